@@ -1,0 +1,72 @@
+# Functions for a MariaDB server of our own in a data folder, on 127.0.0.1.
+# Sourced by start.sh and test.sh.
+
+mariadb_as_root_opts() {
+  if [ "$(id -u)" -eq 0 ]; then echo "--user=root"; fi
+}
+
+# mariadb_start DIR PORT: initialises DIR on first use, starts the server and waits for it.
+mariadb_start() {
+  local dir=$1 port=$2
+  mkdir -p "$dir"
+  if [ ! -d "$dir/data/mysql" ]; then
+    mariadb-install-db --no-defaults $(mariadb_as_root_opts) --datadir="$dir/data" \
+      --auth-root-authentication-method=normal --skip-test-db >"$dir/install.log" 2>&1 || {
+        cat "$dir/install.log" >&2; return 1; }
+  fi
+  if mariadb_running "$dir"; then return 0; fi
+  rm -f "$dir/mysqld.sock" "$dir/mysqld.pid"
+  mariadbd --no-defaults $(mariadb_as_root_opts) --datadir="$dir/data" --socket="$dir/mysqld.sock" \
+    --pid-file="$dir/mysqld.pid" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve \
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
+    --log-error="$dir/server.log" >/dev/null 2>&1 &
+  local i
+  for i in $(seq 1 150); do
+    if mariadb-admin --no-defaults --socket="$dir/mysqld.sock" -uroot ping >/dev/null 2>&1; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  echo "The database server in $dir did not start; see $dir/server.log" >&2
+  tail -n 20 "$dir/server.log" >&2 2>/dev/null
+  return 1
+}
+
+mariadb_running() {
+  local dir=$1
+  [ -S "$dir/mysqld.sock" ] && mariadb-admin --no-defaults --socket="$dir/mysqld.sock" -uroot ping >/dev/null 2>&1
+}
+
+# mariadb_stop DIR: stops the server and waits until its process has gone.
+mariadb_stop() {
+  local dir=$1 pid=""
+  [ -f "$dir/mysqld.pid" ] && pid=$(cat "$dir/mysqld.pid")
+  mariadb-admin --no-defaults --socket="$dir/mysqld.sock" -uroot shutdown >/dev/null 2>&1 || true
+  if [ -n "$pid" ]; then
+    local i
+    for i in $(seq 1 100); do
+      kill -0 "$pid" 2>/dev/null || return 0
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+}
+
+# mariadb_sql DIR: runs SQL from standard input as root over the socket.
+mariadb_sql() {
+  local dir=$1; shift
+  mariadb --no-defaults --socket="$dir/mysqld.sock" -uroot "$@"
+}
+
+# free_port: a TCP port on 127.0.0.1 that nothing listens on.
+free_port() {
+  local p
+  for p in $(shuf -i 20000-40000 -n 200); do
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then echo "$p"; return 0; fi
+  done
+  return 1
+}
+
+random_secret() {
+  head -c 18 /dev/urandom | base64 | tr -d '/+=' | head -c 20
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// Every message box, question, input box and file dialog of the program goes
+// through here; nothing else calls QMessageBox. Tests install a scripted backend
+// that answers each dialog in turn and records it.
+
+enum class Icon { None, Information, Warning, Error, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+enum class DialogKind { Message, Input, Password, OpenFile };
+
+struct DialogRequest {
+    DialogKind kind = DialogKind::Message;
+    QString text;     // message text or prompt
+    QString title;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    QString initial;  // input box default text, or file dialog folder
+    QString filter;   // file dialog filter
+};
+
+class DialogBackend {
+public:
+    virtual ~DialogBackend() = default;
+    virtual Answer message(const DialogRequest& request) = 0;
+    // nullopt when cancelled
+    virtual std::optional<QString> text(const DialogRequest& request) = 0;
+    // empty when cancelled
+    virtual QString open_file(const DialogRequest& request) = 0;
+};
+
+// The backend in use; nullptr restores the real dialogs.
+void set_dialog_backend(DialogBackend* backend);
+DialogBackend* dialog_backend();
+
+Answer message_box(const QString& text, const QString& title, Icon icon = Icon::None,
+                   Buttons buttons = Buttons::Ok);
+// Yes/No question; true for Yes.
+bool ask_yes_no(const QString& text, const QString& title, Icon icon = Icon::None);
+std::optional<QString> input_box(const QString& prompt, const QString& title,
+                                 const QString& initial = {});
+std::optional<QString> password_box(const QString& prompt, const QString& title);
+// Empty when the user cancels.
+QString open_file_dialog(const QString& title, const QString& filter, const QString& folder = {});

@@ -1,0 +1,33 @@
+#pragma once
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+// The login window: the active companies, user name and password. A successful
+// login keeps the company code and the user name, hides this window for good
+// and opens the main window.
+class frm_main : public QWidget {
+    Q_OBJECT
+public:
+    frm_main();
+
+    // Fills the company list; false (after telling the user) when no company is active.
+    bool load_companies();
+    void start_focus();
+    void do_login();
+
+    QFrame* login_frame;
+    QComboBox* cmb_company;
+    QLineEdit* tuname;
+    QLineEdit* TPASS;
+    QComboBox* cmb_fin;
+    QLineEdit* edate;
+    QPushButton* bok;
+    QPushButton* bexit;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+// Windows-style paths of the settings files, report folders and picture folders
+// resolve under one folder of drives: "X:\dir\file" becomes <drives>/x/dir/file.
+// <drives> is $GARMENT_ERP_DRIVES, or ~/.local/share/garment-erp/drives.
+QString drives_root();
+QString resolve_path(const QString& path);
+
+// True when a regular file exists at the (resolved) path; false for folders.
+bool file_exists(const QString& path);
+
+// The folder of the running program (where MYDATA.TXT lives).
+QString program_dir();
+
+// The last component of a name typed by a user or taken from master data,
+// with separators of either kind and ".." removed, so that joining it to a
+// folder can never reach outside that folder. Empty when nothing usable is left.
+QString safe_base_name(const QString& name);
+
+// <folder>\<base name of name>, resolved; empty when the name has no usable base name.
+QString file_in_folder(const QString& folder, const QString& name);

@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+// Base of every screen: a maximised, modeless top-level window with one
+// instance per process (see screen_host.h). A screen is read top to bottom:
+// its constructor builds the controls, load() runs once when it is opened and
+// activate() whenever it is shown or the user comes back to it.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Screen(const QString& name);
+
+    // Runs once, right after the screen is created. Return false to stop
+    // opening it (the screen has told the user why); it is then closed again.
+    virtual bool load() { return true; }
+
+    // Runs when an opener shows the screen and when the user switches to it
+    // from another window of the program; not when one of the screen's own
+    // dialogs or pop-ups closes.
+    virtual void activate() {}
+
+    // The mode the opener gave (a table name, stage, ...); empty for screens with one mode.
+    const QString& mode() const { return mode_; }
+
+    // The Exit button: closes the screen and destroys the instance.
+    void exit_screen();
+
+    // Used by the host when it shows the screen and runs activate() itself.
+    void mark_active() { logically_active_ = true; }
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    friend Screen* open_screen(const QString&, const QString&);
+    QString mode_;
+    bool logically_active_ = false;
+};

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+// Start-up: the settings files in their fixed order, the connection string and
+// the one database connection. A failure names what failed; the program then
+// ends before any window opens.
+
+class StartupError : public std::runtime_error {
+public:
+    explicit StartupError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Where the settings files live (resolved through the drive mapping).
+inline const char* const SERVER_FILE = "c:\\zalvo\\IP.DAT";
+inline const char* const FOLDERS_FILE = "C:\\zalvo\\sms\\message.txt";
+inline const char* const CONNECTION_FILE = "c:\\zalvo\\connection.ini";
+inline const char* const DATABASE_FILE = "MYDATA.TXT";  // in the program's folder
+
+// Account, password, port and driver options of the connection, and the
+// stored form of the register delete password; kept in CONNECTION_FILE.
+struct ConnectionSettings {
+    QString user = "root";
+    QString password;
+    QString options = "3";
+    QString port = "3306";
+    QString delete_password;  // stored form (see password.h)
+};
+
+// The free-format items of the server file; the last one is the server address.
+QString parse_server_items(const QString& content);
+// Reads the server file and sets g_server_ip.
+void read_server_ip();
+// Reads the three folder lines into g_rate_image_dir, g_style_image_dir, g_report_dir.
+void read_folders();
+// <prefix>20172018 from MYDATA.TXT in `folder`, or "kelmora" without that file.
+QString read_database_name(const QString& folder);
+ConnectionSettings read_connection_settings();
+QString build_connection_string(const QString& server, const QString& database,
+                                 const ConnectionSettings& settings);
+// Opens g_connection (connection name "erp"); throws StartupError when refused.
+void open_connection(const QString& server, const QString& database,
+                     const ConnectionSettings& settings, const QString& connection_name = "erp");
+
+// The whole start-up: settings, connection, login window. Returns 0 when the
+// login window is up, else the exit status (the user has been told why).
+int main_startup();

@@ -1,0 +1,62 @@
+#pragma once
+#include "core/dialogs.h"
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+// A dialog backend for tests: each dialog the program shows must match the next
+// expectation (kind, title, text and, when given, icon) and gets its answer. An
+// unexpected dialog, or an expectation left unused, fails the test.
+struct DialogRecord {
+    DialogKind kind;
+    QString title;
+    QString text;
+    Icon icon;
+};
+
+class ScriptedDialogs : public DialogBackend {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // A message box answered with `answer` (OK by default).
+    ScriptedDialogs& expect_message(const QString& title, const QString& text,
+                                    std::optional<Icon> icon = std::nullopt, Answer answer = Answer::Ok);
+    // A Yes/No question answered Yes or No.
+    ScriptedDialogs& answer_yes(const QString& title, const QString& text);
+    ScriptedDialogs& answer_no(const QString& title, const QString& text);
+    // An input or password box; nullopt answers Cancel.
+    ScriptedDialogs& expect_input(const QString& title, const QString& prompt, std::optional<QString> answer);
+    ScriptedDialogs& expect_password(const QString& title, const QString& prompt,
+                                     std::optional<QString> answer);
+    // An open-file dialog; an empty path answers Cancel.
+    ScriptedDialogs& expect_open_file(const QString& title, const QString& path);
+
+    // Fails the test for every expectation not used, then forgets them.
+    void verify();
+    // Every dialog shown so far.
+    const std::vector<DialogRecord>& seen() const { return seen_; }
+    bool pending() const { return !expected_.empty(); }
+
+    Answer message(const DialogRequest& request) override;
+    std::optional<QString> text(const DialogRequest& request) override;
+    QString open_file(const DialogRequest& request) override;
+
+private:
+    struct Expectation {
+        DialogKind kind;
+        QString title;
+        QString text;
+        std::optional<Icon> icon;
+        Answer answer = Answer::Ok;
+        std::optional<QString> text_answer;
+    };
+    const Expectation* take(const DialogRequest& request);
+
+    std::deque<Expectation> expected_;
+    std::vector<DialogRecord> seen_;
+    Expectation current_;
+};
+
+QString describe(DialogKind kind);

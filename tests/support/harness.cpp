@@ -1,0 +1,271 @@
+#include "support/harness.h"
+
+#include "core/globals.h"
+#include "core/mainframe.h"
+#include "core/menu_table.h"
+#include "core/paths.h"
+#include "core/screen_host.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QTest>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+QString env(const char* name)
+{
+    const QString v = qEnvironmentVariable(name);
+    if (v.isEmpty()) {
+        std::fprintf(stderr,
+                     "%s is not set: the tests need the private database server that scripts/test.sh "
+                     "starts.\n",
+                     name);
+        std::exit(1);
+    }
+    return v;
+}
+} // namespace
+
+ConnectionSettings test_server_settings()
+{
+    ConnectionSettings s;
+    s.user = env("GERP_TEST_DB_USER");
+    s.password = qEnvironmentVariable("GERP_TEST_DB_PASSWORD");
+    s.port = env("GERP_TEST_DB_PORT");
+    s.options = "3";
+    return s;
+}
+
+QString test_server_host()
+{
+    return env("GERP_TEST_DB_HOST");
+}
+
+QString test_database_name()
+{
+    static const QString name = QString("t_%1_%2")
+                                    .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                                    .arg(QCoreApplication::applicationPid());
+    return name;
+}
+
+QString test_drives_dir()
+{
+    return qEnvironmentVariable("GARMENT_ERP_DRIVES");
+}
+
+QString source_dir()
+{
+    return QString(GERP_SOURCE_DIR);
+}
+
+void load_schema()
+{
+    const QDir dir(source_dir() + "/schema");
+    const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            throw DbError("Cannot read " + f.fileName());
+        QString statement;
+        QTextStream in(&f);
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            if (line.trimmed().startsWith("--"))
+                continue;
+            statement += line + "\n";
+            if (line.trimmed().endsWith(';')) {
+                db_exec(statement.trimmed().chopped(1));
+                statement.clear();
+            }
+        }
+        if (!statement.trimmed().isEmpty())
+            db_exec(statement);
+    }
+    refresh_table_names();
+}
+
+void clean_database()
+{
+    open_connection(test_server_host(), test_database_name(), test_server_settings());
+    const Rows tables = db_select("SELECT table_name FROM information_schema.tables "
+                                  "WHERE table_schema = DATABASE() AND table_type = 'BASE TABLE'");
+    for (const Row& t : tables)
+        db_exec("DELETE FROM `" + t.text(0) + "`");
+}
+
+QSqlDatabase open_workstation(const QString& connection_name)
+{
+    const ConnectionSettings s = test_server_settings();
+    QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", connection_name);
+    db.setHostName(test_server_host());
+    db.setDatabaseName(test_database_name());
+    db.setUserName(s.user);
+    db.setPassword(s.password);
+    db.setPort(s.port.toInt());
+    db.setConnectOptions("CLIENT_FOUND_ROWS");
+    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!db.open())
+        ADD_FAILURE() << "Second workstation could not connect: " << db.lastError().text().toStdString();
+    return db;
+}
+
+// ---------------------------------------------------------------- fixture
+
+void ErpTest::SetUp()
+{
+    close_all_screens();
+    if (mainframe* m = mainframe::instance())
+        delete m;
+    reset_shared_values();
+    set_quit_handler([this](int status) { quit_calls.push_back(status); });
+    clean_database();
+}
+
+void ErpTest::TearDown()
+{
+    close_all_screens();
+    if (mainframe* m = mainframe::instance())
+        delete m;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frm_main")
+            delete w;
+    dialogs.verify();
+    set_quit_handler({});
+}
+
+mainframe* ErpTest::main_window(const QString& user)
+{
+    if (mainframe* m = mainframe::instance())
+        return m;
+    g_user_name = user;
+    if (g_company_code.isEmpty())
+        g_company_code = "DEMO";
+    return mainframe::open();
+}
+
+void ErpTest::run_menu(const QString& name)
+{
+    mainframe* m = main_window();
+    QAction* a = m->menu_action(name);
+    ASSERT_NE(a, nullptr) << "No menu item " << name.toStdString();
+    ASSERT_TRUE(a->isEnabled()) << "Menu item " << name.toStdString() << " is disabled";
+    a->trigger();
+}
+
+// ---------------------------------------------------------------- controls
+
+QWidget* find_widget(QWidget* parent, const QString& name)
+{
+    if (!parent) {
+        ADD_FAILURE() << "No window to look for " << name.toStdString() << " in";
+        return nullptr;
+    }
+    if (parent->objectName() == name)
+        return parent;
+    QWidget* w = parent->findChild<QWidget*>(name);
+    if (!w)
+        ADD_FAILURE() << "No control named " << name.toStdString() << " in "
+                      << parent->objectName().toStdString();
+    return w;
+}
+
+void focus_on(QWidget* w)
+{
+    if (!w)
+        return;
+    QWidget* top = w->window();
+    if (!top->isVisible())
+        top->show();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    w->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+}
+
+void type_text(QWidget* w, const QString& text)
+{
+    if (!w)
+        return;
+    for (const QChar c : text) {
+        if (c.unicode() < 128 && c.unicode() >= 32)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void retype(QWidget* w, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    else
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    if (!text.isEmpty())
+        type_text(w, text);
+    else
+        QTest::keyClick(w, Qt::Key_Delete);
+}
+
+void press_key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (w)
+        QTest::keyClick(w, key, modifiers);
+}
+
+void click(QAbstractButton* button)
+{
+    if (!button)
+        return;
+    if (!button->isEnabled() || !button->isVisible())
+        ADD_FAILURE() << "Button " << button->objectName().toStdString() << " cannot be clicked";
+    button->click();
+}
+
+// ---------------------------------------------------------------- data
+
+int insert_company(const QString& code, const QString& name, int priority, int active)
+{
+    return static_cast<int>(db_insert("INSERT INTO company (code, name, priority, active) VALUES (?,?,?,?)",
+                                      {code, name, priority, active}));
+}
+
+void insert_user(const QString& name, const QString& stored_password)
+{
+    db_insert("INSERT INTO `user` (name, password) VALUES (?,?)", {name, stored_password});
+}
+
+QString write_drive_file(const QString& windows_path, const QByteArray& content)
+{
+    const QString path = resolve_path(windows_path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        ADD_FAILURE() << "Cannot write " << path.toStdString();
+    f.write(content);
+    return path;
+}
+
+QString first_text(const QString& sql, const QVariantList& values)
+{
+    const auto row = db_first(sql, values);
+    if (!row) {
+        ADD_FAILURE() << "No row for " << sql.toStdString();
+        return {};
+    }
+    return row->text(0);
+}
+
+int count_rows(const QString& table, const QString& where, const QVariantList& values)
+{
+    return db_value("SELECT COUNT(*) FROM " + table_name(table) + " WHERE " + where, values).toInt();
+}

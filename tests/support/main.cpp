@@ -1,0 +1,80 @@
+// main() of every test executable: a headless QApplication, a fresh database
+// of its own on the private test server, and the drives in a temporary folder.
+#include "core/db.h"
+#include "core/screen_host.h"
+#include "core/startup.h"
+#include "support/harness.h"
+
+#include <QApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+class TestEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        drives_ = std::make_unique<QTemporaryDir>();
+        qputenv("GARMENT_ERP_DRIVES", drives_->path().toLocal8Bit());
+
+        const ConnectionSettings s = test_server_settings();
+        {
+            QSqlDatabase admin = QSqlDatabase::addDatabase("QMYSQL", "test_admin");
+            admin.setHostName(test_server_host());
+            admin.setUserName(s.user);
+            admin.setPassword(s.password);
+            admin.setPort(s.port.toInt());
+            if (!admin.open()) {
+                std::fprintf(stderr, "Cannot reach the test server: %s\n",
+                             admin.lastError().text().toLocal8Bit().constData());
+                std::exit(1);
+            }
+            const QString db = test_database_name();
+            QSqlQuery(admin).exec("DROP DATABASE IF EXISTS `" + db + "`");
+            QSqlQuery q(admin);
+            if (!q.exec("CREATE DATABASE `" + db + "` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci")) {
+                std::fprintf(stderr, "Cannot create the test database: %s\n",
+                             q.lastError().text().toLocal8Bit().constData());
+                std::exit(1);
+            }
+            admin.close();
+        }
+        QSqlDatabase::removeDatabase("test_admin");
+        try {
+            open_connection(test_server_host(), test_database_name(), s);
+            load_schema();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Cannot set up the test database: %s\n", e.what());
+            std::exit(1);
+        }
+    }
+
+    void TearDown() override
+    {
+        try {
+            db_exec("DROP DATABASE `" + test_database_name() + "`");
+        } catch (const std::exception&) {
+        }
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> drives_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new TestEnvironment);
+    register_all_screens();
+    return RUN_ALL_TESTS();
+}
