@@ -29,6 +29,11 @@ void register_screen(const QString& name, ScreenFactory factory)
     factories().insert(name, std::move(factory));
 }
 
+void unregister_screen(const QString& name)
+{
+    factories().remove(name);
+}
+
 bool screen_available(const QString& name)
 {
     return factories().contains(name);

@@ -12,6 +12,7 @@
 using ScreenFactory = std::function<Screen*()>;
 
 void register_screen(const QString& name, ScreenFactory factory);
+void unregister_screen(const QString& name);
 bool screen_available(const QString& name);
 
 // The open instance, creating and loading it (hidden) when needed; nullptr when its load stopped.
@@ -26,7 +27,7 @@ void close_all_screens();
 template <class T>
 T* screen_as(const QString& name)
 {
-    return qobject_cast<T*>(find_screen(name));
+    return dynamic_cast<T*>(find_screen(name));
 }
 
 // Sets a control of a screen by its name: the text of a label or text box, or

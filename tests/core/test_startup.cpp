@@ -3,6 +3,8 @@
 #include "core/startup.h"
 #include "support/harness.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -48,3 +50,160 @@ TEST(DrivePaths, DriveLetterMapsUnderDrivesFolder)
     EXPECT_EQ(resolve_path("reports\\x.rpt"), "reports/x.rpt");
     EXPECT_EQ(resolve_path("/abs/path"), "/abs/path");
 }
+
+// ---- the settings files on disk and the whole start-up
+
+namespace {
+
+class Startup : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        QDir(resolve_path("c:\\zalvo")).removeRecursively();
+        QFile::remove(program_dir() + "/MYDATA.TXT");
+    }
+    void TearDown() override
+    {
+        QFile::remove(program_dir() + "/MYDATA.TXT");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frm_main")
+                w->hide();
+        ErpTest::TearDown();
+    }
+
+    void write_settings(const QString& password)
+    {
+        write_drive_file("c:\\zalvo\\IP.DAT", ("10.9.9.9\n" + test_server_host() + "\n").toUtf8());
+        write_drive_file("C:\\zalvo\\sms\\message.txt", "c:\\rates\nc:\\styles \nc:\\reports\n");
+        const ConnectionSettings s = test_server_settings();
+        write_drive_file("c:\\zalvo\\connection.ini",
+                         QString("[connection]\nuser=%1\npassword=%2\nport=%3\noptions=3\n")
+                             .arg(s.user, password, s.port)
+                             .toUtf8());
+    }
+};
+
+TEST_F(Startup, FoldersKeptExactlyAndFurtherLinesIgnored)
+{
+    write_drive_file("C:\\zalvo\\sms\\message.txt", "d:\\rate pics\r\nd:\\styles \r\nd:\\rep\r\nextra\r\n");
+    read_folders();
+    EXPECT_EQ(g_rate_image_dir, "d:\\rate pics");
+    EXPECT_EQ(g_style_image_dir, "d:\\styles ");
+    EXPECT_EQ(g_report_dir, "d:\\rep");
+}
+
+TEST_F(Startup, DatabaseNameFromTheDatabaseFile)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(read_database_name(dir.path()), "kelmora");
+    QFile f(dir.path() + "/MYDATA.TXT");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("   ABC  \r\nXYZ\r\n");
+    f.close();
+    EXPECT_EQ(read_database_name(dir.path()), "ABC20172018");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("\nXYZ\n");
+    f.close();
+    EXPECT_EQ(read_database_name(dir.path()), "20172018");
+}
+
+TEST_F(Startup, FileExistsOnlyForFiles)
+{
+    const QString file = write_drive_file("c:\\zalvo\\probe.txt", "x");
+    EXPECT_TRUE(file_exists("c:\\zalvo\\probe.txt"));
+    EXPECT_TRUE(file_exists(file));
+    EXPECT_FALSE(file_exists("c:\\zalvo\\missing.txt"));
+    EXPECT_FALSE(file_exists("c:\\zalvo"));
+    EXPECT_FALSE(file_exists(""));
+}
+
+TEST_F(Startup, EachFailureIsNamedAndEndsWithNonZeroStatus)
+{
+    // no server file
+    dialogs.expect_message("Start-up Failed",
+                           "The server file c:\\zalvo\\IP.DAT could not be read (" +
+                               resolve_path("c:\\zalvo\\IP.DAT") + ").",
+                           Icon::Error);
+    EXPECT_EQ(main_startup(), 1);
+
+    // a folders file of two lines
+    write_drive_file("c:\\zalvo\\IP.DAT", "127.0.0.1\n");
+    write_drive_file("C:\\zalvo\\sms\\message.txt", "a\nb\n");
+    dialogs.expect_message("Start-up Failed",
+                           "The folders file C:\\zalvo\\sms\\message.txt must have three lines (piece-rate "
+                           "picture folder, style picture folder, report folder); it has 2.",
+                           Icon::Error);
+    EXPECT_EQ(main_startup(), 1);
+
+    // an empty database file
+    write_drive_file("C:\\zalvo\\sms\\message.txt", "a\nb\nc\n");
+    QFile f(program_dir() + "/MYDATA.TXT");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    dialogs.expect_message("Start-up Failed",
+                           "The database file " + program_dir() +
+                               "/MYDATA.TXT is empty: its first line must hold the company prefix.",
+                           Icon::Error);
+    EXPECT_EQ(main_startup(), 1);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+                std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                             [](QWidget* w) { return w->isVisible(); }));
+}
+
+TEST_F(Startup, RefusedConnectionIsAFailure)
+{
+    write_settings("not-the-password");
+    // The driver's wording is not ours: check only that start-up names the database and server.
+    std::vector<DialogRecord> seen;
+    struct Capture : DialogBackend {
+        std::vector<DialogRecord>* out;
+        Answer message(const DialogRequest& r) override
+        {
+            out->push_back({r.kind, r.title, r.text, r.icon});
+            return Answer::Ok;
+        }
+        std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+        QString open_file(const DialogRequest&) override { return {}; }
+    } capture;
+    capture.out = &seen;
+    set_dialog_backend(&capture);
+    const int status = main_startup();
+    set_dialog_backend(&dialogs);
+    dialogs.verify();
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "Start-up Failed");
+    EXPECT_TRUE(seen[0].text.startsWith("The database kelmora on the server " + test_server_host() +
+                                        " could not be opened"))
+        << seen[0].text.toStdString();
+}
+
+TEST_F(Startup, SuccessOpensTheNamedDatabaseAndShowsTheLogin)
+{
+    const QString prefix = QString("su%1").arg(QCoreApplication::applicationPid());
+    db_exec("CREATE DATABASE IF NOT EXISTS `" + prefix + "20172018`");
+    db_exec("CREATE TABLE `" + prefix + "20172018`.company LIKE company");
+    db_exec("INSERT INTO `" + prefix + "20172018`.company (code, name, active, priority) VALUES ('Z','Zed',1,1)");
+    write_settings(test_server_settings().password);
+    QFile f(program_dir() + "/MYDATA.TXT");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("  " + prefix + " \nignored\n").toUtf8());
+    f.close();
+
+    EXPECT_EQ(main_startup(), 0);
+    EXPECT_EQ(g_connection.databaseName(), prefix + "20172018");
+    EXPECT_EQ(g_server_ip, test_server_host());
+    EXPECT_EQ(g_style_image_dir, "c:\\styles ");
+    EXPECT_TRUE(g_connection_string.contains("SERVER=" + test_server_host() + " ;DATABASE= " + prefix +
+                                             "20172018;"));
+    QWidget* login = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frm_main" && w->isVisible())
+            login = w;
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->findChild<QComboBox*>("cmb_company")->currentText(), "Zed");
+    db_exec("DROP DATABASE `" + prefix + "20172018`");
+}
+
+} // namespace

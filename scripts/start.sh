@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, sets up a local MariaDB server with a demo
+# company and user (kept for the next run), writes the settings files, and
+# starts the program.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/mariadb.sh"
+
+"$root/scripts/install-deps.sh"
+
+build=$root/build
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+home=${GARMENT_ERP_HOME:-$HOME/.local/share/garment-erp}
+export GARMENT_ERP_DRIVES=${GARMENT_ERP_DRIVES:-$home/drives}
+zalvo=$GARMENT_ERP_DRIVES/c/zalvo
+server=$home/mariadb
+mkdir -p "$server" "$zalvo/sms" "$zalvo/rate_pictures" "$zalvo/style_pictures"
+
+# The server: 127.0.0.1 on a port of its own, chosen once.
+if [ -f "$server/port" ]; then
+  port=$(cat "$server/port")
+else
+  port=3406
+  if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then port=$(free_port); fi
+  echo "$port" >"$server/port"
+fi
+mariadb_start "$server" "$port"
+
+# The connection settings: account, password, port and options (mode 600).
+ini=$zalvo/connection.ini
+if [ ! -f "$ini" ]; then
+  umask 077
+  cat >"$ini" <<INI
+[connection]
+user=garment
+password=$(random_secret)
+port=$port
+options=3
+INI
+  umask 022
+fi
+chmod 600 "$ini"
+account=$(sed -n 's/^user=//p' "$ini" | head -n1)
+secret=$(sed -n 's/^password=//p' "$ini" | head -n1)
+
+prefix=demo
+database=${prefix}20172018
+mariadb_sql "$server" <<SQL
+CREATE USER IF NOT EXISTS '$account'@'127.0.0.1' IDENTIFIED BY '$secret';
+CREATE DATABASE IF NOT EXISTS \`$database\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
+GRANT ALL PRIVILEGES ON \`$database\`.* TO '$account'@'127.0.0.1';
+SQL
+for f in "$root"/schema/*.sql; do
+  mariadb_sql "$server" "$database" <"$f"
+done
+
+# The demo company and user, once.
+if [ "$(mariadb_sql "$server" -N "$database" -e 'SELECT COUNT(*) FROM company')" = "0" ]; then
+  mariadb_sql "$server" "$database" <<'SQL'
+INSERT INTO company (code, name, address1, address2, city, state, st_code, tin, phone, email, active, priority, ser_Tax_no)
+VALUES ('DEMO', 'Demo Garments Pvt Ltd', '12 Mill Road', 'Industrial Area', 'Tiruppur', 'Tamil Nadu', '33',
+        '33AAAAA0000A1Z5', '0421-000000', 'office@demo-garments.example', 1, 1, 'DG/');
+SQL
+fi
+demo_user=ADMIN
+demo_password=admin
+if [ "$(mariadb_sql "$server" -N "$database" -e "SELECT COUNT(*) FROM \`user\` WHERE name = '$demo_user'")" = "0" ]; then
+  stored=$(printf '%s\n' "$demo_password" | "$build/garment-passwd")
+  mariadb_sql "$server" "$database" -e "INSERT INTO \`user\` (name, password) VALUES ('$demo_user', '$stored')"
+fi
+
+# The workstation's settings files.
+printf '127.0.0.1\r\n' >"$zalvo/IP.DAT"
+printf 'c:\\zalvo\\rate_pictures\r\nc:\\zalvo\\style_pictures\r\n%s\r\n' "$root/reports" >"$zalvo/sms/message.txt"
+printf '%s\r\n' "$prefix" >"$build/MYDATA.TXT"
+
+echo
+echo "Garment ERP is set up: database $database on 127.0.0.1:$port (data in $server)."
+echo "Log in to \"Demo Garments Pvt Ltd\" as user $demo_user with password $demo_password."
+echo
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display is available here: run this command from a desktop session to see the program." >&2
+  exit 0
+fi
+exec "$build/garment-erp"

@@ -1,0 +1,212 @@
+#include "core/frm_main.h"
+#include "core/globals.h"
+#include "core/mainframe.h"
+#include "core/password.h"
+#include "support/harness.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class Login : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        insert_company("DEMO", "Demo Garments", 1);
+    }
+
+    void TearDown() override
+    {
+        delete window;
+        ErpTest::TearDown();
+    }
+
+    frm_main* open_login()
+    {
+        window = new frm_main;
+        EXPECT_TRUE(window->load_companies());
+        window->showMaximized();
+        return window;
+    }
+
+    // Types the user name and password and presses Enter in the password box.
+    void attempt(const QString& user, const QString& password)
+    {
+        retype(window->tuname, user);
+        retype(window->TPASS, password);
+        press_key(window->TPASS, Qt::Key_Return);
+    }
+
+    bool logged_in() const
+    {
+        return mainframe::instance() != nullptr && mainframe::instance()->isVisible();
+    }
+
+    frm_main* window = nullptr;
+};
+
+struct LoginCase {
+    const char* stored_name;
+    const char* stored_password;  // "hash:" + password stores the hashed form
+    const char* typed_name;
+    const char* typed_password;
+    bool accepted;
+};
+
+class LoginCases : public Login, public ::testing::WithParamInterface<LoginCase> {};
+
+TEST_P(LoginCases, NameAndPasswordComparedTrimmedAndUpperCased)
+{
+    const LoginCase& c = GetParam();
+    const QString stored = QString(c.stored_password).startsWith("hash:")
+                               ? hash_password(QString(c.stored_password).mid(5))
+                               : QString(c.stored_password);
+    insert_user(c.stored_name, stored);
+    open_login();
+    if (!c.accepted)
+        dialogs.expect_message("Login Attempt Failed", "Invalid User", Icon::Error);
+    attempt(c.typed_name, c.typed_password);
+    EXPECT_EQ(logged_in(), c.accepted);
+    EXPECT_EQ(window->isHidden(), c.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, LoginCases,
+    ::testing::Values(
+        // user names: compared upper-cased; typed blanks trimmed; stored blanks are not
+        LoginCase{"ADMIN", "secret", "admin", "secret", true},
+        LoginCase{"ADMIN", "secret", "  admin ", "secret", true},
+        LoginCase{"CUT ", "secret", "CUT", "secret", false},
+        LoginCase{"CUT ", "secret", "CUT ", "secret", false},
+        LoginCase{"ADMIN", "secret", "ADMINX", "secret", false},
+        // clear-text passwords of an earlier installation
+        LoginCase{"ADMIN", "secret", "ADMIN", "SECRET", true},
+        LoginCase{"ADMIN", "secret", "ADMIN", " secret ", true},
+        LoginCase{"ADMIN", "secret", "ADMIN", "secrets", false},
+        // stored hashes of the upper-cased password
+        LoginCase{"ADMIN", "hash:Secret", "ADMIN", "sEcReT", true},
+        LoginCase{"ADMIN", "hash:Secret", "ADMIN", "  SECRET  ", true},
+        LoginCase{"ADMIN", "hash:Secret", "ADMIN", "secre", false},
+        // a quote is an ordinary character
+        LoginCase{"O'NEIL", "it's", "o'neil", "IT'S", true},
+        LoginCase{"ADMIN", "x", "' OR '1'='1", "' OR '1'='1", false}));
+
+TEST_F(Login, CompaniesListedByPriorityFirstPreselectedAndCodeKept)
+{
+    db_exec("DELETE FROM company");
+    insert_company("C3", "Third", 3);
+    insert_company("C1", "First", 1);
+    insert_company("C2", "Second", 2);
+    insert_company("OFF", "Inactive", 0, 0);
+    insert_user("ADMIN", hash_password("pw"));
+    open_login();
+
+    ASSERT_EQ(window->cmb_company->count(), 3);
+    EXPECT_EQ(window->cmb_company->itemText(0), "First");
+    EXPECT_EQ(window->cmb_company->itemText(1), "Second");
+    EXPECT_EQ(window->cmb_company->itemText(2), "Third");
+    EXPECT_EQ(window->cmb_company->currentIndex(), 0);
+
+    window->cmb_company->setCurrentIndex(1);
+    attempt("Admin ", "pw");
+    ASSERT_TRUE(logged_in());
+    EXPECT_EQ(g_company_code, "C2");
+    EXPECT_EQ(g_user_name, "Admin ");  // as typed
+}
+
+TEST_F(Login, AtMostTenCompaniesAreListed)
+{
+    db_exec("DELETE FROM company");
+    for (int i = 12; i >= 1; --i)
+        insert_company(QString("C%1").arg(i), QString("Company %1").arg(i, 2, 10, QChar('0')), i);
+    open_login();
+    ASSERT_EQ(window->cmb_company->count(), 10);
+    EXPECT_EQ(window->cmb_company->itemText(0), "Company 01");
+    EXPECT_EQ(window->cmb_company->itemText(9), "Company 10");
+}
+
+TEST_F(Login, NoActiveCompanyStopsBeforeTheWindowAppears)
+{
+    db_exec("UPDATE company SET active = 0");
+    window = new frm_main;
+    dialogs.expect_message("No Active Company Defined", "Please Contact Software Vendor", Icon::Error);
+    EXPECT_FALSE(window->load_companies());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Login, FailedAttemptEmptiesBoxesKeepsCompanyAndFocusesUserName)
+{
+    insert_company("C2", "Second", 2);
+    insert_user("ADMIN", hash_password("pw"));
+    open_login();
+    window->cmb_company->setCurrentIndex(1);
+    focus_on(window->TPASS);
+    dialogs.expect_message("Login Attempt Failed", "Invalid User", Icon::Error);
+    attempt("ADMIN", "wrong");
+    EXPECT_FALSE(logged_in());
+    EXPECT_TRUE(window->tuname->text().isEmpty());
+    EXPECT_TRUE(window->TPASS->text().isEmpty());
+    EXPECT_EQ(window->cmb_company->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), window->tuname);
+
+    attempt("ADMIN", "pw");  // another try is allowed
+    EXPECT_TRUE(logged_in());
+    EXPECT_EQ(g_company_code, "C2");
+}
+
+TEST_F(Login, EnterWalksCompanyUserPasswordAndLogsInUpMovesBack)
+{
+    insert_user("ADMIN", hash_password("pw"));
+    open_login();
+    focus_on(window->cmb_company);
+    press_key(window->cmb_company, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window->tuname);
+    type_text(window->tuname, "admin");
+    press_key(window->tuname, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), window->cmb_company);
+    press_key(window->cmb_company, Qt::Key_Enter);
+    press_key(window->tuname, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window->TPASS);
+    type_text(window->TPASS, "PW");
+    press_key(window->TPASS, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), window->tuname);
+    press_key(window->tuname, Qt::Key_Return);
+    press_key(window->TPASS, Qt::Key_Return);
+    EXPECT_TRUE(logged_in());
+    EXPECT_TRUE(window->isHidden());
+}
+
+TEST_F(Login, LayoutAndFixedValues)
+{
+    open_login();
+    EXPECT_EQ(window->windowTitle(), "Production Management System");
+    EXPECT_EQ(window->bok->text(), "&Login");
+    EXPECT_EQ(window->bexit->text(), "E&xit");
+    EXPECT_EQ(window->TPASS->echoMode(), QLineEdit::Password);
+    ASSERT_EQ(window->cmb_fin->count(), 1);
+    EXPECT_EQ(window->cmb_fin->currentText(), "20172018");
+    EXPECT_EQ(window->edate->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(window->cmb_company->parentWidget(), window->login_frame);
+
+    click(window->bexit);
+    EXPECT_EQ(quit_calls, std::vector<int>{0});
+}
+
+TEST(PasswordHash, StoredFormIsSaltedAndSelfDescribing)
+{
+    const QString a = hash_password("Secret");
+    const QString b = hash_password("secret");
+    EXPECT_TRUE(a.startsWith("$argon2id$"));
+    EXPECT_NE(a, b);  // salted
+    EXPECT_TRUE(password_matches(a, "SECRET"));
+    EXPECT_TRUE(password_matches(b, " Secret "));
+    EXPECT_FALSE(password_matches(a, "Secret1"));
+    EXPECT_FALSE(password_matches(a, a));  // the stored text itself is no password
+}
+
+} // namespace
