@@ -173,8 +173,8 @@ CREATE TABLE IF NOT EXISTS supplier (
 
 -- ---------------------------------------------------------------- items
 -- Fabric and trim items, one layout. unit and unit_id: the chosen unit's name
--- and id; categ: the chosen fabric or trim group's name; width: width or other
--- specification; ocp: 1 = kept only for costing, 0 = not.
+-- and id; categ: the chosen fabric or trim group's name; width: the width or
+-- another detail of the item, free text; ocp: 1 = kept only for costing, 0 = not.
 
 CREATE TABLE IF NOT EXISTS fabric (
   id INT NOT NULL AUTO_INCREMENT,
@@ -272,8 +272,8 @@ CREATE TABLE IF NOT EXISTS bomm (
   KEY bomm_track_key (track_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Size-wise specifications of a job card, at most one row per kind bomm_seq
--- (0 size ratio, 1 carton pack, 2 pre-pack, 3 extra pieces). The columns are
+-- Size-wise figures of a job card, at most one row per kind bomm_seq (0 size
+-- ratio, 1 carton pack, 2 pre-pack, 3 extra pieces). The columns are
 -- read by position: xs to fs stand at positions 4 to 11 (counted from 0) and
 -- tot at position 12, which the job card sheet shows as the row's total; no
 -- statement writes tot, so it holds 0. track_key follows at position 13.
