@@ -1,0 +1,98 @@
+-- Buyer orders: order headers, size-wise order lines per style and colour,
+-- and the despatch instructions that split a job card's ordered pieces over
+-- the buyer's despatch locations.
+--
+-- Conventions as for the master data: every column NOT NULL with a default
+-- ('' for text, 0 for numbers); pieces, rates and amounts DECIMAL(18,4); dates
+-- text "dd/mm/yyyy"; each table read by job card ends with track_key, the job
+-- card as lookups compare it (UPPER(TRIM(track_code)), kept by the database),
+-- with an index on it.
+
+-- One header per order number tran_no (unique). party_no, party_date,
+-- party_exp and party_comp are the buyer's own PO number, PO date, expiry date
+-- and completion date; party and party_id the main buyer's name and id.
+
+CREATE TABLE IF NOT EXISTS po_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_exp VARCHAR(20) NOT NULL DEFAULT '',
+  party_comp VARCHAR(20) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  PRIMARY KEY (id),
+  UNIQUE KEY po_master_tran_no (tran_no),
+  KEY po_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- One line per style and colour of an order (tran_no of its header). The
+-- ordered pieces xs to fs stand at positions 4 to 11 (counted from 0), since
+-- they are read by position. xxxs and xxs are further size quantities that
+-- the order screen leaves at 0; tot_pc is the sum of the sizes and amt is
+-- rate times tot_pc. track_code is the style's job card, upper-cased and
+-- trimmed. po_date and party_no are copies of the header's PO date and PO
+-- number made by later screens.
+
+CREATE TABLE IF NOT EXISTS po_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  tran_no INT NOT NULL DEFAULT 0,
+  color VARCHAR(100) NOT NULL DEFAULT '',
+  xs DECIMAL(18,4) NOT NULL DEFAULT 0,
+  s DECIMAL(18,4) NOT NULL DEFAULT 0,
+  m DECIMAL(18,4) NOT NULL DEFAULT 0,
+  l DECIMAL(18,4) NOT NULL DEFAULT 0,
+  xl DECIMAL(18,4) NOT NULL DEFAULT 0,
+  xxl DECIMAL(18,4) NOT NULL DEFAULT 0,
+  xxxl DECIMAL(18,4) NOT NULL DEFAULT 0,
+  fs DECIMAL(18,4) NOT NULL DEFAULT 0,
+  xxxs DECIMAL(18,4) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  tot_pc DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  po_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  xxs DECIMAL(18,4) NOT NULL DEFAULT 0,
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY po_det_tran_no (tran_no),
+  KEY po_det_track_key (track_key)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Despatch instructions: one line per despatch of a job card's pieces to a
+-- despatch location (party, loc_name and party_id of its buyer row) under the
+-- buyer's PO number po_no. The pieces xs to fs stand at positions 4 to 11
+-- (counted from 0), since they are read by position. sku, rate and amt are
+-- written as '' and 0, tran_no is never written; party_no holds the PO date
+-- of an order line of the same job card, copied when a packing list prints.
+
+CREATE TABLE IF NOT EXISTS po_distribution (
+  id INT NOT NULL AUTO_INCREMENT,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  desp_date VARCHAR(20) NOT NULL DEFAULT '',
+  xs DECIMAL(18,4) NOT NULL DEFAULT 0,
+  s DECIMAL(18,4) NOT NULL DEFAULT 0,
+  m DECIMAL(18,4) NOT NULL DEFAULT 0,
+  l DECIMAL(18,4) NOT NULL DEFAULT 0,
+  xl DECIMAL(18,4) NOT NULL DEFAULT 0,
+  xxl DECIMAL(18,4) NOT NULL DEFAULT 0,
+  xxxl DECIMAL(18,4) NOT NULL DEFAULT 0,
+  fs DECIMAL(18,4) NOT NULL DEFAULT 0,
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  loc_name VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  tot_pc DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  po_no VARCHAR(100) NOT NULL DEFAULT '',
+  tran_no INT NOT NULL DEFAULT 0,
+  party_no VARCHAR(20) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY po_distribution_track_key (track_key)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
