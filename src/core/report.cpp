@@ -179,7 +179,7 @@ void run_report(const QString& template_path, const QString& heading)
         title = QFileInfo(path).fileName();
 
     if (output_folder.isEmpty()) {
-        report_preview preview(html, title, QApplication::activeWindow());
+        ReportPreview preview(html, title, QApplication::activeWindow());
         preview.exec();
         return;
     }

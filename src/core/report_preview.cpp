@@ -43,7 +43,7 @@ bool write_report_pdf(const QTextDocument& document, const QString& path, QStrin
     return true;
 }
 
-report_preview::report_preview(const QString& html, const QString& title, QWidget* parent)
+ReportPreview::ReportPreview(const QString& html, const QString& title, QWidget* parent)
     : QDialog(parent), document_(new QTextDocument(this)), printer_(new QPrinter(QPrinter::HighResolution))
 {
     setObjectName("report_preview");
@@ -63,7 +63,7 @@ report_preview::report_preview(const QString& html, const QString& title, QWidge
     pdf_button->setObjectName("cmd_pdf");
     auto* close_button = new QPushButton("&Close", this);
     close_button->setObjectName("cmd_close");
-    connect(print_button, &QPushButton::clicked, this, &report_preview::print);
+    connect(print_button, &QPushButton::clicked, this, &ReportPreview::print);
     connect(pdf_button, &QPushButton::clicked, this, [this] { save_as_pdf(); });
     connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -79,12 +79,12 @@ report_preview::report_preview(const QString& html, const QString& title, QWidge
     resize(900, 1000);
 }
 
-report_preview::~report_preview()
+ReportPreview::~ReportPreview()
 {
     delete printer_;
 }
 
-bool report_preview::save_as_pdf()
+bool ReportPreview::save_as_pdf()
 {
     QString path = save_file_dialog("Save as PDF", "PDF files (*.pdf)");
     if (path.isEmpty())
@@ -99,7 +99,7 @@ bool report_preview::save_as_pdf()
     return true;
 }
 
-void report_preview::print()
+void ReportPreview::print()
 {
     QPrintDialog dialog(printer_, this);
     if (dialog.exec() == QDialog::Accepted)

@@ -8,11 +8,11 @@ class QTextDocument;
 
 // The print preview of a rendered report: the pages as they will print, with
 // Print (to a printer the user chooses) and Save as PDF.
-class report_preview : public QDialog {
+class ReportPreview : public QDialog {
     Q_OBJECT
 public:
-    report_preview(const QString& html, const QString& title, QWidget* parent = nullptr);
-    ~report_preview() override;
+    ReportPreview(const QString& html, const QString& title, QWidget* parent = nullptr);
+    ~ReportPreview() override;
 
     // Asks for a file name and writes the pages to it as PDF; false when
     // cancelled or when the file could not be written (the user is told).

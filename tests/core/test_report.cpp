@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -228,7 +229,12 @@ TEST_F(Report, HeadingDeclaredStagingTableSumsAndEscaping)
 
 TEST_F(Report, PreviewSavesThePagesAsPdf)
 {
-    report_preview preview("<h1>Packing List</h1><p>Carton 1 of 4</p>", "Packing List");
+    ReportPreview preview("<h1>Packing List</h1><p>Carton 1 of 4</p>", "Packing List");
+    auto* pages_shown = preview.findChild<QPrintPreviewWidget*>("preview");
+    ASSERT_NE(pages_shown, nullptr);
+    pages_shown->updatePreview();
+    EXPECT_EQ(pages_shown->pageCount(), 1);
+    EXPECT_EQ(preview.windowTitle(), "Packing List");
     const QString path = output("saved.pdf");
 
     dialogs.expect_save_file("Save as PDF", path);
