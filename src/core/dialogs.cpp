@@ -59,6 +59,12 @@ public:
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, r.initial, r.filter,
                                             nullptr, QFileDialog::DontUseNativeDialog);
     }
+
+    QString save_file(const DialogRequest& r) override
+    {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title, r.initial, r.filter,
+                                            nullptr, QFileDialog::DontUseNativeDialog);
+    }
 };
 
 WidgetDialogs widget_dialogs;
@@ -124,4 +130,14 @@ QString open_file_dialog(const QString& title, const QString& filter, const QStr
     r.filter = filter;
     r.initial = folder;
     return backend().open_file(r);
+}
+
+QString save_file_dialog(const QString& title, const QString& filter, const QString& suggested)
+{
+    DialogRequest r;
+    r.kind = DialogKind::SaveFile;
+    r.title = title;
+    r.filter = filter;
+    r.initial = suggested;
+    return backend().save_file(r);
 }

@@ -10,7 +10,7 @@ enum class Icon { None, Information, Warning, Error, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
-enum class DialogKind { Message, Input, Password, OpenFile };
+enum class DialogKind { Message, Input, Password, OpenFile, SaveFile };
 
 struct DialogRequest {
     DialogKind kind = DialogKind::Message;
@@ -18,7 +18,7 @@ struct DialogRequest {
     QString title;
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
-    QString initial;  // input box default text, or file dialog folder
+    QString initial;  // input box default text, file dialog folder, or suggested file to save
     QString filter;   // file dialog filter
 };
 
@@ -30,6 +30,8 @@ public:
     virtual std::optional<QString> text(const DialogRequest& request) = 0;
     // empty when cancelled
     virtual QString open_file(const DialogRequest& request) = 0;
+    // empty when cancelled
+    virtual QString save_file(const DialogRequest& request) = 0;
 };
 
 // The backend in use; nullptr restores the real dialogs.
@@ -45,3 +47,6 @@ std::optional<QString> input_box(const QString& prompt, const QString& title,
 std::optional<QString> password_box(const QString& prompt, const QString& title);
 // Empty when the user cancels.
 QString open_file_dialog(const QString& title, const QString& filter, const QString& folder = {});
+// The file to write; empty when the user cancels. `suggested` is the folder or
+// file name the dialog starts on.
+QString save_file_dialog(const QString& title, const QString& filter, const QString& suggested = {});

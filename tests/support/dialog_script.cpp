@@ -9,6 +9,7 @@ QString describe(DialogKind kind)
     case DialogKind::Input: return "input box";
     case DialogKind::Password: return "password box";
     case DialogKind::OpenFile: return "open-file dialog";
+    case DialogKind::SaveFile: return "save-file dialog";
     }
     return "dialog";
 }
@@ -73,6 +74,12 @@ ScriptedDialogs& ScriptedDialogs::expect_open_file(const QString& title, const Q
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::expect_save_file(const QString& title, const QString& path)
+{
+    expected_.push_back({DialogKind::SaveFile, title, QString(), std::nullopt, Answer::Ok, path});
+    return *this;
+}
+
 void ScriptedDialogs::verify()
 {
     for (const Expectation& e : expected_)
@@ -93,7 +100,8 @@ const ScriptedDialogs::Expectation* ScriptedDialogs::take(const DialogRequest& r
     }
     current_ = expected_.front();
     expected_.pop_front();
-    const bool text_matches = r.kind == DialogKind::OpenFile || current_.text == r.text;
+    const bool text_matches =
+        r.kind == DialogKind::OpenFile || r.kind == DialogKind::SaveFile || current_.text == r.text;
     if (current_.kind != r.kind || current_.title != r.title || !text_matches ||
         (current_.icon && *current_.icon != r.icon)) {
         ADD_FAILURE() << "Dialog mismatch.\n  expected " << describe(current_.kind).toStdString()
@@ -123,6 +131,14 @@ std::optional<QString> ScriptedDialogs::text(const DialogRequest& r)
 }
 
 QString ScriptedDialogs::open_file(const DialogRequest& r)
+{
+    const Expectation* e = take(r);
+    if (!e)
+        return {};
+    return e->text_answer.value_or(QString());
+}
+
+QString ScriptedDialogs::save_file(const DialogRequest& r)
 {
     const Expectation* e = take(r);
     if (!e)

@@ -32,6 +32,8 @@ public:
                                      std::optional<QString> answer);
     // An open-file dialog; an empty path answers Cancel.
     ScriptedDialogs& expect_open_file(const QString& title, const QString& path);
+    // A save-file dialog; an empty path answers Cancel.
+    ScriptedDialogs& expect_save_file(const QString& title, const QString& path);
 
     // Fails the test for every expectation not used, then forgets them.
     void verify();
@@ -42,6 +44,7 @@ public:
     Answer message(const DialogRequest& request) override;
     std::optional<QString> text(const DialogRequest& request) override;
     QString open_file(const DialogRequest& request) override;
+    QString save_file(const DialogRequest& request) override;
 
 private:
     struct Expectation {

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QTableWidget;
+
+// Copies every cell of a grid (caption row, serial and hidden columns, empty
+// rows included) into a new .xlsx workbook in the temporary folder, every
+// value as text, grid cell (0, 0) at A1, and opens it with the desktop's
+// program for spreadsheets. A failure is told ("Excel export failed: ...", "Export").
+void export_grid_to_excel(const QTableWidget* grid);
+
+// The A1-style reference of a cell; rows and columns count from 1:
+// (1, 1) -> "A1", (10, 28) -> "AB10", (7, 702) -> "ZZ7", (1, 703) -> "AAA1".
+// Empty for a column below 1.
+QString excel_cell_ref(int row, int column);
+
+// Replaces what opens the finished workbook (tests capture the file); the
+// handler returns false when it could not be opened. An empty handler
+// restores the desktop's program.
+void set_excel_open_handler(std::function<bool(const QString& path)> handler);

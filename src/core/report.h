@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+
+// Our report engine. A template is an HTML page with Mustache tags, kept as
+// <report folder>\<base>.rpt (or at a fixed path). It names the staging table
+// it reads on a line of its own:
+//     <!-- staging: bomm_bill -->
+// (without one it reads bill). The engine reads every row of this
+// connection's copy of that table in insertion order and renders with:
+//   rows           every row; inside {{#rows}}...{{/rows}} each column by name
+//   <column>       every column of the first row, at top level
+//   sum.<column>   the exact total of each number column over all rows
+//   mcap           the heading value, when the screen passes a heading
+// Values are the text as stored: a DECIMAL(18,4) column reads "12.5000", an
+// INT column "12", text as written. {{x}} escapes HTML, {{{x}}} does not.
+// The result goes to a print preview with Print and Save as PDF; a long table
+// repeats its <thead> row at the top of every printed page.
+
+// <report folder>\<base>.rpt, the path of a template of the report folder.
+QString report_template_path(const QString& base);
+
+// The heading formula of a print that covers a period:
+//   mcap = 'From <first> to <second>'
+// with every quote inside the dates doubled, so they stay inside the one quoted text.
+QString report_heading_from_to(const QString& first, const QString& second);
+
+// Runs the template at `template_path` (a Windows-style path, resolved through
+// the drive mapping). `heading` is a formula "name = 'text'" as built above
+// (the template gets `name` with the text, quotes undoubled) or plain text,
+// which the template gets as mcap. A missing or unreadable template is
+// reported ("Report template not found: <path>", "Print") and the staging
+// table is left as it is. Throws DbError when the staging table cannot be read.
+void run_report(const QString& template_path, const QString& heading = {});
+
+// Tests: with a folder set, run_report writes <folder>/<base>.html and
+// <folder>/<base>.pdf instead of showing the preview; empty restores the preview.
+void set_report_output_folder(const QString& folder);

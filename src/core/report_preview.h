@@ -1,0 +1,30 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+class QPrinter;
+class QPrintPreviewWidget;
+class QTextDocument;
+
+// The print preview of a rendered report: the pages as they will print, with
+// Print (to a printer the user chooses) and Save as PDF.
+class ReportPreview : public QDialog {
+    Q_OBJECT
+public:
+    ReportPreview(const QString& html, const QString& title, QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    // Asks for a file name and writes the pages to it as PDF; false when
+    // cancelled or when the file could not be written (the user is told).
+    bool save_as_pdf();
+    void print();
+
+private:
+    QTextDocument* document_;
+    QPrintPreviewWidget* preview_;
+    QPrinter* printer_;
+};
+
+// Writes the document's pages (A4) as a PDF file; false, with the reason in
+// `error`, when the file could not be written.
+bool write_report_pdf(const QTextDocument& document, const QString& path, QString* error = nullptr);

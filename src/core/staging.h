@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+// The frame steps of every print: empty the staging table, fill it (the stagers),
+// stamp the title, run the report (report.h).
+//
+// Each connection stages into its own temporary copy of a staging table, so
+// prints from two workstations never mix. Every routine that touches a staging
+// or scratch table (bill, bomm_bill, bill_job_card, stock_register, ...) calls
+// ensure_private_staging first; from then on every statement of this connection
+// that names the table uses the copy, and its rows stay until this
+// connection's next clear_staging.
+
+// Makes this connection's temporary copy of `table` unless it has one already.
+// Returns the table's schema spelling for use in statement text. Throws
+// DbError for a name that is not a table of the company database.
+QString ensure_private_staging(const QString& table);
+
+// Drops this connection's copy, if any, so that the statements that follow
+// (maintenance that alters the table) reach the shared table again.
+void drop_private_staging(const QString& table);
+
+// Deletes every row of this connection's copy of the staging table.
+void clear_staging(const QString& table = "bill");
+
+// Sets doc_name to `title` on every row of this connection's `bill`. The title
+// is a literal of the printing screen, kept exactly (trailing blanks included).
+void stage_doc_name(const QString& title);

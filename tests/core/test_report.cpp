@@ -1,0 +1,255 @@
+#include "core/db.h"
+#include "core/globals.h"
+#include "core/report.h"
+#include "core/report_preview.h"
+#include "core/staging.h"
+#include "support/harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+// The report engine: templates from the report folder, the rows of this
+// connection's staging table, rendered to PDF and HTML and read back.
+
+namespace {
+
+QString read_file(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "Cannot read " << path.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(f.readAll());
+}
+
+// The text of a PDF, one entry per page.
+QStringList pdf_pages(const QString& path)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << path.toStdString() << ": "
+                      << p.readAllStandardError().toStdString();
+        return {};
+    }
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Copies a template of reports/ into the test drives as <windows folder>\<name>.
+void install_template(const QString& windows_folder, const QString& name)
+{
+    write_drive_file(windows_folder + "\\" + name,
+                     read_file(source_dir() + "/reports/" + name).toUtf8());
+}
+
+void stage_item(const QString& item, const QString& qty, const QString& rate, const QString& amt)
+{
+    db_exec("INSERT INTO " + ensure_private_staging("bill") +
+                " (tran_no, tran_date, item, unit, qty, rate, amt) VALUES (12, '01/04/2017', ?, 'MTR', ?, ?, ?)",
+            {item, qty, rate, amt});
+}
+
+bool is_header_line(const QString& line)
+{
+    const QStringList words = line.simplified().split(' ');
+    return words == QStringList{"Item", "Unit", "Qty", "Rate", "Amount"};
+}
+
+} // namespace
+
+class Report : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        ASSERT_TRUE(out.isValid());
+        set_report_output_folder(out.path());
+        g_report_dir = "D:\\rep";
+        install_template(g_report_dir, "sample_list.rpt");
+    }
+    void TearDown() override
+    {
+        set_report_output_folder({});
+        ErpTest::TearDown();
+    }
+    QString output(const QString& name) const { return QDir(out.path()).filePath(name); }
+
+    QTemporaryDir out;
+};
+
+TEST_F(Report, TemplateOfTheReportFolderIsFoundThroughTheDriveMapping)
+{
+    g_doc_mode = "acc_chn";
+    EXPECT_EQ(report_template_path(g_doc_mode), "D:\\rep\\acc_chn.rpt");
+    write_drive_file("D:\\rep\\acc_chn.rpt", "<p>Challan {{doc_name}} {{tran_no}}</p>");
+    clear_staging();
+    stage_item("Thread", "1", "2", "2");
+    stage_doc_name("Job Order Challan(Accessories)");
+
+    run_report(report_template_path(g_doc_mode));
+
+    const QString html = read_file(output("acc_chn.html"));
+    EXPECT_EQ(html, "<p>Challan Job Order Challan(Accessories) 12</p>");
+    const QStringList pages = pdf_pages(output("acc_chn.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Challan Job Order Challan(Accessories) 12"));
+}
+
+TEST_F(Report, LongDocumentRepeatsTheHeaderRowOnEveryPageAndTotalsOnceAtTheEnd)
+{
+    clear_staging();
+    for (int i = 1; i <= 130; ++i)
+        stage_item(QString("Fabric %1").arg(i, 3, 10, QChar('0')), "0.1", "10.25", QString("1.%1").arg(i % 10));
+    stage_doc_name("Purchase Order ");
+
+    run_report(report_template_path("sample_list"));
+
+    const QStringList pages = pdf_pages(output("sample_list.pdf"));
+    ASSERT_GE(pages.size(), 3);
+    for (int p = 0; p < pages.size(); ++p) {
+        int headers = 0;
+        for (const QString& line : pages[p].split('\n'))
+            if (is_header_line(line))
+                ++headers;
+        EXPECT_EQ(headers, 1) << "page " << p + 1;
+    }
+    const QString all = pages.join('\f');
+    EXPECT_EQ(all.count("Purchase Order"), 1);
+    EXPECT_EQ(all.count("Total"), 1);
+    EXPECT_TRUE(pages.last().contains("Total"));
+    // Lines in insertion order, the totals after the last one.
+    int last = -1;
+    for (int i = 1; i <= 130; ++i) {
+        const int at = all.indexOf(QString("Fabric %1").arg(i, 3, 10, QChar('0')));
+        ASSERT_GT(at, last) << "line " << i;
+        last = at;
+    }
+    EXPECT_GT(all.indexOf("Total"), last);
+
+    // Exact totals: 130 x 0.1 and 13 x (1.0 + 1.1 + ... + 1.9).
+    QString total_line;
+    for (const QString& line : pages.last().split('\n'))
+        if (line.contains("Total"))
+            total_line = line.simplified();
+    EXPECT_EQ(total_line, "Total 13.0000 188.5000");
+}
+
+TEST_F(Report, MissingTemplateIsReportedAndTheStagingTableKept)
+{
+    clear_staging();
+    stage_item("Zip", "5", "1", "5");
+    stage_doc_name("Goods Receipt challan");
+    dialogs.expect_message("Print", "Report template not found: D:\\rep\\pur_in.rpt", Icon::Error);
+
+    run_report(report_template_path("pur_in"));
+
+    EXPECT_EQ(count_rows("bill"), 1);
+    EXPECT_EQ(first_text("SELECT doc_name FROM bill"), "Goods Receipt challan");
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Report, PrintsOfTwoWorkstationsNeverMix)
+{
+    clear_staging();
+    stage_item("Ours A", "1", "1", "1");
+    stage_item("Ours B", "2", "1", "2");
+    stage_doc_name("Tax Invoice");
+
+    QSqlDatabase other = open_workstation("report_other");
+    const QSqlDatabase ours = g_connection;
+    g_connection = other;
+    clear_staging();
+    stage_item("Theirs", "7", "1", "7");
+    stage_doc_name("Packing List");
+    run_report(report_template_path("sample_list"));
+    g_connection = ours;
+    const QString theirs = read_file(output("sample_list.html"));
+
+    run_report(report_template_path("sample_list"));
+    const QString mine = read_file(output("sample_list.html"));
+
+    EXPECT_TRUE(theirs.contains("Theirs"));
+    EXPECT_TRUE(theirs.contains("Packing List"));
+    EXPECT_TRUE(theirs.contains("<b>7.0000</b>"));
+    EXPECT_FALSE(theirs.contains("Ours"));
+    EXPECT_FALSE(theirs.contains("Tax Invoice"));
+
+    EXPECT_TRUE(mine.contains("Ours A"));
+    EXPECT_TRUE(mine.contains("Ours B"));
+    EXPECT_TRUE(mine.contains("Tax Invoice"));
+    EXPECT_TRUE(mine.contains("<b>3.0000</b>"));
+    EXPECT_FALSE(mine.contains("Theirs"));
+    EXPECT_FALSE(mine.contains("Packing List"));
+
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("report_other");
+}
+
+TEST_F(Report, HeadingDeclaredStagingTableSumsAndEscaping)
+{
+    // A scratch table of its own, declared by the template; it has no row key,
+    // so rows come in the order they were inserted.
+    db_exec("CREATE TABLE IF NOT EXISTS test_scratch (txt VARCHAR(50) NOT NULL DEFAULT '', "
+            "qty DECIMAL(18,4) NOT NULL DEFAULT 0, n INT NOT NULL DEFAULT 0) ENGINE=InnoDB");
+    refresh_table_names();
+    write_drive_file("c:\\tobrin\\stock_regi.rpt",
+                     "<!-- staging: test_scratch -->\n"
+                     "<p>{{mcap}}</p><p>first={{txt}}</p>"
+                     "{{#rows}}<p>row {{txt}} {{qty}} {{n}}</p>{{/rows}}"
+                     "<p>sums {{sum.qty}} {{sum.n}} [{{sum.txt}}]</p>");
+    const QString table = ensure_private_staging("test_scratch");
+    const std::vector<std::tuple<QString, QString, int>> lines = {{"b<&>", "0.1", 2}, {"a", "0.2", 3}, {"c", "0.3", 4}};
+    for (const auto& [txt, qty, n] : lines)
+        db_exec("INSERT INTO " + table + " (txt, qty, n) VALUES (?, ?, ?)", {txt, qty, n});
+
+    const QString heading = report_heading_from_to("01/04/2017", "31/03/'18");
+    EXPECT_EQ(heading, "mcap = 'From 01/04/2017 to 31/03/''18'");
+    EXPECT_EQ(report_heading_from_to("01/04/2017", "31/03/2018"), "mcap = 'From 01/04/2017 to 31/03/2018'");
+
+    run_report("c:\\tobrin\\stock_regi.rpt", heading);
+
+    const QString html = read_file(output("stock_regi.html"));
+    QTextDocument doc;
+    doc.setHtml(html);
+    EXPECT_EQ(doc.toPlainText(),
+              "From 01/04/2017 to 31/03/'18\nfirst=b<&>\nrow b<&> 0.1000 2\nrow a 0.2000 3\n"
+              "row c 0.3000 4\nsums 0.6000 9 []");
+    EXPECT_TRUE(html.contains("b&lt;&amp;&gt;"));
+    EXPECT_EQ(count_rows("bill"), 0) << "nothing is staged in bill";
+}
+
+TEST_F(Report, PreviewSavesThePagesAsPdf)
+{
+    ReportPreview preview("<h1>Packing List</h1><p>Carton 1 of 4</p>", "Packing List");
+    auto* pages_shown = preview.findChild<QPrintPreviewWidget*>("preview");
+    ASSERT_NE(pages_shown, nullptr);
+    pages_shown->updatePreview();
+    EXPECT_EQ(pages_shown->pageCount(), 1);
+    EXPECT_EQ(preview.windowTitle(), "Packing List");
+    const QString path = output("saved.pdf");
+
+    dialogs.expect_save_file("Save as PDF", path);
+    EXPECT_TRUE(preview.save_as_pdf());
+    const QStringList pages = pdf_pages(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Packing List"));
+    EXPECT_TRUE(pages[0].contains("Carton 1 of 4"));
+
+    dialogs.expect_save_file("Save as PDF", "");
+    EXPECT_FALSE(preview.save_as_pdf());
+
+    const QString unwritable = output("no_such_folder/saved.pdf");
+    dialogs.expect_save_file("Save as PDF", unwritable);
+    dialogs.expect_message("Print", "The PDF could not be written: " + unwritable, Icon::Error);
+    EXPECT_FALSE(preview.save_as_pdf());
+    EXPECT_FALSE(QFile::exists(unwritable));
+}
