@@ -154,17 +154,3 @@ void Grid::keyPressEvent(QKeyEvent* event)
         QTableWidget::keyPressEvent(event);
     }
 }
-
-GridFill::GridFill(Grid* grid)
-    : grid_(grid), updates_were_enabled_(grid->updatesEnabled()),
-      signals_were_blocked_(grid->signalsBlocked())
-{
-    grid_->setUpdatesEnabled(false);
-    grid_->blockSignals(true);
-}
-
-GridFill::~GridFill()
-{
-    grid_->blockSignals(signals_were_blocked_);
-    grid_->setUpdatesEnabled(updates_were_enabled_);
-}

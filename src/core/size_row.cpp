@@ -9,8 +9,7 @@
 
 const QStringList SizeRow::CAPTIONS = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
 
-SizeRow::SizeRow(QWidget* parent, const QStringList& box_names, const QString& total_name,
-                 const QString& total_caption)
+SizeRow::SizeRow(const QStringList& box_names, const QString& total_name, QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QGridLayout(this);
@@ -31,7 +30,7 @@ SizeRow::SizeRow(QWidget* parent, const QStringList& box_names, const QString& t
     total_box_->setObjectName(total_name);
     total_box_->setReadOnly(true);
     total_box_->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(new QLabel(total_caption, this), 0, COUNT);
+    layout->addWidget(new QLabel(QStringLiteral("Tot Pc"), this), 0, COUNT);
     layout->addWidget(total_box_, 1, COUNT);
 }
 

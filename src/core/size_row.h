@@ -12,7 +12,7 @@ class EnterChain;
 // Enter moves to the next box (Enter in FS leaves the focus there unless an
 // EnterChain of the screen carries on), Up to the previous one (never before XS).
 //
-// The screen names the boxes: SizeRow(this, {"s1_0", ..., "s1_7"}, "tqty").
+// The screen names the boxes: new SizeRow({"s1_0", ..., "s1_7"}, "tqty", this).
 class SizeRow : public QWidget {
     Q_OBJECT
 public:
@@ -20,8 +20,8 @@ public:
     // "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"
     static const QStringList CAPTIONS;
 
-    SizeRow(QWidget* parent, const QStringList& box_names, const QString& total_name,
-            const QString& total_caption = QStringLiteral("Tot Pc"));
+    // Names the eight boxes (XS first) and the total box, captioned "Tot Pc".
+    SizeRow(const QStringList& box_names, const QString& total_name, QWidget* parent = nullptr);
 
     // The eight values read with val(), XS first.
     QList<double> values() const;
