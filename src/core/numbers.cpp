@@ -137,6 +137,10 @@ double val(const QString& text)
 
 double round_half_even(double value)
 {
+    // From 1e15 on, 15 digits no longer reach the units: round the double itself
+    // (the default rounding mode sends halves to even).
+    if (std::isfinite(value) && std::fabs(value) >= 1e15)
+        return std::nearbyint(value);
     const Decimal d = round_to(decimal_15(value), 0, Halves::ToEven);
     return d.digits.empty() ? 0.0 : plain_text(d, 0, true).toDouble();
 }

@@ -15,7 +15,8 @@
 // Text without a leading number (or one too large for a double) reads 0.
 double val(const QString& text);
 
-// Whole-number rounding with halves going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Whole-number rounding with halves going to the even neighbour (2.5 -> 2, 3.5 -> 4);
+// values from 1e15 on are rounded as the double they are.
 double round_half_even(double value);
 
 // Two decimals, halves away from zero, no digit before the point below 1 and no

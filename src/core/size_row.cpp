@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 const QStringList SizeRow::CAPTIONS = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
 
@@ -30,6 +31,9 @@ SizeRow::SizeRow(const QStringList& box_names, const QString& total_name, QWidge
     total_box_->setObjectName(total_name);
     total_box_->setReadOnly(true);
     total_box_->setFocusPolicy(Qt::NoFocus);
+    QPalette shaded = total_box_->palette();  // looks like the display it is
+    shaded.setColor(QPalette::Base, shaded.color(QPalette::Window));
+    total_box_->setPalette(shaded);
     layout->addWidget(new QLabel(QStringLiteral("Tot Pc"), this), 0, COUNT);
     layout->addWidget(total_box_, 1, COUNT);
 }

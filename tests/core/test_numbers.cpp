@@ -84,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{std::nextafter(2.5, 0.0), 2}, RoundCase{std::nextafter(3.5, 0.0), 4},
                       RoundCase{std::nextafter(4.5, 9.0), 4}, RoundCase{0.285 * 100, 28},
                       RoundCase{0.575 * 100, 58}, RoundCase{1.015 * 100, 102},
-                      RoundCase{std::numeric_limits<double>::quiet_NaN(), 0}));
+                      RoundCase{std::numeric_limits<double>::quiet_NaN(), 0},
+                      // beyond 15 digits the whole number stays whole
+                      RoundCase{12345678901234568.0, 12345678901234568.0},
+                      RoundCase{1e15 + 0.5, 1e15}, RoundCase{1e15 + 1.5, 1e15 + 2},
+                      RoundCase{-1e15 - 2.5, -1e15 - 2}));
 
 // ---- the two-decimal display formats
 
