@@ -269,3 +269,8 @@ int count_rows(const QString& table, const QString& where, const QVariantList& v
 {
     return db_value("SELECT COUNT(*) FROM " + table_name(table) + " WHERE " + where, values).toInt();
 }
+
+void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class SizeRow;
+
+// Enter (Return or keypad Enter) moves the focus along a fixed list of fields.
+// Enter on a button clicks it; Enter on the last field that is no button leaves
+// the focus where it is. Up moves back to the previous field on the fields
+// added with up_moves_back; elsewhere Up does what the control does itself.
+// Enter never reaches the field itself: a combo box does not open its list and
+// a text box sends no returnPressed.
+//
+//   auto* chain = new EnterChain(this);
+//   chain->add(tno).add(tdate).add(Combo1).add(s1).add(txt_avg).add(okk);
+//   chain->on_enter(tno, [this] { fill_order_lines(); return true; });
+class EnterChain : public QObject {
+    Q_OBJECT
+public:
+    explicit EnterChain(QObject* parent);
+
+    // Appends a field (text box, date box, combo box, button, ...).
+    EnterChain& add(QWidget* field, bool up_moves_back = false);
+    // Appends the eight boxes of a size row; Up moves back inside it, never before XS.
+    EnterChain& add(SizeRow* sizes);
+
+    // Runs step when Enter is pressed on the field (already in the chain), before
+    // the focus moves on; the focus moves (or the button is clicked) only when
+    // the step returns true. The step runs guarded: a database error is shown
+    // and the focus stays.
+    void on_enter(QWidget* field, std::function<bool()> step);
+
+    // A move whose target is hidden or disabled goes on to the field after it
+    // (true, the default) or is not made at all (false).
+    void set_skip_unavailable(bool skip) { skip_unavailable_ = skip; }
+
+    // The field Enter moves to from this one, or nullptr (last field, or not in the chain).
+    QWidget* next_field(QWidget* field) const;
+    // The field Up moves to from this one, or nullptr.
+    QWidget* previous_field(QWidget* field) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Field {
+        QPointer<QWidget> widget;
+        bool up_moves_back = false;
+        std::function<bool()> step;
+    };
+    int index_of(const QObject* widget) const;
+    QWidget* step_from(int index, int direction) const;
+    void enter(int index);
+
+    std::vector<Field> fields_;
+    bool skip_unavailable_ = true;
+};

@@ -1,0 +1,50 @@
+#pragma once
+#include <QComboBox>
+
+// A combo box of entries with a record id kept beside each one.
+//
+// PickOnly: the user can only choose an entry; typing letters selects the
+// entry that begins with them. Typing: the box also takes free text; the
+// chosen entry is then the one whose text matches what the box shows (the same
+// rule as select_text), and no entry when none matches.
+//
+// picked(id) is sent only when the user chooses an entry (mouse, arrow keys,
+// typed first letters), never when the program fills or selects, so a
+// screen's own selection never re-enters its "chosen" handlers.
+class ItemCombo : public QComboBox {
+    Q_OBJECT
+public:
+    enum class Mode { PickOnly, Typing };
+
+    explicit ItemCombo(Mode mode = Mode::PickOnly, QWidget* parent = nullptr);
+
+    // Appends an entry with its record id.
+    void add_item(const QString& text, int id = 0);
+    // Removes every entry (and any typed text).
+    void clear_items();
+
+    // Position of the chosen entry, or -1 (free text that matches none, or an empty list).
+    int chosen_index() const;
+    // Record id of the chosen entry; 0 when no entry is chosen.
+    int current_id() const;
+    // The text the box shows (typed text in Typing mode).
+    QString current_text() const;
+    // Record id of entry i; 0 when there is no such entry.
+    int id_at(int index) const;
+
+    // Chooses the first entry with this id; false (choice unchanged) when none has it.
+    bool select_id(int id);
+    // Chooses the entry of this text: an exact match first, else the first whose
+    // trimmed text equals the trimmed text ignoring case; false (choice
+    // unchanged) when none matches.
+    bool select_text(const QString& text);
+    // The entry select_text would choose, or -1.
+    int find_entry(const QString& text) const;
+
+signals:
+    // The user chose an entry.
+    void picked(int id);
+
+private:
+    void choose(int index);
+};

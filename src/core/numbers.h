@@ -1,0 +1,42 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+// Numbers and dates as the users type and read them.
+//
+// Every rounding below works on the value as the user sees it: a double is
+// first written with 15 significant digits (the digits a user ever sees of a
+// computed figure), and that decimal text is rounded. So 2.675, which a
+// double holds as 2.67499999..., shows "2.68", and 0.1 * 25 rounds like the
+// 2.5 it prints as. NaN and infinities count as 0.
+
+// The leading number of a typed text: leading blanks skipped, an optional sign,
+// digits and one decimal point; reading stops at the first other character.
+// Text without a leading number (or one too large for a double) reads 0.
+double val(const QString& text);
+
+// Whole-number rounding with halves going to the even neighbour (2.5 -> 2, 3.5 -> 4);
+// values from 1e15 on are rounded as the double they are.
+double round_half_even(double value);
+
+// Two decimals, halves away from zero, no digit before the point below 1 and no
+// thousands separator: 0.5 -> ".50", 0 -> ".00", -0.5 -> "-.50", 1234567.891 ->
+// "1234567.89". This is what the formats "########.#0", "############.#0" and
+// "#############.#0" print; a value that rounds to zero never shows a sign.
+QString format_amount(double value);
+
+// The value rounded to 15 significant digits in plain decimal notation: "." as
+// the point, no exponent, no thousands separator, no trailing zeros and no point
+// without digits after it (1234.56 -> "1234.56", 0.1 + 0.2 -> "0.3",
+// 1e-7 -> "0.0000001", 123456789012345678 -> "123456789012346000").
+QString plain_number_text(double value);
+
+// True only for a real calendar date written exactly "dd/mm/yyyy" (two-digit
+// day and month, four-digit year, "/" separators, no blanks).
+bool is_valid_date(const QString& text);
+// The date of a "dd/mm/yyyy" text; an invalid QDate when is_valid_date refuses it.
+QDate parse_date(const QString& text);
+// "dd/mm/yyyy"; empty for an invalid date.
+QString date_text(const QDate& date);
+// Today's date as "dd/mm/yyyy".
+QString today_text();

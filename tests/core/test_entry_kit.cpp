@@ -1,0 +1,505 @@
+#include "core/date_box.h"
+#include "core/db.h"
+#include "core/enter_chain.h"
+#include "core/focus_events.h"
+#include "core/item_combo.h"
+#include "core/size_row.h"
+#include "support/harness.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// A window standing in for a screen; the test adds the controls it needs.
+class KitTest : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        window = std::make_unique<QWidget>();
+        window->setObjectName("kit_window");
+        layout = new QVBoxLayout(window.get());
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        ErpTest::TearDown();
+    }
+
+    template <class W>
+    W* put(W* w, const QString& name)
+    {
+        w->setObjectName(name);
+        layout->addWidget(w);
+        return w;
+    }
+
+    QLineEdit* text_box(const QString& name) { return put(new QLineEdit, name); }
+
+    static QWidget* focused() { return QApplication::focusWidget(); }
+
+    std::unique_ptr<QWidget> window;
+    QVBoxLayout* layout = nullptr;
+};
+
+// ---------------------------------------------------------------- date box
+
+TEST_F(KitTest, DateBoxAcceptsOnlyRealDatesAsTyped)
+{
+    auto* tdate = put(new DateBox, "tdate");
+    ASSERT_EQ(control<QLineEdit>(window.get(), "tdate"), tdate);  // found as a text box
+    focus_on(tdate);
+
+    struct Case {
+        const char* typed;
+        bool valid;
+    };
+    for (const Case& c : {Case{"31/02/2018", false}, Case{"1/2/2018", false}, Case{"29/02/2017", false},
+                          Case{"29-02-2016", false}, Case{"29/02/2016", true}, Case{"05/11/2018", true}}) {
+        retype(tdate, c.typed);
+        EXPECT_EQ(tdate->text(), c.typed);  // nothing is refused while typing
+        EXPECT_EQ(tdate->is_valid(), c.valid) << c.typed;
+        EXPECT_EQ(tdate->date().isValid(), c.valid) << c.typed;
+    }
+    retype(tdate, "29/02/2016");
+    EXPECT_EQ(tdate->date(), QDate(2016, 2, 29));
+
+    tdate->set_date(QDate(2018, 3, 5));
+    EXPECT_EQ(tdate->text(), "05/03/2018");
+}
+
+TEST_F(KitTest, DateBoxCalendarFillsTheBoxAndGivesTheFocusBack)
+{
+    auto* tdate = put(new DateBox, "tdate");
+    QSignalSpy picked(tdate, &DateBox::date_picked);
+    focus_on(tdate);
+    retype(tdate, "10/01/2018");
+
+    press_key(tdate, Qt::Key_F4);
+    ASSERT_TRUE(tdate->calendar_open());
+    EXPECT_EQ(tdate->calendar()->selectedDate(), QDate(2018, 1, 10));  // opens on the typed date
+
+    // the user moves two days on with the arrow keys and presses Enter
+    QWidget* days = QApplication::focusWidget();
+    ASSERT_NE(days, nullptr);
+    ASSERT_NE(days, tdate);
+    press_key(days, Qt::Key_Right);
+    press_key(days, Qt::Key_Right);
+    press_key(days, Qt::Key_Return);
+
+    EXPECT_FALSE(tdate->calendar_open());
+    EXPECT_EQ(tdate->text(), "12/01/2018");
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0).at(0).toDate(), QDate(2018, 1, 12));
+    EXPECT_EQ(focused(), tdate);
+}
+
+TEST_F(KitTest, DateBoxCalendarOpensFromButtonAndAltDownAndClosesOnEscape)
+{
+    auto* tdate = put(new DateBox, "tdate");
+    focus_on(tdate);
+    retype(tdate, "not a date");
+
+    auto* button = tdate->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(tdate->calendar_open());
+    EXPECT_EQ(tdate->calendar()->selectedDate(), QDate::currentDate());  // no date typed: today
+    press_key(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(tdate->calendar_open());
+    EXPECT_EQ(tdate->text(), "not a date");
+
+    press_key(tdate, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(tdate->calendar_open());
+    // a mouse click on a day
+    QSignalSpy picked(tdate, &DateBox::date_picked);
+    tdate->calendar()->setSelectedDate(QDate(2019, 7, 4));
+    emit tdate->calendar()->clicked(QDate(2019, 7, 4));
+    EXPECT_EQ(tdate->text(), "04/07/2019");
+    EXPECT_EQ(picked.count(), 1);
+    EXPECT_FALSE(tdate->calendar_open());
+}
+
+// ---------------------------------------------------------------- item combo
+
+class ItemComboTest : public KitTest {
+protected:
+    ItemCombo* fill(ItemCombo* combo)
+    {
+        combo->add_item("<Select Style>", 0);
+        combo->add_item("Alpha", 11);
+        combo->add_item("Beta", 12);
+        combo->add_item(" beta ", 13);
+        combo->add_item("Gamma", 14);
+        return combo;
+    }
+};
+
+TEST_F(ItemComboTest, ProgramSelectionSendsNoPicked)
+{
+    auto* combo = fill(put(new ItemCombo, "cmb_style"));
+    QSignalSpy picked(combo, &ItemCombo::picked);
+
+    EXPECT_TRUE(combo->select_id(14));
+    EXPECT_EQ(combo->current_id(), 14);
+    EXPECT_EQ(combo->current_text(), "Gamma");
+    EXPECT_TRUE(combo->select_text("Beta"));
+    EXPECT_EQ(combo->current_id(), 12);
+    EXPECT_TRUE(combo->select_text(" beta "));  // the exact entry before the loose one
+    EXPECT_EQ(combo->current_id(), 13);
+    EXPECT_TRUE(combo->select_text("ALPHA  "));  // trimmed, any letter case
+    EXPECT_EQ(combo->current_id(), 11);
+    EXPECT_FALSE(combo->select_text("Delta"));  // no such entry: the choice stays
+    EXPECT_FALSE(combo->select_id(99));
+    EXPECT_EQ(combo->current_id(), 11);
+
+    combo->clear_items();
+    EXPECT_EQ(combo->current_id(), 0);
+    EXPECT_EQ(combo->current_text(), "");
+    fill(combo);
+    EXPECT_EQ(picked.count(), 0);
+}
+
+TEST_F(ItemComboTest, UserChoiceSendsPickedWithTheId)
+{
+    auto* combo = fill(put(new ItemCombo, "cmb_style"));
+    QSignalSpy picked(combo, &ItemCombo::picked);
+    focus_on(combo);
+
+    press_key(combo, Qt::Key_Down);  // arrow key
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.takeFirst().at(0).toInt(), 11);
+
+    type_text(combo, "G");  // first letters
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.takeFirst().at(0).toInt(), 14);
+    EXPECT_EQ(combo->current_id(), 14);
+
+    combo->showPopup();  // from the list
+    QAbstractItemView* list = combo->view();
+    list->setCurrentIndex(list->model()->index(2, 0));
+    press_key(list, Qt::Key_Return);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.takeFirst().at(0).toInt(), 12);
+    EXPECT_EQ(combo->current_text(), "Beta");
+}
+
+TEST_F(ItemComboTest, TypingModeChoosesTheEntryThatMatchesTheText)
+{
+    auto* combo = fill(put(new ItemCombo(ItemCombo::Mode::Typing), "Combo1"));
+    QSignalSpy picked(combo, &ItemCombo::picked);
+    combo->select_id(14);
+    focus_on(combo);
+
+    retype(combo, "alp");  // typed text stays as typed and matches nothing
+    EXPECT_EQ(combo->current_text(), "alp");
+    EXPECT_EQ(combo->current_id(), 0);
+    EXPECT_EQ(combo->chosen_index(), -1);
+
+    retype(combo, "alpha");
+    EXPECT_EQ(combo->current_text(), "alpha");
+    EXPECT_EQ(combo->current_id(), 11);
+
+    retype(combo, " beta ");
+    EXPECT_EQ(combo->current_id(), 13);
+    EXPECT_EQ(combo->count(), 5);  // typed text never becomes an entry
+    EXPECT_EQ(picked.count(), 0);
+
+    combo->select_id(14);
+    EXPECT_EQ(combo->current_text(), "Gamma");
+    EXPECT_EQ(combo->current_id(), 14);
+}
+
+// ---------------------------------------------------------------- size row
+
+class SizeRowTest : public KitTest {
+protected:
+    SizeRow* make_sizes()
+    {
+        return put(new SizeRow({"s1_0", "s1_1", "s1_2", "s1_3", "s1_4", "s1_5", "s1_6", "s1_7"}, "tqty"),
+                   "sizes");
+    }
+};
+
+TEST_F(SizeRowTest, TotalFollowsTheTyping)
+{
+    SizeRow* sizes = make_sizes();
+    QSignalSpy changed(sizes, &SizeRow::changed);
+    auto* tqty = control<QLineEdit>(window.get(), "tqty");
+    ASSERT_EQ(tqty, sizes->total_box());
+    EXPECT_TRUE(tqty->isReadOnly());
+
+    type_text(control<QLineEdit>(window.get(), "s1_0"), "5");
+    EXPECT_EQ(tqty->text(), "5");
+    type_text(control<QLineEdit>(window.get(), "s1_2"), "2.5");
+    type_text(control<QLineEdit>(window.get(), "s1_3"), "abc");  // no number: 0
+    type_text(control<QLineEdit>(window.get(), "s1_7"), "3x");   // leading number: 3
+    EXPECT_EQ(tqty->text(), "10.5");
+    EXPECT_DOUBLE_EQ(sizes->total(), 10.5);
+    EXPECT_EQ(sizes->values(), (QList<double>{5, 0, 2.5, 0, 0, 0, 0, 3}));
+    EXPECT_GE(changed.count(), 4);
+
+    retype(control<QLineEdit>(window.get(), "s1_0"), "0.1");
+    type_text(control<QLineEdit>(window.get(), "s1_1"), "0.2");
+    EXPECT_EQ(tqty->text(), "5.8");
+
+    for (QLineEdit* box : sizes->boxes())
+        retype(box, "");
+    EXPECT_EQ(tqty->text(), "0");
+}
+
+TEST_F(SizeRowTest, SetAndClear)
+{
+    SizeRow* sizes = make_sizes();
+    sizes->set_values({1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(sizes->box(4)->text(), "5");
+    EXPECT_EQ(sizes->total_box()->text(), "36");
+    sizes->clear();
+    for (QLineEdit* box : sizes->boxes())
+        EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(sizes->total_box()->text(), "");
+    EXPECT_EQ(sizes->total(), 0);
+}
+
+TEST_F(SizeRowTest, EnterMovesRightAndUpMovesLeft)
+{
+    SizeRow* sizes = make_sizes();
+    focus_on(sizes->box(0));
+    for (int i = 1; i < SizeRow::COUNT; ++i) {
+        press_key(focused(), Qt::Key_Return);
+        ASSERT_EQ(focused(), sizes->box(i)) << "after Enter from box " << i - 1;
+    }
+    press_key(focused(), Qt::Key_Return);  // Enter in FS leaves the focus there
+    EXPECT_EQ(focused(), sizes->box(7));
+
+    press_key(focused(), Qt::Key_Up);
+    EXPECT_EQ(focused(), sizes->box(6));
+    focus_on(sizes->box(1));
+    press_key(focused(), Qt::Key_Up);
+    EXPECT_EQ(focused(), sizes->box(0));
+    press_key(focused(), Qt::Key_Up);  // never before XS
+    EXPECT_EQ(focused(), sizes->box(0));
+}
+
+// ---------------------------------------------------------------- Enter chain
+
+class EnterChainTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        tno = text_box("tno");
+        Combo1 = put(new ItemCombo, "Combo1");
+        Combo1->add_item("North", 1);
+        Combo1->add_item("South", 2);
+        Combo1->add_item("West", 3);
+        tdate = put(new DateBox, "tdate");
+        cmb_item = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_item");
+        cmb_item->add_item("Button", 7);
+        sizes = put(new SizeRow({"s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7"}, "tqty"), "sizes");
+        txt_avg = text_box("txt_avg");
+        okk = put(new QPushButton("&Add"), "okk");
+        chain = new EnterChain(window.get());
+        chain->add(tno).add(Combo1).add(tdate, true).add(cmb_item, true).add(sizes).add(txt_avg).add(okk);
+    }
+
+    QLineEdit* tno = nullptr;
+    ItemCombo* Combo1 = nullptr;
+    DateBox* tdate = nullptr;
+    ItemCombo* cmb_item = nullptr;
+    SizeRow* sizes = nullptr;
+    QLineEdit* txt_avg = nullptr;
+    QPushButton* okk = nullptr;
+    EnterChain* chain = nullptr;
+};
+
+TEST_F(EnterChainTest, EnterWalksTheFieldsAndClicksAdd)
+{
+    QSignalSpy added(okk, &QPushButton::clicked);
+    QSignalSpy picked(Combo1, &ItemCombo::picked);
+    focus_on(tno);
+    type_text(tno, "12");
+
+    press_key(tno, Qt::Key_Return);
+    ASSERT_EQ(focused(), Combo1);
+    press_key(Combo1, Qt::Key_Return);  // moves on, opens no list
+    EXPECT_FALSE(Combo1->view()->isVisible());
+    ASSERT_EQ(focused(), tdate);
+    type_text(tdate, "01/04/2018");
+    press_key(tdate, Qt::Key_Enter, Qt::KeypadModifier);  // keypad Enter
+    ASSERT_EQ(focused(), cmb_item);
+    retype(cmb_item, "Zip");
+    press_key(cmb_item, Qt::Key_Return);
+    EXPECT_EQ(cmb_item->count(), 1);  // the typed text was not added as an entry
+    ASSERT_EQ(focused(), sizes->box(0));
+    for (int i = 0; i < SizeRow::COUNT; ++i) {
+        type_text(focused(), "1");
+        press_key(focused(), Qt::Key_Return);
+    }
+    ASSERT_EQ(focused(), txt_avg);  // Enter in FS goes on along the chain
+    EXPECT_EQ(sizes->total_box()->text(), "8");
+    press_key(txt_avg, Qt::Key_Return);
+    ASSERT_EQ(focused(), okk);
+    EXPECT_EQ(added.count(), 0);
+    press_key(okk, Qt::Key_Return);
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(picked.count(), 0);
+    EXPECT_EQ(tno->text(), "12");
+    EXPECT_EQ(tdate->text(), "01/04/2018");
+    EXPECT_EQ(cmb_item->current_text(), "Zip");
+}
+
+TEST_F(EnterChainTest, UpMovesBackOnlyWhereMarked)
+{
+    focus_on(cmb_item);
+    press_key(cmb_item, Qt::Key_Up);
+    EXPECT_EQ(focused(), tdate);
+    press_key(tdate, Qt::Key_Up);
+    EXPECT_EQ(focused(), Combo1);
+
+    // Combo1 is not marked: Up stays in it and does what a combo does
+    Combo1->select_id(3);
+    press_key(Combo1, Qt::Key_Up);
+    EXPECT_EQ(focused(), Combo1);
+    EXPECT_EQ(Combo1->current_id(), 2);
+
+    // inside the size row Up moves back, never before XS
+    focus_on(sizes->box(2));
+    press_key(focused(), Qt::Key_Up);
+    EXPECT_EQ(focused(), sizes->box(1));
+    press_key(focused(), Qt::Key_Up);
+    press_key(focused(), Qt::Key_Up);
+    EXPECT_EQ(focused(), sizes->box(0));
+}
+
+TEST_F(EnterChainTest, StepRunsBeforeTheMoveAndCanStopIt)
+{
+    QStringList looked_up;
+    bool found = false;
+    chain->on_enter(tno, [&] {
+        looked_up << tno->text();
+        return found;
+    });
+    focus_on(tno);
+    type_text(tno, "7");
+    press_key(tno, Qt::Key_Return);
+    EXPECT_EQ(looked_up, QStringList{"7"});
+    EXPECT_EQ(focused(), tno);
+
+    found = true;
+    press_key(tno, Qt::Key_Return);
+    EXPECT_EQ(looked_up.size(), 2);
+    EXPECT_EQ(focused(), Combo1);
+}
+
+TEST_F(EnterChainTest, FailingStepShowsTheErrorAndKeepsTheFocus)
+{
+    QSignalSpy added(okk, &QPushButton::clicked);
+    chain->on_enter(okk, []() -> bool { throw DbError("Table 'x' doesn't exist"); });
+    dialogs.expect_message("Database Error", "Table 'x' doesn't exist", Icon::Error);
+    focus_on(okk);
+    press_key(okk, Qt::Key_Return);
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(focused(), okk);
+}
+
+TEST_F(EnterChainTest, HiddenOrDisabledFieldIsSkippedOrNotReached)
+{
+    Combo1->hide();
+    tdate->setEnabled(false);
+    focus_on(tno);
+    press_key(tno, Qt::Key_Return);
+    EXPECT_EQ(focused(), cmb_item);
+    press_key(cmb_item, Qt::Key_Up);  // back past the disabled and the hidden field
+    EXPECT_EQ(focused(), tno);
+
+    chain->set_skip_unavailable(false);
+    press_key(tno, Qt::Key_Return);  // the move to a hidden box is not made
+    EXPECT_EQ(focused(), tno);
+}
+
+TEST_F(EnterChainTest, DisabledAddIsNotClicked)
+{
+    QSignalSpy added(okk, &QPushButton::clicked);
+    okk->setEnabled(false);
+    focus_on(txt_avg);
+    press_key(txt_avg, Qt::Key_Return);
+    EXPECT_EQ(focused(), txt_avg);  // nothing after it can take the focus
+    EXPECT_EQ(added.count(), 0);
+}
+
+// ---------------------------------------------------------------- focus handlers
+
+TEST_F(KitTest, FocusHandlersIgnoreDialogAndPopupReasons)
+{
+    auto* box = text_box("tno");
+    int gained = 0, lost = 0;
+    on_focus_in(box, [&] { ++gained; });
+    on_focus_out(box, [&] { ++lost; });
+
+    struct Case {
+        Qt::FocusReason reason;
+        bool counts;
+    };
+    for (const Case& c : {Case{Qt::ActiveWindowFocusReason, false}, Case{Qt::PopupFocusReason, false},
+                          Case{Qt::TabFocusReason, true}, Case{Qt::MouseFocusReason, true},
+                          Case{Qt::OtherFocusReason, true}}) {
+        gained = lost = 0;
+        QFocusEvent in(QEvent::FocusIn, c.reason);
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QApplication::sendEvent(box, &in);
+        QApplication::sendEvent(box, &out);
+        EXPECT_EQ(gained, c.counts ? 1 : 0) << "reason " << c.reason;
+        EXPECT_EQ(lost, c.counts ? 1 : 0) << "reason " << c.reason;
+    }
+}
+
+TEST_F(KitTest, CalendarPopupIsNoFocusChange)
+{
+    auto* tno = text_box("tno");
+    auto* tdate = put(new DateBox, "tdate");
+    int tdate_gained = 0, tdate_lost = 0, tno_lost = 0;
+    on_focus_in(tdate, [&] { ++tdate_gained; });
+    on_focus_out(tdate, [&] { ++tdate_lost; });
+    on_focus_out(tno, [&] { ++tno_lost; });
+
+    focus_on(tno);
+    tno->setFocus(Qt::TabFocusReason);
+    tdate->setFocus(Qt::TabFocusReason);  // a real move
+    EXPECT_EQ(tno_lost, 1);
+    EXPECT_EQ(tdate_gained, 1);
+
+    press_key(tdate, Qt::Key_F4);  // the calendar takes the keyboard
+    ASSERT_TRUE(tdate->calendar_open());
+    press_key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(tdate->calendar_open());
+    EXPECT_EQ(focused(), tdate);
+    EXPECT_EQ(tdate_lost, 0);
+    EXPECT_EQ(tdate_gained, 1);
+    EXPECT_TRUE(tdate->is_valid());
+}
+
+TEST_F(KitTest, FocusHandlerErrorIsShown)
+{
+    auto* tno = text_box("tno");
+    auto* tdate = text_box("tdate");
+    on_focus_out(tno, [] { throw DbError("Lost connection to server"); });
+    dialogs.expect_message("Database Error", "Lost connection to server", Icon::Error);
+    focus_on(tno);
+    tdate->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(focused(), tdate);
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+#include "core/grid.h"
+#include "support/harness.h"
+
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A small list grid as the master screens show it: Sno, hidden ID, Name, Unit.
+class GridTest : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        grid = std::make_unique<Grid>();
+        grid->resize(800, 400);
+        grid->set_captions({"Sno", "ID", "Name", "Unit"});
+        grid->set_widths_twips({800, 0, 4500, 1500});
+        const QList<QPair<int, QString>> records = {{41, "Cotton"}, {57, "Linen"}, {63, "Silk"}};
+        grid->set_data_rows(records.size() + 2);
+        for (int r = 1; r <= records.size(); ++r) {
+            grid->set_text(r, 0, QString::number(r));
+            grid->set_text(r, 1, QString::number(records[r - 1].first));
+            grid->set_text(r, 2, records[r - 1].second);
+        }
+    }
+
+    void TearDown() override
+    {
+        grid.reset();
+        ErpTest::TearDown();
+    }
+
+    void double_click(int row, int col)
+    {
+        // what the window system delivers: press, release, then the double-click
+        const QPoint at = grid->visualRect(grid->model()->index(row, col)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    std::unique_ptr<Grid> grid;
+};
+
+TEST_F(GridTest, CaptionsAreRowZeroAndRecordsFollow)
+{
+    EXPECT_EQ(grid->rowCount(), 6);  // captions, three records, two empty rows
+    EXPECT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ(grid->data_rows(), 5);
+    EXPECT_EQ(grid->text(0, 2), "Name");
+    EXPECT_EQ(grid->text(2, 2), "Linen");
+    EXPECT_EQ(grid->text(5, 2), "");    // an empty row holds no item
+    EXPECT_EQ(grid->text(40, 2), "");   // outside the grid
+    EXPECT_EQ(grid->id_at(3), 63);
+    EXPECT_EQ(grid->id_at(4), 0);
+    EXPECT_TRUE(grid->horizontalHeader()->isHidden());
+    EXPECT_TRUE(grid->verticalHeader()->isHidden());
+    // the caption row is grey and cannot be selected
+    EXPECT_NE(grid->item(0, 2)->background().color(), grid->item(1, 2)->background().color());
+    EXPECT_FALSE(grid->item(0, 2)->flags() & Qt::ItemIsSelectable);
+    EXPECT_TRUE(grid->item(1, 2)->flags() & Qt::ItemIsSelectable);
+}
+
+TEST_F(GridTest, CellsCannotBeEdited)
+{
+    focus_on(grid.get());
+    grid->select_row(2);
+    grid->setCurrentCell(2, 2);
+    press_key(grid.get(), Qt::Key_F2);
+    type_text(grid.get(), "Wool");
+    double_click(2, 2);
+    EXPECT_EQ(grid->text(2, 2), "Linen");
+}
+
+TEST_F(GridTest, ClearRowsKeepsTheCaptions)
+{
+    grid->clear_rows();
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->text(0, 0), "Sno");
+    EXPECT_EQ(grid->text(0, 3), "Unit");
+    grid->set_data_rows(2);
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->text(1, 2), "");
+}
+
+TEST_F(GridTest, WidthsInTwipsAndZeroWidthHides)
+{
+    EXPECT_EQ(grid->columnWidth(0), 800 / 15);
+    EXPECT_EQ(grid->columnWidth(2), 4500 / 15);
+    EXPECT_EQ(grid->columnWidth(3), 1500 / 15);
+    EXPECT_TRUE(grid->isColumnHidden(1));
+    EXPECT_EQ(grid->width_twips(1), 0);
+    EXPECT_EQ(grid->width_twips(2), 4500);
+    // a hidden column still holds its cells for the screen and the export
+    EXPECT_EQ(grid->text(0, 1), "ID");
+    EXPECT_EQ(grid->id_at(1), 41);
+
+    grid->set_width_twips(1, 600);
+    EXPECT_FALSE(grid->isColumnHidden(1));
+    EXPECT_EQ(grid->columnWidth(1), 40);
+    grid->set_width_twips(3, 0);
+    EXPECT_TRUE(grid->isColumnHidden(3));
+}
+
+TEST_F(GridTest, DeleteKeySendsTheCurrentRowWithItsId)
+{
+    QSignalSpy deleted(grid.get(), &Grid::delete_pressed);
+    focus_on(grid.get());
+    grid->select_row(2);
+    press_key(grid.get(), Qt::Key_Delete);
+    ASSERT_EQ(deleted.count(), 1);
+    const int row = deleted.takeFirst().at(0).toInt();
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(grid->id_at(row), 57);
+
+    // the user moves down one row with the arrow key and deletes again
+    press_key(grid.get(), Qt::Key_Down);
+    press_key(grid.get(), Qt::Key_Delete);
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(grid->id_at(deleted.takeFirst().at(0).toInt()), 63);
+}
+
+TEST_F(GridTest, DeleteOnTheCaptionRowSendsNothing)
+{
+    QSignalSpy deleted(grid.get(), &Grid::delete_pressed);
+    focus_on(grid.get());
+    grid->setCurrentCell(0, 2);
+    press_key(grid.get(), Qt::Key_Delete);
+    EXPECT_EQ(deleted.count(), 0);
+}
+
+TEST_F(GridTest, DoubleClickAndEnterSendTheRow)
+{
+    QSignalSpy picked(grid.get(), &Grid::double_clicked_row);
+    QSignalSpy entered(grid.get(), &Grid::enter_pressed);
+    focus_on(grid.get());
+
+    double_click(3, 2);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.takeFirst().at(0).toInt(), 3);
+    EXPECT_EQ(grid->current_data_row(), 3);
+
+    double_click(0, 2);  // the captions are no record
+    EXPECT_EQ(picked.count(), 0);
+
+    grid->select_row(1);
+    press_key(grid.get(), Qt::Key_Return);
+    press_key(grid.get(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(entered.count(), 2);
+    EXPECT_EQ(entered.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(entered.at(1).at(0).toInt(), 1);
+}
+
+TEST_F(GridTest, TotalCellIsRedWithWhiteText)
+{
+    grid->mark_total(5, 2);
+    ASSERT_NE(grid->item(5, 2), nullptr);
+    EXPECT_EQ(grid->text(5, 2), "Total");
+    EXPECT_EQ(grid->item(5, 2)->background().color(), QColor(Qt::red));
+    EXPECT_EQ(grid->item(5, 2)->foreground().color(), QColor(Qt::white));
+    // only that cell is marked
+    EXPECT_EQ(grid->item(5, 3), nullptr);
+}
+
+TEST_F(GridTest, PerCellColours)
+{
+    grid->set_back_color(2, 3, QColor(255, 255, 0));
+    grid->set_fore_color(2, 2, QColor(0, 0, 255));
+    EXPECT_EQ(grid->item(2, 3)->background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(grid->item(2, 2)->foreground().color(), QColor(0, 0, 255));
+    EXPECT_NE(grid->item(1, 2)->foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(grid->text(2, 2), "Linen");
+}
+
+TEST_F(GridTest, ThreeThousandRowsFillWellUnderASecond)
+{
+    constexpr int rows = 3000, cols = 20;
+    Grid big;
+    big.resize(1000, 600);
+    big.show();
+    QStringList captions;
+    for (int c = 0; c < cols; ++c)
+        captions << QString("C%1").arg(c);
+    big.set_captions(captions);
+
+    QElapsedTimer timer;
+    timer.start();
+    big.set_data_rows(rows);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            big.set_text(r, c, QString::number(r * 100 + c));
+    QCoreApplication::processEvents();
+    const qint64 ms = timer.elapsed();
+
+    EXPECT_LT(ms, 700) << ms << " ms";
+    EXPECT_EQ(big.rowCount(), rows + 1);
+    EXPECT_EQ(big.text(rows, cols - 1), QString::number(rows * 100 + cols - 1));
+    EXPECT_EQ(big.text(0, 5), "C5");
+}
+
+} // namespace

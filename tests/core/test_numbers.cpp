@@ -1,0 +1,200 @@
+#include "core/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <limits>
+
+namespace {
+
+std::string show(const QString& s)
+{
+    return "\"" + s.toStdString() + "\"";
+}
+
+// ---- val(): the leading number of a typed text
+
+struct ValCase {
+    QString text;
+    double expected;
+};
+
+void PrintTo(const ValCase& c, std::ostream* os)
+{
+    *os << show(c.text);
+}
+
+class Val : public ::testing::TestWithParam<ValCase> {};
+
+TEST_P(Val, ReadsTheLeadingNumber)
+{
+    EXPECT_DOUBLE_EQ(val(GetParam().text), GetParam().expected) << show(GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Val,
+    ::testing::Values(ValCase{"  12abc", 12}, ValCase{".5", 0.5}, ValCase{"-3.25x", -3.25},
+                      ValCase{"1.2.3", 1.2}, ValCase{"abc", 0}, ValCase{"-", 0}, ValCase{"", 0},
+                      ValCase{"+7", 7}, ValCase{"\t 42", 42}, ValCase{"  -.75 kg", -0.75},
+                      ValCase{"5.", 5}, ValCase{".", 0}, ValCase{"+.", 0}, ValCase{"0012", 12},
+                      // reading stops at the first other character
+                      ValCase{"12 34", 12}, ValCase{"1,234.5", 1}, ValCase{"1e3", 1},
+                      ValCase{"- 3", 0}, ValCase{"--3", 0}, ValCase{"3-", 3},
+                      ValCase{"x12", 0}, ValCase{"12.50\n", 12.5},
+                      // only ASCII digits count; a number too large for a double reads 0
+                      ValCase{QString::fromUtf8("\u0663"), 0}, ValCase{"1" + QString(400, '0'), 0}));
+
+TEST(Val, NegativeZeroReadsAsZero)
+{
+    const double v = val("-0");
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(plain_number_text(v), "0");
+}
+
+// ---- whole-number rounding, halves to the even neighbour
+
+struct RoundCase {
+    double value;
+    double expected;
+};
+
+void PrintTo(const RoundCase& c, std::ostream* os)
+{
+    *os << std::setprecision(17) << c.value;
+}
+
+class RoundHalfEven : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfEven, RoundsHalvesToEven)
+{
+    const double r = round_half_even(GetParam().value);
+    EXPECT_EQ(r, GetParam().expected) << "value " << GetParam().value;
+    EXPECT_FALSE(std::signbit(r) && r == 0) << "negative zero for " << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundHalfEven,
+    ::testing::Values(RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{0.5, 0}, RoundCase{1.5, 2},
+                      RoundCase{-2.5, -2}, RoundCase{-3.5, -4}, RoundCase{-0.5, 0},
+                      RoundCase{2.4999, 2}, RoundCase{2.5001, 3}, RoundCase{-0.4, 0},
+                      RoundCase{7, 7}, RoundCase{0, 0}, RoundCase{99.5, 100}, RoundCase{100.5, 100},
+                      RoundCase{1234567.5, 1234568}, RoundCase{0.1 * 3 * 10, 3},
+                      // a double a hair off a half counts as the half the user sees
+                      RoundCase{std::nextafter(2.5, 0.0), 2}, RoundCase{std::nextafter(3.5, 0.0), 4},
+                      RoundCase{std::nextafter(4.5, 9.0), 4}, RoundCase{0.285 * 100, 28},
+                      RoundCase{0.575 * 100, 58}, RoundCase{1.015 * 100, 102},
+                      RoundCase{std::numeric_limits<double>::quiet_NaN(), 0},
+                      // beyond 15 digits the whole number stays whole
+                      RoundCase{12345678901234568.0, 12345678901234568.0},
+                      RoundCase{1e15 + 0.5, 1e15}, RoundCase{1e15 + 1.5, 1e15 + 2},
+                      RoundCase{-1e15 - 2.5, -1e15 - 2}));
+
+// ---- the two-decimal display formats
+
+struct AmountCase {
+    double value;
+    QString expected;
+};
+
+void PrintTo(const AmountCase& c, std::ostream* os)
+{
+    *os << std::setprecision(17) << c.value;
+}
+
+class FormatAmount : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(FormatAmount, TwoDecimalsHalvesAwayFromZero)
+{
+    EXPECT_EQ(format_amount(GetParam().value), GetParam().expected) << "value " << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatAmount,
+    ::testing::Values(AmountCase{0.5, ".50"}, AmountCase{0, ".00"}, AmountCase{-0.5, "-.50"},
+                      AmountCase{1234567.891, "1234567.89"}, AmountCase{12, "12.00"},
+                      AmountCase{123.4, "123.40"}, AmountCase{100, "100.00"},
+                      // rounding on the decimal the user sees
+                      AmountCase{2.675, "2.68"}, AmountCase{1.005, "1.01"}, AmountCase{0.125, ".13"},
+                      AmountCase{-0.125, "-.13"}, AmountCase{-2.675, "-2.68"}, AmountCase{0.005, ".01"},
+                      AmountCase{0.004, ".00"}, AmountCase{0.994, ".99"}, AmountCase{0.995, "1.00"},
+                      AmountCase{9.999, "10.00"}, AmountCase{99999.995, "100000.00"},
+                      AmountCase{0.1 + 0.2, ".30"}, AmountCase{1e12, "1000000000000.00"},
+                      // a value that rounds to zero shows no sign
+                      AmountCase{-0.001, ".00"}, AmountCase{-0.0, ".00"},
+                      AmountCase{std::numeric_limits<double>::infinity(), ".00"}));
+
+// ---- plain number text, 15 significant digits
+
+class PlainNumberText : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(PlainNumberText, FifteenSignificantDigitsPlain)
+{
+    EXPECT_EQ(plain_number_text(GetParam().value), GetParam().expected) << "value " << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PlainNumberText,
+    ::testing::Values(AmountCase{1234.56, "1234.56"}, AmountCase{100000, "100000"},
+                      AmountCase{0.1 + 0.2, "0.3"}, AmountCase{1e-7, "0.0000001"},
+                      AmountCase{123456789012345678.0, "123456789012346000"},
+                      AmountCase{1e20, "100000000000000000000"}, AmountCase{0, "0"},
+                      AmountCase{-0.0, "0"}, AmountCase{0.5, "0.5"}, AmountCase{-2.5, "-2.5"},
+                      AmountCase{-0.25, "-0.25"}, AmountCase{1.0 / 3, "0.333333333333333"},
+                      AmountCase{2.0 / 3, "0.666666666666667"}, AmountCase{10.0, "10"},
+                      AmountCase{1.1 * 3, "3.3"}, AmountCase{999999999999999.9, "1000000000000000"},
+                      AmountCase{std::numeric_limits<double>::quiet_NaN(), "0"}));
+
+TEST(PlainNumberText, IgnoresTheLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString plain = plain_number_text(1234.5);
+    const QString amount = format_amount(1234.5);
+    QLocale::setDefault(before);
+    EXPECT_EQ(plain, "1234.5");
+    EXPECT_EQ(amount, "1234.50");
+}
+
+// ---- dates written dd/mm/yyyy
+
+struct DateCase {
+    QString text;
+    bool valid;
+};
+
+void PrintTo(const DateCase& c, std::ostream* os)
+{
+    *os << show(c.text);
+}
+
+class DateText : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(DateText, OnlyRealDatesWrittenDdMmYyyy)
+{
+    EXPECT_EQ(is_valid_date(GetParam().text), GetParam().valid) << show(GetParam().text);
+    EXPECT_EQ(parse_date(GetParam().text).isValid(), GetParam().valid) << show(GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DateText,
+    ::testing::Values(DateCase{"29/02/2016", true}, DateCase{"29/02/2017", false},
+                      DateCase{"31/02/2018", false}, DateCase{"1/2/2018", false},
+                      DateCase{"01/02/2018", true}, DateCase{"31/12/2018", true},
+                      DateCase{"29/02/2000", true}, DateCase{"29/02/1900", false},
+                      DateCase{"00/01/2018", false}, DateCase{"01/13/2018", false},
+                      DateCase{"01-02-2018", false}, DateCase{"01/02/18", false},
+                      DateCase{" 01/02/2018", false}, DateCase{"01/02/2018 ", false},
+                      DateCase{"2018/02/01", false}, DateCase{"ab/cd/efgh", false},
+                      DateCase{"+1/02/2018", false}, DateCase{"", false}));
+
+TEST(Dates, ParseAndWriteRoundTrip)
+{
+    EXPECT_EQ(parse_date("29/02/2016"), QDate(2016, 2, 29));
+    EXPECT_EQ(parse_date("05/11/2018"), QDate(2018, 11, 5));
+    EXPECT_EQ(date_text(QDate(2018, 3, 5)), "05/03/2018");
+    EXPECT_EQ(date_text(QDate()), "");
+    EXPECT_EQ(parse_date(today_text()), QDate::currentDate());
+}
+
+} // namespace
