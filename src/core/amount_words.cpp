@@ -1,5 +1,7 @@
 #include "core/amount_words.h"
 
+#include "core/numbers.h"
+
 #include <QStringList>
 #include <cmath>
 
@@ -11,36 +13,6 @@ const char* const units[] = {"",         "One ",     "Two ",       "Three ",    
                              "Fifteen ", "Sixteen ", "Seventeen ", "Eighteen ", "Nineteen "};
 const char* const tens[] = {"",       "",       "Twenty ",  "Thirty ", "Forty ",
                             "Fifty ", "Sixty ", "Seventy ", "Eighty ", "Ninety "};
-
-// The amount rounded to 15 significant digits in plain decimal notation: "."
-// as the point whatever the locale, no exponent, no trailing zeros after the
-// point and no point without digits after it (0.1 + 0.2 gives "0.3").
-QString decimal_text(double amount)
-{
-    if (!std::isfinite(amount) || amount == 0)
-        return "0";
-    // QString::number always writes the C locale: "d.dddddddddddddde+XX".
-    const QString sci = QString::number(std::fabs(amount), 'e', 14);
-    const int e = sci.indexOf('e');
-    QString digits = sci.left(e).remove('.');
-    const int exponent = sci.mid(e + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith('0'))
-        digits.chop(1);
-    QString whole;
-    QString fraction;
-    const int point = exponent + 1;  // digits before the point
-    if (point <= 0) {
-        whole = "0";
-        fraction = QString(-point, '0') + digits;
-    } else if (point >= digits.size()) {
-        whole = digits + QString(point - digits.size(), '0');
-    } else {
-        whole = digits.left(point);
-        fraction = digits.mid(point);
-    }
-    QString text = fraction.isEmpty() ? whole : whole + "." + fraction;
-    return amount < 0 ? "-" + text : text;
-}
 
 bool all_zero(const QString& digits)
 {
@@ -106,18 +78,6 @@ QString group_words(const QString& digits)
     return words;
 }
 
-// Whole-number rounding of a computed figure: halves go to the even neighbour.
-double round_half_even(double x)
-{
-    const double lower = std::floor(x);
-    const double diff = x - lower;
-    if (diff > 0.5)
-        return lower + 1;
-    if (diff < 0.5)
-        return lower;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
-}
-
 } // namespace
 
 QString number_words(int n)
@@ -136,7 +96,7 @@ QString number_words(int n)
 
 QString amount_in_words(double amount)
 {
-    const QString text = decimal_text(amount);
+    const QString text = plain_number_text(amount);
     const int point = text.indexOf('.');
     const QString whole = point < 0 ? text : text.left(point);
     const bool negative = whole.startsWith('-') && !all_zero(whole.mid(1));

@@ -165,6 +165,7 @@ TEST_F(Startup, RefusedConnectionIsAFailure)
         }
         std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
         QString open_file(const DialogRequest&) override { return {}; }
+        QString save_file(const DialogRequest&) override { return {}; }
     } capture;
     capture.out = &seen;
     set_dialog_backend(&capture);
