@@ -15,6 +15,8 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
+#include "core/numbers.h"
+
 #include <kainjow/mustache.hpp>
 
 namespace mus = kainjow::mustache;
@@ -59,6 +61,30 @@ std::vector<Column> staging_columns(const QString& table)
     return columns;
 }
 
+// Two decimals for print, halves away from zero, with a 0 before the point
+// ("0.50", "-0.50", "1234.00").
+QString two_decimals(const QString& stored)
+{
+    QString t = format_amount(stored.toDouble());
+    if (t.startsWith('.'))
+        t.prepend('0');
+    else if (t.startsWith("-."))
+        t.insert(1, '0');
+    return t;
+}
+
+// The columns of a row as text, and its number columns also as two-decimal text under fmt.
+void set_row_values(mus::data& target, const Row& r, const std::vector<Column>& columns)
+{
+    mus::data fmt{mus::data::type::object};
+    for (int i = 0; i < r.count(); ++i) {
+        target.set(s(r.name(i)), s(r.text(i)));
+        if (i < static_cast<int>(columns.size()) && columns[i].number)
+            fmt.set(s(r.name(i)), s(two_decimals(r.text(i))));
+    }
+    target.set("fmt", fmt);
+}
+
 QString quoted(const QString& column)
 {
     return "`" + QString(column).replace("`", "``") + "`";
@@ -96,14 +122,12 @@ mus::data report_data(const QString& staging, const QString& heading, QString* t
     mus::data list{mus::data::type::list};
     for (const Row& r : rows) {
         mus::data row{mus::data::type::object};
-        for (int i = 0; i < r.count(); ++i)
-            row.set(s(r.name(i)), s(r.text(i)));
+        set_row_values(row, r, columns);
         list.push_back(row);
     }
     if (!rows.empty()) {
         const Row& first = rows.front();
-        for (int i = 0; i < first.count(); ++i)
-            root.set(s(first.name(i)), s(first.text(i)));
+        set_row_values(root, first, columns);
         if (first.has("doc_name"))
             *title = first.text("doc_name").trimmed();
     }
@@ -111,13 +135,17 @@ mus::data report_data(const QString& staging, const QString& heading, QString* t
 
     // Totals in SQL, so DECIMAL money and quantities add up exactly.
     mus::data sum{mus::data::type::object};
+    mus::data sum_fmt{mus::data::type::object};
     if (!sums.isEmpty()) {
         if (const auto totals = db_first("SELECT " + sums.join(", ") + " FROM " + table)) {
-            for (int i = 0; i < totals->count(); ++i)
+            for (int i = 0; i < totals->count(); ++i) {
                 sum.set(s(totals->name(i)), s(totals->text(i)));
+                sum_fmt.set(s(totals->name(i)), s(two_decimals(totals->text(i))));
+            }
         }
     }
     root.set("sum", sum);
+    root.set("sum_fmt", sum_fmt);
 
     if (!heading.isEmpty()) {
         const auto [name, value] = heading_value(heading);

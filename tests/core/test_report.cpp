@@ -227,6 +227,22 @@ TEST_F(Report, HeadingDeclaredStagingTableSumsAndEscaping)
     EXPECT_EQ(count_rows("bill"), 0) << "nothing is staged in bill";
 }
 
+TEST_F(Report, NumberColumnsAlsoComeWithTwoDecimals)
+{
+    write_drive_file("c:\\rep\\two.rpt",
+                     "<p>top {{fmt.qty}} {{fmt.rate}}</p>"
+                     "{{#rows}}<p>row {{fmt.qty}} {{fmt.amt}} [{{fmt.item}}]</p>{{/rows}}"
+                     "<p>total {{sum_fmt.amt}}</p>");
+    g_report_dir = "c:\\rep";
+    const QString bill = ensure_private_staging("bill");
+    db_exec("INSERT INTO " + bill + " (item, qty, rate, amt) VALUES ('a', 0.5, 2.675, -0.005)");
+    db_exec("INSERT INTO " + bill + " (item, qty, rate, amt) VALUES ('b', 1234, 1, 10.125)");
+    run_report(report_template_path("two"));
+    QTextDocument doc;
+    doc.setHtml(read_file(output("two.html")));
+    EXPECT_EQ(doc.toPlainText(), "top 0.50 2.68\nrow 0.50 -0.01 []\nrow 1234.00 10.13 []\ntotal 10.12");
+}
+
 TEST_F(Report, PreviewSavesThePagesAsPdf)
 {
     ReportPreview preview("<h1>Packing List</h1><p>Carton 1 of 4</p>", "Packing List");
