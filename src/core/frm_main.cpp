@@ -1,6 +1,7 @@
 #include "core/frm_main.h"
 
 #include "core/db.h"
+#include "core/enter_chain.h"
 #include "core/dialogs.h"
 #include "core/globals.h"
 #include "core/mainframe.h"
@@ -11,7 +12,6 @@
 #include <QDate>
 #include <QFrame>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,9 +98,13 @@ frm_main::frm_main()
     cmb_fin->addItem("20172018");
     cmb_fin->setCurrentIndex(0);
 
-    for (QWidget* w : {static_cast<QWidget*>(cmb_company), static_cast<QWidget*>(tuname),
-                       static_cast<QWidget*>(TPASS)})
-        w->installEventFilter(this);
+    // Enter walks company, user name and password, where it logs in; Up moves back.
+    auto* chain = new EnterChain(this);
+    chain->add(cmb_company).add(tuname, true).add(TPASS, true);
+    chain->on_enter(TPASS, [this] {
+        do_login();
+        return false;
+    });
     connect(bok, &QPushButton::clicked, this, guarded([this] { do_login(); }));
     connect(bexit, &QPushButton::clicked, this, [] { quit_program(0); });
 }
@@ -153,37 +157,4 @@ void frm_main::do_login()
     g_company_code = cmb_company->currentData().toString();
     g_user_name = tuname->text();
     mainframe::open();
-}
-
-bool frm_main::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (watched == cmb_company && enter) {
-        tuname->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (watched == tuname) {
-        if (enter) {
-            TPASS->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (key == Qt::Key_Up) {
-            cmb_company->setFocus(Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    if (watched == TPASS) {
-        if (enter) {
-            run_guarded([this] { do_login(); });
-            return true;
-        }
-        if (key == Qt::Key_Up) {
-            tuname->setFocus(Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
 }

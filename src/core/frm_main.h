@@ -27,7 +27,4 @@ public:
     QLineEdit* edate;
     QPushButton* bok;
     QPushButton* bexit;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
