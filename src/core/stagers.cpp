@@ -78,7 +78,6 @@ void stamp(const QString& table, const Block& block, const QVariantList& values)
 
 void stage_party(const QString& source_table, int party_id, const Block& block)
 {
-    ensure_private_staging("bill");
     const auto record = db_first("SELECT " + source_columns(block) + " FROM " +
                                      table_name(source_table) + " WHERE id = ?",
                                  {party_id});
@@ -93,8 +92,6 @@ void stage_party(const QString& source_table, int party_id, const Block& block)
 
 void stage_company_header(const QString& company_code)
 {
-    ensure_private_staging("bill");
-    ensure_private_staging("bomm_bill");
     const auto company = db_first("SELECT " + source_columns(company_block) + " FROM " +
                                       table_name("company") +
                                       " WHERE UPPER(TRIM(COALESCE(code, ''))) = UPPER(TRIM(?))"
