@@ -34,6 +34,8 @@ CREATE TABLE `user` (
 -- this shared table itself stays empty and only gives the copies their shape.
 -- Every column has a default ('' or 0) and is never NULL. Quantities, rates,
 -- amounts, weights and percentages are DECIMAL(18,4); whole numbers are INT.
+-- The block columns are at least as wide as the master columns the stagers
+-- copy into them (party GST numbers have no length limit on the screens).
 -- row_id is the only addition to the document columns: it numbers the rows in
 -- the order the stagers insert them, which is the order the engine prints.
 CREATE TABLE IF NOT EXISTS bill (
@@ -118,7 +120,7 @@ CREATE TABLE IF NOT EXISTS bill (
   tel VARCHAR(100) NOT NULL DEFAULT '',
   mobile VARCHAR(100) NOT NULL DEFAULT '',
   email VARCHAR(100) NOT NULL DEFAULT '',
-  gstin VARCHAR(100) NOT NULL DEFAULT '',
+  gstin VARCHAR(255) NOT NULL DEFAULT '',
   pan VARCHAR(100) NOT NULL DEFAULT '',
   cin VARCHAR(100) NOT NULL DEFAULT '',
   desp_pname VARCHAR(150) NOT NULL DEFAULT '',
@@ -131,7 +133,7 @@ CREATE TABLE IF NOT EXISTS bill (
   desp_st_code VARCHAR(100) NOT NULL DEFAULT '',
   detail_3 VARCHAR(150) NOT NULL DEFAULT '',
   detail_4 VARCHAR(150) NOT NULL DEFAULT '',
-  desp_gstin VARCHAR(100) NOT NULL DEFAULT '',
+  desp_gstin VARCHAR(255) NOT NULL DEFAULT '',
   vendor_code VARCHAR(100) NOT NULL DEFAULT '',
   ord_xs DECIMAL(18,4) NOT NULL DEFAULT 0,
   ord_s DECIMAL(18,4) NOT NULL DEFAULT 0,

@@ -57,9 +57,12 @@ QVariant Row::value(const QString& name) const
     return values_.at(i);
 }
 
+// Never a null QString: one would bind as SQL NULL when the text is written
+// back, and every column is NOT NULL.
 static QString to_text(const QVariant& v)
 {
-    return v.isNull() ? QString() : v.toString();
+    const QString text = v.toString();
+    return text.isNull() ? QString("") : text;
 }
 
 QString Row::text(int pos) const { return to_text(value(pos)); }

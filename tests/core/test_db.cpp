@@ -76,6 +76,17 @@ TEST_F(Database, RowsReadByNameAndPositionNullAsEmpty)
     EXPECT_FALSE(db_first("SELECT * FROM company WHERE code = ?", {"none"}).has_value());
 }
 
+TEST_F(Database, TextReadFromNullOrEmptyWritesBackAsEmptyText)
+{
+    const Row r = *db_first("SELECT NULL AS nothing, '' AS blank");
+    for (const QString column : {"nothing", "blank"}) {
+        SCOPED_TRACE(column.toStdString());
+        EXPECT_FALSE(r.text(column).isNull());
+        db_insert("INSERT INTO company (code, name) VALUES (?, ?)", {column, r.text(column)});
+    }
+    EXPECT_EQ(count_rows("company", "name = ''"), 2);
+}
+
 TEST_F(Database, NamedLockKeepsAnotherWorkstationOut)
 {
     QSqlDatabase other = open_workstation("second");

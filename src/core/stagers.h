@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+// The header stagers: after a line stager has inserted a document's rows into
+// this connection's `bill`, these stamp the heading data on every row of it.
+// A missing company or party record is reported ("Please Contact Service
+// Provider", error icon) and the step changes nothing; the print goes on
+// without that block.
+
+// Company block (comp_name ... comp_email) from the company whose code, trimmed
+// and upper-cased, equals `company_code` trimmed and upper-cased; written into
+// `bill` and into `bomm_bill`. Callers pass g_company_code.
+void stage_company_header(const QString& company_code);
+
+// Party block (code, name, add1 ... cin) of the document's counterparty, from
+// `buyer` or from `supplier` by id.
+void stage_buyer_header(int party_id);
+void stage_supplier_header(int party_id);
+
+// Ship-to block (desp_pname ... vendor_code) from the `buyer` row with that id
+// (a main buyer or one of its despatch locations).
+void stage_consignee_header(int party_id);
+
+// Style details (description, hsn, eancode, and pcode when asked) from the
+// style whose job card equals the row's track_code. Rows without a job card, or
+// whose job card is no style's, keep theirs.
+void stage_sku_details(bool with_product_code);
