@@ -13,6 +13,7 @@ Ledger::Ledger() : party_master("Ledger", "Ledger", "supplier", "led_list")
 {
     Command4 = new QPushButton("&New", cmb_type->parentWidget());
     Command4->setObjectName("Command4");
+    Command4->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Desp_add1 = new_box("Desp_add1");
     Desp_add2 = new_box("Desp_add2");
 

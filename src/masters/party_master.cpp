@@ -60,10 +60,14 @@ party_master::party_master(const QString& name, const QString& design_caption, c
     details_->setObjectName("details_frame");
     details_->setAutoFillBackground(true);
     set_colour(details_, QPalette::Window, FRAME_COLOUR);
-    fields_ = new QGridLayout(details_);
-    fields_->setColumnMinimumWidth(1, 260);
-    fields_->setColumnMinimumWidth(3, 260);
-    fields_->setHorizontalSpacing(12);
+    auto* panel = new QHBoxLayout(details_);
+    panel->setSpacing(24);
+    for (QGridLayout*& column : fields_) {
+        column = new QGridLayout;
+        column->setColumnMinimumWidth(1, 260);
+        column->setVerticalSpacing(4);
+        panel->addLayout(column);
+    }
 
     // The PAN and GST numbers take any length, every other box 50 characters.
     for (int k = 0; k < int(Text1.size()); ++k) {
@@ -114,14 +118,16 @@ void party_master::add_field(int column, const QString& caption, const QList<QWi
         cell->addWidget(w);
         tab_chain_.append(w);
     }
-    const int row = field_rows_[column]++;
-    fields_->addWidget(label, row, column * 2, Qt::AlignTop | Qt::AlignLeft);
-    fields_->addLayout(cell, row, column * 2 + 1);
+    QGridLayout* fields = fields_[column];
+    const int row = fields->count() / 2;  // a label and a cell per field
+    fields->addWidget(label, row, 0, Qt::AlignTop | Qt::AlignLeft);
+    fields->addLayout(cell, row, 1);
 }
 
 void party_master::finish_layout(const QList<QPushButton*>& buttons)
 {
-    fields_->setRowStretch(qMax(field_rows_[0], field_rows_[1]), 1);
+    for (QGridLayout* fields : fields_)
+        fields->setRowStretch(fields->count() / 2, 1);
 
     auto* button_row = new QHBoxLayout;
     button_row->addStretch();

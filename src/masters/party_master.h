@@ -75,8 +75,7 @@ private:
     QList<QPair<QString, QLineEdit*>> extra_boxes_;
     QFrame* main_frame_ = nullptr;
     QGroupBox* details_ = nullptr;
-    QGridLayout* fields_ = nullptr;
-    int field_rows_[2] = {0, 0};
+    QGridLayout* fields_[2] = {nullptr, nullptr};  // the panel's two columns of fields
     QList<QWidget*> tab_chain_;
     int shown_id_ = 0;         // the record being edited; 0 in new-record mode
     bool returning_ = false;   // activation by coming back from another window

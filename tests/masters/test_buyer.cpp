@@ -275,6 +275,7 @@ TEST_F(Buyer, ASupplierSavedMeanwhileDoesNotTakeTheBuyerBeingEdited)
     run_menu("mnusupp");  // g_party_id 0, and the supplier's Save sets it 0 again
     Screen* ledger = find_screen("Ledger");
     ASSERT_NE(ledger, nullptr);
+    switch_to(ledger);
     retype(box(ledger, 0), "Dye House");
     click(button(ledger, "Command1"));
 

@@ -215,16 +215,18 @@ TEST_F(PartyList, ExitClosesTheListAndTheMasterStaysOpen)
 
 TEST_F(PartyList, TheCaptionRowAndEmptyRowsOpenNothing)
 {
-    insert_party("buyer", {{"name", "Only"}});
+    const int id = insert_party("buyer", {{"name", "Only"}});
     Screen* list = buyer_list();
     Screen* master = find_screen("buyer");
-    retype(box(master, 0), "Typed");
-    g_party_id = 0;
     Grid* g = grid_of(list);
+    double_click(g, 1, 2);
+    ASSERT_EQ(g_party_id, id);
+    retype(box(master, 4), "Typed city");
     for (int row : {0, 2, 5}) {
         double_click(g, row, 2);
-        EXPECT_EQ(g_party_id, 0) << "row " << row;
-        EXPECT_EQ(box(master, 0)->text(), "Typed") << "row " << row;
+        EXPECT_EQ(g_party_id, id) << "row " << row;
+        EXPECT_EQ(box(master, 0)->text(), "Only") << "row " << row;
+        EXPECT_EQ(box(master, 4)->text(), "Typed city") << "row " << row;
     }
 }
 
