@@ -1,6 +1,15 @@
 #include "core/screen_host.h"
 
+#include "masters/CUST_LIST.h"
+#include "masters/Ledger.h"
+#include "masters/buyer.h"
+#include "masters/led_list.h"
+
 // Every screen the menu and the other screens can open, by its name.
 void register_all_screens()
 {
+    register_screen("buyer", [] { return new buyer; });
+    register_screen("Ledger", [] { return new Ledger; });
+    register_screen("CUST_LIST", [] { return new CUST_LIST; });
+    register_screen("led_list", [] { return new led_list; });
 }

@@ -1,0 +1,20 @@
+#pragma once
+#include "masters/party_master.h"
+
+class QLineEdit;
+class QPushButton;
+
+// Supplier master: adds and edits one supplier, dyer, printer or job worker in
+// its supplier group (type = the sup_group id chosen in cmb_type "Type").
+class Ledger : public party_master {
+    Q_OBJECT
+public:
+    Ledger();
+
+    QPushButton* Command4 = nullptr;  // "&New": the supplier group master
+    QLineEdit* Desp_add1 = nullptr;   // "Despatch Address": kept in no column
+    QLineEdit* Desp_add2 = nullptr;
+
+protected:
+    bool fill_type_list(int editing_id) override;
+};

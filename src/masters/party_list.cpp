@@ -1,0 +1,135 @@
+#include "masters/party_list.h"
+
+#include "core/db.h"
+#include "core/dialogs.h"
+#include "core/globals.h"
+#include "core/grid.h"
+#include "core/screen_host.h"
+#include "masters/party_master.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int GRID_COLUMNS = 30;
+constexpr int EMPTY_ROWS_AFTER = 4;
+constexpr int TYPE_COLUMN = 24;
+constexpr int VENDOR_CODE_COLUMN = 20;
+constexpr int MAIN_OR_BRANCH_COLUMN = 27;
+
+// The sort choices and the columns they order by; nothing else reaches the statement.
+QString sort_column(const QString& choice)
+{
+    if (choice == "address1")
+        return "add1";
+    if (choice == "address2")
+        return "add2";
+    if (choice == "city")
+        return "city";
+    return "name";
+}
+
+} // namespace
+
+party_list::party_list(const QString& name, const Kind& kind) : Screen(name), kind_(kind)
+{
+    setWindowTitle("Form2");
+
+    grid = new Grid(this);
+    grid->setObjectName("grid");
+    grid->horizontalHeader()->setMinimumSectionSize(1);  // the narrow sn column
+    Label1 = new QLabel("Sort by", this);
+    Label1->setObjectName("Label1");
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    Command2 = new QPushButton("&Show", this);
+    Command2->setObjectName("Command2");
+    OF = new QPushButton("E&xit", this);
+    OF->setObjectName("OF");
+    Command1 = new QPushButton("&Print", this);
+    Command1->setObjectName("Command1");
+    Command3 = new QPushButton("Export to Excel", this);
+    Command3->setObjectName("Command3");
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(Label1);
+    bar->addWidget(Combo1);
+    bar->addWidget(Command2);
+    bar->addStretch();
+    bar->addWidget(Command1);
+    bar->addWidget(Command3);
+    bar->addWidget(OF);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid, 1);
+    layout->addLayout(bar);
+
+    connect(Command2, &QPushButton::clicked, this, guarded([this] { fill(); }));
+    connect(OF, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(grid, &Grid::double_clicked_row, this, [this](int row) { run_guarded([=, this] { open_row(row); }); });
+}
+
+bool party_list::load()
+{
+    Combo1->addItems({"name", "address1", "address2", "city"});
+    Combo1->setCurrentIndex(0);
+    fill();
+    return true;
+}
+
+void party_list::fill()
+{
+    const QString table = table_name(kind_.table);
+    db_exec("UPDATE " + table + " SET name = TRIM(name)");
+
+    QStringList captions = party_columns();
+    while (captions.size() < GRID_COLUMNS)
+        captions << QString();
+    grid->clear_rows();
+    grid->set_captions(captions);
+    for (int c = 0; c < GRID_COLUMNS; ++c)
+        grid->set_width_twips(c, c < kind_.widths.size() ? kind_.widths[c] : 0);
+
+    const QString order = " ORDER BY p." + sort_column(Combo1->currentText()) + ", p.id";
+    // The supplier list shows the group's name where the vendor code is kept;
+    // a supplier of no known group shows its vendor code.
+    const Rows rows = kind_.group_name
+                          ? db_select("SELECT p.*, IF(g.id IS NULL, p.detail_6, g.name) AS group_name FROM " +
+                                      table + " p LEFT JOIN sup_group g ON g.id = p.type" + order)
+                          : db_select("SELECT p.* FROM " + table + " p" + order);
+
+    grid->set_data_rows(int(rows.size()) + EMPTY_ROWS_AFTER);
+    if (rows.empty()) {
+        message_box("No Record to Display", "");
+        return;
+    }
+    const int columns = int(party_columns().size());
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const Row& row = rows[r];
+        for (int c = 0; c < columns; ++c)
+            grid->set_text(r + 1, c, row.text(c));
+        if (kind_.group_name)
+            grid->set_text(r + 1, VENDOR_CODE_COLUMN, row.text("group_name"));
+        if (kind_.main_or_branch)
+            grid->set_text(r + 1, MAIN_OR_BRANCH_COLUMN, row.integer(TYPE_COLUMN) == 0 ? "Main" : "Branch");
+    }
+}
+
+// The caption row and the empty rows after the records open nothing.
+void party_list::open_row(int row)
+{
+    bool ok = false;
+    const int id = grid->text(row, 0).toInt(&ok);
+    if (!ok || id <= 0)
+        return;
+    g_party_id = id;
+    Screen* master = open_screen(kind_.master);
+    if (!master)
+        return;
+    master->setWindowTitle(kind_.master_caption);
+    show_screen(kind_.master);
+}

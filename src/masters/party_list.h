@@ -1,0 +1,46 @@
+#pragma once
+#include "core/screen.h"
+
+#include <QList>
+#include <QString>
+
+class Grid;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// What the buyer list (CUST_LIST) and the supplier list (led_list) share: every
+// record of the party table in a grid, each table column at its own position
+// (column 0 the id), sorted by the chosen column; a double-click hands the
+// record's id to the master screen, which loads it.
+class party_list : public Screen {
+    Q_OBJECT
+public:
+    bool load() override;
+    // "&Show": trims the stored names and fills the grid afresh.
+    void fill();
+
+protected:
+    struct Kind {
+        QString table;           // "buyer" or "supplier"
+        QString master;          // the master screen a double-click opens
+        QString master_caption;  // its window caption
+        QList<int> widths;       // twips per grid column; columns not given are hidden
+        bool main_or_branch;     // column 27 "Main" / "Branch" by type (buyers)
+        bool group_name;         // column 20 shows the sup_group name (suppliers)
+    };
+    party_list(const QString& name, const Kind& kind);
+
+    Grid* grid = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command2 = nullptr;  // "&Show"
+    QPushButton* OF = nullptr;        // "E&xit"
+    QPushButton* Command1 = nullptr;  // "&Print": no action
+    QPushButton* Command3 = nullptr;  // "Export to Excel": no action
+
+private:
+    void open_row(int row);
+
+    Kind kind_;
+};

@@ -1,0 +1,269 @@
+#include "masters/party_master.h"
+
+#include "core/db.h"
+#include "core/dialogs.h"
+#include "core/focus_events.h"
+#include "core/globals.h"
+#include "core/item_combo.h"
+#include "core/screen_host.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor FRAME_COLOUR(100, 149, 237);
+const QColor HIGHLIGHT(255, 228, 196);
+
+// Text1_k holds the column at position k + 2.
+constexpr int FIRST_BOX_COLUMN = 2;
+
+void set_colour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+} // namespace
+
+const QStringList& party_columns()
+{
+    static const QStringList columns = {
+        "id",       "code",     "name",     "add1",     "add2",     "add3",     "city",
+        "pin",      "state",    "st_code",  "tel",      "mobile",   "email",    "cont_pers",
+        "whatsapp", "detail_1", "detail_2", "detail_3", "detail_4", "detail_5", "detail_6",
+        "pan",      "gstin",    "cin",      "type",     "loc_name", "sn"};
+    return columns;
+}
+
+party_master::party_master(const QString& name, const QString& design_caption, const QString& table,
+                           const QString& list_screen)
+    : Screen(name), table_(table), list_screen_(list_screen)
+{
+    setWindowTitle(design_caption);
+
+    main_frame_ = new QFrame(this);
+    main_frame_->setObjectName("main_frame");
+    main_frame_->setFrameShape(QFrame::StyledPanel);
+    main_frame_->setAutoFillBackground(true);
+    set_colour(main_frame_, QPalette::Window, FRAME_COLOUR);
+
+    details_ = new QGroupBox("Details", main_frame_);
+    details_->setObjectName("details_frame");
+    details_->setAutoFillBackground(true);
+    set_colour(details_, QPalette::Window, FRAME_COLOUR);
+    auto* panel = new QHBoxLayout(details_);
+    panel->setSpacing(24);
+    for (QGridLayout*& column : fields_) {
+        column = new QGridLayout;
+        column->setColumnMinimumWidth(1, 260);
+        column->setVerticalSpacing(4);
+        panel->addLayout(column);
+    }
+
+    // The PAN and GST numbers take any length, every other box 50 characters.
+    for (int k = 0; k < int(Text1.size()); ++k) {
+        Text1[k] = new_box(QString("Text1_%1").arg(k), (k == 19 || k == 20) ? 0 : 50);
+        on_focus_in(Text1[k], [this, k] { highlight(k); });
+    }
+
+    cmb_type = new ItemCombo(ItemCombo::Mode::PickOnly, details_);
+    cmb_type->setObjectName("cmb_type");
+
+    Command1 = new QPushButton("&Save", main_frame_);
+    Command1->setObjectName("Command1");
+    Command2 = new QPushButton("E&xit", main_frame_);
+    Command2->setObjectName("Command2");
+    Command3 = new QPushButton("&View All", main_frame_);
+    Command3->setObjectName("Command3");
+    for (QPushButton* b : {Command1, Command2})
+        set_colour(b, QPalette::Button, FRAME_COLOUR);
+
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(Command3, &QPushButton::clicked, this, guarded([this] { show_screen(list_screen_); }));
+}
+
+QLineEdit* party_master::new_box(const QString& name, int max_length)
+{
+    auto* box = new QLineEdit(details_);
+    box->setObjectName(name);
+    if (max_length > 0)
+        box->setMaxLength(max_length);
+    box->setText(" ");
+    return box;
+}
+
+void party_master::keep_in_column(const QString& column, QLineEdit* box)
+{
+    extra_boxes_.append({column, box});
+}
+
+void party_master::add_field(int column, const QString& caption, const QList<QWidget*>& widgets,
+                             bool side_by_side)
+{
+    auto* label = new QLabel(caption, details_);
+    QBoxLayout* cell = side_by_side ? static_cast<QBoxLayout*>(new QHBoxLayout)
+                                    : static_cast<QBoxLayout*>(new QVBoxLayout);
+    cell->setSpacing(2);
+    for (QWidget* w : widgets) {
+        cell->addWidget(w);
+        tab_chain_.append(w);
+    }
+    QGridLayout* fields = fields_[column];
+    const int row = fields->count() / 2;  // a label and a cell per field
+    fields->addWidget(label, row, 0, Qt::AlignTop | Qt::AlignLeft);
+    fields->addLayout(cell, row, 1);
+}
+
+void party_master::finish_layout(const QList<QPushButton*>& buttons)
+{
+    for (QGridLayout* fields : fields_)
+        fields->setRowStretch(fields->count() / 2, 1);
+
+    auto* button_row = new QHBoxLayout;
+    button_row->addStretch();
+    for (QPushButton* b : buttons) {
+        button_row->addWidget(b);
+        tab_chain_.append(b);
+    }
+    button_row->addStretch();
+
+    auto* frame_layout = new QVBoxLayout(main_frame_);
+    frame_layout->addWidget(details_);
+    frame_layout->addLayout(button_row);
+
+    // The frame sits in the middle of the window.
+    auto* outer = new QGridLayout(this);
+    outer->setRowStretch(0, 1);
+    outer->setRowStretch(2, 1);
+    outer->setColumnStretch(0, 1);
+    outer->setColumnStretch(2, 1);
+    outer->addWidget(main_frame_, 1, 1);
+
+    for (int i = 1; i < tab_chain_.size(); ++i)
+        setTabOrder(tab_chain_[i - 1], tab_chain_[i]);
+}
+
+bool party_master::load()
+{
+    return fill_type_list(shown_id_);
+}
+
+bool party_master::event(QEvent* e)
+{
+    if (e->type() != QEvent::WindowActivate)
+        return Screen::event(e);
+    // Screen::event runs activate() here only when the user comes back from
+    // another window of the program; an opener runs it through the host.
+    returning_ = true;
+    const bool handled = Screen::event(e);
+    returning_ = false;
+    return handled;
+}
+
+void party_master::activate()
+{
+    // The type the list keeps after the refill: the one chosen now, the
+    // loaded record's, or (nullopt) the one a new party starts with.
+    std::optional<int> keep_type;
+    if (cmb_type->chosen_index() >= 0)
+        keep_type = cmb_type->current_id();
+    if (!returning_)
+        take_hand_over(keep_type);
+
+    if (!fill_type_list(shown_id_)) {
+        exit_screen();
+        return;
+    }
+    // A new party starts on the first entry: "<Main>", or the first group.
+    if (!keep_type || !cmb_type->select_id(*keep_type))
+        cmb_type->setCurrentIndex(0);
+    Text1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void party_master::take_hand_over(std::optional<int>& keep_type)
+{
+    if (g_party_id == shown_id_)
+        return;
+    if (g_party_id > 0) {
+        show_record(g_party_id, keep_type);
+        return;
+    }
+    // A new party asked for while a record is shown.
+    clear_boxes();
+    shown_id_ = 0;
+    keep_type.reset();
+}
+
+void party_master::show_record(int id, std::optional<int>& keep_type)
+{
+    const auto row = db_first("SELECT * FROM " + table_name(table_) + " WHERE id = ?", {id});
+    if (!row) {
+        message_box("Error due to powe failure", "Pleas Contact Service Provided for Assistance", Icon::Error);
+        shown_id_ = 0;
+        return;
+    }
+    for (int k = 0; k < int(Text1.size()); ++k)
+        Text1[k]->setText(row->text(FIRST_BOX_COLUMN + k));
+    for (const auto& [column, box] : extra_boxes_)
+        box->setText(row->text(column));
+    shown_id_ = id;
+    keep_type = int(row->integer("type"));
+}
+
+void party_master::clear_boxes()
+{
+    for (QLineEdit* box : Text1)
+        box->clear();
+    for (const auto& extra : extra_boxes_)
+        extra.second->clear();
+}
+
+void party_master::save()
+{
+    const QStringList& all = party_columns();
+    QStringList columns = {"code"};
+    QVariantList values = {"d"};
+    for (int k = 0; k < int(Text1.size()); ++k) {
+        columns << all[FIRST_BOX_COLUMN + k];
+        values << Text1[k]->text();
+    }
+    for (const auto& [column, box] : extra_boxes_) {
+        columns << column;
+        values << box->text();
+    }
+    columns << "type";
+    values << cmb_type->current_id();
+
+    const QString table = table_name(table_);
+    if (shown_id_ > 0) {
+        values << shown_id_;
+        db_exec("UPDATE " + table + " SET " + columns.join(" = ?, ") + " = ? WHERE id = ?", values);
+    } else {
+        db_insert("INSERT INTO " + table + " (" + columns.join(", ") + ") VALUES (" +
+                      placeholders(columns.size()) + ")",
+                  values);
+    }
+
+    // Ready for the next party; the type list keeps its choice, so several
+    // despatch locations of one main buyer go in one after another.
+    clear_boxes();
+    shown_id_ = 0;
+    g_party_id = 0;
+    Text1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void party_master::highlight(int k)
+{
+    for (int i = 0; i < int(Text1.size()); ++i)
+        set_colour(Text1[i], QPalette::Base, i == k ? HIGHLIGHT : QColor(Qt::white));
+}

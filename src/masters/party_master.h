@@ -1,0 +1,82 @@
+#pragma once
+#include "core/screen.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+class ItemCombo;
+class QFrame;
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+// The 27 columns of the party tables buyer and supplier, in table order.
+const QStringList& party_columns();
+
+// What the buyer master (buyer) and the supplier master (Ledger) share: the
+// 22 boxes Text1_0..Text1_21 holding the columns at positions 2 to 23 of the
+// party table, the type list cmb_type, Save / Exit / View All, the focus
+// highlight, and the hand-over through g_party_id.
+//
+// Hand-over: an opener (a menu command or a list) writes g_party_id and shows
+// the screen. The screen takes it only when it differs from the party it
+// shows: a record id loads that record for editing, 0 while a record is shown
+// empties the boxes for a new party. Coming back from another window of the
+// program takes no hand-over at all (g_party_id is shared with the twin
+// screen), so typed text and the chosen type stay. Save updates the record
+// the screen loaded, never one another screen handed over meanwhile.
+class party_master : public Screen {
+    Q_OBJECT
+public:
+    bool load() override;
+    void activate() override;
+
+protected:
+    party_master(const QString& name, const QString& design_caption, const QString& table,
+                 const QString& list_screen);
+    bool event(QEvent* e) override;
+
+    // Refills cmb_type from its table; `editing_id` is the record shown (0 for
+    // a new party). False when the screen cannot be used (the user was told).
+    virtual bool fill_type_list(int editing_id) = 0;
+
+    // A text box limited to max_length characters (0: no limit), holding one
+    // blank as every box of these screens does when first opened.
+    QLineEdit* new_box(const QString& name, int max_length = 50);
+    // A box saved and loaded beside Text1 (the buyer's loc_name).
+    void keep_in_column(const QString& column, QLineEdit* box);
+    // Adds a captioned field to column 0 or 1 of the "Details" panel; its
+    // widgets stacked, or side by side. Tab order follows the order of fields.
+    void add_field(int column, const QString& caption, const QList<QWidget*>& widgets,
+                   bool side_by_side = false);
+    // Puts the buttons under the panel and sets the tab order.
+    void finish_layout(const QList<QPushButton*>& buttons);
+
+    std::array<QLineEdit*, 22> Text1{};
+    ItemCombo* cmb_type = nullptr;
+    QPushButton* Command1 = nullptr;  // "&Save"
+    QPushButton* Command2 = nullptr;  // "E&xit"
+    QPushButton* Command3 = nullptr;  // "&View All"
+
+private:
+    void take_hand_over(std::optional<int>& keep_type);
+    void show_record(int id, std::optional<int>& keep_type);
+    void clear_boxes();
+    void save();
+    void highlight(int k);
+
+    QString table_;
+    QString list_screen_;
+    QList<QPair<QString, QLineEdit*>> extra_boxes_;
+    QFrame* main_frame_ = nullptr;
+    QGroupBox* details_ = nullptr;
+    QGridLayout* fields_[2] = {nullptr, nullptr};  // the panel's two columns of fields
+    QList<QWidget*> tab_chain_;
+    int shown_id_ = 0;         // the record being edited; 0 in new-record mode
+    bool returning_ = false;   // activation by coming back from another window
+};
