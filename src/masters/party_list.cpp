@@ -42,7 +42,6 @@ party_list::party_list(const QString& name, const Kind& kind) : Screen(name), ki
 
     grid = new Grid(this);
     grid->setObjectName("grid");
-    grid->horizontalHeader()->setMinimumSectionSize(1);  // the narrow sn column
     Label1 = new QLabel("Sort by", this);
     Label1->setObjectName("Label1");
     Combo1 = new QComboBox(this);
