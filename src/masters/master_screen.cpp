@@ -71,7 +71,8 @@ void MasterScreen::start_list(const QStringList& captions, const QList<int>& wid
             g->set_width_twips(c, widths[c]);
         total += g->isColumnHidden(c) ? 0 : g->columnWidth(c);
     }
-    g->setMinimumWidth(total + 40);
+    // Wide enough for its columns, within reason: a wider list scrolls.
+    g->setMinimumWidth(qMin(total + 40, 900));
     g->set_data_rows(records > 0 ? records + 2 : 1);
 }
 

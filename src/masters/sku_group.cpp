@@ -8,9 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-const QStringList sku_group::tables = {"sup_group", "sku_group",  "brand",        "color",
-                                       "unit",      "job_type",   "print_type",   "ins_type",
-                                       "fabric_group", "trim_group"};
+const QStringList sku_group::tables = {"sup_group", "sku_group",  "brand",    "color",        "unit",
+                                       "job_type",  "print_type", "ins_type", "fabric_group", "trim_group"};
 
 sku_group::sku_group() : MasterScreen("sku_group", "SKU CATEGORY", "&SAVE", "&Save")
 {

@@ -82,6 +82,22 @@ TEST_F(NameMaster, EmptyTableListsTheCaptionsAndOneEmptyRow)
     EXPECT_EQ(save_button()->text(), "&SAVE");
 }
 
+TEST_F(NameMaster, ExitStoresNothingAndTheNextOpeningStartsAfresh)
+{
+    add("brand", "Alpha");
+    open("brandmaster");
+    double_click_row(list(), 1);
+    retype(name_box(), "Beta");
+    click(control<QPushButton>(find_screen("sku_group"), "Command2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(find_screen("sku_group"), nullptr);
+    EXPECT_EQ(names("brand"), QStringList{"Alpha"});
+
+    open("brandmaster");
+    EXPECT_EQ(name_box()->text(), " ");
+    EXPECT_EQ(save_button()->text(), "&SAVE");
+}
+
 TEST_F(NameMaster, ListsEveryRecordByNameWithTwoEmptyRowsAfter)
 {
     // More records than the old fixed list held.
