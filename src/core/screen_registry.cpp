@@ -3,7 +3,10 @@
 #include "masters/CUST_LIST.h"
 #include "masters/Ledger.h"
 #include "masters/buyer.h"
+#include "masters/fabric.h"
 #include "masters/led_list.h"
+#include "masters/sku_group.h"
+#include "masters/tna.h"
 
 // Every screen the menu and the other screens can open, by its name.
 void register_all_screens()
@@ -12,4 +15,7 @@ void register_all_screens()
     register_screen("Ledger", [] { return new Ledger; });
     register_screen("CUST_LIST", [] { return new CUST_LIST; });
     register_screen("led_list", [] { return new led_list; });
+    register_screen("sku_group", [] { return new sku_group; });
+    register_screen("fabric", [] { return new fabric; });
+    register_screen("tna", [] { return new tna; });
 }

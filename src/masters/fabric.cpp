@@ -1,0 +1,161 @@
+#include "masters/fabric.h"
+
+#include "core/db.h"
+#include "core/dialogs.h"
+#include "core/globals.h"
+#include "core/grid.h"
+#include "core/item_combo.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QStringList OCP_TEXTS = {"NO", "Yes(Only For costing Purpose)"};
+
+// Chooses the last entry whose text, trimmed and upper-cased, equals `text`
+// trimmed and upper-cased; the choice stays as it was when none does.
+void choose_by_text(ItemCombo* box, const QString& text)
+{
+    const QString wanted = text.trimmed().toUpper();
+    int found = -1;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i).trimmed().toUpper() == wanted)
+            found = i;
+    if (found >= 0)
+        box->select_id(box->id_at(found));
+}
+
+// Unit and category entries keep their record id; ids are unique, so choosing
+// by id chooses that very entry.
+void fill_box(ItemCombo* box, const Rows& rows)
+{
+    box->clear_items();
+    for (const Row& r : rows)
+        box->add_item(r.text(1), int(r.integer(0)));
+    box->select_id(box->id_at(0));
+}
+
+} // namespace
+
+fabric::fabric() : MasterScreen("fabric", "Master", "&Add", "&Add")
+{
+    label_caption = new QLabel(main_frame);
+    label_caption->setObjectName("label_caption");
+
+    txt_width = new QLineEdit(main_frame);
+    txt_width->setObjectName("txt_width");
+
+    cmb_unit = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
+    cmb_unit->setObjectName("cmb_unit");
+
+    // A category no group master holds can be typed and is stored as typed.
+    cmb_grp = new ItemCombo(ItemCombo::Mode::Typing, main_frame);
+    cmb_grp->setObjectName("cmb_grp");
+
+    cmb_ocp = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
+    cmb_ocp->setObjectName("cmb_ocp");
+
+    auto* fields = new QFormLayout;
+    fields->addRow(label_caption);
+    fields->addRow(my_name);
+    fields->addRow("Width(Other Spec)", txt_width);
+    fields->addRow("UOM", cmb_unit);
+    fields->addRow("Category", cmb_grp);
+    fields->addRow("OCP (Only Cost Purpose)", cmb_ocp);
+    place_controls(fields);
+}
+
+bool fabric::load()
+{
+    table_ = master_table(g_name_table, {"fabric", "trim"});
+    group_table_ = table_name(table_.startsWith('t', Qt::CaseInsensitive) ? "trim_group" : "fabric_group");
+
+    for (int i = 0; i < OCP_TEXTS.size(); ++i)
+        cmb_ocp->add_item(OCP_TEXTS[i], i);
+    cmb_ocp->select_id(0);
+    label_caption->setText(g_name_caption);
+    fill_list();
+    return true;
+}
+
+void fabric::fill_list()
+{
+    const Rows units = db_select("SELECT id, name FROM unit ORDER BY name");
+    if (units.empty()) {
+        message_box("No Unit Master Defined", "Unit Master", Icon::Information);
+        return;
+    }
+    fill_box(cmb_unit, units);
+
+    const Rows groups =
+        db_select("SELECT id, TRIM(name) FROM `" + group_table_ + "` ORDER BY TRIM(name)");
+    if (groups.empty()) {
+        message_box("No Group Defined", "Group Undefined", Icon::Information);
+        return;
+    }
+    fill_box(cmb_grp, groups);
+
+    const Rows items = db_select("SELECT id, name, unit, unit_id, width, categ, ocp FROM `" + table_ +
+                                 "` ORDER BY TRIM(name)");
+    start_list({"Sno", "ID", "Name", "Unit", "", "Width", "Categ", "OCP"},
+               {800, 800, 4500, -1, 0, -1, 3500, 3500}, int(items.size()));
+    for (int k = 1; k <= int(items.size()); ++k) {
+        const Row& r = items[k - 1];
+        g->set_text(k, 0, QString::number(k));
+        for (int c = 1; c <= 5; ++c)
+            g->set_text(k, c, r.text(c - 1));
+        const qlonglong ocp = r.integer(6);
+        g->set_text(k, 6, r.text(5));
+        g->set_text(k, 7, ocp >= 0 && ocp < OCP_TEXTS.size() ? OCP_TEXTS[int(ocp)] : QString());
+    }
+}
+
+QVariantList fabric::item_values() const
+{
+    return {my_name->text(),          cmb_unit->current_text(), cmb_unit->current_id(),
+            txt_width->text(),        cmb_grp->current_text(),  cmb_ocp->current_id()};
+}
+
+void fabric::add_record()
+{
+    // Without a unit entry there is no unit id to store.
+    if (cmb_unit->chosen_index() < 0) {
+        message_box("No Unit Master Defined", "Unit Master", Icon::Information);
+        my_name->setFocus();
+        return;
+    }
+    if (insert_unless_duplicate(table_, my_name->text(),
+                                "INSERT INTO `" + table_ +
+                                    "` (name, unit, unit_id, width, categ, ocp) VALUES (?,?,?,?,?,?)",
+                                item_values())) {
+        fill_list();
+        my_name->clear();
+        txt_width->clear();
+    }
+    my_name->setFocus();
+}
+
+int fabric::update_record(int id)
+{
+    QVariantList values = item_values();
+    values << id;
+    return db_exec("UPDATE `" + table_ +
+                       "` SET name = ?, unit = ?, unit_id = ?, width = ?, categ = ?, ocp = ? WHERE id = ?",
+                   values);
+}
+
+void fabric::load_record(int row)
+{
+    my_name->setText(g->text(row, 2));
+    txt_width->setText(g->text(row, 5));
+    choose_by_text(cmb_unit, g->text(row, 3));
+    choose_by_text(cmb_grp, g->text(row, 6));
+    cmb_ocp->select_id(g->text(row, 7).trimmed().toUpper().startsWith('Y') ? 1 : 0);
+}
+
+void fabric::clear_after_update()
+{
+    my_name->clear();
+}

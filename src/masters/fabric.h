@@ -1,0 +1,36 @@
+#pragma once
+#include "masters/master_screen.h"
+
+class ItemCombo;
+class QLabel;
+
+// The item master: fabrics or trims, as the opener names the table in
+// g_name_table ("fabric" or "trim") with its caption in g_name_caption. An item
+// has a unit from the unit master, a width, a category from the fabric or trim
+// group master and the costing-only flag.
+class fabric : public MasterScreen {
+    Q_OBJECT
+public:
+    fabric();
+    bool load() override;
+
+    QLabel* label_caption;
+    QLineEdit* txt_width;
+    ItemCombo* cmb_unit;
+    ItemCombo* cmb_grp;
+    ItemCombo* cmb_ocp;
+
+protected:
+    QString list_table() const override { return table_; }
+    void fill_list() override;  // fill_item_lists
+    void add_record() override;
+    int update_record(int id) override;  // update_item
+    void load_record(int row) override;
+    void clear_after_update() override;
+
+private:
+    QVariantList item_values() const;
+
+    QString table_;
+    QString group_table_;
+};

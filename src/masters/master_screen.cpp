@@ -1,0 +1,167 @@
+#include "masters/master_screen.h"
+
+#include "core/db.h"
+#include "core/dialogs.h"
+#include "core/grid.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+MasterScreen::MasterScreen(const QString& name, const QString& window_title,
+                           const QString& open_caption, const QString& add_caption)
+    : Screen(name), add_caption_(add_caption)
+{
+    setWindowTitle(window_title);
+
+    main_frame = new QFrame(this);
+    main_frame->setObjectName("main_frame");
+    main_frame->setFrameShape(QFrame::StyledPanel);
+
+    my_name = new QLineEdit(main_frame);
+    my_name->setObjectName("my_name");
+    my_name->setText(" ");
+
+    Command3 = new QPushButton(open_caption, main_frame);
+    Command3->setObjectName("Command3");
+    Command2 = new QPushButton("E&xit", main_frame);
+    Command2->setObjectName("Command2");
+
+    g = new Grid(this);
+    g->setObjectName("g");
+
+    connect(Command3, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(g, &Grid::double_clicked_row, this, [this](int row) { run_guarded([&] { edit_row(row); }); });
+    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([&] { delete_row(row); }); });
+}
+
+void MasterScreen::place_controls(QFormLayout* fields)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command3);
+    buttons->addWidget(Command2);
+
+    auto* panel = new QVBoxLayout(main_frame);
+    panel->addLayout(fields);
+    panel->addLayout(buttons);
+
+    // The panel is centred; the list starts at the panel's left edge.
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(main_frame, 0, 1, Qt::AlignLeft);
+    layout->addWidget(g, 1, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(1, 1);
+}
+
+void MasterScreen::start_list(const QStringList& captions, const QList<int>& widths, int records)
+{
+    g->clear_rows();
+    g->set_captions(captions);
+    // A negative width keeps the grid's own width for that column.
+    int total = 0;
+    for (int c = 0; c < widths.size() && c < captions.size(); ++c) {
+        if (widths[c] >= 0)
+            g->set_width_twips(c, widths[c]);
+        total += g->isColumnHidden(c) ? 0 : g->columnWidth(c);
+    }
+    // Wide enough for its columns, within reason: a wider list scrolls.
+    g->setMinimumWidth(qMin(total + 40, 900));
+    g->set_data_rows(records > 0 ? records + 2 : 1);
+}
+
+void MasterScreen::save()
+{
+    if (!editing_) {
+        add_record();
+        return;
+    }
+    const int matched = update_record(edited_id_);
+    if (matched > 0)
+        message_box("Updated", "Update Confirmation", Icon::Information);
+    else
+        message_box("Entry no longer exists", "Update Failed", Icon::Information);
+    fill_list();
+    end_edit();
+    if (matched > 0)
+        clear_after_update();
+    my_name->setFocus();
+}
+
+void MasterScreen::edit_row(int row)
+{
+    const int id = g->id_at(row);
+    if (id <= 0)
+        return;  // one of the empty rows under the list
+    editing_ = true;
+    edited_id_ = id;
+    load_record(row);
+    Command3->setText("&Update");
+}
+
+void MasterScreen::delete_row(int row)
+{
+    const int id = g->id_at(row);
+    if (!ask_yes_no("Sure want to delete this entry", "Confirm Deletion"))
+        return;
+    db_exec("DELETE FROM `" + list_table() + "` WHERE id = ?", {id});
+    if (editing_ && id == edited_id_)
+        end_edit();
+    fill_list();
+}
+
+void MasterScreen::end_edit()
+{
+    editing_ = false;
+    edited_id_ = 0;
+    Command3->setText(add_caption_);
+}
+
+// ---------------------------------------------------------------- helpers
+
+QString master_table(const QString& name, const QStringList& allowed)
+{
+    for (const QString& a : allowed)
+        if (a.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return table_name(a);
+    throw DbError(QString("Unknown table: %1").arg(name));
+}
+
+QString duplicate_lock_name(const QString& table)
+{
+    // Lock names are server-wide and at most 64 characters long.
+    return QString("names.%1.%2").arg(g_connection.databaseName(), table_name(table)).left(64);
+}
+
+bool insert_unless_duplicate(const QString& table, const QString& name, const QString& insert_sql,
+                             const QVariantList& insert_values, const QString& scope,
+                             const QVariantList& scope_values)
+{
+    const QString t = table_name(table);
+    bool duplicate = false;
+    {
+        NamedLock lock(duplicate_lock_name(t));
+        Transaction transaction;
+        QString sql = "SELECT COUNT(*) FROM `" + t + "` WHERE TRIM(UPPER(name)) = TRIM(UPPER(?))";
+        QVariantList values{name};
+        if (!scope.isEmpty()) {
+            sql += " AND (" + scope + ")";
+            values += scope_values;
+        }
+        duplicate = db_value(sql, values).toInt() > 0;
+        if (!duplicate) {
+            db_insert(insert_sql, insert_values);
+            transaction.commit();
+        }
+    }
+    // Told after the lock is released, so no other workstation waits on the message.
+    if (duplicate)
+        message_box("Entry Already Exist", "Duplicate Entry", Icon::Information);
+    return !duplicate;
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include "core/screen.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+class Grid;
+class QFormLayout;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+// The list masters (name master, item master, time-and-action steps) work one
+// way: an entry panel `main_frame` centred above the list grid `g`, the name box
+// `my_name`, the Save button `Command3` and the Exit button `Command2`.
+//
+// Save adds a record (the screen's add_record). A double-click on a listed
+// record loads it (load_record) and turns Save into "&Update"; Save then updates
+// that record by its id (update_record) without a duplicate test, reports
+// "Updated" and returns to adding. The Delete key on the list deletes the record
+// of the row after "Sure want to delete this entry".
+class MasterScreen : public Screen {
+    Q_OBJECT
+public:
+    QFrame* main_frame;
+    QLineEdit* my_name;
+    QPushButton* Command3;
+    QPushButton* Command2;
+    Grid* g;
+
+protected:
+    // open_caption: Save's caption on opening; add_caption: its caption when
+    // the screen returns to adding.
+    MasterScreen(const QString& name, const QString& window_title, const QString& open_caption,
+                 const QString& add_caption);
+
+    // Lays out the screen: `fields` (the screen's own boxes) inside the entry
+    // panel with the two buttons under them, the list below the panel.
+    void place_controls(QFormLayout* fields);
+
+    // The table the list shows; the Delete key deletes from it by id.
+    virtual QString list_table() const = 0;
+    // Refills the list (and whatever else the screen refreshes with it).
+    virtual void fill_list() = 0;
+    // Save in add mode.
+    virtual void add_record() = 0;
+    // Save in edit mode: writes the boxes onto record `id`; the rows it matched.
+    virtual int update_record(int id) = 0;
+    // Copies a listed record into the boxes.
+    virtual void load_record(int row) = 0;
+    // Empties the boxes after a successful update.
+    virtual void clear_after_update() = 0;
+
+    // Starts a new list: captions, widths and rows for `records` records followed
+    // by two empty rows (one empty row when there is none).
+    void start_list(const QStringList& captions, const QList<int>& widths, int records);
+
+    bool editing() const { return editing_; }
+    int edited_id() const { return edited_id_; }
+
+private:
+    void save();
+    void edit_row(int row);
+    void delete_row(int row);
+    void end_edit();
+
+    QString add_caption_;
+    bool editing_ = false;
+    int edited_id_ = 0;
+};
+
+// The schema's spelling of `name` when it is one of `allowed` (any letter case);
+// anything else is refused with a DbError. Screens that take their table from
+// the opener pass it through here.
+QString master_table(const QString& name, const QStringList& allowed);
+
+// The server-wide lock insert_unless_duplicate holds for `table`, one per
+// table of each company database.
+QString duplicate_lock_name(const QString& table);
+
+// Adds a record unless `table` holds a record whose trimmed, upper-cased name
+// equals `name` trimmed and upper-cased (among the rows `scope` selects, e.g.
+// "buyer_id = ?"). The test and the insert run in one transaction under a
+// server-wide lock, so two workstations cannot add the same name. A duplicate is
+// reported ("Entry Already Exist" / "Duplicate Entry") and false returned.
+bool insert_unless_duplicate(const QString& table, const QString& name, const QString& insert_sql,
+                             const QVariantList& insert_values, const QString& scope = {},
+                             const QVariantList& scope_values = {});

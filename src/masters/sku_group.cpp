@@ -1,0 +1,68 @@
+#include "masters/sku_group.h"
+
+#include "core/db.h"
+#include "core/globals.h"
+#include "core/grid.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+const QStringList sku_group::tables = {"sup_group", "sku_group",  "brand",    "color",        "unit",
+                                       "job_type",  "print_type", "ins_type", "fabric_group", "trim_group"};
+
+sku_group::sku_group() : MasterScreen("sku_group", "SKU CATEGORY", "&SAVE", "&Save")
+{
+    label_caption = new QLabel(main_frame);
+    label_caption->setObjectName("label_caption");
+
+    auto* fields = new QFormLayout;
+    fields->addRow(label_caption);
+    fields->addRow(my_name);
+    place_controls(fields);
+}
+
+bool sku_group::load()
+{
+    table_ = master_table(g_name_table, tables);
+    label_caption->setText(g_name_caption);
+    fill_list();
+    return true;
+}
+
+void sku_group::fill_list()
+{
+    const Rows rows = db_select("SELECT id, name FROM `" + table_ + "` ORDER BY name");
+    start_list({"Sno", "ID", "Name"}, {800, 800, 2500}, int(rows.size()));
+    for (int k = 1; k <= int(rows.size()); ++k) {
+        const Row& r = rows[k - 1];
+        g->set_text(k, 0, QString::number(k));
+        g->set_text(k, 1, r.text(0));
+        g->set_text(k, 2, r.text(1));
+    }
+}
+
+void sku_group::add_record()
+{
+    const QString name = my_name->text();
+    if (insert_unless_duplicate(table_, name, "INSERT INTO `" + table_ + "` (name) VALUES (?)", {name})) {
+        fill_list();
+        my_name->clear();
+    }
+    my_name->setFocus();
+}
+
+int sku_group::update_record(int id)
+{
+    return db_exec("UPDATE `" + table_ + "` SET name = ? WHERE id = ?", {my_name->text(), id});
+}
+
+void sku_group::load_record(int row)
+{
+    my_name->setText(g->text(row, 2));
+}
+
+void sku_group::clear_after_update()
+{
+    my_name->clear();
+}

@@ -1,0 +1,117 @@
+#include "masters/tna.h"
+
+#include "core/db.h"
+#include "core/dialogs.h"
+#include "core/grid.h"
+#include "core/item_combo.h"
+#include "core/numbers.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+
+tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
+{
+    Combo1 = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
+    Combo1->setObjectName("Combo1");
+
+    auto box = [this](const char* name) {
+        auto* e = new QLineEdit(" ", main_frame);
+        e->setObjectName(name);
+        return e;
+    };
+    days = box("days");
+    duration = box("duration");
+    seq = box("seq");
+
+    auto* fields = new QFormLayout;
+    fields->addRow("Buyer Name", Combo1);
+    fields->addRow("Process Name", my_name);
+    fields->addRow("Start Days", days);
+    fields->addRow("Duration", duration);
+    fields->addRow("Seq", seq);
+    place_controls(fields);
+
+    connect(Combo1, &ItemCombo::picked, this, [this](int) { run_guarded([this] { fill_list(); }); });
+}
+
+bool tna::load()
+{
+    const Rows buyers =
+        db_select("SELECT id, name, loc_name FROM buyer WHERE LENGTH(name) > 0 AND type = 0 ORDER BY name");
+    if (buyers.empty()) {
+        message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
+        return true;  // stays open, with nothing to choose
+    }
+    Combo1->clear_items();
+    for (const Row& b : buyers)
+        Combo1->add_item(b.text(1) + " (" + b.text(2) + ")", int(b.integer(0)));
+    Combo1->select_id(Combo1->id_at(0));
+    fill_list();
+    return true;
+}
+
+QString tna::list_table() const
+{
+    return table_name("tna");
+}
+
+void tna::fill_list()
+{
+    Rows steps;
+    if (Combo1->chosen_index() >= 0)
+        steps = db_select("SELECT id, name, days, duration, seq, buyer_name FROM tna "
+                          "WHERE buyer_id = ? ORDER BY seq, id",
+                          {Combo1->current_id()});
+    start_list({"Sno", "ID", "Process Name", "Days", "duration", "Seq", "Buyer", ""},
+               {800, 0, 2500, -1, -1, -1, -1, -1}, int(steps.size()));
+    for (int k = 1; k <= int(steps.size()); ++k) {
+        g->set_text(k, 0, QString::number(k));
+        for (int c = 1; c <= 6; ++c)
+            g->set_text(k, c, steps[k - 1].text(c - 1));
+    }
+}
+
+void tna::add_record()
+{
+    // Without a chosen buyer there is no plan to add the step to.
+    if (Combo1->chosen_index() < 0) {
+        message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
+        my_name->setFocus();
+        return;
+    }
+    const int buyer_id = Combo1->current_id();
+    const QString name = my_name->text().trimmed();
+    if (insert_unless_duplicate("tna", name,
+                                "INSERT INTO tna (name, days, duration, seq, buyer_id, buyer_name) "
+                                "VALUES (?,?,?,?,?,?)",
+                                {name, val(days->text()), val(duration->text()), val(seq->text()), buyer_id,
+                                 Combo1->current_text()},
+                                "buyer_id = ?", {buyer_id})) {
+        fill_list();
+        my_name->clear();
+        days->clear();
+        seq->clear();
+    }
+    my_name->setFocus();
+}
+
+int tna::update_record(int id)
+{
+    return db_exec("UPDATE tna SET name = ?, days = ?, duration = ?, seq = ? WHERE id = ?",
+                   {my_name->text(), val(days->text()), val(duration->text()), val(seq->text()), id});
+}
+
+void tna::load_record(int row)
+{
+    my_name->setText(g->text(row, 2));
+    days->setText(g->text(row, 3));
+    duration->setText(g->text(row, 4));
+    seq->setText(g->text(row, 5));
+}
+
+void tna::clear_after_update()
+{
+    my_name->clear();
+    days->clear();
+    duration->clear();
+}

@@ -1,0 +1,316 @@
+#include "core/item_combo.h"
+#include "core/screen_host.h"
+#include "masters/fabric.h"
+#include "masters/master_actions.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString YES = "Yes(Only For costing Purpose)";
+
+class ItemMaster : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        pcs = add("unit", "PCS");
+        mtr = add("unit", "MTR");
+        kg = add("unit", "KG");
+        add("fabric_group", "  Wovens");
+        add("fabric_group", "Knits ");
+        add("trim_group", "Zips");
+        add("trim_group", "Buttons");
+    }
+
+    int add(const QString& table, const QString& name)
+    {
+        return int(db_insert("INSERT INTO " + table_name(table) + " (name) VALUES (?)", {name}));
+    }
+    int add_item(const QString& table, const QString& name, const QString& unit, const QString& width,
+                 const QString& categ, int ocp)
+    {
+        return int(db_insert("INSERT INTO " + table_name(table) +
+                                 " (name, unit, unit_id, width, categ, ocp) VALUES (?,?,?,?,?,?)",
+                             {name, unit, 0, width, categ, ocp}));
+    }
+
+    fabric* screen() { return screen_as<fabric>("fabric"); }
+    template <class T = QWidget>
+    T* box(const char* name) { return control<T>(find_screen("fabric"), name); }
+    QLineEdit* name_box() { return box<QLineEdit>("my_name"); }
+    QLineEdit* width_box() { return box<QLineEdit>("txt_width"); }
+    ItemCombo* unit_box() { return box<ItemCombo>("cmb_unit"); }
+    ItemCombo* group_box() { return box<ItemCombo>("cmb_grp"); }
+    ItemCombo* ocp_box() { return box<ItemCombo>("cmb_ocp"); }
+    QPushButton* save_button() { return box<QPushButton>("Command3"); }
+    Grid* list() { return box<Grid>("g"); }
+
+    static QStringList entries(const ItemCombo* c)
+    {
+        QStringList texts;
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+        return texts;
+    }
+
+    void save_item(const QString& name)
+    {
+        focus_on(name_box());
+        retype(name_box(), name);
+        click(save_button());
+    }
+
+    // The stored item of that exact name: unit, unit_id, width, categ, ocp.
+    QStringList stored(const QString& table, const QString& name)
+    {
+        const auto r = db_first("SELECT unit, unit_id, width, categ, ocp FROM " + table_name(table) +
+                                    " WHERE name = BINARY ?",
+                                {name});
+        if (!r)
+            return {};
+        return {r->text(0), r->text(1), r->text(2), r->text(3), r->text(4)};
+    }
+
+    int pcs = 0, mtr = 0, kg = 0;
+};
+
+TEST_F(ItemMaster, FabricAndTrimVariantsKeepTheirOwnTableAndCategories)
+{
+    struct Variant {
+        const char* menu;
+        const char* table;
+        const char* caption;
+        QStringList groups;
+    };
+    const Variant variants[] = {
+        {"mnufabricee22", "fabric", "Fabric Master", {"Knits", "Wovens"}},
+        {"mnutrim", "trim", "Accessories Trim Master", {"Buttons", "Zips"}},
+    };
+    add_item("fabric", "Canvas", "MTR", "", "Wovens", 0);
+    add_item("trim", "Hook", "PCS", "", "Zips", 0);
+    // One after the other, the screen staying open: each command loads its own table.
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.menu);
+        run_menu(v.menu);
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_EQ(screen()->windowTitle(), "Master");
+        EXPECT_EQ(box<QLabel>("label_caption")->text(), v.caption);
+        EXPECT_EQ(entries(group_box()), v.groups);
+        EXPECT_EQ(group_box()->current_text(), v.groups[0]);
+        EXPECT_EQ(entries(unit_box()), (QStringList{"KG", "MTR", "PCS"}));
+        EXPECT_EQ(unit_box()->current_text(), "KG");
+        EXPECT_EQ(entries(ocp_box()), (QStringList{"NO", YES}));
+        EXPECT_EQ(ocp_box()->chosen_index(), 0);
+        EXPECT_EQ(name_box()->text(), " ");
+        EXPECT_EQ(save_button()->text(), "&Add");
+        EXPECT_EQ(list()->text(1, 2), QString(v.table) == "fabric" ? "Canvas" : "Hook");
+
+        save_item("Poplin");  // the same name in both tables
+        EXPECT_EQ(stored(v.table, "Poplin"), (QStringList{"KG", QString::number(kg), "", v.groups[0], "0"}));
+    }
+}
+
+TEST_F(ItemMaster, AddStoresTheChosenEntriesAndResetsTheLists)
+{
+    run_menu("mnufabricee22");
+    focus_on(width_box());
+    retype(width_box(), "58 inch");
+    focus_on(unit_box());
+    type_text(unit_box(), "M");
+    EXPECT_EQ(unit_box()->current_text(), "MTR");
+    focus_on(group_box());
+    retype(group_box()->lineEdit(), "Wovens");
+    focus_on(ocp_box());
+    press_key(ocp_box(), Qt::Key_Down);
+    EXPECT_EQ(ocp_box()->current_text(), YES);
+
+    save_item(" Poplin ");
+    EXPECT_EQ(stored("fabric", " Poplin "), (QStringList{"MTR", QString::number(mtr), "58 inch", "Wovens", "1"}));
+    EXPECT_EQ(name_box()->text(), "");
+    EXPECT_EQ(width_box()->text(), "");
+    EXPECT_EQ(unit_box()->current_text(), "KG");
+    EXPECT_EQ(group_box()->current_text(), "Knits");
+    EXPECT_EQ(ocp_box()->current_text(), YES);  // kept
+    EXPECT_TRUE(name_box()->hasFocus());
+
+    // A category that no group master holds is stored as typed.
+    retype(group_box()->lineEdit(), "Special ");
+    save_item("Muslin");
+    EXPECT_EQ(stored("fabric", "Muslin"), (QStringList{"KG", QString::number(kg), "", "Special ", "1"}));
+}
+
+TEST_F(ItemMaster, ListsItemsByTrimmedNameWithTheOcpText)
+{
+    const int zari = add_item("fabric", "  Zari", "KG", "", "Knits", 0);
+    add_item("fabric", "Canvas", "MTR", "60", "Wovens", 1);
+    add_item("fabric", "b-cloth", "PCS", "", "", 0);
+    db_exec("UPDATE fabric SET unit_id = ? WHERE id = ?", {kg, zari});
+    run_menu("mnufabricee22");
+    Grid* g = list();
+    ASSERT_EQ(g->rowCount(), 3 + 3);
+    EXPECT_EQ(g->columnCount(), 8);
+    EXPECT_EQ(column_texts(g, 0).mid(0, 3), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(column_texts(g, 2), (QStringList{"b-cloth", "Canvas", "  Zari", "", ""}));
+    const QStringList captions = {"Sno", "ID", "Name", "Unit", "", "Width", "Categ", "OCP"};
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(g->text(0, c), captions[c]);
+    EXPECT_EQ(g->width_twips(4), 0);
+    EXPECT_NEAR(g->width_twips(2), 4500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(g->width_twips(6), 3500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_EQ(g->text(3, 1), QString::number(zari));
+    EXPECT_EQ(g->text(3, 3), "KG");
+    EXPECT_EQ(g->text(3, 4), QString::number(kg));
+    EXPECT_EQ(g->text(2, 5), "60");
+    EXPECT_EQ(g->text(2, 6), "Wovens");
+    EXPECT_EQ(column_texts(g, 7), (QStringList{"NO", YES, "NO", "", ""}));
+}
+
+TEST_F(ItemMaster, DuplicateIsRefusedWithinTheTable)
+{
+    add_item("fabric", "Poplin", "KG", "", "Knits", 0);
+    run_menu("mnufabricee22");
+    for (const QString typed : {"poplin", "  POPLIN ", "Poplin"}) {
+        SCOPED_TRACE(typed.toStdString());
+        dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
+        save_item(typed);
+        dialogs.verify();
+        EXPECT_EQ(name_box()->text(), typed);
+    }
+    EXPECT_EQ(count_rows("fabric"), 1);
+    run_menu("mnutrim");
+    save_item("poplin");
+    EXPECT_EQ(count_rows("trim"), 1);
+}
+
+TEST_F(ItemMaster, EditFindsUnitAndCategoryByTheirText)
+{
+    const int a = add_item("fabric", "A-line", " mtr", "44", "wovens ", 1);
+    const int b = add_item("fabric", "B-line", "LTR", "", "Other", 0);  // unit and group since gone
+    run_menu("mnufabricee22");
+
+    double_click_row(list(), 1);
+    EXPECT_EQ(save_button()->text(), "&Update");
+    EXPECT_EQ(name_box()->text(), "A-line");
+    EXPECT_EQ(width_box()->text(), "44");
+    EXPECT_EQ(unit_box()->current_text(), "MTR");
+    EXPECT_EQ(group_box()->current_text(), "Wovens");
+    EXPECT_EQ(ocp_box()->current_text(), YES);
+
+    // Nothing matches: every box keeps its previous choice, OCP reads "NO".
+    double_click_row(list(), 2);
+    EXPECT_EQ(name_box()->text(), "B-line");
+    EXPECT_EQ(unit_box()->current_text(), "MTR");
+    EXPECT_EQ(group_box()->current_text(), "Wovens");
+    EXPECT_EQ(ocp_box()->current_text(), "NO");
+
+    dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
+    save_item("B-line 2");
+    dialogs.verify();
+    EXPECT_EQ(stored("fabric", "B-line 2"), (QStringList{"MTR", QString::number(mtr), "", "Wovens", "0"}));
+    EXPECT_EQ(count_rows("fabric", "id = ? AND name = 'A-line'", {a}), 1);
+    EXPECT_EQ(count_rows("fabric", "id = ?", {b}), 1);
+    // Only the name box is emptied; the next Save adds.
+    EXPECT_EQ(save_button()->text(), "&Add");
+    EXPECT_EQ(name_box()->text(), "");
+    EXPECT_EQ(width_box()->text(), "");  // B-line had no width
+    EXPECT_EQ(unit_box()->current_text(), "KG");
+    save_item("C-line");
+    EXPECT_EQ(count_rows("fabric"), 3);
+}
+
+TEST_F(ItemMaster, UpdateKeepsTheWidthBoxAndTheLastMatchingUnitCounts)
+{
+    const int box_upper = add("unit", "BOX");
+    const int box_lower = add("unit", "box ");
+    add_item("fabric", "Carton", "Box", "12x12", "Knits", 0);
+    run_menu("mnufabricee22");
+
+    // The last unit entry whose trimmed, upper-cased text matches is chosen.
+    int last = -1;
+    for (int i = 0; i < unit_box()->count(); ++i)
+        if (unit_box()->itemText(i).trimmed().toUpper() == "BOX")
+            last = i;
+    ASSERT_GE(last, 0);
+    double_click_row(list(), 1);
+    EXPECT_EQ(unit_box()->chosen_index(), last);
+    const int chosen = unit_box()->current_id();
+    EXPECT_TRUE(chosen == box_upper || chosen == box_lower);
+
+    dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
+    save_item("Carton");
+    dialogs.verify();
+    EXPECT_EQ(width_box()->text(), "12x12");
+    EXPECT_EQ(name_box()->text(), "");
+    EXPECT_EQ(first_text("SELECT unit_id FROM fabric WHERE name = 'Carton'"), QString::number(chosen));
+}
+
+TEST_F(ItemMaster, OcpFlagIsListedLoadedAndStoredBack)
+{
+    struct Case {
+        int ocp;
+        QString text;
+    };
+    for (const Case& c : {Case{0, "NO"}, Case{1, YES}}) {
+        SCOPED_TRACE(c.ocp);
+        db_exec("DELETE FROM fabric");
+        const int id = add_item("fabric", "Lining", "KG", "", "Knits", c.ocp);
+        run_menu("mnufabricee22");
+        EXPECT_EQ(list()->text(1, 7), c.text);
+        // the OCP box starts on the other entry, so the load must change it
+        focus_on(ocp_box());
+        ocp_box()->select_id(1 - c.ocp);
+        double_click_row(list(), 1);
+        EXPECT_EQ(ocp_box()->chosen_index(), c.ocp);
+        dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
+        click(save_button());
+        dialogs.verify();
+        EXPECT_EQ(first_text("SELECT ocp FROM fabric WHERE id = ?", {id}), QString::number(c.ocp));
+        screen()->exit_screen();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(ItemMaster, EmptyUnitMasterStopsTheListAndRefusesSave)
+{
+    db_exec("DELETE FROM unit");
+    add_item("fabric", "Canvas", "MTR", "", "Wovens", 0);
+    dialogs.expect_message("Unit Master", "No Unit Master Defined", Icon::Information);
+    run_menu("mnufabricee22");
+    dialogs.verify();
+    ASSERT_NE(screen(), nullptr);  // the screen stays open
+    EXPECT_TRUE(screen()->isVisible());
+    EXPECT_EQ(list()->rowCount(), 1);
+    EXPECT_EQ(list()->text(1, 2), "");
+    EXPECT_EQ(unit_box()->count(), 0);
+    EXPECT_EQ(group_box()->count(), 0);
+
+    dialogs.expect_message("Unit Master", "No Unit Master Defined", Icon::Information);
+    save_item("Denim");
+    dialogs.verify();
+    EXPECT_EQ(count_rows("fabric"), 1);
+}
+
+TEST_F(ItemMaster, EmptyGroupMasterStopsTheListButSavesTheTypedCategory)
+{
+    db_exec("DELETE FROM trim_group");
+    add_item("trim", "Hook", "PCS", "", "Zips", 0);
+    dialogs.expect_message("Group Undefined", "No Group Defined", Icon::Information);
+    run_menu("mnutrim");
+    dialogs.verify();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(list()->rowCount(), 1);  // the trims are not listed
+    EXPECT_EQ(entries(unit_box()), (QStringList{"KG", "MTR", "PCS"}));
+    EXPECT_EQ(group_box()->count(), 0);
+
+    focus_on(group_box());
+    retype(group_box()->lineEdit(), "Loose");
+    dialogs.expect_message("Group Undefined", "No Group Defined", Icon::Information);  // the refill
+    save_item("Rivet");
+    dialogs.verify();
+    EXPECT_EQ(stored("trim", "Rivet"), (QStringList{"KG", QString::number(kg), "", "Loose", "0"}));
+}
+
+} // namespace
