@@ -266,9 +266,12 @@ void skumaster::fill_grid()
 
 QVariantList skumaster::entry_values() const
 {
-    return {my_name->text(),    cmb_categ->current_text(), cmb_buyer->current_text(), cmb_brand->current_text(),
-            desc->text(),       pcode->text(),             eancode->text(),           hsncode->text(),
-            track_code->text(), path1->text(),             val(GSTP->text()),         cmb_color->current_text(),
+    // An empty box or label gives a null text, which would be bound as NULL.
+    const auto text = [](const QString& t) { return QVariant(t.isNull() ? QString("") : t); };
+    return {text(my_name->text()),    text(cmb_categ->current_text()), text(cmb_buyer->current_text()),
+            text(cmb_brand->current_text()), text(desc->text()),       text(pcode->text()),
+            text(eancode->text()),    text(hsncode->text()),           text(track_code->text()),
+            text(path1->text()),      val(GSTP->text()),               text(cmb_color->current_text()),
             cmb_color->current_id()};
 }
 
