@@ -384,8 +384,7 @@ void skumaster::pick_style(int row)
     cmb_buyer->select_text(g->text(row, 4));
     cmb_brand->select_text(g->text(row, 5));
     cmb_color->select_text(g->text(row, 13));
-    picture_path_ = file_in_folder(g_style_image_dir, g->text(row, 12));
-    show_picture_if_present(Image1, picture_path_);
+    show_picture_if_present(Image1, file_in_folder(g_style_image_dir, g->text(row, 12)));
     Command1->setText("&Update");
 }
 
@@ -413,6 +412,5 @@ void skumaster::browse_image()
         return;
     }
     path1->setText(name);
-    picture_path_ = target;
-    show_picture_if_present(Image1, picture_path_);
+    show_picture_if_present(Image1, target);
 }

@@ -64,5 +64,4 @@ private:
 
     bool edit_mode_ = false;
     int picked_id_ = 0;
-    QString picture_path_;  // the picture last shown
 };
