@@ -44,6 +44,7 @@ ItemCombo* make_list(const QString& name, QWidget* parent)
     auto* c = new ItemCombo(ItemCombo::Mode::Typing, parent);
     c->setObjectName(name);
     c->setMinimumWidth(200);
+    c->lineEdit()->setMaxLength(100);
     return c;
 }
 
