@@ -7,6 +7,8 @@
 #include "masters/led_list.h"
 #include "masters/sku_group.h"
 #include "masters/tna.h"
+#include "masters/skumaster.h"
+#include "masters/skurate.h"
 
 // Every screen the menu and the other screens can open, by its name.
 void register_all_screens()
@@ -18,4 +20,6 @@ void register_all_screens()
     register_screen("sku_group", [] { return new sku_group; });
     register_screen("fabric", [] { return new fabric; });
     register_screen("tna", [] { return new tna; });
+    register_screen("skumaster", [] { return new skumaster; });
+    register_screen("skurate", [] { return new skurate; });
 }

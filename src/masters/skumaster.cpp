@@ -1,0 +1,417 @@
+#include "masters/skumaster.h"
+
+#include "core/db.h"
+#include "core/dialogs.h"
+#include "core/excel.h"
+#include "core/globals.h"
+#include "core/grid.h"
+#include "core/item_combo.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/pictures.h"
+#include "masters/style_lists.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const int PICTURE_NAME_LENGTH = 30;
+
+const char* const style_columns =
+    "name, categ, buyer, brand, detail, pcode, eancode, hsncode, track_code, path1, gst_p, color, color_id";
+
+QLineEdit* make_box(const QString& name, int max_length, QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(max_length);
+    return e;
+}
+
+ItemCombo* make_list(const QString& name, QWidget* parent)
+{
+    auto* c = new ItemCombo(ItemCombo::Mode::Typing, parent);
+    c->setObjectName(name);
+    c->setMinimumWidth(200);
+    c->lineEdit()->setMaxLength(100);
+    return c;
+}
+
+QPushButton* make_button(const QString& name, const QString& caption, QWidget* parent,
+                         QStyle::StandardPixmap picture = QStyle::SP_CustomBase)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    if (picture != QStyle::SP_CustomBase)
+        b->setIcon(parent->style()->standardIcon(picture));
+    return b;
+}
+
+// Fills a list from its table; false (after telling the user) when the table has no row.
+bool fill_list(ItemCombo* list, const QString& sql, const QString& text, const QString& title)
+{
+    list->clear_items();
+    const Rows rows = db_select(sql);
+    if (rows.empty()) {
+        message_box(text, title, Icon::Information);
+        return false;
+    }
+    for (const Row& r : rows)
+        list->add_item(r.text("name"), int(r.integer("id")));
+    list->setCurrentIndex(0);
+    return true;
+}
+
+// The file name of a chosen picture as the style keeps it: the last part of
+// the path, cut to 30 characters with its extension kept.
+QString picture_name(const QString& chosen)
+{
+    const QString name = safe_base_name(chosen);
+    if (name.size() <= PICTURE_NAME_LENGTH)
+        return name;
+    const int dot = name.lastIndexOf('.');
+    const int extension = dot > 0 ? int(name.size()) - dot : 0;
+    if (extension == 0 || extension >= PICTURE_NAME_LENGTH)
+        return name.left(PICTURE_NAME_LENGTH);
+    return name.left(PICTURE_NAME_LENGTH - extension) + name.mid(dot);
+}
+
+// Copies a picture over the file `target`; the old file is replaced only once
+// the copy is complete. False with the reason when it cannot be done.
+bool copy_picture(const QString& from, const QString& target, QString* error)
+{
+    if (target.isEmpty() || g_style_image_dir.trimmed().isEmpty()) {
+        *error = "no style picture folder is set";
+        return false;
+    }
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir(folder).exists()) {
+        *error = "the folder " + folder + " does not exist";
+        return false;
+    }
+    QFile source(resolve_path(from));
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = source.fileName() + ": " + source.errorString();
+        return false;
+    }
+    const QByteArray data = source.readAll();
+    source.close();
+    QSaveFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(data) != data.size() || !copy.commit()) {
+        *error = target + ": " + copy.errorString();
+        return false;
+    }
+    return true;
+}
+
+// A statement refused by the unique key on the job card number (another
+// workstation stored the same one after this screen looked).
+bool is_job_card_clash(const DbError& e)
+{
+    return e.server_message.contains("sku_track_key");
+}
+
+} // namespace
+
+skumaster::skumaster() : Screen("skumaster")
+{
+    setWindowTitle("Sku Code");
+
+    main_frame = new QFrame(this);
+    main_frame->setObjectName("main_frame");
+    Frame1 = new QFrame(main_frame);
+    Frame1->setObjectName("Frame1");
+    Frame1->setFrameShape(QFrame::StyledPanel);
+
+    my_name = make_box("my_name", 100, Frame1);
+    cmb_categ = make_list("cmb_categ", Frame1);
+    cmb_buyer = make_list("cmb_buyer", Frame1);
+    cmb_brand = make_list("cmb_brand", Frame1);
+    desc = make_box("desc", 255, Frame1);
+    cmb_color = make_list("cmb_color", Frame1);
+    pcode = make_box("pcode", 100, Frame1);
+    eancode = make_box("eancode", 100, Frame1);
+    hsncode = make_box("hsncode", 100, Frame1);
+    GSTP = make_box("GSTP", 20, Frame1);
+    track_code = make_box("track_code", 100, Frame1);
+    path1 = new QLabel(Frame1);
+    path1->setObjectName("path1");
+    path1->setMinimumWidth(240);
+    Command1 = make_button("Command1", "           &Save", Frame1, QStyle::SP_DialogSaveButton);
+    Command7 = make_button("Command7", "            &Export", Frame1, QStyle::SP_FileDialogDetailedView);
+    Command2 = make_button("Command2", "        E&xit", Frame1, QStyle::SP_DialogCloseButton);
+
+    auto* fields = new QGridLayout(Frame1);
+    const QList<QPair<QString, QWidget*>> left = {
+        {"Style No /SKU Code ", my_name}, {"Category", cmb_categ}, {"Buyer", cmb_buyer},
+        {"Brand", cmb_brand},             {"Description", desc},   {"Color", cmb_color}};
+    const QList<QPair<QString, QWidget*>> right = {
+        {"Party Code(If Any)", pcode}, {"EAN Code(If Any)", eancode},
+        {"HSN CODE", hsncode},         {"GST %", GSTP},
+        {"Production Tracking (Job Order No)", track_code}};
+    for (int i = 0; i < left.size(); ++i) {
+        fields->addWidget(new QLabel(left[i].first, Frame1), i, 0);
+        fields->addWidget(left[i].second, i, 1);
+    }
+    for (int i = 0; i < right.size(); ++i) {
+        fields->addWidget(new QLabel(right[i].first, Frame1), i, 2);
+        fields->addWidget(right[i].second, i, 3);
+    }
+    fields->addWidget(path1, int(right.size()), 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command7);
+    buttons->addWidget(Command2);
+    buttons->addStretch(1);
+    fields->addLayout(buttons, int(left.size()), 0, 1, 4);
+
+    Image1 = make_picture_box(main_frame);
+    Command4 = make_button("Command4", "Browse Image1", main_frame);
+    Label12 = new QLabel("Sort By", main_frame);
+    Label12->setObjectName("Label12");
+    cmb_sort = new ItemCombo(ItemCombo::Mode::Typing, main_frame);
+    cmb_sort->setObjectName("cmb_sort");
+    Command3 = make_button("Command3", "Refresh", main_frame);
+
+    auto* picture = new QVBoxLayout;
+    picture->addWidget(Image1);
+    picture->addWidget(Command4);
+    picture->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(Frame1);
+    top->addLayout(picture);
+    auto* sort = new QHBoxLayout;
+    sort->addWidget(Label12);
+    sort->addWidget(cmb_sort);
+    sort->addWidget(Command3);
+    sort->addStretch(1);
+    auto* frame = new QVBoxLayout(main_frame);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addLayout(top);
+    frame->addLayout(sort);
+
+    g = new Grid(this);
+    g->setObjectName("g");
+
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(main_frame);
+    centred->addStretch(1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(centred);
+    outer->addWidget(g, 1);
+
+    connect(Command3, &QPushButton::clicked, this, guarded([this] { refresh_style_master(); }));
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(Command4, &QPushButton::clicked, this, [this] { browse_image(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { export_grid_to_excel(g); });
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(g, &Grid::double_clicked_row, this, [this](int row) { run_guarded([&] { pick_style(row); }); });
+    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([&] { delete_style(row); }); });
+}
+
+bool skumaster::load()
+{
+    fill_style_sort_list(cmb_sort);
+    refresh_style_master();
+    return true;
+}
+
+void skumaster::refresh_style_master()
+{
+    if (!fill_list(cmb_categ, "SELECT id, name FROM sku_group ORDER BY name", "No Group Master Defined", "Master"))
+        return;
+    if (!fill_list(cmb_buyer, "SELECT id, name FROM buyer WHERE type = 0 ORDER BY name", "No Buyer Defined",
+                   "Buyer Undefined"))
+        return;
+    if (!fill_list(cmb_brand, "SELECT id, name FROM brand ORDER BY name", "No Brand Defined", "Brand Undefined"))
+        return;
+    if (!fill_list(cmb_color, "SELECT id, name FROM color ORDER BY name", "No color Master Defined",
+                   "color Undefined"))
+        return;
+    fill_grid();
+}
+
+void skumaster::fill_grid()
+{
+    g->clear_rows();
+    g->set_captions({"Sno", "ID", "Style No", "Category", "Buyer", "Brand", "Desc", "pty_code", "EAN", "HSN",
+                     "Job Code", "GST %", "Image Link", "color"});
+    g->set_widths_twips({800, 800, 2500});
+    const Rows rows = db_select("SELECT id, name, categ, buyer, brand, detail, pcode, eancode, hsncode, "
+                                "track_code, gst_p, path1, color FROM sku" +
+                                style_sort_order(cmb_sort));
+    // the styles and two empty rows; one empty row when there is no style
+    g->set_data_rows(rows.empty() ? 1 : int(rows.size()) + 2);
+    const int gst_column = 11;
+    for (int r = 1; r <= int(rows.size()); ++r) {
+        const Row& row = rows[r - 1];
+        g->set_text(r, 0, QString::number(r));
+        for (int c = 1; c <= 13; ++c) {
+            const QString text = row.text(c - 1);
+            g->set_text(r, c, c == gst_column ? style_number_text(text) : text);
+        }
+    }
+}
+
+QVariantList skumaster::entry_values() const
+{
+    // An empty box or label gives a null text, which would be bound as NULL.
+    const auto text = [](const QString& t) { return QVariant(t.isNull() ? QString("") : t); };
+    return {text(my_name->text()),    text(cmb_categ->current_text()), text(cmb_buyer->current_text()),
+            text(cmb_brand->current_text()), text(desc->text()),       text(pcode->text()),
+            text(eancode->text()),    text(hsncode->text()),           text(track_code->text()),
+            text(path1->text()),      val(GSTP->text()),               text(cmb_color->current_text()),
+            cmb_color->current_id()};
+}
+
+bool skumaster::refuse_taken_job_card(int own_id)
+{
+    const bool taken = db_value("SELECT COUNT(*) FROM sku WHERE track_key = UPPER(TRIM(?)) AND id <> ?",
+                                {track_code->text(), own_id})
+                           .toInt() > 0;
+    if (taken)
+        tell_duplicate();
+    return taken;
+}
+
+void skumaster::tell_duplicate()
+{
+    message_box("Job Card/work  Entry Already Exist", "Duplicate Entry", Icon::Information);
+    track_code->setFocus(Qt::OtherFocusReason);
+}
+
+void skumaster::save()
+{
+    if (my_name->text().trimmed().isEmpty() || track_code->text().trimmed().isEmpty()) {
+        message_box("Sku/Style and Job Card No Code Cannot be Left Blank", "Invalid Entry", Icon::Information);
+        return;
+    }
+    if (edit_mode_)
+        update_style();
+    else
+        insert_style();
+}
+
+void skumaster::insert_style()
+{
+    if (refuse_taken_job_card(0))
+        return;
+    try {
+        db_insert("INSERT INTO sku (" + QString(style_columns) + ") VALUES (" + placeholders(13) + ")",
+                  entry_values());
+    } catch (const DbError& e) {
+        if (!is_job_card_clash(e))
+            throw;
+        tell_duplicate();
+        return;
+    }
+    refresh_style_master();
+    // HSN code, GST % and the picture stay for the next style.
+    for (QLineEdit* box : {my_name, desc, track_code, pcode, eancode})
+        box->clear();
+    my_name->setFocus(Qt::OtherFocusReason);
+}
+
+void skumaster::update_style()
+{
+    if (refuse_taken_job_card(picked_id_))
+        return;
+    int changed = 0;
+    QVariantList values = entry_values();
+    values << picked_id_;
+    try {
+        changed = db_exec("UPDATE sku SET name = ?, categ = ?, buyer = ?, brand = ?, detail = ?, pcode = ?, "
+                          "eancode = ?, hsncode = ?, track_code = ?, path1 = ?, gst_p = ?, color = ?, "
+                          "color_id = ? WHERE id = ?",
+                          values);
+    } catch (const DbError& e) {
+        if (!is_job_card_clash(e))
+            throw;
+        tell_duplicate();
+        return;
+    }
+    if (changed == 0) {
+        // Deleted meanwhile: the boxes stay, so the style can be saved anew.
+        message_box("Entry no longer exists", "Update Failed", Icon::Information);
+        refresh_style_master();
+        set_new_mode();
+        return;
+    }
+    message_box("Updated", "Update Confirmation", Icon::Information);
+    refresh_style_master();
+    set_new_mode();
+    // GST % and the picture stay.
+    for (QLineEdit* box : {my_name, desc, pcode, eancode, hsncode, track_code})
+        box->clear();
+    my_name->setFocus(Qt::OtherFocusReason);
+}
+
+void skumaster::set_new_mode()
+{
+    Command1->setText("           &Save");
+    picked_id_ = 0;
+    edit_mode_ = false;
+}
+
+void skumaster::pick_style(int row)
+{
+    const int id = g->id_at(row);
+    if (id == 0)
+        return;  // one of the empty rows at the end
+    edit_mode_ = true;
+    picked_id_ = id;
+    my_name->setText(g->text(row, 2));
+    desc->setText(g->text(row, 6));
+    pcode->setText(g->text(row, 7));
+    eancode->setText(g->text(row, 8));
+    hsncode->setText(g->text(row, 9));
+    track_code->setText(g->text(row, 10));
+    GSTP->setText(g->text(row, 11));
+    path1->setText(g->text(row, 12));
+    // A name no longer in its master leaves the list at its current choice.
+    cmb_categ->select_text(g->text(row, 3));
+    cmb_buyer->select_text(g->text(row, 4));
+    cmb_brand->select_text(g->text(row, 5));
+    cmb_color->select_text(g->text(row, 13));
+    show_picture_if_present(Image1, file_in_folder(g_style_image_dir, g->text(row, 12)));
+    Command1->setText("&Update");
+}
+
+void skumaster::delete_style(int row)
+{
+    const int id = g->id_at(row);
+    if (!ask_yes_no("Sure want to delete this entry", "Confirm Deletion"))
+        return;
+    db_exec("DELETE FROM sku WHERE id = ?", {id});
+    refresh_style_master();
+}
+
+void skumaster::browse_image()
+{
+    const QString chosen = open_file_dialog("Select Image file", "*.jpg", "images");
+    if (chosen.isEmpty())
+        return;
+    const QString name = picture_name(chosen);
+    if (name.isEmpty())
+        return;
+    const QString target = file_in_folder(g_style_image_dir, name);
+    QString error;
+    if (!copy_picture(chosen, target, &error)) {
+        message_box("Picture could not be copied: " + error, "Picture", Icon::Error);
+        return;
+    }
+    path1->setText(name);
+    show_picture_if_present(Image1, target);
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include "core/screen.h"
+
+class Grid;
+class ItemCombo;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The style master: styles with their job card numbers and pictures. Double-click
+// a grid row to edit it, Delete on a row to delete it.
+class skumaster : public Screen {
+    Q_OBJECT
+public:
+    skumaster();
+    bool load() override;
+
+    // Fills the four lists and the grid; stops at the first empty list.
+    void refresh_style_master();
+    // Command1: adds a style, or updates the picked one in edit mode.
+    void save();
+    // Double-click on the grid.
+    void pick_style(int row);
+    // Delete key on the grid.
+    void delete_style(int row);
+    // Command4: copies a chosen picture into the style picture folder.
+    void browse_image();
+
+    QFrame* main_frame;
+    QFrame* Frame1;
+    QLineEdit* my_name;
+    ItemCombo* cmb_categ;
+    ItemCombo* cmb_buyer;
+    ItemCombo* cmb_brand;
+    QLineEdit* desc;
+    ItemCombo* cmb_color;
+    QLineEdit* pcode;
+    QLineEdit* eancode;
+    QLineEdit* hsncode;
+    QLineEdit* GSTP;
+    QLineEdit* track_code;
+    QLabel* path1;
+    QLabel* Image1;
+    QPushButton* Command4;
+    QLabel* Label12;
+    ItemCombo* cmb_sort;
+    QPushButton* Command3;
+    QPushButton* Command1;
+    QPushButton* Command7;
+    QPushButton* Command2;
+    Grid* g;
+
+private:
+    void insert_style();
+    void update_style();
+    void fill_grid();
+    // The thirteen stored columns from the boxes, in the order of style_columns.
+    QVariantList entry_values() const;
+    // True (after telling the user) when another style has this job card number.
+    bool refuse_taken_job_card(int own_id);
+    void tell_duplicate();
+    void set_new_mode();
+
+    bool edit_mode_ = false;
+    int picked_id_ = 0;
+};

@@ -1,0 +1,219 @@
+#include "masters/skurate.h"
+
+#include "core/db.h"
+#include "core/dialogs.h"
+#include "core/globals.h"
+#include "core/grid.h"
+#include "core/item_combo.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/pictures.h"
+#include "masters/style_lists.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* make_box(const QString& name, QWidget* parent, bool enabled = true)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setEnabled(enabled);
+    return e;
+}
+
+// A disabled combo box without a list that only shows a name of the picked style.
+ItemCombo* make_shown_name(const QString& name, QWidget* parent)
+{
+    auto* c = new ItemCombo(ItemCombo::Mode::Typing, parent);
+    c->setObjectName(name);
+    c->setEnabled(false);
+    c->setMinimumWidth(200);
+    return c;
+}
+
+const char* const SAVE_CAPTION = "           &Save";
+
+} // namespace
+
+skurate::skurate() : Screen("skurate")
+{
+    setWindowTitle("Sku wise Production Rate");
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    main_frame = new QFrame(this);
+    main_frame->setObjectName("main_frame");
+    Frame1 = new QFrame(main_frame);
+    Frame1->setObjectName("Frame1");
+    Frame1->setFrameShape(QFrame::StyledPanel);
+
+    my_name = make_box("my_name", Frame1, false);
+    desc = make_box("desc", Frame1, false);
+    cmb_buyer = make_shown_name("cmb_buyer", Frame1);
+    cmb_brand = make_shown_name("cmb_brand", Frame1);
+    cmb_color = make_shown_name("cmb_color", Frame1);
+    cmb_categ = make_shown_name("cmb_categ", Frame1);
+    track_code = make_box("track_code", Frame1, false);
+    cut_rate = make_box("cut_rate", Frame1);
+    st_Rate = make_box("st_Rate", Frame1);
+    pr_rate = make_box("pr_rate", Frame1);
+    pk_rate = make_box("pk_rate", Frame1);
+    Image1 = make_picture_box(Frame1);
+    Label12 = new QLabel("Sort By", Frame1);
+    Label12->setObjectName("Label12");
+    cmb_sort = new ItemCombo(ItemCombo::Mode::Typing, Frame1);
+    cmb_sort->setObjectName("cmb_sort");
+    Command1 = new QPushButton(SAVE_CAPTION, Frame1);
+    Command1->setObjectName("Command1");
+    Command1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Command2 = new QPushButton("        E&xit", Frame1);
+    Command2->setObjectName("Command2");
+    Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Command3 = new QPushButton("Refresh", this);
+    Command3->setObjectName("Command3");
+
+    auto* fields = new QGridLayout;
+    const QList<QPair<QString, QWidget*>> left = {
+        {"Sku/Style Name", my_name}, {"Description", desc}, {"Buyer", cmb_buyer},
+        {"Brand", cmb_brand},        {"Color", cmb_color},  {"Category", cmb_categ},
+        {"Production Tracking (Job Order No)", track_code}};
+    const QList<QPair<QString, QWidget*>> right = {
+        {"Cutting Rate", cut_rate}, {"Stiching Rate", st_Rate}, {"Press Rate", pr_rate}, {"Packing Rate", pk_rate}};
+    for (int i = 0; i < left.size(); ++i) {
+        fields->addWidget(new QLabel(left[i].first, Frame1), i, 0);
+        fields->addWidget(left[i].second, i, 1);
+    }
+    for (int i = 0; i < right.size(); ++i) {
+        fields->addWidget(new QLabel(right[i].first, Frame1), i, 2);
+        fields->addWidget(right[i].second, i, 3);
+    }
+    auto* sort = new QHBoxLayout;
+    sort->addWidget(Label12);
+    sort->addWidget(cmb_sort);
+    sort->addStretch(1);
+    fields->addLayout(sort, int(right.size()), 2, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    buttons->addStretch(1);
+    fields->addLayout(buttons, int(right.size()) + 1, 2, 1, 2);
+    auto* frame = new QHBoxLayout(Frame1);
+    frame->addLayout(fields);
+    frame->addWidget(Image1, 0, Qt::AlignTop);
+
+    auto* main = new QVBoxLayout(main_frame);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->addWidget(Frame1);
+
+    g = new Grid(this);
+    g->setObjectName("g");
+
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(main_frame);
+    centred->addStretch(1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(centred);
+    outer->addWidget(Command3, 0, Qt::AlignLeft);
+    outer->addWidget(g, 1);
+
+    connect(Command3, &QPushButton::clicked, this, guarded([this] { fill_rate_grid(); }));
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { update_style_rates(); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(g, &Grid::double_clicked_row, this, [this](int row) { run_guarded([&] { pick_style(row); }); });
+    connect(g, &Grid::enter_pressed, this, [this](int row) { run_guarded([&] { pick_style(row); }); });
+}
+
+bool skurate::load()
+{
+    fill_style_sort_list(cmb_sort);
+    fill_rate_grid();
+    return true;
+}
+
+void skurate::fill_rate_grid()
+{
+    g->clear_rows();
+    g->set_captions({"Sno", "ID", "Style No", "Category", "Buyer", "Brand", "Desc", "Cuting Rate", "Stich Rate",
+                     "Press Rate", "Pack Rate", "job Card", "", ""});
+    g->set_widths_twips({800, 0, 2500, 2500, 2500});
+    const Rows rows = db_select("SELECT id, name, categ, buyer, brand, cut_rate, st_rate, pr_rate, pk_rate, "
+                                "track_code, color FROM sku" +
+                                style_sort_order(cmb_sort));
+    // the styles and two empty rows; one empty row when there is no style
+    g->set_data_rows(rows.empty() ? 1 : int(rows.size()) + 2);
+    for (int r = 1; r <= int(rows.size()); ++r) {
+        const Row& row = rows[r - 1];
+        g->set_text(r, 0, QString::number(r));
+        g->set_text(r, 1, row.text("id"));
+        g->set_text(r, 2, row.text("name"));
+        g->set_text(r, 3, row.text("categ"));
+        g->set_text(r, 4, row.text("buyer"));
+        g->set_text(r, 5, row.text("brand"));
+        g->set_text(r, 7, style_number_text(row.text("cut_rate")));
+        g->set_text(r, 8, style_number_text(row.text("st_rate")));
+        g->set_text(r, 9, style_number_text(row.text("pr_rate")));
+        g->set_text(r, 10, style_number_text(row.text("pk_rate")));
+        g->set_text(r, 11, row.text("track_code"));
+        g->set_text(r, 12, row.text("color"));
+    }
+}
+
+void skurate::pick_style(int row)
+{
+    const int id = g->id_at(row);
+    if (id == 0)
+        return;  // one of the empty rows at the end
+    edit_mode_ = true;
+    picked_id_ = id;
+    my_name->setText(g->text(row, 2));
+    cmb_categ->setEditText(g->text(row, 3));
+    cmb_buyer->setEditText(g->text(row, 4));
+    cmb_brand->setEditText(g->text(row, 5));
+    cmb_color->setEditText(g->text(row, 12));
+    track_code->setText(g->text(row, 11));
+    cut_rate->setText(g->text(row, 7));
+    st_Rate->setText(g->text(row, 8));
+    pr_rate->setText(g->text(row, 9));
+    pk_rate->setText(g->text(row, 10));
+    // The picture named like the colour; a colour name can only name a file
+    // inside the piece-rate picture folder.
+    g_image_dir = g_rate_image_dir;
+    show_picture_if_present(Image1, file_in_folder(g_image_dir, g->text(row, 12)));
+    Command1->setText("&Update");
+}
+
+void skurate::update_style_rates()
+{
+    if (!edit_mode_)
+        return;  // no style picked: this screen creates no styles
+    const int changed =
+        db_exec("UPDATE sku SET cut_rate = ?, st_rate = ?, pr_rate = ?, pk_rate = ? WHERE id = ?",
+                {val(cut_rate->text()), val(st_Rate->text()), val(pr_rate->text()), val(pk_rate->text()),
+                 picked_id_});
+    if (changed == 0)
+        message_box("Entry no longer exists", "Update Failed", Icon::Information);
+    else
+        message_box("Updated", "Update Confirmation", Icon::Information);
+    fill_rate_grid();
+    leave_picked_mode();
+}
+
+void skurate::leave_picked_mode()
+{
+    Command1->setText(SAVE_CAPTION);
+    picked_id_ = 0;
+    edit_mode_ = false;
+    // The names and the picture stay until the next pick.
+    for (QLineEdit* box : {my_name, desc, track_code, cut_rate, st_Rate, pr_rate, pk_rate})
+        box->clear();
+}

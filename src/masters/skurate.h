@@ -1,0 +1,50 @@
+#pragma once
+#include "core/screen.h"
+
+class Grid;
+class ItemCombo;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The piece rates of the styles: pick a style in the grid (double-click or
+// Enter) and save its cutting, stitching, pressing and packing rates.
+class skurate : public Screen {
+    Q_OBJECT
+public:
+    skurate();
+    bool load() override;
+
+    void fill_rate_grid();
+    void pick_style(int row);
+    // Command1: stores the four rates of the picked style.
+    void update_style_rates();
+
+    QFrame* main_frame;
+    QFrame* Frame1;
+    QLineEdit* my_name;
+    QLineEdit* desc;
+    ItemCombo* cmb_buyer;
+    ItemCombo* cmb_brand;
+    ItemCombo* cmb_color;
+    ItemCombo* cmb_categ;
+    QLineEdit* track_code;
+    QLineEdit* cut_rate;
+    QLineEdit* st_Rate;
+    QLineEdit* pr_rate;
+    QLineEdit* pk_rate;
+    QLabel* Image1;
+    QLabel* Label12;
+    ItemCombo* cmb_sort;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    Grid* g;
+
+private:
+    void leave_picked_mode();
+
+    bool edit_mode_ = false;
+    int picked_id_ = 0;
+};
