@@ -86,8 +86,14 @@ QSqlQuery run(const QString& sql, const QVariantList& values)
     } else {
         ok = q.prepare(sql);
         if (ok) {
-            for (const QVariant& v : values)
-                q.addBindValue(v);
+            for (const QVariant& v : values) {
+                // Every column is NOT NULL: an empty text box or label gives a
+                // null QString, which the driver would send as NULL.
+                if (v.typeId() == QMetaType::QString && v.toString().isNull())
+                    q.addBindValue(QString(""));
+                else
+                    q.addBindValue(v);
+            }
             ok = q.exec();
         }
     }

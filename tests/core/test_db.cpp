@@ -105,3 +105,14 @@ TEST_F(Database, NamedLockKeepsAnotherWorkstationOut)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Database, EmptyTextFromAControlIsStoredAsEmptyNotNull)
+{
+    // QLabel::text() and friends give a null QString when nothing was set.
+    db_insert("INSERT INTO company (code, name) VALUES (?, ?)", {QString(), QString("")});
+    EXPECT_EQ(count_rows("company", "code = '' AND name = ''"), 1);
+}
+
+} // namespace
