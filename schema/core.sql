@@ -1,6 +1,6 @@
 -- Companies that can be logged in to, and the login accounts.
 
-CREATE TABLE company (
+CREATE TABLE IF NOT EXISTS company (
   id INT NOT NULL AUTO_INCREMENT,
   code VARCHAR(20) NOT NULL DEFAULT '',
   name VARCHAR(100) NOT NULL DEFAULT '',
@@ -20,7 +20,7 @@ CREATE TABLE company (
   PRIMARY KEY (id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-CREATE TABLE `user` (
+CREATE TABLE IF NOT EXISTS `user` (
   id INT NOT NULL AUTO_INCREMENT,
   name VARCHAR(50) NOT NULL DEFAULT '',
   password VARCHAR(255) NOT NULL DEFAULT '',

@@ -116,3 +116,15 @@ TEST_F(Database, EmptyTextFromAControlIsStoredAsEmptyNotNull)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Database, SchemaFilesCanRunAgainOnAnExistingDatabase)
+{
+    // The set-up script runs every schema file on each start to add new tables.
+    db_insert("INSERT INTO company (code) VALUES ('KEEP')");
+    EXPECT_NO_THROW(load_schema());
+    EXPECT_EQ(count_rows("company", "code = 'KEEP'"), 1);
+}
+
+} // namespace
