@@ -15,24 +15,6 @@
 
 namespace {
 
-// Every cell of the first sheet: reference -> [value, openpyxl data type].
-QJsonObject read_workbook(const QString& path)
-{
-    const char* script =
-        "import json, sys, openpyxl\n"
-        "wb = openpyxl.load_workbook(sys.argv[1])\n"
-        "ws = wb.worksheets[0]\n"
-        "print(json.dumps({c.coordinate: [c.value, c.data_type] for row in ws.iter_rows() for c in row "
-        "if c.value is not None}))\n";
-    QProcess p;
-    p.start("/usr/bin/python3", {"-c", script, path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "Cannot read " << path.toStdString() << ": " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
 // Captures the workbooks that would be opened.
 class Capture {
 public:
@@ -83,7 +65,7 @@ TEST_F(ExcelExport, EveryCellAsTextWithCaptionsAndTheHiddenIdColumn)
     ASSERT_EQ(capture.paths.size(), 1u);
     EXPECT_TRUE(capture.paths[0].endsWith(".xlsx"));
 
-    const QJsonObject cells = read_workbook(capture.paths[0]);
+    const QJsonObject cells = read_workbook(capture.paths[0], true);
     QJsonObject expected;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 30; ++c) {
@@ -111,8 +93,8 @@ TEST_F(ExcelExport, EachExportIsANewWorkbook)
     export_grid_to_excel(&grid);
     ASSERT_EQ(capture.paths.size(), 2u);
     EXPECT_NE(capture.paths[0], capture.paths[1]);
-    EXPECT_EQ(read_workbook(capture.paths[0])["A1"].toArray()[0].toString(), "Caption");
-    EXPECT_EQ(read_workbook(capture.paths[1])["A1"].toArray()[0].toString(), "Changed");
+    EXPECT_EQ(read_workbook(capture.paths[0], true)["A1"].toArray()[0].toString(), "Caption");
+    EXPECT_EQ(read_workbook(capture.paths[1], true)["A1"].toArray()[0].toString(), "Changed");
 }
 
 TEST_F(ExcelExport, LargeGridExportsQuickly)
@@ -128,7 +110,7 @@ TEST_F(ExcelExport, LargeGridExportsQuickly)
     const qint64 ms = timer.elapsed();
     ASSERT_EQ(capture.paths.size(), 1u);
     EXPECT_LT(ms, 3000) << "took " << ms << " ms";
-    const QJsonObject cells = read_workbook(capture.paths[0]);
+    const QJsonObject cells = read_workbook(capture.paths[0], true);
     EXPECT_EQ(cells.size(), 40000);
     EXPECT_EQ(cells["T2000"].toArray()[0].toString(), "1999.19");
 }

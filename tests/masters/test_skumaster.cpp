@@ -540,22 +540,6 @@ TEST_F(StyleMaster, SortTextThatIsNoChoiceStillListsEveryStyle)
 
 // ---------------------------------------------------------------- export
 
-// Every cell of the first sheet of a workbook, by reference.
-QJsonObject read_workbook(const QString& path)
-{
-    const char* script = "import json, sys, openpyxl\n"
-                         "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
-                         "print(json.dumps({c.coordinate: c.value for row in ws.iter_rows() for c in row "
-                         "if c.value is not None}))\n";
-    QProcess p;
-    p.start("/usr/bin/python3", {"-c", script, path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "Cannot read " << path.toStdString() << ": " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
 class StyleExport : public StyleMaster {
 protected:
     void SetUp() override

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSqlError>
 #include <QTest>
 #include <QTextStream>
@@ -273,4 +275,21 @@ int count_rows(const QString& table, const QString& where, const QVariantList& v
 void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+QJsonObject read_workbook(const QString& path, bool with_types)
+{
+    const char* script =
+        "import json, sys, openpyxl\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+        "typed = sys.argv[2] == '1'\n"
+        "print(json.dumps({c.coordinate: ([c.value, c.data_type] if typed else c.value) "
+        "for row in ws.iter_rows() for c in row if c.value is not None}))\n";
+    QProcess p;
+    p.start("/usr/bin/python3", {"-c", script, path, with_types ? "1" : "0"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "Cannot read " << path.toStdString() << ": " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }

@@ -4,6 +4,7 @@
 #include "support/dialog_script.h"
 
 #include <QAbstractButton>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QString>
 #include <QWidget>
@@ -83,6 +84,10 @@ void insert_user(const QString& name, const QString& stored_password);
 
 // Writes a file under the test drives, given its Windows path ("c:\zalvo\IP.DAT").
 QString write_drive_file(const QString& windows_path, const QByteArray& content);
+
+// Every non-empty cell of the first sheet of an .xlsx, by reference ("A1"):
+// its value, or with_types [value, openpyxl data type] ("s" for text).
+QJsonObject read_workbook(const QString& path, bool with_types = false);
 
 // A column of the first row (as text) of a query; fails the test when there is no row.
 QString first_text(const QString& sql, const QVariantList& values = {});
