@@ -2,6 +2,7 @@
 
 #include "masters/CUST_LIST.h"
 #include "masters/Ledger.h"
+#include "masters/bomm.h"
 #include "masters/buyer.h"
 #include "masters/fabric.h"
 #include "masters/led_list.h"
@@ -22,4 +23,5 @@ void register_all_screens()
     register_screen("tna", [] { return new tna; });
     register_screen("skumaster", [] { return new skumaster; });
     register_screen("skurate", [] { return new skurate; });
+    register_screen("bomm", [] { return new bomm; });
 }

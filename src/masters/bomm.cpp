@@ -1,0 +1,494 @@
+#include "masters/bomm.h"
+
+#include "core/db.h"
+#include "core/dialogs.h"
+#include "core/focus_events.h"
+#include "core/globals.h"
+#include "core/grid.h"
+#include "core/item_combo.h"
+#include "core/numbers.h"
+#include "masters/bomm_article_codes.h"
+#include "masters/bomm_costing.h"
+#include "masters/bomm_print.h"
+#include "masters/bomm_specs.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList LINE_CAPTIONS = {"Sno", "Item", "Qty", "Unit", "Rate", "Amt", ""};
+const QStringList SIZE_COLUMNS = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
+constexpr int LINE_ID_COL = 6;
+
+template <class W>
+W* named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+QLabel* label(const QString& name, const QString& caption)
+{
+    return named(new QLabel(caption), name);
+}
+
+// A white caption on a dark orange band over an entry row.
+QLabel* band(const QString& name, const QString& caption)
+{
+    QLabel* l = label(name, caption);
+    l->setStyleSheet("QLabel { color: white; background-color: rgb(205, 102, 0); padding: 2px; }");
+    return l;
+}
+
+// A figure the screen computes, on a shaded ground.
+QLabel* shaded(const QString& name)
+{
+    QLabel* l = label(name, {});
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(110);
+    l->setStyleSheet("QLabel { background-color: rgb(255, 255, 192); }");
+    return l;
+}
+
+QLineEdit* text_box(const QString& name, int width = 80)
+{
+    QLineEdit* e = named(new QLineEdit, name);
+    e->setFixedWidth(width);
+    return e;
+}
+
+// A stored decimal ("1.2500") as the user reads it ("1.25").
+QString stored_number(const QString& decimal)
+{
+    return plain_number_text(val(decimal));
+}
+
+} // namespace
+
+bomm::bomm() : Screen("bomm")
+{
+    setWindowTitle("SKU BILL OF MATERIAL");
+
+    main_frame = named(new QFrame, "main_frame");
+    auto* outer = new QHBoxLayout(this);
+    outer->addStretch(1);
+    outer->addWidget(main_frame);
+    outer->addStretch(1);
+    auto* main = new QVBoxLayout(main_frame);
+
+    // The job card choice
+    Frame1 = named(new QFrame, "Frame1");
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    Label11 = label("Label11", "Job Card No");
+    cmb_job = named(new ItemCombo, "cmb_job");
+    cmb_job->setMinimumWidth(180);
+    Label1 = label("Label1", "Style No. ");
+    cmb_style = named(new ItemCombo, "cmb_style");
+    cmb_style->setMinimumWidth(180);
+    Command4 = named(new QPushButton("&Show"), "Command4");
+    auto* choice = new QHBoxLayout(Frame1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label11, cmb_job, Label1, cmb_style, Command4})
+        choice->addWidget(w);
+    choice->addStretch(1);
+    main->addWidget(Frame1);
+
+    auto* body = new QHBoxLayout;
+    main->addLayout(body, 1);
+    auto* lines = new QVBoxLayout;
+    body->addLayout(lines, 3);
+    auto* side = new QVBoxLayout;
+    body->addLayout(side, 2);
+
+    // Fabric lines, then trim lines
+    cmb_grey = named(new ItemCombo, "cmb_grey");
+    qty1 = text_box("qty1");
+    frate = text_box("frate");
+    famt = text_box("famt", 110);
+    g1 = named(new Grid, "g1");
+    gunit = label("gunit", {});
+    Label2 = band("Label2", "Fabric (Grey)");
+    Label4 = label("Label4", "Qty");
+    Label7 = label("Label7", "Rate");
+    Label9 = label("Label9", "Amt");
+    Command1 = named(new QPushButton("&Add"), "Command1");
+    lines->addWidget(Label2);
+    lines->addWidget(line_entry_row(fabric_kind(), Label4, Label7, Label9, Command1));
+    lines->addWidget(g1, 1);
+
+    cmb_acc = named(new ItemCombo, "cmb_acc");
+    qty2 = text_box("qty2");
+    trate = text_box("trate");
+    tamt = text_box("tamt", 110);
+    g2 = named(new Grid, "g2");
+    tunit = label("tunit", {});
+    Label3 = band("Label3", "Trims & Over Head Exp");
+    Label5 = label("Label5", "Qty");
+    Label8 = label("Label8", "Rate");
+    Label10 = label("Label10", "Amt");
+    Command3 = named(new QPushButton("&Add"), "Command3");
+
+    auto* units = new QHBoxLayout;
+    units->addWidget(gunit);
+    units->addWidget(tunit);
+    units->addStretch(1);
+    lines->addLayout(units);
+    lines->addWidget(Label3);
+    lines->addWidget(line_entry_row(trim_kind(), Label5, Label8, Label10, Command3));
+    lines->addWidget(g2, 1);
+
+    // The order panel, the cost roll-up, the specifications and article codes
+    Label13 = label("Label13", "Order Detail");
+    ogrid = named(new Grid, "ogrid");
+    ogrid->setColumnCount(9);
+    ogrid->set_data_rows(1);
+    ogrid->setFixedHeight(3 * ogrid->verticalHeader()->defaultSectionSize() + 6);
+    side->addWidget(Label13);
+    side->addWidget(ogrid);
+    side->addWidget(build_cost_panel());
+    specs = new BommSpecs(ogrid);
+    side->addWidget(specs);
+    article_codes = new BommArticleCodes;
+    side->addWidget(article_codes);
+    side->addStretch(1);
+
+    Command7 = named(new QPushButton("            &Print   "), "Command7");
+    Command2 = named(new QPushButton("   E&xit"), "Command2");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command7);
+    buttons->addWidget(Command2);
+    side->addLayout(buttons);
+
+    // Events
+    connect(cmb_job, &ItemCombo::picked, this, [this] {
+        cmb_style->setCurrentIndex(cmb_job->currentIndex());
+        specs->clear_grid();
+    });
+    connect(cmb_style, &ItemCombo::picked, this, [this] { keep_job_with_style(); });
+    on_focus_out(cmb_style, [this] {
+        keep_job_with_style();
+        show_bom();
+    });
+    connect(Command4, &QPushButton::clicked, this, guarded([this] {
+        specs->clear_grid();
+        show_bom();
+    }));
+    connect(cmb_grey, &ItemCombo::picked, this, [this] { show_unit(fabric_kind()); });
+    connect(cmb_acc, &ItemCombo::picked, this, [this] { show_unit(trim_kind()); });
+    for (QLineEdit* e : {qty1, frate, qty2, trate})
+        connect(e, &QLineEdit::textChanged, this, [this] { compute_line_amounts(); });
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { add_line(fabric_kind()); }));
+    connect(Command3, &QPushButton::clicked, this, guarded([this] { add_line(trim_kind()); }));
+    for (Grid* g : {g1, g2})
+        connect(g, &Grid::delete_pressed, this, [this, g](int row) { run_guarded([=, this] { delete_line(g, row); }); });
+    // Only what the user types runs the roll-up; filling the boxes for another job card does not.
+    for (QLineEdit* e : {rp, op, mp})
+        connect(e, &QLineEdit::textEdited, this, guarded([this] { roll_up_costs(); }));
+    connect(specs, &BommSpecs::add_clicked, this, guarded([this] { save_size_spec(); }));
+    connect(article_codes, &BommArticleCodes::update_clicked, this, guarded([this] { save_article_codes(); }));
+    connect(Command7, &QPushButton::clicked, this, guarded([this] { print(); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+}
+
+bomm::LineKind bomm::fabric_kind()
+{
+    return {cmb_grey, qty1, frate, famt, g1, gunit, &grey_units_, "grey", "grey_qty", "frate", "famt"};
+}
+
+bomm::LineKind bomm::trim_kind()
+{
+    return {cmb_acc, qty2, trate, tamt, g2, tunit, &acc_units_, "`trim`", "trim_qty", "trate", "tamt"};
+}
+
+// The entry row of one kind of line: item, Qty, Rate, Amt and its Add button.
+QWidget* bomm::line_entry_row(const LineKind& kind, QLabel* qty_label, QLabel* rate_label, QLabel* amt_label,
+                              QPushButton* add)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    kind.items->setMinimumWidth(260);
+    layout->addWidget(kind.items, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{qty_label, kind.qty, rate_label, kind.rate, amt_label,
+                                                     kind.amt, add})
+        layout->addWidget(w);
+    return row;
+}
+
+QWidget* bomm::build_cost_panel()
+{
+    Shape1 = named(new QFrame, "Shape1");
+    Shape1->setFrameShape(QFrame::Box);
+    auto* grid = new QGridLayout(Shape1);
+
+    Label12 = label("Label12", "Production Cost");
+    prod_cost = shaded("prod_cost");
+    grid->addWidget(Label12, 0, 0);
+    grid->addWidget(prod_cost, 0, 3);
+
+    auto percentage_row = [&](int row, QLabel*& caption, const QString& caption_name, const QString& text,
+                              QLineEdit*& box, const QString& box_name, QLabel*& percent,
+                              const QString& percent_name, QLabel*& amount, const QString& amount_name) {
+        caption = label(caption_name, text);
+        box = text_box(box_name, 60);
+        percent = label(percent_name, "%");
+        amount = shaded(amount_name);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(box, row, 1);
+        grid->addWidget(percent, row, 2);
+        grid->addWidget(amount, row, 3);
+    };
+    percentage_row(1, Label18, "Label18", "Rejection", rp, "rp", Label17, "Label17", Rej, "Rej");
+    percentage_row(2, Label20, "Label20", "OverHeads", op, "op", Label25, "Label25", overhead, "overhead");
+    percentage_row(3, Label22, "Label22", "Margin", mp, "mp", Label26, "Label26", margin, "margin");
+
+    Label24 = label("Label24", "Total Cost");
+    total_cost = shaded("total_cost");
+    grid->addWidget(Label24, 4, 0);
+    grid->addWidget(total_cost, 4, 3);
+    return Shape1;
+}
+
+// ---------------------------------------------------------------- load
+
+bool bomm::load()
+{
+    specs->reset();
+    if (!fill_job_cards())
+        return true;  // told "No Sku Found"; the screen stays open with empty lists
+    if (!fill_items("fabric", fabric_kind()) || !fill_items("trim", trim_kind())) {
+        message_box("Please Enter Fabric and Trim Master", "Item Not Defined", Icon::Information);
+        return false;
+    }
+    if (!g_track_code.isEmpty())
+        show_bom();
+    return true;
+}
+
+// The style and job card lists, one entry per style row with a job card;
+// only the handed-over job card when there is one.
+bool bomm::fill_job_cards()
+{
+    const Rows rows = g_track_code.isEmpty()
+        ? db_select("SELECT id, name, track_code FROM sku WHERE CHAR_LENGTH(track_code) > 0 ORDER BY track_code")
+        : db_select("SELECT id, name, track_code FROM sku WHERE CHAR_LENGTH(track_code) > 0 "
+                    "AND track_key = UPPER(TRIM(?)) ORDER BY track_code",
+                    {g_track_code});
+    if (rows.empty()) {
+        message_box("No Sku Found", "Sku Not Found", Icon::Information);
+        return false;
+    }
+    cmb_style->clear_items();
+    cmb_job->clear_items();
+    for (const Row& r : rows) {
+        const int id = static_cast<int>(r.integer("id"));
+        cmb_style->add_item(r.text("name"), id);
+        cmb_job->add_item(r.text("track_code"), id);
+    }
+    cmb_style->setCurrentIndex(0);
+    cmb_job->setCurrentIndex(0);
+    return true;
+}
+
+// An item list with the unit of each item beside it; false when the master is empty.
+bool bomm::fill_items(const QString& table, const LineKind& kind)
+{
+    const Rows rows = db_select("SELECT id, name, unit FROM " + table_name(table) + " ORDER BY name");
+    if (rows.empty())
+        return false;
+    kind.items->clear_items();
+    kind.units->clear();
+    for (const Row& r : rows) {
+        kind.items->add_item(r.text("name"), static_cast<int>(r.integer("id")));
+        kind.units->append(r.text("unit"));
+    }
+    kind.items->setCurrentIndex(0);
+    show_unit(kind);
+    return true;
+}
+
+void bomm::show_unit(const LineKind& kind)
+{
+    kind.unit->setText(kind.units->value(kind.items->chosen_index()));
+}
+
+void bomm::keep_job_with_style()
+{
+    cmb_job->setCurrentIndex(cmb_style->currentIndex());
+}
+
+// ---------------------------------------------------------------- show
+
+// Lines, totals and production cost of the chosen job card, then its roll-up,
+// ordered pieces, specifications and article codes.
+void bomm::show_bom()
+{
+    shown_job_ = cmb_job->current_text();
+    const double amount = show_lines(fabric_kind()) + show_lines(trim_kind());
+    prod_cost->setText(format_amount(amount));
+    load_cost_percentages();
+    roll_up_costs();
+    show_order_panel();
+    specs->show_size_specs(shown_job_);
+    article_codes->show_article_codes(shown_job_);
+}
+
+// Fills one line grid: rows 1..n the lines, row n + 2 the totals. Returns the amount total.
+double bomm::show_lines(const LineKind& kind)
+{
+    Grid* g = kind.grid;
+    g->clearContents();
+    g->set_captions(LINE_CAPTIONS);
+    g->set_widths_twips({500, 3500, 500});
+    g->set_width_twips(4, 1100);
+    g->set_width_twips(5, 1100);
+    g->set_width_twips(LINE_ID_COL, 0);
+
+    const Rows rows = db_select("SELECT id, " + kind.item_column + " AS item, " + kind.qty_column + " AS qty, uom, " +
+                                    kind.rate_column + " AS rate, " + kind.amt_column +
+                                    " AS amt FROM bomm WHERE id > 0 AND track_key = UPPER(TRIM(?)) AND " +
+                                    kind.qty_column + " <> 0 ORDER BY id",
+                                {shown_job_});
+    const int n = static_cast<int>(rows.size());
+    g->set_data_rows(n == 0 ? 0 : n + 2);
+    double qty_total = 0;
+    double amt_total = 0;
+    for (int k = 1; k <= n; ++k) {
+        const Row& r = rows[k - 1];
+        g->set_text(k, 0, QString::number(k));
+        g->set_text(k, 1, r.text("item"));
+        g->set_text(k, 2, stored_number(r.text("qty")));
+        g->set_text(k, 3, r.text("uom"));
+        g->set_text(k, 4, format_amount(val(r.text("rate"))));
+        g->set_text(k, 5, format_amount(val(r.text("amt"))));
+        g->set_text(k, LINE_ID_COL, r.text("id"));
+        qty_total += val(r.text("qty"));
+        amt_total += val(r.text("amt"));
+    }
+    if (n > 0) {
+        g->set_text(n + 2, 2, format_amount(qty_total));
+        g->set_text(n + 2, 5, format_amount(amt_total));
+    }
+    return amt_total;
+}
+
+// The first order line of the job card: pieces per size and their total.
+void bomm::show_order_panel()
+{
+    ogrid->clearContents();
+    const auto line = db_first("SELECT d.xs, d.s, d.m, d.l, d.xl, d.xxl, d.xxxl, d.fs FROM po_master m "
+                               "JOIN po_det d ON d.tran_no = m.tran_no "
+                               "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id LIMIT 1",
+                               {shown_job_});
+    if (!line)
+        return;
+    ogrid->set_captions({"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Total"});
+    double total = 0;
+    for (int c = 0; c < SIZE_COLUMNS.size(); ++c) {
+        ogrid->set_text(1, c, stored_number(line->text(c)));
+        total += val(line->text(c));
+    }
+    ogrid->set_text(1, 8, plain_number_text(total));
+    ogrid->set_widths_twips(QList<int>(9, 800));
+}
+
+// ---------------------------------------------------------------- cost roll-up
+
+// The percentages stored on the shown job card's first line; the boxes keep
+// what they show when it has no line.
+void bomm::load_cost_percentages()
+{
+    const auto first = db_first("SELECT rej_perc, overhead_perc, margin FROM bomm "
+                                "WHERE track_key = UPPER(TRIM(?)) ORDER BY id LIMIT 1",
+                                {shown_job_});
+    if (!first)
+        return;
+    rp->setText(stored_number(first->text("rej_perc")));
+    op->setText(stored_number(first->text("overhead_perc")));
+    mp->setText(stored_number(first->text("margin")));
+}
+
+// Shows the three amounts and the total and stores the roll-up on every line
+// of the shown job card.
+void bomm::roll_up_costs()
+{
+    const CostRollUp c = compute_roll_up(val(prod_cost->text()), val(rp->text()), val(op->text()), val(mp->text()));
+    Rej->setText(format_amount(c.rejection));
+    overhead->setText(format_amount(c.overhead));
+    margin->setText(format_amount(c.margin));
+    total_cost->setText(format_amount(c.rounded_total));
+    if (shown_job_.trimmed().isEmpty())
+        return;
+    db_exec("UPDATE bomm SET prod_cost = ?, rej_perc = ?, overhead_perc = ?, margin = ?, total_cost = ? "
+            "WHERE track_key = UPPER(TRIM(?))",
+            {plain_number_text(c.production_cost), plain_number_text(val(rp->text())),
+             plain_number_text(val(op->text())), plain_number_text(val(mp->text())), plain_number_text(c.total),
+             shown_job_});
+}
+
+// ---------------------------------------------------------------- lines
+
+void bomm::compute_line_amounts()
+{
+    famt->setText(line_amount_text(qty1->text(), frate->text()));
+    tamt->setText(line_amount_text(qty2->text(), trate->text()));
+}
+
+// Adds the entry row as a line of the chosen job card. Nothing happens without
+// a quantity, a job card or an item.
+void bomm::add_line(const LineKind& kind)
+{
+    if (val(kind.qty->text()) == 0 || cmb_job->chosen_index() < 0 || kind.items->chosen_index() < 0)
+        return;
+    db_insert("INSERT INTO bomm (sku, track_code, " + kind.item_column + ", uom, " + kind.qty_column + ", " +
+                  kind.rate_column + ", " + kind.amt_column + ") VALUES (?, ?, ?, ?, ?, ?, ?)",
+              {cmb_style->current_text(), cmb_job->current_text(), kind.items->current_text(), kind.unit->text(),
+               plain_number_text(val(kind.qty->text())), plain_number_text(val(kind.rate->text())),
+               plain_number_text(val(kind.amt->text()))});
+    kind.qty->clear();
+    kind.items->setFocus();
+    show_bom();
+}
+
+void bomm::delete_line(Grid* grid, int row)
+{
+    if (!ask_yes_no("Sure want to delete this entry", "Confirm Deletion"))
+        return;
+    db_exec("DELETE FROM bomm WHERE id = ?", {static_cast<qlonglong>(val(grid->text(row, LINE_ID_COL)))});
+    show_bom();
+}
+
+// ---------------------------------------------------------------- specifications, codes, print
+
+void bomm::save_size_spec()
+{
+    if (cmb_job->chosen_index() < 0)
+        return;
+    specs->save_size_spec(cmb_style->current_text(), cmb_job->current_text());
+    specs->clear_grid();
+    show_bom();
+}
+
+void bomm::save_article_codes()
+{
+    if (cmb_job->chosen_index() < 0)
+        return;
+    article_codes->save_article_codes(cmb_style->current_text(), cmb_job->current_text());
+    article_codes->clear_codes();
+    specs->clear_grid();
+    show_bom();
+}
+
+void bomm::print()
+{
+    print_bill_of_material(cmb_job->current_text());
+}

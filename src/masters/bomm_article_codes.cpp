@@ -1,0 +1,106 @@
+#include "masters/bomm_article_codes.h"
+
+#include "core/db.h"
+#include "core/numbers.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList SIZE_CAPTIONS = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
+
+template <class W>
+W* named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+} // namespace
+
+BommArticleCodes::BommArticleCodes(QWidget* parent) : QWidget(parent)
+{
+    Label16 = named(new QLabel("StyleWise  Sku Code (IF Applicable)"), "Label16");
+    Label16->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 2px; }");
+    auto* boxes = new QGridLayout;
+    for (int i = 0; i < 8; ++i) {
+        boxes->addWidget(new QLabel(SIZE_CAPTIONS[i]), 0, i, Qt::AlignHCenter);
+        code[i] = named(new QLineEdit, QString("code_%1").arg(i));
+        code[i]->setFixedWidth(70);
+        boxes->addWidget(code[i], 1, i);
+    }
+    avg_wt = named(new QLineEdit, "avg_wt");
+    carton_wt_empty = named(new QLineEdit, "carton_wt_empty");
+    carton_wt_packed = named(new QLineEdit, "carton_wt_packed");
+    Command6 = named(new QPushButton("Update"), "Command6");
+    auto* weights = new QGridLayout;
+    weights->addWidget(new QLabel("Avg Wt"), 0, 0);
+    weights->addWidget(avg_wt, 1, 0);
+    weights->addWidget(new QLabel("Carton WT (Empty)"), 0, 1);
+    weights->addWidget(carton_wt_empty, 1, 1);
+    weights->addWidget(new QLabel("Standart Carton  Wt (When Packed)"), 0, 2);
+    weights->addWidget(carton_wt_packed, 1, 2);
+    weights->addWidget(Command6, 1, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Label16);
+    layout->addLayout(boxes);
+    layout->addLayout(weights);
+
+    connect(Command6, &QPushButton::clicked, this, &BommArticleCodes::update_clicked);
+}
+
+void BommArticleCodes::clear_codes()
+{
+    for (QLineEdit* box : code)
+        box->clear();
+}
+
+void BommArticleCodes::show_article_codes(const QString& job_card)
+{
+    const Rows rows = db_select("SELECT xs, s, m, l, xl, xxl, xxxl, fs, avg_wt, carton_wt_empty, carton_wt_packed "
+                                "FROM bomm_sku WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
+                                {job_card});
+    if (rows.empty()) {
+        clear_codes();
+        for (QLineEdit* box : {avg_wt, carton_wt_empty, carton_wt_packed})
+            box->clear();
+        return;
+    }
+    const Row& last = rows.back();
+    for (int i = 0; i < 8; ++i)
+        code[i]->setText(last.text(i));
+    avg_wt->setText(plain_number_text(val(last.text("avg_wt"))));
+    carton_wt_empty->setText(plain_number_text(val(last.text("carton_wt_empty"))));
+    carton_wt_packed->setText(plain_number_text(val(last.text("carton_wt_packed"))));
+}
+
+void BommArticleCodes::save_article_codes(const QString& style, const QString& job_card)
+{
+    QVariantList values = {style, job_card};
+    for (QLineEdit* box : code)
+        values << box->text();
+    for (QLineEdit* box : {avg_wt, carton_wt_empty, carton_wt_packed})
+        values << plain_number_text(val(box->text()));
+
+    // The lock keeps two workstations from both adding the job card's first row.
+    NamedLock lock("bomm_sku");
+    Transaction t;
+    const bool has_row = db_value("SELECT COUNT(*) FROM bomm_sku WHERE track_key = UPPER(TRIM(?))", {job_card}).toInt() > 0;
+    if (has_row) {
+        db_exec("UPDATE bomm_sku SET sku = ?, track_code = ?, xs = ?, s = ?, m = ?, l = ?, xl = ?, xxl = ?, "
+                "xxxl = ?, fs = ?, avg_wt = ?, carton_wt_empty = ?, carton_wt_packed = ? "
+                "WHERE track_key = UPPER(TRIM(?))",
+                values << job_card);
+    } else {
+        db_insert("INSERT INTO bomm_sku (sku, track_code, xs, s, m, l, xl, xxl, xxxl, fs, avg_wt, carton_wt_empty, "
+                  "carton_wt_packed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  values);
+    }
+    t.commit();
+}

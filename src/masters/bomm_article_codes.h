@@ -1,0 +1,34 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "StyleWise  Sku Code (IF Applicable)": the article code of each size of a
+// job card and its carton weights, one bomm_sku row per job card. The packing
+// screens keep the style's colour, description and party code on that row too.
+class BommArticleCodes : public QWidget {
+    Q_OBJECT
+public:
+    explicit BommArticleCodes(QWidget* parent = nullptr);
+
+    // The job card's codes and weights; empty boxes when it has none.
+    void show_article_codes(const QString& job_card);
+    // Stores the boxes on the job card's row, found by the job card as lookups
+    // compare it, and adds the row when there is none. The columns the packing
+    // screens fill are left as they are.
+    void save_article_codes(const QString& style, const QString& job_card);
+    // Empties the eight code boxes.
+    void clear_codes();
+
+    QLabel* Label16;
+    QLineEdit* code[8];
+    QLineEdit* avg_wt;
+    QLineEdit* carton_wt_empty;
+    QLineEdit* carton_wt_packed;
+    QPushButton* Command6;  // "Update"
+
+signals:
+    void update_clicked();
+};

@@ -1,0 +1,40 @@
+#include "masters/bomm_print.h"
+
+#include "core/db.h"
+#include "core/dialogs.h"
+#include "core/globals.h"
+#include "core/numbers.h"
+#include "core/report.h"
+#include "core/staging.h"
+#include "core/stagers.h"
+
+int stage_bomm_lines(const QString& job_card)
+{
+    const QString table = ensure_private_staging("bomm_bill");
+    Transaction t;
+    clear_staging(table);
+    const int staged =
+        db_exec("INSERT INTO " + table +
+                    " (tran_no, tran_date, doc_name, sku, track_code, item, qty, rate, amt, unit, "
+                    "rej_p, over_p, margin_p, tot_cost) "
+                    "SELECT 0, ?, ?, sku, track_code, "
+                    "IF(CHAR_LENGTH(TRIM(grey)) > 0, grey, `trim`), "
+                    "IF(CHAR_LENGTH(TRIM(grey)) > 0, grey_qty, trim_qty), "
+                    "IF(CHAR_LENGTH(TRIM(grey)) > 0, frate, trate), "
+                    "IF(CHAR_LENGTH(TRIM(grey)) > 0, famt, tamt), "
+                    "uom, rej_perc, overhead_perc, margin, total_cost "
+                    "FROM bomm WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
+                {today_text(), QString("Bill of Material(BOM)"), job_card});
+    t.commit();
+    return staged;
+}
+
+void print_bill_of_material(const QString& job_card)
+{
+    if (stage_bomm_lines(job_card) == 0) {
+        message_box("Nothing to print for this job card", "Print", Icon::Information);
+        return;
+    }
+    stage_company_header(g_company_code);
+    run_report(report_template_path("bomm"));
+}

@@ -1,0 +1,174 @@
+#include "masters/bomm_specs.h"
+
+#include "core/db.h"
+#include "core/grid.h"
+#include "core/item_combo.h"
+#include "core/numbers.h"
+#include "masters/bomm_costing.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const QStringList BommSpecs::KINDS = {"Size Ratio", "Carton Pack", "PPK", "Add Qty(Perc)"};
+
+namespace {
+
+const QStringList SIZE_CAPTIONS = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
+constexpr int TOTAL_COL = 9;
+constexpr int GRID_ROWS = 10;
+
+template <class W>
+W* named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+} // namespace
+
+BommSpecs::BommSpecs(const Grid* order_panel, QWidget* parent) : QWidget(parent), order_panel_(order_panel)
+{
+    Check1 = named(new QCheckBox("Other Specifications"), "Check1");
+    spc_frame = named(new QFrame, "spc_frame");
+    spc_frame->setFrameShape(QFrame::StyledPanel);
+    spc_frame->setVisible(false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Check1);
+    outer->addWidget(spc_frame);
+
+    Label15 = named(new QLabel("Specification Type"), "Label15");
+    cmb_spec = named(new ItemCombo, "cmb_spec");
+    for (int i = 0; i < KINDS.size(); ++i)
+        cmb_spec->add_item(KINDS[i], i);
+    l_perc = named(new QLabel("Perc"), "l_perc");
+    t_perc = named(new QLineEdit, "t_perc");
+    t_perc->setFixedWidth(60);
+    auto* kind_row = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label15, cmb_spec, l_perc, t_perc})
+        kind_row->addWidget(w);
+    kind_row->addStretch(1);
+
+    auto* sizes = new QGridLayout;
+    for (int i = 0; i < 8; ++i) {
+        sizes->addWidget(new QLabel(SIZE_CAPTIONS[i]), 0, i, Qt::AlignHCenter);
+        s1[i] = named(new QLineEdit, QString("s1_%1").arg(i));
+        s1[i]->setFixedWidth(50);
+        sizes->addWidget(s1[i], 1, i);
+    }
+    Command5 = named(new QPushButton("Add"), "Command5");
+    sizes->addWidget(Command5, 1, 8);
+
+    Label14 = named(new QLabel("Other Specifications"), "Label14");
+    tgrid = named(new Grid, "tgrid");
+    tgrid->setColumnCount(TOTAL_COL + 1);
+    tgrid->set_data_rows(GRID_ROWS - 1);
+
+    auto* frame = new QVBoxLayout(spc_frame);
+    frame->addLayout(kind_row);
+    frame->addLayout(sizes);
+    frame->addWidget(Label14);
+    frame->addWidget(tgrid);
+
+    connect(Check1, &QCheckBox::toggled, spc_frame, &QWidget::setVisible);
+    connect(cmb_spec, &ItemCombo::picked, this, [this] { show_percentage_box(); });
+    connect(t_perc, &QLineEdit::textChanged, this, [this] { spread_extra_percentage(); });
+    connect(Command5, &QPushButton::clicked, this, &BommSpecs::add_clicked);
+}
+
+void BommSpecs::reset()
+{
+    cmb_spec->setCurrentIndex(0);
+    show_percentage_box();
+    for (QLineEdit* box : s1)
+        box->clear();
+}
+
+void BommSpecs::clear_grid()
+{
+    tgrid->clearContents();
+}
+
+void BommSpecs::show_percentage_box()
+{
+    const bool extra = cmb_spec->chosen_index() == EXTRA_KIND;
+    l_perc->setVisible(extra);
+    t_perc->setVisible(extra);
+}
+
+double BommSpecs::ordered(int size) const
+{
+    return val(order_panel_->text(1, size));
+}
+
+// Proposes the extra pieces of each size as the percentage of its ordered pieces.
+void BommSpecs::spread_extra_percentage()
+{
+    const double perc = val(t_perc->text());
+    for (int i = 0; i < 8; ++i)
+        s1[i]->setText(plain_number_text(percentage_amount(perc, ordered(i))));
+}
+
+void BommSpecs::show_size_specs(const QString& job_card)
+{
+    clear_grid();
+    const Rows rows = db_select("SELECT bomm_seq, xs, s, m, l, xl, xxl, xxxl, fs FROM bomm_det "
+                                "WHERE track_key = UPPER(TRIM(?)) ORDER BY bomm_seq, id",
+                                {job_card});
+    if (rows.empty())
+        return;
+    tgrid->set_captions({"Detail", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Tot"});
+    // Each row, and a plan row after the extra pieces, in the rows that follow the captions.
+    tgrid->set_data_rows(qMax(GRID_ROWS - 1, static_cast<int>(rows.size()) * 2));
+
+    int r = 1;
+    int plan = 0;
+    for (const Row& row : rows) {
+        const int kind = static_cast<int>(row.integer("bomm_seq"));
+        tgrid->set_text(r, 0, KINDS.value(kind));
+        for (int c = 1; c <= 8; ++c)
+            tgrid->set_text(r, c, plain_number_text(val(row.text(c))));
+        if (kind == EXTRA_KIND)
+            plan = ++r;
+        ++r;
+    }
+    if (plan > 0) {
+        tgrid->set_text(plan, 0, "Plan Qty.");
+        for (int c = 1; c <= 8; ++c)
+            tgrid->set_text(plan, c, plain_number_text(val(tgrid->text(plan - 1, c)) + ordered(c - 1)));
+    }
+    for (int filled = 1; filled < r; ++filled) {
+        double total = 0;
+        for (int c = 1; c <= 8; ++c)
+            total += val(tgrid->text(filled, c));
+        tgrid->set_text(filled, TOTAL_COL, plain_number_text(total));
+    }
+    tgrid->set_width_twips(0, 1500);
+    for (int c = 1; c <= TOTAL_COL; ++c)
+        tgrid->set_width_twips(c, 700);
+}
+
+void BommSpecs::save_size_spec(const QString& style, const QString& job_card)
+{
+    const int kind = cmb_spec->chosen_index();
+    if (kind < 0)
+        return;
+    QVariantList values = {style, job_card, kind};
+    for (QLineEdit* box : s1)
+        values << plain_number_text(val(box->text()));
+
+    Transaction t;
+    db_exec("DELETE FROM bomm_det WHERE track_key = UPPER(TRIM(?)) AND bomm_seq = ?", {job_card, kind});
+    db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs, s, m, l, xl, xxl, xxxl, fs) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              values);
+    t.commit();
+    for (QLineEdit* box : s1)
+        box->clear();
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <QStringList>
+#include <QWidget>
+
+class Grid;
+class ItemCombo;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Other Specifications" of the bill of material screen: the size-wise rows
+// of a job card in bomm_det, one per kind (size ratio, carton pack, pre-pack,
+// extra pieces), and the planned quantity per size derived from them.
+//
+// The kind's index in the list is the row's bomm_seq. The extra pieces are
+// proposed from a percentage of the ordered pieces in row 1 of the screen's
+// order panel.
+class BommSpecs : public QWidget {
+    Q_OBJECT
+public:
+    // "Size Ratio", "Carton Pack", "PPK", "Add Qty(Perc)"
+    static const QStringList KINDS;
+    static constexpr int EXTRA_KIND = 3;
+
+    // order_panel: the grid whose row 1 holds the ordered pieces XS..FS in columns 0..7.
+    explicit BommSpecs(const Grid* order_panel, QWidget* parent = nullptr);
+
+    // As the screen loads: the first kind chosen, the size boxes empty.
+    void reset();
+    // Empties every cell of the grid, captions included.
+    void clear_grid();
+    // The job card's rows in kind order, the "Plan Qty." row after the extra
+    // pieces and the total of each row.
+    void show_size_specs(const QString& job_card);
+    // Replaces the job card's row of the chosen kind with the size boxes and
+    // empties them; all in one transaction.
+    void save_size_spec(const QString& style, const QString& job_card);
+
+    QCheckBox* Check1;
+    QFrame* spc_frame;
+    QLabel* Label15;
+    ItemCombo* cmb_spec;
+    QLabel* l_perc;
+    QLineEdit* t_perc;
+    QLineEdit* s1[8];
+    QPushButton* Command5;  // "Add"
+    QLabel* Label14;
+    Grid* tgrid;
+
+signals:
+    void add_clicked();
+
+private:
+    void show_percentage_box();
+    void spread_extra_percentage();
+    double ordered(int size) const;
+
+    const Grid* order_panel_;
+};

@@ -1,0 +1,124 @@
+#pragma once
+// Shared fixture of the bill of material tests: masters, lines and orders
+// written straight into the tables, and the screen opened through its menu item.
+
+#include "core/db.h"
+#include "core/grid.h"
+#include "core/item_combo.h"
+#include "core/screen_host.h"
+#include "masters/bomm.h"
+#include "support/harness.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+namespace bomm_test {
+
+inline int insert_style(const QString& name, const QString& track_code)
+{
+    return static_cast<int>(db_insert("INSERT INTO sku (name, track_code) VALUES (?, ?)", {name, track_code}));
+}
+
+inline int insert_item(const QString& table, const QString& name, const QString& unit)
+{
+    return static_cast<int>(
+        db_insert("INSERT INTO " + table_name(table) + " (name, unit) VALUES (?, ?)", {name, unit}));
+}
+
+inline int insert_fabric_line(const QString& style, const QString& job, const QString& fabric, const QString& qty,
+                              const QString& rate, const QString& amt, const QString& uom = "MTR")
+{
+    return static_cast<int>(db_insert("INSERT INTO bomm (sku, track_code, grey, grey_qty, frate, famt, uom) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                      {style, job, fabric, qty, rate, amt, uom}));
+}
+
+inline int insert_trim_line(const QString& style, const QString& job, const QString& trim, const QString& qty,
+                            const QString& rate, const QString& amt, const QString& uom = "PCS")
+{
+    return static_cast<int>(db_insert("INSERT INTO bomm (sku, track_code, `trim`, trim_qty, trate, tamt, uom) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                      {style, job, trim, qty, rate, amt, uom}));
+}
+
+// An order line of a job card with its pieces XS..FS, under header `tran_no`
+// (the header is added when it is not there yet).
+inline void insert_order_line(int tran_no, const QString& job, const QList<int>& sizes)
+{
+    if (db_value("SELECT COUNT(*) FROM po_master WHERE tran_no = ?", {tran_no}).toInt() == 0)
+        db_insert("INSERT INTO po_master (tran_no, party) VALUES (?, 'BUYER')", {tran_no});
+    QVariantList values = {tran_no, job};
+    for (int q : sizes)
+        values << q;
+    db_insert("INSERT INTO po_det (tran_no, track_code, xs, s, m, l, xl, xxl, xxxl, fs) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              values);
+}
+
+// Chooses an entry of a combo from its drop-down list, as a user does.
+inline void choose(ItemCombo* combo, const QString& text)
+{
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
+    focus_on(combo);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    list->setCurrentIndex(list->model()->index(index, 0));
+    press_key(list, Qt::Key_Return);
+    ASSERT_EQ(combo->currentIndex(), index);
+}
+
+// One row of a grid, columns `from`..`to`.
+inline QStringList grid_row(const Grid* g, int row, int from, int to)
+{
+    QStringList cells;
+    for (int c = from; c <= to; ++c)
+        cells << g->text(row, c);
+    return cells;
+}
+
+// A master set most tests start from: two fabrics, two trims and three styles.
+inline void insert_masters()
+{
+    insert_item("fabric", "Cotton Twill", "MTR");
+    insert_item("fabric", "Denim 12oz", "YDS");
+    insert_item("trim", "Button 4 Hole", "PCS");
+    insert_item("trim", "Zip 7in", "NOS");
+    insert_style("ST-100", "JC1");
+    insert_style("ST-100", "JC2");
+    insert_style("ST-200", "JC3");
+}
+
+} // namespace bomm_test
+
+// Every bill of material test starts from the masters above.
+class BommTest : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        bomm_test::insert_masters();
+    }
+
+    // The screen as the menu item opens it.
+    bomm* open_bomm()
+    {
+        run_menu("skubom");
+        return screen_as<bomm>("bomm");
+    }
+
+    // Opens the screen and shows a job card with "&Show".
+    bomm* show_job(const QString& job)
+    {
+        bomm* s = open_bomm();
+        if (!s)
+            return nullptr;
+        bomm_test::choose(s->cmb_job, job);
+        click(s->Command4);
+        return s;
+    }
+};

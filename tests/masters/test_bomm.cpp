@@ -1,0 +1,305 @@
+// The bill of material screen: job card choice, line grids with totals,
+// production cost, the order panel, adding and deleting lines.
+
+#include "core/globals.h"
+#include "bomm_fixture.h"
+
+#include <QApplication>
+
+using namespace bomm_test;
+
+namespace {
+
+// Lines of JC1: two fabric lines and a trim line (137.50 per piece), a line of
+// JC2 under the same style number, and a trim line of JC1 stored with other
+// letter case and blanks around its job card.
+struct ShownJobCard : BommTest {
+    void SetUp() override
+    {
+        BommTest::SetUp();
+        fab1 = insert_fabric_line("ST-100", "JC1", "Cotton Twill", "1.25", "80", "100");
+        fab2 = insert_fabric_line("ST-100", "JC1", "Denim 12oz", "0.5", "50", "25", "YDS");
+        insert_fabric_line("ST-100", "JC2", "Denim 12oz", "9", "9", "81", "YDS");
+        trim1 = insert_trim_line("ST-100", " jc1 ", "Button 4 Hole", "5", "2.5", "12.5");
+    }
+    int fab1 = 0, fab2 = 0, trim1 = 0;
+};
+
+} // namespace
+
+TEST_F(ShownJobCard, ShowListsTheLinesTotalsAndProductionCost)
+{
+    insert_order_line(7, "JC1", {10, 20, 30, 40, 50, 60, 70, 5});
+    insert_order_line(8, "jc1", {1, 1, 1, 1, 1, 1, 1, 1});  // a later order line: not shown
+    bomm* s = show_job("JC1");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "SKU BILL OF MATERIAL");
+
+    Grid* g1 = s->g1;
+    ASSERT_EQ(g1->rowCount(), 1 + 2 + 2);  // captions, two lines, an empty row, totals
+    EXPECT_EQ(grid_row(g1, 0, 0, 5), (QStringList{"Sno", "Item", "Qty", "Unit", "Rate", "Amt"}));
+    EXPECT_EQ(grid_row(g1, 1, 0, 6),
+              (QStringList{"1", "Cotton Twill", "1.25", "MTR", "80.00", "100.00", QString::number(fab1)}));
+    EXPECT_EQ(grid_row(g1, 2, 0, 6),
+              (QStringList{"2", "Denim 12oz", "0.5", "YDS", "50.00", "25.00", QString::number(fab2)}));
+    EXPECT_EQ(grid_row(g1, 3, 0, 6), QStringList(7, ""));
+    EXPECT_EQ(grid_row(g1, 4, 0, 6), (QStringList{"", "", "1.75", "", "", "125.00", ""}));
+    EXPECT_EQ(g1->width_twips(6), 0) << "the line id is hidden";
+
+    Grid* g2 = s->g2;
+    ASSERT_EQ(g2->rowCount(), 1 + 1 + 2);
+    EXPECT_EQ(grid_row(g2, 1, 0, 6),
+              (QStringList{"1", "Button 4 Hole", "5", "PCS", "2.50", "12.50", QString::number(trim1)}));
+    EXPECT_EQ(grid_row(g2, 3, 0, 6), (QStringList{"", "", "5.00", "", "", "12.50", ""}));
+
+    EXPECT_EQ(s->prod_cost->text(), "137.50");
+
+    // The first order line of the job card; the total counts FS too.
+    EXPECT_EQ(grid_row(s->ogrid, 0, 0, 8), (QStringList{"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Total"}));
+    EXPECT_EQ(grid_row(s->ogrid, 1, 0, 8), (QStringList{"10", "20", "30", "40", "50", "60", "70", "5", "285"}));
+}
+
+TEST_F(ShownJobCard, JobCardWithoutOrderOrFabricShowsEmptyPanels)
+{
+    insert_order_line(7, "JC1", {10, 20, 30, 40, 50, 60, 70, 5});
+    insert_trim_line("ST-200", "JC3", "Zip 7in", "1", "7.25", "7.25", "NOS");
+    bomm* s = show_job("JC1");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->ogrid->text(1, 8), "285");
+
+    choose(s->cmb_job, "JC3");
+    click(s->Command4);
+
+    EXPECT_EQ(s->g1->rowCount(), 1) << "no fabric line: only the captions";
+    EXPECT_EQ(s->g1->text(0, 1), "Item");
+    ASSERT_EQ(s->g2->rowCount(), 4);
+    EXPECT_EQ(s->g2->text(1, 1), "Zip 7in");
+    EXPECT_EQ(s->prod_cost->text(), "7.25");
+    for (int r = 0; r < s->ogrid->rowCount(); ++r)
+        EXPECT_EQ(grid_row(s->ogrid, r, 0, 8), QStringList(9, "")) << "row " << r;
+}
+
+TEST_F(ShownJobCard, JobCardAndStyleListsStayInStep)
+{
+    bomm* s = open_bomm();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_job->count(), 3);
+    EXPECT_EQ(s->cmb_job->currentText(), "JC1");
+    EXPECT_EQ(s->cmb_style->currentText(), "ST-100");
+    EXPECT_FALSE(s->cmb_job->isEditable());
+    EXPECT_FALSE(s->cmb_style->isEditable());
+    EXPECT_FALSE(s->cmb_grey->isEditable());
+    EXPECT_FALSE(s->cmb_acc->isEditable());
+
+    choose(s->cmb_job, "JC3");
+    EXPECT_EQ(s->cmb_style->currentIndex(), 2);
+    EXPECT_EQ(s->g1->rowCount(), 1) << "choosing a job card does not show it";
+
+    // Two styles share "ST-100": the entry chosen decides the job card.
+    choose(s->cmb_style, "ST-100");
+    EXPECT_EQ(s->cmb_style->currentIndex(), 0);
+    EXPECT_EQ(s->cmb_job->currentText(), "JC1");
+
+    // Leaving the style list shows the job card.
+    focus_on(s->qty1);
+    EXPECT_EQ(s->g1->text(1, 1), "Cotton Twill");
+}
+
+TEST_F(ShownJobCard, AddsFabricAndTrimLinesWithTheUnitOfTheChosenItem)
+{
+    bomm* s = show_job("JC2");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gunit->text(), "MTR") << "the first fabric's unit";
+    EXPECT_EQ(s->tunit->text(), "PCS");
+
+    choose(s->cmb_grey, "Cotton Twill");
+    EXPECT_EQ(s->gunit->text(), "MTR");
+    focus_on(s->qty1);
+    type_text(s->qty1, "1.4");
+    type_text(s->frate, "62.5");
+    EXPECT_EQ(s->famt->text(), "87.5");
+    click(s->Command1);
+
+    const auto line = db_first("SELECT * FROM bomm WHERE grey = 'Cotton Twill' AND track_code = 'JC2'");
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->text("sku"), "ST-100");
+    EXPECT_EQ(line->text("uom"), "MTR");
+    EXPECT_EQ(line->text("grey_qty"), "1.4000");
+    EXPECT_EQ(line->text("frate"), "62.5000");
+    EXPECT_EQ(line->text("famt"), "87.5000");
+    EXPECT_EQ(line->text("trim"), "");
+    EXPECT_EQ(line->text("trim_qty"), "0.0000");
+    EXPECT_EQ(s->qty1->text(), "");
+    EXPECT_EQ(s->frate->text(), "62.5") << "the rate stays for the next line";
+    EXPECT_EQ(s->famt->text(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_grey);
+    ASSERT_EQ(s->g1->rowCount(), 1 + 2 + 2);
+    EXPECT_EQ(grid_row(s->g1, 2, 1, 5), (QStringList{"Cotton Twill", "1.4", "MTR", "62.50", "87.50"}));
+    EXPECT_EQ(s->prod_cost->text(), "168.50");
+
+    choose(s->cmb_acc, "Zip 7in");
+    EXPECT_EQ(s->tunit->text(), "NOS");
+    focus_on(s->qty2);
+    type_text(s->qty2, "2");
+    type_text(s->trate, "3.25");
+    EXPECT_EQ(s->tamt->text(), "6.5");
+    click(s->Command3);
+
+    const auto trim = db_first("SELECT * FROM bomm WHERE `trim` = 'Zip 7in'");
+    ASSERT_TRUE(trim.has_value());
+    EXPECT_EQ(trim->text("track_code"), "JC2");
+    EXPECT_EQ(trim->text("uom"), "NOS");
+    EXPECT_EQ(trim->text("trim_qty"), "2.0000");
+    EXPECT_EQ(trim->text("tamt"), "6.5000");
+    EXPECT_EQ(trim->text("grey"), "");
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_acc);
+    EXPECT_EQ(grid_row(s->g2, 1, 1, 5), (QStringList{"Zip 7in", "2", "NOS", "3.25", "6.50"}));
+    EXPECT_EQ(s->prod_cost->text(), "175.00");
+}
+
+TEST_F(ShownJobCard, LineAmountFollowsEveryKeystroke)
+{
+    bomm* s = open_bomm();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        QString qty, rate, amount;
+    };
+    const std::vector<Case> cases = {
+        {"1.5", "2", "3"},     {"0.1", "3", "0.3"},   {"2kg", "1.25", "2.5"}, {"", "5", "0"},
+        {"-2", "3", "-6"},     {"abc", "7", "0"},     {" 4", "0.25", "1"},    {"0.333", "3", "0.999"},
+    };
+    for (const Case& c : cases) {
+        retype(s->qty1, c.qty);
+        retype(s->frate, c.rate);
+        EXPECT_EQ(s->famt->text(), c.amount) << c.qty.toStdString() << " x " << c.rate.toStdString();
+        retype(s->trate, c.rate);
+        retype(s->qty2, c.qty);
+        EXPECT_EQ(s->tamt->text(), c.amount) << c.qty.toStdString() << " x " << c.rate.toStdString();
+    }
+    retype(s->qty1, "7");
+    EXPECT_EQ(s->famt->text(), "21") << "the rate stays, the quantity changed";
+}
+
+TEST_F(ShownJobCard, AddWithoutQuantityOrJobCardDoesNothing)
+{
+    bomm* s = show_job("JC2");
+    ASSERT_NE(s, nullptr);
+    const int before = count_rows("bomm");
+    for (const QString& qty : {"", "0", "abc", "0.000"}) {
+        retype(s->qty1, qty);
+        retype(s->frate, "5");
+        click(s->Command1);
+        retype(s->qty2, qty);
+        retype(s->trate, "5");
+        click(s->Command3);
+    }
+    EXPECT_EQ(count_rows("bomm"), before);
+}
+
+TEST_F(BommTest, NoStyleWithAJobCardIsToldAndNothingCanBeAdded)
+{
+    db_exec("DELETE FROM sku");
+    insert_style("ST-900", "");  // a style without a job card is not listed
+    dialogs.expect_message("Sku Not Found", "No Sku Found", Icon::Information);
+    bomm* s = open_bomm();
+    ASSERT_NE(s, nullptr) << "the screen stays open";
+    EXPECT_EQ(s->cmb_job->count(), 0);
+    EXPECT_EQ(s->cmb_style->count(), 0);
+
+    retype(s->qty1, "2");
+    click(s->Command1);
+    EXPECT_EQ(count_rows("bomm"), 0);
+}
+
+TEST_F(BommTest, EmptyItemMasterStopsTheScreen)
+{
+    for (const QString& empty : {"fabric", "trim"}) {
+        SCOPED_TRACE(empty.toStdString());
+        db_exec("DELETE FROM fabric");
+        db_exec("DELETE FROM `trim`");
+        insert_item(empty == "fabric" ? "trim" : "fabric", "Only Item", "PCS");
+        dialogs.expect_message("Item Not Defined", "Please Enter Fabric and Trim Master", Icon::Information);
+        run_menu("skubom");
+        EXPECT_EQ(find_screen("bomm"), nullptr);
+        dialogs.verify();
+    }
+}
+
+TEST_F(ShownJobCard, DeleteAsksAndRemovesTheLineOfTheRow)
+{
+    bomm* s = show_job("JC1");
+    ASSERT_NE(s, nullptr);
+
+    // No: nothing changes.
+    s->g1->select_row(2);
+    dialogs.answer_no("Confirm Deletion", "Sure want to delete this entry");
+    press_key(s->g1, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("bomm", "id = ?", {fab2}), 1);
+
+    // The totals row holds no line: nothing is deleted, the grids are redrawn.
+    s->g1->select_row(4);
+    dialogs.answer_yes("Confirm Deletion", "Sure want to delete this entry");
+    press_key(s->g1, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("bomm"), 4);
+    EXPECT_EQ(s->g1->rowCount(), 5);
+
+    s->g1->select_row(2);
+    dialogs.answer_yes("Confirm Deletion", "Sure want to delete this entry");
+    press_key(s->g1, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("bomm", "id = ?", {fab2}), 0);
+    ASSERT_EQ(s->g1->rowCount(), 1 + 1 + 2);
+    EXPECT_EQ(s->g1->text(1, 1), "Cotton Twill");
+    EXPECT_EQ(s->g1->text(3, 5), "100.00");
+    EXPECT_EQ(s->prod_cost->text(), "112.50");
+
+    s->g2->select_row(1);
+    dialogs.answer_yes("Confirm Deletion", "Sure want to delete this entry");
+    press_key(s->g2, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("bomm", "id = ?", {trim1}), 0);
+    EXPECT_EQ(s->g2->rowCount(), 1);
+    EXPECT_EQ(s->prod_cost->text(), "100.00");
+    EXPECT_EQ(count_rows("bomm", "track_code = 'JC2'"), 1) << "other job cards keep their lines";
+}
+
+TEST_F(ShownJobCard, HandedOverJobCardIsListedAloneAndShownAtOnce)
+{
+    g_track_code = " jc2 ";
+    bomm* s = screen_as<bomm>("bomm");
+    ASSERT_EQ(s, nullptr);
+    ASSERT_NE(show_screen("bomm"), nullptr);
+    s = screen_as<bomm>("bomm");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->cmb_job->count(), 1);
+    EXPECT_EQ(s->cmb_job->currentText(), "JC2");
+    EXPECT_EQ(s->cmb_style->currentText(), "ST-100");
+    ASSERT_EQ(s->g1->rowCount(), 4);
+    EXPECT_EQ(s->g1->text(1, 5), "81.00");
+    EXPECT_EQ(s->prod_cost->text(), "81.00");
+
+    // The menu item hands over no job card: every job card is listed again.
+    close_screen("bomm");
+    run_menu("skubom");
+    EXPECT_TRUE(g_track_code.isEmpty());
+    s = screen_as<bomm>("bomm");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_job->count(), 3);
+    EXPECT_EQ(s->g1->rowCount(), 1) << "nothing shown before a job card is chosen";
+}
+
+TEST_F(BommTest, ManyLinesAndItemsAreAllListed)
+{
+    for (int i = 0; i < 1100; ++i)
+        insert_item("fabric", QString("Fabric %1").arg(i, 4, 10, QChar('0')), i == 1099 ? "KG" : "MTR");
+    for (int i = 0; i < 120; ++i)
+        insert_fabric_line("ST-200", "JC3", QString("Fabric %1").arg(i, 4, 10, QChar('0')), "1", "1", "1");
+    bomm* s = show_job("JC3");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->g1->rowCount(), 1 + 120 + 2);
+    EXPECT_EQ(s->g1->text(120, 1), "Fabric 0119");
+    EXPECT_EQ(s->g1->text(122, 5), "120.00");
+    EXPECT_EQ(s->prod_cost->text(), "120.00");
+
+    EXPECT_EQ(s->cmb_grey->count(), 1102);
+    choose(s->cmb_grey, "Fabric 1099");
+    EXPECT_EQ(s->gunit->text(), "KG");
+}

@@ -1,0 +1,189 @@
+// The bill of material print: bomm_bill staged from the job card's lines with
+// the company block, and bomm.rpt rendered from it.
+
+#include "bomm_fixture.h"
+#include "core/globals.h"
+#include "core/numbers.h"
+#include "core/report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace bomm_test;
+
+namespace {
+
+QByteArray read_bytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "Cannot read " << path.toStdString();
+        return {};
+    }
+    return f.readAll();
+}
+
+// The text of a PDF as pdftotext -layout lays it out, blanks runs made single.
+QString pdf_text(const QString& path)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << path.toStdString();
+        return {};
+    }
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (!line.trimmed().isEmpty())
+            lines << line.simplified();
+    return lines.join('\n');
+}
+
+// JC1: a fabric line, a trim line, a second fabric line and a line whose
+// fabric name is only blanks; JC2 one trim line. The company of the login.
+struct Print : BommTest {
+    void SetUp() override
+    {
+        BommTest::SetUp();
+        ASSERT_TRUE(out.isValid());
+        set_report_output_folder(out.path());
+        g_report_dir = "D:\\rep";
+        write_drive_file("D:\\rep\\bomm.rpt", read_bytes(source_dir() + "/reports/bomm.rpt"));
+        g_company_code = "kk ";
+        db_insert("INSERT INTO company (code, name, address1, city, state, tin, phone, email, active) "
+                  "VALUES ('KK', 'Kelmora Knits', '14 Mill Road', 'Tiruppur', 'Tamil Nadu', '33AAACK1234F1Z5', "
+                  "'0421-220011', 'accounts@kelmora.in', 1)");
+        insert_fabric_line("ST-100", "JC1", "Cotton Twill", "1.25", "80", "100");
+        insert_trim_line("ST-100", "JC1", "Button 4 Hole", "5", "2.5", "12.5");
+        insert_fabric_line("ST-100", "JC1", "Denim 12oz", "0.5", "50", "25", "YDS");
+        db_insert("INSERT INTO bomm (sku, track_code, grey, `trim`, trim_qty, trate, tamt, uom) "
+                  "VALUES ('ST-100', 'JC1', '   ', 'Zip 7in', 1, 0.75, 0.75, 'NOS')");
+        insert_trim_line("ST-100", "JC2", "Zip 7in", "2", "4", "8", "NOS");
+    }
+    void TearDown() override
+    {
+        set_report_output_folder({});
+        BommTest::TearDown();
+    }
+    QString output(const QString& name) const { return QDir(out.path()).filePath(name); }
+
+    QTemporaryDir out;
+};
+
+} // namespace
+
+TEST_F(Print, StagesTheLinesInOrderWithTheRollUpAndCompanyBlock)
+{
+    bomm* s = show_job("JC1");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Command7->text(), "            &Print   ");
+    retype(s->rp, "2");
+    retype(s->op, "10");
+    retype(s->mp, "15");
+    ASSERT_EQ(s->total_cost->text(), "176.00");  // 138.25 + 3 + 14 + 21, rounded
+
+    click(s->Command7);
+
+    const Rows rows = db_select("SELECT * FROM bomm_bill ORDER BY id");
+    ASSERT_EQ(rows.size(), 4u);
+    const std::vector<QStringList> lines = {
+        {"Cotton Twill", "1.2500", "80.0000", "100.0000", "MTR"},
+        {"Button 4 Hole", "5.0000", "2.5000", "12.5000", "PCS"},
+        {"Denim 12oz", "0.5000", "50.0000", "25.0000", "YDS"},
+        {"Zip 7in", "1.0000", "0.7500", "0.7500", "NOS"},  // blank fabric name: a trim line
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ((QStringList{r.text("item"), r.text("qty"), r.text("rate"), r.text("amt"), r.text("unit")}), lines[i]);
+        EXPECT_EQ(r.text("tran_no"), "0");
+        EXPECT_EQ(r.text("tran_date"), today_text());
+        EXPECT_EQ(r.text("doc_name"), "Bill of Material(BOM)");
+        EXPECT_EQ(r.text("sku"), "ST-100");
+        EXPECT_EQ(r.text("track_code"), "JC1");
+        EXPECT_EQ(r.text("rej_p"), "2.0000");
+        EXPECT_EQ(r.text("over_p"), "10.0000");
+        EXPECT_EQ(r.text("margin_p"), "15.0000");
+        EXPECT_EQ(r.text("tot_cost"), "176.2500");  // 138.25 + 3 + 14 + 21, unrounded
+        EXPECT_EQ(r.text("comp_name"), "Kelmora Knits");
+        EXPECT_EQ(r.text("comp_city"), "Tiruppur");
+        EXPECT_EQ(r.text("comp_gstin"), "33AAACK1234F1Z5");
+    }
+
+    // This workstation's own copy: the shared table stays empty.
+    {
+        QSqlDatabase other = open_workstation("bomm_print_other");
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM bomm_bill"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 0);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("bomm_print_other");
+
+    const QString pdf = pdf_text(output("bomm.pdf"));
+    for (const QString& expected : {"Kelmora Knits", "14 Mill Road", "Tiruppur Tamil Nadu", "GSTIN: 33AAACK1234F1Z5",
+                                    "Bill of Material(BOM)", "Job Card No: JC1", "Style No: ST-100",
+                                    "Cotton Twill MTR 1.25 80.00 100.00", "Button 4 Hole PCS 5.00 2.50 12.50",
+                                    "Denim 12oz YDS 0.50 50.00 25.00", "Zip 7in NOS 1.00 0.75 0.75",
+                                    "Production Cost 138.25", "Rejection 2.00 %", "OverHeads 10.00 %",
+                                    "Margin 15.00 %", "Total Cost 176.25"})
+        EXPECT_TRUE(pdf.contains(expected)) << expected.toStdString() << "\n--- in ---\n" << pdf.toStdString();
+    EXPECT_LT(pdf.indexOf("Cotton Twill"), pdf.indexOf("Button 4 Hole"));
+    EXPECT_LT(pdf.indexOf("Button 4 Hole"), pdf.indexOf("Denim 12oz"));
+    EXPECT_LT(pdf.indexOf("Denim 12oz"), pdf.indexOf("Zip 7in"));
+    EXPECT_TRUE(pdf.contains("Date: " + today_text()));
+}
+
+TEST_F(Print, PrintsTheChosenJobCardsStoredLinesWithoutShowingIt)
+{
+    bomm* s = show_job("JC1");
+    ASSERT_NE(s, nullptr);
+    click(s->Command7);
+    ASSERT_EQ(count_rows("bomm_bill"), 4);
+
+    choose(s->cmb_job, "JC2");
+    click(s->Command7);
+
+    const Rows rows = db_select("SELECT item, track_code, amt, tot_cost FROM bomm_bill");
+    ASSERT_EQ(rows.size(), 1u) << "the last print's rows only";
+    EXPECT_EQ(rows[0].text("item"), "Zip 7in");
+    EXPECT_EQ(rows[0].text("track_code"), "JC2");
+    EXPECT_EQ(rows[0].text("tot_cost"), "0.0000") << "JC2's roll-up as stored: never rolled up";
+    EXPECT_EQ(s->g1->text(1, 1), "Cotton Twill") << "the screen is unchanged";
+    EXPECT_TRUE(pdf_text(output("bomm.pdf")).contains("Job Card No: JC2"));
+}
+
+TEST_F(Print, JobCardWithoutLinesPrintsNothing)
+{
+    bomm* s = show_job("JC1");
+    ASSERT_NE(s, nullptr);
+    click(s->Command7);
+    ASSERT_TRUE(QFile::remove(output("bomm.pdf")));
+    ASSERT_TRUE(QFile::remove(output("bomm.html")));
+
+    choose(s->cmb_job, "JC3");
+    dialogs.expect_message("Print", "Nothing to print for this job card", Icon::Information);
+    click(s->Command7);
+
+    EXPECT_FALSE(QFile::exists(output("bomm.pdf")));
+    EXPECT_FALSE(QFile::exists(output("bomm.html")));
+    EXPECT_EQ(count_rows("bomm_bill"), 0);
+}
+
+TEST_F(Print, MissingCompanyIsToldAndTheBillStillPrints)
+{
+    g_company_code = "ZZ";
+    bomm* s = show_job("JC2");
+    ASSERT_NE(s, nullptr);
+    dialogs.expect_message("Company Not Defined", "Please Contact Service Provider", Icon::Error);
+    click(s->Command7);
+
+    EXPECT_EQ(first_text("SELECT comp_name FROM bomm_bill"), "");
+    const QString pdf = pdf_text(output("bomm.pdf"));
+    EXPECT_TRUE(pdf.contains("Zip 7in NOS 2.00 4.00 8.00"));
+    EXPECT_FALSE(pdf.contains("Kelmora"));
+}

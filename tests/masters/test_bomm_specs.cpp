@@ -1,0 +1,281 @@
+// Size specifications and article codes of a job card on the bill of material screen.
+
+#include "bomm_fixture.h"
+#include "masters/bomm_article_codes.h"
+#include "masters/bomm_specs.h"
+
+#include <QCheckBox>
+
+using namespace bomm_test;
+
+namespace {
+
+const QList<int> ORDERED = {125, 135, 0, 10, 15, 25, 5, 1};
+
+struct Specs : BommTest {
+    void SetUp() override
+    {
+        BommTest::SetUp();
+        insert_fabric_line("ST-100", "JC1", "Cotton Twill", "1", "10", "10");
+        insert_order_line(3, "JC1", ORDERED);
+    }
+
+    // Opens the screen on a job card with the specification panel showing.
+    BommSpecs* open_specs(const QString& job)
+    {
+        s = show_job(job);
+        if (!s)
+            return nullptr;
+        click(s->specs->Check1);
+        return s->specs;
+    }
+
+    // Types the eight size boxes of the specification panel.
+    static void type_sizes(BommSpecs* p, const QStringList& sizes)
+    {
+        for (int i = 0; i < 8; ++i)
+            retype(p->s1[i], sizes.value(i));
+    }
+    static QStringList sizes_shown(const BommSpecs* p)
+    {
+        QStringList shown;
+        for (const QLineEdit* box : p->s1)
+            shown << box->text();
+        return shown;
+    }
+    void save(BommSpecs* p, const QString& kind, const QStringList& sizes)
+    {
+        choose(p->cmb_spec, kind);
+        type_sizes(p, sizes);
+        click(p->Command5);
+    }
+
+    bomm* s = nullptr;
+};
+
+} // namespace
+
+TEST_F(Specs, PanelShowsWhileTickedAndThePercentageOnlyForExtraPieces)
+{
+    bomm* screen = show_job("JC1");
+    ASSERT_NE(screen, nullptr);
+    BommSpecs* p = screen->specs;
+    EXPECT_EQ(p->Check1->text(), "Other Specifications");
+    EXPECT_FALSE(p->spc_frame->isVisible());
+    ASSERT_EQ(p->cmb_spec->count(), 4);
+    EXPECT_EQ(p->cmb_spec->currentText(), "Size Ratio");
+    EXPECT_FALSE(p->cmb_spec->isEditable());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(p->cmb_spec->itemText(i), (QStringList{"Size Ratio", "Carton Pack", "PPK", "Add Qty(Perc)"})[i]);
+
+    click(p->Check1);
+    EXPECT_TRUE(p->spc_frame->isVisible());
+    EXPECT_FALSE(p->t_perc->isVisible());
+    choose(p->cmb_spec, "Add Qty(Perc)");
+    EXPECT_TRUE(p->t_perc->isVisible());
+    EXPECT_TRUE(p->l_perc->isVisible());
+    EXPECT_EQ(p->l_perc->text(), "Perc");
+    choose(p->cmb_spec, "PPK");
+    EXPECT_FALSE(p->t_perc->isVisible());
+    EXPECT_FALSE(p->l_perc->isVisible());
+    click(p->Check1);
+    EXPECT_FALSE(p->spc_frame->isVisible());
+}
+
+TEST_F(Specs, ExtraPercentageIsSpreadOverTheOrderedSizesHalvesToEven)
+{
+    BommSpecs* p = open_specs("JC1");
+    ASSERT_NE(p, nullptr);
+    choose(p->cmb_spec, "Add Qty(Perc)");
+    struct Case {
+        QString perc;
+        QStringList extra;  // of 125, 135, 0, 10, 15, 25, 5, 1
+    };
+    const std::vector<Case> cases = {
+        {"10", {"12", "14", "0", "1", "2", "2", "0", "0"}},   // 12.5, 13.5, 1.5, 2.5, 0.5
+        {"20", {"25", "27", "0", "2", "3", "5", "1", "0"}},
+        {"50", {"62", "68", "0", "5", "8", "12", "2", "0"}},  // 62.5, 67.5, 7.5, 12.5, 2.5, 0.5
+        {"", {"0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"-10", {"-12", "-14", "0", "-1", "-2", "-2", "0", "0"}},
+    };
+    for (const Case& c : cases) {
+        retype(p->t_perc, c.perc);
+        EXPECT_EQ(sizes_shown(p), c.extra) << c.perc.toStdString() << " %";
+    }
+
+    // Without an order line the proposal is 0 everywhere.
+    choose(s->cmb_job, "JC2");
+    click(s->Command4);
+    retype(p->t_perc, "10");
+    EXPECT_EQ(sizes_shown(p), QStringList(8, "0"));
+}
+
+TEST_F(Specs, SavedRowsAreShownWithThePlanRowAndTotals)
+{
+    BommSpecs* p = open_specs("JC1");
+    ASSERT_NE(p, nullptr);
+
+    save(p, "Carton Pack", {"2", "2", "2", "2", "2", "2", "2", "2"});
+    EXPECT_EQ(sizes_shown(p), QStringList(8, "")) << "the boxes are emptied after Add";
+    save(p, "Size Ratio", {"1", "2", "3", "2", "1", "", "", "0.5"});
+    choose(p->cmb_spec, "Add Qty(Perc)");
+    retype(p->t_perc, "10");
+    click(p->Command5);
+
+    const Rows rows = db_select("SELECT sku, track_code, bomm_seq, xs, s, m, fs FROM bomm_det ORDER BY bomm_seq");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].text("sku"), "ST-100");
+    EXPECT_EQ(rows[0].text("track_code"), "JC1");
+    EXPECT_EQ(rows[0].text("fs"), "0.5000");
+    EXPECT_EQ(rows[1].integer("bomm_seq"), 1);
+    EXPECT_EQ(rows[2].integer("bomm_seq"), 3);
+    EXPECT_EQ(rows[2].text("xs"), "12.0000");
+    EXPECT_EQ(rows[2].text("s"), "14.0000");
+
+    Grid* t = p->tgrid;
+    EXPECT_EQ(grid_row(t, 0, 0, 9), (QStringList{"Detail", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Tot"}));
+    EXPECT_EQ(grid_row(t, 1, 0, 9), (QStringList{"Size Ratio", "1", "2", "3", "2", "1", "0", "0", "0.5", "9.5"}));
+    EXPECT_EQ(grid_row(t, 2, 0, 9), (QStringList{"Carton Pack", "2", "2", "2", "2", "2", "2", "2", "2", "16"}));
+    EXPECT_EQ(grid_row(t, 3, 0, 9), (QStringList{"Add Qty(Perc)", "12", "14", "0", "1", "2", "2", "0", "0", "31"}));
+    // Extra pieces plus the ordered pieces of the first order line.
+    EXPECT_EQ(grid_row(t, 4, 0, 9),
+              (QStringList{"Plan Qty.", "137", "149", "0", "11", "17", "27", "5", "1", "347"}));
+    EXPECT_EQ(grid_row(t, 5, 0, 9), QStringList(10, ""));
+    EXPECT_EQ(t->width_twips(0), 1500);
+}
+
+TEST_F(Specs, SavingAKindAgainReplacesItsOneRow)
+{
+    // A row stored under the job card in other letter case is the same job card's row.
+    db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs) VALUES ('ST-OLD', ' jc1 ', 1, 9)");
+    db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs) VALUES ('ST-100', 'JC2', 1, 7)");
+    BommSpecs* p = open_specs("JC1");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(grid_row(p->tgrid, 1, 0, 1), (QStringList{"Carton Pack", "9"}));
+
+    save(p, "Carton Pack", {"4", "4", "4", "4", "4", "4", "4", "4"});
+    save(p, "Carton Pack", {"6", "6", "6", "6", "6", "6", "6", "6"});
+
+    EXPECT_EQ(count_rows("bomm_det", "track_key = 'JC1'"), 1);
+    EXPECT_EQ(first_text("SELECT xs FROM bomm_det WHERE track_key = 'JC1' AND bomm_seq = 1"), "6.0000");
+    EXPECT_EQ(first_text("SELECT xs FROM bomm_det WHERE track_code = 'JC2'"), "7.0000") << "other job cards keep theirs";
+    EXPECT_EQ(grid_row(p->tgrid, 1, 0, 9), (QStringList{"Carton Pack", "6", "6", "6", "6", "6", "6", "6", "6", "48"}));
+    EXPECT_EQ(p->tgrid->text(2, 0), "");
+}
+
+TEST_F(Specs, WithoutExtraPiecesThereIsNoPlanRowAndAnotherJobCardShowsItsOwnRows)
+{
+    db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs, s, fs) VALUES ('ST-100', 'JC2', 2, 1, 1, 1)");
+    db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, m, l) VALUES ('ST-100', 'JC2', 0, 3, 4.25)");
+    BommSpecs* p = open_specs("JC2");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(grid_row(p->tgrid, 1, 0, 9), (QStringList{"Size Ratio", "0", "0", "3", "4.25", "0", "0", "0", "0", "7.25"}));
+    EXPECT_EQ(grid_row(p->tgrid, 2, 0, 9), (QStringList{"PPK", "1", "1", "0", "0", "0", "0", "0", "1", "3"}));
+    EXPECT_EQ(grid_row(p->tgrid, 3, 0, 9), QStringList(10, ""));
+
+    // Choosing another job card empties the grid; showing one without rows leaves it empty.
+    choose(s->cmb_job, "JC3");
+    EXPECT_EQ(grid_row(p->tgrid, 1, 0, 9), QStringList(10, ""));
+    click(s->Command4);
+    EXPECT_EQ(grid_row(p->tgrid, 0, 0, 9), QStringList(10, ""));
+    EXPECT_EQ(grid_row(p->tgrid, 1, 0, 9), QStringList(10, ""));
+
+    // Leaving the style list for a job card without rows does not keep the last one's.
+    choose(s->cmb_job, "JC2");
+    click(s->Command4);
+    ASSERT_EQ(p->tgrid->text(1, 0), "Size Ratio");
+    choose(s->cmb_style, "ST-200");
+    focus_on(s->qty1);
+    EXPECT_EQ(s->cmb_job->currentText(), "JC3");
+    EXPECT_EQ(p->tgrid->text(1, 0), "");
+}
+
+// ---------------------------------------------------------------- article codes
+
+namespace {
+
+const QStringList CODES = {"A-XS", "A-S", "A-M", "A-L", "A-XL", "A-XXL", "", "A-FS"};
+
+void type_codes(BommArticleCodes* a, const QStringList& codes, const QString& avg, const QString& empty,
+                const QString& packed)
+{
+    for (int i = 0; i < 8; ++i)
+        retype(a->code[i], codes.value(i));
+    retype(a->avg_wt, avg);
+    retype(a->carton_wt_empty, empty);
+    retype(a->carton_wt_packed, packed);
+}
+
+QStringList codes_shown(const BommArticleCodes* a)
+{
+    QStringList shown;
+    for (const QLineEdit* box : a->code)
+        shown << box->text();
+    return shown << a->avg_wt->text() << a->carton_wt_empty->text() << a->carton_wt_packed->text();
+}
+
+} // namespace
+
+TEST_F(Specs, ArticleCodesAreSavedShownAndResavedInPlace)
+{
+    bomm* screen = show_job("JC1");
+    ASSERT_NE(screen, nullptr);
+    BommArticleCodes* a = screen->article_codes;
+    EXPECT_EQ(a->Label16->text(), "StyleWise  Sku Code (IF Applicable)");
+    EXPECT_EQ(codes_shown(a), QStringList(11, ""));
+
+    type_codes(a, CODES, "0.185", "0.6", "12.5kg");
+    click(a->Command6);
+
+    const Rows rows = db_select("SELECT * FROM bomm_sku");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].text("sku"), "ST-100");
+    EXPECT_EQ(rows[0].text("track_code"), "JC1");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(rows[0].text(4 + i), CODES[i]) << "position " << 4 + i;
+    EXPECT_EQ(rows[0].text("avg_wt"), "0.1850");
+    EXPECT_EQ(rows[0].text("carton_wt_empty"), "0.6000");
+    EXPECT_EQ(rows[0].text("carton_wt_packed"), "12.5000");
+    EXPECT_EQ(codes_shown(a), CODES + QStringList({"0.185", "0.6", "12.5"})) << "the saved row is shown again";
+
+    // A packing list screen copies the style's colour, description and code onto the row.
+    db_exec("UPDATE bomm_sku SET color = 'NAVY', detail = 'Polo Tee', article = 'P-77'");
+    QStringList changed = CODES;
+    changed[6] = "A-XXXL";
+    type_codes(a, changed, "0.2", "0.6", "13");
+    click(a->Command6);
+
+    const Rows again = db_select("SELECT * FROM bomm_sku");
+    ASSERT_EQ(again.size(), 1u) << "a re-save leaves no second row";
+    EXPECT_EQ(again[0].text("id"), rows[0].text("id"));
+    EXPECT_EQ(again[0].text("xxxl"), "A-XXXL");
+    EXPECT_EQ(again[0].text("avg_wt"), "0.2000");
+    EXPECT_EQ(again[0].text("carton_wt_packed"), "13.0000");
+    EXPECT_EQ(again[0].text("color"), "NAVY");
+    EXPECT_EQ(again[0].text("detail"), "Polo Tee");
+    EXPECT_EQ(again[0].text("article"), "P-77");
+}
+
+TEST_F(Specs, ArticleCodesAreFoundByTheJobCardWhateverItsLetterCase)
+{
+    db_insert("INSERT INTO bomm_sku (sku, track_code, xs, avg_wt, color, article) "
+              "VALUES ('ST-OLD', ' jc3 ', 'OLD-XS', 0.3, 'RED', 'R-1')");
+    bomm* screen = show_job("JC3");
+    ASSERT_NE(screen, nullptr);
+    BommArticleCodes* a = screen->article_codes;
+    EXPECT_EQ(a->code[0]->text(), "OLD-XS");
+    EXPECT_EQ(a->avg_wt->text(), "0.3");
+
+    retype(a->code[0], "NEW-XS");
+    click(a->Command6);
+    EXPECT_EQ(count_rows("bomm_sku"), 1);
+    EXPECT_EQ(first_text("SELECT xs FROM bomm_sku"), "NEW-XS");
+    EXPECT_EQ(first_text("SELECT sku FROM bomm_sku"), "ST-200");
+    EXPECT_EQ(first_text("SELECT color FROM bomm_sku"), "RED");
+    EXPECT_EQ(first_text("SELECT article FROM bomm_sku"), "R-1");
+
+    // A job card without a row shows empty boxes, also right after one with codes.
+    choose(screen->cmb_job, "JC2");
+    click(screen->Command4);
+    EXPECT_EQ(codes_shown(a), QStringList(11, ""));
+}
