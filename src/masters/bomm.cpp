@@ -10,7 +10,7 @@
 #include "masters/bomm_article_codes.h"
 #include "masters/bomm_costing.h"
 #include "masters/bomm_print.h"
-#include "masters/bomm_specs.h"
+#include "masters/bomm_size_plan.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -145,7 +145,7 @@ bomm::bomm() : Screen("bomm")
     lines->addWidget(line_entry_row(trim_kind(), Label5, Label8, Label10, Command3));
     lines->addWidget(g2, 1);
 
-    // The order panel, the cost roll-up, the specifications and article codes
+    // The order panel, the cost roll-up, the size plans and article codes
     Label13 = label("Label13", "Order Detail");
     ogrid = named(new Grid, "ogrid");
     ogrid->setColumnCount(9);
@@ -154,8 +154,8 @@ bomm::bomm() : Screen("bomm")
     side->addWidget(Label13);
     side->addWidget(ogrid);
     side->addWidget(build_cost_panel());
-    specs = new BommSpecs(ogrid);
-    side->addWidget(specs);
+    size_plan = new BommSizePlan(ogrid);
+    side->addWidget(size_plan);
     article_codes = new BommArticleCodes;
     side->addWidget(article_codes);
     side->addStretch(1);
@@ -171,7 +171,7 @@ bomm::bomm() : Screen("bomm")
     // Events
     connect(cmb_job, &ItemCombo::picked, this, [this] {
         cmb_style->setCurrentIndex(cmb_job->currentIndex());
-        specs->clear_grid();
+        size_plan->clear_grid();
     });
     connect(cmb_style, &ItemCombo::picked, this, [this] { keep_job_with_style(); });
     on_focus_out(cmb_style, [this] {
@@ -179,7 +179,7 @@ bomm::bomm() : Screen("bomm")
         show_bom();
     });
     connect(Command4, &QPushButton::clicked, this, guarded([this] {
-        specs->clear_grid();
+        size_plan->clear_grid();
         show_bom();
     }));
     connect(cmb_grey, &ItemCombo::picked, this, [this] { show_unit(fabric_kind()); });
@@ -193,7 +193,7 @@ bomm::bomm() : Screen("bomm")
     // Only what the user types runs the roll-up; filling the boxes for another job card does not.
     for (QLineEdit* e : {rp, op, mp})
         connect(e, &QLineEdit::textEdited, this, guarded([this] { roll_up_costs(); }));
-    connect(specs, &BommSpecs::add_clicked, this, guarded([this] { save_size_spec(); }));
+    connect(size_plan, &BommSizePlan::add_clicked, this, guarded([this] { save_size_plan(); }));
     connect(article_codes, &BommArticleCodes::update_clicked, this, guarded([this] { save_article_codes(); }));
     connect(Command7, &QPushButton::clicked, this, guarded([this] { print(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
@@ -262,7 +262,7 @@ QWidget* bomm::build_cost_panel()
 
 bool bomm::load()
 {
-    specs->reset();
+    size_plan->reset();
     if (!fill_job_cards())
         return true;  // told "No Sku Found"; the screen stays open with empty lists
     if (!fill_items("fabric", fabric_kind()) || !fill_items("trim", trim_kind())) {
@@ -329,7 +329,7 @@ void bomm::keep_job_with_style()
 // ---------------------------------------------------------------- show
 
 // Lines, totals and production cost of the chosen job card, then its roll-up,
-// ordered pieces, specifications and article codes.
+// ordered pieces, size plans and article codes.
 void bomm::show_bom()
 {
     shown_job_ = cmb_job->current_text();
@@ -338,7 +338,7 @@ void bomm::show_bom()
     load_cost_percentages();
     roll_up_costs();
     show_order_panel();
-    specs->show_size_specs(shown_job_);
+    size_plan->show_size_plan(shown_job_);
     article_codes->show_article_codes(shown_job_);
 }
 
@@ -467,14 +467,14 @@ void bomm::delete_line(Grid* grid, int row)
     show_bom();
 }
 
-// ---------------------------------------------------------------- specifications, codes, print
+// ---------------------------------------------------------------- size plans, codes, print
 
-void bomm::save_size_spec()
+void bomm::save_size_plan()
 {
     if (cmb_job->chosen_index() < 0)
         return;
-    specs->save_size_spec(cmb_style->current_text(), cmb_job->current_text());
-    specs->clear_grid();
+    size_plan->save_size_plan(cmb_style->current_text(), cmb_job->current_text());
+    size_plan->clear_grid();
     show_bom();
 }
 
@@ -484,7 +484,7 @@ void bomm::save_article_codes()
         return;
     article_codes->save_article_codes(cmb_style->current_text(), cmb_job->current_text());
     article_codes->clear_codes();
-    specs->clear_grid();
+    size_plan->clear_grid();
     show_bom();
 }
 

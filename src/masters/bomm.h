@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class BommArticleCodes;
-class BommSpecs;
+class BommSizePlan;
 class Grid;
 class ItemCombo;
 class QFrame;
@@ -14,7 +14,7 @@ class QPushButton;
 
 // "SKU BILL OF MATERIAL": the fabric and trim lines of a job card with their
 // consumption per piece, rate and amount, the job card's cost roll-up, its
-// ordered pieces, size specifications and article codes, and its print.
+// ordered pieces, size plans and article codes, and its print.
 //
 // The style and job card lists are parallel (entry i of both is one style
 // row) and kept on the same entry. The grids show the job card chosen at the
@@ -84,7 +84,7 @@ public:
     QLabel* Label24;
     QLabel* total_cost;
 
-    BommSpecs* specs;
+    BommSizePlan* size_plan;
     BommArticleCodes* article_codes;
 
     QPushButton* Command7;  // "            &Print   "
@@ -127,7 +127,7 @@ private:
     void add_line(const LineKind& kind);
     void delete_line(Grid* grid, int row);
 
-    void save_size_spec();
+    void save_size_plan();
     void save_article_codes();
     void print();
 

@@ -1,4 +1,4 @@
-#include "masters/bomm_specs.h"
+#include "masters/bomm_size_plan.h"
 
 #include "core/db.h"
 #include "core/grid.h"
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const QStringList BommSpecs::KINDS = {"Size Ratio", "Carton Pack", "PPK", "Add Qty(Perc)"};
+const QStringList BommSizePlan::KINDS = {"Size Ratio", "Carton Pack", "PPK", "Add Qty(Perc)"};
 
 namespace {
 
@@ -32,7 +32,7 @@ W* named(W* w, const QString& name)
 
 } // namespace
 
-BommSpecs::BommSpecs(const Grid* order_panel, QWidget* parent) : QWidget(parent), order_panel_(order_panel)
+BommSizePlan::BommSizePlan(const Grid* order_panel, QWidget* parent) : QWidget(parent), order_panel_(order_panel)
 {
     Check1 = named(new QCheckBox("Other Specifications"), "Check1");
     spc_frame = named(new QFrame, "spc_frame");
@@ -79,10 +79,10 @@ BommSpecs::BommSpecs(const Grid* order_panel, QWidget* parent) : QWidget(parent)
     connect(Check1, &QCheckBox::toggled, spc_frame, &QWidget::setVisible);
     connect(cmb_spec, &ItemCombo::picked, this, [this] { show_percentage_box(); });
     connect(t_perc, &QLineEdit::textChanged, this, [this] { spread_extra_percentage(); });
-    connect(Command5, &QPushButton::clicked, this, &BommSpecs::add_clicked);
+    connect(Command5, &QPushButton::clicked, this, &BommSizePlan::add_clicked);
 }
 
-void BommSpecs::reset()
+void BommSizePlan::reset()
 {
     cmb_spec->setCurrentIndex(0);
     show_percentage_box();
@@ -90,32 +90,32 @@ void BommSpecs::reset()
         box->clear();
 }
 
-void BommSpecs::clear_grid()
+void BommSizePlan::clear_grid()
 {
     tgrid->clearContents();
 }
 
-void BommSpecs::show_percentage_box()
+void BommSizePlan::show_percentage_box()
 {
     const bool extra = cmb_spec->chosen_index() == EXTRA_KIND;
     l_perc->setVisible(extra);
     t_perc->setVisible(extra);
 }
 
-double BommSpecs::ordered(int size) const
+double BommSizePlan::ordered(int size) const
 {
     return val(order_panel_->text(1, size));
 }
 
 // Proposes the extra pieces of each size as the percentage of its ordered pieces.
-void BommSpecs::spread_extra_percentage()
+void BommSizePlan::spread_extra_percentage()
 {
     const double perc = val(t_perc->text());
     for (int i = 0; i < 8; ++i)
         s1[i]->setText(plain_number_text(percentage_amount(perc, ordered(i))));
 }
 
-void BommSpecs::show_size_specs(const QString& job_card)
+void BommSizePlan::show_size_plan(const QString& job_card)
 {
     clear_grid();
     const Rows rows = db_select("SELECT bomm_seq, xs, s, m, l, xl, xxl, xxxl, fs FROM bomm_det "
@@ -154,7 +154,7 @@ void BommSpecs::show_size_specs(const QString& job_card)
         tgrid->set_width_twips(c, 700);
 }
 
-void BommSpecs::save_size_spec(const QString& style, const QString& job_card)
+void BommSizePlan::save_size_plan(const QString& style, const QString& job_card)
 {
     const int kind = cmb_spec->chosen_index();
     if (kind < 0)

@@ -17,7 +17,7 @@ class QPushButton;
 // The kind's index in the list is the row's bomm_seq. The extra pieces are
 // proposed from a percentage of the ordered pieces in row 1 of the screen's
 // order panel.
-class BommSpecs : public QWidget {
+class BommSizePlan : public QWidget {
     Q_OBJECT
 public:
     // "Size Ratio", "Carton Pack", "PPK", "Add Qty(Perc)"
@@ -25,7 +25,7 @@ public:
     static constexpr int EXTRA_KIND = 3;
 
     // order_panel: the grid whose row 1 holds the ordered pieces XS..FS in columns 0..7.
-    explicit BommSpecs(const Grid* order_panel, QWidget* parent = nullptr);
+    explicit BommSizePlan(const Grid* order_panel, QWidget* parent = nullptr);
 
     // As the screen loads: the first kind chosen, the size boxes empty.
     void reset();
@@ -33,10 +33,10 @@ public:
     void clear_grid();
     // The job card's rows in kind order, the "Plan Qty." row after the extra
     // pieces and the total of each row.
-    void show_size_specs(const QString& job_card);
+    void show_size_plan(const QString& job_card);
     // Replaces the job card's row of the chosen kind with the size boxes and
     // empties them; all in one transaction.
-    void save_size_spec(const QString& style, const QString& job_card);
+    void save_size_plan(const QString& style, const QString& job_card);
 
     QCheckBox* Check1;
     QFrame* spc_frame;

@@ -1,8 +1,8 @@
-// Size specifications and article codes of a job card on the bill of material screen.
+// Size plans and article codes of a job card on the bill of material screen.
 
 #include "bomm_fixture.h"
 #include "masters/bomm_article_codes.h"
-#include "masters/bomm_specs.h"
+#include "masters/bomm_size_plan.h"
 
 #include <QCheckBox>
 
@@ -12,7 +12,7 @@ namespace {
 
 const QList<int> ORDERED = {125, 135, 0, 10, 15, 25, 5, 1};
 
-struct Specs : BommTest {
+struct SizePlan : BommTest {
     void SetUp() override
     {
         BommTest::SetUp();
@@ -20,30 +20,30 @@ struct Specs : BommTest {
         insert_order_line(3, "JC1", ORDERED);
     }
 
-    // Opens the screen on a job card with the specification panel showing.
-    BommSpecs* open_specs(const QString& job)
+    // Opens the screen on a job card with the size plan panel showing.
+    BommSizePlan* open_size_plan(const QString& job)
     {
         s = show_job(job);
         if (!s)
             return nullptr;
-        click(s->specs->Check1);
-        return s->specs;
+        click(s->size_plan->Check1);
+        return s->size_plan;
     }
 
-    // Types the eight size boxes of the specification panel.
-    static void type_sizes(BommSpecs* p, const QStringList& sizes)
+    // Types the eight size boxes of the size plan panel.
+    static void type_sizes(BommSizePlan* p, const QStringList& sizes)
     {
         for (int i = 0; i < 8; ++i)
             retype(p->s1[i], sizes.value(i));
     }
-    static QStringList sizes_shown(const BommSpecs* p)
+    static QStringList sizes_shown(const BommSizePlan* p)
     {
         QStringList shown;
         for (const QLineEdit* box : p->s1)
             shown << box->text();
         return shown;
     }
-    void save(BommSpecs* p, const QString& kind, const QStringList& sizes)
+    void save(BommSizePlan* p, const QString& kind, const QStringList& sizes)
     {
         choose(p->cmb_spec, kind);
         type_sizes(p, sizes);
@@ -55,11 +55,11 @@ struct Specs : BommTest {
 
 } // namespace
 
-TEST_F(Specs, PanelShowsWhileTickedAndThePercentageOnlyForExtraPieces)
+TEST_F(SizePlan, PanelShowsWhileTickedAndThePercentageOnlyForExtraPieces)
 {
     bomm* screen = show_job("JC1");
     ASSERT_NE(screen, nullptr);
-    BommSpecs* p = screen->specs;
+    BommSizePlan* p = screen->size_plan;
     EXPECT_EQ(p->Check1->text(), "Other Specifications");
     EXPECT_FALSE(p->spc_frame->isVisible());
     ASSERT_EQ(p->cmb_spec->count(), 4);
@@ -82,9 +82,9 @@ TEST_F(Specs, PanelShowsWhileTickedAndThePercentageOnlyForExtraPieces)
     EXPECT_FALSE(p->spc_frame->isVisible());
 }
 
-TEST_F(Specs, ExtraPercentageIsSpreadOverTheOrderedSizesHalvesToEven)
+TEST_F(SizePlan, ExtraPercentageIsSpreadOverTheOrderedSizesHalvesToEven)
 {
-    BommSpecs* p = open_specs("JC1");
+    BommSizePlan* p = open_size_plan("JC1");
     ASSERT_NE(p, nullptr);
     choose(p->cmb_spec, "Add Qty(Perc)");
     struct Case {
@@ -110,9 +110,9 @@ TEST_F(Specs, ExtraPercentageIsSpreadOverTheOrderedSizesHalvesToEven)
     EXPECT_EQ(sizes_shown(p), QStringList(8, "0"));
 }
 
-TEST_F(Specs, SavedRowsAreShownWithThePlanRowAndTotals)
+TEST_F(SizePlan, SavedRowsAreShownWithThePlanRowAndTotals)
 {
-    BommSpecs* p = open_specs("JC1");
+    BommSizePlan* p = open_size_plan("JC1");
     ASSERT_NE(p, nullptr);
 
     save(p, "Carton Pack", {"2", "2", "2", "2", "2", "2", "2", "2"});
@@ -144,12 +144,12 @@ TEST_F(Specs, SavedRowsAreShownWithThePlanRowAndTotals)
     EXPECT_EQ(t->width_twips(0), 1500);
 }
 
-TEST_F(Specs, SavingAKindAgainReplacesItsOneRow)
+TEST_F(SizePlan, SavingAKindAgainReplacesItsOneRow)
 {
     // A row stored under the job card in other letter case is the same job card's row.
     db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs) VALUES ('ST-OLD', ' jc1 ', 1, 9)");
     db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs) VALUES ('ST-100', 'JC2', 1, 7)");
-    BommSpecs* p = open_specs("JC1");
+    BommSizePlan* p = open_size_plan("JC1");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(grid_row(p->tgrid, 1, 0, 1), (QStringList{"Carton Pack", "9"}));
 
@@ -163,11 +163,11 @@ TEST_F(Specs, SavingAKindAgainReplacesItsOneRow)
     EXPECT_EQ(p->tgrid->text(2, 0), "");
 }
 
-TEST_F(Specs, WithoutExtraPiecesThereIsNoPlanRowAndAnotherJobCardShowsItsOwnRows)
+TEST_F(SizePlan, WithoutExtraPiecesThereIsNoPlanRowAndAnotherJobCardShowsItsOwnRows)
 {
     db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs, s, fs) VALUES ('ST-100', 'JC2', 2, 1, 1, 1)");
     db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, m, l) VALUES ('ST-100', 'JC2', 0, 3, 4.25)");
-    BommSpecs* p = open_specs("JC2");
+    BommSizePlan* p = open_size_plan("JC2");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(grid_row(p->tgrid, 1, 0, 9), (QStringList{"Size Ratio", "0", "0", "3", "4.25", "0", "0", "0", "0", "7.25"}));
     EXPECT_EQ(grid_row(p->tgrid, 2, 0, 9), (QStringList{"PPK", "1", "1", "0", "0", "0", "0", "0", "1", "3"}));
@@ -216,7 +216,7 @@ QStringList codes_shown(const BommArticleCodes* a)
 
 } // namespace
 
-TEST_F(Specs, ArticleCodesAreSavedShownAndResavedInPlace)
+TEST_F(SizePlan, ArticleCodesAreSavedShownAndResavedInPlace)
 {
     bomm* screen = show_job("JC1");
     ASSERT_NE(screen, nullptr);
@@ -256,7 +256,7 @@ TEST_F(Specs, ArticleCodesAreSavedShownAndResavedInPlace)
     EXPECT_EQ(again[0].text("article"), "P-77");
 }
 
-TEST_F(Specs, ArticleCodesAreFoundByTheJobCardWhateverItsLetterCase)
+TEST_F(SizePlan, ArticleCodesAreFoundByTheJobCardWhateverItsLetterCase)
 {
     db_insert("INSERT INTO bomm_sku (sku, track_code, xs, avg_wt, color, article) "
               "VALUES ('ST-OLD', ' jc3 ', 'OLD-XS', 0.3, 'RED', 'R-1')");
