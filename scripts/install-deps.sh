@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libgl-dev
   mariadb-server-core mariadb-client
   libxlsxwriter-dev libkainjow-mustache-dev libsodium-dev libgtest-dev libgmock-dev
-  xvfb xauth poppler-utils python3-openpyxl
+  xvfb xauth poppler-utils python3-openpyxl fonts-dejavu-core
 )
 
 missing=()
