@@ -1,5 +1,6 @@
-#include "core/screen_host.h"
-#include "core/startup.h"
+#include "core/app/screen_host.h"
+#include "screens/all_screens.h"
+#include "core/app/startup.h"
 
 #include <QApplication>
 

@@ -1,10 +1,11 @@
 #include "masters/Ledger.h"
 
-#include "core/db.h"
-#include "core/dialogs.h"
-#include "core/globals.h"
-#include "core/item_combo.h"
-#include "core/screen_host.h"
+#include "core/kit/guarded.h"
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+#include "core/app/globals.h"
+#include "core/kit/item_combo.h"
+#include "core/app/screen_host.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "masters/bomm_article_codes.h"
 
-#include "core/db.h"
-#include "core/numbers.h"
+#include "core/data/db.h"
+#include "core/kit/numbers.h"
 
 #include <QGridLayout>
 #include <QLabel>

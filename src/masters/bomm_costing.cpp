@@ -1,6 +1,6 @@
 #include "masters/bomm_costing.h"
 
-#include "core/numbers.h"
+#include "core/kit/numbers.h"
 
 QString line_amount_text(const QString& qty, const QString& rate)
 {

@@ -1,12 +1,12 @@
 #include "masters/bomm_print.h"
 
-#include "core/db.h"
-#include "core/dialogs.h"
-#include "core/globals.h"
-#include "core/numbers.h"
-#include "core/report.h"
-#include "core/staging.h"
-#include "core/stagers.h"
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+#include "core/app/globals.h"
+#include "core/kit/numbers.h"
+#include "core/print/report.h"
+#include "core/print/staging.h"
+#include "core/print/stagers.h"
 
 int stage_bomm_lines(const QString& job_card)
 {

@@ -1,9 +1,9 @@
 #include "masters/bomm_size_plan.h"
 
-#include "core/db.h"
-#include "core/grid.h"
-#include "core/item_combo.h"
-#include "core/numbers.h"
+#include "core/data/db.h"
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
 #include "masters/bomm_costing.h"
 
 #include <QCheckBox>

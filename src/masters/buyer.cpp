@@ -1,7 +1,7 @@
 #include "masters/buyer.h"
 
-#include "core/db.h"
-#include "core/item_combo.h"
+#include "core/data/db.h"
+#include "core/kit/item_combo.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "masters/fabric.h"
 
-#include "core/db.h"
-#include "core/dialogs.h"
-#include "core/globals.h"
-#include "core/grid.h"
-#include "core/item_combo.h"
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+#include "core/app/globals.h"
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
 
 #include <QFormLayout>
 #include <QLabel>

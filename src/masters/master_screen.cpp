@@ -1,8 +1,9 @@
 #include "masters/master_screen.h"
 
-#include "core/db.h"
-#include "core/dialogs.h"
-#include "core/grid.h"
+#include "core/kit/guarded.h"
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/grid.h"
 
 #include <QFormLayout>
 #include <QFrame>

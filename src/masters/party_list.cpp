@@ -1,10 +1,11 @@
 #include "masters/party_list.h"
 
-#include "core/db.h"
-#include "core/dialogs.h"
-#include "core/globals.h"
-#include "core/grid.h"
-#include "core/screen_host.h"
+#include "core/kit/guarded.h"
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+#include "core/app/globals.h"
+#include "core/kit/grid.h"
+#include "core/app/screen_host.h"
 #include "masters/party_master.h"
 
 #include <QComboBox>

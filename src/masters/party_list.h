@@ -1,5 +1,5 @@
 #pragma once
-#include "core/screen.h"
+#include "core/app/screen.h"
 
 #include <QList>
 #include <QString>

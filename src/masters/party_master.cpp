@@ -1,11 +1,12 @@
 #include "masters/party_master.h"
 
-#include "core/db.h"
-#include "core/dialogs.h"
-#include "core/focus_events.h"
-#include "core/globals.h"
-#include "core/item_combo.h"
-#include "core/screen_host.h"
+#include "core/kit/guarded.h"
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/focus_events.h"
+#include "core/app/globals.h"
+#include "core/kit/item_combo.h"
+#include "core/app/screen_host.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "masters/sku_group.h"
 
-#include "core/db.h"
-#include "core/globals.h"
-#include "core/grid.h"
+#include "core/data/db.h"
+#include "core/app/globals.h"
+#include "core/kit/grid.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,13 +1,14 @@
 #include "masters/skurate.h"
 
-#include "core/db.h"
-#include "core/dialogs.h"
-#include "core/globals.h"
-#include "core/grid.h"
-#include "core/item_combo.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "core/pictures.h"
+#include "core/kit/guarded.h"
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+#include "core/app/globals.h"
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/app/paths.h"
+#include "core/kit/pictures.h"
 #include "masters/style_lists.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "masters/style_lists.h"
 
-#include "core/item_combo.h"
-#include "core/numbers.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
 
 #include <QLabel>
 

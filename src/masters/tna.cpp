@@ -1,10 +1,11 @@
 #include "masters/tna.h"
 
-#include "core/db.h"
-#include "core/dialogs.h"
-#include "core/grid.h"
-#include "core/item_combo.h"
-#include "core/numbers.h"
+#include "core/kit/guarded.h"
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

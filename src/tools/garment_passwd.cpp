@@ -1,6 +1,6 @@
 // Prints the stored form of a password for a `user` row or for the register
 // delete password setting. The password is read from standard input (one line).
-#include "core/password.h"
+#include "core/app/password.h"
 
 #include <cstdio>
 #include <iostream>

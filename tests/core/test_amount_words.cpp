@@ -1,4 +1,4 @@
-#include "core/amount_words.h"
+#include "core/print/amount_words.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

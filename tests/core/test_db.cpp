@@ -1,4 +1,5 @@
-#include "core/db.h"
+#include "core/kit/guarded.h"
+#include "core/data/db.h"
 #include "support/harness.h"
 
 #include <QSqlQuery>

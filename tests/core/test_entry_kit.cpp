@@ -1,9 +1,9 @@
-#include "core/date_box.h"
-#include "core/db.h"
-#include "core/enter_chain.h"
-#include "core/focus_events.h"
-#include "core/item_combo.h"
-#include "core/size_row.h"
+#include "core/kit/date_box.h"
+#include "core/data/db.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/size_row.h"
 #include "support/harness.h"
 
 #include <QAbstractItemView>

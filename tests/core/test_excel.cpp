@@ -1,4 +1,4 @@
-#include "core/excel.h"
+#include "core/print/excel.h"
 #include "support/harness.h"
 
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "core/grid.h"
+#include "core/kit/grid.h"
 #include "support/harness.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "core/frm_main.h"
-#include "core/globals.h"
-#include "core/mainframe.h"
-#include "core/password.h"
+#include "core/app/frm_main.h"
+#include "core/app/globals.h"
+#include "core/app/mainframe.h"
+#include "core/app/password.h"
 #include "support/harness.h"
 
 #include <QApplication>

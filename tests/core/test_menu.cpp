@@ -1,7 +1,8 @@
-#include "core/globals.h"
-#include "core/mainframe.h"
-#include "core/menu_table.h"
-#include "core/screen_host.h"
+#include "core/app/globals.h"
+#include "core/app/mainframe.h"
+#include "core/app/menu_table.h"
+#include "core/app/screen_host.h"
+#include "screens/all_screens.h"
 #include "support/harness.h"
 
 #include <QAction>

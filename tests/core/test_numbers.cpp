@@ -1,4 +1,4 @@
-#include "core/numbers.h"
+#include "core/kit/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/db.h"
-#include "core/globals.h"
-#include "core/report.h"
-#include "core/report_preview.h"
-#include "core/staging.h"
+#include "core/data/db.h"
+#include "core/app/globals.h"
+#include "core/print/report.h"
+#include "core/print/report_preview.h"
+#include "core/print/staging.h"
 #include "support/harness.h"
 
 #include <QDir>

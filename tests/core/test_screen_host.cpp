@@ -1,4 +1,4 @@
-#include "core/screen_host.h"
+#include "core/app/screen_host.h"
 #include "support/harness.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "core/db.h"
-#include "core/stagers.h"
-#include "core/staging.h"
+#include "core/data/db.h"
+#include "core/print/stagers.h"
+#include "core/print/staging.h"
 #include "support/harness.h"
 
 #include <QSqlQuery>

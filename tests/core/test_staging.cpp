@@ -1,5 +1,5 @@
-#include "core/db.h"
-#include "core/staging.h"
+#include "core/data/db.h"
+#include "core/print/staging.h"
 #include "support/harness.h"
 
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
-#include "core/globals.h"
-#include "core/paths.h"
-#include "core/startup.h"
+#include "core/app/globals.h"
+#include "core/app/paths.h"
+#include "core/app/startup.h"
 #include "support/harness.h"
 
 #include <QApplication>

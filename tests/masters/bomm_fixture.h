@@ -2,10 +2,10 @@
 // Shared fixture of the bill of material tests: masters, lines and orders
 // written straight into the tables, and the screen opened through its menu item.
 
-#include "core/db.h"
-#include "core/grid.h"
-#include "core/item_combo.h"
-#include "core/screen_host.h"
+#include "core/data/db.h"
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "core/app/screen_host.h"
 #include "masters/bomm.h"
 #include "support/harness.h"
 

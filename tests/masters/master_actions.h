@@ -1,6 +1,6 @@
 #pragma once
 // What a user does with the list of a master screen, for the master tests.
-#include "core/grid.h"
+#include "core/kit/grid.h"
 #include "support/harness.h"
 
 #include <QStringList>

@@ -1,8 +1,8 @@
 // Small helpers of the buyer and supplier tests: rows in the party tables,
 // finding and double-clicking a list row, switching windows as a user does.
 #pragma once
-#include "core/grid.h"
-#include "core/screen_host.h"
+#include "core/kit/grid.h"
+#include "core/app/screen_host.h"
 #include "support/harness.h"
 
 #include <QApplication>

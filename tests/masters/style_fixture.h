@@ -1,9 +1,9 @@
 #pragma once
 // Rows and files that the style master and piece-rate tests start from, and
 // the user's ways of acting on their grids.
-#include "core/db.h"
-#include "core/grid.h"
-#include "core/paths.h"
+#include "core/data/db.h"
+#include "core/kit/grid.h"
+#include "core/app/paths.h"
 #include "support/harness.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The bill of material screen: job card choice, line grids with totals,
 // production cost, the order panel, adding and deleting lines.
 
-#include "core/globals.h"
+#include "core/app/globals.h"
 #include "bomm_fixture.h"
 
 #include <QApplication>

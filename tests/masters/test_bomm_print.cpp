@@ -2,9 +2,9 @@
 // the company block, and bomm.rpt rendered from it.
 
 #include "bomm_fixture.h"
-#include "core/globals.h"
-#include "core/numbers.h"
-#include "core/report.h"
+#include "core/app/globals.h"
+#include "core/kit/numbers.h"
+#include "core/print/report.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The buyer master: new buyers and despatch locations, editing a buyer opened
 // from the buyer list, the hand-over through g_party_id, the main-buyer list
 // and the focus highlight.
-#include "core/globals.h"
-#include "core/item_combo.h"
+#include "core/app/globals.h"
+#include "core/kit/item_combo.h"
 #include "masters/party_fixtures.h"
 
 using namespace party_test;

@@ -1,5 +1,5 @@
-#include "core/item_combo.h"
-#include "core/screen_host.h"
+#include "core/kit/item_combo.h"
+#include "core/app/screen_host.h"
 #include "masters/fabric.h"
 #include "masters/master_actions.h"
 

@@ -1,7 +1,7 @@
 // The supplier master: its groups, saving and editing suppliers, the vendor
 // code in detail_6, an empty group table, and "&New" to the group master.
-#include "core/globals.h"
-#include "core/item_combo.h"
+#include "core/app/globals.h"
+#include "core/kit/item_combo.h"
 #include "masters/party_fixtures.h"
 
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 // The buyer list and the supplier list: every column at its position with its
 // width, "Main"/"Branch", the group name in column 20, the sort choices, name
 // trimming, lists of any length, and the double-click hand-over.
-#include "core/globals.h"
+#include "core/app/globals.h"
 #include "masters/party_fixtures.h"
 
 #include <QComboBox>

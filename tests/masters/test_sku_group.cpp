@@ -1,5 +1,5 @@
-#include "core/globals.h"
-#include "core/screen_host.h"
+#include "core/app/globals.h"
+#include "core/app/screen_host.h"
 #include "masters/master_actions.h"
 #include "masters/master_screen.h"
 #include "masters/sku_group.h"

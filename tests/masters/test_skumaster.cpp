@@ -1,7 +1,7 @@
-#include "core/excel.h"
-#include "core/globals.h"
-#include "core/item_combo.h"
-#include "core/screen_host.h"
+#include "core/print/excel.h"
+#include "core/app/globals.h"
+#include "core/kit/item_combo.h"
+#include "core/app/screen_host.h"
 #include "masters/style_fixture.h"
 
 #include <QFile>

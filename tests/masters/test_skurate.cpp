@@ -1,7 +1,7 @@
-#include "core/globals.h"
-#include "core/item_combo.h"
-#include "core/numbers.h"
-#include "core/screen_host.h"
+#include "core/app/globals.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/app/screen_host.h"
 #include "masters/style_fixture.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/dialogs.h"
+#include "core/kit/dialogs.h"
 
 #include <deque>
 #include <optional>

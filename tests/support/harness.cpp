@@ -1,10 +1,10 @@
 #include "support/harness.h"
 
-#include "core/globals.h"
-#include "core/mainframe.h"
-#include "core/menu_table.h"
-#include "core/paths.h"
-#include "core/screen_host.h"
+#include "core/app/globals.h"
+#include "core/app/mainframe.h"
+#include "core/app/menu_table.h"
+#include "core/app/paths.h"
+#include "core/app/screen_host.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/db.h"
-#include "core/startup.h"
+#include "core/data/db.h"
+#include "core/app/startup.h"
 #include "support/dialog_script.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,9 @@
 // main() of every test executable: a headless QApplication, a fresh database
 // of its own on the private test server, and the drives in a temporary folder.
-#include "core/db.h"
-#include "core/screen_host.h"
-#include "core/startup.h"
+#include "core/data/db.h"
+#include "core/app/screen_host.h"
+#include "screens/all_screens.h"
+#include "core/app/startup.h"
 #include "support/harness.h"
 
 #include <QApplication>

@@ -1,0 +1,161 @@
+#include "core/kit/guarded.h"
+#include "core/app/frm_main.h"
+
+#include "core/data/db.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/dialogs.h"
+#include "core/app/globals.h"
+#include "core/app/mainframe.h"
+#include "core/app/password.h"
+#include "core/app/screen_host.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const int MAX_COMPANIES = 10;
+
+QLabel* make_label(const QString& text, QWidget* parent, int point_size = 0, bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    if (point_size > 0)
+        f.setPointSize(point_size);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+} // namespace
+
+frm_main::frm_main()
+{
+    setObjectName("frm_main");
+    setWindowTitle("Production Management System");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addStretch(1);
+    outer->addWidget(make_label("Garment Order Processing and Production Management System", this, 20, true));
+    outer->addWidget(make_label("A Customised Business Software Solution for Garment Manufactureres", this, 12));
+    outer->addSpacing(24);
+
+    // The frame sits centred horizontally: its left edge is half the screen
+    // width less half its own width.
+    login_frame = new QFrame(this);
+    login_frame->setObjectName("login_frame");
+    login_frame->setFrameShape(QFrame::NoFrame);
+    auto* grid = new QGridLayout(login_frame);
+
+    cmb_company = new QComboBox(login_frame);
+    cmb_company->setObjectName("cmb_company");
+    cmb_company->setEditable(false);
+    tuname = new QLineEdit(login_frame);
+    tuname->setObjectName("tuname");
+    tuname->setAlignment(Qt::AlignCenter);
+    TPASS = new QLineEdit(login_frame);
+    TPASS->setObjectName("TPASS");
+    TPASS->setAlignment(Qt::AlignCenter);
+    TPASS->setEchoMode(QLineEdit::Password);
+    cmb_fin = new QComboBox(login_frame);
+    cmb_fin->setObjectName("cmb_fin");
+    edate = new QLineEdit(login_frame);
+    edate->setObjectName("edate");
+    bok = new QPushButton("&Login", login_frame);
+    bok->setObjectName("bok");
+    bexit = new QPushButton("E&xit", login_frame);
+    bexit->setObjectName("bexit");
+
+    int row = 0;
+    grid->addWidget(new QLabel("Company ", login_frame), row, 0);
+    grid->addWidget(cmb_company, row++, 1, 1, 2);
+    grid->addWidget(new QLabel("User Name", login_frame), row, 0);
+    grid->addWidget(tuname, row++, 1, 1, 2);
+    grid->addWidget(new QLabel("Password", login_frame), row, 0);
+    grid->addWidget(TPASS, row++, 1, 1, 2);
+    grid->addWidget(new QLabel("Financial Year", login_frame), row, 0);
+    grid->addWidget(cmb_fin, row++, 1, 1, 2);
+    grid->addWidget(new QLabel("Effective Date", login_frame), row, 0);
+    grid->addWidget(edate, row++, 1, 1, 2);
+    grid->addWidget(bok, row, 1);
+    grid->addWidget(bexit, row, 2);
+    login_frame->setFixedWidth(420);
+    outer->addWidget(login_frame, 0, Qt::AlignHCenter);
+
+    outer->addSpacing(24);
+    outer->addWidget(make_label("Best Viewed at screen Resolution 1366 x 768", this, 9));
+    outer->addStretch(2);
+
+    edate->setText(QDate::currentDate().toString("dd/MM/yyyy"));
+    cmb_fin->addItem("20172018");
+    cmb_fin->setCurrentIndex(0);
+
+    // Enter walks company, user name and password, where it logs in; Up moves back.
+    auto* chain = new EnterChain(this);
+    chain->add(cmb_company).add(tuname, true).add(TPASS, true);
+    chain->on_enter(TPASS, [this] {
+        do_login();
+        return false;
+    });
+    connect(bok, &QPushButton::clicked, this, guarded([this] { do_login(); }));
+    connect(bexit, &QPushButton::clicked, this, [] { quit_program(0); });
+}
+
+bool frm_main::load_companies()
+{
+    cmb_company->clear();
+    Rows rows;
+    try {
+        rows = db_select("Select * from company where active = 1   order by priority");
+    } catch (const DbError& e) {
+        show_db_error(e);
+        return false;
+    }
+    if (rows.empty()) {
+        message_box("Please Contact Software Vendor", "No Active Company Defined", Icon::Error);
+        return false;
+    }
+    for (size_t i = 0; i < rows.size() && i < MAX_COMPANIES; ++i)
+        cmb_company->addItem(rows[i].text("name"), rows[i].text("code"));
+    cmb_company->setCurrentIndex(0);
+    return true;
+}
+
+void frm_main::start_focus()
+{
+    tuname->setFocus(Qt::OtherFocusReason);
+}
+
+void frm_main::do_login()
+{
+    const QString user = tuname->text().trimmed().toUpper();
+    const QString typed_password = TPASS->text();
+    const Rows rows = db_select(
+        "SELECT * FROM `user` WHERE UPPER(name) = ? AND CHAR_LENGTH(name) = ?", {user, user.size()});
+    bool accepted = false;
+    for (const Row& r : rows)
+        if (password_matches(r.text("password"), typed_password)) {
+            accepted = true;
+            break;
+        }
+    if (!accepted) {
+        message_box("Invalid User", "Login Attempt Failed", Icon::Error);
+        tuname->clear();
+        tuname->setFocus(Qt::OtherFocusReason);
+        TPASS->clear();
+        return;
+    }
+    hide();
+    g_company_code = cmb_company->currentData().toString();
+    g_user_name = tuname->text();
+    mainframe::open();
+}

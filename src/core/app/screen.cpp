@@ -1,0 +1,44 @@
+#include "core/kit/guarded.h"
+#include "core/app/screen.h"
+
+#include "core/data/db.h"
+
+#include <QApplication>
+#include <QEvent>
+
+Screen::Screen(const QString& name) : QWidget(nullptr)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+}
+
+void Screen::exit_screen()
+{
+    close();
+}
+
+static bool is_own(const QWidget* owner, const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w == owner)
+            return true;
+    return false;
+}
+
+bool Screen::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        if (!logically_active_) {
+            logically_active_ = true;
+            run_guarded([this] { activate(); });
+        }
+    } else if (e->type() == QEvent::WindowDeactivate) {
+        // Leaving for one of our own dialogs keeps the screen active, and so
+        // does leaving for another program; only another window of ours counts.
+        const QWidget* now = QApplication::activeWindow();
+        if (now && now != this && !is_own(this, now))
+            logically_active_ = false;
+    }
+    return QWidget::event(e);
+}

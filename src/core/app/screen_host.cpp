@@ -1,0 +1,143 @@
+#include "core/kit/guarded.h"
+#include "core/app/screen_host.h"
+
+#include "core/data/db.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QAbstractButton>
+#include <QGroupBox>
+
+namespace {
+QHash<QString, ScreenFactory>& factories()
+{
+    static QHash<QString, ScreenFactory> f;
+    return f;
+}
+QHash<QString, QPointer<Screen>>& instances()
+{
+    static QHash<QString, QPointer<Screen>> i;
+    return i;
+}
+std::function<void(int)> quit_handler;
+} // namespace
+
+void register_screen(const QString& name, ScreenFactory factory)
+{
+    factories().insert(name, std::move(factory));
+}
+
+void unregister_screen(const QString& name)
+{
+    factories().remove(name);
+}
+
+bool screen_available(const QString& name)
+{
+    return factories().contains(name);
+}
+
+Screen* find_screen(const QString& name)
+{
+    auto it = instances().find(name);
+    if (it == instances().end())
+        return nullptr;
+    if (it.value().isNull()) {
+        instances().erase(it);
+        return nullptr;
+    }
+    return it.value().data();
+}
+
+void close_screen(const QString& name)
+{
+    if (Screen* s = find_screen(name)) {
+        instances().remove(name);
+        s->hide();
+        delete s;
+    }
+}
+
+void close_all_screens()
+{
+    const QStringList names = instances().keys();
+    for (const QString& n : names)
+        close_screen(n);
+}
+
+Screen* open_screen(const QString& name, const QString& mode)
+{
+    if (Screen* s = find_screen(name)) {
+        if (s->mode() == mode)
+            return s;
+        close_screen(name);
+    }
+    auto f = factories().constFind(name);
+    if (f == factories().constEnd())
+        return nullptr;
+    Screen* s = f.value()();
+    s->mode_ = mode;
+    instances().insert(name, s);
+    bool loaded = false;
+    run_guarded([&] { loaded = s->load(); });
+    if (!loaded) {
+        close_screen(name);
+        return nullptr;
+    }
+    return s;
+}
+
+Screen* show_screen(const QString& name, const QString& mode)
+{
+    Screen* s = open_screen(name, mode);
+    if (!s)
+        return nullptr;
+    QPointer<Screen> guard(s);
+    s->showMaximized();
+    s->raise();
+    s->activateWindow();
+    s->mark_active();
+    run_guarded([s] { s->activate(); });
+    return guard.data();
+}
+
+bool set_screen_control(Screen* screen, const QString& control, const QString& text, bool make_invisible)
+{
+    if (!screen)
+        return false;
+    QWidget* w = screen->findChild<QWidget*>(control);
+    if (!w)
+        return false;
+    if (make_invisible) {
+        w->setVisible(false);
+        return true;
+    }
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(text);
+    else
+        return false;
+    return true;
+}
+
+void quit_program(int status)
+{
+    if (quit_handler) {
+        quit_handler(status);
+        return;
+    }
+    QCoreApplication::exit(status);
+}
+
+void set_quit_handler(std::function<void(int)> handler)
+{
+    quit_handler = std::move(handler);
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "core/app/screen.h"
+
+#include <QString>
+#include <functional>
+
+// One instance per screen. open_screen creates a screen that is not open and
+// runs its load once; show_screen also shows it maximised, brings it to the
+// front and runs its activate. A screen open in another mode is closed and
+// loaded afresh in the new one, so it never shows one table and writes another.
+
+using ScreenFactory = std::function<Screen*()>;
+
+void register_screen(const QString& name, ScreenFactory factory);
+void unregister_screen(const QString& name);
+bool screen_available(const QString& name);
+
+// The open instance, creating and loading it (hidden) when needed; nullptr when its load stopped.
+Screen* open_screen(const QString& name, const QString& mode = {});
+// open_screen, then show maximised, raise, and activate; nullptr when its load stopped.
+Screen* show_screen(const QString& name, const QString& mode = {});
+// The open instance or nullptr.
+Screen* find_screen(const QString& name);
+void close_screen(const QString& name);
+void close_all_screens();
+
+template <class T>
+T* screen_as(const QString& name)
+{
+    return dynamic_cast<T*>(find_screen(name));
+}
+
+// Sets a control of a screen by its name: the text of a label or text box, or
+// (with make_invisible) hides the control. Used by the menu commands and the
+// dashboard drill-down. Returns false when the screen has no such control.
+bool set_screen_control(Screen* screen, const QString& control, const QString& text,
+                        bool make_invisible = false);
+
+// Ends the program at once; the open screens run no closing step of their own.
+void quit_program(int status = 0);
+// Tests replace what quit_program does.
+void set_quit_handler(std::function<void(int)> handler);

@@ -1,0 +1,187 @@
+#include "core/app/startup.h"
+
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+#include "core/app/frm_main.h"
+#include "core/app/globals.h"
+#include "core/app/paths.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSqlError>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QString read_whole_file(const QString& windows_path, const QString& what)
+{
+    QFile f(resolve_path(windows_path));
+    if (!f.open(QIODevice::ReadOnly))
+        throw StartupError(QString("The %1 %2 could not be read (%3).")
+                               .arg(what, windows_path, resolve_path(windows_path)));
+    return QString::fromUtf8(f.readAll());
+}
+
+QStringList text_lines(const QString& content)
+{
+    QStringList lines = content.split('\n');
+    for (QString& l : lines)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    // A final line break ends the last line; it does not start another.
+    if (!lines.isEmpty() && lines.last().isEmpty() && content.endsWith('\n'))
+        lines.removeLast();
+    if (content.isEmpty())
+        lines.clear();
+    return lines;
+}
+
+} // namespace
+
+QString parse_server_items(const QString& content)
+{
+    // Items are separated by commas or line breaks; blanks before an item are
+    // skipped; an item in double quotes is taken without them. The last wins.
+    QString last;
+    int i = 0;
+    const int n = content.size();
+    while (i < n) {
+        while (i < n && (content[i] == ' ' || content[i] == '\t'))
+            ++i;
+        if (i >= n)
+            break;
+        QString item;
+        if (content[i] == '\n' || content[i] == '\r') {
+            ++i;  // an empty line holds no item
+            continue;
+        }
+        if (content[i] == '"') {
+            ++i;
+            while (i < n && content[i] != '"' && content[i] != '\n')
+                item += content[i++];
+            if (i < n && content[i] == '"')
+                ++i;
+            while (i < n && content[i] != ',' && content[i] != '\n')
+                ++i;
+        } else {
+            while (i < n && content[i] != ',' && content[i] != '\n')
+                item += content[i++];
+            while (item.endsWith(' ') || item.endsWith('\t') || item.endsWith('\r'))
+                item.chop(1);
+        }
+        if (i < n)
+            ++i;  // the separator
+        last = item;
+    }
+    return last;
+}
+
+void read_server_ip()
+{
+    g_server_ip = parse_server_items(read_whole_file(SERVER_FILE, "server file"));
+}
+
+void read_folders()
+{
+    const QStringList lines = text_lines(read_whole_file(FOLDERS_FILE, "folders file"));
+    if (lines.size() < 3)
+        throw StartupError(QString("The folders file %1 must have three lines (piece-rate picture "
+                                   "folder, style picture folder, report folder); it has %2.")
+                               .arg(FOLDERS_FILE)
+                               .arg(lines.size()));
+    g_rate_image_dir = lines[0];
+    g_style_image_dir = lines[1];
+    g_report_dir = lines[2];
+}
+
+QString read_database_name(const QString& folder)
+{
+    const QString path = folder + "/" + DATABASE_FILE;
+    if (!file_exists(path))
+        return "kelmora";
+    QFile f(resolve_path(path));
+    if (!f.open(QIODevice::ReadOnly))
+        throw StartupError(QString("The database file %1 could not be read.").arg(path));
+    const QString content = QString::fromUtf8(f.readAll());
+    if (content.isEmpty())
+        throw StartupError(QString("The database file %1 is empty: its first line must hold the "
+                                   "company prefix.")
+                               .arg(path));
+    QString first = content.section('\n', 0, 0);
+    if (first.endsWith('\r'))
+        first.chop(1);
+    return first.trimmed() + "20172018";
+}
+
+ConnectionSettings read_connection_settings()
+{
+    ConnectionSettings s;
+    const QString path = resolve_path(CONNECTION_FILE);
+    if (!QFile::exists(path))
+        return s;
+    QSettings ini(path, QSettings::IniFormat);
+    s.user = ini.value("connection/user", s.user).toString();
+    s.password = ini.value("connection/password", s.password).toString();
+    s.options = ini.value("connection/options", s.options).toString();
+    s.port = ini.value("connection/port", s.port).toString();
+    s.delete_password = ini.value("register/delete_password").toString();
+    return s;
+}
+
+QString build_connection_string(const QString& server, const QString& database,
+                                 const ConnectionSettings& s)
+{
+    return "DRIVER={MySQL ODBC 3.51 Driver};SERVER=" + server + " ;DATABASE= " + database +
+           ";UID=" + s.user + ";PWD=" + s.password + ";OPTION=" + s.options + ";PORT=" + s.port + ";";
+}
+
+void open_connection(const QString& server, const QString& database, const ConnectionSettings& s,
+                     const QString& connection_name)
+{
+    if (QSqlDatabase::contains(connection_name)) {
+        g_connection = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection_name);
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", connection_name);
+    db.setHostName(server);
+    db.setDatabaseName(database);
+    db.setUserName(s.user);
+    db.setPassword(s.password);
+    db.setPort(s.port.toInt());
+    QStringList options{"MYSQL_OPT_CONNECT_TIMEOUT=10"};
+    if (s.options.toInt() & 2)
+        options << "CLIENT_FOUND_ROWS";
+    db.setConnectOptions(options.join(';'));
+    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!db.open())
+        throw StartupError(QString("The database %1 on the server %2 could not be opened: %3")
+                               .arg(database, server, db.lastError().text()));
+    g_connection = db;
+}
+
+int main_startup()
+{
+    try {
+        read_server_ip();
+        read_folders();
+        const QString database = read_database_name(program_dir());
+        const ConnectionSettings settings = read_connection_settings();
+        g_connection_string = build_connection_string(g_server_ip, database, settings);
+        open_connection(g_server_ip, database, settings);
+    } catch (const StartupError& e) {
+        const QString text = QString::fromStdString(e.what());
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        message_box(text, "Start-up Failed", Icon::Error);
+        return 1;
+    }
+    auto* login = new frm_main;
+    if (!login->load_companies()) {
+        delete login;
+        return 1;
+    }
+    login->showMaximized();
+    login->start_focus();
+    return 0;
+}

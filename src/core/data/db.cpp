@@ -1,0 +1,249 @@
+#include "core/data/db.h"
+
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+QSqlDatabase g_connection;
+
+DbError::DbError(const QString& message, const QString& sql, const QVariantList& bound)
+    : std::runtime_error((message + (sql.isEmpty() ? QString() : "\n" + sql)).toStdString()),
+      server_message(message), statement(sql), values(bound)
+{
+}
+
+// ---------------------------------------------------------------- Row
+
+Row::Row(std::shared_ptr<const QStringList> names, QVector<QVariant> values)
+    : names_(std::move(names)), values_(std::move(values))
+{
+}
+
+int Row::index_of(const QString& name) const
+{
+    if (names_) {
+        for (int i = 0; i < names_->size(); ++i)
+            if (names_->at(i).compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+    }
+    return -1;
+}
+
+bool Row::has(const QString& name) const
+{
+    return index_of(name) >= 0;
+}
+
+QString Row::name(int pos) const
+{
+    return names_ && pos >= 0 && pos < names_->size() ? names_->at(pos) : QString();
+}
+
+QVariant Row::value(int pos) const
+{
+    if (pos < 0 || pos >= values_.size())
+        throw DbError(QString("No column at position %1").arg(pos));
+    return values_.at(pos);
+}
+
+QVariant Row::value(const QString& name) const
+{
+    const int i = index_of(name);
+    if (i < 0)
+        throw DbError(QString("No column named %1").arg(name));
+    return values_.at(i);
+}
+
+// Never a null QString: one would bind as SQL NULL when the text is written
+// back, and every column is NOT NULL.
+static QString to_text(const QVariant& v)
+{
+    const QString text = v.toString();
+    return text.isNull() ? QString("") : text;
+}
+
+QString Row::text(int pos) const { return to_text(value(pos)); }
+QString Row::text(const QString& name) const { return to_text(value(name)); }
+double Row::number(int pos) const { return value(pos).toDouble(); }
+double Row::number(const QString& name) const { return value(name).toDouble(); }
+qlonglong Row::integer(int pos) const { return value(pos).toLongLong(); }
+qlonglong Row::integer(const QString& name) const { return value(name).toLongLong(); }
+
+// ---------------------------------------------------------------- statements
+
+namespace {
+
+QSqlQuery run(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(g_connection);
+    q.setForwardOnly(true);
+    bool ok;
+    if (values.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        if (ok) {
+            for (const QVariant& v : values) {
+                // Every column is NOT NULL: an empty text box or label gives a
+                // null QString, which the driver would send as NULL.
+                if (v.typeId() == QMetaType::QString && v.toString().isNull())
+                    q.addBindValue(QString(""));
+                else
+                    q.addBindValue(v);
+            }
+            ok = q.exec();
+        }
+    }
+    if (!ok) {
+        QString message = q.lastError().databaseText();
+        if (message.isEmpty())
+            message = q.lastError().text();
+        if (message.isEmpty())
+            message = "The statement could not be run (no connection)";
+        throw DbError(message, sql, values);
+    }
+    return q;
+}
+
+} // namespace
+
+Rows db_select(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q = run(sql, values);
+    Rows rows;
+    const QSqlRecord rec = q.record();
+    auto names = std::make_shared<QStringList>();
+    for (int i = 0; i < rec.count(); ++i)
+        names->append(rec.fieldName(i));
+    std::shared_ptr<const QStringList> shared = names;
+    while (q.next()) {
+        QVector<QVariant> vals;
+        vals.reserve(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            vals.append(q.value(i));
+        rows.emplace_back(shared, std::move(vals));
+    }
+    return rows;
+}
+
+std::optional<Row> db_first(const QString& sql, const QVariantList& values)
+{
+    Rows rows = db_select(sql, values);
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
+}
+
+QVariant db_value(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q = run(sql, values);
+    if (!q.next())
+        return {};
+    return q.value(0);
+}
+
+int db_exec(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q = run(sql, values);
+    return q.numRowsAffected();
+}
+
+qlonglong db_insert(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q = run(sql, values);
+    return q.lastInsertId().toLongLong();
+}
+
+QString placeholders(int n)
+{
+    QStringList marks;
+    for (int i = 0; i < n; ++i)
+        marks << "?";
+    return marks.join(',');
+}
+
+// ---------------------------------------------------------------- table names
+
+namespace {
+QHash<QString, QString> table_names;  // lower-cased -> schema spelling
+QString table_names_db;               // connection the list was read from
+}
+
+void refresh_table_names()
+{
+    table_names.clear();
+    const Rows rows = db_select(
+        "SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE()");
+    for (const Row& r : rows)
+        table_names.insert(r.text(0).toLower(), r.text(0));
+    table_names_db = g_connection.connectionName() + "/" + g_connection.databaseName();
+}
+
+QString table_name(const QString& name)
+{
+    const QString key = g_connection.connectionName() + "/" + g_connection.databaseName();
+    if (table_names.isEmpty() || table_names_db != key)
+        refresh_table_names();
+    auto it = table_names.constFind(name.trimmed().toLower());
+    if (it == table_names.constEnd())
+        throw DbError(QString("Unknown table: %1").arg(name));
+    return it.value();
+}
+
+// ---------------------------------------------------------------- transactions
+
+namespace {
+int transaction_depth = 0;
+}
+
+Transaction::Transaction()
+{
+    outer_ = transaction_depth == 0;
+    if (outer_ && !g_connection.transaction()) {
+        throw DbError(g_connection.lastError().databaseText().isEmpty()
+                          ? g_connection.lastError().text()
+                          : g_connection.lastError().databaseText(),
+                      "START TRANSACTION");
+    }
+    ++transaction_depth;
+}
+
+Transaction::~Transaction()
+{
+    --transaction_depth;
+    if (!done_ && outer_)
+        g_connection.rollback();
+}
+
+void Transaction::commit()
+{
+    if (done_)
+        return;
+    done_ = true;
+    if (outer_ && !g_connection.commit()) {
+        const QString message = g_connection.lastError().databaseText();
+        g_connection.rollback();
+        throw DbError(message.isEmpty() ? g_connection.lastError().text() : message, "COMMIT");
+    }
+}
+
+// ---------------------------------------------------------------- named locks
+
+NamedLock::NamedLock(const QString& name, int timeout_seconds) : name_(name)
+{
+    const QVariant got = db_value("SELECT GET_LOCK(?, ?)", {name_, timeout_seconds});
+    if (got.toInt() != 1)
+        throw DbError(QString("Another workstation is busy with %1; please try again").arg(name_),
+                      "SELECT GET_LOCK(?, ?)", {name_, timeout_seconds});
+}
+
+NamedLock::~NamedLock()
+{
+    try {
+        db_value("SELECT RELEASE_LOCK(?)", {name_});
+    } catch (const DbError&) {
+        // The lock ends with the session anyway.
+    }
+}

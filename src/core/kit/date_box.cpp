@@ -1,0 +1,121 @@
+#include "core/kit/date_box.h"
+
+#include "core/kit/numbers.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+// The pop-up frame; Escape closes it.
+class CalendarPopup : public QFrame {
+public:
+    explicit CalendarPopup(QWidget* parent) : QFrame(parent, Qt::Popup)
+    {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape) {
+            hide();
+            return;
+        }
+        QFrame::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
+{
+    QAction* open = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    open->setToolTip(tr("Calendar"));
+    connect(open, &QAction::triggered, this, &DateBox::show_calendar);
+}
+
+bool DateBox::is_valid() const
+{
+    return is_valid_date(text());
+}
+
+QDate DateBox::date() const
+{
+    return parse_date(text());
+}
+
+void DateBox::set_date(const QDate& date)
+{
+    setText(date_text(date));
+}
+
+void DateBox::build_popup()
+{
+    if (popup_)
+        return;
+    popup_ = new CalendarPopup(this);
+    calendar_ = new QCalendarWidget(popup_);
+    calendar_->setGridVisible(true);
+    auto* layout = new QVBoxLayout(popup_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(calendar_);
+    connect(calendar_, &QCalendarWidget::clicked, this, &DateBox::pick);
+    connect(calendar_, &QCalendarWidget::activated, this, &DateBox::pick);
+}
+
+QCalendarWidget* DateBox::calendar()
+{
+    build_popup();
+    return calendar_;
+}
+
+void DateBox::show_calendar()
+{
+    build_popup();
+    const QDate d = date();
+    calendar_->setSelectedDate(d.isValid() ? d : QDate::currentDate());
+    popup_->adjustSize();
+    popup_->move(mapToGlobal(QPoint(0, height())));
+    popup_->show();
+    calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+void DateBox::hide_calendar()
+{
+    if (popup_)
+        popup_->hide();
+}
+
+bool DateBox::calendar_open() const
+{
+    return popup_ && popup_->isVisible();
+}
+
+void DateBox::pick(const QDate& date)
+{
+    // A double-click sends both clicked and activated: take the day once.
+    if (!calendar_open())
+        return;
+    popup_->hide();
+    set_date(date);
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    emit date_picked(date);
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool f4 = event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier;
+    const bool alt_down = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
+    if (f4 || alt_down) {
+        show_calendar();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}

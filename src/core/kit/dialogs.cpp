@@ -1,0 +1,143 @@
+#include "core/kit/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon to_qt(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Error: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class WidgetDialogs : public DialogBackend {
+public:
+    Answer message(const DialogRequest& r) override
+    {
+        QMessageBox box(to_qt(r.icon), r.title, r.text, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        switch (r.buttons) {
+        case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Buttons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: return Answer::Ok;
+        }
+    }
+
+    std::optional<QString> text(const DialogRequest& r) override
+    {
+        bool ok = false;
+        const QString value = QInputDialog::getText(
+            QApplication::activeWindow(), r.title, r.text,
+            r.kind == DialogKind::Password ? QLineEdit::Password : QLineEdit::Normal, r.initial, &ok);
+        if (!ok)
+            return std::nullopt;
+        return value;
+    }
+
+    QString open_file(const DialogRequest& r) override
+    {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, r.initial, r.filter,
+                                            nullptr, QFileDialog::DontUseNativeDialog);
+    }
+
+    QString save_file(const DialogRequest& r) override
+    {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title, r.initial, r.filter,
+                                            nullptr, QFileDialog::DontUseNativeDialog);
+    }
+};
+
+WidgetDialogs widget_dialogs;
+DialogBackend* current = nullptr;
+
+DialogBackend& backend()
+{
+    return current ? *current : widget_dialogs;
+}
+
+} // namespace
+
+void set_dialog_backend(DialogBackend* b)
+{
+    current = b;
+}
+
+DialogBackend* dialog_backend()
+{
+    return &backend();
+}
+
+Answer message_box(const QString& text, const QString& title, Icon icon, Buttons buttons)
+{
+    DialogRequest r;
+    r.kind = DialogKind::Message;
+    r.text = text;
+    r.title = title;
+    r.icon = icon;
+    r.buttons = buttons;
+    return backend().message(r);
+}
+
+bool ask_yes_no(const QString& text, const QString& title, Icon icon)
+{
+    return message_box(text, title, icon, Buttons::YesNo) == Answer::Yes;
+}
+
+std::optional<QString> input_box(const QString& prompt, const QString& title, const QString& initial)
+{
+    DialogRequest r;
+    r.kind = DialogKind::Input;
+    r.text = prompt;
+    r.title = title;
+    r.initial = initial;
+    return backend().text(r);
+}
+
+std::optional<QString> password_box(const QString& prompt, const QString& title)
+{
+    DialogRequest r;
+    r.kind = DialogKind::Password;
+    r.text = prompt;
+    r.title = title;
+    return backend().text(r);
+}
+
+QString open_file_dialog(const QString& title, const QString& filter, const QString& folder)
+{
+    DialogRequest r;
+    r.kind = DialogKind::OpenFile;
+    r.title = title;
+    r.filter = filter;
+    r.initial = folder;
+    return backend().open_file(r);
+}
+
+QString save_file_dialog(const QString& title, const QString& filter, const QString& suggested)
+{
+    DialogRequest r;
+    r.kind = DialogKind::SaveFile;
+    r.title = title;
+    r.filter = filter;
+    r.initial = suggested;
+    return backend().save_file(r);
+}

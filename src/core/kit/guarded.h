@@ -1,0 +1,18 @@
+#pragma once
+#include "core/data/db.h"
+
+#include <functional>
+
+// Shows a failed statement to the user ("Database Error", error icon).
+void show_db_error(const DbError& e);
+
+// Runs a user action; a DbError (or any other exception) is shown through the
+// dialog layer and the action stops, while the program keeps running.
+void run_guarded(const std::function<void()>& action);
+
+// Wraps an action for a signal connection: connect(b, &QPushButton::clicked, this, guarded([this] { save(); }));
+template <class F>
+std::function<void()> guarded(F f)
+{
+    return [f]() { run_guarded(f); };
+}

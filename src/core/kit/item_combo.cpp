@@ -1,0 +1,87 @@
+#include "core/kit/item_combo.h"
+
+ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
+{
+    if (mode == Mode::Typing) {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        setCompleter(nullptr);  // what the user types stays as typed
+    }
+    setMaxVisibleItems(20);
+    connect(this, &QComboBox::activated, this, [this](int index) { emit picked(id_at(index)); });
+}
+
+void ItemCombo::add_item(const QString& text, int id)
+{
+    addItem(text, id);
+}
+
+void ItemCombo::clear_items()
+{
+    clear();
+    if (isEditable())
+        clearEditText();
+}
+
+int ItemCombo::chosen_index() const
+{
+    const int i = currentIndex();
+    if (!isEditable() || (i >= 0 && itemText(i) == currentText()))
+        return i;
+    return find_entry(currentText());
+}
+
+int ItemCombo::current_id() const
+{
+    return id_at(chosen_index());
+}
+
+QString ItemCombo::current_text() const
+{
+    return currentText();
+}
+
+int ItemCombo::id_at(int index) const
+{
+    if (index < 0 || index >= count())
+        return 0;
+    return itemData(index).toInt();
+}
+
+bool ItemCombo::select_id(int id)
+{
+    const int i = findData(id);
+    if (i < 0)
+        return false;
+    choose(i);
+    return true;
+}
+
+int ItemCombo::find_entry(const QString& text) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i) == text)
+            return i;
+    const QString wanted = text.trimmed();
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool ItemCombo::select_text(const QString& text)
+{
+    const int i = find_entry(text);
+    if (i < 0)
+        return false;
+    choose(i);
+    return true;
+}
+
+void ItemCombo::choose(int index)
+{
+    setCurrentIndex(index);
+    // In Typing mode the box may still show typed text when the entry was current already.
+    if (isEditable())
+        setEditText(itemText(index));
+}

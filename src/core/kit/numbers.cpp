@@ -1,0 +1,182 @@
+#include "core/kit/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// A decimal number as digits: value = 0.<digits> x 10^point, so `point` is the
+// number of digits before the decimal point (negative for leading zeros after
+// it). No leading or trailing zeros in `digits`; zero has no digits.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+};
+
+void strip_trailing_zeros(Decimal& d)
+{
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty())
+        d = Decimal{};
+}
+
+// The value as the user sees it: 15 significant digits.
+Decimal decimal_15(double value)
+{
+    Decimal d;
+    if (!std::isfinite(value) || value == 0)
+        return d;
+    char buf[40];
+    // "d.dddddddddddddde+XX": glibc rounds the exact binary value correctly.
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const std::string s(buf);
+    const std::size_t e = s.find('e');
+    d.negative = value < 0;
+    d.digits = s.substr(0, 1) + s.substr(2, e - 2);
+    d.point = std::stoi(s.substr(e + 1)) + 1;
+    strip_trailing_zeros(d);
+    return d;
+}
+
+enum class Halves { AwayFromZero, ToEven };
+
+// Rounds to `decimals` places after the point.
+Decimal round_to(Decimal d, int decimals, Halves halves)
+{
+    const int keep = d.point + decimals;  // digits that stay
+    if (keep >= static_cast<int>(d.digits.size()))
+        return d;
+    if (keep < 0)  // the first digit lies beyond the rounding digit
+        return Decimal{};
+
+    const char first_dropped = d.digits[keep];
+    bool up = first_dropped > '5';
+    if (first_dropped == '5') {
+        const bool more = d.digits.find_first_not_of('0', keep + 1) != std::string::npos;
+        const bool last_kept_odd = keep > 0 && (d.digits[keep - 1] - '0') % 2 == 1;
+        up = halves == Halves::AwayFromZero || more || last_kept_odd;
+    }
+    d.digits.resize(keep);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[i] == '9')
+            d.digits[i--] = '0';
+        if (i >= 0) {
+            ++d.digits[i];
+        } else {  // carried past the first digit: 0.999 -> 1.000
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.point;
+        }
+    }
+    strip_trailing_zeros(d);
+    return d;
+}
+
+// Plain notation with at least `min_decimals` places; `zero_before_point`
+// writes "0.5" rather than ".5".
+QString plain_text(const Decimal& d, int min_decimals, bool zero_before_point)
+{
+    std::string whole, fraction;
+    const int n = static_cast<int>(d.digits.size());
+    if (d.point <= 0) {
+        fraction = std::string(-d.point, '0') + d.digits;
+    } else if (d.point >= n) {
+        whole = d.digits + std::string(d.point - n, '0');
+    } else {
+        whole = d.digits.substr(0, d.point);
+        fraction = d.digits.substr(d.point);
+    }
+    if (whole.empty() && zero_before_point)
+        whole = "0";
+    if (static_cast<int>(fraction.size()) < min_decimals)
+        fraction.append(min_decimals - fraction.size(), '0');
+
+    std::string out = d.negative && !d.digits.empty() ? "-" : "";
+    out += whole;
+    if (!fraction.empty())
+        out += "." + fraction;
+    return QString::fromStdString(out);
+}
+
+bool is_ascii_digit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+double val(const QString& text)
+{
+    int i = 0;
+    const int n = text.size();
+    while (i < n && text[i].isSpace())
+        ++i;
+    const int start = i;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    bool seen_point = false;
+    bool seen_digit = false;
+    for (; i < n; ++i) {
+        if (is_ascii_digit(text[i])) {
+            seen_digit = true;
+        } else if (text[i] == QLatin1Char('.') && !seen_point) {
+            seen_point = true;
+        } else {
+            break;
+        }
+    }
+    if (!seen_digit)
+        return 0;
+    bool ok = false;
+    const double v = text.mid(start, i - start).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+double round_half_even(double value)
+{
+    // From 1e15 on, 15 digits no longer reach the units: round the double itself
+    // (the default rounding mode sends halves to even).
+    if (std::isfinite(value) && std::fabs(value) >= 1e15)
+        return std::nearbyint(value);
+    const Decimal d = round_to(decimal_15(value), 0, Halves::ToEven);
+    return d.digits.empty() ? 0.0 : plain_text(d, 0, true).toDouble();
+}
+
+QString format_amount(double value)
+{
+    return plain_text(round_to(decimal_15(value), 2, Halves::AwayFromZero), 2, false);
+}
+
+QString plain_number_text(double value)
+{
+    return plain_text(decimal_15(value), 0, true);
+}
+
+bool is_valid_date(const QString& text)
+{
+    return parse_date(text).isValid();
+}
+
+QDate parse_date(const QString& text)
+{
+    if (text.size() != 10 || text[2] != QLatin1Char('/') || text[5] != QLatin1Char('/'))
+        return {};
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!is_ascii_digit(text[i]))
+            return {};
+    const QDate date(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.mid(0, 2).toInt());
+    return date.isValid() ? date : QDate();
+}
+
+QString date_text(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString today_text()
+{
+    return date_text(QDate::currentDate());
+}

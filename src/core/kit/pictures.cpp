@@ -1,0 +1,15 @@
+#include "core/kit/pictures.h"
+
+#include "core/app/paths.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+void show_picture_if_present(QLabel* box, const QString& path)
+{
+    QPixmap picture;
+    if (file_exists(path) && picture.load(resolve_path(path)))
+        box->setPixmap(picture);
+    else
+        box->clear();
+}

@@ -1,0 +1,225 @@
+#include "core/print/report.h"
+
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+#include "core/app/globals.h"
+#include "core/app/paths.h"
+#include "core/print/report_preview.h"
+#include "core/print/staging.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include "core/kit/numbers.h"
+
+#include <kainjow/mustache.hpp>
+
+namespace mus = kainjow::mustache;
+
+namespace {
+
+QString output_folder;
+
+struct Column {
+    QString name;
+    bool number = false;
+    bool row_key = false;
+};
+
+std::string s(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The staging table a template declares (<!-- staging: name -->); bill without one.
+QString declared_staging_table(const QString& html)
+{
+    static const QRegularExpression declaration(
+        "<!--\\s*staging\\s*:\\s*([A-Za-z0-9_]+)\\s*-->", QRegularExpression::CaseInsensitiveOption);
+    const auto m = declaration.match(html);
+    return m.hasMatch() ? m.captured(1) : QString("bill");
+}
+
+std::vector<Column> staging_columns(const QString& table)
+{
+    static const QRegularExpression number_type(
+        "^(tinyint|smallint|mediumint|int|integer|bigint|decimal|numeric|float|double|real)\\b",
+        QRegularExpression::CaseInsensitiveOption);
+    std::vector<Column> columns;
+    for (const Row& r : db_select("SHOW COLUMNS FROM " + table)) {
+        Column c;
+        c.name = r.text("Field");
+        c.row_key = r.text("Extra").contains("auto_increment", Qt::CaseInsensitive);
+        c.number = number_type.match(r.text("Type")).hasMatch();
+        columns.push_back(c);
+    }
+    return columns;
+}
+
+// Two decimals for print, halves away from zero, with a 0 before the point
+// ("0.50", "-0.50", "1234.00").
+QString two_decimals(const QString& stored)
+{
+    QString t = format_amount(stored.toDouble());
+    if (t.startsWith('.'))
+        t.prepend('0');
+    else if (t.startsWith("-."))
+        t.insert(1, '0');
+    return t;
+}
+
+// The columns of a row as text, and its number columns also as two-decimal text under fmt.
+void set_row_values(mus::data& target, const Row& r, const std::vector<Column>& columns)
+{
+    mus::data fmt{mus::data::type::object};
+    for (int i = 0; i < r.count(); ++i) {
+        target.set(s(r.name(i)), s(r.text(i)));
+        if (i < static_cast<int>(columns.size()) && columns[i].number)
+            fmt.set(s(r.name(i)), s(two_decimals(r.text(i))));
+    }
+    target.set("fmt", fmt);
+}
+
+QString quoted(const QString& column)
+{
+    return "`" + QString(column).replace("`", "``") + "`";
+}
+
+// Name and value of a heading formula "name = 'text'" (quotes inside doubled);
+// plain text is the value of mcap.
+std::pair<QString, QString> heading_value(const QString& heading)
+{
+    static const QRegularExpression formula("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*'(.*)'\\s*$",
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const auto m = formula.match(heading);
+    if (m.hasMatch())
+        return {m.captured(1), m.captured(2).replace("''", "'")};
+    return {"mcap", heading};
+}
+
+// Everything a template can name, read from this connection's copy of its staging table.
+mus::data report_data(const QString& staging, const QString& heading, QString* title)
+{
+    const QString table = ensure_private_staging(staging);
+    const std::vector<Column> columns = staging_columns(table);
+
+    QString order;
+    QStringList sums;
+    for (const Column& c : columns) {
+        if (c.row_key && order.isEmpty())
+            order = " ORDER BY " + quoted(c.name);
+        else if (c.number)
+            sums << "COALESCE(SUM(" + quoted(c.name) + "), 0) AS " + quoted(c.name);
+    }
+
+    mus::data root{mus::data::type::object};
+    const Rows rows = db_select("SELECT * FROM " + table + order);
+    mus::data list{mus::data::type::list};
+    for (const Row& r : rows) {
+        mus::data row{mus::data::type::object};
+        set_row_values(row, r, columns);
+        list.push_back(row);
+    }
+    if (!rows.empty()) {
+        const Row& first = rows.front();
+        set_row_values(root, first, columns);
+        if (first.has("doc_name"))
+            *title = first.text("doc_name").trimmed();
+    }
+    root.set("rows", list);
+
+    // Totals in SQL, so DECIMAL money and quantities add up exactly.
+    mus::data sum{mus::data::type::object};
+    mus::data sum_fmt{mus::data::type::object};
+    if (!sums.isEmpty()) {
+        if (const auto totals = db_first("SELECT " + sums.join(", ") + " FROM " + table)) {
+            for (int i = 0; i < totals->count(); ++i) {
+                sum.set(s(totals->name(i)), s(totals->text(i)));
+                sum_fmt.set(s(totals->name(i)), s(two_decimals(totals->text(i))));
+            }
+        }
+    }
+    root.set("sum", sum);
+    root.set("sum_fmt", sum_fmt);
+
+    if (!heading.isEmpty()) {
+        const auto [name, value] = heading_value(heading);
+        root.set(s(name), s(value));
+    }
+    return root;
+}
+
+bool write_text_file(const QString& path, const QString& text)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(text.toUtf8());
+    return f.commit();
+}
+
+} // namespace
+
+QString report_template_path(const QString& base)
+{
+    return g_report_dir + "\\" + base + ".rpt";
+}
+
+QString report_heading_from_to(const QString& first, const QString& second)
+{
+    auto doubled = [](QString text) { return text.replace("'", "''"); };
+    return "mcap = 'From " + doubled(first) + " to " + doubled(second) + "'";
+}
+
+void set_report_output_folder(const QString& folder)
+{
+    output_folder = folder;
+}
+
+void run_report(const QString& template_path, const QString& heading)
+{
+    const QString path = resolve_path(template_path);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        message_box("Report template not found: " + template_path, "Print", Icon::Error);
+        return;
+    }
+    const QString source = QString::fromUtf8(file.readAll());
+    file.close();
+
+    mus::mustache tmpl(s(source));
+    if (!tmpl.is_valid()) {
+        message_box("Report template is not valid: " + template_path + " (" +
+                        QString::fromStdString(tmpl.error_message()) + ")",
+                    "Print", Icon::Error);
+        return;
+    }
+
+    QString title;
+    const mus::data data = report_data(declared_staging_table(source), heading, &title);
+    const QString html = QString::fromStdString(tmpl.render(data));
+    if (title.isEmpty())
+        title = QFileInfo(path).fileName();
+
+    if (output_folder.isEmpty()) {
+        ReportPreview preview(html, title, QApplication::activeWindow());
+        preview.exec();
+        return;
+    }
+
+    const QString base = QDir(output_folder).filePath(QFileInfo(path).completeBaseName());
+    QTextDocument document;
+    document.setHtml(html);
+    QString error;
+    if (!write_text_file(base + ".html", html))
+        error = "cannot write " + base + ".html";
+    else
+        write_report_pdf(document, base + ".pdf", &error);
+    if (!error.isEmpty())
+        message_box("The report could not be written: " + error, "Print", Icon::Error);
+}

@@ -1,0 +1,107 @@
+#include "core/print/report_preview.h"
+
+#include "core/kit/dialogs.h"
+
+#include <QHBoxLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+// Every report prints on A4 portrait; the preview shows the same pages.
+const QPageSize report_page_size(QPageSize::A4);
+}
+
+bool write_report_pdf(const QTextDocument& document, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(report_page_size);
+        writer.setPageOrientation(QPageLayout::Portrait);
+        writer.setResolution(300);
+        writer.setCreator("Garment ERP");
+        document.print(&writer);
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+ReportPreview::ReportPreview(const QString& html, const QString& title, QWidget* parent)
+    : QDialog(parent), document_(new QTextDocument(this)), printer_(new QPrinter(QPrinter::HighResolution))
+{
+    setObjectName("report_preview");
+    setWindowTitle(title);
+    document_->setHtml(html);
+    printer_->setPageSize(report_page_size);
+    printer_->setPageOrientation(QPageLayout::Portrait);
+
+    preview_ = new QPrintPreviewWidget(printer_, this);
+    preview_->setObjectName("preview");
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { document_->print(printer); });
+
+    auto* print_button = new QPushButton("&Print", this);
+    print_button->setObjectName("cmd_print");
+    auto* pdf_button = new QPushButton("Save as P&DF", this);
+    pdf_button->setObjectName("cmd_pdf");
+    auto* close_button = new QPushButton("&Close", this);
+    close_button->setObjectName("cmd_close");
+    connect(print_button, &QPushButton::clicked, this, &ReportPreview::print);
+    connect(pdf_button, &QPushButton::clicked, this, [this] { save_as_pdf(); });
+    connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(print_button);
+    buttons->addWidget(pdf_button);
+    buttons->addStretch();
+    buttons->addWidget(close_button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(preview_, 1);
+    preview_->fitToWidth();
+    resize(900, 1000);
+}
+
+ReportPreview::~ReportPreview()
+{
+    delete printer_;
+}
+
+bool ReportPreview::save_as_pdf()
+{
+    QString path = save_file_dialog("Save as PDF", "PDF files (*.pdf)");
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(".pdf", Qt::CaseInsensitive))
+        path += ".pdf";
+    QString error;
+    if (!write_report_pdf(*document_, path, &error)) {
+        message_box("The PDF could not be written: " + path, "Print", Icon::Error);
+        return false;
+    }
+    return true;
+}
+
+void ReportPreview::print()
+{
+    QPrintDialog dialog(printer_, this);
+    if (dialog.exec() == QDialog::Accepted)
+        document_->print(printer_);
+}

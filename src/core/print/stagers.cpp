@@ -1,0 +1,136 @@
+#include "core/print/stagers.h"
+
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+#include "core/print/staging.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <vector>
+
+namespace {
+
+// One column of a staging block: the column it writes and the source column it
+// copies, or, without a source, the fixed text it writes.
+struct Field {
+    const char* column;
+    const char* source;
+    const char* fixed = "";
+};
+using Block = std::vector<Field>;
+
+const Block company_block = {
+    {"comp_name", "name"},       {"comp_add1", "address1"}, {"comp_add2", "address2"},
+    {"comp_add3", "address3"},   {"comp_city", "city"},     {"comp_state", "state"},
+    {"comp_st_code", "st_code"}, {"comp_gstin", "tin"},     {"comp_pan", nullptr},
+    {"comp_cin", "cin"},         {"comp_tel", "phone"},     {"comp_email", "email"},
+};
+
+const Block buyer_block = {
+    {"code", nullptr, " dd"}, {"name", "name"},   {"add1", "add1"},       {"add2", "add2"},
+    {"add3", "add3"},         {"city", "city"},   {"pin", "pin"},         {"state", "state"},
+    {"st_code", nullptr},     {"tel", nullptr},   {"mobile", nullptr},    {"email", nullptr},
+    {"gstin", "gstin"},       {"pan", nullptr},   {"cin", "cin"},
+};
+
+const Block supplier_block = {
+    {"code", nullptr, " dd"}, {"name", "name"},   {"add1", "add1"},       {"add2", "add2"},
+    {"add3", "add3"},         {"city", "city"},   {"pin", nullptr},       {"state", "state"},
+    {"st_code", nullptr},     {"tel", "tel"},     {"mobile", nullptr},    {"email", nullptr},
+    {"gstin", "gstin"},       {"pan", nullptr},   {"cin", nullptr},
+};
+
+const Block consignee_block = {
+    {"code", nullptr, " dd"},  {"desp_pname", "name"},   {"desp_add1", "add1"},
+    {"desp_add2", "add2"},     {"desp_add3", "add3"},    {"desp_city", "city"},
+    {"desp_pin", "pin"},       {"desp_state", "state"},  {"desp_st_code", nullptr},
+    {"detail_3", "detail_3"},  {"detail_4", "detail_4"}, {"desp_gstin", "gstin"},
+    {"vendor_code", "detail_5"},
+};
+
+// The source columns a block reads, for the select list.
+QString source_columns(const Block& block)
+{
+    QStringList names;
+    for (const Field& f : block)
+        if (f.source)
+            names << f.source;
+    return names.join(", ");
+}
+
+// The block's values from the source record (NULL reads as empty text).
+QVariantList block_values(const Block& block, const Row& record)
+{
+    QVariantList values;
+    for (const Field& f : block)
+        values << (f.source ? record.text(f.source) : QString(f.fixed));
+    return values;
+}
+
+// Writes the block's values on every row of this connection's copy of `table`.
+void stamp(const QString& table, const Block& block, const QVariantList& values)
+{
+    QStringList sets;
+    for (const Field& f : block)
+        sets << QString(f.column) + " = ?";
+    db_exec("UPDATE " + ensure_private_staging(table) + " SET " + sets.join(", "), values);
+}
+
+void stage_party(const QString& source_table, int party_id, const Block& block)
+{
+    const auto record = db_first("SELECT " + source_columns(block) + " FROM " +
+                                     table_name(source_table) + " WHERE id = ?",
+                                 {party_id});
+    if (!record) {
+        message_box("Please Contact Service Provider", "Ledger Not Defined", Icon::Error, Buttons::Ok);
+        return;
+    }
+    stamp("bill", block, block_values(block, *record));
+}
+
+} // namespace
+
+void stage_company_header(const QString& company_code)
+{
+    const auto company = db_first("SELECT " + source_columns(company_block) + " FROM " +
+                                      table_name("company") +
+                                      " WHERE UPPER(TRIM(COALESCE(code, ''))) = UPPER(TRIM(?))"
+                                      " ORDER BY id LIMIT 1",
+                                  {company_code});
+    if (!company) {
+        message_box("Please Contact Service Provider", "Company Not Defined", Icon::Error, Buttons::Ok);
+        return;
+    }
+    const QVariantList values = block_values(company_block, *company);
+    Transaction transaction;
+    stamp("bill", company_block, values);
+    stamp("bomm_bill", company_block, values);
+    transaction.commit();
+}
+
+void stage_buyer_header(int party_id)
+{
+    stage_party("buyer", party_id, buyer_block);
+}
+
+void stage_supplier_header(int party_id)
+{
+    stage_party("supplier", party_id, supplier_block);
+}
+
+void stage_consignee_header(int party_id)
+{
+    stage_party("buyer", party_id, consignee_block);
+}
+
+void stage_sku_details(bool with_product_code)
+{
+    const QString bill = ensure_private_staging("bill");
+    // A line without a job card is no style's line, even when some style was
+    // saved with a blank job card.
+    db_exec("UPDATE " + bill + " b JOIN " + table_name("sku") +
+            " s ON b.track_code = s.track_code"
+            " SET b.description = s.detail, b.hsn = s.hsncode, b.eancode = s.eancode" +
+            QString(with_product_code ? ", b.pcode = s.pcode" : "") +
+            " WHERE TRIM(b.track_code) <> ''");
+}

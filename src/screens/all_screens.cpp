@@ -1,0 +1,8 @@
+#include "screens/all_screens.h"
+
+#include "masters/masters_screens.h"
+
+void register_all_screens()
+{
+    register_masters_screens();
+}
