@@ -22,7 +22,8 @@ using Columns = std::vector<std::pair<QString, QVariant>>;
 // empty, inserts one line into `line_table` with the header's tran_no. Returns
 // the number the document was saved under (the screen shows it), or 0 when the
 // number was refused ("Number Limit"; nothing written). A failed statement
-// throws DbError and leaves nothing written.
+// throws DbError and leaves nothing written. Call it outside any other
+// Transaction: the number lock must outlive the commit.
 int save_document(DocNumber& doc, int number, const Columns& header,
                   const QString& line_table = {}, const Columns& line = {});
 
