@@ -5,9 +5,11 @@ mariadb_as_root_opts() {
   if [ "$(id -u)" -eq 0 ]; then echo "--user=root"; fi
 }
 
-# mariadb_start DIR PORT: initialises DIR on first use, starts the server and waits for it.
+# mariadb_start DIR PORT [OPTION...]: initialises DIR on first use, starts the
+# server (with any further mariadbd options) and waits for it.
 mariadb_start() {
   local dir=$1 port=$2
+  shift 2
   mkdir -p "$dir"
   if [ ! -d "$dir/data/mysql" ]; then
     mariadb-install-db --no-defaults $(mariadb_as_root_opts) --datadir="$dir/data" \
@@ -19,7 +21,7 @@ mariadb_start() {
   mariadbd --no-defaults $(mariadb_as_root_opts) --datadir="$dir/data" --socket="$dir/mysqld.sock" \
     --pid-file="$dir/mysqld.pid" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
-    --log-error="$dir/server.log" >/dev/null 2>&1 &
+    --log-error="$dir/server.log" "$@" >/dev/null 2>&1 &
   local i
   for i in $(seq 1 150); do
     if mariadb-admin --no-defaults --socket="$dir/mysqld.sock" -uroot ping >/dev/null 2>&1; then
@@ -30,6 +32,23 @@ mariadb_start() {
   echo "The database server in $dir did not start; see $dir/server.log" >&2
   tail -n 20 "$dir/server.log" >&2 2>/dev/null
   return 1
+}
+
+# Options for a throw-away server: nothing is flushed to disk at commit, so a
+# suite that creates and drops many databases runs at memory speed. A crash
+# may lose the last second of work, which a test server does not mind.
+mariadb_relaxed_opts() {
+  echo "--innodb-flush-log-at-trx-commit=0 --sync-binlog=0 --skip-log-bin" \
+       "--innodb-doublewrite=0 --innodb-flush-method=nosync --innodb-log-file-size=32M" \
+       "--innodb-buffer-pool-size=256M --skip-innodb-adaptive-hash-index"
+}
+
+# A folder for a throw-away server: in memory (/dev/shm) when there is one we
+# may write to, else under /tmp. Short, so the socket path stays short.
+mariadb_scratch_dir() {
+  local base=/tmp
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then base=/dev/shm; fi
+  mktemp -d "$base/gerp.XXXXXX"
 }
 
 mariadb_running() {

@@ -11,11 +11,12 @@ build=${GERP_TEST_BUILD_DIR:-$root/build-test}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-server=$(mktemp -d /tmp/gerp.XXXXXX)
+server=$(mariadb_scratch_dir)
 port=$(free_port)
 cleanup() { mariadb_stop "$server"; rm -rf "$server"; }
 trap cleanup EXIT
-mariadb_start "$server" "$port"
+# shellcheck disable=SC2046
+mariadb_start "$server" "$port" $(mariadb_relaxed_opts)
 
 secret=$(random_secret)
 mariadb_sql "$server" <<SQL

@@ -35,6 +35,6 @@ void print_bill_of_material(const QString& job_card)
         message_box("Nothing to print for this job card", "Print", Icon::Information);
         return;
     }
-    stage_company_header(g_company_code);
+    stage_company_header(g_company_code, "bomm_bill");
     run_report(report_template_path("bomm"));
 }

@@ -5,6 +5,7 @@
 #include "core/app/globals.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
+#include "core/data/master_table.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,6 +1,7 @@
 #include "masters/masters_screens.h"
 
 #include "core/app/screen_host.h"
+#include "core/print/stagers.h"
 
 #include "masters/CUST_LIST.h"
 #include "masters/Ledger.h"
@@ -26,4 +27,7 @@ void register_masters_screens()
     register_screen("skumaster", [] { return new skumaster; });
     register_screen("skurate", [] { return new skurate; });
     register_screen("bomm", [] { return new bomm; });
+
+    // Every print's company stamp also refreshes the bill of material staging rows.
+    also_stamp_company_on("bomm_bill");
 }

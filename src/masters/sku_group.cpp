@@ -3,6 +3,7 @@
 #include "core/data/db.h"
 #include "core/app/globals.h"
 #include "core/kit/grid.h"
+#include "core/data/master_table.h"
 
 #include <QFormLayout>
 #include <QLabel>

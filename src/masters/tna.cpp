@@ -6,6 +6,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
+#include "core/data/master_table.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

@@ -3,6 +3,7 @@
 #include "masters/master_actions.h"
 #include "masters/master_screen.h"
 #include "masters/sku_group.h"
+#include "core/data/master_table.h"
 
 #include <QLabel>
 #include <QLineEdit>

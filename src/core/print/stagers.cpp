@@ -90,7 +90,21 @@ void stage_party(const QString& source_table, int party_id, const Block& block)
 
 } // namespace
 
-void stage_company_header(const QString& company_code)
+namespace {
+QStringList& company_staging_tables()
+{
+    static QStringList tables;
+    return tables;
+}
+} // namespace
+
+void also_stamp_company_on(const QString& staging_table)
+{
+    if (!company_staging_tables().contains(staging_table, Qt::CaseInsensitive))
+        company_staging_tables() << staging_table;
+}
+
+void stage_company_header(const QString& company_code, const QString& staging_table)
 {
     const auto company = db_first("SELECT " + source_columns(company_block) + " FROM " +
                                       table_name("company") +
@@ -102,9 +116,13 @@ void stage_company_header(const QString& company_code)
         return;
     }
     const QVariantList values = block_values(company_block, *company);
+    QStringList tables{staging_table};
+    for (const QString& t : company_staging_tables())
+        if (!tables.contains(t, Qt::CaseInsensitive))
+            tables << t;
     Transaction transaction;
-    stamp("bill", company_block, values);
-    stamp("bomm_bill", company_block, values);
+    for (const QString& t : tables)
+        stamp(t, company_block, values);
     transaction.commit();
 }
 

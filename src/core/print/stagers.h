@@ -9,8 +9,13 @@
 
 // Company block (comp_name ... comp_email) from the company whose code, trimmed
 // and upper-cased, equals `company_code` trimmed and upper-cased; written into
-// `bill` and into `bomm_bill`. Callers pass g_company_code.
-void stage_company_header(const QString& company_code);
+// this connection's `staging_table` and into every table named by
+// also_stamp_company_on(). Callers pass g_company_code.
+void stage_company_header(const QString& company_code, const QString& staging_table = "bill");
+
+// A staging table whose rows every later company stamp refreshes as well (a
+// subsystem names its own print tables when it registers its screens).
+void also_stamp_company_on(const QString& staging_table);
 
 // Party block (code, name, add1 ... cin) of the document's counterparty, from
 // `buyer` or from `supplier` by id.

@@ -1,0 +1,542 @@
+-- Orders, challans, receipts, opening stock and material issues: fourteen
+-- pairs of a header table <stem>_master and a line table <stem>_det in four
+-- groups (order, receipt, opening, material issue) that share one header
+-- layout and one base line layout.
+--
+-- Header: one row per document number tran_no (unique, 1 to 32767); party and
+-- party_id the counterparty (supplier) or, for opening stock, the store;
+-- user_time the order or process type text.
+--
+-- Lines: tran_no of their header; sku and track_code the job card (BULK for a
+-- bulk purchase order); item the fabric or trim name and item_id its id in
+-- fabric (trim for the trim_ members). The order and receipt groups add
+-- lshort, shrinkage and net_qty after qty; the order group also ext_perc,
+-- tot_qty (the ordered or issued quantity) and balance. track_key is the job
+-- card as lookups compare it (UPPER(TRIM(track_code)), kept by the database).
+--
+-- Every column NOT NULL with '' or 0 default; quantities, rates and amounts
+-- DECIMAL(18,4), the L-short columns DECIMAL(20,2); dates text "dd/mm/yyyy".
+
+CREATE TABLE IF NOT EXISTS grey_po_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY grey_po_master_tran_no (tran_no),
+  KEY grey_po_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS grey_po_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  lshort DECIMAL(20,2) NOT NULL DEFAULT 0,
+  shrinkage DECIMAL(20,2) NOT NULL DEFAULT 0,
+  net_qty DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ext_perc DECIMAL(18,4) NOT NULL DEFAULT 0,
+  tot_qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  balance DECIMAL(18,4) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY grey_po_det_tran_no (tran_no),
+  KEY grey_po_det_track_key (track_key),
+  KEY grey_po_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS trim_po_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY trim_po_master_tran_no (tran_no),
+  KEY trim_po_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS trim_po_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  lshort DECIMAL(20,2) NOT NULL DEFAULT 0,
+  shrinkage DECIMAL(20,2) NOT NULL DEFAULT 0,
+  net_qty DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ext_perc DECIMAL(18,4) NOT NULL DEFAULT 0,
+  tot_qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  balance DECIMAL(18,4) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY trim_po_det_tran_no (tran_no),
+  KEY trim_po_det_track_key (track_key),
+  KEY trim_po_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS dye_po_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY dye_po_master_tran_no (tran_no),
+  KEY dye_po_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS dye_po_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  lshort DECIMAL(20,2) NOT NULL DEFAULT 0,
+  shrinkage DECIMAL(20,2) NOT NULL DEFAULT 0,
+  net_qty DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ext_perc DECIMAL(18,4) NOT NULL DEFAULT 0,
+  tot_qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  balance DECIMAL(18,4) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY dye_po_det_tran_no (tran_no),
+  KEY dye_po_det_track_key (track_key),
+  KEY dye_po_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS print_po_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY print_po_master_tran_no (tran_no),
+  KEY print_po_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS print_po_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  lshort DECIMAL(20,2) NOT NULL DEFAULT 0,
+  shrinkage DECIMAL(20,2) NOT NULL DEFAULT 0,
+  net_qty DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ext_perc DECIMAL(18,4) NOT NULL DEFAULT 0,
+  tot_qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  balance DECIMAL(18,4) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY print_po_det_tran_no (tran_no),
+  KEY print_po_det_track_key (track_key),
+  KEY print_po_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS grey_iss_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY grey_iss_master_tran_no (tran_no),
+  KEY grey_iss_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS grey_iss_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  lshort DECIMAL(20,2) NOT NULL DEFAULT 0,
+  shrinkage DECIMAL(20,2) NOT NULL DEFAULT 0,
+  net_qty DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ext_perc DECIMAL(18,4) NOT NULL DEFAULT 0,
+  tot_qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  balance DECIMAL(18,4) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY grey_iss_det_tran_no (tran_no),
+  KEY grey_iss_det_track_key (track_key),
+  KEY grey_iss_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS trim_iss_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY trim_iss_master_tran_no (tran_no),
+  KEY trim_iss_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS trim_iss_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  lshort DECIMAL(20,2) NOT NULL DEFAULT 0,
+  shrinkage DECIMAL(20,2) NOT NULL DEFAULT 0,
+  net_qty DECIMAL(20,2) NOT NULL DEFAULT 0,
+  ext_perc DECIMAL(18,4) NOT NULL DEFAULT 0,
+  tot_qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  balance DECIMAL(18,4) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY trim_iss_det_tran_no (tran_no),
+  KEY trim_iss_det_track_key (track_key),
+  KEY trim_iss_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS grey_rec_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY grey_rec_master_tran_no (tran_no),
+  KEY grey_rec_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS grey_rec_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  lshort DECIMAL(20,2) NOT NULL DEFAULT 0,
+  shrinkage DECIMAL(20,2) NOT NULL DEFAULT 0,
+  net_qty DECIMAL(20,2) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY grey_rec_det_tran_no (tran_no),
+  KEY grey_rec_det_track_key (track_key),
+  KEY grey_rec_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS trim_rec_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY trim_rec_master_tran_no (tran_no),
+  KEY trim_rec_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS trim_rec_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  lshort DECIMAL(20,2) NOT NULL DEFAULT 0,
+  shrinkage DECIMAL(20,2) NOT NULL DEFAULT 0,
+  net_qty DECIMAL(20,2) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY trim_rec_det_tran_no (tran_no),
+  KEY trim_rec_det_track_key (track_key),
+  KEY trim_rec_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS dye_rec_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY dye_rec_master_tran_no (tran_no),
+  KEY dye_rec_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS dye_rec_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  lshort DECIMAL(20,2) NOT NULL DEFAULT 0,
+  shrinkage DECIMAL(20,2) NOT NULL DEFAULT 0,
+  net_qty DECIMAL(20,2) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY dye_rec_det_tran_no (tran_no),
+  KEY dye_rec_det_track_key (track_key),
+  KEY dye_rec_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS print_rec_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY print_rec_master_tran_no (tran_no),
+  KEY print_rec_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS print_rec_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  lshort DECIMAL(20,2) NOT NULL DEFAULT 0,
+  shrinkage DECIMAL(20,2) NOT NULL DEFAULT 0,
+  net_qty DECIMAL(20,2) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY print_rec_det_tran_no (tran_no),
+  KEY print_rec_det_track_key (track_key),
+  KEY print_rec_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS grey_open_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY grey_open_master_tran_no (tran_no),
+  KEY grey_open_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS grey_open_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY grey_open_det_tran_no (tran_no),
+  KEY grey_open_det_track_key (track_key),
+  KEY grey_open_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS trim_open_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY trim_open_master_tran_no (tran_no),
+  KEY trim_open_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS trim_open_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY trim_open_det_tran_no (tran_no),
+  KEY trim_open_det_track_key (track_key),
+  KEY trim_open_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS cut_iss_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY cut_iss_master_tran_no (tran_no),
+  KEY cut_iss_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS cut_iss_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY cut_iss_det_tran_no (tran_no),
+  KEY cut_iss_det_track_key (track_key),
+  KEY cut_iss_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS emb_iss_master (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  tran_date VARCHAR(20) NOT NULL DEFAULT '',
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
+  party VARCHAR(100) NOT NULL DEFAULT '',
+  party_id INT NOT NULL DEFAULT 0,
+  user_time VARCHAR(100) NOT NULL DEFAULT '',
+  PRIMARY KEY (id),
+  UNIQUE KEY emb_iss_master_tran_no (tran_no),
+  KEY emb_iss_master_party_id (party_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS emb_iss_det (
+  id INT NOT NULL AUTO_INCREMENT,
+  tran_no INT NOT NULL DEFAULT 0,
+  sku VARCHAR(100) NOT NULL DEFAULT '',
+  track_code VARCHAR(100) NOT NULL DEFAULT '',
+  item VARCHAR(100) NOT NULL DEFAULT '',
+  item_id INT(10) NOT NULL DEFAULT 0,
+  unit VARCHAR(100) NOT NULL DEFAULT '',
+  qty DECIMAL(18,4) NOT NULL DEFAULT 0,
+  rate DECIMAL(18,4) NOT NULL DEFAULT 0,
+  amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  date VARCHAR(20) NOT NULL DEFAULT '',
+  remark VARCHAR(255) NOT NULL DEFAULT '',
+  color VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  PRIMARY KEY (id),
+  KEY emb_iss_det_tran_no (tran_no),
+  KEY emb_iss_det_track_key (track_key),
+  KEY emb_iss_det_item_id (item_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,0 +1,70 @@
+#include "core/data/doc_number.h"
+
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+
+int next_doc_number(const QString& header_table)
+{
+    const QVariant top =
+        db_value("SELECT MAX(tran_no) FROM `" + table_name(header_table) + "`");
+    return top.isNull() ? 1 : top.toInt() + 1;
+}
+
+DocNumber::DocNumber(const QString& header_table) : table_(table_name(header_table))
+{
+}
+
+int DocNumber::propose()
+{
+    owned_ = 0;
+    return next_doc_number(table_);
+}
+
+void DocNumber::opened(int number)
+{
+    owned_ = number;
+}
+
+QString DocNumber::lock_name() const
+{
+    // Lock names are server-wide and at most 64 characters long.
+    return QString("docno.%1.%2").arg(g_connection.databaseName(), table_).left(64);
+}
+
+NumberClaim DocNumber::claim(int asked) const
+{
+    NumberClaim c;
+    c.asked = asked;
+    // Locking reads see what other workstations committed, whatever snapshot
+    // the surrounding transaction has.
+    const bool taken = db_value("SELECT COUNT(*) FROM `" + table_ +
+                                    "` WHERE tran_no = ? FOR UPDATE",
+                                {asked})
+                           .toInt() > 0;
+    if (taken && owns(asked)) {
+        c.number = asked;
+        c.update = true;
+        return c;
+    }
+    int number = asked;
+    if (taken) {
+        const QVariant top = db_value("SELECT MAX(tran_no) FROM `" + table_ + "` FOR UPDATE");
+        number = top.toInt() + 1;
+    }
+    c.number = number > max_doc_number ? 0 : number;
+    return c;
+}
+
+void DocNumber::finish(const NumberClaim& c)
+{
+    if (c.number == 0) {
+        message_box("Document numbers are exhausted", "Number Limit", Icon::Information);
+        return;
+    }
+    owned_ = c.number;
+    if (c.number != c.asked)
+        message_box(QString("Document No. %1 was saved by another user. This document is saved as No. %2.")
+                        .arg(c.asked)
+                        .arg(c.number),
+                    "Number Changed", Icon::Information);
+}

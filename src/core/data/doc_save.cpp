@@ -1,0 +1,196 @@
+#include "core/data/doc_save.h"
+
+#include "core/data/doc_number.h"
+#include "core/data/order_family.h"
+#include "core/kit/dialogs.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+// A column name as the statement text takes it; anything but a plain name is
+// refused, so no value can reach the text this way.
+QString column(const QString& name)
+{
+    static const QRegularExpression plain("^[A-Za-z_][A-Za-z0-9_]*$");
+    if (!plain.match(name).hasMatch())
+        throw DbError(QString("Unknown column: %1").arg(name));
+    return "`" + name + "`";
+}
+
+bool has_column(const Columns& values, const QString& name)
+{
+    for (const auto& [n, v] : values)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QVariant value_of(const Columns& values, const QString& name)
+{
+    for (const auto& [n, v] : values)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return v;
+    return {};
+}
+
+// Whether `table` (schema spelling) has `name`, asked once per database.
+bool table_has_column(const QString& table, const QString& name)
+{
+    static QHash<QString, bool> known;
+    const QString key = g_connection.databaseName() + "/" + table + "/" + name.toLower();
+    auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return it.value();
+    const bool has = db_value("SELECT COUNT(*) FROM information_schema.columns "
+                              "WHERE table_schema = DATABASE() AND table_name = ? "
+                              "AND column_name = ?",
+                              {table, name})
+                         .toInt() > 0;
+    known.insert(key, has);
+    return has;
+}
+
+QString item_master_of(const QString& line_table)
+{
+    if (const FamilyMember* m = family_member(line_table))
+        return m->item_master;
+    return line_table.trimmed().startsWith("trim_", Qt::CaseInsensitive) ? "trim" : "fabric";
+}
+
+void save_header(const QString& table, const NumberClaim& claim, const Columns& header)
+{
+    QStringList names;
+    QVariantList values;
+    for (const auto& [name, value] : header) {
+        if (name.compare("tran_no", Qt::CaseInsensitive) == 0)
+            continue;
+        names << column(name);
+        values << value;
+    }
+    if (claim.update) {
+        if (names.isEmpty())
+            return;
+        values << claim.number;
+        db_exec("UPDATE `" + table + "` SET " + names.join(" = ?, ") + " = ? WHERE tran_no = ?",
+                values);
+        return;
+    }
+    names.prepend("tran_no");
+    values.prepend(claim.number);
+    db_insert("INSERT INTO `" + table + "` (" + names.join(", ") + ") VALUES (" +
+                  placeholders(names.size()) + ")",
+              values);
+}
+
+} // namespace
+
+int save_document(DocNumber& doc, int number, const Columns& header, const QString& line_table,
+                  const Columns& line)
+{
+    NumberClaim claim;
+    {
+        NamedLock lock(doc.lock_name());
+        Transaction transaction;
+        claim = doc.claim(number);
+        if (claim.number != 0) {
+            save_header(doc.header_table(), claim, header);
+            if (!line.empty())
+                insert_doc_line(line_table, claim.number, line);
+            transaction.commit();
+        }
+    }
+    // Told after the lock is released, so no other workstation waits on the message.
+    doc.finish(claim);
+    return claim.number;
+}
+
+qlonglong insert_doc_line(const QString& line_table, int number, const Columns& line)
+{
+    const QString table = table_name(line_table);
+    QStringList names{"tran_no"};
+    QStringList marks{"?"};
+    QVariantList values{number};
+    for (const auto& [name, value] : line) {
+        if (name.compare("tran_no", Qt::CaseInsensitive) == 0)
+            continue;
+        names << column(name);
+        marks << "?";
+        values << value;
+    }
+    if (has_column(line, "item") && !has_column(line, "item_id") &&
+        table_has_column(table, "item_id")) {
+        names << "item_id";
+        marks << "COALESCE((SELECT MIN(id) FROM `" + table_name(item_master_of(table)) +
+                     "` WHERE UPPER(TRIM(name)) = UPPER(TRIM(?))), 0)";
+        values << value_of(line, "item").toString();
+    }
+    return db_insert("INSERT INTO `" + table + "` (" + names.join(", ") + ") VALUES (" +
+                         marks.join(", ") + ")",
+                     values);
+}
+
+int update_doc_line(const QString& line_table, int id, const Columns& values)
+{
+    if (id <= 0 || values.empty())
+        return 0;
+    QStringList sets;
+    QVariantList bound;
+    for (const auto& [name, value] : values) {
+        sets << column(name) + " = ?";
+        bound << value;
+    }
+    bound << id;
+    return db_exec("UPDATE `" + table_name(line_table) + "` SET " + sets.join(", ") +
+                       " WHERE id = ?",
+                   bound);
+}
+
+int delete_doc_line(const QString& line_table, int id)
+{
+    if (id <= 0)
+        return 0;
+    return db_exec("DELETE FROM `" + table_name(line_table) + "` WHERE id = ?", {id});
+}
+
+int delete_document(const QString& header_table, const QString& line_table, int number)
+{
+    const QString header = table_name(header_table);
+    const QString lines = table_name(line_table);
+    Transaction transaction;
+    int rows = db_exec("DELETE FROM `" + lines + "` WHERE tran_no = ?", {number});
+    rows += db_exec("DELETE FROM `" + header + "` WHERE tran_no = ?", {number});
+    transaction.commit();
+    return rows;
+}
+
+int ask_delete_line(const QString& line_table, int id, const QString& question,
+                    const QString& title)
+{
+    if (id <= 0)
+        return 0;
+    if (!ask_yes_no(question, title))
+        return 0;
+    return delete_doc_line(line_table, id);
+}
+
+bool tell_if_affected(int rows, const QString& text, const QString& title)
+{
+    if (rows <= 0)
+        return false;
+    message_box(text, title, Icon::Information);
+    return true;
+}
+
+std::optional<Row> read_doc_header(const QString& header_table, int number)
+{
+    return db_first("SELECT * FROM `" + table_name(header_table) + "` WHERE tran_no = ?", {number});
+}
+
+Rows read_doc_lines(const QString& line_table, int number)
+{
+    return db_select("SELECT * FROM `" + table_name(line_table) + "` WHERE tran_no = ? ORDER BY id",
+                     {number});
+}

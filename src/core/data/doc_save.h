@@ -1,0 +1,62 @@
+#pragma once
+#include "core/data/db.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class DocNumber;
+
+// Header-and-lines documents: a header row per tran_no and line rows that carry
+// their header's tran_no. Column names are the screen's own literals; every
+// value is a bound parameter, and table names pass through table_name().
+
+// Column name and value pairs of one row ("tran_no" is added by the helpers).
+using Columns = std::vector<std::pair<QString, QVariant>>;
+
+// The Add and Save of a document screen, in one transaction: saves the header
+// under the number the screen shows (updated in place when `doc` owns it, else
+// inserted under the number claimed, see doc_number.h) and, when `line` is not
+// empty, inserts one line into `line_table` with the header's tran_no. Returns
+// the number the document was saved under (the screen shows it), or 0 when the
+// number was refused ("Number Limit"; nothing written). A failed statement
+// throws DbError and leaves nothing written. Call it outside any other
+// Transaction: the number lock must outlive the commit.
+int save_document(DocNumber& doc, int number, const Columns& header,
+                  const QString& line_table = {}, const Columns& line = {});
+
+// Inserts one line with tran_no `number`; returns its id. When the table has
+// `item_id`, the line names an `item` and gives no item_id itself, item_id is
+// set to the id of the item of that name (trimmed, upper-cased) in `trim` for
+// the trim tables of the order family, else in `fabric`; 0 for an unknown name.
+// Part of the caller's transaction.
+qlonglong insert_doc_line(const QString& line_table, int number, const Columns& line);
+
+// Updates the listed columns of the line `id`; the rows matched. An id of 0 or
+// less (a caption, empty or total row of a grid) names no line: nothing runs, 0.
+int update_doc_line(const QString& line_table, int id, const Columns& values);
+
+// Deletes the line `id`; the rows deleted (0 for an id of 0 or less, without a
+// statement).
+int delete_doc_line(const QString& line_table, int id);
+
+// Deletes the header `number` and every line with that tran_no, in one
+// transaction; the rows deleted, header and lines together.
+int delete_document(const QString& header_table, const QString& line_table, int number);
+
+// The Delete key on a lines grid: for a row that names a line (id > 0) asks
+// `question` / `title` (Yes/No) and on Yes deletes the line; a row without an
+// id asks nothing and deletes nothing. Returns the rows deleted.
+int ask_delete_line(const QString& line_table, int id, const QString& question,
+                    const QString& title);
+
+// Shows `text` / `title` (information icon) only when `rows` is above 0, so
+// "Deleted" or "Updated" is said only when a row was really affected. Returns
+// whether it was.
+bool tell_if_affected(int rows, const QString& text, const QString& title);
+
+// The header row `number`, and its lines in the order of their ids.
+std::optional<Row> read_doc_header(const QString& header_table, int number);
+Rows read_doc_lines(const QString& line_table, int number);

@@ -1,0 +1,45 @@
+#include "core/data/master_table.h"
+
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+
+QString master_table(const QString& name, const QStringList& allowed)
+{
+    for (const QString& a : allowed)
+        if (a.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return table_name(a);
+    throw DbError(QString("Unknown table: %1").arg(name));
+}
+
+QString duplicate_lock_name(const QString& table)
+{
+    // Lock names are server-wide and at most 64 characters long.
+    return QString("names.%1.%2").arg(g_connection.databaseName(), table_name(table)).left(64);
+}
+
+bool insert_unless_duplicate(const QString& table, const QString& name, const QString& insert_sql,
+                             const QVariantList& insert_values, const QString& scope,
+                             const QVariantList& scope_values)
+{
+    const QString t = table_name(table);
+    bool duplicate = false;
+    {
+        NamedLock lock(duplicate_lock_name(t));
+        Transaction transaction;
+        QString sql = "SELECT COUNT(*) FROM `" + t + "` WHERE TRIM(UPPER(name)) = TRIM(UPPER(?))";
+        QVariantList values{name};
+        if (!scope.isEmpty()) {
+            sql += " AND (" + scope + ")";
+            values += scope_values;
+        }
+        duplicate = db_value(sql, values).toInt() > 0;
+        if (!duplicate) {
+            db_insert(insert_sql, insert_values);
+            transaction.commit();
+        }
+    }
+    // Told after the lock is released, so no other workstation waits on the message.
+    if (duplicate)
+        message_box("Entry Already Exist", "Duplicate Entry", Icon::Information);
+    return !duplicate;
+}

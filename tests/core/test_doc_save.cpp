@@ -1,0 +1,175 @@
+#include "core/data/doc_number.h"
+#include "core/data/doc_save.h"
+#include "support/harness.h"
+
+// Header-and-lines saves: one transaction per user action, deletes that report
+// the rows they really removed, and the item id filled from the item masters.
+
+namespace {
+
+class DocSave : public ErpTest {};
+
+int add_item(const QString& master, const QString& name)
+{
+    return static_cast<int>(
+        db_insert("INSERT INTO `" + master + "` (name, unit) VALUES (?, 'MTR')", {name}));
+}
+
+int saved_line(const QString& lines, int number, const QString& item)
+{
+    return static_cast<int>(
+        db_value("SELECT MAX(id) FROM `" + lines + "` WHERE tran_no = ? AND item = ?", {number, item})
+            .toInt());
+}
+
+} // namespace
+
+TEST_F(DocSave, AFailedLineLeavesNeitherHeaderNorLine)
+{
+    DocNumber doc("grey_po_master");
+    const int number = doc.propose();
+    // The line's quantity is no number: the server refuses the line after the
+    // header statement has run.
+    EXPECT_THROW(save_document(doc, number, {{"tran_date", "14/12/2026"}, {"party", "Sri Fabrics"}},
+                               "grey_po_det", {{"item", "Rib"}, {"tot_qty", "many"}}),
+                 DbError);
+    EXPECT_EQ(count_rows("grey_po_master"), 0);
+    EXPECT_EQ(count_rows("grey_po_det"), 0);
+    EXPECT_EQ(doc.owned(), 0);
+
+    // A saved document keeps its header as it was when a later Add fails.
+    ASSERT_EQ(save_document(doc, number, {{"party", "Sri Fabrics"}}, "grey_po_det",
+                            {{"item", "Rib"}, {"tot_qty", 10}}),
+              number);
+    EXPECT_THROW(save_document(doc, number, {{"party", "Renamed"}}, "grey_po_det",
+                               {{"item", "Lycra"}, {"no_such_column", 1}}),
+                 DbError);
+    EXPECT_EQ(first_text("SELECT party FROM grey_po_master WHERE tran_no = ?", {number}), "Sri Fabrics");
+    EXPECT_EQ(count_rows("grey_po_det"), 1);
+}
+
+TEST_F(DocSave, ColumnNamesThatAreNotPlainNamesAreRefused)
+{
+    DocNumber doc("trim_po_master");
+    EXPECT_THROW(save_document(doc, 1, {{"party = 'x', party_id", 1}}), DbError);
+    EXPECT_THROW(save_document(doc, 1, {{"party", "A"}}, "trim_po_det; DELETE FROM trim",
+                               {{"item", "Button"}}),
+                 DbError);
+    EXPECT_EQ(count_rows("trim_po_master"), 0);
+}
+
+TEST_F(DocSave, DeletesSayDoneOnlyWhenARowWentAway)
+{
+    DocNumber doc("grey_rec_master");
+    const int number = doc.propose();
+    save_document(doc, number, {{"party", "Sri Fabrics"}}, "grey_rec_det", {{"item", "Rib"}});
+    save_document(doc, number, {{"party", "Sri Fabrics"}}, "grey_rec_det", {{"item", "Lycra"}});
+    const int rib = saved_line("grey_rec_det", number, "Rib");
+    ASSERT_GT(rib, 0);
+
+    struct Case {
+        const char* what;
+        int id;
+        std::optional<bool> answer;  // nullopt: no question may be asked
+        int deleted;
+    };
+    const Case cases[] = {
+        {"caption or empty row", 0, std::nullopt, 0},
+        {"answered No", rib, false, 0},
+        {"answered Yes", rib, true, 1},
+        {"already gone", rib, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.answer == true)
+            dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+        else if (c.answer == false)
+            dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
+        const int rows = ask_delete_line("grey_rec_det", c.id, "Confirm Want to Delete this Entry",
+                                         "Delete Confirmation");
+        EXPECT_EQ(rows, c.deleted);
+        if (c.deleted)
+            dialogs.expect_message("Confirm Deletion", "Deleted", Icon::Information);
+        EXPECT_EQ(tell_if_affected(rows, "Deleted", "Confirm Deletion"), c.deleted > 0);
+        dialogs.verify();
+    }
+    EXPECT_EQ(dialogs.seen().size(), 4u);
+    EXPECT_EQ(count_rows("grey_rec_det"), 1);
+    EXPECT_EQ(count_rows("grey_rec_det", "item = 'Lycra'"), 1);
+}
+
+TEST_F(DocSave, UpdatesByLineIdReportTheRowsMatched)
+{
+    DocNumber doc("trim_rec_master");
+    const int number = doc.propose();
+    save_document(doc, number, {{"party", "Sri Trims"}}, "trim_rec_det", {{"item", "Button"}, {"rate", 2}});
+    const int line = saved_line("trim_rec_det", number, "Button");
+
+    EXPECT_EQ(update_doc_line("trim_rec_det", line, {{"remark", "short by 2"}, {"rate", 3}, {"color", "Bill 17"}}), 1);
+    // Nothing changes, the row still matches.
+    EXPECT_EQ(update_doc_line("trim_rec_det", line, {{"remark", "short by 2"}}), 1);
+    EXPECT_EQ(update_doc_line("trim_rec_det", 0, {{"remark", "x"}}), 0);
+    EXPECT_EQ(update_doc_line("trim_rec_det", line + 100, {{"remark", "x"}}), 0);
+    const Rows lines = read_doc_lines("TRIM_REC_DET", number);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text("remark"), "short by 2");
+    EXPECT_EQ(lines[0].number("rate"), 3.0);
+    EXPECT_EQ(lines[0].text("color"), "Bill 17");
+    EXPECT_EQ(lines[0].number("amt"), 0.0);
+}
+
+TEST_F(DocSave, DeletingADocumentRemovesItsHeaderAndEveryLine)
+{
+    DocNumber doc("dye_po_master");
+    for (int n = 1; n <= 2; ++n) {
+        const int number = doc.propose();
+        for (const char* item : {"Rib", "Lycra", "Single Jersey"})
+            save_document(doc, number, {{"party", QString("Dyer %1").arg(n)}}, "dye_po_det", {{"item", item}});
+    }
+    EXPECT_EQ(delete_document("Dye_Po_Master", "dye_po_det", 1), 4);
+    EXPECT_FALSE(read_doc_header("dye_po_master", 1).has_value());
+    EXPECT_TRUE(read_doc_lines("dye_po_det", 1).empty());
+    EXPECT_EQ(read_doc_header("dye_po_master", 2)->text("party"), "Dyer 2");
+    EXPECT_EQ(read_doc_lines("dye_po_det", 2).size(), 3u);
+    EXPECT_EQ(delete_document("dye_po_master", "dye_po_det", 1), 0);
+}
+
+TEST_F(DocSave, ItemIdIsFilledFromTheItemMasterByName)
+{
+    const int rib = add_item("fabric", "RIB 2X2");
+    add_item("trim", "Rib 2x2");  // a trim of the same name does not count for fabric lines
+    const int button = add_item("trim", "Button 4 Hole");
+    const int jersey = add_item("fabric", "Single Jersey");
+
+    struct Case {
+        const char* lines;
+        QString item;
+        int item_id;
+    };
+    const Case cases[] = {
+        {"grey_po_det", " rib 2x2 ", rib},
+        {"trim_po_det", "BUTTON 4 HOLE", button},
+        {"trim_iss_det", "button 4 hole  ", button},
+        {"cut_iss_det", "Single Jersey", jersey},
+        {"cut_iss_det", "Button 4 Hole", 0},  // issue lines look in the fabric master
+        {"grey_rec_det", "Unknown Cloth", 0},
+        {"trim_po_det", "Single Jersey", 0},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lines) + " " + c.item.toStdString());
+        ++number;
+        const QString header = QString(c.lines).replace("_det", "_master");
+        DocNumber doc(header);
+        ASSERT_EQ(save_document(doc, number, {{"party", "P"}}, c.lines, {{"item", c.item}, {"qty", 1}}), number);
+        const Rows lines = read_doc_lines(c.lines, number);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].integer("item_id"), c.item_id);
+        EXPECT_EQ(lines[0].text("item"), c.item);
+    }
+
+    // A line that brings the id of its picked item keeps it.
+    DocNumber opening("grey_open_master");
+    save_document(opening, 1, {{"party", "Store"}}, "grey_open_det", {{"item", "Rib 2x2"}, {"item_id", 999}});
+    EXPECT_EQ(read_doc_lines("grey_open_det", 1).at(0).integer("item_id"), 999);
+}
