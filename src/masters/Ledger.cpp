@@ -4,6 +4,7 @@
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
 #include "core/app/globals.h"
+#include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
 #include "core/app/screen_host.h"
 
@@ -50,12 +51,10 @@ Ledger::Ledger() : party_master("Ledger", "Ledger", "supplier", "led_list")
 bool Ledger::fill_type_list(int)
 {
     const Rows groups = db_select("SELECT id, name FROM sup_group ORDER BY name, id");
-    cmb_type->clear_items();
+    fill_combo(cmb_type, groups);
     if (groups.empty()) {
         message_box("No Group Defined", "");
         return false;
     }
-    for (const Row& r : groups)
-        cmb_type->add_item(r.text(1), int(r.integer(0)));
     return true;
 }

@@ -5,8 +5,13 @@
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
 #include "core/app/globals.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/job_card_picker.h"
+#include "core/kit/sizes.h"
 #include "core/kit/numbers.h"
 #include "masters/bomm_article_codes.h"
 #include "masters/bomm_costing.h"
@@ -24,20 +29,20 @@
 
 namespace {
 
-const QStringList LINE_CAPTIONS = {"Sno", "Item", "Qty", "Unit", "Rate", "Amt", ""};
-const QStringList SIZE_COLUMNS = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
+// The columns of a line grid: the lines, then their totals after one empty row.
+const QList<GridColumn> LINE_COLUMNS = {
+    {"Sno", 500, {}, CellFormat::Serial},   {"Item", 3500, "item"},
+    {"Qty", 500, "qty", CellFormat::Number}, {"Unit", GridColumn::KEEP_WIDTH, "uom"},
+    {"Rate", 1100, "rate", CellFormat::Amount}, {"Amt", 1100, "amt", CellFormat::Amount},
+    {"", 0, "id"},
+};
+constexpr int QTY_COL = 2;
 constexpr int LINE_ID_COL = 6;
-
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
+constexpr int AMT_COL = 5;
 
 QLabel* label(const QString& name, const QString& caption)
 {
-    return named(new QLabel(caption), name);
+    return make_label(name, caption);
 }
 
 // A white caption on a dark orange band over an entry row.
@@ -62,9 +67,7 @@ QLabel* shaded(const QString& name)
 
 QLineEdit* text_box(const QString& name, int width = 80)
 {
-    QLineEdit* e = named(new QLineEdit, name);
-    e->setFixedWidth(width);
-    return e;
+    return make_text_box(name, 0, width);
 }
 
 // A stored decimal ("1.2500") as the user reads it ("1.25").
@@ -170,15 +173,9 @@ bomm::bomm() : Screen("bomm")
     side->addLayout(buttons);
 
     // Events
-    connect(cmb_job, &ItemCombo::picked, this, [this] {
-        cmb_style->setCurrentIndex(cmb_job->currentIndex());
-        size_plan->clear_grid();
-    });
-    connect(cmb_style, &ItemCombo::picked, this, [this] { keep_job_with_style(); });
-    on_focus_out(cmb_style, [this] {
-        keep_job_with_style();
-        show_bom();
-    });
+    job_cards_ = new JobCardPicker(cmb_job, cmb_style, this);
+    connect(job_cards_, &JobCardPicker::job_chosen, this, [this] { size_plan->clear_grid(); });
+    on_focus_out(cmb_style, [this] { show_bom(); });
     connect(Command4, &QPushButton::clicked, this, guarded([this] {
         size_plan->clear_grid();
         show_bom();
@@ -288,15 +285,7 @@ bool bomm::fill_job_cards()
         message_box("No Sku Found", "Sku Not Found", Icon::Information);
         return false;
     }
-    cmb_style->clear_items();
-    cmb_job->clear_items();
-    for (const Row& r : rows) {
-        const int id = static_cast<int>(r.integer("id"));
-        cmb_style->add_item(r.text("name"), id);
-        cmb_job->add_item(r.text("track_code"), id);
-    }
-    cmb_style->setCurrentIndex(0);
-    cmb_job->setCurrentIndex(0);
+    job_cards_->fill(rows);
     return true;
 }
 
@@ -306,13 +295,10 @@ bool bomm::fill_items(const QString& table, const LineKind& kind)
     const Rows rows = db_select("SELECT id, name, unit FROM " + table_name(table) + " ORDER BY name");
     if (rows.empty())
         return false;
-    kind.items->clear_items();
+    fill_combo(kind.items, rows);
     kind.units->clear();
-    for (const Row& r : rows) {
-        kind.items->add_item(r.text("name"), static_cast<int>(r.integer("id")));
+    for (const Row& r : rows)
         kind.units->append(r.text("unit"));
-    }
-    kind.items->setCurrentIndex(0);
     show_unit(kind);
     return true;
 }
@@ -320,11 +306,6 @@ bool bomm::fill_items(const QString& table, const LineKind& kind)
 void bomm::show_unit(const LineKind& kind)
 {
     kind.unit->setText(kind.units->value(kind.items->chosen_index()));
-}
-
-void bomm::keep_job_with_style()
-{
-    cmb_job->setCurrentIndex(cmb_style->currentIndex());
 }
 
 // ---------------------------------------------------------------- show
@@ -346,60 +327,37 @@ void bomm::show_bom()
 // Fills one line grid: rows 1..n the lines, row n + 2 the totals. Returns the amount total.
 double bomm::show_lines(const LineKind& kind)
 {
-    Grid* g = kind.grid;
-    g->clearContents();
-    g->set_captions(LINE_CAPTIONS);
-    g->set_widths_twips({500, 3500, 500});
-    g->set_width_twips(4, 1100);
-    g->set_width_twips(5, 1100);
-    g->set_width_twips(LINE_ID_COL, 0);
-
     const Rows rows = db_select("SELECT id, " + kind.item_column + " AS item, " + kind.qty_column + " AS qty, uom, " +
                                     kind.rate_column + " AS rate, " + kind.amt_column +
                                     " AS amt FROM bomm WHERE id > 0 AND track_key = UPPER(TRIM(?)) AND " +
                                     kind.qty_column + " <> 0 ORDER BY id",
                                 {shown_job_});
-    const int n = static_cast<int>(rows.size());
-    g->set_data_rows(n == 0 ? 0 : n + 2);
-    double qty_total = 0;
+    GridFillOptions options;
+    options.empty_rows_when_none = 0;
+    options.totals = GridTotals{.after_empty_rows = 1, .summed_columns = {QTY_COL, AMT_COL}};
+    fill_grid(kind.grid, LINE_COLUMNS, rows, options);
     double amt_total = 0;
-    for (int k = 1; k <= n; ++k) {
-        const Row& r = rows[k - 1];
-        g->set_text(k, 0, QString::number(k));
-        g->set_text(k, 1, r.text("item"));
-        g->set_text(k, 2, stored_number(r.text("qty")));
-        g->set_text(k, 3, r.text("uom"));
-        g->set_text(k, 4, format_amount(val(r.text("rate"))));
-        g->set_text(k, 5, format_amount(val(r.text("amt"))));
-        g->set_text(k, LINE_ID_COL, r.text("id"));
-        qty_total += val(r.text("qty"));
+    for (const Row& r : rows)
         amt_total += val(r.text("amt"));
-    }
-    if (n > 0) {
-        g->set_text(n + 2, 2, format_amount(qty_total));
-        g->set_text(n + 2, 5, format_amount(amt_total));
-    }
     return amt_total;
 }
 
 // The first order line of the job card: pieces per size and their total.
 void bomm::show_order_panel()
 {
-    ogrid->clearContents();
-    const auto line = db_first("SELECT d.xs, d.s, d.m, d.l, d.xl, d.xxl, d.xxxl, d.fs FROM po_master m "
-                               "JOIN po_det d ON d.tran_no = m.tran_no "
-                               "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id LIMIT 1",
-                               {shown_job_});
-    if (!line)
+    ogrid->clear_cells();
+    const Rows line = db_select("SELECT " + size_column_list("d.") + " FROM po_master m "
+                                "JOIN po_det d ON d.tran_no = m.tran_no "
+                                "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id LIMIT 1",
+                                {shown_job_});
+    if (line.empty())
         return;
-    ogrid->set_captions({"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Total"});
-    double total = 0;
-    for (int c = 0; c < SIZE_COLUMNS.size(); ++c) {
-        ogrid->set_text(1, c, stored_number(line->text(c)));
-        total += val(line->text(c));
-    }
-    ogrid->set_text(1, 8, plain_number_text(total));
-    ogrid->set_widths_twips(QList<int>(9, 800));
+    QList<GridColumn> columns;
+    for (int i = 0; i < SIZE_COUNT; ++i)
+        columns.append({size_captions()[i], 800, size_columns()[i], CellFormat::Number});
+    columns.append({"Total", 800, {}, CellFormat::Text,
+                    [](const Row& r) { return plain_number_text(SizeQty::from_row(r).total()); }});
+    fill_grid(ogrid, columns, line);
 }
 
 // ---------------------------------------------------------------- cost roll-up

@@ -7,6 +7,7 @@ class BommArticleCodes;
 class BommSizePlan;
 class Grid;
 class ItemCombo;
+class JobCardPicker;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -115,7 +116,6 @@ private:
     bool fill_job_cards();
     bool fill_items(const QString& table, const LineKind& kind);
     void show_unit(const LineKind& kind);
-    void keep_job_with_style();
 
     void show_bom();
     double show_lines(const LineKind& kind);
@@ -131,6 +131,7 @@ private:
     void save_article_codes();
     void print();
 
+    JobCardPicker* job_cards_;
     QStringList grey_units_;
     QStringList acc_units_;
     QString shown_job_;

@@ -1,7 +1,9 @@
 #include "masters/bomm_article_codes.h"
 
 #include "core/data/db.h"
+#include "core/kit/form_builder.h"
 #include "core/kit/numbers.h"
+#include "core/kit/sizes.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -9,26 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QStringList SIZE_CAPTIONS = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
-
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-} // namespace
 
 BommArticleCodes::BommArticleCodes(QWidget* parent) : QWidget(parent)
 {
     Label16 = named(new QLabel("StyleWise  Sku Code (IF Applicable)"), "Label16");
     Label16->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 2px; }");
     auto* boxes = new QGridLayout;
-    for (int i = 0; i < 8; ++i) {
-        boxes->addWidget(new QLabel(SIZE_CAPTIONS[i]), 0, i, Qt::AlignHCenter);
+    for (int i = 0; i < SIZE_COUNT; ++i) {
+        boxes->addWidget(new QLabel(size_captions()[i]), 0, i, Qt::AlignHCenter);
         code[i] = named(new QLineEdit, QString("code_%1").arg(i));
         code[i]->setFixedWidth(70);
         boxes->addWidget(code[i], 1, i);
@@ -73,7 +63,7 @@ void BommArticleCodes::show_article_codes(const QString& job_card)
         return;
     }
     const Row& last = rows.back();
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < SIZE_COUNT; ++i)
         code[i]->setText(last.text(i));
     avg_wt->setText(plain_number_text(val(last.text("avg_wt"))));
     carton_wt_empty->setText(plain_number_text(val(last.text("carton_wt_empty"))));

@@ -4,6 +4,8 @@
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/sizes.h"
 #include "masters/bomm_costing.h"
 
 #include <QCheckBox>
@@ -19,16 +21,8 @@ const QStringList BommSizePlan::KINDS = {"Size Ratio", "Carton Pack", "PPK", "Ad
 
 namespace {
 
-const QStringList SIZE_CAPTIONS = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
 constexpr int TOTAL_COL = 9;
 constexpr int GRID_ROWS = 10;
-
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 } // namespace
 
@@ -56,8 +50,8 @@ BommSizePlan::BommSizePlan(const Grid* order_panel, QWidget* parent) : QWidget(p
     kind_row->addStretch(1);
 
     auto* sizes = new QGridLayout;
-    for (int i = 0; i < 8; ++i) {
-        sizes->addWidget(new QLabel(SIZE_CAPTIONS[i]), 0, i, Qt::AlignHCenter);
+    for (int i = 0; i < SIZE_COUNT; ++i) {
+        sizes->addWidget(new QLabel(size_captions()[i]), 0, i, Qt::AlignHCenter);
         s1[i] = named(new QLineEdit, QString("s1_%1").arg(i));
         s1[i]->setFixedWidth(50);
         sizes->addWidget(s1[i], 1, i);
@@ -92,7 +86,7 @@ void BommSizePlan::reset()
 
 void BommSizePlan::clear_grid()
 {
-    tgrid->clearContents();
+    tgrid->clear_cells();
 }
 
 void BommSizePlan::show_percentage_box()
@@ -111,19 +105,19 @@ double BommSizePlan::ordered(int size) const
 void BommSizePlan::spread_extra_percentage()
 {
     const double perc = val(t_perc->text());
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < SIZE_COUNT; ++i)
         s1[i]->setText(plain_number_text(percentage_amount(perc, ordered(i))));
 }
 
 void BommSizePlan::show_size_plan(const QString& job_card)
 {
     clear_grid();
-    const Rows rows = db_select("SELECT bomm_seq, xs, s, m, l, xl, xxl, xxxl, fs FROM bomm_det "
+    const Rows rows = db_select("SELECT bomm_seq, " + size_column_list() + " FROM bomm_det "
                                 "WHERE track_key = UPPER(TRIM(?)) ORDER BY bomm_seq, id",
                                 {job_card});
     if (rows.empty())
         return;
-    tgrid->set_captions({"Detail", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Tot"});
+    tgrid->set_captions(QStringList{"Detail"} + size_captions() + QStringList{"Tot"});
     // Each row, and a plan row after the extra pieces, in the rows that follow the captions.
     tgrid->set_data_rows(qMax(GRID_ROWS - 1, static_cast<int>(rows.size()) * 2));
 
@@ -132,7 +126,7 @@ void BommSizePlan::show_size_plan(const QString& job_card)
     for (const Row& row : rows) {
         const int kind = static_cast<int>(row.integer("bomm_seq"));
         tgrid->set_text(r, 0, KINDS.value(kind));
-        for (int c = 1; c <= 8; ++c)
+        for (int c = 1; c <= SIZE_COUNT; ++c)
             tgrid->set_text(r, c, plain_number_text(val(row.text(c))));
         if (kind == EXTRA_KIND)
             plan = ++r;
@@ -140,12 +134,12 @@ void BommSizePlan::show_size_plan(const QString& job_card)
     }
     if (plan > 0) {
         tgrid->set_text(plan, 0, "Plan Qty.");
-        for (int c = 1; c <= 8; ++c)
+        for (int c = 1; c <= SIZE_COUNT; ++c)
             tgrid->set_text(plan, c, plain_number_text(val(tgrid->text(plan - 1, c)) + ordered(c - 1)));
     }
     for (int filled = 1; filled < r; ++filled) {
         double total = 0;
-        for (int c = 1; c <= 8; ++c)
+        for (int c = 1; c <= SIZE_COUNT; ++c)
             total += val(tgrid->text(filled, c));
         tgrid->set_text(filled, TOTAL_COL, plain_number_text(total));
     }

@@ -1,6 +1,7 @@
 #include "masters/buyer.h"
 
 #include "core/data/db.h"
+#include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
 
 #include <QLineEdit>
@@ -43,9 +44,6 @@ bool buyer::fill_type_list(int editing_id)
     const Rows mains = db_select("SELECT id, name FROM buyer WHERE LENGTH(name) > 0 AND type = 0 AND id <> ? "
                                  "ORDER BY name, id",
                                  {editing_id});
-    cmb_type->clear_items();
-    cmb_type->add_item("<Main>", 0);
-    for (const Row& r : mains)
-        cmb_type->add_item(r.text(1), int(r.integer(0)));
+    fill_combo(cmb_type, mains, "name", "id", ComboEntry{"<Main>", 0});
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/kit/dialogs.h"
 #include "core/app/globals.h"
 #include "core/kit/grid.h"
+#include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
 #include "core/data/master_table.h"
 
@@ -26,16 +27,6 @@ void choose_by_text(ItemCombo* box, const QString& text)
             found = i;
     if (found >= 0)
         box->select_id(box->id_at(found));
-}
-
-// Unit and category entries keep their record id; ids are unique, so choosing
-// by id chooses that very entry.
-void fill_box(ItemCombo* box, const Rows& rows)
-{
-    box->clear_items();
-    for (const Row& r : rows)
-        box->add_item(r.text(1), int(r.integer(0)));
-    box->select_id(box->id_at(0));
 }
 
 } // namespace
@@ -88,29 +79,31 @@ void fabric::fill_list()
         message_box("No Unit Master Defined", "Unit Master", Icon::Information);
         return;
     }
-    fill_box(cmb_unit, units);
+    fill_combo(cmb_unit, units);
 
     const Rows groups =
-        db_select("SELECT id, TRIM(name) FROM `" + group_table_ + "` ORDER BY TRIM(name)");
+        db_select("SELECT id, TRIM(name) AS name FROM `" + group_table_ + "` ORDER BY TRIM(name)");
     if (groups.empty()) {
         message_box("No Group Defined", "Group Undefined", Icon::Information);
         return;
     }
-    fill_box(cmb_grp, groups);
+    fill_combo(cmb_grp, groups);
 
     const Rows items = db_select("SELECT id, name, unit, unit_id, width, categ, ocp FROM `" + table_ +
                                  "` ORDER BY TRIM(name)");
-    start_list({"Sno", "ID", "Name", "Unit", "", "Width", "Categ", "OCP"},
-               {800, 800, 4500, -1, 0, -1, 3500, 3500}, int(items.size()));
-    for (int k = 1; k <= int(items.size()); ++k) {
-        const Row& r = items[k - 1];
-        g->set_text(k, 0, QString::number(k));
-        for (int c = 1; c <= 5; ++c)
-            g->set_text(k, c, r.text(c - 1));
-        const qlonglong ocp = r.integer(6);
-        g->set_text(k, 6, r.text(5));
-        g->set_text(k, 7, ocp >= 0 && ocp < OCP_TEXTS.size() ? OCP_TEXTS[int(ocp)] : QString());
-    }
+    const auto ocp_text = [](const Row& r) {
+        const qlonglong ocp = r.integer("ocp");
+        return ocp >= 0 && ocp < OCP_TEXTS.size() ? OCP_TEXTS[int(ocp)] : QString();
+    };
+    show_list({{"Sno", 800, {}, CellFormat::Serial},
+               {"ID", 800, "id"},
+               {"Name", 4500, "name"},
+               {"Unit", GridColumn::KEEP_WIDTH, "unit"},
+               {"", 0, "unit_id"},
+               {"Width", GridColumn::KEEP_WIDTH, "width"},
+               {"Categ", 3500, "categ"},
+               {"OCP", 3500, {}, CellFormat::Text, ocp_text}},
+              items);
 }
 
 QVariantList fabric::item_values() const

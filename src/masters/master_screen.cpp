@@ -61,20 +61,14 @@ void MasterScreen::place_controls(QFormLayout* fields)
     layout->setRowStretch(1, 1);
 }
 
-void MasterScreen::start_list(const QStringList& captions, const QList<int>& widths, int records)
+void MasterScreen::show_list(const QList<GridColumn>& columns, const Rows& records)
 {
-    g->clear_rows();
-    g->set_captions(captions);
-    // A negative width keeps the grid's own width for that column.
+    fill_grid(g, columns, records, {.empty_rows = 2, .empty_rows_when_none = 1});
     int total = 0;
-    for (int c = 0; c < widths.size() && c < captions.size(); ++c) {
-        if (widths[c] >= 0)
-            g->set_width_twips(c, widths[c]);
+    for (int c = 0; c < columns.size(); ++c)
         total += g->isColumnHidden(c) ? 0 : g->columnWidth(c);
-    }
     // Wide enough for its columns, within reason: a wider list scrolls.
     g->setMinimumWidth(qMin(total + 40, 900));
-    g->set_data_rows(records > 0 ? records + 2 : 1);
 }
 
 void MasterScreen::save()

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/kit/grid_fill.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -51,9 +52,9 @@ protected:
     // Empties the boxes after a successful update.
     virtual void clear_after_update() = 0;
 
-    // Starts a new list: captions, widths and rows for `records` records followed
-    // by two empty rows (one empty row when there is none).
-    void start_list(const QStringList& captions, const QList<int>& widths, int records);
+    // Shows the records in the list: the columns, the records, two empty rows
+    // after them (one empty row when there is none).
+    void show_list(const QList<GridColumn>& columns, const Rows& records);
 
     bool editing() const { return editing_; }
     int edited_id() const { return edited_id_; }

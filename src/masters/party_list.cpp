@@ -5,6 +5,7 @@
 #include "core/kit/dialogs.h"
 #include "core/app/globals.h"
 #include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 #include "core/app/screen_host.h"
 #include "masters/party_master.h"
 
@@ -86,14 +87,6 @@ void party_list::fill()
     const QString table = table_name(kind_.table);
     db_exec("UPDATE " + table + " SET name = TRIM(name)");
 
-    QStringList captions = party_columns();
-    while (captions.size() < GRID_COLUMNS)
-        captions << QString();
-    grid->clear_rows();
-    grid->set_captions(captions);
-    for (int c = 0; c < GRID_COLUMNS; ++c)
-        grid->set_width_twips(c, c < kind_.widths.size() ? kind_.widths[c] : 0);
-
     const QString order = " ORDER BY p." + sort_column(Combo1->currentText()) + ", p.id";
     // The supplier list shows the group's name where the vendor code is kept;
     // a supplier of no known group shows its vendor code.
@@ -102,21 +95,23 @@ void party_list::fill()
                                       table + " p LEFT JOIN sup_group g ON g.id = p.type" + order)
                           : db_select("SELECT p.* FROM " + table + " p" + order);
 
-    grid->set_data_rows(int(rows.size()) + EMPTY_ROWS_AFTER);
-    if (rows.empty()) {
+    // Every column of the table under its own name, then empty columns up to thirty.
+    QList<GridColumn> columns;
+    for (const QString& name : party_columns())
+        columns.append({name, 0, name});
+    while (columns.size() < GRID_COLUMNS)
+        columns.append({"", 0});
+    for (int c = 0; c < GRID_COLUMNS && c < kind_.widths.size(); ++c)
+        columns[c].width_twips = kind_.widths[c];
+    if (kind_.group_name)
+        columns[VENDOR_CODE_COLUMN].source = "group_name";
+    if (kind_.main_or_branch)
+        columns[MAIN_OR_BRANCH_COLUMN].text_of = [](const Row& r) {
+            return r.integer(TYPE_COLUMN) == 0 ? QStringLiteral("Main") : QStringLiteral("Branch");
+        };
+    fill_grid(grid, columns, rows, {.empty_rows = EMPTY_ROWS_AFTER});
+    if (rows.empty())
         message_box("No Record to Display", "");
-        return;
-    }
-    const int columns = int(party_columns().size());
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const Row& row = rows[r];
-        for (int c = 0; c < columns; ++c)
-            grid->set_text(r + 1, c, row.text(c));
-        if (kind_.group_name)
-            grid->set_text(r + 1, VENDOR_CODE_COLUMN, row.text("group_name"));
-        if (kind_.main_or_branch)
-            grid->set_text(r + 1, MAIN_OR_BRANCH_COLUMN, row.integer(TYPE_COLUMN) == 0 ? "Main" : "Branch");
-    }
 }
 
 // The caption row and the empty rows after the records open nothing.

@@ -159,18 +159,6 @@ bool party_master::load()
     return fill_type_list(shown_id_);
 }
 
-bool party_master::event(QEvent* e)
-{
-    if (e->type() != QEvent::WindowActivate)
-        return Screen::event(e);
-    // Screen::event runs activate() here only when the user comes back from
-    // another window of the program; an opener runs it through the host.
-    returning_ = true;
-    const bool handled = Screen::event(e);
-    returning_ = false;
-    return handled;
-}
-
 void party_master::activate()
 {
     // The type the list keeps after the refill: the one chosen now, the
@@ -178,7 +166,7 @@ void party_master::activate()
     std::optional<int> keep_type;
     if (cmb_type->chosen_index() >= 0)
         keep_type = cmb_type->current_id();
-    if (!returning_)
+    if (activation() == Activation::Opened)
         take_hand_over(keep_type);
 
     if (!fill_type_list(shown_id_)) {

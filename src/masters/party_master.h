@@ -39,7 +39,6 @@ public:
 protected:
     party_master(const QString& name, const QString& design_caption, const QString& table,
                  const QString& list_screen);
-    bool event(QEvent* e) override;
 
     // Refills cmb_type from its table; `editing_id` is the record shown (0 for
     // a new party). False when the screen cannot be used (the user was told).
@@ -78,5 +77,4 @@ private:
     QGridLayout* fields_[2] = {nullptr, nullptr};  // the panel's two columns of fields
     QList<QWidget*> tab_chain_;
     int shown_id_ = 0;         // the record being edited; 0 in new-record mode
-    bool returning_ = false;   // activation by coming back from another window
 };

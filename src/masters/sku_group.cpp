@@ -34,13 +34,7 @@ bool sku_group::load()
 void sku_group::fill_list()
 {
     const Rows rows = db_select("SELECT id, name FROM `" + table_ + "` ORDER BY name");
-    start_list({"Sno", "ID", "Name"}, {800, 800, 2500}, int(rows.size()));
-    for (int k = 1; k <= int(rows.size()); ++k) {
-        const Row& r = rows[k - 1];
-        g->set_text(k, 0, QString::number(k));
-        g->set_text(k, 1, r.text(0));
-        g->set_text(k, 2, r.text(1));
-    }
+    show_list({{"Sno", 800, {}, CellFormat::Serial}, {"ID", 800, "id"}, {"Name", 2500, "name"}}, rows);
 }
 
 void sku_group::add_record()

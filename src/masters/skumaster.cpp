@@ -6,6 +6,8 @@
 #include "core/print/excel.h"
 #include "core/app/globals.h"
 #include "core/kit/grid.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/grid_fill.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
 #include "core/app/paths.h"
@@ -62,15 +64,10 @@ QPushButton* make_button(const QString& name, const QString& caption, QWidget* p
 // Fills a list from its table; false (after telling the user) when the table has no row.
 bool fill_list(ItemCombo* list, const QString& sql, const QString& text, const QString& title)
 {
-    list->clear_items();
-    const Rows rows = db_select(sql);
-    if (rows.empty()) {
+    if (fill_combo_from(list, sql) == 0) {
         message_box(text, title, Icon::Information);
         return false;
     }
-    for (const Row& r : rows)
-        list->add_item(r.text("name"), int(r.integer("id")));
-    list->setCurrentIndex(0);
     return true;
 }
 
@@ -246,24 +243,19 @@ void skumaster::refresh_style_master()
 
 void skumaster::fill_grid()
 {
-    g->clear_rows();
-    g->set_captions({"Sno", "ID", "Style No", "Category", "Buyer", "Brand", "Desc", "pty_code", "EAN", "HSN",
-                     "Job Code", "GST %", "Image Link", "color"});
-    g->set_widths_twips({800, 800, 2500});
     const Rows rows = db_select("SELECT id, name, categ, buyer, brand, detail, pcode, eancode, hsncode, "
                                 "track_code, gst_p, path1, color FROM sku" +
                                 style_sort_order(cmb_sort));
+    constexpr int KEEP = GridColumn::KEEP_WIDTH;
     // the styles and two empty rows; one empty row when there is no style
-    g->set_data_rows(rows.empty() ? 1 : int(rows.size()) + 2);
-    const int gst_column = 11;
-    for (int r = 1; r <= int(rows.size()); ++r) {
-        const Row& row = rows[r - 1];
-        g->set_text(r, 0, QString::number(r));
-        for (int c = 1; c <= 13; ++c) {
-            const QString text = row.text(c - 1);
-            g->set_text(r, c, c == gst_column ? style_number_text(text) : text);
-        }
-    }
+    ::fill_grid(g,
+              {{"Sno", 800, {}, CellFormat::Serial}, {"ID", 800, "id"}, {"Style No", 2500, "name"},
+               {"Category", KEEP, "categ"}, {"Buyer", KEEP, "buyer"}, {"Brand", KEEP, "brand"},
+               {"Desc", KEEP, "detail"}, {"pty_code", KEEP, "pcode"}, {"EAN", KEEP, "eancode"},
+               {"HSN", KEEP, "hsncode"}, {"Job Code", KEEP, "track_code"},
+               {"GST %", KEEP, "gst_p", CellFormat::Number}, {"Image Link", KEEP, "path1"},
+               {"color", KEEP, "color"}},
+              rows, {.empty_rows = 2, .empty_rows_when_none = 1});
 }
 
 QVariantList skumaster::entry_values() const

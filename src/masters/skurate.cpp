@@ -5,6 +5,7 @@
 #include "core/kit/dialogs.h"
 #include "core/app/globals.h"
 #include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
 #include "core/app/paths.h"
@@ -143,30 +144,20 @@ bool skurate::load()
 
 void skurate::fill_rate_grid()
 {
-    g->clear_rows();
-    g->set_captions({"Sno", "ID", "Style No", "Category", "Buyer", "Brand", "Desc", "Cuting Rate", "Stich Rate",
-                     "Press Rate", "Pack Rate", "job Card", "", ""});
-    g->set_widths_twips({800, 0, 2500, 2500, 2500});
     const Rows rows = db_select("SELECT id, name, categ, buyer, brand, cut_rate, st_rate, pr_rate, pk_rate, "
                                 "track_code, color FROM sku" +
                                 style_sort_order(cmb_sort));
+    constexpr int KEEP = GridColumn::KEEP_WIDTH;
     // the styles and two empty rows; one empty row when there is no style
-    g->set_data_rows(rows.empty() ? 1 : int(rows.size()) + 2);
-    for (int r = 1; r <= int(rows.size()); ++r) {
-        const Row& row = rows[r - 1];
-        g->set_text(r, 0, QString::number(r));
-        g->set_text(r, 1, row.text("id"));
-        g->set_text(r, 2, row.text("name"));
-        g->set_text(r, 3, row.text("categ"));
-        g->set_text(r, 4, row.text("buyer"));
-        g->set_text(r, 5, row.text("brand"));
-        g->set_text(r, 7, style_number_text(row.text("cut_rate")));
-        g->set_text(r, 8, style_number_text(row.text("st_rate")));
-        g->set_text(r, 9, style_number_text(row.text("pr_rate")));
-        g->set_text(r, 10, style_number_text(row.text("pk_rate")));
-        g->set_text(r, 11, row.text("track_code"));
-        g->set_text(r, 12, row.text("color"));
-    }
+    fill_grid(g,
+              {{"Sno", 800, {}, CellFormat::Serial}, {"ID", 0, "id"}, {"Style No", 2500, "name"},
+               {"Category", 2500, "categ"}, {"Buyer", 2500, "buyer"}, {"Brand", KEEP, "brand"},
+               {"Desc", KEEP}, {"Cuting Rate", KEEP, "cut_rate", CellFormat::Number},
+               {"Stich Rate", KEEP, "st_rate", CellFormat::Number},
+               {"Press Rate", KEEP, "pr_rate", CellFormat::Number},
+               {"Pack Rate", KEEP, "pk_rate", CellFormat::Number}, {"job Card", KEEP, "track_code"},
+               {"", KEEP, "color"}, {""}},
+              rows, {.empty_rows = 2, .empty_rows_when_none = 1});
 }
 
 void skurate::pick_style(int row)

@@ -48,8 +48,3 @@ QLabel* make_picture_box(QWidget* parent)
     box->setScaledContents(true);
     return box;
 }
-
-QString style_number_text(const QString& stored)
-{
-    return plain_number_text(val(stored));
-}

@@ -18,6 +18,3 @@ QString style_sort_order(const ItemCombo* cmb_sort);
 
 // The square picture box of a style screen, its picture stretched to fill it.
 QLabel* make_picture_box(QWidget* parent);
-
-// A number column of sku as the grids show it ("12.5", "0").
-QString style_number_text(const QString& stored);

@@ -4,6 +4,7 @@
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/grid.h"
+#include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
 #include "core/data/master_table.h"
@@ -44,10 +45,7 @@ bool tna::load()
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;  // stays open, with nothing to choose
     }
-    Combo1->clear_items();
-    for (const Row& b : buyers)
-        Combo1->add_item(b.text(1) + " (" + b.text(2) + ")", int(b.integer(0)));
-    Combo1->select_id(Combo1->id_at(0));
+    fill_combo_with(Combo1, buyers, [](const Row& b) { return b.text("name") + " (" + b.text("loc_name") + ")"; });
     fill_list();
     return true;
 }
@@ -64,13 +62,15 @@ void tna::fill_list()
         steps = db_select("SELECT id, name, days, duration, seq, buyer_name FROM tna "
                           "WHERE buyer_id = ? ORDER BY seq, id",
                           {Combo1->current_id()});
-    start_list({"Sno", "ID", "Process Name", "Days", "duration", "Seq", "Buyer", ""},
-               {800, 0, 2500, -1, -1, -1, -1, -1}, int(steps.size()));
-    for (int k = 1; k <= int(steps.size()); ++k) {
-        g->set_text(k, 0, QString::number(k));
-        for (int c = 1; c <= 6; ++c)
-            g->set_text(k, c, steps[k - 1].text(c - 1));
-    }
+    show_list({{"Sno", 800, {}, CellFormat::Serial},
+               {"ID", 0, "id"},
+               {"Process Name", 2500, "name"},
+               {"Days", GridColumn::KEEP_WIDTH, "days"},
+               {"duration", GridColumn::KEEP_WIDTH, "duration"},
+               {"Seq", GridColumn::KEEP_WIDTH, "seq"},
+               {"Buyer", GridColumn::KEEP_WIDTH, "buyer_name"},
+               {""}},
+              steps);
 }
 
 void tna::add_record()

@@ -43,6 +43,17 @@ protected:
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
+    // What the grid paints a cell with (its background, text colour) and how it treats it.
+    QColor back(int row, int col) const
+    {
+        return grid->model()->data(grid->model()->index(row, col), Qt::BackgroundRole).value<QColor>();
+    }
+    QColor fore(int row, int col) const
+    {
+        return grid->model()->data(grid->model()->index(row, col), Qt::ForegroundRole).value<QColor>();
+    }
+    Qt::ItemFlags flags(int row, int col) const { return grid->model()->flags(grid->model()->index(row, col)); }
+
     std::unique_ptr<Grid> grid;
 };
 
@@ -60,9 +71,9 @@ TEST_F(GridTest, CaptionsAreRowZeroAndRecordsFollow)
     EXPECT_TRUE(grid->horizontalHeader()->isHidden());
     EXPECT_TRUE(grid->verticalHeader()->isHidden());
     // the caption row is grey and cannot be selected
-    EXPECT_NE(grid->item(0, 2)->background().color(), grid->item(1, 2)->background().color());
-    EXPECT_FALSE(grid->item(0, 2)->flags() & Qt::ItemIsSelectable);
-    EXPECT_TRUE(grid->item(1, 2)->flags() & Qt::ItemIsSelectable);
+    EXPECT_NE(back(0, 2), back(1, 2));
+    EXPECT_FALSE(flags(0, 2) & Qt::ItemIsSelectable);
+    EXPECT_TRUE(flags(1, 2) & Qt::ItemIsSelectable);
 }
 
 TEST_F(GridTest, CellsCannotBeEdited)
@@ -158,21 +169,22 @@ TEST_F(GridTest, DoubleClickAndEnterSendTheRow)
 TEST_F(GridTest, TotalCellIsRedWithWhiteText)
 {
     grid->mark_total(5, 2);
-    ASSERT_NE(grid->item(5, 2), nullptr);
     EXPECT_EQ(grid->text(5, 2), "Total");
-    EXPECT_EQ(grid->item(5, 2)->background().color(), QColor(Qt::red));
-    EXPECT_EQ(grid->item(5, 2)->foreground().color(), QColor(Qt::white));
+    EXPECT_EQ(back(5, 2), QColor(Qt::red));
+    EXPECT_EQ(fore(5, 2), QColor(Qt::white));
     // only that cell is marked
-    EXPECT_EQ(grid->item(5, 3), nullptr);
+    EXPECT_FALSE(back(5, 3).isValid());
+    EXPECT_FALSE(fore(5, 3).isValid());
+    EXPECT_EQ(grid->text(5, 3), "");
 }
 
 TEST_F(GridTest, PerCellColours)
 {
     grid->set_back_color(2, 3, QColor(255, 255, 0));
     grid->set_fore_color(2, 2, QColor(0, 0, 255));
-    EXPECT_EQ(grid->item(2, 3)->background().color(), QColor(255, 255, 0));
-    EXPECT_EQ(grid->item(2, 2)->foreground().color(), QColor(0, 0, 255));
-    EXPECT_NE(grid->item(1, 2)->foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(back(2, 3), QColor(255, 255, 0));
+    EXPECT_EQ(fore(2, 2), QColor(0, 0, 255));
+    EXPECT_NE(fore(1, 2), QColor(0, 0, 255));
     EXPECT_EQ(grid->text(2, 2), "Linen");
 }
 

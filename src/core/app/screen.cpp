@@ -18,6 +18,12 @@ void Screen::exit_screen()
     close();
 }
 
+void Screen::run_activate(Activation reason)
+{
+    activation_ = reason;
+    run_guarded([this] { activate(); });
+}
+
 static bool is_own(const QWidget* owner, const QWidget* w)
 {
     for (; w; w = w->parentWidget())
@@ -31,7 +37,7 @@ bool Screen::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate) {
         if (!logically_active_) {
             logically_active_ = true;
-            run_guarded([this] { activate(); });
+            run_activate(Activation::Returned);
         }
     } else if (e->type() == QEvent::WindowDeactivate) {
         // Leaving for one of our own dialogs keeps the screen active, and so

@@ -15,10 +15,18 @@ public:
     // opening it (the screen has told the user why); it is then closed again.
     virtual bool load() { return true; }
 
+    // Why activate() runs: an opener showed the screen (a menu command, a
+    // button of another screen), or the user came back to it from another
+    // window of the program.
+    enum class Activation { Opened, Returned };
+
     // Runs when an opener shows the screen and when the user switches to it
     // from another window of the program; not when one of the screen's own
-    // dialogs or pop-ups closes.
+    // dialogs or pop-ups closes. activation() tells which of the two it is.
     virtual void activate() {}
+
+    // The reason of the activate() running now (or that ran last).
+    Activation activation() const { return activation_; }
 
     // The mode the opener gave (a table name, stage, ...); empty for screens with one mode.
     const QString& mode() const { return mode_; }
@@ -28,6 +36,8 @@ public:
 
     // Used by the host when it shows the screen and runs activate() itself.
     void mark_active() { logically_active_ = true; }
+    // Runs activate() for this reason, guarded.
+    void run_activate(Activation reason);
 
 protected:
     bool event(QEvent* e) override;
@@ -36,4 +46,5 @@ private:
     friend Screen* open_screen(const QString&, const QString&);
     QString mode_;
     bool logically_active_ = false;
+    Activation activation_ = Activation::Opened;
 };

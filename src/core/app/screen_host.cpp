@@ -100,7 +100,7 @@ Screen* show_screen(const QString& name, const QString& mode)
     s->raise();
     s->activateWindow();
     s->mark_active();
-    run_guarded([s] { s->activate(); });
+    s->run_activate(Screen::Activation::Opened);
     return guard.data();
 }
 

@@ -21,8 +21,13 @@ EnterChain& EnterChain::add(QWidget* field, bool up_moves_back)
 
 EnterChain& EnterChain::add(SizeRow* sizes)
 {
-    for (int i = 0; i < SizeRow::COUNT; ++i)
-        add(sizes->box(i), i > 0);
+    bool first = true;
+    for (int i = 0; i < sizes->count(); ++i) {
+        if (sizes->is_hidden(i))
+            continue;
+        add(sizes->box(i), !first);
+        first = false;
+    }
     return *this;
 }
 

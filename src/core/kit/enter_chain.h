@@ -24,7 +24,7 @@ public:
 
     // Appends a field (text box, date box, combo box, button, ...).
     EnterChain& add(QWidget* field, bool up_moves_back = false);
-    // Appends the eight boxes of a size row; Up moves back inside it, never before XS.
+    // Appends the shown boxes of a size row; Up moves back inside it, never before its first box.
     EnterChain& add(SizeRow* sizes);
 
     // Runs step when Enter is pressed on the field (already in the chain), before

@@ -9,8 +9,164 @@ const QColor CAPTION_BACK(212, 208, 200);  // the grey of a fixed caption row
 
 } // namespace
 
-Grid::Grid(QWidget* parent) : QTableWidget(parent)
+// ---------------------------------------------------------------- model
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int GridModel::rowCount(const QModelIndex& parent) const
 {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : columns_;
+}
+
+bool GridModel::inside(int row, int col) const
+{
+    return row >= 0 && col >= 0 && row < rows_.size() && col < columns_;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    const int row = index.row();
+    const int col = index.column();
+    if (!inside(row, col))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return rows_[row].value(col);
+    case Qt::ForegroundRole: {
+        const auto it = fore_.constFind(key(row, col));
+        return it == fore_.constEnd() ? QVariant() : QVariant(*it);
+    }
+    case Qt::BackgroundRole: {
+        const auto it = back_.constFind(key(row, col));
+        if (it != back_.constEnd())
+            return *it;
+        return row == 0 ? QVariant(CAPTION_BACK) : QVariant();
+    }
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return index.row() == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void GridModel::set_size(int rows, int columns)
+{
+    rows = qMax(1, rows);
+    columns = qMax(0, columns);
+    // Rows and columns are inserted and removed, never reset, so the view
+    // keeps the widths and hidden state of the columns that stay.
+    if (columns > columns_) {
+        beginInsertColumns({}, columns_, columns - 1);
+        columns_ = columns;
+        endInsertColumns();
+    } else if (columns < columns_) {
+        beginRemoveColumns({}, columns, columns_ - 1);
+        columns_ = columns;
+        for (QStringList& cells : rows_)
+            if (cells.size() > columns)
+                cells.erase(cells.begin() + columns, cells.end());
+        for (auto* colours : {&fore_, &back_})
+            colours->removeIf([columns](const auto& it) { return int(it.key() & 0xffffffffu) >= columns; });
+        endRemoveColumns();
+    }
+    const int now = int(rows_.size());
+    if (rows > now) {
+        beginInsertRows({}, now, rows - 1);
+        rows_.resize(rows);
+        endInsertRows();
+    } else if (rows < now) {
+        beginRemoveRows({}, rows, now - 1);
+        rows_.resize(rows);
+        for (auto* colours : {&fore_, &back_})
+            colours->removeIf([rows](const auto& it) { return int(it.key() >> 32) >= rows; });
+        endRemoveRows();
+    }
+}
+
+void GridModel::set_text(int row, int col, const QString& text)
+{
+    if (!inside(row, col))
+        return;
+    QStringList& cells = rows_[row];
+    while (cells.size() <= col)
+        cells.append(QString());
+    cells[col] = text;
+    const QModelIndex at = index(row, col);
+    emit dataChanged(at, at, {Qt::DisplayRole});
+}
+
+QString GridModel::text(int row, int col) const
+{
+    return inside(row, col) ? rows_[row].value(col) : QString();
+}
+
+void GridModel::set_fore_color(int row, int col, const QColor& color)
+{
+    if (!inside(row, col))
+        return;
+    fore_.insert(key(row, col), color);
+    const QModelIndex at = index(row, col);
+    emit dataChanged(at, at, {Qt::ForegroundRole});
+}
+
+void GridModel::set_back_color(int row, int col, const QColor& color)
+{
+    if (!inside(row, col))
+        return;
+    back_.insert(key(row, col), color);
+    const QModelIndex at = index(row, col);
+    emit dataChanged(at, at, {Qt::BackgroundRole});
+}
+
+QColor GridModel::fore_color(int row, int col) const
+{
+    return fore_.value(key(row, col));
+}
+
+QColor GridModel::back_color(int row, int col) const
+{
+    return back_.value(key(row, col));
+}
+
+void GridModel::clear_cells()
+{
+    for (QStringList& cells : rows_)
+        cells.clear();
+    fore_.clear();
+    back_.clear();
+    if (!rows_.isEmpty() && columns_ > 0)
+        emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, columns_ - 1));
+}
+
+void GridModel::set_data(const QList<QStringList>& rows, int empty_after)
+{
+    set_size(1 + int(rows.size()) + qMax(0, empty_after), columns_);
+    for (int i = 0; i < rows.size(); ++i)
+        rows_[1 + i] = rows[i].size() > columns_ ? rows[i].mid(0, columns_) : rows[i];
+    for (int r = 1 + int(rows.size()); r < rows_.size(); ++r)
+        rows_[r].clear();
+    fore_.removeIf([](const auto& it) { return (it.key() >> 32) != 0; });
+    back_.removeIf([](const auto& it) { return (it.key() >> 32) != 0; });
+    if (rows_.size() > 1 && columns_ > 0)
+        emit dataChanged(index(1, 0), index(int(rows_.size()) - 1, columns_ - 1));
+}
+
+// ---------------------------------------------------------------- grid
+
+Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
+{
+    setModel(model_);
+    model_->set_size(1, 0);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);  // narrow columns keep their twip width
@@ -20,20 +176,22 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    setRowCount(1);
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row >= 1)
-            emit double_clicked_row(row);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.row() >= 1)
+            emit double_clicked_row(index.row());
     });
 }
 
 void Grid::set_captions(const QStringList& captions)
 {
     setColumnCount(captions.size());
-    if (rowCount() < 1)
-        setRowCount(1);
     for (int c = 0; c < captions.size(); ++c)
         set_text(0, c, captions[c]);
+}
+
+void Grid::setColumnCount(int columns)
+{
+    model_->set_size(rowCount(), columns);
 }
 
 void Grid::set_widths_twips(const QList<int>& widths)
@@ -59,38 +217,32 @@ int Grid::width_twips(int col) const
 
 void Grid::set_data_rows(int n)
 {
-    setRowCount(1 + qMax(0, n));
+    model_->set_size(1 + qMax(0, n), columnCount());
 }
 
 void Grid::clear_rows()
 {
-    setRowCount(1);
+    model_->set_size(1, columnCount());
 }
 
-QTableWidgetItem* Grid::cell(int row, int col)
+void Grid::clear_cells()
 {
-    QTableWidgetItem* it = item(row, col);
-    if (!it) {
-        it = new QTableWidgetItem;
-        it->setFlags(row == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (row == 0)
-            it->setBackground(CAPTION_BACK);
-        setItem(row, col, it);
-    }
-    return it;
+    model_->clear_cells();
+}
+
+void Grid::set_data(const QList<QStringList>& rows, int empty_after)
+{
+    model_->set_data(rows, empty_after);
 }
 
 void Grid::set_text(int row, int col, const QString& text)
 {
-    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
-        return;
-    cell(row, col)->setText(text);
+    model_->set_text(row, col, text);
 }
 
 QString Grid::text(int row, int col) const
 {
-    const QTableWidgetItem* it = item(row, col);
-    return it ? it->text() : QString();
+    return model_->text(row, col);
 }
 
 int Grid::id_at(int row) const
@@ -102,14 +254,22 @@ int Grid::id_at(int row) const
 
 void Grid::set_fore_color(int row, int col, const QColor& color)
 {
-    if (row >= 0 && col >= 0 && row < rowCount() && col < columnCount())
-        cell(row, col)->setForeground(color);
+    model_->set_fore_color(row, col, color);
 }
 
 void Grid::set_back_color(int row, int col, const QColor& color)
 {
-    if (row >= 0 && col >= 0 && row < rowCount() && col < columnCount())
-        cell(row, col)->setBackground(color);
+    model_->set_back_color(row, col, color);
+}
+
+QColor Grid::fore_color(int row, int col) const
+{
+    return model_->fore_color(row, col);
+}
+
+QColor Grid::back_color(int row, int col) const
+{
+    return model_->back_color(row, col);
 }
 
 void Grid::mark_total(int row, int col)
@@ -126,15 +286,27 @@ void Grid::select_row(int row)
     int col = 0;
     while (col < columnCount() - 1 && isColumnHidden(col))
         ++col;
-    setCurrentCell(row, col);
+    const QModelIndex at = model_->index(row, col);
+    setCurrentIndex(at);
     selectRow(row);
-    scrollToItem(item(row, col));
+    scrollTo(at);
 }
 
 int Grid::current_data_row() const
 {
     const int row = currentRow();
     return row >= 1 ? row : -1;
+}
+
+int Grid::currentRow() const
+{
+    const QModelIndex at = currentIndex();
+    return at.isValid() ? at.row() : -1;
+}
+
+void Grid::setCurrentCell(int row, int col)
+{
+    setCurrentIndex(model_->index(row, col));
 }
 
 void Grid::keyPressEvent(QKeyEvent* event)
@@ -152,6 +324,6 @@ void Grid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     default:
-        QTableWidget::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
     }
 }

@@ -1,23 +1,61 @@
 #pragma once
+#include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
+#include <QVector>
+
+// The cells of a Grid: texts row by row and the few colours a screen sets.
+// Row 0 holds the captions and is grey and not selectable.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void set_size(int rows, int columns);
+    void set_text(int row, int col, const QString& text);
+    QString text(int row, int col) const;
+    void set_fore_color(int row, int col, const QColor& color);
+    void set_back_color(int row, int col, const QColor& color);
+    QColor fore_color(int row, int col) const;
+    QColor back_color(int row, int col) const;
+    // Empties every cell (captions too) and drops the colours; the size stays.
+    void clear_cells();
+    // Replaces the data rows in one step: row 1 + i gets rows[i] (cut to the
+    // column count), then `empty_after` empty rows; the captions stay.
+    void set_data(const QList<QStringList>& rows, int empty_after);
+
+private:
+    bool inside(int row, int col) const;
+    static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
+
+    int columns_ = 0;
+    QVector<QStringList> rows_;  // one list per row, possibly shorter than the column count
+    QHash<quint64, QColor> fore_;
+    QHash<quint64, QColor> back_;
+};
 
 // A read-only list grid. Row 0 is a real row holding the captions (grey, not
 // selectable), so cell (0, c) reads as the caption of column c; records start
 // at row 1. By convention column 0 holds the serial number and column 1 the
 // record id (a screen hides it with width 0). Widths are given in twips.
 //
-// Filling:
+// The cells live in a GridModel, no object per cell; fill_grid (grid_fill.h)
+// fills a whole list from query rows in one step. Cell by cell:
 //   g->set_captions({"Sno", "ID", "Name"});
 //   g->set_widths_twips({800, 0, 4500});
 //   g->set_data_rows(rows.size() + 2);       // row count = 1 + n
 //   for (...) g->set_text(r, 2, name);
-// Filling 3000 rows of 20 columns this way takes about a tenth of a second.
 //
 // Signals carry the grid row (always >= 1; the caption row sends nothing).
-class Grid : public QTableWidget {
+class Grid : public QTableView {
     Q_OBJECT
 public:
     static constexpr int TWIPS_PER_PIXEL = 15;
@@ -39,6 +77,14 @@ public:
     int data_rows() const { return rowCount() - 1; }
     // Removes every data row; the captions stay.
     void clear_rows();
+    // Empties every cell, captions included, and drops the colours; the rows stay.
+    void clear_cells();
+    // Replaces the data rows at once: row 1 + i shows rows[i], then `empty_after` empty rows.
+    void set_data(const QList<QStringList>& rows, int empty_after = 0);
+
+    int rowCount() const { return model_->rowCount(); }
+    int columnCount() const { return model_->columnCount(); }
+    void setColumnCount(int columns);
 
     // Writes a cell (the row and column must exist).
     void set_text(int row, int col, const QString& text);
@@ -47,9 +93,12 @@ public:
     // The record id in column 1 of a row; 0 when that cell is empty or no number.
     int id_at(int row) const;
 
-    // Per-cell colours.
+    // Per-cell colours; a cell without its own colour reads an invalid QColor
+    // (the caption row's grey background is the grid's own).
     void set_fore_color(int row, int col, const QColor& color);
     void set_back_color(int row, int col, const QColor& color);
+    QColor fore_color(int row, int col) const;
+    QColor back_color(int row, int col) const;
     // Writes "Total" into the cell, red background with white text.
     void mark_total(int row, int col);
 
@@ -57,6 +106,10 @@ public:
     void select_row(int row);
     // The current data row, or -1 when none is current.
     int current_data_row() const;
+    // The current row (the caption row counts), or -1.
+    int currentRow() const;
+    // Makes a cell current.
+    void setCurrentCell(int row, int col);
 
 signals:
     // The Delete key on the current data row.
@@ -70,5 +123,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QTableWidgetItem* cell(int row, int col);
+    GridModel* model_;
 };

@@ -1,5 +1,7 @@
 #include "core/kit/item_combo.h"
 
+#include "core/kit/combo_fill.h"
+
 ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
 {
     if (mode == Mode::Typing) {
@@ -8,6 +10,8 @@ ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
         setCompleter(nullptr);  // what the user types stays as typed
     }
     setMaxVisibleItems(20);
+    // Sized by a count of characters: measuring thousands of entries is slow.
+    size_combo_by_length(this);
     connect(this, &QComboBox::activated, this, [this](int index) { emit picked(id_at(index)); });
 }
 

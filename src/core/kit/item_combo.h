@@ -11,6 +11,9 @@
 // picked(id) is sent only when the user chooses an entry (mouse, arrow keys,
 // typed first letters), never when the program fills or selects, so a
 // screen's own selection never re-enters its "chosen" handlers.
+//
+// The box is as wide as COMBO_MIN_CHARS characters (size_combo_by_length in
+// combo_fill.h sets another count); it never measures its entries.
 class ItemCombo : public QComboBox {
     Q_OBJECT
 public:

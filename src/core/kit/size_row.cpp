@@ -8,24 +8,55 @@
 #include <QLineEdit>
 #include <QPalette>
 
-const QStringList SizeRow::CAPTIONS = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
+const QStringList SizeRow::CAPTIONS = size_captions();
 
-SizeRow::SizeRow(const QStringList& box_names, const QString& total_name, QWidget* parent)
-    : QWidget(parent)
+QList<SizeBox> SizeRow::standard_boxes(const QStringList& names, const QList<SizeBox>& hidden)
+{
+    QList<SizeBox> boxes;
+    for (int i = 0; i < SIZE_COUNT; ++i)
+        boxes.append({names.value(i), size_captions()[i], false});
+    for (SizeBox box : hidden) {
+        box.hidden = true;
+        boxes.append(box);
+    }
+    return boxes;
+}
+
+SizeRow::SizeRow(const QStringList& box_names, const QString& total_name, QWidget* parent) : QWidget(parent)
+{
+    build(standard_boxes(box_names), total_name);
+}
+
+SizeRow::SizeRow(const QList<SizeBox>& boxes, const QString& total_name, QWidget* parent) : QWidget(parent)
+{
+    build(boxes, total_name);
+}
+
+void SizeRow::build(const QList<SizeBox>& boxes, const QString& total_name)
 {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setHorizontalSpacing(4);
     layout->setVerticalSpacing(1);
     keys_ = new EnterChain(this);
-    for (int i = 0; i < COUNT; ++i) {
+    bool first_shown = true;
+    for (int i = 0; i < boxes.size(); ++i) {
+        auto* caption = new QLabel(boxes[i].caption, this);
         auto* box = new QLineEdit(this);
-        box->setObjectName(box_names.value(i));
-        layout->addWidget(new QLabel(CAPTIONS[i], this), 0, i);
+        box->setObjectName(boxes[i].name);
+        layout->addWidget(caption, 0, i);
         layout->addWidget(box, 1, i);
+        if (boxes[i].hidden) {
+            caption->hide();
+            box->hide();
+        }
         connect(box, &QLineEdit::textChanged, this, &SizeRow::update_total);
         boxes_.append(box);
-        keys_->add(box, i > 0);
+        hidden_.append(boxes[i].hidden);
+        if (!boxes[i].hidden) {
+            keys_->add(box, !first_shown);
+            first_shown = false;
+        }
     }
     total_box_ = new QLineEdit(this);
     total_box_->setObjectName(total_name);
@@ -34,8 +65,8 @@ SizeRow::SizeRow(const QStringList& box_names, const QString& total_name, QWidge
     QPalette shaded = total_box_->palette();  // looks like the display it is
     shaded.setColor(QPalette::Base, shaded.color(QPalette::Window));
     total_box_->setPalette(shaded);
-    layout->addWidget(new QLabel(QStringLiteral("Tot Pc"), this), 0, COUNT);
-    layout->addWidget(total_box_, 1, COUNT);
+    layout->addWidget(new QLabel(QStringLiteral("Tot Pc"), this), 0, int(boxes.size()));
+    layout->addWidget(total_box_, 1, int(boxes.size()));
 }
 
 QList<double> SizeRow::values() const
@@ -46,9 +77,14 @@ QList<double> SizeRow::values() const
     return v;
 }
 
+SizeQty SizeRow::quantities() const
+{
+    return SizeQty(values());
+}
+
 void SizeRow::set_values(const QList<double>& values)
 {
-    for (int i = 0; i < COUNT && i < values.size(); ++i)
+    for (int i = 0; i < count() && i < values.size(); ++i)
         boxes_[i]->setText(plain_number_text(values[i]));
 }
 
@@ -62,8 +98,9 @@ void SizeRow::clear()
 double SizeRow::total() const
 {
     double sum = 0;
-    for (double v : values())
-        sum += v;
+    for (int i = 0; i < count(); ++i)
+        if (!hidden_[i])
+            sum += val(boxes_[i]->text());
     return sum;
 }
 

@@ -1,40 +1,64 @@
 #pragma once
+#include "core/kit/sizes.h"
+
 #include <QList>
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class EnterChain;
 
-// The eight size boxes XS S M L XL XXL XXXL FS, captions above them, and a
-// read-only total box beside them that shows, as the user types, the sum of
-// the boxes read with val() in plain number text ("0" when all are empty).
-// Enter moves to the next box (Enter in FS leaves the focus there unless an
-// EnterChain of the screen carries on), Up to the previous one (never before XS).
+// One size box of a SizeRow: its name, the caption above it, and whether the
+// box (with its caption) is kept hidden.
+struct SizeBox {
+    QString name;
+    QString caption;
+    bool hidden = false;
+};
+
+// A row of size boxes (XS S M L XL XXL XXXL FS, or any list of boxes a screen
+// gives, some of them hidden), captions above them, and a read-only total box
+// beside them that shows, as the user types, the sum of the shown boxes read
+// with val() in plain number text ("0" when all are empty). Enter moves to the
+// next shown box (Enter in the last one leaves the focus there unless an
+// EnterChain of the screen carries on), Up to the previous one (never before the first).
 //
-// The screen names the boxes: new SizeRow({"s1_0", ..., "s1_7"}, "tqty", this).
+// The screen names the boxes: new SizeRow({"s1_0", ..., "s1_7"}, "tqty", this);
+// with hidden boxes: new SizeRow(boxes, "tqty", this), boxes a list of SizeBox.
 class SizeRow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int COUNT = 8;
+    // The count of the standard row of eight.
+    static constexpr int COUNT = SIZE_COUNT;
     // "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"
     static const QStringList CAPTIONS;
 
-    // Names the eight boxes (XS first) and the total box, captioned "Tot Pc".
+    // The eight standard boxes (XS first) named by the screen, and the total box, captioned "Tot Pc".
     SizeRow(const QStringList& box_names, const QString& total_name, QWidget* parent = nullptr);
+    // Any list of boxes, hidden ones included, and the total box.
+    SizeRow(const QList<SizeBox>& boxes, const QString& total_name, QWidget* parent = nullptr);
 
-    // The eight values read with val(), XS first.
+    // The eight standard boxes with these names, followed by `hidden` boxes (names and captions).
+    static QList<SizeBox> standard_boxes(const QStringList& names, const QList<SizeBox>& hidden = {});
+
+    // The number of boxes, hidden ones included.
+    int count() const { return int(boxes_.size()); }
+    // The values of every box read with val(), first box first.
     QList<double> values() const;
-    // Writes up to eight values as plain number text, XS first.
+    // The first eight values as a SizeQty.
+    SizeQty quantities() const;
+    // Writes values as plain number text, first box first (extra values are dropped).
     void set_values(const QList<double>& values);
-    // Empties the eight boxes and the total box.
+    // Empties every box and the total box.
     void clear();
-    // The sum of the eight values.
+    // The sum of the shown boxes.
     double total() const;
 
-    // Box i (0 = XS .. 7 = FS).
+    // Box i (0 = the first); nullptr when there is none.
     QLineEdit* box(int i) const { return boxes_.value(i); }
     const QList<QLineEdit*>& boxes() const { return boxes_; }
+    bool is_hidden(int i) const { return hidden_.value(i, false); }
     QLineEdit* total_box() const { return total_box_; }
 
 signals:
@@ -42,9 +66,11 @@ signals:
     void changed();
 
 private:
+    void build(const QList<SizeBox>& boxes, const QString& total_name);
     void update_total();
 
     QList<QLineEdit*> boxes_;
-    QLineEdit* total_box_;
-    EnterChain* keys_;
+    QList<bool> hidden_;
+    QLineEdit* total_box_ = nullptr;
+    EnterChain* keys_ = nullptr;
 };

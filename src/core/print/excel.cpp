@@ -4,7 +4,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -44,7 +45,7 @@ QString new_workbook_path(QString* error)
 }
 
 // Writes the cells; empty text on success, else the reason.
-QString write_workbook(const QTableWidget* grid, const QString& path)
+QString write_workbook(const QTableView* grid, const QString& path)
 {
     const QByteArray file_name = QFile::encodeName(path);
     lxw_workbook* workbook = workbook_new(file_name.constData());
@@ -54,12 +55,15 @@ QString write_workbook(const QTableWidget* grid, const QString& path)
     QString error;
     if (!sheet)
         error = "cannot add a worksheet";
-    for (int r = 0; error.isEmpty() && r < grid->rowCount(); ++r) {
-        for (int c = 0; c < grid->columnCount(); ++c) {
-            const QTableWidgetItem* item = grid->item(r, c);
-            if (!item || item->text().isEmpty())
+    const QAbstractItemModel* cells = grid->model();
+    const int rows = cells ? cells->rowCount() : 0;
+    const int columns = cells ? cells->columnCount() : 0;
+    for (int r = 0; error.isEmpty() && r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QString cell = cells->data(cells->index(r, c), Qt::DisplayRole).toString();
+            if (cell.isEmpty())
                 continue;
-            const QByteArray text = item->text().toUtf8();
+            const QByteArray text = cell.toUtf8();
             const lxw_error e = worksheet_write_string(sheet, static_cast<lxw_row_t>(r),
                                                        static_cast<lxw_col_t>(c), text.constData(), nullptr);
             if (e != LXW_NO_ERROR) {
@@ -91,7 +95,7 @@ void set_excel_open_handler(std::function<bool(const QString& path)> handler)
     open_handler = std::move(handler);
 }
 
-void export_grid_to_excel(const QTableWidget* grid)
+void export_grid_to_excel(const QTableView* grid)
 {
     if (!grid)
         return;

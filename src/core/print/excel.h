@@ -2,13 +2,13 @@
 #include <QString>
 #include <functional>
 
-class QTableWidget;
+class QTableView;
 
 // Copies every cell of a grid (caption row, serial and hidden columns, empty
 // rows included) into a new .xlsx workbook in the temporary folder, every
 // value as text, grid cell (0, 0) at A1, and opens it with the desktop's
 // program for spreadsheets. A failure is told ("Excel export failed: ...", "Export").
-void export_grid_to_excel(const QTableWidget* grid);
+void export_grid_to_excel(const QTableView* grid);
 
 // The A1-style reference of a cell; rows and columns count from 1:
 // (1, 1) -> "A1", (10, 28) -> "AB10", (7, 702) -> "ZZ7", (1, 703) -> "AAA1".

@@ -1,0 +1,37 @@
+#include "core/kit/combo_fill.h"
+
+#include "core/kit/item_combo.h"
+
+#include <QComboBox>
+
+void size_combo_by_length(QComboBox* combo, int chars)
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(chars);
+}
+
+int fill_combo_with(ItemCombo* combo, const Rows& rows, const std::function<QString(const Row&)>& text_of,
+                    const QString& id_column, const std::optional<ComboEntry>& first)
+{
+    combo->clear_items();
+    if (first)
+        combo->add_item(first->text, first->id);
+    for (const Row& r : rows)
+        combo->add_item(text_of(r), id_column.isEmpty() ? 0 : int(r.integer(id_column)));
+    if (combo->count() > 0)
+        combo->setCurrentIndex(0);
+    return int(rows.size());
+}
+
+int fill_combo(ItemCombo* combo, const Rows& rows, const QString& text_column, const QString& id_column,
+               const std::optional<ComboEntry>& first)
+{
+    return fill_combo_with(
+        combo, rows, [&](const Row& r) { return r.text(text_column); }, id_column, first);
+}
+
+int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& values, const QString& text_column,
+                    const QString& id_column, const std::optional<ComboEntry>& first)
+{
+    return fill_combo(combo, db_select(sql, values), text_column, id_column, first);
+}

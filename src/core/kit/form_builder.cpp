@@ -1,0 +1,91 @@
+#include "core/kit/form_builder.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QLabel* make_label(const QString& name, const QString& caption, QWidget* parent)
+{
+    return named(new QLabel(caption, parent), name);
+}
+
+QLineEdit* make_text_box(const QString& name, int max_length, int width, QWidget* parent)
+{
+    auto* box = named(new QLineEdit(parent), name);
+    if (max_length > 0)
+        box->setMaxLength(max_length);
+    if (width > 0)
+        box->setFixedWidth(width);
+    return box;
+}
+
+QPushButton* make_button(const QString& name, const QString& caption, QWidget* parent)
+{
+    return named(new QPushButton(caption, parent), name);
+}
+
+FormBuilder::FormBuilder(QWidget* panel) : layout_(new QGridLayout(panel)), panel_(panel) {}
+
+FormBuilder::FormBuilder(QGridLayout* layout) : layout_(layout), panel_(layout->parentWidget()) {}
+
+int FormBuilder::rows(int column) const
+{
+    return column >= 0 && column < rows_.size() ? rows_[column] : 0;
+}
+
+int FormBuilder::next_row(int column)
+{
+    if (rows_.size() <= column)
+        rows_.resize(column + 1);
+    return rows_[column]++;
+}
+
+int FormBuilder::lowest_row() const
+{
+    int lowest = 0;
+    for (int r : rows_)
+        lowest = qMax(lowest, r);
+    return lowest;
+}
+
+int FormBuilder::width() const
+{
+    return qMax(2, int(rows_.size()) * 2);
+}
+
+QLabel* FormBuilder::add(const QString& caption, QWidget* box, int column, const QString& label_name)
+{
+    const int row = next_row(column);
+    auto* label = new QLabel(caption, panel_);
+    if (!label_name.isEmpty())
+        label->setObjectName(label_name);
+    layout_->addWidget(label, row, 2 * column);
+    layout_->addWidget(box, row, 2 * column + 1);
+    return label;
+}
+
+void FormBuilder::add_box(QWidget* box, int column)
+{
+    layout_->addWidget(box, next_row(column), 2 * column + 1);
+}
+
+void FormBuilder::add_below(QWidget* widget)
+{
+    if (rows_.isEmpty())
+        rows_.resize(1);
+    const int row = lowest_row();
+    layout_->addWidget(widget, row, 0, 1, width());
+    for (int& r : rows_)
+        r = row + 1;
+}
+
+void FormBuilder::add_below(QLayout* layout)
+{
+    if (rows_.isEmpty())
+        rows_.resize(1);
+    const int row = lowest_row();
+    layout_->addLayout(layout, row, 0, 1, width());
+    for (int& r : rows_)
+        r = row + 1;
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include <QString>
+#include <QVector>
+
+class QGridLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Names a control (its objectName) and hands it back: named(new QLabel, "Label1").
+template <class W>
+W* named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+// A label with its name and caption.
+QLabel* make_label(const QString& name, const QString& caption, QWidget* parent = nullptr);
+// A text box with its name; max_length 0 leaves the box's own limit, width 0 its own width.
+QLineEdit* make_text_box(const QString& name, int max_length = 0, int width = 0, QWidget* parent = nullptr);
+// A push button with its name and caption ("&" marks the access key).
+QPushButton* make_button(const QString& name, const QString& caption, QWidget* parent = nullptr);
+
+// Lays out columns of caption-and-box rows, as entry panels show them:
+//
+//   FormBuilder form(Frame1);
+//   form.add("Style No /SKU Code ", my_name);            // left column, row 0
+//   form.add("Category", cmb_categ);                     // left column, row 1
+//   form.add("Party Code(If Any)", pcode, 1);            // right column, row 0
+//   form.add_below(buttons);                             // a row under every column
+//
+// Column k of the form takes grid columns 2k (captions) and 2k + 1 (boxes).
+class FormBuilder {
+public:
+    // Puts a new grid layout on `panel`.
+    explicit FormBuilder(QWidget* panel);
+    // Adds to an existing grid layout.
+    explicit FormBuilder(QGridLayout* layout);
+
+    // A caption and its box on the next row of form column `column`; the
+    // caption label (named label_name when given) is returned.
+    QLabel* add(const QString& caption, QWidget* box, int column = 0, const QString& label_name = {});
+    // A control in the box place of the next row of `column`, with no caption.
+    void add_box(QWidget* box, int column = 0);
+    // A control (or layout) across every column, under the lowest row so far.
+    void add_below(QWidget* widget);
+    void add_below(QLayout* layout);
+
+    // Rows used so far in `column`.
+    int rows(int column = 0) const;
+    QGridLayout* layout() const { return layout_; }
+
+private:
+    int next_row(int column);
+    int lowest_row() const;
+    int width() const;
+
+    QGridLayout* layout_;
+    QWidget* panel_ = nullptr;
+    QVector<int> rows_;
+};

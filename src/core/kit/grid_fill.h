@@ -1,0 +1,68 @@
+#pragma once
+#include "core/data/db.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class Grid;
+
+// How a cell shows its value.
+enum class CellFormat {
+    Text,    // the stored text as it is
+    Number,  // a plain number: "1.2500" -> "1.25", "" -> "0"
+    Amount,  // two decimals, no digit before the point below 1: 12.5 -> "12.50", 0.5 -> ".50"
+    Serial,  // the record's position in the list, 1 for the first record (no source is read)
+};
+
+// The text of a value in one of the formats (Serial: the value as a whole number).
+QString format_cell(const QString& value, CellFormat format);
+
+// One column of a list grid.
+struct GridColumn {
+    static constexpr int KEEP_WIDTH = -1;
+
+    QString caption;
+    // Width in twips; 0 hides the column (its cells are still filled); KEEP_WIDTH
+    // leaves the width the grid gives the column.
+    int width_twips = KEEP_WIDTH;
+    // Name of the query column shown; empty leaves the cells empty.
+    QString source;
+    CellFormat format = CellFormat::Text;
+    // When set, the cell shows what this returns for the row (source and format unused).
+    std::function<QString(const Row&)> text_of = {};
+};
+
+// A totals row under the records.
+struct GridTotals {
+    // Empty rows between the last record and the totals row.
+    int after_empty_rows = 1;
+    // Columns (positions in the column list) that show the sum of their values;
+    // a column's value is its source read as a number (or its text_of).
+    QList<int> summed_columns;
+    CellFormat sum_format = CellFormat::Amount;
+    // Column that shows the red "Total" cell with white text; -1 for none.
+    int total_cell = -1;
+};
+
+struct GridFillOptions {
+    // Empty rows after the records (after the totals row when there is one).
+    int empty_rows = 0;
+    // Empty rows when there is no record; -1 means empty_rows.
+    int empty_rows_when_none = -1;
+    // The totals row; left out when there is no record.
+    std::optional<GridTotals> totals;
+};
+
+// Fills a list grid in one step: row 0 the captions, the rows of the query
+// (row 1 the first), the totals row where the options place it, then the
+// empty rows; widths set from the column list. Every earlier row and colour
+// of the grid goes. Returns the grid row of the totals row, 0 when none.
+//
+//   fill_grid(g, {{"Sno", 800, {}, CellFormat::Serial},
+//                 {"ID", 0, "id"},
+//                 {"Name", 4500, "name"},
+//                 {"Amt", 1100, "amt", CellFormat::Amount}},
+//             rows, {.empty_rows = 2});
+int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, const GridFillOptions& options = {});

@@ -1,0 +1,92 @@
+#include "core/kit/job_card_picker.h"
+
+#include "core/kit/item_combo.h"
+
+JobCardPicker::JobCardPicker(ItemCombo* jobs, ItemCombo* styles, QObject* parent)
+    : QObject(parent), jobs_(jobs), styles_(styles)
+{
+    for (ItemCombo* list : {jobs_, styles_}) {
+        list->setEditable(false);
+        // Keeps the two in step whatever moves one of them, program or user.
+        connect(list, &QComboBox::currentIndexChanged, this,
+                [this, list] { follow(list, list == jobs_ ? styles_ : jobs_); });
+    }
+    connect(jobs_, &ItemCombo::picked, this, [this] { emit job_chosen(current_index()); });
+    connect(styles_, &ItemCombo::picked, this, [this] { emit style_chosen(current_index()); });
+}
+
+void JobCardPicker::follow(ItemCombo* from, ItemCombo* to)
+{
+    if (following_ || to->currentIndex() == from->currentIndex())
+        return;
+    following_ = true;
+    to->setCurrentIndex(from->currentIndex());
+    following_ = false;
+}
+
+int JobCardPicker::fill(const Rows& rows, Chosen run_chosen, const QString& job_column,
+                        const QString& style_column, const QString& id_column)
+{
+    following_ = true;
+    jobs_->clear_items();
+    styles_->clear_items();
+    for (const Row& r : rows) {
+        const int id = int(r.integer(id_column));
+        jobs_->add_item(r.text(job_column), id);
+        styles_->add_item(r.text(style_column), id);
+    }
+    following_ = false;
+    select_index(0, rows.empty() ? Chosen::None : run_chosen);
+    return int(rows.size());
+}
+
+bool JobCardPicker::select_index(int index, Chosen run_chosen)
+{
+    if (index < 0 || index >= count())
+        return false;
+    jobs_->setCurrentIndex(index);  // the style list follows
+    send(run_chosen);
+    return true;
+}
+
+bool JobCardPicker::select_job(const QString& job_card, Chosen run_chosen)
+{
+    const QString wanted = job_card.trimmed();
+    for (int i = 0; i < count(); ++i)
+        if (jobs_->itemText(i).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return select_index(i, run_chosen);
+    return false;
+}
+
+void JobCardPicker::send(Chosen which)
+{
+    if (which == Chosen::Job)
+        emit job_chosen(current_index());
+    else if (which == Chosen::Style)
+        emit style_chosen(current_index());
+}
+
+int JobCardPicker::count() const
+{
+    return qMin(jobs_->count(), styles_->count());
+}
+
+int JobCardPicker::current_index() const
+{
+    return jobs_->currentIndex();
+}
+
+QString JobCardPicker::job_card() const
+{
+    return jobs_->current_text();
+}
+
+QString JobCardPicker::style() const
+{
+    return styles_->current_text();
+}
+
+int JobCardPicker::style_id() const
+{
+    return jobs_->current_id();
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include "core/data/db.h"
+
+#include <QObject>
+#include <QString>
+
+class ItemCombo;
+
+// Keeps a job card list and a style list in step: entry i of both lists is
+// one style row (its job card number in the one, its style number in the
+// other, the style's id kept by both). Choosing in either list chooses the
+// same entry in the other; the lists are pick-only.
+//
+//   picker = new JobCardPicker(cmb_job, cmb_style, this);
+//   connect(picker, &JobCardPicker::job_chosen, this, [this] { ... });
+//   picker->fill(db_select("SELECT id, name, track_code FROM sku ..."));
+//
+// job_chosen and style_chosen are sent when the user chooses an entry, and by
+// fill or select only when the caller asks for it (run_chosen): a screen whose
+// first entry must run its "chosen" steps after a fill says so there. Keeping
+// the other list in step never sends anything, so nothing runs twice.
+class JobCardPicker : public QObject {
+    Q_OBJECT
+public:
+    enum class Chosen { None, Job, Style };
+
+    // Both combos are made pick-only.
+    JobCardPicker(ItemCombo* jobs, ItemCombo* styles, QObject* parent = nullptr);
+
+    // Refills both lists from the rows, chooses the first entry and, with
+    // run_chosen other than None, sends that list's chosen signal for it.
+    // Returns the count of entries.
+    int fill(const Rows& rows, Chosen run_chosen = Chosen::None, const QString& job_column = "track_code",
+             const QString& style_column = "name", const QString& id_column = "id");
+    // Chooses entry i in both lists (false when there is none), sending as fill does.
+    bool select_index(int index, Chosen run_chosen = Chosen::None);
+    // Chooses the entry whose job card is `job_card` (trimmed, any letter case).
+    bool select_job(const QString& job_card, Chosen run_chosen = Chosen::None);
+
+    int count() const;
+    // The chosen entry, -1 when none.
+    int current_index() const;
+    QString job_card() const;
+    QString style() const;
+    // The style id of the chosen entry; 0 when none.
+    int style_id() const;
+
+    ItemCombo* jobs() const { return jobs_; }
+    ItemCombo* styles() const { return styles_; }
+
+signals:
+    // An entry was chosen in the job card list (the style list follows).
+    void job_chosen(int index);
+    // An entry was chosen in the style list (the job card list follows).
+    void style_chosen(int index);
+
+private:
+    void follow(ItemCombo* from, ItemCombo* to);
+    void send(Chosen which);
+
+    ItemCombo* jobs_;
+    ItemCombo* styles_;
+    bool following_ = false;
+};

@@ -1,0 +1,385 @@
+#include "core/kit/combo_fill.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/job_card_picker.h"
+#include "core/kit/size_row.h"
+#include "core/kit/sizes.h"
+#include "support/harness.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// Three records as a query gives them: the amounts as the server keeps decimals.
+Rows three_records()
+{
+    return db_select("SELECT 7 AS id, 'Cotton' AS name, CAST(1.25 AS DECIMAL(12,4)) AS qty, "
+                     "CAST(12.5 AS DECIMAL(12,2)) AS amt "
+                     "UNION ALL SELECT 9, 'Linen', 2, 0.5 "
+                     "UNION ALL SELECT 11, 'Silk', 0.25, 1234.567");
+}
+
+Rows no_records()
+{
+    return db_select("SELECT 1 AS id, 'x' AS name, 0 AS qty, 0 AS amt FROM DUAL WHERE 1 = 0");
+}
+
+const QList<GridColumn> COLUMNS = {
+    {"Sno", 800, {}, CellFormat::Serial},
+    {"ID", 0, "id"},
+    {"Name", 3000, "name"},
+    {"Qty", 600, "qty", CellFormat::Number},
+    {"Amt", 1500, "amt", CellFormat::Amount},
+};
+
+QStringList grid_row(const Grid& g, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < g.columnCount(); ++c)
+        cells << g.text(row, c);
+    return cells;
+}
+
+class ListKitTest : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        window = std::make_unique<QWidget>();
+        layout = new QVBoxLayout(window.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ErpTest::TearDown();
+    }
+    template <class W>
+    W* put(W* w, const QString& name)
+    {
+        w->setObjectName(name);
+        layout->addWidget(w);
+        return w;
+    }
+    std::unique_ptr<QWidget> window;
+    QVBoxLayout* layout = nullptr;
+};
+
+// ---------------------------------------------------------------- grid fill
+
+TEST_F(ListKitTest, GridFillTableOfColumnLists)
+{
+    struct Case {
+        const char* what;
+        bool records;
+        GridFillOptions options;
+        int row_count;                // captions included
+        int totals_row;               // 0: none
+        QStringList totals;           // the totals row, when there is one
+        bool total_cell;              // the red "Total" cell in column 2
+    };
+    const QStringList empty_row(5, "");
+    const QList<Case> cases = {
+        {"records only", true, {}, 4, 0, {}, false},
+        {"two empty rows after", true, {.empty_rows = 2}, 6, 0, {}, false},
+        {"totals after two empty rows, Total cell", true,
+         {.empty_rows = 1, .totals = GridTotals{2, {3, 4}, CellFormat::Amount, 2}}, 8, 6,
+         {"", "", "Total", "3.50", "1247.57"}, true},
+        {"totals right under the records, plain numbers", true,
+         {.totals = GridTotals{0, {3}, CellFormat::Number, -1}}, 5, 4, {"", "", "", "3.5", ""}, false},
+        {"no record: no totals, its own empty rows", false,
+         {.empty_rows = 2, .empty_rows_when_none = 1, .totals = GridTotals{1, {3, 4}, CellFormat::Amount, 2}}, 2,
+         0, {}, false},
+        {"no record, no empty rows", false, {.empty_rows = 2, .empty_rows_when_none = 0}, 1, 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid g;
+        // an earlier, longer fill with a marked cell must leave nothing behind
+        g.set_captions({"old"});
+        g.set_data_rows(12);
+        g.set_text(5, 0, "stale");
+        g.mark_total(8, 0);
+
+        const int totals_row = fill_grid(&g, COLUMNS, c.records ? three_records() : no_records(), c.options);
+        EXPECT_EQ(totals_row, c.totals_row);
+        ASSERT_EQ(g.rowCount(), c.row_count);
+        ASSERT_EQ(g.columnCount(), 5);
+        EXPECT_EQ(grid_row(g, 0), (QStringList{"Sno", "ID", "Name", "Qty", "Amt"}));
+        // widths in twips; the id column hidden but filled
+        EXPECT_TRUE(g.isColumnHidden(1));
+        EXPECT_EQ(g.width_twips(2), 3000);
+        EXPECT_EQ(g.width_twips(4), 1500);
+        if (c.records) {
+            EXPECT_EQ(grid_row(g, 1), (QStringList{"1", "7", "Cotton", "1.25", "12.50"}));
+            EXPECT_EQ(grid_row(g, 2), (QStringList{"2", "9", "Linen", "2", ".50"}));
+            EXPECT_EQ(grid_row(g, 3), (QStringList{"3", "11", "Silk", "0.25", "1234.57"}));
+            EXPECT_EQ(g.id_at(3), 11);
+        }
+        int first_empty = c.records ? 4 : 1;
+        for (int r = first_empty; r < g.rowCount(); ++r) {
+            if (r == c.totals_row)
+                continue;
+            EXPECT_EQ(grid_row(g, r), empty_row) << "row " << r;
+        }
+        if (c.totals_row > 0)
+            EXPECT_EQ(grid_row(g, c.totals_row), c.totals);
+        for (int r = 1; r < g.rowCount(); ++r)
+            for (int col = 0; col < g.columnCount(); ++col) {
+                const bool marked = c.total_cell && r == c.totals_row && col == 2;
+                EXPECT_EQ(g.back_color(r, col), marked ? QColor(Qt::red) : QColor()) << r << "," << col;
+                EXPECT_EQ(g.fore_color(r, col), marked ? QColor(Qt::white) : QColor()) << r << "," << col;
+            }
+    }
+}
+
+TEST_F(ListKitTest, GridFillComputedColumnAndKeptWidth)
+{
+    Grid g;
+    fill_grid(&g, {{"Name", 2000, "name"}, {"Unit", 1500}}, three_records());
+    EXPECT_EQ(g.width_twips(1), 1500);
+    EXPECT_EQ(g.text(1, 1), "") << "a column without a source stays empty";
+    // a column keeping its width keeps what the grid gave it before
+    fill_grid(&g,
+              {{"Name", 2000, "name"},
+               {"Big", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
+                [](const Row& r) { return r.text("name").toUpper() + "/" + r.text("id"); }}},
+              three_records());
+    EXPECT_EQ(g.width_twips(1), 1500);
+    EXPECT_EQ(g.text(2, 1), "LINEN/9");
+}
+
+TEST_F(ListKitTest, GridFillOfManyRowsKeepsEveryRow)
+{
+    const QString digits = "(SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+                           "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9)";
+    const Rows rows = db_select("SELECT i AS id, CONCAT('Style ', i) AS name, i / 4 AS qty, i * 1.5 AS amt FROM "
+                                "(SELECT 1 + a.d + 10 * b.d + 100 * c.d + 1000 * e.d AS i FROM " +
+                                digits + " a, " + digits + " b, " + digits + " c, " + digits +
+                                " e) n WHERE i <= 5000 ORDER BY i");
+    Grid g;
+    fill_grid(&g, COLUMNS, rows, {.empty_rows = 2});
+    ASSERT_EQ(g.rowCount(), 1 + 5000 + 2);
+    EXPECT_EQ(grid_row(g, 5000), (QStringList{"5000", "5000", "Style 5000", "1250", "7500.00"}));
+    EXPECT_EQ(grid_row(g, 1), (QStringList{"1", "1", "Style 1", "0.25", "1.50"}));
+    g.select_row(4999);
+    EXPECT_EQ(g.current_data_row(), 4999);
+    EXPECT_EQ(g.id_at(g.current_data_row()), 4999);
+}
+
+// ---------------------------------------------------------------- sizes
+
+TEST_F(ListKitTest, SizeListAndQuantities)
+{
+    EXPECT_EQ(size_columns(), (QStringList{"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"}));
+    EXPECT_EQ(size_captions(), (QStringList{"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"}));
+    EXPECT_EQ(extra_size_columns(), (QStringList{"xxxs", "xxs"}));
+    EXPECT_EQ(size_column_list("d."), "d.xs, d.s, d.m, d.l, d.xl, d.xxl, d.xxxl, d.fs");
+
+    // read from a query row by name; a missing size column reads 0
+    const auto row = db_first("SELECT 'JC1' AS track_code, 10 AS fs, CAST(2.5 AS DECIMAL(10,2)) AS xs, 3 AS m, "
+                              "4 AS XXL, 99 AS tot_pc");
+    ASSERT_TRUE(row);
+    const SizeQty q = SizeQty::from_row(*row);
+    EXPECT_EQ(q.values(), (QList<double>{2.5, 0, 3, 0, 0, 4, 0, 10}));
+    EXPECT_DOUBLE_EQ(q.total(), 19.5);
+    EXPECT_EQ(q.texts(), (QStringList{"2.5", "0", "3", "0", "0", "4", "0", "10"}));
+
+    SizeQty sum(QList<double>{1, 1});
+    sum += q;
+    EXPECT_EQ(sum, SizeQty(QList<double>{3.5, 1, 3, 0, 0, 4, 0, 10}));
+    EXPECT_DOUBLE_EQ(sum.total(), 21.5);
+    sum.set(8, 5);  // no ninth size
+    EXPECT_DOUBLE_EQ(sum.total(), 21.5);
+    EXPECT_EQ(sum.at(8), 0);
+}
+
+TEST_F(ListKitTest, SizeRowWithHiddenBoxes)
+{
+    const QStringList names = {"s1_0", "s1_1", "s1_2", "s1_3", "s1_4", "s1_5", "s1_6", "s1_7"};
+    auto* sizes = put(new SizeRow(SizeRow::standard_boxes(
+                                      names, {{"s1_8", "MS"}, {"s1_9", "OS"}, {"s1_10", "x1"}, {"s1_11", "x2"}}),
+                                  "tqty"),
+                      "sizes");
+    auto* after = put(new QLineEdit, "txt_avg");
+    auto* chain = new EnterChain(window.get());
+    chain->add(sizes).add(after);
+    window->show();
+
+    ASSERT_EQ(sizes->count(), 12);
+    QStringList shown_captions;
+    for (QLabel* l : sizes->findChildren<QLabel*>())
+        if (l->isVisible())
+            shown_captions << l->text();
+    EXPECT_EQ(shown_captions, (QStringList{"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Tot Pc"}));
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(sizes->box(i)->isVisible(), i < 8) << i;
+    EXPECT_EQ(sizes->box(8)->objectName(), "s1_8");
+
+    // Enter walks the shown boxes and leaves the row after FS, never into a hidden box
+    focus_on(sizes->box(0));
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_EQ(QApplication::focusWidget(), sizes->box(i)) << i;
+        type_text(sizes->box(i), QString::number(i + 1));
+        press_key(sizes->box(i), Qt::Key_Return);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    auto* tqty = control<QLineEdit>(window.get(), "tqty");
+    EXPECT_EQ(tqty->text(), "36");
+
+    // a hidden box holds a value but adds nothing to the shown total
+    sizes->box(8)->setText("5");
+    EXPECT_EQ(tqty->text(), "36");
+    EXPECT_EQ(sizes->values().size(), 12);
+    EXPECT_EQ(sizes->values().at(8), 5);
+    EXPECT_EQ(sizes->quantities().values(), (QList<double>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(chain->previous_field(sizes->box(0)), nullptr);
+    EXPECT_EQ(chain->next_field(sizes->box(7)), after);
+}
+
+// ---------------------------------------------------------------- combo fill
+
+TEST_F(ListKitTest, ComboFillWithFirstEntryAndIds)
+{
+    auto* combo = put(new ItemCombo, "Combo1");
+    QSignalSpy picked(combo, &ItemCombo::picked);
+    const Rows rows = db_select("SELECT 31 AS id, 'North' AS name, 'N1' AS code "
+                                "UNION ALL SELECT 42, 'South', 'S1' UNION ALL SELECT 57, 'West', 'W1'");
+
+    EXPECT_EQ(fill_combo(combo, rows, "name", "id", ComboEntry{"< All> ", 0}), 3);
+    ASSERT_EQ(combo->count(), 4);
+    EXPECT_EQ(combo->itemText(0), "< All> ");
+    EXPECT_EQ(combo->id_at(0), 0);
+    EXPECT_EQ(combo->itemText(2), "South");
+    EXPECT_EQ(combo->id_at(2), 42);
+    EXPECT_EQ(combo->chosen_index(), 0);
+    EXPECT_EQ(picked.count(), 0) << "a fill is no choice of the user";
+
+    // a refill replaces every entry; without a first entry the first row is chosen
+    combo->select_id(57);
+    EXPECT_EQ(fill_combo_with(combo, rows, [](const Row& r) { return r.text("name") + " (" + r.text("code") + ")"; }),
+              3);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->current_text(), "North (N1)");
+    EXPECT_EQ(combo->current_id(), 31);
+    EXPECT_TRUE(combo->select_id(57));
+    EXPECT_EQ(combo->current_text(), "West (W1)");
+
+    EXPECT_EQ(fill_combo_from(combo,
+                              "SELECT id, name FROM (SELECT 5 AS id, 'Typed '' name' AS name UNION ALL "
+                              "SELECT 6, 'Other') t WHERE name = ?",
+                              {"Typed ' name"}),
+              1);
+    EXPECT_EQ(combo->current_text(), "Typed ' name");
+    EXPECT_EQ(combo->current_id(), 5);
+    EXPECT_EQ(fill_combo(combo, no_records()), 0);
+    EXPECT_EQ(combo->count(), 0);
+    EXPECT_EQ(combo->chosen_index(), -1);
+}
+
+TEST_F(ListKitTest, ComboWidthDoesNotFollowItsEntries)
+{
+    auto* combo = put(new ItemCombo, "cmb_job");
+    EXPECT_EQ(combo->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    EXPECT_EQ(combo->minimumContentsLength(), COMBO_MIN_CHARS);
+    combo->add_item("A", 1);
+    const int narrow = combo->sizeHint().width();
+    combo->add_item(QString(300, 'W'), 2);
+    EXPECT_EQ(combo->sizeHint().width(), narrow);
+    size_combo_by_length(combo, 40);
+    EXPECT_GT(combo->sizeHint().width(), narrow);
+}
+
+// ---------------------------------------------------------------- job card picker
+
+class PickerTest : public ListKitTest {
+protected:
+    void SetUp() override
+    {
+        ListKitTest::SetUp();
+        cmb_job = put(new ItemCombo, "cmb_job");
+        cmb_style = put(new ItemCombo, "cmb_style");
+        picker = new JobCardPicker(cmb_job, cmb_style, window.get());
+        window->show();
+    }
+    Rows styles()
+    {
+        return db_select("SELECT 3 AS id, 'ST-100' AS name, 'JC-001' AS track_code "
+                         "UNION ALL SELECT 8, 'ST-200', 'JC-002' UNION ALL SELECT 5, 'ST-300', 'JC-003'");
+    }
+    ItemCombo* cmb_job = nullptr;
+    ItemCombo* cmb_style = nullptr;
+    JobCardPicker* picker = nullptr;
+};
+
+TEST_F(PickerTest, ChoosingInEitherListMovesTheOtherOnce)
+{
+    QSignalSpy job_chosen(picker, &JobCardPicker::job_chosen);
+    QSignalSpy style_chosen(picker, &JobCardPicker::style_chosen);
+    QSignalSpy job_moves(cmb_job, &QComboBox::currentIndexChanged);
+    QSignalSpy style_moves(cmb_style, &QComboBox::currentIndexChanged);
+
+    EXPECT_EQ(picker->fill(styles()), 3);
+    EXPECT_EQ(job_chosen.count() + style_chosen.count(), 0) << "a plain fill runs no chosen steps";
+    EXPECT_EQ(picker->current_index(), 0);
+    EXPECT_EQ(cmb_style->currentIndex(), 0);
+    job_moves.clear();
+    style_moves.clear();
+
+    // the user moves down the job card list with the arrow key
+    focus_on(cmb_job);
+    press_key(cmb_job, Qt::Key_Down);
+    EXPECT_EQ(cmb_job->currentIndex(), 1);
+    EXPECT_EQ(cmb_style->currentIndex(), 1);
+    EXPECT_EQ(picker->style(), "ST-200");
+    EXPECT_EQ(picker->style_id(), 8);
+    ASSERT_EQ(job_chosen.count(), 1);
+    EXPECT_EQ(job_chosen.takeFirst().at(0).toInt(), 1);
+    EXPECT_EQ(style_chosen.count(), 0);
+    EXPECT_EQ(job_moves.count(), 1);
+    EXPECT_EQ(style_moves.count(), 1);
+
+    // and then in the style list
+    focus_on(cmb_style);
+    press_key(cmb_style, Qt::Key_Down);
+    EXPECT_EQ(picker->current_index(), 2);
+    EXPECT_EQ(picker->job_card(), "JC-003");
+    ASSERT_EQ(style_chosen.count(), 1);
+    EXPECT_EQ(job_chosen.count(), 0);
+    EXPECT_EQ(job_moves.count(), 2);
+    EXPECT_EQ(style_moves.count(), 2);
+
+    // the program moving one list moves the other, and sends nothing
+    cmb_style->setCurrentIndex(0);
+    EXPECT_EQ(cmb_job->currentIndex(), 0);
+    EXPECT_EQ(job_chosen.count() + style_chosen.count(), 1);
+}
+
+TEST_F(PickerTest, FillRunsTheFirstEntrysStepsOnlyWhenAsked)
+{
+    QSignalSpy job_chosen(picker, &JobCardPicker::job_chosen);
+    picker->fill(styles(), JobCardPicker::Chosen::Job);
+    ASSERT_EQ(job_chosen.count(), 1);
+    EXPECT_EQ(job_chosen.takeFirst().at(0).toInt(), 0);
+
+    EXPECT_TRUE(picker->select_job("  jc-003 "));
+    EXPECT_EQ(picker->style(), "ST-300");
+    EXPECT_EQ(job_chosen.count(), 0);
+    EXPECT_FALSE(picker->select_job("JC-999"));
+    EXPECT_EQ(picker->job_card(), "JC-003");
+
+    picker->fill(db_select("SELECT 1 AS id, 'x' AS name, 'y' AS track_code FROM DUAL WHERE 1 = 0"),
+                 JobCardPicker::Chosen::Job);
+    EXPECT_EQ(job_chosen.count(), 0) << "an empty fill chooses nothing";
+    EXPECT_EQ(picker->current_index(), -1);
+    EXPECT_EQ(picker->style_id(), 0);
+}
+
+} // namespace
