@@ -1,7 +1,6 @@
 #include "core/kit/grid.h"
 #include "support/harness.h"
 
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -188,7 +187,7 @@ TEST_F(GridTest, PerCellColours)
     EXPECT_EQ(grid->text(2, 2), "Linen");
 }
 
-TEST_F(GridTest, ThreeThousandRowsFillWellUnderASecond)
+TEST_F(GridTest, ThreeThousandRowsHoldNoObjectPerCell)
 {
     constexpr int rows = 3000, cols = 20;
     Grid big;
@@ -199,16 +198,15 @@ TEST_F(GridTest, ThreeThousandRowsFillWellUnderASecond)
         captions << QString("C%1").arg(c);
     big.set_captions(captions);
 
-    QElapsedTimer timer;
-    timer.start();
+    const qsizetype objects_before = big.findChildren<QObject*>().size();
     big.set_data_rows(rows);
     for (int r = 1; r <= rows; ++r)
         for (int c = 0; c < cols; ++c)
             big.set_text(r, c, QString::number(r * 100 + c));
     QCoreApplication::processEvents();
-    const qint64 ms = timer.elapsed();
 
-    EXPECT_LT(ms, 2000) << ms << " ms";  // about 100 ms on an idle machine; generous for busy test runs
+    // The cells live in the model: sixty thousand cells add no widget or item objects.
+    EXPECT_LT(big.findChildren<QObject*>().size() - objects_before, 50);
     EXPECT_EQ(big.rowCount(), rows + 1);
     EXPECT_EQ(big.text(rows, cols - 1), QString::number(rows * 100 + cols - 1));
     EXPECT_EQ(big.text(0, 5), "C5");
