@@ -150,9 +150,14 @@ void open_connection(const QString& server, const QString& database, const Conne
     db.setUserName(s.user);
     db.setPassword(s.password);
     db.setPort(s.port.toInt());
-    QStringList options{"MYSQL_OPT_CONNECT_TIMEOUT=10"};
-    if (s.options.toInt() & 2)
-        options << "CLIENT_FOUND_ROWS";
+    // Matched rows are always counted (an update that changes nothing still
+    // finds its row), whatever the options setting holds. A server that stops
+    // answering ends a statement after the read or write timeout instead of
+    // freezing the program.
+    const QStringList options{"MYSQL_OPT_CONNECT_TIMEOUT=10",
+                              QString("MYSQL_OPT_READ_TIMEOUT=%1").arg(s.timeout_seconds),
+                              QString("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(s.timeout_seconds),
+                              "CLIENT_FOUND_ROWS"};
     db.setConnectOptions(options.join(';'));
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!db.open())

@@ -25,6 +25,7 @@ struct ConnectionSettings {
     QString options = "3";
     QString port = "3306";
     QString delete_password;  // stored form (see password.h)
+    int timeout_seconds = 30;  // read and write timeout of every statement
 };
 
 // The free-format items of the server file; the last one is the server address.
