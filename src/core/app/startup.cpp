@@ -7,7 +7,7 @@
 #include "core/app/paths.h"
 
 #include <QFile>
-#include <QSettings>
+#include <QHash>
 #include <QSqlError>
 #include <QTextStream>
 
@@ -115,18 +115,48 @@ QString read_database_name(const QString& folder)
     return first.trimmed() + "20172018";
 }
 
+QHash<QString, QString> parse_ini(const QString& content)
+{
+    // "[section]" lines open a section; "key=value" lines give the value exactly
+    // as written after the first "=" (blanks, ',', ';', '#' and '\\' included);
+    // lines starting with ';' or '#' are remarks. The first value of a key counts.
+    QHash<QString, QString> values;
+    QString section;
+    for (QString line : content.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QString bare = line.trimmed();
+        if (bare.isEmpty() || bare.startsWith(';') || bare.startsWith('#'))
+            continue;
+        if (bare.startsWith('[') && bare.endsWith(']')) {
+            section = bare.mid(1, bare.size() - 2).trimmed().toLower();
+            continue;
+        }
+        const int eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        const QString key = section + "/" + line.left(eq).trimmed().toLower();
+        if (!values.contains(key))
+            values.insert(key, line.mid(eq + 1));
+    }
+    return values;
+}
+
 ConnectionSettings read_connection_settings()
 {
     ConnectionSettings s;
     const QString path = resolve_path(CONNECTION_FILE);
     if (!QFile::exists(path))
         return s;
-    QSettings ini(path, QSettings::IniFormat);
-    s.user = ini.value("connection/user", s.user).toString();
-    s.password = ini.value("connection/password", s.password).toString();
-    s.options = ini.value("connection/options", s.options).toString();
-    s.port = ini.value("connection/port", s.port).toString();
-    s.delete_password = ini.value("register/delete_password").toString();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw StartupError(QString("The connection settings %1 could not be read.").arg(CONNECTION_FILE));
+    const QHash<QString, QString> ini = parse_ini(QString::fromUtf8(f.readAll()));
+    s.user = ini.value("connection/user", s.user);
+    s.password = ini.value("connection/password", s.password);
+    s.options = ini.value("connection/options", s.options);
+    s.port = ini.value("connection/port", s.port);
+    s.delete_password = ini.value("register/delete_password");
     return s;
 }
 
