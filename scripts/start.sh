@@ -5,6 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/mariadb.sh"
+source "$root/scripts/ini.sh"
 
 "$root/scripts/install-deps.sh"
 
@@ -42,33 +43,29 @@ INI
   umask 022
 fi
 chmod 600 "$ini"
-account=$(sed -n 's/^user=//p' "$ini" | head -n1)
-secret=$(sed -n 's/^password=//p' "$ini" | head -n1)
+# Read as the program reads it; every value goes into SQL quoted and escaped.
+account=$(ini_value "$ini" connection user) || account=root
+secret=$(ini_value "$ini" connection password) || secret=""
 
 prefix=demo
 database=${prefix}20172018
 mariadb_sql "$server" <<SQL
-CREATE USER IF NOT EXISTS '$account'@'127.0.0.1' IDENTIFIED BY '$secret';
+CREATE USER IF NOT EXISTS $(sql_quote "$account")@'127.0.0.1' IDENTIFIED BY $(sql_quote "$secret");
 CREATE DATABASE IF NOT EXISTS \`$database\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
-GRANT ALL PRIVILEGES ON \`$database\`.* TO '$account'@'127.0.0.1';
+GRANT ALL PRIVILEGES ON \`$database\`.* TO $(sql_quote "$account")@'127.0.0.1';
 SQL
 for f in "$root"/schema/*.sql; do
   mariadb_sql "$server" "$database" <"$f"
 done
 
-# The demo company and user, once.
-if [ "$(mariadb_sql "$server" -N "$database" -e 'SELECT COUNT(*) FROM company')" = "0" ]; then
-  mariadb_sql "$server" "$database" <<'SQL'
-INSERT INTO company (code, name, address1, address2, city, state, st_code, tin, phone, email, active, priority, ser_Tax_no)
-VALUES ('DEMO', 'Demo Garments Pvt Ltd', '12 Mill Road', 'Industrial Area', 'Tiruppur', 'Tamil Nadu', '33',
-        '33AAAAA0000A1Z5', '0421-000000', 'office@demo-garments.example', 1, 1, 'DG/');
-SQL
-fi
+# The demo company and its supplier groups, and the demo user, once.
+mariadb_sql "$server" "$database" <"$root/scripts/demo.sql"
 demo_user=ADMIN
 demo_password=admin
-if [ "$(mariadb_sql "$server" -N "$database" -e "SELECT COUNT(*) FROM \`user\` WHERE name = '$demo_user'")" = "0" ]; then
+if [ "$(mariadb_sql "$server" -N "$database" -e "SELECT COUNT(*) FROM \`user\` WHERE name = $(sql_quote "$demo_user")")" = "0" ]; then
   stored=$(printf '%s\n' "$demo_password" | "$build/garment-passwd")
-  mariadb_sql "$server" "$database" -e "INSERT INTO \`user\` (name, password) VALUES ('$demo_user', '$stored')"
+  mariadb_sql "$server" "$database" \
+    -e "INSERT INTO \`user\` (name, password) VALUES ($(sql_quote "$demo_user"), $(sql_quote "$stored"))"
 fi
 
 # The workstation's settings files.
@@ -78,7 +75,9 @@ printf '%s\r\n' "$prefix" >"$build/MYDATA.TXT"
 
 echo
 echo "Garment ERP is set up: database $database on 127.0.0.1:$port (data in $server)."
-echo "Log in to \"Demo Garments Pvt Ltd\" as user $demo_user with password $demo_password."
+echo "Log in to \"Demo Garments Pvt Ltd\" with"
+echo "User: $demo_user"
+echo "Password: $demo_password"
 echo
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display is available here: run this command from a desktop session to see the program." >&2

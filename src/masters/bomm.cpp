@@ -214,7 +214,7 @@ QWidget* bomm::line_entry_row(const LineKind& kind, QLabel* qty_label, QLabel* r
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    kind.items->setMinimumWidth(260);
+    kind.items->setMinimumWidth(220);
     layout->addWidget(kind.items, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{qty_label, kind.qty, rate_label, kind.rate, amt_label,
                                                      kind.amt, add})

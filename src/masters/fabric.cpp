@@ -38,6 +38,7 @@ fabric::fabric() : MasterScreen("fabric", "Master", "&Add", "&Add")
 
     txt_width = new QLineEdit(main_frame);
     txt_width->setObjectName("txt_width");
+    txt_width->setMaxLength(100);  // as the width column holds
 
     cmb_unit = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
     cmb_unit->setObjectName("cmb_unit");

@@ -3,6 +3,7 @@
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/enter_chain.h"
 #include "core/kit/grid.h"
 
 #include <QFormLayout>
@@ -25,6 +26,7 @@ MasterScreen::MasterScreen(const QString& name, const QString& window_title,
 
     my_name = new QLineEdit(main_frame);
     my_name->setObjectName("my_name");
+    my_name->setMaxLength(100);  // the name columns of every list master hold 100 characters
     my_name->setText(" ");
 
     Command3 = new QPushButton(open_caption, main_frame);
@@ -59,6 +61,32 @@ void MasterScreen::place_controls(QFormLayout* fields)
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(1, 1);
+
+    // Tab and Enter walk the boxes top to bottom, then the buttons; Tab then
+    // reaches the list.
+    QList<QWidget*> boxes;
+    collect_focus_widgets(fields, boxes);
+    QList<QWidget*> tab_order = boxes;
+    tab_order << Command3 << Command2 << g;
+    for (int i = 1; i < tab_order.size(); ++i)
+        setTabOrder(tab_order[i - 1], tab_order[i]);
+    auto* chain = new EnterChain(this);
+    for (QWidget* box : boxes)
+        chain->add(box);
+    chain->add(Command3);
+}
+
+void MasterScreen::collect_focus_widgets(QLayout* layout, QList<QWidget*>& out)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* w = item->widget()) {
+            if (w->focusPolicy() & Qt::TabFocus)
+                out << w;
+        } else if (QLayout* inner = item->layout()) {
+            collect_focus_widgets(inner, out);
+        }
+    }
 }
 
 void MasterScreen::show_list(const QList<GridColumn>& columns, const Rows& records)

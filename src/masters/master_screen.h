@@ -8,6 +8,8 @@
 class Grid;
 class QFormLayout;
 class QFrame;
+class QLayout;
+class QWidget;
 class QLineEdit;
 class QPushButton;
 
@@ -64,6 +66,8 @@ private:
     void edit_row(int row);
     void delete_row(int row);
     void end_edit();
+    // The widgets of `layout` that take the focus by Tab, in layout order.
+    static void collect_focus_widgets(QLayout* layout, QList<QWidget*>& out);
 
     QString add_caption_;
     bool editing_ = false;

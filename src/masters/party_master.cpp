@@ -70,9 +70,10 @@ party_master::party_master(const QString& name, const QString& design_caption, c
         panel->addLayout(column);
     }
 
-    // The PAN and GST numbers take any length, every other box 50 characters.
+    // The PAN and GST numbers take as much as their columns hold (255), every
+    // other box 50 characters.
     for (int k = 0; k < int(Text1.size()); ++k) {
-        Text1[k] = new_box(QString("Text1_%1").arg(k), (k == 19 || k == 20) ? 0 : 50);
+        Text1[k] = new_box(QString("Text1_%1").arg(k), (k == 19 || k == 20) ? 255 : 50);
         on_focus_in(Text1[k], [this, k] { highlight(k); });
     }
 
@@ -243,11 +244,15 @@ void party_master::save()
                   values);
     }
 
-    // Ready for the next party; the type list keeps its choice, so several
+    // Ready for the next party. The type list is filled again (a buyer just
+    // saved as a main buyer is offered at once) and keeps its choice, so several
     // despatch locations of one main buyer go in one after another.
     clear_boxes();
     shown_id_ = 0;
     g_party_id = 0;
+    const int keep_type = cmb_type->current_id();
+    if (fill_type_list(0) && !cmb_type->select_id(keep_type))
+        cmb_type->setCurrentIndex(0);
     Text1[0]->setFocus(Qt::OtherFocusReason);
 }
 

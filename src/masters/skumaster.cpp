@@ -287,7 +287,8 @@ void skumaster::tell_duplicate()
 
 void skumaster::save()
 {
-    if (my_name->text().trimmed().isEmpty() || track_code->text().trimmed().isEmpty()) {
+    // A style number of blanks is a style number; a job card must hold more than blanks.
+    if (my_name->text().isEmpty() || track_code->text().trimmed().isEmpty()) {
         message_box("Sku/Style and Job Card No Code Cannot be Left Blank", "Invalid Entry", Icon::Information);
         return;
     }
@@ -340,11 +341,13 @@ void skumaster::update_style()
         message_box("Entry no longer exists", "Update Failed", Icon::Information);
         refresh_style_master();
         set_new_mode();
+        Command1->setText("&Save");  // after an update the caption loses its blanks
         return;
     }
     message_box("Updated", "Update Confirmation", Icon::Information);
     refresh_style_master();
     set_new_mode();
+    Command1->setText("&Save");  // after an update the caption loses its blanks
     // GST % and the picture stay.
     for (QLineEdit* box : {my_name, desc, pcode, eancode, hsncode, track_code})
         box->clear();

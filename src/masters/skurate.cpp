@@ -202,7 +202,7 @@ void skurate::update_style_rates()
 
 void skurate::leave_picked_mode()
 {
-    Command1->setText(SAVE_CAPTION);
+    Command1->setText("&Save");  // after an update the caption loses its blanks
     picked_id_ = 0;
     edit_mode_ = false;
     // The names and the picture stay until the next pick.

@@ -37,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
         // halves of a paisa go to the even paisa, after the multiplication by 100
         AmountCase{2.675, "Rs. Two And Paise Sixty Eight   Only"},
         AmountCase{0.125, "Rs. And Paise Twelve   Only"},
+        // the product itself is rounded: 0.545 * 100 is a hair above 54.5, 0.575 * 100 a hair below 57.5
+        AmountCase{1.545, "Rs. One And Paise Fifty Five   Only"},
+        AmountCase{1.575, "Rs. One And Paise Fifty Seven   Only"},
         // 15 significant digits first: 0.1 + 0.2 is 0.3
         AmountCase{0.1 + 0.2, "Rs. And Paise Thirty   Only"},
         // negative amounts give no rupee words
@@ -58,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{10.999, "Rs. Eleven Only"},
         AmountCase{0.996, "Rs. One Only"},
         AmountCase{99999.999, "Rs. One Lac Only"},
-        AmountCase{-10.999, "Rs. Only"},
+        // a negative amount has no rupees to carry into: its hundred paise stay
+        AmountCase{-10.999, "Rs. And Paise One Hundred   Only"},
+        AmountCase{-0.996, "Rs. And Paise One Hundred   Only"},
         // from 1000 crore on, the crore figure is worded the Indian way
         AmountCase{12345000000.0, "Rs. One Thousand Two Hundred Thirty Four Crores Fifty Lac Only"},
         AmountCase{123450000000.0, "Rs. Twelve Thousand Three Hundred Forty Five Crores Only"},

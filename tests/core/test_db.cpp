@@ -2,7 +2,17 @@
 #include "core/data/db.h"
 #include "support/harness.h"
 
+#include "core/app/screen_host.h"
+#include "core/kit/grid.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -126,6 +136,140 @@ TEST_F(Database, SchemaFilesCanRunAgainOnAnExistingDatabase)
     db_insert("INSERT INTO company (code) VALUES ('KEEP')");
     EXPECT_NO_THROW(load_schema());
     EXPECT_EQ(count_rows("company", "code = 'KEEP'"), 1);
+}
+
+
+
+// ---------------------------------------------------------------- a lost connection
+
+// A server of this test's own (so that pausing or stopping it disturbs no other
+// test executable), the program connected to it with a short timeout, and the
+// name master open with a name typed.
+class LostConnection : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("GERP_SOURCE", source_dir());
+        env.insert("LOST_PASSWORD", password_);
+        p.setProcessEnvironment(env);
+        p.start("bash", {"-c", R"(set -e
+source "$GERP_SOURCE/scripts/mariadb.sh"
+port=$(free_port)
+mariadb_start "$1" "$port" >&2
+mariadb_sql "$1" <<SQL
+CREATE USER 'lost'@'127.0.0.1' IDENTIFIED BY '$LOST_PASSWORD';
+GRANT ALL PRIVILEGES ON *.* TO 'lost'@'127.0.0.1';
+CREATE DATABASE lostdb CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
+SQL
+echo "$port")",
+                         "start", folder_.path()});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QString port = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        QFile pid_file(folder_.path() + "/mysqld.pid");
+        ASSERT_TRUE(pid_file.open(QIODevice::ReadOnly));
+        pid_ = QString::fromUtf8(pid_file.readAll()).trimmed();
+        ASSERT_FALSE(pid_.isEmpty());
+
+        ConnectionSettings s;
+        s.user = "lost";
+        s.password = password_;
+        s.port = port;
+        s.timeout_seconds = 1;  // the program's own is 30
+        open_connection("127.0.0.1", "lostdb", s);
+        load_schema();
+
+        run_menu("mnucateg");
+        screen_ = find_screen("sku_group");
+        ASSERT_NE(screen_, nullptr);
+        name_ = control<QLineEdit>(screen_, "my_name");
+        retype(name_, "Indigo");
+    }
+    void TearDown() override
+    {
+        signal_server("CONT");
+        signal_server("KILL");
+        for (int i = 0; i < 100 && QProcess::execute("kill", {"-0", pid_}) == 0; ++i)
+            QThread::msleep(50);
+        set_dialog_backend(&dialogs);
+        ErpTest::TearDown();
+    }
+    void signal_server(const QString& signal)
+    {
+        if (!pid_.isEmpty())
+            QProcess::execute("kill", {"-" + signal, pid_});
+    }
+    // Presses Save and returns the messages shown.
+    std::vector<DialogRecord> save_and_collect()
+    {
+        struct Capture : DialogBackend {
+            std::vector<DialogRecord> seen;
+            Answer message(const DialogRequest& r) override
+            {
+                seen.push_back({r.kind, r.title, r.text, r.icon});
+                return Answer::Ok;
+            }
+            std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+            QString open_file(const DialogRequest&) override { return {}; }
+            QString save_file(const DialogRequest&) override { return {}; }
+        } capture;
+        set_dialog_backend(&capture);
+        click(control<QPushButton>(screen_, "Command3"));
+        set_dialog_backend(&dialogs);
+        return capture.seen;
+    }
+    static void expect_lost_message(const std::vector<DialogRecord>& seen)
+    {
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].title, "Database Error");
+        EXPECT_EQ(seen[0].icon, Icon::Error);
+        EXPECT_TRUE(seen[0].text.startsWith("The connection to the database server was lost. This action was "
+                                            "not saved. Please close the program and start it again."))
+            << seen[0].text.toStdString();
+    }
+
+    QTemporaryDir folder_{"/tmp/gerp-lost.XXXXXX"};
+    QString password_ = "lost-" + QString::number(QCoreApplication::applicationPid());
+    QString pid_;
+    Screen* screen_ = nullptr;
+    QLineEdit* name_ = nullptr;
+};
+
+TEST_F(LostConnection, AServerThatStopsAnsweringIsToldPlainlyAndTheTypedNameStays)
+{
+    signal_server("STOP");
+    const std::vector<DialogRecord> seen = save_and_collect();
+    signal_server("CONT");
+    expect_lost_message(seen);
+    EXPECT_EQ(name_->text(), "Indigo");
+    EXPECT_TRUE(screen_->isVisible());
+
+    // No reconnection: the next action is told the same.
+    expect_lost_message(save_and_collect());
+    EXPECT_EQ(name_->text(), "Indigo");
+}
+
+TEST_F(LostConnection, AServerStoppedUnderAnOpenScreenIsToldPlainlyAndTheTypedNameStays)
+{
+    signal_server("TERM");
+    for (int i = 0; i < 200 && QProcess::execute("kill", {"-0", pid_}) == 0; ++i)
+        QThread::msleep(50);
+    ASSERT_NE(QProcess::execute("kill", {"-0", pid_}), 0) << "the server did not stop";
+    expect_lost_message(save_and_collect());
+    EXPECT_EQ(name_->text(), "Indigo");
+    EXPECT_EQ(control<Grid>(screen_, "g")->text(1, 2), "") << "nothing listed as saved";
+}
+
+TEST(ConnectionLost, TheErrorCodesOfALostConnection)
+{
+    for (const char* lost : {"2006", "2013", "2055"})
+        EXPECT_TRUE(is_connection_lost(lost)) << lost;
+    for (const char* other : {"1054", "1062", "1205", ""})
+        EXPECT_FALSE(is_connection_lost(other)) << other;
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "core/kit/size_row.h"
 #include "support/harness.h"
 
+#include <QMessageBox>
+#include <QTimer>
+#include <QFontMetrics>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -503,3 +506,26 @@ TEST_F(KitTest, FocusHandlerErrorIsShown)
 }
 
 } // namespace
+
+class EntryKitBoxWidth : public ErpTest {};
+
+// A message box with a short text and a long title is wide enough for the title.
+TEST_F(EntryKitBoxWidth, MessageBoxIsWideEnoughForItsWholeTitle)
+{
+    const QString title = "Pleas Contact Service Provided for Assistance";
+    int box_width = 0;
+    int title_width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->adjustSize();
+        box_width = box->width();
+        title_width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box->windowTitle());
+        box->accept();
+    });
+    set_dialog_backend(nullptr);  // the real dialogs
+    message_box("Ok", title, Icon::Error);
+    set_dialog_backend(&dialogs);
+    EXPECT_GT(title_width, 0);
+    EXPECT_GE(box_width, title_width + 100);  // the title bar's icon and buttons take room too
+}

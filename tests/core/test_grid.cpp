@@ -1,6 +1,8 @@
 #include "core/kit/grid.h"
 #include "support/harness.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -213,3 +215,12 @@ TEST_F(GridTest, ThreeThousandRowsHoldNoObjectPerCell)
 }
 
 } // namespace
+
+// A cell too narrow for its text shows the text's start, cut at the cell's
+// edge, never the start followed by dots.
+TEST(GridCells, TextTooLongForItsCellIsClippedNotElided)
+{
+    Grid g;
+    EXPECT_EQ(g.textElideMode(), Qt::ElideNone);
+    EXPECT_FALSE(g.wordWrap());
+}

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -192,6 +193,21 @@ TEST_F(Login, LayoutAndFixedValues)
     EXPECT_EQ(window->cmb_fin->currentText(), "20172018");
     EXPECT_EQ(window->edate->text(), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_EQ(window->cmb_company->parentWidget(), window->login_frame);
+
+    // The password shows one "*" for each character typed.
+    type_text(window->TPASS, "secret");
+    EXPECT_EQ(window->TPASS->displayText(), "******");
+    // Banner, subtitle and resolution note sit in the frame with the other controls.
+    for (const char* text : {"Garment Order Processing and Production Management System",
+                             "A Customised Business Software Solution for Garment Manufactureres",
+                             "Best Viewed at screen Resolution 1366 x 768"}) {
+        QLabel* found = nullptr;
+        for (QLabel* l : window->findChildren<QLabel*>())
+            if (l->text() == text)
+                found = l;
+        ASSERT_NE(found, nullptr) << text;
+        EXPECT_TRUE(window->login_frame->isAncestorOf(found)) << text;
+    }
 
     click(window->bexit);
     EXPECT_EQ(quit_calls, std::vector<int>{0});

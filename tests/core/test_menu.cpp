@@ -6,6 +6,7 @@
 #include "support/harness.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,6 +273,35 @@ TEST_F(Menu, TreeShowsEveryItemInOrderWithHiddenItemsAbsent)
                                "mnurej", "mnupack1", "mnusuppled"})
         EXPECT_EQ(m->menu_action(hidden), nullptr) << hidden;
     EXPECT_EQ(m->windowTitle(), "Production Management System");
+}
+
+// Opens each menu as the user would and checks that every separator takes room on
+// it, those at the start and the end of a menu included.
+TEST_F(Menu, EverySeparatorIsDisplayedEvenAtTheStartOrEndOfAMenu)
+{
+    mainframe* m = main_window();
+    m->show();
+    int edge_separators = 0;
+    const QList<QMenu*> menus = m->menuBar()->findChildren<QMenu*>();
+    ASSERT_FALSE(menus.isEmpty());
+    for (QMenu* menu : menus) {
+        const QList<QAction*> actions = menu->actions();
+        if (actions.isEmpty())
+            continue;
+        menu->popup(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        for (int i = 0; i < actions.size(); ++i) {
+            if (!actions[i]->isSeparator())
+                continue;
+            if (i == 0 || i == actions.size() - 1)
+                ++edge_separators;
+            EXPECT_GT(menu->actionGeometry(actions[i]).height(), 0)
+                << menu->objectName().toStdString() << " separator " << i;
+        }
+        menu->hide();
+    }
+    // "Precurement" and "Despathing" start with one, "Production Process" ends with one.
+    EXPECT_EQ(edge_separators, 3);
 }
 
 // ---------------------------------------------------------------- every command's hand-over

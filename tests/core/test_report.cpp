@@ -5,7 +5,10 @@
 #include "core/print/staging.h"
 #include "support/harness.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -201,6 +204,7 @@ TEST_F(Report, HeadingDeclaredStagingTableSumsAndEscaping)
     db_exec("CREATE TABLE IF NOT EXISTS test_scratch (txt VARCHAR(50) NOT NULL DEFAULT '', "
             "qty DECIMAL(18,4) NOT NULL DEFAULT 0, n INT NOT NULL DEFAULT 0) ENGINE=InnoDB");
     refresh_table_names();
+    add_staging_table("test_scratch");  // as a screen with a staging table of its own does
     write_drive_file("c:\\tobrin\\stock_regi.rpt",
                      "<!-- staging: test_scratch -->\n"
                      "<p>{{mcap}}</p><p>first={{txt}}</p>"
@@ -225,6 +229,49 @@ TEST_F(Report, HeadingDeclaredStagingTableSumsAndEscaping)
               "row c 0.3000 4\nsums 0.6000 9 []");
     EXPECT_TRUE(html.contains("b&lt;&amp;&gt;"));
     EXPECT_EQ(count_rows("bill"), 0) << "nothing is staged in bill";
+}
+
+// A template that names a real table is refused: the print would hide the
+// table behind this connection's private copy for the rest of the session.
+TEST_F(Report, ATemplateMayReadOnlyAStagingTable)
+{
+    db_exec("INSERT INTO buyer (name) VALUES ('Acme')");
+    write_drive_file("c:\\rep\\sneaky.rpt", "<!-- staging: buyer -->\n{{#rows}}<p>{{name}}</p>{{/rows}}");
+    const QString path = "c:\\rep\\sneaky.rpt";
+    dialogs.expect_message("Print", "Report template " + path + " names buyer, which is no staging table",
+                           Icon::Error);
+    run_report(path);
+    dialogs.verify();
+    EXPECT_FALSE(QFile::exists(output("sneaky.html")));
+    const auto shape = db_first("SHOW CREATE TABLE buyer");
+    ASSERT_TRUE(shape);
+    EXPECT_FALSE(shape->text(1).startsWith("CREATE TEMPORARY", Qt::CaseInsensitive));
+    EXPECT_EQ(count_rows("buyer"), 1) << "the real table stays in sight";
+
+    for (const char* staging : {"bill", "BOMM_BILL"})
+        EXPECT_TRUE(is_staging_table(staging)) << staging;
+    EXPECT_FALSE(is_staging_table("sku"));
+}
+
+TEST_F(Report, PreviewFitsTheDesktopAndProposesTheDocumentsFolder)
+{
+    ReportPreview preview("<h1>Bill of Material</h1>", "Bill of Material");
+    preview.show();
+    QCoreApplication::processEvents();
+    const QRect desktop = preview.screen()->availableGeometry();
+    EXPECT_LE(preview.frameGeometry().width(), desktop.width());
+    EXPECT_LE(preview.frameGeometry().height(), desktop.height());
+
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialogs.expect_save_file("Save as PDF", "");
+    EXPECT_FALSE(preview.save_as_pdf());
+    ASSERT_FALSE(dialogs.seen().empty());
+    EXPECT_EQ(dialogs.seen().back().initial, QDir(documents).filePath("Bill of Material.pdf"));
+    preview.hide();
+
+    // A template's own name, or a title with path characters, proposes a plain file name there.
+    EXPECT_EQ(suggested_pdf_path("bomm.rpt"), QDir(documents).filePath("bomm.pdf"));
+    EXPECT_EQ(suggested_pdf_path("../Job/Card: 7"), QDir(documents).filePath("Job Card 7.pdf"));
 }
 
 TEST_F(Report, NumberColumnsAlsoComeWithTwoDecimals)

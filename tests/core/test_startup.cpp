@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 // ---- the server file: free-format items, the last one wins
@@ -205,6 +206,95 @@ TEST_F(Startup, SuccessOpensTheNamedDatabaseAndShowsTheLogin)
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->findChild<QComboBox*>("cmb_company")->currentText(), "Zed");
     db_exec("DROP DATABASE `" + prefix + "20172018`");
+}
+
+// ---- connection.ini read as written, by the program and by start.sh alike
+
+struct IniCase {
+    const char* line;      // the password line as written in the file
+    const char* password;  // what reaches the server
+};
+
+class IniAsWritten : public Startup, public ::testing::WithParamInterface<IniCase> {
+protected:
+    // What scripts/ini.sh reads for `key` of [connection], or nullopt when it finds none.
+    static std::optional<QString> script_value(const QString& file, const QString& key)
+    {
+        QProcess p;
+        p.start("bash", {"-c", "source \"$0\" && ini_value \"$1\" connection \"$2\"",
+                         source_dir() + "/scripts/ini.sh", file, key});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return std::nullopt;
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    static QString script_quote(const QString& value)
+    {
+        QProcess p;
+        p.start("bash", {"-c", "source \"$0\" && sql_quote \"$1\"", source_dir() + "/scripts/ini.sh", value});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+TEST_P(IniAsWritten, PasswordReachesTheServerUnchangedAndTheScriptReadsTheSame)
+{
+    const QString file = write_drive_file(
+        "c:\\zalvo\\connection.ini",
+        QString("; settings of this workstation\r\n[Connection]\r\nuser = gerp\r\n%1\r\nport=3306\r\n"
+                "[register]\r\ndelete_password=x\r\n")
+            .arg(QString::fromUtf8(GetParam().line))
+            .toUtf8());
+    const ConnectionSettings s = read_connection_settings();
+    EXPECT_EQ(s.password, QString::fromUtf8(GetParam().password));
+    EXPECT_EQ(s.user, " gerp");
+    EXPECT_EQ(s.port, "3306");
+    EXPECT_EQ(s.options, "3") << "not in the file: the default";
+    EXPECT_EQ(s.delete_password, "x");
+
+    EXPECT_EQ(script_value(file, "password"), std::optional<QString>(s.password));
+    EXPECT_EQ(script_value(file, "USER"), std::optional<QString>(s.user));
+    EXPECT_EQ(script_value(file, "options"), std::nullopt);
+
+    // The script's quoting keeps the value one literal, whatever it holds.
+    EXPECT_EQ(first_text("SELECT " + script_quote(s.password)), s.password);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniAsWritten,
+    ::testing::Values(IniCase{"password=a,b;c#d", "a,b;c#d"}, IniCase{"password=back\\slash\\", "back\\slash\\"},
+                      IniCase{"password= two  blanks ", " two  blanks "},
+                      IniCase{"password=it's \"quoted\"", "it's \"quoted\""},
+                      IniCase{"password=x=y", "x=y"}, IniCase{"password=", ""},
+                      IniCase{"password='; DROP USER 'gerp'@'%'; --", "'; DROP USER 'gerp'@'%'; --"}));
+
+TEST_F(Startup, MatchedRowsAreCountedWhateverTheOptionsHold)
+{
+    for (const char* options : {"0", "1", "3"}) {
+        ConnectionSettings s = test_server_settings();
+        s.options = options;
+        open_connection(test_server_host(), test_database_name(), s);
+        db_exec("DELETE FROM company");
+        db_insert("INSERT INTO company (code, name) VALUES ('A', 'Same')");
+        EXPECT_EQ(db_exec("UPDATE company SET name = 'Same' WHERE code = 'A'"), 1) << "options " << options;
+    }
+}
+
+TEST_F(Startup, DemoDataCarriesTheSupplierGroupsWithFixedRoles)
+{
+    QFile f(source_dir() + "/scripts/demo.sql");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString sql;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
+        if (!line.trimmed().startsWith("--"))
+            sql += line + "\n";
+    for (int run = 0; run < 2; ++run)  // start.sh runs it on every start
+        for (const QString& statement : sql.split(";\n"))
+            if (!statement.trimmed().isEmpty())
+                db_exec(statement);
+    EXPECT_EQ(first_text("SELECT name FROM sup_group WHERE id = 4"), "Cutting Job Workers");
+    EXPECT_EQ(first_text("SELECT name FROM sup_group WHERE id = 6"), "Embroidery Job Workers");
+    EXPECT_EQ(count_rows("sup_group"), 2);
+    EXPECT_EQ(count_rows("company"), 1);
 }
 
 } // namespace

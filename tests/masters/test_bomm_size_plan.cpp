@@ -144,23 +144,43 @@ TEST_F(SizePlan, SavedRowsAreShownWithThePlanRowAndTotals)
     EXPECT_EQ(t->width_twips(0), 1500);
 }
 
+// A save replaces the row of its kind stored under the style and job card texts
+// the screen shows; rows under other texts, other kinds and other job cards stay.
 TEST_F(SizePlan, SavingAKindAgainReplacesItsOneRow)
 {
-    // A row stored under the job card in other letter case is the same job card's row.
-    db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs) VALUES ('ST-OLD', ' jc1 ', 1, 9)");
+    db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs) VALUES ('ST-100', 'JC1', 1, 9)");
+    db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs) VALUES ('ST-OLD', ' jc1 ', 1, 8)");
+    db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs) VALUES ('ST-100', 'JC1', 0, 5)");
     db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs) VALUES ('ST-100', 'JC2', 1, 7)");
     BommSizePlan* p = open_size_plan("JC1");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(grid_row(p->tgrid, 1, 0, 1), (QStringList{"Carton Pack", "9"}));
+    EXPECT_EQ(grid_row(p->tgrid, 2, 0, 1), (QStringList{"Carton Pack", "9"}));
 
     save(p, "Carton Pack", {"4", "4", "4", "4", "4", "4", "4", "4"});
     save(p, "Carton Pack", {"6", "6", "6", "6", "6", "6", "6", "6"});
 
-    EXPECT_EQ(count_rows("bomm_det", "track_key = 'JC1'"), 1);
-    EXPECT_EQ(first_text("SELECT xs FROM bomm_det WHERE track_key = 'JC1' AND bomm_seq = 1"), "6.0000");
+    EXPECT_EQ(count_rows("bomm_det", "sku = 'ST-100' AND track_code = 'JC1' AND bomm_seq = 1"), 1);
+    EXPECT_EQ(first_text("SELECT xs FROM bomm_det WHERE sku = 'ST-100' AND track_code = 'JC1' AND bomm_seq = 1"),
+              "6.0000");
+    EXPECT_EQ(first_text("SELECT xs FROM bomm_det WHERE sku = 'ST-OLD'"), "8.0000") << "other texts keep theirs";
+    EXPECT_EQ(first_text("SELECT xs FROM bomm_det WHERE bomm_seq = 0"), "5.0000") << "other kinds keep theirs";
     EXPECT_EQ(first_text("SELECT xs FROM bomm_det WHERE track_code = 'JC2'"), "7.0000") << "other job cards keep theirs";
-    EXPECT_EQ(grid_row(p->tgrid, 1, 0, 9), (QStringList{"Carton Pack", "6", "6", "6", "6", "6", "6", "6", "6", "48"}));
-    EXPECT_EQ(p->tgrid->text(2, 0), "");
+    EXPECT_EQ(count_rows("bomm_det"), 4);
+}
+
+// Two workstations saving one size plan take turns: the save holds the size
+// plan's named lock while it replaces the row.
+TEST_F(SizePlan, SaveHoldsTheSizePlanLockWhileItReplacesTheRow)
+{
+    db_exec("CREATE TABLE lock_seen (held INT NOT NULL DEFAULT 0)");
+    db_exec("CREATE TRIGGER bomm_det_lock_seen BEFORE INSERT ON bomm_det FOR EACH ROW "
+            "INSERT INTO lock_seen (held) VALUES (IFNULL(IS_USED_LOCK('bomm_det') = CONNECTION_ID(), 0))");
+    BommSizePlan* p = open_size_plan("JC1");
+    ASSERT_NE(p, nullptr);
+    save(p, "Size Ratio", {"1", "2", "3", "4", "5", "6", "7", "8"});
+    db_exec("DROP TRIGGER bomm_det_lock_seen");
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(held) FROM lock_seen"), "1");
+    EXPECT_EQ(first_text("SELECT IFNULL(IS_USED_LOCK('bomm_det'), 0)"), "0") << "released after the save";
 }
 
 TEST_F(SizePlan, WithoutExtraPiecesThereIsNoPlanRowAndAnotherJobCardShowsItsOwnRows)

@@ -48,14 +48,28 @@ TEST_F(Buyer, MenuOpensANewBuyerWithOneBlankInEveryBoxButTheFirstAddressLine)
     EXPECT_EQ(entries(main_list(s)), QStringList{"<Main>=0"});
     EXPECT_EQ(g_party_form_mode, "N");
 
-    // 50 characters a box, the PAN and GST numbers any length
-    for (int k = 0; k < 22; ++k) {
-        const bool unlimited = k == 19 || k == 20;
-        EXPECT_EQ(box(s, k)->maxLength() > 50, unlimited) << "Text1_" << k;
-        if (!unlimited)
-            EXPECT_EQ(box(s, k)->maxLength(), 50) << "Text1_" << k;
-    }
+    // 50 characters a box, the PAN and GST numbers as much as their columns hold
+    for (int k = 0; k < 22; ++k)
+        EXPECT_EQ(box(s, k)->maxLength(), (k == 19 || k == 20) ? 255 : 50) << "Text1_" << k;
     EXPECT_EQ(loc(s)->maxLength(), 50);
+}
+
+TEST_F(Buyer, OverlongTypingIsCutToWhatTheColumnsHoldAndSaves)
+{
+    Screen* s = open_buyer();
+    retype(box(s, 0), QString(80, 'N'));
+    retype(box(s, 19), QString(300, 'P'));
+    retype(box(s, 20), QString(300, 'G'));
+    retype(loc(s), QString(120, 'L'));
+    click(button(s, "Command1"));
+
+    EXPECT_TRUE(dialogs.seen().empty());  // no "Database Error"
+    const auto row = db_first("SELECT name, pan, gstin, loc_name FROM buyer");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text(0), QString(50, 'N'));
+    EXPECT_EQ(row->text(1), QString(255, 'P'));
+    EXPECT_EQ(row->text(2), QString(255, 'G'));
+    EXPECT_EQ(row->text(3), QString(50, 'L'));
 }
 
 TEST_F(Buyer, SavesAMainBuyerThenTwoDespatchLocationsKeepingTheChosenMainBuyer)
@@ -87,9 +101,9 @@ TEST_F(Buyer, SavesAMainBuyerThenTwoDespatchLocationsKeepingTheChosenMainBuyer)
     EXPECT_TRUE(dialogs.seen().empty());
     EXPECT_EQ(g_party_id, 0);
 
-    // The new main buyer is offered when the screen is opened again.
-    open_buyer();
+    // The new main buyer is offered at once, without opening the screen again.
     EXPECT_EQ(entries(main_list(s)), (QStringList{"<Main>=0", QString("Acme Ltd=%1").arg(acme_id)}));
+    EXPECT_EQ(main_list(s)->current_id(), 0);  // the choice "<Main>" is kept
     choose_next(main_list(s));
     EXPECT_EQ(main_list(s)->current_id(), acme_id);
 

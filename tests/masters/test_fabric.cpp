@@ -3,6 +3,7 @@
 #include "masters/fabric.h"
 #include "masters/master_actions.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -312,5 +313,118 @@ TEST_F(ItemMaster, EmptyGroupMasterStopsTheListButSavesTheTypedCategory)
     dialogs.verify();
     EXPECT_EQ(stored("trim", "Rivet"), (QStringList{"KG", QString::number(kg), "", "Loose", "0"}));
 }
+
+} // namespace
+
+// ---- keyboard order of the master screens: fields top to bottom, buttons last
+
+namespace {
+
+struct TabCase {
+    const char* menu;
+    const char* screen;
+    std::vector<const char*> order;  // from the first field on, as Tab walks it
+};
+
+class TabOrder : public ItemMaster, public ::testing::WithParamInterface<TabCase> {};
+
+QString focused_name()
+{
+    QWidget* w = QApplication::focusWidget();
+    // A typing combo box's text box stands for the combo box itself.
+    while (w && w->objectName().isEmpty())
+        w = w->parentWidget();
+    return w ? w->objectName() : QString();
+}
+
+TEST_P(TabOrder, TabWalksTheFieldsTopToBottomThenTheButtons)
+{
+    db_insert("INSERT INTO buyer (name, type) VALUES ('Acme', 0)");  // the steps screen needs a buyer
+    run_menu(GetParam().menu);
+    Screen* s = find_screen(GetParam().screen);
+    ASSERT_NE(s, nullptr);
+    const std::vector<const char*>& order = GetParam().order;
+    focus_on(control(s, order.front()));
+    QStringList walked{focused_name()};
+    for (size_t i = 1; i < order.size(); ++i) {
+        press_key(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << focused_name();
+    }
+    QStringList expected;
+    for (const char* name : order)
+        expected << name;
+    EXPECT_EQ(walked, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TabOrder,
+    ::testing::Values(
+        TabCase{"mnufabricee22", "fabric",
+                {"my_name", "txt_width", "cmb_unit", "cmb_grp", "cmb_ocp", "Command3", "Command2", "g"}},
+        TabCase{"mnutrim", "fabric", {"my_name", "txt_width", "cmb_unit", "cmb_grp", "cmb_ocp", "Command3"}},
+        TabCase{"mnucateg", "sku_group", {"my_name", "Command3", "Command2", "g"}},
+        TabCase{"mnutna", "tna", {"Combo1", "my_name", "days", "duration", "seq", "Command3", "Command2"}},
+        TabCase{"mnubuyer", "buyer",
+                {"Text1_0", "loc_name", "Text1_1", "Text1_2", "Text1_3", "Text1_4", "Text1_5", "Text1_6", "Text1_7",
+                 "Text1_8", "Text1_9", "Text1_10", "Text1_11", "Text1_12", "Text1_13", "Text1_14", "Text1_15",
+                 "Text1_16", "Text1_17", "Text1_18", "Text1_19", "Text1_20", "Text1_21", "cmb_type", "Command1",
+                 "Command3", "Command2"}}));
+
+// Enter walks the same fields and then presses "&Add": a blank typed after
+// leaving the name box never saves a fabric without its width.
+TEST_F(ItemMaster, EnterWalksTheFieldsBeforeAdd)
+{
+    run_menu("mnufabricee22");
+    focus_on(name_box());
+    retype(name_box(), "Poplin");
+    press_key(name_box(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), width_box());
+    type_text(width_box(), " ");
+    EXPECT_EQ(count_rows("fabric"), 0);
+    retype(width_box(), "58 in");
+    for (const char* next : {"cmb_unit", "cmb_grp", "cmb_ocp", "Command3"}) {
+        press_key(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focused_name(), next);
+    }
+    press_key(save_button(), Qt::Key_Return);
+    EXPECT_EQ(first_text("SELECT CONCAT(name, '/', width) FROM fabric"), "Poplin/58 in");
+}
+
+} // namespace
+
+// ---- every master screen fits a 1366 x 768 desktop
+
+namespace {
+
+class FitsTheDesktop : public ItemMaster, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FitsTheDesktop, TheScreenNeedsNoMoreRoomThanTheDesktopHas)
+{
+    // What a screen needs: the masters behind its lists.
+    db_insert("INSERT INTO buyer (name, type) VALUES ('Acme', 0)");
+    db_insert("INSERT INTO sup_group (name) VALUES ('Weavers')");
+    for (const char* table : {"sku_group", "brand", "color"})
+        add(table, "Any");
+    add_item("fabric", "Poplin", "MTR", "58", "Wovens", 0);
+    add_item("trim", "Button", "PCS", "", "Buttons", 0);
+    db_insert("INSERT INTO sku (name, track_code, buyer) VALUES ('ST-1', 'JC1', 'Acme')");
+
+    // 1366 x 768 less a window frame of 8 x 34 pixels.
+    const QSize room(1366 - 8, 768 - 34);
+    dialogs.verify();
+    run_menu(GetParam());
+    QWidget* s = QApplication::activeWindow();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* screen = qobject_cast<Screen*>(w); screen && screen->isVisible())
+            s = screen;
+    ASSERT_NE(s, nullptr);
+    const QSize needed = s->minimumSizeHint().expandedTo(s->minimumSize());
+    EXPECT_LE(needed.width(), room.width()) << s->objectName().toStdString();
+    EXPECT_LE(needed.height(), room.height()) << s->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FitsTheDesktop,
+                         ::testing::Values("mnubuyer", "mnusupp", "mnucateg", "mnusku", "skubom", "mnufabricee22",
+                                           "mnutna", "mnuprodu"));
 
 } // namespace

@@ -258,6 +258,18 @@ TEST_F(StyleMaster, AddStoresTheBoxesAsTypedAndKeepsHsnGstAndPicture)
     EXPECT_EQ(first_text("SELECT color_id FROM sku WHERE track_code = 'JC-8'"), QString::number(navy));
 }
 
+// Only an empty style number is refused; one made of blanks is a style number
+// like any other (the job card, by contrast, is tested trimmed).
+TEST_F(StyleMaster, AStyleNumberOfBlanksPassesTheBlankTest)
+{
+    insert_masters();
+    open();
+    type_style("   ", "JC9");
+    click(button("Command1"));
+    EXPECT_TRUE(dialogs.seen().empty());
+    EXPECT_EQ(count_rows("sku", "name = '   ' AND track_code = 'JC9'"), 1);
+}
+
 TEST_F(StyleMaster, ColourTypedOutsideItsListIsStoredWithoutAnId)
 {
     insert_masters();
@@ -299,7 +311,7 @@ TEST_P(AddRefused, NothingIsStoredAndTheBoxesKeepTheirText)
 
 INSTANTIATE_TEST_SUITE_P(Table, AddRefused,
                          ::testing::Values(RefusedCase{"", "JC9", false}, RefusedCase{"Polo", "", false},
-                                           RefusedCase{"   ", "JC9", false}, RefusedCase{"Polo", "   ", false},
+                                           RefusedCase{"Polo", "   ", false}, RefusedCase{"Polo", " ", false},
                                            RefusedCase{"Polo", "JC1", true}, RefusedCase{"Polo", "jc1", true},
                                            RefusedCase{"Polo", "  Jc1 ", true}));
 
@@ -379,7 +391,7 @@ TEST_F(StyleMaster, PickFillsTheBoxesAndUpdateStoresAndEmptiesThem)
     EXPECT_EQ(row->text("path1"), "polo.jpg");
     EXPECT_DOUBLE_EQ(row->number("cut_rate"), 4.5) << "the rates are not the style master's";
 
-    EXPECT_EQ(button("Command1")->text(), "           &Save");
+    EXPECT_EQ(button("Command1")->text(), "&Save");
     for (const char* emptied : {"my_name", "desc", "pcode", "eancode", "hsncode", "track_code"})
         EXPECT_EQ(box(emptied)->text(), "") << emptied;
     EXPECT_EQ(box("GSTP")->text(), "18");
@@ -435,7 +447,7 @@ TEST_F(StyleMaster, UpdateOfAStyleDeletedMeanwhileSaysSoAndAddsNothing)
     click(button("Command1"));
     dialogs.verify();
     EXPECT_EQ(count_rows("sku"), 0);
-    EXPECT_EQ(button("Command1")->text(), "           &Save");
+    EXPECT_EQ(button("Command1")->text(), "&Save");
     EXPECT_EQ(box("my_name")->text(), "Polo Neo") << "what was typed stays";
     EXPECT_EQ(grid()->rowCount(), 2);
 

@@ -190,7 +190,7 @@ TEST_F(PieceRates, UpdateStoresTheFourRatesOnly)
                          {polo}),
               before);
 
-    EXPECT_EQ(button("Command1")->text(), "           &Save");
+    EXPECT_EQ(button("Command1")->text(), "&Save");
     for (const char* emptied : {"my_name", "desc", "track_code", "cut_rate", "st_Rate", "pr_rate", "pk_rate"})
         EXPECT_EQ(box(emptied)->text(), "") << emptied;
     EXPECT_EQ(shown("cmb_color")->current_text(), "Red") << "the names stay until the next pick";
@@ -215,7 +215,7 @@ TEST_F(PieceRates, RatesOfAStyleDeletedMeanwhileAreNotReportedAsUpdated)
     dialogs.expect_message("Update Failed", "Entry no longer exists", Icon::Information);
     click(button("Command1"));
     dialogs.verify();
-    EXPECT_EQ(button("Command1")->text(), "           &Save");
+    EXPECT_EQ(button("Command1")->text(), "&Save");
     EXPECT_EQ(grid_column(grid(), 2), QStringList{"Polo"});
     EXPECT_EQ(rates_of(polo), "1.25/8/0.5/2");
 }

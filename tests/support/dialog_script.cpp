@@ -90,7 +90,7 @@ void ScriptedDialogs::verify()
 
 const ScriptedDialogs::Expectation* ScriptedDialogs::take(const DialogRequest& r)
 {
-    seen_.push_back({r.kind, r.title, r.text, r.icon});
+    seen_.push_back({r.kind, r.title, r.text, r.icon, r.initial});
     const std::string shown = describe(r.kind).toStdString() + " title \"" + r.title.toStdString() +
                               "\" text \"" + r.text.toStdString() + "\" icon " +
                               icon_name(r.icon).toStdString();

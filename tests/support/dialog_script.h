@@ -13,6 +13,7 @@ struct DialogRecord {
     QString title;
     QString text;
     Icon icon;
+    QString initial;  // the folder or file a file dialog proposed
 };
 
 class ScriptedDialogs : public DialogBackend {

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,18 +44,19 @@ frm_main::frm_main()
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
+    // Every control, the banner and the notes included, sits in one borderless
+    // frame, centred horizontally: its left edge is half the screen width less
+    // half its own width.
     auto* outer = new QVBoxLayout(this);
-    outer->addStretch(1);
-    outer->addWidget(make_label("Garment Order Processing and Production Management System", this, 20, true));
-    outer->addWidget(make_label("A Customised Business Software Solution for Garment Manufactureres", this, 12));
-    outer->addSpacing(24);
-
-    // The frame sits centred horizontally: its left edge is half the screen
-    // width less half its own width.
     login_frame = new QFrame(this);
     login_frame->setObjectName("login_frame");
     login_frame->setFrameShape(QFrame::NoFrame);
-    auto* grid = new QGridLayout(login_frame);
+    auto* frame_layout = new QVBoxLayout(login_frame);
+    frame_layout->addWidget(
+        make_label("Garment Order Processing and Production Management System", login_frame, 20, true));
+    frame_layout->addWidget(
+        make_label("A Customised Business Software Solution for Garment Manufactureres", login_frame, 12));
+    frame_layout->addSpacing(24);
 
     cmb_company = new QComboBox(login_frame);
     cmb_company->setObjectName("cmb_company");
@@ -66,6 +68,7 @@ frm_main::frm_main()
     TPASS->setObjectName("TPASS");
     TPASS->setAlignment(Qt::AlignCenter);
     TPASS->setEchoMode(QLineEdit::Password);
+    TPASS->setStyleSheet("lineedit-password-character: 42;");  // "*" for each character
     cmb_fin = new QComboBox(login_frame);
     cmb_fin->setObjectName("cmb_fin");
     edate = new QLineEdit(login_frame);
@@ -75,6 +78,7 @@ frm_main::frm_main()
     bexit = new QPushButton("E&xit", login_frame);
     bexit->setObjectName("bexit");
 
+    auto* grid = new QGridLayout;
     int row = 0;
     grid->addWidget(new QLabel("Company ", login_frame), row, 0);
     grid->addWidget(cmb_company, row++, 1, 1, 2);
@@ -88,11 +92,19 @@ frm_main::frm_main()
     grid->addWidget(edate, row++, 1, 1, 2);
     grid->addWidget(bok, row, 1);
     grid->addWidget(bexit, row, 2);
-    login_frame->setFixedWidth(420);
-    outer->addWidget(login_frame, 0, Qt::AlignHCenter);
+    grid->setColumnMinimumWidth(1, 150);
+    grid->setColumnMinimumWidth(2, 150);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addLayout(grid);
+    centred->addStretch(1);
+    frame_layout->addLayout(centred);
 
-    outer->addSpacing(24);
-    outer->addWidget(make_label("Best Viewed at screen Resolution 1366 x 768", this, 9));
+    frame_layout->addSpacing(24);
+    frame_layout->addWidget(make_label("Best Viewed at screen Resolution 1366 x 768", login_frame, 9));
+
+    outer->addStretch(1);
+    outer->addWidget(login_frame, 0, Qt::AlignHCenter);
     outer->addStretch(2);
 
     edate->setText(QDate::currentDate().toString("dd/MM/yyyy"));

@@ -107,6 +107,8 @@ void mainframe::build_menu()
             QMenu* m = parent ? parent->addMenu(e.caption) : menuBar()->addMenu(e.caption);
             m->setObjectName(e.name);
             m->menuAction()->setObjectName(e.name);
+            // Separators at the start or end of a menu are shown too.
+            m->setSeparatorsCollapsible(false);
             menus.insert(e.name, m);
             break;
         }

@@ -7,7 +7,7 @@
 #include "core/app/paths.h"
 
 #include <QFile>
-#include <QSettings>
+#include <QHash>
 #include <QSqlError>
 #include <QTextStream>
 
@@ -115,18 +115,48 @@ QString read_database_name(const QString& folder)
     return first.trimmed() + "20172018";
 }
 
+QHash<QString, QString> parse_ini(const QString& content)
+{
+    // "[section]" lines open a section; "key=value" lines give the value exactly
+    // as written after the first "=" (blanks, ',', ';', '#' and '\\' included);
+    // lines starting with ';' or '#' are remarks. The first value of a key counts.
+    QHash<QString, QString> values;
+    QString section;
+    for (QString line : content.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QString bare = line.trimmed();
+        if (bare.isEmpty() || bare.startsWith(';') || bare.startsWith('#'))
+            continue;
+        if (bare.startsWith('[') && bare.endsWith(']')) {
+            section = bare.mid(1, bare.size() - 2).trimmed().toLower();
+            continue;
+        }
+        const int eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        const QString key = section + "/" + line.left(eq).trimmed().toLower();
+        if (!values.contains(key))
+            values.insert(key, line.mid(eq + 1));
+    }
+    return values;
+}
+
 ConnectionSettings read_connection_settings()
 {
     ConnectionSettings s;
     const QString path = resolve_path(CONNECTION_FILE);
     if (!QFile::exists(path))
         return s;
-    QSettings ini(path, QSettings::IniFormat);
-    s.user = ini.value("connection/user", s.user).toString();
-    s.password = ini.value("connection/password", s.password).toString();
-    s.options = ini.value("connection/options", s.options).toString();
-    s.port = ini.value("connection/port", s.port).toString();
-    s.delete_password = ini.value("register/delete_password").toString();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw StartupError(QString("The connection settings %1 could not be read.").arg(CONNECTION_FILE));
+    const QHash<QString, QString> ini = parse_ini(QString::fromUtf8(f.readAll()));
+    s.user = ini.value("connection/user", s.user);
+    s.password = ini.value("connection/password", s.password);
+    s.options = ini.value("connection/options", s.options);
+    s.port = ini.value("connection/port", s.port);
+    s.delete_password = ini.value("register/delete_password");
     return s;
 }
 
@@ -150,9 +180,14 @@ void open_connection(const QString& server, const QString& database, const Conne
     db.setUserName(s.user);
     db.setPassword(s.password);
     db.setPort(s.port.toInt());
-    QStringList options{"MYSQL_OPT_CONNECT_TIMEOUT=10"};
-    if (s.options.toInt() & 2)
-        options << "CLIENT_FOUND_ROWS";
+    // Matched rows are always counted (an update that changes nothing still
+    // finds its row), whatever the options setting holds. A server that stops
+    // answering ends a statement after the read or write timeout instead of
+    // freezing the program.
+    const QStringList options{"MYSQL_OPT_CONNECT_TIMEOUT=10",
+                              QString("MYSQL_OPT_READ_TIMEOUT=%1").arg(s.timeout_seconds),
+                              QString("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(s.timeout_seconds),
+                              "CLIENT_FOUND_ROWS"};
     db.setConnectOptions(options.join(';'));
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!db.open())

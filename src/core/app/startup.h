@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <stdexcept>
 
@@ -25,6 +26,7 @@ struct ConnectionSettings {
     QString options = "3";
     QString port = "3306";
     QString delete_password;  // stored form (see password.h)
+    int timeout_seconds = 30;  // read and write timeout of every statement
 };
 
 // The free-format items of the server file; the last one is the server address.
@@ -35,6 +37,9 @@ void read_server_ip();
 void read_folders();
 // <prefix>20172018 from MYDATA.TXT in `folder`, or "kelmora" without that file.
 QString read_database_name(const QString& folder);
+// The values of an INI text by "section/key" (both lower-cased), each exactly as
+// written after the first "=" of its line; scripts/ini.sh reads the same way.
+QHash<QString, QString> parse_ini(const QString& content);
 ConnectionSettings read_connection_settings();
 QString build_connection_string(const QString& server, const QString& database,
                                  const ConnectionSettings& settings);

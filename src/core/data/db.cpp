@@ -73,6 +73,27 @@ qlonglong Row::integer(const QString& name) const { return value(name).toLongLon
 
 // ---------------------------------------------------------------- statements
 
+bool is_connection_lost(const QString& native_error_code)
+{
+    // Client errors: server gone away, connection lost during a query or while
+    // reading (a read or write timeout ends this way too); server errors: the
+    // connection was killed, or closed for inactivity.
+    static const QStringList lost = {"2006", "2013", "2055", "1927", "4031"};
+    return lost.contains(native_error_code.trimmed());
+}
+
+QString error_text(const QSqlError& error)
+{
+    QString message = error.databaseText();
+    if (message.isEmpty())
+        message = error.text();
+    if (message.isEmpty())
+        message = "The statement could not be run (no connection)";
+    if (is_connection_lost(error.nativeErrorCode()))
+        message = QString(CONNECTION_LOST_TEXT) + "\n\n(" + message + ")";
+    return message;
+}
+
 namespace {
 
 QSqlQuery run(const QString& sql, const QVariantList& values)
@@ -96,14 +117,8 @@ QSqlQuery run(const QString& sql, const QVariantList& values)
             ok = q.exec();
         }
     }
-    if (!ok) {
-        QString message = q.lastError().databaseText();
-        if (message.isEmpty())
-            message = q.lastError().text();
-        if (message.isEmpty())
-            message = "The statement could not be run (no connection)";
-        throw DbError(message, sql, values);
-    }
+    if (!ok)
+        throw DbError(error_text(q.lastError()), sql, values);
     return q;
 }
 
@@ -201,12 +216,8 @@ int transaction_depth = 0;
 Transaction::Transaction()
 {
     outer_ = transaction_depth == 0;
-    if (outer_ && !g_connection.transaction()) {
-        throw DbError(g_connection.lastError().databaseText().isEmpty()
-                          ? g_connection.lastError().text()
-                          : g_connection.lastError().databaseText(),
-                      "START TRANSACTION");
-    }
+    if (outer_ && !g_connection.transaction())
+        throw DbError(error_text(g_connection.lastError()), "START TRANSACTION");
     ++transaction_depth;
 }
 
@@ -223,9 +234,9 @@ void Transaction::commit()
         return;
     done_ = true;
     if (outer_ && !g_connection.commit()) {
-        const QString message = g_connection.lastError().databaseText();
+        const QString message = error_text(g_connection.lastError());
         g_connection.rollback();
-        throw DbError(message.isEmpty() ? g_connection.lastError().text() : message, "COMMIT");
+        throw DbError(message, "COMMIT");
     }
 }
 

@@ -23,6 +23,20 @@ public:
     QVariantList values;
 };
 
+// What a statement that failed because the connection was lost (or timed out)
+// reports, before the server's own words. There is no reconnection: the
+// program is started again.
+inline const char* const CONNECTION_LOST_TEXT =
+    "The connection to the database server was lost. This action was not saved. "
+    "Please close the program and start it again.";
+
+// True for the error codes of a lost or timed-out connection.
+bool is_connection_lost(const QString& native_error_code);
+// The text a failed statement reports: the server's message, with the plain
+// words above when the connection was lost.
+class QSqlError;
+QString error_text(const QSqlError& error);
+
 // One result row; columns by position or by name (name lookups ignore case and
 // take the first column of that name, so a header-and-lines join gives the
 // header's value for a name both tables have). NULL reads as empty text / 0.

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +24,20 @@ QMessageBox::Icon to_qt(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// A message box is as wide as its text needs, which may be narrower than its
+// title: a spacer across the bottom keeps it wide enough for the whole title
+// (and the title bar's icon and buttons).
+void make_title_fit(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QFont title_font = QApplication::font("QMdiSubWindowTitleBar");
+    const int title_width = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + 140;
+    grid->addItem(new QSpacerItem(title_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                  0, 1, grid->columnCount());
+}
+
 class WidgetDialogs : public DialogBackend {
 public:
     Answer message(const DialogRequest& r) override
@@ -35,6 +52,7 @@ public:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
         }
+        make_title_fit(box);
         switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;

@@ -174,6 +174,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a narrow cell clips its text, never "1..."
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {

@@ -104,14 +104,16 @@ QString amount_in_words(double amount)
     // Rupee digits: none for a negative amount.
     QString digits = negative ? QString("0") : QString(whole).remove('-');
 
+    // The paise: the fraction times 100 in double precision, halves to the even
+    // number (the default rounding mode), with no rounding to 15 digits first.
     int paise = 0;
     if (point >= 0)
-        paise = static_cast<int>(round_half_even(text.mid(point).toDouble() * 100));
-    if (paise >= 100) {
-        // .995 and up round to a whole rupee more.
+        paise = static_cast<int>(std::nearbyint(text.mid(point).toDouble() * 100));
+    if (paise >= 100 && !whole.startsWith('-')) {
+        // .995 and up round to a whole rupee more; a negative amount keeps its
+        // hundred paise, since it has no rupee words to carry into.
         paise = 0;
-        if (!negative)
-            digits = plus_one(digits);
+        digits = plus_one(digits);
     }
 
     QString result = "Rs. " + group_words(digits);

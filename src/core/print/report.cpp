@@ -200,8 +200,15 @@ void run_report(const QString& template_path, const QString& heading)
         return;
     }
 
+    // A template reads a staging table, never a real table behind a private copy.
+    const QString staging = declared_staging_table(source);
+    if (!is_staging_table(staging)) {
+        message_box("Report template " + template_path + " names " + staging + ", which is no staging table",
+                    "Print", Icon::Error);
+        return;
+    }
     QString title;
-    const mus::data data = report_data(declared_staging_table(source), heading, &title);
+    const mus::data data = report_data(staging, heading, &title);
     const QString html = QString::fromStdString(tmpl.render(data));
     if (title.isEmpty())
         title = QFileInfo(path).fileName();

@@ -1,8 +1,12 @@
 #include "core/print/report_preview.h"
 
 #include "core/kit/dialogs.h"
+#include "core/kit/fit.h"
 
+#include <QDir>
 #include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -17,6 +21,25 @@
 namespace {
 // Every report prints on A4 portrait; the preview shows the same pages.
 const QPageSize report_page_size(QPageSize::A4);
+}
+
+QString suggested_pdf_path(const QString& document_name)
+{
+    QString name = document_name.trimmed();
+    if (name.endsWith(".rpt", Qt::CaseInsensitive))
+        name.chop(4);
+    // Only the name: characters that would make a path or trouble a file system go.
+    static const QRegularExpression unsafe(R"([\\/:*?"<>|\x00-\x1f])");
+    name.replace(unsafe, " ");
+    while (name.startsWith('.'))
+        name.remove(0, 1);
+    name = name.simplified();
+    if (name.isEmpty())
+        name = "report";
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(name + ".pdf");
 }
 
 bool write_report_pdf(const QTextDocument& document, const QString& path, QString* error)
@@ -76,7 +99,7 @@ ReportPreview::ReportPreview(const QString& html, const QString& title, QWidget*
     layout->addLayout(buttons);
     layout->addWidget(preview_, 1);
     preview_->fitToWidth();
-    resize(900, 1000);
+    fit_to_desktop(this, QSize(900, 1000));
 }
 
 ReportPreview::~ReportPreview()
@@ -86,7 +109,7 @@ ReportPreview::~ReportPreview()
 
 bool ReportPreview::save_as_pdf()
 {
-    QString path = save_file_dialog("Save as PDF", "PDF files (*.pdf)");
+    QString path = save_file_dialog("Save as PDF", "PDF files (*.pdf)", suggested_pdf_path(windowTitle()));
     if (path.isEmpty())
         return false;
     if (!path.endsWith(".pdf", Qt::CaseInsensitive))

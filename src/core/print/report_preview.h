@@ -25,6 +25,10 @@ private:
     QPrinter* printer_;
 };
 
+// The path Save as PDF proposes: the user's documents folder and the
+// document's name (a template's ".rpt" left off) with ".pdf".
+QString suggested_pdf_path(const QString& document_name);
+
 // Writes the document's pages (A4) as a PDF file; false, with the reason in
 // `error`, when the file could not be written.
 bool write_report_pdf(const QTextDocument& document, const QString& path, QString* error = nullptr);

@@ -2,6 +2,8 @@
 
 #include "core/data/db.h"
 
+#include <QStringList>
+
 namespace {
 
 // True when this session already has a temporary table of that name: it then
@@ -15,7 +17,24 @@ bool has_private_copy(const QString& table)
            row->text(1).startsWith("CREATE TEMPORARY TABLE", Qt::CaseInsensitive);
 }
 
+QStringList& staging_tables()
+{
+    static QStringList tables = {"bill", "bomm_bill"};
+    return tables;
+}
+
 } // namespace
+
+bool is_staging_table(const QString& table)
+{
+    return staging_tables().contains(table.trimmed(), Qt::CaseInsensitive);
+}
+
+void add_staging_table(const QString& table)
+{
+    if (!is_staging_table(table))
+        staging_tables().append(table.trimmed());
+}
 
 QString ensure_private_staging(const QString& table)
 {

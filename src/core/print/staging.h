@@ -11,6 +11,12 @@
 // that names the table uses the copy, and its rows stay until this
 // connection's next clear_staging.
 
+// The staging tables: the only tables a report template may read (and so copy
+// privately). bill and bomm_bill to begin with; the screens whose prints stage
+// into a table of their own add it before their first print.
+bool is_staging_table(const QString& table);
+void add_staging_table(const QString& table);
+
 // Makes this connection's temporary copy of `table` unless it has one already.
 // Returns the table's schema spelling for use in statement text. Throws
 // DbError for a name that is not a table of the company database.
