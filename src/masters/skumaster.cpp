@@ -1,5 +1,6 @@
 #include "masters/skumaster.h"
 
+#include "core/kit/form_builder.h"
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
@@ -34,14 +35,6 @@ const int PICTURE_NAME_LENGTH = 30;
 const char* const style_columns =
     "name, categ, buyer, brand, detail, pcode, eancode, hsncode, track_code, path1, gst_p, color, color_id";
 
-QLineEdit* make_box(const QString& name, int max_length, QWidget* parent)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(max_length);
-    return e;
-}
-
 ItemCombo* make_list(const QString& name, QWidget* parent)
 {
     auto* c = new ItemCombo(ItemCombo::Mode::Typing, parent);
@@ -51,13 +44,11 @@ ItemCombo* make_list(const QString& name, QWidget* parent)
     return c;
 }
 
-QPushButton* make_button(const QString& name, const QString& caption, QWidget* parent,
-                         QStyle::StandardPixmap picture = QStyle::SP_CustomBase)
+QPushButton* picture_button(const QString& name, const QString& caption, QWidget* parent,
+                            QStyle::StandardPixmap picture)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    if (picture != QStyle::SP_CustomBase)
-        b->setIcon(parent->style()->standardIcon(picture));
+    auto* b = make_button(name, caption, parent);
+    b->setIcon(parent->style()->standardIcon(picture));
     return b;
 }
 
@@ -132,47 +123,43 @@ skumaster::skumaster() : Screen("skumaster")
     Frame1->setObjectName("Frame1");
     Frame1->setFrameShape(QFrame::StyledPanel);
 
-    my_name = make_box("my_name", 100, Frame1);
+    my_name = make_text_box("my_name", 100, 0, Frame1);
     cmb_categ = make_list("cmb_categ", Frame1);
     cmb_buyer = make_list("cmb_buyer", Frame1);
     cmb_brand = make_list("cmb_brand", Frame1);
-    desc = make_box("desc", 255, Frame1);
+    desc = make_text_box("desc", 255, 0, Frame1);
     cmb_color = make_list("cmb_color", Frame1);
-    pcode = make_box("pcode", 100, Frame1);
-    eancode = make_box("eancode", 100, Frame1);
-    hsncode = make_box("hsncode", 100, Frame1);
-    GSTP = make_box("GSTP", 20, Frame1);
-    track_code = make_box("track_code", 100, Frame1);
+    pcode = make_text_box("pcode", 100, 0, Frame1);
+    eancode = make_text_box("eancode", 100, 0, Frame1);
+    hsncode = make_text_box("hsncode", 100, 0, Frame1);
+    GSTP = make_text_box("GSTP", 20, 0, Frame1);
+    track_code = make_text_box("track_code", 100, 0, Frame1);
     path1 = new QLabel(Frame1);
     path1->setObjectName("path1");
     path1->setMinimumWidth(240);
-    Command1 = make_button("Command1", "           &Save", Frame1, QStyle::SP_DialogSaveButton);
-    Command7 = make_button("Command7", "            &Export", Frame1, QStyle::SP_FileDialogDetailedView);
-    Command2 = make_button("Command2", "        E&xit", Frame1, QStyle::SP_DialogCloseButton);
+    Command1 = picture_button("Command1", "           &Save", Frame1, QStyle::SP_DialogSaveButton);
+    Command7 = picture_button("Command7", "            &Export", Frame1, QStyle::SP_FileDialogDetailedView);
+    Command2 = picture_button("Command2", "        E&xit", Frame1, QStyle::SP_DialogCloseButton);
 
-    auto* fields = new QGridLayout(Frame1);
-    const QList<QPair<QString, QWidget*>> left = {
-        {"Style No /SKU Code ", my_name}, {"Category", cmb_categ}, {"Buyer", cmb_buyer},
-        {"Brand", cmb_brand},             {"Description", desc},   {"Color", cmb_color}};
-    const QList<QPair<QString, QWidget*>> right = {
-        {"Party Code(If Any)", pcode}, {"EAN Code(If Any)", eancode},
-        {"HSN CODE", hsncode},         {"GST %", GSTP},
-        {"Production Tracking (Job Order No)", track_code}};
-    for (int i = 0; i < left.size(); ++i) {
-        fields->addWidget(new QLabel(left[i].first, Frame1), i, 0);
-        fields->addWidget(left[i].second, i, 1);
-    }
-    for (int i = 0; i < right.size(); ++i) {
-        fields->addWidget(new QLabel(right[i].first, Frame1), i, 2);
-        fields->addWidget(right[i].second, i, 3);
-    }
-    fields->addWidget(path1, int(right.size()), 3);
+    FormBuilder fields(Frame1);
+    fields.add("Style No /SKU Code ", my_name);
+    fields.add("Category", cmb_categ);
+    fields.add("Buyer", cmb_buyer);
+    fields.add("Brand", cmb_brand);
+    fields.add("Description", desc);
+    fields.add("Color", cmb_color);
+    fields.add("Party Code(If Any)", pcode, 1);
+    fields.add("EAN Code(If Any)", eancode, 1);
+    fields.add("HSN CODE", hsncode, 1);
+    fields.add("GST %", GSTP, 1);
+    fields.add("Production Tracking (Job Order No)", track_code, 1);
+    fields.add_box(path1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1);
     buttons->addWidget(Command7);
     buttons->addWidget(Command2);
     buttons->addStretch(1);
-    fields->addLayout(buttons, int(left.size()), 0, 1, 4);
+    fields.add_below(buttons);
 
     Image1 = make_picture_box(main_frame);
     Command4 = make_button("Command4", "Browse Image1", main_frame);

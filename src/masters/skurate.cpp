@@ -1,5 +1,6 @@
 #include "masters/skurate.h"
 
+#include "core/kit/form_builder.h"
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
@@ -84,30 +85,28 @@ skurate::skurate() : Screen("skurate")
     Command3->setObjectName("Command3");
 
     auto* fields = new QGridLayout;
-    const QList<QPair<QString, QWidget*>> left = {
-        {"Sku/Style Name", my_name}, {"Description", desc}, {"Buyer", cmb_buyer},
-        {"Brand", cmb_brand},        {"Color", cmb_color},  {"Category", cmb_categ},
-        {"Production Tracking (Job Order No)", track_code}};
-    const QList<QPair<QString, QWidget*>> right = {
-        {"Cutting Rate", cut_rate}, {"Stiching Rate", st_Rate}, {"Press Rate", pr_rate}, {"Packing Rate", pk_rate}};
-    for (int i = 0; i < left.size(); ++i) {
-        fields->addWidget(new QLabel(left[i].first, Frame1), i, 0);
-        fields->addWidget(left[i].second, i, 1);
-    }
-    for (int i = 0; i < right.size(); ++i) {
-        fields->addWidget(new QLabel(right[i].first, Frame1), i, 2);
-        fields->addWidget(right[i].second, i, 3);
-    }
+    FormBuilder form(fields);
+    form.add("Sku/Style Name", my_name);
+    form.add("Description", desc);
+    form.add("Buyer", cmb_buyer);
+    form.add("Brand", cmb_brand);
+    form.add("Color", cmb_color);
+    form.add("Category", cmb_categ);
+    form.add("Production Tracking (Job Order No)", track_code);
+    form.add("Cutting Rate", cut_rate, 1);
+    form.add("Stiching Rate", st_Rate, 1);
+    form.add("Press Rate", pr_rate, 1);
+    form.add("Packing Rate", pk_rate, 1);
     auto* sort = new QHBoxLayout;
     sort->addWidget(Label12);
     sort->addWidget(cmb_sort);
     sort->addStretch(1);
-    fields->addLayout(sort, int(right.size()), 2, 1, 2);
+    fields->addLayout(sort, form.rows(1), 2, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     buttons->addStretch(1);
-    fields->addLayout(buttons, int(right.size()) + 1, 2, 1, 2);
+    fields->addLayout(buttons, form.rows(1) + 1, 2, 1, 2);
     auto* frame = new QHBoxLayout(Frame1);
     frame->addLayout(fields);
     frame->addWidget(Image1, 0, Qt::AlignTop);
