@@ -1,0 +1,46 @@
+#include "production/cloth_issue.h"
+
+#include "core/data/db.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/numbers.h"
+#include "production/stage_rules.h"
+
+#include <algorithm>
+
+int fill_cloth_issue_grid(Grid* grid, const QString& master_table, const QString& detail_table,
+                          const QString& job_card)
+{
+    const Rows lines = db_select(
+        QString("SELECT d.id, d.tran_no, h.tran_date, d.item, d.qty, d.unit, b.id AS bom_id, b.grey_qty "
+                "FROM %1 d JOIN %2 h ON h.tran_no = d.tran_no "
+                "LEFT JOIN bomm b ON b.id = (SELECT MIN(f.id) FROM bomm f WHERE f.track_key = UPPER(TRIM(?)) "
+                "  AND f.grey <> '' AND UPPER(TRIM(f.grey)) = UPPER(TRIM(d.item))) "
+                "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id")
+            .arg(table_name(detail_table), table_name(master_table)),
+        {job_card, job_card});
+    if (lines.empty())
+        return 0;
+
+    // "Avg" and "PC(Expected)" only where the job card's bill of material has the fabric.
+    auto per_piece = [](const Row& r) {
+        return r.integer("bom_id") > 0 ? plain_number_text(r.number("grey_qty")) : QString();
+    };
+    auto expected = [](const Row& r) {
+        return r.integer("bom_id") > 0 ? expected_pieces_text(r.number("qty"), r.number("grey_qty")) : QString();
+    };
+    const int keep = GridColumn::KEEP_WIDTH;
+    fill_grid(grid,
+              {{"Sno", 500, {}, CellFormat::Serial},
+               {"Tran No", 500, "tran_no"},
+               {"Date", keep, "tran_date"},
+               {"Item", 3500, "item"},
+               {"Qty", keep, "qty", CellFormat::Amount},
+               {"Unit", keep, "unit"},
+               {"Avg", 500, {}, CellFormat::Text, per_piece},
+               {"PC(Expected)", keep, {}, CellFormat::Text, expected},
+               {"", keep},
+               {"", keep}},
+              lines, {.empty_rows = std::max(0, 19 - static_cast<int>(lines.size()))});
+    return static_cast<int>(lines.size());
+}
