@@ -68,13 +68,22 @@ inline QStringList entries(const QComboBox* combo)
     return texts;
 }
 
+// Puts the focus on a control as a user's click does: a list left open by a
+// combo box closes first.
+inline void move_to(QWidget* w)
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->hide();
+    focus_on(w);
+}
+
 // Chooses an entry of a combo from its drop-down list, as a user does.
 inline void choose(QComboBox* combo, const QString& text)
 {
     ASSERT_NE(combo, nullptr);
+    move_to(combo);  // leaving the last box may refill this list
     const int index = combo->findText(text);
     ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
-    focus_on(combo);
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     list->setCurrentIndex(list->model()->index(index, 0));

@@ -107,24 +107,25 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
         EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << "\n--- in ---\n" << page.toStdString();
 
     // Reopened by number after the supplier was renamed: chosen by its id.
+    choose(s->Combo1, " Kumar Knit ");
     click(s->Command1);
     EXPECT_EQ(s->tno->text(), "2");
     close_screen("goods_iss");
     db_exec("UPDATE supplier SET name = 'Kumar Knitting Mills' WHERE id = ?", {kumar});
     s = open();
     ASSERT_NE(s, nullptr);
-    focus_on(s->tno);
+    move_to(s->tno);
     retype(s->tno, "1");
-    focus_on(s->rate);
+    move_to(s->rate);
     EXPECT_EQ(s->tdate->text(), "05/12/2026");
     EXPECT_EQ(s->Combo1->current_text(), "Kumar Knitting Mills");
     EXPECT_EQ(s->g->text(1, 2), "JC1");
     EXPECT_EQ(s->g->text(2, 2), "JC2");
 
     // A number without lines prints nothing.
-    focus_on(s->tno);
+    move_to(s->tno);
     retype(s->tno, "2");
-    focus_on(s->rate);
+    move_to(s->rate);
     dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
     click(s->Command4);
 }
@@ -140,7 +141,7 @@ TEST_F(GoodsIss, SupplierMustBeAnEntryOfTheList)
     EXPECT_EQ(count_rows("grey_iss_det"), 0);
 
     // Enter ends on the job card box.
-    focus_on(s->Combo1);
+    move_to(s->Combo1);
     s->Combo1->hidePopup();
     press_key(s->Combo1, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->cmb_style);

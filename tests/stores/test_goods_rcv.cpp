@@ -9,6 +9,7 @@
 #include "core/kit/date_box.h"
 #include "core/print/staging.h"
 
+#include <QCalendarWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,11 +123,11 @@ TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
 
     // The supplier's order lines give the job cards, repeated ones included.
     choose(s->Combo1, "Anand Fabrics");
-    focus_on(s->cmb_style);
+    move_to(s->cmb_style);
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC1", "JC2"}));
     // The job card's order lines of every supplier give the items.
     choose(s->cmb_style, "JC1");
-    focus_on(s->cmb_item);
+    move_to(s->cmb_item);
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz", "Cotton Twill"}));
     EXPECT_EQ(s->cmb_item->currentIndex(), -1);
     choose(s->cmb_item, "Denim 12oz");
@@ -252,10 +253,10 @@ TEST_F(GoodsRcv, AccessoriesReceiptHidesTheReceivedFrameAndStoresZeros)
     EXPECT_EQ(s->txt_unit->text(), "PCS");
 
     choose(s->Combo1, "Bharat Trims");
-    focus_on(s->cmb_style);
+    move_to(s->cmb_style);
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC2"}));
     choose(s->cmb_style, "JC2");
-    focus_on(s->cmb_item);
+    move_to(s->cmb_item);
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Button 4 Hole"}));
     choose(s->cmb_item, "Button 4 Hole");
     EXPECT_EQ(s->txt_unit->text(), "GROSS");
@@ -286,15 +287,15 @@ TEST_F(GoodsRcv, MiscInwardListsTheFabricIssueChallansAndKeepsTheTrimMaster)
     EXPECT_EQ(s->windowTitle(), "Trims and Accessories Inward Module");
 
     choose(s->Combo1, "Chitra Embroidery");
-    focus_on(s->cmb_style);
+    move_to(s->cmb_style);
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC3"}));
-    focus_on(s->cmb_item);  // leaving the job card lists nothing new
+    move_to(s->cmb_item);  // leaving the job card lists nothing new
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Button 4 Hole", "Zip 7in"}));
 
     // A supplier without challans: the job card list stays empty.
     dialogs.expect_message("Po not found", "No Po found", Icon::Information);
     choose(s->Combo1, "Bharat Trims");
-    focus_on(s->cmb_style);
+    move_to(s->cmb_style);
     EXPECT_EQ(s->cmb_style->count(), 0);
 
     // The flag left true does not make the fabric mode a misc one.
@@ -305,7 +306,7 @@ TEST_F(GoodsRcv, MiscInwardListsTheFabricIssueChallansAndKeepsTheTrimMaster)
     EXPECT_FALSE(s->misc_inward());
     choose(s->Combo1, "Anand Fabrics");
     choose(s->cmb_style, "JC2");
-    focus_on(s->cmb_item);
+    move_to(s->cmb_item);
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill"}));
 }
 
@@ -318,7 +319,7 @@ TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
     choose(s->cmb_style, "JC2");
     retype(s->cmb_style, "JC3");
     dialogs.expect_message("item not found", "No item found", Icon::Information);
-    focus_on(s->cmb_item);
+    move_to(s->cmb_item);
     EXPECT_EQ(s->cmb_item->count(), 0);
 
     // A date that does not exist: nothing stored.
@@ -466,9 +467,9 @@ TEST_F(GoodsRcv, LeavingTheNumberBoxListsAStoredReceipt)
     goods_rcv* s = open("mnugreyr");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->tno->text(), "8");
-    focus_on(s->tno);
+    move_to(s->tno);
     retype(s->tno, "7");
-    focus_on(s->Combo1);
+    move_to(s->Combo1);
     EXPECT_EQ(s->tdate->text(), "03/11/2026");
     EXPECT_EQ(s->Combo1->current_text(), "Bharat Trims");
     EXPECT_EQ(s->g->rowCount(), 7);
@@ -482,7 +483,7 @@ TEST_F(GoodsRcv, LeavingTheNumberBoxListsAStoredReceipt)
     EXPECT_EQ(count_rows("grey_rec_det", "tran_no = 7"), 5);
 
     // Switching away and back empties the grid and puts the focus in the number box.
-    focus_on(s->rate);
+    move_to(s->rate);
     switch_to(main_window());
     switch_to(s);
     EXPECT_EQ(s->g->text(1, 3), "");
@@ -537,4 +538,42 @@ TEST_F(GoodsRcv, ModeIsCapturedAtOpeningAndAnotherCommandReloads)
     goods_rcv* misc = open("mnuaccinw");
     ASSERT_NE(misc, nullptr);
     EXPECT_TRUE(misc->misc_inward());
+}
+
+TEST_F(GoodsRcv, EnterWalksTheHeaderThroughTheCalendarAndTheDropDowns)
+{
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    move_to(s->tno);
+    press_key(s->tno, Qt::Key_Return);
+    ASSERT_TRUE(s->tdate->calendar_open());
+    s->tdate->calendar()->setSelectedDate(QDate(2026, 12, 3));
+    press_key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(s->tdate->calendar_open());
+    EXPECT_EQ(s->tdate->text(), "03/12/2026");
+
+    // The supplier list drops down by itself, once.
+    ASSERT_TRUE(s->Combo1->view()->isVisible());
+    press_key(s->Combo1->view(), Qt::Key_Down);
+    press_key(s->Combo1->view(), Qt::Key_Return);
+    EXPECT_FALSE(s->Combo1->view()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
+    EXPECT_EQ(s->Combo1->current_text(), "Bharat Trims");
+
+    press_key(s->Combo1, Qt::Key_Return);
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"jc1 "}));
+    EXPECT_TRUE(s->cmb_style->view()->isVisible());
+    press_key(s->cmb_style->view(), Qt::Key_Return);
+    press_key(s->cmb_style, Qt::Key_Return);
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz", "Cotton Twill"}));
+    EXPECT_TRUE(s->cmb_item->view()->isVisible());
+    s->cmb_item->view()->setCurrentIndex(s->cmb_item->model()->index(0, 0));
+    press_key(s->cmb_item->view(), Qt::Key_Return);
+    EXPECT_EQ(s->lorder->text(), "630");
+    press_key(s->cmb_item, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->mqty);
+    for (QWidget* next : std::initializer_list<QWidget*>{s->lno, s->qty, s->rate, s->txt_remark, s->okk}) {
+        press_key(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
 }

@@ -185,22 +185,22 @@ TEST_F(OpeningStock, EnterChainEndsOnTheRateAndTheNumberBoxReopensAnEntry)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->tno->text(), "6");
 
-    focus_on(s->qty);
+    move_to(s->qty);
     press_key(s->qty, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->rate);
     press_key(s->rate, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->rate);
 
     // A number without a header leaves date and store as they are.
-    focus_on(s->tno);
+    move_to(s->tno);
     retype(s->tno, "9");
-    focus_on(s->rate);
+    move_to(s->rate);
     EXPECT_EQ(s->tdate->text(), today_text());
     EXPECT_EQ(s->Combo1->current_text(), "Main Store");
 
-    focus_on(s->tno);
+    move_to(s->tno);
     retype(s->tno, "5");
-    focus_on(s->rate);
+    move_to(s->rate);
     EXPECT_EQ(s->tdate->text(), "31/03/2026");
     EXPECT_EQ(s->Combo1->current_text(), "Old Godown");
     EXPECT_EQ(s->g->rowCount(), 4);
