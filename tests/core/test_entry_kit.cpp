@@ -494,6 +494,36 @@ TEST_F(KitTest, CalendarPopupIsNoFocusChange)
     EXPECT_TRUE(tdate->is_valid());
 }
 
+TEST_F(KitTest, ComboListOpeningIsNoFocusChange)
+{
+    auto* combo = put(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
+    combo->add_item("Anand Fabrics", 1);
+    combo->add_item("Bharat Trims", 2);
+    auto* next = text_box("cmb_style");
+    int gained = 0, lost = 0;
+    on_focus_in(combo, [&] { ++gained; });
+    on_focus_out(combo, [&] { ++lost; });
+
+    focus_on(next);
+    gained = lost = 0;
+    combo->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(gained, 1);
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    EXPECT_EQ(lost, 0);
+    press_key(combo->view(), Qt::Key_Down);
+    press_key(combo->view(), Qt::Key_Return);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(combo->current_id(), 2);
+    EXPECT_EQ(focused(), combo);
+    EXPECT_EQ(gained, 1);
+    EXPECT_EQ(lost, 0);
+
+    next->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(gained, 1);
+}
+
 TEST_F(KitTest, FocusHandlerErrorIsShown)
 {
     auto* tno = text_box("tno");

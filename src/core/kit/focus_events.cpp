@@ -3,6 +3,7 @@
 
 #include "core/data/db.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QWidget>
@@ -23,13 +24,22 @@ protected:
     {
         if (event->type() == type_) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                !into_popup(event->type()))
                 run_guarded(handler_);
         }
         return false;
     }
 
 private:
+    // A combo box opening its list moves the focus into the list's pop-up
+    // with an ordinary reason; that is no focus change of the screen either.
+    static bool into_popup(QEvent::Type type)
+    {
+        const QWidget* now = QApplication::focusWidget();
+        return type == QEvent::FocusOut && now && now->window()->windowType() == Qt::Popup;
+    }
+
     QEvent::Type type_;
     std::function<void()> handler_;
 };

@@ -1,0 +1,66 @@
+#include "stores/Opening_stock.h"
+
+#include "core/data/order_family.h"
+#include "core/kit/date_box.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/item_combo.h"
+
+#include <QLineEdit>
+
+namespace {
+
+StockEntry::Setup opening_setup()
+{
+    StockEntry::Setup s;
+    s.name = "Opening_stock";
+    s.design_caption = "Opening Stock Entry";
+    s.number_caption = "    Entry No             Date                                 ";
+    s.party_caption = "Store Location or Name";
+    s.party_sql = "SELECT id, name FROM supplier WHERE name <> '' ORDER BY name";
+    s.trim_party_names = true;
+    s.job_card_shown = false;
+    s.width_shown = true;
+    s.item_missing_title = "item Not Defined";
+    const int keep = GridColumn::KEEP_WIDTH;
+    s.grid_widths = {800, 800, 0, 4500, keep, keep, keep, keep, 0, 3500};
+    return s;
+}
+
+} // namespace
+
+Opening_stock::Opening_stock() : StockEntry(opening_setup())
+{
+    // Enter ends on the rate box.
+    chain->add(tno).add(tdate).add(Combo1).add(cmb_item).add(qty).add(rate);
+}
+
+bool Opening_stock::tables_fit() const
+{
+    const FamilyMember* member = family_member(master_table());
+    return member && member->group == FamilyGroup::Opening && family_member(detail_table()) == member;
+}
+
+QString Opening_stock::mode_caption() const
+{
+    if (mode_letter() == 'G')
+        return "Opeing Stock Fabric Store";
+    if (mode_letter() == 'T')
+        return "Opening Stock Trims and Accessories ";
+    return {};
+}
+
+// An opening line belongs to no job card; it is dated with its entry, so the
+// stock registers that read lines alone can date it.
+Columns Opening_stock::more_line_columns()
+{
+    Columns columns = {{"sku", QString()}, {"track_code", QString()}, {"date", tdate->text()}};
+    if (cmb_item->current_id() > 0)
+        columns.push_back({"item_id", cmb_item->current_id()});
+    return columns;
+}
+
+void Opening_stock::show_header_party(const Row& header)
+{
+    Combo1->setEditText(header.text("party"));
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "stores/stock_entry.h"
+
+// "Opening Stock Entry": what the fabric store or the trim store holds when
+// the system is taken into use, entered line by line under a numbered entry
+// with its date and store. The menu command chooses the store (its table
+// pair) for as long as the screen is open.
+class Opening_stock : public StockEntry {
+    Q_OBJECT
+public:
+    Opening_stock();
+
+protected:
+    bool tables_fit() const override;
+    QString mode_caption() const override;
+    Columns more_line_columns() override;
+    void show_header_party(const Row& header) override;
+};

@@ -1,0 +1,101 @@
+#include "stores/goods_iss.h"
+
+#include "core/app/globals.h"
+#include "core/app/screen_host.h"
+#include "core/data/order_family.h"
+#include "core/kit/date_box.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/print/report.h"
+#include "core/print/stage_order_lines.h"
+#include "core/print/staging.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+StockEntry::Setup issue_setup()
+{
+    StockEntry::Setup s;
+    s.name = "goods_iss";
+    s.design_caption = "Goods Issue Module";
+    s.number_caption = "Issue No  Date                                 ";
+    s.party_caption = "Supplier";
+    s.party_sql = "SELECT id, name FROM supplier WHERE type = 1 ORDER BY name";
+    s.trim_party_names = false;
+    s.job_card_shown = true;
+    s.width_shown = false;
+    s.item_missing_title = "Item Not Defined";
+    const int keep = GridColumn::KEEP_WIDTH;
+    s.grid_widths = {800, 800, 1500, 1500, keep, keep, keep, keep, 0, 1500};
+    return s;
+}
+
+} // namespace
+
+void open_goods_issue_challan()
+{
+    g_master_table = "grey_iss_master";
+    g_detail_table = "grey_iss_det";
+    show_screen("goods_iss", "grey_iss_master");
+}
+
+goods_iss::goods_iss() : StockEntry(issue_setup())
+{
+    // Enter ends on the job card box.
+    chain->add(tno).add(tdate).add(Combo1).add(cmb_style);
+    connect(Command4, &QPushButton::clicked, this, guarded([this] { print(); }));
+}
+
+bool goods_iss::tables_fit() const
+{
+    const FamilyMember* member = family_member(master_table());
+    return member && (member->stem == "grey_iss" || member->stem == "trim_iss") &&
+           family_member(detail_table()) == member;
+}
+
+QString goods_iss::mode_caption() const
+{
+    switch (mode_letter().unicode()) {
+    case 'G': return "Fabric Issue Module";
+    case 'P': return "Printed Cloth Issue Module";
+    case 'D': return "Dyed Cloth Issue Module";
+    case 'T': return "Trims and Accessories Issue Module";
+    default: return {};
+    }
+}
+
+// The header stores the supplier's id: typed text that is no supplier of the list is refused.
+bool goods_iss::party_valid()
+{
+    if (Combo1->current_id() > 0)
+        return true;
+    message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
+    return false;
+}
+
+Columns goods_iss::more_line_columns()
+{
+    return {{"sku", cmb_style->current_text()}, {"track_code", cmb_style->current_text()}};
+}
+
+void goods_iss::show_header_party(const Row& header)
+{
+    Combo1->select_id(int(header.integer("party_id")));
+}
+
+// The challan of the issue in the number box, as stored: nothing is saved first.
+void goods_iss::print()
+{
+    clear_staging();
+    if (stage_order_lines(number(), master_table(), detail_table()) == 0) {
+        message_box("Nothing to print for this document", "Print", Icon::Information);
+        return;
+    }
+    stage_doc_name(mode_letter() == 'T' ? "Stock Outward Challan(Accessories)" : "Stock Outward Challan(Fabric) ");
+    run_report("c:\\zalvo\\bill\\stkout.rpt");
+}

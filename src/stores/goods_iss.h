@@ -1,0 +1,25 @@
+#pragma once
+#include "stores/stock_entry.h"
+
+// "Goods Issue Module": the fabric issue challan, fabric handed out of the
+// store to a supplier of group 1, each line with the job card it is for, and
+// its printed challan. Built like the opening stock screen.
+class goods_iss : public StockEntry {
+    Q_OBJECT
+public:
+    goods_iss();
+
+protected:
+    bool tables_fit() const override;
+    QString mode_caption() const override;
+    bool party_valid() override;
+    Columns more_line_columns() override;
+    void show_header_party(const Row& header) override;
+
+private:
+    void print();
+};
+
+// The menu keeps "Grey Issue Challan" hidden; this opens the screen with the
+// table pair that entry hands over.
+void open_goods_issue_challan();

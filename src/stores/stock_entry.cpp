@@ -1,0 +1,361 @@
+#include "stores/stock_entry.h"
+
+#include "core/app/globals.h"
+#include "core/data/db.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/date_box.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The lines grid: 15 columns, captions in the first ten, the line id in column 1.
+QList<GridColumn> line_columns(const QList<int>& widths)
+{
+    const QStringList captions = {"Sno", "ID", "job No", "Item", "Unit", "Qty", "Rate", "Amt", "Del Date", "Remark"};
+    const QStringList sources = {{}, "id", "sku", "item", "unit", "qty", "rate", "amt", "date", "remark"};
+    QList<GridColumn> columns;
+    for (int c = 0; c < 15; ++c) {
+        GridColumn column;
+        if (c < captions.size()) {
+            column.caption = captions[c];
+            column.source = sources[c];
+            column.width_twips = widths.value(c, GridColumn::KEEP_WIDTH);
+        }
+        columns << column;
+    }
+    columns[0].format = CellFormat::Serial;
+    return columns;
+}
+
+// The grid is laid out with 1000 rows when an entry has no line yet.
+constexpr int EMPTY_GRID_ROWS = 999;
+
+// Two empty rows follow the lines.
+GridFillOptions lines_grid_options()
+{
+    GridFillOptions options;
+    options.empty_rows = 2;
+    options.empty_rows_when_none = EMPTY_GRID_ROWS;
+    return options;
+}
+
+QString number_text(const QString& typed)
+{
+    return plain_number_text(val(typed));
+}
+
+} // namespace
+
+StockEntry::StockEntry(const Setup& setup) : Screen(setup.name), setup_(setup)
+{
+    master_ = g_master_table.trimmed();
+    detail_ = g_detail_table.trimmed();
+
+    setWindowTitle(setup.design_caption);
+    auto* main = new QVBoxLayout(this);
+    toplabel = make_label("toplabel", setup.design_caption);
+    QFont big = toplabel->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    toplabel->setFont(big);
+    toplabel->setAlignment(Qt::AlignCenter);
+    main->addWidget(toplabel);
+
+    // Header: number, date, party
+    auto* header = named(new QFrame, "Frame1");
+    header->setFrameShape(QFrame::StyledPanel);
+    auto* h = new QGridLayout(header);
+    Label1 = make_label("Label1", setup.number_caption);
+    tno = make_text_box("tno", 6, 80);
+    tno->setText("1");
+    tdate = named(new DateBox, "tdate");
+    tdate->setFixedWidth(120);
+    tdate->calendar()->setObjectName("MonthView1");
+    Label2 = make_label("Label2", setup.party_caption);
+    Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
+    size_combo_by_length(Combo1, 30);
+    auto* number_date = new QHBoxLayout;
+    number_date->addWidget(tno);
+    number_date->addWidget(tdate);
+    h->addWidget(Label1, 0, 0);
+    h->addLayout(number_date, 1, 0);
+    h->addWidget(Label2, 0, 1);
+    h->addWidget(Combo1, 1, 1);
+    h->setColumnStretch(2, 1);
+    main->addWidget(header);
+
+    // Line: job card, item, quantity, unit, rate, amount, remark
+    auto* line = named(new QFrame, "Frame2");
+    line->setFrameShape(QFrame::StyledPanel);
+    auto* l = new QGridLayout(line);
+    Label3 = make_label("Label3", "Job Card No");
+    cmb_style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_style");
+    size_combo_by_length(cmb_style, 14);
+    Label4 = make_label("Label4", "Item Name");
+    cmb_item = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_item");
+    size_combo_by_length(cmb_item, 30);
+    Label5 = make_label("Label5", "Qty");
+    qty = make_text_box("qty", 0, 90);
+    Label6 = make_label("Label6", "Unit");
+    txt_unit = make_text_box("txt_unit", 0, 70);
+    l_width = make_label("l_width", {});
+    Label7 = make_label("Label7", "Rate");
+    rate = make_text_box("rate", 0, 70);
+    Label8 = make_label("Label8", "Amount");
+    txt_amt = make_text_box("txt_amt", 0, 100);
+    txt_amt->setEnabled(false);
+    Label9 = make_label("Label9", "Remark (If Any)");
+    txt_remark = make_text_box("txt_remark", 255, 200);
+    okk = make_button("okk", "&Add");
+    int c = 0;
+    auto column = [&](QLabel* caption, QWidget* box, QWidget* under = nullptr) {
+        l->addWidget(caption, 0, c);
+        l->addWidget(box, 1, c);
+        if (under)
+            l->addWidget(under, 2, c);
+        ++c;
+    };
+    column(Label3, cmb_style);
+    column(Label4, cmb_item);
+    column(Label5, qty);
+    column(Label6, txt_unit, l_width);
+    column(Label7, rate);
+    column(Label8, txt_amt);
+    column(Label9, txt_remark);
+    l->addWidget(okk, 1, c++);
+    l->setColumnStretch(c, 1);
+    main->addWidget(line);
+    Label3->setVisible(setup.job_card_shown);
+    cmb_style->setVisible(setup.job_card_shown);
+    l_width->setVisible(setup.width_shown);
+
+    g = named(new Grid, "g");
+    main->addWidget(g, 1);
+
+    Command1 = make_button("Command1", "&Save");
+    Command4 = make_button("Command4", "&Print");
+    Command2 = make_button("Command2", "E&xit");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command4, Command2})
+        buttons->addWidget(w);
+    main->addLayout(buttons);
+
+    chain = new EnterChain(this);
+
+    // Events
+    on_focus_out(tno, [this] { fill_lines(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{tno, Combo1, g})
+        on_focus_in(w, [this] { tdate->hide_calendar(); });
+    on_focus_in(tdate, [this] { tdate->show_calendar(); });
+    connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(Qt::OtherFocusReason); });
+    connect(cmb_item, &ItemCombo::picked, this, [this] { show_item(); });
+    for (QLineEdit* e : {qty, rate})
+        connect(e, &QLineEdit::textChanged, this, [this] { recalc_amount(); });
+    connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
+}
+
+QChar StockEntry::mode_letter() const
+{
+    return master_.isEmpty() ? QChar() : master_.at(0).toUpper();
+}
+
+int StockEntry::number() const
+{
+    return int(val(tno->text()));
+}
+
+// ---------------------------------------------------------------- loading
+
+bool StockEntry::load()
+{
+    if (!tables_fit())
+        return false;
+    doc_.emplace(master_);
+    load_lists();
+    return true;
+}
+
+// Each step that finds its source empty tells the user and ends the loading.
+void StockEntry::load_lists()
+{
+    g->clear_cells();
+    if (!fill_parties() || !fill_job_cards() || !fill_items())
+        return;
+    tdate->setText(today_text());
+    tno->setText(QString::number(doc_->propose()));
+}
+
+bool StockEntry::fill_parties()
+{
+    const Rows rows = db_select(setup_.party_sql);
+    if (setup_.trim_party_names)
+        fill_combo_with(Combo1, rows, [](const Row& r) { return r.text("name").trimmed(); });
+    else
+        fill_combo(Combo1, rows);
+    if (rows.empty()) {
+        message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+bool StockEntry::fill_job_cards()
+{
+    if (fill_combo_from(cmb_style, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code", {},
+                        "track_code") == 0) {
+        message_box("Sku not Found", "SKU Not Defined", Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+// The item master of the mode, with each item's unit and width.
+bool StockEntry::fill_items()
+{
+    const QString master = mode_letter() == 'T' ? "trim" : "fabric";
+    const QString width = master == "fabric" ? "width" : "''";
+    const Rows rows =
+        db_select("SELECT id, name, unit, " + width + " AS width FROM `" + table_name(master) + "` ORDER BY name");
+    fill_combo(cmb_item, rows);
+    item_units_.clear();
+    item_widths_.clear();
+    for (const Row& r : rows) {
+        item_units_ << r.text("unit");
+        item_widths_ << r.text("width");
+    }
+    if (rows.empty()) {
+        message_box("Item not Found", setup_.item_missing_title, Icon::Information);
+        return false;
+    }
+    show_item();
+    return true;
+}
+
+void StockEntry::activate()
+{
+    const QString caption = mode_caption();
+    if (!caption.isEmpty()) {
+        setWindowTitle(caption);
+        toplabel->setText(caption);
+    }
+    g->clear_cells();
+    tno->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- entry
+
+void StockEntry::show_item()
+{
+    const int i = cmb_item->chosen_index();
+    if (i < 0 || i >= item_units_.size())
+        return;
+    txt_unit->setText(item_units_.at(i));
+    l_width->setText(item_widths_.at(i));
+}
+
+void StockEntry::recalc_amount()
+{
+    txt_amt->setText(plain_number_text(val(qty->text()) * val(rate->text())));
+}
+
+// Saves the header from the boxes and, when given, one line with it in the
+// same transaction. Returns the number saved under, or 0 when nothing was written.
+int StockEntry::save_header(const Columns& line)
+{
+    if (!tdate->is_valid()) {
+        message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
+        return 0;
+    }
+    if (!party_valid())
+        return 0;
+    const Columns header = {
+        {"tran_date", tdate->text()},
+        {"party_no", "0"},
+        {"party", Combo1->current_text()},
+        {"party_id", Combo1->current_id()},
+    };
+    const int saved = save_document(*doc_, number(), header, detail_, line);
+    if (saved > 0)
+        tno->setText(QString::number(saved));
+    return saved;
+}
+
+void StockEntry::add_line()
+{
+    if (val(qty->text()) == 0) {
+        if (save_header() > 0)
+            message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
+        return;
+    }
+    Columns line = {
+        {"item", cmb_item->current_text()},     {"unit", txt_unit->text()},
+        {"qty", number_text(qty->text())},      {"rate", number_text(rate->text())},
+        {"amt", number_text(txt_amt->text())},  {"remark", txt_remark->text()},
+    };
+    for (const auto& column : more_line_columns())
+        line.push_back(column);
+    if (save_header(line) == 0)
+        return;
+    txt_remark->clear();
+    rate->clear();
+    qty->clear();
+    txt_unit->clear();
+    fill_lines();
+}
+
+// Saves the header and starts a new entry, whatever the save said.
+void StockEntry::save()
+{
+    save_header();
+    load_lists();
+}
+
+// The date and party of the stored entry of the number box; the screen owns
+// that entry from now on.
+void StockEntry::load_header()
+{
+    const auto header = read_doc_header(master_, number());
+    if (!header)
+        return;
+    doc_->opened(number());
+    tdate->setText(header->text("tran_date"));
+    show_header_party(*header);
+}
+
+void StockEntry::fill_lines()
+{
+    load_header();
+    const Rows lines = read_doc_lines(detail_, number());
+    fill_grid(g, line_columns(setup_.grid_widths), lines,
+              lines_grid_options());
+    if (!lines.empty())
+        g->setFocus(Qt::OtherFocusReason);
+}
+
+void StockEntry::delete_line(int row)
+{
+    ask_delete_line(detail_, g->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation");
+    fill_lines();
+    g->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,15 @@
+#include "stores/stores_screens.h"
+
+#include "core/app/screen_host.h"
+
+#include "stores/Opening_stock.h"
+#include "stores/goods_iss.h"
+#include "stores/goods_rcv.h"
+
+// The stores screens, by the names the menu opens them by.
+void register_stores_screens()
+{
+    register_screen("goods_rcv", [] { return new goods_rcv; });
+    register_screen("Opening_stock", [] { return new Opening_stock; });
+    register_screen("goods_iss", [] { return new goods_iss; });
+}

@@ -1,0 +1,160 @@
+// The goods issue challan: opened as its hidden menu entry would open it,
+// suppliers of group 1, lines with their job cards, the reload by number and
+// the printed challan.
+
+#include "stores/goods_iss.h"
+#include "stores_fixture.h"
+
+#include "core/app/menu_table.h"
+#include "core/kit/date_box.h"
+#include "core/print/staging.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace stores_test;
+
+class GoodsIss : public StoresTest {
+protected:
+    void SetUp() override
+    {
+        StoresTest::SetUp();
+        kumar = insert_supplier(" Kumar Knit ", 1, "Erode");
+        insert_supplier("Anand Fabrics", 1);
+        insert_supplier("Cutting Works", 4);
+        twill = insert_item("fabric", "Cotton Twill", "MTR", "58");
+        insert_item("fabric", "Denim 12oz", "YDS", "60");
+        insert_item("trim", "Button 4 Hole", "PCS");
+        insert_style("ST-100", "JC1", "Polo T-shirt");
+        insert_style("ST-200", "JC2", "Round neck");
+    }
+
+    goods_iss* open()
+    {
+        main_window();
+        open_goods_issue_challan();
+        return screen_as<goods_iss>("goods_iss");
+    }
+
+    void add(goods_iss* s, const QString& job, const QString& item, const QString& quantity, const QString& price)
+    {
+        choose(s->cmb_style, job);
+        choose(s->cmb_item, item);
+        retype(s->qty, quantity);
+        retype(s->rate, price);
+        click(s->okk);
+    }
+
+    int kumar = 0, twill = 0;
+};
+
+TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
+{
+    const MenuEntry* entry = find_menu_entry("mnugiss");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->kind, MenuKind::Hidden);
+
+    goods_iss* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(g_master_table, "grey_iss_master");
+    EXPECT_EQ(g_detail_table, "grey_iss_det");
+    EXPECT_EQ(s->windowTitle(), "Fabric Issue Module");
+    EXPECT_EQ(s->Label1->text(), "Issue No  Date                                 ");
+    EXPECT_EQ(entries(s->Combo1), (QStringList{" Kumar Knit ", "Anand Fabrics"}));
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2"}));
+    EXPECT_FALSE(s->cmb_style->isHidden());
+    EXPECT_TRUE(s->l_width->isHidden());
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
+
+    retype(s->tdate, "05/12/2026");
+    choose(s->Combo1, " Kumar Knit ");
+    add(s, "JC1", "Cotton Twill", "120", "45");
+    add(s, "JC2", "Denim 12oz", "30", "");
+
+    const Rows lines = db_select("SELECT * FROM grey_iss_det ORDER BY id");
+    ASSERT_EQ(lines.size(), 2u);
+    const QStringList columns = {"tran_no", "sku", "track_code", "item", "item_id", "unit", "qty", "tot_qty",
+                                 "rate",    "amt", "date",       "remark"};
+    EXPECT_EQ(row_texts(lines[0], columns),
+              (QStringList{"1", "JC1", "JC1", "Cotton Twill", QString::number(twill), "MTR", "120.0000", "0.0000",
+                           "45.0000", "5400.0000", "", ""}));
+    EXPECT_EQ(lines[1].text("track_code"), "JC2");
+    EXPECT_EQ(row_texts(db_select("SELECT * FROM grey_iss_master")[0],
+                        {"tran_no", "tran_date", "party_no", "party", "party_id", "user_time"}),
+              (QStringList{"1", "05/12/2026", "0", " Kumar Knit ", QString::number(kumar), ""}));
+
+    // The grid shows each line's job card.
+    EXPECT_EQ(grid_row(s->g, 2, 2, 5), (QStringList{"JC2", "Denim 12oz", "YDS", "30.0000"}));
+    EXPECT_EQ(s->g->width_twips(2), 1500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
+    EXPECT_EQ(s->g->width_twips(8), 0);
+
+    // Print, without saving: the stored issue under the fabric title.
+    choose(s->Combo1, "Anand Fabrics");  // typed but not saved: the challan shows the stored supplier
+    click(s->Command4);
+    EXPECT_EQ(s->tno->text(), "1");
+    const Rows staged = db_select("SELECT track_code, description, doc_name, name FROM " +
+                                  ensure_private_staging("bill") + " ORDER BY row_id");
+    ASSERT_EQ(staged.size(), 2u);
+    EXPECT_EQ(row_texts(staged[0], {"track_code", "description", "doc_name", "name"}),
+              (QStringList{"JC1", "Polo T-shirt", "Stock Outward Challan(Fabric) ", " Kumar Knit "}));
+    EXPECT_EQ(staged[1].text("description"), "Round neck");
+    ASSERT_TRUE(was_printed("stkout"));
+    const QString page = printed("stkout");
+    for (const QString& expected : QStringList{"Stock Outward Challan(Fabric)", "Kumar Knit", "Erode", "Challan No: 1", "Date: 05/12/2026",
+          "JC1 Polo T-shirt Cotton Twill MTR 120.00 45.00 5400.00", "JC2 Round neck Denim 12oz YDS 30.00 0.00 0.00",
+          "Total 150.00 5400.00"})
+        EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << "\n--- in ---\n" << page.toStdString();
+
+    // Reopened by number after the supplier was renamed: chosen by its id.
+    choose(s->Combo1, " Kumar Knit ");
+    click(s->Command1);
+    EXPECT_EQ(s->tno->text(), "2");
+    close_screen("goods_iss");
+    db_exec("UPDATE supplier SET name = 'Kumar Knitting Mills' WHERE id = ?", {kumar});
+    s = open();
+    ASSERT_NE(s, nullptr);
+    move_to(s->tno);
+    retype(s->tno, "1");
+    move_to(s->rate);
+    EXPECT_EQ(s->tdate->text(), "05/12/2026");
+    EXPECT_EQ(s->Combo1->current_text(), "Kumar Knitting Mills");
+    EXPECT_EQ(s->g->text(1, 2), "JC1");
+    EXPECT_EQ(s->g->text(2, 2), "JC2");
+
+    // A number without lines prints nothing.
+    move_to(s->tno);
+    retype(s->tno, "2");
+    move_to(s->rate);
+    dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
+    click(s->Command4);
+}
+
+TEST_F(GoodsIss, SupplierMustBeAnEntryOfTheList)
+{
+    goods_iss* s = open();
+    ASSERT_NE(s, nullptr);
+    s->Combo1->setEditText("Walk-in Party");
+    dialogs.expect_message("Supplier Not Defined", "Please Enter supplier Master", Icon::Information);
+    add(s, "JC1", "Cotton Twill", "10", "1");
+    EXPECT_EQ(count_rows("grey_iss_master"), 0);
+    EXPECT_EQ(count_rows("grey_iss_det"), 0);
+
+    // Enter ends on the job card box.
+    move_to(s->Combo1);
+    s->Combo1->hidePopup();
+    press_key(s->Combo1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_style);
+    press_key(s->cmb_style, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_style);
+}
+
+TEST_F(GoodsIss, NoSupplierOfGroupOneStopsTheLoading)
+{
+    db_exec("UPDATE supplier SET type = 2");
+    dialogs.expect_message("Supplier Not Defined", "Please Enter supplier Master", Icon::Information);
+    goods_iss* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_item->count(), 0);
+    EXPECT_EQ(s->tdate->text(), "");
+}

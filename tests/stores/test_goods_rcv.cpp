@@ -1,0 +1,579 @@
+// The goods receipt screen: its five modes from the menu, the supplier → job
+// card → item road, the net quantity, Add, Save, the lines grid, Delete, the
+// correction panel and the receipt challan.
+
+#include "stores/goods_rcv.h"
+#include "stores_fixture.h"
+
+#include "core/app/mainframe.h"
+#include "core/kit/date_box.h"
+#include "core/print/staging.h"
+
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace stores_test;
+
+namespace {
+
+const QStringList LINE_COLUMNS = {"tran_no", "sku",    "track_code", "item", "item_id", "unit", "qty", "lshort",
+                                  "shrinkage", "net_qty", "rate", "amt", "date", "remark", "color"};
+const QStringList HEADER_COLUMNS = {"tran_no", "tran_date", "party_no", "party", "party_id", "user_time"};
+
+} // namespace
+
+class GoodsRcv : public StoresTest {
+protected:
+    void SetUp() override
+    {
+        StoresTest::SetUp();
+        anand = insert_supplier("Anand Fabrics");
+        bharat = insert_supplier("Bharat Trims");
+        chitra = insert_supplier("Chitra Embroidery");
+        devi = insert_supplier("Devi Dyers");
+        twill = insert_item("fabric", "Cotton Twill", "MTR", "58");
+        denim = insert_item("fabric", "Denim 12oz", "YDS", "60");
+        button = insert_item("trim", "Button 4 Hole", "PCS");
+        zip = insert_item("trim", "Zip 7in", "NOS");
+        insert_style("ST-100", "JC1", "Polo T-shirt");
+        insert_style("ST-200", "JC2", "Round neck");
+        insert_style("ST-300", "JC3", "Henley");
+        for (const char* process : {"Reactive", "Pigment", "Discharge"})
+            db_insert("INSERT INTO print_type (name) VALUES (?)", {process});
+
+        insert_order("grey_po", 1, anand, "Anand Fabrics");
+        insert_order_line("grey_po", 1, "JC1", "Cotton Twill", "MTR", "630");
+        insert_order_line("grey_po", 1, "JC1", "Denim 12oz", "YDS", "125");
+        insert_order_line("grey_po", 1, "JC2", "Cotton Twill", "MTR", "300");
+        insert_order("grey_po", 2, bharat, "Bharat Trims");
+        insert_order_line("grey_po", 2, "jc1 ", "Cotton Twill", "MTR", "50");
+        insert_order("trim_po", 1, bharat, "Bharat Trims");
+        insert_order_line("trim_po", 1, "JC2", "Button 4 Hole", "GROSS", "500");
+        insert_order("grey_iss", 1, chitra, "Chitra Embroidery");
+        insert_order_line("grey_iss", 1, "JC3", "Cotton Twill", "MTR", "40");
+        insert_order("dye_po", 1, devi, "Devi Dyers");
+        insert_order_line("dye_po", 1, "JC1", "Cotton Twill", "MTR", "200");
+        insert_order("print_po", 1, devi, "Devi Dyers");
+        insert_order_line("print_po", 1, "JC2", "Denim 12oz", "YDS", "80");
+    }
+
+    goods_rcv* open(const QString& menu_item)
+    {
+        run_menu(menu_item);
+        return screen_as<goods_rcv>("goods_rcv");
+    }
+
+    // Supplier, job card and item chosen as a user does, leaving each box for the next.
+    void pick_line(goods_rcv* s, const QString& supplier, const QString& job, const QString& item)
+    {
+        choose(s->Combo1, supplier);
+        choose(s->cmb_style, job);
+        choose(s->cmb_item, item);
+    }
+
+    // Types the received quantity, shrinkage, L-short and rate and adds the line.
+    void add(goods_rcv* s, const QString& received, const QString& shrinkage, const QString& lshort,
+             const QString& rate, const QString& remark = {})
+    {
+        retype(s->mqty, received);
+        retype(s->sperc, shrinkage);
+        retype(s->lno, lshort);
+        retype(s->rate, rate);
+        retype(s->txt_remark, remark);
+        click(s->okk);
+    }
+
+    int anand = 0, bharat = 0, chitra = 0, devi = 0;
+    int twill = 0, denim = 0, button = 0, zip = 0;
+};
+
+TEST(NetReceiptQty, ShrinkageThenLShort)
+{
+    struct Case {
+        double received, shrinkage, lshort, net;
+    };
+    const Case cases[] = {
+        {100, 5, 95, 90.25}, {100, 5, 0, 95}, {200, 0, 80, 160}, {50, 0, 100, 50},
+        {100, 0, 0, 100},    {80, 10, 50, 36}, {-20, 0, 0, -20},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(net_receipt_qty(c.received, c.lshort, c.shrinkage), c.net)
+            << c.received << " " << c.shrinkage << " " << c.lshort;
+}
+
+TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
+{
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Fabric Inward Module");
+    EXPECT_EQ(s->toplabel->text(), "Fabric Inward Module");
+    EXPECT_FALSE(s->lframe->isHidden());
+    EXPECT_EQ(s->tno->text(), "1");
+    EXPECT_EQ(s->tdate->text(), today_text());
+    EXPECT_EQ(entries(s->Combo1),
+              (QStringList{"Anand Fabrics", "Bharat Trims", "Chitra Embroidery", "Devi Dyers"}));
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2", "JC3"}));
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
+    EXPECT_EQ(s->txt_unit->text(), "MTR");
+    EXPECT_EQ(s->lorder->text(), "0");
+    EXPECT_EQ(s->cmb_order->count(), 0);
+
+    // The supplier's order lines give the job cards, repeated ones included.
+    choose(s->Combo1, "Anand Fabrics");
+    move_to(s->cmb_style);
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC1", "JC2"}));
+    // The job card's order lines of every supplier give the items.
+    choose(s->cmb_style, "JC1");
+    move_to(s->cmb_item);
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz", "Cotton Twill"}));
+    EXPECT_EQ(s->cmb_item->currentIndex(), -1);
+    choose(s->cmb_item, "Denim 12oz");
+    EXPECT_EQ(s->txt_unit->text(), "YDS");
+    EXPECT_EQ(s->lorder->text(), "125");
+    choose(s->cmb_item, "Cotton Twill");
+    EXPECT_EQ(s->txt_unit->text(), "MTR");
+    EXPECT_EQ(s->lorder->text(), "630");
+
+    retype(s->mqty, "100");
+    retype(s->sperc, "5");
+    retype(s->lno, "95");
+    EXPECT_EQ(s->qty->text(), "90.25");
+    retype(s->rate, "10");
+    EXPECT_EQ(s->txt_amt->text(), "902.5");
+    retype(s->txt_remark, "first roll");
+    click(s->okk);
+
+    const Rows lines = db_select("SELECT * FROM grey_rec_det");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(row_texts(lines[0], LINE_COLUMNS),
+              (QStringList{"1", "JC1", "JC1", "Cotton Twill", QString::number(twill), "MTR", "90.2500", "95.00",
+                           "5.00", "100.00", "10.0000", "902.5000", "", "first roll", ""}));
+    const Rows headers = db_select("SELECT * FROM grey_rec_master");
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_EQ(row_texts(headers[0], HEADER_COLUMNS),
+              (QStringList{"1", today_text(), "0", "Anand Fabrics", QString::number(anand), ""}));
+
+    // The boxes of the next line: received, L-short and shrinkage stay.
+    EXPECT_EQ(s->qty->text(), "");
+    EXPECT_EQ(s->rate->text(), "");
+    EXPECT_EQ(s->txt_remark->text(), "");
+    EXPECT_EQ(s->txt_unit->text(), "");
+    EXPECT_EQ(s->txt_amt->text(), "0");
+    EXPECT_EQ(s->mqty->text(), "100");
+    EXPECT_EQ(s->lno->text(), "95");
+    EXPECT_EQ(s->cmb_item->current_text(), "Cotton Twill");
+
+    // The lines grid.
+    EXPECT_EQ(s->g->rowCount(), 4);
+    EXPECT_EQ(s->g->columnCount(), 15);
+    EXPECT_EQ(grid_row(s->g, 0, 0, 13),
+              (QStringList{"Sno", "ID", "job No", "Item", "Unit", "Qty Rec", "l_short", "Shrinkage", "Net Qty",
+                           "Rate", "Amt", "Del Date", "Remark", "Bill"}));
+    EXPECT_EQ(grid_row(s->g, 1, 0, 13),
+              (QStringList{"1", lines[0].text("id"), "JC1", "Cotton Twill", "MTR", "100.00", "95.00", "5.00",
+                           "90.2500", "10.0000", "902.5000", "", "first roll", ""}));
+    EXPECT_EQ(s->g->width_twips(11), 0);
+    EXPECT_EQ(s->g->width_twips(2), 1500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
+    EXPECT_EQ(s->g->width_twips(12), 4500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
+    EXPECT_EQ(QApplication::focusWidget(), s->g);
+
+    // A second line of the other fabric, then the challan.
+    choose(s->cmb_item, "Denim 12oz");
+    add(s, "50", "", "100", "20");
+    ASSERT_EQ(count_rows("grey_rec_det"), 2);
+    EXPECT_EQ(first_text("SELECT qty FROM grey_rec_det WHERE item = 'Denim 12oz'"), "50.0000");
+
+    const int other_fabric = int(db_insert("INSERT INTO bomm (track_code, grey, uom, width) "
+                                           "VALUES ('JC9', 'Poplin', 'OLD', 'OLD')"));
+    const int on_receipt = int(db_insert("INSERT INTO bomm (track_code, grey, uom, width) "
+                                         "VALUES ('JC1', ' cotton twill', 'OLD', 'OLD')"));
+    db_insert("INSERT INTO fabric (name, unit, width) VALUES ('Poplin', 'MTR', '44')");
+    click(s->Command4);
+
+    EXPECT_EQ(s->tno->text(), "2");  // the screen moved on to a new receipt
+    EXPECT_EQ(first_text("SELECT CONCAT(uom, '/', width) FROM bomm WHERE id = ?", {on_receipt}), "MTR/58");
+    EXPECT_EQ(first_text("SELECT CONCAT(uom, '/', width) FROM bomm WHERE id = ?", {other_fabric}), "OLD/OLD");
+
+    const Rows staged =
+        db_select("SELECT tran_no, item, qty, amt, doc_name, name, description FROM " +
+                  ensure_private_staging("bill") + " ORDER BY row_id");
+    ASSERT_EQ(staged.size(), 2u);
+    EXPECT_EQ(row_texts(staged[0], {"tran_no", "item", "qty", "amt", "doc_name", "name", "description"}),
+              (QStringList{"1", "Cotton Twill", "90.2500", "902.5000", "Goods Receipt challan", "Anand Fabrics",
+                           "Polo T-shirt"}));
+    ASSERT_TRUE(was_printed("pur_in"));
+    const QString page = printed("pur_in");
+    for (const QString& expected : QStringList{"Kelmora Knits", "Goods Receipt challan", "Anand Fabrics", "Inward No: 1", "Date: " + today_text(),
+          "JC1 Polo T-shirt Cotton Twill MTR 90.25 10.00 902.50 first roll",
+          "JC1 Polo T-shirt Denim 12oz YDS 50.00 20.00 1000.00", "Total 140.25 1902.50"})
+        EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << "\n--- in ---\n" << page.toStdString();
+}
+
+TEST_F(GoodsRcv, NetQuantityFollowsEveryBoxAsTyped)
+{
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        const char* received;
+        const char* shrinkage;
+        const char* lshort;
+        const char* net;
+    };
+    const Case cases[] = {
+        {"100", "5", "95", "90.25"}, {"100", "5", "0", "95"}, {"200", "0", "80", "160"},
+        {"50", "", "100", "50"},     {"abc", "5", "95", "0"}, {"33.3", "", "", "33.3"},
+        {"10", "", "33", "3.3"},
+    };
+    for (const Case& c : cases) {
+        retype(s->mqty, c.received);
+        retype(s->sperc, c.shrinkage);
+        retype(s->lno, c.lshort);
+        EXPECT_EQ(s->qty->text(), c.net) << c.received << " " << c.shrinkage << " " << c.lshort;
+    }
+    // Typed over, the net quantity holds until the next recomputation.
+    retype(s->qty, "7");
+    retype(s->rate, "2.5");
+    EXPECT_EQ(s->txt_amt->text(), "17.5");
+    retype(s->sperc, "0");
+    EXPECT_EQ(s->qty->text(), "3.3");
+    EXPECT_EQ(s->txt_amt->text(), "8.25");
+}
+
+TEST_F(GoodsRcv, AccessoriesReceiptHidesTheReceivedFrameAndStoresZeros)
+{
+    goods_rcv* s = open("mnuuaccrec");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Trims and Accessories Inward Module");
+    EXPECT_TRUE(s->lframe->isHidden());
+    EXPECT_FALSE(g_misc_inward);
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Button 4 Hole", "Zip 7in"}));
+    EXPECT_EQ(s->txt_unit->text(), "PCS");
+
+    choose(s->Combo1, "Bharat Trims");
+    move_to(s->cmb_style);
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC2"}));
+    choose(s->cmb_style, "JC2");
+    move_to(s->cmb_item);
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Button 4 Hole"}));
+    choose(s->cmb_item, "Button 4 Hole");
+    EXPECT_EQ(s->txt_unit->text(), "GROSS");
+    EXPECT_EQ(s->lorder->text(), "500");
+
+    // Enter on the item goes past the hidden frame to the net quantity.
+    s->cmb_item->hidePopup();
+    press_key(s->cmb_item, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->qty);
+
+    retype(s->qty, "25");
+    retype(s->rate, "4");
+    click(s->okk);
+    const Rows lines = db_select("SELECT * FROM trim_rec_det");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(row_texts(lines[0], {"item", "item_id", "unit", "qty", "amt", "net_qty", "lshort", "shrinkage"}),
+              (QStringList{"Button 4 Hole", QString::number(button), "GROSS", "25.0000", "100.0000", "0.00", "0.00",
+                           "0.00"}));
+    EXPECT_EQ(count_rows("grey_rec_det"), 0);
+}
+
+TEST_F(GoodsRcv, MiscInwardListsTheFabricIssueChallansAndKeepsTheTrimMaster)
+{
+    goods_rcv* s = open("mnuaccinw");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(g_misc_inward);
+    EXPECT_TRUE(s->lframe->isHidden());
+    EXPECT_EQ(s->windowTitle(), "Trims and Accessories Inward Module");
+
+    choose(s->Combo1, "Chitra Embroidery");
+    move_to(s->cmb_style);
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC3"}));
+    move_to(s->cmb_item);  // leaving the job card lists nothing new
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Button 4 Hole", "Zip 7in"}));
+
+    // A supplier without challans: the job card list stays empty.
+    dialogs.expect_message("Po not found", "No Po found", Icon::Information);
+    choose(s->Combo1, "Bharat Trims");
+    move_to(s->cmb_style);
+    EXPECT_EQ(s->cmb_style->count(), 0);
+
+    // The flag left true does not make the fabric mode a misc one.
+    run_menu("mnugreyr");
+    s = screen_as<goods_rcv>("goods_rcv");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(g_misc_inward);
+    EXPECT_FALSE(s->misc_inward());
+    choose(s->Combo1, "Anand Fabrics");
+    choose(s->cmb_style, "JC2");
+    move_to(s->cmb_item);
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill"}));
+}
+
+TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
+{
+    // A job card nobody ordered.
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Anand Fabrics");
+    choose(s->cmb_style, "JC2");
+    retype(s->cmb_style, "JC3");
+    dialogs.expect_message("item not found", "No item found", Icon::Information);
+    move_to(s->cmb_item);
+    EXPECT_EQ(s->cmb_item->count(), 0);
+
+    // A date that does not exist: nothing stored.
+    retype(s->tdate, "31/02/2026");
+    retype(s->qty, "5");
+    dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
+    click(s->okk);
+    EXPECT_EQ(count_rows("grey_rec_master"), 0);
+    EXPECT_EQ(count_rows("grey_rec_det"), 0);
+
+    // A supplier typed that is no entry of the list.
+    retype(s->tdate, "10/12/2026");
+    s->Combo1->setEditText("Unknown Mills");
+    dialogs.expect_message("Supplier Not Defined", "Please Enter supplier Master", Icon::Information);
+    click(s->okk);
+    EXPECT_EQ(count_rows("grey_rec_master"), 0);
+
+    // No net quantity: the header is saved, no line.
+    choose(s->Combo1, "Anand Fabrics");
+    retype(s->qty, "");
+    dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
+    click(s->okk);
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '/', tran_date, '/', party, '/', party_id) FROM grey_rec_master"),
+              "1/10/12/2026/Anand Fabrics/" + QString::number(anand));
+    EXPECT_EQ(count_rows("grey_rec_det"), 0);
+
+    // Print of a receipt without lines prints nothing.
+    dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
+    click(s->Command4);
+    EXPECT_FALSE(was_printed("pur_in"));
+    EXPECT_EQ(s->tno->text(), "2");
+}
+
+TEST_F(GoodsRcv, LoadingStopsAtTheFirstEmptySource)
+{
+    db_exec("DELETE FROM supplier");
+    dialogs.expect_message("Supplier Not Defined", "Please Enter supplier Master", Icon::Information);
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_style->count(), 0);
+    EXPECT_EQ(s->cmb_item->count(), 0);
+    EXPECT_EQ(s->tdate->text(), "");
+    EXPECT_EQ(s->tno->text(), "1");
+    close_screen("goods_rcv");
+    dialogs.verify();
+
+    insert_supplier("Anand Fabrics");
+    db_exec("DELETE FROM print_type");
+    dialogs.expect_message("Process Not Defined", "Please Define Process", Icon::Information);
+    s = open("mnudyerec");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
+    EXPECT_EQ(s->tdate->text(), "");
+    close_screen("goods_rcv");
+    dialogs.verify();
+
+    db_exec("DELETE FROM `trim`");
+    dialogs.expect_message("Item Not Defined", "item not Found", Icon::Information);
+    s = open("mnuuaccrec");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2", "JC3"}));
+    EXPECT_EQ(s->tdate->text(), "");
+}
+
+TEST_F(GoodsRcv, CorrectionPanelRewritesRemarkRateAndBillWithTheAmount)
+{
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    pick_line(s, "Anand Fabrics", "JC1", "Cotton Twill");
+    add(s, "100", "5", "95", "10", "first roll");
+    choose(s->cmb_item, "Denim 12oz");
+    add(s, "40", "", "", "30", "second");
+    ASSERT_EQ(s->g->rowCount(), 5);
+    const int first_id = s->g->id_at(1);
+    const int second_id = s->g->id_at(2);
+
+    // Entering a cell of a line copies its remark and rate; the bill box keeps what was typed.
+    retype(s->txt_bill, "INV 55 dt 12/12");
+    s->g->setCurrentCell(2, 3);
+    EXPECT_EQ(s->new_remark->text(), "second");
+    EXPECT_EQ(s->new_Rate->text(), "30.0000");
+    s->g->setCurrentCell(1, 3);
+    EXPECT_EQ(s->new_remark->text(), "first roll");
+    EXPECT_EQ(s->new_Rate->text(), "10.0000");
+    EXPECT_EQ(s->txt_bill->text(), "INV 55 dt 12/12");
+
+    retype(s->new_remark, "short by 2 m");
+    retype(s->new_Rate, "12");
+    dialogs.expect_message("Confirm Updation", "Updated", Icon::Information);
+    click(s->Command3);
+    EXPECT_EQ(first_text("SELECT CONCAT(remark, '|', rate, '|', color, '|', amt) FROM grey_rec_det WHERE id = ?",
+                         {first_id}),
+              "short by 2 m|12.0000|INV 55 dt 12/12|1083.0000");
+    EXPECT_EQ(first_text("SELECT CONCAT(remark, '|', rate, '|', amt) FROM grey_rec_det WHERE id = ?", {second_id}),
+              "second|30.0000|1200.0000");
+    EXPECT_EQ(grid_row(s->g, 1, 9, 13),
+              (QStringList{"12", "1083.0000", "", "short by 2 m", "INV 55 dt 12/12"}));
+    EXPECT_EQ(QApplication::focusWidget(), s->g);
+
+    // An empty row names no line: nothing is asked or written.
+    s->g->setCurrentCell(4, 3);
+    retype(s->new_remark, "nowhere");
+    click(s->Command3);
+    EXPECT_EQ(count_rows("grey_rec_det", "remark = 'nowhere'"), 0);
+}
+
+TEST_F(GoodsRcv, DeleteAsksAndKeepsTheHeader)
+{
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    pick_line(s, "Anand Fabrics", "JC1", "Cotton Twill");
+    add(s, "100", "", "", "10");
+    add(s, "60", "", "", "10");
+    ASSERT_EQ(count_rows("grey_rec_det"), 2);
+
+    s->g->setCurrentCell(1, 2);
+    dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(s->g, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("grey_rec_det"), 2);
+
+    // An empty row below the lines deletes nothing and asks nothing.
+    s->g->setCurrentCell(4, 2);
+    press_key(s->g, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("grey_rec_det"), 2);
+
+    for (int left : {1, 0}) {
+        s->g->setCurrentCell(1, 2);
+        dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+        press_key(s->g, Qt::Key_Delete);
+        EXPECT_EQ(count_rows("grey_rec_det"), left);
+    }
+    EXPECT_EQ(count_rows("grey_rec_master"), 1);
+    EXPECT_EQ(s->g->text(0, 2), "job No");
+    EXPECT_EQ(s->g->text(1, 1), "");
+}
+
+TEST_F(GoodsRcv, LeavingTheNumberBoxListsAStoredReceipt)
+{
+    db_insert("INSERT INTO grey_rec_master (tran_no, tran_date, party, party_id, user_time) "
+              "VALUES (7, '03/11/2026', 'Bharat Trims', ?, '')",
+              {bharat});
+    for (const char* item : {"Cotton Twill", "Denim 12oz", "Cotton Twill", "Denim 12oz"})
+        db_insert("INSERT INTO grey_rec_det (tran_no, sku, track_code, item, qty) VALUES (7, 'JC1', 'JC1', ?, 5)",
+                  {item});
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->tno->text(), "8");
+    move_to(s->tno);
+    retype(s->tno, "7");
+    move_to(s->Combo1);
+    EXPECT_EQ(s->tdate->text(), "03/11/2026");
+    EXPECT_EQ(s->Combo1->current_text(), "Bharat Trims");
+    EXPECT_EQ(s->g->rowCount(), 7);
+    EXPECT_EQ(grid_row(s->g, 4, 0, 0), QStringList{"4"});
+    EXPECT_EQ(QApplication::focusWidget(), s->g);
+
+    // Adding to it updates its header in place.
+    retype(s->qty, "3");
+    click(s->okk);
+    EXPECT_EQ(count_rows("grey_rec_master"), 1);
+    EXPECT_EQ(count_rows("grey_rec_det", "tran_no = 7"), 5);
+
+    // Switching away and back empties the grid and puts the focus in the number box.
+    move_to(s->rate);
+    switch_to(main_window());
+    switch_to(s);
+    EXPECT_EQ(s->g->text(1, 3), "");
+    EXPECT_EQ(QApplication::focusWidget(), s->tno);
+}
+
+TEST_F(GoodsRcv, ModeIsCapturedAtOpeningAndAnotherCommandReloads)
+{
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->master_table(), "grey_rec_master");
+
+    goods_rcv* dye = open("mnudyerec");
+    ASSERT_NE(dye, nullptr);
+    EXPECT_EQ(dye->master_table(), "dye_rec_master");
+    EXPECT_EQ(dye->doc_mode(), "dye_in");
+    EXPECT_EQ(dye->windowTitle(), "Dyed Cloth Inward Module");
+    EXPECT_EQ(entries(dye->cmb_order), (QStringList{"Reactive", "Pigment", "Discharge"}));
+    EXPECT_EQ(dye->cmb_order->current_text(), "Reactive");
+    EXPECT_FALSE(dye->lframe->isHidden());
+
+    // The shared values change under the open screen; it keeps writing its own tables.
+    g_master_table = "grey_rec_master";
+    g_detail_table = "grey_rec_det";
+    g_doc_mode = "pur_in";
+    pick_line(dye, "Devi Dyers", "JC1", "Cotton Twill");
+    EXPECT_EQ(dye->lorder->text(), "200");
+    add(dye, "10", "", "", "7");
+    EXPECT_EQ(count_rows("dye_rec_det"), 1);
+    EXPECT_EQ(first_text("SELECT CONCAT(party_no, '/', user_time) FROM dye_rec_master"), "0/Reactive");
+    EXPECT_EQ(count_rows("grey_rec_master"), 0);
+    EXPECT_EQ(count_rows("grey_rec_det"), 0);
+
+    click(dye->Command4);
+    EXPECT_TRUE(was_printed("dye_in"));
+    EXPECT_FALSE(was_printed("pur_in"));
+
+    // Printing: the second process type, chosen again at every activation.
+    goods_rcv* prn = open("mnuprinrec");
+    ASSERT_NE(prn, nullptr);
+    EXPECT_EQ(prn->windowTitle(), "Printed Cloth Inward Module");
+    EXPECT_EQ(prn->cmb_order->current_text(), "Pigment");
+    choose(prn->cmb_order, "Discharge");
+    switch_to(main_window());
+    switch_to(prn);
+    EXPECT_EQ(prn->cmb_order->current_text(), "Pigment");
+
+    // The two accessories commands differ in the flag only, and still reload each other.
+    goods_rcv* acc = open("mnuuaccrec");
+    ASSERT_NE(acc, nullptr);
+    EXPECT_FALSE(acc->misc_inward());
+    goods_rcv* misc = open("mnuaccinw");
+    ASSERT_NE(misc, nullptr);
+    EXPECT_TRUE(misc->misc_inward());
+}
+
+TEST_F(GoodsRcv, EnterWalksTheHeaderThroughTheCalendarAndTheDropDowns)
+{
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    move_to(s->tno);
+    press_key(s->tno, Qt::Key_Return);
+    ASSERT_TRUE(s->tdate->calendar_open());
+    s->tdate->calendar()->setSelectedDate(QDate(2026, 12, 3));
+    press_key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(s->tdate->calendar_open());
+    EXPECT_EQ(s->tdate->text(), "03/12/2026");
+
+    // The supplier list drops down by itself, once.
+    ASSERT_TRUE(s->Combo1->view()->isVisible());
+    press_key(s->Combo1->view(), Qt::Key_Down);
+    press_key(s->Combo1->view(), Qt::Key_Return);
+    EXPECT_FALSE(s->Combo1->view()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
+    EXPECT_EQ(s->Combo1->current_text(), "Bharat Trims");
+
+    press_key(s->Combo1, Qt::Key_Return);
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"jc1 "}));
+    EXPECT_TRUE(s->cmb_style->view()->isVisible());
+    press_key(s->cmb_style->view(), Qt::Key_Return);
+    press_key(s->cmb_style, Qt::Key_Return);
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz", "Cotton Twill"}));
+    EXPECT_TRUE(s->cmb_item->view()->isVisible());
+    s->cmb_item->view()->setCurrentIndex(s->cmb_item->model()->index(0, 0));
+    press_key(s->cmb_item->view(), Qt::Key_Return);
+    EXPECT_EQ(s->lorder->text(), "630");
+    press_key(s->cmb_item, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->mqty);
+    for (QWidget* next : std::initializer_list<QWidget*>{s->lno, s->qty, s->rate, s->txt_remark, s->okk}) {
+        press_key(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+}

@@ -1,0 +1,219 @@
+// The opening stock screen in its two stores: lists, Add, Save, the lines
+// grid, Delete, the amount, the Enter chain and the mode kept while open.
+
+#include "stores/Opening_stock.h"
+#include "stores_fixture.h"
+
+#include "core/app/mainframe.h"
+#include "core/kit/date_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace stores_test;
+
+class OpeningStock : public StoresTest {
+protected:
+    void SetUp() override
+    {
+        StoresTest::SetUp();
+        store = insert_supplier("  Main Store  ");
+        insert_supplier("Anand Fabrics");
+        twill = insert_item("fabric", "Cotton Twill", "MTR", "58");
+        denim = insert_item("fabric", "Denim 12oz", "YDS", "60");
+        button = insert_item("trim", "Button 4 Hole", "PCS");
+        insert_item("trim", "Zip 7in", "NOS");
+        insert_style("ST-100", "A-1");
+        insert_style("ST-200", "B-2");
+    }
+
+    Opening_stock* open(const QString& menu_item)
+    {
+        run_menu(menu_item);
+        return screen_as<Opening_stock>("Opening_stock");
+    }
+
+    void add(Opening_stock* s, const QString& quantity, const QString& price, const QString& remark = {})
+    {
+        retype(s->qty, quantity);
+        retype(s->rate, price);
+        retype(s->txt_remark, remark);
+        click(s->okk);
+    }
+
+    int store = 0, twill = 0, denim = 0, button = 0;
+};
+
+TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
+{
+    Opening_stock* s = open("mnufabopen");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Opeing Stock Fabric Store");
+    EXPECT_EQ(s->toplabel->text(), "Opeing Stock Fabric Store");
+    EXPECT_EQ(s->Label1->text(), "    Entry No             Date                                 ");
+    EXPECT_EQ(entries(s->Combo1), (QStringList{"Main Store", "Anand Fabrics"}));  // by the stored name
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
+    EXPECT_EQ(s->txt_unit->text(), "MTR");
+    EXPECT_EQ(s->l_width->text(), "58");
+    EXPECT_TRUE(s->cmb_style->isHidden());
+    EXPECT_EQ(s->tno->text(), "1");
+    EXPECT_EQ(s->tdate->text(), today_text());
+
+    retype(s->tdate, "01/04/2026");
+    choose(s->Combo1, "Main Store");
+    choose(s->cmb_item, "Denim 12oz");
+    EXPECT_EQ(s->txt_unit->text(), "YDS");
+    EXPECT_EQ(s->l_width->text(), "60");
+    retype(s->qty, "2.5");
+    retype(s->rate, "40");
+    EXPECT_EQ(s->txt_amt->text(), "100");
+    retype(s->txt_remark, "rack 4");
+    click(s->okk);
+    EXPECT_EQ(s->txt_amt->text(), "0");
+    EXPECT_EQ(s->txt_unit->text(), "");
+    EXPECT_EQ(s->cmb_item->current_text(), "Denim 12oz");
+
+    // The same item again without picking it: its unit box stays empty; a negative quantity passes.
+    add(s, "-5", "", "returned");
+
+    const Rows lines = db_select("SELECT * FROM grey_open_det ORDER BY id");
+    ASSERT_EQ(lines.size(), 2u);
+    const QStringList columns = {"tran_no", "sku", "track_code", "item", "item_id", "unit", "qty",
+                                 "rate",    "amt", "date",       "remark", "color"};
+    EXPECT_EQ(row_texts(lines[0], columns),
+              (QStringList{"1", "", "", "Denim 12oz", QString::number(denim), "YDS", "2.5000", "40.0000",
+                           "100.0000", "01/04/2026", "rack 4", ""}));
+    EXPECT_EQ(row_texts(lines[1], columns),
+              (QStringList{"1", "", "", "Denim 12oz", QString::number(denim), "", "-5.0000", "0.0000", "0.0000",
+                           "01/04/2026", "returned", ""}));
+    EXPECT_EQ(row_texts(db_select("SELECT * FROM grey_open_master")[0],
+                        {"tran_no", "tran_date", "party_no", "party", "party_id", "user_time"}),
+              (QStringList{"1", "01/04/2026", "0", "Main Store", QString::number(store), ""}));
+
+    // The grid: ten captions, the job card and delivery date columns hidden.
+    EXPECT_EQ(s->g->rowCount(), 5);
+    EXPECT_EQ(s->g->columnCount(), 15);
+    EXPECT_EQ(grid_row(s->g, 0, 0, 10),
+              (QStringList{"Sno", "ID", "job No", "Item", "Unit", "Qty", "Rate", "Amt", "Del Date", "Remark", ""}));
+    EXPECT_EQ(grid_row(s->g, 1, 0, 9),
+              (QStringList{"1", lines[0].text("id"), "", "Denim 12oz", "YDS", "2.5000", "40.0000", "100.0000",
+                           "01/04/2026", "rack 4"}));
+    EXPECT_EQ(s->g->width_twips(2), 0);
+    EXPECT_EQ(s->g->width_twips(8), 0);
+    EXPECT_EQ(s->g->width_twips(3), 4500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
+    EXPECT_EQ(s->g->width_twips(9), 3500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
+
+    // Delete asks; the header stays when the last line goes.
+    s->g->setCurrentCell(2, 3);
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(s->g, Qt::Key_Delete);
+    s->g->setCurrentCell(1, 3);
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(s->g, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("grey_open_det"), 0);
+    EXPECT_EQ(count_rows("grey_open_master"), 1);
+    EXPECT_EQ(s->g->text(1, 1), "");
+
+    // Save starts the next entry; a store typed by hand keeps party_id 0.
+    click(s->Command1);
+    EXPECT_EQ(s->tno->text(), "2");
+    s->Combo1->setEditText("Godown 2");
+    add(s, "3", "1");
+    EXPECT_EQ(first_text("SELECT CONCAT(party, '/', party_id) FROM grey_open_master WHERE tran_no = 2"),
+              "Godown 2/0");
+}
+
+TEST_F(OpeningStock, RefusedDateAndQuantity)
+{
+    Opening_stock* s = open("mnufabopen");
+    ASSERT_NE(s, nullptr);
+    retype(s->tdate, "31/02/2020");
+    dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
+    add(s, "4", "1");
+    EXPECT_EQ(count_rows("grey_open_master"), 0);
+    EXPECT_EQ(count_rows("grey_open_det"), 0);
+
+    retype(s->tdate, "01/04/2026");
+    dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
+    add(s, "abc", "1");
+    EXPECT_EQ(count_rows("grey_open_master"), 1);
+    EXPECT_EQ(count_rows("grey_open_det"), 0);
+
+    // Save with a refused date still starts a new entry.
+    retype(s->tdate, "1/4/2026");
+    dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
+    click(s->Command1);
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(s->tdate->text(), today_text());
+}
+
+TEST_F(OpeningStock, TrimStoreAndTheModeKeptWhileOpen)
+{
+    Opening_stock* s = open("mnufabopen");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->master_table(), "grey_open_master");
+
+    Opening_stock* t = open("mnutrimopen");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->master_table(), "trim_open_master");
+    EXPECT_EQ(t->windowTitle(), "Opening Stock Trims and Accessories ");
+    EXPECT_EQ(entries(t->cmb_item), (QStringList{"Button 4 Hole", "Zip 7in"}));
+    EXPECT_EQ(t->txt_unit->text(), "PCS");
+
+    g_master_table = "grey_open_master";  // a later opener changes nothing in the open screen
+    g_detail_table = "grey_open_det";
+    add(t, "144", "0.5");
+    EXPECT_EQ(first_text("SELECT CONCAT(item, '/', item_id, '/', unit, '/', amt) FROM trim_open_det"),
+              "Button 4 Hole/" + QString::number(button) + "/PCS/72.0000");
+    EXPECT_EQ(count_rows("trim_open_master"), 1);
+    EXPECT_EQ(count_rows("grey_open_master"), 0);
+    EXPECT_EQ(count_rows("grey_open_det"), 0);
+
+    s = open("mnufabopen");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Opeing Stock Fabric Store");
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
+}
+
+TEST_F(OpeningStock, EnterChainEndsOnTheRateAndTheNumberBoxReopensAnEntry)
+{
+    db_insert("INSERT INTO grey_open_master (tran_no, tran_date, party_no, party) "
+              "VALUES (5, '31/03/2026', '0', 'Old Godown')");
+    db_insert("INSERT INTO grey_open_det (tran_no, item, qty) VALUES (5, 'Cotton Twill', 12)");
+    Opening_stock* s = open("mnufabopen");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->tno->text(), "6");
+
+    move_to(s->qty);
+    press_key(s->qty, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->rate);
+    press_key(s->rate, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->rate);
+
+    // A number without a header leaves date and store as they are.
+    move_to(s->tno);
+    retype(s->tno, "9");
+    move_to(s->rate);
+    EXPECT_EQ(s->tdate->text(), today_text());
+    EXPECT_EQ(s->Combo1->current_text(), "Main Store");
+
+    move_to(s->tno);
+    retype(s->tno, "5");
+    move_to(s->rate);
+    EXPECT_EQ(s->tdate->text(), "31/03/2026");
+    EXPECT_EQ(s->Combo1->current_text(), "Old Godown");
+    EXPECT_EQ(s->g->rowCount(), 4);
+    EXPECT_EQ(s->g->text(1, 3), "Cotton Twill");
+    EXPECT_EQ(QApplication::focusWidget(), s->g);
+
+    // Adding to it keeps its number and rewrites its header.
+    add(s, "1", "2");
+    EXPECT_EQ(count_rows("grey_open_master"), 1);
+    EXPECT_EQ(count_rows("grey_open_det", "tran_no = 5"), 2);
+
+    // Coming back to the screen empties the grid.
+    switch_to(main_window());
+    switch_to(s);
+    EXPECT_EQ(s->g->text(1, 3), "");
+}
