@@ -74,6 +74,8 @@ printf 'c:\\zalvo\\rate_pictures\r\nc:\\zalvo\\style_pictures\r\n%s\r\n' "$root/
 printf '%s\r\n' "$prefix" >"$build/MYDATA.TXT"
 # The stock outward challans read their template at the fixed path c:\zalvo\bill\stkout.rpt.
 cp "$root/reports/stkout.rpt" "$zalvo/bill/stkout.rpt"
+# The despatch instruction print reads its template at the fixed path c:\zalvo\bill\job.rpt.
+cp "$root/reports/despatch_instruction.rpt" "$zalvo/bill/job.rpt"
 
 echo
 echo "Garment ERP is set up: database $database on 127.0.0.1:$port (data in $server)."

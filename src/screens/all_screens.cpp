@@ -3,10 +3,12 @@
 #include "masters/masters_screens.h"
 #include "production/production_screens.h"
 #include "stores/stores_screens.h"
+#include "orders/orders_screens.h"
 
 void register_all_screens()
 {
     register_masters_screens();
     register_production_screens();
     register_stores_screens();
+    register_orders_screens();
 }
