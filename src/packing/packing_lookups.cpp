@@ -59,16 +59,15 @@ int refresh_packing_copies(bool with_detail_and_article)
     return rewritten;
 }
 
-std::vector<BomJobCard> bom_job_cards()
+Rows bom_job_card_rows()
 {
-    std::vector<BomJobCard> cards;
-    const Rows rows = db_select("SELECT track_code, sku, color, avg_wt, carton_wt_empty, article, detail FROM " +
-                                table_name("bomm_sku") +
-                                " WHERE id > 0 AND TRIM(track_code) <> '' ORDER BY track_code, id");
-    cards.reserve(rows.size());
-    for (const Row& r : rows)
-        cards.push_back({r.text(0), r.text(1), r.text(2), r.number(3), r.number(4), r.text(5), r.text(6)});
-    return cards;
+    return db_select("SELECT 0 AS id, '<Select Job>' AS track_code, '<Select Style>' AS name,"
+                     " '<Select Color>' AS color, 0 AS avg_wt, 0 AS carton_wt_empty, '' AS article, '' AS detail,"
+                     " 0 AS listed, '' AS sort_key, 0 AS sort_id"
+                     " UNION ALL SELECT id, track_code, sku, color, avg_wt, carton_wt_empty, article, detail,"
+                     " 1, track_code, id FROM " + table_name("bomm_sku") +
+                     " WHERE id > 0 AND TRIM(track_code) <> ''"
+                     " ORDER BY listed, sort_key, sort_id");
 }
 
 QString party_entry_text(const QString& name, const QString& loc_name)

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/db.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -37,26 +39,18 @@ QString carton_label(const QString& first_text, const QString& last_text);
 
 // ---- look-ups
 
-// One job card of the bills of material (a bomm_sku row), as the job card,
-// style and colour lists show it.
-struct BomJobCard {
-    QString track_code;
-    QString sku;
-    QString color;
-    double avg_wt = 0;
-    double carton_wt_empty = 0;
-    QString article;
-    QString detail;
-};
-
 // Refreshes the copies the packing screens keep for their readers, writing
 // only rows whose copy differs: po_det.party_no from its order header, and
 // bomm_sku.color (with detail and article too) from the style of its job card.
 // Returns the rows rewritten.
 int refresh_packing_copies(bool with_detail_and_article);
 
-// The bomm_sku rows with an id above 0 and a job card, ordered by job card.
-std::vector<BomJobCard> bom_job_cards();
+// The job card list of the packing screens: first the placeholder row (id 0,
+// track_code "<Select Job>", name "<Select Style>", color "<Select Color>",
+// weights 0, empty article and detail), then the bomm_sku rows with an id above
+// 0 and a job card, ordered by job card. Columns: id, track_code, name (the
+// style), color, avg_wt, carton_wt_empty, article, detail.
+Rows bom_job_card_rows();
 
 // A buyer of a party list: its id and its entry text "name ( loc_name ) ".
 struct PartyEntry {

@@ -7,6 +7,7 @@
 #include "support/harness.h"
 
 #include <QList>
+#include <algorithm>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -92,8 +93,129 @@ inline int insert_pack_header(int tran_no, int party_id, int ship_id, const Valu
 {
     Values values = {{"tran_no", tran_no}, {"tran_date", "10/01/2027"}, {"party_id", party_id},
                      {"ship_id", ship_id}, {"style", 2}};
-    values.insert(values.end(), extra.begin(), extra.end());
+    for (const auto& [column, value] : extra) {
+        auto same = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == column; });
+        if (same != values.end())
+            same->second = value;
+        else
+            values.push_back({column, value});
+    }
     return insert_record("pack_master", values);
 }
 
 } // namespace packing_test
+
+// ---- the screen
+
+#include "core/app/screen_host.h"
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "packing/packing2.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+
+namespace packing_test {
+
+// Chooses an entry of a combo from its drop-down list, as a user does.
+inline void choose(ItemCombo* combo, const QString& text)
+{
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
+    focus_on(combo);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    list->setCurrentIndex(list->model()->index(index, 0));
+    press_key(list, Qt::Key_Return);
+    ASSERT_EQ(combo->currentIndex(), index);
+}
+
+inline QStringList entries(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+// One row of a grid, columns `from`..`to`.
+inline QStringList grid_row(const Grid* g, int row, int from, int to)
+{
+    QStringList cells;
+    for (int c = from; c <= to; ++c)
+        cells << g->text(row, c);
+    return cells;
+}
+
+} // namespace packing_test
+
+// A company with its invoice prefix; buyers ZEN RETAIL (Head Office, and its
+// North DC despatch location) and ANCHOR STORES; job cards JC10 (weights 0.25
+// and 0.8), JC20 (no empty carton weight, no despatch instruction) and JC30.
+// JC10 goes to ZEN's head office under PO-1 and PO-2, to its North DC under
+// PO-1 and to ANCHOR under PO-3; PO-1 also has JC30 for the North DC.
+class PackingScreenTest : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        using namespace packing_test;
+        insert_company("KK", "Kelmora Knits", 1);
+        db_exec("UPDATE company SET ser_Tax_no = 'KK/'");
+        zen = insert_buyer("ZEN RETAIL", "Head Office", "DC-H", "Head Office DC");
+        north = insert_buyer("ZEN RETAIL", "North DC", "DC-N", "Delhi North");
+        anchor = insert_buyer("ANCHOR STORES", "Hub", "DC-A", "Anchor Hub");
+        insert_job_card("ST-10", "JC10", "NAVY", "0.25", "0.8", "A10");
+        insert_job_card("ST-20", "JC20", "RED", "0.3", "0", "A20");
+        insert_job_card("ST-30", "JC30", "BLACK", "0.2", "0.6", "A30");
+        insert_despatch("JC10", zen, "PO-1", {1, 2, 3, 4, 5, 6, 7, 8});
+        insert_despatch("JC10", north, "PO-1", {10, 20, 30, 40, 0, 0, 0, 5});
+        insert_despatch("JC10", zen, "PO-2", {2, 2, 2, 2, 2, 2, 2, 2});
+        insert_despatch("JC10", anchor, "PO-3", {3, 3, 3, 3, 3, 3, 3, 3});
+        insert_despatch("JC30", north, "PO-1", {70, 70, 70, 70, 70, 70, 70, 70});
+    }
+
+    // The screen as the menu item opens it, in the active window.
+    packing2* open_packing()
+    {
+        run_menu("mnupack2");
+        packing2* s = screen_as<packing2>("packing2");
+        if (s) {
+            QApplication::setActiveWindow(s);
+            QCoreApplication::processEvents();
+        }
+        return s;
+    }
+
+    // Job card JC10, bill to ZEN's head office, ship to its North DC, PO-1.
+    void choose_parties(packing2* s, const QString& ship_to = "ZEN RETAIL ( North DC ) ")
+    {
+        using namespace packing_test;
+        choose(s->cmb_job, "JC10");
+        focus_on(s->Combo1);  // leaving the job card fills the party lists
+        choose(s->Combo1, "ZEN RETAIL ( Head Office ) ");
+        choose(s->shp_cmb, ship_to);
+        focus_on(s->cmb_border);  // leaving the ship-to fills the PO list
+        choose(s->cmb_border, "PO-1");
+    }
+
+    // The parties above and every header box typed.
+    void enter_header(packing2* s)
+    {
+        choose_parties(s);
+        const std::vector<std::pair<QLineEdit*, QString>> boxes = {
+            {s->transport, "By Road"}, {s->terms, "FOB 30 days"}, {s->destination, "Delhi"},
+            {s->source, "Tiruppur"},   {s->no_cartons, "7"},      {s->carton_size, "60X40X40"},
+            {s->inv_no, "41"},         {s->inv_Date, "12/01/2027"}, {s->ASN, "ASN-77"}};
+        for (const auto& [box, text] : boxes) {
+            focus_on(box);
+            retype(box, text);
+        }
+        focus_on(s->pack_format);
+        retype(s->pack_format, "Ratio Pack");
+    }
+
+    int zen = 0, north = 0, anchor = 0;
+};

@@ -144,19 +144,24 @@ TEST_F(PackingLookups, DcOfTheShipToParty)
     EXPECT_FALSE(party_dc(9999).has_value());
 }
 
-TEST_F(PackingLookups, JobCardsOfTheBillsOfMaterialWithTheirWeights)
+TEST_F(PackingLookups, JobCardListStartsWithThePlaceholderAndHoldsTheWeights)
 {
     insert_record("bomm_sku", {{"sku", "ST-0"}, {"track_code", "  "}});  // no job card: not listed
     insert_job_card("ST-05", "JC05", "", "1.5", "2");
-    const std::vector<BomJobCard> cards = bom_job_cards();
-    ASSERT_EQ(cards.size(), 3u);
-    EXPECT_EQ(cards[0].track_code, "JC05");
-    EXPECT_EQ(cards[1].track_code, "JC10");
-    EXPECT_EQ(cards[1].sku, "ST-10");
-    EXPECT_DOUBLE_EQ(cards[1].avg_wt, 0.25);
-    EXPECT_DOUBLE_EQ(cards[1].carton_wt_empty, 0.8);
-    EXPECT_EQ(cards[2].track_code, "JC20");
-    EXPECT_DOUBLE_EQ(cards[2].carton_wt_empty, 0);
+    const Rows rows = bom_job_card_rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].text("track_code"), "<Select Job>");
+    EXPECT_EQ(rows[0].text("name"), "<Select Style>");
+    EXPECT_EQ(rows[0].text("color"), "<Select Color>");
+    EXPECT_EQ(rows[0].number("avg_wt"), 0);
+    EXPECT_EQ(rows[1].text("track_code"), "JC05");
+    EXPECT_EQ(rows[2].text("track_code"), "JC10");
+    EXPECT_EQ(rows[2].text("name"), "ST-10");
+    EXPECT_EQ(rows[2].text("color"), "");  // not yet copied from the style
+    EXPECT_DOUBLE_EQ(rows[2].number("avg_wt"), 0.25);
+    EXPECT_DOUBLE_EQ(rows[2].number("carton_wt_empty"), 0.8);
+    EXPECT_EQ(rows[3].text("track_code"), "JC20");
+    EXPECT_DOUBLE_EQ(rows[3].number("carton_wt_empty"), 0);
 }
 
 TEST_F(PackingLookups, CopiesAreRefreshedOnlyWhereTheyDiffer)

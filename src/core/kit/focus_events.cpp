@@ -3,11 +3,20 @@
 
 #include "core/data/db.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QWidget>
 
 namespace {
+
+// A combo box that opens its list first loses the focus for the pop-up and
+// then once more, with no pop-up reason, to the list inside the pop-up.
+bool into_popup()
+{
+    const QWidget* now = QApplication::focusWidget();
+    return now && now->window()->windowType() == Qt::Popup;
+}
 
 // Lives as a child of the watched widget and goes with it.
 class FocusWatcher : public QObject {
@@ -23,7 +32,7 @@ protected:
     {
         if (event->type() == type_) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !into_popup())
                 run_guarded(handler_);
         }
         return false;
