@@ -630,11 +630,11 @@ void packing2::add_line()
         return;
     tno->setText(QString::number(saved));
 
-    s1->clear();
-    txt_gross->clear();
-    txt_net->clear();
+    // The next range starts after this one, with empty sizes and weights.
     txt_cn1->setText(QString::number(last + 1));
-    txt_cn1->setFocus();
+    s1->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{txt_gross, txt_net, tot_qty})
+        w->setProperty("text", QString());
     refresh_packing_grid();
     txt_cn1->setFocus();
 }
