@@ -4,6 +4,7 @@
 #include "production/production_screens.h"
 #include "stores/stores_screens.h"
 #include "orders/orders_screens.h"
+#include "packing/packing_screens.h"
 
 void register_all_screens()
 {
@@ -11,4 +12,5 @@ void register_all_screens()
     register_production_screens();
     register_stores_screens();
     register_orders_screens();
+    register_packing_screens();
 }

@@ -524,6 +524,32 @@ TEST_F(KitTest, ComboListOpeningIsNoFocusChange)
     EXPECT_EQ(gained, 1);
 }
 
+TEST_F(KitTest, ComboListIsNoFocusChange)
+{
+    auto* combo = put(new ItemCombo, "cmb_job");
+    auto* next = text_box("Combo1");
+    combo->add_item("<Select Job>");
+    combo->add_item("JC10", 10);
+    int lost = 0;
+    int chosen_when_lost = -1;
+    on_focus_out(combo, [&] {
+        ++lost;
+        chosen_when_lost = combo->currentIndex();
+    });
+
+    focus_on(combo);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    press_key(list, Qt::Key_Return);
+    EXPECT_EQ(lost, 0) << "opening and closing the list leaves nothing";
+    EXPECT_EQ(focused(), combo);
+
+    next->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(chosen_when_lost, 1);
+}
+
 TEST_F(KitTest, FocusHandlerErrorIsShown)
 {
     auto* tno = text_box("tno");

@@ -290,6 +290,22 @@ TEST_F(Report, NumberColumnsAlsoComeWithTwoDecimals)
     EXPECT_EQ(doc.toPlainText(), "top 0.50 2.68\nrow 0.50 -0.01 []\nrow 1234.00 10.13 []\ntotal 10.12");
 }
 
+TEST_F(Report, NumberColumnsAlsoComeInPlainForm)
+{
+    write_drive_file("c:\\rep\\plain.rpt",
+                     "<p>top {{num.qty}} {{num.rate}} {{num.st_no}}</p>"
+                     "{{#rows}}<p>row {{num.qty}} {{num.gross_wt}} [{{num.item}}]</p>{{/rows}}"
+                     "<p>total {{sum_num.qty}} {{sum_num.gross_wt}}</p>");
+    g_report_dir = "c:\\rep";
+    const QString bill = ensure_private_staging("bill");
+    db_exec("INSERT INTO " + bill + " (item, qty, rate, gross_wt, st_no) VALUES ('a', 24, 0.25, 27.2, 4)");
+    db_exec("INSERT INTO " + bill + " (item, qty, rate, gross_wt, st_no) VALUES ('b', 0, 1, -0.1, 5)");
+    run_report(report_template_path("plain"));
+    QTextDocument doc;
+    doc.setHtml(read_file(output("plain.html")));
+    EXPECT_EQ(doc.toPlainText(), "top 24 0.25 4\nrow 24 27.2 []\nrow 0 -0.1 []\ntotal 24 27.1");
+}
+
 TEST_F(Report, PreviewSavesThePagesAsPdf)
 {
     ReportPreview preview("<h1>Packing List</h1><p>Carton 1 of 4</p>", "Packing List");

@@ -73,16 +73,21 @@ QString two_decimals(const QString& stored)
     return t;
 }
 
-// The columns of a row as text, and its number columns also as two-decimal text under fmt.
+// The columns of a row as text, and its number columns also as two-decimal
+// text under fmt and as plain number text under num.
 void set_row_values(mus::data& target, const Row& r, const std::vector<Column>& columns)
 {
     mus::data fmt{mus::data::type::object};
+    mus::data num{mus::data::type::object};
     for (int i = 0; i < r.count(); ++i) {
         target.set(s(r.name(i)), s(r.text(i)));
-        if (i < static_cast<int>(columns.size()) && columns[i].number)
+        if (i < static_cast<int>(columns.size()) && columns[i].number) {
             fmt.set(s(r.name(i)), s(two_decimals(r.text(i))));
+            num.set(s(r.name(i)), s(plain_number_text(r.text(i).toDouble())));
+        }
     }
     target.set("fmt", fmt);
+    target.set("num", num);
 }
 
 QString quoted(const QString& column)
@@ -136,16 +141,19 @@ mus::data report_data(const QString& staging, const QString& heading, QString* t
     // Totals in SQL, so DECIMAL money and quantities add up exactly.
     mus::data sum{mus::data::type::object};
     mus::data sum_fmt{mus::data::type::object};
+    mus::data sum_num{mus::data::type::object};
     if (!sums.isEmpty()) {
         if (const auto totals = db_first("SELECT " + sums.join(", ") + " FROM " + table)) {
             for (int i = 0; i < totals->count(); ++i) {
                 sum.set(s(totals->name(i)), s(totals->text(i)));
                 sum_fmt.set(s(totals->name(i)), s(two_decimals(totals->text(i))));
+                sum_num.set(s(totals->name(i)), s(plain_number_text(totals->text(i).toDouble())));
             }
         }
     }
     root.set("sum", sum);
     root.set("sum_fmt", sum_fmt);
+    root.set("sum_num", sum_num);
 
     if (!heading.isEmpty()) {
         const auto [name, value] = heading_value(heading);

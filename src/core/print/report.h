@@ -12,6 +12,8 @@
 //   sum.<column>   the exact total of each number column over all rows
 //   fmt.<column>   a number column with two decimals ("0.50", "1234.00"), in
 //                  each row and at top level; sum_fmt.<column> the same for totals
+//   num.<column>   a number column in plain form ("12", "0.25", "27.2"), in
+//                  each row and at top level; sum_num.<column> for totals
 //   mcap           the heading value, when the screen passes a heading
 // Values are the text as stored: a DECIMAL(18,4) column reads "12.5000", an
 // INT column "12", text as written. {{x}} escapes HTML, {{{x}}} does not.

@@ -1,0 +1,221 @@
+#pragma once
+// Shared fixture of the packing list tests: buyers with despatch locations,
+// job cards with bills of material, despatch instructions and stored lists,
+// written straight into the tables.
+
+#include "core/data/db.h"
+#include "support/harness.h"
+
+#include <QList>
+#include <algorithm>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace packing_test {
+
+using Values = std::vector<std::pair<QString, QVariant>>;
+
+inline int insert_record(const QString& table, const Values& values)
+{
+    QStringList columns;
+    QVariantList bound;
+    for (const auto& [column, value] : values) {
+        columns << column;
+        bound << value;
+    }
+    return static_cast<int>(db_insert("INSERT INTO " + table_name(table) + " (" + columns.join(", ") +
+                                          ") VALUES (" + placeholders(bound.size()) + ")",
+                                      bound));
+}
+
+// A buyer row (a main buyer, or a despatch location with its DC code and name).
+inline int insert_buyer(const QString& name, const QString& loc_name, const QString& dc_code = {},
+                        const QString& dc_name = {})
+{
+    return insert_record("buyer", {{"name", name}, {"loc_name", loc_name}, {"detail_3", dc_code},
+                                   {"detail_4", dc_name}, {"add1", name + " Street"}, {"city", "Chennai"},
+                                   {"pin", "600001"}, {"state", "Tamil Nadu"}, {"gstin", "33AAA" + name.left(3)},
+                                   {"detail_5", "V-" + name.left(3)}});
+}
+
+// A style with its job card, and its bill of material SKU row with the article
+// codes XS .. XXL (prefix-XS, ...) and the carton weights.
+inline int insert_job_card(const QString& style, const QString& job, const QString& color, const QString& avg_wt,
+                           const QString& empty_wt, const QString& article_prefix = "ART")
+{
+    insert_record("sku", {{"name", style}, {"track_code", job}, {"color", color}, {"detail", style + " tee"},
+                          {"hsncode", "6109"}, {"eancode", "890" + job}, {"pcode", "P-" + job}});
+    Values codes = {{"sku", style}, {"track_code", job}, {"avg_wt", avg_wt}, {"carton_wt_empty", empty_wt}};
+    const QStringList sizes = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
+    for (const QString& size : sizes)
+        codes.push_back({size, article_prefix + "-" + size.toUpper()});
+    return insert_record("bomm_sku", codes);
+}
+
+// A despatch instruction of a job card to a party under a PO, pieces XS .. FS.
+inline int insert_despatch(const QString& job, int party_id, const QString& po_no, const QList<int>& sizes,
+                           const QString& desp_date = "15/01/2027")
+{
+    Values values = {{"track_code", job}, {"party_id", party_id}, {"po_no", po_no}, {"desp_date", desp_date}};
+    const QStringList names = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
+    for (int i = 0; i < sizes.size(); ++i)
+        values.push_back({names[i], sizes[i]});
+    return insert_record("po_distribution", values);
+}
+
+// A stored carton-range line: cartons first .. last, pieces per size in one
+// carton (XS first), weights worked out as the screen does.
+inline int insert_range_line(int tran_no, const QString& style, const QString& job, const QString& color, int first,
+                             int last, const QList<int>& sizes, double avg_wt = 0.25, double empty_wt = 0.8,
+                             const QString& carton_size = "60X40X40")
+{
+    const QStringList names = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
+    int pieces = 0;
+    Values values = {{"tran_no", tran_no}, {"sku", style}, {"track_code", job}, {"color", color}};
+    for (int i = 0; i < sizes.size(); ++i) {
+        values.push_back({names[i], sizes[i]});
+        pieces += sizes[i];
+    }
+    const int cartons = last - first + 1;
+    const double net = pieces * cartons * avg_wt;
+    values.insert(values.end(), {{"tot_pc", pieces}, {"total_cartoon", cartons}, {"st_no", first},
+                                 {"fin_no", last},
+                                 {"carton_no", first == last ? QString::number(first)
+                                                             : QString("%1-%2").arg(first).arg(last)},
+                                 {"carton_size", carton_size}, {"avg_wt", avg_wt}, {"rate", avg_wt},
+                                 {"net_wt", net}, {"gross_wt", net + empty_wt * cartons}, {"empty_wt", empty_wt}});
+    return insert_record("pack_det", values);
+}
+
+// A stored carton-range list header.
+inline int insert_pack_header(int tran_no, int party_id, int ship_id, const Values& extra = {})
+{
+    Values values = {{"tran_no", tran_no}, {"tran_date", "10/01/2027"}, {"party_id", party_id},
+                     {"ship_id", ship_id}, {"style", 2}};
+    for (const auto& [column, value] : extra) {
+        auto same = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == column; });
+        if (same != values.end())
+            same->second = value;
+        else
+            values.push_back({column, value});
+    }
+    return insert_record("pack_master", values);
+}
+
+} // namespace packing_test
+
+// ---- the screen
+
+#include "core/app/screen_host.h"
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "packing/packing2.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+
+namespace packing_test {
+
+// Chooses an entry of a combo from its drop-down list, as a user does.
+inline void choose(ItemCombo* combo, const QString& text)
+{
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
+    focus_on(combo);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    list->setCurrentIndex(list->model()->index(index, 0));
+    press_key(list, Qt::Key_Return);
+    ASSERT_EQ(combo->currentIndex(), index);
+}
+
+inline QStringList entries(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+// One row of a grid, columns `from`..`to`.
+inline QStringList grid_row(const Grid* g, int row, int from, int to)
+{
+    QStringList cells;
+    for (int c = from; c <= to; ++c)
+        cells << g->text(row, c);
+    return cells;
+}
+
+} // namespace packing_test
+
+// A company with its invoice prefix; buyers ZEN RETAIL (Head Office, and its
+// North DC despatch location) and ANCHOR STORES; job cards JC10 (weights 0.25
+// and 0.8), JC20 (no empty carton weight, no despatch instruction) and JC30.
+// JC10 goes to ZEN's head office under PO-1 and PO-2, to its North DC under
+// PO-1 and to ANCHOR under PO-3; PO-1 also has JC30 for the North DC.
+class PackingScreenTest : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        using namespace packing_test;
+        insert_company("KK", "Kelmora Knits", 1);
+        db_exec("UPDATE company SET ser_Tax_no = 'KK/'");
+        zen = insert_buyer("ZEN RETAIL", "Head Office", "DC-H", "Head Office DC");
+        north = insert_buyer("ZEN RETAIL", "North DC", "DC-N", "Delhi North");
+        anchor = insert_buyer("ANCHOR STORES", "Hub", "DC-A", "Anchor Hub");
+        insert_job_card("ST-10", "JC10", "NAVY", "0.25", "0.8", "A10");
+        insert_job_card("ST-20", "JC20", "RED", "0.3", "0", "A20");
+        insert_job_card("ST-30", "JC30", "BLACK", "0.2", "0.6", "A30");
+        insert_despatch("JC10", zen, "PO-1", {1, 2, 3, 4, 5, 6, 7, 8});
+        insert_despatch("JC10", north, "PO-1", {10, 20, 30, 40, 0, 0, 0, 5});
+        insert_despatch("JC10", zen, "PO-2", {2, 2, 2, 2, 2, 2, 2, 2});
+        insert_despatch("JC10", anchor, "PO-3", {3, 3, 3, 3, 3, 3, 3, 3});
+        insert_despatch("JC30", north, "PO-1", {70, 70, 70, 70, 70, 70, 70, 70});
+    }
+
+    // The screen as the menu item opens it, in the active window.
+    packing2* open_packing()
+    {
+        run_menu("mnupack2");
+        packing2* s = screen_as<packing2>("packing2");
+        if (s) {
+            QApplication::setActiveWindow(s);
+            QCoreApplication::processEvents();
+        }
+        return s;
+    }
+
+    // Job card JC10, bill to ZEN's head office, ship to its North DC, PO-1.
+    void choose_parties(packing2* s, const QString& ship_to = "ZEN RETAIL ( North DC ) ")
+    {
+        using namespace packing_test;
+        choose(s->cmb_job, "JC10");
+        focus_on(s->Combo1);  // leaving the job card fills the party lists
+        choose(s->Combo1, "ZEN RETAIL ( Head Office ) ");
+        choose(s->shp_cmb, ship_to);
+        focus_on(s->cmb_border);  // leaving the ship-to fills the PO list
+        choose(s->cmb_border, "PO-1");
+    }
+
+    // The parties above and every header box typed.
+    void enter_header(packing2* s)
+    {
+        choose_parties(s);
+        const std::vector<std::pair<QLineEdit*, QString>> boxes = {
+            {s->transport, "By Road"}, {s->terms, "FOB 30 days"}, {s->destination, "Delhi"},
+            {s->source, "Tiruppur"},   {s->no_cartons, "7"},      {s->carton_size, "60X40X40"},
+            {s->inv_no, "41"},         {s->inv_Date, "12/01/2027"}, {s->ASN, "ASN-77"}};
+        for (const auto& [box, text] : boxes) {
+            focus_on(box);
+            retype(box, text);
+        }
+        focus_on(s->pack_format);
+        retype(s->pack_format, "Ratio Pack");
+    }
+
+    int zen = 0, north = 0, anchor = 0;
+};

@@ -1,0 +1,441 @@
+// The carton-range packing list screen: opening, the job card's parties, POs,
+// DC and ordered pieces, the header save and its refusals, the reload of a
+// stored list, and the weights of a range.
+#include "packing_fixture.h"
+
+#include "core/kit/date_box.h"
+#include "core/kit/numbers.h"
+#include "core/kit/size_row.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace packing_test;
+
+namespace {
+
+QStringList ordered(const packing2* s)
+{
+    QStringList texts;
+    for (const QLabel* l : s->ord)
+        texts << l->text();
+    return texts;
+}
+
+} // namespace
+
+TEST_F(PackingScreenTest, OpensOnTheNextNumberWithTodayAndTheInvoicePrefix)
+{
+    insert_pack_header(6, zen, north);
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Packing List");
+    EXPECT_EQ(s->Label1->text(), "Buyer Packing List");
+    EXPECT_EQ(s->tno->text(), "7");
+    EXPECT_EQ(s->tdate->text(), today_text());
+    EXPECT_EQ(s->l_prefix->text(), "KK/");
+    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC10", "JC20", "JC30"}));
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"<Select Style>", "ST-10", "ST-20", "ST-30"}));
+    EXPECT_EQ(entries(s->cmb_color), (QStringList{"<Select Color>", "NAVY", "RED", "BLACK"}))
+        << "colours copied from the styles";
+    EXPECT_EQ(s->Combo1->count(), 0);
+    EXPECT_EQ(s->shp_cmb->count(), 0);
+    EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_FALSE(s->cmb_style->isEnabled());
+    EXPECT_EQ(entries(s->pack_format), (QStringList{"Carton Pack", "Ratio Pack"}));
+    EXPECT_EQ(QApplication::focusWidget(), s->tno);
+    EXPECT_FALSE(s->party_date->isVisible());
+    const std::vector<std::pair<QPushButton*, QString>> buttons = {
+        {s->Command6, "&Show"}, {s->okk, "&Add"}, {s->Command1, "&Save"}, {s->Command2, "E&xit"},
+        {s->Command4, "&Print Pack List"}, {s->Command3, "&Print Parcel Address"},
+        {s->Command5, "&Print Parcel Detail"}};
+    for (const auto& [button, caption] : buttons)
+        EXPECT_EQ(button->text(), caption);
+}
+
+TEST_F(PackingScreenTest, JobCardGivesItsPartiesPosDcAndOrderedPieces)
+{
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    choose(s->cmb_job, "JC10");
+    EXPECT_EQ(s->cmb_style->currentText(), "ST-10");
+    focus_on(s->Combo1);
+    const QStringList parties = {"ANCHOR STORES ( Hub ) ", "ZEN RETAIL ( Head Office ) ", "ZEN RETAIL ( North DC ) "};
+    EXPECT_EQ(entries(s->Combo1), parties);
+    EXPECT_EQ(entries(s->shp_cmb), parties);
+    EXPECT_EQ(s->Combo1->current_id(), anchor);
+    EXPECT_EQ(s->cmb_color->currentText(), "NAVY");
+    EXPECT_EQ(s->txt_avg->text(), "0.25");
+    EXPECT_EQ(s->lempty_wt->text(), "0.8");
+    EXPECT_FALSE(s->okk->isHidden());
+    EXPECT_EQ(count_rows("buyer", "sn <> 0"), 0) << "no buyer is marked";
+
+    choose(s->Combo1, "ZEN RETAIL ( Head Office ) ");
+    choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
+    focus_on(s->cmb_border);
+    EXPECT_EQ(s->dc_code->text(), "DC-N");
+    EXPECT_EQ(s->dc_name->text(), "Delhi North");
+    EXPECT_EQ(entries(s->cmb_border), (QStringList{"<Select Order>", "PO-1", "PO-2"})) << "the bill-to party's POs";
+    choose(s->cmb_border, "PO-1");
+
+    click(s->Command6);
+    EXPECT_TRUE(s->style_frame->isVisible());
+    EXPECT_EQ(ordered(s), (QStringList{"10", "20", "30", "40", "0", "0", "0", "5"})) << "the ship-to row of PO-1";
+    EXPECT_EQ(s->txt_cn1->text(), "1");
+    EXPECT_EQ(s->txt_cn2->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), s->txt_cn1);
+
+    // Shipping to the head office instead: its own row of the PO.
+    choose(s->shp_cmb, "ZEN RETAIL ( Head Office ) ");
+    focus_on(s->cmb_border);
+    EXPECT_EQ(s->dc_code->text(), "DC-H");
+    EXPECT_EQ(s->cmb_border->currentText(), "<Select Order>");
+    choose(s->cmb_border, "PO-2");
+    click(s->Command6);
+    EXPECT_EQ(ordered(s), (QStringList{"2", "2", "2", "2", "2", "2", "2", "2"}));
+
+    // A bill-to party without a PO of the job card hides the entry frame.
+    choose(s->Combo1, "ZEN RETAIL ( North DC ) ");
+    focus_on(s->shp_cmb);
+    focus_on(s->cmb_border);
+    EXPECT_EQ(entries(s->cmb_border), (QStringList{"<Select Order>", "PO-1"}));
+    choose(s->Combo1, "ANCHOR STORES ( Hub ) ");
+    db_exec("DELETE FROM po_distribution WHERE party_id = ?", {anchor});
+    focus_on(s->shp_cmb);
+    focus_on(s->cmb_border);
+    EXPECT_EQ(entries(s->cmb_border), (QStringList{"<Select Order>"}));
+    EXPECT_FALSE(s->style_frame->isVisible());
+}
+
+TEST_F(PackingScreenTest, JobCardWithoutDespatchOrWeightsIsReported)
+{
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    choose(s->cmb_job, "JC10");
+    focus_on(s->Combo1);
+    ASSERT_EQ(s->Combo1->count(), 3);
+
+    dialogs.expect_message("Buyer PO Distribution Not Defined", "Please Enter Buyer PO Distribution Detail",
+                           Icon::Information);
+    dialogs.expect_message("Invalid Empty Cartons Wt Detail", "Please Fill Carton Detail in BOM", Icon::Information);
+    choose(s->cmb_job, "JC20");
+    focus_on(s->Combo1);
+    dialogs.verify();
+    EXPECT_EQ(s->Combo1->count(), 3) << "the party lists keep their entries";
+    EXPECT_EQ(s->lempty_wt->text(), "0");
+    EXPECT_TRUE(s->okk->isHidden()) << "no line without carton weights";
+
+    // Back on the placeholder: no party fill, both weights 0.
+    dialogs.expect_message("Invalid Empty Cartons Wt Detail", "Please Fill Carton Detail in BOM", Icon::Information);
+    choose(s->cmb_job, "<Select Job>");
+    focus_on(s->Combo1);
+    dialogs.verify();
+    EXPECT_EQ(s->txt_avg->text(), "0");
+}
+
+TEST_F(PackingScreenTest, SaveStoresTheHeaderAndStartsANewList)
+{
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    enter_header(s);
+    click(s->Command1);
+
+    ASSERT_EQ(count_rows("pack_master"), 1);
+    const Row h = db_select("SELECT * FROM pack_master").front();
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"tran_no", "1"},          {"tran_date", today_text()},
+        {"party_no", "PO-1"},      {"party_date", ""},
+        {"party_exp", ""},         {"party_comp", ""},
+        {"party", "ZEN RETAIL ( Head Office ) "},
+        {"party_id", QString::number(zen)},
+        {"source", "Tiruppur"},    {"destination", "Delhi"},
+        {"terms", "FOB 30 days"},  {"inv_no", "41"},
+        {"inv_date", "12/01/2027"}, {"carton_size", "60X40X40"},
+        {"no_cartons", "7"},       {"transport", "By Road"},
+        {"asn", "ASN-77"},         {"dc_code", "DC-N"},
+        {"dc_name", "Delhi North"}, {"ship_name", "ZEN RETAIL ( North DC ) "},
+        {"ship_id", QString::number(north)},
+        {"pack_format", "Ratio Pack"}, {"style", "2"},
+        {"tmode", ""}, {"document", ""}, {"lr_no", ""}, {"lr_date", ""}, {"e_way", ""}};
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(h.text(column), value) << column.toStdString();
+
+    // A new list: its number, and what carries over.
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(QApplication::focusWidget(), s->tno);
+    for (QLineEdit* e : {s->source, s->destination, s->transport, s->inv_no, s->inv_Date, s->terms, s->txt_avg})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_EQ(s->dc_code->text(), "DC-N");
+    EXPECT_EQ(s->dc_name->text(), "Delhi North");
+    EXPECT_EQ(s->carton_size->text(), "60X40X40");
+    EXPECT_EQ(s->no_cartons->text(), "7");
+    EXPECT_EQ(s->ASN->text(), "ASN-77");
+    EXPECT_EQ(s->pack_format->currentText(), "Ratio Pack");
+    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
+    EXPECT_EQ(s->shp_cmb->current_id(), north);
+    EXPECT_EQ(s->cmb_job->currentIndex(), 0);
+}
+
+TEST_F(PackingScreenTest, ReloadLocksTheHeaderAndReselectsTheStoredParties)
+{
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    enter_header(s);
+    click(s->Command1);
+    ASSERT_EQ(s->tno->text(), "2");
+    insert_range_line(1, "ST-10", "JC10", "NAVY", 1, 10, {0, 2, 2});
+    insert_range_line(1, "ST-10", "JC10", "NAVY", 11, 12, {0, 0, 5});
+    insert_pack_header(9, anchor, anchor);
+    const int other_line = insert_range_line(9, "ST-30", "JC30", "BLACK", 1, 4, {1});
+    db_exec("UPDATE pack_det SET tot_no = 99 WHERE id = ?", {other_line});
+
+    // Another bill-to is chosen meanwhile; the reload brings back the stored ones.
+    choose(s->Combo1, "ANCHOR STORES ( Hub ) ");
+    focus_on(s->tno);
+    retype(s->tno, "1");
+    focus_on(s->inv_no);  // leaving the number box reloads the list
+    EXPECT_EQ(QApplication::focusWidget(), s->g);
+    for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->Combo1, s->shp_cmb, s->cmb_border})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(s->cmb_job->currentText(), "JC10");
+    EXPECT_EQ(s->cmb_style->currentText(), "ST-10");
+    EXPECT_EQ(s->cmb_color->currentText(), "NAVY");
+    EXPECT_EQ(s->Combo1->current_id(), zen);
+    EXPECT_EQ(s->shp_cmb->current_id(), north);
+    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
+    EXPECT_EQ(s->no_cartons->text(), "12") << "the cartons of the lines, not the stored 7";
+    EXPECT_EQ(s->inv_no->text(), "41");
+    EXPECT_EQ(s->source->text(), "Tiruppur");
+    EXPECT_EQ(s->tdate->text(), today_text());
+    EXPECT_EQ(s->g->text(1, 0), "1-10");
+    EXPECT_EQ(s->g->text(2, 0), "11-12");
+
+    // Saving it again updates it in place and writes the cartons on its lines only.
+    click(s->Command1);
+    EXPECT_EQ(count_rows("pack_master"), 2);
+    EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master WHERE tran_no = 1"), "12");
+    EXPECT_EQ(first_text("SELECT party_id FROM pack_master WHERE tran_no = 1"), QString::number(zen));
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(tot_no ORDER BY id) FROM pack_det WHERE tran_no = 1"), "12,12");
+    EXPECT_EQ(first_text("SELECT tot_no FROM pack_det WHERE id = ?", {other_line}), "99");
+    EXPECT_EQ(s->tno->text(), "10");
+    for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->Combo1, s->shp_cmb, s->cmb_border})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(PackingScreenTest, StoredHeaderWithoutLinesIsLoadedToo)
+{
+    insert_pack_header(4, zen, north,
+                       {{"party", "ZEN RETAIL ( Head Office ) "}, {"ship_name", "ZEN RETAIL ( North DC ) "},
+                        {"inv_no", "55"}, {"party_no", "PO-2"}, {"dc_code", "DC-N"}, {"no_cartons", "3"}});
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tno);
+    retype(s->tno, "4");
+    focus_on(s->inv_Date);
+    EXPECT_EQ(s->inv_no->text(), "55");
+    EXPECT_EQ(s->no_cartons->text(), "3");
+    EXPECT_EQ(s->Combo1->current_text(), "ZEN RETAIL ( Head Office ) ");
+    EXPECT_EQ(s->Combo1->current_id(), zen);
+    EXPECT_EQ(s->shp_cmb->current_id(), north);
+    EXPECT_TRUE(s->cmb_job->isEnabled()) << "a list without lines stays open to changes";
+    EXPECT_EQ(s->g->rowCount(), 1);
+
+    focus_on(s->source);
+    retype(s->source, "Erode");
+    click(s->Command1);
+    EXPECT_EQ(count_rows("pack_master"), 1);
+    EXPECT_EQ(first_text("SELECT CONCAT(source, '/', party_id, '/', ship_id) FROM pack_master"),
+              QString("Erode/%1/%2").arg(zen).arg(north));
+}
+
+TEST_F(PackingScreenTest, SingleCartonListIsRefused)
+{
+    insert_pack_header(3, zen, north, {{"style", 1}, {"inv_no", "77"}});
+    insert_range_line(3, "ST-10", "JC10", "NAVY", 0, 0, {1});
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tno);
+    retype(s->tno, "3");
+    dialogs.expect_message("Invalid Selection", "This Packing Slip No Belongs to Packing Slip-Style No 1",
+                           Icon::Information);
+    focus_on(s->inv_no);
+    dialogs.verify();
+    EXPECT_EQ(s->inv_no->text(), "");
+    EXPECT_EQ(s->g->rowCount(), 1);
+    EXPECT_TRUE(s->cmb_job->isEnabled());
+    EXPECT_NE(find_screen("packing2"), nullptr) << "the screen stays open";
+}
+
+struct RefusedSave {
+    const char* what;
+    bool parties;
+    const char* invoice;
+    const char* date;
+    const char* title;
+    const char* text;
+    Icon icon;
+};
+
+class SaveRefusal : public PackingScreenTest, public ::testing::WithParamInterface<RefusedSave> {};
+
+// A refused Save leaves the stored list and the screen as they were: the
+// stored list 1 is reloaded, its boxes typed over, and Save refused.
+TEST_P(SaveRefusal, NothingIsWrittenOrCleared)
+{
+    const RefusedSave& c = GetParam();
+    if (c.parties) {
+        insert_pack_header(1, zen, north,
+                           {{"party", "ZEN RETAIL ( Head Office ) "}, {"ship_name", "ZEN RETAIL ( North DC ) "},
+                            {"party_no", "PO-1"}, {"inv_no", "41"}, {"source", "Tiruppur"}});
+        insert_range_line(1, "ST-10", "JC10", "NAVY", 1, 3, {1});
+        db_exec("UPDATE pack_det SET tot_no = 5");
+    }
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    if (c.parties) {
+        retype(s->tno, "1");
+        focus_on(s->inv_no);
+        ASSERT_EQ(s->shp_cmb->current_id(), north);
+    }
+    focus_on(s->inv_no);
+    retype(s->inv_no, c.invoice);
+    focus_on(s->source);
+    retype(s->source, "Erode");
+    if (c.date) {
+        focus_on(s->tdate);
+        retype(s->tdate, c.date);
+    }
+    const QString number = s->tno->text();
+    const QString date = s->tdate->text();
+    dialogs.expect_message(c.title, c.text, c.icon);
+    click(s->Command1);
+    dialogs.verify();
+
+    if (c.parties) {
+        EXPECT_EQ(first_text("SELECT CONCAT(source, '/', inv_no) FROM pack_master"), "Tiruppur/41");
+        EXPECT_EQ(first_text("SELECT tot_no FROM pack_det"), "5");
+        EXPECT_EQ(s->shp_cmb->current_id(), north);
+        EXPECT_FALSE(s->cmb_job->isEnabled()) << "the list is still shown";
+    } else {
+        EXPECT_EQ(count_rows("pack_master"), 0);
+    }
+    EXPECT_EQ(s->tno->text(), number);
+    EXPECT_EQ(s->source->text(), "Erode");
+    EXPECT_EQ(s->inv_no->text(), c.invoice);
+    EXPECT_EQ(s->tdate->text(), date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packing2, SaveRefusal,
+    ::testing::Values(
+        RefusedSave{"no parties", false, "41", nullptr, "", "Please Select Party Names", Icon::None},
+        RefusedSave{"blank invoice", true, "  ", nullptr, "Blank Invoice no", "Invoice no is Blank", Icon::Information},
+        RefusedSave{"invoice not a number", true, "41A", nullptr, "Invalid Invoice No", "Invoice No must be a number",
+                    Icon::Information},
+        RefusedSave{"invalid date", true, "41", "31/02/2018", "Date not valid", "Invalid Date in format DD/MM/YYYY",
+                    Icon::Information}),
+    [](const ::testing::TestParamInfo<RefusedSave>& info) {
+        QString name = QString(info.param.what).replace(' ', '_');
+        return name.toStdString();
+    });
+
+TEST_F(PackingScreenTest, PackingFormatSurvivesATripToAnotherWindow)
+{
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    QApplication::setActiveWindow(s);
+    QCoreApplication::processEvents();
+    focus_on(s->pack_format);
+    retype(s->pack_format, "Hanger Pack");
+    focus_on(s->ASN);
+
+    run_menu("mnubuyer");
+    Screen* other = find_screen("buyer");
+    ASSERT_NE(other, nullptr);
+    QApplication::setActiveWindow(other);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(s);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(s->activation(), Screen::Activation::Returned);
+    EXPECT_EQ(s->pack_format->currentText(), "Hanger Pack");
+    EXPECT_EQ(entries(s->pack_format), (QStringList{"Carton Pack", "Ratio Pack"}));
+    EXPECT_EQ(QApplication::focusWidget(), s->tno);
+}
+
+TEST_F(PackingScreenTest, RangeFiguresFollowTheTyping)
+{
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    choose_parties(s);
+    click(s->Command6);
+    retype(s->txt_cn1, "5");
+    EXPECT_EQ(s->txt_cn2->text(), "5");
+    focus_on(s->txt_cn2);
+    retype(s->txt_cn2, "8");
+    focus_on(s->txt_Carton_size);
+    EXPECT_EQ(s->tot_cartoon->text(), "4");
+    focus_on(s->s1->box(0));
+    type_text(s->s1->box(0), "12");
+    focus_on(s->s1->box(2));
+    type_text(s->s1->box(2), "12");
+    EXPECT_EQ(s->tqty->text(), "24");
+    EXPECT_EQ(s->tot_qty->text(), "96");
+    EXPECT_EQ(s->txt_net->text(), "24");
+    EXPECT_EQ(s->txt_gross->text(), "27.2");
+
+    // An edited piece weight works through at once.
+    focus_on(s->txt_avg);
+    retype(s->txt_avg, "0.5");
+    EXPECT_EQ(s->txt_net->text(), "48");
+    EXPECT_EQ(s->txt_gross->text(), "51.2");
+}
+
+TEST_F(PackingScreenTest, EnterMovesAlongTheHeaderAndTheFrameSkippingLockedBoxes)
+{
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    choose_parties(s);
+    click(s->Command6);
+
+    focus_on(s->tdate);
+    press_key(s->tdate, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_job);
+    focus_on(s->shp_cmb);
+    press_key(s->shp_cmb, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_border);
+
+    focus_on(s->txt_cn1);
+    press_key(s->txt_cn1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->txt_cn2);
+    press_key(s->txt_cn2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->txt_Carton_size);
+    EXPECT_EQ(s->txt_Carton_size->styleSheet(), "background-color: yellow;");
+    press_key(s->txt_Carton_size, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->s1->box(0));
+    EXPECT_EQ(s->txt_Carton_size->styleSheet(), "background-color: white;");
+    press_key(s->s1->box(0), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), s->s1->box(0));
+    focus_on(s->s1->box(3));
+    press_key(s->s1->box(3), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), s->s1->box(2));
+    focus_on(s->s1->box(7));
+    press_key(s->s1->box(7), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->txt_avg);
+    press_key(s->txt_avg, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->okk);
+
+    // With the Add button hidden Enter stays in the weight box.
+    s->okk->hide();
+    focus_on(s->txt_avg);
+    press_key(s->txt_avg, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->txt_avg);
+
+    // A locked job card is not entered from the date box.
+    s->cmb_job->setEnabled(false);
+    focus_on(s->tdate);
+    press_key(s->tdate, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->tdate);
+}

@@ -1,0 +1,218 @@
+// Carton ranges of the packing list screen: Add with its checks, the stored
+// line, the lines grid with its totals row, the next proposed carton and the
+// Delete key.
+#include "packing_fixture.h"
+
+#include "core/kit/size_row.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace packing_test;
+
+namespace {
+
+// The two ranges most tests start from: cartons 1-3 with 10 M and 5 L, and
+// cartons 4-5 with 4 M, both 60x40x40.
+class PackingLines : public PackingScreenTest {
+protected:
+    packing2* open_with_header()
+    {
+        packing2* s = open_packing();
+        if (!s)
+            return nullptr;
+        choose_parties(s);
+        click(s->Command6);
+        return s;
+    }
+
+    // Types one range into the entry frame and presses Add.
+    void add_range(packing2* s, const QString& first, const QString& last, const QList<std::pair<int, QString>>& sizes,
+                   const QString& carton_size = "60x40x40 ")
+    {
+        focus_on(s->txt_cn1);
+        retype(s->txt_cn1, first);
+        focus_on(s->txt_cn2);
+        retype(s->txt_cn2, last);
+        focus_on(s->txt_Carton_size);
+        retype(s->txt_Carton_size, carton_size);
+        for (const auto& [box, pieces] : sizes) {
+            focus_on(s->s1->box(box));
+            retype(s->s1->box(box), pieces);
+        }
+        click(s->okk);
+    }
+
+    packing2* two_ranges()
+    {
+        packing2* s = open_with_header();
+        if (!s)
+            return nullptr;
+        add_range(s, "1", "3", {{2, "10"}, {3, "5"}});
+        add_range(s, "4", "5", {{2, "4"}});
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(PackingLines, AddStoresTheRangeWithItsCountsAndWeights)
+{
+    packing2* s = open_with_header();
+    ASSERT_NE(s, nullptr);
+    add_range(s, "1", "3", {{2, "10"}, {3, "5"}});
+
+    ASSERT_EQ(count_rows("pack_master"), 1) << "the first Add saves the header";
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '/', style, '/', ship_id) FROM pack_master"),
+              QString("1/2/%1").arg(north));
+    ASSERT_EQ(count_rows("pack_det"), 1);
+    const Row line = db_select("SELECT * FROM pack_det").front();
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"tran_no", "1"},      {"sku", "ST-10"},        {"track_code", "JC10"},  {"color", "NAVY"},
+        {"xs", "0"},           {"s", "0"},              {"m", "10"},             {"l", "5"},
+        {"fs", "0"},           {"xxxs", "0"},           {"tot_pc", "15"},        {"total_cartoon", "3"},
+        {"st_no", "1"},        {"fin_no", "3"},         {"carton_no", "1-3"},    {"tot_no", "0"},
+        {"carton_size", "60X40X40"}, {"avg_wt", "0.2500"}, {"rate", "0.2500"}, {"net_wt", "11.2500"},
+        {"gross_wt", "13.6500"}, {"empty_wt", "0.8000"}, {"article", ""},        {"detail", ""},
+        {"size", ""}};
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(line.text(column), value) << column.toStdString();
+
+    // Ready for the next range of the same job card.
+    EXPECT_EQ(s->txt_cn1->text(), "4");
+    EXPECT_EQ(s->txt_cn2->text(), "4");
+    EXPECT_EQ(s->s1->box(2)->text(), "");
+    EXPECT_EQ(s->tqty->text(), "");
+    EXPECT_EQ(s->txt_net->text(), "");
+    EXPECT_EQ(s->txt_gross->text(), "");
+    EXPECT_EQ(s->txt_avg->text(), "0.25");
+    EXPECT_EQ(s->txt_Carton_size->text(), "60x40x40 ");
+    EXPECT_EQ(QApplication::focusWidget(), s->txt_cn1);
+    for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->Combo1, s->shp_cmb, s->cmb_border})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(PackingLines, GridShowsTheLinesAndTheTotalsRow)
+{
+    packing2* s = two_ranges();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(count_rows("pack_det"), 2);
+    const QString second = first_text("SELECT MAX(id) FROM pack_det");
+    EXPECT_EQ(first_text("SELECT CONCAT(carton_no, '/', total_cartoon, '/', net_wt, '/', gross_wt) FROM pack_det "
+                         "WHERE id = ?", {second}),
+              "4-5/2/2.0000/3.6000");
+
+    Grid* g = s->g;
+    ASSERT_EQ(g->columnCount(), 20);
+    EXPECT_EQ(grid_row(g, 0, 0, 19),
+              (QStringList{"CTN No", "ID", "Style", "color", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "Fs", "Pc/Ctn",
+                           "No ctn", "Tot Qty", "Avg", "Gross", "Net", "Job No", "Carton Size"}));
+    EXPECT_EQ(grid_row(g, 1, 0, 19),
+              (QStringList{"1-3", first_text("SELECT MIN(id) FROM pack_det"), "ST-10", "NAVY", "", "", "10", "5", "",
+                           "", "", "0", "15", "3", "45", "0.25", "13.65", "11.25", "JC10", "60X40X40"}));
+    EXPECT_EQ(g->text(2, 0), "4-5");
+    EXPECT_EQ(g->text(2, 14), "8");
+    ASSERT_EQ(g->rowCount(), 1 + 2 + 2 + 1 + 1) << "captions, lines, two empty rows, totals, one empty row";
+    EXPECT_EQ(grid_row(g, 3, 0, 19), QStringList(20, ""));
+    EXPECT_EQ(grid_row(g, 5, 3, 14),
+              (QStringList{"Total", "0", "0", "38", "15", "0", "0", "0", "0", "", "5", "53"}));
+    EXPECT_EQ(g->back_color(5, 3), QColor(Qt::red));
+    EXPECT_EQ(g->fore_color(5, 3), QColor(Qt::white));
+    EXPECT_NEAR(g->width_twips(2), 2500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(g->width_twips(1), 800, Grid::TWIPS_PER_PIXEL) << "the line id is shown";
+    EXPECT_EQ(s->no_cartons->text(), "5");
+}
+
+TEST_F(PackingLines, RangesThatCannotBePackedAreRefused)
+{
+    packing2* s = two_ranges();
+    ASSERT_NE(s, nullptr);
+
+    struct Case {
+        const char* what;
+        const char* first;
+        const char* last;
+        const char* carton_size;
+        const char* title;
+        const char* text;
+        Icon icon;
+    };
+    const Case cases[] = {
+        {"overlaps 4-5", "5", "6", "60X40", "Information", "Carton Detail is Invalid", Icon::Information},
+        {"covers 1-3", "0", "9", "60X40", "Information", "Carton Detail is Invalid", Icon::Information},
+        {"reversed", "8", "6", "60X40", "", "Invalid Cartoon no Specefied", Icon::None},
+        {"no carton size", "6", "7", "", "Information", "Carton Detail is Invalid", Icon::Information},
+        {"no first carton", "", "", "60X40", "Information", "Carton Detail is Invalid", Icon::Information},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.expect_message(c.title, c.text, c.icon);
+        add_range(s, c.first, c.last, {{2, "1"}}, c.carton_size);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("pack_det"), 2);
+    }
+
+    // Without pieces Add does nothing, silently.
+    focus_on(s->s1->box(2));
+    retype(s->s1->box(2), "");
+    add_range(s, "6", "6", {});
+    EXPECT_EQ(count_rows("pack_det"), 2);
+
+    // Show proposes the carton after the last one of the list.
+    click(s->Command6);
+    EXPECT_EQ(s->txt_cn1->text(), "6");
+    add_range(s, "6", "6", {{0, "7"}});
+    EXPECT_EQ(count_rows("pack_det"), 3);
+    EXPECT_EQ(first_text("SELECT carton_no FROM pack_det ORDER BY id DESC LIMIT 1"), "6");
+    EXPECT_EQ(s->no_cartons->text(), "6");
+}
+
+TEST_F(PackingLines, LeavingTheNumberBoxOfAnotherListShowsItAndShowStartsAfterItsLastCarton)
+{
+    insert_pack_header(8, zen, north, {{"party", "ZEN RETAIL ( Head Office ) "}, {"party_no", "PO-1"}});
+    insert_range_line(8, "ST-10", "JC10", "NAVY", 10, 19, {1});
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    retype(s->tno, "8");
+    focus_on(s->inv_no);
+    click(s->Command6);
+    EXPECT_EQ(s->txt_cn1->text(), "20");
+
+    add_range(s, "20", "21", {{1, "6"}});
+    EXPECT_EQ(count_rows("pack_det", "tran_no = 8"), 2);
+    EXPECT_EQ(count_rows("pack_master"), 1) << "the loaded list's header is updated in place";
+    EXPECT_EQ(s->no_cartons->text(), "12");
+}
+
+TEST_F(PackingLines, DeleteAsksThenRemovesTheLineAndRecountsTheCartons)
+{
+    packing2* s = two_ranges();
+    ASSERT_NE(s, nullptr);
+    Grid* g = s->g;
+
+    // The totals row names no line: nothing is asked or deleted.
+    g->select_row(5);
+    press_key(g, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("pack_det"), 2);
+
+    g->select_row(1);
+    dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(g, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("pack_det"), 2);
+
+    g->select_row(1);
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(g, Qt::Key_Delete);
+    dialogs.verify();
+    ASSERT_EQ(count_rows("pack_det"), 1);
+    EXPECT_EQ(first_text("SELECT carton_no FROM pack_det"), "4-5");
+    EXPECT_EQ(first_text("SELECT tot_no FROM pack_det"), "2");
+    EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master"), "2");
+    EXPECT_EQ(s->no_cartons->text(), "2");
+    EXPECT_EQ(g->text(1, 0), "4-5");
+    EXPECT_EQ(grid_row(g, 4, 3, 14), (QStringList{"Total", "0", "0", "8", "0", "0", "0", "0", "0", "", "2", "8"}));
+    EXPECT_EQ(QApplication::focusWidget(), g);
+}

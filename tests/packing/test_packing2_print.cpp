@@ -1,0 +1,200 @@
+// The packing list prints: save, one staging row per carton with the parties,
+// the order quantities of the list's own job card and ship-to party, the
+// article codes, and the three templates rendered and read back.
+#include "packing_fixture.h"
+
+#include "core/app/globals.h"
+#include "core/kit/size_row.h"
+#include "core/print/report.h"
+#include "core/print/staging.h"
+#include "packing/packing_print.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+using namespace packing_test;
+
+namespace {
+
+QByteArray read_bytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "Cannot read " << path.toStdString();
+        return {};
+    }
+    return f.readAll();
+}
+
+// The text a rendered HTML page shows, blanks runs made single.
+QString page_text(const QString& path)
+{
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(read_bytes(path)));
+    return doc.toPlainText().simplified();
+}
+
+std::vector<QStringList> staged(const QStringList& columns)
+{
+    std::vector<QStringList> rows;
+    for (const Row& r : db_select("SELECT " + columns.join(", ") + " FROM " + ensure_private_staging("bill") +
+                                  " ORDER BY row_id")) {
+        QStringList texts;
+        for (int i = 0; i < r.count(); ++i)
+            texts << r.text(i);
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+// A stored list 1 of JC10 for ZEN's North DC under PO-1: cartons 1-3 with
+// 10 M and 5 L, cartons 4-5 with 4 M; the templates in the report folder.
+class PackingPrint : public PackingScreenTest {
+protected:
+    void SetUp() override
+    {
+        PackingScreenTest::SetUp();
+        ASSERT_TRUE(out.isValid());
+        set_report_output_folder(out.path());
+        g_report_dir = "D:\\rep";
+        for (const QString& name : {"pack2", "paddress", "p_detail"})
+            write_drive_file("D:\\rep\\" + name + ".rpt", read_bytes(source_dir() + "/reports/" + name + ".rpt"));
+        g_company_code = "KK";
+        db_exec("UPDATE company SET city = 'Tiruppur'");
+        insert_pack_header(1, zen, north,
+                           {{"party", "ZEN RETAIL ( Head Office ) "}, {"ship_name", "ZEN RETAIL ( North DC ) "},
+                            {"party_no", "PO-1"}, {"inv_no", "41"}, {"inv_date", "12/01/2027"},
+                            {"dc_code", "DC-N"}, {"dc_name", "Delhi North"}, {"carton_size", "60X40X40"},
+                            {"pack_format", "Ratio Pack"}, {"source", "Tiruppur"}, {"destination", "Delhi"}});
+        insert_range_line(1, "ST-10", "JC10", "NAVY", 1, 3, {0, 0, 10, 5});
+        insert_range_line(1, "ST-10", "JC10", "NAVY", 4, 5, {0, 0, 4});
+    }
+    void TearDown() override
+    {
+        set_report_output_folder({});
+        PackingScreenTest::TearDown();
+    }
+    QString output(const QString& name) const { return QDir(out.path()).filePath(name); }
+
+    // The screen showing list 1.
+    packing2* show_list()
+    {
+        packing2* s = find_screen("packing2") ? screen_as<packing2>("packing2") : open_packing();
+        if (!s)
+            return nullptr;
+        focus_on(s->tno);
+        retype(s->tno, "1");
+        focus_on(s->inv_Date);
+        return s;
+    }
+
+    QTemporaryDir out;
+};
+
+} // namespace
+
+TEST_F(PackingPrint, PackListStagesOneRowPerCartonAndPrints)
+{
+    packing2* s = show_list();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->shp_cmb->current_id(), north);
+    click(s->Command4);
+
+    EXPECT_EQ(s->tno->text(), "2") << "the print saves the list first";
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(tot_no) FROM pack_det"), "5,5");
+
+    const auto rows = staged({"tran_no", "carton_no", "m", "l", "tot_qty", "total_cartoon", "net_wt", "doc_name"});
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], (QStringList{"1", "1", "10.0000", "5.0000", "15.0000", "3", "11.2500", "Packing List"}));
+    EXPECT_EQ(rows[2][1], "3");
+    EXPECT_EQ(rows[3], (QStringList{"1", "4", "4.0000", "0.0000", "4.0000", "2", "2.0000", "Packing List"}));
+    EXPECT_EQ(rows[4][1], "5");
+    // PO-1 also names JC30 for the North DC in a newer row: the list's own job card stands.
+    for (const QStringList& r : staged({"ord_xs", "ord_m", "ord_fs", "party_po_no", "art_xs", "art_m", "art_xxl",
+                                        "name", "desp_pname", "desp_add1", "detail_3", "vendor_code", "comp_name",
+                                        "description"}))
+        EXPECT_EQ(r, (QStringList{"10.0000", "30.0000", "5.0000", "PO-1", "A10-XS", "A10-M", "A10-XXL",
+                                  "ZEN RETAIL", "ZEN RETAIL", "ZEN RETAIL Street", "DC-N", "V-ZEN",
+                                  "Kelmora Knits", "ST-10 tee"}));
+
+    const QString text = page_text(output("pack2.html"));
+    for (const QString& expected :
+         {QString("Packing List No: 1"), QString("Invoice No: 41"), QString("Buyer PO No: PO-1"),
+          QString("DC Code: DC-N"), QString("No of Cartons: 5"),
+          QString("Order Quantity XS 10 S 20 M 30 L 40 XL 0 XXL 0 XXXL 0 FS 5"),
+          QString("4 ST-10 NAVY JC10 0 0 4 0 0 0 0 0 4 4-5 2 3.6 A10-XS / A10-S / A10-M / A10-L / A10-XL / A10-XXL"),
+          QString("Total Pieces 0 0 38 15 0 0 0 0 53"), QString("Bill To ZEN RETAIL"), QString("Ship To ZEN RETAIL")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n in: " << text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(output("pack2.pdf")));
+}
+
+TEST_F(PackingPrint, ParcelAddressAndDetailPrintOnePerCarton)
+{
+    packing2* s = show_list();
+    ASSERT_NE(s, nullptr);
+    click(s->Command3);
+    const QString address = page_text(output("paddress.html"));
+    for (int carton = 1; carton <= 5; ++carton)
+        EXPECT_TRUE(address.contains(QString("Carton No: %1 of 5").arg(carton))) << carton;
+    EXPECT_EQ(address.count("To ZEN RETAIL ZEN RETAIL Street"), 5);
+    EXPECT_TRUE(address.contains("PO No: PO-1 DC Code: DC-N DC Name: Delhi North Vendor Code: V-ZEN Invoice No: 41"))
+        << address.toStdString();
+    EXPECT_TRUE(address.contains("From Kelmora Knits"));
+
+    s = show_list();
+    click(s->Command5);
+    const QString detail = page_text(output("p_detail.html"));
+    EXPECT_EQ(detail.count("Style: ST-10"), 5);
+    EXPECT_TRUE(detail.contains("Carton No: 2 of 5 Style: ST-10 Color: NAVY Job No: JC10 "
+                                "Size XS S M L XL XXL XXXL FS Pcs 0 0 10 5 0 0 0 0 "
+                                "Article A10-XS A10-S A10-M A10-L A10-XL A10-XXL"))
+        << detail.toStdString();
+    EXPECT_TRUE(detail.contains("Pcs/Ctn: 15 Cartons Size: 60X40X40 PO No: PO-1"));
+}
+
+TEST_F(PackingPrint, NothingPrintsWithoutShipToOrAfterARefusedSave)
+{
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    const QString bill = ensure_private_staging("bill");
+    db_exec("INSERT INTO " + bill + " (tran_no, carton_no) VALUES (99, 'earlier')");
+
+    // A fresh screen has no ship-to party.
+    for (QPushButton* b : {s->Command4, s->Command3, s->Command5}) {
+        dialogs.expect_message("", "Please Verify Shipment Party name", Icon::Information);
+        click(b);
+        dialogs.verify();
+    }
+    EXPECT_EQ(staged({"carton_no"}), (std::vector<QStringList>{{"earlier"}}));
+
+    // The list shown, its invoice number blanked: the Save refuses and nothing prints.
+    s = show_list();
+    focus_on(s->inv_no);
+    retype(s->inv_no, "");
+    dialogs.expect_message("Blank Invoice no", "Invoice no is Blank", Icon::Information);
+    click(s->Command4);
+    dialogs.verify();
+    EXPECT_EQ(staged({"carton_no"}), (std::vector<QStringList>{{"earlier"}}));
+    EXPECT_FALSE(QFileInfo::exists(output("pack2.html")));
+    EXPECT_EQ(s->tno->text(), "1");
+}
+
+TEST_F(PackingPrint, ArticleCodesFollowEachRowsJobCard)
+{
+    insert_range_line(1, "ST-30", "JC30", "BLACK", 6, 6, {1});
+    insert_range_line(1, "ST-99", "JC99", "GREY", 7, 7, {1});  // no bill of material
+    ASSERT_EQ(stage_packing_rows(1, north, "po-1 ", true), 7);
+    const auto rows = staged({"carton_no", "art_s", "art_xl", "ord_xs", "party_po_no"});
+    EXPECT_EQ(rows[0], (QStringList{"1", "A10-S", "A10-XL", "10.0000", "PO-1"}));
+    EXPECT_EQ(rows[5], (QStringList{"6", "A30-S", "A30-XL", "70.0000", "PO-1"}));
+    EXPECT_EQ(rows[6], (QStringList{"7", "", "", "0.0000", ""}));
+
+    // Without article codes (the single-carton print) they stay empty.
+    ASSERT_EQ(stage_packing_rows(1, north, "PO-1", false), 7);
+    for (const QStringList& r : staged({"art_xs", "art_xxl", "doc_name"}))
+        EXPECT_EQ(r, (QStringList{"", "", "Packing List"}));
+}
