@@ -1,0 +1,703 @@
+#include "production/prod_process.h"
+
+#include "core/app/globals.h"
+#include "core/kit/date_box.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/grid.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/kit/size_row.h"
+#include "core/print/excel.h"
+#include "core/print/report.h"
+#include "core/print/stage_record_sizes.h"
+#include "core/print/staging.h"
+#include "production/cloth_issue.h"
+#include "production/stage_rows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Issue and receive grids: 20 columns; Sno and ID hidden, the sizes, total and remark narrow.
+const QStringList STAGE_CAPTIONS = {"Sno", "ID", "Date", "Party", "Type", "XS", "S", "M", "L", "XL",
+                                    "XXL", "XXXL", "FS", "Total", "Remark", "Quality", "Challan", "", "", ""};
+const int FIRST_FIGURE_COLUMN = 5;  // XS; the total is column 13
+const int BILL_COLUMN = 17;
+
+void lay_out_stage_grid(Grid* grid, bool with_bill)
+{
+    QStringList captions = STAGE_CAPTIONS;
+    if (with_bill)
+        captions[BILL_COLUMN] = "Bill no";
+    grid->set_captions(captions);
+    grid->set_width_twips(0, 0);
+    grid->set_width_twips(1, 0);
+    for (int c = 5; c <= 14; ++c)
+        grid->set_width_twips(c, 600);
+}
+
+QLabel* label(const QString& text, QWidget* parent, const QString& name = {})
+{
+    auto* l = new QLabel(text, parent);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    return l;
+}
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+prod_process::prod_process() : Screen("prod_process")
+{
+    setWindowTitle("Production Process");
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(build_selection_panel(), 1);
+    top->addWidget(build_entry_panel(), 2);
+    outer->addLayout(top);
+    outer->addWidget(build_grids(), 1);
+    outer->addWidget(build_balance_panel());
+
+    auto* chain = new EnterChain(this);
+    chain->add(cmb_Style).add(Combo1);
+    auto* date_keys = new EnterChain(this);
+    date_keys->add(tdate).add(Combo1);
+
+    on_focus_in(cmb_Style, [this] { hide_panels(); });
+    on_focus_in(Combo1, [this] { tdate->hide_calendar(); });
+    on_focus_in(g, [this] { tdate->hide_calendar(); });
+    on_focus_out(cmb_job_type, [this] { show_job_card(); });
+    connect(tdate, &DateBox::date_picked, this, [this] { s1[0]->setFocus(); });
+    connect(Command3, &QPushButton::clicked, this, guarded([this] { show_job_card(); }));
+    connect(okk, &QPushButton::clicked, this, guarded([this] { add_entry(); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(cmb_Style, &ItemCombo::picked, this, [this] { bno->setText(cmb_Style->current_text()); });
+    connect(txt_avg, &QLineEdit::textChanged, this,
+            [this] { txt_amt->setText(plain_number_text(val(tqty->text()) * val(txt_avg->text()))); });
+
+    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_issue_row(row); }); });
+    connect(g2, &Grid::delete_pressed, this,
+            [this](int row) { run_guarded([=, this] { delete_receive_row(row); }); });
+    g->installEventFilter(this);
+    g2->installEventFilter(this);
+    connect(g, &QTableWidget::cellClicked, this, [this](int row) { cap_remark->setText(g->text(row, 14)); });
+    connect(g2, &QTableWidget::cellClicked, this, [this](int row) { cap_remark->setText(g2->text(row, 14)); });
+    connect(g2, &QTableWidget::currentCellChanged, this,
+            [this](int row) { g2->setToolTip(g2->text(row, BILL_COLUMN)); });
+    connect(g2, &Grid::double_clicked_row, this, [this](int row) { open_bill_details(row); });
+    connect(Command5, &QPushButton::clicked, this, guarded([this] { update_bill_details(); }));
+    connect(Command4, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g2); }));
+    connect(cut_Exp, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(cut_frame); }));
+}
+
+QWidget* prod_process::build_selection_panel()
+{
+    auto* panel = new QFrame(this);
+    auto* grid = new QGridLayout(panel);
+    toplabel = label("", panel, "toplabel");
+    QFont big = toplabel->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    toplabel->setFont(big);
+    grid->addWidget(toplabel, 0, 0, 1, 3);
+
+    Label1 = label("Job Order Ref No", panel, "Label1");
+    cmb_Style = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
+    cmb_Style->setObjectName("cmb_Style");
+    cmb_Style->setMinimumContentsLength(16);
+    Label2 = label("Job Worker Name", panel, "Label2");
+    Combo1 = new ItemCombo(ItemCombo::Mode::Typing, panel);
+    Combo1->setObjectName("Combo1");
+    Combo1->setMinimumContentsLength(24);
+    Command3 = button("Command3", "&Show", panel);
+    cmb_job_type = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
+    cmb_job_type->setObjectName("cmb_job_type");
+    cmb_job_type->setVisible(false);
+    Check1 = new QCheckBox(panel);
+    Check1->setObjectName("Check1");
+    lbl_name = label("", panel, "lbl_name");
+    lbl_color = label("", panel, "lbl_color");
+    lbl_detail = label("", panel, "lbl_detail");
+    bno = new QLineEdit(panel);
+    bno->setObjectName("bno");
+    bno->setVisible(false);
+
+    grid->addWidget(Label1, 1, 0);
+    grid->addWidget(cmb_Style, 1, 1);
+    grid->addWidget(Command3, 1, 2);
+    grid->addWidget(Label2, 2, 0);
+    grid->addWidget(Combo1, 2, 1);
+    grid->addWidget(Check1, 2, 2);
+    grid->addWidget(cmb_job_type, 3, 1);
+    grid->addWidget(lbl_name, 4, 0);
+    grid->addWidget(lbl_color, 4, 1);
+    grid->addWidget(lbl_detail, 5, 0, 1, 3);
+    return panel;
+}
+
+QWidget* prod_process::build_entry_panel()
+{
+    style_frame = new QFrame(this);
+    style_frame->setObjectName("style_frame");
+    style_frame->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(style_frame);
+
+    Combo2 = new QComboBox(style_frame);
+    Combo2->setObjectName("Combo2");
+    Combo2->setEditable(true);
+    txt_challan = new QLineEdit(style_frame);
+    txt_challan->setObjectName("txt_challan");
+    tdate = new DateBox(style_frame);
+    tdate->setObjectName("tdate");
+    grid->addWidget(label("Mode", style_frame), 0, 0);
+    grid->addWidget(Combo2, 0, 1);
+    grid->addWidget(label("Challan No", style_frame), 0, 2);
+    grid->addWidget(txt_challan, 0, 3);
+    grid->addWidget(label("Date", style_frame), 0, 4);
+    grid->addWidget(tdate, 0, 5);
+
+    sizes = new SizeRow({"s1_0", "s1_1", "s1_2", "s1_3", "s1_4", "s1_5", "s1_6", "s1_7"}, "tqty", style_frame);
+    s1 = sizes->boxes();
+    tqty = sizes->total_box();
+    // Four more size boxes ("MS", "OS", "x1", "x2") that are never shown; they count in the total.
+    for (int i = 8; i < 12; ++i) {
+        auto* extra = new QLineEdit(style_frame);
+        extra->setObjectName(QString("s1_%1").arg(i));
+        extra->setVisible(false);
+        connect(extra, &QLineEdit::textChanged, this, [this] { update_total(); });
+        s1.append(extra);
+    }
+    connect(sizes, &SizeRow::changed, this, [this] { update_total(); });
+    grid->addWidget(sizes, 1, 0, 1, 6);
+
+    cmb_rej = new QComboBox(style_frame);
+    cmb_rej->setObjectName("cmb_rej");
+    txt_remark = new QLineEdit(style_frame);
+    txt_remark->setObjectName("txt_remark");
+    okk = button("okk", "&Add", style_frame);
+    grid->addWidget(label("Quality", style_frame), 2, 0);
+    grid->addWidget(cmb_rej, 2, 1);
+    grid->addWidget(label("Remark ", style_frame), 2, 2);
+    grid->addWidget(txt_remark, 2, 3, 1, 2);
+    grid->addWidget(okk, 2, 5);
+
+    txt_avg = new QLineEdit(style_frame);
+    txt_avg->setObjectName("txt_avg");
+    txt_avg->setVisible(false);
+    txt_amt = new QLineEdit(style_frame);
+    txt_amt->setObjectName("txt_amt");
+    txt_amt->setVisible(false);
+
+    bill_frame = new QFrame(style_frame);
+    bill_frame->setObjectName("bill_frame");
+    auto* bill = new QHBoxLayout(bill_frame);
+    bill_no = new QLineEdit(bill_frame);
+    bill_no->setObjectName("bill_no");
+    Command5 = button("Command5", "&Update Bill Details", bill_frame);
+    bill->addWidget(label("Bill No and Date", bill_frame));
+    bill->addWidget(bill_no, 1);
+    bill->addWidget(Command5);
+    grid->addWidget(bill_frame, 3, 0, 1, 6);
+    style_frame->setVisible(false);
+    return style_frame;
+}
+
+QWidget* prod_process::build_grids()
+{
+    auto* area = new QWidget(this);
+    auto* grid = new QGridLayout(area);
+    lissue = label("Job Issue", area, "lissue");
+    lreceive = label("Job Receive", area, "lreceive");
+    g = new Grid(area);
+    g->setObjectName("g");
+    cut_frame = new Grid(area);
+    cut_frame->setObjectName("cut_frame");
+    g2 = new Grid(area);
+    g2->setObjectName("g2");
+    for (QWidget* w : {static_cast<QWidget*>(g), static_cast<QWidget*>(cut_frame), static_cast<QWidget*>(g2)})
+        w->setVisible(false);
+    lissue->setVisible(false);
+    lreceive->setVisible(false);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(lissue);
+    left->addWidget(cut_frame, 1);
+    left->addWidget(g, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(lreceive);
+    right->addWidget(g2, 1);
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(right, 0, 1);
+
+    cap_remark = label("", area, "cap_remark");
+    Command4 = button("Command4", "&Export", area);
+    cut_Exp = button("cut_Exp", "&Export", area);
+    Command1 = button("Command1", "Export", area);
+    Command2 = button("Command2", "E&xit", area);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Command4);
+    bottom->addWidget(cut_Exp);
+    bottom->addWidget(cap_remark, 1);
+    bottom->addWidget(Command1);
+    bottom->addWidget(Command2);
+    grid->addLayout(bottom, 1, 0, 1, 2);
+    return area;
+}
+
+QWidget* prod_process::build_balance_panel()
+{
+    bframe = new QFrame(this);
+    bframe->setObjectName("bframe");
+    bframe->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(bframe);
+    grid->addWidget(label("Balance", bframe), 1, 0);
+    QStringList captions = SizeRow::CAPTIONS;
+    captions << "Tot Pc";
+    for (int k = 0; k < 9; ++k) {
+        grid->addWidget(label(captions[k], bframe), 0, k + 1);
+        QLabel* box = label("", bframe, QString("b1_%1").arg(k));
+        box->setFrameShape(QFrame::Panel);
+        box->setFrameShadow(QFrame::Sunken);
+        grid->addWidget(box, 1, k + 1);
+        b1.append(box);
+    }
+    bframe->setVisible(false);
+    return bframe;
+}
+
+// ---------------------------------------------------------------- load and activation
+
+bool prod_process::load()
+{
+    db_exec("UPDATE job_type SET name = UPPER(TRIM(name))");
+    if (!fill_lists())
+        return true;  // told why; the screen stays open with the lists filled so far
+    for (QLineEdit* box : s1)
+        box->clear();
+    tdate->setText(today_text());
+    if (g_drilldown) {
+        bno->setText(g_track_code);
+        bno->setEnabled(false);
+        show_job_card();
+        return !closed_;
+    }
+    return true;
+}
+
+// The job types, the job workers and the job cards (only the handed-over one
+// from the dashboard); an empty list is told and stops the load.
+bool prod_process::fill_lists()
+{
+    const Rows types = db_select("SELECT id, name FROM job_type ORDER BY name");
+    if (types.empty()) {
+        message_box("Please Enter Job work Master", "Job Work Not Defined", Icon::Information);
+        return false;
+    }
+    for (const Row& t : types)
+        cmb_job_type->add_item(t.text("name"), static_cast<int>(t.integer("id")));
+    cmb_job_type->setCurrentIndex(0);
+    cmb_job_type->setVisible(is_job_stage(stage()));
+
+    const Rows workers = db_select("SELECT id, name FROM supplier WHERE name <> '' ORDER BY name");
+    if (workers.empty()) {
+        message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
+        return false;
+    }
+    for (const Row& w : workers)
+        Combo1->add_item(w.text("name"), static_cast<int>(w.integer("id")));
+    Combo1->setCurrentIndex(0);
+
+    const Rows cards = g_track_code.isEmpty()
+        ? db_select("SELECT track_code FROM sku WHERE track_code <> '' ORDER BY track_code")
+        : db_select("SELECT track_code FROM sku WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) "
+                    "ORDER BY track_code",
+                    {g_track_code});
+    if (cards.empty()) {
+        message_box("Sku not Found", "SKU Not Defined", Icon::Information);
+        return false;
+    }
+    for (const Row& c : cards)
+        cmb_Style->add_item(c.text("track_code"));
+    cmb_Style->setCurrentIndex(0);
+    bno->setText(cmb_Style->current_text());
+    return true;
+}
+
+void prod_process::activate()
+{
+    Combo2->clear();
+    Combo2->addItems(stage_modes(stage()));
+    Combo2->setCurrentIndex(0);
+    if (!g_drilldown) {
+        cmb_Style->setFocus(Qt::OtherFocusReason);
+        hide_panels();  // what the job card list does when it takes the focus
+    }
+    if (shows_cutting_cloth(stage())) {
+        g->setVisible(false);
+        lissue->setVisible(false);
+        bframe->setVisible(false);
+    }
+    cmb_rej->clear();
+    cmb_rej->addItems({"OK", "REJ"});
+    cmb_rej->setCurrentIndex(0);
+}
+
+// The job card list takes the focus: what the screen shows belongs to the
+// last Show, so it is hidden until the next one.
+void prod_process::hide_panels()
+{
+    for (QWidget* w : {static_cast<QWidget*>(style_frame), static_cast<QWidget*>(bframe),
+                       static_cast<QWidget*>(g), static_cast<QWidget*>(g2),
+                       static_cast<QWidget*>(lissue), static_cast<QWidget*>(lreceive)})
+        w->setVisible(false);
+}
+
+// ---------------------------------------------------------------- Show
+
+void prod_process::show_job_card()
+{
+    const auto style = db_first("SELECT name, color, detail FROM sku WHERE track_key = UPPER(TRIM(?))",
+                                {bno->text()});
+    if (!style) {
+        message_box("No Job Work code Found", "Job Work Code Not found", Icon::Information);
+        cmb_Style->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    lbl_color->setText(style->text("color"));
+    lbl_name->setText(style->text("name"));
+    lbl_detail->setText(style->text("detail"));
+    style_frame->setVisible(true);
+    bframe->setVisible(true);
+    cut_frame->setVisible(false);
+    if (shows_cutting_cloth(stage()) && !show_cloth(false))
+        return;
+    if (shows_embroidery_cloth(stage()) && !show_cloth(true))
+        return;
+    lissue->setVisible(true);
+    lreceive->setVisible(true);
+    refresh_process_grids();
+}
+
+// The cloth issued for the job card; without any the screen cannot go on and closes.
+bool prod_process::show_cloth(bool embroidery)
+{
+    bframe->setVisible(false);
+    lissue->setText(embroidery ? "EMB Cloth Issue" : "Cloth Issue");
+    const int lines = embroidery
+        ? fill_cloth_issue_grid(cut_frame, "emb_iss_master", "emb_iss_det", bno->text())
+        : fill_cloth_issue_grid(cut_frame, "cut_iss_master", "cut_iss_det", bno->text());
+    if (lines == 0) {
+        if (embroidery)
+            message_box("No EMB. Issued Found ", "Critical Process Error(Not EMB. Issue )", Icon::Error);
+        else
+            message_box("No Cutting Issue Found ", "Critical Process Error(Not Cutting Issue )", Icon::Error);
+        closed_ = true;
+        exit_screen();
+        return false;
+    }
+    cut_frame->setVisible(true);
+    cut_Exp->setVisible(true);
+    Command4->setVisible(false);
+    return true;
+}
+
+// ---------------------------------------------------------------- grids
+
+// Lists the job card's issue and receive rows with their totals (and the
+// previous stage's delivered and pending pieces), then rewrites the job
+// card's balance row. Reading and rewriting happen under the job card's lock,
+// so the balance row matches the rows listed.
+void prod_process::refresh_process_grids()
+{
+    const QString job_type = cmb_job_type->current_text();
+    StageGuard guard(stage(), bno->text());
+    g->clearContents();
+    g2->clearContents();
+    issue_totals_ = {};
+    receive_totals_ = {};
+
+    const Rows issues = stage_rows(stage(), bno->text(), 'I', job_type);
+    style_frame->setVisible(true);
+    if (!issues.empty())
+        fill_issue_grid(issues);
+    select_party_by_id(issues.empty() ? 0 : static_cast<int>(issues.back().integer("party_id")));
+
+    g2->setVisible(true);
+    g2->clear_rows();
+    lay_out_stage_grid(g2, true);
+    const Rows receives = stage_rows(stage(), bno->text(), 'R', job_type);
+    if (!receives.empty()) {
+        fill_receive_grid(receives);
+        select_party_by_id(static_cast<int>(receives.back().integer("party_id")));
+    }
+
+    BalanceRow balance_row;
+    balance_row.stage = stage();
+    balance_row.job_card = bno->text();
+    balance_row.date = tdate->text();
+    balance_row.party = Combo1->current_text();
+    balance_row.party_id = Combo1->current_id();
+    balance_row.job_type = job_type;
+    balance_row.job_type_id = cmb_job_type->current_id();
+    const StageFigures balance = write_balance_row(balance_row, issue_totals_, receive_totals_);
+    guard.commit();
+    for (int k = 0; k < 9; ++k)
+        b1[k]->setText(plain_number_text(balance[k]));
+}
+
+void prod_process::fill_issue_grid(const Rows& rows)
+{
+    const QString prev_stage = g_prev_stage.trimmed();
+    const bool with_previous = !prev_stage.isEmpty() && Check1->isChecked();
+    const int k = static_cast<int>(rows.size());
+    g->setVisible(true);
+    g->clear_rows();
+    lay_out_stage_grid(g, false);
+    // k rows, an empty row, "Total Iss" [, "Total Rcv", "Pending", one empty row | two empty rows]
+    g->set_data_rows(k + (with_previous ? 5 : 4));
+    int r = 0;
+    for (const Row& row : rows) {
+        fill_stage_row(g, ++r, row, cmb_rej->itemText(static_cast<int>(row.integer("rej"))));
+        add_figures(issue_totals_, row_figures(row));
+        bill_no->setText(row.text("bill_no"));
+    }
+    write_totals_row(g, k + 2, "Total Iss", issue_totals_);
+    if (!with_previous)
+        return;
+    g->set_text(k + 3, 4, "Total Rcv");
+    g->set_text(k + 4, 4, "Pending");
+    const auto previous = newest_balance(prev_stage, bno->text());
+    if (!previous)
+        return;
+    const PendingFigures p = pending_figures(*previous, issue_totals_);
+    for (int f = 0; f < 9; ++f) {
+        g->set_text(k + 3, FIRST_FIGURE_COLUMN + f, plain_number_text(p.delivered[f]));
+        g->set_text(k + 4, FIRST_FIGURE_COLUMN + f, plain_number_text(p.pending[f]));
+    }
+}
+
+void prod_process::fill_receive_grid(const Rows& rows)
+{
+    const int k = static_cast<int>(rows.size());
+    // k rows, an empty row, "Total", one empty row
+    g2->set_data_rows(k + 3);
+    int r = 0;
+    for (const Row& row : rows) {
+        fill_stage_row(g2, ++r, row, row.integer("rej") == 0 ? "Ok" : "Rej");
+        const QString bill = row.text("bill_no");
+        if (!bill.isEmpty()) {
+            g2->set_text(r, BILL_COLUMN, bill);
+            g2->set_back_color(r, 2, Qt::red);
+        }
+        add_figures(receive_totals_, row_figures(row));
+    }
+    write_totals_row(g2, k + 2, "Total", receive_totals_);
+}
+
+void prod_process::fill_stage_row(Grid* grid, int r, const Row& row, const QString& quality)
+{
+    grid->set_text(r, 0, QString::number(r));
+    grid->set_text(r, 1, row.text("id"));
+    grid->set_text(r, 2, row.text("date"));
+    grid->set_text(r, 3, row.text("party"));
+    grid->set_text(r, 4, row.text("mode"));
+    const StageFigures f = row_figures(row);
+    for (int c = 0; c < 9; ++c)
+        grid->set_text(r, FIRST_FIGURE_COLUMN + c, plain_number_text(f[c]));
+    grid->set_text(r, 14, row.text("remark"));
+    grid->set_text(r, 15, quality);
+    grid->set_text(r, 16, row.text("challan_no"));
+}
+
+void prod_process::write_totals_row(Grid* grid, int r, const QString& text, const StageFigures& totals)
+{
+    grid->set_text(r, 4, text);
+    for (int c = 0; c < 9; ++c)
+        grid->set_text(r, FIRST_FIGURE_COLUMN + c, plain_number_text(totals[c]));
+    grid->set_text(r, 14, "0");
+    grid->set_text(r, 15, "0");
+}
+
+void prod_process::select_party_by_id(int id)
+{
+    if (id != 0)
+        Combo1->select_id(id);
+}
+
+// ---------------------------------------------------------------- entry
+
+void prod_process::update_total()
+{
+    tdate->hide_calendar();
+    double total = 0;
+    for (const QLineEdit* box : s1)
+        total += val(box->text());
+    tqty->setText(plain_number_text(total));
+}
+
+void prod_process::add_entry()
+{
+    if (Combo1->current_text().trimmed().isEmpty()) {
+        message_box("Please Select Party", "No Party Selected", Icon::Information);
+        return;
+    }
+    const QString mode_text = Combo2->currentText().trimmed().toUpper();
+    const bool receive = mode_text.startsWith("R");
+    QList<double> entered;
+    for (int k = 0; k < 8; ++k)
+        entered << val(s1[k]->text());
+    StageFigures shown_balance{};
+    for (int k = 0; k < 9; ++k)
+        shown_balance[k] = val(b1[k]->text());
+    const QString over_text = "Over Balance Receive is being done";
+    const QString over_title = "Balance Limit Crossed";
+    if (receive && stage_limits_receive(stage()) && first_size_over_balance(entered, shown_balance) >= 0) {
+        message_box(over_text, over_title, Icon::Information);
+        return;
+    }
+    // Only a mode the stage offers makes a row ("Issue" is not offered in cutting and embroidery).
+    const QChar mode = mode_text.isEmpty() ? QChar() : mode_text[0];
+    bool offered = false;
+    for (const QString& m : stage_modes(stage()))
+        offered = offered || (!mode.isNull() && m[0] == mode);
+    if (!offered)
+        return;
+    if (val(tqty->text()) == 0) {
+        message_box("Please Enter Qty", "Invalid Qty", Icon::Information);
+        return;
+    }
+    if (Combo1->chosen_index() < 0) {
+        message_box("Please Select Worker Name Properly", QApplication::applicationName());
+        return;
+    }
+
+    StageEntry e;
+    e.stage = stage();
+    e.job_card = bno->text();
+    e.date = tdate->text();
+    e.challan_no = txt_challan->text();
+    e.party = Combo1->current_text();
+    e.party_id = Combo1->current_id();
+    e.mode = mode;
+    e.sizes = entered;
+    e.rate = val(txt_avg->text());
+    e.tot_pc = val(tqty->text());
+    e.amt = val(txt_amt->text());
+    e.remark = txt_remark->text();
+    e.rej = cmb_rej->currentIndex() == 1 ? 1 : 0;
+    if (is_job_stage(stage())) {
+        e.job_type = cmb_job_type->current_text();
+        e.job_type_id = cmb_job_type->current_id();
+    }
+    if (save_stage_entry(e) == EntryResult::OverBalance) {
+        // Another workstation received against the same balance meanwhile.
+        message_box(over_text, over_title, Icon::Information);
+        refresh_process_grids();
+        return;
+    }
+    for (QLineEdit* box : s1)
+        box->clear();
+    txt_avg->clear();
+    txt_amt->clear();
+    tqty->clear();
+    refresh_process_grids();
+    okk->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- row commands
+
+// P on a grid row prints its challan; the Delete key and clicks are signals of the grid.
+bool prod_process::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == g || watched == g2) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_P) {
+        Grid* grid = static_cast<Grid*>(watched);
+        run_guarded([=, this] { print_challan(grid, grid == g2); });
+        return true;
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void prod_process::delete_issue_row(int row)
+{
+    const int id = g->id_at(row);
+    if (id == 0)
+        return;
+    if (!ask_yes_no("Sure Want to Delete Entry", "Confirmation Delete"))
+        return;
+    if (delete_stage_row(stage(), id))
+        message_box("Deleted", "Deleted Sussesfully", Icon::Information);
+    refresh_process_grids();
+}
+
+void prod_process::delete_receive_row(int row)
+{
+    const int id = g2->id_at(row);
+    if (id == 0)
+        return;
+    if (!ask_yes_no("Confirm Want to Delete this Entry", "Delete Confirmation"))
+        return;
+    delete_stage_row(stage(), id);
+    refresh_process_grids();
+}
+
+// The challan of the current row: a work order or challan for an issue row, a
+// receive confirmation for a receive row, on the report "job.rpt".
+void prod_process::print_challan(Grid* grid, bool receive)
+{
+    const int id = grid->id_at(grid->current_data_row());
+    if (id == 0)
+        return;
+    if (!ask_yes_no(receive ? "Sure Want to Print Receive Challan " : "Sure Want to Print Issue Challan ",
+                    "Printing Confirmation"))
+        return;
+    clear_staging();
+    if (!stage_record_sizes(id, stage_table(stage())))
+        return;
+    const QString title = challan_title(stage(), toplabel->text(), receive);
+    if (!title.isEmpty())
+        stage_doc_name(title);
+    run_report(report_template_path("job"));
+}
+
+void prod_process::open_bill_details(int row)
+{
+    bill_row_id_ = g2->id_at(row);
+    if (bill_row_id_ == 0)
+        return;
+    bill_frame->setVisible(true);
+    bill_no->setText(g2->text(row, BILL_COLUMN));
+    bill_no->setFocus(Qt::OtherFocusReason);
+}
+
+void prod_process::update_bill_details()
+{
+    if (bill_row_id_ == 0)
+        return;
+    const bool updated = set_bill_no(stage(), bill_row_id_, bill_no->text());
+    bill_frame->setVisible(false);
+    if (!updated)
+        return;
+    message_box("Bill Detail Updated", "Updated", Icon::Information);
+    refresh_process_grids();
+}

@@ -1,0 +1,121 @@
+#pragma once
+#include "core/app/screen.h"
+#include "core/data/db.h"
+#include "production/stage_rules.h"
+
+#include <QList>
+
+class DateBox;
+class Grid;
+class ItemCombo;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SizeRow;
+
+// "Production Process": pieces of a job card issued to and received back from
+// job workers, size by size, in one production stage, with the stage's
+// balance per job card and, from the previous stage, what is still to be
+// issued.
+//
+// The stage is the screen's mode: the table it reads and writes, fixed when
+// the screen is opened (an opener of another stage opens it afresh). The
+// opener also sets the title `toplabel`, the previous stage and, from the
+// order dashboard, the one job card to work on.
+class prod_process : public Screen {
+    Q_OBJECT
+public:
+    prod_process();
+
+    bool load() override;
+    void activate() override;
+
+    // The stage table this screen works on.
+    const QString& stage() const { return mode(); }
+
+    // Selection panel
+    QLabel* toplabel;
+    QLabel* Label1;          // "Job Order Ref No"
+    ItemCombo* cmb_Style;    // the job card list
+    QLabel* Label2;          // "Job Worker Name"
+    ItemCombo* Combo1;       // the worker box
+    QPushButton* Command3;   // "&Show"
+    ItemCombo* cmb_job_type;
+    QCheckBox* Check1;       // previous stage's rows in the issue grid
+    QLabel* lbl_name;
+    QLabel* lbl_color;
+    QLabel* lbl_detail;
+    QLineEdit* bno;          // the job card that Show validated (never shown)
+
+    // Entry panel
+    QFrame* style_frame;
+    QComboBox* Combo2;       // mode: "Issue", "Receive"
+    QLineEdit* txt_challan;
+    DateBox* tdate;
+    SizeRow* sizes;          // s1_0 .. s1_7 and the total box tqty
+    QList<QLineEdit*> s1;    // s1_0 .. s1_11 (8 to 11 never shown)
+    QLineEdit* tqty;
+    QComboBox* cmb_rej;      // "OK", "REJ"
+    QLineEdit* txt_remark;
+    QLineEdit* txt_avg;      // price, hidden
+    QLineEdit* txt_amt;      // amount, hidden
+    QPushButton* okk;        // "&Add"
+    QFrame* bill_frame;
+    QLineEdit* bill_no;
+    QPushButton* Command5;   // "&Update Bill Details"
+
+    // Grids
+    QLabel* lissue;
+    Grid* g;                 // issue rows
+    Grid* cut_frame;         // cloth issued to cutting or embroidery
+    QLabel* lreceive;
+    Grid* g2;                // receive rows
+    QLabel* cap_remark;
+    QPushButton* Command4;   // "&Export" of the issue grid
+    QPushButton* cut_Exp;    // "&Export" of the cloth issue grid
+    QPushButton* Command1;   // "Export" of the receive grid
+    QPushButton* Command2;   // "E&xit"
+
+    // Balance panel
+    QFrame* bframe;
+    QList<QLabel*> b1;       // b1_0 .. b1_8: XS .. FS and the total
+
+    // The figures of the last grid refresh.
+    const StageFigures& issue_totals() const { return issue_totals_; }
+    const StageFigures& receive_totals() const { return receive_totals_; }
+
+private:
+    QWidget* build_selection_panel();
+    QWidget* build_entry_panel();
+    QWidget* build_grids();
+    QWidget* build_balance_panel();
+
+    bool fill_lists();
+    void hide_panels();
+    void show_job_card();
+    bool show_cloth(bool embroidery);
+    void refresh_process_grids();
+    void fill_issue_grid(const Rows& rows);
+    void fill_receive_grid(const Rows& rows);
+    void fill_stage_row(Grid* grid, int r, const Row& row, const QString& quality);
+    void write_totals_row(Grid* grid, int r, const QString& label, const StageFigures& totals);
+    void select_party_by_id(int id);
+    void add_entry();
+    void update_total();
+
+    // Commands on grid rows and whole grids
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void delete_issue_row(int row);
+    void delete_receive_row(int row);
+    void print_challan(Grid* grid, bool receive);
+    void open_bill_details(int row);
+    void update_bill_details();
+
+    StageFigures issue_totals_{};
+    StageFigures receive_totals_{};
+    bool closed_ = false;
+    qlonglong bill_row_id_ = 0;  // the receive row of the bill details
+};

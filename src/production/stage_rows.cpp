@@ -1,0 +1,161 @@
+#include "production/stage_rows.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+const char* const FIGURE_COLUMNS = "xs, s, m, l, xl, xxl, xxxl, fs, tot_pc";
+
+// The job card condition of every statement here, and the job type's in the job stage.
+QString job_card_condition(const QString& stage, const QString& job_type, QVariantList& values,
+                           const QString& job_card)
+{
+    QString where = "track_key = UPPER(TRIM(?))";
+    values << job_card;
+    if (is_job_stage(stage)) {
+        where += " AND UPPER(TRIM(type)) = UPPER(TRIM(?))";
+        values << job_type;
+    }
+    return where;
+}
+
+} // namespace
+
+const QStringList& stage_tables()
+{
+    static const QStringList tables = {"cutting", "stich",      "checking", "press",    "packing",
+                                       "job",     "EMBROIDERY", "sample",   "Rejection"};
+    return tables;
+}
+
+QString stage_table(const QString& stage)
+{
+    for (const QString& t : stage_tables())
+        if (t.compare(stage.trimmed(), Qt::CaseInsensitive) == 0)
+            return table_name(t);
+    throw DbError(QString("%1 is no production stage").arg(stage));
+}
+
+QString stage_lock_name(const QString& stage, const QString& job_card)
+{
+    // Lock names are server-wide and at most 64 characters: the database, the
+    // stage and the job card as compared go in as a digest.
+    const QString key = g_connection.databaseName() + "|" + stage_table(stage) + "|" +
+                        job_card.trimmed().toUpper();
+    return "gerp_stage_" +
+           QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+StageGuard::StageGuard(const QString& stage, const QString& job_card)
+    : lock_(stage_lock_name(stage, job_card))
+{
+}
+
+Rows stage_rows(const QString& stage, const QString& job_card, QChar mode, const QString& job_type)
+{
+    QVariantList values;
+    const QString where = job_card_condition(stage, job_type, values, job_card);
+    values << QString(mode);
+    return db_select(QString("SELECT id, date, party, party_id, mode, %1, remark, rej, challan_no, bill_no "
+                             "FROM %2 WHERE %3 AND mode = ? ORDER BY id")
+                         .arg(FIGURE_COLUMNS, stage_table(stage), where),
+                     values);
+}
+
+StageFigures row_figures(const Row& row)
+{
+    static const char* const names[] = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "tot_pc"};
+    StageFigures f{};
+    for (int k = 0; k < 9; ++k)
+        f[k] = row.number(names[k]);
+    return f;
+}
+
+std::optional<StageFigures> newest_balance(const QString& stage, const QString& job_card)
+{
+    const auto row = db_first(QString("SELECT * FROM %1 WHERE track_key = UPPER(TRIM(?)) AND mode = 'B' "
+                                      "ORDER BY id DESC LIMIT 1")
+                                  .arg(stage_table(stage)),
+                              {job_card});
+    if (!row)
+        return std::nullopt;
+    StageFigures f{};
+    for (int k = 0; k < 9; ++k)
+        f[k] = row->number(3 + k);
+    return f;
+}
+
+StageFigures live_balance(const QString& stage, const QString& job_card, const QString& job_type)
+{
+    QVariantList values;
+    const QString where = job_card_condition(stage, job_type, values, job_card);
+    const Rows sums = db_select(QString("SELECT mode, SUM(xs), SUM(s), SUM(m), SUM(l), SUM(xl), SUM(xxl), "
+                                        "SUM(xxxl), SUM(fs), SUM(tot_pc) FROM %1 WHERE %2 "
+                                        "AND mode IN ('I', 'R') GROUP BY mode")
+                                    .arg(stage_table(stage), where),
+                                values);
+    StageFigures issued{}, received{};
+    for (const Row& r : sums) {
+        StageFigures& into = r.text(0) == "I" ? issued : received;
+        for (int k = 0; k < 9; ++k)
+            into[k] = r.number(1 + k);
+    }
+    return balance_of(issued, received);
+}
+
+StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued, const StageFigures& received)
+{
+    const StageFigures balance = balance_of(issued, received);
+    const QString table = stage_table(row.stage);
+    StageGuard guard(row.stage, row.job_card);
+    db_exec(QString("DELETE FROM %1 WHERE mode = 'B' AND track_key = UPPER(TRIM(?))").arg(table), {row.job_card});
+    QVariantList values = {row.job_card, row.date, row.party, row.party_id};
+    for (double v : balance)
+        values << v;
+    QString columns = "sku, track_code, date, party, party_id, mode, xs, s, m, l, xl, xxl, xxxl, fs, tot_pc";
+    QString marks = "'', ?, ?, ?, ?, 'B', ?, ?, ?, ?, ?, ?, ?, ?, ?";
+    if (is_job_stage(row.stage)) {
+        columns += ", type, type_id";
+        marks += ", ?, ?";
+        values << row.job_type << row.job_type_id;
+    }
+    db_insert(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks), values);
+    guard.commit();
+    return balance;
+}
+
+EntryResult save_stage_entry(const StageEntry& e)
+{
+    const QString table = stage_table(e.stage);
+    StageGuard guard(e.stage, e.job_card);
+    if (e.mode == 'R' && stage_limits_receive(e.stage) &&
+        first_size_over_balance(e.sizes, live_balance(e.stage, e.job_card, e.job_type)) >= 0)
+        return EntryResult::OverBalance;
+
+    QVariantList values = {e.job_card, e.date, e.challan_no, e.party, QString(e.mode), e.party_id};
+    for (int k = 0; k < 8; ++k)
+        values << e.sizes.value(k);
+    values << e.rate << e.tot_pc << e.amt << e.remark << e.rej;
+    QString columns = "sku, track_code, date, challan_no, party, mode, party_id, xs, s, m, l, xl, xxl, xxxl, fs, "
+                      "rate, tot_pc, amt, remark, rej";
+    QString marks = "'', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
+    if (is_job_stage(e.stage)) {
+        columns += ", type, type_id";
+        marks += ", ?, ?";
+        values << e.job_type << e.job_type_id;
+    }
+    db_insert(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks), values);
+    guard.commit();
+    return EntryResult::Saved;
+}
+
+bool delete_stage_row(const QString& stage, qlonglong id)
+{
+    return db_exec(QString("DELETE FROM %1 WHERE id = ? AND mode IN ('I', 'R')").arg(stage_table(stage)), {id}) > 0;
+}
+
+bool set_bill_no(const QString& stage, qlonglong id, const QString& bill_no)
+{
+    return db_exec(QString("UPDATE %1 SET bill_no = ? WHERE id = ? AND mode = 'R'").arg(stage_table(stage)),
+                   {bill_no, id}) > 0;
+}

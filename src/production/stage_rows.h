@@ -1,0 +1,101 @@
+#pragma once
+#include "core/data/db.h"
+#include "production/stage_rules.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The rows of the production stage tables: reading a job card's issue and
+// receive rows, its balance row, and saving an entry.
+//
+// Several shop-floor workstations issue and receive the same job card at once.
+// Every write of a job card in a stage (an entry, the balance row) runs in one
+// transaction under a server-wide lock on that stage and job card
+// (StageGuard), so the balance row is always exactly one row and a receive is
+// checked against the rows as they stand at that moment.
+
+// The nine stage tables, as the schema spells them.
+const QStringList& stage_tables();
+// The table of a stage named in any letter case; a DbError for a name that is
+// not a stage table, so only a stage table can reach a statement through here.
+QString stage_table(const QString& stage);
+
+// Name of the server-wide lock of one job card in one stage of this database.
+QString stage_lock_name(const QString& stage, const QString& job_card);
+
+// The lock of a stage and job card and a transaction, for one action. The
+// transaction rolls back unless committed; the lock is let go afterwards.
+class StageGuard {
+public:
+    StageGuard(const QString& stage, const QString& job_card);
+    void commit() { transaction_.commit(); }
+
+private:
+    NamedLock lock_;
+    Transaction transaction_;
+};
+
+// The issue ('I') or receive ('R') rows of a job card (compared trimmed and
+// upper-cased) in id order; in the job stage only those of the job type.
+Rows stage_rows(const QString& stage, const QString& job_card, QChar mode, const QString& job_type = {});
+
+// XS..FS and tot_pc of a row, by name.
+StageFigures row_figures(const Row& row);
+
+// The job card's newest balance row in a stage (highest id), figures taken by
+// position 3 to 11; nullopt when it has none. No job type condition.
+std::optional<StageFigures> newest_balance(const QString& stage, const QString& job_card);
+
+// Issued less received of a job card as the rows stand now (in the job stage,
+// of the job type).
+StageFigures live_balance(const QString& stage, const QString& job_card, const QString& job_type = {});
+
+// What the balance row of a job card records besides its figures.
+struct BalanceRow {
+    QString stage;
+    QString job_card;    // as the screen holds it
+    QString date;        // the date box text
+    QString party;       // the worker box text
+    int party_id = 0;    // the selected worker's id; 0 when none is selected
+    QString job_type;    // job stage only
+    int job_type_id = 0;
+};
+
+// Replaces the job card's balance rows in the stage (of every job type) by one
+// row of issued less received; returns those nine figures.
+StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued, const StageFigures& received);
+
+// One issue or receive of pieces to or from a job worker.
+struct StageEntry {
+    QString stage;
+    QString job_card;
+    QString date;
+    QString challan_no;
+    QString party;
+    int party_id = 0;
+    QChar mode;              // 'I' or 'R'
+    QList<double> sizes;     // XS..FS
+    double tot_pc = 0;
+    double rate = 0;
+    double amt = 0;
+    QString remark;
+    int rej = 0;             // 0 OK, 1 rejected
+    QString job_type;        // job stage only
+    int job_type_id = 0;
+};
+
+enum class EntryResult { Saved, OverBalance };
+
+// Inserts the entry. A receive in a stage that limits receives is checked
+// again against the job card's balance as the rows stand now, under the lock:
+// a size above it gives OverBalance and nothing is written.
+EntryResult save_stage_entry(const StageEntry& entry);
+
+// Deletes one issue or receive row by id; false when the stage has no such row.
+bool delete_stage_row(const QString& stage, qlonglong id);
+
+// Sets the job worker's bill number and date on one receive row; false when
+// the stage has no receive row of that id.
+bool set_bill_no(const QString& stage, qlonglong id, const QString& bill_no);

@@ -1,0 +1,92 @@
+#include "production/stage_rules.h"
+
+#include "core/kit/numbers.h"
+
+#include <cmath>
+
+QString stage_key(const QString& stage)
+{
+    return stage.trimmed().toUpper();
+}
+
+static bool receive_only(const QString& stage)
+{
+    const QString key = stage_key(stage);
+    return key.startsWith("CU") || key.startsWith("EM");
+}
+
+bool stage_offers_issue(const QString& stage) { return !receive_only(stage); }
+bool stage_limits_receive(const QString& stage) { return !receive_only(stage); }
+bool is_job_stage(const QString& stage) { return stage_key(stage) == "JOB"; }
+bool shows_cutting_cloth(const QString& stage) { return stage_key(stage).startsWith("C"); }
+bool shows_embroidery_cloth(const QString& stage) { return stage_key(stage).startsWith("EM"); }
+
+bool shows_balance_panel(const QString& stage)
+{
+    return !shows_cutting_cloth(stage) && !shows_embroidery_cloth(stage);
+}
+
+QList<QString> stage_modes(const QString& stage)
+{
+    if (stage_offers_issue(stage))
+        return {"Issue", "Receive"};
+    return {"Receive"};
+}
+
+void add_figures(StageFigures& into, const StageFigures& row)
+{
+    for (size_t k = 0; k < into.size(); ++k)
+        into[k] += row[k];
+}
+
+StageFigures balance_of(const StageFigures& issued, const StageFigures& received)
+{
+    StageFigures b{};
+    for (size_t k = 0; k < b.size(); ++k)
+        b[k] = issued[k] - received[k];
+    return b;
+}
+
+int first_size_over_balance(const QList<double>& sizes, const StageFigures& balance)
+{
+    for (int k = 0; k < 8 && k < sizes.size(); ++k)
+        if (sizes[k] > balance[k])
+            return k;
+    return -1;
+}
+
+PendingFigures pending_figures(const StageFigures& previous_balance, const StageFigures& issued_here)
+{
+    PendingFigures p;
+    for (size_t k = 0; k < p.delivered.size(); ++k) {
+        p.delivered[k] = std::fabs(previous_balance[k]);
+        p.pending[k] = p.delivered[k] - issued_here[k];
+    }
+    return p;
+}
+
+QString expected_pieces_text(double issued_qty, double consumption_per_piece)
+{
+    if (!(consumption_per_piece > 0))
+        return {};
+    const double pieces = round_half_even(issued_qty / consumption_per_piece);
+    if (pieces == 0)
+        return {};
+    return plain_number_text(pieces);
+}
+
+QString challan_title(const QString& stage, const QString& screen_title, bool receive)
+{
+    const QString key = stage_key(stage);
+    const QString title = screen_title.trimmed().toUpper();
+    QString chosen;
+    if (key.startsWith("C"))
+        chosen = receive ? "Cutting Receive Confirmation " : "Cutting Work Order ";
+    if (key.startsWith("S"))
+        chosen = receive ? "Stiching Receive Confirmation " : "Stiching Work Order & Challan";
+    if (key.startsWith("J"))
+        chosen = receive ? "Job Work Receive Confirmation " : "Job Work Order & Challan";
+    if (title.startsWith("Q"))
+        chosen = receive ? "Checking Challan Receive Confirmation " : "Checking Challan(In House)";
+    return chosen;
+}

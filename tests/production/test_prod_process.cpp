@@ -1,0 +1,536 @@
+// The production stage screen: its openers, Show, the issue and receive grids
+// with their totals and the previous stage's figures, the balance row, and
+// the entry with its checks.
+
+#include "core/app/mainframe.h"
+#include "core/app/menu_table.h"
+#include "core/kit/numbers.h"
+#include "production/production_openers.h"
+#include "production_fixture.h"
+
+using namespace production_test;
+
+namespace {
+
+QStringList mode_entries(const prod_process* s)
+{
+    QStringList entries;
+    for (int i = 0; i < s->Combo2->count(); ++i)
+        entries << s->Combo2->itemText(i);
+    return entries;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- openers
+
+TEST_F(ProductionTest, EveryMenuCommandHandsOverItsStage)
+{
+    struct Case {
+        const char* menu;
+        const char* stage;
+        const char* title;
+        const char* prev_stage;
+        QStringList modes;
+        bool job_type_box;
+    };
+    const Case cases[] = {
+        {"mnucutting", "cutting", "Cutting", "", {"Receive"}, false},
+        {"mnustich", "stich", "STITCHING", "cutting", {"Issue", "Receive"}, false},
+        {"mnu_qual", "checking", "Quality Checking", "stich", {"Issue", "Receive"}, false},
+        {"mnupress", "press", "Ironing or Pressing", "checking", {"Issue", "Receive"}, false},
+        {"mnufinalpack", "packing", "Final Packing", "press", {"Issue", "Receive"}, false},
+        {"mnujobiss", "job", "Job Work Issue", "", {"Issue", "Receive"}, true},
+        {"mnuebrec", "EMBROIDERY", "EMBROIDERY", "", {"Receive"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        g_track_code = "JC2";  // a job card left by the dashboard
+        g_drilldown = true;
+        prod_process* s = open_stage(c.menu);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->stage(), c.stage);
+        EXPECT_EQ(g_stage, c.stage);
+        EXPECT_EQ(s->toplabel->text(), c.title);
+        EXPECT_EQ(s->windowTitle(), "Production Process");
+        EXPECT_EQ(g_prev_stage, c.prev_stage);
+        EXPECT_FALSE(g_drilldown);
+        EXPECT_EQ(g_track_code, "");
+        EXPECT_EQ(mode_entries(s), c.modes);
+        EXPECT_EQ(s->Combo2->currentIndex(), 0);
+        EXPECT_EQ(s->cmb_rej->currentText(), "OK");
+        EXPECT_EQ(s->cmb_job_type->isVisible(), c.job_type_box);
+        EXPECT_EQ(s->cmb_Style->count(), 2) << "every job card is listed";
+        EXPECT_EQ(s->focusWidget(), s->cmb_Style);
+        EXPECT_FALSE(s->style_frame->isVisible()) << "nothing to enter before Show";
+        EXPECT_FALSE(s->bframe->isVisible());
+        EXPECT_FALSE(s->g->isVisible());
+        EXPECT_FALSE(s->g2->isVisible());
+        EXPECT_EQ(s->tdate->text(), today_text());
+        EXPECT_EQ(s->Combo1->currentText(), "ANAND STITCH") << "first worker by name";
+    }
+    // The two hidden commands stay hidden.
+    EXPECT_EQ(find_menu_entry("mnusampledd")->kind, MenuKind::Hidden);
+    EXPECT_EQ(find_menu_entry("mnurej")->kind, MenuKind::Hidden);
+}
+
+TEST_F(ProductionTest, AnOpenerOfAnotherStageOpensTheScreenAfresh)
+{
+    prod_process* stitching = show_job("mnustich", "JC1");
+    ASSERT_NE(stitching, nullptr);
+    enter(stitching, "Issue", "RAVI TAILORS", {"", "10"});
+    ASSERT_EQ(count_rows("stich", "mode = 'I'"), 1);
+
+    prod_process* pressing = show_job("mnupress", "JC1");
+    ASSERT_NE(pressing, nullptr);
+    EXPECT_EQ(pressing->stage(), "press");
+    enter(pressing, "Issue", "RAVI TAILORS", {"", "4"});
+    EXPECT_EQ(count_rows("stich", "mode = 'I'"), 1) << "the stitching table is not written any more";
+    EXPECT_EQ(count_rows("press", "mode = 'I' AND s = 4"), 1);
+}
+
+TEST_F(ProductionTest, LoginShortcutsOpenTheScreenBesideTheMainWindow)
+{
+    struct Case {
+        const char* user;
+        const char* stage;
+        const char* title;
+    };
+    for (const Case& c : {Case{" cut ", "cutting", "Cutting"}, Case{"Stich", "stich", "Stiching"}}) {
+        SCOPED_TRACE(c.user);
+        close_all_screens();
+        delete mainframe::instance();
+        g_drilldown = true;
+        main_window(c.user);
+        auto* s = screen_as<prod_process>("prod_process");
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_EQ(s->stage(), c.stage);
+        EXPECT_EQ(s->toplabel->text(), c.title);
+        EXPECT_FALSE(g_drilldown);
+        EXPECT_EQ(g_prev_stage, "");
+    }
+    close_all_screens();
+    delete mainframe::instance();
+    main_window("ADMIN");
+    EXPECT_EQ(find_screen("prod_process"), nullptr);
+}
+
+TEST_F(ProductionTest, DashboardOpensTheScreenForOneJobCardLaidOutAtOnce)
+{
+    insert_stage_row("stich", "JC2", "I", {0, 12}, ravi, "RAVI TAILORS");
+    prod_process* s = dynamic_cast<prod_process*>(open_production_stage_for_job_card("Stich", " jc2 "));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->stage(), "stich");
+    EXPECT_EQ(s->toplabel->text(), "stich");
+    EXPECT_EQ(g_prev_stage, "cutting");
+    EXPECT_TRUE(g_drilldown);
+    ASSERT_EQ(s->cmb_Style->count(), 1);
+    EXPECT_EQ(s->cmb_Style->itemText(0), "JC2");
+    EXPECT_FALSE(s->bno->isEnabled());
+    EXPECT_NE(QApplication::focusWidget(), s->cmb_Style);
+    EXPECT_TRUE(s->style_frame->isVisible());
+    EXPECT_TRUE(s->g->isVisible());
+    EXPECT_EQ(s->g->text(1, 6), "12");
+    EXPECT_EQ(s->lbl_name->text(), "ST-2");
+
+    // Another column of another row: the screen is loaded afresh for that job card.
+    s = dynamic_cast<prod_process*>(open_production_stage_for_job_card("Job Work", "JC1"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->stage(), "job");
+    EXPECT_EQ(s->toplabel->text(), "Job Work");
+    EXPECT_EQ(g_prev_stage, "stich");
+    EXPECT_EQ(s->cmb_Style->itemText(0), "JC1");
+    EXPECT_TRUE(s->cmb_job_type->isVisible());
+
+    s = dynamic_cast<prod_process*>(open_production_stage_for_job_card("Final Chk", "JC1"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->stage(), "packing");
+    EXPECT_EQ(s->toplabel->text(), "Final Checking/Packing");
+    EXPECT_EQ(open_production_stage_for_job_card("Invoice", "JC1"), nullptr);
+}
+
+// ---------------------------------------------------------------- load
+
+TEST_F(ProductionTest, LoadNormalisesJobTypesAndListsEveryNamedSupplier)
+{
+    insert_worker("");
+    insert_worker("BUYER SIDE PARTY", 1);
+    prod_process* s = open_stage("mnujobiss");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(name ORDER BY id SEPARATOR '|') FROM job_type"), "PRINT|WASH");
+    ASSERT_EQ(s->cmb_job_type->count(), 2);
+    EXPECT_EQ(s->cmb_job_type->itemText(0), "PRINT");
+    EXPECT_EQ(s->cmb_job_type->currentText(), "PRINT");
+    QStringList workers;
+    for (int i = 0; i < s->Combo1->count(); ++i)
+        workers << s->Combo1->itemText(i);
+    EXPECT_EQ(workers, (QStringList{"ANAND STITCH", "BUYER SIDE PARTY", "MOHAN CUTTERS", "RAVI TAILORS"}));
+    EXPECT_FALSE(s->cmb_Style->isEditable()) << "a job card is chosen, never typed";
+}
+
+TEST_F(ProductionTest, EmptyMastersStopTheLoadWithTheirMessage)
+{
+    struct Case {
+        const char* table;
+        const char* title;
+        const char* text;
+        const char* refill;  // puts one row back for the next case
+    };
+    const Case cases[] = {
+        {"job_type", "Job Work Not Defined", "Please Enter Job work Master", "INSERT INTO job_type (name) VALUES ('X')"},
+        {"supplier", "Supplier Not Defined", "Please Enter supplier Master", "INSERT INTO supplier (name) VALUES ('X')"},
+        {"sku", "SKU Not Defined", "Sku not Found", "INSERT INTO sku (track_code) VALUES ('X')"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        close_all_screens();
+        db_exec("DELETE FROM " + table_name(c.table));
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        prod_process* s = open_stage("mnustich");
+        dialogs.verify();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->tdate->text(), "") << "the load stopped before the date";
+        db_exec(c.refill);
+    }
+}
+
+// ---------------------------------------------------------------- stitching
+
+// Cutting delivered 120 pieces of JC1 (50 M); stitching issued 80 (30 M) to two workers.
+struct Stitching : ProductionTest {
+    void SetUp() override
+    {
+        ProductionTest::SetUp();
+        insert_stage_row("cutting", "JC1", "B", {-10, -20, -50, -40}, mohan, "MOHAN CUTTERS");
+        insert_stage_row("stich", "jc1 ", "I", {0, 20, 30, 0}, ravi, "RAVI TAILORS", "date, remark, challan_no",
+                         {"01/04/2017", "first lot", "C-1"});
+        insert_stage_row("stich", "JC1", "I", {0, 0, 0, 30}, anand, "ANAND STITCH", "date, rej", {"02/04/2017", 1});
+        insert_stage_row("stich", "JC2", "I", {0, 99}, anand, "ANAND STITCH");
+    }
+};
+
+TEST_F(Stitching, ShowListsIssuesWithTotalsAndThePreviousStagesFigures)
+{
+    prod_process* s = open_stage("mnustich");
+    ASSERT_NE(s, nullptr);
+    click(s->Check1);
+    choose(s->cmb_Style, "JC1");
+    click(s->Command3);
+
+    EXPECT_EQ(s->lbl_name->text(), "ST-1");
+    EXPECT_EQ(s->lbl_color->text(), "NAVY");
+    EXPECT_EQ(s->lbl_detail->text(), "Round neck tee");
+    EXPECT_TRUE(s->style_frame->isVisible());
+    EXPECT_TRUE(s->bframe->isVisible());
+    EXPECT_TRUE(s->g->isVisible());
+    EXPECT_FALSE(s->cut_frame->isVisible());
+    EXPECT_EQ(s->lissue->text(), "Job Issue");
+    EXPECT_EQ(s->lreceive->text(), "Job Receive");
+
+    Grid* g = s->g;
+    EXPECT_EQ(grid_row(g, 0, 0, 17),
+              (QStringList{"Sno", "ID", "Date", "Party", "Type", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS",
+                           "Total", "Remark", "Quality", "Challan", ""}));
+    EXPECT_EQ(g->columnCount(), 20);
+    EXPECT_EQ(g->width_twips(0), 0);
+    EXPECT_EQ(g->width_twips(1), 0);
+    EXPECT_EQ(g->width_twips(5), 600);
+    EXPECT_EQ(grid_row(g, 1, 2, 16), (QStringList{"01/04/2017", "RAVI TAILORS", "I", "0", "20", "30", "0", "0",
+                                                  "0", "0", "0", "50", "first lot", "OK", "C-1"}));
+    EXPECT_EQ(grid_row(g, 2, 2, 16), (QStringList{"02/04/2017", "ANAND STITCH", "I", "0", "0", "0", "30", "0",
+                                                  "0", "0", "0", "30", "", "REJ", ""}));
+    EXPECT_EQ(g->id_at(1), db_value("SELECT MIN(id) FROM stich").toInt());
+    EXPECT_EQ(grid_row(g, 3, 0, 16), QStringList(17, ""));
+    EXPECT_EQ(grid_row(g, 4, 4, 15),
+              (QStringList{"Total Iss", "0", "20", "30", "30", "0", "0", "0", "0", "80", "0", "0"}));
+    EXPECT_EQ(grid_row(g, 5, 4, 13),
+              (QStringList{"Total Rcv", "10", "20", "50", "40", "0", "0", "0", "0", "120"}));
+    EXPECT_EQ(grid_row(g, 6, 4, 13), (QStringList{"Pending", "10", "0", "20", "10", "0", "0", "0", "0", "40"}));
+    EXPECT_EQ(g->rowCount(), 8) << "one empty row after Pending";
+    EXPECT_EQ(g->id_at(4), 0) << "label rows name no record";
+
+    EXPECT_EQ(s->g2->rowCount(), 1) << "no receive: captions only";
+    EXPECT_EQ(s->g2->text(0, 17), "Bill no");
+    EXPECT_EQ(s->Combo1->currentText(), "ANAND STITCH") << "worker of the last issue listed";
+    EXPECT_EQ(balance_boxes(s), (QStringList{"0", "20", "30", "30", "0", "0", "0", "0", "80"}));
+    EXPECT_EQ(balance_rows("stich", "JC1"),
+              (std::vector<QStringList>{{"0", "20", "30", "30", "0", "0", "0", "0", "80"}}));
+    EXPECT_EQ(first_text("SELECT party_id FROM stich WHERE mode = 'B'"), QString::number(anand));
+
+    // Without the check box the issue grid ends two empty rows after "Total Iss".
+    click(s->Check1);
+    click(s->Command3);
+    EXPECT_EQ(s->g->rowCount(), 7);
+    EXPECT_EQ(s->g->text(5, 4), "");
+    EXPECT_EQ(balance_rows("stich", "JC1").size(), 1u) << "every refresh rewrites the one balance row";
+}
+
+TEST_F(Stitching, PreviousStageWithoutBalanceRowShowsLabelsOnly)
+{
+    db_exec("DELETE FROM cutting");
+    prod_process* s = open_stage("mnustich");
+    click(s->Check1);
+    choose(s->cmb_Style, "JC1");
+    click(s->Command3);
+    EXPECT_EQ(s->g->text(5, 4), "Total Rcv");
+    EXPECT_EQ(s->g->text(6, 4), "Pending");
+    EXPECT_EQ(grid_row(s->g, 5, 5, 13), QStringList(9, ""));
+    EXPECT_EQ(grid_row(s->g, 6, 5, 13), QStringList(9, ""));
+
+    // The newest of two balance rows gives the figures.
+    insert_stage_row("cutting", "JC1", "B", {0, 0, -5});
+    insert_stage_row("cutting", "JC1", "B", {0, 0, -7});
+    click(s->Command3);
+    EXPECT_EQ(s->g->text(5, 7), "7");
+    EXPECT_EQ(s->g->text(6, 7), "-23");
+}
+
+TEST_F(Stitching, ReceivesAreListedMarkedWhenBilledAndCountAgainstTheBalance)
+{
+    insert_stage_row("stich", "JC1", "R", {0, 5}, ravi, "RAVI TAILORS", "bill_no, date", {"B-17 of 02/04/2017", "03/04/2017"});
+    insert_stage_row("stich", "JC1", "R", {0, 0, 4}, ravi, "RAVI TAILORS", "rej", {1});
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    Grid* g2 = s->g2;
+    ASSERT_EQ(g2->rowCount(), 1 + 2 + 3);
+    EXPECT_EQ(grid_row(g2, 1, 2, 17), (QStringList{"03/04/2017", "RAVI TAILORS", "R", "0", "5", "0", "0", "0", "0",
+                                                   "0", "0", "5", "", "Ok", "", "B-17 of 02/04/2017"}));
+    EXPECT_EQ(g2->item(1, 2)->background().color(), QColor(Qt::red));
+    EXPECT_EQ(grid_row(g2, 2, 14, 17), (QStringList{"", "Rej", "", ""}));
+    EXPECT_NE(g2->item(2, 2) ? g2->item(2, 2)->background().color() : QColor(), QColor(Qt::red));
+    EXPECT_EQ(grid_row(g2, 4, 4, 15),
+              (QStringList{"Total", "0", "5", "4", "0", "0", "0", "0", "0", "9", "0", "0"}));
+    EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS") << "worker of the last receive listed";
+    EXPECT_EQ(balance_boxes(s), (QStringList{"0", "15", "26", "30", "0", "0", "0", "0", "71"}));
+    EXPECT_EQ(balance_rows("stich", "JC1"),
+              (std::vector<QStringList>{{"0", "15", "26", "30", "0", "0", "0", "0", "71"}}));
+}
+
+TEST_F(Stitching, IssueAndReceiveThroughTheEntryRewriteTheBalanceRow)
+{
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Combo2->currentText(), "Issue");
+    retype(s->tdate, "05/04/2017");
+    enter(s, "Issue", "RAVI TAILORS", {"", "10", "", "", "", "", "", "2"}, "CH-9", "urgent");
+    const auto row = db_first("SELECT * FROM stich WHERE mode = 'I' ORDER BY id DESC LIMIT 1");
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->text("mode"), "I");
+    EXPECT_EQ(row->text("track_code"), "JC1");
+    EXPECT_EQ(row->text("sku"), "");
+    EXPECT_EQ(row->text("date"), "05/04/2017");
+    EXPECT_EQ(row->text("challan_no"), "CH-9");
+    EXPECT_EQ(row->text("party"), "RAVI TAILORS");
+    EXPECT_EQ(row->integer("party_id"), ravi);
+    EXPECT_EQ(row->number("s"), 10);
+    EXPECT_EQ(row->number("fs"), 2);
+    EXPECT_EQ(row->number("tot_pc"), 12);
+    EXPECT_EQ(row->number("rate"), 0);
+    EXPECT_EQ(row->number("amt"), 0);
+    EXPECT_EQ(row->text("remark"), "urgent");
+    EXPECT_EQ(row->integer("rej"), 0);
+    EXPECT_EQ(row->text("type"), "") << "no job type outside job work";
+    EXPECT_EQ(row->text("bill_no"), "");
+
+    // The size boxes are emptied; challan, remark, date and worker stay.
+    for (QLineEdit* box : s->s1)
+        EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(s->tqty->text(), "");
+    EXPECT_EQ(s->txt_challan->text(), "CH-9");
+    EXPECT_EQ(s->txt_remark->text(), "urgent");
+    EXPECT_EQ(s->tdate->text(), "05/04/2017");
+    EXPECT_EQ(QApplication::focusWidget(), s->okk);
+    EXPECT_EQ(s->g->text(3, 13), "12");
+    EXPECT_EQ(balance_rows("stich", "JC1"),
+              (std::vector<QStringList>{{"0", "30", "30", "30", "0", "0", "0", "2", "92"}}));
+
+    // A receive of rejected pieces: stored with rej 1, the balance falls.
+    choose(s->cmb_rej, "REJ");
+    enter(s, "Receive", "ANAND STITCH", {"", "30", "5"});
+    EXPECT_EQ(count_rows("stich", "mode = 'R' AND rej = 1 AND s = 30 AND m = 5 AND tot_pc = 35"), 1);
+    EXPECT_EQ(balance_rows("stich", "JC1"),
+              (std::vector<QStringList>{{"0", "0", "25", "30", "0", "0", "0", "2", "57"}}));
+    EXPECT_EQ(balance_boxes(s), (QStringList{"0", "0", "25", "30", "0", "0", "0", "2", "57"}));
+    EXPECT_EQ(balance_rows("stich", "JC2").size(), 0u) << "another job card is not touched";
+}
+
+TEST_F(ProductionTest, StageWithoutRowsWritesABalanceRowOfZeros)
+{
+    prod_process* s = show_job("mnupress", "JC2");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(balance_rows("press", "JC2"), (std::vector<QStringList>{QStringList(9, "0")}));
+    EXPECT_EQ(s->g2->rowCount(), 1);
+    EXPECT_EQ(balance_boxes(s), QStringList(9, "0"));
+}
+
+// ---------------------------------------------------------------- entry checks
+
+TEST_F(Stitching, EntryChecksRunInTheirOrder)
+{
+    prod_process* s = show_job("mnustich", "JC1");  // balance: S 20, M 30, L 30
+    ASSERT_NE(s, nullptr);
+    const int before = count_rows("stich", "mode <> 'B'");
+    struct Case {
+        const char* name;
+        QString worker;       // typed into the worker box
+        QString mode;         // typed into the mode box
+        QStringList sizes;
+        QString title, text;  // empty: nothing shown
+        Icon icon;
+    };
+    const QString app = QApplication::applicationName();
+    const Case cases[] = {
+        {"no worker", "", "Issue", {"", "1"}, "No Party Selected", "Please Select Party", Icon::Information},
+        {"no worker before over balance", " ", "Receive", {"", "99"}, "No Party Selected", "Please Select Party",
+         Icon::Information},
+        {"over balance before no quantity", "nobody", "Receive", {"", "21"}, "Balance Limit Crossed",
+         "Over Balance Receive is being done", Icon::Information},
+        {"no mode", "nobody", "", {}, "", "", Icon::None},
+        {"no quantity", "nobody", "Issue", {"", "0"}, "Invalid Qty", "Please Enter Qty", Icon::Information},
+        {"sizes cancel out", "nobody", "Issue", {"5", "-5"}, "Invalid Qty", "Please Enter Qty", Icon::Information},
+        {"typed worker", "nobody", "Issue", {"", "1"}, app, "Please Select Worker Name Properly", Icon::None},
+        {"typed worker, receive", "nobody", "Receive", {"", "20"}, app, "Please Select Worker Name Properly",
+         Icon::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        retype(s->Combo1, c.worker);
+        retype(s->Combo2, c.mode);
+        for (int k = 0; k < 8; ++k)
+            retype(s->s1[k], c.sizes.value(k));
+        if (!c.text.isEmpty())
+            dialogs.expect_message(c.title, c.text, c.icon);
+        click(s->okk);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("stich", "mode <> 'B'"), before);
+    }
+}
+
+TEST_F(Stitching, ReceiveUpToTheBalanceOfEachSize)
+{
+    prod_process* s = show_job("mnustich", "JC1");  // balance M 30
+    ASSERT_NE(s, nullptr);
+    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done", Icon::Information);
+    enter(s, "Receive", "RAVI TAILORS", {"", "", "31"});
+    dialogs.verify();
+    EXPECT_EQ(count_rows("stich", "mode = 'R'"), 0);
+
+    enter(s, "Receive", "RAVI TAILORS", {"", "", "30"});
+    EXPECT_EQ(count_rows("stich", "mode = 'R' AND m = 30"), 1);
+    EXPECT_EQ(s->b1[2]->text(), "0");
+
+    // Issues are never limited.
+    enter(s, "Issue", "RAVI TAILORS", {"500"});
+    EXPECT_EQ(count_rows("stich", "mode = 'I' AND xs = 500"), 1);
+}
+
+TEST_F(ProductionTest, ReceiveInAStageNeverIssuedIsRefused)
+{
+    prod_process* s = show_job("mnupress", "JC1");
+    ASSERT_NE(s, nullptr);
+    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done", Icon::Information);
+    enter(s, "Receive", "RAVI TAILORS", {"1"});
+    dialogs.verify();
+    EXPECT_EQ(count_rows("press", "mode = 'R'"), 0);
+    // A negative size passes the check.
+    enter(s, "Receive", "RAVI TAILORS", {"-2"});
+    EXPECT_EQ(count_rows("press", "mode = 'R' AND tot_pc = -2"), 1);
+}
+
+TEST_F(ProductionTest, SizeBoxesAddUpAndMoveTheFocus)
+{
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    retype(s->s1[0], "2");
+    retype(s->s1[3], "1.5");
+    retype(s->s1[7], "abc");
+    EXPECT_EQ(s->tqty->text(), "3.5");
+    EXPECT_TRUE(s->tqty->isReadOnly());
+    for (int k = 8; k < 12; ++k)
+        EXPECT_FALSE(s->s1[k]->isVisible());
+
+    focus_on(s->s1[2]);
+    press_key(s->s1[2], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->s1[3]);
+    press_key(s->s1[3], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), s->s1[2]);
+    focus_on(s->s1[0]);
+    press_key(s->s1[0], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), s->s1[0]);
+    focus_on(s->s1[7]);
+    press_key(s->s1[7], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->s1[7]);
+
+    // Enter in the job card list and in the date box moves to the worker box.
+    focus_on(s->cmb_Style);
+    press_key(s->cmb_Style, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
+    focus_on(s->tdate);
+    press_key(s->tdate, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
+}
+
+TEST_F(ProductionTest, ChoosingAJobCardHidesThePanelsUntilShow)
+{
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->style_frame->isVisible());
+    focus_on(s->s1[0]);  // the user works in the entry panel, then picks another job card
+    choose(s->cmb_Style, "JC2");
+    EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_FALSE(s->g2->isVisible());
+    EXPECT_FALSE(s->bframe->isVisible());
+    click(s->Command3);
+    EXPECT_EQ(s->lbl_name->text(), "ST-2");
+    EXPECT_EQ(balance_rows("stich", "JC2").size(), 1u);
+
+    // Coming back from the main window resets Mode and Quality and hides the panels again.
+    choose(s->Combo2, "Receive");
+    choose(s->cmb_rej, "REJ");
+    focus_on(main_window());
+    QApplication::setActiveWindow(s);  // the user switches back to the screen
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->Combo2->currentText(), "Issue");
+    EXPECT_EQ(s->cmb_rej->currentText(), "OK");
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_Style);
+    EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_FALSE(s->g2->isVisible());
+}
+
+// ---------------------------------------------------------------- job work
+
+TEST_F(ProductionTest, JobWorkListsOneJobTypeAndKeepsOneBalanceRow)
+{
+    const int print = db_value("SELECT id FROM job_type WHERE name = ' print '").toInt();
+    const int wash = db_value("SELECT id FROM job_type WHERE name = 'Wash'").toInt();
+    insert_stage_row("job", "JC1", "I", {10}, ravi, "RAVI TAILORS", "type, type_id", {"print", print});
+    insert_stage_row("job", "JC1", "I", {0, 7}, ravi, "RAVI TAILORS", "type, type_id", {"WASH", wash});
+
+    prod_process* s = show_job("mnujobiss", "JC1");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->g->text(1, 5), "10");
+    EXPECT_EQ(s->g->text(2, 4), "") << "only the PRINT rows";
+    EXPECT_EQ(balance_boxes(s)[8], "10");
+
+    enter(s, "Receive", "RAVI TAILORS", {"4"});
+    const auto received = db_first("SELECT type, type_id FROM job WHERE mode = 'R'");
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(received->text("type"), "PRINT");
+    EXPECT_EQ(received->integer("type_id"), print);
+
+    // Choosing the other job type and leaving the box shows it.
+    choose(s->cmb_job_type, "WASH");
+    focus_on(s->okk);
+    EXPECT_EQ(s->g->text(1, 6), "7");
+    EXPECT_EQ(s->g2->rowCount(), 1);
+    const Rows balance = db_select("SELECT type, type_id, s + 0, tot_pc + 0 FROM job WHERE mode = 'B'");
+    ASSERT_EQ(balance.size(), 1u);
+    EXPECT_EQ(balance[0].text(0), "WASH");
+    EXPECT_EQ(balance[0].integer(1), wash);
+    EXPECT_EQ(balance[0].number(3), 7);
+
+    // WASH has no receive: 8 S is above its 7.
+    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done", Icon::Information);
+    enter(s, "Receive", "RAVI TAILORS", {"", "8"});
+}

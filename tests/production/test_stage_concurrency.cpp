@@ -1,0 +1,192 @@
+// Several shop-floor workstations issue and receive the same job card at once:
+// the receive limit holds across workstations, and a job card keeps exactly
+// one balance row in a stage.
+
+#include "production/stage_rows.h"
+#include "production_fixture.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+using namespace production_test;
+
+namespace {
+
+StageEntry receive_of(const QString& stage, const QString& job_card, int party_id, const QList<double>& sizes)
+{
+    StageEntry e;
+    e.stage = stage;
+    e.job_card = job_card;
+    e.party = "RAVI TAILORS";
+    e.party_id = party_id;
+    e.mode = 'R';
+    e.sizes = sizes;
+    for (double v : sizes)
+        e.tot_pc += v;
+    return e;
+}
+
+// Runs statements on a connection of its own, in the thread that opened it.
+bool run_on(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        return false;
+    }
+    return true;
+}
+
+// Another workstation, in a thread of its own: takes the job card's lock, runs
+// `statements` in a transaction and tells `holding`; it commits and lets the
+// lock go once a session of this database waits for a named lock (this
+// workstation), or after ten seconds without one.
+std::thread other_workstation(const QString& lock_name, QStringList statements, std::promise<void>& holding)
+{
+    return std::thread([lock_name, statements, &holding] {
+        {
+            QSqlDatabase db = open_workstation("concurrent_other");
+            run_on(db, "SELECT GET_LOCK('" + lock_name + "', 10)");
+            run_on(db, "START TRANSACTION");
+            for (const QString& sql : statements)
+                run_on(db, sql);
+            holding.set_value();
+            for (int i = 0; i < 1000; ++i) {
+                QSqlQuery q(db);
+                q.exec("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                       "WHERE STATE = 'User lock' AND DB = DATABASE()");
+                if (q.next() && q.value(0).toInt() > 0)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            run_on(db, "COMMIT");
+            run_on(db, "SELECT RELEASE_LOCK('" + lock_name + "')");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("concurrent_other");
+    });
+}
+
+} // namespace
+
+// JC1 in stitching: 30 M issued.
+struct TwoWorkstations : ProductionTest {
+    void SetUp() override
+    {
+        ProductionTest::SetUp();
+        insert_stage_row("stich", "JC1", "I", {0, 0, 30}, ravi, "RAVI TAILORS");
+    }
+};
+
+TEST_F(TwoWorkstations, ReceiveIsCheckedAgainstWhatAnotherWorkstationReceived)
+{
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->b1[2]->text(), "30");
+
+    // Another workstation receives 20 M of the same job card meanwhile.
+    QSqlDatabase ours = g_connection;
+    QSqlDatabase other = open_workstation("stage_other");
+    g_connection = other;
+    EXPECT_EQ(save_stage_entry(receive_of("stich", "JC1", ravi, {0, 0, 20})), EntryResult::Saved);
+    g_connection = ours;
+    other.close();
+
+    // This screen still shows 30 M; a receive of 20 M would make 40 of 30.
+    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done", Icon::Information);
+    enter(s, "Receive", "RAVI TAILORS", {"", "", "20"});
+    dialogs.verify();
+    EXPECT_EQ(db_value("SELECT SUM(m) FROM stich WHERE mode = 'R'").toDouble(), 20);
+    EXPECT_EQ(s->b1[2]->text(), "10") << "the refusal shows the balance as it stands";
+    EXPECT_EQ(s->s1[2]->text(), "20") << "the entry stays for the user to correct";
+
+    retype(s->s1[2], "10");
+    click(s->okk);
+    EXPECT_EQ(db_value("SELECT SUM(m) FROM stich WHERE mode = 'R'").toDouble(), 30);
+    EXPECT_EQ(balance_rows("stich", "JC1"), (std::vector<QStringList>{{"0", "0", "0", "0", "0", "0", "0", "0", "0"}}));
+}
+
+TEST_F(TwoWorkstations, SimultaneousReceivesNeverExceedTheBalance)
+{
+    // The other workstation is in the middle of receiving 20 M when this one receives 20 M.
+    std::promise<void> holding;
+    std::thread other = other_workstation(
+        stage_lock_name("stich", "JC1"),
+        {QString("INSERT INTO stich (track_code, mode, party_id, m, tot_pc) VALUES ('JC1', 'R', %1, 20, 20)")
+             .arg(ravi)},
+        holding);
+    holding.get_future().wait();
+    // Waits for the job card until the other workstation has committed.
+    const EntryResult result = save_stage_entry(receive_of("stich", "jc1", ravi, {0, 0, 20}));
+    other.join();
+
+    EXPECT_EQ(result, EntryResult::OverBalance);
+    EXPECT_EQ(db_value("SELECT SUM(m) FROM stich WHERE mode = 'R'").toDouble(), 20);
+}
+
+TEST_F(TwoWorkstations, SimultaneousRefreshesLeaveOneBalanceRow)
+{
+    // The other workstation is rewriting the balance row of JC1 when this one does.
+    std::promise<void> holding;
+    std::thread other = other_workstation(
+        stage_lock_name("STICH", " jc1"),
+        {"DELETE FROM stich WHERE mode = 'B' AND track_key = 'JC1'",
+         "INSERT INTO stich (track_code, mode, m, tot_pc) VALUES ('JC1', 'B', 30, 30)"},
+        holding);
+    holding.get_future().wait();
+
+    BalanceRow row;
+    row.stage = "stich";
+    row.job_card = "JC1";
+    row.party = "RAVI TAILORS";
+    row.party_id = ravi;
+    StageFigures issued{};
+    issued[2] = 30;
+    issued[8] = 30;
+    const StageFigures balance = write_balance_row(row, issued, {});
+    other.join();
+
+    EXPECT_EQ(balance[2], 30);
+    EXPECT_EQ(balance_rows("stich", "JC1"), (std::vector<QStringList>{{"0", "0", "30", "0", "0", "0", "0", "0", "30"}}));
+    EXPECT_EQ(first_text("SELECT party FROM stich WHERE mode = 'B'"), "RAVI TAILORS") << "the later write stands";
+}
+
+TEST_F(TwoWorkstations, RefreshesFromTwoWorkstationsKeepOneBalanceRow)
+{
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    QSqlDatabase ours = g_connection;
+    QSqlDatabase other = open_workstation("refresh_other");
+    g_connection = other;
+    EXPECT_EQ(save_stage_entry(receive_of("stich", "JC1", ravi, {0, 0, 5})), EntryResult::Saved);
+    BalanceRow row;
+    row.stage = "stich";
+    row.job_card = "JC1";
+    StageFigures issued{}, received{};
+    issued[2] = issued[8] = 30;
+    received[2] = received[8] = 5;
+    write_balance_row(row, issued, received);
+    g_connection = ours;
+    other.close();
+    ASSERT_EQ(balance_rows("stich", "JC1").size(), 1u);
+
+    click(s->Command3);
+    EXPECT_EQ(balance_rows("stich", "JC1"), (std::vector<QStringList>{{"0", "0", "25", "0", "0", "0", "0", "0", "25"}}));
+    EXPECT_EQ(s->g2->text(1, 7), "5") << "the other workstation's receive is listed after the refresh";
+}
+
+TEST(StageTables, OnlyTheNineStagesReachAStatement)
+{
+    EXPECT_EQ(stage_table("STICH"), "stich");
+    EXPECT_EQ(stage_table(" embroidery "), "EMBROIDERY");
+    EXPECT_EQ(stage_table("rejection"), "Rejection");
+    for (const char* bad : {"sku", "stich; DROP TABLE sku", "", "bill"})
+        EXPECT_THROW(stage_table(bad), DbError) << bad;
+    EXPECT_EQ(stage_lock_name("stich", " jc1 "), stage_lock_name("STICH", "JC1"));
+    EXPECT_NE(stage_lock_name("stich", "JC1"), stage_lock_name("press", "JC1"));
+    EXPECT_LE(stage_lock_name("stich", QString(100, 'X')).size(), 64);
+}

@@ -1,0 +1,145 @@
+// What each production stage allows and the arithmetic of its figures.
+
+#include "production/stage_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+StageFigures figures(std::initializer_list<double> values)
+{
+    StageFigures f{};
+    int k = 0;
+    for (double v : values)
+        f[k++] = v;
+    return f;
+}
+
+} // namespace
+
+TEST(StageRules, WhatEachStageOffers)
+{
+    struct Case {
+        const char* stage;
+        bool issue, limits_receive, job, cutting_cloth, emb_cloth, balance_panel;
+    };
+    const Case cases[] = {
+        {"cutting", false, false, false, true, false, false},
+        {"Cutting ", false, false, false, true, false, false},
+        {"stich", true, true, false, false, false, true},
+        {"checking", true, true, false, true, false, false},
+        {"press", true, true, false, false, false, true},
+        {"packing", true, true, false, false, false, true},
+        {"job", true, true, true, false, false, true},
+        {" JOB", true, true, true, false, false, true},
+        {"jobwork", true, true, false, false, false, true},
+        {"EMBROIDERY", false, false, false, false, true, false},
+        {"embroidery", false, false, false, false, true, false},
+        {"sample", true, true, false, false, false, true},
+        {"Rejection", true, true, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        EXPECT_EQ(stage_offers_issue(c.stage), c.issue);
+        EXPECT_EQ(stage_limits_receive(c.stage), c.limits_receive);
+        EXPECT_EQ(is_job_stage(c.stage), c.job);
+        EXPECT_EQ(shows_cutting_cloth(c.stage), c.cutting_cloth);
+        EXPECT_EQ(shows_embroidery_cloth(c.stage), c.emb_cloth);
+        EXPECT_EQ(shows_balance_panel(c.stage), c.balance_panel);
+        EXPECT_EQ(stage_modes(c.stage),
+                  c.issue ? QList<QString>({"Issue", "Receive"}) : QList<QString>({"Receive"}));
+    }
+}
+
+TEST(StageRules, BalanceIsIssuedLessReceived)
+{
+    // Cutting only receives: its balance is minus what it received.
+    EXPECT_EQ(balance_of({}, figures({40, 0, 60, 0, 0, 0, 0, 0, 100})),
+              figures({-40, 0, -60, 0, 0, 0, 0, 0, -100}));
+    // Stitching: 100 S issued, 30 S received.
+    EXPECT_EQ(balance_of(figures({0, 100, 0, 0, 0, 0, 0, 0, 100}), figures({0, 30, 0, 0, 0, 0, 0, 0, 30})),
+              figures({0, 70, 0, 0, 0, 0, 0, 0, 70}));
+    EXPECT_EQ(balance_of(figures({2.5}), figures({0.5}))[0], 2.0);
+
+    StageFigures sum{};
+    add_figures(sum, figures({1, 2, 3, 4, 5, 6, 7, 8, 36}));
+    add_figures(sum, figures({-1, 0, 0.5, 0, 0, 0, 0, 0, -0.5}));
+    EXPECT_EQ(sum, figures({0, 2, 3.5, 4, 5, 6, 7, 8, 35.5}));
+}
+
+TEST(StageRules, ReceiveAboveTheBalanceOfAnySize)
+{
+    const StageFigures balance = figures({0, 5, 10, 0, 0, 0, 0, 3, 18});
+    struct Case {
+        QList<double> sizes;
+        int over;
+    };
+    const Case cases[] = {
+        {{0, 5, 10, 0, 0, 0, 0, 3}, -1},     // every size equal to its balance
+        {{0, 0, 11, 0, 0, 0, 0, 0}, 2},      // one above in M
+        {{1, 0, 0, 0, 0, 0, 0, 0}, 0},       // nothing to receive in XS
+        {{0, 0, 0, 0, 0, 0, 0, 3.5}, 7},     // FS, with a fraction
+        {{0, -20, 0, 0, 0, 0, 0, 0}, -1},    // a negative size passes
+        {{0, 4, 9, 0, 0, 0, 0, 3}, -1},      // total 16 < 18; sizes under
+        {{0, 6, 0, 0, 0, 0, 0, 0}, 1},       // total under the balance's total, S above its own
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(first_size_over_balance(c.sizes, balance), c.over);
+}
+
+TEST(StageRules, PendingIsWhatThePreviousStageDeliveredLessWhatWasIssued)
+{
+    // Cutting's balance row holds minus what it received: 120 in all, 50 M.
+    const StageFigures cutting = figures({0, 0, -50, 0, 0, 0, 0, 0, -120});
+    const StageFigures issued = figures({0, 0, 30, 0, 0, 0, 0, 0, 80});
+    const PendingFigures p = pending_figures(cutting, issued);
+    EXPECT_EQ(p.delivered[2], 50);
+    EXPECT_EQ(p.delivered[8], 120);
+    EXPECT_EQ(p.pending[2], 20);
+    EXPECT_EQ(p.pending[8], 40);
+    // More issued than delivered gives a negative pending figure.
+    EXPECT_EQ(pending_figures(figures({-10}), figures({15})).pending[0], -5);
+    // A positive balance (issued above received) counts by its size as well.
+    EXPECT_EQ(pending_figures(figures({7}), figures({2})).pending[0], 5);
+}
+
+TEST(StageRules, ExpectedPiecesOfTheIssuedCloth)
+{
+    struct Case {
+        double qty, per_piece;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {50, 1.6, "31"},  {50, 0, ""},    {50, -1, ""},   {0.4, 1, ""},
+        {2.5, 1, "2"},    {3.5, 1, "4"},  {100, 0.25, "400"}, {0.6, 1, "1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(expected_pieces_text(c.qty, c.per_piece), QString(c.expected)) << c.qty << " / " << c.per_piece;
+}
+
+TEST(StageRules, ChallanTitlesTheLastMatchingTestWins)
+{
+    struct Case {
+        const char* stage;
+        const char* screen_title;
+        const char* issue;
+        const char* receive;
+    };
+    const Case cases[] = {
+        {"cutting", "Cutting", "Cutting Work Order ", "Cutting Receive Confirmation "},
+        {"stich", "STITCHING", "Stiching Work Order & Challan", "Stiching Receive Confirmation "},
+        {"checking", "Quality Checking", "Checking Challan(In House)", "Checking Challan Receive Confirmation "},
+        {"job", "Job Work Issue", "Job Work Order & Challan", "Job Work Receive Confirmation "},
+        {"sample", "sample", "Stiching Work Order & Challan", "Stiching Receive Confirmation "},
+        {"press", "Ironing or Pressing", "", ""},
+        {"packing", "Final Packing", "", ""},
+        {"EMBROIDERY", "EMBROIDERY", "", ""},
+        {"Rejection", "Rejection", "", ""},
+        {" Cutting ", "quality", "Checking Challan(In House)", "Checking Challan Receive Confirmation "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        EXPECT_EQ(challan_title(c.stage, c.screen_title, false), QString(c.issue));
+        EXPECT_EQ(challan_title(c.stage, c.screen_title, true), QString(c.receive));
+    }
+}
