@@ -15,7 +15,7 @@ int fill_cloth_issue_grid(Grid* grid, const QString& master_table, const QString
                 "FROM %1 d JOIN %2 h ON h.tran_no = d.tran_no "
                 "LEFT JOIN bomm b ON b.id = (SELECT MIN(f.id) FROM bomm f WHERE f.track_key = UPPER(TRIM(?)) "
                 "  AND f.grey <> '' AND UPPER(TRIM(f.grey)) = UPPER(TRIM(d.item))) "
-                "WHERE UPPER(TRIM(d.track_code)) = UPPER(TRIM(?)) ORDER BY d.id")
+                "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id")
             .arg(table_name(detail_table), table_name(master_table)),
         {job_card, job_card});
     if (lines.empty())
