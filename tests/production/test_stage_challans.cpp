@@ -1,0 +1,328 @@
+// Commands on the rows of the production stage screen: deleting issue and
+// receive rows, printing a row's challan on job.rpt, the job worker's bill
+// details, the remark line and the three Excel exports.
+
+#include "core/print/excel.h"
+#include "core/print/report.h"
+#include "production_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace production_test;
+
+namespace {
+
+QByteArray read_bytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "Cannot read " << path.toStdString();
+        return {};
+    }
+    return f.readAll();
+}
+
+// The text of a PDF as pdftotext -layout lays it out, runs of blanks made single.
+QString pdf_text(const QString& path)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << path.toStdString();
+        return {};
+    }
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (!line.trimmed().isEmpty())
+            lines << line.simplified();
+    // The PDF's fonts join "fi" and "fl" into one glyph.
+    return lines.join('\n').replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl");
+}
+
+// Moves the grid's current cell to a row, as a click on it does, and presses a key there.
+void key_on_row(Grid* grid, int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    focus_on(grid);
+    grid->setCurrentCell(row, 3);
+    press_key(grid, key, modifiers);
+}
+
+} // namespace
+
+// JC1 in stitching: two issues (to RAVI, challan typed "CH-77") and a receive of RAVI.
+struct StageRows : ProductionTest {
+    void SetUp() override
+    {
+        ProductionTest::SetUp();
+        issue1 = insert_stage_row("stich", "JC1", "I", {1, 2, 3, 4, 5, 6, 7, 8}, ravi, "RAVI TAILORS",
+                                  "date, challan_no, remark", {"04/04/2017", "CH-77", "rush order"});
+        issue2 = insert_stage_row("stich", "JC1", "I", {0, 10}, anand, "ANAND STITCH");
+        receive1 = insert_stage_row("stich", "JC1", "R", {0, 4}, ravi, "RAVI TAILORS", "date, remark, bill_no",
+                                    {"06/04/2017", "second lot", "B-17 of 02/04/2017"});
+    }
+    int issue1 = 0, issue2 = 0, receive1 = 0;
+};
+
+TEST_F(StageRows, DeletingAnIssueRowAsksTellsAndRewritesTheBalance)
+{
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(balance_rows("stich", "JC1")[0][8], "42");
+
+    // No: nothing changes.
+    dialogs.answer_no("Confirmation Delete", "Sure Want to Delete Entry");
+    key_on_row(s->g, 2, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("stich", "mode = 'I'"), 2);
+
+    dialogs.answer_yes("Confirmation Delete", "Sure Want to Delete Entry")
+        .expect_message("Deleted Sussesfully", "Deleted", Icon::Information);
+    key_on_row(s->g, 2, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("stich", "id = ?", {issue2}), 0);
+    EXPECT_EQ(count_rows("stich", "id = ?", {issue1}), 1);
+    EXPECT_EQ(s->g->text(2, 4), "") << "the grid is refreshed";
+    EXPECT_EQ(balance_rows("stich", "JC1"),
+              (std::vector<QStringList>{{"1", "-2", "3", "4", "5", "6", "7", "8", "32"}}));
+
+    // The total row names no record: the Delete key does nothing there.
+    key_on_row(s->g, 3, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("stich", "mode = 'I'"), 1);
+}
+
+TEST_F(StageRows, DeletingAReceiveRowAsksAndRewritesTheBalance)
+{
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
+    key_on_row(s->g2, 1, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("stich", "mode = 'R'"), 1);
+
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    key_on_row(s->g2, 1, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("stich", "mode = 'R'"), 0);
+    EXPECT_EQ(s->g2->rowCount(), 1);
+    EXPECT_EQ(balance_rows("stich", "JC1")[0][8], "46");
+    EXPECT_EQ(balance_rows("stich", "JC1").size(), 1u);
+}
+
+TEST_F(StageRows, RemarkLineShowsTheClickedRowsRemark)
+{
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    s->g->setCurrentCell(1, 3);
+    emit s->g->cellClicked(1, 3);
+    EXPECT_EQ(s->cap_remark->text(), "rush order");
+    s->g2->setCurrentCell(1, 3);
+    emit s->g2->cellClicked(1, 3);
+    EXPECT_EQ(s->cap_remark->text(), "second lot");
+    EXPECT_EQ(s->g2->toolTip(), "B-17 of 02/04/2017") << "the bill number of the current receive row";
+}
+
+TEST_F(StageRows, BillDetailsOfAReceiveRow)
+{
+    const int receive2 = insert_stage_row("stich", "JC1", "R", {0, 1}, anand, "ANAND STITCH");
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+
+    // Double-clicking a billed row shows its bill in the bill box.
+    emit s->g2->double_clicked_row(1);
+    EXPECT_TRUE(s->bill_frame->isVisible());
+    EXPECT_EQ(s->bill_no->text(), "B-17 of 02/04/2017");
+    EXPECT_EQ(QApplication::focusWidget(), s->bill_no);
+
+    // The other row gets a bill; the grid shows it at once.
+    emit s->g2->double_clicked_row(2);
+    EXPECT_EQ(s->bill_no->text(), "");
+    retype(s->bill_no, "B-20 dt 09/04/2017");
+    dialogs.expect_message("Updated", "Bill Detail Updated", Icon::Information);
+    click(s->Command5);
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT bill_no FROM stich WHERE id = ?", {receive2}), "B-20 dt 09/04/2017");
+    EXPECT_EQ(first_text("SELECT bill_no FROM stich WHERE id = ?", {receive1}), "B-17 of 02/04/2017");
+    EXPECT_FALSE(s->bill_frame->isVisible());
+    EXPECT_EQ(s->g2->text(2, 17), "B-20 dt 09/04/2017");
+    EXPECT_EQ(s->g2->item(2, 2)->background().color(), QColor(Qt::red));
+
+    // An empty box clears the bill.
+    emit s->g2->double_clicked_row(1);
+    retype(s->bill_no, "");
+    dialogs.expect_message("Updated", "Bill Detail Updated", Icon::Information);
+    click(s->Command5);
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT bill_no FROM stich WHERE id = ?", {receive1}), "");
+    EXPECT_EQ(s->g2->text(1, 17), "");
+
+    // A double-click on the totals row chooses nothing: the update then does nothing.
+    emit s->g2->double_clicked_row(4);
+    EXPECT_FALSE(s->bill_frame->isVisible());
+    EXPECT_EQ(count_rows("stich", "bill_no <> ''"), 1);
+}
+
+// ---------------------------------------------------------------- challans
+
+class StageChallans : public StageRows {
+protected:
+    void SetUp() override
+    {
+        StageRows::SetUp();
+        ASSERT_TRUE(out.isValid());
+        set_report_output_folder(out.path());
+        g_report_dir = "D:\\rep";
+        write_drive_file("D:\\rep\\job.rpt", read_bytes(source_dir() + "/reports/job.rpt"));
+        g_company_code = "KK";
+        db_insert("INSERT INTO company (code, name, city, active) VALUES ('KK', 'Kelmora Knits', 'Tiruppur', 1)");
+        db_exec("UPDATE supplier SET add1 = '7 Loom Street', city = 'Erode', gstin = '33ABCDE1234F1Z9' WHERE id = ?",
+                {ravi});
+        db_exec("UPDATE sku SET hsncode = '6109', eancode = '8901234' WHERE track_code = 'JC1'");
+        insert_stage_row("press", "JC1", "I", {0, 0, 9}, ravi, "RAVI TAILORS");
+    }
+    void TearDown() override
+    {
+        set_report_output_folder({});
+        StageRows::TearDown();
+    }
+    QString output(const QString& name) const { return QDir(out.path()).filePath(name); }
+    // The rendered challan, or empty when none was rendered.
+    QString challan()
+    {
+        if (!QFile::exists(output("job.pdf")))
+            return {};
+        const QString text = pdf_text(output("job.pdf"));
+        QFile::remove(output("job.pdf"));
+        QFile::remove(output("job.html"));
+        return text;
+    }
+
+    QTemporaryDir out;
+};
+
+TEST_F(StageChallans, IssueChallanAndReceiveConfirmationOfStitching)
+{
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+
+    dialogs.answer_yes("Printing Confirmation", "Sure Want to Print Issue Challan ");
+    key_on_row(s->g, 1, Qt::Key_P);
+    dialogs.verify();
+    const QString issue = challan();
+    EXPECT_TRUE(issue.contains("Kelmora Knits")) << issue.toStdString();
+    EXPECT_TRUE(issue.contains("Stiching Work Order & Challan")) << issue.toStdString();
+    EXPECT_TRUE(issue.contains("To: RAVI TAILORS")) << issue.toStdString();
+    EXPECT_TRUE(issue.contains("7 Loom Street")) << issue.toStdString();
+    EXPECT_TRUE(issue.contains(QString("No: %1").arg(issue1))) << "the record id, not the typed challan";
+    EXPECT_FALSE(issue.contains("CH-77"));
+    EXPECT_TRUE(issue.contains("Date: 04/04/2017")) << issue.toStdString();
+    EXPECT_TRUE(issue.contains("Job Card No: JC1")) << issue.toStdString();
+    EXPECT_TRUE(issue.contains("HSN: 6109")) << issue.toStdString();
+    EXPECT_TRUE(issue.contains("Round neck tee")) << issue.toStdString();
+    EXPECT_TRUE(issue.contains("1.00 2.00 3.00 4.00 5.00 6.00 7.00 8.00 36.00")) << issue.toStdString();
+    const auto staged = db_first("SELECT * FROM bill");
+    ASSERT_TRUE(staged.has_value());
+    EXPECT_EQ(staged->text("doc_name"), "Stiching Work Order & Challan");
+    EXPECT_EQ(count_rows("bill"), 1);
+
+    dialogs.answer_yes("Printing Confirmation", "Sure Want to Print Receive Challan ");
+    key_on_row(s->g2, 1, Qt::Key_P, Qt::ShiftModifier);
+    dialogs.verify();
+    const QString receive = challan();
+    EXPECT_TRUE(receive.contains("Stiching Receive Confirmation")) << receive.toStdString();
+    EXPECT_TRUE(receive.contains(QString("No: %1").arg(receive1))) << receive.toStdString();
+    EXPECT_FALSE(receive.contains("36.00")) << "only the second record is staged";
+    EXPECT_EQ(first_text("SELECT doc_name FROM bill"), "Stiching Receive Confirmation ") << "trailing blank kept";
+
+    // No to the question: nothing is staged or printed.
+    dialogs.answer_no("Printing Confirmation", "Sure Want to Print Issue Challan ");
+    key_on_row(s->g, 2, Qt::Key_P);
+    dialogs.verify();
+    EXPECT_EQ(challan(), "");
+    EXPECT_EQ(first_text("SELECT tran_no FROM bill"), QString::number(receive1));
+
+    // P on a row without a record asks nothing and prints nothing.
+    key_on_row(s->g, 4, Qt::Key_P);
+    EXPECT_EQ(challan(), "");
+}
+
+TEST_F(StageChallans, PressingPrintsWithoutATitleAndCheckingWithItsOwn)
+{
+    prod_process* s = show_job("mnupress", "JC1");
+    ASSERT_NE(s, nullptr);
+    dialogs.answer_yes("Printing Confirmation", "Sure Want to Print Issue Challan ");
+    key_on_row(s->g, 1, Qt::Key_P);
+    dialogs.verify();
+    EXPECT_TRUE(challan().contains("9.00"));
+    EXPECT_EQ(first_text("SELECT doc_name FROM bill"), "");
+
+    db_insert("INSERT INTO cut_iss_master (tran_no, tran_date) VALUES (1, '01/04/2017')");
+    db_insert("INSERT INTO cut_iss_det (tran_no, track_code, item, qty) VALUES (1, 'JC1', 'Twill', 10)");
+    insert_stage_row("checking", "JC1", "I", {0, 3}, ravi, "RAVI TAILORS");
+    s = show_job("mnu_qual", "JC1");
+    ASSERT_NE(s, nullptr);
+    dialogs.answer_yes("Printing Confirmation", "Sure Want to Print Issue Challan ");
+    key_on_row(s->g, 1, Qt::Key_P);
+    dialogs.verify();
+    EXPECT_TRUE(challan().contains("Checking Challan(In House)"));
+    EXPECT_EQ(first_text("SELECT doc_name FROM bill"), "Checking Challan(In House)");
+}
+
+// ---------------------------------------------------------------- exports
+
+class StageExports : public StageRows {
+protected:
+    void SetUp() override
+    {
+        StageRows::SetUp();
+        set_excel_open_handler([this](const QString& path) {
+            workbooks.push_back(path);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        set_excel_open_handler({});
+        for (const QString& p : workbooks)
+            QFile::remove(p);
+        StageRows::TearDown();
+    }
+    std::vector<QString> workbooks;
+};
+
+TEST_F(StageExports, EachGridExportsEveryCell)
+{
+    db_insert("INSERT INTO cut_iss_master (tran_no, tran_date) VALUES (5, '01/04/2017')");
+    db_insert("INSERT INTO cut_iss_det (tran_no, track_code, item, qty, unit) VALUES (5, 'JC1', 'Twill', 10, 'MTR')");
+    insert_stage_row("checking", "JC1", "I", {0, 3}, ravi, "RAVI TAILORS");
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+
+    click(s->Command4);
+    ASSERT_EQ(workbooks.size(), 1u);
+    QJsonObject cells = read_workbook(workbooks[0]);
+    EXPECT_EQ(cells["A1"].toString(), "Sno") << "the hidden columns too";
+    EXPECT_EQ(cells["B2"].toString(), QString::number(issue1));
+    EXPECT_EQ(cells["D2"].toString(), "RAVI TAILORS");
+    EXPECT_EQ(cells["E5"].toString(), "Total Iss");
+    EXPECT_EQ(cells["N5"].toString(), "46");
+
+    click(s->Command1);
+    ASSERT_EQ(workbooks.size(), 2u);
+    cells = read_workbook(workbooks[1]);
+    EXPECT_EQ(cells["R1"].toString(), "Bill no");
+    EXPECT_EQ(cells["R2"].toString(), "B-17 of 02/04/2017");
+    EXPECT_EQ(cells["E4"].toString(), "Total");
+
+    s = show_job("mnu_qual", "JC1");
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->Command4->isVisible()) << "the cloth issue grid's export takes its place";
+    click(s->cut_Exp);
+    ASSERT_EQ(workbooks.size(), 3u);
+    cells = read_workbook(workbooks[2]);
+    EXPECT_EQ(cells["H1"].toString(), "PC(Expected)");
+    EXPECT_EQ(cells["D2"].toString(), "Twill");
+    EXPECT_EQ(cells["E2"].toString(), "10.00");
+}
