@@ -2,6 +2,7 @@
 
 #include "core/data/db.h"
 #include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 #include "core/kit/numbers.h"
 #include "production/stage_rules.h"
 
@@ -21,27 +22,25 @@ int fill_cloth_issue_grid(Grid* grid, const QString& master_table, const QString
     if (lines.empty())
         return 0;
 
-    grid->clearContents();
-    grid->set_captions({"Sno", "Tran No", "Date", "Item", "Qty", "Unit", "Avg", "PC(Expected)", "", ""});
-    grid->set_width_twips(0, 500);
-    grid->set_width_twips(1, 500);
-    grid->set_width_twips(3, 3500);
-    grid->set_width_twips(6, 500);
-    grid->set_data_rows(std::max<int>(19, static_cast<int>(lines.size())));
-    int r = 0;
-    for (const Row& line : lines) {
-        ++r;
-        grid->set_text(r, 0, QString::number(r));
-        grid->set_text(r, 1, line.text("tran_no"));
-        grid->set_text(r, 2, line.text("tran_date"));
-        grid->set_text(r, 3, line.text("item"));
-        grid->set_text(r, 4, format_amount(line.number("qty")));
-        grid->set_text(r, 5, line.text("unit"));
-        if (line.integer("bom_id") > 0) {
-            const double per_piece = line.number("grey_qty");
-            grid->set_text(r, 6, plain_number_text(per_piece));
-            grid->set_text(r, 7, expected_pieces_text(line.number("qty"), per_piece));
-        }
-    }
+    // "Avg" and "PC(Expected)" only where the job card's bill of material has the fabric.
+    auto per_piece = [](const Row& r) {
+        return r.integer("bom_id") > 0 ? plain_number_text(r.number("grey_qty")) : QString();
+    };
+    auto expected = [](const Row& r) {
+        return r.integer("bom_id") > 0 ? expected_pieces_text(r.number("qty"), r.number("grey_qty")) : QString();
+    };
+    const int keep = GridColumn::KEEP_WIDTH;
+    fill_grid(grid,
+              {{"Sno", 500, {}, CellFormat::Serial},
+               {"Tran No", 500, "tran_no"},
+               {"Date", keep, "tran_date"},
+               {"Item", 3500, "item"},
+               {"Qty", keep, "qty", CellFormat::Amount},
+               {"Unit", keep, "unit"},
+               {"Avg", 500, {}, CellFormat::Text, per_piece},
+               {"PC(Expected)", keep, {}, CellFormat::Text, expected},
+               {"", keep},
+               {"", keep}},
+              lines, {.empty_rows = std::max(0, 19 - static_cast<int>(lines.size()))});
     return static_cast<int>(lines.size());
 }

@@ -5,7 +5,9 @@
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/focus_events.h"
+#include "core/kit/combo_fill.h"
 #include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
@@ -23,6 +25,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,22 +34,28 @@
 
 namespace {
 
-// Issue and receive grids: 20 columns; Sno and ID hidden, the sizes, total and remark narrow.
-const QStringList STAGE_CAPTIONS = {"Sno", "ID", "Date", "Party", "Type", "XS", "S", "M", "L", "XL",
-                                    "XXL", "XXXL", "FS", "Total", "Remark", "Quality", "Challan", "", "", ""};
+// Issue and receive grids: 20 columns; Sno and ID hidden, the sizes, total
+// and remark narrow. The record rows come first; the label rows follow them.
 const int FIRST_FIGURE_COLUMN = 5;  // XS; the total is column 13
 const int BILL_COLUMN = 17;
 
-void lay_out_stage_grid(Grid* grid, bool with_bill)
+QList<GridColumn> stage_columns(const std::function<QString(const Row&)>& quality, bool with_bill)
 {
-    QStringList captions = STAGE_CAPTIONS;
-    if (with_bill)
-        captions[BILL_COLUMN] = "Bill no";
-    grid->set_captions(captions);
-    grid->set_width_twips(0, 0);
-    grid->set_width_twips(1, 0);
-    for (int c = 5; c <= 14; ++c)
-        grid->set_width_twips(c, 600);
+    const int keep = GridColumn::KEEP_WIDTH;
+    QList<GridColumn> columns = {{"Sno", 0, {}, CellFormat::Serial}, {"ID", 0, "id"},
+                                 {"Date", keep, "date"},           {"Party", keep, "party"},
+                                 {"Type", keep, "mode"}};
+    const char* sizes[] = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "tot_pc"};
+    const QStringList captions = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Total"};
+    for (int k = 0; k < 9; ++k)
+        columns.append({captions[k], 600, sizes[k], CellFormat::Number});
+    columns.append({"Remark", 600, "remark"});
+    columns.append({"Quality", keep, {}, CellFormat::Text, quality});
+    columns.append({"Challan", keep, "challan_no"});
+    columns.append(with_bill ? GridColumn{"Bill no", keep, "bill_no"} : GridColumn{"", keep});
+    columns.append({"", keep});
+    columns.append({"", keep});
+    return columns;
 }
 
 QLabel* label(const QString& text, QWidget* parent, const QString& name = {})
@@ -99,10 +108,13 @@ prod_process::prod_process() : Screen("prod_process")
             [this](int row) { run_guarded([=, this] { delete_receive_row(row); }); });
     g->installEventFilter(this);
     g2->installEventFilter(this);
-    connect(g, &QTableWidget::cellClicked, this, [this](int row) { cap_remark->setText(g->text(row, 14)); });
-    connect(g2, &QTableWidget::cellClicked, this, [this](int row) { cap_remark->setText(g2->text(row, 14)); });
-    connect(g2, &QTableWidget::currentCellChanged, this,
-            [this](int row) { g2->setToolTip(g2->text(row, BILL_COLUMN)); });
+    connect(g, &QAbstractItemView::clicked, this,
+            [this] { cap_remark->setText(g->text(g->currentRow(), 14)); });
+    connect(g2, &QAbstractItemView::clicked, this,
+            [this] { cap_remark->setText(g2->text(g2->currentRow(), 14)); });
+    // Hovering the receive grid shows the bill number of its current row.
+    connect(g2->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { g2->setToolTip(g2->text(g2->currentRow(), BILL_COLUMN)); });
     connect(g2, &Grid::double_clicked_row, this, [this](int row) { open_bill_details(row); });
     connect(Command5, &QPushButton::clicked, this, guarded([this] { update_bill_details(); }));
     connect(Command4, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
@@ -124,11 +136,11 @@ QWidget* prod_process::build_selection_panel()
     Label1 = label("Job Order Ref No", panel, "Label1");
     cmb_Style = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
     cmb_Style->setObjectName("cmb_Style");
-    cmb_Style->setMinimumContentsLength(16);
+    size_combo_by_length(cmb_Style, 16);
     Label2 = label("Job Worker Name", panel, "Label2");
     Combo1 = new ItemCombo(ItemCombo::Mode::Typing, panel);
     Combo1->setObjectName("Combo1");
-    Combo1->setMinimumContentsLength(24);
+    size_combo_by_length(Combo1, 24);
     Command3 = button("Command3", "&Show", panel);
     cmb_job_type = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
     cmb_job_type->setObjectName("cmb_job_type");
@@ -176,17 +188,15 @@ QWidget* prod_process::build_entry_panel()
     grid->addWidget(label("Date", style_frame), 0, 4);
     grid->addWidget(tdate, 0, 5);
 
-    sizes = new SizeRow({"s1_0", "s1_1", "s1_2", "s1_3", "s1_4", "s1_5", "s1_6", "s1_7"}, "tqty", style_frame);
+    // XS .. FS and four more boxes ("MS", "OS", "x1", "x2") that are never shown.
+    sizes = new SizeRow(SizeRow::standard_boxes({"s1_0", "s1_1", "s1_2", "s1_3", "s1_4", "s1_5", "s1_6", "s1_7"},
+                                                {{"s1_8", "MS", true},
+                                                 {"s1_9", "OS", true},
+                                                 {"s1_10", "x1", true},
+                                                 {"s1_11", "x2", true}}),
+                        "tqty", style_frame);
     s1 = sizes->boxes();
     tqty = sizes->total_box();
-    // Four more size boxes ("MS", "OS", "x1", "x2") that are never shown; they count in the total.
-    for (int i = 8; i < 12; ++i) {
-        auto* extra = new QLineEdit(style_frame);
-        extra->setObjectName(QString("s1_%1").arg(i));
-        extra->setVisible(false);
-        connect(extra, &QLineEdit::textChanged, this, [this] { update_total(); });
-        s1.append(extra);
-    }
     connect(sizes, &SizeRow::changed, this, [this] { update_total(); });
     grid->addWidget(sizes, 1, 0, 1, 6);
 
@@ -308,37 +318,28 @@ bool prod_process::load()
 // from the dashboard); an empty list is told and stops the load.
 bool prod_process::fill_lists()
 {
-    const Rows types = db_select("SELECT id, name FROM job_type ORDER BY name");
-    if (types.empty()) {
+    if (fill_combo_from(cmb_job_type, "SELECT id, name FROM job_type ORDER BY name") == 0) {
         message_box("Please Enter Job work Master", "Job Work Not Defined", Icon::Information);
         return false;
     }
-    for (const Row& t : types)
-        cmb_job_type->add_item(t.text("name"), static_cast<int>(t.integer("id")));
-    cmb_job_type->setCurrentIndex(0);
     cmb_job_type->setVisible(is_job_stage(stage()));
 
-    const Rows workers = db_select("SELECT id, name FROM supplier WHERE name <> '' ORDER BY name");
-    if (workers.empty()) {
+    if (fill_combo_from(Combo1, "SELECT id, name FROM supplier WHERE name <> '' ORDER BY name") == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
-    for (const Row& w : workers)
-        Combo1->add_item(w.text("name"), static_cast<int>(w.integer("id")));
-    Combo1->setCurrentIndex(0);
 
-    const Rows cards = g_track_code.isEmpty()
-        ? db_select("SELECT track_code FROM sku WHERE track_code <> '' ORDER BY track_code")
-        : db_select("SELECT track_code FROM sku WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) "
-                    "ORDER BY track_code",
-                    {g_track_code});
-    if (cards.empty()) {
+    const int cards = g_track_code.isEmpty()
+        ? fill_combo_from(cmb_Style, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code",
+                          {}, "track_code")
+        : fill_combo_from(cmb_Style,
+                          "SELECT id, track_code FROM sku WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) "
+                          "ORDER BY track_code",
+                          {g_track_code}, "track_code");
+    if (cards == 0) {
         message_box("Sku not Found", "SKU Not Defined", Icon::Information);
         return false;
     }
-    for (const Row& c : cards)
-        cmb_Style->add_item(c.text("track_code"));
-    cmb_Style->setCurrentIndex(0);
     bno->setText(cmb_Style->current_text());
     return true;
 }
@@ -431,8 +432,8 @@ void prod_process::refresh_process_grids()
 {
     const QString job_type = cmb_job_type->current_text();
     StageGuard guard(stage(), bno->text());
-    g->clearContents();
-    g2->clearContents();
+    g->clear_cells();
+    g2->clear_cells();
     issue_totals_ = {};
     receive_totals_ = {};
 
@@ -443,13 +444,10 @@ void prod_process::refresh_process_grids()
     select_party_by_id(issues.empty() ? 0 : static_cast<int>(issues.back().integer("party_id")));
 
     g2->setVisible(true);
-    g2->clear_rows();
-    lay_out_stage_grid(g2, true);
     const Rows receives = stage_rows(stage(), bno->text(), 'R', job_type);
-    if (!receives.empty()) {
-        fill_receive_grid(receives);
+    fill_receive_grid(receives);
+    if (!receives.empty())
         select_party_by_id(static_cast<int>(receives.back().integer("party_id")));
-    }
 
     BalanceRow balance_row;
     balance_row.stage = stage();
@@ -471,13 +469,10 @@ void prod_process::fill_issue_grid(const Rows& rows)
     const bool with_previous = !prev_stage.isEmpty() && Check1->isChecked();
     const int k = static_cast<int>(rows.size());
     g->setVisible(true);
-    g->clear_rows();
-    lay_out_stage_grid(g, false);
     // k rows, an empty row, "Total Iss" [, "Total Rcv", "Pending", one empty row | two empty rows]
-    g->set_data_rows(k + (with_previous ? 5 : 4));
-    int r = 0;
+    auto quality = [this](const Row& r) { return cmb_rej->itemText(static_cast<int>(r.integer("rej"))); };
+    fill_grid(g, stage_columns(quality, false), rows, {.empty_rows = with_previous ? 5 : 4});
     for (const Row& row : rows) {
-        fill_stage_row(g, ++r, row, cmb_rej->itemText(static_cast<int>(row.integer("rej"))));
         add_figures(issue_totals_, row_figures(row));
         bill_no->setText(row.text("bill_no"));
     }
@@ -496,37 +491,23 @@ void prod_process::fill_issue_grid(const Rows& rows)
     }
 }
 
+// Without receive rows the grid shows its captions only.
 void prod_process::fill_receive_grid(const Rows& rows)
 {
     const int k = static_cast<int>(rows.size());
+    auto quality = [](const Row& r) { return QString(r.integer("rej") == 0 ? "Ok" : "Rej"); };
     // k rows, an empty row, "Total", one empty row
-    g2->set_data_rows(k + 3);
+    fill_grid(g2, stage_columns(quality, true), rows, {.empty_rows = 3, .empty_rows_when_none = 0});
+    if (rows.empty())
+        return;
     int r = 0;
     for (const Row& row : rows) {
-        fill_stage_row(g2, ++r, row, row.integer("rej") == 0 ? "Ok" : "Rej");
-        const QString bill = row.text("bill_no");
-        if (!bill.isEmpty()) {
-            g2->set_text(r, BILL_COLUMN, bill);
+        ++r;
+        if (!row.text("bill_no").isEmpty())
             g2->set_back_color(r, 2, Qt::red);
-        }
         add_figures(receive_totals_, row_figures(row));
     }
     write_totals_row(g2, k + 2, "Total", receive_totals_);
-}
-
-void prod_process::fill_stage_row(Grid* grid, int r, const Row& row, const QString& quality)
-{
-    grid->set_text(r, 0, QString::number(r));
-    grid->set_text(r, 1, row.text("id"));
-    grid->set_text(r, 2, row.text("date"));
-    grid->set_text(r, 3, row.text("party"));
-    grid->set_text(r, 4, row.text("mode"));
-    const StageFigures f = row_figures(row);
-    for (int c = 0; c < 9; ++c)
-        grid->set_text(r, FIRST_FIGURE_COLUMN + c, plain_number_text(f[c]));
-    grid->set_text(r, 14, row.text("remark"));
-    grid->set_text(r, 15, quality);
-    grid->set_text(r, 16, row.text("challan_no"));
 }
 
 void prod_process::write_totals_row(Grid* grid, int r, const QString& text, const StageFigures& totals)

@@ -100,7 +100,6 @@ private:
     void refresh_process_grids();
     void fill_issue_grid(const Rows& rows);
     void fill_receive_grid(const Rows& rows);
-    void fill_stage_row(Grid* grid, int r, const Row& row, const QString& quality);
     void write_totals_row(Grid* grid, int r, const QString& label, const StageFigures& totals);
     void select_party_by_id(int id);
     void add_entry();

@@ -296,9 +296,9 @@ TEST_F(Stitching, ReceivesAreListedMarkedWhenBilledAndCountAgainstTheBalance)
     ASSERT_EQ(g2->rowCount(), 1 + 2 + 3);
     EXPECT_EQ(grid_row(g2, 1, 2, 17), (QStringList{"03/04/2017", "RAVI TAILORS", "R", "0", "5", "0", "0", "0", "0",
                                                    "0", "0", "5", "", "Ok", "", "B-17 of 02/04/2017"}));
-    EXPECT_EQ(g2->item(1, 2)->background().color(), QColor(Qt::red));
+    EXPECT_EQ(g2->back_color(1, 2), QColor(Qt::red));
     EXPECT_EQ(grid_row(g2, 2, 14, 17), (QStringList{"", "Rej", "", ""}));
-    EXPECT_NE(g2->item(2, 2) ? g2->item(2, 2)->background().color() : QColor(), QColor(Qt::red));
+    EXPECT_FALSE(g2->back_color(2, 2).isValid()) << "an unbilled row keeps the grid's colours";
     EXPECT_EQ(grid_row(g2, 4, 4, 15),
               (QStringList{"Total", "0", "5", "4", "0", "0", "0", "0", "0", "9", "0", "0"}));
     EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS") << "worker of the last receive listed";

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace production_test;
 
@@ -48,6 +49,21 @@ void key_on_row(Grid* grid, int row, Qt::Key key, Qt::KeyboardModifiers modifier
     focus_on(grid);
     grid->setCurrentCell(row, 3);
     press_key(grid, key, modifiers);
+}
+
+// A mouse click on a cell of a grid.
+void click_cell(Grid* grid, int row, int col)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, col));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+// What the window system delivers for a double-click: press, release, then the double-click.
+void double_click_cell(Grid* grid, int row, int col)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, col));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
 } // namespace
@@ -115,11 +131,9 @@ TEST_F(StageRows, RemarkLineShowsTheClickedRowsRemark)
 {
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
-    s->g->setCurrentCell(1, 3);
-    emit s->g->cellClicked(1, 3);
+    click_cell(s->g, 1, 3);
     EXPECT_EQ(s->cap_remark->text(), "rush order");
-    s->g2->setCurrentCell(1, 3);
-    emit s->g2->cellClicked(1, 3);
+    click_cell(s->g2, 1, 3);
     EXPECT_EQ(s->cap_remark->text(), "second lot");
     EXPECT_EQ(s->g2->toolTip(), "B-17 of 02/04/2017") << "the bill number of the current receive row";
 }
@@ -131,13 +145,13 @@ TEST_F(StageRows, BillDetailsOfAReceiveRow)
     ASSERT_NE(s, nullptr);
 
     // Double-clicking a billed row shows its bill in the bill box.
-    emit s->g2->double_clicked_row(1);
+    double_click_cell(s->g2, 1, 3);
     EXPECT_TRUE(s->bill_frame->isVisible());
     EXPECT_EQ(s->bill_no->text(), "B-17 of 02/04/2017");
     EXPECT_EQ(QApplication::focusWidget(), s->bill_no);
 
     // The other row gets a bill; the grid shows it at once.
-    emit s->g2->double_clicked_row(2);
+    double_click_cell(s->g2, 2, 3);
     EXPECT_EQ(s->bill_no->text(), "");
     retype(s->bill_no, "B-20 dt 09/04/2017");
     dialogs.expect_message("Updated", "Bill Detail Updated", Icon::Information);
@@ -147,10 +161,10 @@ TEST_F(StageRows, BillDetailsOfAReceiveRow)
     EXPECT_EQ(first_text("SELECT bill_no FROM stich WHERE id = ?", {receive1}), "B-17 of 02/04/2017");
     EXPECT_FALSE(s->bill_frame->isVisible());
     EXPECT_EQ(s->g2->text(2, 17), "B-20 dt 09/04/2017");
-    EXPECT_EQ(s->g2->item(2, 2)->background().color(), QColor(Qt::red));
+    EXPECT_EQ(s->g2->back_color(2, 2), QColor(Qt::red));
 
     // An empty box clears the bill.
-    emit s->g2->double_clicked_row(1);
+    double_click_cell(s->g2, 1, 3);
     retype(s->bill_no, "");
     dialogs.expect_message("Updated", "Bill Detail Updated", Icon::Information);
     click(s->Command5);
@@ -159,7 +173,7 @@ TEST_F(StageRows, BillDetailsOfAReceiveRow)
     EXPECT_EQ(s->g2->text(1, 17), "");
 
     // A double-click on the totals row chooses nothing: the update then does nothing.
-    emit s->g2->double_clicked_row(4);
+    double_click_cell(s->g2, 4, 3);
     EXPECT_FALSE(s->bill_frame->isVisible());
     EXPECT_EQ(count_rows("stich", "bill_no <> ''"), 1);
 }
