@@ -72,6 +72,9 @@ fi
 printf '127.0.0.1\r\n' >"$zalvo/IP.DAT"
 printf 'c:\\zalvo\\rate_pictures\r\nc:\\zalvo\\style_pictures\r\n%s\r\n' "$root/reports" >"$zalvo/sms/message.txt"
 printf '%s\r\n' "$prefix" >"$build/MYDATA.TXT"
+# Templates that the program reads from a fixed path rather than the report folder.
+mkdir -p "$GARMENT_ERP_DRIVES/c/tobrin"
+cp "$root/reports/stock_regi.rpt" "$GARMENT_ERP_DRIVES/c/tobrin/stock_regi.rpt"
 
 echo
 echo "Garment ERP is set up: database $database on 127.0.0.1:$port (data in $server)."
