@@ -2,6 +2,7 @@
 
 #include "core/app/screen_host.h"
 
+#include "stock/Store_summary.h"
 #include "stock/stock_register_fabric.h"
 #include "stock/stock_register_trim.h"
 
@@ -10,4 +11,5 @@ void register_stock_screens()
 {
     register_screen("stock_register_fabric", [] { return new stock_register_fabric; });
     register_screen("stock_register_trim", [] { return new stock_register_trim; });
+    register_screen("Store_summary", [] { return new Store_summary; });
 }
