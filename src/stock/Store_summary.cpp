@@ -1,13 +1,15 @@
 #include "stock/Store_summary.h"
 
 #include "core/data/db.h"
+#include "core/kit/combo_fill.h"
 #include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
 #include "core/print/excel.h"
 #include "stock/fabric_stock_summary.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,15 +30,33 @@ W* named(W* w, const QString& name)
 const QString ALL_ITEMS = "< All Items > ";
 const QString ALL_CATEGORIES = "< All Category> ";
 
-// The grid: 21 columns; a width of 0 hides a column, -1 keeps the grid's default.
-const QStringList CAPTIONS = {"Sno", "Code", "Group", "Name", "", "", "", "OP", "Pur.", "Issue", "Receive",
-                              "", "", "", "", "Balance ", "", "", "", "", "Id"};
-const QList<int> WIDTHS = {500, 0, 5200, 4200, 0, 0, 0, 1500, 1400, 1500, 1500,
-                           1500, 0, 0, 0, 1500, -1, 0, 0, 0, 0};
+// A quantity cell: the stock quantity format, empty when 0.
+GridColumn quantity(const QString& caption, int width, const QString& column)
+{
+    return {caption, width, column, CellFormat::Text, [column](const Row& r) {
+                const double value = r.number(column);
+                return value != 0 ? format_stock_quantity(value) : QString();
+            }};
+}
 
-// The quantity columns of the grid and the summary column each shows.
-const std::vector<std::pair<int, QString>> QUANTITIES = {
-    {7, "open"}, {8, "pur"}, {9, "job_out"}, {10, "job_in"}, {11, "dept_out"}, {15, "balance"}};
+// The grid: 21 columns; the hidden ones are kept for the layout the users know.
+const QList<GridColumn> COLUMNS = {
+    {"Sno", 500, {}, CellFormat::Serial},
+    {"Code", 0, "name"},
+    {"Group", 5200, {}, CellFormat::Text, [](const Row& r) { return " " + r.text("hname"); }},
+    {"Name", 4200, {}, CellFormat::Text, [](const Row& r) { return " " + r.text("description"); }},
+    {"", 0}, {"", 0}, {"", 0},
+    quantity("OP", 1500, "open"),
+    quantity("Pur.", 1400, "pur"),
+    quantity("Issue", 1500, "job_out"),
+    quantity("Receive", 1500, "job_in"),
+    quantity("", 1500, "dept_out"),
+    {"", 0}, {"", 0}, {"", 0},
+    quantity("Balance ", 1500, "balance"),
+    {"", GridColumn::KEEP_WIDTH},
+    {"", 0}, {"", 0}, {"", 0},
+    {"Id", 0},
+};
 
 } // namespace
 
@@ -49,13 +69,11 @@ Store_summary::Store_summary() : Screen("Store_summary")
     Label1->setStyleSheet("QLabel { color: white; background-color: rgb(0, 64, 128); font-size: 16pt; "
                           "padding: 4px; }");
     Label2 = named(new QLabel("PRODUCT"), "Label2");
-    Combo1 = named(new QComboBox, "Combo1");
+    Combo1 = named(new ItemCombo, "Combo1");
     Label3 = named(new QLabel("Category"), "Label3");
-    cmb_categ = named(new QComboBox, "cmb_categ");
-    for (QComboBox* c : {Combo1, cmb_categ}) {
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(30);
-    }
+    cmb_categ = named(new ItemCombo, "cmb_categ");
+    for (ItemCombo* c : {Combo1, cmb_categ})
+        size_combo_by_length(c, 30);
     Label4 = named(new QLabel("As on Date"), "Label4");
     gdate1 = named(new QLineEdit, "gdate1");
     gdate2 = named(new QLineEdit, "gdate2");
@@ -99,19 +117,12 @@ Store_summary::Store_summary() : Screen("Store_summary")
 
 bool Store_summary::load()
 {
-    Combo1->clear();
-    Combo1->addItem(ALL_ITEMS);
-    for (const Row& r : db_select("SELECT name FROM " + table_name("fabric") +
-                                  " WHERE CHAR_LENGTH(name) > 0 ORDER BY name"))
-        Combo1->addItem(r.text(0));
-    Combo1->setCurrentIndex(0);
-
-    cmb_categ->clear();
-    cmb_categ->addItem(ALL_CATEGORIES);
-    for (const Row& r : db_select("SELECT TRIM(name) FROM " + table_name("fabric_group") +
-                                  " WHERE CHAR_LENGTH(name) > 0 ORDER BY name"))
-        cmb_categ->addItem(r.text(0));
-    cmb_categ->setCurrentIndex(0);
+    fill_combo_from(Combo1, "SELECT id, name FROM " + table_name("fabric") +
+                                " WHERE CHAR_LENGTH(name) > 0 ORDER BY name",
+                    {}, "name", "id", ComboEntry{ALL_ITEMS});
+    fill_combo_from(cmb_categ, "SELECT id, TRIM(name) AS name FROM " + table_name("fabric_group") +
+                                   " WHERE CHAR_LENGTH(name) > 0 ORDER BY name",
+                    {}, "name", "id", ComboEntry{ALL_CATEGORIES});
 
     // The summary covers every stored line; the dates only say which year it is looked at.
     gdate1->setText("01/04/2017");
@@ -121,40 +132,29 @@ bool Store_summary::load()
 
 void Store_summary::setup_summary_grid()
 {
-    g->clearContents();
-    g->set_data_rows(0);
-    g->set_captions(CAPTIONS);
-    for (int c = 0; c < WIDTHS.size(); ++c)
-        if (WIDTHS[c] >= 0)
-            g->set_width_twips(c, WIDTHS[c]);
+    g->clear_cells();
     chg_frame->setVisible(true);
 }
 
 void Store_summary::show_summary()
 {
     setup_summary_grid();
-    const QString item = Combo1->currentIndex() > 0 ? Combo1->currentText() : QString();
-    const QString group = cmb_categ->currentIndex() > 0 ? cmb_categ->currentText() : QString();
+    const QString item = Combo1->chosen_index() > 0 ? Combo1->current_text() : QString();
+    const QString group = cmb_categ->chosen_index() > 0 ? cmb_categ->current_text() : QString();
     const Rows rows = fabric_stock_summary(item, group);
 
-    const int n = int(rows.size());
-    g->set_data_rows(n + 1);  // the listed fabrics and the totals row
-    std::vector<double> totals(QUANTITIES.size(), 0);
-    for (int k = 0; k < n; ++k) {
-        const Row& r = rows[k];
-        const int row = k + 1;
-        g->set_text(row, 0, QString::number(row));
-        g->set_text(row, 1, r.text("name"));
-        g->set_text(row, 2, " " + r.text("hname"));
-        g->set_text(row, 3, " " + r.text("description"));
-        for (std::size_t q = 0; q < QUANTITIES.size(); ++q) {
-            const double value = r.number(QUANTITIES[q].second);
-            if (value != 0)
-                g->set_text(row, QUANTITIES[q].first, format_stock_quantity(value));
-            totals[q] += value;
-        }
+    // The listed fabrics, then the totals row right under them, written even
+    // when nothing is listed.
+    fill_grid(g, COLUMNS, rows, {.empty_rows = 1});
+    const int totals_row = int(rows.size()) + 1;
+    for (int c = 0; c < COLUMNS.size(); ++c) {
+        const QString& source = COLUMNS[c].source;
+        if (!COLUMNS[c].text_of || source.isEmpty())
+            continue;
+        double total = 0;
+        for (const Row& r : rows)
+            total += r.number(source);
+        g->set_text(totals_row, c, format_stock_quantity(total));
     }
-    for (std::size_t q = 0; q < QUANTITIES.size(); ++q)
-        g->set_text(n + 1, QUANTITIES[q].first, format_stock_quantity(totals[q]));
     g->setFocus();
 }

@@ -2,7 +2,7 @@
 #include "core/app/screen.h"
 
 class Grid;
-class QComboBox;
+class ItemCombo;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -19,9 +19,9 @@ public:
 
     QLabel* Label1;           // title "Stock Summary"
     QLabel* Label2;           // "PRODUCT"
-    QComboBox* Combo1;        // "< All Items > ", then the fabric names
+    ItemCombo* Combo1;        // "< All Items > ", then the fabric names
     QLabel* Label3;           // "Category"
-    QComboBox* cmb_categ;     // "< All Category> ", then the fabric groups
+    ItemCombo* cmb_categ;     // "< All Category> ", then the fabric groups
     QLabel* Label4;           // "As on Date"
     QLineEdit* gdate1;
     QLineEdit* gdate2;

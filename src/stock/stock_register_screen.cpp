@@ -1,13 +1,14 @@
 #include "stock/stock_register_screen.h"
 
 #include "core/data/db.h"
+#include "core/kit/combo_fill.h"
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
 #include "stock/stock_register_fill.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,12 +47,9 @@ StockRegisterScreen::StockRegisterScreen(const QString& name, Kind kind) : Scree
     Label1->setStyleSheet("QLabel { color: white; background-color: rgb(0, 64, 128); font-size: 16pt; "
                           "padding: 4px; }");
     Label2 = named(new QLabel(fabric ? "PRODUCT" : "Accesories and Trim List"), "Label2");
-    Combo1 = named(new QComboBox, "Combo1");
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
     Combo1->setCompleter(nullptr);  // the typed text is passed on as typed
-    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    Combo1->setMinimumContentsLength(40);
+    size_combo_by_length(Combo1, 40);
     Date1 = named(new QLabel("Date Range"), "Date1");
     tdate1 = named(new QLineEdit, "tdate1");
     tdate2 = named(new QLineEdit, "tdate2");
@@ -97,11 +95,8 @@ StockRegisterScreen::StockRegisterScreen(const QString& name, Kind kind) : Scree
 bool StockRegisterScreen::load()
 {
     const QString items = table_name(kind_ == Kind::Fabric ? "fabric" : "trim");
-    Combo1->clear();
-    Combo1->addItem(ALL_ITEMS);
-    for (const Row& r : db_select("SELECT name FROM `" + items + "` WHERE CHAR_LENGTH(name) > 0 ORDER BY name"))
-        Combo1->addItem(r.text(0));
-    Combo1->setCurrentIndex(0);
+    fill_combo_from(Combo1, "SELECT id, name FROM `" + items + "` WHERE CHAR_LENGTH(name) > 0 ORDER BY name", {},
+                    "name", "id", ComboEntry{ALL_ITEMS});
     tdate1->setText("01/04/2017");
     tdate2->setText(today_text());
     return true;
@@ -116,7 +111,7 @@ void StockRegisterScreen::prepare_grid()
         captions << FABRIC_CAPTIONS;
     while (captions.size() < COLUMNS)
         captions << QString();
-    g->clearContents();
+    g->clear_cells();
     g->set_data_rows(0);
     g->set_captions(captions);
     QList<int> widths = WIDTHS;
@@ -130,7 +125,7 @@ void StockRegisterScreen::prepare_grid()
 void StockRegisterScreen::show_register()
 {
     prepare_grid();
-    const QString item = Combo1->currentText();
+    const QString item = Combo1->current_text();
     const bool fabric = kind_ == Kind::Fabric;
     if (fabric)
         fill_fabric_stock_table(item);
@@ -138,24 +133,16 @@ void StockRegisterScreen::show_register()
         fill_trim_stock_table(item);
     const StockRegisterView v = read_stock_register();
 
-    const int n = int(v.lines.size());
-    g->set_data_rows(n + 1);  // the movements and the totals row
-    for (int k = 0; k < n; ++k) {
-        const StockRegisterLine& l = v.lines[k];
-        const int r = k + 1;
-        const QStringList cells = {l.date, l.sno, l.particular, l.opening, l.inward, l.issue, l.balance};
-        for (int c = 0; c < cells.size(); ++c)
-            g->set_text(r, c, cells[c]);
-        if (fabric) {
-            g->set_text(r, 8, l.job_card);
-            g->set_text(r, 9, l.remark);
-        }
+    // The movements, then the totals row right under the last one.
+    QList<QStringList> rows;
+    for (const StockRegisterLine& l : v.lines) {
+        QStringList cells = {l.date, l.sno, l.particular, l.opening, l.inward, l.issue, l.balance};
+        if (fabric)
+            cells << QString() << l.job_card << l.remark;
+        rows << cells;
     }
-    const int total = n + 1;
-    g->set_text(total, 3, v.opening_total);
-    g->set_text(total, 4, v.inward_total);
-    g->set_text(total, 5, v.issue_total);
-    g->set_text(total, 6, v.closing_balance);
+    rows << QStringList{{}, {}, {}, v.opening_total, v.inward_total, v.issue_total, v.closing_balance};
+    g->set_data(rows);
     g->setFocus();
 }
 

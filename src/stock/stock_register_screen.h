@@ -2,7 +2,7 @@
 #include "core/app/screen.h"
 
 class Grid;
-class QComboBox;
+class ItemCombo;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -22,7 +22,7 @@ public:
 
     QLabel* Label1;      // title band
     QLabel* Label2;      // item caption
-    QComboBox* Combo1;   // the item list; editable
+    ItemCombo* Combo1;   // the item list; takes typed text too
     QLabel* Date1;       // never shown
     QLineEdit* tdate1;   // start of the print heading's period; never shown
     QLineEdit* tdate2;   // end of that period: the day the screen was loaded; never shown

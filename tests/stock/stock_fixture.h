@@ -7,6 +7,7 @@
 #include "support/harness.h"
 
 #include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -131,6 +131,7 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
 {
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
+    focus_on(s->Combo1);
     click(s->Command1);
 
     Grid* g = s->g;
