@@ -3,6 +3,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
 #include "core/print/report.h"
+#include "core/print/staging.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -17,6 +18,8 @@ stock_register_trim::stock_register_trim() : StockRegisterScreen("stock_register
     Command5 = new QPushButton("&Print");
     Command5->setObjectName("Command5");
     frame_buttons->addWidget(Command5);
+
+    add_staging_table("stock_register");  // the table the register template reads
 
     connect(Command4, &QPushButton::clicked, this, guarded([this] { print_all(); }));
     connect(Command5, &QPushButton::clicked, this, guarded([this] { print(); }));
