@@ -76,6 +76,9 @@ printf '%s\r\n' "$prefix" >"$build/MYDATA.TXT"
 cp "$root/reports/stkout.rpt" "$zalvo/bill/stkout.rpt"
 # The despatch instruction print reads its template at the fixed path c:\zalvo\bill\job.rpt.
 cp "$root/reports/despatch_instruction.rpt" "$zalvo/bill/job.rpt"
+# Templates that the program reads from a fixed path rather than the report folder.
+mkdir -p "$GARMENT_ERP_DRIVES/c/tobrin"
+cp "$root/reports/stock_regi.rpt" "$GARMENT_ERP_DRIVES/c/tobrin/stock_regi.rpt"
 
 echo
 echo "Garment ERP is set up: database $database on 127.0.0.1:$port (data in $server)."

@@ -124,6 +124,29 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{-0.001, ".00"}, AmountCase{-0.0, ".00"},
                       AmountCase{std::numeric_limits<double>::infinity(), ".00"}));
 
+// ---- stock quantities: three decimals, two when all three are zero
+
+class FormatStockQuantity : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(FormatStockQuantity, ThreeDecimalsOrTwoZeros)
+{
+    EXPECT_EQ(format_stock_quantity(GetParam().value), GetParam().expected) << "value " << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatStockQuantity,
+    ::testing::Values(AmountCase{1234.5, "1234.500"}, AmountCase{12.05, "12.050"}, AmountCase{2, "2.00"},
+                      AmountCase{0.25, ".250"}, AmountCase{0, ".00"}, AmountCase{-3.5, "-3.500"},
+                      AmountCase{-0.25, "-.250"}, AmountCase{100, "100.00"}, AmountCase{0.001, ".001"},
+                      AmountCase{1.0 / 3, ".333"}, AmountCase{2.0 / 3, ".667"},
+                      // halves away from zero on the decimal the user sees
+                      AmountCase{2.0005, "2.001"}, AmountCase{-2.0005, "-2.001"}, AmountCase{0.0005, ".001"},
+                      AmountCase{9.9995, "10.00"}, AmountCase{0.1 + 0.2, ".300"},
+                      AmountCase{1234567890.12, "1234567890.120"},
+                      // a value that rounds to zero shows no sign
+                      AmountCase{-0.0004, ".00"}, AmountCase{0.0004, ".00"},
+                      AmountCase{std::numeric_limits<double>::quiet_NaN(), ".00"}));
+
 // ---- plain number text, 15 significant digits
 
 class PlainNumberText : public ::testing::TestWithParam<AmountCase> {};

@@ -306,6 +306,23 @@ TEST_F(Report, NumberColumnsAlsoComeInPlainForm)
     EXPECT_EQ(doc.toPlainText(), "top 24 0.25 4\nrow 24 27.2 []\nrow 0 -0.1 []\ntotal 24 27.1");
 }
 
+TEST_F(Report, ZeroFlagsAndTheLastRow)
+{
+    write_drive_file("c:\\rep\\flags.rpt",
+                     "{{#rows}}<p>row {{item}} [{{#nz.qty}}{{qty}}{{/nz.qty}}] "
+                     "[{{^nz.amt}}none{{/nz.amt}}]</p>{{/rows}}"
+                     "<p>last {{last.item}} {{last.amt}}</p>");
+    g_report_dir = "c:\\rep";
+    const QString bill = ensure_private_staging("bill");
+    db_exec("INSERT INTO " + bill + " (item, qty, amt) VALUES ('a', 0, 0)");
+    db_exec("INSERT INTO " + bill + " (item, qty, amt) VALUES ('b', -0.0001, 3)");
+    db_exec("INSERT INTO " + bill + " (item, qty, amt) VALUES ('c', 2, 0.5)");
+    run_report(report_template_path("flags"));
+    QTextDocument doc;
+    doc.setHtml(read_file(output("flags.html")));
+    EXPECT_EQ(doc.toPlainText(), "row a [] [none]\nrow b [-0.0001] []\nrow c [2.0000] []\nlast c 0.5000");
+}
+
 TEST_F(Report, PreviewSavesThePagesAsPdf)
 {
     ReportPreview preview("<h1>Packing List</h1><p>Carton 1 of 4</p>", "Packing List");

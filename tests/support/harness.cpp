@@ -70,6 +70,22 @@ QString source_dir()
     return QString(GERP_SOURCE_DIR);
 }
 
+void install_fixed_templates()
+{
+    const QStringList fixed = {"c:\\tobrin\\stock_regi.rpt"};
+    for (const QString& path : fixed) {
+        const QString target = resolve_path(path);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        const QString source = source_dir() + "/reports/" + QFileInfo(target).fileName();
+        if (!QFile::copy(source, target)) {
+            std::fprintf(stderr, "Cannot copy %s to %s\n", source.toLocal8Bit().constData(),
+                         target.toLocal8Bit().constData());
+            std::exit(1);
+        }
+    }
+}
+
 void load_schema()
 {
     const QDir dir(source_dir() + "/schema");

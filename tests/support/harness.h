@@ -27,6 +27,11 @@ QString test_drives_dir();
 // The source tree (schema/, reports/).
 QString source_dir();
 
+// Copies the templates that the program reads from a fixed path (such as
+// c:\tobrin\stock_regi.rpt) from reports/ into the test drives, as
+// scripts/start.sh does for a workstation.
+void install_fixed_templates();
+
 // Runs every schema/*.sql file on the current connection.
 void load_schema();
 // Reopens g_connection (a fresh session: no temporary tables, no locks) and

@@ -22,6 +22,7 @@ public:
     {
         drives_ = std::make_unique<QTemporaryDir>();
         qputenv("GARMENT_ERP_DRIVES", drives_->path().toLocal8Bit());
+        install_fixed_templates();
 
         const ConnectionSettings s = test_server_settings();
         {

@@ -150,6 +150,13 @@ QString format_amount(double value)
     return plain_text(round_to(decimal_15(value), 2, Halves::AwayFromZero), 2, false);
 }
 
+QString format_stock_quantity(double value)
+{
+    const Decimal d = round_to(decimal_15(value), 3, Halves::AwayFromZero);
+    const bool whole = static_cast<int>(d.digits.size()) <= d.point;  // no digit after the point
+    return plain_text(d, whole ? 2 : 3, false);
+}
+
 QString plain_number_text(double value)
 {
     return plain_text(decimal_15(value), 0, true);

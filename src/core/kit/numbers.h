@@ -25,6 +25,13 @@ double round_half_even(double value);
 // "#############.#0" print; a value that rounds to zero never shows a sign.
 QString format_amount(double value);
 
+// Three decimals, halves away from zero, no digit before the point below 1 and
+// no thousands separator, except that three zero decimals show as two:
+// 1234.5 -> "1234.500", 0.25 -> ".250", 2 -> "2.00", 0 -> ".00",
+// -3.5 -> "-3.500". This is what the stock quantity formats "##########.#00"
+// and "###########.#00" print; a value that rounds to zero never shows a sign.
+QString format_stock_quantity(double value);
+
 // The value rounded to 15 significant digits in plain decimal notation: "." as
 // the point, no exponent, no thousands separator, no trailing zeros and no point
 // without digits after it (1234.56 -> "1234.56", 0.1 + 0.2 -> "0.3",

@@ -79,15 +79,19 @@ void set_row_values(mus::data& target, const Row& r, const std::vector<Column>& 
 {
     mus::data fmt{mus::data::type::object};
     mus::data num{mus::data::type::object};
+    mus::data nz{mus::data::type::object};
     for (int i = 0; i < r.count(); ++i) {
         target.set(s(r.name(i)), s(r.text(i)));
         if (i < static_cast<int>(columns.size()) && columns[i].number) {
             fmt.set(s(r.name(i)), s(two_decimals(r.text(i))));
             num.set(s(r.name(i)), s(plain_number_text(r.text(i).toDouble())));
+            const bool not_zero = r.text(i).toDouble() != 0;
+            nz.set(s(r.name(i)), mus::data{not_zero ? mus::data::type::bool_true : mus::data::type::bool_false});
         }
     }
     target.set("fmt", fmt);
     target.set("num", num);
+    target.set("nz", nz);
 }
 
 QString quoted(const QString& column)
@@ -131,6 +135,9 @@ mus::data report_data(const QString& staging, const QString& heading, QString* t
         list.push_back(row);
     }
     if (!rows.empty()) {
+        mus::data last{mus::data::type::object};
+        set_row_values(last, rows.back(), columns);
+        root.set("last", last);
         const Row& first = rows.front();
         set_row_values(root, first, columns);
         if (first.has("doc_name"))

@@ -9,11 +9,14 @@
 // connection's copy of that table in insertion order and renders with:
 //   rows           every row; inside {{#rows}}...{{/rows}} each column by name
 //   <column>       every column of the first row, at top level
+//   last.<column>  every column of the last row (a closing balance)
 //   sum.<column>   the exact total of each number column over all rows
 //   fmt.<column>   a number column with two decimals ("0.50", "1234.00"), in
 //                  each row and at top level; sum_fmt.<column> the same for totals
 //   num.<column>   a number column in plain form ("12", "0.25", "27.2"), in
 //                  each row and at top level; sum_num.<column> for totals
+//   nz.<column>    true when a number column is not zero, so that a template
+//                  can leave zero cells blank: {{#nz.qty}}{{qty}}{{/nz.qty}}
 //   mcap           the heading value, when the screen passes a heading
 // Values are the text as stored: a DECIMAL(18,4) column reads "12.5000", an
 // INT column "12", text as written. {{x}} escapes HTML, {{{x}}} does not.

@@ -1,0 +1,160 @@
+#include "stock/Store_summary.h"
+
+#include "core/data/db.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/print/excel.h"
+#include "stock/fabric_stock_summary.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W>
+W* named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+const QString ALL_ITEMS = "< All Items > ";
+const QString ALL_CATEGORIES = "< All Category> ";
+
+// A quantity cell: the stock quantity format, empty when 0.
+GridColumn quantity(const QString& caption, int width, const QString& column)
+{
+    return {caption, width, column, CellFormat::Text, [column](const Row& r) {
+                const double value = r.number(column);
+                return value != 0 ? format_stock_quantity(value) : QString();
+            }};
+}
+
+// The grid: 21 columns; the hidden ones are kept for the layout the users know.
+const QList<GridColumn> COLUMNS = {
+    {"Sno", 500, {}, CellFormat::Serial},
+    {"Code", 0, "name"},
+    {"Group", 5200, {}, CellFormat::Text, [](const Row& r) { return " " + r.text("hname"); }},
+    {"Name", 4200, {}, CellFormat::Text, [](const Row& r) { return " " + r.text("description"); }},
+    {"", 0}, {"", 0}, {"", 0},
+    quantity("OP", 1500, "open"),
+    quantity("Pur.", 1400, "pur"),
+    quantity("Issue", 1500, "job_out"),
+    quantity("Receive", 1500, "job_in"),
+    quantity("", 1500, "dept_out"),
+    {"", 0}, {"", 0}, {"", 0},
+    quantity("Balance ", 1500, "balance"),
+    {"", GridColumn::KEEP_WIDTH},
+    {"", 0}, {"", 0}, {"", 0},
+    {"Id", 0},
+};
+
+} // namespace
+
+Store_summary::Store_summary() : Screen("Store_summary")
+{
+    setWindowTitle("Stock Summary Finished Goods");
+
+    Label1 = named(new QLabel("Stock Summary"), "Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet("QLabel { color: white; background-color: rgb(0, 64, 128); font-size: 16pt; "
+                          "padding: 4px; }");
+    Label2 = named(new QLabel("PRODUCT"), "Label2");
+    Combo1 = named(new ItemCombo, "Combo1");
+    Label3 = named(new QLabel("Category"), "Label3");
+    cmb_categ = named(new ItemCombo, "cmb_categ");
+    for (ItemCombo* c : {Combo1, cmb_categ})
+        size_combo_by_length(c, 30);
+    Label4 = named(new QLabel("As on Date"), "Label4");
+    gdate1 = named(new QLineEdit, "gdate1");
+    gdate2 = named(new QLineEdit, "gdate2");
+    for (QLineEdit* e : {gdate1, gdate2})
+        e->setFixedWidth(100);
+    Command1 = named(new QPushButton("&Show"), "Command1");
+    Command3 = named(new QPushButton("E&xit"), "Command3");
+
+    auto* top = new QGridLayout;
+    top->addWidget(Label2, 0, 0);
+    top->addWidget(Combo1, 1, 0);
+    top->addWidget(Label3, 0, 1);
+    top->addWidget(cmb_categ, 1, 1);
+    top->addWidget(Label4, 0, 2, 1, 2);
+    top->addWidget(gdate1, 1, 2);
+    top->addWidget(gdate2, 1, 3);
+    top->addWidget(Command1, 1, 4);
+    top->addWidget(Command3, 1, 5);
+    top->setColumnStretch(6, 1);
+
+    chg_frame = named(new QGroupBox("Stock Register"), "chg_frame");
+    chg_frame->setVisible(false);
+    g = named(new Grid, "g");
+    cmd_excel = named(new QPushButton("Export to Excel"), "cmd_excel");
+    auto* frame = new QVBoxLayout(chg_frame);
+    frame->addWidget(g, 1);
+    auto* frame_buttons = new QHBoxLayout;
+    frame_buttons->addWidget(cmd_excel);
+    frame_buttons->addStretch(1);
+    frame->addLayout(frame_buttons);
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(Label1);
+    main->addLayout(top);
+    main->addWidget(chg_frame, 1);
+
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_summary(); }));
+    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(cmd_excel, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+}
+
+bool Store_summary::load()
+{
+    fill_combo_from(Combo1, "SELECT id, name FROM " + table_name("fabric") +
+                                " WHERE CHAR_LENGTH(name) > 0 ORDER BY name",
+                    {}, "name", "id", ComboEntry{ALL_ITEMS});
+    fill_combo_from(cmb_categ, "SELECT id, TRIM(name) AS name FROM " + table_name("fabric_group") +
+                                   " WHERE CHAR_LENGTH(name) > 0 ORDER BY name",
+                    {}, "name", "id", ComboEntry{ALL_CATEGORIES});
+
+    // The summary covers every stored line; the dates only say which year it is looked at.
+    gdate1->setText("01/04/2017");
+    gdate2->setText(today_text());
+    return true;
+}
+
+void Store_summary::setup_summary_grid()
+{
+    g->clear_cells();
+    chg_frame->setVisible(true);
+}
+
+void Store_summary::show_summary()
+{
+    setup_summary_grid();
+    const QString item = Combo1->chosen_index() > 0 ? Combo1->current_text() : QString();
+    const QString group = cmb_categ->chosen_index() > 0 ? cmb_categ->current_text() : QString();
+    const Rows rows = fabric_stock_summary(item, group);
+
+    // The listed fabrics, then the totals row right under them, written even
+    // when nothing is listed.
+    fill_grid(g, COLUMNS, rows, {.empty_rows = 1});
+    const int totals_row = int(rows.size()) + 1;
+    for (int c = 0; c < COLUMNS.size(); ++c) {
+        const QString& source = COLUMNS[c].source;
+        if (!COLUMNS[c].text_of || source.isEmpty())
+            continue;
+        double total = 0;
+        for (const Row& r : rows)
+            total += r.number(source);
+        g->set_text(totals_row, c, format_stock_quantity(total));
+    }
+    g->setFocus();
+}

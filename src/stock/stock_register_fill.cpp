@@ -1,0 +1,158 @@
+#include "stock/stock_register_fill.h"
+
+#include "core/data/db.h"
+#include "core/kit/numbers.h"
+#include "core/print/staging.h"
+
+#include <QStringList>
+
+namespace {
+
+enum MovementType { Opening = 1, Inward = 2, Issue = 4 };
+
+// One source of a register: the lines of one document type, joined to their
+// header on tran_no (or read alone), each line giving one movement.
+struct Source {
+    QString lines;
+    QString header;     // empty: the lines are read without their header
+    MovementType type;
+};
+
+const std::vector<Source> FABRIC_SOURCES = {
+    {"grey_open_det", "grey_open_master", Opening},
+    {"grey_rec_det", "grey_rec_master", Inward},
+    {"dye_rec_det", "dye_rec_master", Inward},
+    {"grey_iss_det", "grey_iss_master", Issue},
+    {"dye_po_det", "dye_po_master", Issue},
+    {"print_po_det", "print_po_master", Issue},
+    {"cut_iss_det", "cut_iss_master", Issue},
+};
+
+const std::vector<Source> TRIM_SOURCES = {
+    {"trim_open_det", "", Opening},
+    {"trim_rec_det", "trim_rec_master", Inward},
+    {"trim_iss_det", "trim_iss_master", Issue},
+};
+
+// The line's qty goes into the column of its movement type; the others get 0.
+QString quantities(MovementType type)
+{
+    auto q = [type](MovementType t) { return type == t ? QString("b.qty") : QString("0"); };
+    return q(Opening) + " AS q_open, " + q(Inward) + " AS q_pur, " + q(Issue) + " AS q_issue";
+}
+
+// The movements of one source whose item matches the item text (one bound value).
+QString fabric_select(const Source& s, int order)
+{
+    return "SELECT a.tran_date AS d, CAST(b.tran_no AS CHAR) AS sno, a.party AS name, " +
+           quantities(s.type) + ", " + QString::number(s.type) + " AS kind, b.track_code, b.remark, " +
+           QString::number(order) + " AS src, b.id AS line_id FROM " + table_name(s.lines) + " b JOIN " +
+           table_name(s.header) + " a ON a.tran_no = b.tran_no WHERE UPPER(TRIM(b.item)) = UPPER(TRIM(?))";
+}
+
+QString trim_select(const Source& s, int order)
+{
+    if (s.header.isEmpty())
+        return "SELECT b.`date` AS d, '' AS sno, 'OPENING BALANCE' AS name, " + quantities(s.type) + ", " +
+               QString::number(s.type) + " AS kind, '' AS track_code, '' AS remark, " +
+               QString::number(order) + " AS src, b.id AS line_id FROM " + table_name(s.lines) +
+               " b WHERE UPPER(TRIM(b.item)) = UPPER(TRIM(?))";
+    return "SELECT a.tran_date AS d, CAST(b.tran_no AS CHAR) AS sno, CONCAT(a.party, b.track_code) AS name, " +
+           quantities(s.type) + ", " + QString::number(s.type) +
+           " AS kind, '' AS track_code, '' AS remark, " + QString::number(order) +
+           " AS src, b.id AS line_id FROM " + table_name(s.lines) + " b JOIN " + table_name(s.header) +
+           " a ON a.tran_no = b.tran_no WHERE UPPER(TRIM(b.item)) = UPPER(TRIM(?))";
+}
+
+// A dd/mm/yyyy text as yyyymmdd for sorting by day, month and year; NULL (so
+// first) for a text that is no such date. Plain text work, so an odd date can
+// never raise a conversion error inside an insert.
+QString day_key(const QString& column)
+{
+    return "CASE WHEN " + column + " REGEXP '^[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}$' THEN CONCAT(" +
+           "SUBSTRING_INDEX(" + column + ", '/', -1), " +
+           "LPAD(SUBSTRING_INDEX(SUBSTRING_INDEX(" + column + ", '/', 2), '/', -1), 2, '0'), " +
+           "LPAD(SUBSTRING_INDEX(" + column + ", '/', 1), 2, '0')) END";
+}
+
+// A movement is listed when one of its quantities is above 0.
+const QString LISTED = "(q_open > 0 OR q_pur > 0 OR q_issue > 0)";
+
+void fill_stock_table(const std::vector<Source>& sources, bool fabric, const QString& item)
+{
+    const QString table = ensure_private_staging("stock_register");
+    QStringList parts;
+    for (int k = 0; k < int(sources.size()); ++k)
+        parts << (fabric ? fabric_select(sources[k], k + 1) : trim_select(sources[k], k + 1));
+
+    // The balance counts what the register shows: the opening and issue
+    // quantities to three decimals, the inward quantity as it is.
+    const QString order = "day, kind, src, line_id";
+    const QString insert =
+        "INSERT INTO " + table +
+        " (`date`, sno, name, `open`, pur, dept_in, balance, `type`, track_code, remark, item) "
+        "SELECT d, sno, name, q_open, q_pur, q_issue, "
+        "SUM(CASE WHEN " + LISTED + " THEN ROUND(q_open, 3) + q_pur - ROUND(q_issue, 3) ELSE 0 END) "
+        "OVER (ORDER BY " + order + " ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW), "
+        "kind, track_code, remark, ? FROM (SELECT u.*, " + day_key("u.d") + " AS day FROM (" +
+        parts.join(" UNION ALL ") + ") u) v ORDER BY " + order;
+
+    QVariantList values{item};  // the item column comes first in the text, then one key per source
+    for (std::size_t k = 0; k < sources.size(); ++k)
+        values << item;
+
+    Transaction t;
+    db_exec("DELETE FROM " + table);
+    db_exec(insert, values);
+    t.commit();
+}
+
+} // namespace
+
+void fill_fabric_stock_table(const QString& item)
+{
+    fill_stock_table(FABRIC_SOURCES, true, item);
+}
+
+void fill_trim_stock_table(const QString& item)
+{
+    fill_stock_table(TRIM_SOURCES, false, item);
+}
+
+StockRegisterView read_stock_register()
+{
+    const QString table = ensure_private_staging("stock_register");
+    const Rows rows = db_select(
+        "SELECT `date`, sno, name, `open`, pur, dept_in, balance, track_code, remark FROM " + table +
+        " WHERE id > 0 AND (`open` > 0 OR pur > 0 OR dept_in > 0 OR dept_out > 0 OR job_in > 0 OR job_out > 0)"
+        " ORDER BY " + day_key("`date`") + ", `type`, id");
+
+    StockRegisterView view;
+    double opening = 0, inward = 0, issue = 0;
+    QString balance = format_stock_quantity(0);
+    for (const Row& r : rows) {
+        StockRegisterLine line;
+        line.date = r.text("date");
+        line.sno = r.text("sno");
+        line.particular = r.text("name");
+        const double open = r.number("open"), pur = r.number("pur"), dept_in = r.number("dept_in");
+        if (open != 0)
+            line.opening = format_stock_quantity(open);
+        if (pur != 0)
+            line.inward = plain_number_text(pur);
+        if (dept_in != 0)
+            line.issue = format_stock_quantity(dept_in);
+        line.balance = balance = format_stock_quantity(r.number("balance"));
+        line.job_card = r.text("track_code");
+        line.remark = r.text("remark");
+        opening += open;
+        inward += pur;
+        issue += dept_in;
+        view.lines.push_back(line);
+    }
+    view.opening_total = format_stock_quantity(opening);
+    view.inward_total = format_stock_quantity(inward);
+    view.issue_total = format_stock_quantity(issue);
+    view.closing_balance = balance;
+    return view;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+// The stock register of one fabric or trim item: every opening, inward and
+// issue line of the item, read into this connection's own copy of
+// `stock_register` and listed with a running balance.
+//
+// Items are matched by name only, trimmed and without regard to case; the
+// item text is written unchanged into `item` of every row. A fill is one
+// INSERT ... SELECT over all sources, so the rows never pass through the
+// program; it inserts them in register order (date, undated first, then type
+// 1 opening, 2 inward, 4 issue, then source and line) and works out each
+// row's running balance in the same statement.
+
+// Fabric: opening stock, fabric and dyed cloth receipts, fabric issue
+// challans, dyeing and printing job orders and cutting issues.
+void fill_fabric_stock_table(const QString& item);
+// Trims: opening stock lines (without their header), accessories receipts and
+// accessories issue challans; the Particular is the party followed at once by
+// the job card.
+void fill_trim_stock_table(const QString& item);
+
+// One listed movement as the register shows it.
+struct StockRegisterLine {
+    QString date;
+    QString sno;
+    QString particular;
+    QString opening;   // stock quantity text, empty when 0
+    QString inward;    // plain number text, empty when 0
+    QString issue;     // stock quantity text, empty when 0
+    QString balance;   // running balance after the movement, stock quantity text
+    QString job_card;
+    QString remark;
+};
+
+struct StockRegisterView {
+    std::vector<StockRegisterLine> lines;
+    // The totals row: the three sums and the closing balance, stock quantity text.
+    QString opening_total;
+    QString inward_total;
+    QString issue_total;
+    QString closing_balance;
+};
+
+// The movements of this connection's stock_register whose quantity is above
+// 0, in register order, and the totals.
+StockRegisterView read_stock_register();

@@ -1,0 +1,152 @@
+#include "stock/stock_register_screen.h"
+
+#include "core/data/db.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/grid.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/print/report.h"
+#include "stock/stock_register_fill.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const QString StockRegisterScreen::ALL_ITEMS = "< All Items > ";
+
+namespace {
+
+template <class W>
+W* named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+// Columns 0 to 6 of both registers; the fabric register adds a spacer, the
+// job card and the remark.
+const QStringList CAPTIONS = {"Date", "Sno", "Particular", "Opening", "Inward", "Issue", "Balance "};
+const QList<int> WIDTHS = {1500, 1200, 4500, 1200, 1200, 1200, 1200};
+const QStringList FABRIC_CAPTIONS = {" ", "Job Card", "Remark"};
+const QList<int> FABRIC_WIDTHS = {200, 1200, 2200};
+constexpr int COLUMNS = 14;
+
+} // namespace
+
+StockRegisterScreen::StockRegisterScreen(const QString& name, Kind kind) : Screen(name), kind_(kind)
+{
+    const bool fabric = kind == Kind::Fabric;
+    setWindowTitle(fabric ? "Stock Register" : "Stock Register Trims");
+
+    Label1 = named(new QLabel("Stock Register"), "Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet("QLabel { color: white; background-color: rgb(0, 64, 128); font-size: 16pt; "
+                          "padding: 4px; }");
+    Label2 = named(new QLabel(fabric ? "PRODUCT" : "Accesories and Trim List"), "Label2");
+    Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
+    Combo1->setCompleter(nullptr);  // the typed text is passed on as typed
+    size_combo_by_length(Combo1, 40);
+    Date1 = named(new QLabel("Date Range"), "Date1");
+    tdate1 = named(new QLineEdit, "tdate1");
+    tdate2 = named(new QLineEdit, "tdate2");
+    for (QWidget* w : std::initializer_list<QWidget*>{Date1, tdate1, tdate2})
+        w->setVisible(false);
+    Command1 = named(new QPushButton("&Show"), "Command1");
+    Command3 = named(new QPushButton("E&xit"), "Command3");
+
+    chg_frame = named(new QGroupBox("Stock Register"), "chg_frame");
+    chg_frame->setVisible(false);
+    g = named(new Grid, "g");
+    g->setMinimumWidth(fabric ? 1080 : 860);
+    auto* frame_layout = new QVBoxLayout(chg_frame);
+    frame_layout->addWidget(g, 1);
+    frame_buttons = new QHBoxLayout;
+    frame_buttons->addStretch(1);
+    frame_layout->addLayout(frame_buttons);
+
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(Label2);
+    choice->addWidget(Combo1);
+    choice->addStretch(1);
+    buttons = new QHBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command3);
+    buttons->addStretch(1);
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(Label1);
+    main->addLayout(choice);
+    main->addLayout(buttons);
+    for (QWidget* w : std::initializer_list<QWidget*>{Date1, tdate1, tdate2})
+        main->addWidget(w);
+    auto* body = new QHBoxLayout;
+    body->addWidget(chg_frame, 0);
+    body->addStretch(1);
+    main->addLayout(body, 1);
+
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_register(); }));
+    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
+}
+
+bool StockRegisterScreen::load()
+{
+    const QString items = table_name(kind_ == Kind::Fabric ? "fabric" : "trim");
+    fill_combo_from(Combo1, "SELECT id, name FROM `" + items + "` WHERE CHAR_LENGTH(name) > 0 ORDER BY name", {},
+                    "name", "id", ComboEntry{ALL_ITEMS});
+    tdate1->setText("01/04/2017");
+    tdate2->setText(today_text());
+    return true;
+}
+
+// An empty register grid: captions and widths, nothing else.
+void StockRegisterScreen::prepare_grid()
+{
+    QStringList captions = CAPTIONS;
+    const bool fabric = kind_ == Kind::Fabric;
+    if (fabric)
+        captions << FABRIC_CAPTIONS;
+    while (captions.size() < COLUMNS)
+        captions << QString();
+    g->clear_cells();
+    g->set_data_rows(0);
+    g->set_captions(captions);
+    QList<int> widths = WIDTHS;
+    if (fabric)
+        widths << FABRIC_WIDTHS;
+    for (int c = 0; c < widths.size(); ++c)
+        g->set_width_twips(c, widths[c]);
+    chg_frame->setVisible(true);
+}
+
+void StockRegisterScreen::show_register()
+{
+    prepare_grid();
+    const QString item = Combo1->current_text();
+    const bool fabric = kind_ == Kind::Fabric;
+    if (fabric)
+        fill_fabric_stock_table(item);
+    else
+        fill_trim_stock_table(item);
+    const StockRegisterView v = read_stock_register();
+
+    // The movements, then the totals row right under the last one.
+    QList<QStringList> rows;
+    for (const StockRegisterLine& l : v.lines) {
+        QStringList cells = {l.date, l.sno, l.particular, l.opening, l.inward, l.issue, l.balance};
+        if (fabric)
+            cells << QString() << l.job_card << l.remark;
+        rows << cells;
+    }
+    rows << QStringList{{}, {}, {}, v.opening_total, v.inward_total, v.issue_total, v.closing_balance};
+    g->set_data(rows);
+    g->setFocus();
+}
+
+QString StockRegisterScreen::print_heading() const
+{
+    return report_heading_from_to(tdate1->text(), tdate2->text());
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "core/app/screen.h"
+
+class Grid;
+class ItemCombo;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The stock register of one item: the item list, Show and Exit, and the
+// register grid in its frame (hidden until the first Show). The fabric and
+// trims screens (stock_register_fabric, stock_register_trim) are this screen
+// with their own item table, captions, fill and grid columns.
+class StockRegisterScreen : public Screen {
+    Q_OBJECT
+public:
+    enum class Kind { Fabric, Trims };
+
+    bool load() override;
+
+    QLabel* Label1;      // title band
+    QLabel* Label2;      // item caption
+    ItemCombo* Combo1;   // the item list; takes typed text too
+    QLabel* Date1;       // never shown
+    QLineEdit* tdate1;   // start of the print heading's period; never shown
+    QLineEdit* tdate2;   // end of that period: the day the screen was loaded; never shown
+    QPushButton* Command1;  // "&Show"
+    QPushButton* Command3;  // "E&xit"
+    QGroupBox* chg_frame;
+    Grid* g;
+
+    // The first entry of the item list, which matches no item.
+    static const QString ALL_ITEMS;
+
+protected:
+    StockRegisterScreen(const QString& name, Kind kind);
+
+    // Refills stock_register for the text of the item box and lists it.
+    void show_register();
+    // The heading formula of the print: mcap = 'From <tdate1> to <tdate2>'.
+    QString print_heading() const;
+
+    // The row of buttons under the item box, for a screen to add its own.
+    QHBoxLayout* buttons;
+    // The frame's layout under the grid, for a screen to add its own.
+    QHBoxLayout* frame_buttons;
+
+private:
+    void prepare_grid();
+    Kind kind_;
+};

@@ -1,0 +1,39 @@
+#include "stock/stock_register_trim.h"
+
+#include "core/kit/grid.h"
+#include "core/kit/guarded.h"
+#include "core/print/report.h"
+#include "core/print/staging.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+const QString stock_register_trim::TEMPLATE = "c:\\tobrin\\stock_regi.rpt";
+
+stock_register_trim::stock_register_trim() : StockRegisterScreen("stock_register_trim", Kind::Trims)
+{
+    Command4 = new QPushButton("&Print All");
+    Command4->setObjectName("Command4");
+    buttons->insertWidget(1, Command4);
+    Command5 = new QPushButton("&Print");
+    Command5->setObjectName("Command5");
+    frame_buttons->addWidget(Command5);
+
+    add_staging_table("stock_register");  // the table the register template reads
+
+    connect(Command4, &QPushButton::clicked, this, guarded([this] { print_all(); }));
+    connect(Command5, &QPushButton::clicked, this, guarded([this] { print(); }));
+}
+
+void stock_register_trim::print_all()
+{
+    show_trim_stock_register();
+    g->clear_cells();  // the grid keeps its rows and columns, every cell blank
+    run_report(TEMPLATE, print_heading());
+}
+
+// Prints this workstation's last fill, whatever the item box shows now.
+void stock_register_trim::print()
+{
+    run_report(TEMPLATE, print_heading());
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "stock/stock_register_screen.h"
+
+// "Stock Register Trims": the register of one trim, and its print through
+// the template c:\tobrin\stock_regi.rpt, which reads stock_register.
+class stock_register_trim : public StockRegisterScreen {
+    Q_OBJECT
+public:
+    stock_register_trim();
+
+    QPushButton* Command4;  // "&Print All": refill, list, blank the grid, print
+    QPushButton* Command5;  // "&Print" (in the register frame): print what stock_register holds
+
+    static const QString TEMPLATE;
+
+    // Refills stock_register with the trim in the item box and lists it.
+    void show_trim_stock_register() { show_register(); }
+
+private:
+    void print_all();
+    void print();
+};

@@ -1,0 +1,133 @@
+#pragma once
+// Documents of the order, receipt, opening stock and material issue tables,
+// inserted the way their screens store them, for the stock registers and the
+// stock summary to read.
+
+#include "core/data/db.h"
+#include "support/harness.h"
+
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <vector>
+
+namespace stock_test {
+
+struct Line {
+    QString item;
+    QString qty;
+    QString track_code = {};
+    QString remark = {};
+    // The quantity a register must not take: net_qty (the quantity received)
+    // of a receipt line, tot_qty (the quantity ordered or issued) of an order
+    // or challan line; unused elsewhere.
+    QString other_qty = "999";
+};
+
+inline bool is_receipt(const QString& stem)
+{
+    return stem.endsWith("_rec");
+}
+
+inline bool is_order(const QString& stem)
+{
+    return stem.endsWith("_po") || stem == "grey_iss" || stem == "trim_iss";
+}
+
+// The lines of document `tran_no` of `stem` ("grey_rec", ...), without a header.
+inline void insert_lines(const QString& stem, int tran_no, const std::vector<Line>& lines)
+{
+    for (const Line& l : lines) {
+        QString columns = "tran_no, sku, track_code, item, qty";
+        QVariantList values{tran_no, l.track_code, l.track_code, l.item, l.qty};
+        if (is_receipt(stem)) {
+            columns += ", net_qty";
+            values << l.other_qty;
+        } else if (is_order(stem)) {
+            columns += ", tot_qty";
+            values << l.other_qty;
+        }
+        columns += ", remark";
+        values << l.remark;
+        db_insert("INSERT INTO " + table_name(stem + "_det") + " (" + columns + ") VALUES (" +
+                      placeholders(int(values.size())) + ")",
+                  values);
+    }
+}
+
+// A header and its lines.
+inline void insert_document(const QString& stem, int tran_no, const QString& date, const QString& party,
+                            const std::vector<Line>& lines)
+{
+    db_insert("INSERT INTO " + table_name(stem + "_master") + " (tran_no, tran_date, party) VALUES (?, ?, ?)",
+              {tran_no, date, party});
+    insert_lines(stem, tran_no, lines);
+}
+
+inline void insert_fabric(const QString& name, const QString& group = {}, int ocp = 0)
+{
+    db_insert("INSERT INTO fabric (name, categ, ocp) VALUES (?, ?, ?)", {name, group, ocp});
+}
+
+inline void insert_trim(const QString& name)
+{
+    db_insert("INSERT INTO `trim` (name) VALUES (?)", {name});
+}
+
+inline void insert_fabric_group(const QString& name)
+{
+    db_insert("INSERT INTO fabric_group (name) VALUES (?)", {name});
+}
+
+// The rows of this connection's stock_register, in id order, as
+// "date|sno|name|open|pur|dept_in|type|track_code|remark|item".
+inline QStringList register_rows()
+{
+    QStringList out;
+    for (const Row& r : db_select("SELECT `date`, sno, name, `open`, pur, dept_in, `type`, track_code, remark, "
+                                  "item FROM stock_register ORDER BY id")) {
+        QStringList cells;
+        for (int c = 0; c < r.count(); ++c)
+            cells << r.text(c);
+        out << cells.join('|');
+    }
+    return out;
+}
+
+// Chooses an entry of a combo from its drop-down list, as a user does.
+inline void choose(QComboBox* combo, const QString& text)
+{
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
+    focus_on(combo);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    list->setCurrentIndex(list->model()->index(index, 0));
+    press_key(list, Qt::Key_Return);
+    ASSERT_EQ(combo->currentIndex(), index);
+}
+
+// Types over the text of an editable combo.
+inline void type_into(QComboBox* combo, const QString& text)
+{
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(combo->isEditable());
+    focus_on(combo->lineEdit());
+    retype(combo->lineEdit(), text);
+}
+
+// One row of a grid, columns `from`..`to`.
+inline QStringList grid_row(const Grid* g, int row, int from, int to)
+{
+    QStringList cells;
+    for (int c = from; c <= to; ++c)
+        cells << g->text(row, c);
+    return cells;
+}
+
+}  // namespace stock_test

@@ -1,0 +1,206 @@
+// The stock register fill (this connection's stock_register rebuilt for one
+// item from the document lines) and the register read back from it with the
+// running balance and totals.
+
+#include "stock_fixture.h"
+#include "stock/stock_register_fill.h"
+
+#include <QSqlQuery>
+
+using namespace stock_test;
+
+namespace {
+
+QStringList cells(const StockRegisterLine& l, bool fabric)
+{
+    QStringList c{l.date, l.sno, l.particular, l.opening, l.inward, l.issue, l.balance};
+    if (fabric)
+        c << l.job_card << l.remark;
+    return c;
+}
+
+QStringList totals(const StockRegisterView& v)
+{
+    return {v.opening_total, v.inward_total, v.issue_total, v.closing_balance};
+}
+
+// Cotton Twill moves through every fabric source on dates whose text order
+// differs from their calendar order; other items, other tables and a line
+// without its header must stay out.
+struct FabricMovements : ErpTest {
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        insert_document("grey_open", 1, "01/04/2017", "MAIN STORE",
+                        {{"Cotton Twill", "100", "JC1", "rack 4"}, {"Denim 12oz", "30", "JC1"}});
+        insert_document("grey_rec", 2, "05/04/2017", "RK MILLS",
+                        {{" cotton twill ", "50.25", "JC1", "roll 7", "55"}});
+        insert_document("dye_rec", 1, "10/04/2017", "BLUE DYERS", {{"COTTON TWILL", "12.5", "JC2"}});
+        insert_document("grey_iss", 3, "05/04/2017", "SAMPLE ROOM", {{"Cotton Twill", "20", "JC1"}});
+        insert_document("dye_po", 1, "01/05/2017", "BLUE DYERS", {{"Cotton Twill", "30", "JC2", "", "99"}});
+        insert_document("print_po", 1, "02/05/2017", "PRINT HOUSE", {{"Cotton Twill", "0", "BULK", "", "40"}});
+        insert_document("cut_iss", 5, "03/01/2018", "CUT MASTER", {{"Cotton Twill", "150.0004", "JC1"}});
+        // Not fabric register sources, or no header: no row.
+        insert_document("print_rec", 1, "03/05/2017", "PRINT HOUSE", {{"Cotton Twill", "7", "JC2"}});
+        insert_document("emb_iss", 1, "04/05/2017", "EMB WORKS", {{"Cotton Twill", "9", "JC2"}});
+        insert_document("trim_rec", 1, "04/05/2017", "A1 TRIMS", {{"Cotton Twill", "11", "JC2"}});
+        insert_lines("trim_open", 1, {{"Cotton Twill", "13"}});
+        insert_lines("grey_rec", 77, {{"Cotton Twill", "17", "JC1"}});
+    }
+};
+
+} // namespace
+
+TEST_F(FabricMovements, FillWritesOneRowPerLineInRegisterOrder)
+{
+    fill_fabric_stock_table(" cotton TWILL ");
+
+    EXPECT_EQ(register_rows(), (QStringList{
+        "01/04/2017|1|MAIN STORE|100.0000|0.0000|0.0000|1|JC1|rack 4| cotton TWILL ",
+        "05/04/2017|2|RK MILLS|0.0000|50.2500|0.0000|2|JC1|roll 7| cotton TWILL ",
+        "05/04/2017|3|SAMPLE ROOM|0.0000|0.0000|20.0000|4|JC1|| cotton TWILL ",
+        "10/04/2017|1|BLUE DYERS|0.0000|12.5000|0.0000|2|JC2|| cotton TWILL ",
+        "01/05/2017|1|BLUE DYERS|0.0000|0.0000|30.0000|4|JC2|| cotton TWILL ",
+        "02/05/2017|1|PRINT HOUSE|0.0000|0.0000|0.0000|4|BULK|| cotton TWILL ",
+        "03/01/2018|5|CUT MASTER|0.0000|0.0000|150.0004|4|JC1|| cotton TWILL ",
+    }));
+    EXPECT_EQ(count_rows("stock_register", "dept_out <> 0 OR job_in <> 0 OR job_out <> 0 OR id <= 0"), 0);
+    // The running balance of the printed register, the zero line carrying it on.
+    QStringList balances;
+    for (const Row& r : db_select("SELECT balance FROM stock_register ORDER BY id"))
+        balances << r.text(0);
+    EXPECT_EQ(balances, (QStringList{"100.0000", "150.2500", "130.2500", "142.7500", "112.7500", "112.7500",
+                                     "-37.2500"}));
+}
+
+TEST_F(FabricMovements, RegisterListsMovementsWithRunningBalanceAndTotals)
+{
+    fill_fabric_stock_table("Cotton Twill");
+    const StockRegisterView v = read_stock_register();
+
+    ASSERT_EQ(v.lines.size(), 6u) << "the zero line of the bulk job order is left out";
+    const QList<QStringList> expected = {
+        {"01/04/2017", "1", "MAIN STORE", "100.00", "", "", "100.00", "JC1", "rack 4"},
+        {"05/04/2017", "2", "RK MILLS", "", "50.25", "", "150.250", "JC1", "roll 7"},
+        {"05/04/2017", "3", "SAMPLE ROOM", "", "", "20.00", "130.250", "JC1", ""},
+        {"10/04/2017", "1", "BLUE DYERS", "", "12.5", "", "142.750", "JC2", ""},
+        {"01/05/2017", "1", "BLUE DYERS", "", "", "30.00", "112.750", "JC2", ""},
+        {"03/01/2018", "5", "CUT MASTER", "", "", "150.00", "-37.250", "JC1", ""},
+    };
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(cells(v.lines[k], true), expected[k]) << "line " << k + 1;
+    EXPECT_EQ(totals(v), (QStringList{"100.00", "62.750", "200.00", "-37.250"}));
+}
+
+TEST_F(FabricMovements, AnotherItemReplacesTheRowsAndAllItemsMatchesNothing)
+{
+    fill_fabric_stock_table("Cotton Twill");
+    fill_fabric_stock_table("Cotton Twill");
+    EXPECT_EQ(count_rows("stock_register"), 7) << "a second fill of the same item leaves the same rows";
+
+    fill_fabric_stock_table("denim 12OZ");
+    EXPECT_EQ(register_rows(), QStringList{"01/04/2017|1|MAIN STORE|30.0000|0.0000|0.0000|1|JC1||denim 12OZ"});
+
+    fill_fabric_stock_table("< All Items > ");
+    EXPECT_EQ(count_rows("stock_register"), 0);
+    const StockRegisterView v = read_stock_register();
+    EXPECT_TRUE(v.lines.empty());
+    EXPECT_EQ(totals(v), (QStringList{".00", ".00", ".00", ".00"}));
+}
+
+TEST_F(FabricMovements, TwoWorkstationsFillAtOnceAndEachSeesItsOwn)
+{
+    fill_fabric_stock_table("Cotton Twill");
+
+    QStringList theirs;
+    StockRegisterView their_view;
+    {
+        QSqlDatabase other = open_workstation("stock_other");
+        const QSqlDatabase ours = g_connection;
+        g_connection = other;
+        fill_fabric_stock_table("Denim 12oz");
+        theirs = register_rows();
+        their_view = read_stock_register();
+        g_connection = ours;
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("stock_other");
+
+    EXPECT_EQ(theirs, QStringList{"01/04/2017|1|MAIN STORE|30.0000|0.0000|0.0000|1|JC1||Denim 12oz"});
+    ASSERT_EQ(their_view.lines.size(), 1u);
+    EXPECT_EQ(their_view.closing_balance, "30.00");
+
+    EXPECT_EQ(count_rows("stock_register"), 7) << "the other fill removed none of ours";
+    EXPECT_EQ(read_stock_register().closing_balance, "-37.250");
+
+    // The shared table itself holds nobody's rows.
+    int shared = -1;
+    {
+        QSqlDatabase third = open_workstation("stock_third");
+        QSqlQuery q(third);
+        if (q.exec("SELECT COUNT(*) FROM stock_register") && q.next())
+            shared = q.value(0).toInt();
+        third.close();
+    }
+    QSqlDatabase::removeDatabase("stock_third");
+    EXPECT_EQ(shared, 0);
+}
+
+class StockRegisterFill : public ErpTest {};
+
+TEST_F(StockRegisterFill, TrimsTakeOpeningLinesAloneAndRunPartyAndJobCardTogether)
+{
+    insert_lines("trim_open", 3, {{"Button 4 Hole", "500", "J7", "shelf 2"}});
+    insert_document("trim_rec", 4, "12/06/2017", "A1 TRIMS", {{"button 4 hole ", "250", "J7", "box 3", "260"}});
+    insert_document("trim_iss", 2, "15/06/2017", "EMBROIDERY UNIT", {{"Button 4 Hole", "600", "J7", "", "650"}});
+    insert_document("trim_open", 9, "01/04/2017", "MAIN STORE", {{"Zip 7in", "40"}});
+    insert_lines("trim_rec", 30, {{"Button 4 Hole", "70", "J7"}});  // no header
+    insert_document("cut_iss", 1, "13/06/2017", "CUT MASTER", {{"Button 4 Hole", "5", "J7"}});
+
+    fill_trim_stock_table("Button 4 Hole");
+    EXPECT_EQ(register_rows(), (QStringList{
+        "||OPENING BALANCE|500.0000|0.0000|0.0000|1|||Button 4 Hole",
+        "12/06/2017|4|A1 TRIMSJ7|0.0000|250.0000|0.0000|2|||Button 4 Hole",
+        "15/06/2017|2|EMBROIDERY UNITJ7|0.0000|0.0000|600.0000|4|||Button 4 Hole",
+    }));
+
+    const StockRegisterView v = read_stock_register();
+    ASSERT_EQ(v.lines.size(), 3u);
+    EXPECT_EQ(cells(v.lines[0], false), (QStringList{"", "", "OPENING BALANCE", "500.00", "", "", "500.00"}));
+    EXPECT_EQ(cells(v.lines[1], false), (QStringList{"12/06/2017", "4", "A1 TRIMSJ7", "", "250", "", "750.00"}));
+    EXPECT_EQ(cells(v.lines[2], false),
+              (QStringList{"15/06/2017", "2", "EMBROIDERY UNITJ7", "", "", "600.00", "150.00"}));
+    EXPECT_EQ(totals(v), (QStringList{"500.00", "250.00", "600.00", "150.00"}));
+}
+
+TEST_F(StockRegisterFill, SameDayListsOpeningThenInwardThenIssueAndSkipsNonPositiveLines)
+{
+    // Inserted issue first; the day's opening and receipt still come first.
+    insert_document("cut_iss", 1, "07/07/2017", "CUT MASTER", {{"Poplin", "4"}});
+    insert_document("grey_rec", 1, "07/07/2017", "RK MILLS", {{"Poplin", "-5"}, {"Poplin", "3"}});
+    insert_document("grey_open", 1, "07/07/2017", "MAIN STORE", {{"Poplin", "2"}});
+
+    fill_fabric_stock_table("Poplin");
+    const StockRegisterView v = read_stock_register();
+    ASSERT_EQ(v.lines.size(), 3u) << "the negative receipt line is not listed";
+    EXPECT_EQ(cells(v.lines[0], false), (QStringList{"07/07/2017", "1", "MAIN STORE", "2.00", "", "", "2.00"}));
+    EXPECT_EQ(cells(v.lines[1], false), (QStringList{"07/07/2017", "1", "RK MILLS", "", "3", "", "5.00"}));
+    EXPECT_EQ(cells(v.lines[2], false), (QStringList{"07/07/2017", "1", "CUT MASTER", "", "", "4.00", "1.00"}));
+    EXPECT_EQ(totals(v), (QStringList{"2.00", "3.00", "4.00", "1.00"}));
+}
+
+TEST_F(StockRegisterFill, BalanceCountsOpeningAndIssueAsShownToThreeDecimals)
+{
+    insert_document("grey_open", 1, "01/04/2017", "MAIN STORE", {{"Voile", "0.0005"}, {"Voile", "0.0005"}});
+    insert_document("grey_rec", 1, "02/04/2017", "RK MILLS", {{"Voile", "0.0004"}});
+
+    fill_fabric_stock_table("Voile");
+    const StockRegisterView v = read_stock_register();
+    ASSERT_EQ(v.lines.size(), 3u);
+    EXPECT_EQ(v.lines[0].opening, ".001");
+    EXPECT_EQ(v.lines[0].balance, ".001");
+    EXPECT_EQ(v.lines[1].balance, ".002") << "each opening counts as its shown .001";
+    EXPECT_EQ(v.lines[2].inward, "0.0004") << "the inward cell shows the quantity as it is";
+    EXPECT_EQ(v.lines[2].balance, ".002");
+    EXPECT_EQ(v.opening_total, ".001") << "the totals add the quantities themselves";
+}

@@ -1,0 +1,269 @@
+// The fabric and trims stock register screens, opened through the Inventory
+// Reports menu: the item lists, Show, and the trims register's prints read
+// back from the rendered report.
+
+#include "stock_fixture.h"
+#include "core/app/screen_host.h"
+#include "core/kit/numbers.h"
+#include "core/print/report.h"
+#include "stock/stock_register_fabric.h"
+#include "stock/stock_register_trim.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+using namespace stock_test;
+
+namespace {
+
+QString read_file(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "Cannot read " << path.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(f.readAll());
+}
+
+QStringList combo_entries(const QComboBox* c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// Movements of two fabrics and two trims; master rows listed out of name order.
+class StockRegisterScreens : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        ASSERT_TRUE(out.isValid());
+        set_report_output_folder(out.path());
+        insert_fabric("Denim 12oz");
+        insert_fabric("Cotton Twill");
+        insert_fabric("");
+        insert_trim("Zip 7in");
+        insert_trim("Button 4 Hole");
+        insert_trim("");
+
+        insert_document("grey_open", 1, "01/04/2017", "MAIN STORE", {{"Cotton Twill", "100", "JC1", "rack 4"}});
+        insert_document("grey_rec", 2, "05/04/2017", "RK MILLS", {{"Cotton Twill", "12.5", "JC1", "roll 7", "14"}});
+        insert_document("cut_iss", 1, "06/04/2017", "CUT MASTER", {{"Cotton Twill", "112.75", "JC2"}});
+        insert_document("grey_open", 2, "01/04/2017", "MAIN STORE", {{"Denim 12oz", "7", "JC3", "bin 1"}});
+
+        insert_lines("trim_open", 1, {{"Button 4 Hole", "500"}});
+        insert_document("trim_rec", 4, "12/06/2017", "A1 TRIMS", {{"Button 4 Hole", "250", "J7"}});
+        insert_document("trim_iss", 2, "15/06/2017", "EMBROIDERY UNIT", {{"Button 4 Hole", "600", "J7"}});
+        insert_document("trim_rec", 5, "20/06/2017", "ZIPCO", {{"Zip 7in", "40", "J9"}});
+    }
+    void TearDown() override
+    {
+        set_report_output_folder({});
+        ErpTest::TearDown();
+    }
+
+    template <class S>
+    S* open_register(const QString& menu, const QString& screen)
+    {
+        run_menu(menu);
+        S* s = screen_as<S>(screen);
+        EXPECT_NE(s, nullptr) << screen.toStdString() << " is not open";
+        return s;
+    }
+
+    // The rendered trims register as plain text, one line per paragraph or table cell row.
+    QString printed()
+    {
+        QTextDocument doc;
+        doc.setHtml(read_file(QDir(out.path()).filePath("stock_regi.html")));
+        return doc.toPlainText();
+    }
+
+    QTemporaryDir out;
+};
+
+} // namespace
+
+TEST_F(StockRegisterScreens, FabricScreenOpensWithItsItemListAndNoGrid)
+{
+    auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Stock Register");
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->Label1->text(), "Stock Register");
+    EXPECT_EQ(s->Label2->text(), "PRODUCT");
+    EXPECT_EQ(combo_entries(s->Combo1), (QStringList{"< All Items > ", "Cotton Twill", "Denim 12oz"}));
+    EXPECT_EQ(s->Combo1->currentText(), "< All Items > ");
+    EXPECT_TRUE(s->Combo1->isEditable());
+    EXPECT_EQ(s->Command1->text(), "&Show");
+    EXPECT_EQ(s->Command3->text(), "E&xit");
+    EXPECT_FALSE(s->chg_frame->isVisible());
+    EXPECT_EQ(s->tdate1->text(), "01/04/2017");
+    EXPECT_EQ(s->tdate2->text(), today_text());
+    EXPECT_FALSE(s->tdate1->isVisible());
+    EXPECT_FALSE(s->tdate2->isVisible());
+    EXPECT_FALSE(s->Date1->isVisible());
+    EXPECT_EQ(s->findChild<QPushButton*>("Command4"), nullptr) << "the fabric register offers no print";
+    EXPECT_EQ(s->findChild<QPushButton*>("Command5"), nullptr);
+}
+
+TEST_F(StockRegisterScreens, FabricShowListsTheRegisterWithJobCardsAndTotals)
+{
+    auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Cotton Twill");
+    click(s->Command1);
+
+    Grid* g = s->g;
+    EXPECT_TRUE(s->chg_frame->isVisible());
+    EXPECT_EQ(s->chg_frame->title(), "Stock Register");
+    ASSERT_EQ(g->columnCount(), 14);
+    ASSERT_EQ(g->rowCount(), 1 + 3 + 1);
+    EXPECT_EQ(grid_row(g, 0, 0, 13), (QStringList{"Date", "Sno", "Particular", "Opening", "Inward", "Issue",
+                                                  "Balance ", " ", "Job Card", "Remark", "", "", "", ""}));
+    const QList<int> widths = {1500, 1200, 4500, 1200, 1200, 1200, 1200, 200, 1200, 2200};
+    for (int c = 0; c < widths.size(); ++c)
+        EXPECT_NEAR(g->width_twips(c), widths[c], Grid::TWIPS_PER_PIXEL) << "column " << c;
+    EXPECT_EQ(grid_row(g, 1, 0, 9), (QStringList{"01/04/2017", "1", "MAIN STORE", "100.00", "", "", "100.00", "",
+                                                 "JC1", "rack 4"}));
+    EXPECT_EQ(grid_row(g, 2, 0, 9), (QStringList{"05/04/2017", "2", "RK MILLS", "", "12.5", "", "112.500", "",
+                                                 "JC1", "roll 7"}));
+    EXPECT_EQ(grid_row(g, 3, 0, 9), (QStringList{"06/04/2017", "1", "CUT MASTER", "", "", "112.750", "-.250", "",
+                                                 "JC2", ""}));
+    EXPECT_EQ(grid_row(g, 4, 0, 13), (QStringList{"", "", "", "100.00", "12.500", "112.750", "-.250", "", "", "",
+                                                  "", "", "", ""}));
+    EXPECT_EQ(QApplication::focusWidget(), g);
+}
+
+TEST_F(StockRegisterScreens, TypedNameInOtherCaseShowsThatItemAndNothingOfTheLastRegisterStays)
+{
+    auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Cotton Twill");
+    click(s->Command1);
+    ASSERT_EQ(s->g->rowCount(), 5);
+
+    type_into(s->Combo1, "  DENIM 12OZ ");
+    click(s->Command1);
+    Grid* g = s->g;
+    ASSERT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(grid_row(g, 1, 0, 9),
+              (QStringList{"01/04/2017", "2", "MAIN STORE", "7.00", "", "", "7.00", "", "JC3", "bin 1"}));
+    EXPECT_EQ(grid_row(g, 2, 0, 9), (QStringList{"", "", "", "7.00", ".00", ".00", "7.00", "", "", ""}));
+    EXPECT_EQ(first_text("SELECT DISTINCT item FROM stock_register"), "  DENIM 12OZ ");
+    EXPECT_EQ(combo_entries(s->Combo1).size(), 3) << "a typed name is not added to the list";
+
+    // "< All Items > " lists no movement: the captions and the totals row.
+    choose(s->Combo1, "< All Items > ");
+    click(s->Command1);
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(grid_row(g, 1, 0, 9), (QStringList{"", "", "", ".00", ".00", ".00", ".00", "", "", ""}));
+}
+
+TEST_F(StockRegisterScreens, EnterAndDoubleClickOnTheGridChangeNothingAndExitCloses)
+{
+    auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Cotton Twill");
+    click(s->Command1);
+    s->g->select_row(2);
+    press_key(s->g, Qt::Key_Return);
+    emit s->g->double_clicked_row(2);
+    EXPECT_EQ(s->g->rowCount(), 5);
+    EXPECT_EQ(s->g->text(2, 2), "RK MILLS");
+    EXPECT_EQ(count_rows("stock_register"), 3);
+
+    click(s->Command3);
+    QApplication::processEvents();
+    EXPECT_EQ(find_screen("stock_register_fabric"), nullptr);
+}
+
+TEST_F(StockRegisterScreens, TrimsScreenListsTrimsAndOffersPrintAll)
+{
+    auto* s = open_register<stock_register_trim>("mnustcoktrims", "stock_register_trim");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Stock Register Trims");
+    EXPECT_EQ(s->Label2->text(), "Accesories and Trim List");
+    EXPECT_EQ(combo_entries(s->Combo1), (QStringList{"< All Items > ", "Button 4 Hole", "Zip 7in"}));
+    EXPECT_EQ(s->Command4->text(), "&Print All");
+    EXPECT_TRUE(s->Command4->isVisible());
+    EXPECT_EQ(s->Command5->text(), "&Print");
+    EXPECT_FALSE(s->Command5->isVisible()) << "Print sits in the hidden register frame";
+
+    choose(s->Combo1, "Button 4 Hole");
+    click(s->Command1);
+    EXPECT_TRUE(s->Command5->isVisible());
+    Grid* g = s->g;
+    ASSERT_EQ(g->rowCount(), 5);
+    EXPECT_EQ(grid_row(g, 0, 0, 13), (QStringList{"Date", "Sno", "Particular", "Opening", "Inward", "Issue",
+                                                  "Balance ", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(grid_row(g, 1, 0, 6), (QStringList{"", "", "OPENING BALANCE", "500.00", "", "", "500.00"}));
+    EXPECT_EQ(grid_row(g, 2, 0, 6), (QStringList{"12/06/2017", "4", "A1 TRIMSJ7", "", "250", "", "750.00"}));
+    EXPECT_EQ(grid_row(g, 3, 0, 6),
+              (QStringList{"15/06/2017", "2", "EMBROIDERY UNITJ7", "", "", "600.00", "150.00"}));
+    EXPECT_EQ(grid_row(g, 4, 0, 13), (QStringList{"", "", "", "500.00", "250.00", "600.00", "150.00", "", "", "",
+                                                  "", "", "", ""}));
+}
+
+TEST_F(StockRegisterScreens, PrintAllBlanksTheGridAndPrintsTheRegisterUnderThePeriodHeading)
+{
+    auto* s = open_register<stock_register_trim>("mnustcoktrims", "stock_register_trim");
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Button 4 Hole");
+    click(s->Command4);
+
+    Grid* g = s->g;
+    EXPECT_TRUE(s->chg_frame->isVisible());
+    ASSERT_EQ(g->rowCount(), 5) << "the grid keeps its rows";
+    for (int r = 0; r < g->rowCount(); ++r)
+        EXPECT_EQ(grid_row(g, r, 0, 13), QStringList(14, "")) << "row " << r;
+
+    const QString text = printed();
+    EXPECT_TRUE(text.contains("From 01/04/2017 to " + today_text())) << text.toStdString();
+    EXPECT_TRUE(text.contains("Item: Button 4 Hole")) << text.toStdString();
+    const QStringList lines = text.split('\n');
+    const int opening = lines.indexOf("OPENING BALANCE");
+    const int receipt = lines.indexOf("A1 TRIMSJ7");
+    const int issue = lines.indexOf("EMBROIDERY UNITJ7");
+    ASSERT_GE(opening, 0) << text.toStdString();
+    EXPECT_GT(receipt, opening) << "movements in register order";
+    EXPECT_GT(issue, receipt);
+    // Each line ends with its running balance; the totals with the closing balance.
+    EXPECT_EQ(lines.mid(opening, 6), (QStringList{"OPENING BALANCE", "", "500.0000", "", "", "500.0000"}))
+        << text.toStdString();
+    EXPECT_EQ(lines.mid(receipt, 6), (QStringList{"A1 TRIMSJ7", "", "", "250.0000", "", "750.0000"}));
+    EXPECT_EQ(lines.mid(issue, 6), (QStringList{"EMBROIDERY UNITJ7", "", "", "", "600.0000", "150.0000"}));
+    const int total = lines.indexOf("Total");
+    ASSERT_GT(total, issue);
+    EXPECT_EQ(lines.mid(total, 5), (QStringList{"Total", "500.0000", "250.0000", "600.0000", "150.0000"}));
+
+    click(s->Command1);
+    EXPECT_EQ(g->text(1, 2), "OPENING BALANCE") << "a following Show fills the grid again";
+}
+
+TEST_F(StockRegisterScreens, PrintPrintsTheLastShownRegisterWhateverIsChosenNow)
+{
+    auto* s = open_register<stock_register_trim>("mnustcoktrims", "stock_register_trim");
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Zip 7in");
+    click(s->Command1);
+    choose(s->Combo1, "Button 4 Hole");
+    click(s->Command5);
+
+    const QString text = printed();
+    EXPECT_TRUE(text.contains("Item: Zip 7in")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ZIPCOJ9")) << text.toStdString();
+    EXPECT_FALSE(text.contains("OPENING BALANCE"));
+    EXPECT_TRUE(text.contains("From 01/04/2017 to " + today_text()));
+    EXPECT_EQ(s->g->text(1, 2), "ZIPCOJ9") << "Print leaves the grid as it is";
+}

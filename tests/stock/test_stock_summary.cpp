@@ -1,0 +1,253 @@
+// The fabric stock summary and its screen Store_summary, opened through the
+// Inventory Reports menu.
+
+#include "stock_fixture.h"
+#include "core/app/globals.h"
+#include "core/app/screen_host.h"
+#include "core/kit/numbers.h"
+#include "core/print/excel.h"
+#include "stock/Store_summary.h"
+#include "stock/fabric_stock_summary.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace stock_test;
+
+namespace {
+
+QStringList combo_entries(const QComboBox* c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// "name|hname|open|pur|job_out|balance" of each summary row.
+QStringList summary_rows(const Rows& rows)
+{
+    QStringList out;
+    for (const Row& r : rows)
+        out << QStringList{r.text("name"), r.text("hname"), plain_number_text(r.number("open")),
+                           plain_number_text(r.number("pur")), plain_number_text(r.number("job_out")),
+                           plain_number_text(r.number("balance"))}
+                   .join('|');
+    return out;
+}
+
+// Fabrics with opening only, purchases only, both, case and blank variants of
+// one name, a duplicate name, a costing-only fabric, one without movement and
+// one whose movements cancel out.
+class StockSummary : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        insert_fabric_group("Synthetic");
+        insert_fabric_group(" Cotton ");
+        insert_fabric_group("Denim");
+        insert_fabric_group("");
+        insert_fabric("Cotton Twill", " Cotton ");
+        insert_fabric("Poplin", "Cotton");
+        insert_fabric("Denim 12oz", "Denim");
+        insert_fabric("Voile", "Synthetic");
+        insert_fabric("Lycra", "Synthetic", 1);
+        insert_fabric("Poplin", "Cotton");
+        insert_fabric("", "Cotton");
+        insert_fabric("Khadi", "Cotton");
+
+        insert_document("grey_open", 1, "01/04/2017", "MAIN STORE",
+                        {{" cotton twill ", "60"}, {"COTTON TWILL", "40"}, {"Denim 12oz", "30"},
+                         {"Lycra", "12.5"}, {"Khadi", "10"}, {"", "5"}});
+        insert_document("grey_rec", 1, "05/04/2017", "RK MILLS",
+                        {{"Cotton Twill", "50", "JC1", "", "55"}, {"poplin", "80"}, {"Mystery", "70"}});
+        insert_lines("grey_rec", 44, {{"Poplin", "0.5"}});  // no header: the summary counts every line
+        insert_document("grey_iss", 1, "06/04/2017", "SAMPLE ROOM", {{"Cotton Twill", "20", "JC1", "", "25"}});
+        insert_document("dye_po", 1, "07/04/2017", "BLUE DYERS", {{"Cotton Twill", "30", "JC1", "", "35"}});
+        insert_document("print_po", 1, "08/04/2017", "PRINT HOUSE", {{"Cotton Twill", "0", "BULK"}});
+        insert_document("cut_iss", 1, "09/04/2017", "CUT MASTER",
+                        {{"Cotton Twill", "40"}, {"Denim 12oz", "45"}, {"khadi ", "10"}});
+        // Receipts back from the dyer and printer, embroidery issues and trims do not count.
+        insert_document("dye_rec", 1, "10/04/2017", "BLUE DYERS", {{"Cotton Twill", "25"}});
+        insert_document("print_rec", 1, "10/04/2017", "PRINT HOUSE", {{"Cotton Twill", "10"}});
+        insert_document("emb_iss", 1, "10/04/2017", "EMB WORKS", {{"Cotton Twill", "5"}});
+        insert_document("trim_rec", 1, "10/04/2017", "A1 TRIMS", {{"Voile", "3"}});
+    }
+
+    Store_summary* open_summary()
+    {
+        g_stock_summary_flag = false;
+        run_menu("mnustockSumm");
+        EXPECT_TRUE(g_stock_summary_flag);
+        auto* s = screen_as<Store_summary>("Store_summary");
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(StockSummary, SumsEveryFabricOverEverySpellingOfItsName)
+{
+    EXPECT_EQ(summary_rows(fabric_stock_summary()), (QStringList{
+        "Cotton Twill|Cotton|100|50|90|60",
+        "Khadi|Cotton|10|0|10|0",
+        "Poplin|Cotton|0|80.5|0|80.5",
+        "Poplin|Cotton|0|80.5|0|80.5",
+        "Denim 12oz|Denim|30|0|45|-15",
+        "Lycra|Synthetic|12.5|0|0|12.5",
+    }));
+    const Rows rows = fabric_stock_summary("Cotton Twill");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].text("code"), "Cotton Twill");
+    EXPECT_EQ(rows[0].text("description"), "Cotton Twill");
+    for (const char* unfed : {"dept_in", "dept_out", "job_in"})
+        EXPECT_EQ(rows[0].number(unfed), 0) << unfed;
+}
+
+TEST_F(StockSummary, ScreenOpensWithItemAndCategoryListsAndNoGrid)
+{
+    Store_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Stock Summary Finished Goods");
+    EXPECT_EQ(s->Label1->text(), "Stock Summary");
+    EXPECT_EQ(combo_entries(s->Combo1), (QStringList{"< All Items > ", "Cotton Twill", "Denim 12oz", "Khadi",
+                                                     "Lycra", "Poplin", "Poplin", "Voile"}));
+    EXPECT_EQ(combo_entries(s->cmb_categ), (QStringList{"< All Category> ", "Cotton", "Denim", "Synthetic"}));
+    EXPECT_EQ(s->Combo1->currentIndex(), 0);
+    EXPECT_EQ(s->cmb_categ->currentIndex(), 0);
+    EXPECT_EQ(s->gdate2->text(), today_text());
+    EXPECT_TRUE(is_valid_date(s->gdate1->text()));
+    EXPECT_FALSE(s->chg_frame->isVisible());
+}
+
+TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
+{
+    Store_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->Combo1);
+    click(s->Command1);
+
+    Grid* g = s->g;
+    EXPECT_TRUE(s->chg_frame->isVisible());
+    ASSERT_EQ(g->columnCount(), 21);
+    ASSERT_EQ(g->rowCount(), 1 + 6 + 1);
+    EXPECT_EQ(grid_row(g, 0, 0, 20), (QStringList{"Sno", "Code", "Group", "Name", "", "", "", "OP", "Pur.",
+                                                  "Issue", "Receive", "", "", "", "", "Balance ", "", "", "",
+                                                  "", "Id"}));
+    for (int c : {1, 4, 5, 6, 12, 13, 14, 17, 18, 19, 20})
+        EXPECT_EQ(g->width_twips(c), 0) << "column " << c << " is hidden";
+    EXPECT_NEAR(g->width_twips(2), 5200, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(g->width_twips(8), 1400, Grid::TWIPS_PER_PIXEL);
+
+    auto listed = [g](int r) {
+        QStringList c = grid_row(g, r, 0, 3);
+        for (int q : {7, 8, 9, 10, 11, 15})
+            c << g->text(r, q);
+        return c;
+    };
+    EXPECT_EQ(listed(1), (QStringList{"1", "Cotton Twill", " Cotton", " Cotton Twill", "100.00", "50.00", "90.00",
+                                      "", "", "60.00"}));
+    EXPECT_EQ(listed(2), (QStringList{"2", "Khadi", " Cotton", " Khadi", "10.00", "", "10.00", "", "", ""}))
+        << "movements that cancel out still show";
+    EXPECT_EQ(listed(3), (QStringList{"3", "Poplin", " Cotton", " Poplin", "", "80.500", "", "", "", "80.500"}));
+    EXPECT_EQ(listed(4), (QStringList{"4", "Poplin", " Cotton", " Poplin", "", "80.500", "", "", "", "80.500"}));
+    EXPECT_EQ(listed(5), (QStringList{"5", "Denim 12oz", " Denim", " Denim 12oz", "30.00", "", "45.00", "", "",
+                                      "-15.00"}));
+    EXPECT_EQ(listed(6), (QStringList{"6", "Lycra", " Synthetic", " Lycra", "12.500", "", "", "", "",
+                                      "12.500"}));
+    EXPECT_EQ(listed(7), (QStringList{"", "", "", "", "152.500", "211.00", "145.00", ".00", ".00", "218.500"}));
+    EXPECT_EQ(QApplication::focusWidget(), g);
+
+    // Nothing is written: two workstations never share a summary table.
+    EXPECT_EQ(count_rows("store_regi"), 0);
+    EXPECT_EQ(count_rows("acc_chk1"), 0);
+
+    click(s->Command1);
+    EXPECT_EQ(g->rowCount(), 8) << "a second Show gives the same grid";
+    EXPECT_EQ(listed(7).last(), "218.500");
+}
+
+TEST_F(StockSummary, ItemAndCategoryNarrowTheList)
+{
+    Store_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    Grid* g = s->g;
+
+    choose(s->Combo1, "Poplin");
+    click(s->Command1);
+    ASSERT_EQ(g->rowCount(), 4) << "both fabrics named Poplin";
+    EXPECT_EQ(g->text(2, 1), "Poplin");
+    EXPECT_EQ(g->text(3, 8), "161.00");
+
+    choose(s->Combo1, "< All Items > ");
+    choose(s->cmb_categ, "Denim");
+    click(s->Command1);
+    ASSERT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(g->text(1, 1), "Denim 12oz");
+    EXPECT_EQ(g->text(2, 15), "-15.00");
+
+    choose(s->Combo1, "Cotton Twill");
+    click(s->Command1);
+    ASSERT_EQ(g->rowCount(), 2) << "an item outside the chosen group: the totals row alone";
+    for (int q : {7, 8, 9, 10, 11, 15})
+        EXPECT_EQ(g->text(1, q), ".00") << "column " << q;
+
+    choose(s->cmb_categ, "< All Category> ");
+    choose(s->Combo1, "Voile");
+    click(s->Command1);
+    EXPECT_EQ(g->rowCount(), 2) << "a fabric without movement is not listed";
+}
+
+TEST_F(StockSummary, TwoWorkstationsShowAtOnce)
+{
+    const QStringList ours = summary_rows(fabric_stock_summary());
+    QStringList theirs;
+    {
+        QSqlDatabase other = open_workstation("summary_other");
+        const QSqlDatabase own = g_connection;
+        g_connection = other;
+        db_insert("INSERT INTO " + table_name("grey_open_det") + " (tran_no, item, qty) VALUES (1, 'Voile', 4)");
+        theirs = summary_rows(fabric_stock_summary());
+        g_connection = own;
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("summary_other");
+    EXPECT_EQ(theirs.size(), ours.size() + 1);
+    EXPECT_TRUE(theirs.contains("Voile|Synthetic|4|0|0|4"));
+    EXPECT_EQ(summary_rows(fabric_stock_summary()), theirs) << "both read the same stored lines";
+}
+
+TEST_F(StockSummary, ExportToExcelWritesTheGrid)
+{
+    std::vector<QString> paths;
+    set_excel_open_handler([&paths](const QString& path) {
+        paths.push_back(path);
+        return true;
+    });
+    Store_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    choose(s->cmb_categ, "Synthetic");
+    click(s->Command1);
+    auto* excel = s->findChild<QPushButton*>("cmd_excel");
+    ASSERT_NE(excel, nullptr);
+    EXPECT_EQ(excel->text(), "Export to Excel");
+    click(excel);
+    set_excel_open_handler({});
+
+    ASSERT_EQ(paths.size(), 1u);
+    const QJsonObject cells = read_workbook(paths[0]);
+    QFile::remove(paths[0]);
+    EXPECT_EQ(cells["A1"].toString(), "Sno");
+    EXPECT_EQ(cells["B2"].toString(), "Lycra") << "hidden columns are exported too";
+    EXPECT_EQ(cells["D2"].toString(), " Lycra");
+    EXPECT_EQ(cells["H2"].toString(), "12.500");
+    EXPECT_EQ(cells["P3"].toString(), "12.500");
+    EXPECT_EQ(cells["U1"].toString(), "Id");
+}
