@@ -2,6 +2,7 @@
 
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
+#include "core/data/first_order_line.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
 #include "core/app/globals.h"
@@ -346,18 +347,15 @@ double bomm::show_lines(const LineKind& kind)
 void bomm::show_order_panel()
 {
     ogrid->clear_cells();
-    const Rows line = db_select("SELECT " + size_column_list("d.") + " FROM po_master m "
-                                "JOIN po_det d ON d.tran_no = m.tran_no "
-                                "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id LIMIT 1",
-                                {shown_job_});
-    if (line.empty())
+    const auto line = first_order_line(shown_job_);
+    if (!line)
         return;
     QList<GridColumn> columns;
     for (int i = 0; i < SIZE_COUNT; ++i)
         columns.append({size_captions()[i], 800, size_columns()[i], CellFormat::Number});
     columns.append({"Total", 800, {}, CellFormat::Text,
                     [](const Row& r) { return plain_number_text(SizeQty::from_row(r).total()); }});
-    fill_grid(ogrid, columns, line);
+    fill_grid(ogrid, columns, Rows{*line});
 }
 
 // ---------------------------------------------------------------- cost roll-up

@@ -1,0 +1,113 @@
+#pragma once
+// Shared fixture of the buyer order tests: buyers, styles and colours written
+// straight into the master tables, and the order screens opened through the menu.
+
+#include "core/app/globals.h"
+#include "core/app/screen_host.h"
+#include "core/data/db.h"
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "support/harness.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+namespace order_test {
+
+// A main buyer (type 0) or, with `main_buyer`, one of its despatch locations.
+inline int insert_buyer(const QString& name, int main_buyer = 0, const QString& loc_name = {})
+{
+    return static_cast<int>(
+        db_insert("INSERT INTO buyer (name, type, loc_name) VALUES (?, ?, ?)", {name, main_buyer, loc_name}));
+}
+
+inline int insert_style(const QString& name, const QString& track_code, const QString& buyer,
+                        const QString& detail = {}, const QString& color = {})
+{
+    return static_cast<int>(
+        db_insert("INSERT INTO sku (name, track_code, buyer, detail, color) VALUES (?, ?, ?, ?, ?)",
+                  {name, track_code, buyer, detail, color}));
+}
+
+inline int insert_color(const QString& name)
+{
+    return static_cast<int>(db_insert("INSERT INTO color (name) VALUES (?)", {name}));
+}
+
+// An order header as the order screen stores it.
+inline void insert_order(int tran_no, const QString& buyer, int buyer_id, const QString& po_no = "PO-1",
+                         const QString& date = "01/04/2026")
+{
+    db_insert("INSERT INTO po_master (tran_no, tran_date, party_no, party_date, party_exp, party_comp, party, "
+              "party_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+              {tran_no, date, po_no, date, "30/06/2026", "15/06/2026", buyer, buyer_id});
+}
+
+// An order line with its pieces XS..FS; tot_pc is their sum, amt rate x tot_pc.
+inline int insert_order_line(int tran_no, const QString& style, const QString& job, const QList<double>& sizes,
+                             double rate = 10, const QString& color = "Red")
+{
+    QVariantList values = {tran_no, style, job, color};
+    double total = 0;
+    for (int k = 0; k < 8; ++k) {
+        values << sizes.value(k);
+        total += sizes.value(k);
+    }
+    values << rate << total << rate * total;
+    return static_cast<int>(db_insert("INSERT INTO po_det (tran_no, sku, track_code, color, xs, s, m, l, xl, xxl, "
+                                      "xxxl, fs, rate, tot_pc, amt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                      values));
+}
+
+// Chooses an entry of a combo from its drop-down list, as a user does.
+inline void choose(QComboBox* combo, const QString& text)
+{
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
+    focus_on(combo);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    list->setCurrentIndex(list->model()->index(index, 0));
+    press_key(list, Qt::Key_Return);
+    ASSERT_EQ(combo->currentIndex(), index);
+}
+
+// The entries of a combo box.
+inline QStringList entries(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+// One row of a grid, columns `from`..`to`.
+inline QStringList grid_row(const Grid* g, int row, int from, int to)
+{
+    QStringList cells;
+    for (int c = from; c <= to; ++c)
+        cells << g->text(row, c);
+    return cells;
+}
+
+// Makes another window of the program the active one, as a user's click does.
+inline void switch_to(QWidget* window)
+{
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+}
+
+// The widget that has the keyboard focus, by name ("" for none).
+inline QString focus_name()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+} // namespace order_test
