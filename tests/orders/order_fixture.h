@@ -7,6 +7,7 @@
 #include "core/data/db.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/month_view.h"
 #include "support/harness.h"
 
 #include <QAbstractItemView>
@@ -32,6 +33,13 @@ inline int insert_style(const QString& name, const QString& track_code, const QS
     return static_cast<int>(
         db_insert("INSERT INTO sku (name, track_code, buyer, detail, color) VALUES (?, ?, ?, ?, ?)",
                   {name, track_code, buyer, detail, color}));
+}
+
+// The name lists the style master needs to open.
+inline void insert_style_master_lists()
+{
+    db_insert("INSERT INTO sku_group (name) VALUES ('Tops')");
+    db_insert("INSERT INTO brand (name) VALUES ('House')");
 }
 
 inline int insert_color(const QString& name)

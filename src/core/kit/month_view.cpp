@@ -3,6 +3,7 @@
 #include "core/kit/focus_events.h"
 #include "core/kit/numbers.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 MonthView::MonthView(QWidget* screen) : QCalendarWidget(screen)
@@ -12,6 +13,7 @@ MonthView::MonthView(QWidget* screen) : QCalendarWidget(screen)
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     hide();
     connect(this, &QCalendarWidget::clicked, this, &MonthView::pick);
+    screen->installEventFilter(this);
 }
 
 void MonthView::attach(QLineEdit* box, QWidget* below)
@@ -26,18 +28,32 @@ void MonthView::hide_on_focus(QWidget* widget)
 
 void MonthView::show_for(QLineEdit* box, QWidget* below)
 {
-    QWidget* host = parentWidget();
-    QWidget* row = below ? below : box;
-    const int x = box->mapTo(host, QPoint(0, 0)).x();
-    const int y = row->mapTo(host, QPoint(0, row->height())).y();
     target_ = box;
-    adjustSize();
+    below_ = below ? below : box;
     resize(sizeHint());
-    move(qMax(0, qMin(x, host->width() - width())), y);
+    place();
     const QDate typed = parse_date(box->text());
     setSelectedDate(typed.isValid() ? typed : QDate::currentDate());
     show();
     raise();
+}
+
+void MonthView::place()
+{
+    QWidget* host = parentWidget();
+    if (!target_ || !below_)
+        return;
+    const int x = target_->mapTo(host, QPoint(0, 0)).x();
+    const int y = below_->mapTo(host, QPoint(0, below_->height())).y();
+    move(qMax(0, qMin(x, host->width() - width())), y);
+}
+
+bool MonthView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) &&
+        isVisible())
+        place();
+    return QCalendarWidget::eventFilter(watched, event);
 }
 
 void MonthView::pick(const QDate& date)

@@ -36,8 +36,14 @@ signals:
     // A day was written into the target box.
     void picked(QLineEdit* box);
 
+protected:
+    // Keeps the calendar under its box when the screen is resized.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void pick(const QDate& date);
+    void place();
 
     QPointer<QLineEdit> target_;
+    QPointer<QWidget> below_;
 };

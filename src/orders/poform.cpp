@@ -1,0 +1,463 @@
+#include "orders/poform.h"
+
+#include "core/app/globals.h"
+#include "core/app/screen_host.h"
+#include "core/data/db.h"
+#include "core/data/doc_save.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/job_card_picker.h"
+#include "core/kit/month_view.h"
+#include "core/kit/numbers.h"
+#include "core/kit/size_row.h"
+#include "core/kit/sizes.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Chooses entry i of a list as the program does (no "chosen" steps run).
+void choose_entry(ItemCombo* list, int i)
+{
+    list->setCurrentIndex(i);
+    if (list->isEditable())
+        list->setEditText(list->itemText(i));
+}
+
+// A caption over a box; "&&" in a caption shows one "&".
+QLabel* caption(const QString& text, QWidget* buddy)
+{
+    auto* l = new QLabel(text);
+    l->setBuddy(buddy);
+    return l;
+}
+
+// The lines of the order: the amount is always rate x pieces, never the stored amt.
+QList<GridColumn> line_columns()
+{
+    QList<GridColumn> columns = {{"Sno", 800, {}, CellFormat::Serial},
+                                 {"ID", 800, "id"},
+                                 {"Style", 3500, "sku"},
+                                 {"color", 1500, "color"}};
+    const QStringList captions = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "Fs"};
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        columns.append({captions[k], 800, size_columns()[k], CellFormat::Number});
+    columns.append({"Tot Pc", GridColumn::KEEP_WIDTH, "tot_pc", CellFormat::Number});
+    columns.append({"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number});
+    columns.append({"Amt", 2500, {}, CellFormat::Amount,
+                    [](const Row& r) { return format_amount(val(r.text("rate")) * val(r.text("tot_pc"))); }});
+    columns.append({"Job No", GridColumn::KEEP_WIDTH, "track_code"});
+    return columns;
+}
+
+constexpr int AMOUNT_COL = 14;
+constexpr int TOTAL_CELL_COL = 3;
+
+} // namespace
+
+poform::poform() : Screen("poform")
+{
+    setWindowTitle("Buyer Purchase Order");
+
+    auto* main = new QVBoxLayout(this);
+    toplabel = named(new QLabel("Buyer Purchase Order"), "toplabel");
+    toplabel->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
+                            "font-size: 14pt; font-weight: bold; }");
+    main->addWidget(toplabel);
+    QWidget* header = build_header();
+    main->addWidget(header);
+    main->addWidget(build_line_entry());
+
+    g = named(new Grid, "g");
+    main->addWidget(g, 1);
+
+    Command1 = named(new QPushButton("&Save"), "Command1");
+    Command2 = named(new QPushButton("E&xit"), "Command2");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    main->addLayout(buttons);
+
+    // The calendar opens under the row of header boxes.
+    MonthView1 = new MonthView(this);
+    for (QLineEdit* box : {tdate, bdate, party_comp, party_exp})
+        MonthView1->attach(box, header);
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, cmb_style, cmb_color, g})
+        MonthView1->hide_on_focus(w);
+    connect(MonthView1, &MonthView::picked, this, [this] { g->setFocus(Qt::OtherFocusReason); });
+
+    // Enter moves along the header and the line; the chain ends on the price.
+    auto* chain = new EnterChain(this);
+    chain->add(tno).add(tdate).add(Combo1).add(bno).add(bdate).add(cmb_style).add(cmb_color).add(s1).add(txt_avg);
+
+    connect(tno, &QLineEdit::textEdited, this, [this] { number_typed_ = true; });
+    on_focus_out(tno, [this] { fill_order_lines(); });
+    on_focus_out(Combo1, [this] {
+        if (isVisible())  // not when the screen closes
+            load_buyer_styles();
+    });
+    connect(picker_, &JobCardPicker::style_chosen, this, [this](int k) { run_guarded([=, this] { style_chosen(k); }); });
+    connect(picker_, &JobCardPicker::job_chosen, this, [this](int k) { run_guarded([=, this] { style_chosen(k); }); });
+    connect(s1, &SizeRow::changed, this, [this] { compute_amount(); });
+    connect(tqty, &QLineEdit::textChanged, this, [this] { compute_amount(); });
+    connect(txt_avg, &QLineEdit::textChanged, this, [this] { compute_amount(); });
+    connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
+    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(Command3, &QPushButton::clicked, this, guarded([] { show_screen("skumaster"); }));
+    connect(Command5, &QPushButton::clicked, this, guarded([] {
+        g_name_table = "color";
+        g_name_caption = "Color Master";
+        show_screen("sku_group", g_name_table);
+    }));
+}
+
+QWidget* poform::build_header()
+{
+    tno = make_text_box("tno", 6, 70);
+    tno->setText("1");
+    tdate = make_text_box("tdate", 20, 110);
+    Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
+    size_combo_by_length(Combo1, 30);
+    Combo1->lineEdit()->setMaxLength(100);
+    bno = make_text_box("bno", 100, 160);
+    bdate = make_text_box("bdate", 20, 110);
+    party_comp = make_text_box("party_comp", 20, 110);
+    party_exp = make_text_box("party_exp", 20, 110);
+
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* number_and_date = new QHBoxLayout;
+    number_and_date->addWidget(tno);
+    number_and_date->addWidget(tdate);
+    grid->addWidget(caption("Transaction No && Date", tno), 0, 0);
+    grid->addLayout(number_and_date, 1, 0);
+    grid->addWidget(caption("Buyer", Combo1), 0, 1);
+    grid->addWidget(Combo1, 1, 1);
+    grid->addWidget(caption("Buyer Ref (PO No)", bno), 0, 2);
+    grid->addWidget(bno, 1, 2);
+    grid->addWidget(caption("PO Date", bdate), 0, 3);
+    grid->addWidget(bdate, 1, 3);
+    grid->addWidget(caption("Completion Date", party_comp), 0, 4);
+    grid->addWidget(party_comp, 1, 4);
+    grid->addWidget(caption("Expiry Date", party_exp), 0, 5);
+    grid->addWidget(party_exp, 1, 5);
+    grid->setColumnStretch(6, 1);
+    return box;
+}
+
+QWidget* poform::build_line_entry()
+{
+    cmb_job = named(new ItemCombo, "cmb_job");
+    cmb_style = named(new ItemCombo, "cmb_style");
+    picker_ = new JobCardPicker(cmb_job, cmb_style, this);
+    Command3 = named(new QPushButton("*&New"), "Command3");
+    jcard = named(new QLabel, "jcard");
+    jcard->setMinimumWidth(120);
+    descp = named(new QLabel, "descp");
+    descp->setMinimumWidth(180);
+    size_combo_by_length(cmb_job, 16);
+    size_combo_by_length(cmb_style, 16);
+    cmb_color = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_color");
+    size_combo_by_length(cmb_color, 16);
+    cmb_color->lineEdit()->setMaxLength(100);
+    Command5 = named(new QPushButton("*&New"), "Command5");
+
+    QStringList box_names;
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        box_names << QString("s1_%1").arg(k);
+    // Four more boxes stay hidden and empty; the first of them feeds xxxs.
+    s1 = new SizeRow(SizeRow::standard_boxes(box_names, {{"s1_8", "MS"}, {"s1_9", "OS"}, {"s1_10", "x1"},
+                                                         {"s1_11", "x2"}}),
+                     "tqty");
+    tqty = s1->total_box();
+    tqty->setEnabled(false);
+    txt_avg = make_text_box("txt_avg", 20, 90);
+    txt_amt = make_text_box("txt_amt", 30, 110);
+    txt_amt->setEnabled(false);
+    okk = named(new QPushButton("&Add"), "okk");
+
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(caption("Style No", cmb_job), 0, 0);
+    grid->addWidget(cmb_job, 1, 0);
+    grid->addWidget(cmb_style, 2, 0);
+    grid->addWidget(Command3, 2, 1);
+    grid->addWidget(new QLabel("Job Card No"), 0, 2);
+    grid->addWidget(jcard, 1, 2);
+    grid->addWidget(descp, 2, 2);
+    grid->addWidget(caption("Color", cmb_color), 0, 3);
+    grid->addWidget(cmb_color, 1, 3);
+    grid->addWidget(Command5, 2, 3);
+    grid->addWidget(s1, 0, 4, 2, 1);
+    grid->addWidget(caption("Price", txt_avg), 0, 5);
+    grid->addWidget(txt_avg, 1, 5);
+    grid->addWidget(caption("Amount", txt_amt), 0, 6);
+    grid->addWidget(txt_amt, 1, 6);
+    grid->addWidget(okk, 1, 7);
+    grid->setColumnStretch(8, 1);
+    return box;
+}
+
+// ---------------------------------------------------------------- opening
+
+bool poform::load()
+{
+    start_new_order();
+    return true;
+}
+
+void poform::activate()
+{
+    tno->setFocus(Qt::OtherFocusReason);
+    load_buyer_styles();
+}
+
+// The main buyers with the first chosen and its styles, empty sizes, today's
+// date and the next number. Without a main buyer nothing is filled.
+void poform::start_new_order()
+{
+    if (fill_combo_from(Combo1, "SELECT id, name FROM buyer WHERE type = 0 ORDER BY name") == 0) {
+        tno->clear();
+        message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
+        return;
+    }
+    load_buyer_styles();
+    s1->clear();
+    tdate->setText(today_text());
+    set_number(number_.propose());
+}
+
+// The styles of the buyer in Combo1 (none chosen, the job card and
+// description cleared) and every colour (the first chosen).
+void poform::load_buyer_styles()
+{
+    const Rows styles = db_select("SELECT id, name, track_code, detail, color FROM sku "
+                                  "WHERE UPPER(TRIM(buyer)) = UPPER(TRIM(?)) ORDER BY name",
+                                  {Combo1->current_text()});
+    picker_->fill(styles);
+    cmb_job->setCurrentIndex(-1);  // the style list follows
+    style_details_.clear();
+    style_colors_.clear();
+    for (const Row& r : styles) {
+        style_details_ << r.text("detail");
+        style_colors_ << r.text("color");
+    }
+    jcard->clear();
+    descp->clear();
+
+    if (fill_combo_from(cmb_color, "SELECT id, name FROM color ORDER BY name") == 0) {
+        message_box("No Color Defined ", {});
+        // Once the focus change under way (if any) has ended.
+        QMetaObject::invokeMethod(Combo1, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    }
+}
+
+// Style entry k chosen: its job card and description, its colour (the last
+// matching entry), and the job card list on the same entry.
+void poform::style_chosen(int k)
+{
+    if (k < 0 || k >= style_details_.size())
+        return;
+    descp->setText(style_details_[k]);
+    jcard->setText(cmb_job->itemText(k));
+    const QString colour = style_colors_[k].trimmed().toUpper();
+    int match = -1;
+    for (int i = 0; i < cmb_color->count(); ++i)
+        if (cmb_color->itemText(i).trimmed().toUpper() == colour)
+            match = i;
+    if (match >= 0)
+        choose_entry(cmb_color, match);
+}
+
+void poform::compute_amount()
+{
+    txt_amt->setText(plain_number_text(val(tqty->text()) * val(txt_avg->text())));
+}
+
+int poform::order_number() const
+{
+    return static_cast<int>(val(tno->text()));
+}
+
+void poform::set_number(int number)
+{
+    tno->setText(QString::number(number));
+    number_typed_ = false;
+}
+
+// ---------------------------------------------------------------- saving
+
+// The header boxes as a save needs them; false after telling the user.
+bool poform::header_complete()
+{
+    for (QLineEdit* box : {tdate, bdate, party_exp}) {
+        if (!is_valid_date(box->text())) {
+            message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
+            return false;
+        }
+    }
+    if (bno->text().trimmed().isEmpty()) {
+        message_box("Please Enter All Value Related to Order", "Incomplete ORder Entries", Icon::Information);
+        return false;
+    }
+    if (Combo1->chosen_index() < 0) {
+        message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+// Adds the typed line to the order. The header is saved first, so a line
+// refused for its price, pieces or style still leaves the header saved.
+void poform::add_line()
+{
+    if (!header_complete())
+        return;
+    QString problem, title;
+    if (val(txt_avg->text()) == 0) {
+        problem = "Please Enter Rate";
+        title = "Rate is Blank";
+    } else if (val(tqty->text()) == 0) {
+        problem = "Please Enter Qty";
+        title = "Invalid Qty";
+    } else if (picker_->current_index() < 0) {
+        problem = "Please Enter All Value Related to Order";
+        title = "Incomplete ORder Entries";
+    }
+    if (!save_order(problem.isEmpty()))
+        return;
+    if (!problem.isEmpty()) {
+        message_box(problem, title, Icon::Information);
+        return;
+    }
+    clear_line_boxes();
+    fill_order_lines();
+}
+
+// Saves the header under the number shown (a new order takes its number now)
+// and, with_line, inserts the typed line, in one transaction. False when the
+// number was refused.
+bool poform::save_order(bool with_line)
+{
+    const int buyer = Combo1->chosen_index();
+    const Columns header = {{"tran_date", tdate->text()},        {"party_no", bno->text()},
+                            {"party_date", bdate->text()},       {"party_exp", party_exp->text()},
+                            {"party_comp", party_comp->text()},  {"party", Combo1->itemText(buyer)},
+                            {"party_id", Combo1->id_at(buyer)}};
+    Columns line;
+    if (with_line) {
+        const QList<double> pieces = s1->values();
+        line = {{"sku", picker_->style()}, {"color", cmb_color->current_text()}};
+        for (int k = 0; k < SIZE_COUNT; ++k)
+            line.push_back({size_columns()[k], plain_number_text(pieces[k])});
+        line.push_back({"xxxs", plain_number_text(pieces[SIZE_COUNT])});
+        line.push_back({"rate", plain_number_text(val(txt_avg->text()))});
+        line.push_back({"tot_pc", plain_number_text(val(tqty->text()))});
+        line.push_back({"amt", plain_number_text(val(txt_amt->text()))});
+        line.push_back({"track_code", picker_->job_card().trimmed().toUpper()});
+    }
+    const int saved = save_document(number_, order_number(), header, with_line ? "po_det" : QString(), line);
+    if (saved == 0)
+        return false;
+    set_number(saved);
+    return true;
+}
+
+void poform::clear_line_boxes()
+{
+    s1->clear();
+    txt_amt->clear();
+    txt_avg->clear();
+    tqty->clear();
+}
+
+// Settles the header and starts the next order; a refused header stays on screen.
+void poform::save()
+{
+    if (!header_complete() || !save_order(false))
+        return;
+    g->clear_cells();
+    g->clear_rows();
+    for (QLineEdit* box : {bno, bdate, party_exp, party_comp, txt_avg, tqty})
+        box->clear();
+    start_new_order();
+    tno->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- lines
+
+// The order of the number shown: its header, when stored, and its lines with
+// two empty rows and the totals row, whose red "Total" cell is left current.
+// A number typed by the user opens that order; a new order's proposed number
+// is not this screen's until its first save, so it lists nothing.
+void poform::fill_order_lines()
+{
+    const int n = order_number();
+    if (number_typed_ || number_.owns(n))
+        load_order_header();
+    number_typed_ = false;
+    const Rows rows = number_.owns(n)
+        ? db_select("SELECT id, sku, color, " + size_column_list() +
+                        ", tot_pc, rate, track_code FROM po_det WHERE tran_no = ? ORDER BY id",
+                    {n})
+        : Rows();
+    QList<int> summed;
+    for (int c = 4; c <= 12; ++c)
+        summed << c;
+    summed << AMOUNT_COL;
+    const GridTotals totals{.after_empty_rows = 2, .summed_columns = summed, .sum_format = CellFormat::Number,
+                            .total_cell = TOTAL_CELL_COL};
+    const int total_row =
+        fill_grid(g, line_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0, .totals = totals});
+    if (total_row > 0) {
+        g->set_text(total_row, AMOUNT_COL, format_amount(val(g->text(total_row, AMOUNT_COL))));
+        g->setCurrentCell(total_row, TOTAL_CELL_COL);
+    }
+}
+
+// The stored header of the number shown; a number without one keeps the boxes.
+void poform::load_order_header()
+{
+    const int n = order_number();
+    const auto h = db_first("SELECT tran_date, party, party_no, party_date, party_exp, party_comp FROM po_master "
+                            "WHERE tran_no = ? ORDER BY id LIMIT 1",
+                            {n});
+    if (!h)
+        return;
+    number_.opened(n);
+    tdate->setText(h->text("tran_date"));
+    const QString party = h->text("party").trimmed().toUpper();
+    for (int i = 0; i < Combo1->count(); ++i)
+        if (Combo1->itemText(i).trimmed().toUpper() == party)
+            choose_entry(Combo1, i);
+    bno->setText(h->text("party_no"));
+    bdate->setText(h->text("party_date"));
+    party_exp->setText(h->text("party_exp"));
+    party_comp->setText(h->text("party_comp"));
+}
+
+// The Delete key on a line row; the empty and totals rows hold no line.
+void poform::delete_line(int row)
+{
+    if (ask_delete_line("po_det", g->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation") == 0)
+        return;
+    fill_order_lines();
+    g->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include "core/app/screen.h"
+#include "core/data/doc_number.h"
+
+#include <QStringList>
+
+class Grid;
+class ItemCombo;
+class JobCardPicker;
+class MonthView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SizeRow;
+
+// "Buyer Purchase Order": a buyer's order typed as a header (number, date,
+// buyer, the buyer's PO number and dates) and lines of a style and colour with
+// pieces per size and a price. Each line carries the style's job card, by
+// which every later document finds the order.
+//
+// Add saves the header and inserts the line in one step; Save settles the
+// header and starts the next order; leaving the number box shows the order of
+// that number. A new order takes its number at its first save.
+class poform : public Screen {
+    Q_OBJECT
+public:
+    poform();
+
+    bool load() override;
+    void activate() override;
+
+    QLabel* toplabel;
+
+    // Header
+    QLineEdit* tno;
+    QLineEdit* tdate;
+    ItemCombo* Combo1;
+    QLineEdit* bno;
+    QLineEdit* bdate;
+    QLineEdit* party_comp;
+    QLineEdit* party_exp;
+
+    // Line entry
+    ItemCombo* cmb_job;
+    ItemCombo* cmb_style;
+    QPushButton* Command3;  // "*&New": the style master
+    QLabel* jcard;
+    QLabel* descp;
+    ItemCombo* cmb_color;
+    QPushButton* Command5;  // "*&New": the colour master
+    SizeRow* s1;            // s1_0 .. s1_11, the last four hidden; total in tqty
+    QLineEdit* tqty;
+    QLineEdit* txt_avg;
+    QLineEdit* txt_amt;
+    QPushButton* okk;       // "&Add"
+
+    Grid* g;
+    QPushButton* Command1;  // "&Save"
+    QPushButton* Command2;  // "E&xit"
+    MonthView* MonthView1;
+
+private:
+    QWidget* build_header();
+    QWidget* build_line_entry();
+
+    void start_new_order();
+    void load_buyer_styles();
+    void style_chosen(int k);
+    void compute_amount();
+
+    bool header_complete();
+    void add_line();
+    void save();
+    bool save_order(bool with_line);
+    void clear_line_boxes();
+
+    void fill_order_lines();
+    void load_order_header();
+    void delete_line(int row);
+
+    int order_number() const;
+    void set_number(int number);
+
+    JobCardPicker* picker_;  // cmb_job and cmb_style in step
+    DocNumber number_{"po_master"};
+    // The user typed into tno since the program last wrote it: leaving the box
+    // opens the order of that number.
+    bool number_typed_ = false;
+    // Parallel to the entries of cmb_style: description and colour of the style.
+    QStringList style_details_;
+    QStringList style_colors_;
+};

@@ -1,0 +1,638 @@
+// The buyer purchase order screen: opening, the header and line checks, lines
+// with their grid and totals row, reopening and deleting, the style and colour
+// choice, the calendar, and two workstations numbering new orders.
+
+#include "order_fixture.h"
+#include "orders/poform.h"
+
+#include "core/kit/numbers.h"
+
+#include <QCalendarWidget>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace order_test;
+
+namespace {
+
+const QStringList GRID_CAPTIONS = {"Sno", "ID",   "Style", "color", "XS",   "S",  "M",   "L",
+                                   "XL",  "XXL",  "XXXL",  "Fs",    "Tot Pc", "Rate", "Amt", "Job No"};
+
+struct PoformTest : ErpTest {
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        zeta = insert_buyer("Zeta Retail");
+        alpha = insert_buyer("Alpha Stores");
+        insert_buyer("Alpha Mumbai DC", alpha, "MUM");  // a despatch location: never listed
+        insert_color("Red");
+        insert_color("Navy");
+        insert_color("Blue");
+        insert_style_master_lists();
+        insert_style("ST-10", "JC-A10", "Alpha Stores", "Polo tee", "red");
+        insert_style("ST-20", "JC-A20", " alpha stores ", "Crew neck", "Navy");
+        insert_style("ST-05", " jc-a05 ", "ALPHA STORES", "Henley", "");
+        insert_style("ZT-1", "JC-Z1", "Zeta Retail", "Zeta shirt", "Blue");
+    }
+
+    poform* open()
+    {
+        run_menu("mnuponew");
+        return screen_as<poform>("poform");
+    }
+
+    QLineEdit* size_box(poform* s, int k) { return control<QLineEdit>(s, QString("s1_%1").arg(k)); }
+
+    // A valid header: PO number, PO date, expiry date and a completion date.
+    void type_header(poform* s, const QString& po_no = "PO-778")
+    {
+        retype(s->tdate, "02/04/2026");
+        retype(s->bno, po_no);
+        retype(s->bdate, "05/04/2026");
+        retype(s->party_comp, "15/06/2026");
+        retype(s->party_exp, "30/06/2026");
+    }
+
+    // The line entry: style and colour chosen, pieces XS.. typed, the price.
+    void type_line(poform* s, const QString& style, const QString& color, const QList<QString>& sizes,
+                   const QString& price)
+    {
+        choose(s->cmb_style, style);
+        choose(s->cmb_color, color);
+        for (int k = 0; k < sizes.size(); ++k)
+            retype(size_box(s, k), sizes[k]);
+        retype(s->txt_avg, price);
+    }
+
+    int zeta = 0, alpha = 0;
+};
+
+} // namespace
+
+TEST_F(PoformTest, OpensOnANewOrderOfTheFirstBuyer)
+{
+    insert_order(7, "Zeta Retail", zeta);
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Buyer Purchase Order");
+    EXPECT_EQ(s->toplabel->text(), "Buyer Purchase Order");
+    EXPECT_EQ(s->tno->text(), "8");
+    EXPECT_EQ(s->tdate->text(), today_text());
+    EXPECT_EQ(entries(s->Combo1), (QStringList{"Alpha Stores", "Zeta Retail"}));
+    EXPECT_EQ(s->Combo1->currentText(), "Alpha Stores");
+    EXPECT_EQ(s->Combo1->current_id(), alpha);
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ST-05", "ST-10", "ST-20"}));
+    EXPECT_EQ(entries(s->cmb_job), (QStringList{" jc-a05 ", "JC-A10", "JC-A20"}));
+    EXPECT_EQ(s->cmb_style->currentText(), "") << "no style is chosen";
+    EXPECT_EQ(entries(s->cmb_color), (QStringList{"Blue", "Navy", "Red"}));
+    EXPECT_EQ(s->cmb_color->currentText(), "Blue");
+    for (int k = 0; k < 12; ++k) {
+        EXPECT_EQ(size_box(s, k)->text(), "") << k;
+        EXPECT_EQ(size_box(s, k)->isVisibleTo(s), k < 8) << k;
+    }
+    EXPECT_FALSE(s->tqty->isEnabled());
+    EXPECT_FALSE(s->txt_amt->isEnabled());
+    EXPECT_FALSE(s->MonthView1->isVisible());
+    EXPECT_EQ(s->focusWidget(), s->tno);
+    EXPECT_EQ(s->okk->text(), "&Add");
+    EXPECT_EQ(s->Command1->text(), "&Save");
+    EXPECT_EQ(s->Command2->text(), "E&xit");
+    EXPECT_EQ(s->Command3->text(), "*&New");
+    EXPECT_EQ(s->Command5->text(), "*&New");
+}
+
+TEST_F(PoformTest, NoMainBuyerStopsTheOpening)
+{
+    db_exec("DELETE FROM buyer WHERE type = 0");
+    dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    dialogs.verify();
+    EXPECT_EQ(s->Combo1->count(), 0);
+    EXPECT_EQ(s->cmb_style->count(), 0);
+    EXPECT_EQ(s->tno->text(), "") << "no number is proposed";
+    EXPECT_EQ(s->tdate->text(), "");
+}
+
+TEST_F(PoformTest, TwoLinesEnteredThroughTheScreen)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "1");
+    type_header(s);
+    retype(s->party_comp, "");  // the completion date is not required
+
+    choose(s->cmb_style, "ST-10");
+    EXPECT_EQ(s->jcard->text(), "JC-A10");
+    EXPECT_EQ(s->descp->text(), "Polo tee");
+    EXPECT_EQ(s->cmb_job->currentText(), "JC-A10");
+    EXPECT_EQ(s->cmb_color->currentText(), "Red") << "the style's colour, compared trimmed and upper-cased";
+    retype(size_box(s, 0), "10");
+    retype(size_box(s, 2), "5");
+    EXPECT_EQ(s->tqty->text(), "15");
+    retype(s->txt_avg, "12.5");
+    EXPECT_EQ(s->txt_amt->text(), "187.5");
+    click(s->okk);
+
+    // The job card with blanks and small letters is stored trimmed and upper-cased.
+    type_line(s, "ST-05", "Blue", {"", "3", "", "4", "", "", "", "1"}, "7.25");
+    EXPECT_EQ(s->jcard->text(), " jc-a05 ");
+    EXPECT_EQ(s->txt_amt->text(), "58");
+    click(s->okk);
+
+    ASSERT_EQ(count_rows("po_master"), 1);
+    const auto h = db_first("SELECT * FROM po_master");
+    EXPECT_EQ(h->text("tran_no"), "1");
+    EXPECT_EQ(h->text("tran_date"), "02/04/2026");
+    EXPECT_EQ(h->text("party_no"), "PO-778");
+    EXPECT_EQ(h->text("party_date"), "05/04/2026");
+    EXPECT_EQ(h->text("party_exp"), "30/06/2026");
+    EXPECT_EQ(h->text("party_comp"), "");
+    EXPECT_EQ(h->text("party"), "Alpha Stores");
+    EXPECT_EQ(h->integer("party_id"), alpha);
+
+    const Rows lines = db_select("SELECT * FROM po_det ORDER BY id");
+    ASSERT_EQ(lines.size(), 2u);
+    const QStringList columns = {"sku", "tran_no", "color", "xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs",
+                                 "xxxs", "rate", "tot_pc", "amt", "track_code", "po_date", "party_no", "xxs"};
+    auto stored = [&](const Row& r) {
+        QStringList out;
+        for (const QString& c : columns)
+            out << r.text(c);
+        return out;
+    };
+    EXPECT_EQ(stored(lines[0]), (QStringList{"ST-10", "1", "Red", "10.0000", "0.0000", "5.0000", "0.0000", "0.0000",
+                                             "0.0000", "0.0000", "0.0000", "0.0000", "12.5000", "15.0000",
+                                             "187.5000", "JC-A10", "", "", "0.0000"}));
+    EXPECT_EQ(stored(lines[1]), (QStringList{"ST-05", "1", "Blue", "0.0000", "3.0000", "0.0000", "4.0000", "0.0000",
+                                             "0.0000", "0.0000", "1.0000", "0.0000", "7.2500", "8.0000", "58.0000",
+                                             "JC-A05", "", "", "0.0000"}));
+
+    // The grid: two lines, two empty rows, the totals row and one empty row.
+    Grid* g = s->g;
+    ASSERT_EQ(g->rowCount(), 7);
+    EXPECT_EQ(grid_row(g, 0, 0, 15), GRID_CAPTIONS);
+    EXPECT_EQ(grid_row(g, 1, 0, 15), (QStringList{"1", lines[0].text("id"), "ST-10", "Red", "10", "0", "5", "0", "0",
+                                                  "0", "0", "0", "15", "12.5", "187.50", "JC-A10"}));
+    EXPECT_EQ(grid_row(g, 2, 0, 15), (QStringList{"2", lines[1].text("id"), "ST-05", "Blue", "0", "3", "0", "4", "0",
+                                                  "0", "0", "1", "8", "7.25", "58.00", "JC-A05"}));
+    EXPECT_EQ(grid_row(g, 3, 0, 15), QStringList(16, ""));
+    EXPECT_EQ(grid_row(g, 4, 0, 15), QStringList(16, ""));
+    EXPECT_EQ(grid_row(g, 5, 0, 15), (QStringList{"", "", "", "Total", "10", "3", "5", "4", "0", "0", "0", "1", "23",
+                                                  "", "245.50", ""}));
+    EXPECT_EQ(g->back_color(5, 3), QColor(Qt::red));
+    EXPECT_EQ(g->fore_color(5, 3), QColor(Qt::white));
+    EXPECT_EQ(g->currentRow(), 5) << "the Total cell is left current";
+    EXPECT_GT(g->width_twips(1), 0) << "the line id is shown";
+
+    // The line boxes are emptied; header, buyer, style and colour stay for the next line.
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(size_box(s, k)->text(), "") << k;
+    EXPECT_EQ(s->tqty->text(), "");
+    EXPECT_EQ(s->txt_avg->text(), "");
+    EXPECT_EQ(s->txt_amt->text(), "0");
+    EXPECT_EQ(s->bno->text(), "PO-778");
+    EXPECT_EQ(s->cmb_style->currentText(), "ST-05");
+    EXPECT_EQ(s->cmb_color->currentText(), "Blue");
+}
+
+TEST_F(PoformTest, LineTotalsFollowTheTyping)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    retype(size_box(s, 0), "10");
+    retype(size_box(s, 2), "5");
+    EXPECT_EQ(s->tqty->text(), "15");
+    retype(s->txt_avg, "2");
+    EXPECT_EQ(s->txt_amt->text(), "30");
+    retype(size_box(s, 2), "6");
+    EXPECT_EQ(s->tqty->text(), "16");
+    EXPECT_EQ(s->txt_amt->text(), "32");
+    retype(size_box(s, 7), "0.5");
+    retype(size_box(s, 1), "x");
+    EXPECT_EQ(s->tqty->text(), "16.5");
+    EXPECT_EQ(s->txt_amt->text(), "33");
+    retype(s->txt_avg, "-1.5");
+    EXPECT_EQ(s->txt_amt->text(), "-24.75");
+}
+
+// Each check in its turn: what it says and what is stored before the refusal.
+TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
+{
+    struct Case {
+        QString what;
+        std::function<void(poform*)> change;
+        QString title, text;  // empty: the line is added
+        bool header_saved;
+    };
+    const std::vector<Case> cases = {
+        {"order date no real day", [&](poform* s) { retype(s->tdate, "31/02/2026"); }, "Date not valid",
+         "Invalid Date in format DD/MM/YYYY", false},
+        {"PO date empty", [&](poform* s) { retype(s->bdate, ""); }, "Date not valid",
+         "Invalid Date in format DD/MM/YYYY", false},
+        {"expiry date in another form", [&](poform* s) { retype(s->party_exp, "2026-06-30"); }, "Date not valid",
+         "Invalid Date in format DD/MM/YYYY", false},
+        {"blank PO number", [&](poform* s) { retype(s->bno, "   "); }, "Incomplete ORder Entries",
+         "Please Enter All Value Related to Order", false},
+        {"bad date before blank PO number",
+         [&](poform* s) {
+             retype(s->bno, "");
+             retype(s->party_exp, "x");
+         },
+         "Date not valid", "Invalid Date in format DD/MM/YYYY", false},
+        {"price 0", [&](poform* s) { retype(s->txt_avg, "0"); }, "Rate is Blank", "Please Enter Rate", true},
+        {"price no number", [&](poform* s) { retype(s->txt_avg, "abc"); }, "Rate is Blank", "Please Enter Rate",
+         true},
+        {"no pieces", [&](poform* s) { for (int k = 0; k < 8; ++k) retype(size_box(s, k), ""); },
+         "Invalid Qty", "Please Enter Qty", true},
+        {"price before pieces",
+         [&](poform* s) {
+             retype(s->txt_avg, "");
+             retype(size_box(s, 0), "0");
+             retype(size_box(s, 1), "0");
+         },
+         "Rate is Blank", "Please Enter Rate", true},
+        {"completion date empty", [&](poform* s) { retype(s->party_comp, ""); }, {}, {}, true},
+        {"completion date free text", [&](poform* s) { retype(s->party_comp, "end of June"); }, {}, {}, true},
+        {"negative price and pieces",
+         [&](poform* s) {
+             retype(s->txt_avg, "-3");
+             retype(size_box(s, 1), "-2");
+         },
+         {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        close_screen("poform");
+        db_exec("DELETE FROM po_det");
+        db_exec("DELETE FROM po_master");
+        poform* s = open();
+        ASSERT_NE(s, nullptr);
+        type_header(s);
+        type_line(s, "ST-10", "Navy", {"4", "6"}, "9");
+        c.change(s);
+        if (!c.text.isEmpty())
+            dialogs.expect_message(c.title, c.text, Icon::Information);
+        click(s->okk);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("po_master"), c.header_saved ? 1 : 0);
+        EXPECT_EQ(count_rows("po_det"), c.text.isEmpty() ? 1 : 0);
+        if (!c.text.isEmpty() && c.header_saved) {
+            EXPECT_EQ(first_text("SELECT party_no FROM po_master"), "PO-778");
+            EXPECT_EQ(s->cmb_style->currentText(), "ST-10") << "the line boxes keep their input";
+        }
+        if (c.text.isEmpty())
+            EXPECT_EQ(first_text("SELECT party_comp FROM po_master"), s->party_comp->text());
+    }
+    EXPECT_EQ(first_text("SELECT CONCAT(rate, '|', s, '|', tot_pc, '|', amt) FROM po_det"),
+              "-3.0000|-2.0000|2.0000|-6.0000");
+}
+
+// The line's job card comes from the style entry chosen, never from the label
+// of an earlier choice.
+TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    Screen* other = show_screen("skumaster");
+    ASSERT_NE(other, nullptr);
+    type_header(s);
+    EXPECT_FALSE(s->cmb_style->isEditable());
+
+    struct Case {
+        QString what;
+        std::function<void()> pick;
+        QString sku, job;  // empty: refused
+    };
+    const std::vector<Case> cases = {
+        {"nothing chosen", [] {}, {}, {}},
+        {"typed letters", [&] { QTest::keyClicks(s->cmb_style, "ST-2"); }, "ST-20", "JC-A20"},
+        {"typed letters of no entry", [&] { QTest::keyClicks(s->cmb_style, "QQ"); }, {}, {}},
+        {"picked from the list", [&] { choose(s->cmb_style, "ST-05"); }, "ST-05", "JC-A05"},
+        {"picked through the job card list", [&] { choose(s->cmb_job, "JC-A20"); }, "ST-20", "JC-A20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        db_exec("DELETE FROM po_det");
+        // A style chosen before the buyer's styles are read again leaves nothing behind.
+        choose(s->cmb_style, "ST-10");
+        ASSERT_EQ(s->jcard->text(), "JC-A10");
+        switch_to(other);
+        switch_to(s);
+        EXPECT_EQ(s->cmb_style->currentText(), "");
+        EXPECT_EQ(s->cmb_job->currentText(), "");
+        EXPECT_EQ(s->jcard->text(), "");
+        EXPECT_EQ(s->descp->text(), "");
+
+        focus_on(s->cmb_style);
+        c.pick();
+        if (!c.sku.isEmpty())
+            EXPECT_EQ(s->jcard->text().trimmed().toUpper(), c.job);
+        retype(size_box(s, 0), "3");
+        retype(s->txt_avg, "4");
+        if (c.sku.isEmpty())
+            dialogs.expect_message("Incomplete ORder Entries", "Please Enter All Value Related to Order",
+                                   Icon::Information);
+        click(s->okk);
+        dialogs.verify();
+        if (c.sku.isEmpty()) {
+            EXPECT_EQ(count_rows("po_det"), 0);
+            continue;
+        }
+        ASSERT_EQ(count_rows("po_det"), 1);
+        EXPECT_EQ(first_text("SELECT sku FROM po_det"), c.sku);
+        EXPECT_EQ(first_text("SELECT track_code FROM po_det"), c.job);
+    }
+}
+
+TEST_F(PoformTest, ReopensAnOrderByItsNumberAndAddsToIt)
+{
+    insert_order(5, "Zeta Retail", zeta, "ZPO-9", "10/03/2026");
+    const int line = insert_order_line(5, "ZT-1", "JC-Z1", {10}, 12.5, "Blue");
+    db_exec("UPDATE po_det SET amt = 999 WHERE id = ?", {line});  // the grid recomputes the amount
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "6");
+
+    focus_on(s->tno);
+    retype(s->tno, "5");
+    press_key(s->tno, Qt::Key_Return);
+    EXPECT_EQ(focus_name(), "tdate");
+    EXPECT_EQ(s->tdate->text(), "10/03/2026");
+    EXPECT_EQ(s->Combo1->currentText(), "Zeta Retail");
+    EXPECT_EQ(s->bno->text(), "ZPO-9");
+    EXPECT_EQ(s->bdate->text(), "10/03/2026");
+    EXPECT_EQ(s->party_exp->text(), "30/06/2026");
+    EXPECT_EQ(s->party_comp->text(), "15/06/2026");
+    ASSERT_EQ(s->g->rowCount(), 6);
+    EXPECT_EQ(grid_row(s->g, 1, 1, 3), (QStringList{QString::number(line), "ZT-1", "Blue"}));
+    EXPECT_EQ(s->g->text(1, 14), "125.00");
+    EXPECT_EQ(s->g->text(4, 14), "125.00");
+
+    // The style lists follow the buyer only when the focus leaves the buyer list.
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ST-05", "ST-10", "ST-20"}));
+    focus_on(s->Combo1);
+    focus_on(s->bno);
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1"}));
+
+    retype(s->bno, "ZPO-10");
+    type_line(s, "ZT-1", "Navy", {"", "2"}, "3");
+    click(s->okk);
+    EXPECT_EQ(count_rows("po_master"), 1) << "updated in place";
+    EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 5"), "ZPO-10");
+    EXPECT_EQ(count_rows("po_det", "tran_no = 5"), 2);
+    EXPECT_EQ(s->tno->text(), "5");
+
+    // A number without a header keeps the header boxes and lists no line.
+    focus_on(s->tno);
+    retype(s->tno, "40");
+    focus_on(s->tdate);
+    EXPECT_EQ(s->bno->text(), "ZPO-10");
+    EXPECT_EQ(s->g->rowCount(), 1);
+    EXPECT_EQ(s->g->text(0, 2), "Style");
+}
+
+TEST_F(PoformTest, DeleteAsksAndRemovesTheLineOfTheRow)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    type_header(s);
+    type_line(s, "ST-10", "Red", {"1", "2"}, "5");
+    click(s->okk);
+    type_line(s, "ST-20", "Navy", {"", "", "7"}, "2");
+    click(s->okk);
+    const Rows lines = db_select("SELECT id FROM po_det ORDER BY id");
+    ASSERT_EQ(lines.size(), 2u);
+
+    // Right after Add the totals row is current: it holds no line, so nothing is asked or deleted.
+    ASSERT_EQ(s->g->currentRow(), 5);
+    focus_on(s->g);
+    press_key(s->g, Qt::Key_Delete);
+    s->g->select_row(3);
+    press_key(s->g, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("po_det"), 2);
+    EXPECT_EQ(s->g->rowCount(), 7);
+
+    s->g->select_row(1);
+    dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(s->g, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_det"), 2);
+
+    s->g->select_row(1);
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(s->g, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_det", "id = ?", {lines[0].integer("id")}), 0);
+    ASSERT_EQ(s->g->rowCount(), 6);
+    EXPECT_EQ(s->g->text(1, 2), "ST-20");
+    EXPECT_EQ(s->g->text(4, 12), "7");
+    EXPECT_EQ(s->g->text(4, 14), "14.00");
+    EXPECT_EQ(focus_name(), "g");
+
+    s->g->select_row(1);
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(s->g, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("po_det"), 0);
+    EXPECT_EQ(count_rows("po_master"), 1) << "the header stays";
+    EXPECT_EQ(s->g->rowCount(), 1);
+}
+
+TEST_F(PoformTest, StyleChoiceSelectsTheLastMatchingColour)
+{
+    db_exec("DELETE FROM color");
+    insert_color(" red");
+    insert_color("Blue");
+    insert_color("Red");
+    insert_style("ST-30", "JC-A30", "Alpha Stores", "", "Purple");
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(entries(s->cmb_color), (QStringList{" red", "Blue", "Red"}));
+
+    choose(s->cmb_style, "ST-10");  // its colour "red" matches two entries
+    EXPECT_EQ(s->cmb_color->currentIndex(), 2);
+    choose(s->cmb_color, "Blue");
+    choose(s->cmb_style, "ST-30");  // no such colour: the choice stays
+    EXPECT_EQ(s->cmb_color->currentText(), "Blue");
+    EXPECT_EQ(s->jcard->text(), "JC-A30");
+}
+
+TEST_F(PoformTest, EnterChainAndUpInTheSizeBoxes)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tno);
+    const QStringList chain = {"tdate", "Combo1", "bno",  "bdate", "cmb_style", "cmb_color", "s1_0", "s1_1",
+                               "s1_2",  "s1_3",   "s1_4", "s1_5",  "s1_6",      "s1_7",      "txt_avg"};
+    for (const QString& next : chain) {
+        press_key(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focus_name(), next);
+    }
+    press_key(s->txt_avg, Qt::Key_Return);
+    EXPECT_EQ(focus_name(), "txt_avg") << "the chain ends on the price";
+    EXPECT_EQ(count_rows("po_det"), 0);
+
+    focus_on(size_box(s, 3));
+    press_key(size_box(s, 3), Qt::Key_Up);
+    EXPECT_EQ(focus_name(), "s1_2");
+    focus_on(size_box(s, 0));
+    press_key(size_box(s, 0), Qt::Key_Up);
+    EXPECT_EQ(focus_name(), "s1_0");
+}
+
+TEST_F(PoformTest, CalendarFillsTheDateBoxThatShowedIt)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    auto left = [&](QWidget* w) { return w->mapTo(s, QPoint(0, 0)).x(); };
+    focus_on(s->bdate);
+    ASSERT_TRUE(s->MonthView1->isVisible());
+    EXPECT_EQ(left(s->MonthView1), left(s->bdate));
+    EXPECT_GT(s->MonthView1->mapTo(s, QPoint(0, 0)).y(), s->bdate->mapTo(s, QPoint(0, s->bdate->height())).y() - 1);
+    // Near the right edge it moves left only as far as it must to stay inside the window.
+    focus_on(s->party_exp);
+    EXPECT_EQ(left(s->MonthView1), qMin(left(s->party_exp), s->width() - s->MonthView1->width()));
+    emit s->MonthView1->clicked(QDate(2026, 7, 9));
+    EXPECT_EQ(s->party_exp->text(), "09/07/2026");
+    EXPECT_FALSE(s->MonthView1->isVisible());
+    EXPECT_EQ(focus_name(), "g");
+
+    focus_on(s->bdate);
+    EXPECT_TRUE(s->MonthView1->isVisible());
+    focus_on(s->Combo1);
+    EXPECT_FALSE(s->MonthView1->isVisible());
+    focus_on(s->tdate);
+    emit s->MonthView1->clicked(QDate(2026, 1, 31));
+    EXPECT_EQ(s->tdate->text(), "31/01/2026");
+    EXPECT_EQ(s->bdate->text(), "") << "only the box that showed the calendar";
+}
+
+TEST_F(PoformTest, SaveSettlesTheHeaderAndStartsTheNextOrder)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+
+    // A refused header keeps what was typed.
+    type_header(s, "");
+    dialogs.expect_message("Incomplete ORder Entries", "Please Enter All Value Related to Order",
+                           Icon::Information);
+    click(s->Command1);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_master"), 0);
+    EXPECT_EQ(s->tno->text(), "1");
+    EXPECT_EQ(s->bdate->text(), "05/04/2026");
+
+    choose(s->Combo1, "Zeta Retail");
+    retype(s->bno, "Z-1");
+    click(s->Command1);
+    EXPECT_EQ(count_rows("po_master"), 1) << "an order without lines";
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '|', party, '|', party_no) FROM po_master"), "1|Zeta Retail|Z-1");
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(s->tdate->text(), today_text());
+    for (QLineEdit* e : {s->bno, s->bdate, s->party_exp, s->party_comp, s->txt_avg, s->tqty})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_EQ(s->Combo1->currentText(), "Alpha Stores");
+    EXPECT_EQ(s->g->rowCount(), 1);
+    EXPECT_EQ(s->focusWidget(), s->tno);
+}
+
+TEST_F(PoformTest, BuyerThatIsNoEntryIsRefused)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    type_header(s);
+    type_line(s, "ST-10", "Red", {"1"}, "5");
+    focus_on(s->Combo1);
+    s->Combo1->setEditText("Nobody Ltd");
+    dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_master"), 0);
+    EXPECT_EQ(count_rows("po_det"), 0);
+}
+
+TEST_F(PoformTest, NoColourIsToldAndTheLineKeepsAnEmptyColour)
+{
+    db_exec("DELETE FROM color");
+    dialogs.expect_message("", "No Color Defined ", Icon::None);  // at load
+    dialogs.expect_message("", "No Color Defined ", Icon::None);  // at activation
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    dialogs.verify();
+    EXPECT_EQ(s->cmb_color->count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->focusWidget(), s->Combo1) << "the focus goes to the buyer list";
+    // Every time the focus leaves the buyer list the styles and colours are
+    // read again, the user is told again and the focus goes back to the list.
+    dialogs.expect_message("", "No Color Defined ", Icon::None);
+    focus_on(s->bno);
+    dialogs.verify();
+    EXPECT_EQ(s->focusWidget(), s->Combo1);
+    type_header(s);
+    QTest::keyClicks(s->cmb_style, "ST-2");  // chosen by typing, the focus staying in the buyer list
+    ASSERT_EQ(s->cmb_style->currentText(), "ST-20");
+    retype(size_box(s, 0), "2");
+    retype(s->txt_avg, "1");
+    click(s->okk);
+    EXPECT_EQ(first_text("SELECT CONCAT('[', color, ']') FROM po_det"), "[]");
+}
+
+TEST_F(PoformTest, NewButtonsOpenTheStyleAndColourMasters)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    click(s->Command3);
+    Screen* styles = find_screen("skumaster");
+    ASSERT_NE(styles, nullptr);
+    EXPECT_TRUE(styles->isVisible());
+
+    click(s->Command5);
+    Screen* colours = find_screen("sku_group");
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(colours->mode(), "color");
+    EXPECT_EQ(g_name_table, "color");
+    EXPECT_EQ(g_name_caption, "Color Master");
+    EXPECT_EQ(control<QLabel>(colours, "label_caption")->text(), "Color Master");
+
+    // What the masters save shows when the user comes back.
+    insert_color("Olive");
+    insert_style("ST-40", "JC-A40", "Alpha Stores");
+    switch_to(colours);
+    switch_to(s);
+    EXPECT_TRUE(entries(s->cmb_color).contains("Olive"));
+    EXPECT_TRUE(entries(s->cmb_style).contains("ST-40"));
+    EXPECT_EQ(s->focusWidget(), s->tno);
+}
+
+// Two workstations opening new orders at once are each given the next number;
+// the one that saves second is told and keeps its lines under a number of its own.
+TEST_F(PoformTest, TwoWorkstationsKeepTheirNewOrdersApart)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "1");
+
+    QSqlDatabase other = open_workstation("second_workstation");
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("INSERT INTO po_master (tran_no, tran_date, party_no, party, party_id) "
+                       "VALUES (1, '01/04/2026', 'OTHER-PO', 'Zeta Retail', " + QString::number(zeta) + ")"));
+    ASSERT_TRUE(q.exec("INSERT INTO po_det (tran_no, sku, track_code, tot_pc) VALUES (1, 'ZT-1', 'JC-Z1', 4)"));
+
+    type_header(s);
+    type_line(s, "ST-10", "Red", {"1"}, "5");
+    dialogs.expect_message("Number Changed",
+                           "Document No. 1 was saved by another user. This document is saved as No. 2.",
+                           Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(s->tno->text(), "2");
+    type_line(s, "ST-20", "Navy", {"2"}, "5");
+    click(s->okk);
+
+    EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 1"), "OTHER-PO");
+    EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 2"), "PO-778");
+    EXPECT_EQ(count_rows("po_det", "tran_no = 1"), 1);
+    EXPECT_EQ(count_rows("po_det", "tran_no = 2"), 2);
+    EXPECT_EQ(s->g->rowCount(), 1 + 2 + 2 + 1 + 1) << "only this order's lines";
+    other.close();
+}
