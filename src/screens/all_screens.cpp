@@ -1,6 +1,7 @@
 #include "screens/all_screens.h"
 
 #include "masters/masters_screens.h"
+#include "orders/orders_screens.h"
 #include "production/production_screens.h"
 #include "stores/stores_screens.h"
 #include "orders/orders_screens.h"
@@ -10,6 +11,7 @@
 void register_all_screens()
 {
     register_masters_screens();
+    register_orders_screens();
     register_production_screens();
     register_stores_screens();
     register_orders_screens();

@@ -1,0 +1,129 @@
+#include "orders/buyer_po_regi.h"
+
+#include "core/data/db.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QList<GridColumn>& register_columns()
+{
+    static const QList<GridColumn> columns = {
+        {"Sno", 800, {}, CellFormat::Serial},
+        {"Date", 1000, "tran_date"},
+        {"Entry No", 800, "tran_no"},
+        {"Code", 0},
+        {"Party Name", 3500, "party"},
+        {"", 1500},
+        {"Item", 2500, "sku"},
+        {"Unit", 1000, {}, CellFormat::Text, [](const Row&) { return QStringLiteral("Pc"); }},
+        {"Qty", 1000, "tot_pc", CellFormat::Number},
+        {"", 0},
+        {"", 0},
+        {"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
+        {"Amt", GridColumn::KEEP_WIDTH, "amt", CellFormat::Number},
+        {"Job Card", GridColumn::KEEP_WIDTH, "track_code"},
+        {"", GridColumn::KEEP_WIDTH},
+    };
+    return columns;
+}
+
+} // namespace
+
+buyer_po_regi::buyer_po_regi() : Screen("buyer_po_regi")
+{
+    setWindowTitle("Inventory Register");
+
+    Label1 = named(new QLabel, "Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
+                          "font-size: 14pt; font-weight: bold; }");
+    Label7 = named(new QLabel("Party"), "Label7");
+    cmb_party = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
+    size_combo_by_length(cmb_party, 30);
+    Label3 = named(new QLabel("Sorting By"), "Label3");
+    stk_sort = named(new QComboBox, "stk_sort");
+    Command1 = named(new QPushButton("&Show"), "Command1");
+    Command3 = named(new QPushButton("E&xit"), "Command3");
+    txt_master = named(new QLineEdit, "txt_master");
+    txt_detail = named(new QLineEdit, "txt_detail");
+    txt_master->hide();
+    txt_detail->hide();
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(Label1);
+    auto* choice = new QGridLayout;
+    choice->addWidget(Label7, 0, 0);
+    choice->addWidget(cmb_party, 1, 0);
+    choice->addWidget(Command1, 1, 1);
+    choice->addWidget(Command3, 1, 2);
+    choice->addWidget(Label3, 0, 3);
+    choice->addWidget(stk_sort, 1, 3);
+    choice->addWidget(txt_master, 1, 4);
+    choice->addWidget(txt_detail, 1, 5);
+    choice->setColumnStretch(6, 1);
+    main->addLayout(choice);
+
+    chg_frame = named(new QFrame, "chg_frame");
+    chg_frame->setFrameShape(QFrame::StyledPanel);
+    g = named(new Grid, "g");
+    auto* frame = new QVBoxLayout(chg_frame);
+    frame->addWidget(g);
+    chg_frame->hide();
+    main->addWidget(chg_frame, 1);
+
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_lines(); }));
+    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
+}
+
+bool buyer_po_regi::load()
+{
+    fill_combo_from(cmb_party, "SELECT id, name FROM buyer WHERE type = 0 AND name <> '' ORDER BY name", {}, "name",
+                    "id", ComboEntry{"< All> ", 0});
+    stk_sort->addItems({"Entry No", "Date", "Job Card"});
+    stk_sort->setCurrentIndex(0);
+    return true;
+}
+
+// The lines of the orders numbered above 0 (an order without lines, and lines
+// without an order, are not listed), filtered and sorted as chosen.
+void buyer_po_regi::show_lines()
+{
+    chg_frame->show();
+    const QString header = table_name(txt_master->text());
+    const QString lines = table_name(txt_detail->text());
+    QString sql = "SELECT a.tran_date, a.tran_no, a.party, b.sku, b.tot_pc, b.rate, b.amt, b.track_code FROM " +
+                  header + " a JOIN " + lines + " b ON a.tran_no = b.tran_no WHERE a.tran_no > 0";
+    QVariantList values;
+    if (cmb_party->chosen_index() > 0) {
+        sql += " AND a.party_id = ?";
+        values << cmb_party->current_id();
+    }
+    const QString sort = stk_sort->currentText();
+    if (sort == "Entry No")
+        sql += " ORDER BY a.tran_no, b.id";
+    else if (sort == "Date")
+        sql += " ORDER BY STR_TO_DATE(a.tran_date, '%d/%m/%Y'), a.tran_no, b.id";
+    else if (sort == "Job Card")
+        sql += " ORDER BY b.track_code, b.id";
+    else
+        sql += " ORDER BY b.id";
+    const Rows rows = db_select(sql, values);
+    fill_grid(g, register_columns(), rows, {.empty_rows = 2, .empty_rows_when_none = 0});
+    if (rows.empty())
+        message_box("No Record found", "Material Issue", Icon::Information);
+}

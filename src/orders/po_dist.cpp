@@ -1,0 +1,421 @@
+#include "orders/po_dist.h"
+
+#include "core/app/globals.h"
+#include "core/data/db.h"
+#include "core/data/doc_save.h"
+#include "core/data/first_order_line.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/month_view.h"
+#include "core/kit/numbers.h"
+#include "core/kit/size_row.h"
+#include "core/kit/sizes.h"
+#include "core/print/report.h"
+#include "core/print/stage_despatch_line.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A box that shows a figure of the order or the balance.
+QLineEdit* figure(const QString& name)
+{
+    QLineEdit* e = named(new QLineEdit, name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setFixedWidth(60);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+// Eight size captions and "Tot Pc" over a row of boxes named <array>_0 .. <array>_8.
+QWidget* size_figures(const QString& array, QList<QLineEdit*>& boxes)
+{
+    auto* w = new QWidget;
+    auto* grid = new QGridLayout(w);
+    grid->setContentsMargins(0, 0, 0, 0);
+    QStringList captions = size_captions();
+    captions << "Tot Pc";
+    for (int k = 0; k <= SIZE_COUNT; ++k) {
+        grid->addWidget(new QLabel(captions[k]), 0, k);
+        boxes << figure(QString("%1_%2").arg(array).arg(k));
+        grid->addWidget(boxes.last(), 1, k);
+    }
+    return w;
+}
+
+const char* const PRINT_TEMPLATE = "c:\\zalvo\\bill\\job.rpt";
+
+// The despatch lines of a job card: the lines, an empty row, the totals, an empty row.
+QList<GridColumn> distribution_columns()
+{
+    QList<GridColumn> columns = {
+        {"Sno", 0, {}, CellFormat::Serial},
+        {"ID", 0, "id"},
+        {"Date", GridColumn::KEEP_WIDTH, "desp_date"},
+        {"Party", 5065, {}, CellFormat::Text,
+         [](const Row& r) { return r.text("party") + "  ( " + r.text("loc_name") + "  ) "; }},
+    };
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        columns.append({size_captions()[k], 855, size_columns()[k], CellFormat::Number});
+    columns.append({"Total", 855, "tot_pc", CellFormat::Number});
+    columns.append({""});
+    columns.append({"Remark", GridColumn::KEEP_WIDTH, "remark"});
+    columns.append({"", GridColumn::KEEP_WIDTH, "loc_name"});
+    columns.append({"", GridColumn::KEEP_WIDTH, "po_no"});
+    for (int k = 0; k < 3; ++k)
+        columns.append({""});
+    return columns;
+}
+
+constexpr int FIRST_SIZE_COL = 4;
+constexpr int TOTAL_COL = 12;
+
+} // namespace
+
+QString po_dist::lock_name(const QString& job_card)
+{
+    // Lock names are server-wide and at most 64 characters long.
+    const QByteArray key = (g_connection.databaseName() + "/" + job_card.trimmed().toUpper()).toUtf8();
+    return "po_distribution." + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Md5).toHex());
+}
+
+po_dist::po_dist() : Screen("po_dist")
+{
+    setWindowTitle("Buyer Order Distribution Sheet");
+    setStyleSheet("po_dist { background-color: white; }");
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(build_top_panel());
+    QWidget* entry = build_entry_row();
+    main->addWidget(entry);
+    g = named(new Grid, "g");
+    g->hide();
+    main->addWidget(g, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(build_balance_panel());
+    bottom->addStretch(1);
+    Command2 = named(new QPushButton("E&xit"), "Command2");
+    bottom->addWidget(Command2, 0, Qt::AlignBottom);
+    main->addLayout(bottom);
+
+    MonthView1 = new MonthView(this);
+    MonthView1->attach(tdate, style_frame);
+    MonthView1->hide_on_focus(Combo1);
+    MonthView1->hide_on_focus(g);
+    connect(MonthView1, &MonthView::picked, this, [this] { s1->box(0)->setFocus(Qt::OtherFocusReason); });
+
+    // Enter in the date box goes to the location; the size row moves on its own.
+    auto* chain = new EnterChain(this);
+    chain->add(tdate).add(Combo1);
+
+    on_focus_in(cmb_Style, [this] { hide_entry(); });
+    connect(s1, &SizeRow::changed, this, [this] { MonthView1->hide(); });
+    connect(Command3, &QPushButton::clicked, this, guarded([this] { show_order(); }));
+    connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
+    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
+    g->installEventFilter(this);
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+}
+
+QWidget* po_dist::build_top_panel()
+{
+    auto* panel = new QFrame;
+    auto* layout = new QVBoxLayout(panel);
+    toplabel = named(new QLabel("Order Despatch Instructions"), "toplabel");
+    toplabel->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
+                            "font-size: 14pt; font-weight: bold; }");
+    layout->addWidget(toplabel);
+
+    cmb_Style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_Style");
+    size_combo_by_length(cmb_Style, 20);
+    cmb_Style->lineEdit()->setMaxLength(100);
+    Command3 = named(new QPushButton("&Show"), "Command3");
+    Combo2 = named(new QComboBox, "Combo2");
+    Combo2->setEnabled(false);
+    size_combo_by_length(Combo2, 30);
+
+    auto* row = new QGridLayout;
+    row->addWidget(new QLabel("Job Order Ref No"), 0, 0);
+    row->addWidget(cmb_Style, 1, 0);
+    row->addWidget(Command3, 1, 1);
+    row->addWidget(new QLabel("Buyer Name"), 0, 2);
+    row->addWidget(Combo2, 1, 2);
+    row->addWidget(size_figures("ord", ord), 0, 3, 2, 1);
+    row->setColumnStretch(4, 1);
+    layout->addLayout(row);
+    ord_8 = ord[SIZE_COUNT];
+    return panel;
+}
+
+QWidget* po_dist::build_entry_row()
+{
+    style_frame = named(new QFrame, "style_frame");
+    style_frame->setFrameShape(QFrame::StyledPanel);
+    Combo1 = named(new ItemCombo, "Combo1");
+    size_combo_by_length(Combo1, 36);
+    QStringList names;
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        names << QString("s1_%1").arg(k);
+    s1 = new SizeRow(names, "tqty");
+    tqty = s1->total_box();
+    tqty->setEnabled(false);
+    txt_pono = named(new QLineEdit, "txt_pono");
+    txt_pono->setMaxLength(100);
+    tdate = named(new QLineEdit, "tdate");
+    tdate->setMaxLength(20);
+    tdate->setFixedWidth(100);
+    txt_remark = named(new QLineEdit, "txt_remark");
+    txt_remark->setMaxLength(255);
+    okk = named(new QPushButton("&Add"), "okk");
+
+    auto* row = new QGridLayout(style_frame);
+    row->addWidget(new QLabel("Despatch Party"), 0, 0);
+    row->addWidget(Combo1, 1, 0);
+    row->addWidget(s1, 0, 1, 2, 1);
+    row->addWidget(new QLabel("PO NO"), 0, 2);
+    row->addWidget(txt_pono, 1, 2);
+    row->addWidget(new QLabel("Date"), 0, 3);
+    row->addWidget(tdate, 1, 3);
+    row->addWidget(new QLabel("Remark "), 0, 4);
+    row->addWidget(txt_remark, 1, 4);
+    row->addWidget(okk, 1, 5);
+    style_frame->hide();
+    return style_frame;
+}
+
+QWidget* po_dist::build_balance_panel()
+{
+    bframe = named(new QFrame, "bframe");
+    bframe->setFrameShape(QFrame::StyledPanel);
+    Label7 = named(new QLabel("Balance"), "Label7");
+    Label7->setStyleSheet("QLabel { font-size: 16pt; font-weight: bold; }");
+    auto* layout = new QHBoxLayout(bframe);
+    layout->addWidget(Label7);
+    layout->addWidget(size_figures("b1", b1));
+    b1_0 = b1[0];
+    bframe->hide();
+    return bframe;
+}
+
+void po_dist::hide_entry()
+{
+    style_frame->hide();
+    bframe->hide();
+    g->hide();
+}
+
+// ---------------------------------------------------------------- opening
+
+bool po_dist::load()
+{
+    if (!fill_job_cards())
+        return true;
+    s1->clear();
+    tdate->setText(today_text());
+    if (g_drilldown)
+        show_order();
+    return true;
+}
+
+void po_dist::activate()
+{
+    if (!g_drilldown)
+        cmb_Style->setFocus(Qt::OtherFocusReason);
+}
+
+// The job cards of the styles; only the handed-over one when there is one.
+bool po_dist::fill_job_cards()
+{
+    const Rows rows = g_track_code.isEmpty()
+        ? db_select("SELECT id, track_code FROM sku WHERE CHAR_LENGTH(track_code) > 0 ORDER BY track_code")
+        : db_select("SELECT id, track_code FROM sku WHERE CHAR_LENGTH(track_code) > 0 "
+                    "AND track_key = UPPER(TRIM(?)) ORDER BY track_code",
+                    {g_track_code});
+    if (fill_combo(cmb_Style, rows, "track_code") == 0) {
+        message_box("Sku not Found", "SKU Not Defined", Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- show
+
+// The order of the job card typed or chosen: its buyer, ordered pieces and
+// balance, then the entry row, the balance panel and the despatch lines.
+void po_dist::show_order()
+{
+    const auto line = first_order_line(cmb_Style->current_text());
+    if (!line) {
+        message_box("No Job Work code Found", "Job Work Code Not found", Icon::Information);
+        return;
+    }
+    shown_job_ = cmb_Style->current_text();
+    Combo2->clear();
+    Combo2->addItem(line->text("party"));
+    buyer_id_ = static_cast<int>(line->integer("party_id"));
+    const SizeQty ordered = SizeQty::from_row(*line);
+    for (int k = 0; k < SIZE_COUNT; ++k) {
+        ord[k]->setText(plain_number_text(ordered.at(k)));
+        b1[k]->setText(ord[k]->text());
+    }
+    ord[SIZE_COUNT]->setText(plain_number_text(ordered.total()));
+    b1[SIZE_COUNT]->setText(ord[SIZE_COUNT]->text());
+    style_frame->show();
+    bframe->show();
+    fill_distribution_lines();
+}
+
+// The despatch locations of the order's buyer (the first chosen), the job
+// card's despatch lines with their totals row, and the balance.
+void po_dist::fill_distribution_lines()
+{
+    const Rows locations =
+        db_select("SELECT id, name, loc_name FROM buyer WHERE type = ? ORDER BY name", {buyer_id_});
+    fill_combo_with(Combo1, locations, [](const Row& r) { return r.text("name") + " ( " + r.text("loc_name") + " ) "; });
+    location_names_.clear();
+    location_codes_.clear();
+    for (const Row& r : locations) {
+        location_names_ << r.text("name");
+        location_codes_ << r.text("loc_name");
+    }
+    if (locations.empty()) {
+        message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
+        return;
+    }
+
+    const Rows lines = db_select("SELECT id, desp_date, party, loc_name, " + size_column_list() +
+                                     ", tot_pc, remark, po_no FROM po_distribution "
+                                     "WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
+                                 {shown_job_});
+    style_frame->show();
+    QList<int> summed;
+    for (int c = FIRST_SIZE_COL; c <= TOTAL_COL; ++c)
+        summed << c;
+    const int total_row = fill_grid(g, distribution_columns(), lines,
+                                    {.empty_rows = 1, .empty_rows_when_none = 0,
+                                     .totals = GridTotals{.after_empty_rows = 1, .summed_columns = summed,
+                                                          .sum_format = CellFormat::Number}});
+    if (lines.empty()) {
+        for (int k = 0; k <= SIZE_COUNT; ++k)
+            b1[k]->setText(ord[k]->text());
+        return;
+    }
+    g->show();
+    double pieces = 0, balance = 0;
+    for (int k = 0; k < SIZE_COUNT; ++k) {
+        const double distributed = val(g->text(total_row, FIRST_SIZE_COL + k));
+        const double left = val(ord[k]->text()) - distributed;
+        pieces += distributed;
+        balance += left;
+        b1[k]->setText(plain_number_text(left));
+    }
+    g->set_text(total_row, TOTAL_COL, plain_number_text(pieces));
+    b1[SIZE_COUNT]->setText(plain_number_text(balance));
+}
+
+// ---------------------------------------------------------------- lines
+
+// Adds the entry row as a despatch line. The balance is read again from the
+// database under the job card's lock, so two workstations never send more
+// than the order between them.
+void po_dist::add_line()
+{
+    QString text, title;
+    {
+        NamedLock lock(lock_name(shown_job_));
+        Transaction t;
+        const auto order = first_order_line(shown_job_);
+        SizeQty balance = order ? SizeQty::from_row(*order) : SizeQty();
+        QStringList sums;
+        for (const QString& c : size_columns())
+            sums << "SUM(" + c + ") AS " + c;
+        const auto sent = db_first("SELECT " + sums.join(", ") + " FROM po_distribution WHERE track_key = UPPER(TRIM(?))",
+                                   {shown_job_});
+        const SizeQty distributed = SizeQty::from_row(*sent);
+        const QList<double> typed = s1->values();
+        bool over = false;
+        for (int k = 0; k < SIZE_COUNT; ++k)
+            over = over || typed[k] > balance.at(k) - distributed.at(k);
+        const int location = Combo1->chosen_index();
+        if (over) {
+            text = "Invalid Despatch is being done";
+            title = "Balance Limit Crossed";
+        } else if (val(tqty->text()) == 0) {
+            text = "Please Enter Qty";
+            title = "Invalid Qty";
+        } else if (!is_valid_date(tdate->text())) {
+            text = "Invalid Date in format DD/MM/YYYY";
+            title = "Date not valid";
+        } else if (location < 0) {
+            text = "Please Enter Buyer Master";
+            title = "Buyer Not Defined";
+        } else {
+            QVariantList values = {shown_job_, tdate->text(), location_names_[location], location_codes_[location],
+                                   Combo1->id_at(location)};
+            for (double q : typed)
+                values << plain_number_text(q);
+            values << plain_number_text(val(tqty->text())) << txt_remark->text() << txt_pono->text();
+            db_insert("INSERT INTO po_distribution (sku, track_code, desp_date, party, loc_name, party_id, " +
+                          size_column_list() + ", rate, tot_pc, amt, remark, po_no) "
+                          "VALUES ('', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?)",
+                      values);
+            t.commit();
+        }
+    }
+    if (!text.isEmpty()) {
+        message_box(text, title, Icon::Information);
+        return;
+    }
+    s1->clear();
+    fill_distribution_lines();
+}
+
+// The Delete key: a row without a line (the empty and totals rows) does nothing.
+void po_dist::delete_line(int row)
+{
+    const int deleted =
+        ask_delete_line("po_distribution", g->id_at(row), "Sure Want to Delete Entry", "Confirmation Delete");
+    if (tell_if_affected(deleted, "Deleted", "Deleted Sussesfully"))
+        fill_distribution_lines();
+}
+
+// The P key: prints the despatch of the row's line.
+void po_dist::print_line(int row)
+{
+    const int id = g->id_at(row);
+    if (id <= 0)
+        return;
+    if (!ask_yes_no("Sure Want to Print Issue Challan ", "Printing Confirmation"))
+        return;
+    if (stage_despatch_line(id) > 0)
+        run_report(PRINT_TEMPLATE);
+}
+
+bool po_dist::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == g && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_P) {
+        const int row = g->current_data_row();
+        if (row >= 1)
+            run_guarded([=, this] { print_line(row); });
+        return true;
+    }
+    return Screen::eventFilter(watched, event);
+}

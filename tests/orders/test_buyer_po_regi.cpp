@@ -1,0 +1,133 @@
+// The buyer order register: the order lines of every buyer or of one, in the
+// three sorts, with the empty-result message.
+
+#include "order_fixture.h"
+#include "orders/buyer_po_regi.h"
+
+using namespace order_test;
+
+namespace {
+
+struct RegisterTest : ErpTest {
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        alpha = insert_buyer("Alpha Stores");
+        zeta = insert_buyer("Zeta Retail");
+        insert_buyer("Alpha Mumbai", alpha, "MUM");  // a despatch location: not offered
+        insert_buyer("", 0);                          // a nameless row: not offered
+        insert_order(3, "Alpha Stores", alpha, "A-3", "15/01/2018");
+        insert_order(1, "Zeta Retail", zeta, "Z-1", "01/02/2018");
+        insert_order(2, "Alpha Stores", alpha, "A-2", "01/02/2018");
+        insert_order(0, "Alpha Stores", alpha, "A-0", "01/01/2018");  // numbered 0: never listed
+        insert_order(9, "Alpha Stores", alpha, "A-9", "01/01/2018");  // no line: never listed
+        insert_order_line(3, "ST-3", "JC-B", {4, 6}, 12.5);
+        insert_order_line(1, "ZT-1", "JC-C", {10}, 3);
+        insert_order_line(2, "ST-2", "JC-A", {1, 1, 1}, 2.25);
+        insert_order_line(3, "ST-3X", "JC-D", {2}, 5);
+        insert_order_line(0, "ST-0", "JC-0", {1}, 1);
+        insert_order_line(8, "ST-8", "JC-8", {1}, 1);  // no header: never listed
+    }
+
+    buyer_po_regi* open()
+    {
+        run_menu("mnuordreg");
+        return screen_as<buyer_po_regi>("buyer_po_regi");
+    }
+
+    // Column `col` of the listed rows.
+    QStringList column(buyer_po_regi* s, int col)
+    {
+        QStringList out;
+        for (int r = 1; r < s->g->rowCount() && !s->g->text(r, 0).isEmpty(); ++r)
+            out << s->g->text(r, col);
+        return out;
+    }
+
+    int alpha = 0, zeta = 0;
+};
+
+} // namespace
+
+TEST_F(RegisterTest, ListsEveryOrderLineWithItsHeader)
+{
+    buyer_po_regi* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Inventory Register");
+    EXPECT_EQ(s->Label1->text(), "Buyer PO Register");
+    EXPECT_EQ(s->txt_master->text(), "po_master");
+    EXPECT_EQ(s->txt_detail->text(), "po_det");
+    EXPECT_FALSE(s->txt_master->isVisibleTo(s));
+    EXPECT_EQ(entries(s->cmb_party), (QStringList{"< All> ", "Alpha Stores", "Zeta Retail"}));
+    EXPECT_EQ(entries(s->stk_sort), (QStringList{"Entry No", "Date", "Job Card"}));
+    EXPECT_EQ(s->stk_sort->currentText(), "Entry No");
+    EXPECT_FALSE(s->chg_frame->isVisible());
+
+    click(s->Command1);
+    EXPECT_TRUE(s->chg_frame->isVisible());
+    Grid* g = s->g;
+    ASSERT_EQ(g->rowCount(), 1 + 4 + 2);
+    EXPECT_EQ(grid_row(g, 0, 0, 14), (QStringList{"Sno", "Date", "Entry No", "Code", "Party Name", "", "Item", "Unit",
+                                                  "Qty", "", "", "Rate", "Amt", "Job Card", ""}));
+    EXPECT_EQ(grid_row(g, 1, 0, 14), (QStringList{"1", "01/02/2018", "1", "", "Zeta Retail", "", "ZT-1", "Pc", "10",
+                                                  "", "", "3", "30", "JC-C", ""}));
+    EXPECT_EQ(grid_row(g, 3, 0, 14), (QStringList{"3", "15/01/2018", "3", "", "Alpha Stores", "", "ST-3", "Pc", "10",
+                                                  "", "", "12.5", "125", "JC-B", ""}));
+    EXPECT_EQ(column(s, 2), (QStringList{"1", "2", "3", "3"}));
+    EXPECT_EQ(grid_row(g, 5, 0, 14), QStringList(15, ""));
+    EXPECT_EQ(grid_row(g, 6, 0, 14), QStringList(15, ""));
+    for (int c : {3, 9, 10})
+        EXPECT_EQ(g->width_twips(c), 0) << c;
+}
+
+TEST_F(RegisterTest, SortsAndTheBuyerFilter)
+{
+    buyer_po_regi* s = open();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        QString party, sort;
+        QStringList items;
+    };
+    const std::vector<Case> cases = {
+        {"< All> ", "Entry No", {"ZT-1", "ST-2", "ST-3", "ST-3X"}},
+        // 15/01/2018 before 01/02/2018; one date in number order
+        {"< All> ", "Date", {"ST-3", "ST-3X", "ZT-1", "ST-2"}},
+        {"< All> ", "Job Card", {"ST-2", "ST-3", "ZT-1", "ST-3X"}},
+        {"Alpha Stores", "Entry No", {"ST-2", "ST-3", "ST-3X"}},
+        {"Alpha Stores", "Job Card", {"ST-2", "ST-3", "ST-3X"}},
+        {"Zeta Retail", "Date", {"ZT-1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.party + " / " + c.sort).toStdString());
+        choose(s->cmb_party, c.party);
+        choose(s->stk_sort, c.sort);
+        click(s->Command1);
+        EXPECT_EQ(column(s, 6), c.items);
+        EXPECT_EQ(s->g->rowCount(), 1 + c.items.size() + 2);
+    }
+
+    // A typed party that is no entry lists every buyer.
+    s->cmb_party->setEditText("Nobody");
+    choose(s->stk_sort, "Entry No");
+    click(s->Command1);
+    EXPECT_EQ(column(s, 6).size(), 4);
+}
+
+TEST_F(RegisterTest, NothingFoundIsTold)
+{
+    const int empty = insert_buyer("Beta Kids");
+    buyer_po_regi* s = open();
+    ASSERT_NE(s, nullptr);
+    choose(s->cmb_party, "Beta Kids");
+    dialogs.expect_message("Material Issue", "No Record found", Icon::Information);
+    click(s->Command1);
+    dialogs.verify();
+    EXPECT_EQ(s->g->rowCount(), 1);
+    EXPECT_EQ(s->g->text(0, 4), "Party Name");
+
+    // An order entered elsewhere shows at the next Show.
+    insert_order(5, "Beta Kids", empty, "B-5");
+    insert_order_line(5, "BK-1", "JC-K", {2});
+    click(s->Command1);
+    EXPECT_EQ(column(s, 6), (QStringList{"BK-1"}));
+}

@@ -1,0 +1,404 @@
+// Despatch instructions: the order of a job card spread over the buyer's
+// despatch locations, the balance per size, its check at Add (also against a
+// second workstation), deleting, the drill-down opening and the printed despatch.
+
+#include "order_fixture.h"
+#include "orders/po_dist.h"
+
+#include "core/kit/numbers.h"
+#include "core/print/report.h"
+
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace order_test;
+
+namespace {
+
+struct PoDistTest : ErpTest {
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        alpha = insert_buyer("Alpha Stores");
+        mumbai = insert_buyer("Alpha Mumbai", alpha, "MUM");
+        delhi = insert_buyer("Alpha Delhi", alpha, "DEL");
+        insert_buyer("Zeta Pune", insert_buyer("Zeta Retail"), "PUN");  // another buyer's location
+        insert_style_master_lists();
+        insert_color("Red");
+        insert_style("ST-10", "JC-A10", "Alpha Stores", "Polo tee");
+        insert_style("ST-20", "JC-A20", "Alpha Stores");
+        insert_style("ST-00", "", "Alpha Stores");  // no job card: not listed
+        insert_order(4, "Alpha Stores", alpha, "APO-4");
+        // Three lines: the job card's first line is the order; a later line of it is not.
+        insert_order_line(4, "ST-10", "JC-A10", {10, 20, 30, 0, 0, 0, 0, 5});
+        insert_order_line(4, "ST-20", "JC-A20", {1, 1});
+        insert_order_line(4, "ST-10", "jc-a10", {99, 99, 99});
+    }
+
+    po_dist* open()
+    {
+        run_menu("mnudespinsp");
+        return screen_as<po_dist>("po_dist");
+    }
+
+    po_dist* show(const QString& job)
+    {
+        po_dist* s = open();
+        if (!s)
+            return nullptr;
+        choose(s->cmb_Style, job);
+        click(s->Command3);
+        return s;
+    }
+
+    QLineEdit* box(po_dist* s, const QString& array, int k) { return control<QLineEdit>(s, array + "_" + QString::number(k)); }
+
+    QStringList texts(po_dist* s, const QString& array, int count = 9)
+    {
+        QStringList out;
+        for (int k = 0; k < count; ++k)
+            out << box(s, array, k)->text();
+        return out;
+    }
+
+    // Types a despatch line: location entry, pieces XS.., PO number.
+    void type_line(po_dist* s, int location, const QList<QString>& sizes, const QString& po_no = "APO-4")
+    {
+        s->Combo1->setCurrentIndex(location);
+        for (int k = 0; k < 8; ++k)
+            retype(box(s, "s1", k), sizes.value(k));
+        retype(s->txt_pono, po_no);
+    }
+
+    int alpha = 0, mumbai = 0, delhi = 0;
+};
+
+} // namespace
+
+TEST_F(PoDistTest, ShowFillsTheOrderTheLocationsAndTheBalance)
+{
+    po_dist* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Buyer Order Distribution Sheet");
+    EXPECT_EQ(s->toplabel->text(), "Order Despatch Instructions");
+    EXPECT_EQ(entries(s->cmb_Style), (QStringList{"JC-A10", "JC-A20"}));
+    EXPECT_EQ(s->cmb_Style->currentText(), "JC-A10");
+    EXPECT_EQ(s->tdate->text(), today_text());
+    EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_FALSE(s->bframe->isVisible());
+    EXPECT_FALSE(s->g->isVisible());
+    EXPECT_FALSE(s->Combo2->isEnabled());
+
+    s->cmb_Style->setEditText(" jc-a10 ");  // typed in another case, with blanks
+    click(s->Command3);
+    EXPECT_EQ(s->Combo2->currentText(), "Alpha Stores");
+    EXPECT_EQ(texts(s, "ord"), (QStringList{"10", "20", "30", "0", "0", "0", "0", "5", "65"}));
+    EXPECT_EQ(texts(s, "b1"), texts(s, "ord"));
+    EXPECT_TRUE(s->style_frame->isVisible());
+    EXPECT_TRUE(s->bframe->isVisible());
+    EXPECT_FALSE(s->g->isVisible()) << "no despatch line yet";
+    EXPECT_EQ(entries(s->Combo1), (QStringList{"Alpha Delhi ( DEL ) ", "Alpha Mumbai ( MUM ) "}));
+    EXPECT_EQ(s->Combo1->currentIndex(), 0);
+
+    // Choosing the job card box hides the entry row and the balance until the next Show.
+    focus_on(s->cmb_Style);
+    EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_FALSE(s->bframe->isVisible());
+}
+
+TEST_F(PoDistTest, ShowWithoutOrderOrLocationsIsTold)
+{
+    insert_style("ST-30", "JC-A30", "Alpha Stores");
+    po_dist* s = open();
+    ASSERT_NE(s, nullptr);
+    choose(s->cmb_Style, "JC-A30");
+    dialogs.expect_message("Job Work Code Not found", "No Job Work code Found", Icon::Information);
+    click(s->Command3);
+    dialogs.verify();
+    EXPECT_FALSE(s->style_frame->isVisible());
+
+    db_exec("DELETE FROM buyer WHERE type <> 0");
+    choose(s->cmb_Style, "JC-A10");
+    dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
+    click(s->Command3);
+    dialogs.verify();
+    EXPECT_EQ(s->Combo1->count(), 0);
+    EXPECT_EQ(s->ord_8->text(), "65");
+
+    // Add with no location is refused.
+    retype(box(s, "s1", 0), "1");
+    dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_distribution"), 0);
+}
+
+TEST_F(PoDistTest, NoJobCardAtAllIsTold)
+{
+    db_exec("DELETE FROM sku");
+    dialogs.expect_message("SKU Not Defined", "Sku not Found", Icon::Information);
+    po_dist* s = open();
+    ASSERT_NE(s, nullptr);
+    dialogs.verify();
+    EXPECT_EQ(s->cmb_Style->count(), 0);
+}
+
+// A 3-line order spread over two locations: the balance after each Add, the
+// refusal above it (equal passes), the totals row, Delete and the balance after it.
+TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
+{
+    po_dist* s = show("JC-A10");
+    ASSERT_NE(s, nullptr);
+    retype(s->tdate, "20/05/2026");
+    retype(s->txt_remark, "by road");
+
+    type_line(s, 1, {"4", "20", "", "", "", "", "", "1"});
+    EXPECT_EQ(s->tqty->text(), "25");
+    click(s->okk);
+    EXPECT_EQ(texts(s, "b1"), (QStringList{"6", "0", "30", "0", "0", "0", "0", "4", "40"}));
+    EXPECT_EQ(s->Combo1->currentIndex(), 0) << "back on the first location";
+    EXPECT_EQ(s->tqty->text(), "");
+    EXPECT_EQ(s->txt_pono->text(), "APO-4");
+    EXPECT_EQ(s->tdate->text(), "20/05/2026");
+    EXPECT_EQ(s->txt_remark->text(), "by road");
+
+    const auto line = db_first("SELECT * FROM po_distribution");
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->text("sku"), "");
+    EXPECT_EQ(line->text("track_code"), "JC-A10");
+    EXPECT_EQ(line->text("desp_date"), "20/05/2026");
+    EXPECT_EQ(line->text("party"), "Alpha Mumbai");
+    EXPECT_EQ(line->text("loc_name"), "MUM");
+    EXPECT_EQ(line->integer("party_id"), mumbai);
+    EXPECT_EQ(QStringList({line->text("xs"), line->text("s"), line->text("m"), line->text("fs")}),
+              (QStringList{"4.0000", "20.0000", "0.0000", "1.0000"}));
+    EXPECT_EQ(line->text("tot_pc"), "25.0000");
+    EXPECT_EQ(line->text("rate"), "0.0000");
+    EXPECT_EQ(line->text("amt"), "0.0000");
+    EXPECT_EQ(line->text("remark"), "by road");
+    EXPECT_EQ(line->text("po_no"), "APO-4");
+    EXPECT_EQ(line->text("tran_no"), "0");
+
+    // One piece above the balance of S is refused, whatever the other sizes.
+    type_line(s, 0, {"1", "1"});
+    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_distribution"), 1);
+    EXPECT_EQ(box(s, "s1", 1)->text(), "1") << "the boxes keep their input";
+
+    // Exactly the balance passes.
+    type_line(s, 0, {"6", "", "30", "", "", "", "", "4"}, "APO-4B");
+    click(s->okk);
+    EXPECT_EQ(texts(s, "b1"), QStringList(9, "0"));
+    dialogs.expect_message("Invalid Qty", "Please Enter Qty", Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+
+    // The list: the lines, an empty row, the totals row, an empty row.
+    Grid* g = s->g;
+    EXPECT_TRUE(g->isVisible());
+    ASSERT_EQ(g->rowCount(), 1 + 2 + 3);
+    EXPECT_EQ(grid_row(g, 0, 2, 16), (QStringList{"Date", "Party", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS",
+                                                  "Total", "", "Remark", "", ""}));
+    EXPECT_EQ(grid_row(g, 1, 2, 16), (QStringList{"20/05/2026", "Alpha Mumbai  ( MUM  ) ", "4", "20", "0", "0", "0",
+                                                  "0", "0", "1", "25", "", "by road", "MUM", "APO-4"}));
+    EXPECT_EQ(g->text(2, 3), "Alpha Delhi  ( DEL  ) ");
+    EXPECT_EQ(g->text(2, 16), "APO-4B");
+    EXPECT_EQ(grid_row(g, 3, 0, 19), QStringList(20, ""));
+    EXPECT_EQ(grid_row(g, 4, 2, 12), (QStringList{"", "", "10", "20", "30", "0", "0", "0", "0", "5", "65"}));
+    EXPECT_EQ(grid_row(g, 5, 0, 19), QStringList(20, ""));
+    EXPECT_EQ(g->width_twips(0), 0);
+    EXPECT_EQ(g->width_twips(1), 0);
+
+    // Delete: the totals row does nothing; No keeps; Yes deletes and says so.
+    g->select_row(4);
+    press_key(g, Qt::Key_Delete);
+    g->select_row(1);
+    dialogs.answer_no("Confirmation Delete", "Sure Want to Delete Entry");
+    press_key(g, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_distribution"), 2);
+    g->select_row(1);
+    dialogs.answer_yes("Confirmation Delete", "Sure Want to Delete Entry");
+    dialogs.expect_message("Deleted Sussesfully", "Deleted", Icon::Information);
+    press_key(g, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_distribution"), 1);
+    EXPECT_EQ(texts(s, "b1"), (QStringList{"4", "20", "0", "0", "0", "0", "0", "1", "25"}));
+    ASSERT_EQ(g->rowCount(), 1 + 1 + 3);
+    EXPECT_EQ(g->text(3, 12), "40");
+
+    // Deleting the last line sets the balance back to the order.
+    g->select_row(1);
+    dialogs.answer_yes("Confirmation Delete", "Sure Want to Delete Entry");
+    dialogs.expect_message("Deleted Sussesfully", "Deleted", Icon::Information);
+    press_key(g, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(texts(s, "b1"), texts(s, "ord"));
+}
+
+TEST_F(PoDistTest, DespatchDateMustBeARealDate)
+{
+    po_dist* s = show("JC-A10");
+    ASSERT_NE(s, nullptr);
+    for (const QString& bad : {"", "31/04/2026", "2026-05-20", "5/5/2026"}) {
+        SCOPED_TRACE(bad.toStdString());
+        retype(s->tdate, bad);
+        type_line(s, 0, {"1"});
+        dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
+        click(s->okk);
+        dialogs.verify();
+    }
+    EXPECT_EQ(count_rows("po_distribution"), 0);
+}
+
+// The balance is checked against the database when the line is added: lines
+// another workstation added since this screen's Show count too.
+TEST_F(PoDistTest, SecondWorkstationCannotOverDistribute)
+{
+    po_dist* s = show("JC-A10");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->b1_0->text(), "10");
+
+    QSqlDatabase other = open_workstation("second_workstation");
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("INSERT INTO po_distribution (track_code, party, party_id, xs, tot_pc) "
+                       "VALUES ('JC-A10', 'Alpha Delhi', " + QString::number(delhi) + ", 7, 7)"));
+
+    type_line(s, 0, {"4"});
+    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT SUM(xs) FROM po_distribution"), "7.0000");
+
+    type_line(s, 0, {"3"});
+    click(s->okk);
+    EXPECT_EQ(first_text("SELECT SUM(xs) FROM po_distribution"), "10.0000");
+    EXPECT_EQ(s->b1_0->text(), "0");
+
+    // While this workstation holds the job card's lock, the other cannot add.
+    {
+        NamedLock held(po_dist::lock_name("JC-A10"));
+        QSqlQuery probe(other);
+        ASSERT_TRUE(probe.exec("SELECT IS_FREE_LOCK('" + po_dist::lock_name(" jc-a10 ") + "')"));
+        ASSERT_TRUE(probe.next());
+        EXPECT_EQ(probe.value(0).toInt(), 0) << "the same job card in any case takes the same lock";
+    }
+    other.close();
+}
+
+TEST_F(PoDistTest, DrillDownListsTheHandedJobCardAndShowsAtOnce)
+{
+    g_track_code = " jc-a20";
+    g_drilldown = true;
+    po_dist* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(entries(s->cmb_Style), (QStringList{"JC-A20"}));
+    EXPECT_TRUE(s->cmb_Style->isEnabled());
+    EXPECT_TRUE(s->style_frame->isVisible()) << "Show has run";
+    EXPECT_EQ(texts(s, "ord"), (QStringList{"1", "1", "0", "0", "0", "0", "0", "0", "2"}));
+
+    // Coming back keeps the shown order while the drill-down flag stays set.
+    Screen* other = show_screen("skumaster");
+    switch_to(other);
+    switch_to(s);
+    EXPECT_TRUE(s->style_frame->isVisible());
+
+    // The menu sets nothing: after the flag is cleared, the list is the full
+    // one only once the screen is loaded afresh; a return hides the entry row.
+    g_drilldown = false;
+    switch_to(other);
+    switch_to(s);
+    EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_EQ(focus_name(), "cmb_Style");
+
+    close_screen("po_dist");
+    g_track_code.clear();
+    s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(entries(s->cmb_Style), (QStringList{"JC-A10", "JC-A20"}));
+    EXPECT_FALSE(s->style_frame->isVisible());
+
+    // The flag alone: Show runs for the first job card of the full list.
+    close_screen("po_dist");
+    g_drilldown = true;
+    s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ord_8->text(), "65");
+}
+
+TEST_F(PoDistTest, SizeKeysAndTheCalendar)
+{
+    po_dist* s = show("JC-A10");
+    ASSERT_NE(s, nullptr);
+    focus_on(box(s, "s1", 0));
+    for (int k = 1; k < 8; ++k) {
+        press_key(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focus_name(), QString("s1_%1").arg(k));
+    }
+    press_key(box(s, "s1", 7), Qt::Key_Return);
+    EXPECT_EQ(focus_name(), "s1_7");
+    press_key(box(s, "s1", 7), Qt::Key_Up);
+    EXPECT_EQ(focus_name(), "s1_6");
+    focus_on(box(s, "s1", 0));
+    press_key(box(s, "s1", 0), Qt::Key_Up);
+    EXPECT_EQ(focus_name(), "s1_0");
+
+    focus_on(s->tdate);
+    ASSERT_TRUE(s->MonthView1->isVisible());
+    EXPECT_EQ(s->MonthView1->mapTo(s, QPoint(0, 0)).x(), s->tdate->mapTo(s, QPoint(0, 0)).x());
+    emit s->MonthView1->clicked(QDate(2026, 8, 3));
+    EXPECT_EQ(s->tdate->text(), "03/08/2026");
+    EXPECT_FALSE(s->MonthView1->isVisible());
+    EXPECT_EQ(focus_name(), "s1_0");
+
+    focus_on(s->tdate);
+    retype(box(s, "s1", 2), "5");
+    EXPECT_FALSE(s->MonthView1->isVisible()) << "a size change hides it";
+    focus_on(s->tdate);
+    press_key(s->tdate, Qt::Key_Return);
+    EXPECT_EQ(focus_name(), "Combo1");
+    EXPECT_FALSE(s->MonthView1->isVisible());
+}
+
+TEST_F(PoDistTest, PKeyPrintsTheDespatchOfTheRow)
+{
+    insert_company("DEMO", "Demo Garments Pvt Ltd", 1);
+    g_company_code = "DEMO";
+    db_exec("UPDATE buyer SET add1 = '14 Dock Road', city = 'Mumbai' WHERE id = ?", {mumbai});
+    po_dist* s = show("JC-A10");
+    ASSERT_NE(s, nullptr);
+    retype(s->tdate, "21/05/2026");
+    type_line(s, 1, {"3", "", "7"}, "APO-PRINT-9");
+    click(s->okk);
+    ASSERT_EQ(s->g->rowCount(), 5);
+
+    QTemporaryDir out;
+    set_report_output_folder(out.path());
+    QFile shipped(source_dir() + "/reports/despatch_instruction.rpt");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    write_drive_file("c:\\zalvo\\bill\\job.rpt", shipped.readAll());
+
+    s->g->select_row(1);
+    dialogs.answer_no("Printing Confirmation", "Sure Want to Print Issue Challan ");
+    press_key(s->g, Qt::Key_P);
+    dialogs.verify();
+    EXPECT_FALSE(QFile::exists(out.path() + "/job.html"));
+
+    s->g->select_row(1);
+    dialogs.answer_yes("Printing Confirmation", "Sure Want to Print Issue Challan ");
+    press_key(s->g, Qt::Key_P);
+    dialogs.verify();
+    set_report_output_folder({});
+    QFile html(out.path() + "/job.html");
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(html.readAll());
+    for (const QString& expected : {"Demo Garments Pvt Ltd", "Alpha Mumbai", "14 Dock Road", "MUM", "APO-PRINT-9", "21/05/2026", "JC-A10",
+                                    "ST-10", "Polo tee", "3.00", "7.00", "10.00", "Order Despatch Instructions"})
+        EXPECT_TRUE(page.contains(expected)) << expected.toStdString();
+}
