@@ -5,6 +5,7 @@
 #include "stores/stores_screens.h"
 #include "orders/orders_screens.h"
 #include "packing/packing_screens.h"
+#include "procurement/procurement_screens.h"
 
 void register_all_screens()
 {
@@ -13,4 +14,5 @@ void register_all_screens()
     register_stores_screens();
     register_orders_screens();
     register_packing_screens();
+    register_procurement_screens();
 }
