@@ -196,7 +196,7 @@ void grey_poform::connect_events()
     chain_->add(ext_perc).add(tot_qty).add(lshort).add(rate).add(mdate).add(txt_remark).add(okk);
     chain_->on_enter(cmb_item, [this] { return enter_on_item(); });
 
-    on_focus_out(tno, [this] { fill_order_lines(); });
+    on_focus_out(tno, [this] { number_left(); });
     connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(Qt::OtherFocusReason); });
     connect(mdate, &DateBox::date_picked, this, [this] { txt_remark->setFocus(Qt::OtherFocusReason); });
 
@@ -349,8 +349,18 @@ int grey_poform::save_order_header(const Columns& line)
     if (saved == 0)
         return 0;
     tno->setText(QString::number(saved));
-    header_saved_ = true;
     return saved;
+}
+
+// Leaving the number box shows the document of a number the user typed, and
+// lists this screen's own document again. A proposed number that another
+// workstation has taken meanwhile is not loaded: the next save moves this
+// document on to a free number instead of adding to theirs.
+void grey_poform::number_left()
+{
+    if (tno->isModified() || number_->owns(shown_number()))
+        fill_order_lines();
+    tno->setModified(false);
 }
 
 void grey_poform::load_order_header()
@@ -371,7 +381,6 @@ void grey_poform::load_order_header()
 // refused date). Returns the number saved under, 0 when nothing was saved.
 int grey_poform::save()
 {
-    header_saved_ = false;
     const int saved = header_acceptable() ? save_order_header() : 0;
     opening_steps();
     return saved;
@@ -520,7 +529,6 @@ Columns grey_poform::line_columns() const
 // delivery date still saves the header.
 void grey_poform::add_line()
 {
-    header_saved_ = false;
     if (!header_acceptable())
         return;
     if (val(tot_qty->text()) == 0) {

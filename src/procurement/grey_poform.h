@@ -93,6 +93,7 @@ private:
     bool header_acceptable();
     Columns header_columns() const;
     int save_order_header(const Columns& line = {});
+    void number_left();
     void load_order_header();
     int save();
 
@@ -124,7 +125,6 @@ private:
     QString detail_;
     OrderMode mode_info_;
     std::unique_ptr<DocNumber> number_;
-    bool header_saved_ = false;
 
     // Beside each entry of cmb_item: consumption per piece and unit.
     QVector<double> consumption_;
