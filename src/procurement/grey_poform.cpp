@@ -31,9 +31,9 @@ namespace {
 
 const QString BULK = "BULK";
 
-QLineEdit* box(const QString& name, int width = 90)
+QLineEdit* box(const QString& name, int width = 90, int max_length = 20)
 {
-    return make_text_box(name, 0, width);
+    return make_text_box(name, max_length, width);
 }
 
 // A figure the screen works out, on a shaded ground.
@@ -105,9 +105,10 @@ QWidget* grey_poform::build_header()
     toplabel->setFont(big);
 
     LINV_NO = make_label("LINV_NO", "Purchase Order No && Date");
-    tno = box("tno", 80);
+    tno = box("tno", 80, 5);
     tdate = named(new DateBox, "tdate");
     tdate->setFixedWidth(120);
+    tdate->setMaxLength(10);
     Label3 = make_label("Label3", "Supplier");
     Combo1 = named(new ItemCombo, "Combo1");
     size_combo_by_length(Combo1, 30);
@@ -139,7 +140,7 @@ QWidget* grey_poform::build_line_entry()
     size_combo_by_length(cmb_item, 30);
 
     oframe = named(new QFrame, "oframe");
-    txt_unit = box("txt_unit", 70);
+    txt_unit = box("txt_unit", 70, 100);
     qty = box("qty");
     qty->setEnabled(false);
     ext_perc = box("ext_perc", 60);
@@ -166,7 +167,8 @@ QWidget* grey_poform::build_line_entry()
     txt_amt->setEnabled(false);
     mdate = named(new DateBox, "mdate");
     mdate->setFixedWidth(120);
-    txt_remark = box("txt_remark", 220);
+    mdate->setMaxLength(10);
+    txt_remark = box("txt_remark", 220, 255);  // the remark column holds 255 characters
     okk = make_button("okk", "&Add");
 
     auto* choice = new QHBoxLayout;
@@ -211,6 +213,8 @@ void grey_poform::connect_events()
     for (QLineEdit* e : {qty, ext_perc, tot_qty, rate})
         connect(e, &QLineEdit::textChanged, this, [this] { recalc_order_line(); });
     connect(lshort, &QLineEdit::textChanged, this, [this] { recalc_order_net_qty(); });
+    for (QLineEdit* e : {txt_unit, ext_perc, tot_qty, lshort, rate, static_cast<QLineEdit*>(mdate), txt_remark})
+        connect(e, &QLineEdit::textEdited, this, [this] { line_typed_ = true; });
 
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
@@ -296,13 +300,10 @@ void grey_poform::activate()
     g->clear_cells();
 }
 
-// Typed line values that were not added yet would be lost by a reload.
+// A line typed since the last Add would be lost by a reload.
 bool grey_poform::may_close_for_new_mode()
 {
-    bool typed = false;
-    for (QLineEdit* e : {ext_perc, tot_qty, lshort, rate, static_cast<QLineEdit*>(mdate), txt_remark})
-        typed = typed || !e->text().trimmed().isEmpty();
-    if (!typed)
+    if (!line_typed_)
         return true;
     return ask_yes_no("The line typed on the open " + mode_info_.title.trimmed() +
                           " is not added yet. Close it and open the new document?",
@@ -548,6 +549,7 @@ void grey_poform::add_line()
     }
     if (save_order_header(line_columns()) == 0)
         return;
+    line_typed_ = false;
 
     for (QLineEdit* e : {txt_remark, static_cast<QLineEdit*>(mdate), rate, qty, txt_unit, lshort})
         e->clear();

@@ -130,6 +130,8 @@ private:
     QVector<double> consumption_;
     QStringList units_;
     double pieces_ = 0;
+    // The user typed into the line boxes since the last Add.
+    bool line_typed_ = false;
 
     EnterChain* chain_ = nullptr;
 };

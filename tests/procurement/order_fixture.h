@@ -157,6 +157,17 @@ inline void type_into(QLineEdit* box, const QString& text)
     retype(box, text);
 }
 
+// The first row of a query; an empty row (and a test failure) when there is none.
+inline Row row_of(const QString& sql, const QVariantList& values = {})
+{
+    const auto row = db_first(sql, values);
+    if (!row) {
+        ADD_FAILURE() << "No row from " << sql.toStdString();
+        return Row();
+    }
+    return *row;
+}
+
 inline QStringList entries(const ItemCombo* combo)
 {
     QStringList texts;

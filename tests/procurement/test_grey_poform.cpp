@@ -87,7 +87,7 @@ TEST_F(GreyPoform, EachMenuItemOpensItsModeAndSavesItsHeaderInItsOwnTable)
 
         for (const QString& t : order_headers)
             EXPECT_EQ(count_rows(t, "tran_no = 7"), t == m.master ? 1 : 0) << t.toStdString();
-        const Row h = *db_first("SELECT * FROM " + QString(m.master) + " WHERE tran_no = 7");
+        const Row h = row_of("SELECT * FROM " + QString(m.master) + " WHERE tran_no = 7");
         EXPECT_EQ(h.text("tran_date"), "12/12/2026");
         EXPECT_EQ(h.text("party_no"), "0");
         EXPECT_EQ(h.text("party"), "Sri Ganesh Textiles");
@@ -214,8 +214,13 @@ TEST_F(GreyPoform, AnotherModeReloadsTheScreenAndAsksWhenATypedLineWouldBeLost)
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
     ASSERT_FALSE(s->lframe->isVisible());
+    choose_job(s, "JC1");
+    type_into(s->tot_qty, "630");
+    type_into(s->mdate, "20/01/2027");
+    click(s->okk);
+    ASSERT_EQ(count_rows("grey_po_det"), 1);
 
-    // Nothing typed: the dyeing command reloads the screen in its own mode.
+    // Nothing typed since the last Add: the dyeing command reloads the screen in its own mode.
     grey_poform* dye = open_order("mnudyeissus");
     ASSERT_NE(dye, nullptr);
     EXPECT_EQ(dye->windowTitle(), "Dyeing Job Order");

@@ -26,7 +26,7 @@ protected:
 
     QStringList line(const QString& table, int id, const QStringList& columns)
     {
-        const Row r = *db_first("SELECT " + columns.join(", ") + " FROM " + table + " WHERE id = ?", {id});
+        const Row r = row_of("SELECT " + columns.join(", ") + " FROM " + table + " WHERE id = ?", {id});
         QStringList texts;
         for (int i = 0; i < r.count(); ++i)
             texts << (r.name(i) == "item_id" || r.name(i) == "tran_no" ? r.text(i) : plain_number_text(val(r.text(i))));
@@ -65,7 +65,7 @@ TEST_F(OrderLines, AFabricPurchaseOrderOfThreeLines)
     ASSERT_EQ(s->cmb_style->current_text(), "BULK");
     add(s, "Rib 1x1", "5", "50", "40", "30/01/2027", "stock");
 
-    const Row h = *db_first("SELECT * FROM grey_po_master");
+    const Row h = row_of("SELECT * FROM grey_po_master");
     EXPECT_EQ(count_rows("grey_po_master"), 1);
     EXPECT_EQ(h.text("tran_no"), "1");
     EXPECT_EQ(h.text("tran_date"), "14/12/2026");
@@ -120,7 +120,9 @@ TEST_F(OrderLines, TheLShortOfAJobOrderLineIsStoredWithItsNetQuantity)
     type_into(s->lshort, "95");
     type_into(s->mdate, "20/01/2027");
     click(s->okk);
-    const Row r = *db_first("SELECT lshort, net_qty, tot_qty FROM dye_po_det");
+    const auto stored = db_first("SELECT lshort, net_qty, tot_qty FROM dye_po_det");
+    ASSERT_TRUE(stored.has_value());
+    const Row& r = *stored;
     EXPECT_EQ(val(r.text("lshort")), 95);
     EXPECT_EQ(val(r.text("net_qty")), 190);
     EXPECT_EQ(val(r.text("tot_qty")), 200);
@@ -280,4 +282,17 @@ TEST_F(OrderLines, ANumberTakenByAnotherWorkstationMovesTheDocumentOn)
     click(s->okk);
     EXPECT_EQ(count_rows("trim_po_master"), 2);
     EXPECT_EQ(count_rows("trim_po_det", "tran_no = 2"), 2);
+}
+
+TEST_F(OrderLines, TheBoxesTakeNoMoreThanTheirColumnsHold)
+{
+    grey_poform* s = open_order("mnuacciss");
+    ASSERT_NE(s, nullptr);
+    choose_job(s, "JC1");
+    type_into(s->tot_qty, "10");
+    type_into(s->mdate, "20/01/2027xyz");
+    type_into(s->txt_remark, QString(300, 'r'));
+    click(s->okk);
+    EXPECT_EQ(first_text("SELECT date FROM trim_iss_det"), "20/01/2027");
+    EXPECT_EQ(first_text("SELECT CHAR_LENGTH(remark) FROM trim_iss_det"), "255");
 }
