@@ -7,6 +7,7 @@
 #include "orders/orders_screens.h"
 #include "packing/packing_screens.h"
 #include "stock/stock_screens.h"
+#include "procurement/procurement_screens.h"
 
 void register_all_screens()
 {
@@ -17,4 +18,5 @@ void register_all_screens()
     register_orders_screens();
     register_packing_screens();
     register_stock_screens();
+    register_procurement_screens();
 }

@@ -28,6 +28,11 @@ public:
     // The reason of the activate() running now (or that ran last).
     Activation activation() const { return activation_; }
 
+    // Asked before the host closes the screen to load it afresh in another
+    // mode. A screen holding typed input that would be lost asks the user and
+    // returns false to stay open in its own mode.
+    virtual bool may_close_for_new_mode() { return true; }
+
     // The mode the opener gave (a table name, stage, ...); empty for screens with one mode.
     const QString& mode() const { return mode_; }
 

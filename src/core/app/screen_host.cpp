@@ -73,6 +73,14 @@ Screen* open_screen(const QString& name, const QString& mode)
     if (Screen* s = find_screen(name)) {
         if (s->mode() == mode)
             return s;
+        bool may_close = true;
+        run_guarded([&] { may_close = s->may_close_for_new_mode(); });
+        if (!may_close) {
+            // The user keeps the open screen: it comes to the front unchanged.
+            s->raise();
+            s->activateWindow();
+            return nullptr;
+        }
         close_screen(name);
     }
     auto f = factories().constFind(name);

@@ -15,9 +15,11 @@ void register_screen(const QString& name, ScreenFactory factory);
 void unregister_screen(const QString& name);
 bool screen_available(const QString& name);
 
-// The open instance, creating and loading it (hidden) when needed; nullptr when its load stopped.
+// The open instance, creating and loading it (hidden) when needed; nullptr when
+// its load stopped, or when it is open in another mode and chose to stay so
+// (Screen::may_close_for_new_mode; it is then brought to the front as it is).
 Screen* open_screen(const QString& name, const QString& mode = {});
-// open_screen, then show maximised, raise, and activate; nullptr when its load stopped.
+// open_screen, then show maximised, raise, and activate; nullptr when open_screen gives none.
 Screen* show_screen(const QString& name, const QString& mode = {});
 // The open instance or nullptr.
 Screen* find_screen(const QString& name);

@@ -1,0 +1,647 @@
+#include "procurement/grey_poform.h"
+
+#include "core/app/globals.h"
+#include "core/data/db.h"
+#include "core/data/doc_number.h"
+#include "core/data/order_family.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/date_box.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "procurement/order_print.h"
+#include "procurement/order_quantities.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString BULK = "BULK";
+
+QLineEdit* box(const QString& name, int width = 90, int max_length = 20)
+{
+    return make_text_box(name, max_length, width);
+}
+
+// A figure the screen works out, on a shaded ground.
+QLabel* figure(const QString& name)
+{
+    QLabel* l = make_label(name, {});
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(90);
+    l->setStyleSheet("QLabel { background-color: rgb(255, 255, 192); }");
+    return l;
+}
+
+// A caption above its box.
+QWidget* captioned(const QString& label_name, const QString& caption, QWidget* field)
+{
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(make_label(label_name, caption));
+    v->addWidget(field);
+    return w;
+}
+
+QString number_text(double value)
+{
+    return plain_number_text(value);
+}
+
+} // namespace
+
+grey_poform::grey_poform() : Screen("grey_poform")
+{
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(build_header());
+    main->addWidget(build_line_entry());
+
+    g = named(new Grid, "g");
+    main->addWidget(g, 2);
+    pissue = make_label("pissue", "Previous Issues");
+    g2 = named(new Grid, "g2");
+    pissue->hide();
+    g2->hide();
+    main->addWidget(pissue);
+    main->addWidget(g2, 1);
+
+    Command1 = make_button("Command1", "&Save");
+    Command4 = make_button("Command4", "&Print");
+    Command2 = make_button("Command2", "E&xit");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {Command1, Command4, Command2})
+        buttons->addWidget(b);
+    main->addLayout(buttons);
+
+    connect_events();
+}
+
+grey_poform::~grey_poform() = default;
+
+QWidget* grey_poform::build_header()
+{
+    Frame32 = named(new QFrame, "Frame32");
+    Frame32->setFrameShape(QFrame::StyledPanel);
+    toplabel = make_label("toplabel", {});
+    QFont big = toplabel->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    toplabel->setFont(big);
+
+    LINV_NO = make_label("LINV_NO", "Purchase Order No && Date");
+    tno = box("tno", 80, 5);
+    tdate = named(new DateBox, "tdate");
+    tdate->setFixedWidth(120);
+    tdate->setMaxLength(10);
+    Label3 = make_label("Label3", "Supplier");
+    Combo1 = named(new ItemCombo, "Combo1");
+    size_combo_by_length(Combo1, 30);
+    lbl_type = make_label("lbl_type", "Order type");
+    cmb_order_type = named(new ItemCombo, "cmb_order_type");
+    size_combo_by_length(cmb_order_type, 20);
+    lbl_type->hide();
+    cmb_order_type->hide();
+
+    auto* grid = new QGridLayout(Frame32);
+    grid->addWidget(toplabel, 0, 0, 1, 5);
+    grid->addWidget(LINV_NO, 1, 0, 1, 2);
+    grid->addWidget(Label3, 1, 2);
+    grid->addWidget(lbl_type, 1, 3);
+    grid->addWidget(tno, 2, 0);
+    grid->addWidget(tdate, 2, 1);
+    grid->addWidget(Combo1, 2, 2);
+    grid->addWidget(cmb_order_type, 2, 3);
+    grid->setColumnStretch(4, 1);
+    return Frame32;
+}
+
+QWidget* grey_poform::build_line_entry()
+{
+    style_frame = named(new QGroupBox("Style Selection"), "style_frame");
+    cmb_style = named(new ItemCombo, "cmb_style");
+    size_combo_by_length(cmb_style, 16);
+    cmb_item = named(new ItemCombo, "cmb_item");
+    size_combo_by_length(cmb_item, 30);
+
+    oframe = named(new QFrame, "oframe");
+    txt_unit = box("txt_unit", 70, 100);
+    qty = box("qty");
+    qty->setEnabled(false);
+    ext_perc = box("ext_perc", 60);
+    tot_order = make_label("tot_order", {});
+    ltot_qty = figure("ltot_qty");
+    auto* quantities = new QHBoxLayout(oframe);
+    quantities->setContentsMargins(0, 0, 0, 0);
+    quantities->addWidget(captioned("lbl_unit", "Unit", txt_unit));
+    quantities->addWidget(captioned("lbl_bom_qty", "BOM Qty", qty));
+    quantities->addWidget(captioned("lbl_ext_perc", "Extra(%)", ext_perc));
+    quantities->addWidget(captioned("lbl_suggested", {}, ltot_qty));
+    quantities->addWidget(tot_order);
+
+    tot_qty = box("tot_qty");
+    lframe = named(new QFrame, "lframe");
+    lshort = box("lshort", 60);
+    net_qty = figure("net_qty");
+    auto* lshorts = new QHBoxLayout(lframe);
+    lshorts->setContentsMargins(0, 0, 0, 0);
+    lshorts->addWidget(captioned("lbl_lshort", "L-Short", lshort));
+    lshorts->addWidget(captioned("lbl_net_qty", {}, net_qty));
+    rate = box("rate");
+    txt_amt = box("txt_amt", 110);
+    txt_amt->setEnabled(false);
+    mdate = named(new DateBox, "mdate");
+    mdate->setFixedWidth(120);
+    mdate->setMaxLength(10);
+    txt_remark = box("txt_remark", 220, 255);  // the remark column holds 255 characters
+    okk = make_button("okk", "&Add");
+
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(captioned("lbl_style", "Job Card No", cmb_style));
+    choice->addWidget(captioned("lbl_item", "Item Name", cmb_item));
+    choice->addWidget(oframe);
+    choice->addStretch(1);
+    auto* line = new QHBoxLayout;
+    line->addWidget(captioned("lbl_tot_qty", "Order Qty", tot_qty));
+    line->addWidget(lframe);
+    line->addWidget(captioned("lbl_rate", "Rate", rate));
+    line->addWidget(captioned("lbl_amt", "Amount", txt_amt));
+    line->addWidget(captioned("lbl_mdate", "Delivery  Date", mdate));
+    line->addWidget(captioned("lbl_remark", "Remark (If Any)", txt_remark));
+    line->addWidget(okk, 0, Qt::AlignBottom);
+    line->addStretch(1);
+    auto* v = new QVBoxLayout(style_frame);
+    v->addLayout(choice);
+    v->addLayout(line);
+    return style_frame;
+}
+
+void grey_poform::connect_events()
+{
+    chain_ = new EnterChain(this);
+    chain_->add(tno).add(tdate).add(Combo1).add(cmb_order_type).add(cmb_style).add(cmb_item);
+    chain_->add(ext_perc).add(tot_qty).add(lshort).add(rate).add(mdate).add(txt_remark).add(okk);
+    chain_->on_enter(cmb_item, [this] { return enter_on_item(); });
+
+    on_focus_out(tno, [this] { number_left(); });
+    connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(Qt::OtherFocusReason); });
+    connect(mdate, &DateBox::date_picked, this, [this] { txt_remark->setFocus(Qt::OtherFocusReason); });
+
+    // The lists drop down as soon as they get the focus.
+    for (ItemCombo* c : {Combo1, cmb_order_type, cmb_style, cmb_item})
+        on_focus_in(c, [c] { c->showPopup(); });
+    on_focus_in(cmb_style, [this] { tot_order->clear(); });
+    on_focus_out(cmb_order_type, [this] { apply_bulk_rule(); });
+    on_focus_out(cmb_style, [this] { job_card_chosen(); });
+    connect(cmb_item, &ItemCombo::picked, this, [this] { item_chosen(); });
+
+    for (QLineEdit* e : {qty, ext_perc, tot_qty, rate})
+        connect(e, &QLineEdit::textChanged, this, [this] { recalc_order_line(); });
+    connect(lshort, &QLineEdit::textChanged, this, [this] { recalc_order_net_qty(); });
+    for (QLineEdit* e : {txt_unit, ext_perc, tot_qty, lshort, rate, static_cast<QLineEdit*>(mdate), txt_remark})
+        connect(e, &QLineEdit::textEdited, this, [this] { line_typed_ = true; });
+
+    connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
+    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(Command4, &QPushButton::clicked, this, guarded([this] { print(); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+}
+
+// ---------------------------------------------------------------- opening
+
+bool grey_poform::load()
+{
+    // The screen keeps to the tables it was opened with.
+    doc_mode_ = g_doc_mode;
+    const FamilyMember& member = family_member_of(g_master_table);
+    if (member.group != FamilyGroup::Order || family_member_of(g_detail_table).stem != member.stem)
+        throw DbError("Not an order or challan table pair: " + g_master_table + " / " + g_detail_table);
+    master_ = member.header;
+    detail_ = member.lines;
+    mode_info_ = order_mode(master_);
+    number_ = std::make_unique<DocNumber>(master_);
+
+    setWindowTitle(mode_info_.title);
+    toplabel->setText(mode_info_.title);
+    LINV_NO->setText(mode_info_.number_label);
+    return opening_steps();
+}
+
+bool grey_poform::opening_steps()
+{
+    if (!fill_order_types())
+        return false;
+
+    const Rows suppliers = db_select("SELECT id, TRIM(name) AS name FROM supplier WHERE name <> '' ORDER BY name");
+    if (suppliers.empty()) {
+        message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
+        return false;
+    }
+    fill_combo(Combo1, suppliers);
+
+    const Rows jobs = db_select("SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code");
+    if (jobs.empty()) {
+        message_box("Sku not Found", "SKU Not Defined", Icon::Information);
+        return false;
+    }
+    fill_combo(cmb_style, jobs, "track_code");
+
+    tdate->setText(today_text());
+    tno->setText(QString::number(number_->propose()));
+    return true;
+}
+
+// The type list of the mode: the two order types, the processes (the mode's
+// own process chosen, or the last there is), or none.
+bool grey_poform::fill_order_types()
+{
+    if (mode_info_.types == OrderMode::Types::None)
+        return true;
+    if (mode_info_.types == OrderMode::Types::Purchase) {
+        cmb_order_type->clear_items();
+        cmb_order_type->add_item("Job Card Wise");
+        cmb_order_type->add_item("Bulk");
+        cmb_order_type->setCurrentIndex(0);
+    } else {
+        const Rows processes = db_select("SELECT id, name FROM print_type ORDER BY id");
+        if (processes.empty()) {
+            message_box("Please Define Process", "Process Not Defined", Icon::Information);
+            return false;
+        }
+        fill_combo(cmb_order_type, processes);
+        cmb_order_type->setCurrentIndex(qMin(mode_info_.process_index, cmb_order_type->count() - 1));
+    }
+    lbl_type->show();
+    cmb_order_type->show();
+    return true;
+}
+
+void grey_poform::activate()
+{
+    setWindowTitle(mode_info_.title);
+    toplabel->setText(mode_info_.title);
+    tno->setFocus(Qt::OtherFocusReason);
+    g->clear_cells();
+}
+
+// A line typed since the last Add would be lost by a reload.
+bool grey_poform::may_close_for_new_mode()
+{
+    if (!line_typed_)
+        return true;
+    return ask_yes_no("The line typed on the open " + mode_info_.title.trimmed() +
+                          " is not added yet. Close it and open the new document?",
+                      "Line Not Added", Icon::Question);
+}
+
+// ---------------------------------------------------------------- header
+
+int grey_poform::shown_number() const
+{
+    return static_cast<int>(val(tno->text()));
+}
+
+// The document date and the supplier a header save needs.
+bool grey_poform::header_acceptable()
+{
+    if (!tdate->is_valid()) {
+        message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
+        return false;
+    }
+    if (Combo1->chosen_index() < 0) {
+        message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+Columns grey_poform::header_columns() const
+{
+    const QString type = mode_info_.types == OrderMode::Types::None ? QString() : cmb_order_type->current_text();
+    return {{"tran_date", tdate->text()},
+            {"party_no", "0"},
+            {"party", Combo1->current_text()},
+            {"party_id", Combo1->current_id()},
+            {"user_time", type}};
+}
+
+// Saves the header under the number shown, with one line when `line` is
+// given, in one transaction; shows the number it was saved under. Returns it,
+// 0 when the number was refused. The caller checked header_acceptable().
+int grey_poform::save_order_header(const Columns& line)
+{
+    const int saved = save_document(*number_, shown_number(), header_columns(), detail_, line);
+    if (saved == 0)
+        return 0;
+    tno->setText(QString::number(saved));
+    return saved;
+}
+
+// Leaving the number box shows the document of a number the user typed, and
+// lists this screen's own document again. A proposed number that another
+// workstation has taken meanwhile is not loaded: the next save moves this
+// document on to a free number instead of adding to theirs.
+void grey_poform::number_left()
+{
+    if (tno->isModified() || number_->owns(shown_number()))
+        fill_order_lines();
+    tno->setModified(false);
+}
+
+void grey_poform::load_order_header()
+{
+    const int number = shown_number();
+    const auto header = read_doc_header(master_, number);
+    if (!header)
+        return;
+    number_->opened(number);
+    tdate->setText(header->text("tran_date"));
+    Combo1->select_id(static_cast<int>(header->integer("party_id")));
+    const int type = cmb_order_type->findText(header->text("user_time"));
+    if (type >= 0)
+        cmb_order_type->setCurrentIndex(type);
+}
+
+// Save: the header, then a new document on the open screen (also after a
+// refused date). Returns the number saved under, 0 when nothing was saved.
+int grey_poform::save()
+{
+    const int saved = header_acceptable() ? save_order_header() : 0;
+    opening_steps();
+    return saved;
+}
+
+// ---------------------------------------------------------------- job card and items
+
+bool grey_poform::is_bulk() const
+{
+    return cmb_style->current_text().trimmed().toUpper() == BULK;
+}
+
+// The order type "Bulk" puts BULK in place of the job card.
+void grey_poform::apply_bulk_rule()
+{
+    if (cmb_order_type->currentIndex() != 1 || cmb_order_type->current_text().trimmed().toUpper() != BULK)
+        return;
+    if (!cmb_style->select_text(BULK)) {
+        cmb_style->add_item(BULK, 0);
+        cmb_style->select_text(BULK);
+    }
+}
+
+void grey_poform::job_card_chosen()
+{
+    if (is_bulk()) {
+        pieces_ = 0;
+        fill_items_from_item_master();
+        return;
+    }
+    tot_order->clear();
+    const QVariant pieces = db_value("SELECT tot_pc FROM po_det WHERE track_key = UPPER(TRIM(?)) ORDER BY id LIMIT 1",
+                                     {cmb_style->current_text()});
+    pieces_ = pieces.isValid() ? val(pieces.toString()) : 0;
+    fill_items_from_bom();
+    fill_previous_issues();
+}
+
+void grey_poform::fill_items_from_item_master()
+{
+    const QString master = mode_info_.trims ? "`trim`" : "fabric";
+    const Rows rows = db_select("SELECT id, TRIM(name) AS name, unit FROM " + master + " WHERE name <> '' ORDER BY name");
+    if (rows.empty()) {
+        message_box("Item Not Defined", "Item Not Defined", Icon::Information);
+        return;
+    }
+    fill_combo(cmb_item, rows);
+    consumption_ = QVector<double>(int(rows.size()), 0.0);
+    units_.clear();
+    for (const Row& r : rows)
+        units_ << r.text("unit");
+    item_chosen();
+}
+
+// The job card's trim lines (accessories modes) or fabric lines (all others),
+// in the order of their fabric ids and then of entry.
+void grey_poform::fill_items_from_bom()
+{
+    const QString name = mode_info_.trims ? "`trim`" : "grey";
+    const QString consumption = mode_info_.trims ? "trim_qty" : "grey_qty";
+    const Rows rows = db_select("SELECT grey_id, " + name + " AS name, " + consumption +
+                                    " AS consumption, uom FROM bomm WHERE track_key = UPPER(TRIM(?)) AND " + name +
+                                    " <> '' ORDER BY grey_id, id",
+                                {cmb_style->current_text()});
+    if (rows.empty()) {
+        message_box("Bom Not Defined", "Bom Not Defined", Icon::Information);
+        clear_items();
+        return;
+    }
+    fill_combo(cmb_item, rows, "name", "grey_id");
+    consumption_.clear();
+    units_.clear();
+    for (const Row& r : rows) {
+        consumption_ << val(r.text("consumption"));
+        units_ << r.text("uom");
+    }
+    item_chosen();
+}
+
+// No bill of material: no item, unit or quantity of another job card stays.
+void grey_poform::clear_items()
+{
+    cmb_item->clear_items();
+    consumption_.clear();
+    units_.clear();
+    txt_unit->clear();
+    qty->clear();
+    tot_qty->clear();
+}
+
+void grey_poform::item_chosen()
+{
+    const int i = cmb_item->chosen_index();
+    if (i < 0 || i >= consumption_.size())
+        return;
+    txt_unit->setText(units_.value(i));
+    qty->setText(number_text(bom_quantity(consumption_[i], pieces_)));
+    tot_order->setText("Total Order " + number_text(pieces_));
+}
+
+// Enter on the item: a job card line goes on to Extra(%); a bulk line has no
+// BOM quantity and goes straight to Order Qty.
+bool grey_poform::enter_on_item()
+{
+    oframe->show();
+    if (!is_bulk())
+        return true;
+    oframe->hide();
+    tot_qty->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void grey_poform::recalc_order_line()
+{
+    ltot_qty->setText(number_text(suggested_order_quantity(val(qty->text()), val(ext_perc->text()))));
+    txt_amt->setText(number_text(line_amount(val(tot_qty->text()), val(rate->text()))));
+}
+
+void grey_poform::recalc_order_net_qty()
+{
+    net_qty->setText(number_text(net_after_lshort(val(tot_qty->text()), val(lshort->text()))));
+}
+
+// ---------------------------------------------------------------- lines
+
+Columns grey_poform::line_columns() const
+{
+    auto number = [](const QString& text) { return plain_number_text(val(text)); };
+    return {{"sku", cmb_style->current_text()},
+            {"item", cmb_item->current_text()},
+            {"qty", number(qty->text())},
+            {"ext_perc", is_bulk() ? QString("0") : number(ext_perc->text())},
+            {"tot_qty", number(tot_qty->text())},
+            {"lshort", number(lshort->text())},
+            {"shrinkage", "0"},
+            {"net_qty", number(net_qty->text())},
+            {"rate", number(rate->text())},
+            {"amt", number(txt_amt->text())},
+            {"date", mdate->text()},
+            {"remark", txt_remark->text()},
+            {"unit", txt_unit->text()},
+            {"track_code", cmb_style->current_text()}};
+}
+
+// Add: the header and the line in one transaction. A refused quantity or
+// delivery date still saves the header.
+void grey_poform::add_line()
+{
+    if (!header_acceptable())
+        return;
+    if (val(tot_qty->text()) == 0) {
+        save_order_header();
+        message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
+        return;
+    }
+    if (!mdate->is_valid()) {
+        save_order_header();
+        message_box("Invalid Delivery Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
+        return;
+    }
+    if (cmb_item->chosen_index() < 0) {
+        save_order_header();
+        message_box("Item Not Defined", "Item Not Defined", Icon::Information);
+        return;
+    }
+    if (save_order_header(line_columns()) == 0)
+        return;
+    line_typed_ = false;
+
+    for (QLineEdit* e : {txt_remark, static_cast<QLineEdit*>(mdate), rate, qty, txt_unit, lshort})
+        e->clear();
+    net_qty->clear();
+    // The item stays chosen: its unit and BOM quantity come back for the next line.
+    item_chosen();
+    fill_order_lines();
+    g->setFocus(Qt::OtherFocusReason);
+}
+
+void grey_poform::fill_order_lines()
+{
+    load_order_header();
+    const Rows rows = read_doc_lines(detail_, shown_number());
+    const int keep = GridColumn::KEEP_WIDTH;
+    GridFillOptions two_empty_rows;
+    two_empty_rows.empty_rows = 2;
+    fill_grid(g,
+              {{"Sno", 800, {}, CellFormat::Serial},
+               {"ID", 800, "id"},
+               {"job No", 1500, "sku"},
+               {"Item", 4500, "item"},
+               {"Unit", keep, "unit"},
+               {"BOM Qty", keep, "qty", CellFormat::Number},
+               {"Ext Perc", keep, "ext_perc", CellFormat::Number},
+               {"Total Qty", keep, "tot_qty", CellFormat::Number},
+               {"Rate", 1500, "rate", CellFormat::Amount},
+               {"Amt", 1500, "amt", CellFormat::Amount},
+               {"Del Date", keep, "date"},
+               {"Remark", keep, "remark"},
+               {{}, keep, {}},
+               {{}, keep, {}},
+               {{}, keep, {}}},
+              rows, two_empty_rows);
+}
+
+void grey_poform::delete_line(int row)
+{
+    ask_delete_line(detail_, g->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation");
+    fill_order_lines();
+    g->setFocus(Qt::OtherFocusReason);
+}
+
+// Every line that documents of this kind carry for the chosen job card, of
+// every supplier, with the total issued; hidden when there is none.
+void grey_poform::fill_previous_issues()
+{
+    g2->hide();
+    pissue->hide();
+    FamilyFilter filter;
+    filter.track_code = cmb_style->current_text();
+    const Rows rows = read_family_joined(family_member_of(master_), filter, "a.id, b.id");
+    if (rows.empty())
+        return;
+    const int keep = GridColumn::KEEP_WIDTH;
+    GridTotals totals;
+    totals.after_empty_rows = 1;
+    totals.summed_columns = {10};
+    GridFillOptions options;
+    options.totals = totals;
+    const int total_row = fill_grid(g2,
+                                    {{{}, 0, {}, CellFormat::Serial},
+                                     {"Date", keep, "tran_date"},
+                                     {"T. No", keep, "tran_no"},
+                                     {{}, 0, {}},
+                                     {"Party", 3500, "party"},
+                                     {{}, 0, {}},
+                                     {"Item", 3500, "item"},
+                                     {"Unit", keep, "unit"},
+                                     {{}, 0, "qty", CellFormat::Number},
+                                     {{}, 0, "ext_perc", CellFormat::Number},
+                                     {"Iss Qty", 2000, "tot_qty", CellFormat::Number},
+                                     {{}, 0, "user_time"},
+                                     {{}, 0, "balance", CellFormat::Number},
+                                     {{}, 0, "date"},
+                                     {{}, 0, "track_code"},
+                                     {{}, 0, "remark"}},
+                                    rows, options);
+    g2->set_text(total_row, 7, "Total ");
+    g2->show();
+    pissue->show();
+}
+
+// ---------------------------------------------------------------- print
+
+// Print: the bill of material units of the document's fabrics refreshed, the
+// document saved (the screen moves on to a new one), then the document that
+// was on screen printed.
+void grey_poform::print()
+{
+    const int shown = shown_number();
+    refresh_bom_fabric_units(detail_, shown);
+    const int saved = save();
+    print_order_document(saved > 0 ? saved : shown, master_, detail_, doc_mode_, mode_info_.print_title);
+}

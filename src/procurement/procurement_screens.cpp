@@ -1,0 +1,11 @@
+#include "procurement/procurement_screens.h"
+
+#include "core/app/screen_host.h"
+
+#include "procurement/grey_poform.h"
+
+// The procurement screens, by the names the menu opens them by.
+void register_procurement_screens()
+{
+    register_screen("grey_poform", [] { return new grey_poform; });
+}

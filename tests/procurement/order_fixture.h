@@ -1,0 +1,211 @@
+#pragma once
+// Shared fixture of the order and challan screen tests: masters, bills of
+// material and buyer orders written straight into the tables, the screen
+// opened through its menu items, and a user's moves on it.
+
+#include "core/app/globals.h"
+#include "core/app/mainframe.h"
+#include "core/app/screen_host.h"
+#include "core/data/db.h"
+#include "core/kit/date_box.h"
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "procurement/grey_poform.h"
+#include "support/harness.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+namespace order_test {
+
+inline int insert_named(const QString& table, const QString& name, const QString& unit = {})
+{
+    if (unit.isEmpty())
+        return int(db_insert("INSERT INTO " + table_name(table) + " (name) VALUES (?)", {name}));
+    return int(db_insert("INSERT INTO " + table_name(table) + " (name, unit) VALUES (?, ?)", {name, unit}));
+}
+
+inline int insert_supplier(const QString& name, const QString& city = "Erode")
+{
+    return int(db_insert("INSERT INTO supplier (name, add1, city, state, tel, gstin) "
+                         "VALUES (?, '12 Mill Street', ?, 'Tamil Nadu', '0424 225566', '33AABCS9999K1Z2')",
+                         {name, city}));
+}
+
+inline int insert_style(const QString& name, const QString& job, const QString& detail = {})
+{
+    return int(db_insert("INSERT INTO sku (name, track_code, detail, hsncode) VALUES (?, ?, ?, '6105')",
+                         {name, job, detail}));
+}
+
+inline void insert_fabric_line(const QString& job, const QString& fabric, const QString& consumption,
+                               int grey_id, const QString& uom = "MTR")
+{
+    db_insert("INSERT INTO bomm (sku, track_code, grey, grey_id, grey_qty, uom) VALUES ('ST', ?, ?, ?, ?, ?)",
+              {job, fabric, grey_id, consumption, uom});
+}
+
+inline void insert_trim_line(const QString& job, const QString& trim, const QString& consumption,
+                             const QString& uom = "PCS")
+{
+    db_insert("INSERT INTO bomm (sku, track_code, `trim`, trim_qty, uom) VALUES ('ST', ?, ?, ?, ?)",
+              {job, trim, consumption, uom});
+}
+
+// A buyer order line of a job card with `pieces` pieces in all.
+inline void insert_buyer_order_line(const QString& job, const QString& pieces)
+{
+    db_insert("INSERT INTO po_det (tran_no, track_code, m, tot_pc) VALUES (1, ?, ?, ?)", {job, pieces, pieces});
+}
+
+// Suppliers, processes, items, styles, bills of material and orders most tests start from.
+//   JC1: fabric lines Denim 12oz 0.5 (grey_id 2) and Cotton Twill 1.25 (grey_id 5),
+//        trim lines Button 4 Hole 5 and Zip 7in 1; 480 pieces ordered.
+//   JC2: no bill of material, no order.  JC3: a fabric line, no order.
+inline void insert_masters()
+{
+    insert_supplier("Sri Ganesh Textiles");
+    insert_supplier("Amman Dyeing Works", "Tiruppur");
+    insert_named("print_type", "Reactive Dyeing");
+    insert_named("print_type", "Rotary Printing");
+    insert_named("print_type", "Pigment Printing");
+    insert_named("fabric", "Cotton Twill", "MTR");
+    insert_named("fabric", "Denim 12oz", "YDS");
+    insert_named("fabric", "Rib 1x1", "KGS");
+    insert_named("trim", "Zip 7in", "NOS");
+    insert_named("trim", "Button 4 Hole", "PCS");
+    insert_style("ST-100", "JC1", "Polo T-shirt");
+    insert_style("ST-200", "JC2", "Round neck");
+    insert_style("ST-300", "JC3", "Henley");
+    insert_fabric_line("JC1", "Cotton Twill", "1.25", 5);
+    insert_trim_line("JC1", "Button 4 Hole", "5");
+    insert_fabric_line("JC1", "Denim 12oz", "0.5", 2, "YDS");
+    insert_trim_line("JC1", "Zip 7in", "1", "NOS");
+    insert_fabric_line("JC3", "Rib 1x1", "0.2", 3, "KGS");
+    insert_buyer_order_line("jc1 ", "480");
+    insert_buyer_order_line("JC1", "999");  // a later line of the same job card
+}
+
+// The six menu items that open the screen, with the tables they hand over.
+struct ModeCommand {
+    const char* menu;
+    const char* master;
+    const char* detail;
+};
+inline const std::vector<ModeCommand>& mode_commands()
+{
+    static const std::vector<ModeCommand> commands = {
+        {"mnugrey", "grey_po_master", "grey_po_det"},   {"mnuacc", "trim_po_master", "trim_po_det"},
+        {"mnudyeissus", "dye_po_master", "dye_po_det"}, {"mnuprinting", "print_po_master", "print_po_det"},
+        {"fissmisc", "grey_iss_master", "grey_iss_det"}, {"mnuacciss", "trim_iss_master", "trim_iss_det"},
+    };
+    return commands;
+}
+
+// Closes an open drop-down list, as Escape does. The headless platform lets a
+// drop-down take the window activation; a desktop's window manager never
+// does, so the window of the list is made the active one again.
+inline void close_popup()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QWidget* w = popup;
+        while (w && !qobject_cast<QComboBox*>(w))
+            w = w->parentWidget();
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            combo->hidePopup();
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(combo->window());
+        } else {
+            popup->close();
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+// Moves the focus to a control as a click on it does.
+inline void move_to(QWidget* w)
+{
+    close_popup();
+    focus_on(w);
+}
+
+// Chooses an entry of a list from its drop-down, as a user does.
+inline void choose(ItemCombo* combo, const QString& text)
+{
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
+    move_to(combo);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    list->setCurrentIndex(list->model()->index(index, 0));
+    press_key(list, Qt::Key_Return);
+    close_popup();
+    ASSERT_EQ(combo->currentIndex(), index);
+}
+
+// Types into a box after clicking it.
+inline void type_into(QLineEdit* box, const QString& text)
+{
+    ASSERT_NE(box, nullptr);
+    move_to(box);
+    retype(box, text);
+}
+
+// The first row of a query; an empty row (and a test failure) when there is none.
+inline Row row_of(const QString& sql, const QVariantList& values = {})
+{
+    const auto row = db_first(sql, values);
+    if (!row) {
+        ADD_FAILURE() << "No row from " << sql.toStdString();
+        return Row();
+    }
+    return *row;
+}
+
+inline QStringList entries(const ItemCombo* combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+inline QStringList grid_row(const Grid* g, int row, int from, int to)
+{
+    QStringList cells;
+    for (int c = from; c <= to; ++c)
+        cells << g->text(row, c);
+    return cells;
+}
+
+} // namespace order_test
+
+class OrderTest : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        order_test::insert_masters();
+    }
+
+    // The screen as a menu item opens it.
+    grey_poform* open_order(const QString& menu)
+    {
+        run_menu(menu);
+        return screen_as<grey_poform>("grey_poform");
+    }
+
+    // Chooses a job card and leaves the box, as a user moving on to the item does.
+    void choose_job(grey_poform* s, const QString& job)
+    {
+        order_test::choose(s->cmb_style, job);
+        order_test::move_to(s->cmb_item);
+        order_test::close_popup();
+    }
+};

@@ -1,0 +1,464 @@
+// The order and challan screen: its six modes as the menu opens them, the
+// header, the mode it keeps, and the items and quantities of a line drawn
+// from the bill of material.
+
+#include "order_fixture.h"
+
+#include "core/app/menu_table.h"
+#include "core/kit/numbers.h"
+
+#include <QCalendarWidget>
+#include <QMessageBox>
+
+using namespace order_test;
+
+namespace {
+
+struct ModeView {
+    const char* menu;
+    const char* title;
+    const char* number_label;
+    QStringList types;  // empty: no type list
+    int type_index;
+    bool lframe_visible;
+    const char* master;
+    const char* user_time;  // stored by a header save
+};
+
+const ModeView mode_views[] = {
+    {"mnugrey", "Fabric Purchase Order ", "Purchase Order No && Date", {"Job Card Wise", "Bulk"}, 0, false,
+     "grey_po_master", "Job Card Wise"},
+    {"mnuacc", "Accesories and Trims Job Order", "Purchase Order No && Date", {"Job Card Wise", "Bulk"}, 0, false,
+     "trim_po_master", "Job Card Wise"},
+    {"mnudyeissus", "Dyeing Job Order", "Dying Job Order No && Date",
+     {"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}, 0, true, "dye_po_master", "Reactive Dyeing"},
+    {"mnuprinting", "Printer Job Order", "Printer Job Order No && Date",
+     {"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}, 1, true, "print_po_master", "Rotary Printing"},
+    {"fissmisc", "Fabric Purchase Order ", "Purchase Order No && Date", {}, -1, true, "grey_iss_master", ""},
+    {"mnuacciss", "Accesories and Trims Job Order", "Purchase Order No && Date", {}, -1, true, "trim_iss_master",
+     ""},
+};
+
+const QStringList order_headers = {"grey_po_master",  "trim_po_master",  "dye_po_master",
+                                   "print_po_master", "grey_iss_master", "trim_iss_master"};
+
+} // namespace
+
+class GreyPoform : public OrderTest {};
+
+TEST_F(GreyPoform, EachMenuItemOpensItsModeAndSavesItsHeaderInItsOwnTable)
+{
+    for (const ModeView& m : mode_views) {
+        SCOPED_TRACE(m.menu);
+        close_all_screens();
+        for (const QString& t : order_headers)
+            db_exec("DELETE FROM " + t);
+        db_insert("INSERT INTO " + QString(m.master) + " (tran_no, tran_date) VALUES (6, '01/12/2026')");
+
+        grey_poform* s = open_order(m.menu);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->windowTitle(), m.title);
+        EXPECT_EQ(s->toplabel->text(), m.title);
+        EXPECT_EQ(s->LINV_NO->text(), m.number_label);
+        EXPECT_EQ(s->lbl_type->isVisible(), !m.types.isEmpty());
+        EXPECT_EQ(s->cmb_order_type->isVisible(), !m.types.isEmpty());
+        if (!m.types.isEmpty()) {
+            EXPECT_EQ(entries(s->cmb_order_type), m.types);
+            EXPECT_EQ(s->cmb_order_type->currentIndex(), m.type_index);
+        }
+        EXPECT_EQ(s->lframe->isVisible(), m.lframe_visible);
+        EXPECT_EQ(s->tno->text(), "7");
+        EXPECT_EQ(s->tdate->text(), today_text());
+        EXPECT_EQ(entries(s->Combo1), (QStringList{"Amman Dyeing Works", "Sri Ganesh Textiles"}));
+        EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2", "JC3"}));
+        EXPECT_EQ(s->focusWidget(), s->tno);
+
+        // Enter runs from the supplier to the type list where there is one.
+        move_to(s->Combo1);
+        close_popup();
+        press_key(s->Combo1, Qt::Key_Return);
+        close_popup();
+        EXPECT_EQ(s->focusWidget(), m.types.isEmpty() ? static_cast<QWidget*>(s->cmb_style)
+                                                       : static_cast<QWidget*>(s->cmb_order_type));
+
+        choose(s->Combo1, "Sri Ganesh Textiles");
+        type_into(s->tdate, "12/12/2026");
+        click(s->Command1);
+
+        for (const QString& t : order_headers)
+            EXPECT_EQ(count_rows(t, "tran_no = 7"), t == m.master ? 1 : 0) << t.toStdString();
+        const Row h = row_of("SELECT * FROM " + QString(m.master) + " WHERE tran_no = 7");
+        EXPECT_EQ(h.text("tran_date"), "12/12/2026");
+        EXPECT_EQ(h.text("party_no"), "0");
+        EXPECT_EQ(h.text("party"), "Sri Ganesh Textiles");
+        EXPECT_EQ(h.integer("party_id"), db_value("SELECT id FROM supplier WHERE name = 'Sri Ganesh Textiles'").toInt());
+        EXPECT_EQ(h.text("user_time"), m.user_time);
+        // Save starts the next document.
+        EXPECT_EQ(s->tno->text(), "8");
+        EXPECT_EQ(s->tdate->text(), today_text());
+    }
+}
+
+TEST_F(GreyPoform, AnEmptySourceListStopsTheOpeningWithItsMessage)
+{
+    struct Case {
+        const char* name;
+        const char* menu;
+        const char* emptied;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no process, dyeing", "mnudyeissus", "print_type", "Process Not Defined", "Please Define Process"},
+        {"no process, printing", "mnuprinting", "print_type", "Process Not Defined", "Please Define Process"},
+        {"no supplier", "mnugrey", "supplier", "Supplier Not Defined", "Please Enter supplier Master"},
+        {"no job card", "mnuacciss", "sku", "SKU Not Defined", "Sku not Found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        close_all_screens();
+        clean_database();
+        insert_masters();
+        db_exec("DELETE FROM " + QString(c.emptied));
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        run_menu(c.menu);
+        dialogs.verify();
+        EXPECT_EQ(find_screen("grey_poform"), nullptr);
+    }
+    // Without processes the purchase orders still open.
+    close_all_screens();
+    clean_database();
+    insert_masters();
+    db_exec("DELETE FROM print_type");
+    EXPECT_NE(open_order("mnugrey"), nullptr);
+}
+
+TEST_F(GreyPoform, ADocumentNumberLeftShowsItsStoredHeader)
+{
+    const int amman = db_value("SELECT id FROM supplier WHERE name = 'Amman Dyeing Works'").toInt();
+    db_insert("INSERT INTO print_po_master (tran_no, tran_date, party, party_id, user_time) "
+              "VALUES (3, '05/11/2026', 'Amman Dyeing Works', ?, 'Pigment Printing')",
+              {amman});
+    grey_poform* s = open_order("mnuprinting");
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Sri Ganesh Textiles");
+
+    // A number that is not stored leaves the header as it is.
+    type_into(s->tno, "9");
+    press_key(s->tno, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->tdate);
+    EXPECT_EQ(s->Combo1->current_text(), "Sri Ganesh Textiles");
+    EXPECT_EQ(s->cmb_order_type->current_text(), "Rotary Printing");
+
+    type_into(s->tno, "3");
+    move_to(s->tdate);
+    EXPECT_EQ(s->tdate->text(), "05/11/2026");
+    EXPECT_EQ(s->Combo1->current_text(), "Amman Dyeing Works");
+    EXPECT_EQ(s->cmb_order_type->current_text(), "Pigment Printing");
+
+    // Saved again, it is updated in place.
+    type_into(s->tdate, "06/11/2026");
+    click(s->Command1);
+    EXPECT_EQ(count_rows("print_po_master"), 1);
+    EXPECT_EQ(first_text("SELECT tran_date FROM print_po_master WHERE tran_no = 3"), "06/11/2026");
+}
+
+TEST_F(GreyPoform, SaveWithAnInvalidDateWritesNothingAndStillStartsANewDocument)
+{
+    grey_poform* s = open_order("mnudyeissus");
+    ASSERT_NE(s, nullptr);
+    type_into(s->tdate, "31/02/2026");
+    dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
+    click(s->Command1);
+    EXPECT_EQ(count_rows("dye_po_master"), 0);
+    EXPECT_EQ(s->tno->text(), "1");
+    EXPECT_EQ(s->tdate->text(), today_text());
+    // In the printing and dyeing modes the process list holds each process once after any Save.
+    click(s->Command1);
+    click(s->Command1);
+    EXPECT_EQ(entries(s->cmb_order_type), (QStringList{"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}));
+    EXPECT_EQ(count_rows("dye_po_master"), 2);
+}
+
+TEST_F(GreyPoform, TheScreenKeepsItsOwnTablesWhateverLaterCommandsHandOver)
+{
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    // A receipt command and an opening stock command write the shared tables
+    // (their first step) while the order screen stays open.
+    for (const char* other : {"mnugreyr", "mnufabopen"}) {
+        const MenuEntry* e = find_menu_entry(other);
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(bool(e->values));
+        e->values();
+    }
+    ASSERT_EQ(g_master_table, "grey_open_master");
+    focus_on(main_window());
+    focus_on(s->tno);
+
+    choose(s->Combo1, "Amman Dyeing Works");
+    choose_job(s, "JC1");
+    type_into(s->tot_qty, "630");
+    type_into(s->mdate, "20/01/2027");
+    click(s->okk);
+
+    EXPECT_EQ(count_rows("grey_po_master"), 1);
+    EXPECT_EQ(count_rows("grey_po_det"), 1);
+    EXPECT_EQ(count_rows("grey_rec_master"), 0);
+    EXPECT_EQ(count_rows("grey_open_master"), 0);
+    EXPECT_EQ(count_rows("grey_open_det"), 0);
+}
+
+TEST_F(GreyPoform, AnotherModeReloadsTheScreenAndAsksWhenATypedLineWouldBeLost)
+{
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(s->lframe->isVisible());
+    choose_job(s, "JC1");
+    type_into(s->tot_qty, "630");
+    type_into(s->mdate, "20/01/2027");
+    click(s->okk);
+    ASSERT_EQ(count_rows("grey_po_det"), 1);
+
+    // Nothing typed since the last Add: the dyeing command reloads the screen in its own mode.
+    grey_poform* dye = open_order("mnudyeissus");
+    ASSERT_NE(dye, nullptr);
+    EXPECT_EQ(dye->windowTitle(), "Dyeing Job Order");
+    EXPECT_TRUE(dye->lframe->isVisible());
+    EXPECT_EQ(entries(dye->cmb_order_type).size(), 3);
+
+    // A typed line: No keeps the open screen as it is, Yes reloads.
+    type_into(dye->rate, "42.5");
+    dialogs.answer_no("Line Not Added",
+                      "The line typed on the open Dyeing Job Order is not added yet. Close it and open the new "
+                      "document?");
+    run_menu("mnuprinting");
+    dialogs.verify();
+    ASSERT_EQ(screen_as<grey_poform>("grey_poform"), dye);
+    EXPECT_EQ(dye->windowTitle(), "Dyeing Job Order");
+    EXPECT_EQ(dye->rate->text(), "42.5");
+
+    dialogs.answer_yes("Line Not Added",
+                       "The line typed on the open Dyeing Job Order is not added yet. Close it and open the new "
+                       "document?");
+    grey_poform* printing = open_order("mnuprinting");
+    ASSERT_NE(printing, nullptr);
+    EXPECT_EQ(printing->windowTitle(), "Printer Job Order");
+    EXPECT_EQ(printing->rate->text(), "");
+}
+
+TEST_F(GreyPoform, ItemsComeFromTheJobCardsBillOfMaterialForTheMode)
+{
+    struct Case {
+        const char* menu;
+        QStringList items;
+        QStringList units;
+        QStringList bom_qty;
+    };
+    const Case cases[] = {
+        // Fabric lines by fabric id: Denim (2) before Cotton Twill (5).
+        {"mnugrey", {"Denim 12oz", "Cotton Twill"}, {"YDS", "MTR"}, {"240", "600"}},
+        {"mnudyeissus", {"Denim 12oz", "Cotton Twill"}, {"YDS", "MTR"}, {"240", "600"}},
+        {"fissmisc", {"Denim 12oz", "Cotton Twill"}, {"YDS", "MTR"}, {"240", "600"}},
+        // Trim lines in their order of entry.
+        {"mnuacc", {"Button 4 Hole", "Zip 7in"}, {"PCS", "NOS"}, {"2400", "480"}},
+        {"mnuacciss", {"Button 4 Hole", "Zip 7in"}, {"PCS", "NOS"}, {"2400", "480"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        close_all_screens();
+        grey_poform* s = open_order(c.menu);
+        ASSERT_NE(s, nullptr);
+        choose_job(s, "JC1");
+        EXPECT_EQ(entries(s->cmb_item), c.items);
+        // The first item is chosen as the list is filled.
+        EXPECT_EQ(s->txt_unit->text(), c.units[0]);
+        EXPECT_EQ(s->qty->text(), c.bom_qty[0]);
+        EXPECT_EQ(s->tot_order->text(), "Total Order 480");
+        choose(s->cmb_item, c.items[1]);
+        EXPECT_EQ(s->txt_unit->text(), c.units[1]);
+        EXPECT_EQ(s->qty->text(), c.bom_qty[1]);
+    }
+}
+
+TEST_F(GreyPoform, BulkTakesTheWholeItemMasterWithoutABomQuantity)
+{
+    for (const char* menu : {"mnugrey", "mnuacc"}) {
+        SCOPED_TRACE(menu);
+        close_all_screens();
+        grey_poform* s = open_order(menu);
+        ASSERT_NE(s, nullptr);
+        choose(s->cmb_order_type, "Bulk");
+        move_to(s->cmb_style);
+        EXPECT_EQ(s->cmb_style->current_text(), "BULK");
+        move_to(s->cmb_item);
+        close_popup();
+        const QStringList expected = QString(menu) == "mnuacc" ? QStringList{"Button 4 Hole", "Zip 7in"}
+                                                               : QStringList{"Cotton Twill", "Denim 12oz", "Rib 1x1"};
+        EXPECT_EQ(entries(s->cmb_item), expected);
+        EXPECT_EQ(s->qty->text(), "0");
+        EXPECT_EQ(s->tot_order->text(), "Total Order 0");
+        EXPECT_FALSE(s->pissue->isVisible());
+        // Enter on the item skips unit, BOM quantity and extra percentage.
+        close_popup();
+        press_key(s->cmb_item, Qt::Key_Return);
+        close_popup();
+        EXPECT_EQ(QApplication::focusWidget(), s->tot_qty);
+        EXPECT_FALSE(s->oframe->isVisible());
+    }
+}
+
+TEST_F(GreyPoform, AJobCardWithoutBillOfMaterialLeavesNoItemOfTheLastOne)
+{
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    choose_job(s, "JC1");
+    ASSERT_EQ(s->cmb_item->count(), 2);
+    type_into(s->tot_qty, "600");
+
+    dialogs.expect_message("Bom Not Defined", "Bom Not Defined", Icon::Information);
+    choose_job(s, "JC2");
+    dialogs.verify();
+    EXPECT_EQ(s->cmb_item->count(), 0);
+    EXPECT_EQ(s->txt_unit->text(), "");
+    EXPECT_EQ(s->qty->text(), "");
+    EXPECT_EQ(s->tot_qty->text(), "");
+
+    // A job card with a bill of material but no buyer order: no pieces.
+    choose_job(s, "JC3");
+    EXPECT_EQ(entries(s->cmb_item), QStringList{"Rib 1x1"});
+    EXPECT_EQ(s->qty->text(), "0");
+    EXPECT_EQ(s->tot_order->text(), "Total Order 0");
+}
+
+TEST_F(GreyPoform, QuantitiesFollowTheBoxesAsTheyAreTyped)
+{
+    grey_poform* s = open_order("mnudyeissus");
+    ASSERT_NE(s, nullptr);
+    choose_job(s, "JC1");
+    choose(s->cmb_item, "Cotton Twill");
+    ASSERT_EQ(s->qty->text(), "600");  // 1.25 x 480
+
+    // Enter from the item runs along the line boxes.
+    move_to(s->cmb_item);
+    close_popup();
+    press_key(s->cmb_item, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->ext_perc);
+
+    struct Step {
+        QLineEdit* box;
+        const char* text;
+        const char* suggested;
+        const char* amount;
+    };
+    const Step steps[] = {
+        {s->ext_perc, "5", "630", "0"},
+        {s->tot_qty, "630", "630", "0"},
+        {s->rate, "42.5", "630", "26775"},
+        {s->tot_qty, "640", "630", "27200"},
+        {s->ext_perc, "abc", "600", "27200"},
+        {s->rate, "", "600", "0"},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(std::string(st.box->objectName().toStdString()) + " = " + st.text);
+        type_into(st.box, st.text);
+        EXPECT_EQ(s->ltot_qty->text(), st.suggested);
+        EXPECT_EQ(s->txt_amt->text(), st.amount);
+    }
+
+    struct Net {
+        const char* lshort;
+        const char* net;
+    };
+    type_into(s->tot_qty, "200");
+    for (const Net& n : {Net{"10", "20"}, Net{"95", "190"}, Net{"0", "200"}, Net{"100", "200"}, Net{"", "200"},
+                         Net{"12.5", "25"}}) {
+        SCOPED_TRACE(n.lshort);
+        type_into(s->lshort, n.lshort);
+        EXPECT_EQ(s->net_qty->text(), n.net);
+    }
+
+    // The chain: Order Qty, L-Short, Rate, Delivery Date, Remark, Add.
+    const QList<QWidget*> chain = {s->tot_qty, s->lshort, s->rate, s->mdate, s->txt_remark, s->okk};
+    for (int i = 0; i + 1 < chain.size(); ++i) {
+        move_to(chain[i]);
+        press_key(chain[i], Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), chain[i + 1]) << i;
+    }
+}
+
+TEST_F(GreyPoform, InThePurchaseOrdersOrderQtyGoesOnToRate)
+{
+    grey_poform* s = open_order("mnuacc");
+    ASSERT_NE(s, nullptr);
+    move_to(s->tot_qty);
+    press_key(s->tot_qty, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->rate);
+}
+
+TEST_F(GreyPoform, ItsOwnDialogsAndListsClosingRunNoActivationButComingBackDoes)
+{
+    grey_poform* s = open_order("mnuprinting");
+    ASSERT_NE(s, nullptr);
+    db_insert("INSERT INTO print_po_master (tran_no, tran_date, party, user_time) VALUES (4, '01/12/2026', 'x', '')");
+    db_insert("INSERT INTO print_po_det (tran_no, sku, track_code, item, tot_qty) VALUES (4, 'JC1', 'JC1', 'Denim 12oz', 30)");
+    type_into(s->tno, "4");
+    move_to(s->rate);
+    ASSERT_EQ(s->g->text(1, 3), "Denim 12oz");
+    choose(s->cmb_order_type, "Pigment Printing");
+
+    // A message box of the screen comes and goes; then a list drops down and closes.
+    {
+        QMessageBox box(QMessageBox::Information, "Qty is Blank", "Please Enter Qty", QMessageBox::Ok, s);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QCoreApplication::processEvents();
+        box.close();
+        QApplication::setActiveWindow(s);
+        QCoreApplication::processEvents();
+    }
+    s->cmb_style->showPopup();
+    close_popup();
+    EXPECT_EQ(s->g->text(1, 3), "Denim 12oz");
+    EXPECT_EQ(s->cmb_order_type->current_text(), "Pigment Printing");
+
+    // Coming back from another window: the grid is blanked until the number
+    // is left, the focus on the number, and the process chosen stays.
+    focus_on(main_window());
+    QApplication::setActiveWindow(s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->g->text(1, 3), "");
+    EXPECT_EQ(s->focusWidget(), s->tno);
+    EXPECT_EQ(s->cmb_order_type->current_text(), "Pigment Printing");
+    EXPECT_EQ(s->windowTitle(), "Printer Job Order");
+}
+
+TEST_F(GreyPoform, ThePrintingModeWithOneProcessChoosesIt)
+{
+    db_exec("DELETE FROM print_type WHERE name <> 'Reactive Dyeing'");
+    grey_poform* s = open_order("mnuprinting");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_order_type->current_text(), "Reactive Dyeing");
+}
+
+TEST_F(GreyPoform, TheCalendarWritesTheDateAndMovesOn)
+{
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    move_to(s->tdate);
+    press_key(s->tdate, Qt::Key_F4);
+    ASSERT_TRUE(s->tdate->calendar_open());
+    s->tdate->calendar()->setSelectedDate(QDate(2026, 12, 24));
+    press_key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(s->tdate->text(), "24/12/2026");
+    close_popup();
+    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
+
+    move_to(s->mdate);
+    press_key(s->mdate, Qt::Key_F4);
+    ASSERT_TRUE(s->mdate->calendar_open());
+    s->mdate->calendar()->setSelectedDate(QDate(2027, 1, 15));
+    press_key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(s->mdate->text(), "15/01/2027");
+    EXPECT_EQ(QApplication::focusWidget(), s->txt_remark);
+}

@@ -1,0 +1,298 @@
+// Order lines on the order and challan screen: Add, the line grid, Delete and
+// the previous issues of a job card.
+
+#include "order_fixture.h"
+
+#include "core/kit/numbers.h"
+
+#include <QSqlQuery>
+
+using namespace order_test;
+
+class OrderLines : public OrderTest {
+protected:
+    // Types a line for the chosen job card and adds it.
+    void add(grey_poform* s, const QString& item, const QString& ext, const QString& tot, const QString& rate_text,
+             const QString& delivery, const QString& remark)
+    {
+        choose(s->cmb_item, item);
+        type_into(s->ext_perc, ext);
+        type_into(s->tot_qty, tot);
+        type_into(s->rate, rate_text);
+        type_into(s->mdate, delivery);
+        type_into(s->txt_remark, remark);
+        click(s->okk);
+    }
+
+    QStringList line(const QString& table, int id, const QStringList& columns)
+    {
+        const Row r = row_of("SELECT " + columns.join(", ") + " FROM " + table + " WHERE id = ?", {id});
+        QStringList texts;
+        for (int i = 0; i < r.count(); ++i)
+            texts << (r.name(i) == "item_id" || r.name(i) == "tran_no" ? r.text(i) : plain_number_text(val(r.text(i))));
+        return texts;
+    }
+};
+
+TEST_F(OrderLines, AFabricPurchaseOrderOfThreeLines)
+{
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Sri Ganesh Textiles");
+    type_into(s->tdate, "14/12/2026");
+    choose_job(s, "JC1");
+
+    add(s, "Cotton Twill", "5", "630", "42.5", "20/01/2027", "urgent");
+    // The boxes of the line are emptied; the item stays chosen with its unit and BOM quantity.
+    EXPECT_EQ(s->txt_remark->text(), "");
+    EXPECT_EQ(s->mdate->text(), "");
+    EXPECT_EQ(s->rate->text(), "");
+    EXPECT_EQ(s->lshort->text(), "");
+    EXPECT_EQ(s->net_qty->text(), "");
+    EXPECT_EQ(s->txt_unit->text(), "MTR");
+    EXPECT_EQ(s->qty->text(), "600");
+    EXPECT_EQ(s->ext_perc->text(), "5");
+    EXPECT_EQ(s->tot_qty->text(), "630");
+    EXPECT_EQ(s->txt_amt->text(), "0");
+    EXPECT_EQ(s->focusWidget(), s->g);
+
+    add(s, "Denim 12oz", "0", "250", "80", "25/01/2027", "");
+    // A bulk line: the whole fabric master, no BOM quantity, no extra percentage.
+    choose(s->cmb_order_type, "Bulk");
+    move_to(s->cmb_style);
+    move_to(s->cmb_item);
+    close_popup();
+    ASSERT_EQ(s->cmb_style->current_text(), "BULK");
+    add(s, "Rib 1x1", "5", "50", "40", "30/01/2027", "stock");
+
+    const Row h = row_of("SELECT * FROM grey_po_master");
+    EXPECT_EQ(count_rows("grey_po_master"), 1);
+    EXPECT_EQ(h.text("tran_no"), "1");
+    EXPECT_EQ(h.text("tran_date"), "14/12/2026");
+    EXPECT_EQ(h.text("party"), "Sri Ganesh Textiles");
+    EXPECT_EQ(h.text("user_time"), "Bulk");  // the header is saved again on every Add
+
+    const Rows lines = db_select("SELECT id, sku, track_code, item, unit, date, remark, color FROM grey_po_det ORDER BY id");
+    ASSERT_EQ(lines.size(), 3u);
+    const QStringList numbers = {"tran_no", "qty", "ext_perc", "tot_qty", "lshort", "shrinkage", "net_qty", "rate", "amt"};
+    const int rib = db_value("SELECT id FROM fabric WHERE name = 'Rib 1x1'").toInt();
+    const std::vector<QStringList> texts = {
+        {"JC1", "JC1", "Cotton Twill", "MTR", "20/01/2027", "urgent", ""},
+        {"JC1", "JC1", "Denim 12oz", "YDS", "25/01/2027", "", ""},
+        {"BULK", "BULK", "Rib 1x1", "KGS", "30/01/2027", "stock", ""},
+    };
+    const std::vector<QStringList> figures = {
+        {"1", "600", "5", "630", "0", "0", "0", "42.5", "26775"},
+        {"1", "240", "0", "250", "0", "0", "0", "80", "20000"},
+        {"1", "0", "0", "50", "0", "0", "0", "40", "2000"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Row& r = lines[i];
+        EXPECT_EQ((QStringList{r.text("sku"), r.text("track_code"), r.text("item"), r.text("unit"), r.text("date"),
+                               r.text("remark"), r.text("color")}),
+                  texts[i]);
+        EXPECT_EQ(line("grey_po_det", int(r.integer("id")), numbers), figures[i]);
+    }
+    EXPECT_EQ(first_text("SELECT item_id FROM grey_po_det WHERE item = 'Rib 1x1'"), QString::number(rib));
+
+    // The line grid of the document.
+    Grid* g = s->g;
+    EXPECT_EQ(g->columnCount(), 15);
+    EXPECT_EQ(grid_row(g, 0, 0, 11), (QStringList{"Sno", "ID", "job No", "Item", "Unit", "BOM Qty", "Ext Perc",
+                                                   "Total Qty", "Rate", "Amt", "Del Date", "Remark"}));
+    EXPECT_EQ(g->rowCount(), 3 + 3);
+    EXPECT_EQ(grid_row(g, 1, 0, 14), (QStringList{"1", lines[0].text("id"), "JC1", "Cotton Twill", "MTR", "600", "5",
+                                                   "630", "42.50", "26775.00", "20/01/2027", "urgent", "", "", ""}));
+    EXPECT_EQ(grid_row(g, 3, 0, 11), (QStringList{"3", lines[2].text("id"), "BULK", "Rib 1x1", "KGS", "0", "0", "50",
+                                                   "40.00", "2000.00", "30/01/2027", "stock"}));
+    EXPECT_EQ(g->width_twips(3), 4500);
+    EXPECT_EQ(grid_row(g, 4, 0, 14), QStringList(15));
+}
+
+TEST_F(OrderLines, TheLShortOfAJobOrderLineIsStoredWithItsNetQuantity)
+{
+    grey_poform* s = open_order("mnudyeissus");
+    ASSERT_NE(s, nullptr);
+    choose_job(s, "JC1");
+    choose(s->cmb_item, "Cotton Twill");
+    type_into(s->tot_qty, "200");
+    type_into(s->lshort, "95");
+    type_into(s->mdate, "20/01/2027");
+    click(s->okk);
+    const auto stored = db_first("SELECT lshort, net_qty, tot_qty FROM dye_po_det");
+    ASSERT_TRUE(stored.has_value());
+    const Row& r = *stored;
+    EXPECT_EQ(val(r.text("lshort")), 95);
+    EXPECT_EQ(val(r.text("net_qty")), 190);
+    EXPECT_EQ(val(r.text("tot_qty")), 200);
+    EXPECT_EQ(first_text("SELECT user_time FROM dye_po_master"), "Reactive Dyeing");
+}
+
+TEST_F(OrderLines, ARefusedAddWritesNoLine)
+{
+    struct Case {
+        const char* name;
+        const char* doc_date;
+        const char* order_qty;
+        const char* delivery;
+        const char* title;
+        const char* text;
+        int headers;  // header rows written
+    };
+    const Case cases[] = {
+        {"document date", "30/02/2026", "100", "20/01/2027", "Date not valid", "Invalid Date in format DD/MM/YYYY", 0},
+        {"no order qty", "14/12/2026", "", "20/01/2027", "Qty is Blank", "Please Enter Qty", 1},
+        {"order qty 0", "14/12/2026", "abc", "20/01/2027", "Qty is Blank", "Please Enter Qty", 1},
+        {"delivery date", "14/12/2026", "100", "2027-01-20", "Date not valid",
+         "Invalid Delivery Date in format DD/MM/YYYY", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        close_all_screens();
+        db_exec("DELETE FROM trim_iss_master");
+        grey_poform* s = open_order("mnuacciss");
+        ASSERT_NE(s, nullptr);
+        choose_job(s, "JC1");
+        type_into(s->tdate, c.doc_date);
+        type_into(s->tot_qty, c.order_qty);
+        type_into(s->mdate, c.delivery);
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        click(s->okk);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("trim_iss_master"), c.headers);
+        EXPECT_EQ(count_rows("trim_iss_det"), 0);
+    }
+}
+
+TEST_F(OrderLines, DeleteAsksForALineAndLeavesEmptyRowsAlone)
+{
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    choose_job(s, "JC1");
+    for (const char* item : {"Cotton Twill", "Denim 12oz"}) {
+        choose(s->cmb_item, item);
+        type_into(s->tot_qty, "100");
+        type_into(s->mdate, "20/01/2027");
+        click(s->okk);
+    }
+    ASSERT_EQ(count_rows("grey_po_det"), 2);
+    Grid* g = s->g;
+
+    // No keeps the line, Yes deletes it.
+    g->select_row(1);
+    dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(g, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("grey_po_det"), 2);
+
+    g->select_row(1);
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(g, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("grey_po_det"), 1);
+    EXPECT_EQ(first_text("SELECT item FROM grey_po_det"), "Denim 12oz");
+    EXPECT_EQ(g->text(1, 3), "Denim 12oz");
+    EXPECT_EQ(g->rowCount(), 1 + 1 + 2);
+
+    // An empty row names no line: nothing is asked and nothing deleted.
+    g->select_row(2);
+    press_key(g, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("grey_po_det"), 1);
+}
+
+TEST_F(OrderLines, PreviousIssuesListTheJobCardsLinesOfThisKindFromEverySupplier)
+{
+    auto doc = [](const QString& stem, int no, const QString& date, const QString& party, const QString& job,
+                  const QString& item, const QString& tot) {
+        if (db_value("SELECT COUNT(*) FROM " + stem + "_master WHERE tran_no = ?", {no}).toInt() == 0)
+            db_insert("INSERT INTO " + stem + "_master (tran_no, tran_date, party, user_time) VALUES (?, ?, ?, 'Job Card Wise')",
+                      {no, date, party});
+        db_insert("INSERT INTO " + stem + "_det (tran_no, sku, track_code, item, unit, tot_qty) VALUES (?, ?, ?, ?, 'MTR', ?)",
+                  {no, job, job, item, tot});
+    };
+    doc("grey_po", 1, "01/11/2026", "Sri Ganesh Textiles", "JC1", "Cotton Twill", "100");
+    doc("grey_po", 2, "05/11/2026", "Amman Dyeing Works", " jc1", "Denim 12oz", "150.5");
+    doc("grey_po", 2, "05/11/2026", "Amman Dyeing Works", "JC3", "Rib 1x1", "70");
+    doc("dye_po", 1, "06/11/2026", "Amman Dyeing Works", "JC1", "Cotton Twill", "90");  // another kind
+    db_insert("INSERT INTO grey_po_master (tran_no, tran_date, party) VALUES (0, '07/11/2026', 'Unnumbered')");
+    db_insert("INSERT INTO grey_po_det (tran_no, sku, track_code, item, tot_qty) VALUES (0, 'JC1', 'JC1', 'x', 5)");
+
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->g2->isVisible());
+    choose_job(s, "JC1");
+    Grid* g2 = s->g2;
+    ASSERT_TRUE(g2->isVisible());
+    EXPECT_TRUE(s->pissue->isVisible());
+    EXPECT_EQ(s->pissue->text(), "Previous Issues");
+    EXPECT_EQ(g2->columnCount(), 16);
+    EXPECT_EQ(g2->rowCount(), 2 + 3);
+    EXPECT_EQ(grid_row(g2, 0, 1, 10), (QStringList{"Date", "T. No", "", "Party", "", "Item", "Unit", "", "", "Iss Qty"}));
+    EXPECT_EQ(grid_row(g2, 1, 1, 10),
+              (QStringList{"01/11/2026", "1", "", "Sri Ganesh Textiles", "", "Cotton Twill", "MTR", "0", "0", "100"}));
+    EXPECT_EQ(grid_row(g2, 2, 1, 10),
+              (QStringList{"05/11/2026", "2", "", "Amman Dyeing Works", "", "Denim 12oz", "MTR", "0", "0", "150.5"}));
+    EXPECT_EQ(g2->text(2, 11), "Job Card Wise");
+    EXPECT_EQ(grid_row(g2, 3, 0, 15), QStringList(16));
+    EXPECT_EQ(g2->text(4, 7), "Total ");
+    EXPECT_EQ(g2->text(4, 10), "250.50");
+    for (int hidden : {0, 3, 5, 8, 9, 11, 12, 13, 14, 15})
+        EXPECT_EQ(g2->width_twips(hidden), 0) << hidden;
+    // Widths in whole pixels of 15 twips.
+    EXPECT_EQ(g2->width_twips(4), 3500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
+    EXPECT_EQ(g2->width_twips(10), 2000 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
+
+    // A job card with none: the list and its caption are hidden again.
+    dialogs.expect_message("Bom Not Defined", "Bom Not Defined", Icon::Information);
+    choose_job(s, "JC2");
+    dialogs.verify();
+    EXPECT_FALSE(s->g2->isVisible());
+    EXPECT_FALSE(s->pissue->isVisible());
+}
+
+TEST_F(OrderLines, ANumberTakenByAnotherWorkstationMovesTheDocumentOn)
+{
+    grey_poform* s = open_order("mnuacc");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "1");
+    {
+        QSqlDatabase other = open_workstation("lines_other");
+        QSqlQuery q(other);
+        EXPECT_TRUE(q.exec("INSERT INTO trim_po_master (tran_no, tran_date, party) VALUES (1, '13/12/2026', 'Other')"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("lines_other");
+
+    choose_job(s, "JC1");
+    type_into(s->tot_qty, "500");
+    type_into(s->mdate, "20/01/2027");
+    dialogs.expect_message("Number Changed",
+                           "Document No. 1 was saved by another user. This document is saved as No. 2.",
+                           Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(first_text("SELECT party FROM trim_po_master WHERE tran_no = 1"), "Other");
+    EXPECT_EQ(count_rows("trim_po_det", "tran_no = 2"), 1);
+    EXPECT_EQ(s->g->text(1, 3), "Button 4 Hole");
+
+    // The next Add updates this screen's own document 2 in place.
+    type_into(s->mdate, "21/01/2027");
+    click(s->okk);
+    EXPECT_EQ(count_rows("trim_po_master"), 2);
+    EXPECT_EQ(count_rows("trim_po_det", "tran_no = 2"), 2);
+}
+
+TEST_F(OrderLines, TheBoxesTakeNoMoreThanTheirColumnsHold)
+{
+    grey_poform* s = open_order("mnuacciss");
+    ASSERT_NE(s, nullptr);
+    choose_job(s, "JC1");
+    type_into(s->tot_qty, "10");
+    type_into(s->mdate, "20/01/2027xyz");
+    type_into(s->txt_remark, QString(300, 'r'));
+    click(s->okk);
+    EXPECT_EQ(first_text("SELECT date FROM trim_iss_det"), "20/01/2027");
+    EXPECT_EQ(first_text("SELECT CHAR_LENGTH(remark) FROM trim_iss_det"), "255");
+}
