@@ -17,7 +17,7 @@ home=${GARMENT_ERP_HOME:-$HOME/.local/share/garment-erp}
 export GARMENT_ERP_DRIVES=${GARMENT_ERP_DRIVES:-$home/drives}
 zalvo=$GARMENT_ERP_DRIVES/c/zalvo
 server=$home/mariadb
-mkdir -p "$server" "$zalvo/sms" "$zalvo/rate_pictures" "$zalvo/style_pictures"
+mkdir -p "$server" "$zalvo/sms" "$zalvo/rate_pictures" "$zalvo/style_pictures" "$zalvo/bill"
 
 # The server: 127.0.0.1 on a port of its own, chosen once.
 if [ -f "$server/port" ]; then
@@ -72,6 +72,8 @@ fi
 printf '127.0.0.1\r\n' >"$zalvo/IP.DAT"
 printf 'c:\\zalvo\\rate_pictures\r\nc:\\zalvo\\style_pictures\r\n%s\r\n' "$root/reports" >"$zalvo/sms/message.txt"
 printf '%s\r\n' "$prefix" >"$build/MYDATA.TXT"
+# The stock outward challans read their template at the fixed path c:\zalvo\bill\stkout.rpt.
+cp "$root/reports/stkout.rpt" "$zalvo/bill/stkout.rpt"
 
 echo
 echo "Garment ERP is set up: database $database on 127.0.0.1:$port (data in $server)."
