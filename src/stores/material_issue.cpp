@@ -357,10 +357,11 @@ void material_issue::recalc_amount_and_balance()
 
 // ---------------------------------------------------------------- listings
 
-// Every issue line of the chosen job card. When the job card's latest line is
-// in another issue than the number box shows, the box moves to that issue with
-// its date and worker if it went to the chosen worker; for another worker a
-// new issue is started.
+// Every issue line of the chosen job card. When the job card's latest line
+// went to the chosen worker, the number box moves to its issue with that
+// issue's date and worker; when it went to another worker, a stored issue in
+// the number box gives way to a new one, so no Add rewrites another worker's
+// issue.
 void material_issue::fill_lines_by_job_card()
 {
     const Rows lines = issue_lines_of_job_card(header_table_, line_table_, cmb_style->current_text());
@@ -369,16 +370,17 @@ void material_issue::fill_lines_by_job_card()
         return;
     const Row& latest = lines.back();
     const int latest_number = int(latest.integer("tran_no"));
+    if (latest.integer("party_id") != Combo1->current_id()) {
+        if (read_doc_header(header_table_, number()))
+            start_new_issue();
+        return;
+    }
     if (latest_number == number())
         return;
-    if (latest.integer("party_id") == Combo1->current_id()) {
-        tno->setText(QString::number(latest_number));
-        if (const auto header = read_doc_header(header_table_, latest_number))
-            show_issue_header(*header);
-        doc_->opened(latest_number);
-    } else if (read_doc_header(header_table_, number())) {
-        start_new_issue();
-    }
+    tno->setText(QString::number(latest_number));
+    if (const auto header = read_doc_header(header_table_, latest_number))
+        show_issue_header(*header);
+    doc_->opened(latest_number);
 }
 
 void material_issue::show_lines(const Rows& lines)
@@ -404,8 +406,11 @@ void material_issue::load_issue_by_number()
     show_lines(lines);
     if (lines.empty())
         return;
+    // Its job card: the chosen entry when it is that job card's, else the
+    // job card's last entry.
     const QString job = lines.back().text("track_code").trimmed();
-    for (int i = cmb_style->count() - 1; i >= 0; --i) {
+    const bool chosen = cmb_style->current_text().trimmed().compare(job, Qt::CaseInsensitive) == 0;
+    for (int i = cmb_style->count() - 1; i >= 0 && !chosen; --i) {
         if (cmb_style->itemText(i).trimmed().compare(job, Qt::CaseInsensitive) == 0) {
             cmb_style->setCurrentIndex(i);
             break;

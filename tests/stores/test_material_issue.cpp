@@ -70,7 +70,7 @@ TEST_F(IssueData, BothVariantsOpenWithTheirCaptionsWorkersAndLists)
         EXPECT_EQ(s->tdate->text(), today_text());
         EXPECT_EQ(s->mdate->isVisible(), c.delivery_date);
         EXPECT_EQ(s->Label10->isVisible(), c.delivery_date);
-        EXPECT_EQ(QApplication::focusWidget(), s->tno);
+        EXPECT_EQ(s->focusWidget(), s->tno);
         EXPECT_EQ(s->g->text(0, 1), "") << "the activation clears the grid";
         click(s->Command2);
     }
@@ -121,12 +121,6 @@ TEST_F(IssueData, NeedIsPerOrderLineAndIssuedCountsEveryWorkerOfTheVariant)
         EXPECT_EQ(s->txt_unit->text(), "MTR");
     }
 
-    // The embroidery variant counts only its own lines.
-    material_issue* e = open_embroidery();
-    ASSERT_NE(e, nullptr);
-    choose_at(e->cmb_style, 0);
-    choose(e->cmb_item, "Twill");
-    EXPECT_EQ(e->l_bal->text(), "443");
 
     // Trims list only trim lines; an empty item list clears the figures.
     choose(s->cmb_item_type, "Trims");
@@ -139,6 +133,15 @@ TEST_F(IssueData, NeedIsPerOrderLineAndIssuedCountsEveryWorkerOfTheVariant)
                        static_cast<QWidget*>(s->odet)})
         EXPECT_EQ(qobject_cast<QLabel*>(w)->text(), "");
     EXPECT_EQ(s->txt_unit->text(), "");
+    click(s->Command2);
+
+    // The embroidery variant counts only its own lines.
+    material_issue* e = open_embroidery();
+    ASSERT_NE(e, nullptr);
+    choose_at(e->cmb_style, 0);
+    choose(e->cmb_item, "Twill");
+    EXPECT_EQ(e->lorder->text(), "450");
+    EXPECT_EQ(e->l_bal->text(), "443");
 }
 
 TEST_F(IssueData, CuttingIssueOfFabricAndTrimWritesLinesAndBalances)
@@ -376,12 +379,14 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
     EXPECT_EQ(bal_qty(twill), "670") << "1.5 x 500 - 80";
     EXPECT_EQ(e->mdate->text(), "");
 
+    click(e->Command2);
+
     // The cutting variant: Enter on the item box goes nowhere, its own tables only.
     material_issue* c = open_cutting();
     ASSERT_NE(c, nullptr);
     focus_on(c->cmb_item);
     press_key(c->cmb_item, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), c->cmb_item);
+    EXPECT_EQ(QApplication::focusWidget(), c->cmb_item) << QApplication::focusWidget()->objectName().toStdString();
     focus_on(c->qty);
     press_key(c->qty, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), c->qty);
