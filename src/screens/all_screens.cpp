@@ -8,6 +8,7 @@
 #include "packing/packing_screens.h"
 #include "stock/stock_screens.h"
 #include "procurement/procurement_screens.h"
+#include "stores/material_issue_screens.h"
 
 void register_all_screens()
 {
@@ -19,4 +20,5 @@ void register_all_screens()
     register_packing_screens();
     register_stock_screens();
     register_procurement_screens();
+    register_material_issue_screens();
 }

@@ -1,0 +1,577 @@
+#include "stores/material_issue.h"
+
+#include "core/app/globals.h"
+#include "core/data/doc_number.h"
+#include "core/data/doc_save.h"
+#include "core/data/order_family.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/date_box.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/print/report.h"
+#include "core/print/stage_order_lines.h"
+#include "core/print/staging.h"
+#include "stores/material_issue_data.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString CHALLAN_TITLE = "Cutting and Trims Issue Challan";
+const QString CHALLAN_TEMPLATE = "c:\\zalvo\\bill\\stkout.rpt";
+
+// The lines grid: 15 columns, the last five empty; the delivery date hidden.
+QList<GridColumn> line_columns()
+{
+    QList<GridColumn> columns = {
+        {"Sno", 800, {}, CellFormat::Serial},
+        {"ID", 800, "id"},
+        {"job No", 1500, "sku"},
+        {"Item", 4500, "item"},
+        {"Unit", GridColumn::KEEP_WIDTH, "unit"},
+        {"Qty", GridColumn::KEEP_WIDTH, "qty", CellFormat::Number},
+        {"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
+        {"Amt", GridColumn::KEEP_WIDTH, "amt", CellFormat::Number},
+        {"Del Date", 0, "date"},
+        {"Remark", 4500, "remark"},
+    };
+    while (columns.size() < 15)
+        columns.append(GridColumn{});
+    return columns;
+}
+
+// A figure the screen computes, on a sunken ground.
+QLabel* figure(const QString& name)
+{
+    QLabel* l = make_label(name, {});
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(110);
+    return l;
+}
+
+// A caption over its box (or boxes).
+QWidget* captioned(QLabel* caption, std::initializer_list<QWidget*> boxes)
+{
+    auto* block = new QWidget;
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(caption);
+    auto* row = new QHBoxLayout;
+    for (QWidget* box : boxes)
+        row->addWidget(box);
+    column->addLayout(row);
+    return block;
+}
+
+QString number_text(double value)
+{
+    return plain_number_text(value);
+}
+
+} // namespace
+
+material_issue::material_issue(const Variant& variant) : Screen(variant.screen), variant_(variant)
+{
+    setWindowTitle(variant_.caption);
+    auto* main = new QVBoxLayout(this);
+
+    toplabel = make_label("toplabel", variant_.caption);
+    QFont big = toplabel->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    toplabel->setFont(big);
+    toplabel->setAlignment(Qt::AlignCenter);
+    main->addWidget(toplabel);
+    main->addWidget(header_band());
+    main->addWidget(line_entry());
+
+    g = named(new Grid, "g");
+    main->addWidget(g, 1);
+
+    Command1 = make_button("Command1", "&Save");
+    Command4 = make_button("Command4", "&Print");
+    Command2 = make_button("Command2", "E&xit");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {Command1, Command4, Command2})
+        buttons->addWidget(b);
+    main->addLayout(buttons);
+
+    build_enter_chain();
+
+    // Events
+    on_focus_out(tno, [this] { load_issue_by_number(); });
+    connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(); });
+    connect(mdate, &DateBox::date_picked, this, [this] { txt_remark->setFocus(); });
+    for (ItemCombo* box : {cmb_style, cmb_item_type}) {
+        connect(box, &ItemCombo::picked, this, guarded([this] { job_card_or_type_left(true); }));
+        on_focus_out(box, [this] { job_card_or_type_left(false); });
+    }
+    connect(cmb_item, &ItemCombo::picked, this, guarded([this] { show_item_balance(); }));
+    for (QLineEdit* box : {qty, rate})
+        connect(box, &QLineEdit::textChanged, this, [this] { recalc_amount_and_balance(); });
+    connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
+    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_issue_line(row); }); });
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(Command4, &QPushButton::clicked, this, guarded([this] { print_issue_challan(); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+}
+
+material_issue::~material_issue() = default;
+
+// Job card, type, number and date, worker; the embroidery variant puts the
+// number, date and worker first.
+QWidget* material_issue::header_band()
+{
+    LINV_NO = make_label("LINV_NO", variant_.ref_caption);
+    tno = make_text_box("tno", 0, 80);
+    tdate = named(new DateBox, "tdate");
+    Label1 = make_label("Label1", "Job Worker Name");
+    Combo1 = named(new ItemCombo, "Combo1");
+    size_combo_by_length(Combo1, 30);
+    Label2 = make_label("Label2", "Job Card No");
+    cmb_style = named(new ItemCombo, "cmb_style");
+    size_combo_by_length(cmb_style, 16);
+    Label3 = make_label("Label3", "Type");
+    cmb_item_type = named(new ItemCombo, "cmb_item_type");
+
+    QWidget* number = captioned(LINV_NO, {tno, tdate});
+    QWidget* worker = captioned(Label1, {Combo1});
+    QWidget* job = captioned(Label2, {cmb_style});
+    QWidget* type = captioned(Label3, {cmb_item_type});
+
+    auto* band = named(new QFrame, "Frame1");
+    band->setFrameShape(QFrame::StyledPanel);
+    auto* row = new QHBoxLayout(band);
+    const QList<QWidget*> order = variant_.embroidery ? QList<QWidget*>{number, worker, job, type}
+                                                      : QList<QWidget*>{job, type, number, worker};
+    for (QWidget* w : order)
+        row->addWidget(w);
+    row->addStretch(1);
+    return band;
+}
+
+// Item with its need and balance, then quantity, unit, rate, amount, delivery
+// date, remark and Add.
+QWidget* material_issue::line_entry()
+{
+    style_frame = named(new QFrame, "style_frame");
+    style_frame->setFrameShape(QFrame::StyledPanel);
+    FormBuilder form(style_frame);
+
+    Label4 = make_label("Label4", "Item Name");
+    cmb_item = named(new ItemCombo, "cmb_item");
+    size_combo_by_length(cmb_item, 30);
+    lorder = figure("lorder");
+    odet = make_label("odet", {});
+    auto* need = new QHBoxLayout;
+    need->addWidget(cmb_item);
+    need->addWidget(lorder);
+    need->addWidget(odet);
+    need->addStretch(1);
+    auto* item_row = new QWidget;
+    item_row->setLayout(need);
+    need->setContentsMargins(0, 0, 0, 0);
+    form.layout()->addWidget(Label4, 0, 0);
+    form.layout()->addWidget(item_row, 0, 1, 1, 5);
+
+    Label5 = make_label("Label5", "Issue Qty");
+    qty = make_text_box("qty", 0, 90);
+    Label6 = make_label("Label6", "Unit");
+    txt_unit = make_text_box("txt_unit", 0, 90);
+    Label7 = make_label("Label7", "Balance");
+    l_bal = figure("l_bal");
+    Label8 = make_label("Label8", "Rate");
+    rate = make_text_box("rate", 0, 90);
+    Label9 = make_label("Label9", "Amount");
+    txt_amt = make_text_box("txt_amt", 0, 110);
+    txt_amt->setEnabled(false);
+    Label10 = make_label("Label10", "Delivery  Date");
+    mdate = named(new DateBox, "mdate");
+    Label11 = make_label("Label11", "Remark (If Any)");
+    txt_remark = make_text_box("txt_remark", 0, 300);
+    okk = make_button("okk", "&Add");
+
+    const QList<QPair<QLabel*, QWidget*>> boxes = {{Label5, qty},   {Label6, txt_unit}, {Label7, l_bal},
+                                                   {Label8, rate},  {Label9, txt_amt},  {Label10, mdate},
+                                                   {Label11, txt_remark}};
+    int col = 0;
+    for (const auto& [caption, box] : boxes) {
+        form.layout()->addWidget(caption, 1, col);
+        form.layout()->addWidget(box, 2, col);
+        ++col;
+    }
+    form.layout()->addWidget(okk, 2, col);
+    Label10->setVisible(variant_.embroidery);
+    mdate->setVisible(variant_.embroidery);
+    return style_frame;
+}
+
+// Number, date, worker, job card, type and item; the embroidery variant goes
+// on to quantity, unit, rate, delivery date and remark. Neither reaches Add.
+void material_issue::build_enter_chain()
+{
+    chain_ = new EnterChain(this);
+    chain_->add(tno).add(tdate).add(Combo1).add(cmb_style).add(cmb_item_type).add(cmb_item);
+    if (variant_.embroidery)
+        chain_->add(qty).add(txt_unit).add(rate).add(mdate).add(txt_remark);
+}
+
+// ---------------------------------------------------------------- opening
+
+bool material_issue::load()
+{
+    // The issue tables the opener handed over; the variant's own otherwise.
+    const FamilyMember* member = family_member(g_master_table);
+    const bool handed_over = member && member->group == FamilyGroup::MaterialIssue &&
+                             member->lines.compare(g_detail_table.trimmed(), Qt::CaseInsensitive) == 0;
+    header_table_ = handed_over ? member->header : variant_.header_table;
+    line_table_ = handed_over ? member->lines : variant_.line_table;
+    doc_ = std::make_unique<DocNumber>(header_table_);
+    reset_issue_screen();
+    return true;
+}
+
+void material_issue::activate()
+{
+    tno->setFocus();
+    g->clear_cells();
+    // The next leaving of the job card box lists its lines again.
+    listed_job_ = -1;
+}
+
+// Fills the lists and starts a new issue with today's date and the next number.
+void material_issue::reset_issue_screen()
+{
+    g->clear_cells();
+    const Rows workers = issue_workers(variant_.worker_group);
+    if (workers.empty()) {
+        message_box("Please Enter Supplier Master", "Cutting Supplier Not Defined", Icon::Information);
+        return;
+    }
+    fill_combo(Combo1, workers);
+
+    const Rows orders = issue_order_lines();
+    if (orders.empty()) {
+        message_box("Sku not Found", "SKU Not Defined", Icon::Information);
+        return;
+    }
+    fill_combo(cmb_style, orders, "track_code", "id");
+    job_pieces_.clear();
+    for (const Row& r : orders)
+        job_pieces_.append(r.number("tot_pc"));
+
+    cmb_item_type->clear_items();
+    cmb_item_type->add_item("Fabric");
+    cmb_item_type->add_item("Trims");
+    cmb_item_type->setCurrentIndex(0);
+
+    fill_issue_items(true);
+    tdate->setText(today_text());
+    tno->setText(QString::number(doc_->propose()));
+}
+
+// ---------------------------------------------------------------- lists, need and balance
+
+// The job card box or the type box was chosen from or left. A choice from the
+// list always lists again; leaving a box lists again only when its choice
+// changed since the last listing, so tabbing past keeps a typed issue number.
+void material_issue::job_card_or_type_left(bool picked)
+{
+    const bool job_changed = cmb_style->chosen_index() != listed_job_;
+    if (picked || job_changed || cmb_item_type->chosen_index() != listed_type_)
+        fill_issue_items(picked || job_changed);
+}
+
+// Lists the job card's issue lines (the running issue) when asked, then the
+// items of its bill of material of the chosen type, and shows the first.
+void material_issue::fill_issue_items(bool list_job_card)
+{
+    if (list_job_card)
+        fill_lines_by_job_card();
+    listed_job_ = cmb_style->chosen_index();
+    listed_type_ = cmb_item_type->chosen_index();
+
+    const Rows items = issue_bom_items(cmb_style->current_text(), cmb_item_type->chosen_index() == 1);
+    fill_combo(cmb_item, items, "item", "id");
+    item_consumption_.clear();
+    item_units_.clear();
+    for (const Row& r : items) {
+        item_consumption_.append(r.number("consumption"));
+        item_units_.append(r.text("uom"));
+    }
+    show_item_balance();
+}
+
+// Unit, need (consumption X pieces) and balance of the chosen item; all empty
+// when no item is chosen.
+void material_issue::show_item_balance()
+{
+    const int i = cmb_item->chosen_index();
+    if (i < 0) {
+        txt_unit->clear();
+        lorder->clear();
+        odet->clear();
+        l_bal->clear();
+        item_balance_ = 0;
+        return;
+    }
+    txt_unit->setText(item_units_.value(i));
+    const double pieces = chosen_pieces();
+    lorder->setText(number_text(item_consumption_.value(i) * pieces));
+    odet->setText(number_text(item_consumption_.value(i)) + " X " + number_text(pieces));
+    refresh_item_balance();
+    l_bal->setText(number_text(item_balance_));
+}
+
+// item_balance = need less everything issued of the chosen item for the job card.
+void material_issue::refresh_item_balance()
+{
+    const int i = cmb_item->chosen_index();
+    if (i < 0)
+        return;
+    item_balance_ = item_consumption_.value(i) * chosen_pieces() -
+                    issued_so_far(line_table_, cmb_style->current_text(), cmb_item->current_text());
+}
+
+void material_issue::recalc_amount_and_balance()
+{
+    txt_amt->setText(number_text(val(qty->text()) * val(rate->text())));
+    if (cmb_item->chosen_index() >= 0)
+        l_bal->setText(number_text(item_balance_ - val(qty->text())));
+}
+
+// ---------------------------------------------------------------- listings
+
+// Every issue line of the chosen job card. When the job card's latest line
+// went to the chosen worker, the number box moves to its issue with that
+// issue's date and worker; when it went to another worker, a stored issue in
+// the number box gives way to a new one, so no Add rewrites another worker's
+// issue.
+void material_issue::fill_lines_by_job_card()
+{
+    const Rows lines = issue_lines_of_job_card(header_table_, line_table_, cmb_style->current_text());
+    show_lines(lines);
+    if (lines.empty())
+        return;
+    const Row& latest = lines.back();
+    const int latest_number = int(latest.integer("tran_no"));
+    if (latest.integer("party_id") != Combo1->current_id()) {
+        if (read_doc_header(header_table_, number()))
+            start_new_issue();
+        return;
+    }
+    if (latest_number == number())
+        return;
+    tno->setText(QString::number(latest_number));
+    if (const auto header = read_doc_header(header_table_, latest_number))
+        show_issue_header(*header);
+    doc_->opened(latest_number);
+}
+
+void material_issue::show_lines(const Rows& lines)
+{
+    GridFillOptions options;
+    options.empty_rows = 2;
+    options.empty_rows_when_none = 0;
+    fill_grid(g, line_columns(), lines, options);
+}
+
+// The number box was left: the issue of that number, its header and its own
+// lines; its job card is chosen and its items listed, and the box stays on it.
+void material_issue::load_issue_by_number()
+{
+    const int n = number();
+    if (n > 0) {
+        if (const auto header = read_doc_header(header_table_, n)) {
+            show_issue_header(*header);
+            doc_->opened(n);
+        }
+    }
+    const Rows lines = n > 0 ? issue_lines_of_number(header_table_, line_table_, n) : Rows{};
+    show_lines(lines);
+    if (lines.empty())
+        return;
+    // Its job card: the chosen entry when it is that job card's, else the
+    // job card's last entry.
+    const QString job = lines.back().text("track_code").trimmed();
+    const bool chosen = cmb_style->current_text().trimmed().compare(job, Qt::CaseInsensitive) == 0;
+    for (int i = cmb_style->count() - 1; i >= 0 && !chosen; --i) {
+        if (cmb_style->itemText(i).trimmed().compare(job, Qt::CaseInsensitive) == 0) {
+            cmb_style->setCurrentIndex(i);
+            break;
+        }
+    }
+    fill_issue_items(false);
+}
+
+// The date and the worker of a stored issue.
+void material_issue::show_issue_header(const Row& header)
+{
+    tdate->setText(header.text("tran_date"));
+    if (!Combo1->select_id(int(header.integer("party_id"))))
+        Combo1->select_text(header.text("party"));
+}
+
+void material_issue::start_new_issue()
+{
+    tno->setText(QString::number(doc_->propose()));
+    tdate->setText(today_text());
+}
+
+// ---------------------------------------------------------------- Add, Save, Delete, Print
+
+bool material_issue::header_date_valid()
+{
+    if (is_valid_date(tdate->text()))
+        return true;
+    message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
+    return false;
+}
+
+// Saves the header of the number shown (a worker must be chosen); false when refused.
+bool material_issue::save_issue_header()
+{
+    if (!header_date_valid() || Combo1->chosen_index() < 0)
+        return false;
+    const int saved = save_document(*doc_, number(), {{"tran_date", tdate->text()},
+                                                      {"party", Combo1->current_text()},
+                                                      {"party_id", Combo1->current_id()}});
+    if (saved == 0)
+        return false;
+    tno->setText(QString::number(saved));
+    return true;
+}
+
+// Header and line in one transaction with the item's balance on its bill of
+// material line, recomputed from the issue lines.
+void material_issue::add_line()
+{
+    if (!header_date_valid())
+        return;
+    if (Combo1->chosen_index() < 0 || cmb_style->chosen_index() < 0 || cmb_item->chosen_index() < 0) {
+        message_box("Please Select Worker, Job Card and Item", "Incomplete Entry", Icon::Information);
+        return;
+    }
+    if (val(qty->text()) == 0) {
+        save_issue_header();
+        message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
+        return;
+    }
+    const Columns header = {{"tran_date", tdate->text()},
+                            {"party", Combo1->current_text()},
+                            {"party_id", Combo1->current_id()}};
+    const Columns line = {{"sku", cmb_style->current_text()},
+                          {"item", cmb_item->current_text()},
+                          {"qty", number_text(val(qty->text()))},
+                          {"rate", number_text(val(rate->text()))},
+                          {"amt", number_text(val(txt_amt->text()))},
+                          {"date", variant_.embroidery ? mdate->text() : QString()},
+                          {"remark", txt_remark->text()},
+                          {"unit", txt_unit->text()},
+                          {"track_code", cmb_style->current_text()}};
+    int saved = 0;
+    {
+        // The number lock is taken here first, so it outlives the commit of
+        // the whole Add (save_document takes it again on the same session).
+        NamedLock lock(doc_->lock_name());
+        Transaction transaction;
+        saved = save_document(*doc_, number(), header, line_table_, line);
+        if (saved != 0)
+            write_item_balance(line_table_, cmb_item->current_id(), chosen_pieces());
+        transaction.commit();
+    }
+    if (saved == 0)
+        return;
+    tno->setText(QString::number(saved));
+    refresh_item_balance();
+    txt_remark->clear();
+    mdate->clear();
+    rate->clear();
+    qty->clear();
+    txt_unit->clear();
+    fill_lines_by_job_card();
+}
+
+void material_issue::save()
+{
+    save_issue_header();
+    reset_issue_screen();
+}
+
+// Delete key on a line: after the question the line goes and its item's
+// balance is written again from the remaining lines.
+void material_issue::delete_issue_line(int row)
+{
+    const int id = g->id_at(row);
+    if (id <= 0)
+        return;
+    const auto line = db_first("SELECT track_code, item FROM `" + table_name(line_table_) + "` WHERE id = ?", {id});
+    if (!ask_yes_no("Confirm Want to Delete this Entry", "Delete Confirmation"))
+        return;
+    {
+        Transaction transaction;
+        if (delete_doc_line(line_table_, id) > 0 && line) {
+            const QString job = line->text("track_code");
+            // Without an order line the job card has no pieces, so no need to measure against.
+            if (cmb_style->find_entry(job) >= 0)
+                write_item_balance_of(line_table_, job, line->text("item"), pieces_of(job));
+        }
+        transaction.commit();
+    }
+    fill_lines_by_job_card();
+    refresh_item_balance();
+    recalc_amount_and_balance();
+    g->setFocus();
+}
+
+// The challan of the issue in the number box, as saved.
+void material_issue::print_issue_challan()
+{
+    clear_staging();
+    if (stage_order_lines(number(), header_table_, line_table_) == 0) {
+        message_box("No saved line under this issue number", "Print", Icon::Information);
+        return;
+    }
+    stage_doc_name(CHALLAN_TITLE);
+    run_report(CHALLAN_TEMPLATE);
+}
+
+// ---------------------------------------------------------------- values
+
+int material_issue::number() const
+{
+    return int(val(tno->text()));
+}
+
+double material_issue::chosen_pieces() const
+{
+    return job_pieces_.value(cmb_style->chosen_index(), 0);
+}
+
+// The pieces of the chosen entry when it is this job card's, else of the
+// job card's last order line.
+double material_issue::pieces_of(const QString& job_card) const
+{
+    const QString wanted = job_card.trimmed();
+    if (cmb_style->current_text().trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+        return chosen_pieces();
+    for (int i = cmb_style->count() - 1; i >= 0; --i)
+        if (cmb_style->itemText(i).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return job_pieces_.value(i, 0);
+    return 0;
+}

@@ -1,0 +1,130 @@
+#pragma once
+#include "core/app/screen.h"
+#include "core/data/db.h"
+
+#include <QList>
+#include <QStringList>
+#include <memory>
+
+class DateBox;
+class DocNumber;
+class EnterChain;
+class Grid;
+class ItemCombo;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The material issue screen: fabric and trims of a job card's bill of
+// material handed to a job worker, each line measured against the item's need
+// (consumption per piece times the pieces of the chosen order line) and what
+// was issued so far. cut_iss and emb_cut_iss are its two variants.
+//
+// Running issue: a job card keeps adding its lines to the issue that holds its
+// latest line, as long as that issue went to the chosen worker; choosing the
+// job card moves the number box (with the issue's date and worker) there, and
+// another worker starts a new issue. An issue number typed into the number box
+// shows that issue and stays on it.
+class material_issue : public Screen {
+    Q_OBJECT
+public:
+    // What differs between the variants.
+    struct Variant {
+        QString screen;        // "cut_iss"
+        QString header_table;  // the pair used when the opener hands over no issue tables
+        QString line_table;
+        QString caption;       // window caption and title label
+        int worker_group;      // supplier group of its job workers
+        QString ref_caption;   // label over the number and date boxes
+        bool embroidery;       // delivery date, the longer Enter chain, number first in the band
+    };
+
+    explicit material_issue(const Variant& variant);
+    ~material_issue() override;
+
+    bool load() override;
+    void activate() override;
+
+    const QString& header_table() const { return header_table_; }
+    const QString& line_table() const { return line_table_; }
+
+    QLabel* toplabel;
+    // Header band
+    QLabel* LINV_NO;
+    QLineEdit* tno;
+    DateBox* tdate;
+    QLabel* Label1;  // "Job Worker Name"
+    ItemCombo* Combo1;
+    QLabel* Label2;  // "Job Card No"
+    ItemCombo* cmb_style;
+    QLabel* Label3;  // "Type"
+    ItemCombo* cmb_item_type;
+    // Line entry
+    QFrame* style_frame;
+    QLabel* Label4;  // "Item Name"
+    ItemCombo* cmb_item;
+    QLabel* lorder;
+    QLabel* odet;
+    QLabel* Label5;  // "Issue Qty"
+    QLineEdit* qty;
+    QLabel* Label6;  // "Unit"
+    QLineEdit* txt_unit;
+    QLabel* Label7;  // "Balance"
+    QLabel* l_bal;
+    QLabel* Label8;  // "Rate"
+    QLineEdit* rate;
+    QLabel* Label9;  // "Amount"
+    QLineEdit* txt_amt;
+    QLabel* Label10;  // "Delivery  Date"
+    DateBox* mdate;
+    QLabel* Label11;  // "Remark (If Any)"
+    QLineEdit* txt_remark;
+    QPushButton* okk;  // "&Add"
+    Grid* g;
+    QPushButton* Command1;  // "&Save"
+    QPushButton* Command4;  // "&Print"
+    QPushButton* Command2;  // "E&xit"
+
+private:
+    QWidget* header_band();
+    QWidget* line_entry();
+    void build_enter_chain();
+
+    void reset_issue_screen();
+    void job_card_or_type_left(bool picked);
+    void fill_issue_items(bool list_job_card);
+    void show_item_balance();
+    void refresh_item_balance();
+    void recalc_amount_and_balance();
+
+    void fill_lines_by_job_card();
+    void show_lines(const Rows& lines);
+    void load_issue_by_number();
+    void show_issue_header(const Row& header);
+    void start_new_issue();
+
+    bool header_date_valid();
+    bool save_issue_header();
+    void add_line();
+    void save();
+    void delete_issue_line(int row);
+    void print_issue_challan();
+
+    int number() const;
+    double chosen_pieces() const;
+    double pieces_of(const QString& job_card) const;
+
+    Variant variant_;
+    QString header_table_;
+    QString line_table_;
+    std::unique_ptr<DocNumber> doc_;
+    EnterChain* chain_ = nullptr;
+
+    QList<double> job_pieces_;        // pieces of each job card entry's order line
+    QList<double> item_consumption_;  // consumption per piece of each item entry
+    QStringList item_units_;          // unit of each item entry
+    double item_balance_ = 0;         // need less issued so far of the chosen item
+    int listed_job_ = -1;             // job card entry and type of the last item listing
+    int listed_type_ = -1;
+};

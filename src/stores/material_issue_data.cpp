@@ -1,0 +1,80 @@
+#include "stores/material_issue_data.h"
+
+#include "core/kit/numbers.h"
+
+namespace {
+
+// The item name and the consumption of a bill of material line: its fabric
+// when it names one, else its trim.
+const QString BOM_ITEM = "IF(CHAR_LENGTH(TRIM(b.grey)) > 0, b.grey, b.`trim`)";
+const QString BOM_CONSUMPTION = "IF(CHAR_LENGTH(TRIM(b.grey)) > 0, b.grey_qty, b.trim_qty)";
+
+// The columns every issue line listing reads.
+const QString LINE_COLUMNS = "d.id, d.tran_no, d.sku, d.track_code, d.item, d.unit, d.qty, d.rate, d.amt, "
+                             "d.date, d.remark, h.tran_date, h.party_id";
+
+// One SET for both balance writes: the need less everything issued of the
+// line's item for its job card.
+QString balance_update(const QString& lines)
+{
+    return "UPDATE bomm b SET b.bal_qty = " + BOM_CONSUMPTION +
+           " * CAST(? AS DECIMAL(24,4)) - COALESCE((SELECT SUM(d.qty) FROM `" + table_name(lines) +
+           "` d WHERE d.track_key = b.track_key AND UPPER(TRIM(d.item)) = UPPER(TRIM(" + BOM_ITEM + "))), 0) ";
+}
+
+} // namespace
+
+Rows issue_workers(int group)
+{
+    return db_select("SELECT id, name FROM supplier WHERE type = ? ORDER BY name, id", {group});
+}
+
+Rows issue_order_lines()
+{
+    return db_select("SELECT id, track_code, tot_pc FROM po_det WHERE CHAR_LENGTH(TRIM(track_code)) > 0 "
+                     "ORDER BY track_code, id");
+}
+
+Rows issue_bom_items(const QString& job_card, bool trims)
+{
+    const QString item = trims ? "b.`trim`" : "b.grey";
+    const QString consumption = trims ? "b.trim_qty" : "b.grey_qty";
+    return db_select("SELECT b.id, " + item + " AS item, " + consumption + " AS consumption, b.uom FROM bomm b "
+                     "WHERE b.track_key = UPPER(TRIM(?)) AND CHAR_LENGTH(TRIM(" + item + ")) > 0 "
+                     "ORDER BY " + item + ", b.id",
+                     {job_card});
+}
+
+double issued_so_far(const QString& lines, const QString& job_card, const QString& item)
+{
+    return val(db_value("SELECT COALESCE(SUM(qty), 0) FROM `" + table_name(lines) +
+                            "` WHERE track_key = UPPER(TRIM(?)) AND UPPER(TRIM(item)) = UPPER(TRIM(?))",
+                        {job_card, item})
+                   .toString());
+}
+
+Rows issue_lines_of_job_card(const QString& header, const QString& lines, const QString& job_card)
+{
+    return db_select("SELECT " + LINE_COLUMNS + " FROM `" + table_name(lines) + "` d JOIN `" + table_name(header) +
+                         "` h ON h.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id",
+                     {job_card});
+}
+
+Rows issue_lines_of_number(const QString& header, const QString& lines, int number)
+{
+    return db_select("SELECT " + LINE_COLUMNS + " FROM `" + table_name(lines) + "` d JOIN `" + table_name(header) +
+                         "` h ON h.tran_no = d.tran_no WHERE d.tran_no = ? ORDER BY d.id",
+                     {number});
+}
+
+int write_item_balance(const QString& lines, int bom_id, double pieces)
+{
+    return db_exec(balance_update(lines) + "WHERE b.id = ?", {plain_number_text(pieces), bom_id});
+}
+
+int write_item_balance_of(const QString& lines, const QString& job_card, const QString& item, double pieces)
+{
+    return db_exec(balance_update(lines) + "WHERE b.track_key = UPPER(TRIM(?)) AND UPPER(TRIM(" + BOM_ITEM +
+                       ")) = UPPER(TRIM(?))",
+                   {plain_number_text(pieces), job_card, item});
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "core/data/db.h"
+
+#include <QString>
+
+// The reads and the balance write of the material issue screens (cutting and
+// embroidery). `lines` is the screen's issue line table (cut_iss_det or
+// emb_iss_det), `header` its header table; job cards and item names are
+// compared trimmed and upper-cased.
+
+// Job workers of a supplier group (id, name), by name.
+Rows issue_workers(int group);
+
+// Every order line with a job card (id, track_code, tot_pc), by job card: a
+// job card with several order lines comes once per line.
+Rows issue_order_lines();
+
+// The bill of material lines of a job card, fabric or trim: id, item (the
+// fabric or trim name), consumption (per piece) and uom, by item name.
+Rows issue_bom_items(const QString& job_card, bool trims);
+
+// The quantity issued so far of an item for a job card: every issue line of
+// `lines`, whatever its number or worker.
+double issued_so_far(const QString& lines, const QString& job_card, const QString& item);
+
+// Issue lines joined to their header, in entry order: id, tran_no, sku,
+// track_code, item, unit, qty, rate, amt, date, remark and the header's
+// tran_date and party_id. Lines without a header are not read.
+Rows issue_lines_of_job_card(const QString& header, const QString& lines, const QString& job_card);
+Rows issue_lines_of_number(const QString& header, const QString& lines, int number);
+
+// Writes the remaining balance of bill of material lines: consumption times
+// `pieces` less every issue line of `lines` for the line's job card and item,
+// recomputed from the tables. The first form writes the line `bom_id`, the
+// second every line of the job card that names `item`. Part of the caller's
+// transaction; returns the lines written.
+int write_item_balance(const QString& lines, int bom_id, double pieces);
+int write_item_balance_of(const QString& lines, const QString& job_card, const QString& item, double pieces);

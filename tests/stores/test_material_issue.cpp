@@ -1,0 +1,443 @@
+// The material issue screens: fabric and trims of a job card's bill of
+// material issued to cutting and embroidery job workers, the need and balance,
+// the running issue of a job card, and the challan.
+
+#include "material_issue_fixture.h"
+
+using namespace issue_test;
+
+namespace {
+
+// Two cutting workers, an embroidery worker and a buyer-side supplier; JC1
+// ordered on two lines (300 and 500 pieces), JC2 on one; JC1's bill of
+// material has two fabrics and a trim, JC2 a fabric only.
+struct IssueData : MaterialIssueTest {
+    void SetUp() override
+    {
+        MaterialIssueTest::SetUp();
+        cutter_b = insert_supplier("Zen Cutters", 4);
+        cutter_a = insert_supplier("Arun Cutting", 4);
+        embroiderer = insert_supplier("Star Embroidery", 6);
+        insert_supplier("Mill Fabrics", 1);
+        insert_order_line("JC2", 200);
+        insert_order_line("JC1", 300);
+        insert_order_line("JC1", 500);
+        twill = insert_fabric_line("JC1", "Twill", "1.5");
+        insert_fabric_line("JC1", "Canvas", "0.25");
+        button = insert_trim_line("JC1", "Button", "4");
+        insert_fabric_line("JC2", "Denim", "2");
+    }
+    int cutter_a = 0, cutter_b = 0, embroiderer = 0, twill = 0, button = 0;
+};
+
+QString bal_qty(int bom_id)
+{
+    return plain_number_text(val(first_text("SELECT bal_qty FROM bomm WHERE id = ?", {bom_id})));
+}
+
+} // namespace
+
+TEST_F(IssueData, BothVariantsOpenWithTheirCaptionsWorkersAndLists)
+{
+    insert_issue("cut_iss", 4, "01/12/2026", cutter_a, "Arun Cutting");
+    insert_issue("emb_iss", 9, "01/12/2026", embroiderer, "Star Embroidery");
+    struct Case {
+        QString menu, screen, caption, ref;
+        QStringList workers;
+        bool delivery_date;
+        QString next_number;
+    };
+    const std::vector<Case> cases = {
+        {"mnucutiss", "cut_iss", "Cutting Issue Module", "Cutting Ref no and Date", {"Arun Cutting", "Zen Cutters"},
+         false, "5"},
+        {"mnuembspecial", "emb_cut_iss", "Emboidery  Issue Module", "Ref no and Date", {"Star Embroidery"}, true,
+         "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.toStdString());
+        run_menu(c.menu);
+        auto* s = screen_as<material_issue>(c.screen);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->windowTitle(), c.caption);
+        EXPECT_EQ(s->toplabel->text(), c.caption);
+        EXPECT_EQ(s->LINV_NO->text(), c.ref);
+        EXPECT_EQ(entries(s->Combo1), c.workers);
+        EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC1", "JC2"})) << "one entry per order line";
+        EXPECT_EQ(entries(s->cmb_item_type), (QStringList{"Fabric", "Trims"}));
+        EXPECT_FALSE(s->cmb_item_type->isEditable());
+        EXPECT_EQ(entries(s->cmb_item), (QStringList{"Canvas", "Twill"})) << "fabrics of JC1 by name";
+        EXPECT_EQ(s->tno->text(), c.next_number);
+        EXPECT_EQ(s->tdate->text(), today_text());
+        EXPECT_EQ(s->mdate->isVisible(), c.delivery_date);
+        EXPECT_EQ(s->Label10->isVisible(), c.delivery_date);
+        EXPECT_EQ(s->focusWidget(), s->tno);
+        EXPECT_EQ(s->g->text(0, 1), "") << "the activation clears the grid";
+        click(s->Command2);
+    }
+}
+
+TEST_F(MaterialIssueTest, MissingWorkersOrOrderLinesAreTold)
+{
+    insert_supplier("Arun Cutting", 4);
+    for (const QString menu : {"mnucutiss", "mnuembspecial"}) {
+        SCOPED_TRACE(menu.toStdString());
+        // No order line anywhere; no embroidery worker either.
+        if (menu == "mnucutiss")
+            dialogs.expect_message("SKU Not Defined", "Sku not Found", Icon::Information);
+        else
+            dialogs.expect_message("Cutting Supplier Not Defined", "Please Enter Supplier Master", Icon::Information);
+        run_menu(menu);
+        dialogs.verify();
+        auto* s = screen_as<material_issue>(menu == "mnucutiss" ? "cut_iss" : "emb_cut_iss");
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->cmb_style->count(), 0);
+        EXPECT_EQ(s->tno->text(), "") << "no number proposed";
+        EXPECT_EQ(s->Combo1->count(), menu == "mnucutiss" ? 1 : 0);
+    }
+}
+
+TEST_F(IssueData, NeedIsPerOrderLineAndIssuedCountsEveryWorkerOfTheVariant)
+{
+    insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
+    insert_issue("cut_iss", 2, "02/12/2026", cutter_b, "Zen Cutters");
+    insert_issue_line("cut_iss", 1, "JC1", "Twill", "60");
+    insert_issue_line("cut_iss", 2, " jc1 ", "twill ", "40");  // other case and blanks still count
+    insert_issue_line("cut_iss", 2, "JC2", "Twill", "1000");   // another job card
+    insert_issue("emb_iss", 1, "01/12/2026", embroiderer, "Star Embroidery");
+    insert_issue_line("emb_iss", 1, "JC1", "Twill", "7");
+
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        int entry;
+        QString need, working, balance;
+    };
+    for (const Case& c : std::vector<Case>{{0, "450", "1.5 X 300", "350"}, {1, "750", "1.5 X 500", "650"}}) {
+        choose_at(s->cmb_style, c.entry);
+        choose(s->cmb_item, "Twill");
+        EXPECT_EQ(s->lorder->text(), c.need);
+        EXPECT_EQ(s->odet->text(), c.working);
+        EXPECT_EQ(s->l_bal->text(), c.balance);
+        EXPECT_EQ(s->txt_unit->text(), "MTR");
+    }
+
+
+    // Trims list only trim lines; an empty item list clears the figures.
+    choose(s->cmb_item_type, "Trims");
+    EXPECT_EQ(entries(s->cmb_item), QStringList{"Button"});
+    EXPECT_EQ(s->txt_unit->text(), "PCS");
+    EXPECT_EQ(s->lorder->text(), "2000");
+    choose(s->cmb_style, "JC2");
+    EXPECT_EQ(s->cmb_item->count(), 0);
+    for (QWidget* w : {static_cast<QWidget*>(s->lorder), static_cast<QWidget*>(s->l_bal),
+                       static_cast<QWidget*>(s->odet)})
+        EXPECT_EQ(qobject_cast<QLabel*>(w)->text(), "");
+    EXPECT_EQ(s->txt_unit->text(), "");
+    click(s->Command2);
+
+    // The embroidery variant counts only its own lines.
+    material_issue* e = open_embroidery();
+    ASSERT_NE(e, nullptr);
+    choose_at(e->cmb_style, 0);
+    choose(e->cmb_item, "Twill");
+    EXPECT_EQ(e->lorder->text(), "450");
+    EXPECT_EQ(e->l_bal->text(), "443");
+}
+
+TEST_F(IssueData, CuttingIssueOfFabricAndTrimWritesLinesAndBalances)
+{
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    const QString number = s->tno->text();
+    choose(s->Combo1, "Arun Cutting");
+    choose_at(s->cmb_style, 0);  // JC1, 300 pieces
+    choose(s->cmb_item, "Twill");
+    retype(s->qty, "100");
+    retype(s->rate, "2.5");
+    EXPECT_EQ(s->txt_amt->text(), "250");
+    EXPECT_EQ(s->l_bal->text(), "350");
+    type_text(s->txt_remark, "first roll");
+    click(s->okk);
+
+    const auto header = db_first("SELECT * FROM cut_iss_master");
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->text("tran_no"), number);
+    EXPECT_EQ(header->text("tran_date"), today_text());
+    EXPECT_EQ(header->text("party"), "Arun Cutting");
+    EXPECT_EQ(header->integer("party_id"), cutter_a);
+    const auto line = db_first("SELECT * FROM cut_iss_det");
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->text("tran_no"), number);
+    EXPECT_EQ(line->text("sku"), "JC1");
+    EXPECT_EQ(line->text("track_code"), "JC1");
+    EXPECT_EQ(line->text("item"), "Twill");
+    EXPECT_EQ(line->text("unit"), "MTR");
+    EXPECT_EQ(val(line->text("qty")), 100);
+    EXPECT_EQ(val(line->text("rate")), 2.5);
+    EXPECT_EQ(val(line->text("amt")), 250);
+    EXPECT_EQ(line->text("date"), "");
+    EXPECT_EQ(line->text("remark"), "first roll");
+    EXPECT_EQ(bal_qty(twill), "350");
+    // The boxes are emptied; the balance shows what is left.
+    EXPECT_EQ(s->qty->text(), "");
+    EXPECT_EQ(s->rate->text(), "");
+    EXPECT_EQ(s->txt_unit->text(), "");
+    EXPECT_EQ(s->txt_remark->text(), "");
+    EXPECT_EQ(s->txt_amt->text(), "0");
+    EXPECT_EQ(s->l_bal->text(), "350");
+    EXPECT_EQ(grid_row(s->g, 0, 0, 9),
+              (QStringList{"Sno", "ID", "job No", "Item", "Unit", "Qty", "Rate", "Amt", "Del Date", "Remark"}));
+    EXPECT_EQ(s->g->columnCount(), 15);
+    EXPECT_EQ(grid_row(s->g, 1, 0, 9), (QStringList{"1", line->text("id"), "JC1", "Twill", "MTR", "100", "2.5",
+                                                    "250", "", "first roll"}));
+    EXPECT_EQ(s->g->rowCount(), 1 + 1 + 2);
+
+    // A trim of the same issue.
+    choose(s->cmb_item_type, "Trims");
+    choose(s->cmb_item, "Button");
+    add(s, "500");
+    EXPECT_EQ(bal_qty(button), "700") << "4 x 300 - 500";
+    EXPECT_EQ(count_rows("cut_iss_det", "tran_no = ?", {number}), 2);
+
+    // Another worker: a new issue; the balance counts both workers.
+    choose(s->Combo1, "Zen Cutters");
+    choose(s->cmb_item_type, "Fabric");
+    choose_at(s->cmb_style, 0);
+    EXPECT_EQ(s->tno->text(), QString::number(number.toInt() + 1)) << "JC1's issue went to another worker";
+    choose(s->cmb_item, "Twill");
+    EXPECT_EQ(s->l_bal->text(), "350");
+    add(s, "30");
+    EXPECT_EQ(bal_qty(twill), "320");
+    EXPECT_EQ(s->l_bal->text(), "320");
+    EXPECT_EQ(first_text("SELECT party FROM cut_iss_master WHERE tran_no = ?", {number.toInt() + 1}), "Zen Cutters");
+    EXPECT_EQ(first_text("SELECT party FROM cut_iss_master WHERE tran_no = ?", {number}), "Arun Cutting");
+    EXPECT_EQ(s->g->rowCount(), 1 + 3 + 2) << "every line of the job card";
+
+    // Delete answered No keeps the line; Yes deletes it and writes the balance again.
+    s->g->select_row(1);
+    dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(s->g, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("cut_iss_det"), 3);
+    s->g->select_row(1);
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(s->g, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("cut_iss_det"), 2);
+    EXPECT_EQ(count_rows("cut_iss_det", "id = ?", {line->integer("id")}), 0);
+    EXPECT_EQ(bal_qty(twill), "420") << "450 less the 30 left";
+    EXPECT_EQ(s->l_bal->text(), "420");
+    EXPECT_EQ(bal_qty(button), "700") << "other items keep theirs";
+}
+
+TEST_F(IssueData, AddIsRefusedOnBadDateMissingChoiceOrZeroQuantity)
+{
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    choose_at(s->cmb_style, 0);
+    choose(s->cmb_item, "Twill");
+
+    retype(s->tdate, "31/02/2026");
+    dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
+    add(s, "10");
+    EXPECT_EQ(count_rows("cut_iss_master"), 0);
+
+    retype(s->tdate, "03/12/2026");
+    dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
+    add(s, "0.00");
+    EXPECT_EQ(count_rows("cut_iss_master"), 1) << "the header is saved";
+    EXPECT_EQ(count_rows("cut_iss_det"), 0);
+    EXPECT_EQ(bal_qty(twill), "0");
+
+    choose(s->cmb_style, "JC2");
+    choose(s->cmb_item_type, "Trims");  // JC2 has no trim
+    dialogs.expect_message("Incomplete Entry", "Please Select Worker, Job Card and Item", Icon::Information);
+    add(s, "5");
+    EXPECT_EQ(count_rows("cut_iss_det"), 0);
+
+    // A negative quantity passes and raises the balance.
+    choose(s->cmb_item_type, "Fabric");
+    choose_at(s->cmb_style, 0);
+    choose(s->cmb_item, "Twill");
+    add(s, "-5");
+    EXPECT_EQ(val(first_text("SELECT qty FROM cut_iss_det")), -5);
+    EXPECT_EQ(bal_qty(twill), "455");
+}
+
+TEST_F(IssueData, JobCardMovesToItsRunningIssueWithItsOwnHeader)
+{
+    insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
+    insert_issue_line("cut_iss", 1, "JC1", "Twill", "10");
+    insert_issue("cut_iss", 2, "05/12/2026", cutter_b, "Zen Cutters");
+    insert_issue_line("cut_iss", 2, "JC1", "Canvas", "20");
+    insert_issue("cut_iss", 3, "06/12/2026", cutter_a, "Arun Cutting");
+    insert_issue_line("cut_iss", 3, "JC2", "Denim", "5");
+
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->tno->text(), "4");
+    choose(s->Combo1, "Zen Cutters");
+    choose(s->cmb_style, "JC2");
+    EXPECT_EQ(s->tno->text(), "4") << "JC2's issue went to another worker; the new number stays";
+    choose_at(s->cmb_style, 0);
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(s->tdate->text(), "05/12/2026");
+    EXPECT_EQ(s->Combo1->currentText(), "Zen Cutters");
+    ASSERT_EQ(s->g->rowCount(), 1 + 2 + 2);
+    EXPECT_EQ(s->g->text(1, 3), "Twill");
+    EXPECT_EQ(s->g->text(2, 3), "Canvas");
+
+    choose(s->cmb_item, "Twill");
+    add(s, "15");
+    EXPECT_EQ(count_rows("cut_iss_det", "tran_no = 2"), 2) << "the line joins issue 2";
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_date, '|', party, '|', party_id) FROM cut_iss_master WHERE tran_no = 1"),
+              "01/12/2026|Arun Cutting|" + QString::number(cutter_a));
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_date, '|', party) FROM cut_iss_master WHERE tran_no = 2"),
+              "05/12/2026|Zen Cutters");
+    EXPECT_EQ(count_rows("cut_iss_master"), 3);
+
+    // The other worker chooses JC1: its latest issue is not his, a new one starts.
+    choose(s->Combo1, "Arun Cutting");
+    choose_at(s->cmb_style, 0);
+    EXPECT_EQ(s->tno->text(), "4");
+    EXPECT_EQ(s->tdate->text(), today_text());
+    choose(s->cmb_item, "Twill");
+    add(s, "1");
+    EXPECT_EQ(first_text("SELECT party FROM cut_iss_master WHERE tran_no = 4"), "Arun Cutting");
+    EXPECT_EQ(first_text("SELECT party FROM cut_iss_master WHERE tran_no = 2"), "Zen Cutters");
+}
+
+TEST_F(IssueData, TypedIssueNumberStaysAndItsChallanPrintsOnlyItsLines)
+{
+    insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
+    insert_issue_line("cut_iss", 1, "JC1", "Twill", "12.5", "40");
+    insert_issue_line("cut_iss", 1, "JC1", "Button", "100", "0.5");
+    insert_issue("cut_iss", 2, "05/12/2026", cutter_a, "Arun Cutting");
+    insert_issue_line("cut_iss", 2, "JC1", "Canvas", "77");
+    db_exec("UPDATE cut_iss_det SET unit = 'MTR', remark = 'roll 4' WHERE item = 'Twill'");
+
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tno);
+    retype(s->tno, "1");
+    focus_on(s->Command4);  // leaving the number box lists issue 1
+    click(s->Command4);
+    EXPECT_EQ(s->tno->text(), "1");
+    EXPECT_EQ(s->tdate->text(), "01/12/2026");
+    EXPECT_EQ(s->cmb_style->currentText(), "JC1");
+    ASSERT_EQ(s->g->rowCount(), 1 + 2 + 2);
+    EXPECT_EQ(s->g->text(1, 3), "Twill");
+    EXPECT_EQ(s->g->text(2, 3), "Button");
+
+    const QString challan = printed_challan();
+    EXPECT_TRUE(challan.contains("Cutting and Trims Issue Challan")) << challan.toStdString();
+    EXPECT_TRUE(challan.contains("Arun Cutting"));
+    EXPECT_TRUE(challan.contains("Challan No: 1"));
+    EXPECT_TRUE(challan.contains("JC1 Twill MTR 12.50 40.00 500.00 roll 4")) << challan.toStdString();
+    EXPECT_TRUE(challan.contains("JC1 Button 100.00 0.50 50.00")) << challan.toStdString();
+    EXPECT_TRUE(challan.contains("Total 112.50 550.00")) << challan.toStdString();
+    EXPECT_FALSE(challan.contains("Canvas")) << "issue 2 is not printed";
+
+    // Tabbing past the job card keeps the typed issue.
+    focus_on(s->cmb_style);
+    press_key(s->cmb_style, Qt::Key_Return);
+    EXPECT_EQ(s->tno->text(), "1");
+
+    // A number without saved lines prints nothing.
+    focus_on(s->tno);
+    retype(s->tno, "9");
+    focus_on(s->Command4);
+    EXPECT_EQ(s->g->rowCount(), 1) << "no line under 9";
+    dialogs.expect_message("Print", "No saved line under this issue number", Icon::Information);
+    click(s->Command4);
+}
+
+TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
+{
+    material_issue* e = open_embroidery();
+    ASSERT_NE(e, nullptr);
+    // Enter chain: number, date, worker, job card, type, item, quantity, unit, rate, delivery date, remark.
+    const QList<QWidget*> chain = {e->tno, e->tdate, e->Combo1, e->cmb_style, e->cmb_item_type, e->cmb_item,
+                                   e->qty, e->txt_unit, e->rate, e->mdate, e->txt_remark};
+    focus_on(e->tno);
+    for (int i = 1; i < chain.size(); ++i) {
+        press_key(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), chain[i]) << "step " << i;
+    }
+    press_key(e->txt_remark, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), e->txt_remark) << "the chain ends on the remark";
+
+    choose_at(e->cmb_style, 1);  // JC1, 500 pieces
+    choose(e->cmb_item, "Twill");
+    retype(e->mdate, "20/12/2026");
+    add(e, "80", "3");
+    const auto line = db_first("SELECT * FROM emb_iss_det");
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->text("date"), "20/12/2026");
+    EXPECT_EQ(line->text("item"), "Twill");
+    EXPECT_EQ(first_text("SELECT party FROM emb_iss_master"), "Star Embroidery");
+    EXPECT_EQ(count_rows("cut_iss_det"), 0);
+    EXPECT_EQ(count_rows("cut_iss_master"), 0);
+    EXPECT_EQ(bal_qty(twill), "670") << "1.5 x 500 - 80";
+    EXPECT_EQ(e->mdate->text(), "");
+
+    click(e->Command2);
+
+    // The cutting variant: Enter on the item box goes nowhere, its own tables only.
+    material_issue* c = open_cutting();
+    ASSERT_NE(c, nullptr);
+    focus_on(c->cmb_item);
+    press_key(c->cmb_item, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), c->cmb_item) << QApplication::focusWidget()->objectName().toStdString();
+    focus_on(c->qty);
+    press_key(c->qty, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), c->qty);
+    choose_at(c->cmb_style, 1);
+    EXPECT_EQ(c->g->rowCount(), 1) << "embroidery lines are not the cutting issue's";
+    EXPECT_EQ(c->tno->text(), "1");
+    choose(c->cmb_item, "Twill");
+    EXPECT_EQ(c->l_bal->text(), "750");
+    add(c, "50");
+    EXPECT_EQ(first_text("SELECT date FROM cut_iss_det"), "");
+    EXPECT_EQ(count_rows("emb_iss_det"), 1);
+    EXPECT_EQ(bal_qty(twill), "700") << "the variant that added last writes the balance";
+}
+
+TEST_F(IssueData, AmountAndBalanceFollowTheQuantityAndRate)
+{
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    choose_at(s->cmb_style, 0);
+    choose(s->cmb_item, "Twill");  // balance 450
+    struct Case {
+        QString qty, rate, amount, balance;
+    };
+    for (const Case& c : std::vector<Case>{{"10", "2.5", "25", "440"},
+                                           {"0.1", "3", "0.3", "449.9"},
+                                           {"abc", "7", "0", "450"},
+                                           {"-5", "2", "-10", "455"},
+                                           {"460", "", "0", "-10"}}) {
+        retype(s->qty, c.qty);
+        retype(s->rate, c.rate);
+        EXPECT_EQ(s->txt_amt->text(), c.amount) << c.qty.toStdString();
+        EXPECT_EQ(s->l_bal->text(), c.balance) << c.qty.toStdString();
+    }
+}
+
+TEST_F(IssueData, ComingBackEmptiesTheGridAndFocusesTheNumber)
+{
+    insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
+    insert_issue_line("cut_iss", 1, "JC1", "Twill", "10");
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Arun Cutting");
+    choose_at(s->cmb_style, 0);
+    ASSERT_EQ(s->g->text(1, 3), "Twill");
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->g->text(1, 3), "");
+    EXPECT_EQ(s->g->text(0, 1), "");
+    EXPECT_EQ(QApplication::focusWidget(), s->tno);
+}
