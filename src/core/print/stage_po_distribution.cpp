@@ -1,0 +1,33 @@
+#include "core/print/stage_po_distribution.h"
+
+#include "core/data/db.h"
+#include "core/print/staging.h"
+
+void stage_po_distribution(const QString& po_no, int ship_id)
+{
+    const QString order_master = table_name("po_master");
+    const QString order_lines = table_name("po_det");
+    const QString despatch = table_name("po_distribution");
+
+    {
+        Transaction t;
+        db_exec("UPDATE " + order_lines + " d JOIN " + order_master +
+                " m ON m.tran_no = d.tran_no"
+                " SET d.po_date = m.party_date WHERE BINARY d.po_date <> BINARY m.party_date");
+        db_exec("UPDATE " + despatch + " p JOIN " + order_lines +
+                " d ON d.id = (SELECT MAX(n.id) FROM " + order_lines +
+                " n WHERE n.track_key = p.track_key)"
+                " SET p.party_no = d.po_date WHERE BINARY p.party_no <> BINARY d.po_date");
+        t.commit();
+    }
+
+    const QString po = po_no.trimmed().toUpper();
+    db_exec("UPDATE " + ensure_private_staging("bill") + " b JOIN " + despatch +
+                " p ON p.id = (SELECT MAX(n.id) FROM " + despatch +
+                " n WHERE UPPER(TRIM(n.po_no)) = ? AND n.party_id = ?"
+                " AND n.track_key = UPPER(TRIM(b.track_code)))"
+                " SET b.ord_xs = p.xs, b.ord_s = p.s, b.ord_m = p.m, b.ord_l = p.l, b.ord_xl = p.xl,"
+                " b.ord_xxl = p.xxl, b.ord_xxxl = p.xxxl, b.ord_fs = p.fs,"
+                " b.party_po_no = ?, b.party_po_date = p.desp_date",
+            {po, ship_id, po});
+}

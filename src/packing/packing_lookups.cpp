@@ -1,0 +1,126 @@
+#include "packing/packing_lookups.h"
+
+#include "core/data/db.h"
+#include "core/kit/numbers.h"
+
+int carton_number(const QString& text)
+{
+    const double n = round_half_even(val(text));
+    if (n > 2147483647.0 || n < -2147483647.0)
+        return 0;
+    return static_cast<int>(n);
+}
+
+int range_cartons(int first, int last)
+{
+    return static_cast<int>(static_cast<qint64>(last) - first + 1);
+}
+
+RangeWeights range_weights(double pieces, double avg_wt, double empty_wt, double cartons)
+{
+    RangeWeights w;
+    w.net = pieces * avg_wt;
+    w.gross = w.net + empty_wt * cartons;
+    return w;
+}
+
+RangeWeights carton_weights(double pieces, double avg_wt, double empty_wt)
+{
+    RangeWeights w;
+    w.gross = pieces * avg_wt;
+    w.net = w.gross - empty_wt;
+    return w;
+}
+
+QString carton_label(const QString& first_text, const QString& last_text)
+{
+    if (val(first_text) == val(last_text))
+        return first_text;
+    return first_text.trimmed() + "-" + last_text.trimmed();
+}
+
+int refresh_packing_copies(bool with_detail_and_article)
+{
+    Transaction t;
+    int rewritten = db_exec("UPDATE " + table_name("po_det") + " d JOIN " + table_name("po_master") +
+            " m ON m.tran_no = d.tran_no"
+            " SET d.party_no = m.party_no WHERE BINARY d.party_no <> BINARY m.party_no");
+    // A job card names at most one style (the style master keeps it unique).
+    const QString differs = with_detail_and_article
+                                ? "BINARY b.color <> BINARY s.color OR BINARY b.detail <> BINARY s.detail"
+                                  " OR BINARY b.article <> BINARY s.pcode"
+                                : "BINARY b.color <> BINARY s.color";
+    rewritten += db_exec("UPDATE " + table_name("bomm_sku") + " b JOIN " + table_name("sku") +
+            " s ON s.track_key = b.track_key"
+            " SET b.color = s.color" +
+            QString(with_detail_and_article ? ", b.detail = s.detail, b.article = s.pcode" : "") +
+            " WHERE " + differs);
+    t.commit();
+    return rewritten;
+}
+
+std::vector<BomJobCard> bom_job_cards()
+{
+    std::vector<BomJobCard> cards;
+    const Rows rows = db_select("SELECT track_code, sku, color, avg_wt, carton_wt_empty, article, detail FROM " +
+                                table_name("bomm_sku") +
+                                " WHERE id > 0 AND TRIM(track_code) <> '' ORDER BY track_code, id");
+    cards.reserve(rows.size());
+    for (const Row& r : rows)
+        cards.push_back({r.text(0), r.text(1), r.text(2), r.number(3), r.number(4), r.text(5), r.text(6)});
+    return cards;
+}
+
+QString party_entry_text(const QString& name, const QString& loc_name)
+{
+    return name + " ( " + loc_name + " ) ";
+}
+
+std::vector<PartyEntry> job_parties(const QString& job_card)
+{
+    std::vector<PartyEntry> parties;
+    const Rows rows = db_select("SELECT b.id, b.name, b.loc_name FROM " + table_name("buyer") +
+                                    " b WHERE b.id IN (SELECT party_id FROM " + table_name("po_distribution") +
+                                    " WHERE track_key = UPPER(TRIM(?))) ORDER BY b.name, b.id",
+                                {job_card});
+    parties.reserve(rows.size());
+    for (const Row& r : rows)
+        parties.push_back({static_cast<int>(r.integer(0)), party_entry_text(r.text(1), r.text(2))});
+    return parties;
+}
+
+QStringList party_po_numbers(int party_id, const std::optional<QString>& job_card)
+{
+    QString sql = "SELECT po_no FROM " + table_name("po_distribution") + " WHERE party_id = ?";
+    QVariantList values{party_id};
+    if (job_card) {
+        sql += " AND track_key = UPPER(TRIM(?))";
+        values << *job_card;
+    }
+    QStringList numbers;
+    for (const Row& r : db_select(sql + " ORDER BY id", values))
+        numbers << r.text(0);
+    return numbers;
+}
+
+std::optional<QList<double>> ordered_quantities(const QString& job_card, int ship_id, const QString& po_no)
+{
+    const auto row = db_first("SELECT xs, s, m, l, xl, xxl, xxxl, fs FROM " + table_name("po_distribution") +
+                                  " WHERE track_key = UPPER(TRIM(?)) AND party_id = ?"
+                                  " AND UPPER(TRIM(po_no)) = UPPER(TRIM(?)) ORDER BY id DESC LIMIT 1",
+                              {job_card, ship_id, po_no});
+    if (!row)
+        return std::nullopt;
+    QList<double> sizes;
+    for (int i = 0; i < 8; ++i)
+        sizes << row->number(i);
+    return sizes;
+}
+
+std::optional<DcOfParty> party_dc(int buyer_id)
+{
+    const auto row = db_first("SELECT detail_3, detail_4 FROM " + table_name("buyer") + " WHERE id = ?", {buyer_id});
+    if (!row)
+        return std::nullopt;
+    return DcOfParty{row->text(0), row->text(1)};
+}

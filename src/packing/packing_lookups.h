@@ -1,0 +1,87 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// What both packing list screens look up and work out while a list is typed:
+// the job cards of the bills of material with their carton weights, the
+// despatch parties and buyer POs of a job card, the ordered pieces, the DC of
+// a ship-to party, and the carton and weight arithmetic.
+
+// ---- arithmetic (no database)
+
+// A carton number as typed: its leading number rounded to a whole number
+// (halves to even); text without a number reads 0.
+int carton_number(const QString& text);
+
+// Cartons in the range first .. last: last - first + 1 (0 or less for a
+// reversed range).
+int range_cartons(int first, int last);
+
+// Weights of a run of identical cartons: the garments weigh pieces x average
+// piece weight, and every carton adds one empty carton weight.
+struct RangeWeights {
+    double net = 0;
+    double gross = 0;
+};
+RangeWeights range_weights(double pieces, double avg_wt, double empty_wt, double cartons);
+
+// Weights of one carton on the single-carton list: the garments are the gross
+// weight and the net weight is one empty carton weight less.
+RangeWeights carton_weights(double pieces, double avg_wt, double empty_wt);
+
+// The carton label of a line: the first number as typed when both numbers
+// have the same value, else "<first>-<last>" (each trimmed).
+QString carton_label(const QString& first_text, const QString& last_text);
+
+// ---- look-ups
+
+// One job card of the bills of material (a bomm_sku row), as the job card,
+// style and colour lists show it.
+struct BomJobCard {
+    QString track_code;
+    QString sku;
+    QString color;
+    double avg_wt = 0;
+    double carton_wt_empty = 0;
+    QString article;
+    QString detail;
+};
+
+// Refreshes the copies the packing screens keep for their readers, writing
+// only rows whose copy differs: po_det.party_no from its order header, and
+// bomm_sku.color (with detail and article too) from the style of its job card.
+// Returns the rows rewritten.
+int refresh_packing_copies(bool with_detail_and_article);
+
+// The bomm_sku rows with an id above 0 and a job card, ordered by job card.
+std::vector<BomJobCard> bom_job_cards();
+
+// A buyer of a party list: its id and its entry text "name ( loc_name ) ".
+struct PartyEntry {
+    int id = 0;
+    QString text;
+};
+QString party_entry_text(const QString& name, const QString& loc_name);
+
+// The buyers named by at least one despatch row of the job card (compared
+// trimmed and upper-cased), ordered by name. Reads only.
+std::vector<PartyEntry> job_parties(const QString& job_card);
+
+// The PO numbers of the despatch rows of a bill-to party, in the order they
+// were entered, as often as they occur; only the job card's rows unless
+// `job_card` is nullopt.
+QStringList party_po_numbers(int party_id, const std::optional<QString>& job_card);
+
+// The ordered pieces XS .. FS of the newest despatch row of the job card,
+// ship-to party and PO number (both texts compared trimmed and upper-cased);
+// nullopt without one.
+std::optional<QList<double>> ordered_quantities(const QString& job_card, int ship_id, const QString& po_no);
+
+// The DC code and name (detail_3, detail_4) of a buyer; nullopt without one.
+struct DcOfParty {
+    QString code;
+    QString name;
+};
+std::optional<DcOfParty> party_dc(int buyer_id);

@@ -1,0 +1,181 @@
+// What the packing screens look up and work out: carton counts, weights,
+// carton labels, the job cards of the bills of material, the despatch parties
+// and POs of a job card, the ordered pieces and the DC of a ship-to party.
+#include "packing/packing_lookups.h"
+#include "packing_fixture.h"
+
+#include "core/kit/numbers.h"
+
+using namespace packing_test;
+
+class PackingArithmetic : public ::testing::Test {};
+
+TEST_F(PackingArithmetic, RangeWeights)
+{
+    struct Case {
+        int first, last;
+        double pieces_per_carton, avg, empty;
+        int cartons;
+        const char* net;
+        const char* gross;
+    };
+    const Case cases[] = {
+        {1, 4, 24, 0.25, 0.8, 4, "24", "27.2"},     // 96 pieces
+        {5, 9, 10, 0.2, 1.1, 5, "10", "15.5"},      // 50 pieces
+        {12, 12, 7, 0.3, 0.5, 1, "2.1", "2.6"},     // one carton
+        {3, 5, 0, 0.25, 0.8, 3, "0", "2.4"},        // cartons without pieces weigh their cartons
+        {1, 2, 10, -0.1, 0.5, 2, "-2", "-1"},       // negative weights pass
+        {9, 5, 10, 0.25, 0.8, -3, "-7.5", "-9.9"},  // reversed range: the count goes below 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << "-" << c.last);
+        const int cartons = range_cartons(c.first, c.last);
+        EXPECT_EQ(cartons, c.cartons);
+        const RangeWeights w = range_weights(c.pieces_per_carton * cartons, c.avg, c.empty, cartons);
+        EXPECT_EQ(plain_number_text(w.net), c.net);
+        EXPECT_EQ(plain_number_text(w.gross), c.gross);
+    }
+}
+
+TEST_F(PackingArithmetic, SingleCartonWeightsKeepTheirOwnRule)
+{
+    const RangeWeights w = carton_weights(24, 0.25, 0.8);
+    EXPECT_EQ(plain_number_text(w.gross), "6");
+    EXPECT_EQ(plain_number_text(w.net), "5.2");
+}
+
+TEST_F(PackingArithmetic, CartonNumbersAndLabels)
+{
+    struct Case {
+        const char* first;
+        const char* last;
+        int first_no, last_no;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"4", "9", 4, 9, "4-9"},  {"10", "10", 10, 10, "10"},  {" 7", "7", 7, 7, " 7"},
+        {" 7 ", " 8 ", 7, 8, "7-8"}, {"", "", 0, 0, ""},        {"abc", "3", 0, 3, "abc-3"},
+        {"2.5", "3.5", 2, 4, "2.5-3.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "[" << c.first << "] [" << c.last << "]");
+        EXPECT_EQ(carton_number(c.first), c.first_no);
+        EXPECT_EQ(carton_number(c.last), c.last_no);
+        EXPECT_EQ(carton_label(c.first, c.last), c.label);
+    }
+}
+
+class PackingLookups : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        main_buyer = insert_buyer("ZEN RETAIL", "Head Office");
+        north = insert_buyer("ZEN RETAIL", "North DC", "DC-N", "Delhi North");
+        anchor = insert_buyer("ANCHOR STORES", "Hub", "DC-A", "Anchor Hub");
+        other = insert_buyer("OTHER", "Elsewhere", "DC-X", "X");
+        insert_job_card("ST-10", "JC10", "NAVY", "0.25", "0.8");
+        insert_job_card("ST-20", "JC20", "RED", "0.3", "0");
+        // JC10 goes to two ship-to parties under two POs of the main buyer.
+        insert_despatch("JC10", main_buyer, "PO-1", {1, 2, 3, 4, 5, 6, 7, 8});
+        insert_despatch("jc10 ", north, "PO-1", {10, 20, 30, 40, 0, 0, 0, 5});
+        insert_despatch("JC10", main_buyer, "PO-2", {2, 2, 2, 2, 2, 2, 2, 2});
+        insert_despatch("JC10", anchor, "po-2", {9, 9, 9, 9, 9, 9, 9, 9});
+        insert_despatch("JC20", other, "PO-9", {1, 1, 1, 1, 1, 1, 1, 1});
+        insert_despatch("JC20", main_buyer, "PO-7", {1, 1, 1, 1, 1, 1, 1, 1});
+    }
+    int main_buyer = 0, north = 0, anchor = 0, other = 0;
+};
+
+TEST_F(PackingLookups, PartiesOfAJobCardByNameWithoutMarkingBuyers)
+{
+    db_exec("UPDATE buyer SET sn = 1 WHERE id = ?", {other});
+    const std::vector<PartyEntry> parties = job_parties(" jc10");
+    QStringList texts;
+    QList<int> ids;
+    for (const PartyEntry& p : parties) {
+        texts << p.text;
+        ids << p.id;
+    }
+    EXPECT_EQ(texts, (QStringList{"ANCHOR STORES ( Hub ) ", "ZEN RETAIL ( Head Office ) ", "ZEN RETAIL ( North DC ) "}));
+    EXPECT_EQ(ids, (QList<int>{anchor, main_buyer, north}));
+    EXPECT_TRUE(job_parties("JC99").empty());
+    // Reading the parties rewrites no buyer.
+    EXPECT_EQ(count_rows("buyer", "sn = 1"), 1);
+    EXPECT_EQ(party_entry_text("SOLO", ""), "SOLO (  ) ");
+}
+
+TEST_F(PackingLookups, PoNumbersOfTheBillToPartyInEntryOrder)
+{
+    insert_despatch("JC10", main_buyer, "PO-1", {0, 0, 0, 0, 0, 0, 0, 1});  // the same PO again
+    EXPECT_EQ(party_po_numbers(main_buyer, QString("jc10")), (QStringList{"PO-1", "PO-2", "PO-1"}));
+    EXPECT_EQ(party_po_numbers(north, QString("JC10")), (QStringList{"PO-1"}));
+    EXPECT_TRUE(party_po_numbers(other, QString("JC10")).isEmpty());
+    // Without a job card: every PO of the party.
+    EXPECT_EQ(party_po_numbers(main_buyer, std::nullopt), (QStringList{"PO-1", "PO-2", "PO-7", "PO-1"}));
+}
+
+TEST_F(PackingLookups, OrderedPiecesOfTheShipToRowOfThePo)
+{
+    auto q = ordered_quantities("JC10", north, " po-1 ");
+    ASSERT_TRUE(q.has_value());
+    EXPECT_EQ(*q, (QList<double>{10, 20, 30, 40, 0, 0, 0, 5}));
+
+    q = ordered_quantities("JC10", anchor, "PO-2");
+    ASSERT_TRUE(q.has_value());
+    EXPECT_EQ(q->first(), 9);
+
+    EXPECT_FALSE(ordered_quantities("JC10", north, "PO-2").has_value());
+    EXPECT_FALSE(ordered_quantities("JC20", north, "PO-1").has_value());
+
+    // Two rows of the same job card, party and PO: the newest one stands.
+    insert_despatch("JC10", north, "PO-1", {11, 21, 31, 41, 1, 1, 1, 6});
+    q = ordered_quantities("JC10", north, "PO-1");
+    ASSERT_TRUE(q.has_value());
+    EXPECT_EQ(*q, (QList<double>{11, 21, 31, 41, 1, 1, 1, 6}));
+}
+
+TEST_F(PackingLookups, DcOfTheShipToParty)
+{
+    auto dc = party_dc(north);
+    ASSERT_TRUE(dc.has_value());
+    EXPECT_EQ(dc->code, "DC-N");
+    EXPECT_EQ(dc->name, "Delhi North");
+    EXPECT_FALSE(party_dc(9999).has_value());
+}
+
+TEST_F(PackingLookups, JobCardsOfTheBillsOfMaterialWithTheirWeights)
+{
+    insert_record("bomm_sku", {{"sku", "ST-0"}, {"track_code", "  "}});  // no job card: not listed
+    insert_job_card("ST-05", "JC05", "", "1.5", "2");
+    const std::vector<BomJobCard> cards = bom_job_cards();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[0].track_code, "JC05");
+    EXPECT_EQ(cards[1].track_code, "JC10");
+    EXPECT_EQ(cards[1].sku, "ST-10");
+    EXPECT_DOUBLE_EQ(cards[1].avg_wt, 0.25);
+    EXPECT_DOUBLE_EQ(cards[1].carton_wt_empty, 0.8);
+    EXPECT_EQ(cards[2].track_code, "JC20");
+    EXPECT_DOUBLE_EQ(cards[2].carton_wt_empty, 0);
+}
+
+TEST_F(PackingLookups, CopiesAreRefreshedOnlyWhereTheyDiffer)
+{
+    db_insert("INSERT INTO po_master (tran_no, party_no) VALUES (1, 'PO-1'), (2, 'PO-2')");
+    db_insert("INSERT INTO po_det (tran_no, track_code, party_no) VALUES (1, 'JC10', ''), (2, 'JC20', 'PO-2'),"
+              " (3, 'JC30', 'KEEP')");
+    db_exec("UPDATE bomm_sku SET color = 'old', detail = 'old', article = 'old'");
+
+    // Colours only: the order line without its number and both colours.
+    EXPECT_EQ(refresh_packing_copies(false), 3);
+    EXPECT_EQ(first_text("SELECT party_no FROM po_det WHERE tran_no = 1"), "PO-1");
+    EXPECT_EQ(first_text("SELECT party_no FROM po_det WHERE tran_no = 3"), "KEEP") << "no header: left alone";
+    EXPECT_EQ(first_text("SELECT color FROM bomm_sku WHERE track_code = 'JC10'"), "NAVY");
+    EXPECT_EQ(first_text("SELECT detail FROM bomm_sku WHERE track_code = 'JC10'"), "old");
+    EXPECT_EQ(refresh_packing_copies(false), 0) << "a second opening rewrites nothing";
+
+    EXPECT_EQ(refresh_packing_copies(true), 2);
+    EXPECT_EQ(first_text("SELECT detail FROM bomm_sku WHERE track_code = 'JC10'"), "ST-10 tee");
+    EXPECT_EQ(first_text("SELECT article FROM bomm_sku WHERE track_code = 'JC20'"), "P-JC20");
+    EXPECT_EQ(refresh_packing_copies(true), 0);
+}
