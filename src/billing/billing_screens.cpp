@@ -1,0 +1,10 @@
+#include "billing/billing_screens.h"
+
+#include "billing/invoice.h"
+#include "core/app/screen_host.h"
+
+// The billing screens, by the names the menu opens them by.
+void register_billing_screens()
+{
+    register_screen("invoice", [] { return new invoice; });
+}
