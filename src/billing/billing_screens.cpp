@@ -1,5 +1,6 @@
 #include "billing/billing_screens.h"
 
+#include "billing/grn_form.h"
 #include "billing/invoice.h"
 #include "core/app/screen_host.h"
 
@@ -7,4 +8,5 @@
 void register_billing_screens()
 {
     register_screen("invoice", [] { return new invoice; });
+    register_screen("grn_form", [] { return new grn_form; });
 }
