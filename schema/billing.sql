@@ -82,7 +82,7 @@ CREATE TABLE IF NOT EXISTS t_master (
   lr_date VARCHAR(20) NOT NULL DEFAULT '',
   e_way VARCHAR(100) NOT NULL DEFAULT '',
   PRIMARY KEY (id),
-  KEY t_master_tran_no (tran_no)
+  UNIQUE KEY t_master_tran_no (tran_no)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Invoice lines of invoice tran_no, listed in id order. An imported line holds
