@@ -36,8 +36,9 @@ CREATE TABLE IF NOT EXISTS `user` (
 -- amounts, weights and percentages are DECIMAL(18,4); whole numbers are INT.
 -- The block columns are at least as wide as the master columns the stagers
 -- copy into them (party GST numbers have no length limit on the screens).
--- row_id is the only addition to the document columns: it numbers the rows in
--- the order the stagers insert them, which is the order the engine prints.
+-- row_id numbers the rows in the order the stagers insert them, which is the
+-- order the engine prints. taxable_amt, gst_amt, freight, pack_charges and
+-- net_amt carry the totals block of a tax invoice on every row of it.
 CREATE TABLE IF NOT EXISTS bill (
   tran_no INT NOT NULL DEFAULT 0,
   tran_date VARCHAR(100) NOT NULL DEFAULT '',
@@ -161,6 +162,11 @@ CREATE TABLE IF NOT EXISTS bill (
   art_l VARCHAR(100) NOT NULL DEFAULT '',
   art_xl VARCHAR(100) NOT NULL DEFAULT '',
   art_xxl VARCHAR(100) NOT NULL DEFAULT '',
+  taxable_amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  gst_amt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  freight DECIMAL(18,4) NOT NULL DEFAULT 0,
+  pack_charges DECIMAL(18,4) NOT NULL DEFAULT 0,
+  net_amt DECIMAL(18,4) NOT NULL DEFAULT 0,
   row_id INT NOT NULL AUTO_INCREMENT,
   PRIMARY KEY (row_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -1,24 +1,24 @@
 #include "screens/all_screens.h"
 
+#include "billing/billing_screens.h"
 #include "masters/masters_screens.h"
 #include "orders/orders_screens.h"
-#include "production/production_screens.h"
-#include "stores/stores_screens.h"
-#include "orders/orders_screens.h"
 #include "packing/packing_screens.h"
-#include "stock/stock_screens.h"
 #include "procurement/procurement_screens.h"
+#include "production/production_screens.h"
+#include "stock/stock_screens.h"
 #include "stores/material_issue_screens.h"
+#include "stores/stores_screens.h"
 
 void register_all_screens()
 {
     register_masters_screens();
     register_orders_screens();
-    register_production_screens();
-    register_stores_screens();
-    register_orders_screens();
-    register_packing_screens();
-    register_stock_screens();
     register_procurement_screens();
+    register_stores_screens();
     register_material_issue_screens();
+    register_production_screens();
+    register_packing_screens();
+    register_billing_screens();
+    register_stock_screens();
 }

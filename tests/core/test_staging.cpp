@@ -62,8 +62,9 @@ TEST_F(Staging, BillHasEveryDocumentColumnAndAnInsertionKey)
         "party_po_date", "doc_name",
         "gst_cap", "net_cap", "transport_mode", "document", "lr_no", "lr_date", "tmode", "e_way", "bcode",
         "art_xs", "art_s", "art_m", "art_l", "art_xl", "art_xxl",
+        "taxable_amt", "gst_amt", "freight", "pack_charges", "net_amt",
         "row_id"};
-    ASSERT_EQ(expected.size(), 123);
+    ASSERT_EQ(expected.size(), 128);
     EXPECT_EQ(bill_columns(), expected);
 
     const auto inv_no = db_first(

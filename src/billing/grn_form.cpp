@@ -1,0 +1,220 @@
+#include "billing/grn_form.h"
+
+#include "billing/invoice_amounts.h"
+#include "billing/invoice_header.h"
+#include "core/data/doc_number.h"
+#include "core/data/doc_save.h"
+#include "core/kit/date_box.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/numbers.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+QString difference_text(const Row& r)
+{
+    return fixed4_text(read_fixed4(r.text("tot_pc")) - read_fixed4(r.text("xxxs")));
+}
+
+// The 25 columns of the goods received grid.
+const QList<GridColumn> GRN_COLUMNS = {
+    {"Sno", 800, {}, CellFormat::Serial},
+    {"ID", 0, "id"},
+    {"Style", 2500, "sku"},
+    {"color", 1500, "color"},
+    {"Description", 4500, "detail"},
+    {"Size", GridColumn::KEEP_WIDTH, "size"},
+    {"HSN CODE", 0, {}},
+    {"PTY CODE", 0, {}},
+    {"EAN CODE", 0, {}},
+    {"", 0, {}},
+    {"", 0, {}},
+    {"Qty Despatched", GridColumn::KEEP_WIDTH, "tot_pc", CellFormat::Number},
+    {"Qty Accepted", GridColumn::KEEP_WIDTH, "xxxs", CellFormat::Number},
+    {"Rate ", 0, {}},
+    {"Difference", 1500, {}, CellFormat::Text, difference_text},
+    {"Disc%", 0, {}},
+    {"Disc Amt", 0, {}},
+    {"Cgst %", 0, {}},
+    {"Cgst Amt", 0, {}},
+    {"Sgst %", 0, {}},
+    {"Sgst Amt", 0, {}},
+    {"IGST %", 0, {}},
+    {"IGST Amt", 0, {}},
+    {"Net Amt", 0, {}},
+    {"", 0, {}},
+};
+constexpr int DESPATCHED_COL = 11;
+constexpr int ACCEPTED_COL = 12;
+constexpr int DIFFERENCE_COL = 14;
+
+// A quantity typed as a plain number (digits, one decimal point); nothing else.
+std::optional<qint64> typed_quantity(const QString& text)
+{
+    static const QRegularExpression number("^\\s*(\\d+(\\.\\d*)?|\\.\\d+)\\s*$");
+    if (!number.match(text).hasMatch())
+        return std::nullopt;
+    return read_fixed4(text);
+}
+
+} // namespace
+
+grn_form::grn_form() : Screen("grn_form")
+{
+    setWindowTitle("Goods Received Note");
+    header = new InvoiceHeader("GRN No && Date");
+    tno = header->tno;
+    tdate = header->tdate;
+    Combo1 = header->Combo1;
+    shp_cmb = header->shp_cmb;
+    cmb_border = header->cmb_border;
+    party_date = header->party_date;
+
+    g = named(new Grid, "g");
+    gframe = named(new QGroupBox("GRN"), "gframe");
+    Send_Qty = make_label("Send_Qty", {});
+    qty_accepted = make_text_box("qty_accepted", 0, 100);
+    Command5 = make_button("Command5", "Update");
+    my_id = make_label("my_id", {});
+    my_id->hide();
+    auto* frame = new QHBoxLayout(gframe);
+    frame->addWidget(new QLabel("Qty Despatched"));
+    frame->addWidget(Send_Qty);
+    frame->addWidget(new QLabel("Qty Accepted"));
+    frame->addWidget(qty_accepted);
+    frame->addWidget(Command5);
+    frame->addWidget(my_id);
+    frame->addStretch(1);
+    gframe->hide();
+
+    Command2 = make_button("Command2", "E&xit");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command2);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(header);
+    main->addWidget(g, 1);
+    main->addWidget(gframe);
+    main->addLayout(buttons);
+
+    auto* keys = new EnterChain(this);
+    keys->add(tno).add(tdate);
+    auto* frame_keys = new EnterChain(this);
+    frame_keys->add(qty_accepted).add(Command5);
+
+    on_focus_out(tno, [this] {
+        fill_grn_grid();
+        select_line(grn_row + 1);
+    });
+    connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
+    connect(g, &Grid::enter_pressed, this, [this](int row) { open_grn_line(row); });
+    connect(g, &Grid::double_clicked_row, this, [this](int row) { open_grn_line(row); });
+    connect(Command5, &QPushButton::clicked, this, guarded([this] { record_accepted_qty(); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+}
+
+bool grn_form::load()
+{
+    if (!header->fill_party_lists())
+        return true;  // told "Please Enter Buyer Master"
+    tdate->setText(today_text());
+    tno->setText(QString::number(next_doc_number("inv_master")));
+    return true;
+}
+
+void grn_form::activate()
+{
+    tno->setFocus();
+    grn_row = 0;
+}
+
+// The invoice's header and lines; a number without a header leaves the
+// header as it was.
+void grn_form::fill_grn_grid()
+{
+    const int number = header->number();
+    header->load(number, false);
+    const Rows rows = db_select("SELECT id, sku, color, detail, size, tot_pc, xxxs FROM inv_det "
+                                "WHERE tran_no = ? ORDER BY id",
+                                {number});
+    GridFillOptions options;
+    options.empty_rows = 4;  // two empty rows, the totals row, one more empty row
+    options.empty_rows_when_none = 0;
+    fill_grid(g, GRN_COLUMNS, rows, options);
+    lines_ = int(rows.size());
+    if (rows.empty())
+        return;
+    qint64 despatched = 0, accepted = 0;
+    for (const Row& r : rows) {
+        despatched += read_fixed4(r.text("tot_pc"));
+        accepted += read_fixed4(r.text("xxxs"));
+    }
+    const int total_row = lines_ + 3;
+    g->mark_total(total_row, 3);
+    g->set_text(total_row, DESPATCHED_COL, fixed4_text(despatched));
+    g->set_text(total_row, ACCEPTED_COL, fixed4_text(accepted));
+    g->set_text(total_row, DIFFERENCE_COL, fixed4_text(despatched - accepted));
+}
+
+// Selects line `row`, or the last line when there is no such line, and gives the grid the focus.
+void grn_form::select_line(int row)
+{
+    if (lines_ == 0)
+        return;
+    g->select_row(std::clamp(row, 1, lines_));
+    g->setFocus();
+}
+
+// Opens the GRN frame on a line; the totals row and the empty rows open nothing.
+void grn_form::open_grn_line(int row)
+{
+    const int id = g->id_at(row);
+    if (id <= 0 || row > lines_)
+        return;
+    gframe->show();
+    Send_Qty->setText(g->text(row, DESPATCHED_COL));
+    qty_accepted->setText(g->text(row, ACCEPTED_COL));
+    my_id->setText(QString::number(id));
+    qty_accepted->setFocus();
+    qty_accepted->selectAll();
+    grn_row = row;
+}
+
+// "Update": stores the accepted quantity of the opened line, from 0 to the
+// pieces despatched, refills the grid and moves to the next line.
+void grn_form::record_accepted_qty()
+{
+    const int id = static_cast<int>(val(my_id->text()));
+    if (id <= 0)
+        return;
+    const auto despatched = db_value("SELECT tot_pc FROM inv_det WHERE id = ?", {id});
+    const auto accepted = typed_quantity(qty_accepted->text());
+    if (!accepted || !despatched.isValid() || *accepted > read_fixed4(despatched.toString())) {
+        message_box("Accepted quantity must be between 0 and the quantity despatched", "Invalid Qty",
+                    Icon::Information);
+        qty_accepted->setFocus();
+        return;
+    }
+    update_doc_line("inv_det", id, {{"xxxs", fixed4_text(*accepted)}});
+    fill_grn_grid();
+    gframe->hide();
+    qty_accepted->clear();
+    Send_Qty->clear();
+    my_id->clear();
+    select_line(grn_row + 1);
+}

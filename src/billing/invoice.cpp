@@ -1,0 +1,405 @@
+#include "billing/invoice.h"
+
+#include "billing/invoice_header.h"
+#include "billing/invoice_import.h"
+#include "billing/invoice_print.h"
+#include "billing/invoice_style_frame.h"
+#include "core/kit/date_box.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/kit/size_row.h"
+#include "core/kit/sizes.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString taxable_text(const Row& r)
+{
+    return paise_text(line_amounts(r.text("tot_pc"), r.text("rate"), r.text("gst")).amount);
+}
+
+QString igst_text(const Row& r)
+{
+    return paise_text(line_amounts(r.text("tot_pc"), r.text("rate"), r.text("gst")).igst);
+}
+
+// The 25 columns of the lines grid.
+const QList<GridColumn> LINE_COLUMNS = {
+    {"Sno", 800, {}, CellFormat::Serial},
+    {"ID", 0, "id"},
+    {"Style", 2500, "sku"},
+    {"color", 1500, "color"},
+    {"Description", 4500, "detail"},
+    {"Size", GridColumn::KEEP_WIDTH, "size"},
+    {"HSN CODE", 0, "hsn"},
+    {"PTY CODE", 0, "article"},
+    {"EAN CODE", 0, {}},
+    {"", 0, {}},
+    {"", 0, {}},
+    {"Qty", GridColumn::KEEP_WIDTH, "tot_pc", CellFormat::Number},
+    {"GST", 0, "gst", CellFormat::Number},
+    {"Rate ", GridColumn::KEEP_WIDTH, "rate", CellFormat::Amount},
+    {"Taxable Amt", 1500, {}, CellFormat::Text, taxable_text},
+    {"Disc%", 0, {}},
+    {"Disc Amt", 0, {}},
+    {"Cgst %", 0, {}},
+    {"Cgst Amt", 0, {}},
+    {"Sgst %", 0, {}},
+    {"Sgst Amt", 0, {}},
+    {"IGST %", GridColumn::KEEP_WIDTH, "gst", CellFormat::Number},
+    {"IGST Amt", GridColumn::KEEP_WIDTH, {}, CellFormat::Text, igst_text},
+    {"Net Amt", 0, {}},
+    {"", 0, {}},
+};
+constexpr int TOTAL_CELL_COL = 3;
+constexpr int QTY_COL = 11;
+constexpr int TAXABLE_COL = 14;
+
+QLineEdit* amount_box(const QString& name, bool read_only = true)
+{
+    QLineEdit* box = make_text_box(name, 0, 110);
+    box->setAlignment(Qt::AlignRight);
+    box->setReadOnly(read_only);
+    return box;
+}
+
+} // namespace
+
+invoice::invoice() : Screen("invoice")
+{
+    setWindowTitle("Invoice");
+    Label1 = make_label("Label1", "TAX INVOICE");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet("QLabel { font-size: 16pt; font-weight: bold; }");
+
+    header = new InvoiceHeader("Invoice No && Date");
+    tno = header->tno;
+    tdate = header->tdate;
+    Combo1 = header->Combo1;
+    shp_cmb = header->shp_cmb;
+    cmb_border = header->cmb_border;
+    party_date = header->party_date;
+    Command3 = make_button("Command3", "Load Invoice From Packing List");
+    Command6 = make_button("Command6", "&Show");
+
+    g = named(new Grid, "g");
+    style_frame = new InvoiceStyleFrame;
+    style_frame->hide();
+
+    Command1 = make_button("Command1", "&Save");
+    Command4 = make_button("Command4", "&Print");
+    Command2 = make_button("Command2", "E&xit");
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(header, 1);
+    top->addWidget(Command3);
+    top->addWidget(Command6);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(build_transport_panel());
+    bottom->addStretch(1);
+    bottom->addWidget(build_totals_panel());
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command4);
+    buttons->addWidget(Command2);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(Label1);
+    main->addLayout(top);
+    main->addWidget(g, 1);
+    main->addWidget(style_frame);
+    main->addLayout(bottom);
+    main->addLayout(buttons);
+
+    auto* keys = new EnterChain(this);
+    keys->add(tno).add(tdate).add(transport).add(document).add(eway).add(tmode).add(lr_no).add(lr_date);
+
+    on_focus_out(tno, [this] { fill_invoice_grid(); });
+    connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
+    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
+    for (QLineEdit* box : {trans, pkg})
+        connect(box, &QLineEdit::textEdited, this, [this] { compute_invoice_totals(); });
+    connect(Command3, &QPushButton::clicked, this, guarded([this] { import_from_packing_lists(); }));
+    connect(Command6, &QPushButton::clicked, this, guarded([this] { show_style_frame(); }));
+    connect(style_frame, &InvoiceStyleFrame::add_clicked, this, guarded([this] { add_line(); }));
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(Command4, &QPushButton::clicked, this, guarded([this] { print(); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+}
+
+QWidget* invoice::build_transport_panel()
+{
+    auto* panel = new QWidget;
+    FormBuilder form(panel);
+    transport = make_text_box("transport", 0, 220);
+    document = make_text_box("document", 0, 220);
+    eway = make_text_box("eway", 0, 220);
+    tmode = make_text_box("tmode", 0, 220);
+    lr_no = make_text_box("lr_no", 0, 220);
+    lr_date = make_text_box("lr_date", 0, 220);
+    pack_format = named(new QComboBox, "pack_format");
+    pack_format->setEditable(true);
+    form.add("Transport Name", transport);
+    form.add("Document Through", document);
+    form.add("E-Way Bill No", eway);
+    form.add("Mode of Transpoprt", tmode, 1);
+    form.add("LR No", lr_no, 1);
+    form.add("LR Date", lr_date, 1);
+    form.add_box(pack_format, 1);
+    return panel;
+}
+
+QWidget* invoice::build_totals_panel()
+{
+    auto* panel = new QWidget;
+    auto* grid = new QGridLayout(panel);
+    gamt = amount_box("gamt");
+    cgstp = make_label("cgstp", {});
+    cgst = amount_box("cgst");
+    sgstp = make_label("sgstp", {});
+    sgst = amount_box("sgst");
+    igstp = make_label("igstp", {});
+    igst = amount_box("igst");
+    tgst = amount_box("tgst");
+    trans = amount_box("trans", false);
+    pkg = amount_box("pkg", false);
+    net = amount_box("net");
+    const auto row = [grid](int r, const QString& caption, QLabel* rate, QLineEdit* box) {
+        grid->addWidget(new QLabel(caption), r, 0);
+        if (rate)
+            grid->addWidget(rate, r, 1);
+        grid->addWidget(box, r, 2);
+    };
+    row(0, "Total Taxable Amt", nullptr, gamt);
+    row(1, "CGST @", cgstp, cgst);
+    row(2, "SGST @", sgstp, sgst);
+    row(3, "IGST @", igstp, igst);
+    row(4, "Total GST", nullptr, tgst);
+    row(5, "Freight", nullptr, trans);
+    row(6, "Packing Charges", nullptr, pkg);
+    row(7, "Net Amount", nullptr, net);
+    return panel;
+}
+
+// ---------------------------------------------------------------- opening
+
+bool invoice::load()
+{
+    if (!header->fill_party_lists())
+        return true;  // told "Please Enter Buyer Master"; nothing else is set
+    style_frame->s1->clear();
+    tdate->setText(today_text());
+    tno->setText(QString::number(doc_.propose()));
+    return true;
+}
+
+void invoice::activate()
+{
+    tno->setFocus();
+    const QString format = pack_format->currentText();
+    pack_format->clear();
+    pack_format->addItems({"Carton Pack", "Ratio Pack"});
+    pack_format->setEditText(format);
+}
+
+// ---------------------------------------------------------------- header
+
+// The header of the number in the box; a number without a header clears the
+// header fields, so nothing of the invoice shown before is carried over.
+void invoice::load_invoice_header()
+{
+    const int number = header->number();
+    const auto row = header->load(number, true);
+    if (!row) {
+        header->clear_fields();
+        for (QLineEdit* box : {transport, document, tmode, lr_no, lr_date, eway})
+            box->clear();
+        pack_format->setEditText({});
+        return;
+    }
+    doc_.opened(number);
+    transport->setText(row->text("transport"));
+    document->setText(row->text("document"));
+    tmode->setText(row->text("tmode"));
+    lr_no->setText(row->text("lr_no"));
+    lr_date->setText(row->text("lr_date"));
+    eway->setText(row->text("e_way"));
+    pack_format->setEditText(row->text("pack_format"));
+}
+
+// The header columns as the screen shows them, after the checks a save needs
+// (a real date, both parties, a number); nothing when one fails (told).
+std::optional<Columns> invoice::checked_header()
+{
+    if (!tdate->is_valid()) {
+        message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
+        return std::nullopt;
+    }
+    if (Combo1->chosen_index() < 0 || shp_cmb->chosen_index() < 0) {
+        message_box("Please Select Party Names", "Party Not Selected", Icon::Information);
+        return std::nullopt;
+    }
+    const int number = header->number();
+    if (number <= 0) {
+        message_box("Please Enter the Invoice No", "Invoice No", Icon::Information);
+        return std::nullopt;
+    }
+    return Columns{
+        {"tran_date", tdate->text()},        {"party_no", cmb_border->currentText()},
+        {"party_date", party_date->text()},  {"party", Combo1->current_text()},
+        {"party_id", Combo1->current_id()},  {"transport", transport->text()},
+        {"tmode", tmode->text()},            {"document", document->text()},
+        {"lr_no", lr_no->text()},            {"lr_date", lr_date->text()},
+        {"e_way", eway->text()},             {"ship_name", shp_cmb->current_text()},
+        {"ship_id", shp_cmb->current_id()},  {"pack_format", pack_format->currentText()},
+    };
+}
+
+bool invoice::save_invoice_header()
+{
+    header_saved = false;
+    const auto columns = checked_header();
+    if (!columns)
+        return false;
+    const int saved = save_document(doc_, header->number(), *columns);
+    if (saved == 0)
+        return false;
+    tno->setText(QString::number(saved));
+    header_saved = true;
+    return true;
+}
+
+// "&Save": saves the header, then empties the lines grid and the number box.
+void invoice::save()
+{
+    save_invoice_header();
+    g->clear_rows();
+    tno->clear();
+}
+
+// ---------------------------------------------------------------- lines
+
+void invoice::fill_invoice_grid()
+{
+    load_invoice_header();
+    const Rows rows = db_select("SELECT id, sku, color, detail, size, hsn, article, tot_pc, gst, rate "
+                                "FROM inv_det WHERE tran_no = ? ORDER BY id",
+                                {header->number()});
+    GridFillOptions options;
+    options.empty_rows = 4;  // two empty rows, the totals row, one more empty row
+    options.empty_rows_when_none = 0;
+    fill_grid(g, LINE_COLUMNS, rows, options);
+
+    lines_.clear();
+    for (const Row& r : rows)
+        lines_.push_back({read_fixed4(r.text("tot_pc")), read_fixed4(r.text("rate")), read_fixed4(r.text("gst"))});
+    if (!rows.empty()) {
+        const InvoiceTotals t = invoice_totals(lines_, {}, {});
+        const int total_row = int(rows.size()) + 3;
+        g->mark_total(total_row, TOTAL_CELL_COL);
+        g->set_text(total_row, QTY_COL, fixed4_text(t.pieces));
+        g->set_text(total_row, TAXABLE_COL, fixed4_text(t.taxable * 100));
+    }
+    compute_invoice_totals();
+}
+
+void invoice::compute_invoice_totals()
+{
+    const InvoiceTotals t = invoice_totals(lines_, trans->text(), pkg->text());
+    gamt->setText(paise_text(t.taxable));
+    cgstp->setText(t.half_rate);
+    sgstp->setText(t.half_rate);
+    igstp->setText(t.igst_rate);
+    cgst->clear();
+    sgst->clear();
+    igst->setText(paise_text(t.igst));
+    tgst->setText(paise_text(t.total_gst));
+    net->setText(paise_text(t.net));
+}
+
+void invoice::delete_line(int row)
+{
+    ask_delete_line("inv_det", g->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation");
+    fill_invoice_grid();
+    g->setFocus();
+}
+
+void invoice::show_style_frame()
+{
+    style_frame->load_style_choices(cmb_border->currentText());
+    style_frame->load_bom_sizes();
+    style_frame->show();
+}
+
+// "&Add": saves the header and stores the entry as a line priced from the job
+// card's first order line, with the style's HSN, description and GST rate.
+void invoice::add_line()
+{
+    InvoiceStyleFrame* f = style_frame;
+    if (!f->ready_to_add())
+        return;
+    header_saved = false;
+    const auto columns = checked_header();
+    if (!columns)
+        return;
+    const QString job = f->cmb_job->current_text().trimmed().toUpper();
+    const auto style = db_first("SELECT hsncode, detail, gst_p FROM sku WHERE track_key = ?", {job});
+    const auto order = db_first("SELECT rate FROM po_det WHERE track_key = ? ORDER BY id LIMIT 1", {job});
+    const qint64 pieces = read_fixed4(f->tqty->text());
+    const qint64 rate = order ? read_fixed4(order->text("rate")) : 0;
+    const qint64 gst = style ? read_fixed4(style->text("gst_p")) : 0;
+    const LineAmounts a = line_amounts(pieces, rate, gst);
+
+    Columns line = {{"sku", f->cmb_style->current_text()}, {"color", f->cmb_color->current_text()}};
+    const QList<double> sizes = f->s1->values();
+    for (int i = 0; i < SIZE_COUNT; ++i)
+        line.push_back({size_columns()[i], plain_number_text(sizes[i])});
+    line.insert(line.end(), {{"tot_pc", fixed4_text(pieces)},
+                             {"rate", fixed4_text(rate)},
+                             {"avg_wt", plain_number_text(val(f->txt_avg->text()))},
+                             {"gross_wt", plain_number_text(val(f->txt_gross->text()))},
+                             {"net_wt", plain_number_text(val(f->txt_net->text()))},
+                             {"empty_wt", plain_number_text(val(f->lempty_wt->text()))},
+                             {"track_code", job},
+                             {"hsn", style ? style->text("hsncode") : QString()},
+                             {"detail", style ? style->text("detail") : QString()},
+                             {"gst", fixed4_text(gst)},
+                             {"igst_p", fixed4_text(gst)},
+                             {"amt", paise_decimal(a.amount)},
+                             {"igst_amt", paise_decimal(a.igst)},
+                             {"total_amt", paise_decimal(a.total)}});
+    const int saved = save_document(doc_, header->number(), *columns, "inv_det", line);
+    if (saved == 0)
+        return;
+    tno->setText(QString::number(saved));
+    header_saved = true;
+    f->clear_entry();
+    fill_invoice_grid();
+}
+
+// ---------------------------------------------------------------- import, print
+
+void invoice::import_from_packing_lists()
+{
+    if (import_invoice_from_packing_lists())
+        exit_screen();
+}
+
+void invoice::print()
+{
+    print_invoice(header->number(), shp_cmb->current_id(), trans->text(), pkg->text());
+}

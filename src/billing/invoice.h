@@ -1,0 +1,94 @@
+#pragma once
+#include "billing/invoice_amounts.h"
+#include "core/app/screen.h"
+#include "core/data/doc_number.h"
+#include "core/data/doc_save.h"
+
+#include <optional>
+#include <vector>
+
+class DateBox;
+class Grid;
+class InvoiceHeader;
+class InvoiceStyleFrame;
+class ItemCombo;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Invoice": one GST tax invoice at a time, by its number. Leaving the number
+// box loads the invoice: its header, its lines with their taxable amounts and
+// IGST, and the totals block. Invoices are made from packing lists ("Load
+// Invoice From Packing List"); the header is completed and saved here, lines
+// can be added by hand ("&Show" opens the entry frame) and deleted (Delete).
+class invoice : public Screen {
+    Q_OBJECT
+public:
+    invoice();
+
+    bool load() override;
+    void activate() override;
+
+    QLabel* Label1;  // "TAX INVOICE"
+    InvoiceHeader* header;
+    QLineEdit* tno;
+    DateBox* tdate;
+    ItemCombo* Combo1;
+    ItemCombo* shp_cmb;
+    QComboBox* cmb_border;
+    QLineEdit* party_date;
+    QPushButton* Command3;  // "Load Invoice From Packing List"
+    QPushButton* Command6;  // "&Show"
+
+    Grid* g;
+    InvoiceStyleFrame* style_frame;
+
+    // Transport
+    QLineEdit* transport;
+    QLineEdit* document;
+    QLineEdit* eway;
+    QLineEdit* tmode;
+    QLineEdit* lr_no;
+    QLineEdit* lr_date;
+    QComboBox* pack_format;
+
+    // Totals
+    QLineEdit* gamt;
+    QLabel* cgstp;
+    QLineEdit* cgst;
+    QLabel* sgstp;
+    QLineEdit* sgst;
+    QLabel* igstp;
+    QLineEdit* igst;
+    QLineEdit* tgst;
+    QLineEdit* trans;
+    QLineEdit* pkg;
+    QLineEdit* net;
+
+    QPushButton* Command1;  // "&Save"
+    QPushButton* Command4;  // "&Print"
+    QPushButton* Command2;  // "E&xit"
+
+    // Whether the last header save stored the header.
+    bool header_saved = false;
+
+private:
+    QWidget* build_transport_panel();
+    QWidget* build_totals_panel();
+
+    void fill_invoice_grid();
+    void load_invoice_header();
+    void compute_invoice_totals();
+    std::optional<Columns> checked_header();
+    bool save_invoice_header();
+    void save();
+    void add_line();
+    void delete_line(int row);
+    void show_style_frame();
+    void import_from_packing_lists();
+    void print();
+
+    DocNumber doc_{"inv_master"};
+    std::vector<InvoiceLine> lines_;  // the lines the grid shows
+};

@@ -1,0 +1,94 @@
+#include "billing/invoice_header.h"
+
+#include "core/kit/combo_fill.h"
+#include "core/kit/date_box.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+InvoiceHeader::InvoiceHeader(const QString& number_caption, QWidget* parent) : QWidget(parent)
+{
+    LINV_NO = make_label("LINV_NO", number_caption);
+    tno = make_text_box("tno", 0, 90);
+    tdate = named(new DateBox, "tdate");
+    LINV_NO->setBuddy(tno);  // a buddy label shows "&&" as one ampersand
+    Label3 = make_label("Label3", "Bill To");
+    Combo1 = named(new ItemCombo, "Combo1");
+    Label4 = make_label("Label4", "Ship To");
+    shp_cmb = named(new ItemCombo, "shp_cmb");
+    Label5 = make_label("Label5", "Buyer Ref (PO No)");
+    cmb_border = named(new QComboBox, "cmb_border");
+    cmb_border->setEditable(true);
+    Label6 = make_label("Label6", "PO Date");
+    party_date = make_text_box("party_date", 0, 100);
+    for (QComboBox* c : {static_cast<QComboBox*>(Combo1), static_cast<QComboBox*>(shp_cmb), cmb_border}) {
+        c->setEnabled(false);
+        size_combo_by_length(c, 30);
+    }
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(LINV_NO, 0, 0, 1, 2);
+    grid->addWidget(tno, 1, 0);
+    grid->addWidget(tdate, 1, 1);
+    grid->addWidget(Label3, 0, 2);
+    grid->addWidget(Combo1, 1, 2);
+    grid->addWidget(Label4, 0, 3);
+    grid->addWidget(shp_cmb, 1, 3);
+    grid->addWidget(Label5, 0, 4);
+    grid->addWidget(cmb_border, 1, 4);
+    grid->addWidget(Label6, 0, 5);
+    grid->addWidget(party_date, 1, 5);
+    grid->setColumnStretch(6, 1);
+}
+
+bool InvoiceHeader::fill_party_lists()
+{
+    const Rows buyers = db_select("SELECT id, name, loc_name FROM buyer WHERE CHAR_LENGTH(name) > 0 "
+                                  "ORDER BY name, id");
+    if (buyers.empty()) {
+        message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
+        return false;
+    }
+    const auto entry = [](const Row& r) { return r.text("name") + " (" + r.text("loc_name") + ")"; };
+    fill_combo_with(Combo1, buyers, entry);
+    fill_combo_with(shp_cmb, buyers, entry);
+    shp_cmb->setCurrentIndex(-1);
+    return true;
+}
+
+int InvoiceHeader::number() const
+{
+    return static_cast<int>(val(tno->text()));
+}
+
+std::optional<Row> InvoiceHeader::load(int number, bool with_po_date)
+{
+    const auto header = db_first("SELECT * FROM inv_master WHERE tran_no = ?", {number});
+    if (!header)
+        return header;
+    cmb_border->setEditText(header->text("party_no"));
+    tdate->setText(header->text("tran_date"));
+    if (with_po_date)
+        party_date->setText(header->text("party_date"));
+    if (!Combo1->select_id(static_cast<int>(header->integer("party_id"))))
+        Combo1->setCurrentIndex(-1);
+    if (!shp_cmb->select_id(static_cast<int>(header->integer("ship_id"))))
+        shp_cmb->setCurrentIndex(-1);
+    return header;
+}
+
+void InvoiceHeader::clear_fields()
+{
+    tdate->setText(today_text());
+    cmb_border->setEditText({});
+    party_date->clear();
+    Combo1->setCurrentIndex(-1);
+    shp_cmb->setCurrentIndex(-1);
+}

@@ -1,0 +1,174 @@
+#include "billing/invoice_import.h"
+
+#include "billing/invoice_amounts.h"
+#include "core/data/db.h"
+#include "core/data/doc_number.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/sizes.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+// The size names an imported line carries, in the order of size_columns().
+const QStringList LINE_SIZE_NAMES = {"XS", "S", "M", "L", "Xl", "XXL", "XXXL", "FS"};
+
+// The header columns copied from the packing list, all but id and tran_no
+// (pack_master and inv_master share them, column for column).
+const QStringList HEADER_COLUMNS = {
+    "tran_date", "party_no",  "party_date", "party_exp",   "party_comp", "party",     "party_id",
+    "source",    "destination", "terms",    "inv_no",      "inv_date",   "carton_size", "no_cartons",
+    "transport", "asn",       "dc_code",    "dc_name",     "ship_name",  "ship_id",   "pack_format",
+    "style",     "tmode",     "document",   "lr_no",       "lr_date",    "e_way",
+};
+
+const QString LISTS_OF_INVOICE = packing_lists_of_invoice();
+
+// The answer of the input box as an invoice number; 0 when it is none.
+int invoice_number_of(const QString& answer)
+{
+    static const QRegularExpression digits("^\\s*(\\d{1,5})\\s*$");
+    const auto m = digits.match(answer);
+    if (!m.hasMatch())
+        return 0;
+    const int n = m.captured(1).toInt();
+    return n <= max_doc_number ? n : 0;
+}
+
+// One row per job card and colour of the invoice's packing lists, in the order
+// of their first packing line, with the pieces of each size, the style data
+// and the price of the job card's first order line.
+Rows packed_groups(int invoice_no)
+{
+    QStringList sums;
+    for (const QString& size : size_columns())
+        sums << QString("SUM(d.%1 * d.total_cartoon) AS %1").arg(size);
+    return db_select(
+        "SELECT g.*, COALESCE(s.name, '') AS style_no, COALESCE(s.hsncode, '') AS hsn, "
+        "COALESCE(s.detail, '') AS detail, COALESCE(s.gst_p, 0) AS gst, "
+        "COALESCE((SELECT p.rate FROM po_det p WHERE p.track_key = UPPER(TRIM(g.track_code)) "
+        "          ORDER BY p.id LIMIT 1), 0) AS rate "
+        "FROM (SELECT d.track_code, d.color, MIN(d.id) AS first_id, " + sums.join(", ") +
+        "      FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no "
+        "      WHERE " + LISTS_OF_INVOICE + " GROUP BY d.track_code, d.color) g "
+        "LEFT JOIN sku s ON s.track_key = UPPER(TRIM(g.track_code)) "
+        "ORDER BY g.first_id",
+        {invoice_no});
+}
+
+bool has_pieces(const Rows& groups)
+{
+    for (const Row& g : groups)
+        for (const QString& size : size_columns())
+            if (read_fixed4(g.text(size)) > 0)
+                return true;
+    return false;
+}
+
+void insert_lines(int invoice_no, const Rows& groups)
+{
+    for (const Row& g : groups) {
+        for (int i = 0; i < SIZE_COUNT; ++i) {
+            const qint64 pieces = read_fixed4(g.text(size_columns()[i]));
+            if (pieces <= 0)
+                continue;
+            const qint64 rate = read_fixed4(g.text("rate"));
+            const qint64 gst = read_fixed4(g.text("gst"));
+            const LineAmounts a = line_amounts(pieces, rate, gst);
+            db_insert("INSERT INTO inv_det (tran_no, size, tot_pc, color, track_code, sku, hsn, detail, gst, "
+                      "rate, igst_p, amt, igst_amt, total_amt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                      {invoice_no, LINE_SIZE_NAMES[i], fixed4_text(pieces), g.text("color"),
+                       g.text("track_code").trimmed().toUpper(), g.text("style_no"), g.text("hsn"),
+                       g.text("detail"), fixed4_text(gst), fixed4_text(rate), fixed4_text(gst),
+                       paise_decimal(a.amount), paise_decimal(a.igst), paise_decimal(a.total)});
+        }
+    }
+}
+
+// One header: the lowest-numbered packing list's, with the cartons of all of them.
+void insert_header(int invoice_no)
+{
+    const Rows lists = db_select("SELECT h.* FROM pack_master h WHERE " + LISTS_OF_INVOICE + " ORDER BY h.tran_no",
+                                 {invoice_no});
+    qint64 cartons = 0;
+    for (const Row& list : lists)
+        cartons += read_fixed4(list.text("no_cartons"));
+    const Row& first = lists.front();
+    QVariantList values{invoice_no};
+    for (const QString& column : HEADER_COLUMNS)
+        values << (column == "no_cartons" ? QVariant(fixed4_text(cartons)) : first.value(column));
+    db_insert("INSERT INTO inv_master (tran_no, " + HEADER_COLUMNS.join(", ") + ") VALUES (" +
+                  placeholders(values.size()) + ")",
+              values);
+}
+
+bool goods_received(int invoice_no)
+{
+    return db_value("SELECT COUNT(*) FROM inv_det WHERE tran_no = ? AND xxxs > 0", {invoice_no}).toInt() > 0;
+}
+
+void tell_goods_received()
+{
+    message_box("Goods received quantities are recorded for this invoice", "Import", Icon::Information);
+}
+
+void refuse_no_packing_list()
+{
+    message_box("Please Contact Service Provide", "Zevovu ZIZ Error", Icon::Error);
+}
+
+} // namespace
+
+QString packing_lists_of_invoice()
+{
+    return "h.inv_no REGEXP '^ *[0-9]+ *$' AND CAST(TRIM(h.inv_no) AS UNSIGNED) = ?";
+}
+
+bool import_invoice_from_packing_lists()
+{
+    const auto answer = input_box("Please Enter the Invoice No to Import from Packing List", "");
+    const int invoice_no = invoice_number_of(answer.value_or(QString()));
+    if (invoice_no <= 0) {
+        message_box("Nothing to Import", "", Icon::Information);
+        return false;
+    }
+    const Rows groups = packed_groups(invoice_no);
+    if (!has_pieces(groups)) {
+        refuse_no_packing_list();
+        return false;
+    }
+    const bool exists = db_value("SELECT (SELECT COUNT(*) FROM inv_master WHERE tran_no = ?) + "
+                                 "(SELECT COUNT(*) FROM inv_det WHERE tran_no = ?)",
+                                 {invoice_no, invoice_no})
+                            .toInt() > 0;
+    if (exists) {
+        if (goods_received(invoice_no)) {
+            tell_goods_received();
+            return false;
+        }
+        if (!ask_yes_no(QString("Invoice No. %1 already exists. Replace it?").arg(invoice_no), "Import"))
+            return false;
+    }
+    bool received_meanwhile = false;
+    {
+        NamedLock lock(DocNumber("inv_master").lock_name());
+        Transaction transaction;
+        // Asked again under the lock: another workstation may have recorded
+        // accepted quantities while the question was open.
+        received_meanwhile = goods_received(invoice_no);
+        if (!received_meanwhile) {
+            db_exec("DELETE FROM inv_det WHERE tran_no = ?", {invoice_no});
+            db_exec("DELETE FROM inv_master WHERE tran_no = ?", {invoice_no});
+            insert_lines(invoice_no, groups);
+            insert_header(invoice_no);
+            transaction.commit();
+        }
+    }
+    if (received_meanwhile) {
+        tell_goods_received();
+        return false;
+    }
+    message_box("Invoice Prepared", "Invoice Prepared", Icon::Information);
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+// "Load Invoice From Packing List": asks for an invoice number N and builds
+// invoice N from every packing list whose invoice number is N: one line per
+// job card, colour and size with the pieces packed (size x cartons) summed over
+// the lists, the style data and GST rate from the style master, the price from
+// the job card's first order line, and the amounts (rounded to paise); one
+// header, a copy of the lowest-numbered list's header with the cartons of all
+// the lists. Everything is written in one transaction.
+//
+// An invoice N that exists is replaced only when the user agrees, and never
+// once goods received quantities are recorded for it. Returns true when the
+// invoice was prepared ("Invoice Prepared" was shown; the caller closes the
+// invoice screen), false when nothing was changed.
+bool import_invoice_from_packing_lists();
+
+
+// The condition that picks the packing lists of an invoice from `pack_master h`:
+// those whose invoice number is the bound value written in digits (blanks
+// around it allowed); "12A" is no list of invoice 12.
+QString packing_lists_of_invoice();

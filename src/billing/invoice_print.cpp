@@ -1,0 +1,90 @@
+#include "billing/invoice_print.h"
+
+#include "billing/invoice_amounts.h"
+#include "billing/invoice_import.h"
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+#include "core/print/amount_words.h"
+#include "core/print/report.h"
+#include "core/print/stage_invoice_lines.h"
+#include "core/print/stagers.h"
+#include "core/print/staging.h"
+
+#include <vector>
+
+namespace {
+
+// The totals block as the screen shows it, from the stored lines.
+void stage_totals(const QString& bill, int invoice_no, const QString& freight, const QString& packing_charges)
+{
+    std::vector<InvoiceLine> lines;
+    for (const Row& r : db_select("SELECT tot_pc, rate, gst FROM inv_det WHERE tran_no = ? ORDER BY id", {invoice_no}))
+        lines.push_back({read_fixed4(r.text("tot_pc")), read_fixed4(r.text("rate")), read_fixed4(r.text("gst"))});
+    const InvoiceTotals t = invoice_totals(lines, freight, packing_charges);
+    db_exec("UPDATE " + bill +
+                " SET gst_cap = ?, net_cap = ?, taxable_amt = ?, gst_amt = ?, freight = ?, pack_charges = ?,"
+                " net_amt = ?",
+            {amount_in_words(t.total_gst / 100.0), amount_in_words(t.net / 100.0), paise_decimal(t.taxable),
+             paise_decimal(t.total_gst), paise_decimal(t.freight), paise_decimal(t.packing),
+             paise_decimal(t.net)});
+}
+
+// Cartons of all the invoice's packing lists; DC and buyer PO of the lowest-numbered one.
+void stage_packing_lists(const QString& bill, int invoice_no)
+{
+    const Rows lists = db_select("SELECT h.no_cartons, h.dc_code, h.dc_name, h.party_no FROM pack_master h WHERE " +
+                                     packing_lists_of_invoice() + " ORDER BY h.tran_no",
+                                 {invoice_no});
+    if (lists.empty())
+        return;
+    qint64 cartons = 0;
+    for (const Row& list : lists)
+        cartons += read_fixed4(list.text("no_cartons"));
+    db_exec("UPDATE " + bill + " SET no_cartons = ?, dc_code = ?, dc_name = ?, party_po_no = ?",
+            {fixed4_text(cartons), lists.front().text("dc_code"), lists.front().text("dc_name"),
+             lists.front().text("party_no")});
+}
+
+} // namespace
+
+void print_invoice(int invoice_no, int ship_id, const QString& freight, const QString& packing_charges)
+{
+    const QString bill = ensure_private_staging("bill");
+    clear_staging();
+    if (stage_invoice_lines(invoice_no) == 0) {
+        message_box("Nothing to print for this invoice", "Print", Icon::Information);
+        return;
+    }
+    stage_consignee_header(ship_id);
+    stage_doc_name("Tax Invoice");
+    stage_totals(bill, invoice_no, freight, packing_charges);
+    stage_packing_lists(bill, invoice_no);
+
+    // The PO date of the order of each line's job card (its first order line).
+    db_exec("UPDATE " + bill + " b SET b.party_po_date = COALESCE("
+            "(SELECT COALESCE(NULLIF(m.party_date, ''), p.po_date) FROM po_det p "
+            " LEFT JOIN po_master m ON m.tran_no = p.tran_no"
+            " WHERE p.track_key = UPPER(TRIM(b.track_code)) ORDER BY p.id LIMIT 1), b.party_po_date)");
+
+    const auto header = db_first("SELECT transport, document, lr_no, lr_date, tmode, e_way, pack_format "
+                                 "FROM inv_master WHERE tran_no = ? ORDER BY id LIMIT 1",
+                                 {invoice_no});
+    if (header)
+        db_exec("UPDATE " + bill + " SET transport_mode = ?, document = ?, lr_no = ?, lr_date = ?, tmode = ?,"
+                " e_way = ?, pack_format = ?",
+                {header->text("transport"), header->text("document"), header->text("lr_no"),
+                 header->text("lr_date"), header->text("tmode"), header->text("e_way"),
+                 header->text("pack_format")});
+
+    // Each row describes its own line: the line's description, the style's when the line has none.
+    db_exec("UPDATE " + bill + " SET detail = item, description = IF(CHAR_LENGTH(item) > 0, item, description)");
+
+    // The article code of the row's size (stored "Xl" is XL).
+    db_exec("UPDATE " + bill + " b JOIN bomm_sku k ON k.id = "
+            "(SELECT MIN(id) FROM bomm_sku WHERE track_key = UPPER(TRIM(b.track_code))) "
+            "SET b.bcode = CASE UPPER(TRIM(b.size)) WHEN 'XS' THEN k.xs WHEN 'S' THEN k.s WHEN 'M' THEN k.m "
+            "WHEN 'L' THEN k.l WHEN 'XL' THEN k.xl WHEN 'XXL' THEN k.xxl WHEN 'XXXL' THEN k.xxxl "
+            "WHEN 'FS' THEN k.fs ELSE b.bcode END");
+
+    run_report(report_template_path("inv"));
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+// "&Print" of the invoice screen: stages invoice `invoice_no` in this
+// connection's `bill` (one row per line, stage_invoice_lines), the ship-to
+// block of `ship_id`, the title "Tax Invoice", the totals block worked out from
+// the stored lines with the freight and packing charges as typed, the Total GST
+// and the Net Amount in words, the cartons, DC and buyer PO of the invoice's
+// packing lists, the PO date of each job card's order, the transport data of
+// the invoice header and the article code of each line's size, then runs
+// inv.rpt of the report folder. Nothing is written to the invoice itself.
+// An invoice without lines is only reported.
+void print_invoice(int invoice_no, int ship_id, const QString& freight, const QString& packing_charges);

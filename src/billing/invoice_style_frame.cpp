@@ -1,0 +1,163 @@
+#include "billing/invoice_style_frame.h"
+
+#include "core/data/db.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/kit/size_row.h"
+#include "core/kit/sizes.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString SELECT_JOB = "<Select Job>";
+const QString SELECT_STYLE = "<Select Style>";
+
+QLineEdit* weight_box(const QString& name, bool read_only)
+{
+    QLineEdit* box = make_text_box(name, 0, 80);
+    box->setReadOnly(read_only);
+    if (read_only)
+        box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+} // namespace
+
+InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selection", parent)
+{
+    setObjectName("style_frame");
+    Label8 = make_label("Label8", "Job Card No");
+    cmb_job = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_job");
+    Label9 = make_label("Label9", "Style No");
+    cmb_style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_style");
+    Label10 = make_label("Label10", "Color");
+    cmb_color = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_color");
+
+    QStringList names;
+    for (int i = 0; i < SIZE_COUNT; ++i)
+        names << QString("s1_%1").arg(i);
+    s1 = named(new SizeRow(SizeRow::standard_boxes(names, {{"s1_8", "MS", true},
+                                                           {"s1_9", "OS", true},
+                                                           {"s1_10", "x1", true},
+                                                           {"s1_11", "x2", true}}),
+                           "tqty"),
+               "s1");
+    tqty = s1->total_box();
+    Label11 = make_label("Label11", "Avg Wt");
+    txt_avg = weight_box("txt_avg", false);
+    Label12 = make_label("Label12", "Gross Wt");
+    txt_gross = weight_box("txt_gross", true);
+    Label13 = make_label("Label13", "Net Wt");
+    txt_net = weight_box("txt_net", true);
+    lempty_wt = make_label("lempty_wt", {});
+    okk = make_button("okk", "&Add");
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(Label8, 0, 0);
+    lists->addWidget(cmb_job, 1, 0);
+    lists->addWidget(Label9, 0, 1);
+    lists->addWidget(cmb_style, 1, 1);
+    lists->addWidget(Label10, 0, 2);
+    lists->addWidget(cmb_color, 1, 2);
+    auto* weights = new QGridLayout;
+    weights->addWidget(Label11, 0, 0);
+    weights->addWidget(txt_avg, 1, 0);
+    weights->addWidget(Label12, 0, 1);
+    weights->addWidget(txt_gross, 1, 1);
+    weights->addWidget(Label13, 0, 2);
+    weights->addWidget(txt_net, 1, 2);
+    weights->addWidget(lempty_wt, 1, 3);
+    weights->addWidget(okk, 1, 4);
+    weights->setColumnStretch(5, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addWidget(s1);
+    layout->addLayout(weights);
+
+    keys_ = new EnterChain(this);
+    keys_->add(cmb_style).add(cmb_color).add(s1).add(txt_avg);
+
+    connect(s1, &SizeRow::changed, this, [this] { compute_carton_weights(); });
+    connect(txt_avg, &QLineEdit::textChanged, this, [this] { compute_carton_weights(); });
+    on_focus_out(cmb_job, [this] { load_bom_sizes(); });
+    connect(okk, &QPushButton::clicked, this, &InvoiceStyleFrame::add_clicked);
+}
+
+void InvoiceStyleFrame::load_style_choices(const QString& po_no)
+{
+    cmb_style->clear_items();
+    cmb_job->clear_items();
+    db_exec("UPDATE po_det d JOIN po_master m ON m.tran_no = d.tran_no SET d.party_no = m.party_no "
+            "WHERE d.party_no <> m.party_no");
+    cmb_style->add_item(SELECT_STYLE);
+    cmb_job->add_item(SELECT_JOB);
+    const Rows lines = db_select("SELECT sku, track_code FROM po_det WHERE UPPER(TRIM(party_no)) = UPPER(TRIM(?)) "
+                                 "AND CHAR_LENGTH(TRIM(track_code)) > 0 ORDER BY sku, id",
+                                 {po_no});
+    for (const Row& line : lines) {
+        cmb_style->add_item(line.text("sku"));
+        cmb_job->add_item(line.text("track_code"));
+    }
+    cmb_style->setCurrentIndex(0);
+    cmb_job->setCurrentIndex(0);
+
+    cmb_color->clear_items();
+    const Rows colours = db_select("SELECT id, name FROM color ORDER BY name");
+    if (colours.empty()) {
+        message_box("No Color Defined ", "");
+        return;
+    }
+    fill_combo(cmb_color, colours);
+}
+
+void InvoiceStyleFrame::load_bom_sizes()
+{
+    const Rows rows = db_select("SELECT " + size_column_list() + ", avg_wt, carton_wt_empty FROM bomm_sku "
+                                "WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
+                                {cmb_job->current_text()});
+    for (const Row& r : rows) {
+        for (const QString& size : size_columns())
+            if (r.text(size).trimmed().size() > 1)
+                cmb_style->add_item(r.text(size));
+        txt_avg->setText(plain_number_text(val(r.text("avg_wt"))));
+        lempty_wt->setText(plain_number_text(val(r.text("carton_wt_empty"))));
+    }
+}
+
+bool InvoiceStyleFrame::ready_to_add() const
+{
+    const QString job = cmb_job->current_text().trimmed();
+    const QString style = cmb_style->current_text().trimmed();
+    return val(tqty->text()) != 0 && !job.isEmpty() && job != SELECT_JOB && !style.isEmpty() &&
+           style != SELECT_STYLE;
+}
+
+void InvoiceStyleFrame::clear_entry()
+{
+    s1->clear();
+    lempty_wt->clear();
+    txt_avg->clear();
+    // Emptying the boxes above worked the weights out again: empty them last.
+    txt_gross->clear();
+    txt_net->clear();
+    tqty->clear();
+}
+
+// Gross weight = pieces x average piece weight; net weight = gross weight less
+// pieces x the empty carton weight.
+void InvoiceStyleFrame::compute_carton_weights()
+{
+    const double pieces = val(tqty->text());
+    const double gross = pieces * val(txt_avg->text());
+    txt_gross->setText(plain_number_text(gross));
+    txt_net->setText(plain_number_text(gross - pieces * val(lempty_wt->text())));
+}

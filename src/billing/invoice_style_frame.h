@@ -1,0 +1,55 @@
+#pragma once
+#include <QGroupBox>
+
+class EnterChain;
+class ItemCombo;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SizeRow;
+
+// "Style Selection": the entry frame of the invoice screen that adds a line by
+// hand, for a job card and style of the invoice's buyer PO, with its pieces
+// per size and the carton weights. The screen decides what Add stores.
+class InvoiceStyleFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit InvoiceStyleFrame(QWidget* parent = nullptr);
+
+    QLabel* Label8;
+    ItemCombo* cmb_job;    // "Job Card No"
+    QLabel* Label9;
+    ItemCombo* cmb_style;  // "Style No"
+    QLabel* Label10;
+    ItemCombo* cmb_color;  // "Color"
+    SizeRow* s1;           // XS .. FS, and MS, OS, x1, x2 never shown
+    QLineEdit* tqty;       // "Tot Pc"
+    QLabel* Label11;
+    QLineEdit* txt_avg;    // "Avg Wt"
+    QLabel* Label12;
+    QLineEdit* txt_gross;  // "Gross Wt"
+    QLabel* Label13;
+    QLineEdit* txt_net;    // "Net Wt"
+    QLabel* lempty_wt;     // empty carton weight of the job card
+    QPushButton* okk;      // "&Add"
+
+    // The job card and style lists of the order lines of buyer PO `po_no`
+    // (after "<Select Job>" / "<Select Style>"), and every colour. The PO
+    // number of every order line is first brought in step with its order.
+    void load_style_choices(const QString& po_no);
+    // Appends the job card's per-size article codes (two characters or more)
+    // to the style list and takes its average piece and empty carton weights.
+    void load_bom_sizes();
+
+    // Whether a job card and a style are chosen (or typed) and pieces entered.
+    bool ready_to_add() const;
+    // Empties the sizes, the total and the weights; the lists keep their choice.
+    void clear_entry();
+
+signals:
+    void add_clicked();
+
+private:
+    void compute_carton_weights();
+    EnterChain* keys_;
+};

@@ -1,0 +1,137 @@
+// The goods received note: the lines of an invoice with the pieces accepted,
+// and recording an accepted quantity line by line.
+
+#include "billing/grn_form.h"
+#include "billing_fixture.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace billing_test;
+
+namespace {
+
+struct Grn : BillingTest {
+    void SetUp() override
+    {
+        BillingTest::SetUp();
+        insert_record("inv_master", {{"tran_no", 9}, {"tran_date", "11/01/2027"}, {"party_no", "PO-77"},
+                                     {"party", "ACME (Head Office)"}, {"party_id", acme},
+                                     {"ship_name", "ACME (Chennai DC)"}, {"ship_id", chennai}});
+        line1 = insert_invoice_line(9, "JC1", "M", "50", "250", "5");
+        line2 = insert_invoice_line(9, "JC1", "L", "30", "250", "5");
+        line3 = insert_invoice_line(9, "JC2", "Xl", "20", "300", "5");
+        insert_invoice_line(10, "JC1", "M", "70", "250", "5");  // another invoice
+    }
+
+    grn_form* open_grn()
+    {
+        run_menu("grnentry");
+        return screen_as<grn_form>("grn_form");
+    }
+
+    // Opens the current grid line with Enter, types the quantity and presses Enter twice (to Update).
+    void accept(grn_form* s, const QString& qty)
+    {
+        press_key(s->g, Qt::Key_Return);
+        ASSERT_TRUE(s->gframe->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), s->qty_accepted);
+        retype(s->qty_accepted, qty);
+        press_key(s->qty_accepted, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), s->Command5);
+        press_key(s->Command5, Qt::Key_Return);
+    }
+
+    QString accepted(int id) { return first_text("SELECT xxxs FROM inv_det WHERE id = ?", {id}); }
+
+    int line1 = 0, line2 = 0, line3 = 0;
+};
+
+} // namespace
+
+TEST_F(Grn, RecordsAcceptedQuantitiesLineByLine)
+{
+    grn_form* s = open_grn();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Goods Received Note");
+    EXPECT_FALSE(s->Combo1->isEnabled());
+    EXPECT_FALSE(s->gframe->isVisible());
+
+    focus_on(s->tno);
+    retype(s->tno, "9");
+    press_key(s->tno, Qt::Key_Return);
+    EXPECT_EQ(s->Combo1->currentText(), "ACME (Head Office)");
+    EXPECT_EQ(s->shp_cmb->currentText(), "ACME (Chennai DC)");
+    EXPECT_EQ(s->cmb_border->currentText(), "PO-77");
+    EXPECT_EQ(s->tdate->text(), "11/01/2027");
+
+    Grid* g = s->g;
+    ASSERT_EQ(g->rowCount(), 3 + 5);
+    EXPECT_EQ(grid_row(g, 0, 11, 14), (QStringList{"Qty Despatched", "Qty Accepted", "Rate ", "Difference"}));
+    EXPECT_EQ(grid_row(g, 1, 0, 5), (QStringList{"1", QString::number(line1), "ST-JC1", "Navy", "tee", "M"}));
+    EXPECT_EQ(grid_row(g, 1, 11, 14), (QStringList{"50", "0", "", "50"}));
+    EXPECT_EQ(g->text(6, 3), "Total");
+    EXPECT_EQ(g->back_color(6, 3), QColor(Qt::red));
+    EXPECT_EQ(grid_row(g, 6, 11, 14), (QStringList{"100", "0", "", "100"}));
+    EXPECT_EQ(g->current_data_row(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), g);
+
+    accept(s, "40");
+    EXPECT_EQ(accepted(line1), "40.0000");
+    EXPECT_FALSE(s->gframe->isVisible());
+    EXPECT_EQ(s->qty_accepted->text(), "");
+    EXPECT_EQ(grid_row(g, 1, 11, 14), (QStringList{"50", "40", "", "10"}));
+    EXPECT_EQ(grid_row(g, 6, 11, 14), (QStringList{"100", "40", "", "60"}));
+    EXPECT_EQ(g->current_data_row(), 2) << "on to the next line";
+
+    // Refused: negative, above the despatched 30, no number.
+    press_key(g, Qt::Key_Return);
+    EXPECT_EQ(s->Send_Qty->text(), "30");
+    for (const QString& wrong : {"-5", "31", "abc", ""}) {
+        retype(s->qty_accepted, wrong);
+        dialogs.expect_message("Invalid Qty", "Accepted quantity must be between 0 and the quantity despatched",
+                               Icon::Information);
+        click(s->Command5);
+        dialogs.verify();
+        EXPECT_EQ(accepted(line2), "0.0000") << wrong.toStdString();
+        EXPECT_TRUE(s->gframe->isVisible());
+    }
+    retype(s->qty_accepted, "30");
+    click(s->Command5);
+    EXPECT_EQ(accepted(line2), "30.0000");
+    EXPECT_EQ(g->current_data_row(), 3);
+
+    g->select_row(3);
+    focus_on(g);
+    accept(s, "12.5");
+    EXPECT_EQ(accepted(line3), "12.5000");
+    EXPECT_EQ(grid_row(g, 3, 11, 14), (QStringList{"20", "12.5", "", "7.5"}));
+    EXPECT_EQ(grid_row(g, 6, 11, 14), (QStringList{"100", "82.5", "", "17.5"}));
+    EXPECT_EQ(g->current_data_row(), 3) << "after the last line the selection stays on it";
+    EXPECT_EQ(first_text("SELECT xxxs FROM inv_det WHERE tran_no = 10"), "0.0000");
+    EXPECT_EQ(count_rows("inv_det", "tran_no = 9 AND xxxs > 0"), 3);
+}
+
+TEST_F(Grn, TheTotalsRowAndEmptyRowsOpenNothing)
+{
+    grn_form* s = open_grn();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tno);
+    retype(s->tno, "9");
+    press_key(s->tno, Qt::Key_Return);
+    for (int row : {4, 6, 7}) {
+        s->g->select_row(row);
+        press_key(s->g, Qt::Key_Return);
+        EXPECT_FALSE(s->gframe->isVisible()) << row;
+    }
+
+    // A number without an invoice: captions only, the header as it was.
+    focus_on(s->tno);
+    retype(s->tno, "77");
+    press_key(s->tno, Qt::Key_Return);
+    EXPECT_EQ(s->g->rowCount(), 1);
+    EXPECT_EQ(s->Combo1->currentText(), "ACME (Head Office)");
+}

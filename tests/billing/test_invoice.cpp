@@ -1,0 +1,185 @@
+// The invoice screen: opening and the proposed number, the header load, the
+// header save with its checks, Save and the packing format.
+
+#include "billing_fixture.h"
+#include "core/kit/date_box.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace billing_test;
+
+namespace {
+
+struct InvoiceScreen : BillingTest {
+    // Invoice 5 as an import leaves it and a header completed on the screen.
+    void SetUp() override
+    {
+        BillingTest::SetUp();
+        insert_record("inv_master", {{"tran_no", 5},         {"tran_date", "11/01/2027"},
+                                     {"party_no", "PO-77"},  {"party_date", "03/01/2027"},
+                                     {"party", "ACME (Head Office)"}, {"party_id", acme},
+                                     {"ship_name", "ACME (Chennai DC)"}, {"ship_id", chennai},
+                                     {"transport", "Blue Dart"}, {"tmode", "Road"},
+                                     {"document", "Direct"}, {"lr_no", "LR-9"},
+                                     {"lr_date", "12/01/2027"}, {"e_way", "EW-123"},
+                                     {"pack_format", "Ratio Pack"}, {"dc_code", "DC1"}});
+        insert_record("inv_master", {{"tran_no", 6}, {"tran_date", "13/01/2027"},
+                                     {"party", "Bengal Traders (Kolkata)"}, {"party_id", bengal},
+                                     {"ship_id", 0}});
+    }
+
+    // The header boxes as shown.
+    QStringList shown(invoice* s)
+    {
+        return {s->tdate->text(),     s->cmb_border->currentText(), s->party_date->text(),
+                s->Combo1->currentText(), s->shp_cmb->currentText(), s->transport->text(),
+                s->document->text(),  s->tmode->text(),  s->lr_no->text(),
+                s->lr_date->text(),   s->eway->text(),   s->pack_format->currentText()};
+    }
+};
+
+} // namespace
+
+TEST_F(BillingTest, OpensWithTheBuyerListsAndTheNextNumber)
+{
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Invoice");
+    EXPECT_EQ(s->Label1->text(), "TAX INVOICE");
+    EXPECT_EQ(s->header->LINV_NO->text(), "Invoice No && Date");
+    EXPECT_EQ(s->tno->text(), "1") << "no invoice yet";
+    EXPECT_EQ(s->tdate->text(), today_text());
+    ASSERT_EQ(s->Combo1->count(), 3);
+    EXPECT_EQ(s->Combo1->itemText(0), "ACME (Head Office)");  // by name, then as entered
+    EXPECT_EQ(s->Combo1->itemText(1), "ACME (Chennai DC)");
+    EXPECT_EQ(s->Combo1->itemText(2), "Bengal Traders (Kolkata)");
+    EXPECT_EQ(s->shp_cmb->count(), 3);
+    EXPECT_FALSE(s->Combo1->isEnabled());
+    EXPECT_FALSE(s->shp_cmb->isEnabled());
+    EXPECT_FALSE(s->cmb_border->isEnabled());
+    EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_EQ(s->focusWidget(), s->tno);
+    QStringList formats;
+    for (int i = 0; i < s->pack_format->count(); ++i)
+        formats << s->pack_format->itemText(i);
+    EXPECT_EQ(formats, (QStringList{"Carton Pack", "Ratio Pack"}));
+    click(s->Command2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(screen_as<invoice>("invoice"), nullptr);
+
+    insert_record("inv_master", {{"tran_no", 7}});
+    insert_record("pack_master", {{"tran_no", 1}, {"inv_no", "90"}});
+    s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->tno->text(), "8") << "whatever the packing lists carry";
+}
+
+TEST_F(BillingTest, WithoutBuyersTheScreenSaysSo)
+{
+    db_exec("DELETE FROM buyer");
+    dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Combo1->count(), 0);
+    EXPECT_EQ(s->tno->text(), "");
+}
+
+TEST_F(InvoiceScreen, LeavingTheNumberLoadsTheHeaderAndAnUnknownNumberClearsIt)
+{
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "5");
+    EXPECT_EQ(QApplication::focusWidget(), s->tdate) << "Enter moves to the date";
+    EXPECT_EQ(shown(s), (QStringList{"11/01/2027", "PO-77", "03/01/2027", "ACME (Head Office)", "ACME (Chennai DC)",
+                                     "Blue Dart", "Direct", "Road", "LR-9", "12/01/2027", "EW-123", "Ratio Pack"}));
+    EXPECT_EQ(s->Combo1->current_id(), acme);
+    EXPECT_EQ(s->shp_cmb->current_id(), chennai);
+
+    load_number(s, "99");
+    EXPECT_EQ(shown(s), (QStringList{today_text(), "", "", "", "", "", "", "", "", "", "", ""}))
+        << "nothing of invoice 5 is carried over";
+    EXPECT_EQ(s->Combo1->chosen_index(), -1);
+
+    // A header whose ship-to id names no buyer shows no ship-to party.
+    load_number(s, "6");
+    EXPECT_EQ(s->Combo1->current_id(), bengal);
+    EXPECT_EQ(s->shp_cmb->chosen_index(), -1);
+
+    // Activation keeps the packing format typed.
+    load_number(s, "5");
+    s->pack_format->setEditText("Mixed Pack");
+    s->activate();
+    EXPECT_EQ(s->pack_format->currentText(), "Mixed Pack");
+    EXPECT_EQ(s->pack_format->count(), 2);
+}
+
+TEST_F(InvoiceScreen, SaveWritesTheHeaderAndEmptiesTheNumber)
+{
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "5");
+    retype(s->transport, "VRL Logistics");
+    retype(s->tmode, "Rail");
+    retype(s->eway, "EW-777");
+    retype(s->party_date, "04/01/2027");
+    retype(s->tdate, "14/01/2027");
+    s->pack_format->setEditText("Carton Pack");
+    click(s->Command1);
+
+    const Row h = *db_first("SELECT * FROM inv_master WHERE tran_no = 5");
+    EXPECT_EQ(h.text("transport"), "VRL Logistics");
+    EXPECT_EQ(h.text("tmode"), "Rail");
+    EXPECT_EQ(h.text("e_way"), "EW-777");
+    EXPECT_EQ(h.text("party_date"), "04/01/2027");
+    EXPECT_EQ(h.text("tran_date"), "14/01/2027");
+    EXPECT_EQ(h.text("pack_format"), "Carton Pack");
+    EXPECT_EQ(h.text("party"), "ACME (Head Office)");
+    EXPECT_EQ(h.integer("party_id"), acme);
+    EXPECT_EQ(h.integer("ship_id"), chennai);
+    EXPECT_EQ(h.text("dc_code"), "DC1") << "columns the screen does not show keep their values";
+    EXPECT_EQ(count_rows("inv_master", "tran_no = 5"), 1);
+    EXPECT_TRUE(s->header_saved);
+    EXPECT_EQ(s->tno->text(), "");
+    EXPECT_EQ(s->g->data_rows(), 0);
+}
+
+TEST_F(InvoiceScreen, SaveIsRefusedWithoutAPartyOrAValidDate)
+{
+    struct Case {
+        QString number;
+        QString date;
+        QString title;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"6", "", "Party Not Selected", "Please Select Party Names"},   // no ship-to party
+        {"99", "", "Party Not Selected", "Please Select Party Names"},  // a new number: no party at all
+        {"5", "31/02/2027", "Date not valid", "Invalid Date in format DD/MM/YYYY"},
+        {"5", "14-01-2027", "Date not valid", "Invalid Date in format DD/MM/YYYY"},
+    };
+    const QString before = first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', tran_no, tran_date, transport) "
+                                      "ORDER BY tran_no) FROM inv_master");
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    for (const Case& c : cases) {
+        load_number(s, c.number);
+        if (!c.date.isEmpty())
+            retype(s->tdate, c.date);
+        retype(s->transport, "changed");
+        dialogs.expect_message(c.title, c.message, Icon::Information);
+        click(s->Command1);
+        dialogs.verify();
+        EXPECT_FALSE(s->header_saved) << c.number.toStdString();
+        EXPECT_EQ(s->tno->text(), "") << "Save empties the number all the same";
+    }
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', tran_no, tran_date, transport) "
+                         "ORDER BY tran_no) FROM inv_master"),
+              before);
+}

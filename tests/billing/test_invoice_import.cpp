@@ -1,0 +1,257 @@
+// Building an invoice from the packing lists that carry its number: lines per
+// job card, colour and size, one header, prices and GST, and the refusals.
+
+#include "billing_fixture.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+using namespace billing_test;
+using packing_test::insert_range_line;
+
+namespace {
+
+struct Import : BillingTest {
+    void SetUp() override
+    {
+        BillingTest::SetUp();
+        insert_style("ST-100", "JC1", "5");
+        insert_order_line(1, "ST-100", "JC1", "250");
+        insert_order_line(2, "ST-100", "JC1", "999");  // a later order line of the job card: not its price
+    }
+
+    // Expects the input box of "Load Invoice From Packing List" with its answer.
+    void answer_number(const std::optional<QString>& answer)
+    {
+        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", answer);
+    }
+
+    // The lines of an invoice: size, pieces, amounts, in line order.
+    QList<QStringList> lines_of(int invoice_no)
+    {
+        QList<QStringList> lines;
+        for (const Row& r : db_select("SELECT track_code, color, size, tot_pc, rate, gst, igst_p, amt, igst_amt, "
+                                      "total_amt FROM inv_det WHERE tran_no = ? ORDER BY id",
+                                      {invoice_no})) {
+            QStringList cells;
+            for (int c = 0; c < r.count(); ++c)
+                cells << r.text(c);
+            lines << cells;
+        }
+        return lines;
+    }
+};
+
+} // namespace
+
+TEST_F(Import, TwoCartonRangesOfOneJobCardGiveOneLinePerSize)
+{
+    insert_pack_list(1, "7", acme, chennai);
+    insert_range_line(1, "ST-100", "JC1", "Red", 1, 3, {0, 0, 10, 5});
+    insert_range_line(1, "ST-100", "JC1", "Red", 4, 5, {0, 0, 4, 0});
+
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    answer_number("7");
+    dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
+    click(s->Command3);
+    dialogs.verify();
+
+    EXPECT_EQ(lines_of(7), (QList<QStringList>{
+                               {"JC1", "Red", "M", "38.0000", "250.0000", "5.0000", "5.0000", "9500.0000",
+                                "475.0000", "9975.0000"},
+                               {"JC1", "Red", "L", "15.0000", "250.0000", "5.0000", "5.0000", "3750.0000",
+                                "187.5000", "3937.5000"},
+                           }));
+    const Row line = *db_first("SELECT * FROM inv_det WHERE tran_no = 7 ORDER BY id LIMIT 1");
+    EXPECT_EQ(line.text("sku"), "ST-100");
+    EXPECT_EQ(line.text("hsn"), "61091");
+    EXPECT_EQ(line.text("detail"), "ST-100 round neck tee");
+    for (const QString& zero : {"xs", "m", "fs", "xxxs", "disc_p", "cgst_amt", "sgst_p", "avg_wt", "net_wt"})
+        EXPECT_EQ(line.text(zero), "0.0000") << zero.toStdString();
+    EXPECT_EQ(line.text("article"), "");
+
+    ASSERT_EQ(count_rows("inv_master", "tran_no = 7"), 1);
+    const Row head = *db_first("SELECT * FROM inv_master WHERE tran_no = 7");
+    EXPECT_EQ(head.text("party"), "ACME (Head Office)");
+    EXPECT_EQ(head.integer("party_id"), acme);
+    EXPECT_EQ(head.integer("ship_id"), chennai);
+    EXPECT_EQ(head.text("tran_date"), "10/01/2027");
+    EXPECT_EQ(head.text("dc_code"), "DC1");
+    EXPECT_EQ(head.text("inv_no"), "7");
+    EXPECT_EQ(head.text("no_cartons"), "5");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screen_as<invoice>("invoice"), nullptr) << "the screen closes after the import";
+}
+
+TEST_F(Import, PacksOfTwoListsAreSummedUnderOneHeader)
+{
+    insert_style("ST-200", "JC2", "12");
+    insert_order_line(3, "ST-200", "JC2", "99.99");
+    insert_pack_list(4, " 8 ", acme, chennai, {{"no_cartons", "2"}, {"dc_code", "DC-LATER"}});
+    insert_pack_list(3, "8", acme, chennai, {{"no_cartons", "3"}});
+    insert_pack_list(5, "8A", acme, chennai);  // not invoice 8
+    insert_pack_list(6, "18", acme, chennai);
+    insert_range_line(3, "ST-100", "JC1", "Red", 1, 2, {0, 0, 5});
+    insert_range_line(3, "ST-200", "JC2", "Blue", 3, 3, {0, 0, 0, 0, 3, 0, 1, 2});
+    insert_range_line(4, "ST-100", "JC1", "Red", 1, 1, {1, 0, 4});
+    insert_range_line(4, "ST-100", "JC1", "Green", 2, 2, {0, 6});
+    insert_range_line(5, "ST-100", "JC1", "Red", 1, 9, {9, 9, 9, 9, 9, 9, 9, 9});
+    insert_range_line(6, "ST-100", "JC1", "Red", 1, 9, {9, 9, 9, 9, 9, 9, 9, 9});
+
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    answer_number(" 8");
+    dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
+    click(s->Command3);
+
+    // Job card and colour groups in the order of their first packing line;
+    // XL is named "Xl"; 99.99 x 3 = 299.97, 12 % of it 35.9964 -> 36.00.
+    EXPECT_EQ(lines_of(8), (QList<QStringList>{
+                               {"JC1", "Red", "XS", "1.0000", "250.0000", "5.0000", "5.0000", "250.0000",
+                                "12.5000", "262.5000"},
+                               {"JC1", "Red", "M", "14.0000", "250.0000", "5.0000", "5.0000", "3500.0000",
+                                "175.0000", "3675.0000"},
+                               {"JC2", "Blue", "Xl", "3.0000", "99.9900", "12.0000", "12.0000", "299.9700",
+                                "36.0000", "335.9700"},
+                               {"JC2", "Blue", "XXXL", "1.0000", "99.9900", "12.0000", "12.0000", "99.9900",
+                                "12.0000", "111.9900"},
+                               {"JC2", "Blue", "FS", "2.0000", "99.9900", "12.0000", "12.0000", "199.9800",
+                                "24.0000", "223.9800"},
+                               {"JC1", "Green", "S", "6.0000", "250.0000", "5.0000", "5.0000", "1500.0000",
+                                "75.0000", "1575.0000"},
+                           }));
+    ASSERT_EQ(count_rows("inv_master", "tran_no = 8"), 1);
+    EXPECT_EQ(first_text("SELECT dc_code FROM inv_master WHERE tran_no = 8"), "DC3")
+        << "the header of the lowest-numbered packing list";
+    EXPECT_EQ(first_text("SELECT no_cartons FROM inv_master WHERE tran_no = 8"), "5");
+    EXPECT_EQ(count_rows("inv_master"), 1) << "no other invoice is made";
+}
+
+TEST_F(Import, JobCardsWithoutStyleOrOrderGiveEmptyStyleDataAndNoAmounts)
+{
+    insert_pack_list(1, "9", acme, chennai);
+    insert_range_line(1, "ST-X", "JC9", "Red", 1, 1, {0, 2});
+    insert_style("ST-300", "JC3", "5");  // a style without an order line
+    insert_range_line(1, "ST-300", "JC3", "Red", 2, 2, {0, 0, 0, 4});
+
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    answer_number("9");
+    dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
+    click(s->Command3);
+    EXPECT_EQ(lines_of(9), (QList<QStringList>{
+                               {"JC9", "Red", "S", "2.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000",
+                                "0.0000"},
+                               {"JC3", "Red", "L", "4.0000", "0.0000", "5.0000", "5.0000", "0.0000", "0.0000",
+                                "0.0000"},
+                           }));
+    EXPECT_EQ(first_text("SELECT CONCAT(sku, '|', hsn, '|', detail) FROM inv_det WHERE track_code = 'JC9'"), "||");
+}
+
+TEST_F(Import, AnswersThatAreNoNumberImportNothing)
+{
+    insert_pack_list(1, "12", acme, chennai);
+    insert_range_line(1, "ST-100", "JC1", "Red", 1, 1, {0, 2});
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    const std::vector<std::optional<QString>> answers = {std::nullopt, QString(""), QString("12a"),
+                                                         QString("abc"), QString("-12"), QString("1.5"),
+                                                         QString("0")};
+    for (const auto& answer : answers) {
+        answer_number(answer);
+        dialogs.expect_message("", "Nothing to Import", Icon::Information);
+        click(s->Command3);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("inv_det"), 0);
+        EXPECT_EQ(count_rows("inv_master"), 0);
+    }
+    EXPECT_NE(screen_as<invoice>("invoice"), nullptr) << "a refusal leaves the screen open";
+}
+
+TEST_F(Import, NumberWithoutPiecesLeavesTheStoredInvoiceAlone)
+{
+    insert_record("inv_master", {{"tran_no", 21}, {"party", "OLD"}});
+    insert_invoice_line(21, "JC1", "M", "3", "10", "5");
+    insert_pack_list(1, "21", acme, chennai);
+    insert_range_line(1, "ST-100", "JC1", "Red", 1, 1, {0, 2});
+    db_exec("UPDATE pack_det SET total_cartoon = 0");  // packed nothing
+
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    for (const QString& number : {"21", "22"}) {
+        answer_number(number);
+        dialogs.expect_message("Zevovu ZIZ Error", "Please Contact Service Provide", Icon::Error);
+        click(s->Command3);
+        dialogs.verify();
+    }
+    EXPECT_EQ(first_text("SELECT party FROM inv_master WHERE tran_no = 21"), "OLD");
+    EXPECT_EQ(first_text("SELECT tot_pc FROM inv_det WHERE tran_no = 21"), "3.0000");
+    EXPECT_EQ(count_rows("inv_det"), 1);
+}
+
+TEST_F(Import, ReplacingAnInvoiceIsAskedAndRefusedOnceGoodsAreReceived)
+{
+    insert_pack_list(1, "30", acme, chennai);
+    insert_range_line(1, "ST-100", "JC1", "Red", 1, 1, {0, 2});
+    insert_record("inv_master", {{"tran_no", 30}, {"party", "OLD"}});
+    const int hand = insert_invoice_line(30, "JC1", "", "9", "10", "5");
+
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    // No: nothing changes, the screen stays.
+    answer_number("30");
+    dialogs.answer_no("Import", "Invoice No. 30 already exists. Replace it?");
+    click(s->Command3);
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT party FROM inv_master WHERE tran_no = 30"), "OLD");
+    EXPECT_EQ(count_rows("inv_det", "id = ?", {hand}), 1);
+
+    // Goods received on a line: refused without a question.
+    db_exec("UPDATE inv_det SET xxxs = 4 WHERE id = ?", {hand});
+    answer_number("30");
+    dialogs.expect_message("Import", "Goods received quantities are recorded for this invoice", Icon::Information);
+    click(s->Command3);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("inv_det", "id = ?", {hand}), 1);
+
+    // Yes: the invoice is built again from the packing list.
+    db_exec("UPDATE inv_det SET xxxs = 0 WHERE id = ?", {hand});
+    answer_number("30");
+    dialogs.answer_yes("Import", "Invoice No. 30 already exists. Replace it?");
+    dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
+    click(s->Command3);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("inv_det", "id = ?", {hand}), 0) << "the hand-added line goes";
+    EXPECT_EQ(count_rows("inv_det", "tran_no = 30"), 1);
+    EXPECT_EQ(first_text("SELECT party FROM inv_master WHERE tran_no = 30"), "ACME (Head Office)");
+    EXPECT_EQ(count_rows("inv_master", "tran_no = 30"), 1);
+}
+
+TEST_F(Import, AFailureMidwayLeavesTheOldInvoiceIntact)
+{
+    insert_style("ST-200", "JC2", "5");
+    insert_pack_list(1, "40", acme, chennai);
+    insert_range_line(1, "ST-100", "JC1", "Red", 1, 1, {0, 2});
+    insert_range_line(1, "ST-200", "JC2", "Red", 2, 2, {0, 2});
+    insert_record("inv_master", {{"tran_no", 40}, {"party", "OLD"}});
+    insert_invoice_line(40, "JC1", "M", "3", "10", "5");
+    // The second new line is refused by the server.
+    db_exec("CREATE TRIGGER refuse_jc2 BEFORE INSERT ON inv_det FOR EACH ROW "
+            "BEGIN IF NEW.track_code = 'JC2' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Line refused'; "
+            "END IF; END");
+
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    answer_number("40");
+    dialogs.answer_yes("Import", "Invoice No. 40 already exists. Replace it?");
+    dialogs.expect_message("Database Error", "Line refused", Icon::Error);
+    click(s->Command3);
+    dialogs.verify();
+    db_exec("DROP TRIGGER refuse_jc2");
+
+    EXPECT_EQ(first_text("SELECT party FROM inv_master WHERE tran_no = 40"), "OLD");
+    EXPECT_EQ(count_rows("inv_det", "tran_no = 40"), 1);
+    EXPECT_EQ(first_text("SELECT tot_pc FROM inv_det WHERE tran_no = 40"), "3.0000");
+    EXPECT_NE(screen_as<invoice>("invoice"), nullptr);
+}

@@ -1,0 +1,237 @@
+// The lines of the invoice screen: the grid with its totals row, the totals
+// block, Delete, and a line added by hand through the entry frame.
+
+#include "billing/invoice_style_frame.h"
+#include "billing_fixture.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/size_row.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace billing_test;
+
+namespace {
+
+// Invoice 3 with the two imported lines M 38 and L 15 at 250, GST 5.
+struct Lines : BillingTest {
+    void SetUp() override
+    {
+        BillingTest::SetUp();
+        insert_record("inv_master", {{"tran_no", 3}, {"tran_date", "11/01/2027"}, {"party_no", "PO-77"},
+                                     {"party", "ACME (Head Office)"}, {"party_id", acme},
+                                     {"ship_name", "ACME (Chennai DC)"}, {"ship_id", chennai}});
+        m_line = insert_invoice_line(3, "JC1", "M", "38", "250", "5");
+        l_line = insert_invoice_line(3, "JC1", "L", "15", "250", "5");
+    }
+
+    QStringList totals_block(invoice* s)
+    {
+        return {s->gamt->text(), s->cgstp->text(), s->cgst->text(), s->sgstp->text(), s->sgst->text(),
+                s->igstp->text(), s->igst->text(), s->tgst->text(), s->net->text()};
+    }
+
+    int m_line = 0, l_line = 0;
+};
+
+} // namespace
+
+TEST_F(Lines, GridShowsTheLinesTheirTaxAndTheTotalsRow)
+{
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "3");
+    Grid* g = s->g;
+    ASSERT_EQ(g->columnCount(), 25);
+    ASSERT_EQ(g->rowCount(), 1 + 2 + 2 + 1 + 1);  // captions, two lines, two empty rows, totals, one empty row
+    EXPECT_EQ(grid_row(g, 0, 11, 14), (QStringList{"Qty", "GST", "Rate ", "Taxable Amt"}));
+    EXPECT_EQ(grid_row(g, 0, 21, 22), (QStringList{"IGST %", "IGST Amt"}));
+    EXPECT_EQ(grid_row(g, 1, 0, 5), (QStringList{"1", QString::number(m_line), "ST-JC1", "Navy", "tee", "M"}));
+    EXPECT_EQ(grid_row(g, 1, 11, 14), (QStringList{"38", "5", "250.00", "9500.00"}));
+    EXPECT_EQ(grid_row(g, 1, 21, 22), (QStringList{"5", "475.00"}));
+    EXPECT_EQ(grid_row(g, 2, 11, 14), (QStringList{"15", "5", "250.00", "3750.00"}));
+    EXPECT_EQ(grid_row(g, 2, 21, 22), (QStringList{"5", "187.50"}));
+    EXPECT_EQ(grid_row(g, 3, 0, 24), QStringList(25, ""));
+    EXPECT_EQ(g->text(5, 3), "Total");
+    EXPECT_EQ(g->back_color(5, 3), QColor(Qt::red));
+    EXPECT_EQ(g->fore_color(5, 3), QColor(Qt::white));
+    EXPECT_EQ(g->text(5, 11), "53");
+    EXPECT_EQ(g->text(5, 14), "13250");
+    EXPECT_EQ(g->width_twips(1), 0);
+    EXPECT_EQ(g->width_twips(14), 1500);
+
+    EXPECT_EQ(totals_block(s),
+              (QStringList{"13250.00", "2.5", "", "2.5", "", "5", "662.50", "662.50", "13912.50"}));
+    // Freight and packing charges are taken in as they are typed.
+    focus_on(s->trans);
+    type_text(s->trans, "100");
+    EXPECT_EQ(s->net->text(), "14012.50");
+    type_text(s->pkg, "0.5");
+    EXPECT_EQ(s->net->text(), "14013.00");
+}
+
+TEST_F(Lines, MixedRatesAndAnInvoiceWithoutLines)
+{
+    insert_invoice_line(3, "JC2", "S", "1", "333.33", "12");
+    insert_record("inv_master", {{"tran_no", 4}, {"party_id", acme}, {"ship_id", chennai}});
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "3");
+    EXPECT_EQ(grid_row(s->g, 3, 21, 22), (QStringList{"12", "40.00"}));
+    // 475.00 + 187.50 + 40.00 (12 % of 333.33), not 5 % of the taxable total
+    EXPECT_EQ(totals_block(s), (QStringList{"13583.33", "", "", "", "", "", "702.50", "702.50", "14285.83"}));
+
+    load_number(s, "4");
+    EXPECT_EQ(s->g->rowCount(), 1) << "only the captions";
+    EXPECT_EQ(totals_block(s), (QStringList{".00", "", "", "", "", "", ".00", ".00", ".00"}));
+}
+
+TEST_F(Lines, DeleteAsksAndRemovesTheLine)
+{
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "3");
+    s->g->select_row(1);
+    dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(s->g, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), 2);
+
+    s->g->select_row(5);  // the totals row names no line: nothing is asked or deleted
+    press_key(s->g, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), 2);
+
+    s->g->select_row(1);
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(s->g, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("inv_det", "id = ?", {m_line}), 0);
+    EXPECT_EQ(grid_row(s->g, 1, 11, 14), (QStringList{"15", "5", "250.00", "3750.00"}));
+    EXPECT_EQ(s->gamt->text(), "3750.00");
+    EXPECT_EQ(s->net->text(), "3937.50");
+
+    s->g->select_row(1);
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    press_key(s->g, Qt::Key_Delete);
+    EXPECT_EQ(s->g->rowCount(), 1);
+    EXPECT_EQ(s->net->text(), ".00") << "no line, no totals";
+}
+
+TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
+{
+    insert_style("ST-100", "JC1", "12");
+    insert_order_line(1, "ST-100", "JC1", "180.5");
+    insert_order_line(1, "ST-100", "JC1", "999");  // not the first order line
+    insert_order_line(2, "ST-900", "JC9", "10", "PO-OTHER");
+    db_exec("UPDATE po_det SET party_no = ''");  // brought in step with the orders by Show
+    insert_record("color", {{"name", "Navy"}});
+    insert_record("color", {{"name", "Black"}});
+    insert_record("bomm_sku", {{"sku", "ST-100"}, {"track_code", "JC1"}, {"xs", "A"}, {"m", "ART-M"},
+                               {"l", "ART-L"}, {"avg_wt", "0.25"}, {"carton_wt_empty", "0.01"}});
+
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "3");
+    click(s->Command6);
+    InvoiceStyleFrame* f = s->style_frame;
+    ASSERT_TRUE(f->isVisible());
+    QStringList jobs, styles, colours;
+    for (int i = 0; i < f->cmb_job->count(); ++i)
+        jobs << f->cmb_job->itemText(i);
+    for (int i = 0; i < f->cmb_style->count(); ++i)
+        styles << f->cmb_style->itemText(i);
+    for (int i = 0; i < f->cmb_color->count(); ++i)
+        colours << f->cmb_color->itemText(i);
+    EXPECT_EQ(jobs, (QStringList{"<Select Job>", "JC1", "JC1"}));
+    EXPECT_EQ(styles, (QStringList{"<Select Style>", "ST-100", "ST-100"})) << "one-letter codes are not offered";
+    EXPECT_EQ(colours, (QStringList{"Black", "Navy"}));
+
+    // The job card's article codes and weights come when the job card list is left.
+    focus_on(f->cmb_job);
+    f->cmb_job->setCurrentIndex(1);
+    focus_on(f->cmb_style);
+    EXPECT_EQ(f->cmb_style->count(), 5);
+    EXPECT_EQ(f->cmb_style->itemText(3), "ART-M");
+    EXPECT_EQ(f->txt_avg->text(), "0.25");
+    EXPECT_EQ(f->lempty_wt->text(), "0.01");
+
+    f->cmb_style->setCurrentIndex(1);
+    press_key(f->cmb_style, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->cmb_color);
+    f->cmb_color->setCurrentIndex(1);
+    press_key(f->cmb_color, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->s1->box(0));
+    press_key(f->s1->box(0), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), f->s1->box(0)) << "Up in XS stays";
+    type_text(f->s1->box(0), "10");
+    type_text(f->s1->box(2), "20");
+    EXPECT_EQ(f->tqty->text(), "30");
+    EXPECT_EQ(f->txt_gross->text(), "7.5");
+    EXPECT_EQ(f->txt_net->text(), "7.2");
+    focus_on(f->s1->box(7));
+    press_key(f->s1->box(7), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->txt_avg);
+
+    click(f->okk);
+    const auto line = db_first("SELECT * FROM inv_det WHERE tran_no = 3 AND size = ''");
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->text("track_code"), "JC1");
+    EXPECT_EQ(line->text("sku"), "ST-100");
+    EXPECT_EQ(line->text("color"), "Navy");
+    EXPECT_EQ(line->text("xs"), "10.0000");
+    EXPECT_EQ(line->text("m"), "20.0000");
+    EXPECT_EQ(line->text("tot_pc"), "30.0000");
+    EXPECT_EQ(line->text("rate"), "180.5000") << "the price of the job card's first order line";
+    EXPECT_EQ(line->text("hsn"), "61091");
+    EXPECT_EQ(line->text("detail"), "ST-100 round neck tee");
+    EXPECT_EQ(line->text("gst"), "12.0000");
+    EXPECT_EQ(line->text("igst_p"), "12.0000");
+    EXPECT_EQ(line->text("amt"), "5415.0000");
+    EXPECT_EQ(line->text("igst_amt"), "649.8000");
+    EXPECT_EQ(line->text("total_amt"), "6064.8000");
+    EXPECT_EQ(line->text("avg_wt"), "0.2500");
+    EXPECT_EQ(line->text("gross_wt"), "7.5000");
+    EXPECT_EQ(line->text("net_wt"), "7.2000");
+    EXPECT_EQ(line->text("empty_wt"), "0.0100");
+    EXPECT_EQ(line->text("xxxs"), "0.0000");
+    EXPECT_TRUE(s->header_saved);
+
+    EXPECT_EQ(f->tqty->text(), "");
+    EXPECT_EQ(f->txt_avg->text(), "");
+    EXPECT_EQ(f->txt_gross->text(), "");
+    EXPECT_EQ(f->s1->box(0)->text(), "");
+    EXPECT_EQ(f->cmb_job->currentText(), "JC1") << "the lists keep their choice";
+    ASSERT_EQ(s->g->rowCount(), 1 + 3 + 4);
+    EXPECT_EQ(grid_row(s->g, 3, 11, 14), (QStringList{"30", "12", "180.50", "5415.00"}));
+    EXPECT_EQ(grid_row(s->g, 3, 21, 22), (QStringList{"12", "649.80"}));
+    EXPECT_EQ(s->gamt->text(), "18665.00");
+    EXPECT_EQ(s->tgst->text(), "1312.30");
+    EXPECT_EQ(s->igstp->text(), "");
+}
+
+TEST_F(Lines, AddWithoutPiecesOrChoicesDoesNothing)
+{
+    insert_order_line(1, "ST-100", "JC1", "100");
+    insert_record("color", {{"name", "Navy"}});
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "3");
+    click(s->Command6);
+    InvoiceStyleFrame* f = s->style_frame;
+    struct Case {
+        int job, style;
+        QString pieces;
+    };
+    for (const Case& c : std::vector<Case>{{1, 1, ""}, {1, 1, "0"}, {0, 1, "5"}, {1, 0, "5"}}) {
+        f->cmb_job->setCurrentIndex(c.job);
+        f->cmb_style->setCurrentIndex(c.style);
+        f->s1->clear();
+        type_text(f->s1->box(1), c.pieces);
+        click(f->okk);
+        EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), 2);
+        EXPECT_FALSE(s->header_saved);
+    }
+}

@@ -1,0 +1,217 @@
+// The printed tax invoice: the invoice line stager on its own, and "&Print"
+// of the invoice screen rendered through inv.rpt and read back.
+
+#include "billing_fixture.h"
+#include "core/app/globals.h"
+#include "core/print/report.h"
+#include "core/print/stage_invoice_lines.h"
+#include "core/print/staging.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace billing_test;
+using packing_test::insert_range_line;
+
+namespace {
+
+QByteArray read_bytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "Cannot read " << path.toStdString();
+        return {};
+    }
+    return f.readAll();
+}
+
+// The words of a rendered HTML page, tags and entities made blanks, blank runs single.
+QString page_text(const QString& path)
+{
+    QString html = QString::fromUtf8(read_bytes(path));
+    html.replace(QRegularExpression("<[^>]*>"), " ");
+    html.replace("&nbsp;", " ");
+    return html.simplified();
+}
+
+// The company, a style with bar codes, an order and a packing list of invoice 7.
+struct InvoicePrint : BillingTest {
+    void SetUp() override
+    {
+        BillingTest::SetUp();
+        ASSERT_TRUE(out.isValid());
+        set_report_output_folder(out.path());
+        g_report_dir = "D:\\rep";
+        write_drive_file("D:\\rep\\inv.rpt", read_bytes(source_dir() + "/reports/inv.rpt"));
+        g_company_code = "KK";
+        insert_record("company", {{"code", "KK"}, {"name", "Kelmora Knits"}, {"address1", "14 Mill Road"},
+                                  {"city", "Tiruppur"}, {"state", "Tamil Nadu"}, {"st_code", "33"},
+                                  {"tin", "33AAACK1234F1Z5"}, {"active", 1}});
+        insert_style("ST-100", "JC1", "5", "Navy");
+        insert_order_line(1, "ST-100", "JC1", "250", "PO-77", "02/01/2027");
+        insert_record("bomm_sku", {{"sku", "ST-100"}, {"track_code", "JC1"}, {"m", "8901-M"}, {"l", "8901-L"},
+                                   {"xl", "8901-XL"}, {"fs", "8901-FS"}});
+        insert_pack_list(1, "7", acme, chennai, {{"no_cartons", "3"}, {"dc_code", "DC-CH"}});
+        insert_pack_list(2, "7", acme, chennai, {{"no_cartons", "2"}, {"dc_code", "DC-LATER"}});
+        insert_range_line(1, "ST-100", "JC1", "Red", 1, 3, {0, 0, 10, 5});
+        insert_range_line(2, "ST-100", "JC1", "Red", 4, 5, {0, 0, 4, 0, 1});
+    }
+    void TearDown() override
+    {
+        set_report_output_folder({});
+        BillingTest::TearDown();
+    }
+    QString output(const QString& name) const { return QDir(out.path()).filePath(name); }
+
+    // Imports invoice 7 through the screen and opens it again on that number.
+    invoice* imported_invoice()
+    {
+        invoice* s = open_invoice();
+        if (!s)
+            return nullptr;
+        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "7");
+        dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
+        click(s->Command3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        s = open_invoice();
+        if (s)
+            load_number(s, "7");
+        return s;
+    }
+
+    QTemporaryDir out;
+};
+
+} // namespace
+
+TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
+{
+    invoice* s = imported_invoice();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->trans);
+    type_text(s->trans, "100");
+    // M 38, L 15 and XL 2 at 250: 13750.00 taxable, 5 % IGST 687.50, freight 100.
+    ASSERT_EQ(s->tgst->text(), "687.50");
+    ASSERT_EQ(s->net->text(), "14537.50");
+    const QString lines_before = first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', id, detail, color, amt) ORDER BY id) "
+                                            "FROM inv_det");
+
+    click(s->Command4);
+
+    const Rows rows = db_select("SELECT * FROM bill ORDER BY row_id");
+    ASSERT_EQ(rows.size(), 3u) << "one row per line";
+    const QList<QStringList> expected = {{"M", "38.0000", "9500.0000", "475.0000", "8901-M"},
+                                         {"L", "15.0000", "3750.0000", "187.5000", "8901-L"},
+                                         {"Xl", "2.0000", "500.0000", "25.0000", "8901-XL"}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ((QStringList{r.text("size"), r.text("qty"), r.text("amt"), r.text("igst_amt"), r.text("bcode")}),
+                  expected[int(i)]);
+        EXPECT_EQ(r.text("doc_name"), "Tax Invoice");
+        EXPECT_EQ(r.text("tran_no"), "7");
+        EXPECT_EQ(r.text("color"), "Red") << "the line's own colour";
+        EXPECT_EQ(r.text("no_cartons"), "5");
+        EXPECT_EQ(r.text("dc_code"), "DC-CH");
+        EXPECT_EQ(r.text("party_po_no"), "PO-77");
+        EXPECT_EQ(r.text("party_po_date"), "02/01/2027");
+        EXPECT_EQ(r.text("transport_mode"), "Blue Dart");
+        EXPECT_EQ(r.text("name"), "ACME");
+        EXPECT_EQ(r.text("desp_pname"), "ACME");
+        EXPECT_EQ(r.text("detail_3"), "DC-CH");
+        EXPECT_EQ(r.text("hsn"), "61091");
+        EXPECT_EQ(r.text("pcode"), "P-JC1");
+        EXPECT_EQ(r.text("comp_name"), "Kelmora Knits");
+        EXPECT_EQ(r.text("gst_cap"), "Rs. Six Hundred Eighty Seven And Paise Fifty   Only");
+        EXPECT_EQ(r.text("net_cap"), "Rs. Fourteen Thousand Five Hundred Thirty Seven And Paise Fifty   Only");
+        EXPECT_EQ(r.text("net_amt"), "14537.5000");
+        EXPECT_EQ(r.text("freight"), "100.0000");
+    }
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', id, detail, color, amt) ORDER BY id) FROM inv_det"),
+              lines_before)
+        << "the print changes no invoice line";
+
+    const QString page = page_text(output("inv.html"));
+    for (const QString& part : {"Tax Invoice", "Kelmora Knits", "GSTIN: 33AAACK1234F1Z5", "Invoice No: 7",
+                                "Buyer PO No: PO-77", "PO Date: 02/01/2027", "DC Code: DC-CH",
+                                "No of Cartons: 5", "Bill To ACME", "Ship To ACME",
+                                "ST-100 ST-100 round neck tee 61091 Red M 8901-M 38.00 250.00 9500.00 5.00 475.00 9975.00",
+                                "ST-100 ST-100 round neck tee 61091 Red Xl 8901-XL 2.00 250.00 500.00 5.00 25.00 525.00",
+                                "Total 55.00 13750.00 687.50",
+                                "Total Taxable Amt 13750.00", "Total GST (IGST) 687.50", "Freight 100.00",
+                                "Net Amount 14537.50",
+                                "Rs. Six Hundred Eighty Seven And Paise Fifty Only",
+                                "Rs. Fourteen Thousand Five Hundred Thirty Seven And Paise Fifty Only",
+                                "Authorised Signatory"})
+        EXPECT_TRUE(page.contains(part)) << part.toStdString() << "\n--- in ---\n" << page.toStdString();
+    EXPECT_TRUE(QFile::exists(output("inv.pdf")));
+
+    // Printing again stages the same rows.
+    click(s->Command4);
+    EXPECT_EQ(count_rows("bill"), 3);
+}
+
+TEST_F(InvoicePrint, StagerEdgeCases)
+{
+    // Invoice 51: S, M and L of JC1, and a line of a job card that is no style.
+    insert_record("inv_master", {{"tran_no", 51}, {"tran_date", "20/01/2027"}, {"party_id", bengal}});
+    insert_invoice_line(51, "JC1", "S", "4", "10", "5", {{"detail", "own text"}});
+    insert_invoice_line(51, "JC1", "M", "6", "10", "5");
+    insert_invoice_line(51, "JC1", "L", "2", "10", "5");
+    insert_invoice_line(51, "JC8", "FS", "1", "10", "5");
+    // A supplier under the bill-to id: never consulted.
+    insert_record("supplier", {{"id", bengal}, {"name", "Supplier With The Same Id"}});
+    // Invoice 52: its bill-to party is gone. Invoice 53: a header without lines.
+    insert_record("inv_master", {{"tran_no", 52}, {"party_id", 9999}});
+    insert_invoice_line(52, "JC1", "M", "1", "10", "5");
+    insert_record("inv_master", {{"tran_no", 53}, {"party_id", acme}});
+
+    struct Case {
+        int invoice_no;
+        QString party_message;  // "" when the bill-to party is found
+        QStringList rows;       // size|qty|item|name|pcode|tran_date per row
+    };
+    const std::vector<Case> cases = {
+        {51, "", {"S|4.0000|own text|Bengal Traders|P-JC1|20/01/2027",
+                  "M|6.0000|tee|Bengal Traders|P-JC1|20/01/2027",
+                  "L|2.0000|tee|Bengal Traders|P-JC1|20/01/2027",
+                  "FS|1.0000|tee|Bengal Traders||20/01/2027"}},
+        {52, "Ledger Not Defined", {"M|1.0000|tee||P-JC1|"}},
+        {53, "", {}},
+        {54, "", {}},  // no invoice at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.invoice_no);
+        clear_staging();
+        if (!c.party_message.isEmpty())
+            dialogs.expect_message(c.party_message, "Please Contact Service Provider", Icon::Error);
+        EXPECT_EQ(stage_invoice_lines(c.invoice_no), int(c.rows.size()));
+        dialogs.verify();
+        QStringList staged;
+        for (const Row& r : db_select("SELECT * FROM bill ORDER BY row_id")) {
+            staged << QStringList{r.text("size"), r.text("qty"), r.text("item"), r.text("name"), r.text("pcode"),
+                                  r.text("tran_date")}
+                          .join('|');
+            EXPECT_EQ(r.text("comp_name"), "Kelmora Knits");
+        }
+        EXPECT_EQ(staged, c.rows);
+    }
+}
+
+TEST_F(InvoicePrint, AnInvoiceWithoutLinesIsNotPrinted)
+{
+    insert_record("inv_master", {{"tran_no", 60}, {"party_id", acme}, {"ship_id", chennai}});
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "60");
+    dialogs.expect_message("Print", "Nothing to print for this invoice", Icon::Information);
+    click(s->Command4);
+    dialogs.verify();
+    EXPECT_FALSE(QFile::exists(output("inv.html")));
+    EXPECT_EQ(count_rows("bill"), 0);
+}
