@@ -1,6 +1,7 @@
 // The printed tax invoice: the invoice line stager on its own, and "&Print"
 // of the invoice screen rendered through inv.rpt and read back.
 
+#include "support/read_back.h"
 #include "billing_fixture.h"
 #include "core/app/globals.h"
 #include "core/print/report.h"
@@ -20,15 +21,6 @@ using packing_test::insert_range_line;
 
 namespace {
 
-QByteArray read_bytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "Cannot read " << path.toStdString();
-        return {};
-    }
-    return f.readAll();
-}
 
 // The words of a rendered HTML page, tags and entities made blanks, blank runs single.
 QString page_text(const QString& path)

@@ -1,6 +1,7 @@
 // The bill of material print: bomm_bill staged from the job card's lines with
 // the company block, and bomm.rpt rendered from it.
 
+#include "support/read_back.h"
 #include "bomm_fixture.h"
 #include "core/app/globals.h"
 #include "core/kit/numbers.h"
@@ -16,31 +17,7 @@ using namespace bomm_test;
 
 namespace {
 
-QByteArray read_bytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "Cannot read " << path.toStdString();
-        return {};
-    }
-    return f.readAll();
-}
 
-// The text of a PDF as pdftotext -layout lays it out, blanks runs made single.
-QString pdf_text(const QString& path)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << path.toStdString();
-        return {};
-    }
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-        if (!line.trimmed().isEmpty())
-            lines << line.simplified();
-    return lines.join('\n');
-}
 
 // JC1: a fabric line, a trim line, a second fabric line and a line whose
 // fabric name is only blanks; JC2 one trim line. The company of the login.

@@ -1,6 +1,7 @@
 // The packing list prints: save, one staging row per carton with the parties,
 // the order quantities of the list's own job card and ship-to party, the
 // article codes, and the three templates rendered and read back.
+#include "support/read_back.h"
 #include "packing_fixture.h"
 
 #include "core/app/globals.h"
@@ -20,15 +21,6 @@ using namespace packing_test;
 
 namespace {
 
-QByteArray read_bytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "Cannot read " << path.toStdString();
-        return {};
-    }
-    return f.readAll();
-}
 
 // The text a rendered HTML page shows, blanks runs made single.
 QString page_text(const QString& path)

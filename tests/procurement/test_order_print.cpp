@@ -2,6 +2,7 @@
 // units refreshed, the document saved, its lines staged with the company,
 // supplier and style blocks, and the mode's template rendered.
 
+#include "support/read_back.h"
 #include "order_fixture.h"
 
 #include "core/kit/numbers.h"
@@ -17,31 +18,7 @@ using namespace order_test;
 
 namespace {
 
-QByteArray read_bytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "Cannot read " << path.toStdString();
-        return {};
-    }
-    return f.readAll();
-}
 
-// The text of a PDF as pdftotext -layout lays it out, runs of blanks made single.
-QString pdf_text(const QString& path)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << path.toStdString();
-        return {};
-    }
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-        if (!line.trimmed().isEmpty())
-            lines << line.simplified();
-    return lines.join('\n');
-}
 
 std::vector<QStringList> staged(const QStringList& columns)
 {

@@ -2,6 +2,7 @@
 // receive rows, printing a row's challan on job.rpt, the job worker's bill
 // details, the remark line and the three Excel exports.
 
+#include "support/read_back.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
 #include "production_fixture.h"
@@ -16,32 +17,7 @@ using namespace production_test;
 
 namespace {
 
-QByteArray read_bytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "Cannot read " << path.toStdString();
-        return {};
-    }
-    return f.readAll();
-}
 
-// The text of a PDF as pdftotext -layout lays it out, runs of blanks made single.
-QString pdf_text(const QString& path)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << path.toStdString();
-        return {};
-    }
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-        if (!line.trimmed().isEmpty())
-            lines << line.simplified();
-    // The PDF's fonts join "fi" and "fl" into one glyph.
-    return lines.join('\n').replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl");
-}
 
 // Moves the grid's current cell to a row, as a click on it does, and presses a key there.
 void key_on_row(Grid* grid, int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
