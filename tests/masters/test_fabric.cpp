@@ -340,6 +340,10 @@ QString focused_name()
 TEST_P(TabOrder, TabWalksTheFieldsTopToBottomThenTheButtons)
 {
     db_insert("INSERT INTO buyer (name, type) VALUES ('Acme', 0)");  // the steps screen needs a buyer
+    // the style screens need their lists
+    db_insert("INSERT INTO sku_group (name) VALUES ('Shirts')");
+    db_insert("INSERT INTO brand (name) VALUES ('Zed')");
+    db_insert("INSERT INTO color (name) VALUES ('Red')");
     run_menu(GetParam().menu);
     Screen* s = find_screen(GetParam().screen);
     ASSERT_NE(s, nullptr);
@@ -368,7 +372,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Text1_0", "loc_name", "Text1_1", "Text1_2", "Text1_3", "Text1_4", "Text1_5", "Text1_6", "Text1_7",
                  "Text1_8", "Text1_9", "Text1_10", "Text1_11", "Text1_12", "Text1_13", "Text1_14", "Text1_15",
                  "Text1_16", "Text1_17", "Text1_18", "Text1_19", "Text1_20", "Text1_21", "cmb_type", "Command1",
-                 "Command3", "Command2"}}));
+                 "Command3", "Command2"}},
+        TabCase{"mnusku", "skumaster",
+                {"my_name", "cmb_categ", "cmb_buyer", "cmb_brand", "desc", "cmb_color", "pcode", "eancode",
+                 "hsncode", "GSTP", "track_code", "Command1", "Command7", "Command2"}},
+        // the style's own boxes are shown only: the rates are the fields here
+        TabCase{"mnuprodu", "skurate",
+                {"cut_rate", "st_Rate", "pr_rate", "pk_rate", "cmb_sort", "Command1", "Command2", "Command3", "g"}}));
 
 // Enter walks the same fields and then presses "&Add": a blank typed after
 // leaving the name box never saves a fabric without its width.
