@@ -255,12 +255,8 @@ bool grey_poform::opening_steps()
     }
     fill_combo(Combo1, suppliers);
 
-    const Rows jobs = db_select("SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code");
-    if (jobs.empty()) {
-        message_box("Sku not Found", "SKU Not Defined", Icon::Information);
+    if (!fill_job_card_list(cmb_style))
         return false;
-    }
-    fill_combo(cmb_style, jobs, "track_code");
 
     tdate->setText(today_text());
     tno->setText(QString::number(number_->propose()));

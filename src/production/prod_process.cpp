@@ -329,17 +329,8 @@ bool prod_process::fill_lists()
         return false;
     }
 
-    const int cards = g_track_code.isEmpty()
-        ? fill_combo_from(cmb_Style, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code",
-                          {}, "track_code")
-        : fill_combo_from(cmb_Style,
-                          "SELECT id, track_code FROM sku WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) "
-                          "ORDER BY track_code",
-                          {g_track_code}, "track_code");
-    if (cards == 0) {
-        message_box("Sku not Found", "SKU Not Defined", Icon::Information);
+    if (!fill_job_card_list(cmb_Style, g_track_code))
         return false;
-    }
     bno->setText(cmb_Style->current_text());
     return true;
 }

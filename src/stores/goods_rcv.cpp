@@ -319,12 +319,7 @@ bool goods_rcv::fill_suppliers()
 
 bool goods_rcv::fill_job_cards()
 {
-    if (fill_combo_from(cmb_style, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code", {},
-                        "track_code") == 0) {
-        message_box("Sku not Found", "SKU Not Defined", Icon::Information);
-        return false;
-    }
-    return true;
+    return fill_job_card_list(cmb_style);
 }
 
 // The whole item master of the mode, with each item's unit and no ordered quantity.

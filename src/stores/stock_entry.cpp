@@ -222,12 +222,7 @@ bool StockEntry::fill_parties()
 
 bool StockEntry::fill_job_cards()
 {
-    if (fill_combo_from(cmb_style, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code", {},
-                        "track_code") == 0) {
-        message_box("Sku not Found", "SKU Not Defined", Icon::Information);
-        return false;
-    }
-    return true;
+    return fill_job_card_list(cmb_style);
 }
 
 // The item master of the mode, with each item's unit and width.

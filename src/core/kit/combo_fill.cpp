@@ -1,5 +1,6 @@
 #include "core/kit/combo_fill.h"
 
+#include "core/kit/dialogs.h"
 #include "core/kit/item_combo.h"
 
 #include <QComboBox>
@@ -34,4 +35,20 @@ int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& va
                     const QString& id_column, const std::optional<ComboEntry>& first)
 {
     return fill_combo(combo, db_select(sql, values), text_column, id_column, first);
+}
+
+bool fill_job_card_list(ItemCombo* combo, const QString& only_track_code)
+{
+    const int cards = only_track_code.isEmpty()
+        ? fill_combo_from(combo, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code", {},
+                          "track_code")
+        : fill_combo_from(combo,
+                          "SELECT id, track_code FROM sku WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) "
+                          "ORDER BY track_code",
+                          {only_track_code}, "track_code");
+    if (cards == 0) {
+        message_box("Sku not Found", "SKU Not Defined", Icon::Information);
+        return false;
+    }
+    return true;
 }

@@ -36,3 +36,8 @@ int fill_combo_with(ItemCombo* combo, const Rows& rows, const std::function<QStr
 int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& values = {},
                     const QString& text_column = "name", const QString& id_column = "id",
                     const std::optional<ComboEntry>& first = std::nullopt);
+
+// Fills a job card list with the job cards of the style master, or with only
+// `only_track_code` (compared trimmed and upper-cased) when a drill-down names
+// one. With no job card it says "Sku not Found" / "SKU Not Defined" and returns false.
+bool fill_job_card_list(ItemCombo* combo, const QString& only_track_code = {});
