@@ -146,6 +146,23 @@ TEST_F(DocNumbers, NumbersAboveTheLimitAreRefused)
     }
 }
 
+TEST_F(DocNumbers, ABlankOrMistypedNumberIsRefusedAsSuch)
+{
+    // A number box with no number reads 0 (or a negative number typed): the
+    // user is told to enter one, not that the numbers ran out.
+    db_exec("INSERT INTO grey_po_master (tran_no, party) VALUES (5, 'stored')");
+    for (int asked : {0, -3}) {
+        SCOPED_TRACE(asked);
+        DocNumber doc(kHeader);
+        dialogs.expect_message("Document No.", "Enter a document number from 1 to 32767");
+        EXPECT_EQ(save_document(doc, asked, {{"party", "new"}}, kLines, {{"item", "Rib"}}), 0);
+        dialogs.verify();
+        EXPECT_EQ(count_rows(kHeader), 1);
+        EXPECT_EQ(count_rows(kLines), 0);
+        EXPECT_EQ(doc.owned(), 0);
+    }
+}
+
 TEST_F(DocNumbers, AnOpenedDocumentIsUpdatedInPlace)
 {
     DocNumber first(kHeader);

@@ -35,6 +35,12 @@ NumberClaim DocNumber::claim(int asked) const
 {
     NumberClaim c;
     c.asked = asked;
+    if (asked < 1) {
+        // A blank or mistyped number box reads 0; saving it would take the
+        // next number behind the user's back.
+        c.not_a_number = true;
+        return c;
+    }
     // Locking reads see what other workstations committed, whatever snapshot
     // the surrounding transaction has.
     const bool taken = db_value("SELECT COUNT(*) FROM `" + table_ +
@@ -57,6 +63,10 @@ NumberClaim DocNumber::claim(int asked) const
 
 void DocNumber::finish(const NumberClaim& c)
 {
+    if (c.not_a_number) {
+        message_box("Enter a document number from 1 to 32767", "Document No.", Icon::Information);
+        return;
+    }
     if (c.number == 0) {
         message_box("Document numbers are exhausted", "Number Limit", Icon::Information);
         return;

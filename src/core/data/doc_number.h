@@ -27,7 +27,8 @@ int next_doc_number(const QString& header_table);
 // What claim() decided for one save.
 struct NumberClaim {
     int asked = 0;        // the number the screen showed
-    int number = 0;       // the number to save under; 0 when refused (over 32767)
+    int number = 0;       // the number to save under; 0 when refused
+    bool not_a_number = false;  // refused: the screen showed no number from 1 up
     bool update = false;  // the header exists and is this screen's own: update it in place
 };
 
