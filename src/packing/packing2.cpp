@@ -1,6 +1,7 @@
 #include "packing/packing2.h"
 
 #include "core/data/doc_save.h"
+#include "core/app/screen_host.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -15,6 +16,7 @@
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
 #include "core/print/report.h"
+#include "packing/packing_controls.h"
 #include "packing/packing_grid.h"
 #include "packing/packing_lookups.h"
 #include "packing/packing_print.h"
@@ -26,42 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString YELLOW = "background-color: yellow;";
-const QString WHITE = "background-color: white;";
-
-// Yellow while the control holds the focus, white (or the standard button
-// colour) when it loses it.
-void colour_on_focus(QWidget* w)
-{
-    on_focus_in(w, [w] { w->setStyleSheet(YELLOW); });
-    on_focus_out(w, [w] { w->setStyleSheet(qobject_cast<QPushButton*>(w) ? QString() : WHITE); });
-}
-
-QLabel* figure(const QString& name)
-{
-    QLabel* l = make_label(name, {});
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(60);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-// A caption whose "&&" shows as one "&" (a label shows its text literally
-// unless it has a buddy).
-QLabel* caption_for(const QString& name, const QString& caption, QWidget* buddy)
-{
-    QLabel* l = make_label(name, caption);
-    l->setBuddy(buddy);
-    return l;
-}
-
-} // namespace
 
 packing2::packing2() : Screen("packing2"), doc_("pack_master")
 {
@@ -232,10 +200,11 @@ QWidget* packing2::build_bottom_band()
     Command4 = make_button("Command4", "&Print Pack List");
     Command3 = make_button("Command3", "&Print Parcel Address");
     Command5 = make_button("Command5", "&Print Parcel Detail");
+    Command7 = make_button("Command7", "&Convert to Excel");
     Command2 = make_button("Command2", "E&xit");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton* b : {Command1, Command4, Command3, Command5, Command2})
+    for (QPushButton* b : {Command1, Command4, Command3, Command5, Command7, Command2})
         buttons->addWidget(b);
     form.add_below(buttons);
     return band;
@@ -273,6 +242,7 @@ void packing2::connect_events()
     connect(Command4, &QPushButton::clicked, this, guarded([this] { print("pack2"); }));
     connect(Command3, &QPushButton::clicked, this, guarded([this] { print("paddress"); }));
     connect(Command5, &QPushButton::clicked, this, guarded([this] { print("p_detail"); }));
+    connect(Command7, &QPushButton::clicked, this, guarded([this] { convert_to_excel(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
@@ -412,21 +382,7 @@ int packing2::shown_number() const
 // The checks of every header save, in order; false after telling the user.
 bool packing2::check_header()
 {
-    if (Combo1->chosen_index() < 0 || shp_cmb->chosen_index() < 0) {
-        message_box("Please Select Party Names", {});
-        return false;
-    }
-    static const QRegularExpression digits("^[0-9]+$");
-    const QString invoice = inv_no->text().trimmed();
-    if (!invoice.isEmpty() && !digits.match(invoice).hasMatch()) {
-        message_box("Invoice No must be a number", "Invalid Invoice No", Icon::Information);
-        return false;
-    }
-    if (!tdate->is_valid()) {
-        message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
-        return false;
-    }
-    return true;
+    return packing_header_acceptable(Combo1, shp_cmb, inv_no->text(), tdate);
 }
 
 Columns packing2::header_columns() const
@@ -659,17 +615,34 @@ void packing2::delete_line(int row)
 
 // ---------------------------------------------------------------- prints
 
-// Saves the list, stages it as stored and runs the template.
-void packing2::print(const QString& report)
+// Saves the list and stages it as stored; false (nothing staged) when no
+// ship-to party is chosen or the Save refuses.
+bool packing2::stage_list()
 {
     if (shp_cmb->chosen_index() < 0) {
         message_box("Please Verify Shipment Party name", {}, Icon::Information);
-        return;
+        return false;
     }
     const int ship_id = shp_cmb->current_id();
     const QString po_no = cmb_border->current_text();
     if (!save())
-        return;
+        return false;
     stage_packing_rows(saved_tran_no_, ship_id, po_no, true);
-    run_report(report_template_path(report));
+    return true;
+}
+
+void packing2::print(const QString& report)
+{
+    if (stage_list())
+        run_report(report_template_path(report));
+}
+
+// The packing slip of the list just staged. A slip window still open from an
+// earlier conversion is closed first, so the slip always shows this list.
+void packing2::convert_to_excel()
+{
+    if (!stage_list())
+        return;
+    close_screen("pack_Excel");
+    show_screen("pack_Excel");
 }

@@ -90,6 +90,7 @@ public:
     QPushButton* Command4;  // "&Print Pack List"
     QPushButton* Command3;  // "&Print Parcel Address"
     QPushButton* Command5;  // "&Print Parcel Detail"
+    QPushButton* Command7;  // "&Convert to Excel"
     QPushButton* Command2;  // "E&xit"
 
 private:
@@ -121,7 +122,9 @@ private:
     void delete_line(int row);
 
     // Prints
+    bool stage_list();
     void print(const QString& report);
+    void convert_to_excel();
 
     DocNumber doc_;
     JobCardPicker* picker_;

@@ -24,7 +24,8 @@ int stage_carton_lines(int tran_no, const QString& header_table, const QString& 
             " d.fs, d.tot_pc, d.color, d.rate, d.gross_wt, d.net_wt, d.avg_wt, h.carton_size, d.size,"
             " d.article, d.detail, h.source, h.destination, h.asn, h.dc_code, h.dc_name, h.pack_format,"
             " h.party_date, h.inv_no, h.inv_date, h.no_cartons, CAST(d.total_cartoon AS CHAR), d.st_no,"
-            " d.fin_no, d.tot_no, CAST(c.carton AS CHAR)"
+            " d.fin_no, d.tot_no,"
+            " CASE WHEN d.st_no = 0 AND d.fin_no = 0 THEN d.carton_no ELSE CAST(c.carton AS CHAR) END"
             " FROM (WITH RECURSIVE cartons (line_id, carton, last_carton) AS ("
             "   SELECT id, st_no, fin_no FROM " + d +
             "   WHERE tran_no = ? AND tot_pc > 0 AND fin_no >= st_no"

@@ -1,0 +1,202 @@
+#include "packing/pack_Excel.h"
+
+#include "core/kit/dialogs.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/numbers.h"
+#include "core/print/excel.h"
+#include "core/print/staging.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+const std::array<QString, 6> SIZES = {"xs", "s", "m", "l", "xl", "xxl"};
+const std::array<QString, 8> ALL_SIZES = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
+
+// One line of the slip: the staged rows of one packing line (a carton range,
+// or a single carton).
+struct SlipLine {
+    const Row* first = nullptr;
+    QString cartons_text;  // "1-10", or the one carton's number
+    int cartons = 0;
+};
+
+// A staged row opens a new line unless it carries the next carton of the same
+// range as the row before it.
+std::vector<SlipLine> slip_lines(const Rows& staged)
+{
+    std::vector<SlipLine> lines;
+    const Row* previous = nullptr;
+    for (const Row& r : staged) {
+        const bool same_range = previous && r.integer("st_no") == previous->integer("st_no") &&
+                                r.integer("fin_no") == previous->integer("fin_no") &&
+                                r.text("track_code") == previous->text("track_code") &&
+                                r.text("carton_no").toLongLong() == previous->text("carton_no").toLongLong() + 1;
+        if (same_range) {
+            SlipLine& line = lines.back();
+            ++line.cartons;
+            line.cartons_text = line.first->text("carton_no") + "-" + r.text("carton_no");
+        } else {
+            lines.push_back({&r, r.text("carton_no"), 1});
+        }
+        previous = &r;
+    }
+    return lines;
+}
+
+} // namespace
+
+pack_Excel::pack_Excel() : Screen("pack_Excel")
+{
+    setWindowTitle("Packing Slip in Excel");
+    auto* main = new QVBoxLayout(this);
+    g = named(new Grid, "g");
+    main->addWidget(g, 1);
+    Command1 = make_button("Command1", "Export to Excel");
+    Command2 = make_button("Command2", "Exit");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    main->addLayout(buttons);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { export_grid_to_excel(g); });
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+}
+
+bool pack_Excel::load()
+{
+    const Rows staged = db_select("SELECT * FROM " + ensure_private_staging("bill") + " ORDER BY row_id");
+    if (staged.empty()) {
+        message_box("Nothing to print for this document", "Print", Icon::Information);
+        return false;
+    }
+    lay_out_packing_slip(staged);
+    return true;
+}
+
+void pack_Excel::put(int row, int col, const QString& text)
+{
+    g->set_text(row, col, text);
+}
+
+void pack_Excel::lay_out_packing_slip(const Rows& staged)
+{
+    const std::vector<SlipLine> lines = slip_lines(staged);
+    const int n = static_cast<int>(lines.size());
+    const int totals_row = FIRST_LINE_ROW + n;  // R
+    g->clear_cells();
+    g->setColumnCount(COLUMNS);
+    g->set_data_rows(std::max(ROWS, totals_row + 13) - 1);
+
+    // Header block, from the first staged row.
+    const Row& h = staged.front();
+    const QList<std::tuple<int, int, QString>> header = {
+        {1, 0, "GSTIN:"},          {1, 1, h.text("comp_gstin")},  {1, 5, "packing List"},
+        {1, 9, "Vendor Code"},     {2, 9, h.text("vendor_code")}, {4, 5, h.text("comp_name")},
+        {5, 5, h.text("comp_add1")}, {6, 5, h.text("comp_add2")}, {7, 5, h.text("comp_city")},
+        {8, 5, h.text("comp_state")}, {10, 1, "Bill To"},        {11, 1, h.text("name")},
+        {12, 1, h.text("add1")},   {13, 1, h.text("add2")},       {14, 1, h.text("city")},
+        {15, 1, h.text("state")},  {17, 1, "ship To"},            {18, 1, h.text("desp_pname")},
+        {19, 1, h.text("desp_add1")}, {20, 1, h.text("desp_add2")}, {21, 1, h.text("desp_city")},
+        {22, 1, h.text("desp_state")}};
+    for (const auto& [row, col, text] : header)
+        put(row, col, text);
+    const QList<std::pair<QString, QString>> delivery = {
+        {"Invoice No", "inv_no"},        {"Date", "inv_date"},        {"Buyer PO Ref no", "party_po_no"},
+        {"Date", "party_po_date"},       {"Style Code", "sku"},       {"ASN No.", "asn"},
+        {"Format", "pack_format"},       {"DC Code", "dc_code"},      {"DC Name", "dc_name"},
+        {"Place of Delivery", "source"}, {"Place of Receipt", "destination"}};
+    for (int i = 0; i < delivery.size(); ++i) {
+        put(10 + i, 7, delivery[i].first);
+        put(10 + i, 8, h.text(delivery[i].second));
+    }
+
+    const QStringList captions = {"Carton No", "Sku",    "Product Description", "color",       "XS",
+                                  "S",         "M",      "L",                   "XL",          "XXL",
+                                  "Pc/Ctn",    "No Cartons", "Tot Qty",         "Net Wt",      "Gross Wt"};
+    for (int c = 0; c < COLUMNS; ++c)
+        put(23, c, captions[c]);
+
+    // One line per carton range; a range's weights cover all its cartons.
+    double cartons = 0, pieces = 0, net = 0, gross = 0;
+    std::array<double, 6> despatched{};
+    for (int i = 0; i < n; ++i) {
+        const SlipLine& line = lines[i];
+        const Row& r = *line.first;
+        const int row = FIRST_LINE_ROW + i;
+        const double k = line.cartons;
+        double p = 0;
+        for (const QString& size : ALL_SIZES)
+            p += r.number(size);
+        put(row, 0, line.cartons_text);
+        put(row, 1, r.text("sku"));
+        put(row, 2, r.text("description"));
+        put(row, 3, r.text("color"));
+        for (int s = 0; s < 6; ++s) {
+            put(row, 4 + s, plain_number_text(r.number(SIZES[s])));
+            despatched[s] += r.number(SIZES[s]) * k;
+        }
+        put(row, 10, plain_number_text(p));
+        put(row, 11, plain_number_text(k));
+        put(row, 12, plain_number_text(p * k));
+        put(row, 13, plain_number_text(r.number("net_wt")));
+        put(row, 14, plain_number_text(r.number("gross_wt")));
+        cartons += k;
+        pieces += p * k;
+        net += r.number("net_wt");
+        gross += r.number("gross_wt");
+    }
+
+    const int R = totals_row;
+    put(R, 8, "Total");
+    put(R, 11, plain_number_text(cartons));
+    put(R, 12, plain_number_text(pieces));
+    put(R, 13, plain_number_text(net));
+    put(R, 14, plain_number_text(gross));
+
+    // Footer
+    const QString carton_size = h.text("carton_size").trimmed();
+    put(R + 2, 5, "Total No of Cartons");
+    put(R + 2, 6, plain_number_text(cartons));
+    put(R + 2, 9, "For" + h.text("comp_name"));
+    put(R + 3, 5, "Total No of Pcs");
+    put(R + 3, 6, plain_number_text(pieces));
+    put(R + 4, 5, "Carton Numbers");
+    put(R + 4, 6, "AS Above");
+    put(R + 5, 5, "Cartons Size in CMS");
+    put(R + 5, 6, carton_size.isEmpty() ? "60x40x30 Cms" : carton_size);
+    put(R + 6, 5, "Total Net wt in KGS");
+    put(R + 6, 6, plain_number_text(net));
+    put(R + 7, 1, "QA Sign");
+    put(R + 7, 5, "Total Gross wt in KGS");
+    put(R + 7, 6, plain_number_text(gross));
+    put(R + 7, 9, "Authorized Signatory");
+
+    // Summary: article codes and ordered pieces of the first row, despatched pieces of the slip.
+    put(R + 8, 5, "Summary");
+    put(R + 9, 4, "Article No");
+    put(R + 9, 11, "Total");
+    put(R + 11, 4, "Order Qty");
+    put(R + 12, 4, "Desp Qty");
+    const QStringList size_captions = {"XS", "S", "M", "L", "XL", "XXL"};
+    double ordered = 0, sent = 0;
+    for (int s = 0; s < 6; ++s) {
+        put(R + 9, 5 + s, h.text("art_" + SIZES[s]));
+        put(R + 10, 5 + s, size_captions[s]);
+        put(R + 11, 5 + s, plain_number_text(h.number("ord_" + SIZES[s])));
+        put(R + 12, 5 + s, plain_number_text(despatched[s]));
+        ordered += h.number("ord_" + SIZES[s]);
+        sent += despatched[s];
+    }
+    put(R + 11, 11, plain_number_text(ordered));
+    put(R + 12, 11, plain_number_text(sent));
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "core/app/screen.h"
+#include "core/data/db.h"
+
+class Grid;
+class QPushButton;
+
+// "Packing Slip in Excel": the packing list staged in `bill` laid out as a
+// packing slip, cell by cell, in a grid of 15 columns, and copied into a new
+// workbook by "Export to Excel". Opened by "&Convert to Excel" on the packing
+// list screen right after it staged the list; the slip is built once, when
+// the window opens, from the staging rows alone.
+//
+// The staging holds one row per carton; the slip shows one line per carton
+// range (a run of staged rows of one packing line): its carton numbers, its
+// pieces per carton p, its cartons k, its pieces p x k and the line's own
+// weights, each counted once in the totals. The grid has 100 rows and grows
+// when the list needs more.
+class pack_Excel : public Screen {
+    Q_OBJECT
+public:
+    pack_Excel();
+
+    // Lays the slip out; an empty staging table is told and the window does not open.
+    bool load() override;
+
+    Grid* g;
+    QPushButton* Command1;  // "Export to Excel"
+    QPushButton* Command2;  // "Exit"
+
+    static constexpr int COLUMNS = 15;
+    static constexpr int ROWS = 100;
+    static constexpr int FIRST_LINE_ROW = 25;
+
+private:
+    void lay_out_packing_slip(const Rows& staged);
+    void put(int row, int col, const QString& text);
+};

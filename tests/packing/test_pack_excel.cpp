@@ -1,0 +1,201 @@
+// The Excel packing slip: "&Convert to Excel" on the packing list stages the
+// list and lays it out cell by cell; "Export to Excel" writes the workbook,
+// read back here.
+#include "packing_fixture.h"
+
+#include "core/app/globals.h"
+#include "core/print/excel.h"
+#include "packing/pack_Excel.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QPushButton>
+
+using namespace packing_test;
+
+namespace {
+
+// Captures the workbooks that would be opened.
+class Capture {
+public:
+    Capture()
+    {
+        set_excel_open_handler([this](const QString& path) {
+            paths.push_back(path);
+            return true;
+        });
+    }
+    ~Capture()
+    {
+        set_excel_open_handler({});
+        for (const QString& p : paths)
+            QFile::remove(p);
+    }
+    std::vector<QString> paths;
+};
+
+// List 1 of JC10 for ZEN's North DC under PO-1: cartons 1-10 with 2 S, 4 M,
+// 4 L, 2 XL and 1 FS each, and carton 11 alone with 5 M.
+class PackExcel : public PackingScreenTest {
+protected:
+    void SetUp() override
+    {
+        PackingScreenTest::SetUp();
+        g_company_code = "KK";
+        db_exec("UPDATE company SET tin = '33KKK1234', address1 = '12 Mill Road', address2 = 'Kongu Nagar',"
+                " city = 'Tiruppur', state = 'Tamil Nadu'");
+        db_exec("UPDATE buyer SET add2 = 'Block B', state = 'Delhi' WHERE id = ?", {north});
+        insert_list(1, "60X40X40");
+        insert_range_line(1, "ST-10", "JC10", "NAVY", 1, 10, {0, 2, 4, 4, 2, 0, 0, 1});
+        insert_range_line(1, "ST-10", "JC10", "NAVY", 11, 11, {0, 0, 5});
+    }
+
+    void insert_list(int number, const QString& carton_size)
+    {
+        insert_pack_header(number, zen, north,
+                           {{"party", "ZEN RETAIL ( Head Office ) "}, {"ship_name", "ZEN RETAIL ( North DC ) "},
+                            {"party_no", "PO-1"}, {"inv_no", "41"}, {"inv_date", "12/01/2027"},
+                            {"dc_code", "DC-N"}, {"dc_name", "Delhi North"}, {"carton_size", carton_size},
+                            {"pack_format", "Ratio Pack"}, {"source", "Tiruppur"}, {"destination", "Delhi"},
+                            {"asn", "ASN-77"}});
+    }
+
+    // The packing list screen showing list `number`, converted to the slip.
+    pack_Excel* convert(int number)
+    {
+        packing2* s = find_screen("packing2") ? screen_as<packing2>("packing2") : open_packing();
+        if (!s)
+            return nullptr;
+        focus_on(s->tno);
+        retype(s->tno, QString::number(number));
+        focus_on(s->inv_Date);
+        click(s->Command7);
+        return screen_as<pack_Excel>("pack_Excel");
+    }
+};
+
+// Cells by worksheet reference; a row of cells from a column on.
+using Cells = std::vector<std::pair<QString, QString>>;
+void add_row(Cells& cells, int worksheet_row, char first_column, const QStringList& texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        cells.push_back({QString("%1%2").arg(QChar(first_column + i)).arg(worksheet_row), texts[i]});
+}
+
+} // namespace
+
+TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
+{
+    Capture capture;
+    pack_Excel* x = convert(1);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->windowTitle(), "Packing Slip in Excel");
+    EXPECT_EQ(screen_as<packing2>("packing2")->tno->text(), "2") << "the conversion saves the list first";
+    EXPECT_EQ(x->g->rowCount(), 100);
+    EXPECT_EQ(x->g->columnCount(), 15);
+    click(x->Command1);
+    ASSERT_EQ(capture.paths.size(), 1u);
+    const QJsonObject book = read_workbook(capture.paths[0]);
+
+    Cells expected = {
+        {"A2", "GSTIN:"},          {"B2", "33KKK1234"},    {"F2", "packing List"},  {"J2", "Vendor Code"},
+        {"J3", "V-ZEN"},           {"F5", "Kelmora Knits"}, {"F6", "12 Mill Road"}, {"F7", "Kongu Nagar"},
+        {"F8", "Tiruppur"},        {"F9", "Tamil Nadu"},   {"B11", "Bill To"},      {"B12", "ZEN RETAIL"},
+        {"B13", "ZEN RETAIL Street"}, {"B15", "Chennai"},  {"B16", "Tamil Nadu"},   {"B18", "ship To"},
+        {"B19", "ZEN RETAIL"},     {"B20", "ZEN RETAIL Street"}, {"B21", "Block B"}, {"B22", "Chennai"},
+        {"B23", "Delhi"},
+        {"H11", "Invoice No"},     {"I11", "41"},          {"H12", "Date"},         {"I12", "12/01/2027"},
+        {"H13", "Buyer PO Ref no"}, {"I13", "PO-1"},       {"H14", "Date"},         {"I14", "15/01/2027"},
+        {"H15", "Style Code"},     {"I15", "ST-10"},       {"H16", "ASN No."},      {"I16", "ASN-77"},
+        {"H17", "Format"},         {"I17", "Ratio Pack"},  {"H18", "DC Code"},      {"I18", "DC-N"},
+        {"H19", "DC Name"},        {"I19", "Delhi North"}, {"H20", "Place of Delivery"}, {"I20", "Tiruppur"},
+        {"H21", "Place of Receipt"}, {"I21", "Delhi"}};
+    add_row(expected, 24, 'A', {"Carton No", "Sku", "Product Description", "color", "XS", "S", "M", "L", "XL",
+                                "XXL", "Pc/Ctn", "No Cartons", "Tot Qty", "Net Wt", "Gross Wt"});
+    // One line per range: 13 pieces a carton (the FS piece counted), 10 cartons, the range's weights once.
+    add_row(expected, 26, 'A', {"1-10", "ST-10", "ST-10 tee", "NAVY", "0", "2", "4", "4", "2", "0", "13", "10",
+                                "130", "32.5", "40.5"});
+    add_row(expected, 27, 'A', {"11", "ST-10", "ST-10 tee", "NAVY", "0", "0", "5", "0", "0", "0", "5", "1", "5",
+                                "1.25", "2.05"});
+    add_row(expected, 28, 'I', {"Total", "", "", "11", "135", "33.75", "42.55"});
+    add_row(expected, 30, 'F', {"Total No of Cartons", "11", "", "", "ForKelmora Knits"});
+    add_row(expected, 31, 'F', {"Total No of Pcs", "135"});
+    add_row(expected, 32, 'F', {"Carton Numbers", "AS Above"});
+    add_row(expected, 33, 'F', {"Cartons Size in CMS", "60X40X40"});
+    add_row(expected, 34, 'F', {"Total Net wt in KGS", "33.75"});
+    add_row(expected, 35, 'B', {"QA Sign", "", "", "", "Total Gross wt in KGS", "42.55", "", "",
+                                "Authorized Signatory"});
+    add_row(expected, 36, 'F', {"Summary"});
+    add_row(expected, 37, 'E', {"Article No", "A10-XS", "A10-S", "A10-M", "A10-L", "A10-XL", "A10-XXL", "Total"});
+    add_row(expected, 38, 'F', {"XS", "S", "M", "L", "XL", "XXL"});
+    add_row(expected, 39, 'E', {"Order Qty", "10", "20", "30", "40", "0", "0", "100"});
+    add_row(expected, 40, 'E', {"Desp Qty", "0", "20", "45", "40", "20", "0", "125"});
+
+    QJsonObject wanted;
+    for (const auto& [ref, text] : expected)
+        if (!text.isEmpty())
+            wanted[ref] = text;
+    EXPECT_EQ(book, wanted);
+    // The grid shows what the workbook holds.
+    EXPECT_EQ(x->g->text(27, 12), "135");
+    EXPECT_EQ(x->g->text(25, 0), "1-10");
+}
+
+TEST_F(PackExcel, SheetGrowsWithTheListAndKeepsTheListsCartonSize)
+{
+    struct Case {
+        int cartons;
+        QString carton_size;
+        int grid_rows;
+        QString shown_size;
+    };
+    const std::vector<Case> cases = {
+        {1, "55X35X30", 100, "55X35X30"},
+        {62, "", 100, "60x40x30 Cms"},
+        {70, " 50x30x30 ", 108, "50x30x30"},
+    };
+    int number = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cartons);
+        ++number;
+        insert_list(number, c.carton_size);
+        for (int carton = 1; carton <= c.cartons; ++carton)
+            insert_range_line(number, "ST-10", "JC10", "NAVY", carton, carton, {1, 0, 0, 0, 0, 0, 1});
+        pack_Excel* x = convert(number);
+        ASSERT_NE(x, nullptr);
+        const int R = 25 + c.cartons;
+        EXPECT_EQ(x->g->rowCount(), c.grid_rows);
+        EXPECT_EQ(x->g->text(R - 1, 0), QString::number(c.cartons));
+        EXPECT_EQ(x->g->text(R, 8), "Total");
+        EXPECT_EQ(x->g->text(R, 11), QString::number(c.cartons));
+        EXPECT_EQ(x->g->text(R, 12), QString::number(2 * c.cartons)) << "XXXL pieces are counted";
+        EXPECT_EQ(x->g->text(R + 5, 6), c.shown_size);
+        EXPECT_EQ(x->g->text(R + 12, 4), "Desp Qty");
+        EXPECT_EQ(x->g->text(R + 12, 5), QString::number(c.cartons));
+        EXPECT_EQ(x->g->text(R + 12, 11), QString::number(c.cartons)) << "the summary shows XS to XXL";
+    }
+}
+
+TEST_F(PackExcel, EachConversionShowsItsOwnListAndAnEmptyOneIsTold)
+{
+    insert_list(3, "60X40X40");
+    insert_range_line(3, "ST-30", "JC30", "BLACK", 1, 4, {3});
+    pack_Excel* x = convert(1);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->g->text(25, 0), "1-10");
+
+    // A second conversion while the slip is open lays out the new list.
+    x = convert(3);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->g->text(25, 0), "1-4");
+    EXPECT_EQ(x->g->text(25, 1), "ST-30");
+    EXPECT_EQ(x->g->text(26, 8), "Total");
+    EXPECT_EQ(x->g->text(26, 12), "12");
+
+    // A list without lines stages nothing: told, and no slip opens.
+    insert_list(4, "60X40X40");
+    dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
+    EXPECT_EQ(convert(4), nullptr);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("pack_master", "tran_no = 4"), 1);
+}

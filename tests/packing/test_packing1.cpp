@@ -1,0 +1,304 @@
+// The packing list of single cartons: opened as its hidden menu entry would,
+// one line per carton in its own size, the summary per size, the grid, Save,
+// Delete, the print through pack1.rpt, the refusal of a carton-range list, and
+// the invoice import counting its pieces.
+#include "support/read_back.h"
+#include "packing_fixture.h"
+
+#include "billing/invoice_import.h"
+#include "core/app/globals.h"
+#include "core/kit/size_row.h"
+#include "core/print/report.h"
+#include "core/print/staging.h"
+#include "packing/packing1.h"
+#include "packing/packing_print.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+using namespace packing_test;
+
+namespace {
+
+QStringList column_texts(const QString& sql)
+{
+    QStringList texts;
+    for (const Row& r : db_select(sql)) {
+        QStringList cells;
+        for (int i = 0; i < r.count(); ++i)
+            cells << r.text(i);
+        texts << cells.join("|");
+    }
+    return texts;
+}
+
+class Packing1Test : public PackingScreenTest {
+protected:
+    packing1* open_single()
+    {
+        packing1* s = open_single_carton_packing_list();
+        if (s) {
+            QApplication::setActiveWindow(s);
+            QCoreApplication::processEvents();
+        }
+        return s;
+    }
+
+    // Job card JC10, bill to ZEN's head office, ship to its North DC, PO-1,
+    // invoice 41, and the entry frame shown.
+    packing1* open_with_header()
+    {
+        packing1* s = open_single();
+        if (!s)
+            return nullptr;
+        choose(s->cmb_job, "JC10");
+        focus_on(s->Combo1);  // leaving the job card fills the party lists
+        choose(s->Combo1, "ZEN RETAIL ( Head Office ) ");
+        choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
+        focus_on(s->cmb_border);  // leaving the ship-to fills the PO list
+        choose(s->cmb_border, "PO-1");
+        focus_on(s->inv_no);
+        retype(s->inv_no, "41");
+        focus_on(s->carton_size);
+        retype(s->carton_size, "60X40X40");
+        click(s->Command6);
+        return s;
+    }
+
+    // Types one carton into the entry frame and presses Add.
+    void add_carton(packing1* s, const QString& carton, const QString& size, const QString& pieces,
+                    const QString& carton_size = "60x40x40 ")
+    {
+        focus_on(s->txt_cn);
+        retype(s->txt_cn, carton);
+        focus_on(s->cmb_size);
+        s->cmb_size->setCurrentIndex(s->cmb_size->findText(size));
+        ASSERT_EQ(s->cmb_size->currentText(), size);
+        focus_on(s->tqty);
+        retype(s->tqty, pieces);
+        focus_on(s->txt_Carton_size);
+        retype(s->txt_Carton_size, carton_size);
+        click(s->okk);
+    }
+
+    QStringList summary(packing1* s)
+    {
+        QStringList boxes;
+        for (int i = 0; i < SizeRow::COUNT; ++i)
+            boxes << s->s1->box(i)->text();
+        return boxes;
+    }
+
+    // Four cartons: 12 M, 10 M, 8 L, 6 L.
+    packing1* four_cartons()
+    {
+        packing1* s = open_with_header();
+        if (!s)
+            return nullptr;
+        add_carton(s, "1", "M", "12");
+        add_carton(s, "2", "M", "10");
+        add_carton(s, "3", "L", "8");
+        add_carton(s, "4", "L", "6");
+        return s;
+    }
+};
+
+QString page_text(const QString& path)
+{
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(read_bytes(path)));
+    return doc.toPlainText().simplified();
+}
+
+} // namespace
+
+TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
+{
+    packing1* s = four_cartons();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Packing List");
+
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '/', style, '/', party_id, '/', ship_id, '/', party_no) "
+                         "FROM pack_master"),
+              QString("1/1/%1/%2/PO-1").arg(zen).arg(north));
+    // Each carton in its own size column, one carton, its number as first and last carton.
+    EXPECT_EQ(column_texts("SELECT carton_no, size, xs, m, l, fs, tot_pc, total_cartoon, st_no, fin_no, sku, "
+                           "color, article, detail, track_code, carton_size, avg_wt, gross_wt, net_wt, empty_wt "
+                           "FROM pack_det ORDER BY id"),
+              (QStringList{"1|M|0|12|0|0|12|1|1|1|ST-10|NAVY|P-JC10|ST-10 tee|JC10|60X40X40|0.2500|3.0000|2.2000|0.8000",
+                           "2|M|0|10|0|0|10|1|2|2|ST-10|NAVY|P-JC10|ST-10 tee|JC10|60X40X40|0.2500|2.5000|1.7000|0.8000",
+                           "3|L|0|0|8|0|8|1|3|3|ST-10|NAVY|P-JC10|ST-10 tee|JC10|60X40X40|0.2500|2.0000|1.2000|0.8000",
+                           "4|L|0|0|6|0|6|1|4|4|ST-10|NAVY|P-JC10|ST-10 tee|JC10|60X40X40|0.2500|1.5000|0.7000|0.8000"}));
+
+    // The summary per size, the grid, the carton count and the next carton.
+    EXPECT_EQ(summary(s), (QStringList{"", "", "22", "14", "", "", "", ""}));
+    EXPECT_EQ(s->no_cartons->text(), "4");
+    EXPECT_EQ(s->txt_cn->text(), "5");
+    EXPECT_EQ(grid_row(s->g, 0, 0, 17),
+              (QStringList{"CTN No", "ID", "Style", "Article No", "Product Description", "Color", "Size", "L", "XL",
+                           "XXL", "XXXL", "Fs", "Pcs", "Avg", "Gross", "Net", "Job No", "Carton Size"}));
+    EXPECT_EQ(grid_row(s->g, 3, 0, 17),
+              (QStringList{"3", first_text("SELECT id FROM pack_det WHERE carton_no = '3'"), "ST-10", "P-JC10",
+                           "ST-10 tee", "NAVY", "L", "8", "0", "0", "0", "0", "8", "0.25", "2", "1.2", "JC10",
+                           "60X40X40"}));
+    EXPECT_EQ(s->g->text(7, 3), "Total");
+    EXPECT_EQ(s->g->text(7, 12), "36");
+    EXPECT_EQ(s->g->rowCount(), 9);
+    EXPECT_EQ(s->g->width_twips(7), 0);
+
+    // The print saves the list (4 cartons) and renders pack1.rpt.
+    QTemporaryDir out;
+    set_report_output_folder(out.path());
+    g_report_dir = "D:\\rep";
+    write_drive_file("D:\\rep\\pack1.rpt", read_bytes(source_dir() + "/reports/pack1.rpt"));
+    g_company_code = "KK";
+    click(s->Command4);
+    set_report_output_folder({});
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master WHERE tran_no = 1"), "4");
+    EXPECT_EQ(column_texts("SELECT carton_no, size, m, l, tot_qty, art_m, doc_name FROM " +
+                           ensure_private_staging("bill") + " ORDER BY row_id"),
+              (QStringList{"1|M|12.0000|0.0000|12.0000||Packing List", "2|M|10.0000|0.0000|10.0000||Packing List",
+                           "3|L|0.0000|8.0000|8.0000||Packing List", "4|L|0.0000|6.0000|6.0000||Packing List"}));
+    const QString text = page_text(QDir(out.path()).filePath("pack1.html"));
+    for (const QString& expected :
+         {QString("Packing List No: 1"), QString("Buyer PO No: PO-1"), QString("No of Cartons: 4"),
+          QString("1 ST-10 P-JC10 ST-10 tee NAVY M 12 0.25 3 2.2 JC10"),
+          QString("4 ST-10 P-JC10 ST-10 tee NAVY L 6 0.25 1.5 0.7 JC10"), QString("Total 36"),
+          QString("Pcs 0 0 22 14 0 0 0 0 36"), QString("Ship To ZEN RETAIL")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n in: " << text.toStdString();
+
+    // The invoice import counts every carton's pieces once.
+    dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "41");
+    dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
+    EXPECT_TRUE(import_invoice_from_packing_lists());
+    dialogs.verify();
+    EXPECT_EQ(column_texts("SELECT size, CAST(tot_pc AS SIGNED) FROM inv_det ORDER BY id"),
+              (QStringList{"M|22", "L|14"}));
+}
+
+TEST_F(Packing1Test, ACartonRangeListIsRefusedAndNeverOverwritten)
+{
+    insert_pack_header(5, zen, north, {{"party", "ZEN RETAIL ( Head Office ) "}, {"inv_no", "77"}});
+    insert_range_line(5, "ST-10", "JC10", "NAVY", 1, 3, {0, 0, 10});
+    packing1* s = open_with_header();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tno);
+    retype(s->tno, "5");
+    dialogs.expect_message("Invalid Selection", "This Packing Slip No Belongs to Packing Slip-Style No 2",
+                           Icon::Information);
+    focus_on(s->inv_Date);
+    dialogs.verify();
+    EXPECT_EQ(find_screen("packing1"), s) << "the screen stays open";
+    EXPECT_EQ(s->inv_no->text(), "41");
+    EXPECT_EQ(s->g->data_rows(), 0);
+
+    // A carton added under that number goes into a new list; list 5 keeps its header.
+    dialogs.expect_message("Number Changed",
+                           "Document No. 5 was saved by another user. This document is saved as No. 6.",
+                           Icon::Information);
+    add_carton(s, "1", "S", "4");
+    dialogs.verify();
+    EXPECT_EQ(column_texts("SELECT tran_no, style, inv_no FROM pack_master ORDER BY tran_no"),
+              (QStringList{"5|2|77", "6|1|41"}));
+    EXPECT_EQ(count_rows("pack_det", "tran_no = 6 AND s = 4"), 1);
+}
+
+TEST_F(Packing1Test, CartonChecksAndLabels)
+{
+    packing1* s = open_with_header();
+    ASSERT_NE(s, nullptr);
+    // Pieces 0: nothing happens, nothing is asked.
+    add_carton(s, "1", "M", "0");
+    EXPECT_EQ(count_rows("pack_master"), 0);
+
+    struct Case {
+        QString carton, carton_size;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"1", " ", true},         // no carton size
+        {" ", "60x40x40", true},  // no carton number
+        {" a5 ", "55x35x30 ", false},
+        {"A5", "60x40x40", true},  // the same carton twice
+        {"7", "60x40x40", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.carton.toStdString());
+        const int before = count_rows("pack_det");
+        if (c.refused)
+            dialogs.expect_message("Information", "Carton Detail is Invalid", Icon::Information);
+        add_carton(s, c.carton, "S", "3", c.carton_size);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("pack_det"), before + (c.refused ? 0 : 1));
+    }
+    EXPECT_EQ(column_texts("SELECT carton_no, st_no, fin_no, carton_size FROM pack_det ORDER BY id"),
+              (QStringList{"A5|0|0|55X35X30", "7|7|7|60X40X40"}));
+    EXPECT_EQ(s->txt_cn->text(), "8");
+
+    // The carton label reaches the print as typed.
+    g_company_code = "KK";
+    stage_packing_rows(1, north, "PO-1", false);
+    EXPECT_EQ(column_texts("SELECT carton_no FROM " + ensure_private_staging("bill") + " ORDER BY row_id"),
+              (QStringList{"A5", "7"}));
+}
+
+TEST_F(Packing1Test, WeightsDeleteAndSave)
+{
+    packing1* s = open_with_header();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tqty);
+    retype(s->tqty, "24");
+    EXPECT_EQ(s->txt_gross->text(), "6");
+    EXPECT_EQ(s->txt_net->text(), "5.2");
+
+    add_carton(s, "1", "M", "12");
+    add_carton(s, "2", "XL", "5");
+    EXPECT_EQ(summary(s), (QStringList{"", "", "12", "", "5", "", "", ""}));
+
+    // Delete: No keeps the carton, Yes removes it and the summary follows.
+    dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
+    focus_on(s->g);
+    s->g->select_row(1);
+    press_key(s->g, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("pack_det"), 2);
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    s->g->select_row(1);
+    press_key(s->g, Qt::Key_Delete);
+    dialogs.verify();
+    EXPECT_EQ(column_texts("SELECT carton_no, xl FROM pack_det"), (QStringList{"2|5"}));
+    EXPECT_EQ(summary(s), (QStringList{"", "", "", "", "5", "", "", ""}));
+    EXPECT_EQ(s->no_cartons->text(), "1");
+
+    // Save: a blank invoice number is refused and nothing changes.
+    focus_on(s->inv_no);
+    retype(s->inv_no, "");
+    dialogs.expect_message("Blank Invoice no", "Invoice no is Blank", Icon::Information);
+    click(s->Command1);
+    dialogs.verify();
+    EXPECT_EQ(s->tno->text(), "1");
+
+    focus_on(s->inv_no);
+    retype(s->inv_no, "43");
+    click(s->Command1);
+    EXPECT_EQ(first_text("SELECT CONCAT(inv_no, '/', no_cartons, '/', style) FROM pack_master WHERE tran_no = 1"),
+              "43/1/1");
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(s->inv_no->text(), "");
+    EXPECT_EQ(s->g->data_rows(), 0);
+    EXPECT_EQ(summary(s), (QStringList{"", "", "", "", "", "", "", ""}));
+
+    // Leaving the number box on list 1 shows it again, its PO locked.
+    focus_on(s->tno);
+    retype(s->tno, "1");
+    focus_on(s->inv_Date);
+    EXPECT_EQ(s->inv_no->text(), "43");
+    EXPECT_EQ(s->g->text(1, 0), "2");
+    EXPECT_FALSE(s->cmb_border->isEnabled());
+    EXPECT_EQ(s->shp_cmb->current_id(), north);
+}
