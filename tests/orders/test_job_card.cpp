@@ -337,7 +337,8 @@ TEST_F(JobCardTest, ExportWritesTheSheet)
     EXPECT_EQ(sheet["A18"].toString(), "3. Bill of Material Detail");
     EXPECT_EQ(sheet["B20"].toString(), "Cotton Twill");
     EXPECT_EQ(sheet["F20"].toString(), "1250");
-    EXPECT_FALSE(sheet.contains("A9")) << "the kind numbers are emptied under a plan row";
+    EXPECT_EQ(sheet.value("A10").toString(), "") << "the kind numbers are emptied under a plan row";
+    EXPECT_EQ(sheet["B10"].toString(), "Size Ratio");
 }
 
 TEST_F(JobCardTest, OpenerLoadsAfreshOnlyForAnotherJobCard)

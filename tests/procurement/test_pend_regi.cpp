@@ -323,6 +323,7 @@ TEST_F(PendingTest, ShowWithoutAFilterAsksForOne)
     EXPECT_EQ(s->tbal->text(), "35.00");
 
     // Text typed into a list that matches no entry passes the check and filters nothing.
+    choose_plain(s->sort_type, "ID");
     s->cmb_party->setEditText("Nobody");
     click(s->Command1);
     EXPECT_EQ(listed(s->g), (QStringList{"L3", "L4", "L1", "L2"}));
@@ -340,9 +341,15 @@ TEST_F(PendingTest, ReturningResetsTheListsButKeepsTheReport)
     // A receipt table handed to another screen meanwhile changes nothing here.
     g_pending_rec_master = "trim_rec_master";
     g_pending_rec_detail = "trim_rec_det";
-    QWidget* other = main_window();
+    // (The headless platform leaves the closed drop-down as the active window;
+    // a desktop gives the activation back to the screen.)
+    switch_to(s);
+    ASSERT_EQ(s->cmb_party->currentIndex(), 1) << "the screen's own drop-down is no return to it";
+    Screen* other = show_screen("buyer_po_regi");
+    ASSERT_NE(other, nullptr);
     switch_to(other);
     switch_to(s);
+    EXPECT_EQ(s->activation(), Screen::Activation::Returned);
     EXPECT_EQ(s->cmb_party->currentIndex(), 0);
     EXPECT_EQ(s->sort_type->currentText(), "ID");
     EXPECT_EQ(listed(s->g), (QStringList{"L2"}));
@@ -502,7 +509,8 @@ TEST_F(PendingDrillDown, AnEmptyReportTellsOncePerActivationAndNeverLoops)
     EXPECT_EQ(dialogs.seen().size(), 2u);
 
     // Coming back runs the report once more, and only once.
-    QWidget* other = main_window();
+    Screen* other = show_screen("buyer_po_regi");
+    ASSERT_NE(other, nullptr);
     switch_to(other);
     dialogs.expect_message("", "No Record found", Icon::Information);
     dialogs.expect_message("", "No Record found", Icon::Information);
