@@ -3,9 +3,11 @@
 #include "core/app/screen_host.h"
 
 #include "procurement/grey_poform.h"
+#include "procurement/pend_regi.h"
 
 // The procurement screens, by the names the menu opens them by.
 void register_procurement_screens()
 {
     register_screen("grey_poform", [] { return new grey_poform; });
+    register_screen("pend_regi", [] { return new pend_regi; });
 }

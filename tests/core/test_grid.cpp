@@ -189,6 +189,26 @@ TEST_F(GridTest, PerCellColours)
     EXPECT_EQ(grid->text(2, 2), "Linen");
 }
 
+TEST_F(GridTest, PerCellAlignmentGoesWithClearAndWithShrinking)
+{
+    auto align = [this](int row, int col) {
+        return grid->model()->data(grid->model()->index(row, col), Qt::TextAlignmentRole);
+    };
+    grid->set_alignment(2, 2, Qt::AlignCenter);
+    EXPECT_EQ(align(2, 2).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(grid->alignment(2, 2), Qt::AlignCenter);
+    EXPECT_FALSE(align(2, 3).isValid()) << "only that cell is centred";
+
+    grid->clear_cells();
+    EXPECT_FALSE(align(2, 2).isValid());
+
+    // A cell cut off by a smaller grid does not come back centred when the grid grows again.
+    grid->set_alignment(4, 3, Qt::AlignCenter);
+    grid->set_data_rows(2);
+    grid->set_data_rows(6);
+    EXPECT_FALSE(align(4, 3).isValid());
+}
+
 TEST_F(GridTest, ThreeThousandRowsHoldNoObjectPerCell)
 {
     constexpr int rows = 3000, cols = 20;

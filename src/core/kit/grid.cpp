@@ -47,6 +47,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             return *it;
         return row == 0 ? QVariant(CAPTION_BACK) : QVariant();
     }
+    case Qt::TextAlignmentRole: {
+        const auto it = align_.constFind(key(row, col));
+        return it == align_.constEnd() ? QVariant() : QVariant(int(*it));
+    }
     default:
         return {};
     }
@@ -77,6 +81,7 @@ void GridModel::set_size(int rows, int columns)
                 cells.erase(cells.begin() + columns, cells.end());
         for (auto* colours : {&fore_, &back_})
             colours->removeIf([columns](const auto& it) { return int(it.key() & 0xffffffffu) >= columns; });
+        align_.removeIf([columns](const auto& it) { return int(it.key() & 0xffffffffu) >= columns; });
         endRemoveColumns();
     }
     const int now = int(rows_.size());
@@ -89,6 +94,7 @@ void GridModel::set_size(int rows, int columns)
         rows_.resize(rows);
         for (auto* colours : {&fore_, &back_})
             colours->removeIf([rows](const auto& it) { return int(it.key() >> 32) >= rows; });
+        align_.removeIf([rows](const auto& it) { return int(it.key() >> 32) >= rows; });
         endRemoveRows();
     }
 }
@@ -128,6 +134,20 @@ void GridModel::set_back_color(int row, int col, const QColor& color)
     emit dataChanged(at, at, {Qt::BackgroundRole});
 }
 
+void GridModel::set_alignment(int row, int col, Qt::Alignment alignment)
+{
+    if (!inside(row, col))
+        return;
+    align_.insert(key(row, col), alignment);
+    const QModelIndex at = index(row, col);
+    emit dataChanged(at, at, {Qt::TextAlignmentRole});
+}
+
+Qt::Alignment GridModel::alignment(int row, int col) const
+{
+    return align_.value(key(row, col));
+}
+
 QColor GridModel::fore_color(int row, int col) const
 {
     return fore_.value(key(row, col));
@@ -144,6 +164,7 @@ void GridModel::clear_cells()
         cells.clear();
     fore_.clear();
     back_.clear();
+    align_.clear();
     if (!rows_.isEmpty() && columns_ > 0)
         emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, columns_ - 1));
 }
@@ -157,6 +178,7 @@ void GridModel::set_data(const QList<QStringList>& rows, int empty_after)
         rows_[r].clear();
     fore_.removeIf([](const auto& it) { return (it.key() >> 32) != 0; });
     back_.removeIf([](const auto& it) { return (it.key() >> 32) != 0; });
+    align_.removeIf([](const auto& it) { return (it.key() >> 32) != 0; });
     if (rows_.size() > 1 && columns_ > 0)
         emit dataChanged(index(1, 0), index(int(rows_.size()) - 1, columns_ - 1));
 }
@@ -271,6 +293,16 @@ QColor Grid::fore_color(int row, int col) const
 QColor Grid::back_color(int row, int col) const
 {
     return model_->back_color(row, col);
+}
+
+void Grid::set_alignment(int row, int col, Qt::Alignment alignment)
+{
+    model_->set_alignment(row, col, alignment);
+}
+
+Qt::Alignment Grid::alignment(int row, int col) const
+{
+    return model_->alignment(row, col);
 }
 
 void Grid::mark_total(int row, int col)

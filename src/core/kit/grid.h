@@ -26,7 +26,10 @@ public:
     void set_back_color(int row, int col, const QColor& color);
     QColor fore_color(int row, int col) const;
     QColor back_color(int row, int col) const;
-    // Empties every cell (captions too) and drops the colours; the size stays.
+    // Per-cell text alignment; a cell without its own reads 0 (the view's default).
+    void set_alignment(int row, int col, Qt::Alignment alignment);
+    Qt::Alignment alignment(int row, int col) const;
+    // Empties every cell (captions too) and drops the colours and alignments; the size stays.
     void clear_cells();
     // Replaces the data rows in one step: row 1 + i gets rows[i] (cut to the
     // column count), then `empty_after` empty rows; the captions stay.
@@ -40,6 +43,7 @@ private:
     QVector<QStringList> rows_;  // one list per row, possibly shorter than the column count
     QHash<quint64, QColor> fore_;
     QHash<quint64, QColor> back_;
+    QHash<quint64, Qt::Alignment> align_;
 };
 
 // A read-only list grid. Row 0 is a real row holding the captions (grey, not
@@ -77,7 +81,7 @@ public:
     int data_rows() const { return rowCount() - 1; }
     // Removes every data row; the captions stay.
     void clear_rows();
-    // Empties every cell, captions included, and drops the colours; the rows stay.
+    // Empties every cell, captions included, and drops the colours and alignments; the rows stay.
     void clear_cells();
     // Replaces the data rows at once: row 1 + i shows rows[i], then `empty_after` empty rows.
     void set_data(const QList<QStringList>& rows, int empty_after = 0);
@@ -99,6 +103,10 @@ public:
     void set_back_color(int row, int col, const QColor& color);
     QColor fore_color(int row, int col) const;
     QColor back_color(int row, int col) const;
+    // Per-cell text alignment (Qt::AlignCenter centres a cell both ways);
+    // a cell without its own reads 0 and shows the view's default.
+    void set_alignment(int row, int col, Qt::Alignment alignment);
+    Qt::Alignment alignment(int row, int col) const;
     // Writes "Total" into the cell, red background with white text.
     void mark_total(int row, int col);
 

@@ -1,0 +1,325 @@
+#include "orders/job_card.h"
+
+#include "core/app/globals.h"
+#include "core/app/paths.h"
+#include "core/app/screen_host.h"
+#include "core/data/first_order_line.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/guarded.h"
+#include "core/kit/numbers.h"
+#include "core/kit/pictures.h"
+#include "core/print/excel.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const int SHEET_ROWS = 100;
+const int SHEET_COLUMNS = 12;
+const QStringList SIZE_CAPTIONS = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
+const QColor TITLE_BACK(255, 0, 0);
+
+// Sheet rows of the fixed parts.
+const int ORDER_TITLE_ROW = 4;
+const int ORDER_CAPTION_ROW = 5;
+const int ORDER_ROW = 6;
+const int PLAN_TITLE_ROW = 8;
+const int SIZE_RATIO_ROW = 9;
+const int PLAN_CAPTION_ROW = 10;
+const int FIRST_PLAN_ROW = 11;
+const int LOWEST_PLAN_END = 15;  // section 3 starts two rows below this at the earliest
+
+// Size columns 2 to 9, then the total in column 10.
+const int FIRST_SIZE_COLUMN = 2;
+const int TOTAL_COLUMN = 10;
+
+// A stored quantity as the sheet shows it: "12.5000" -> "12.5".
+QString quantity_text(const QString& stored)
+{
+    return plain_number_text(val(stored));
+}
+
+QString key(const QString& job) { return job.trimmed().toUpper(); }
+
+} // namespace
+
+job_card::job_card() : Screen("job_card")
+{
+    setWindowTitle("Cutting Issue Sheet");
+    setStyleSheet("job_card { background-color: white; }");
+
+    toplabel = make_label("toplabel", "Cutting Sheet ");
+    toplabel->setStyleSheet("QLabel { font-weight: bold; }");
+    LBILL_NO = make_label("LBILL_NO", "Job Order Ref No");
+    bno = make_text_box("bno", 100);
+    Command3 = make_button("Command3", "&Show");
+    auto* top_panel = new QFrame;
+    top_panel->setFrameShape(QFrame::Box);
+    auto* top = new QGridLayout(top_panel);
+    top->addWidget(toplabel, 0, 0, 1, 3);
+    top->addWidget(LBILL_NO, 1, 0);
+    top->addWidget(bno, 1, 1);
+    top->addWidget(Command3, 1, 2);
+
+    // The header values under their captions, in a ruled box of five columns.
+    auto* header_box = new QFrame;
+    header_box->setFrameShape(QFrame::Box);
+    auto* header = new QGridLayout(header_box);
+    header->setSpacing(0);
+    int col = 0;
+    for (auto [caption, value_name] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Buyer Name", "buyer"}, {"Order No", "ord_no"}, {"Order Data", "ord_date"},
+             {"Comp Date", "comp_date"}, {"Order Qty", "ord_qty"}}) {
+        QLabel* c = new QLabel(caption);
+        QLabel* v = make_label(value_name, {});
+        for (QLabel* l : {c, v}) {
+            l->setFrameShape(QFrame::Box);
+            l->setAlignment(Qt::AlignCenter);
+            l->setMinimumWidth(110);
+        }
+        header->addWidget(c, 0, col);
+        header->addWidget(v, 1, col++);
+    }
+    buyer = header_box->findChild<QLabel*>("buyer");
+    ord_no = header_box->findChild<QLabel*>("ord_no");
+    ord_date = header_box->findChild<QLabel*>("ord_date");
+    comp_date = header_box->findChild<QLabel*>("comp_date");
+    ord_qty = header_box->findChild<QLabel*>("ord_qty");
+
+    lissue = make_label("lissue", "Job Order Cutting Sheet Details");
+    lissue->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 3px; }");
+    tgrid = named(new Grid, "tgrid");
+    tgrid->setColumnCount(SHEET_COLUMNS);
+    Image1 = make_label("Image1", {});
+    Image1->setScaledContents(true);
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setFixedSize(260, 320);
+    cmb_spec = named(new QComboBox, "cmb_spec");
+    cmb_spec->hide();
+    Command1 = make_button("Command1", "&Export");
+    Command2 = make_button("Command2", "E&xit");
+
+    auto* main = new QVBoxLayout(this);
+    auto* heads = new QHBoxLayout;
+    heads->addWidget(top_panel);
+    heads->addWidget(header_box);
+    heads->addStretch(1);
+    main->addLayout(heads);
+    main->addWidget(lissue);
+    auto* body = new QHBoxLayout;
+    body->addWidget(tgrid, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(Image1);
+    side->addStretch(1);
+    side->addWidget(cmb_spec);
+    body->addLayout(side);
+    main->addLayout(body, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    main->addLayout(buttons);
+
+    connect(Command3, &QPushButton::clicked, this, guarded([this] { show_sheet(); }));
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(tgrid); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+}
+
+// The specification kinds by their number, the job card handed over, and its sheet at once.
+bool job_card::load()
+{
+    cmb_spec->addItems({"Size Ratio", "Carton Pack", "PPK", "Add.Qty"});
+    bno->setText(g_track_code);
+    run_guarded([this] { show_sheet(); });
+    return true;
+}
+
+// Nothing of an earlier job card stays: empty 100 x 12 sheet, header values and picture.
+void job_card::clear_sheet()
+{
+    tgrid->clear_cells();
+    tgrid->set_data_rows(SHEET_ROWS - 1);
+    tgrid->setColumnCount(SHEET_COLUMNS);
+    for (QLabel* l : {buyer, ord_no, ord_date, comp_date, ord_qty})
+        l->clear();
+    Image1->clear();
+}
+
+// Writes a cell, growing the sheet when a long bill of material runs past its last row.
+void job_card::put(int row, int col, const QString& text)
+{
+    if (row >= tgrid->rowCount())
+        tgrid->set_data_rows(row);
+    tgrid->set_text(row, col, text);
+}
+
+void job_card::put_title(int row, const QString& text)
+{
+    put(row, 0, text);
+    tgrid->set_back_color(row, 0, TITLE_BACK);
+    tgrid->set_fore_color(row, 0, Qt::white);
+}
+
+void job_card::show_sheet()
+{
+    clear_sheet();
+    const QString job = bno->text().trimmed();
+    if (job.isEmpty()) {
+        message_box("NO Job Card Defined", "No Job Card Entered", Icon::Information);
+        return;
+    }
+    const std::optional<Row> order = first_order_line(job);
+    if (!order) {
+        message_box("No PO Received ", "PO not Defined", Icon::Error);
+        return;
+    }
+
+    ord_qty->setText(quantity_text(order->text("tot_pc")));
+    buyer->setText(order->text("party"));
+    ord_no->setText(order->text("tran_no"));
+    ord_date->setText(order->text("party_date"));
+    comp_date->setText(order->text("party_comp"));
+
+    put(0, 0, "Buyer");
+    put(0, 1, "Style No");
+    put(0, 4, "Cutting");
+    put(0, 5, "Sheet");
+    put(1, 0, buyer->text());
+    put(1, 1, order->text("sku"));
+    put(2, 0, bno->text());
+    put(2, 1, order->text("color"));
+
+    // Lines kept only for costing are no part of the sheet.
+    const Rows lines = db_select("SELECT grey, grey_qty, `trim`, trim_qty, uom FROM bomm "
+                                 "WHERE track_key = UPPER(TRIM(?)) AND ocp = 0 ORDER BY id",
+                                 {job});
+    if (lines.empty()) {
+        message_box("No BOM (Bill of meterial Defined", "BOM not Defined", Icon::Error);
+    } else {
+        // Section 1: the ordered pieces of the first order line per size, and their sum.
+        put_title(ORDER_TITLE_ROW, "1. Order Detail");
+        double pieces = 0;
+        for (int k = 0; k < SIZE_CAPTIONS.size(); ++k) {
+            put(ORDER_CAPTION_ROW, FIRST_SIZE_COLUMN + k, SIZE_CAPTIONS[k]);
+            const QString size = quantity_text(order->text(4 + k));
+            put(ORDER_ROW, FIRST_SIZE_COLUMN + k, size);
+            pieces += val(size);
+        }
+        put(ORDER_CAPTION_ROW, TOTAL_COLUMN, "Total");
+        put(ORDER_ROW, TOTAL_COLUMN, plain_number_text(pieces));
+
+        const int next_free = fill_bill_of_material(lines, fill_other_detail(job));
+        for (int r = ORDER_CAPTION_ROW; r <= next_free && r < tgrid->rowCount(); ++r)
+            for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
+                tgrid->set_alignment(r, c, Qt::AlignCenter);
+    }
+    show_style_picture(job);
+}
+
+// Section 2, the size plan: the size ratio (kind 0) in row 9, the captions in
+// row 10, the other kinds from row 11 in kind order, and after the additional
+// quantity (kind 3) the "Plan Qty." row summing kinds 1 to 3 per size.
+// Returns the next free row (1 when the job card has no size plan).
+int job_card::fill_other_detail(const QString& job)
+{
+    const Rows plan = db_select("SELECT * FROM bomm_det WHERE track_key = UPPER(TRIM(?)) ORDER BY bomm_seq, id",
+                                {job});
+    if (plan.empty())
+        return 1;
+
+    put_title(PLAN_TITLE_ROW, "2. Othder Detail");
+    put(PLAN_CAPTION_ROW, 1, "Detail");
+    for (int k = 0; k < SIZE_CAPTIONS.size(); ++k)
+        put(PLAN_CAPTION_ROW, FIRST_SIZE_COLUMN + k, SIZE_CAPTIONS[k]);
+
+    int next_free = FIRST_PLAN_ROW;
+    int plan_row = 0;
+    for (const Row& r : plan) {
+        const int kind = int(r.integer("bomm_seq"));
+        const int row = kind == 0 ? SIZE_RATIO_ROW : next_free++;
+        put(row, 0, QString::number(kind));
+        put(row, 1, kind >= 0 && kind < cmb_spec->count() ? cmb_spec->itemText(kind) : QString());
+        // xs .. fs and the row total stand at positions 4 to 12 of the table.
+        for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
+            put(row, c, quantity_text(r.text(4 + c - FIRST_SIZE_COLUMN)));
+        if (kind == 3)
+            plan_row = next_free++;
+    }
+    if (plan_row == 0)
+        return next_free;
+
+    put(plan_row, 1, "Plan Qty.");
+    QVector<double> plan_sums(TOTAL_COLUMN + 1, 0.0);
+    for (int row = SIZE_RATIO_ROW; row < plan_row; ++row) {
+        if (val(tgrid->text(row, 0)) > 0) {
+            double row_total = 0;
+            for (int c = FIRST_SIZE_COLUMN; c < TOTAL_COLUMN; ++c)
+                row_total += val(tgrid->text(row, c));
+            put(row, TOTAL_COLUMN, plain_number_text(row_total));
+            for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
+                plan_sums[c] += val(tgrid->text(row, c));
+        }
+    }
+    for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
+        put(plan_row, c, plain_number_text(plan_sums[c]));
+    for (int row = SIZE_RATIO_ROW; row < plan_row; ++row)
+        put(row, 0, QString());
+    return next_free;
+}
+
+// Section 3: one row per bill of material line with its consumption, unit, the
+// ordered pieces and consumption x pieces. Returns the next free row.
+int job_card::fill_bill_of_material(const Rows& lines, int next_free)
+{
+    const int title_row = qMax(next_free, LOWEST_PLAN_END) + 2;
+    put_title(title_row, "3. Bill of Material Detail");
+    const QStringList captions = {"Particulars", "Avg Qty", "Unit", "Ord Qty", "Total Req."};
+    for (int k = 0; k < captions.size(); ++k)
+        put(title_row + 1, 1 + k, captions[k]);
+    tgrid->set_width_twips(0, 2500);
+    tgrid->set_width_twips(1, 2500);
+
+    const double pieces = val(ord_qty->text());
+    int row = title_row + 2;
+    for (const Row& line : lines) {
+        const bool fabric = !line.text("grey").trimmed().isEmpty();
+        const QString consumption = quantity_text(line.text(fabric ? "grey_qty" : "trim_qty"));
+        put(row, 1, line.text(fabric ? "grey" : "trim"));
+        put(row, 2, consumption);
+        put(row, 3, line.text("uom"));
+        put(row, 4, ord_qty->text());
+        put(row, 5, plain_number_text(val(consumption) * pieces));
+        ++row;
+    }
+    return row + 1;
+}
+
+// The style's picture from the picture folder; the stored name is reduced to
+// its file name, so it can only name a file of that folder.
+void job_card::show_style_picture(const QString& job)
+{
+    const QVariant name = db_value("SELECT path1 FROM sku WHERE track_key = UPPER(TRIM(?))", {job});
+    if (!name.isValid() || name.toString().trimmed().isEmpty())
+        return;
+    const QString path = file_in_folder(g_style_image_dir, name.toString());
+    if (!path.isEmpty())
+        show_picture_if_present(Image1, path);
+}
+
+Screen* open_job_card_sheet(const QString& track_code)
+{
+    g_drilldown = true;
+    g_track_code = track_code;
+    if (auto* open = screen_as<job_card>("job_card"); open && key(open->bno->text()) != key(track_code))
+        close_screen("job_card");
+    return show_screen("job_card");
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "core/app/screen.h"
+#include "core/data/db.h"
+
+class Grid;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Cutting Issue Sheet": what the cutting floor needs of one job card on one
+// sheet grid. Section 1 the ordered pieces per size of the job card's first
+// order line, section 2 its size plan (size ratio, carton pack, pre-pack and
+// additional quantity, summed into the plan quantity), section 3 the bill of
+// material lines meant for issue with consumption x ordered pieces; beside it
+// the style's picture. Opened for the job card in g_track_code; another job
+// card can be typed into bno and shown. Read-only; the sheet can be exported.
+class job_card : public Screen {
+    Q_OBJECT
+public:
+    job_card();
+
+    bool load() override;
+
+    QLabel* toplabel;
+    QLabel* LBILL_NO;
+    QLineEdit* bno;
+    QPushButton* Command3;  // "&Show"
+    QLabel* buyer;
+    QLabel* ord_no;
+    QLabel* ord_date;
+    QLabel* comp_date;
+    QLabel* ord_qty;
+    QLabel* lissue;
+    Grid* tgrid;
+    QLabel* Image1;
+    QComboBox* cmb_spec;
+    QPushButton* Command1;  // "&Export"
+    QPushButton* Command2;  // "E&xit"
+
+private:
+    void show_sheet();
+    void clear_sheet();
+    void put(int row, int col, const QString& text);
+    void put_title(int row, const QString& text);
+    int fill_other_detail(const QString& job);
+    int fill_bill_of_material(const Rows& lines, int next_free);
+    void show_style_picture(const QString& job);
+};
+
+// The order dashboard's drill-down into the job card sheet: hands over the job
+// card (g_drilldown true, g_track_code) and shows the sheet of it, loading the
+// screen afresh when it shows another job card. Returns the screen, or nullptr
+// when it could not open.
+Screen* open_job_card_sheet(const QString& track_code);

@@ -1,0 +1,375 @@
+#include "procurement/pend_regi.h"
+
+#include "core/app/globals.h"
+#include "core/app/screen_host.h"
+#include "core/data/db.h"
+#include "core/data/order_family.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/print/excel.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Order lines in g: the line's BOM quantity, extra percentage, ordered
+// quantity, balance and delivery date beside the header's date, number,
+// supplier and type.
+const QList<GridColumn>& order_columns()
+{
+    static const QList<GridColumn> columns = {
+        {"Sno", 800, {}, CellFormat::Serial},
+        {"Date", 1000, "tran_date"},
+        {"Entry No", 800, "tran_no"},
+        {"Code", 0},
+        {"Party Name", 2500, "party"},
+        {"", 0},
+        {"Item", 2500, "item"},
+        {"Unit", 1000, "unit"},
+        {"Bomm Qty", 1000, "qty", CellFormat::Number},
+        {"Ext Qty", 1000, "ext_perc", CellFormat::Number},
+        {"Iss Qty", 1000, "tot_qty", CellFormat::Number},
+        {"Type", 1500, "user_time"},
+        {"Balance", 0, "balance", CellFormat::Number},
+        {"Delivery Date ", 1200, "date"},
+        {"Job Card", 1300, "track_code"},
+        {"Remark", 3500, "remark"},
+        {"", GridColumn::KEEP_WIDTH},
+    };
+    return columns;
+}
+
+// Receipt lines in G2: the net quantity received in column 10.
+const QList<GridColumn>& receipt_columns()
+{
+    static const QList<GridColumn> columns = {
+        {"Sno", 800, {}, CellFormat::Serial},
+        {"Date", 1000, "tran_date"},
+        {"Entry No", 800, "tran_no"},
+        {"Code", 0},
+        {"Party Name", 2500, "party"},
+        {"", 0},
+        {"Item", 2500, "item"},
+        {"Unit", 1000, "unit"},
+        {"Bomm Qty", 0},
+        {"Ext Qty", 0},
+        {"Rec Qty", 3000, "qty", CellFormat::Number},
+        {"Type", 1500, "user_time"},
+        {"Balance", 0},
+        {"Delivery Date ", 0},
+        {"Job Card", 2500, "track_code"},
+        {"Remark", 3500, "remark"},
+        {"", GridColumn::KEEP_WIDTH},
+    };
+    return columns;
+}
+
+const int TOTAL_CAPTION_COLUMN = 7;
+const int TOTAL_COLUMN = 10;
+
+// The family member whose header and line tables the opener named; both must
+// belong to one member of the expected group, else nothing is read.
+const FamilyMember& member_of(const QString& header, const QString& lines, FamilyGroup group)
+{
+    const FamilyMember& m = family_member_of(header);
+    if (m.header.compare(header.trimmed(), Qt::CaseInsensitive) != 0 ||
+        m.lines.compare(lines.trimmed(), Qt::CaseInsensitive) != 0 || m.group != group)
+        throw DbError(QString("Unknown table: %1 / %2").arg(header, lines));
+    return m;
+}
+
+// The pending report of a dashboard column.
+struct DashboardMode {
+    const char* column;
+    const char* title;
+    const char* order_header;
+    const char* order_lines;
+    const char* receipt_header;
+    const char* receipt_lines;
+};
+
+const DashboardMode DASHBOARD_MODES[] = {
+    {"Dye", "Dye Pending Reports", "dye_po_master", "dye_po_det", "dye_rec_master", "dye_rec_det"},
+    {"Print", "Printing Pending Reports", "print_po_master", "print_po_det", "print_rec_master", "print_rec_det"},
+};
+
+} // namespace
+
+pend_regi::pend_regi() : Screen("pend_regi")
+{
+    setWindowTitle("Pending Reports");
+
+    Label1 = named(new QLabel, "Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
+                          "font-size: 14pt; font-weight: bold; }");
+    txt_master = named(new QLineEdit, "txt_master");
+    txt_detail = named(new QLineEdit, "txt_detail");
+    txt_master->hide();
+    txt_detail->hide();
+
+    Label3 = named(new QLabel("Job Card"), "Label3");
+    cmb_job = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_job");
+    size_combo_by_length(cmb_job, 16);
+    Label7 = named(new QLabel("Party"), "Label7");
+    cmb_party = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
+    size_combo_by_length(cmb_party, 30);
+    Label2 = named(new QLabel("PRODUCT"), "Label2");
+    Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
+    size_combo_by_length(Combo1, 30);
+    Label4 = named(new QLabel("Sort By"), "Label4");
+    sort_type = named(new QComboBox, "sort_type");
+    Command1 = make_button("Command1", "&Show");
+    Command3 = make_button("Command3", "E&xit");
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(Label1);
+    auto* choice = new QGridLayout;
+    int col = 0;
+    for (auto [label, box] : std::initializer_list<std::pair<QLabel*, QWidget*>>{
+             {Label3, cmb_job}, {Label7, cmb_party}, {Label2, Combo1}, {Label4, sort_type}}) {
+        choice->addWidget(label, 0, col);
+        choice->addWidget(box, 1, col++);
+    }
+    choice->addWidget(Command1, 1, col++);
+    choice->addWidget(Command3, 1, col++);
+    choice->addWidget(txt_master, 1, col++);
+    choice->addWidget(txt_detail, 1, col++);
+    choice->setColumnStretch(col, 1);
+    main->addLayout(choice);
+
+    chg_frame = named(new QFrame, "chg_frame");
+    chg_frame->setFrameShape(QFrame::StyledPanel);
+    g = named(new Grid, "g");
+    G2 = named(new Grid, "G2");
+    Command2 = make_button("Command2", "Export");
+    Command4 = make_button("Command4", "Export");
+    Label6 = make_label("Label6", "Total Qty Issue");
+    Label8 = make_label("Label8", "Total Qty Rec");
+    Label10 = make_label("Label10", "Balance");
+    tissue = make_label("tissue", {});
+    trec = make_label("trec", {});
+    tbal = make_label("tbal", {});
+    auto* frame = new QGridLayout(chg_frame);
+    frame->addWidget(g, 0, 0, 1, 2);
+    frame->addWidget(Command2, 1, 1, Qt::AlignRight);
+    frame->addWidget(G2, 2, 0, 1, 2);
+    frame->addWidget(Command4, 3, 1, Qt::AlignRight);
+    auto* totals = new QFrame;
+    totals->setFrameShape(QFrame::Box);
+    auto* sums = new QGridLayout(totals);
+    int row = 0;
+    for (auto [caption, value] : std::initializer_list<std::pair<QLabel*, QLabel*>>{
+             {Label6, tissue}, {Label8, trec}, {Label10, tbal}}) {
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(120);
+        sums->addWidget(caption, row, 0);
+        sums->addWidget(value, row++, 1);
+    }
+    frame->addWidget(totals, 4, 1, Qt::AlignRight);
+    frame->setRowStretch(0, 1);
+    frame->setRowStretch(2, 1);
+    chg_frame->hide();
+    main->addWidget(chg_frame, 1);
+
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_report(); }));
+    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(Command2, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(Command4, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(G2); }));
+}
+
+// Each activation rebuilds the lists (the choices go back to their first
+// entries, or to the handed-over job card); the grids keep what they show.
+// An opener's showing also takes the mode's tables, and a handed-over job card
+// is reported at once.
+void pend_regi::activate()
+{
+    if (activation() == Activation::Opened)
+        run_guarded([this] { take_tables(); });
+    fill_lists();
+    if (!g_track_code.trimmed().isEmpty())
+        show_report();
+}
+
+// The order tables from the hidden boxes and the receipt tables from the
+// shared values, as the opener has just handed them over. A pair that is not
+// one member of the order (or receipt) family is refused and nothing is read.
+void pend_regi::take_tables()
+{
+    order_header_.clear();
+    order_lines_.clear();
+    receipt_header_.clear();
+    receipt_lines_.clear();
+    const FamilyMember& orders = member_of(txt_master->text(), txt_detail->text(), FamilyGroup::Order);
+    const FamilyMember& receipts = member_of(g_pending_rec_master, g_pending_rec_detail, FamilyGroup::Receipt);
+    order_header_ = table_name(orders.header);
+    order_lines_ = table_name(orders.lines);
+    receipt_header_ = table_name(receipts.header);
+    receipt_lines_ = table_name(receipts.lines);
+}
+
+void pend_regi::fill_lists()
+{
+    sort_type->clear();
+    sort_type->addItems({"ID", "Date", "Party", "Item", "Job Card"});
+    sort_type->setCurrentIndex(0);
+
+    // Trims in the accessories mode (an order header table beginning with "T"), fabrics otherwise.
+    const bool trims = txt_master->text().trimmed().toUpper().startsWith('T');
+    fill_combo_from(Combo1,
+                    QString("SELECT id, name FROM %1 WHERE TRIM(name) <> '' ORDER BY name")
+                        .arg(table_name(trims ? "trim" : "fabric")),
+                    {}, "name", "id", ComboEntry{"< All Items > ", 0});
+
+    fill_combo_from(cmb_party, "SELECT id, name FROM supplier WHERE TRIM(name) <> '' ORDER BY name", {}, "name",
+                    "id", ComboEntry{"< All> ", 0});
+
+    // A handed-over job card limits the list to itself; one the style master
+    // does not hold is still offered, so its report never turns into all job cards.
+    const QString handed = g_track_code.trimmed();
+    cmb_job->clear_items();
+    cmb_job->add_item("< All> ");
+    const Rows cards = handed.isEmpty()
+        ? db_select("SELECT track_code FROM sku WHERE TRIM(track_code) <> '' ORDER BY track_code")
+        : db_select("SELECT track_code FROM sku WHERE TRIM(track_code) <> '' AND track_key = UPPER(TRIM(?)) "
+                    "ORDER BY track_code",
+                    {handed});
+    for (const Row& r : cards)
+        cmb_job->add_item(r.text("track_code"));
+    if (!handed.isEmpty() && cards.empty())
+        cmb_job->add_item(handed);
+    if (cmb_job->count() > 1)
+        cmb_job->setCurrentIndex(handed.isEmpty() ? 0 : 1);
+    else
+        cmb_job->setCurrentIndex(-1);
+}
+
+void pend_regi::show_report()
+{
+    if (cmb_job->chosen_index() == 0 && cmb_party->chosen_index() == 0 && Combo1->chosen_index() == 0) {
+        message_box("Please Select   Parameters", "No Selection Criteria Made", Icon::Information);
+        return;
+    }
+    if (order_header_.isEmpty() || receipt_header_.isEmpty())
+        throw DbError("The pending report was opened without its tables");
+    setup_pending_grids();
+    fill_pending_orders();
+    fill_pending_receipts();
+    tbal->setText(format_amount(val(tissue->text()) - val(trec->text())));
+}
+
+void pend_regi::setup_pending_grids()
+{
+    fill_grid(g, order_columns(), {});
+    fill_grid(G2, receipt_columns(), {});
+    chg_frame->show();
+}
+
+namespace {
+
+// The lines of `lines` joined with their headers in `header`, numbered
+// documents only, narrowed by the chosen filters and sorted as chosen.
+Rows read_report_lines(const QString& header, const QString& lines, const QString& line_columns,
+                       const ItemCombo* job, const ItemCombo* party, const ItemCombo* item, const QString& sort)
+{
+    QString sql = "SELECT a.tran_date, a.tran_no, a.party, a.user_time, " + line_columns + " FROM `" + header +
+                  "` a JOIN `" + lines + "` b ON a.tran_no = b.tran_no WHERE a.tran_no > 0";
+    QVariantList values;
+    if (item->chosen_index() > 0) {
+        // Lines saved before their item id was filled are found by the item's name.
+        sql += " AND (b.item_id = ? OR UPPER(TRIM(b.item)) = UPPER(TRIM(?)))";
+        values << item->current_id() << item->itemText(item->chosen_index());
+    }
+    if (party->chosen_index() > 0) {
+        sql += " AND a.party_id = ?";
+        values << party->current_id();
+    }
+    if (job->chosen_index() > 0) {
+        sql += " AND b.track_key = UPPER(TRIM(?))";
+        values << job->itemText(job->chosen_index());
+    }
+    if (sort == "ID")
+        sql += " ORDER BY a.id, b.id";
+    else if (sort == "Date")
+        sql += " ORDER BY STR_TO_DATE(a.tran_date, '%d/%m/%Y'), a.tran_no, b.id";
+    else if (sort == "Party")
+        sql += " ORDER BY a.party, a.id, b.id";
+    else if (sort == "Item")
+        sql += " ORDER BY b.item, b.id";
+    else if (sort == "Job Card")
+        sql += " ORDER BY b.track_code, b.id";
+    return db_select(sql, values);
+}
+
+// Lists the rows in the grid and writes "Total " and the total of `summed`
+// two rows below the last; returns the total. No row: says so, grid left empty.
+double list_with_total(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, const QString& summed)
+{
+    if (rows.empty()) {
+        message_box("No Record found", "", Icon::Information);
+        return 0;
+    }
+    fill_grid(grid, columns, rows);
+    double total = 0;
+    for (const Row& r : rows)
+        total += val(r.text(summed));
+    const int total_row = int(rows.size()) + 2;
+    grid->set_data_rows(total_row);
+    grid->set_text(total_row, TOTAL_CAPTION_COLUMN, "Total ");
+    grid->set_text(total_row, TOTAL_COLUMN, format_amount(total));
+    return total;
+}
+
+} // namespace
+
+void pend_regi::fill_pending_orders()
+{
+    tissue->setText(format_amount(0));
+    const Rows rows = read_report_lines(
+        order_header_, order_lines_,
+        "b.item, b.unit, b.qty, b.ext_perc, b.tot_qty, b.balance, b.date, b.track_code, b.remark", cmb_job,
+        cmb_party, Combo1, sort_type->currentText());
+    tissue->setText(format_amount(list_with_total(g, order_columns(), rows, "tot_qty")));
+}
+
+void pend_regi::fill_pending_receipts()
+{
+    trec->setText(format_amount(0));
+    const Rows rows = read_report_lines(receipt_header_, receipt_lines_,
+                                        "b.item, b.unit, b.qty, b.track_code, b.remark", cmb_job, cmb_party,
+                                        Combo1, sort_type->currentText());
+    trec->setText(format_amount(list_with_total(G2, receipt_columns(), rows, "qty")));
+}
+
+Screen* open_pending_report_for_job_card(const QString& dashboard_column, const QString& track_code)
+{
+    for (const DashboardMode& m : DASHBOARD_MODES) {
+        if (dashboard_column != m.column)
+            continue;
+        g_drilldown = true;
+        g_track_code = track_code;
+        Screen* s = open_screen("pend_regi", m.order_header);
+        if (!s)
+            return nullptr;
+        set_screen_control(s, "Label1", m.title);
+        set_screen_control(s, "txt_master", m.order_header);
+        set_screen_control(s, "txt_detail", m.order_lines);
+        g_pending_rec_master = m.receipt_header;
+        g_pending_rec_detail = m.receipt_lines;
+        return show_screen("pend_regi", m.order_header);
+    }
+    return nullptr;
+}

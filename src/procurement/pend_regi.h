@@ -1,0 +1,77 @@
+#pragma once
+#include "core/app/screen.h"
+
+class Grid;
+class ItemCombo;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Pending Reports": what was ordered against what came in, for one kind of
+// order (fabric, accessories, printing or dyeing). The opener hands over the
+// title (Label1), the order tables (txt_master, txt_detail) and the receipt
+// tables (g_pending_rec_master, g_pending_rec_detail); the screen takes all
+// four when an opener shows it and keeps to them, refusing any table that is
+// not the matching member of the order and receipt family.
+//
+// Every activation refills the job card, party, item and sort lists; with a job
+// card handed over in g_track_code the list holds only that job card and the
+// report is shown at once. Show lists the matching order lines in g and the
+// matching receipt lines in G2, with the issued and received totals and their
+// balance. Read-only.
+class pend_regi : public Screen {
+    Q_OBJECT
+public:
+    pend_regi();
+
+    void activate() override;
+
+    QLabel* Label1;
+    QLineEdit* txt_master;
+    QLineEdit* txt_detail;
+
+    QLabel* Label3;
+    ItemCombo* cmb_job;
+    QLabel* Label7;
+    ItemCombo* cmb_party;
+    QLabel* Label2;
+    ItemCombo* Combo1;
+    QLabel* Label4;
+    QComboBox* sort_type;
+    QPushButton* Command1;  // "&Show"
+    QPushButton* Command3;  // "E&xit"
+
+    QFrame* chg_frame;
+    Grid* g;
+    QPushButton* Command2;  // "Export" of g
+    Grid* G2;
+    QPushButton* Command4;  // "Export" of G2
+    QLabel* Label6;
+    QLabel* tissue;
+    QLabel* Label8;
+    QLabel* trec;
+    QLabel* Label10;
+    QLabel* tbal;
+
+private:
+    void take_tables();
+    void fill_lists();
+    void show_report();
+    void setup_pending_grids();
+    void fill_pending_orders();
+    void fill_pending_receipts();
+
+    QString order_header_;
+    QString order_lines_;
+    QString receipt_header_;
+    QString receipt_lines_;
+};
+
+// The order dashboard's drill-down into the pending report of its "Dye" or
+// "Print" column: hands over the report's title and tables for that column and
+// the job card (g_drilldown true, g_track_code), then shows the report, which
+// lists that job card at once. Returns the screen, or nullptr for another
+// column or when it could not open.
+Screen* open_pending_report_for_job_card(const QString& dashboard_column, const QString& track_code);
