@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPushButton>
 
 using namespace packing_test;
@@ -135,7 +136,7 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
     for (const auto& [ref, text] : expected)
         if (!text.isEmpty())
             wanted[ref] = text;
-    EXPECT_EQ(book, wanted);
+    EXPECT_EQ(QJsonDocument(book).toJson(), QJsonDocument(wanted).toJson());
     // The grid shows what the workbook holds.
     EXPECT_EQ(x->g->text(27, 12), "135");
     EXPECT_EQ(x->g->text(25, 0), "1-10");
