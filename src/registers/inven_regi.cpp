@@ -236,7 +236,7 @@ void inven_regi::show_register()
         header = table_name("pack_master");
         lines = table_name("pack_det");
     } else {
-        const FamilyMember& member = family_member_of(master_key);
+        const FamilyMember& member = family_member_of(txt_master->text());
         if (member.header.toUpper() != master_key || member.lines.toUpper() != detail_key)
             throw DbError("Unknown table pair: " + txt_master->text() + " / " + txt_detail->text());
         family = true;

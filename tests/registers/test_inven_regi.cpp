@@ -359,3 +359,32 @@ TEST_F(BuyerRegister, JobCardMissingFromTheStyleMasterListsEverything)
     EXPECT_EQ(s->cmb_job->currentIndex(), -1);
     EXPECT_EQ(column(s->g, 2), (QStringList{"7", "8", "9"}));
 }
+
+// Only the register's own pairs reach a statement: any other table, or a
+// header and a line table of two different pairs, is refused and nothing is listed.
+TEST_F(OrderRegister, TablesOutsideTheRegisterPairsAreRefused)
+{
+    inven_regi* s = open("fab_regi");
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        const char* master;
+        const char* detail;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"user", "grey_po_det", "Unknown table: user"},
+        {"grey_po_master", "trim_po_det", "Unknown table pair: grey_po_master / trim_po_det"},
+        {"inv_master", "pack_det", "Unknown table: inv_master"},
+        {"grey_po_master; DROP TABLE sku", "grey_po_det", "Unknown table: grey_po_master; DROP TABLE sku"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.master);
+        set_screen_control(s, "txt_master", c.master);
+        set_screen_control(s, "txt_detail", c.detail);
+        dialogs.expect_message("Database Error", c.error, Icon::Error);
+        click(s->Command1);
+        dialogs.verify();
+        EXPECT_EQ(s->g->rowCount(), 1);
+    }
+    EXPECT_EQ(count_rows("sku"), 3);
+}
