@@ -131,7 +131,8 @@ inven_regi::inven_regi() : Screen("inven_regi")
     connect(Command1, &QPushButton::clicked, this, guarded([this] { show_register(); }));
     connect(Command2, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
     connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=] { delete_register_document(row); }); });
+    connect(g, &Grid::delete_pressed, this,
+            [this](int row) { run_guarded([this, row] { delete_register_document(row); }); });
 }
 
 bool inven_regi::load()
