@@ -1,5 +1,6 @@
 #include "screens/all_screens.h"
 
+#include "admin/admin_screens.h"
 #include "billing/billing_screens.h"
 #include "masters/masters_screens.h"
 #include "orders/orders_screens.h"
@@ -7,6 +8,7 @@
 #include "procurement/procurement_screens.h"
 #include "quality/quality_screens.h"
 #include "production/production_screens.h"
+#include "registers/registers_screens.h"
 #include "stock/stock_screens.h"
 #include "stores/material_issue_screens.h"
 #include "stores/stores_screens.h"
@@ -23,4 +25,6 @@ void register_all_screens()
     register_billing_screens();
     register_stock_screens();
     register_quality_screens();
+    register_registers_screens();
+    register_admin_screens();
 }

@@ -3,6 +3,8 @@
 #include "core/app/globals.h"
 #include "core/app/screen_host.h"
 
+#include <QHash>
+
 namespace {
 
 using Values = std::function<void()>;
@@ -58,6 +60,7 @@ MenuEntry routine(const QString& parent, const QString& name, const QString& cap
     MenuEntry e = menu(parent, name, caption);
     e.kind = MenuKind::Command;
     e.routine = std::move(run);
+    e.routine_row = true;
     return e;
 }
 
@@ -391,7 +394,29 @@ std::vector<MenuEntry> build()
     return t;
 }
 
+QHash<QString, std::function<void()>>& registered_routines()
+{
+    static QHash<QString, std::function<void()>> routines;
+    return routines;
+}
+
+// The routine a routine row runs: its own, else the one registered for it.
+std::function<void()> routine_of(const MenuEntry& e)
+{
+    if (e.routine)
+        return e.routine;
+    return registered_routines().value(e.name);
+}
+
 } // namespace
+
+void register_menu_routine(const QString& item, std::function<void()> routine)
+{
+    if (routine)
+        registered_routines().insert(item, std::move(routine));
+    else
+        registered_routines().remove(item);
+}
 
 const std::vector<MenuEntry>& menu_entries()
 {
@@ -411,8 +436,8 @@ bool menu_command_available(const MenuEntry& e)
 {
     if (e.kind != MenuKind::Command)
         return false;
-    if (e.routine)
-        return true;
+    if (e.routine_row)
+        return bool(routine_of(e));
     return !e.screen.isEmpty() && screen_available(e.screen);
 }
 
@@ -422,8 +447,8 @@ void run_menu_command(const MenuEntry& e)
         return;
     if (e.values)
         e.values();
-    if (e.routine) {
-        e.routine();
+    if (e.routine_row) {
+        routine_of(e)();
         return;
     }
     if (!e.controls.empty()) {

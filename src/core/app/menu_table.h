@@ -34,10 +34,16 @@ struct MenuEntry {
     std::vector<ControlSetting> controls;    // step 2: controls of the screen, in order
     std::function<void()> after_controls;    // values written after the controls
     std::function<void()> routine;           // a maintenance routine instead of a screen
+    bool routine_row = false;                 // runs a routine (its own, or one registered for it)
 };
 
 const std::vector<MenuEntry>& menu_entries();
 const MenuEntry* find_menu_entry(const QString& name);
+
+// A subsystem provides the maintenance routine of a routine row (named by the
+// row's object name, such as "mnudate"); the row stays greyed out until then.
+// An empty routine takes it back.
+void register_menu_routine(const QString& item, std::function<void()> routine);
 
 // Whether the command can run on this build (its screen or routine exists).
 bool menu_command_available(const MenuEntry& entry);

@@ -18,15 +18,27 @@ QString password_compared_form(const QString& typed)
     return typed.trimmed().toUpper();
 }
 
-QString hash_password(const QString& typed)
+namespace {
+QString hash_text(const QString& text)
 {
     init_sodium();
-    const QByteArray pw = password_compared_form(typed).toUtf8();
+    const QByteArray pw = text.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw std::runtime_error("Out of memory while hashing a password");
     return QString::fromLatin1(out);
+}
+} // namespace
+
+QString hash_password(const QString& typed)
+{
+    return hash_text(password_compared_form(typed));
+}
+
+QString hash_exact_password(const QString& typed)
+{
+    return hash_text(typed);
 }
 
 bool is_password_hash(const QString& stored)
@@ -45,4 +57,16 @@ bool password_matches(const QString& stored, const QString& typed)
                                         static_cast<unsigned long long>(pw.size())) == 0;
     }
     return stored.toUpper() == compared;
+}
+
+bool exact_password_matches(const QString& stored, const QString& typed)
+{
+    // A hash holds no blanks: those around it in a settings file are not part of it.
+    const QString hash = stored.trimmed();
+    if (!is_password_hash(hash))
+        return false;
+    init_sodium();
+    const QByteArray h = hash.toLatin1();
+    const QByteArray pw = typed.toUtf8();
+    return crypto_pwhash_str_verify(h.constData(), pw.constData(), static_cast<unsigned long long>(pw.size())) == 0;
 }

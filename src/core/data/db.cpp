@@ -171,6 +171,14 @@ qlonglong db_insert(const QString& sql, const QVariantList& values)
     return q.lastInsertId().toLongLong();
 }
 
+void db_exec_typed_statement(const QString& sql)
+{
+    QSqlQuery q(g_connection);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql) || !q.exec())
+        throw DbError(error_text(q.lastError()), sql);
+}
+
 QString placeholders(int n)
 {
     QStringList marks;

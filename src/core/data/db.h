@@ -76,6 +76,11 @@ int db_exec(const QString& sql, const QVariantList& values = {});
 // The auto-numbered id of the row inserted.
 qlonglong db_insert(const QString& sql, const QVariantList& values = {});
 
+// Runs a statement a user typed as it is, and only one: it goes to the server
+// as a prepared statement, which takes exactly one statement, so text after a
+// ";" is refused instead of run. Rows it returns are not read. Throws DbError.
+void db_exec_typed_statement(const QString& sql);
+
 // "?,?,?" for an IN list of n values.
 QString placeholders(int n);
 

@@ -1,0 +1,401 @@
+#include "registers/inven_regi.h"
+
+#include "core/app/globals.h"
+#include "core/app/password.h"
+#include "core/app/screen_host.h"
+#include "core/app/startup.h"
+#include "core/data/db.h"
+#include "core/data/order_family.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/print/excel.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int COLUMNS = 18;
+constexpr int DEFAULT_WIDTH = -1;  // the grid's own default width
+
+// Caption and width of each grid column per kind: order, line, invoice, packing.
+struct RegisterColumn {
+    const char* captions[4];
+    int widths[4];
+};
+
+const char* const REMARK = "Remark           ";  // the word and eleven blanks
+
+const RegisterColumn REGISTER_COLUMNS[COLUMNS] = {
+    {{"Sno", "Sno", "Sno", "Sno"}, {800, 800, 800, 800}},
+    {{"Date", "Date", "Date", "Date"}, {1000, 1000, 1000, 1000}},
+    {{"Tram No", "Tram No", "Tram No", "Tram No"}, {800, 800, 800, 800}},
+    {{"Code", "Code", "Code", "Code"}, {0, 0, 0, 0}},
+    {{"Party Name", "Party Name", "Party Name", "Party Name"}, {2500, 2500, 2500, 2500}},
+    {{"", "", "", "Inv No"}, {800, 800, 0, 800}},
+    {{"Item", "Item", "", "Inv Date"}, {2500, 2500, 0, 2500}},
+    {{"Unit", "Unit", "", ""}, {1000, 1000, 0, 0}},
+    {{"Bomm Qty", "Qty", "", ""}, {1000, 1000, 0, 0}},
+    {{"Ext Qty", "", "", ""}, {1000, 0, 0, 0}},
+    {{"Tot Qty", "", "", ""}, {DEFAULT_WIDTH, 0, 0, 0}},
+    {{"Rate", "Rate", "", ""}, {DEFAULT_WIDTH, DEFAULT_WIDTH, 0, 0}},
+    {{"Amt", "Amt", "", ""}, {DEFAULT_WIDTH, DEFAULT_WIDTH, 0, 0}},
+    {{"Job Card", "Job Card", "Job Card", "Job Card"},
+     {DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH}},
+    {{REMARK, REMARK, "", ""}, {2500, 2500, DEFAULT_WIDTH, DEFAULT_WIDTH}},
+    {{"ID", "ID", "ID", "ID"}, {0, 0, 0, 0}},
+    {{"TYPE", "TYPE", "TYPE", "TYPE"}, {DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH}},
+    {{"B_Detail", "B_Detail", "B_Detail", "B_Detail"}, {1000, 1000, 1000, 1000}},
+};
+
+enum SortEntry { SORT_ENTRY_NO, SORT_DATE, SORT_PARTY, SORT_ITEM, SORT_JOB_CARD };
+
+bool is_buyer_document(const QString& header)
+{
+    const QString h = header.trimmed().toUpper();
+    return h.startsWith("INV") || h.startsWith("PACK");
+}
+
+bool is_opening_stock(const QString& header)
+{
+    const QString h = header.trimmed().toUpper();
+    return h == "GREY_OPEN_MASTER" || h == "TRIM_OPEN_MASTER";
+}
+
+} // namespace
+
+inven_regi::inven_regi() : Screen("inven_regi")
+{
+    setWindowTitle("Inventory Register");
+
+    Label1 = named(new QLabel("Inventory Register"), "Label1");
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
+                          "font-size: 14pt; font-weight: bold; }");
+    Label2 = named(new QLabel("Party"), "Label2");
+    cmb_party = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
+    size_combo_by_length(cmb_party, 35);
+    Label3 = named(new QLabel("Job Card"), "Label3");
+    cmb_job = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_job");
+    size_combo_by_length(cmb_job, 15);
+    Label4 = named(new QLabel("Sorting By"), "Label4");
+    stk_sort = named(new ItemCombo(ItemCombo::Mode::Typing), "stk_sort");
+    Command1 = named(new QPushButton("&Show"), "Command1");
+    Command3 = named(new QPushButton("E&xit"), "Command3");
+    txt_master = named(new QLineEdit, "txt_master");
+    txt_detail = named(new QLineEdit, "txt_detail");
+    txt_master->hide();
+    txt_detail->hide();
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(Label1);
+    auto* choice = new QGridLayout;
+    choice->addWidget(Label2, 0, 0);
+    choice->addWidget(cmb_party, 1, 0);
+    choice->addWidget(Label3, 0, 1);
+    choice->addWidget(cmb_job, 1, 1);
+    choice->addWidget(Label4, 0, 2);
+    choice->addWidget(stk_sort, 1, 2);
+    choice->addWidget(Command1, 1, 3);
+    choice->addWidget(Command3, 1, 4);
+    choice->addWidget(txt_master, 1, 5);
+    choice->addWidget(txt_detail, 1, 6);
+    choice->setColumnStretch(7, 1);
+    main->addLayout(choice);
+
+    chg_frame = named(new QFrame, "chg_frame");
+    chg_frame->setFrameShape(QFrame::StyledPanel);
+    g = named(new Grid, "g");
+    Command2 = named(new QPushButton("Export to Excel"), "Command2");
+    auto* frame = new QVBoxLayout(chg_frame);
+    frame->addWidget(g, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command2);
+    buttons->addStretch(1);
+    frame->addLayout(buttons);
+    chg_frame->hide();
+    main->addWidget(chg_frame, 1);
+
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_register(); }));
+    connect(Command2, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(g, &Grid::delete_pressed, this,
+            [this](int row) { run_guarded([this, row] { delete_register_document(row); }); });
+}
+
+bool inven_regi::load()
+{
+    cmb_party->clear_items();
+    fill_job_list();
+    stk_sort->add_item("Entry No");
+    stk_sort->add_item("Date");
+    stk_sort->add_item("Party");
+    stk_sort->add_item("Item");
+    stk_sort->add_item("Job Card");
+    stk_sort->setCurrentIndex(SORT_ENTRY_NO);
+    return true;
+}
+
+void inven_regi::activate()
+{
+    // An opener hands over a new job card (or none): the job card list follows it,
+    // so a register first opened for one job card offers every job card again
+    // when a menu command opens it.
+    if (activation() == Activation::Opened)
+        fill_job_list();
+    if (!g_track_code.isEmpty())
+        show_register();
+    fill_party_list();
+}
+
+// "<Select Job>", then the job cards of the style master, or only the one handed
+// over; the handed-over job card is chosen. With no job card found nothing is chosen.
+void inven_regi::fill_job_list()
+{
+    const int cards = g_track_code.isEmpty()
+        ? fill_combo_from(cmb_job, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code", {},
+                          "track_code", "id", ComboEntry{"<Select Job>", 0})
+        : fill_combo_from(cmb_job,
+                          "SELECT id, track_code FROM sku WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) "
+                          "ORDER BY track_code",
+                          {g_track_code}, "track_code", "id", ComboEntry{"<Select Job>", 0});
+    if (cards == 0)
+        cmb_job->setCurrentIndex(-1);
+    else
+        cmb_job->setCurrentIndex(g_track_code.isEmpty() ? 0 : 1);
+}
+
+// "< All> ", then the buyers (with their location) of an invoice or packing list
+// register, else the suppliers; each entry keeps its party's id.
+void inven_regi::fill_party_list()
+{
+    const ComboEntry all{"< All> ", 0};
+    if (is_buyer_document(txt_master->text())) {
+        const Rows rows = db_select("SELECT id, name, loc_name FROM buyer WHERE name <> '' ORDER BY name");
+        fill_combo_with(
+            cmb_party, rows,
+            [](const Row& r) { return r.text("name") + " ( " + r.text("loc_name") + " )"; }, "id", all);
+        cmb_party->setCurrentIndex(0);
+        return;
+    }
+    const int suppliers = fill_combo_from(cmb_party, "SELECT id, name FROM supplier WHERE name <> '' ORDER BY name",
+                                          {}, "name", "id", all);
+    if (suppliers == 0) {
+        cmb_party->setCurrentIndex(-1);
+        message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
+        return;
+    }
+    cmb_party->setCurrentIndex(0);
+}
+
+void inven_regi::setup_register_grid(Kind kind, const QString& header)
+{
+    const int k = static_cast<int>(kind);
+    QStringList captions;
+    for (const RegisterColumn& c : REGISTER_COLUMNS)
+        captions << QString::fromLatin1(c.captions[k]);
+    g->set_data({}, 0);
+    g->set_captions(captions);
+    const int default_twips = g->horizontalHeader()->defaultSectionSize() * Grid::TWIPS_PER_PIXEL;
+    for (int c = 0; c < COLUMNS; ++c) {
+        int width = REGISTER_COLUMNS[c].widths[k];
+        if (c == 13 && is_opening_stock(header))
+            width = 0;
+        if (c == 17 && is_buyer_document(header))
+            width = 0;
+        g->set_width_twips(c, width == DEFAULT_WIDTH ? default_twips : width);
+    }
+    chg_frame->show();
+}
+
+void inven_regi::show_register()
+{
+    // Only the pairs of the order family, packing lists and invoices reach SQL.
+    Kind kind = Kind::Line;
+    QString header, lines;
+    bool family = false;
+    const QString master_key = txt_master->text().trimmed().toUpper();
+    const QString detail_key = txt_detail->text().trimmed().toUpper();
+    if (master_key == "INV_MASTER" && detail_key == "INV_DET") {
+        kind = Kind::Invoice;
+        header = table_name("inv_master");
+        lines = table_name("inv_det");
+    } else if (master_key == "PACK_MASTER" && detail_key == "PACK_DET") {
+        kind = Kind::Packing;
+        header = table_name("pack_master");
+        lines = table_name("pack_det");
+    } else {
+        const FamilyMember& member = family_member_of(txt_master->text());
+        if (member.header.toUpper() != master_key || member.lines.toUpper() != detail_key)
+            throw DbError("Unknown table pair: " + txt_master->text() + " / " + txt_detail->text());
+        family = true;
+        header = family_table(member.header);
+        lines = family_table(member.lines);
+        static const QStringList order_lines = {"GREY_PO_DET", "TRIM_PO_DET", "DYE_PO_DET", "PRINT_PO_DET"};
+        kind = order_lines.contains(detail_key) ? Kind::Order : Kind::Line;
+    }
+
+    setup_register_grid(kind, header);
+    shown_header_ = header;
+    shown_lines_ = lines;
+
+    QString sql = "SELECT a.id AS head_id, a.tran_no, a.tran_date, a.party, b.id AS line_id, b.track_code";
+    if (kind == Kind::Order || kind == Kind::Line)
+        sql += ", a.user_time, b.item, b.unit, b.qty, b.rate, b.amt, b.remark, b.color";
+    if (kind == Kind::Order)
+        sql += ", b.ext_perc, b.tot_qty";
+    if (kind == Kind::Packing)
+        sql += ", a.inv_no, a.inv_date";
+    sql += " FROM " + header + " a JOIN " + lines + " b ON a.tran_no = b.tran_no WHERE a.tran_no > 0";
+    QVariantList values;
+    if (kind == Kind::Invoice && g_register_grn)
+        sql += " AND b.xxxs > 0";
+    if (cmb_party->chosen_index() > 0) {
+        sql += " AND a.party_id = ?";
+        values << cmb_party->current_id();
+    }
+    if (cmb_job->chosen_index() > 0) {
+        sql += family ? " AND b.track_key = UPPER(TRIM(?))" : " AND UPPER(TRIM(b.track_code)) = UPPER(TRIM(?))";
+        values << cmb_job->itemText(cmb_job->chosen_index());
+    }
+    const bool has_item = kind == Kind::Order || kind == Kind::Line;
+    switch (stk_sort->chosen_index()) {
+    case SORT_ENTRY_NO: sql += " ORDER BY a.tran_no, b.id"; break;
+    case SORT_DATE: sql += " ORDER BY STR_TO_DATE(a.tran_date, '%d/%m/%Y'), a.tran_no, b.id"; break;
+    case SORT_PARTY: sql += " ORDER BY a.party, a.tran_no, b.id"; break;
+    // Invoice and packing lines have no item: they keep the entry order.
+    case SORT_ITEM: sql += has_item ? " ORDER BY b.item, b.id" : " ORDER BY a.tran_no, b.id"; break;
+    case SORT_JOB_CARD: sql += " ORDER BY b.track_code, b.id"; break;
+    default: break;  // typed text that is no entry: the database's order
+    }
+
+    const Rows rows = db_select(sql, values);
+    if (rows.empty()) {
+        message_box("No Record found", "Material Issue", Icon::Information);
+        return;
+    }
+
+    QList<QStringList> out;
+    if (has_item) {
+        // One grid row per line.
+        for (const Row& r : rows) {
+            QStringList cells(COLUMNS);
+            cells[0] = QString::number(out.size() + 1);
+            cells[1] = r.text("tran_date");
+            cells[2] = r.text("tran_no");
+            cells[4] = r.text("party");
+            cells[6] = r.text("item");
+            cells[7] = r.text("unit");
+            cells[8] = format_cell(r.text("qty"), CellFormat::Number);
+            if (kind == Kind::Order) {
+                cells[9] = format_cell(r.text("ext_perc"), CellFormat::Number);
+                cells[10] = format_cell(r.text("tot_qty"), CellFormat::Number);
+            }
+            cells[11] = format_cell(r.text("rate"), CellFormat::Number);
+            cells[12] = format_cell(r.text("amt"), CellFormat::Number);
+            cells[13] = r.text("track_code");
+            cells[14] = r.text("remark");
+            cells[15] = r.text("head_id");
+            cells[16] = r.text("user_time");
+            cells[17] = r.text("color");
+            out << cells;
+        }
+        g->set_data(out, 2);
+        return;
+    }
+    // One grid row per document: consecutive lines of one number share a row,
+    // which shows the last of them.
+    QString previous_no;
+    for (const Row& r : rows) {
+        if (out.isEmpty() || r.text("tran_no") != previous_no)
+            out << QStringList(COLUMNS);
+        previous_no = r.text("tran_no");
+        QStringList& cells = out.last();
+        cells[0] = QString::number(out.size());
+        cells[1] = r.text("tran_date");
+        cells[2] = previous_no;
+        cells[4] = r.text("party");
+        if (kind == Kind::Packing) {
+            cells[5] = r.text("inv_no");
+            cells[6] = r.text("inv_date");
+        }
+        cells[13] = r.text("track_code");
+        cells[15] = r.text("head_id");
+    }
+    g->set_data(out, 1);
+}
+
+// The Delete key: deletes the whole document of the row (header and every
+// line) from the tables of the last Show, behind a question and the register
+// delete password. The list stays as it is until the next Show.
+void inven_regi::delete_register_document(int row)
+{
+    const int tran_no = static_cast<int>(val(g->text(row, 2)));
+    if (tran_no <= 0 || shown_header_.isEmpty())
+        return;
+    const QString stored = read_connection_settings().delete_password;
+    if (!is_password_hash(stored.trimmed())) {
+        message_box("No register delete password is set for this installation, so no document can be deleted.",
+                    "Password", Icon::Information);
+        return;
+    }
+    if (!ask_yes_no("Sure Want to Delete this Entry", "Delete Confirmation"))
+        return;
+    const std::optional<QString> typed = password_box("Enter Password", "Password");
+    if (!typed || !exact_password_matches(stored, *typed))
+        return;
+    Transaction t;
+    db_exec("DELETE FROM " + shown_header_ + " WHERE tran_no = ?", {tran_no});
+    db_exec("DELETE FROM " + shown_lines_ + " WHERE tran_no = ?", {tran_no});
+    t.commit();
+}
+
+// ---------------------------------------------------------------- the dashboard's opener
+
+namespace {
+
+struct DashboardRegister {
+    const char* column;
+    const char* title;
+    const char* master;
+    const char* detail;
+};
+
+const DashboardRegister DASHBOARD_REGISTERS[] = {
+    {"Despatch", "Packing List Register", "pack_master", "pack_det"},
+    {"Inv", "Invoice Register Register", "inv_master", "inv_det"},
+};
+
+} // namespace
+
+Screen* open_register_for_job_card(const QString& dashboard_column, const QString& track_code)
+{
+    for (const DashboardRegister& r : DASHBOARD_REGISTERS) {
+        if (dashboard_column != r.column)
+            continue;
+        g_drilldown = true;
+        g_track_code = track_code;
+        g_register_grn = false;
+        // The same mode as the menu's packing list and invoice registers.
+        Screen* s = open_screen("inven_regi", r.master);
+        if (!s)
+            return nullptr;
+        set_screen_control(s, "Label1", r.title);
+        set_screen_control(s, "txt_master", r.master);
+        set_screen_control(s, "txt_detail", r.detail);
+        return show_screen("inven_regi", r.master);
+    }
+    return nullptr;
+}

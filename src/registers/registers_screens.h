@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the document register with the screen host.
+void register_registers_screens();
