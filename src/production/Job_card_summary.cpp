@@ -54,7 +54,8 @@ public:
     void data_row(int row, const QString& particular, const QString& label, const QStringList& figures)
     {
         put(row, 0, QString::number(row));
-        put(row, PARTICULAR, particular);
+        if (!particular.isEmpty())  // keeps "Purchase Order" beside the first order line
+            put(row, PARTICULAR, particular);
         put(row, LABEL, label);
         for (int k = 0; k < figures.size(); ++k)
             put(row, FIRST_SIZE + k, figures[k]);
