@@ -220,7 +220,7 @@ void Job_card_summary::build_job_card_summary()
     heading("Despatching");
     data_rows(db_select(QString("SELECT %1 FROM pack_det WHERE UPPER(TRIM(track_code)) = UPPER(TRIM(?)) "
                                 "GROUP BY UPPER(TRIM(track_code))")
-                            .arg(CARTON_SUMS),
+                            .arg(QString(CARTON_SUMS)),
                         {job_card}),
               {}, "Packing");
 

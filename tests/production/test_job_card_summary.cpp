@@ -23,7 +23,7 @@ QStringList heading(const QString& text)
 }
 
 // A data row: its row number, Particular, label, XS..FS and the total.
-QStringList data(int row, const QString& particular, const QString& label, const QStringList& figures)
+QStringList summary_row(int row, const QString& particular, const QString& label, const QStringList& figures)
 {
     QStringList cells = {QString::number(row), "", "", particular, label};
     cells << figures;
@@ -149,39 +149,39 @@ TEST_F(SummaryTest, EverySectionInItsRowsWithEverySpellingOfTheJobCard)
     ASSERT_TRUE(s->g->isVisible());
 
     const std::vector<QStringList> expected = {
-        data(1, "Purchase Order", "Buyer Po", {"0", "10", "20", "20", "10", "0", "0", "0", "60"}),
-        data(2, "", "Buyer Po", {"0", "0", "5", "5", "0", "0", "0", "0", "10"}),
+        summary_row(1, "Purchase Order", "Buyer Po", {"0", "10", "20", "20", "10", "0", "0", "0", "60"}),
+        summary_row(2, "", "Buyer Po", {"0", "0", "5", "5", "0", "0", "0", "0", "10"}),
         blank(),
         heading("Cutting"),
-        data(5, "", "Cutting", {"0", "12", "22", "21", "11", "0", "0", "0", "66"}),
-        data(6, "", "Rejected", {"0", "1", "0", "1", "0", "0", "0", "0", "2"}),
+        summary_row(5, "", "Cutting", {"0", "12", "22", "21", "11", "0", "0", "0", "66"}),
+        summary_row(6, "", "Rejected", {"0", "1", "0", "1", "0", "0", "0", "0", "2"}),
         blank(),
         heading("Stitching"),
-        data(9, "", "Stitched", {"0", "10", "20", "20", "10", "0", "0", "0", "60"}),
-        data(10, "", "Rejected", {"0", "0", "1", "0", "0", "0", "0", "0", "1"}),
+        summary_row(9, "", "Stitched", {"0", "10", "20", "20", "10", "0", "0", "0", "60"}),
+        summary_row(10, "", "Rejected", {"0", "0", "1", "0", "0", "0", "0", "0", "1"}),
         blank(),
         heading("Job Work"),
-        data(13, "", "PRINT", {"0", "5", "5", "0", "0", "0", "0", "0", "10"}),
-        data(14, "", "WASH", {"0", "0", "0", "8", "0", "0", "0", "0", "8"}),
-        data(15, "Rejected", "PRINT", {"0", "1", "0", "0", "0", "0", "0", "0", "1"}),
+        summary_row(13, "", "PRINT", {"0", "5", "5", "0", "0", "0", "0", "0", "10"}),
+        summary_row(14, "", "WASH", {"0", "0", "0", "8", "0", "0", "0", "0", "8"}),
+        summary_row(15, "Rejected", "PRINT", {"0", "1", "0", "0", "0", "0", "0", "0", "1"}),
         blank(),
         heading("Ironing"),
-        data(18, "", "Press", {"0", "3", "4", "0", "0", "0", "0", "0", "7"}),
+        summary_row(18, "", "Press", {"0", "3", "4", "0", "0", "0", "0", "0", "7"}),
         blank(),
         heading("Checking"),
-        data(21, "", "Checking", {"0", "2", "2", "2", "0", "0", "0", "0", "6"}),
+        summary_row(21, "", "Checking", {"0", "2", "2", "2", "0", "0", "0", "0", "6"}),
         blank(),
         heading("Final Check"),
-        data(24, "", "Checking", {"0", "1", "1", "2", "1", "0", "0", "0", "5"}),
+        summary_row(24, "", "Checking", {"0", "1", "1", "2", "1", "0", "0", "0", "5"}),
         blank(),
         heading("Despatching"),
-        data(27, "", "Packing", {"0", "12", "48", "12", "0", "0", "0", "0", "72"}),
+        summary_row(27, "", "Packing", {"0", "12", "48", "12", "0", "0", "0", "0", "72"}),
         blank(),
         heading("Invoice"),
-        data(30, "", "Billing", {"", "10", "40", "", "8", "", "", "", "58"}),
+        summary_row(30, "", "Billing", {"", "10", "40", "", "8", "", "", "", "58"}),
         blank(),
         heading("Goods Receipt Note"),
-        data(33, "", "GRN", {"", "0", "38", "", "3", "", "", "", "41"}),
+        summary_row(33, "", "GRN", {"", "0", "38", "", "3", "", "", "", "41"}),
     };
     const std::vector<QStringList> shown = grid_rows(s->g);
     ASSERT_EQ(shown.size(), expected.size());
@@ -215,10 +215,10 @@ TEST_F(SummaryTest, AJobCardWithNothingButItsStyleGivesBothNoticesAndEveryHeadin
         heading("Job Work"),       blank(),             heading("Ironing"), blank(),   heading("Checking"),
         blank(),                   heading("Final Check"), blank(), heading("Despatching"), blank(),
         heading("Invoice"),
-        data(17, "", "Billing", {"", "", "", "", "", "", "", "", "0"}),
+        summary_row(17, "", "Billing", {"", "", "", "", "", "", "", "", "0"}),
         blank(),
         heading("Goods Receipt Note"),
-        data(20, "", "GRN", {"", "", "", "", "", "", "", "", "0"}),
+        summary_row(20, "", "GRN", {"", "", "", "", "", "", "", "", "0"}),
     };
     EXPECT_EQ(grid_rows(s->g), expected);
 }
@@ -235,11 +235,11 @@ TEST_F(SummaryTest, OnlyRejectedCuttingFollowsTheCuttingNotice)
     click(s->Command3);
     dialogs.verify();
     EXPECT_EQ(grid_row(s->g, 3, 0, 13), heading("Cutting"));
-    EXPECT_EQ(grid_row(s->g, 4, 0, 13), data(4, "", "Rejected", {"0", "1", "0", "0", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(grid_row(s->g, 4, 0, 13), summary_row(4, "", "Rejected", {"0", "1", "0", "0", "0", "0", "0", "0", "1"}));
     EXPECT_EQ(grid_row(s->g, 6, 0, 13), heading("Stitching"));
     // Invoiced M, nothing accepted yet: "0" under M, blanks under the sizes never invoiced.
-    EXPECT_EQ(grid_row(s->g, 19, 0, 13), data(19, "", "Billing", {"", "", "6", "", "", "", "", "", "6"}));
-    EXPECT_EQ(grid_row(s->g, 22, 0, 13), data(22, "", "GRN", {"", "", "0", "", "", "", "", "", "0"}));
+    EXPECT_EQ(grid_row(s->g, 19, 0, 13), summary_row(19, "", "Billing", {"", "", "6", "", "", "", "", "", "6"}));
+    EXPECT_EQ(grid_row(s->g, 22, 0, 13), summary_row(22, "", "GRN", {"", "", "0", "", "", "", "", "", "0"}));
 }
 
 TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
