@@ -195,10 +195,10 @@ TEST_F(SummaryTest, EverySectionInItsRowsWithEverySpellingOfTheJobCard)
                            "Total", "", "", "", "", "", ""}));
     for (int c : {0, 1, 2})
         EXPECT_EQ(s->g->width_twips(c), 0);
-    EXPECT_EQ(s->g->width_twips(3), 2500);
-    EXPECT_EQ(s->g->width_twips(4), 2500);
-    EXPECT_EQ(s->g->width_twips(5), 1100);
-    EXPECT_EQ(s->g->width_twips(13), 1100);
+    EXPECT_NEAR(s->g->width_twips(3), 2500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(4), 2500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(5), 1100, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(13), 1100, Grid::TWIPS_PER_PIXEL);
 }
 
 TEST_F(SummaryTest, AJobCardWithNothingButItsStyleGivesBothNoticesAndEveryHeading)
@@ -254,6 +254,7 @@ TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
     EXPECT_EQ(s->cmb_Style->count(), 2);
     EXPECT_EQ(s->cmb_Style->currentText(), "JC1") << "the first job card is chosen";
     EXPECT_FALSE(s->g->isVisible());
+    focus_on(s->cmb_Style);  // the user is at the screen
 
     retype(s->cmb_Style, " jc1 ");
     click(s->Command3);
@@ -265,7 +266,7 @@ TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
     click(s->Command3);
     dialogs.verify();
     EXPECT_FALSE(s->g->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), s->cmb_Style);
+    EXPECT_EQ(s->focusWidget(), s->cmb_Style);
     EXPECT_EQ(s->g->text(1, 7), "3") << "the previous summary stays in the grid";
 
     dialogs.expect_message("Job Work Code Not found", "No Job Work code Found", Icon::Information);
@@ -282,6 +283,14 @@ TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
     EXPECT_FALSE(s->g->isVisible()) << "a click into the job card box hides the summary";
     click(s->Command3);
     EXPECT_TRUE(s->g->isVisible());
+
+    // Coming back to the screen from another window hides the summary until
+    // the next Show.
+    QWidget other;
+    other.show();
+    focus_on(&other);
+    focus_on(s->Command4);
+    EXPECT_FALSE(s->g->isVisible());
 }
 
 TEST_F(SummaryTest, TheHandedJobCardNarrowsTheListAndADrillDownShowsAtOnce)

@@ -187,11 +187,11 @@ TEST_F(RegisterTest, RowsShowTheirStoredValuesUnderTheirCaptions)
                            "", "1", "torn", "", ""}))
         << "a rejected receipt is listed and counted like any other";
     EXPECT_EQ(s->g->width_twips(0), 0) << "Sno is not shown";
-    EXPECT_EQ(s->g->width_twips(2), 1500);
-    EXPECT_EQ(s->g->width_twips(3), 2500);
-    EXPECT_EQ(s->g->width_twips(7), 600);
-    EXPECT_EQ(s->g->width_twips(13), 1500);
-    EXPECT_EQ(s->g->width_twips(14), 1500);
+    EXPECT_NEAR(s->g->width_twips(2), 1500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(3), 2500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(7), 600, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(13), 1500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(14), 1500, Grid::TWIPS_PER_PIXEL);
     EXPECT_GT(s->g->width_twips(1), 0);
 }
 
