@@ -296,3 +296,17 @@ CREATE TABLE IF NOT EXISTS `Rejection` (
   KEY rejection_track_mode (track_key, mode),
   KEY rejection_party_id (party_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The production register lists a stage's issue or receive rows, of every job
+-- card or of one job worker: an index on the mode and the job worker serves
+-- it (the job card filter uses the track_key index). Re-runnable on an
+-- existing database.
+CREATE INDEX IF NOT EXISTS cutting_mode_party ON `cutting` (mode, party_id);
+CREATE INDEX IF NOT EXISTS stich_mode_party ON `stich` (mode, party_id);
+CREATE INDEX IF NOT EXISTS checking_mode_party ON `checking` (mode, party_id);
+CREATE INDEX IF NOT EXISTS press_mode_party ON `press` (mode, party_id);
+CREATE INDEX IF NOT EXISTS packing_mode_party ON `packing` (mode, party_id);
+CREATE INDEX IF NOT EXISTS job_mode_party ON `job` (mode, party_id);
+CREATE INDEX IF NOT EXISTS embroidery_mode_party ON `EMBROIDERY` (mode, party_id);
+CREATE INDEX IF NOT EXISTS sample_mode_party ON `sample` (mode, party_id);
+CREATE INDEX IF NOT EXISTS rejection_mode_party ON `Rejection` (mode, party_id);

@@ -1,0 +1,211 @@
+#include "production/prod_register.h"
+
+#include "core/app/globals.h"
+#include "core/data/db.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/print/excel.h"
+#include "production/stage_rows.h"
+#include "production/stage_rules.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The modes of the list, in the order the Mode list offers them.
+const QString ISSUED_ONLY = "Issued only";
+const QString RECEIVED_ONLY = "Received only";
+const QString ALL_ROWS = "All";
+
+bool is_issue_row(const Row& row)
+{
+    return row.text("mode").trimmed().toUpper() == "I";
+}
+
+// 20 columns: the serial number (hidden), the job card, date, party and mode
+// letter, the eight sizes, the pieces under "Tot. Iss" on an issue row and
+// under "Tot. Rec" on any other, remark, challan and bill, two empty columns.
+const QList<GridColumn>& register_columns()
+{
+    static const QList<GridColumn> columns = [] {
+        const int keep = GridColumn::KEEP_WIDTH;
+        QList<GridColumn> c = {{"Sno", 0, {}, CellFormat::Serial},
+                               {"Job Card", keep, "track_code"},
+                               {"Date", 1500, "date"},
+                               {"Party", 2500, "party"},
+                               {"Type", keep, "mode"}};
+        const char* sizes[] = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
+        const char* captions[] = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
+        for (int k = 0; k < 8; ++k)
+            c.append({captions[k], 600, sizes[k], CellFormat::Number});
+        c.append({"Tot. Iss", 1500, {}, CellFormat::Text, [](const Row& r) {
+                      return is_issue_row(r) ? format_cell(r.text("tot_pc"), CellFormat::Number) : QString();
+                  }});
+        c.append({"Tot. Rec", 1500, {}, CellFormat::Text, [](const Row& r) {
+                      return is_issue_row(r) ? QString() : format_cell(r.text("tot_pc"), CellFormat::Number);
+                  }});
+        c.append({"Remark", keep, "remark"});
+        c.append({"Challan", keep, "challan_no"});
+        c.append({"Bill", keep, "bill_no"});
+        c.append({"", keep});
+        c.append({"", keep});
+        return c;
+    }();
+    return columns;
+}
+
+const int TOTAL_ISSUED_COLUMN = 13;
+const int TOTAL_RECEIVED_COLUMN = 14;
+
+} // namespace
+
+prod_register::prod_register() : Screen("prod_register")
+{
+    setWindowTitle("Production Process");
+
+    Label1 = make_label("Label1", "Job Card");
+    cmb_style = named(new ItemCombo(ItemCombo::Mode::PickOnly), "cmb_style");
+    size_combo_by_length(cmb_style, 16);
+    Label2 = make_label("Label2", "Party");
+    Combo1 = named(new ItemCombo(ItemCombo::Mode::PickOnly), "Combo1");
+    size_combo_by_length(Combo1, 30);
+    Label3 = make_label("Label3", "Mode");
+    cmb_mode = named(new QComboBox, "cmb_mode");
+    Label4 = make_label("Label4", "Process");
+    cmb_job_type = named(new ItemCombo(ItemCombo::Mode::PickOnly), "cmb_job_type");
+    size_combo_by_length(cmb_job_type, 20);
+    Command3 = make_button("Command3", "&Show");
+
+    auto* panel = new QFrame;
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* filters = new QGridLayout(panel);
+    filters->addWidget(Label1, 0, 0);
+    filters->addWidget(cmb_style, 1, 0);
+    filters->addWidget(Label2, 0, 1);
+    filters->addWidget(Combo1, 1, 1);
+    filters->addWidget(Label3, 0, 2);
+    filters->addWidget(cmb_mode, 1, 2);
+    filters->addWidget(Label4, 0, 3);
+    filters->addWidget(cmb_job_type, 1, 3);
+    filters->setColumnStretch(4, 1);
+    filters->addWidget(Command3, 1, 5);
+
+    g = named(new Grid, "g");
+    g->hide();
+
+    Command1 = make_button("Command1", "Export");
+    Command2 = make_button("Command2", "E&xit");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(panel);
+    main->addWidget(g, 1);
+    main->addLayout(buttons);
+
+    auto* chain = new EnterChain(this);
+    chain->add(cmb_style).add(Combo1);
+
+    connect(Command3, &QPushButton::clicked, this, guarded([this] { fill_register(); }));
+    on_focus_out(cmb_job_type, [this] { fill_register(); });
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+}
+
+bool prod_register::load()
+{
+    // The stage handed over by the opener stays this screen's stage for as
+    // long as it is open; other openers writing g_stage change nothing here.
+    stage_ = mode().isEmpty() ? g_stage : mode();
+    stage_table(stage_);  // refuses a name that is no stage table
+    fill_lists();
+    return true;  // an empty master is told; the register still opens
+}
+
+// The Mode, Process, Party and Job Card lists, in that order; an empty master
+// is told and leaves the lists after it empty.
+bool prod_register::fill_lists()
+{
+    cmb_mode->clear();
+    cmb_mode->addItems({ISSUED_ONLY, RECEIVED_ONLY, ALL_ROWS});
+    cmb_mode->setCurrentIndex(0);
+
+    if (fill_combo_from(cmb_job_type, "SELECT id, name FROM job_type ORDER BY name") == 0) {
+        message_box("Please Enter Job work Master", "Job Work Not Defined", Icon::Information);
+        return false;
+    }
+    cmb_job_type->setVisible(is_job_stage(stage_));
+
+    if (fill_combo_from(Combo1, "SELECT id, name FROM supplier ORDER BY name", {}, "name", "id",
+                        ComboEntry{"<Select Party>", 0}) == 0) {
+        message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
+        Combo1->clear_items();
+        return false;
+    }
+
+    if (fill_combo_from(cmb_style, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code", {},
+                        "track_code", "id", ComboEntry{"<Select Job Card>", 0}) == 0) {
+        message_box("Sku not Found", "SKU Not Defined", Icon::Information);
+        cmb_style->clear_items();
+        return false;
+    }
+    return true;
+}
+
+// Lists the stage's rows with one query, earliest date first, and the totals
+// issued and received two rows under the last one. With no row the grid is
+// left blank (and hidden when no earlier Show found rows).
+void prod_register::fill_register()
+{
+    QString sql = "SELECT * FROM " + stage_table(stage_) + " WHERE id > 0";
+    QVariantList values;
+    const QString mode = cmb_mode->currentText();
+    if (cmb_mode->currentIndex() >= 0 && mode == ISSUED_ONLY)
+        sql += " AND mode = 'I'";
+    else if (cmb_mode->currentIndex() >= 0 && mode == RECEIVED_ONLY)
+        sql += " AND mode = 'R'";
+    else
+        sql += " AND mode <> 'B'";
+    if (Combo1->chosen_index() > 0) {
+        sql += " AND party_id = ?";
+        values << Combo1->current_id();
+    }
+    if (cmb_style->chosen_index() > 0) {
+        sql += " AND track_key = UPPER(TRIM(?))";
+        values << cmb_style->current_text();
+    }
+    if (is_job_stage(stage_)) {
+        sql += " AND UPPER(TRIM(type)) = UPPER(TRIM(?))";
+        values << cmb_job_type->currentText();
+    }
+    // Rows of one date keep the order they were entered in.
+    sql += " ORDER BY STR_TO_DATE(date, '%d/%m/%Y'), id";
+    const Rows rows = db_select(sql, values);
+
+    if (rows.empty()) {
+        g->clear_rows();
+        g->clear_cells();
+        return;
+    }
+    GridTotals totals;
+    totals.after_empty_rows = 1;
+    totals.summed_columns = {TOTAL_ISSUED_COLUMN, TOTAL_RECEIVED_COLUMN};
+    totals.sum_format = CellFormat::Number;
+    fill_grid(g, register_columns(), rows, {.totals = totals});
+    g->show();
+}

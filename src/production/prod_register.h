@@ -1,0 +1,47 @@
+#pragma once
+#include "core/app/screen.h"
+
+class Grid;
+class ItemCombo;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The production register: the issue and receive rows of one stage table,
+// issued only, received only or both, optionally of one job worker and one job
+// card, and in the job work stage of one job type, in date order, with the
+// pieces per size and the totals issued and received under the list. It only
+// reads: entries are made, deleted and printed on the production stage screen.
+//
+// The stage is the screen's mode: the stage table the opener named, fixed
+// when the screen is opened (an opener of another stage opens it afresh with
+// its own lists).
+class prod_register : public Screen {
+    Q_OBJECT
+public:
+    prod_register();
+
+    bool load() override;
+
+    // The stage table this register lists.
+    const QString& stage() const { return stage_; }
+
+    QLabel* Label1;           // "Job Card"
+    ItemCombo* cmb_style;     // job card filter
+    QLabel* Label2;           // "Party"
+    ItemCombo* Combo1;        // job worker filter
+    QLabel* Label3;           // "Mode"
+    QComboBox* cmb_mode;      // "Issued only", "Received only", "All"
+    QLabel* Label4;           // "Process"
+    ItemCombo* cmb_job_type;  // job type of the job work stage
+    QPushButton* Command3;    // "&Show"
+    Grid* g;
+    QPushButton* Command1;    // "Export"
+    QPushButton* Command2;    // "E&xit"
+
+private:
+    bool fill_lists();
+    void fill_register();
+
+    QString stage_;
+};

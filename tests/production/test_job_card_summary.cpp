@@ -1,0 +1,348 @@
+// The job card summary: one job card's order lines, receives of every stage,
+// packed cartons, invoiced and accepted pieces, row by row and size by size;
+// its two notices, the job card box, the drill-down and the export.
+
+#include "core/print/excel.h"
+#include "production/Job_card_summary.h"
+#include "production_fixture.h"
+
+#include <QFile>
+
+using namespace production_test;
+
+namespace {
+
+const QString STAGE_COLUMNS = "rej, type";
+
+// A heading row: only its text in Particular.
+QStringList heading(const QString& text)
+{
+    QStringList cells(14);
+    cells[3] = text;
+    return cells;
+}
+
+// A data row: its row number, Particular, label, XS..FS and the total.
+QStringList summary_row(int row, const QString& particular, const QString& label, const QStringList& figures)
+{
+    QStringList cells = {QString::number(row), "", "", particular, label};
+    cells << figures;
+    return cells;
+}
+
+QStringList blank() { return QStringList(14); }
+
+} // namespace
+
+class SummaryTest : public ProductionTest {
+protected:
+    void SetUp() override
+    {
+        ProductionTest::SetUp();
+        set_excel_open_handler([this](const QString& path) {
+            workbooks.push_back(path);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        set_excel_open_handler({});
+        for (const QString& p : workbooks)
+            QFile::remove(p);
+        ProductionTest::TearDown();
+    }
+
+    Job_card_summary* open_summary()
+    {
+        run_menu("Jobcardsummary");
+        return screen_as<Job_card_summary>("Job_card_summary");
+    }
+
+    static void order_line(const QString& job_card, const QList<double>& sizes)
+    {
+        double total = 0;
+        QVariantList values = {job_card};
+        for (int k = 0; k < 8; ++k) {
+            values << sizes.value(k);
+            total += sizes.value(k);
+        }
+        values << total;
+        db_insert("INSERT INTO po_det (track_code, xs, s, m, l, xl, xxl, xxxl, fs, tot_pc) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  values);
+    }
+
+    static void received(const QString& table, const QString& job_card, const QList<double>& sizes, int rej = 0,
+                         const QString& type = {}, const QString& mode = "R")
+    {
+        insert_stage_row(table, job_card, mode, sizes, 0, {}, STAGE_COLUMNS, {rej, type});
+    }
+
+    // A packing list line: pieces per carton of one size over a carton range.
+    static void carton_line(const QString& job_card, const QString& size, int per_carton, int first, int last)
+    {
+        db_insert(QString("INSERT INTO pack_det (track_code, %1, tot_pc, st_no, fin_no, total_cartoon) "
+                          "VALUES (?, ?, ?, ?, ?, ?)")
+                      .arg(size),
+                  {job_card, per_carton, per_carton, first, last, last - first + 1});
+    }
+
+    static void invoice_line(const QString& job_card, const QString& size, double pieces, double accepted)
+    {
+        db_insert("INSERT INTO inv_det (tran_no, track_code, size, tot_pc, xxxs) VALUES (1, ?, ?, ?, ?)",
+                  {job_card, size, pieces, accepted});
+    }
+
+    static std::vector<QStringList> grid_rows(const Grid* g)
+    {
+        std::vector<QStringList> rows;
+        for (int r = 1; r < g->rowCount(); ++r)
+            rows.push_back(grid_row(g, r, 0, 13));
+        return rows;
+    }
+
+    std::vector<QString> workbooks;
+};
+
+TEST_F(SummaryTest, EverySectionInItsRowsWithEverySpellingOfTheJobCard)
+{
+    order_line("JC1", {0, 10, 20, 20, 10});
+    order_line(" jc1 ", {0, 0, 5, 5});
+    received("cutting", "JC1", {0, 10, 20, 20, 10});
+    received("cutting", " jc1 ", {0, 2, 2, 1, 1});
+    received("cutting", "JC1", {0, 1, 0, 1}, 1);
+    received("stich", "JC1", {0, 6, 10, 10, 5});
+    received("stich", " jc1 ", {0, 4, 10, 10, 5});
+    received("stich", "Jc1", {0, 0, 1}, 1);
+    received("stich", "JC1", {0, 12, 22, 21, 11}, 0, {}, "I");
+    received("stich", "JC1", {0, 2, 1}, 0, {}, "B");
+    received("job", "JC1", {0, 3, 2}, 0, "PRINT");
+    received("job", "JC1", {0, 2, 3}, 0, " print ");
+    received("job", "JC1", {0, 0, 0, 8}, 0, "WASH");
+    received("job", "JC1", {0, 1}, 1, "PRINT");
+    received("job", "JC1", {0, 9, 9}, 0, "PRINT", "I");
+    received("press", "JC1", {0, 3, 3});
+    received("press", "JC1", {0, 0, 1}, 1);
+    received("press", "JC1", {0, 5, 5}, 0, {}, "I");
+    received("checking", "JC1", {0, 2, 2, 2});
+    received("packing", "JC1", {0, 1, 1, 1, 1});
+    received("packing", "JC1", {0, 0, 0, 1}, 1);
+    received("EMBROIDERY", "JC1", {9, 9, 9});
+    received("sample", "JC1", {9, 9, 9});
+    received("Rejection", "JC1", {9, 9, 9});
+    received("stich", "JC2", {7, 7, 7});
+    carton_line("JC1", "m", 12, 5, 8);
+    carton_line(" jc1 ", "s", 6, 1, 2);
+    carton_line(" jc1 ", "l", 6, 3, 4);
+    carton_line("JC2", "m", 50, 1, 1);
+    invoice_line("JC1", "M", 40, 38);
+    invoice_line("JC1", "Xl", 5, 0);
+    invoice_line("JC1", " xl ", 3, 3);
+    invoice_line("JC1", "", 7, 7);
+    invoice_line(" jc1 ", "s", 10, 0);
+    invoice_line("JC2", "M", 99, 99);
+
+    Job_card_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->cmb_Style->select_text("JC1"));
+    click(s->Command3);
+    ASSERT_TRUE(s->g->isVisible());
+
+    const std::vector<QStringList> expected = {
+        summary_row(1, "Purchase Order", "Buyer Po", {"0", "10", "20", "20", "10", "0", "0", "0", "60"}),
+        summary_row(2, "", "Buyer Po", {"0", "0", "5", "5", "0", "0", "0", "0", "10"}),
+        blank(),
+        heading("Cutting"),
+        summary_row(5, "", "Cutting", {"0", "12", "22", "21", "11", "0", "0", "0", "66"}),
+        summary_row(6, "", "Rejected", {"0", "1", "0", "1", "0", "0", "0", "0", "2"}),
+        blank(),
+        heading("Stitching"),
+        summary_row(9, "", "Stitched", {"0", "10", "20", "20", "10", "0", "0", "0", "60"}),
+        summary_row(10, "", "Rejected", {"0", "0", "1", "0", "0", "0", "0", "0", "1"}),
+        blank(),
+        heading("Job Work"),
+        summary_row(13, "", "PRINT", {"0", "5", "5", "0", "0", "0", "0", "0", "10"}),
+        summary_row(14, "", "WASH", {"0", "0", "0", "8", "0", "0", "0", "0", "8"}),
+        summary_row(15, "Rejected", "PRINT", {"0", "1", "0", "0", "0", "0", "0", "0", "1"}),
+        blank(),
+        heading("Ironing"),
+        summary_row(18, "", "Press", {"0", "3", "4", "0", "0", "0", "0", "0", "7"}),
+        blank(),
+        heading("Checking"),
+        summary_row(21, "", "Checking", {"0", "2", "2", "2", "0", "0", "0", "0", "6"}),
+        blank(),
+        heading("Final Check"),
+        summary_row(24, "", "Checking", {"0", "1", "1", "2", "1", "0", "0", "0", "5"}),
+        blank(),
+        heading("Despatching"),
+        summary_row(27, "", "Packing", {"0", "12", "48", "12", "0", "0", "0", "0", "72"}),
+        blank(),
+        heading("Invoice"),
+        summary_row(30, "", "Billing", {"", "10", "40", "", "8", "", "", "", "58"}),
+        blank(),
+        heading("Goods Receipt Note"),
+        summary_row(33, "", "GRN", {"", "0", "38", "", "3", "", "", "", "41"}),
+    };
+    const std::vector<QStringList> shown = grid_rows(s->g);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(shown[i], expected[i]) << "grid row " << i + 1;
+    EXPECT_TRUE(dialogs.seen().empty()) << "an order and good cutting exist: no notice";
+
+    EXPECT_EQ(s->g->columnCount(), 20);
+    EXPECT_EQ(grid_row(s->g, 0, 0, 19),
+              QStringList({"Sno", "ID", "Date", "Particular", "Type", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS",
+                           "Total", "", "", "", "", "", ""}));
+    for (int c : {0, 1, 2})
+        EXPECT_EQ(s->g->width_twips(c), 0);
+    EXPECT_NEAR(s->g->width_twips(3), 2500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(4), 2500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(5), 1100, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(13), 1100, Grid::TWIPS_PER_PIXEL);
+}
+
+TEST_F(SummaryTest, AJobCardWithNothingButItsStyleGivesBothNoticesAndEveryHeading)
+{
+    Job_card_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->cmb_Style->select_text("JC2"));
+    dialogs.expect_message("Process Information", "No Order found", Icon::Information);
+    dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
+    click(s->Command3);
+    dialogs.verify();
+    const std::vector<QStringList> expected = {
+        heading("Purchase Order"), heading("Cutting"),  blank(), heading("Stitching"), blank(),
+        heading("Job Work"),       blank(),             heading("Ironing"), blank(),   heading("Checking"),
+        blank(),                   heading("Final Check"), blank(), heading("Despatching"), blank(),
+        heading("Invoice"),
+        summary_row(17, "", "Billing", {"", "", "", "", "", "", "", "", "0"}),
+        blank(),
+        heading("Goods Receipt Note"),
+        summary_row(20, "", "GRN", {"", "", "", "", "", "", "", "", "0"}),
+    };
+    EXPECT_EQ(grid_rows(s->g), expected);
+}
+
+TEST_F(SummaryTest, OnlyRejectedCuttingFollowsTheCuttingNotice)
+{
+    order_line("JC2", {0, 4});
+    received("cutting", "JC2", {0, 1}, 1);
+    invoice_line("JC2", "M", 6, 0);
+    Job_card_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->cmb_Style->select_text("JC2"));
+    dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
+    click(s->Command3);
+    dialogs.verify();
+    EXPECT_EQ(grid_row(s->g, 3, 0, 13), heading("Cutting"));
+    EXPECT_EQ(grid_row(s->g, 4, 0, 13), summary_row(4, "", "Rejected", {"0", "1", "0", "0", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(grid_row(s->g, 6, 0, 13), heading("Stitching"));
+    // Invoiced M, nothing accepted yet: "0" under M, blanks under the sizes never invoiced.
+    EXPECT_EQ(grid_row(s->g, 19, 0, 13), summary_row(19, "", "Billing", {"", "", "6", "", "", "", "", "", "6"}));
+    EXPECT_EQ(grid_row(s->g, 22, 0, 13), summary_row(22, "", "GRN", {"", "", "0", "", "", "", "", "", "0"}));
+}
+
+TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
+{
+    order_line("JC1", {0, 0, 3});
+    received("cutting", "JC1", {0, 0, 3});
+    Job_card_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Job Card Summary");
+    EXPECT_EQ(s->lissue->text(), "Job Card Summary");
+    EXPECT_EQ(s->LBILL_NO->text(), "Job Order Ref No");
+    EXPECT_EQ(s->cmb_Style->count(), 2);
+    EXPECT_EQ(s->cmb_Style->currentText(), "JC1") << "the first job card is chosen";
+    EXPECT_FALSE(s->g->isVisible());
+    focus_on(s->cmb_Style);  // the user is at the screen
+
+    retype(s->cmb_Style, " jc1 ");
+    click(s->Command3);
+    ASSERT_TRUE(s->g->isVisible());
+    EXPECT_EQ(s->g->text(1, 7), "3");
+
+    dialogs.expect_message("Job Work Code Not found", "No Job Work code Found", Icon::Information);
+    retype(s->cmb_Style, "JC9");
+    click(s->Command3);
+    dialogs.verify();
+    EXPECT_FALSE(s->g->isVisible());
+    EXPECT_EQ(s->focusWidget(), s->cmb_Style);
+    EXPECT_EQ(s->g->text(1, 7), "3") << "the previous summary stays in the grid";
+
+    dialogs.expect_message("Job Work Code Not found", "No Job Work code Found", Icon::Information);
+    retype(s->cmb_Style, "");
+    click(s->Command3);
+    dialogs.verify();
+
+    retype(s->cmb_Style, "JC1");
+    click(s->Command3);
+    EXPECT_TRUE(s->g->isVisible());
+    focus_on(s->Command4);
+    EXPECT_TRUE(s->g->isVisible());
+    focus_on(s->cmb_Style);
+    EXPECT_FALSE(s->g->isVisible()) << "a click into the job card box hides the summary";
+    click(s->Command3);
+    EXPECT_TRUE(s->g->isVisible());
+
+    // Coming back to the screen from another window hides the summary until
+    // the next Show.
+    QWidget other;
+    other.show();
+    focus_on(&other);
+    focus_on(s->Command4);
+    EXPECT_FALSE(s->g->isVisible());
+}
+
+TEST_F(SummaryTest, TheHandedJobCardNarrowsTheListAndADrillDownShowsAtOnce)
+{
+    order_line("JC2", {0, 5});
+    received("cutting", "JC2", {0, 5});
+    g_track_code = " jc2 ";
+    g_drilldown = true;
+    Job_card_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_Style->count(), 1);
+    EXPECT_EQ(s->cmb_Style->currentText(), "JC2");
+    EXPECT_TRUE(s->g->isVisible());
+    EXPECT_EQ(s->g->text(1, 13), "5");
+    close_all_screens();
+
+    g_drilldown = false;
+    s = open_summary();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_Style->count(), 1);
+    EXPECT_FALSE(s->g->isVisible()) << "no drill-down: nothing is shown before Show";
+
+    close_all_screens();
+    g_track_code = "JC9";
+    g_drilldown = true;
+    dialogs.expect_message("SKU Not Defined", "Sku not Found", Icon::Information);
+    s = open_summary();
+    dialogs.verify();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_Style->count(), 0);
+    EXPECT_FALSE(s->g->isVisible());
+}
+
+TEST_F(SummaryTest, ExportWritesTheGridCellByCell)
+{
+    order_line("JC1", {0, 10, 20});
+    received("cutting", "JC1", {0, 10, 20});
+    Job_card_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    click(s->Command3);
+    click(s->Command4);
+    ASSERT_EQ(workbooks.size(), 1u);
+    const QJsonObject cells = read_workbook(workbooks[0]);
+    EXPECT_EQ(cells["A1"].toString(), "Sno");
+    EXPECT_EQ(cells["N1"].toString(), "Total");
+    EXPECT_EQ(cells["A2"].toString(), "1");
+    EXPECT_EQ(cells["D2"].toString(), "Purchase Order");
+    EXPECT_EQ(cells["E2"].toString(), "Buyer Po");
+    EXPECT_EQ(cells["N2"].toString(), "30");
+    EXPECT_EQ(cells["D4"].toString(), "Cutting");
+    EXPECT_EQ(cells["A5"].toString(), "4");
+    EXPECT_EQ(cells["G5"].toString(), "10");
+    EXPECT_EQ(cells["D22"].toString(), "Goods Receipt Note");
+    EXPECT_EQ(cells["E23"].toString(), "GRN");
+}

@@ -1,0 +1,394 @@
+// The production register: its seven menu commands, the filters and modes,
+// the date order, the totals row, the empty result, the job type list and
+// the export.
+
+#include "core/kit/item_combo.h"
+#include "core/print/excel.h"
+#include "production/prod_register.h"
+#include "production_fixture.h"
+
+#include <QFile>
+
+using namespace production_test;
+
+namespace {
+
+QStringList entries(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+const QString STAGE_COLUMNS = "date, remark, challan_no, bill_no, rej, type";
+
+} // namespace
+
+class RegisterTest : public ProductionTest {
+protected:
+    void SetUp() override
+    {
+        ProductionTest::SetUp();
+        set_excel_open_handler([this](const QString& path) {
+            workbooks.push_back(path);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        set_excel_open_handler({});
+        for (const QString& p : workbooks)
+            QFile::remove(p);
+        ProductionTest::TearDown();
+    }
+
+    prod_register* open_register(const QString& menu_name)
+    {
+        run_menu(menu_name);
+        return screen_as<prod_register>("prod_register");
+    }
+
+    // A stage row with its date and the columns the register shows.
+    int row(const QString& table, const QString& job_card, const QString& mode, const QList<double>& sizes,
+            int party, const QString& party_name, const QString& date, const QString& remark = {},
+            const QString& challan = {}, const QString& bill = {}, int rej = 0, const QString& type = {})
+    {
+        return insert_stage_row(table, job_card, mode, sizes, party, party_name, STAGE_COLUMNS,
+                                {date, remark, challan, bill, rej, type});
+    }
+
+    // The stitching rows of the filter tests: dates whose text order differs
+    // from their date order, a receipt of JC1 typed as " jc1 " and rejected,
+    // and a balance row that is never listed.
+    void stitching_rows()
+    {
+        row("stich", "JC1", "I", {0, 10, 5}, ravi, "RAVI TAILORS", "05/04/2017", "first", "C1");
+        row("stich", "JC1", "R", {0, 4, 3}, ravi, "RAVI TAILORS", "10/04/2017", {}, "C2", "B-9 of 11/04/2017");
+        row("stich", "JC2", "I", {2, 0, 0, 0, 6}, anand, "ANAND STITCH", "20/03/2017");
+        row("stich", " jc1 ", "R", {0, 1}, anand, "ANAND STITCH", "12/04/2017", "torn", {}, {}, 1);
+        row("stich", "JC2", "R", {1}, ravi, "RAVI TAILORS", "02/01/2018");
+        insert_stage_row("stich", "JC1", "B", {0, 6, 2});
+    }
+
+    // The dates of the listed rows, the empty row after them, and the totals row.
+    static QStringList dates(const Grid* g)
+    {
+        QStringList out;
+        for (int r = 1; r < g->rowCount() - 2; ++r)
+            out << g->text(r, 2);
+        return out;
+    }
+
+    std::vector<QString> workbooks;
+};
+
+TEST_F(RegisterTest, EachMenuCommandOpensTheRegisterOnItsStage)
+{
+    struct Case {
+        const char* menu;
+        const char* stage;
+        bool process_list;
+    };
+    const Case cases[] = {
+        {"mnucutreginew", "cutting", false}, {"mnustichregi", "stich", false}, {"mnucheckingregi", "checking", false},
+        {"mnuoack", "press", false},         {"mnupackregister", "packing", false}, {"mnujobregi", "job", true},
+        {"mnuempre", "EMBROIDERY", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        close_all_screens();
+        prod_register* s = open_register(c.menu);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->stage(), c.stage);
+        EXPECT_EQ(s->windowTitle(), "Production Process");
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_EQ(entries(s->cmb_mode), QStringList({"Issued only", "Received only", "All"}));
+        EXPECT_EQ(s->cmb_mode->currentText(), "Issued only");
+        EXPECT_EQ(s->cmb_job_type->isVisible(), c.process_list);
+        EXPECT_TRUE(s->Label4->isVisible()) << "the label stays in every stage";
+        EXPECT_EQ(entries(s->cmb_job_type), QStringList({" print ", "Wash"}));
+        EXPECT_EQ(s->cmb_job_type->currentIndex(), 0);
+        EXPECT_EQ(entries(s->Combo1),
+                  QStringList({"<Select Party>", "ANAND STITCH", "MOHAN CUTTERS", "RAVI TAILORS"}));
+        EXPECT_EQ(s->Combo1->currentIndex(), 0);
+        EXPECT_EQ(entries(s->cmb_style), QStringList({"<Select Job Card>", "JC1", "JC2"}));
+        EXPECT_EQ(s->cmb_style->currentIndex(), 0);
+        EXPECT_FALSE(s->g->isVisible()) << "hidden until a Show finds rows";
+    }
+}
+
+TEST_F(RegisterTest, StitchingFiltersModesDateOrderAndTotals)
+{
+    stitching_rows();
+    struct Case {
+        const char* mode;
+        const char* party;
+        const char* job_card;
+        QStringList dates;
+        const char* issued;
+        const char* received;
+    };
+    const Case cases[] = {
+        {"Issued only", "<Select Party>", "<Select Job Card>", {"20/03/2017", "05/04/2017"}, "23", "0"},
+        {"Received only", "<Select Party>", "<Select Job Card>", {"10/04/2017", "12/04/2017", "02/01/2018"}, "0", "9"},
+        {"All",
+         "<Select Party>",
+         "<Select Job Card>",
+         {"20/03/2017", "05/04/2017", "10/04/2017", "12/04/2017", "02/01/2018"},
+         "23",
+         "9"},
+        {"All", "RAVI TAILORS", "<Select Job Card>", {"05/04/2017", "10/04/2017", "02/01/2018"}, "15", "8"},
+        {"All", "<Select Party>", "JC1", {"05/04/2017", "10/04/2017", "12/04/2017"}, "15", "8"},
+        {"Received only", "RAVI TAILORS", "JC1", {"10/04/2017"}, "0", "7"},
+        {"Issued only", "ANAND STITCH", "JC2", {"20/03/2017"}, "8", "0"},
+    };
+    prod_register* s = open_register("mnustichregi");
+    ASSERT_NE(s, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 / %2 / %3").arg(c.mode, c.party, c.job_card).toStdString());
+        choose(s->cmb_mode, c.mode);
+        choose(s->Combo1, c.party);
+        choose(s->cmb_style, c.job_card);
+        click(s->Command3);
+        ASSERT_TRUE(s->g->isVisible());
+        EXPECT_EQ(s->g->columnCount(), 20);
+        EXPECT_EQ(dates(s->g), c.dates);
+        const int n = int(c.dates.size());
+        EXPECT_EQ(s->g->rowCount(), n + 3) << "captions, the rows, one empty row, the totals row";
+        EXPECT_EQ(grid_row(s->g, n + 1, 0, 19), QStringList(20)) << "the empty row";
+        QStringList totals(20);
+        totals[13] = c.issued;
+        totals[14] = c.received;
+        EXPECT_EQ(grid_row(s->g, n + 2, 0, 19), totals);
+        for (int r = 1; r <= n; ++r)
+            EXPECT_EQ(s->g->text(r, 0), QString::number(r));
+    }
+}
+
+TEST_F(RegisterTest, RowsShowTheirStoredValuesUnderTheirCaptions)
+{
+    stitching_rows();
+    prod_register* s = open_register("mnustichregi");
+    ASSERT_NE(s, nullptr);
+    choose(s->cmb_mode, "All");
+    click(s->Command3);
+    EXPECT_EQ(grid_row(s->g, 0, 0, 19),
+              QStringList({"Sno", "Job Card", "Date", "Party", "Type", "XS", "S", "M", "L", "XL", "XXL", "XXXL",
+                           "FS", "Tot. Iss", "Tot. Rec", "Remark", "Challan", "Bill", "", ""}));
+    EXPECT_EQ(grid_row(s->g, 2, 0, 19),
+              QStringList({"2", "JC1", "05/04/2017", "RAVI TAILORS", "I", "0", "10", "5", "0", "0", "0", "0", "0",
+                           "15", "", "first", "C1", "", "", ""}));
+    EXPECT_EQ(grid_row(s->g, 3, 0, 19),
+              QStringList({"3", "JC1", "10/04/2017", "RAVI TAILORS", "R", "0", "4", "3", "0", "0", "0", "0", "0",
+                           "", "7", "", "C2", "B-9 of 11/04/2017", "", ""}));
+    EXPECT_EQ(grid_row(s->g, 4, 0, 17),
+              QStringList({"4", " jc1 ", "12/04/2017", "ANAND STITCH", "R", "0", "1", "0", "0", "0", "0", "0", "0",
+                           "", "1", "torn", "", ""}))
+        << "a rejected receipt is listed and counted like any other";
+    EXPECT_EQ(s->g->width_twips(0), 0) << "Sno is not shown";
+    EXPECT_NEAR(s->g->width_twips(2), 1500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(3), 2500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(7), 600, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(13), 1500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->g->width_twips(14), 1500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_GT(s->g->width_twips(1), 0);
+}
+
+TEST_F(RegisterTest, AShowThatFindsNothingLeavesTheGridBlankWithoutAMessage)
+{
+    stitching_rows();
+    prod_register* s = open_register("mnustichregi");
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "MOHAN CUTTERS");
+    click(s->Command3);
+    EXPECT_FALSE(s->g->isVisible()) << "still hidden";
+
+    choose(s->Combo1, "<Select Party>");
+    click(s->Command3);
+    ASSERT_TRUE(s->g->isVisible());
+    EXPECT_EQ(s->g->rowCount(), 5);
+
+    choose(s->cmb_style, "JC2");
+    choose(s->cmb_mode, "Received only");
+    choose(s->Combo1, "ANAND STITCH");
+    click(s->Command3);
+    EXPECT_TRUE(s->g->isVisible());
+    EXPECT_EQ(s->g->rowCount(), 1) << "no rows and no totals";
+    for (int c = 0; c < s->g->columnCount(); ++c)
+        EXPECT_EQ(s->g->text(0, c), "") << "no captions either";
+    EXPECT_TRUE(dialogs.seen().empty());
+}
+
+TEST_F(RegisterTest, TheGridHoldsEveryRowFound)
+{
+    // More rows than a fixed 10,000-row grid could hold.
+    db_exec("INSERT INTO stich (track_code, mode, party_id, party, s, tot_pc, date) "
+            "SELECT 'JC1', 'I', ?, 'RAVI TAILORS', 1, 1, '01/04/2017' FROM seq_1_to_10050",
+            {ravi});
+    prod_register* s = open_register("mnustichregi");
+    ASSERT_NE(s, nullptr);
+    click(s->Command3);
+    EXPECT_EQ(s->g->rowCount(), 10050 + 3);
+    EXPECT_EQ(s->g->text(10050, 0), "10050");
+    EXPECT_EQ(s->g->text(10052, 13), "10050");
+}
+
+TEST_F(RegisterTest, JobWorkListsOneJobTypeAndLeavingTheProcessListShows)
+{
+    row("job", "JC1", "I", {0, 5}, ravi, "RAVI TAILORS", "01/05/2017", {}, {}, {}, 0, "PRINT");
+    row("job", "JC1", "R", {0, 5}, ravi, "RAVI TAILORS", "03/05/2017", {}, {}, {}, 0, "PRINT");
+    row("job", "JC1", "I", {0, 0, 7}, anand, "ANAND STITCH", "02/05/2017", {}, {}, {}, 0, "WASH");
+    row("job", "JC2", "I", {1}, anand, "ANAND STITCH", "04/05/2017", {}, {}, {}, 0, " wash ");
+    prod_register* s = open_register("mnujobregi");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->cmb_job_type->isVisible());
+
+    click(s->Command3);
+    EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"})) << "the first job type right after loading";
+    EXPECT_EQ(s->g->text(3, 13), "5");
+
+    choose(s->cmb_job_type, "Wash");
+    EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"})) << "choosing alone refreshes nothing";
+    focus_on(s->Combo1);
+    EXPECT_EQ(dates(s->g), QStringList({"02/05/2017", "04/05/2017"})) << "leaving the Process list shows";
+    EXPECT_EQ(s->g->text(4, 13), "8");
+
+    choose(s->cmb_mode, "Received only");
+    click(s->Command3);
+    EXPECT_EQ(s->g->rowCount(), 1) << "no WASH receipt";
+    choose(s->cmb_job_type, " print ");
+    choose(s->cmb_mode, "All");
+    click(s->Command3);
+    EXPECT_EQ(dates(s->g), QStringList({"01/05/2017", "03/05/2017"}));
+    EXPECT_EQ(grid_row(s->g, 4, 13, 14), QStringList({"5", "5"}));
+}
+
+TEST_F(RegisterTest, CuttingOpensOnIssuedOnlyAndListsItsReceipts)
+{
+    row("cutting", "JC1", "R", {0, 30, 40}, mohan, "MOHAN CUTTERS", "01/04/2017");
+    insert_stage_row("cutting", "JC1", "B", {0, -30, -40});
+    prod_register* s = open_register("mnucutreginew");
+    ASSERT_NE(s, nullptr);
+    click(s->Command3);
+    EXPECT_FALSE(s->g->isVisible()) << "cutting records receipts only";
+    choose(s->cmb_mode, "Received only");
+    click(s->Command3);
+    EXPECT_EQ(dates(s->g), QStringList({"01/04/2017"}));
+    EXPECT_EQ(grid_row(s->g, 3, 13, 14), QStringList({"0", "70"}));
+}
+
+TEST_F(RegisterTest, AnotherStageOpensTheRegisterAfreshAndOtherOpenersChangeNothing)
+{
+    stitching_rows();
+    row("job", "JC1", "I", {0, 2}, ravi, "RAVI TAILORS", "01/05/2017", {}, {}, {}, 0, "PRINT");
+    prod_register* s = open_register("mnustichregi");
+    ASSERT_NE(s, nullptr);
+    choose(s->cmb_mode, "All");
+
+    // Another screen's opener writes the stage; this register still lists stitching.
+    g_stage = "press";
+    click(s->Command3);
+    EXPECT_EQ(dates(s->g).size(), 5);
+
+    s = open_register("mnujobregi");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->stage(), "job");
+    EXPECT_TRUE(s->cmb_job_type->isVisible()) << "the lists are loaded for the job work stage";
+    EXPECT_EQ(s->cmb_mode->currentText(), "Issued only");
+    EXPECT_FALSE(s->g->isVisible());
+    click(s->Command3);
+    EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"}));
+
+    s = open_register("mnustichregi");
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->cmb_job_type->isVisible());
+}
+
+TEST_F(RegisterTest, EnterInTheJobCardListMovesToTheParty)
+{
+    prod_register* s = open_register("mnustichregi");
+    ASSERT_NE(s, nullptr);
+    focus_on(s->cmb_style);
+    press_key(s->cmb_style, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
+}
+
+TEST_F(RegisterTest, AnEmptyMasterIsToldAndTheRegisterStillShows)
+{
+    struct Case {
+        const char* table;
+        const char* text;
+        const char* title;
+        int job_types, parties, job_cards;
+    };
+    const Case cases[] = {
+        {"job_type", "Please Enter Job work Master", "Job Work Not Defined", 0, 0, 0},
+        {"supplier", "Please Enter supplier Master", "Supplier Not Defined", 2, 0, 0},
+        {"sku", "Sku not Found", "SKU Not Defined", 2, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        for (const char* t : {"stich", "sku", "supplier", "job_type"})
+            db_exec(QString("DELETE FROM ") + t);
+        insert_style("JC1");
+        const int worker = insert_worker("RAVI TAILORS");
+        insert_job_type("PRINT");
+        insert_job_type("WASH");
+        row("stich", "JC1", "I", {0, 3}, worker, "RAVI TAILORS", "01/04/2017");
+        row("stich", "JC2", "I", {0, 4}, worker + 1, "GONE", "02/04/2017");
+        db_exec("DELETE FROM " + table_name(c.table));
+        close_all_screens();
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        prod_register* s = open_register("mnustichregi");
+        dialogs.verify();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->cmb_job_type->count(), c.job_types);
+        EXPECT_EQ(s->Combo1->count(), c.parties);
+        EXPECT_EQ(s->cmb_style->count(), c.job_cards);
+        if (c.job_types == 0)
+            EXPECT_TRUE(s->cmb_job_type->isVisible()) << "left visible when the load stops there";
+        click(s->Command3);
+        EXPECT_EQ(dates(s->g), QStringList({"01/04/2017", "02/04/2017"})) << "no party or job card condition";
+    }
+}
+
+TEST_F(RegisterTest, ExportWritesEveryCellWithTheHiddenSerialAndTheTotals)
+{
+    prod_register* s = open_register("mnustichregi");
+    ASSERT_NE(s, nullptr);
+    click(s->Command1);
+    ASSERT_EQ(workbooks.size(), 1u) << "before any Show the empty grid is exported";
+    EXPECT_TRUE(dialogs.seen().empty());
+
+    stitching_rows();
+    choose(s->cmb_mode, "All");
+    click(s->Command3);
+    click(s->Command1);
+    ASSERT_EQ(workbooks.size(), 2u);
+    const QJsonObject cells = read_workbook(workbooks[1]);
+    EXPECT_EQ(cells["A1"].toString(), "Sno");
+    EXPECT_EQ(cells["N1"].toString(), "Tot. Iss");
+    EXPECT_EQ(cells["A2"].toString(), "1");
+    EXPECT_EQ(cells["A6"].toString(), "5");
+    EXPECT_EQ(cells["B3"].toString(), "JC1");
+    EXPECT_EQ(cells["R4"].toString(), "B-9 of 11/04/2017");
+    EXPECT_TRUE(cells["A7"].toString().isEmpty()) << "the empty row";
+    EXPECT_EQ(cells["N8"].toString(), "23");
+    EXPECT_EQ(cells["O8"].toString(), "9");
+    EXPECT_FALSE(cells.contains("A9"));
+}
+
+TEST_F(RegisterTest, StageTablesCarryTheIndexOfTheRegisterQuery)
+{
+    for (const QString& table : {"cutting", "stich", "checking", "press", "packing", "job", "EMBROIDERY"}) {
+        SCOPED_TRACE(table.toStdString());
+        QStringList columns;
+        for (const Row& r : db_select("SELECT column_name FROM information_schema.statistics "
+                                      "WHERE table_schema = DATABASE() AND table_name = ? AND index_name = ? "
+                                      "ORDER BY seq_in_index",
+                                      {table, table.toLower() + "_mode_party"}))
+            columns << r.text(0);
+        EXPECT_EQ(columns, QStringList({"mode", "party_id"}));
+    }
+}
