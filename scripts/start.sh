@@ -18,6 +18,9 @@ export GARMENT_ERP_DRIVES=${GARMENT_ERP_DRIVES:-$home/drives}
 zalvo=$GARMENT_ERP_DRIVES/c/zalvo
 server=$home/mariadb
 mkdir -p "$server" "$zalvo/sms" "$zalvo/rate_pictures" "$zalvo/style_pictures" "$zalvo/bill"
+# The quality document store: the style picture folder (c:\zalvo\style_pictures) less its
+# last four characters, with one folder per document group code.
+for code in FIT PP SZ SS FTR GTR HLP INS; do mkdir -p "$zalvo/style_pict/$code"; done
 
 # The server: 127.0.0.1 on a port of its own, chosen once.
 if [ -f "$server/port" ]; then

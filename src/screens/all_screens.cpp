@@ -5,6 +5,7 @@
 #include "orders/orders_screens.h"
 #include "packing/packing_screens.h"
 #include "procurement/procurement_screens.h"
+#include "quality/quality_screens.h"
 #include "production/production_screens.h"
 #include "stock/stock_screens.h"
 #include "stores/material_issue_screens.h"
@@ -21,4 +22,5 @@ void register_all_screens()
     register_packing_screens();
     register_billing_screens();
     register_stock_screens();
+    register_quality_screens();
 }

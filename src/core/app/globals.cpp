@@ -5,6 +5,7 @@ QString g_connection_string;
 QString g_report_dir;
 QString g_style_image_dir;
 QString g_rate_image_dir;
+QString g_doc_share_dir;
 QString g_image_dir;
 QString g_company_code;
 QString g_user_name;
@@ -34,6 +35,7 @@ void reset_shared_values()
     g_report_dir.clear();
     g_style_image_dir.clear();
     g_rate_image_dir.clear();
+    g_doc_share_dir.clear();
     g_image_dir.clear();
     g_company_code.clear();
     g_user_name.clear();

@@ -11,6 +11,7 @@ extern QString g_connection_string;
 extern QString g_report_dir;        // report folder (line 3 of message.txt)
 extern QString g_style_image_dir;   // style picture folder (line 2)
 extern QString g_rate_image_dir;    // piece-rate picture folder (line 1)
+extern QString g_doc_share_dir;     // document share folder ([documents] share_folder of connection.ini)
 extern QString g_image_dir;         // piece-rate screen's working copy of g_rate_image_dir
 extern QString g_company_code;      // code of the company chosen at login
 extern QString g_user_name;         // user name exactly as typed at login

@@ -157,6 +157,7 @@ ConnectionSettings read_connection_settings()
     s.options = ini.value("connection/options", s.options);
     s.port = ini.value("connection/port", s.port);
     s.delete_password = ini.value("register/delete_password");
+    s.document_share = ini.value("documents/share_folder").trimmed();
     return s;
 }
 
@@ -204,6 +205,7 @@ int main_startup()
         const QString database = read_database_name(program_dir());
         const ConnectionSettings settings = read_connection_settings();
         g_connection_string = build_connection_string(g_server_ip, database, settings);
+        g_doc_share_dir = settings.document_share;
         open_connection(g_server_ip, database, settings);
     } catch (const StartupError& e) {
         const QString text = QString::fromStdString(e.what());

@@ -26,6 +26,7 @@ struct ConnectionSettings {
     QString options = "3";
     QString port = "3306";
     QString delete_password;  // stored form (see password.h)
+    QString document_share;   // [documents] share_folder: the document share folder
     int timeout_seconds = 30;  // read and write timeout of every statement
 };
 

@@ -1,0 +1,222 @@
+#include "quality/doc_issue.h"
+
+#include "core/data/db.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/date_box.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "quality/doc_store.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The issue log shows at least this many rows (more when there are more issues).
+constexpr int LOG_ROWS = 99;
+
+const QList<GridColumn>& document_columns()
+{
+    static const QList<GridColumn> columns = {
+        {"Sno", 800, {}, CellFormat::Serial},
+        {"Doc Id", 1200, "id"},
+        {"Doc No", 1500, "doc_no"},
+        {"Description", 4000, "doc_name"},
+        {"Rev(0) Date", 1500, "st_date"},
+        {"Creaed By", 1200, "created_by"},
+        {"Verified By", 1000, "verified_by"},
+        {"Group", 1000, "grp_name"},
+        {"Doc File Location", 1000, "doc_location"},
+        {"Type", 1000, "doc_type"},
+        {"Last Rev. Date ", 1500, "last_rev_date"},
+        {"Total Revisions", GridColumn::KEEP_WIDTH, "tot_rev"},
+        {"Req Pend", 1500, "change_req"},
+        {""},
+        {""},
+    };
+    return columns;
+}
+
+const QList<GridColumn>& log_columns()
+{
+    static const QList<GridColumn> columns = {
+        {"Sno", GridColumn::KEEP_WIDTH, {}, CellFormat::Serial},
+        {"Date", GridColumn::KEEP_WIDTH, "issue_date"},
+        {"Issued By", GridColumn::KEEP_WIDTH, "issuer_name"},
+        {"RecByeved ", GridColumn::KEEP_WIDTH, "rec_name"},
+        {"Department ", GridColumn::KEEP_WIDTH, "rec_department"},
+        {"ID", GridColumn::KEEP_WIDTH, "id"},
+    };
+    return columns;
+}
+
+} // namespace
+
+doc_issue::doc_issue() : Screen("doc_issue")
+{
+    setWindowTitle("Quality Document Issue Receive Module");
+
+    Label4 = make_label("Label4", "Document Category");
+    stk_type = named(new ItemCombo(ItemCombo::Mode::Typing), "stk_type");
+    size_combo_by_length(stk_type, 30);
+    Command1 = make_button("Command1", "&Show");
+    Command3 = make_button("Command3", "E&xit");
+
+    auto* main = new QVBoxLayout(this);
+    auto* choice = new QGridLayout;
+    choice->addWidget(Label4, 0, 0);
+    choice->addWidget(stk_type, 1, 0);
+    choice->addWidget(Command1, 1, 1);
+    choice->addWidget(Command3, 1, 2);
+    choice->setColumnStretch(3, 1);
+    main->addLayout(choice);
+
+    chg_frame = named(new QGroupBox(" Document L"), "chg_frame");
+    g = named(new Grid, "g");
+    Command7 = make_button("Command7", "New Document");
+    cmd_view = make_button("cmd_view", "View");
+    auto* frame = new QVBoxLayout(chg_frame);
+    frame->addWidget(g, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command7);
+    buttons->addWidget(cmd_view);
+    buttons->addStretch(1);
+    frame->addLayout(buttons);
+
+    new_doc = named(new QGroupBox("Document Issue Details"), "new_doc");
+    txt_docno = make_text_box("txt_docno");
+    txt_docno->setEnabled(false);
+    txt_name = make_text_box("txt_name");
+    txt_name->setEnabled(false);
+    txt_Date = named(new DateBox, "txt_Date");
+    txt_issue = make_text_box("txt_issue", 100);
+    txt_rec = make_text_box("txt_rec", 100);
+    txt_department = make_text_box("txt_department", 100);
+    Command5 = make_button("Command5", "Save");
+    Command6 = make_button("Command6", "Cancel");
+    g2 = named(new Grid, "g2");
+    FormBuilder form(new_doc);
+    form.add("Doc No", txt_docno);
+    form.add("Description", txt_name);
+    form.add("Issue Date", txt_Date);
+    form.add("Issued By", txt_issue, 1);
+    form.add("Received By", txt_rec, 1);
+    form.add("Department", txt_department, 1);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(Command5);
+    actions->addWidget(Command6);
+    actions->addStretch(1);
+    form.add_below(actions);
+    form.add_below(g2);
+    frame->addWidget(new_doc, 1);
+
+    main->addWidget(chg_frame, 1);
+    chg_frame->hide();
+    new_doc->hide();
+
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_documents(); }));
+    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { new_doc->show(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { new_doc->hide(); });
+    connect(Command5, &QPushButton::clicked, this, guarded([this] { save_issue(); }));
+    connect(cmd_view, &QPushButton::clicked, this, guarded([this] { view_document(); }));
+    connect(g, &Grid::enter_pressed, this, [this](int row) { run_guarded([&] { choose_document(row); }); });
+    connect(g2, &Grid::delete_pressed, this, [this](int row) { run_guarded([&] { delete_issue(row); }); });
+}
+
+bool doc_issue::load()
+{
+    fill_combo_from(stk_type, "SELECT id, name FROM doc_group ORDER BY name", {}, "name", "id",
+                    ComboEntry{"<All>", 0});
+    return true;
+}
+
+void doc_issue::show_documents()
+{
+    chg_frame->show();
+    QString sql = "SELECT id, doc_no, doc_name, st_date, created_by, verified_by, grp_name, doc_location, doc_type, "
+                  "last_rev_date, tot_rev, change_req FROM doc_master WHERE id > 0";
+    QVariantList values;
+    // Only an entry chosen from the list filters; typed text does not.
+    const int pos = stk_type->currentIndex();
+    if (pos > 0 && stk_type->itemText(pos) == stk_type->current_text()) {
+        sql += " AND UPPER(TRIM(grp_name)) = UPPER(TRIM(?))";
+        values << stk_type->itemText(pos);
+    }
+    sql += " ORDER BY id";
+    const Rows rows = db_select(sql, values);
+    fill_grid(g, document_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0});
+    if (rows.empty())
+        message_box("No Record found", "Document Master", Icon::Information);
+}
+
+void doc_issue::choose_document(int row)
+{
+    chosen_doc_ = static_cast<int>(val(g->text(row, 1)));
+    txt_docno->setText(g->text(row, 2));
+    txt_name->setText(g->text(row, 3));
+    new_doc->show();
+    fill_issue_log();
+}
+
+void doc_issue::fill_issue_log()
+{
+    const Rows rows = db_select("SELECT id, issue_date, issuer_name, rec_name, rec_department FROM doc_issue "
+                                "WHERE doc_id = ? ORDER BY id",
+                                {chosen_doc_});
+    const int empty = std::max(0, LOG_ROWS - static_cast<int>(rows.size()));
+    fill_grid(g2, log_columns(), rows, {.empty_rows = empty});
+}
+
+void doc_issue::save_issue()
+{
+    if (!txt_Date->is_valid()) {
+        message_box("Invalid Date Format", "Incorrect Date", Icon::Information);
+        return;
+    }
+    if (chosen_doc_ <= 0) {
+        message_box("Please choose a document", "Document Master", Icon::Information);
+        return;
+    }
+    db_insert("INSERT INTO doc_issue (doc_id, issuer_name, rec_name, issue_date, rec_department) "
+              "VALUES (?, ?, ?, ?, ?)",
+              {chosen_doc_, txt_issue->text(), txt_rec->text(), txt_Date->text(), txt_department->text()});
+    txt_rec->clear();
+    txt_rec->setFocus();
+    fill_issue_log();
+}
+
+void doc_issue::delete_issue(int row)
+{
+    const int id = static_cast<int>(val(g2->text(row, 5)));
+    if (!ask_yes_no("Are U sure want to Delete  this entry", "Confirm Deletion"))
+        return;
+    db_exec("DELETE FROM doc_issue WHERE id = ?", {id});
+    fill_issue_log();
+}
+
+// Opens the current row's document; the chosen document stays as it is.
+// Word and Excel documents lie in the "iso" folder of the document share,
+// named by the document's id; the register's PDF and JPG documents are the
+// copies in the document store.
+void doc_issue::view_document()
+{
+    const int row = g->current_data_row();
+    const int id = row > 0 ? static_cast<int>(val(g->text(row, 1))) : 0;
+    if (id <= 0)
+        return;
+    const QString type = g->text(row, 9).toUpper();
+    if (type == "WORD" || type == "EXCEL")
+        tell_open_result(open_document_file(shared_document_path(id, type)));
+    else
+        view_document_record(id);
+}

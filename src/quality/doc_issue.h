@@ -1,0 +1,56 @@
+#pragma once
+#include "core/app/screen.h"
+
+class DateBox;
+class Grid;
+class ItemCombo;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Quality Document Issue Receive Module": the registered quality documents
+// of every job card, by category; choosing one (Enter on its row) shows to
+// whom it was handed (the issue log), records further issues and deletes
+// single ones. View opens the document's file.
+class doc_issue : public Screen {
+    Q_OBJECT
+public:
+    doc_issue();
+
+    bool load() override;
+
+    // The doc_master id whose issues the panel shows; 0 for none.
+    int chosen_document() const { return chosen_doc_; }
+
+    QLabel* Label4;  // "Document Category"
+    ItemCombo* stk_type;
+    QPushButton* Command1;  // "&Show"
+    QPushButton* Command3;  // "E&xit"
+    QGroupBox* chg_frame;
+    Grid* g;
+    QPushButton* Command7;  // "New Document"
+    QPushButton* cmd_view;  // "View"
+    QGroupBox* new_doc;
+    QLineEdit* txt_docno;
+    QLineEdit* txt_name;
+    DateBox* txt_Date;
+    QLineEdit* txt_issue;
+    QLineEdit* txt_rec;
+    QLineEdit* txt_department;
+    QPushButton* Command5;  // "Save"
+    QPushButton* Command6;  // "Cancel"
+    Grid* g2;
+
+    // Lists the issues of the chosen document in g2.
+    void fill_issue_log();
+
+private:
+    void show_documents();
+    void choose_document(int row);
+    void save_issue();
+    void delete_issue(int row);
+    void view_document();
+
+    int chosen_doc_ = 0;
+};

@@ -1,0 +1,422 @@
+#include "quality/doc_master.h"
+
+#include "core/app/globals.h"
+#include "core/app/screen_host.h"
+#include "core/data/db.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/date_box.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "quality/doc_store.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList STATUSES = {"Send", "Approved", "Rejected", "Re send"};
+constexpr int APPROVED = 1;
+
+const QList<GridColumn>& document_columns()
+{
+    static const QList<GridColumn> columns = {
+        {"Sno", 800, {}, CellFormat::Serial},
+        {"Doc Id", 1200, "id"},
+        {"Doc No", 1500, "doc_no"},
+        {"Description", 4000, "doc_name"},
+        {"Date", 1500, "st_date"},
+        {"Creaed By", 1200, "created_by"},
+        {"Verified By", 1000, "verified_by"},
+        {"Group", 0, "grp_name"},
+        {"Doc File Location", 1200, "doc_location"},
+        {"Type", 0, "doc_type"},
+        {"Last Rev. Date ", 0, "last_rev_date"},
+        {"Total Revisions", 0, "tot_rev"},
+        {"Buyer", GridColumn::KEEP_WIDTH, "buyer"},
+        {"Brand", 0, "brand"},
+        {"Job Card", GridColumn::KEEP_WIDTH, "track_code"},
+        {"Status", GridColumn::KEEP_WIDTH, "status"},
+    };
+    return columns;
+}
+
+// Puts a stored value into a list: its entry when it has one, else (a list
+// that takes typing) the text itself.
+void show_in_list(ItemCombo* combo, const QString& text)
+{
+    if (!combo->select_text(text) && combo->isEditable())
+        combo->setEditText(text);
+}
+
+} // namespace
+
+doc_master::doc_master() : Screen("doc_master")
+{
+    setWindowTitle("Docuent Master");
+
+    Label1 = make_label("Label1", "Document Group");
+    stk_type = named(new ItemCombo(ItemCombo::Mode::Typing), "stk_type");
+    size_combo_by_length(stk_type, 30);
+    Command1 = make_button("Command1", "&Show");
+    Command3 = make_button("Command3", "E&xit");
+
+    auto* main = new QVBoxLayout(this);
+    auto* choice = new QGridLayout;
+    choice->addWidget(Label1, 0, 0);
+    choice->addWidget(stk_type, 1, 0);
+    choice->addWidget(Command1, 1, 1);
+    choice->addWidget(Command3, 1, 2);
+    choice->setColumnStretch(3, 1);
+    main->addLayout(choice);
+
+    chg_frame = named(new QGroupBox(" Document L"), "chg_frame");
+    g = named(new Grid, "g");
+    Command7 = make_button("Command7", "New Document");
+    cmd_view = make_button("cmd_view", "View");
+    cmd_issue = make_button("cmd_issue", "Issue Log");
+    auto* frame = new QVBoxLayout(chg_frame);
+    frame->addWidget(g, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command7);
+    buttons->addWidget(cmd_view);
+    buttons->addWidget(cmd_issue);
+    buttons->addStretch(1);
+    frame->addLayout(buttons);
+
+    new_doc = named(new QGroupBox("New Document "), "new_doc");
+    cmb_buyer = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
+    size_combo_by_length(cmb_buyer, 30);
+    cmb_order = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_order");
+    cmb_brand = named(new ItemCombo, "cmb_brand");
+    cmb_brand->hide();
+    txt_Date = named(new DateBox, "txt_Date");
+    txt_name = make_text_box("txt_name", 255);
+    Combo2 = named(new ItemCombo, "Combo2");
+    Command2 = make_button("Command2", "Browse Document");
+    txt_doc_name = make_text_box("txt_doc_name", 255);
+    txt_doc_name->setReadOnly(true);
+    path1 = make_label("path1", "");
+    lbl_ins = make_label("lbl_ins", "INSPECTION TYPE");
+    cmb_ins = named(new ItemCombo, "cmb_ins");
+    txt_prep = make_text_box("txt_prep", 100);
+    txt_docno = make_text_box("txt_docno", 50);
+    txt_docno->hide();
+    txt_app = make_text_box("txt_app", 100);
+    cmb_status = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_status");
+    lbl_comp = make_label("lbl_comp", "Approval  Date");
+    txt_comp = named(new DateBox, "txt_comp");
+    Command5 = make_button("Command5", "Save");
+    Command6 = make_button("Command6", "Cancel");
+
+    FormBuilder form(new_doc);
+    form.add("Buyer Name", cmb_buyer);
+    form.add("Job Card", cmb_order);
+    form.add("Start Date", txt_Date);
+    form.add("Remark", txt_name);
+    form.add("Document Type", Combo2);
+    auto* browse = new QHBoxLayout;
+    browse->addWidget(Command2);
+    browse->addWidget(txt_doc_name, 1);
+    auto* browse_box = new QWidget;
+    browse_box->setLayout(browse);
+    browse->setContentsMargins(0, 0, 0, 0);
+    form.add_box(browse_box);
+    form.add_box(path1);
+    form.add("Prepared By", txt_prep, 1);
+    form.add("Approved By", txt_app, 1);
+    form.add("Status", cmb_status, 1);
+    form.layout()->addWidget(lbl_comp, form.rows(1), 2);
+    form.layout()->addWidget(txt_comp, form.rows(1), 3);
+    form.layout()->addWidget(lbl_ins, form.rows(1) + 1, 2);
+    form.layout()->addWidget(cmb_ins, form.rows(1) + 1, 3);
+    form.layout()->addWidget(txt_docno, form.rows(1) + 2, 3);
+    form.layout()->addWidget(cmb_brand, form.rows(1) + 2, 2);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(Command5);
+    actions->addWidget(Command6);
+    actions->addStretch(1);
+    form.add_below(actions);
+    frame->addWidget(new_doc);
+
+    main->addWidget(chg_frame, 1);
+    chg_frame->hide();
+    new_doc->hide();
+    lbl_ins->hide();
+    cmb_ins->hide();
+    lbl_comp->hide();
+    txt_comp->hide();
+
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_documents(); }));
+    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(Command7, &QPushButton::clicked, this, guarded([this] { new_document(); }));
+    connect(Command2, &QPushButton::clicked, this, guarded([this] { browse_document(); }));
+    connect(Command5, &QPushButton::clicked, this, guarded([this] { save_document(); }));
+    connect(Command6, &QPushButton::clicked, this, [this] { new_doc->hide(); });
+    connect(cmd_view, &QPushButton::clicked, this, guarded([this] { view_document(); }));
+    connect(cmd_issue, &QPushButton::clicked, this, guarded([] { show_screen("doc_issue"); }));
+    connect(cmb_status, &ItemCombo::picked, this, [this](int) { show_approval_date(); });
+    connect(g, &Grid::enter_pressed, this, [this](int row) { run_guarded([&] { edit_document(row); }); });
+}
+
+bool doc_master::load()
+{
+    track_code_ = g_track_code;
+    doc_type_ = g_doc_type;
+    txt_Date->setText(today_text());
+
+    const Rows lines = db_select("SELECT d.track_code, m.party FROM po_master m JOIN po_det d ON m.tran_no = d.tran_no "
+                                 "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id",
+                                 {track_code_});
+    if (lines.empty()) {
+        message_box("No Job Card Available  ", QApplication::applicationName());
+        return true;  // stays open with empty lists
+    }
+    for (const Row& line : lines) {
+        cmb_order->add_item(line.text("track_code"));
+        cmb_buyer->add_item(line.text("party"));
+    }
+    cmb_order->setCurrentIndex(0);
+    cmb_buyer->setCurrentIndex(0);
+
+    cmb_brand->add_item("N/A");
+    cmb_brand->setCurrentIndex(0);
+    for (const QString& type : document_types())
+        Combo2->add_item(type);
+    Combo2->setCurrentIndex(0);
+    for (const QString& status : STATUSES)
+        cmb_status->add_item(status);
+    cmb_status->setCurrentIndex(0);
+    fill_combo_from(cmb_ins, "SELECT id, name FROM ins_type ORDER BY id");
+
+    const Rows groups = db_select("SELECT id, name, code FROM doc_group ORDER BY name");
+    stk_type->add_item("<All>");
+    group_codes_ = {QString()};
+    int wanted = -1;
+    for (const Row& group : groups) {
+        stk_type->add_item(group.text("name"), static_cast<int>(group.integer("id")));
+        group_codes_ << group.text("code");
+        if (group.text("code").trimmed().toUpper() == doc_type_.trimmed().toUpper())
+            wanted = group_codes_.size() - 1;
+    }
+    stk_type->setCurrentIndex(wanted);
+    show_documents();
+    return true;
+}
+
+void doc_master::show_documents()
+{
+    chg_frame->show();
+    QString sql = "SELECT id, doc_no, doc_name, st_date, created_by, verified_by, grp_name, doc_location, doc_type, "
+                  "last_rev_date, tot_rev, buyer, brand, track_code, status FROM doc_master "
+                  "WHERE id > 0 AND UPPER(TRIM(track_code)) = UPPER(TRIM(?))";
+    QVariantList values = {track_code_};
+    if (stk_type->chosen_index() > 0) {
+        sql += " AND UPPER(TRIM(grp_name)) = UPPER(TRIM(?))";
+        values << stk_type->current_text();
+    }
+    sql += " ORDER BY id";
+    fill_grid(g, document_columns(), db_select(sql, values), {.empty_rows = 1});
+}
+
+doc_master::Group doc_master::chosen_group() const
+{
+    const int pos = stk_type->chosen_index();
+    if (pos <= 0 || pos >= group_codes_.size())
+        return {};
+    return {stk_type->id_at(pos), stk_type->itemText(pos), group_codes_[pos]};
+}
+
+doc_master::Group doc_master::group_to_save() const
+{
+    const Group chosen = chosen_group();
+    if (chosen.id != 0 || !editing_)
+        return chosen;
+    return edit_group_;
+}
+
+void doc_master::show_inspection_type(const QString& group_name)
+{
+    const bool inspection = group_name.trimmed().left(3).toUpper() == "INS";
+    lbl_ins->setVisible(inspection);
+    cmb_ins->setVisible(inspection);
+}
+
+void doc_master::show_approval_date()
+{
+    const bool approved = cmb_status->chosen_index() == APPROVED;
+    lbl_comp->setVisible(approved);
+    txt_comp->setVisible(approved);
+}
+
+void doc_master::new_document()
+{
+    show_inspection_type(stk_type->current_text());
+    const Group group = chosen_group();
+    if (group.id == 0) {
+        message_box("Please Select Doc Type to Register New Document", "No document Category Selected",
+                    Icon::Information);
+        return;
+    }
+    // A new document's file is only ever one chosen for it: never the stored
+    // file of a record edited before.
+    if (chosen_file_.isEmpty()) {
+        txt_doc_name->clear();
+        path1->clear();
+    }
+    new_doc->show();
+    txt_Date->setFocus();
+    txt_docno->setText("QC-" + group.code + "-");
+    Command5->setText("Save");
+    editing_ = false;
+    edit_id_ = 0;
+}
+
+void doc_master::browse_document()
+{
+    const QString filter = Combo2->chosen_index() == 0 ? "PDF (*.PDF *.pdf)"
+                                                       : "Pictures (*.jpg *.gif *.PNG *.JPG *.GIF *.png)";
+    const QString chosen = open_file_dialog("Select Image file", filter, "images");
+    if (chosen.isEmpty())
+        return;
+    // The file is copied into the store at Save, under the document's id.
+    chosen_file_ = chosen;
+    const int cut = std::max(chosen.lastIndexOf('\\'), chosen.lastIndexOf('/'));
+    const QString name = chosen.mid(cut + 1).left(30);
+    path1->setText(name);
+    txt_doc_name->setText(name);
+}
+
+void doc_master::save_document()
+{
+    if (cmb_status->chosen_index() == APPROVED && !txt_comp->is_valid()) {
+        message_box("Completion Date Not Filled", QApplication::applicationName());
+        return;
+    }
+    if (!txt_Date->is_valid()) {
+        message_box("Invalid Date Format", "Incorrect Date", Icon::Information);
+        return;
+    }
+    if (txt_doc_name->text().trimmed().isEmpty()) {
+        message_box("Document Name is Must", "Document Name is Blank\r Please Enter Job Card Name If Okay",
+                    Icon::Information);
+        return;
+    }
+    const Group group = group_to_save();
+    if (group.id == 0) {
+        message_box("Please Select Doc Type to Register New Document", "No document Category Selected",
+                    Icon::Information);
+        return;
+    }
+
+    const QString job_card = cmb_order->current_text().trimmed().toUpper();
+    const QString type = Combo2->current_text();
+    // The record names a file only once its copy lies in the store: a file
+    // chosen now is copied after the row has its id.
+    const QString file_name = chosen_file_.isEmpty() ? txt_doc_name->text() : editing_ ? edit_file_name_ : QString();
+    const QVariantList values = {txt_docno->text(), txt_name->text(), txt_prep->text(), txt_app->text(),
+                                 txt_Date->text(), group.name, group.id, group.code, file_name, type, file_name,
+                                 cmb_buyer->current_text(), cmb_brand->current_text(), job_card, job_card,
+                                 txt_comp->text(), cmb_status->current_text(), cmb_status->chosen_index(),
+                                 cmb_ins->current_text()};
+    QString copy_error;
+    {
+        Transaction t;
+        int id = edit_id_;
+        if (editing_) {
+            db_exec("UPDATE doc_master SET doc_no = ?, doc_name = ?, created_by = ?, verified_by = ?, st_date = ?, "
+                    "grp_name = ?, grp_id = ?, grp_code = ?, doc_file_name = ?, doc_type = ?, doc_location = ?, "
+                    "buyer = ?, brand = ?, po_order = ?, track_code = ?, comp_date = ?, status = ?, status_id = ?, "
+                    "ins_type = ? WHERE id = ?",
+                    QVariantList(values) << id);
+        } else {
+            id = static_cast<int>(db_insert(
+                "INSERT INTO doc_master (doc_no, doc_name, created_by, verified_by, st_date, grp_name, grp_id, "
+                "grp_code, doc_file_name, doc_type, doc_location, buyer, brand, po_order, track_code, comp_date, "
+                "status, status_id, ins_type) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                values));
+        }
+        if (!chosen_file_.isEmpty()) {
+            const QString stored = store_document_file(chosen_file_, job_card, id, group.code, type, &copy_error);
+            if (!stored.isEmpty())
+                db_exec("UPDATE doc_master SET doc_file_name = ?, doc_location = ? WHERE id = ?", {stored, stored, id});
+        }
+        t.commit();
+    }
+    if (!copy_error.isEmpty())
+        message_box("Document file could not be copied: " + copy_error, "Document", Icon::Error);
+
+    txt_Date->clear();
+    txt_docno->clear();
+    txt_name->clear();
+    Command5->setText("Save");
+    editing_ = false;
+    edit_id_ = 0;
+    new_doc->hide();
+    show_documents();
+}
+
+void doc_master::edit_document(int row)
+{
+    const int id = g->id_at(row);
+    if (id <= 0)
+        return;  // an empty row
+    const std::optional<Row> record = db_first(
+        "SELECT m.*, COALESCE(g.code, m.grp_code) AS group_code FROM doc_master m "
+        "LEFT JOIN doc_group g ON g.id = m.grp_id WHERE m.id = ?",
+        {id});
+    if (!record)
+        return;
+    const Row& d = *record;
+    edit_id_ = id;
+    edit_group_ = {static_cast<int>(d.integer("grp_id")), d.text("grp_name"), d.text("group_code")};
+    edit_file_name_ = d.text("doc_location");
+    chosen_file_.clear();
+
+    new_doc->show();
+    txt_docno->setText(d.text("doc_no"));
+    txt_doc_name->setText(edit_file_name_);
+    path1->setText(edit_file_name_);
+    txt_name->setText(d.text("doc_name"));
+    txt_Date->setText(d.text("st_date"));
+    txt_prep->setText(d.text("created_by"));
+    txt_app->setText(d.text("verified_by"));
+    show_in_list(Combo2, d.text("doc_type").trimmed().toUpper());
+    show_in_list(cmb_order, d.text("track_code"));
+    show_in_list(cmb_buyer, d.text("buyer"));
+    show_in_list(cmb_status, d.text("status"));
+    show_in_list(cmb_ins, d.text("ins_type"));
+    txt_comp->setText(d.text("comp_date"));
+    show_approval_date();
+    show_inspection_type(edit_group_.name);
+    Command5->setText("Update");
+    editing_ = true;
+}
+
+void doc_master::view_document()
+{
+    const int id = g->id_at(g->current_data_row());
+    if (id > 0)
+        view_document_record(id);
+}
+
+Screen* open_document_master(const QString& track_code, const QString& doc_type)
+{
+    g_drilldown = true;
+    g_track_code = track_code;
+    g_doc_type = doc_type;
+    if (auto* open = screen_as<doc_master>("doc_master")) {
+        if (open->loaded_track_code() != track_code || open->loaded_doc_type() != doc_type)
+            close_screen("doc_master");
+    }
+    return show_screen("doc_master");
+}

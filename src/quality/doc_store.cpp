@@ -1,0 +1,181 @@
+#include "quality/doc_store.h"
+
+#include "core/app/globals.h"
+#include "core/app/paths.h"
+#include "core/data/db.h"
+#include "core/kit/dialogs.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+std::function<bool(const QString&)> open_handler;
+
+bool is_safe_char(QChar c, const QString& also)
+{
+    return c.isLetterOrNumber() || also.contains(c);
+}
+
+QString keep_safe(const QString& text, const QString& also)
+{
+    QString out;
+    for (const QChar c : text)
+        if (is_safe_char(c, also))
+            out += c;
+    return out;
+}
+
+// The chosen file's name: what follows the last separator of either kind.
+QString chosen_file_name(const QString& path)
+{
+    const int cut = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
+    return path.mid(cut + 1);
+}
+
+// True when `path` (cleaned) lies inside `folder` (cleaned).
+bool lies_inside(const QString& path, const QString& folder)
+{
+    const QString inner = QDir::cleanPath(QDir(path).absolutePath());
+    const QString outer = QDir::cleanPath(QDir(folder).absolutePath());
+    return inner.startsWith(outer + "/");
+}
+
+// A name used as one path component: no separator, not "." or "..".
+bool is_single_component(const QString& name)
+{
+    return !name.trimmed().isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." &&
+           name != "..";
+}
+
+} // namespace
+
+const QStringList& document_types()
+{
+    static const QStringList types = {"PDF", "JPG"};
+    return types;
+}
+
+QString document_store_root()
+{
+    if (g_style_image_dir.size() <= 4)
+        return {};
+    return g_style_image_dir.left(g_style_image_dir.size() - 4);
+}
+
+QString safe_job_card(const QString& job_card)
+{
+    return keep_safe(job_card, "-_");
+}
+
+QString stored_document_name(const QString& chosen_path, const QString& job_card, int id)
+{
+    const QString name = chosen_file_name(chosen_path).left(30);
+    const QString ending = name.size() >= 4 ? keep_safe(name.right(4), ".-_ ") : QString();
+    return safe_job_card(job_card) + "-" + QString::number(id) + ending;
+}
+
+QString stored_document_path(const QString& group_code, const QString& stored_name, const QString& type)
+{
+    const QString upper_type = type.trimmed().toUpper();
+    if (!document_types().contains(upper_type))
+        return {};
+    const QString code = group_code.trimmed();
+    if (code.isEmpty() || keep_safe(code, "-_") != code)
+        return {};
+    if (!is_single_component(stored_name))
+        return {};
+    const QString root = document_store_root();
+    if (root.trimmed().isEmpty())
+        return {};
+    const QString path = resolve_path(root + "\\" + code + "\\" + stored_name + "." + upper_type);
+    if (!lies_inside(path, resolve_path(root)))
+        return {};
+    return path;
+}
+
+QString store_document_file(const QString& chosen_path, const QString& job_card, int id,
+                            const QString& group_code, const QString& type, QString* error)
+{
+    const QString name = stored_document_name(chosen_path, job_card, id);
+    const QString target = stored_document_path(group_code, name, type);
+    if (id <= 0 || target.isEmpty()) {
+        *error = "no place in the document store for this document (group \"" + group_code + "\", type \"" +
+                 type + "\")";
+        return {};
+    }
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir(folder).exists()) {
+        *error = "the folder " + folder + " does not exist";
+        return {};
+    }
+    QFile source(resolve_path(chosen_path));
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = source.fileName() + ": " + source.errorString();
+        return {};
+    }
+    const QByteArray data = source.readAll();
+    source.close();
+    QSaveFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(data) != data.size() || !copy.commit()) {
+        *error = target + ": " + copy.errorString();
+        return {};
+    }
+    return name;
+}
+
+QString shared_document_path(int id, const QString& type)
+{
+    const QString upper_type = type.toUpper();
+    QString suffix;
+    if (upper_type == "WORD")
+        suffix = ".docx";
+    else if (upper_type == "EXCEL")
+        suffix = ".xlsx";
+    if (suffix.isEmpty() || id <= 0 || g_doc_share_dir.trimmed().isEmpty())
+        return {};
+    const QString folder = resolve_path(g_doc_share_dir + "\\iso");
+    const QString path = resolve_path(g_doc_share_dir + "\\iso\\" + QString::number(id) + suffix);
+    return lies_inside(path, folder) ? path : QString();
+}
+
+OpenResult open_document_file(const QString& local_path)
+{
+    if (local_path.isEmpty() || !QFileInfo(local_path).isFile())
+        return OpenResult::NotFound;
+    const bool opened = open_handler ? open_handler(local_path)
+                                     : QDesktopServices::openUrl(QUrl::fromLocalFile(local_path));
+    return opened ? OpenResult::Opened : OpenResult::Failed;
+}
+
+OpenResult open_stored_document(const QString& group_code, const QString& stored_name, const QString& type)
+{
+    return open_document_file(stored_document_path(group_code, stored_name, type));
+}
+
+void set_document_open_handler(std::function<bool(const QString& path)> handler)
+{
+    open_handler = std::move(handler);
+}
+
+void tell_open_result(OpenResult result)
+{
+    if (result == OpenResult::NotFound)
+        message_box("Document file not found", "Document", Icon::Information);
+    else if (result == OpenResult::Failed)
+        message_box("Document file could not be opened", "Document", Icon::Error);
+}
+
+void view_document_record(int id)
+{
+    const std::optional<Row> d = db_first("SELECT m.doc_location, m.doc_type, COALESCE(g.code, m.grp_code) AS code "
+                                          "FROM doc_master m LEFT JOIN doc_group g ON g.id = m.grp_id WHERE m.id = ?",
+                                          {id});
+    if (!d)
+        return;
+    tell_open_result(open_stored_document(d->text("code"), d->text("doc_location"), d->text("doc_type")));
+}

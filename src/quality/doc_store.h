@@ -1,0 +1,70 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The document store: copies of the quality documents' files, one folder per
+// document group code under a root derived from the style picture folder.
+//
+//   root          g_style_image_dir without its last four characters
+//   group folder  root\<group code>            (made by the installation)
+//   stored name   <job card>-<id><ending>      e.g. J123-17.pdf
+//   stored file   group folder\<stored name>.<TYPE>  e.g. root\FIT\J123-17.pdf.PDF
+//
+// The ending is the last four characters of the chosen file's name cut to its
+// first 30 characters. Every part of a path is reduced to safe characters and
+// the finished path must lie inside the store: a path that would leave it is
+// refused (empty), never opened or written.
+
+// The types a document can have, in list order.
+const QStringList& document_types();
+
+// The root folder as a Windows-style path, from the current g_style_image_dir;
+// empty when that folder setting is too short to give one.
+QString document_store_root();
+
+// The job card with every character but letters, digits, "-" and "_" left out.
+QString safe_job_card(const QString& job_card);
+
+// <job card>-<id><ending> for a file chosen at `chosen_path` (either separator).
+QString stored_document_name(const QString& chosen_path, const QString& job_card, int id);
+
+// The local path of a stored file; empty when the type is not one of
+// document_types() (any letter case), the group code or stored name is
+// empty or unsafe, or the path would lie outside the store.
+QString stored_document_path(const QString& group_code, const QString& stored_name, const QString& type);
+
+// Copies the chosen file into the store as the file of document `id`,
+// replacing an earlier copy at that path. Returns the stored name; empty when
+// it could not be copied, with the reason in *error.
+QString store_document_file(const QString& chosen_path, const QString& job_card, int id,
+                            const QString& group_code, const QString& type, QString* error);
+
+// The local path of a document kept in the document share folder for the
+// issue log: <share folder>\iso\<id>.docx for type WORD, .xlsx for EXCEL
+// (type compared upper-cased). Empty for another type, no share folder or id 0.
+QString shared_document_path(int id, const QString& type);
+
+enum class OpenResult { Opened, NotFound, Failed };
+
+// Opens a local file with the desktop's program for its kind; NotFound when
+// the path is empty or no file lies there.
+OpenResult open_document_file(const QString& local_path);
+
+// open_document_file of stored_document_path(group code, stored name, type).
+OpenResult open_stored_document(const QString& group_code, const QString& stored_name, const QString& type);
+
+// Replaces what opens a document file (tests record the path); the handler
+// returns false when it could not open it. An empty handler restores the
+// desktop's program.
+void set_document_open_handler(std::function<bool(const QString& path)> handler);
+
+// Tells the user when a file was not opened: "Document file not found" or
+// "Document file could not be opened" (title "Document"); nothing when it opened.
+void tell_open_result(OpenResult result);
+
+// View of a doc_master record: opens the stored copy named by its
+// doc_location and doc_type in the folder of its own group (by grp_id; its
+// grp_code when that group is gone) and tells the user when that fails.
+// Nothing happens for an id that names no record.
+void view_document_record(int id);

@@ -1,0 +1,80 @@
+#pragma once
+// Shared fixture of the quality document tests: the document groups from the
+// schema, a document store under the test drives with its group folders, a
+// recorded desktop opener, order lines for job cards, and files to choose.
+
+#include "core/app/globals.h"
+#include "core/app/paths.h"
+#include "core/app/screen_host.h"
+#include "core/kit/date_box.h"
+#include "orders/order_fixture.h"
+#include "quality/doc_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QTemporaryDir>
+
+namespace quality_test {
+
+using namespace order_test;
+
+struct QualityTest : ErpTest {
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        load_schema();  // puts back the document groups the schema supplies
+        // Style pictures in d:\erp\img: the store's root is d:\erp.
+        g_style_image_dir = "d:\\erp\\img";
+        store_root = resolve_path("d:\\erp");
+        QDir(store_root).removeRecursively();
+        for (const char* code : {"FIT", "SZ", "SS", "FTR", "GTR", "HLP", "INS"})  // no PP folder
+            QDir().mkpath(store_root + "/" + code);
+        set_document_open_handler([this](const QString& path) {
+            opened << path;
+            return true;
+        });
+    }
+
+    void TearDown() override
+    {
+        set_document_open_handler({});
+        ErpTest::TearDown();
+    }
+
+    // A file to choose in the open-file dialog, with the given content.
+    QString source_file(const QString& name, const QByteArray& content)
+    {
+        const QString path = chosen_dir.path() + "/" + name;
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+            ADD_FAILURE() << "cannot write " << path.toStdString();
+        return path;
+    }
+
+    static QByteArray content(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // A buyer with an order of one line per job card.
+    void insert_job_cards(const QString& buyer, int tran_no, const QStringList& job_cards)
+    {
+        const int id = insert_buyer(buyer);
+        insert_order(tran_no, buyer, id);
+        for (const QString& jc : job_cards)
+            insert_order_line(tran_no, "ST-" + jc, jc, {10});
+    }
+
+    int group_id(const QString& code)
+    {
+        return first_text("SELECT id FROM doc_group WHERE code = ?", {code}).toInt();
+    }
+
+    QString store_root;
+    QTemporaryDir chosen_dir;
+    QStringList opened;
+};
+
+} // namespace quality_test

@@ -1,0 +1,229 @@
+// The quality document issue log: listing the documents by category,
+// choosing one, recording, listing and deleting its issues, the refusals, and
+// View from the document share folder or the document store.
+
+#include "core/kit/grid.h"
+#include "quality/doc_issue.h"
+#include "quality/doc_master.h"
+#include "quality_fixture.h"
+
+using namespace quality_test;
+
+namespace {
+
+struct DocIssue : QualityTest {
+    void SetUp() override
+    {
+        QualityTest::SetUp();
+        fit = insert_document("QC-FIT-", "Fit sample", "Fit Approval", "PDF", "JC-1-1.pdf", "FIT");
+        pp = insert_document("QC-PP-", "PP sample", " pp approval ", "WORD", "", "PP");
+        ftr = insert_document("QC-FTR-", "Fabric test", "Fabric Test Report", "Excel", "", "FTR");
+        g_doc_share_dir = "s:\\quality";
+    }
+
+    int insert_document(const QString& no, const QString& name, const QString& group, const QString& type,
+                        const QString& location, const QString& code)
+    {
+        return static_cast<int>(
+            db_insert("INSERT INTO doc_master (doc_no, doc_name, grp_name, grp_id, doc_type, doc_location, "
+                      "doc_file_name, st_date, created_by, verified_by, change_req, track_code) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, '01/03/2026', 'Ravi', 'Mala', 'none', 'JC-1')",
+                      {no, name, group, group_id(code), type, location, location}));
+    }
+
+    doc_issue* open()
+    {
+        return dynamic_cast<doc_issue*>(show_screen("doc_issue"));
+    }
+
+    // The data rows of a grid, columns from..to, up to the first empty serial number.
+    static QList<QStringList> rows(const Grid* g, int from, int to)
+    {
+        QList<QStringList> out;
+        for (int r = 1; r < g->rowCount() && !g->text(r, 0).isEmpty(); ++r)
+            out << grid_row(g, r, from, to);
+        return out;
+    }
+
+    void choose_row(doc_issue* s, int row)
+    {
+        s->g->select_row(row);
+        press_key(s->g, Qt::Key_Return);
+    }
+
+    void issue_to(doc_issue* s, const QString& receiver)
+    {
+        retype(s->txt_rec, receiver);
+        click(s->Command5);
+    }
+
+    int fit = 0, pp = 0, ftr = 0;
+};
+
+} // namespace
+
+TEST_F(DocIssue, ListsTheDocumentsOfEveryJobCardByCategory)
+{
+    doc_issue* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(entries(s->stk_type).first(), "<All>");
+    EXPECT_EQ(entries(s->stk_type).size(), 9);
+    EXPECT_FALSE(s->chg_frame->isVisible());
+
+    click(s->Command1);
+    EXPECT_TRUE(s->chg_frame->isVisible());
+    EXPECT_EQ(s->g->columnCount(), 15);
+    EXPECT_EQ(grid_row(s->g, 0, 0, 12),
+              (QStringList{"Sno", "Doc Id", "Doc No", "Description", "Rev(0) Date", "Creaed By", "Verified By", "Group",
+                           "Doc File Location", "Type", "Last Rev. Date ", "Total Revisions", "Req Pend"}));
+    EXPECT_EQ(grid_row(s->g, 1, 0, 12),
+              (QStringList{"1", QString::number(fit), "QC-FIT-", "Fit sample", "01/03/2026", "Ravi", "Mala",
+                           "Fit Approval", "JC-1-1.pdf", "PDF", "", "0", "none"}));
+    EXPECT_EQ(s->g->rowCount(), 3 + 2);
+
+    struct Case {
+        QString category;
+        QStringList numbers;
+    };
+    const std::vector<Case> cases = {
+        {"PP Approval", {"QC-PP-"}},
+        {"Fabric Test Report", {"QC-FTR-"}},
+        {"<All>", {"QC-FIT-", "QC-PP-", "QC-FTR-"}},
+    };
+    for (const Case& c : cases) {
+        choose(s->stk_type, c.category);
+        click(s->Command1);
+        QStringList numbers;
+        for (const QStringList& r : rows(s->g, 2, 2))
+            numbers << r[0];
+        EXPECT_EQ(numbers, c.numbers) << c.category.toStdString();
+    }
+
+    // Typed text chooses no entry: every document is listed.
+    s->stk_type->setEditText("PP Appr");
+    click(s->Command1);
+    EXPECT_EQ(rows(s->g, 2, 2).size(), 3);
+
+    choose(s->stk_type, "Size Set");
+    dialogs.expect_message("Document Master", "No Record found", Icon::Information);
+    click(s->Command1);
+    EXPECT_EQ(s->g->rowCount(), 1);
+}
+
+TEST_F(DocIssue, RecordsListsAndDeletesTheIssuesOfTheChosenDocument)
+{
+    db_insert("INSERT INTO doc_issue (doc_id, issuer_name, rec_name, issue_date, rec_department) "
+              "VALUES (?, 'Old', 'Other', '01/01/2026', 'Cutting')",
+              {pp});
+    doc_issue* s = open();
+    ASSERT_NE(s, nullptr);
+    click(s->Command1);
+    choose_row(s, 1);
+    EXPECT_EQ(s->chosen_document(), fit);
+    EXPECT_TRUE(s->new_doc->isVisible());
+    EXPECT_EQ(s->txt_docno->text(), "QC-FIT-");
+    EXPECT_EQ(s->txt_name->text(), "Fit sample");
+    EXPECT_FALSE(s->txt_docno->isEnabled());
+    EXPECT_EQ(s->txt_Date->text(), "") << "not preset";
+    EXPECT_TRUE(rows(s->g2, 0, 5).isEmpty()) << "the other document's issue is not shown";
+    EXPECT_EQ(s->g2->rowCount(), 100);
+
+    focus_on(s->txt_Date);
+    retype(s->txt_Date, "05/03/2026");
+    retype(s->txt_issue, "Ravi");
+    retype(s->txt_department, "Stitching");
+    issue_to(s, "Kumar");
+    EXPECT_EQ(s->txt_rec->text(), "");
+    EXPECT_EQ(s->txt_issue->text(), "Ravi");
+    EXPECT_EQ(focus_name(), "txt_rec");
+    issue_to(s, "Leela");
+
+    const Rows stored = db_select("SELECT id, doc_id, issuer_name, rec_name, issue_date, rec_department FROM doc_issue "
+                                  "WHERE doc_id = ? ORDER BY id",
+                                  {fit});
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1].text("rec_name"), "Leela");
+    EXPECT_EQ(stored[1].text("issue_date"), "05/03/2026");
+    EXPECT_EQ(rows(s->g2, 0, 5),
+              (QList<QStringList>{{"1", "05/03/2026", "Ravi", "Kumar", "Stitching", stored[0].text("id")},
+                                  {"2", "05/03/2026", "Ravi", "Leela", "Stitching", stored[1].text("id")}}));
+    EXPECT_EQ(grid_row(s->g2, 0, 0, 5), (QStringList{"Sno", "Date", "Issued By", "RecByeved ", "Department ", "ID"}));
+
+    // A date that is no date stores nothing and changes no box.
+    retype(s->txt_Date, "31/02/2026");
+    retype(s->txt_rec, "Nobody");
+    dialogs.expect_message("Incorrect Date", "Invalid Date Format", Icon::Information);
+    click(s->Command5);
+    EXPECT_EQ(count_rows("doc_issue"), 3);
+    EXPECT_EQ(s->txt_rec->text(), "Nobody");
+
+    // Delete: No keeps the issue, Yes removes it; an empty log row removes nothing.
+    s->g2->select_row(1);
+    dialogs.answer_no("Confirm Deletion", "Are U sure want to Delete  this entry");
+    press_key(s->g2, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("doc_issue"), 3);
+    s->g2->select_row(1);
+    dialogs.answer_yes("Confirm Deletion", "Are U sure want to Delete  this entry");
+    press_key(s->g2, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("doc_issue"), 2);
+    EXPECT_EQ(count_rows("doc_issue", "id = ?", {stored[0].text("id")}), 0);
+    EXPECT_EQ(rows(s->g2, 3, 3), QList<QStringList>{{"Leela"}});
+    s->g2->select_row(5);
+    dialogs.answer_yes("Confirm Deletion", "Are U sure want to Delete  this entry");
+    press_key(s->g2, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("doc_issue"), 2);
+
+    // Cancel hides the panel; New Document shows it again as it was.
+    click(s->Command6);
+    EXPECT_FALSE(s->new_doc->isVisible());
+    click(s->Command7);
+    EXPECT_TRUE(s->new_doc->isVisible());
+    EXPECT_EQ(s->txt_docno->text(), "QC-FIT-");
+    EXPECT_EQ(s->chosen_document(), fit);
+}
+
+TEST_F(DocIssue, SaveWithoutAChosenDocumentIsRefused)
+{
+    doc_issue* s = open();
+    ASSERT_NE(s, nullptr);
+    click(s->Command1);
+    click(s->Command7);
+    retype(s->txt_Date, "05/03/2026");
+    retype(s->txt_rec, "Kumar");
+    dialogs.expect_message("Document Master", "Please choose a document", Icon::Information);
+    click(s->Command5);
+
+    // The empty row below the documents chooses no document either.
+    choose_row(s, 4);
+    EXPECT_EQ(s->chosen_document(), 0);
+    retype(s->txt_Date, "05/03/2026");
+    dialogs.expect_message("Document Master", "Please choose a document", Icon::Information);
+    click(s->Command5);
+    EXPECT_EQ(count_rows("doc_issue"), 0);
+}
+
+TEST_F(DocIssue, ViewOpensShareFilesByIdAndStoredCopiesAndNeverChangesTheChosenDocument)
+{
+    write_drive_file("s:\\quality\\iso\\" + QString::number(pp) + ".docx", "word");
+    write_drive_file("s:\\quality\\iso\\" + QString::number(ftr) + ".xlsx", "excel");
+    write_drive_file("d:\\erp\\FIT\\JC-1-1.pdf.PDF", "pdf");
+    doc_issue* s = open();
+    ASSERT_NE(s, nullptr);
+    click(s->Command1);
+    choose_row(s, 1);
+    for (int row : {1, 2, 3}) {
+        s->g->select_row(row);
+        click(s->cmd_view);
+    }
+    EXPECT_EQ(opened, (QStringList{store_root + "/FIT/JC-1-1.pdf.PDF",
+                                   resolve_path("s:\\quality\\iso\\" + QString::number(pp) + ".docx"),
+                                   resolve_path("s:\\quality\\iso\\" + QString::number(ftr) + ".xlsx")}));
+    EXPECT_EQ(s->chosen_document(), fit);
+    EXPECT_EQ(s->txt_docno->text(), "QC-FIT-");
+
+    QFile::remove(resolve_path("s:\\quality\\iso\\" + QString::number(pp) + ".docx"));
+    s->g->select_row(2);
+    dialogs.expect_message("Document", "Document file not found");
+    click(s->cmd_view);
+    EXPECT_EQ(opened.size(), 3);
+}

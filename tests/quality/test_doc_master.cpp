@@ -1,0 +1,356 @@
+// The quality document register, opened as the order dashboard opens it:
+// registering a document with its file copied into the store, editing a
+// record, the checks of Save in their order, View, and the reload for
+// another job card or group.
+
+#include "core/kit/grid.h"
+#include "quality/doc_master.h"
+#include "quality_fixture.h"
+
+#include <QApplication>
+
+using namespace quality_test;
+
+namespace {
+
+const QString NO_NAME_TITLE = "Document Name is Blank\r Please Enter Job Card Name If Okay";
+
+struct DocMaster : QualityTest {
+    void SetUp() override
+    {
+        QualityTest::SetUp();
+        insert_job_cards("Alpha Stores", 1, {"JC-1", "JC-1"});
+        insert_job_cards("Zeta Retail", 2, {"JC-2"});
+        db_insert("INSERT INTO ins_type (id, name) VALUES (2, 'Final'), (1, 'Inline')");
+    }
+
+    doc_master* open(const QString& job_card, const QString& group)
+    {
+        return dynamic_cast<doc_master*>(open_document_master(job_card, group));
+    }
+
+    // New Document, the boxes typed, the file chosen with Browse Document, Save.
+    void register_document(doc_master* s, const QString& date, const QString& remark, const QString& file)
+    {
+        click(s->Command7);
+        retype(s->txt_Date, date);
+        retype(s->txt_name, remark);
+        retype(s->txt_prep, "Ravi");
+        retype(s->txt_app, "Mala");
+        if (!file.isEmpty()) {
+            dialogs.expect_open_file("Select Image file", file);
+            click(s->Command2);
+        }
+        click(s->Command5);
+    }
+
+    void enter_on_row(doc_master* s, int row)
+    {
+        s->g->select_row(row);
+        press_key(s->g, Qt::Key_Return);
+    }
+
+    QString app() const { return QApplication::applicationName(); }
+};
+
+} // namespace
+
+TEST_F(DocMaster, OpensForTheJobCardAndGroupOfTheDashboard)
+{
+    doc_master* s = open(" jc-1 ", "fit");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(g_drilldown);
+    EXPECT_EQ(g_track_code, " jc-1 ");
+    EXPECT_EQ(g_doc_type, "fit");
+    EXPECT_EQ(s->windowTitle(), "Docuent Master");
+    EXPECT_EQ(entries(s->cmb_order), (QStringList{"JC-1", "JC-1"}));
+    EXPECT_EQ(entries(s->cmb_buyer), (QStringList{"Alpha Stores", "Alpha Stores"}));
+    EXPECT_EQ(entries(s->stk_type), (QStringList{"<All>", "Fabric Test Report", "Fit Approval", "Garment Test Report",
+                                                 "HLP", "Inspection", "PP Approval", "Shipment Sample", "Size Set"}));
+    EXPECT_EQ(s->stk_type->currentText(), "Fit Approval");
+    EXPECT_EQ(entries(s->Combo2), (QStringList{"PDF", "JPG"}));
+    EXPECT_EQ(entries(s->cmb_status), (QStringList{"Send", "Approved", "Rejected", "Re send"}));
+    EXPECT_EQ(entries(s->cmb_ins), (QStringList{"Inline", "Final"}));
+    EXPECT_EQ(s->txt_Date->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_TRUE(s->chg_frame->isVisible());
+    EXPECT_FALSE(s->new_doc->isVisible());
+    EXPECT_EQ(s->g->columnCount(), 16);
+    for (int c : {7, 9, 10, 11, 13})
+        EXPECT_EQ(s->g->width_twips(c), 0) << c;
+
+    // A group code that names no group: nothing chosen, every group listed.
+    db_insert("INSERT INTO doc_master (doc_no, track_code, grp_name, grp_id) VALUES ('QC-PP-', 'JC-2', 'PP Approval', ?),"
+              " ('QC-FIT-', 'JC-2', 'Fit Approval', ?), ('QC-FIT-', 'JC-1', 'Fit Approval', ?)",
+              {group_id("PP"), group_id("FIT"), group_id("FIT")});
+    s = open("JC-2", "XX");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->stk_type->currentIndex(), -1);
+    EXPECT_EQ(entries(s->cmb_order), QStringList{"JC-2"}) << "loaded afresh for the other job card";
+    EXPECT_EQ(s->g->text(1, 2), "QC-PP-");
+    EXPECT_EQ(s->g->text(2, 2), "QC-FIT-");
+    EXPECT_EQ(s->g->rowCount(), 1 + 2 + 1);
+
+    s = open("JC-2", "PP");
+    EXPECT_EQ(s->stk_type->currentText(), "PP Approval") << "loaded afresh for the other group";
+    EXPECT_EQ(s->g->rowCount(), 1 + 1 + 1);
+
+    // A job card without order lines.
+    dialogs.expect_message(app(), "No Job Card Available  ");
+    s = open("JC-9", "FIT");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_order->count(), 0);
+    EXPECT_EQ(s->stk_type->count(), 0);
+    EXPECT_FALSE(s->chg_frame->isVisible());
+}
+
+TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    click(s->Command7);
+    EXPECT_TRUE(s->new_doc->isVisible());
+    EXPECT_EQ(s->txt_docno->text(), "QC-FIT-");
+    EXPECT_EQ(s->Command5->text(), "Save");
+    EXPECT_FALSE(s->cmb_ins->isVisible());
+    EXPECT_FALSE(s->txt_comp->isVisible());
+
+    const QString file = source_file("fit sample.pdf", "%PDF fit");
+    register_document(s, "05/03/2026", "First fit", file);
+    dialogs.verify();
+
+    const auto d = db_first("SELECT * FROM doc_master");
+    ASSERT_TRUE(d.has_value());
+    const QString id = d->text("id");
+    const QString stored = "JC-1-" + id + ".pdf";
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"doc_no", "QC-FIT-"},     {"doc_name", "First fit"},       {"created_by", "Ravi"},
+        {"verified_by", "Mala"},   {"st_date", "05/03/2026"},       {"grp_name", "Fit Approval"},
+        {"grp_id", QString::number(group_id("FIT"))},               {"grp_code", "FIT"},
+        {"doc_file_name", stored}, {"doc_type", "PDF"},             {"doc_location", stored},
+        {"buyer", "Alpha Stores"}, {"brand", "N/A"},                {"po_order", "JC-1"},
+        {"track_code", "JC-1"},    {"comp_date", ""},               {"status", "Send"},
+        {"status_id", "0"},        {"ins_type", "Inline"},
+    };
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(d->text(column), value) << column.toStdString();
+    EXPECT_EQ(content(store_root + "/FIT/" + stored + ".PDF"), "%PDF fit");
+
+    // The panel closes and the list shows the document.
+    EXPECT_FALSE(s->new_doc->isVisible());
+    EXPECT_EQ(s->txt_Date->text(), "");
+    EXPECT_EQ(s->txt_name->text(), "");
+    EXPECT_EQ(s->txt_prep->text(), "Ravi") << "kept for the next document";
+    EXPECT_EQ(grid_row(s->g, 1, 0, 15), (QStringList{"1", id, "QC-FIT-", "First fit", "05/03/2026", "Ravi", "Mala",
+                                                     "Fit Approval", stored, "PDF", "", "0", "Alpha Stores", "N/A",
+                                                     "JC-1", "Send"}));
+
+    s->g->select_row(1);
+    click(s->cmd_view);
+    EXPECT_EQ(opened, QStringList{store_root + "/FIT/" + stored + ".PDF"});
+
+    // A missing copy is told, and nothing is opened.
+    QFile::remove(store_root + "/FIT/" + stored + ".PDF");
+    dialogs.expect_message("Document", "Document file not found");
+    click(s->cmd_view);
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(DocMaster, EditingLoadsTheWholeRecordAndKeepsItsStatusGroupAndNumber)
+{
+    doc_master* s = open("JC-1", "PP");
+    ASSERT_NE(s, nullptr);
+    QDir().mkpath(store_root + "/PP");
+    register_document(s, "01/03/2026", "PP sample", source_file("pp.pdf", "pp"));
+    const QString id = first_text("SELECT id FROM doc_master");
+    // Another workstation approves it and sets an inspection type.
+    db_exec("UPDATE doc_master SET status = 'Approved', status_id = 1, comp_date = '09/03/2026', ins_type = 'Final', "
+            "doc_no = 'QC-PP-7'");
+
+    // Listed under <All>: the record keeps its own group when saved there.
+    choose(s->stk_type, "<All>");
+    click(s->Command1);
+    enter_on_row(s, 1);
+    EXPECT_TRUE(s->new_doc->isVisible());
+    EXPECT_EQ(s->Command5->text(), "Update");
+    EXPECT_EQ(s->txt_name->text(), "PP sample");
+    EXPECT_EQ(s->cmb_status->currentText(), "Approved");
+    EXPECT_TRUE(s->txt_comp->isVisible());
+    EXPECT_EQ(s->txt_comp->text(), "09/03/2026");
+    EXPECT_EQ(s->cmb_ins->currentText(), "Final");
+    EXPECT_EQ(s->txt_doc_name->text(), "JC-1-" + id + ".pdf");
+
+    retype(s->txt_name, "PP sample, second look");
+    click(s->Command5);
+    EXPECT_EQ(count_rows("doc_master"), 1);
+    const auto d = db_first("SELECT * FROM doc_master");
+    EXPECT_EQ(d->text("doc_name"), "PP sample, second look");
+    EXPECT_EQ(d->text("status"), "Approved");
+    EXPECT_EQ(d->text("status_id"), "1");
+    EXPECT_EQ(d->text("comp_date"), "09/03/2026");
+    EXPECT_EQ(d->text("ins_type"), "Final");
+    EXPECT_EQ(d->text("grp_name"), "PP Approval");
+    EXPECT_EQ(d->text("grp_id"), QString::number(group_id("PP")));
+    EXPECT_EQ(d->text("doc_no"), "QC-PP-7");
+    EXPECT_EQ(d->text("doc_location"), "JC-1-" + id + ".pdf");
+    EXPECT_EQ(content(store_root + "/PP/JC-1-" + id + ".pdf.PDF"), "pp");
+
+    // View under <All> opens the file from the row's own group folder.
+    s->g->select_row(1);
+    click(s->cmd_view);
+    EXPECT_EQ(opened, QStringList{store_root + "/PP/JC-1-" + id + ".pdf.PDF"});
+
+    // Rejected with a typed status; the empty rows below are ignored.
+    enter_on_row(s, 1);
+    s->cmb_status->setEditText("On hold");
+    retype(s->txt_Date, "02/03/2026");
+    click(s->Command5);
+    EXPECT_EQ(first_text("SELECT CONCAT(status, '|', status_id) FROM doc_master"), "On hold|-1");
+    enter_on_row(s, 2);
+    EXPECT_FALSE(s->new_doc->isVisible());
+}
+
+TEST_F(DocMaster, TwoNewDocumentsNeverShareAFile)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    register_document(s, "01/03/2026", "One", source_file("one.pdf", "one"));
+    register_document(s, "02/03/2026", "Two", source_file("two.pdf", "two"));
+    const Rows docs = db_select("SELECT id, doc_file_name FROM doc_master ORDER BY id");
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_NE(docs[0].text(1), docs[1].text(1));
+    EXPECT_EQ(content(store_root + "/FIT/" + docs[0].text(1) + ".PDF"), "one");
+    EXPECT_EQ(content(store_root + "/FIT/" + docs[1].text(1) + ".PDF"), "two");
+
+    // After editing the first, a new document does not take its file.
+    enter_on_row(s, 1);
+    click(s->Command7);
+    EXPECT_EQ(s->txt_doc_name->text(), "");
+    retype(s->txt_Date, "03/03/2026");
+    dialogs.expect_message(NO_NAME_TITLE, "Document Name is Must", Icon::Information);
+    click(s->Command5);
+    EXPECT_EQ(count_rows("doc_master"), 2);
+    EXPECT_EQ(content(store_root + "/FIT/" + docs[0].text(1) + ".PDF"), "one");
+}
+
+TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    click(s->Command7);
+    struct Case {
+        QString status, comp, date;
+        bool browse;
+        QString title, text;
+    };
+    const std::vector<Case> cases = {
+        {"Send", "", "01/03/2026", false, NO_NAME_TITLE, "Document Name is Must"},
+        {"Approved", "", "", false, app(), "Completion Date Not Filled"},
+        {"Approved", "31/02/2026", "01/03/2026", true, app(), "Completion Date Not Filled"},
+        {"Approved", "10/03/2026", "1/3/2026", true, "Incorrect Date", "Invalid Date Format"},
+        {"Send", "", "", true, "Incorrect Date", "Invalid Date Format"},
+    };
+    const QString file = source_file("f.pdf", "f");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        choose(s->cmb_status, c.status);
+        EXPECT_EQ(s->txt_comp->isVisible(), c.status == "Approved");
+        if (c.status == "Approved")
+            retype(s->txt_comp, c.comp);
+        retype(s->txt_Date, c.date);
+        if (c.browse) {
+            dialogs.expect_open_file("Select Image file", file);
+            click(s->Command2);
+        }
+        dialogs.expect_message(c.title, c.text);
+        click(s->Command5);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("doc_master"), 0);
+        EXPECT_TRUE(s->new_doc->isVisible());
+    }
+
+    // "Approved" with its date saves it; "Send" saves '' as the approval date.
+    choose(s->cmb_status, "Approved");
+    retype(s->txt_comp, "10/03/2026");
+    retype(s->txt_Date, "01/03/2026");
+    dialogs.expect_open_file("Select Image file", file);
+    click(s->Command2);
+    click(s->Command5);
+    EXPECT_EQ(first_text("SELECT CONCAT(status, '|', status_id, '|', comp_date) FROM doc_master"),
+              "Approved|1|10/03/2026");
+
+    // No group chosen: New Document refuses.
+    choose(s->stk_type, "<All>");
+    dialogs.expect_message("No document Category Selected", "Please Select Doc Type to Register New Document",
+                           Icon::Information);
+    click(s->Command7);
+}
+
+TEST_F(DocMaster, ACopyThatFailsIsToldAndTheRecordNamesNoFile)
+{
+    doc_master* s = open("JC-1", "PP");  // the store has no PP folder
+    ASSERT_NE(s, nullptr);
+    const auto before = count_rows("doc_master");
+    click(s->Command7);
+    retype(s->txt_Date, "01/03/2026");
+    dialogs.expect_open_file("Select Image file", source_file("pp.pdf", "pp"));
+    click(s->Command2);
+    dialogs.expect_message("Document", "Document file could not be copied: the folder " + store_root +
+                                           "/PP does not exist",
+                           Icon::Error);
+    click(s->Command5);
+    EXPECT_EQ(count_rows("doc_master"), before + 1);
+    EXPECT_EQ(first_text("SELECT CONCAT(doc_file_name, '|', doc_location, '|', doc_type) FROM doc_master"), "||PDF");
+}
+
+TEST_F(DocMaster, AJobCardThatWouldLeaveTheStoreIsReducedAndAStoredNameOutsideIsNeverOpened)
+{
+    insert_job_cards("Evil Buyer", 3, {"../../EV\\IL"});
+    doc_master* s = open("../../EV\\IL", "FIT");
+    ASSERT_NE(s, nullptr);
+    register_document(s, "01/03/2026", "Escape", source_file("x.jpg", "jpg"));
+    const QString stored = first_text("SELECT doc_file_name FROM doc_master");
+    EXPECT_EQ(stored, "EVIL-" + first_text("SELECT id FROM doc_master") + ".jpg");
+    EXPECT_EQ(content(store_root + "/FIT/" + stored + ".PDF"), "jpg");
+    EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files).size(), 1);
+
+    // A record whose stored name points outside the store opens nothing.
+    write_drive_file("d:\\secret.PDF", "secret");
+    db_exec("UPDATE doc_master SET doc_location = '..\\\\..\\\\secret'");
+    s->g->select_row(1);
+    dialogs.expect_message("Document", "Document file not found");
+    click(s->cmd_view);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(DocMaster, TheInspectionGroupShowsItsTypeAndEveryGroupSavesIt)
+{
+    doc_master* s = open("JC-1", "INS");
+    ASSERT_NE(s, nullptr);
+    click(s->Command7);
+    EXPECT_TRUE(s->cmb_ins->isVisible());
+    EXPECT_TRUE(s->lbl_ins->isVisible());
+    choose(s->cmb_ins, "Final");
+    click(s->Command6);
+    EXPECT_FALSE(s->new_doc->isVisible());
+
+    choose(s->stk_type, "Size Set");
+    click(s->Command7);
+    EXPECT_FALSE(s->cmb_ins->isVisible());
+    EXPECT_EQ(s->txt_docno->text(), "QC-SZ-");
+    retype(s->txt_Date, "01/03/2026");
+    dialogs.expect_open_file("Select Image file", source_file("sz.pdf", "sz"));
+    click(s->Command2);
+    click(s->Command5);
+    EXPECT_EQ(first_text("SELECT CONCAT(grp_code, '|', ins_type, '|', doc_no) FROM doc_master"), "SZ|Final|QC-SZ-");
+}
+
+TEST_F(DocMaster, IssueLogButtonOpensTheIssueLog)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    click(s->cmd_issue);
+    Screen* log = find_screen("doc_issue");
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->windowTitle(), "Quality Document Issue Receive Module");
+}

@@ -1,0 +1,152 @@
+// The document store: its root, the stored names and paths, the copy that
+// replaces an earlier one, the refusal of paths that would leave the store,
+// and the document share folder setting.
+
+#include "core/app/startup.h"
+#include "quality_fixture.h"
+
+using namespace quality_test;
+
+namespace {
+
+struct DocStore : QualityTest {};
+
+} // namespace
+
+TEST_F(DocStore, RootIsTheStylePictureFolderLessItsLastFourCharacters)
+{
+    struct Case {
+        QString style_dir, root;
+    };
+    const std::vector<Case> cases = {
+        {"D:\\erp\\img", "D:\\erp"},
+        {"c:\\zalvo\\style_pictures", "c:\\zalvo\\style_pict"},
+        {"img", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        g_style_image_dir = c.style_dir;
+        EXPECT_EQ(document_store_root(), c.root) << c.style_dir.toStdString();
+    }
+}
+
+TEST_F(DocStore, StoredNameTakesTheEndingOfTheChosenNameCutToThirtyCharacters)
+{
+    struct Case {
+        QString chosen, job_card;
+        int id;
+        QString stored;
+    };
+    const std::vector<Case> cases = {
+        {"D:\\scans\\fit sample.pdf", "J123", 17, "J123-17.pdf"},
+        {"/home/u/scan.jpeg", "J123", 17, "J123-17jpeg"},
+        {"/home/u/a.b", "J123", 5, "J123-5"},
+        // 40 characters: the ending is characters 27 to 30
+        {"/x/abcdefghijklmnopqrstuvwxyz0123456789.pdf", "JC", 2, "JC-20123"},
+        // a job card is reduced to letters, digits, "-" and "_"
+        {"/x/fit.pdf", "../..\\EV IL/x_1", 3, "EVILx_1-3.pdf"},
+        {"C:\\a\\b/c.jpg", "J-1", 9, "J-1-9.jpg"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stored_document_name(c.chosen, c.job_card, c.id), c.stored) << c.chosen.toStdString();
+}
+
+TEST_F(DocStore, StoredPathsStayInsideTheStore)
+{
+    struct Case {
+        QString code, name, type, path;  // path relative to the store root; empty: refused
+    };
+    const std::vector<Case> cases = {
+        {"FIT", "J123-17.pdf", "PDF", "FIT/J123-17.pdf.PDF"},
+        {"FIT", "J123-17", "jpg", "FIT/J123-17.JPG"},
+        {" PP ", "J-1", "Pdf", "PP/J-1.PDF"},
+        {"FIT", "J-1", "EXE", ""},
+        {"FIT", "J-1", "PDF/../../x", ""},
+        {"FIT", "J-1", "", ""},
+        {"..", "J-1", "PDF", ""},
+        {"FIT\\..\\..", "J-1", "PDF", ""},
+        {"", "J-1", "PDF", ""},
+        {"FIT", "..\\..\\secret", "PDF", ""},
+        {"FIT", "../secret", "PDF", ""},
+        {"FIT", "..", "PDF", ""},
+        {"FIT", "", "PDF", ""},
+    };
+    for (const Case& c : cases) {
+        const QString expected = c.path.isEmpty() ? QString() : store_root + "/" + c.path;
+        EXPECT_EQ(stored_document_path(c.code, c.name, c.type), expected)
+            << c.code.toStdString() << " | " << c.name.toStdString() << " | " << c.type.toStdString();
+    }
+    g_style_image_dir = "img";
+    EXPECT_EQ(stored_document_path("FIT", "J-1", "PDF"), "") << "no root, no store";
+}
+
+TEST_F(DocStore, StoringCopiesAndReplacesTheEarlierCopy)
+{
+    QString error;
+    const QString first = source_file("fit sample.pdf", "first");
+    EXPECT_EQ(store_document_file(first, "J123", 17, "FIT", "PDF", &error), "J123-17.pdf");
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(content(store_root + "/FIT/J123-17.pdf.PDF"), "first");
+
+    const QString second = source_file("other fit.pdf", "second");
+    EXPECT_EQ(store_document_file(second, "J123", 17, "FIT", "PDF", &error), "J123-17.pdf");
+    EXPECT_EQ(content(store_root + "/FIT/J123-17.pdf.PDF"), "second");
+    EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(DocStore, StoringThatCannotCopySaysWhyAndGivesNoName)
+{
+    const QString source = source_file("fit.pdf", "x");
+    struct Case {
+        QString chosen, code, type;
+        int id;
+        QString error_part;
+    };
+    const std::vector<Case> cases = {
+        {source, "PP", "PDF", 4, "does not exist"},  // the group folder is missing
+        {chosen_dir.path() + "/missing.pdf", "FIT", "PDF", 4, "missing.pdf"},
+        {source, "FIT", "TXT", 4, "no place in the document store"},
+        {source, "FIT", "PDF", 0, "no place in the document store"},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        EXPECT_EQ(store_document_file(c.chosen, "J1", c.id, c.code, c.type, &error), "") << c.error_part.toStdString();
+        EXPECT_TRUE(error.contains(c.error_part)) << error.toStdString();
+    }
+    EXPECT_TRUE(QDir(store_root + "/FIT").entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DocStore, OpeningGoesThroughTheHandlerOnlyForAFileInsideTheStore)
+{
+    write_drive_file("d:\\erp\\FIT\\J1-3.pdf.PDF", "doc");
+    write_drive_file("d:\\secret.PDF", "not a document");
+    EXPECT_EQ(open_stored_document("FIT", "J1-3.pdf", "pdf"), OpenResult::Opened);
+    EXPECT_EQ(open_stored_document("FIT", "J1-4.pdf", "PDF"), OpenResult::NotFound);
+    EXPECT_EQ(open_stored_document("FIT", "..\\..\\secret", "PDF"), OpenResult::NotFound);
+    EXPECT_EQ(opened, QStringList{store_root + "/FIT/J1-3.pdf.PDF"});
+
+    set_document_open_handler([](const QString&) { return false; });
+    EXPECT_EQ(open_stored_document("FIT", "J1-3.pdf", "PDF"), OpenResult::Failed);
+}
+
+TEST_F(DocStore, ShareFolderComesFromTheConnectionSettingsAndNamesFilesById)
+{
+    write_drive_file("c:\\zalvo\\connection.ini",
+                     "[connection]\r\nuser=u\r\n[documents]\r\nshare_folder=s:\\quality\r\n");
+    EXPECT_EQ(read_connection_settings().document_share, "s:\\quality");
+
+    g_doc_share_dir = "s:\\quality";
+    const QString iso = resolve_path("s:\\quality\\iso");
+    struct Case {
+        int id;
+        QString type, path;
+    };
+    const std::vector<Case> cases = {
+        {12, "Word", iso + "/12.docx"}, {12, "word", iso + "/12.docx"}, {7, "EXCEL", iso + "/7.xlsx"},
+        {7, "PDF", ""},                 {0, "WORD", ""},                {7, " WORD", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shared_document_path(c.id, c.type), c.path) << c.id << " " << c.type.toStdString();
+    g_doc_share_dir.clear();
+    EXPECT_EQ(shared_document_path(12, "WORD"), "");
+}
