@@ -2,6 +2,7 @@
 
 #include "billing/billing_screens.h"
 #include "masters/masters_screens.h"
+#include "monitoring/monitoring_screens.h"
 #include "orders/orders_screens.h"
 #include "packing/packing_screens.h"
 #include "procurement/procurement_screens.h"
@@ -23,4 +24,5 @@ void register_all_screens()
     register_billing_screens();
     register_stock_screens();
     register_quality_screens();
+    register_monitoring_screens();
 }
