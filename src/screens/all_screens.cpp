@@ -3,6 +3,7 @@
 #include "admin/admin_screens.h"
 #include "billing/billing_screens.h"
 #include "masters/masters_screens.h"
+#include "monitoring/monitoring_screens.h"
 #include "orders/orders_screens.h"
 #include "packing/packing_screens.h"
 #include "procurement/procurement_screens.h"
@@ -27,4 +28,5 @@ void register_all_screens()
     register_quality_screens();
     register_registers_screens();
     register_admin_screens();
+    register_monitoring_screens();
 }

@@ -1,0 +1,10 @@
+#include "monitoring/monitoring_screens.h"
+
+#include "core/app/screen_host.h"
+#include "monitoring/tna_view.h"
+
+// The order monitoring screens, by the names the menu opens them by.
+void register_monitoring_screens()
+{
+    register_screen("tna_view", [] { return new tna_view; });
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the order monitoring screens with the screen host.
+void register_monitoring_screens();

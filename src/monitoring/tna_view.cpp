@@ -1,0 +1,177 @@
+#include "monitoring/tna_view.h"
+
+#include "core/data/db.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/print/excel.h"
+
+#include <QDate>
+#include <QHash>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr int GRID_ROWS = 500;
+constexpr int EMPTY_COLUMNS = 60;
+constexpr int MAX_DAYS = 31;
+
+// The status of the newest document of a group for a job card; %1 is the
+// job card and %2 the group code (a bound value or a column).
+QString status_lookup(const QString& job_card, const QString& group_code)
+{
+    return QString("SELECT x.status FROM doc_master x WHERE UPPER(TRIM(x.po_order)) = UPPER(TRIM(%1)) "
+                   "AND UPPER(TRIM(x.grp_code)) = UPPER(TRIM(%2)) ORDER BY x.id DESC LIMIT 1")
+        .arg(job_card, group_code);
+}
+
+} // namespace
+
+QString tna_step_status(const QString& step_type, const QString& track_code)
+{
+    if (step_type.trimmed().isEmpty())
+        return "N/A";
+    const QVariant status = db_value(status_lookup("?", "?"), {track_code, step_type});
+    return status.isValid() ? status.toString() : QString("N/A");
+}
+
+tna_view::tna_view() : Screen("tna_view")
+{
+    setWindowTitle("TNA Monitoring");
+
+    toplabel = make_label("toplabel", "TNA Monitoring");
+    toplabel->setAlignment(Qt::AlignCenter);
+    toplabel->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
+                            "font-size: 14pt; font-weight: bold; }");
+    Label1 = make_label("Label1", "Buyer Name");
+    cmb_buyer = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
+    size_combo_by_length(cmb_buyer, 30);
+    Label2 = make_label("Label2", "Next  Days");
+    cmb_days = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_days");
+    size_combo_by_length(cmb_days, 4);
+    Command1 = make_button("Command1", "&View");
+    Command4 = make_button("Command4", "&Export ");
+    Command2 = make_button("Command2", "E&xit");
+    g = named(new Grid, "g");
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(toplabel);
+    auto* band = new QGridLayout;
+    band->addWidget(Label1, 0, 0);
+    band->addWidget(cmb_buyer, 1, 0);
+    band->addWidget(Label2, 0, 1);
+    band->addWidget(cmb_days, 1, 1);
+    band->addWidget(Command1, 1, 2);
+    band->addWidget(Command4, 1, 3);
+    band->addWidget(Command2, 1, 4);
+    band->setColumnStretch(5, 1);
+    main->addLayout(band);
+    main->addWidget(g, 1);
+
+    g->set_captions(QStringList(EMPTY_COLUMNS, QString()));
+    g->set_data_rows(GRID_ROWS - 1);
+
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { view(); }));
+    connect(Command4, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+}
+
+bool tna_view::load()
+{
+    cmb_days->clear_items();
+    for (int n = 1; n <= 7; ++n)
+        cmb_days->add_item(QString::number(n));
+    cmb_days->setCurrentIndex(3);
+
+    const Rows buyers = db_select("SELECT id, name FROM buyer WHERE type = 0 AND name <> '' ORDER BY name");
+    if (buyers.empty()) {
+        message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
+        return true;  // stays open, with nothing to choose
+    }
+    fill_combo(cmb_buyer, buyers);
+    return true;
+}
+
+int tna_view::day_count() const
+{
+    const double n = std::trunc(val(cmb_days->current_text()));
+    return static_cast<int>(std::clamp(n, 0.0, double(MAX_DAYS)));
+}
+
+// Rows 0 and 1 are the headings: the step columns, then for each day its
+// date over "Job Card", "Order Date" and "Status". From row 2 each step takes
+// a row with its number, name and duration, its due lines fill that row and
+// the rows below in their day's columns, and one empty row follows a step
+// with lines.
+void tna_view::view()
+{
+    const int days = day_count();
+    const int columns = 3 + 3 * days;
+    const QDate today = QDate::currentDate();
+
+    QStringList captions = {"Sno", "TNA Action Name", "Duration"};
+    QStringList day_headings = {"", "", ""};
+    for (int i = 1; i <= days; ++i) {
+        captions << date_text(today.addDays(i - 1)) << "" << "";
+        day_headings << "Job Card" << "Order Date" << "Status";
+    }
+    g->clear_cells();
+    g->set_captions(captions);
+    g->set_width_twips(1, 2000);
+    QList<QStringList> rows = {day_headings};  // grid row 1 onwards
+
+    const int buyer_id = cmb_buyer->current_id();
+    const Rows steps = db_select("SELECT id, name, duration FROM tna WHERE buyer_id = ? ORDER BY seq, id", {buyer_id});
+    if (steps.empty()) {
+        g->set_data(rows, GRID_ROWS - 1 - rows.size());
+        message_box("NO TNA Defined", "TNA Not Defined", Icon::Information);
+        return;
+    }
+
+    // Every due line of every step at once: the day (0 = today) on which the
+    // line's order date plus the step's duration falls, and the status of the
+    // step's document for the line's job card.
+    Rows lines;
+    if (days > 0)
+        lines = db_select(
+            "SELECT s.id AS step_id, d.track_code, d.po_date, "
+            "DATEDIFF(DATE_ADD(STR_TO_DATE(d.po_date, '%d/%m/%Y'), INTERVAL s.duration DAY), ?) AS day, "
+            "CASE WHEN TRIM(s.type) = '' THEN 'N/A' ELSE COALESCE((" +
+                status_lookup("d.track_code", "s.type") +
+                "), 'N/A') END AS status "
+                "FROM tna s JOIN po_master m ON m.party_id = s.buyer_id JOIN po_det d ON d.tran_no = m.tran_no "
+                "WHERE s.buyer_id = ? AND d.po_date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}$' "
+                "HAVING day BETWEEN 0 AND ? ORDER BY day, d.id",
+            {today, buyer_id, days - 1});
+
+    QHash<qlonglong, std::vector<const Row*>> lines_of_step;
+    for (const Row& line : lines)
+        lines_of_step[line.integer("step_id")].push_back(&line);
+
+    for (const Row& step : steps) {
+        QStringList row(columns);
+        row[0] = QString::number(rows.size() + 1);  // the step's own grid row
+        row[1] = step.text("name");
+        row[2] = step.text("duration");
+        for (const Row* line : lines_of_step.value(step.integer("id"))) {
+            const int col = 3 + 3 * static_cast<int>(line->integer("day"));
+            row[col] = line->text("track_code");
+            row[col + 1] = line->text("po_date");
+            row[col + 2] = line->text("status");
+            rows << row;
+            row = QStringList(columns);
+        }
+        // A step without lines takes its own row; one with lines is followed by an empty row.
+        rows << row;
+    }
+    // Row count: the last row used plus three.
+    g->set_data(rows, 3);
+}

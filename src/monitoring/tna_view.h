@@ -1,0 +1,41 @@
+#pragma once
+#include "core/app/screen.h"
+
+class Grid;
+class ItemCombo;
+class QLabel;
+class QPushButton;
+
+// "TNA Monitoring": for one main buyer, the time-and-action steps in their
+// sequence and, under each step, the buyer's order lines at which the step
+// falls due (order date plus the step's duration) on one of the next N days,
+// today included, with the status of the step's quality document for the
+// line's job card. Reads only.
+class tna_view : public Screen {
+    Q_OBJECT
+public:
+    tna_view();
+
+    bool load() override;
+
+    QLabel* toplabel;
+    QLabel* Label1;  // "Buyer Name"
+    ItemCombo* cmb_buyer;
+    QLabel* Label2;  // "Next  Days"
+    ItemCombo* cmb_days;
+    QPushButton* Command1;  // "&View"
+    Grid* g;
+    QPushButton* Command4;  // "&Export "
+    QPushButton* Command2;  // "E&xit"
+
+    // The day count of cmb_days: its text read as a whole number, kept to 0..31.
+    int day_count() const;
+
+private:
+    void view();
+};
+
+// The status of the newest quality document of group `step_type` for the job
+// card (both compared trimmed and upper-cased); "N/A" when there is none or
+// the step names no group.
+QString tna_step_status(const QString& step_type, const QString& track_code);

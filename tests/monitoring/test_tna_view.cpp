@@ -1,0 +1,253 @@
+// The time-and-action look-ahead: a buyer's steps in sequence with the order
+// lines falling due on each of the next days, their document statuses, the
+// row layout, the day count, the export and the two messages.
+
+#include "core/kit/grid.h"
+#include "core/print/excel.h"
+#include "monitoring/tna_view.h"
+#include "orders/order_fixture.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QJsonObject>
+
+using namespace order_test;
+
+namespace {
+
+// dd/mm/yyyy of today plus `days`.
+QString day(int days)
+{
+    return QDate::currentDate().addDays(days).toString("dd/MM/yyyy");
+}
+
+struct TnaView : ErpTest {
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        alpha = insert_buyer("Alpha Stores");
+        beta = insert_buyer("Beta Kids");
+        insert_buyer("Alpha Mumbai", alpha, "MUM");  // a despatch location: not offered
+
+        // Steps of Alpha, added out of sequence; the step master writes no type.
+        insert_step(alpha, 3, "Inspection", 30, "INS");
+        insert_step(alpha, 1, "Fit Sample", 10, "FIT");
+        insert_step(alpha, 2, "PP Sample", 20, "");
+        insert_step(beta, 1, "Beta Fit", 10, "FIT");
+
+        insert_order(1, "Alpha Stores", alpha);
+        line(1, "JC-A", day(-10));  // Fit Sample due today
+        line(1, "JC-B", day(-10));  // Fit Sample due today
+        line(1, "JC-C", day(-8));   // Fit Sample due on day 3
+        line(1, "JC-D", day(-17));  // PP Sample due on day 4
+        line(1, "JC-E", day(-30));  // Inspection due today
+        line(1, "JC-F", "");        // no order date: never listed
+        line(1, "JC-G", QDate::currentDate().addDays(-10).toString("yyyy-MM-dd"));  // not dd/mm/yyyy
+        insert_order(2, "Beta Kids", beta);
+        line(2, "JC-X", day(-10));  // another buyer's line
+
+        doc("JC-A", "FIT", "Send");
+        doc("JC-B", "PP", "Approved");   // another group: N/A for the fit step
+        doc("JC-D", "", "Send");         // a document without a group code
+        doc("jc-e ", " ins", "Send");
+        doc("JC-E", "INS", "Approved");  // the newest counts
+    }
+
+    void TearDown() override
+    {
+        set_excel_open_handler({});
+        for (const QString& p : workbooks)
+            QFile::remove(p);
+        ErpTest::TearDown();
+    }
+
+    void insert_step(int buyer, int seq, const QString& name, int duration, const QString& type)
+    {
+        db_insert("INSERT INTO tna (buyer_id, seq, name, duration, type) VALUES (?, ?, ?, ?, ?)",
+                  {buyer, seq, name, duration, type});
+    }
+
+    void line(int tran_no, const QString& job_card, const QString& po_date)
+    {
+        const int id = insert_order_line(tran_no, "ST-" + job_card, job_card, {10});
+        db_exec("UPDATE po_det SET po_date = ? WHERE id = ?", {po_date, id});
+    }
+
+    void doc(const QString& job_card, const QString& code, const QString& status)
+    {
+        db_insert("INSERT INTO doc_master (po_order, track_code, grp_code, status) VALUES (?, ?, ?, ?)",
+                  {job_card, job_card, code, status});
+    }
+
+    tna_view* open()
+    {
+        run_menu("mnutna_anal");
+        return screen_as<tna_view>("tna_view");
+    }
+
+    void view(tna_view* s, const QString& buyer, const QString& days)
+    {
+        choose(s->cmb_buyer, buyer);
+        s->cmb_days->setEditText(days);
+        click(s->Command1);
+    }
+
+    // Every row of the grid, all columns, with trailing empty cells kept.
+    static QList<QStringList> grid(const Grid* g)
+    {
+        QList<QStringList> out;
+        for (int r = 0; r < g->rowCount(); ++r)
+            out << grid_row(g, r, 0, g->columnCount() - 1);
+        return out;
+    }
+
+    // A grid row of `columns` cells with the given cells filled.
+    static QStringList row(int columns, const QList<std::pair<int, QString>>& cells)
+    {
+        QStringList r(columns);
+        for (const auto& [col, text] : cells)
+            r[col] = text;
+        return r;
+    }
+
+    int alpha = 0, beta = 0;
+    std::vector<QString> workbooks;
+};
+
+} // namespace
+
+TEST_F(TnaView, ListsTheStepsWithTheLinesDueOnEachDayAndTheirStatuses)
+{
+    tna_view* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "TNA Monitoring");
+    EXPECT_EQ(s->toplabel->text(), "TNA Monitoring");
+    EXPECT_EQ(entries(s->cmb_buyer), (QStringList{"Alpha Stores", "Beta Kids"}));
+    EXPECT_EQ(entries(s->cmb_days), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(s->cmb_days->currentText(), "4");
+    EXPECT_EQ(s->g->rowCount(), 500);
+    EXPECT_EQ(s->g->columnCount(), 60);
+
+    click(s->Command1);
+    const int n = 15;
+    const QList<QStringList> expected = {
+        {"Sno", "TNA Action Name", "Duration", day(0), "", "", day(1), "", "", day(2), "", "", day(3), "", ""},
+        {"", "", "", "Job Card", "Order Date", "Status", "Job Card", "Order Date", "Status", "Job Card",
+         "Order Date", "Status", "Job Card", "Order Date", "Status"},
+        row(n, {{0, "2"}, {1, "Fit Sample"}, {2, "10"}, {3, "JC-A"}, {4, day(-10)}, {5, "Send"}}),
+        row(n, {{3, "JC-B"}, {4, day(-10)}, {5, "N/A"}}),
+        row(n, {{9, "JC-C"}, {10, day(-8)}, {11, "N/A"}}),
+        row(n, {}),
+        row(n, {{0, "6"}, {1, "PP Sample"}, {2, "20"}, {12, "JC-D"}, {13, day(-17)}, {14, "N/A"}}),
+        row(n, {}),
+        row(n, {{0, "8"}, {1, "Inspection"}, {2, "30"}, {3, "JC-E"}, {4, day(-30)}, {5, "Approved"}}),
+        row(n, {}),
+        row(n, {}),
+        row(n, {}),
+        row(n, {}),
+    };
+    EXPECT_EQ(grid(s->g), expected);
+    EXPECT_NEAR(s->g->width_twips(1), 2000, Grid::TWIPS_PER_PIXEL);
+
+    // The export writes every cell of the grid.
+    set_excel_open_handler([this](const QString& path) {
+        workbooks.push_back(path);
+        return true;
+    });
+    click(s->Command4);
+    ASSERT_EQ(workbooks.size(), 1u);
+    const QJsonObject cells = read_workbook(workbooks[0]);
+    EXPECT_EQ(cells["A1"].toString(), "Sno");
+    EXPECT_EQ(cells["D1"].toString(), day(0));
+    EXPECT_EQ(cells["D3"].toString(), "JC-A");
+    EXPECT_EQ(cells["O7"].toString(), "N/A");
+}
+
+TEST_F(TnaView, TheDayCountLaysOutItsColumnsAndKeepsToWholeDaysUpToAMonth)
+{
+    tna_view* s = open();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        QString days;
+        int columns;
+        QList<QStringList> steps;  // from grid row 2 on, columns 0 to 5 where present
+    };
+    const std::vector<Case> cases = {
+        {"1", 6,
+         {{"2", "Fit Sample", "10", "JC-A", day(-10), "Send"},
+          {"", "", "", "JC-B", day(-10), "N/A"},
+          {"", "", "", "", "", ""},
+          {"5", "PP Sample", "20", "", "", ""},
+          {"6", "Inspection", "30", "JC-E", day(-30), "Approved"},
+          {"", "", "", "", "", ""}}},
+        {"0", 3, {{"2", "Fit Sample", "10"}, {"3", "PP Sample", "20"}, {"4", "Inspection", "30"}}},
+        {"none", 3, {{"2", "Fit Sample", "10"}, {"3", "PP Sample", "20"}, {"4", "Inspection", "30"}}},
+        {"-2", 3, {{"2", "Fit Sample", "10"}, {"3", "PP Sample", "20"}, {"4", "Inspection", "30"}}},
+        {"2.9", 9, {}},
+        {"45", 3 + 3 * 31, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.days.toStdString());
+        view(s, "Alpha Stores", c.days);
+        ASSERT_EQ(s->g->columnCount(), c.columns);
+        if (c.columns > 3)
+            EXPECT_EQ(s->g->text(0, c.columns - 3), day((c.columns - 6) / 3)) << "the last day's date";
+        else
+            EXPECT_EQ(s->g->text(0, 2), "Duration");
+        for (int k = 0; k < c.steps.size(); ++k)
+            EXPECT_EQ(grid_row(s->g, 2 + k, 0, c.steps[k].size() - 1), c.steps[k]) << "row " << 2 + k;
+        if (!c.steps.isEmpty())
+            EXPECT_EQ(s->g->rowCount(), 2 + c.steps.size() + 3);
+    }
+}
+
+TEST_F(TnaView, OnlyTheChosenBuyersLinesAreListed)
+{
+    tna_view* s = open();
+    ASSERT_NE(s, nullptr);
+    view(s, "Beta Kids", "4");
+    EXPECT_EQ(grid_row(s->g, 2, 0, 5), (QStringList{"2", "Beta Fit", "10", "JC-X", day(-10), "N/A"}));
+    EXPECT_EQ(s->g->rowCount(), 2 + 2 + 3);
+}
+
+TEST_F(TnaView, ABuyerWithoutStepsAndNoBuyersAtAllAreTold)
+{
+    const int gamma = insert_buyer("Gamma Wear");
+    insert_order(3, "Gamma Wear", gamma);
+    line(3, "JC-Z", day(-10));
+    tna_view* s = open();
+    ASSERT_NE(s, nullptr);
+    view(s, "Alpha Stores", "4");
+    dialogs.expect_message("TNA Not Defined", "NO TNA Defined", Icon::Information);
+    view(s, "Gamma Wear", "2");
+    dialogs.verify();
+    EXPECT_EQ(s->g->columnCount(), 9);
+    EXPECT_EQ(s->g->rowCount(), 500);
+    EXPECT_EQ(grid_row(s->g, 1, 0, 8),
+              (QStringList{"", "", "", "Job Card", "Order Date", "Status", "Job Card", "Order Date", "Status"}));
+    EXPECT_EQ(grid_row(s->g, 2, 0, 8), QStringList(9)) << "the earlier listing is gone";
+    click(s->Command2);
+    QApplication::processEvents();
+    EXPECT_EQ(find_screen("tna_view"), nullptr);
+
+    db_exec("DELETE FROM buyer");
+    dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
+    s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_buyer->count(), 0);
+    EXPECT_EQ(s->cmb_days->currentText(), "4");
+}
+
+TEST_F(TnaView, StepStatusIsTheNewestDocumentOfTheGroupOrNotApplicable)
+{
+    struct Case {
+        QString type, job_card, status;
+    };
+    const std::vector<Case> cases = {
+        {"INS", "JC-E", "Approved"}, {" ins ", " jc-e", "Approved"}, {"FIT", "JC-A", "Send"},
+        {"FIT", "JC-B", "N/A"},      {"", "JC-D", "N/A"},            {"PP", "JC-Q", "N/A"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tna_step_status(c.type, c.job_card), c.status) << c.type.toStdString() << c.job_card.toStdString();
+}
