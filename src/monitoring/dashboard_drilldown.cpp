@@ -5,6 +5,7 @@
 #include "core/kit/grid.h"
 #include "monitoring/order_status.h"
 #include "production/production_openers.h"
+#include "quality/doc_master.h"
 
 #include <functional>
 
@@ -46,14 +47,28 @@ Screen* open_cutting(const QString& caption, const QString& track_code)
     return open_production_stage_for_job_card(caption, track_code);
 }
 
+// A document column opens the quality documents of its group.
+Opener documents_of_group(const QString& group)
+{
+    return [group](const QString&, const QString& track_code) { return open_document_master(track_code, group); };
+}
+
 const std::vector<Target>& targets()
 {
     static const std::vector<Target> list = {
         {16, CellTest::None, open_bill_of_material},
+        {17, CellTest::None, documents_of_group("FIT")},
+        {18, CellTest::None, documents_of_group("PP")},
+        {19, CellTest::None, documents_of_group("SZ")},
+        {20, CellTest::None, documents_of_group("SS")},
+        {21, CellTest::None, documents_of_group("FTR")},
+        {22, CellTest::None, documents_of_group("GTR")},
+        {23, CellTest::None, documents_of_group("HLP")},
         {24, CellTest::FirstLetterY, open_fabric_opening_stock},
         {CUTTING_COLUMN, CellTest::WholeTextY, open_cutting},
         {30, CellTest::None, open_production_stage_for_job_card},
         {31, CellTest::None, open_production_stage_for_job_card},
+        {32, CellTest::None, documents_of_group("INS")},
         {33, CellTest::None, open_production_stage_for_job_card},
     };
     return list;

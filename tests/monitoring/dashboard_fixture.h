@@ -70,16 +70,14 @@ inline void insert_bom_line(const QString& style, const QString& job)
     db_insert("INSERT INTO bomm (sku, track_code) VALUES (?, ?)", {style, job});
 }
 
-// The document groups, as the installation supplies them; returns code -> id.
-inline QHash<QString, int> insert_document_groups()
+// The document groups the schema supplies (emptied with every table before
+// each test, so put back here); returns code -> id.
+inline QHash<QString, int> document_groups()
 {
+    load_schema();
     QHash<QString, int> ids;
-    const QList<QPair<QString, QString>> groups = {
-        {"Fit Approval", "FIT"},   {"PP Approval", "PP"},  {"Size Set", "SZ"}, {"Shipment Sample", "SS"},
-        {"Fabric Test", "FTR"},    {"Garment Test", "GTR"}, {"Helper", "HLP"}, {"INSPECTION", "INS"},
-    };
-    for (const auto& [name, code] : groups)
-        ids.insert(code, int(db_insert("INSERT INTO doc_group (name, code) VALUES (?, ?)", {name, code})));
+    for (const Row& r : db_select("SELECT id, code FROM doc_group"))
+        ids.insert(r.text("code"), int(r.integer("id")));
     return ids;
 }
 

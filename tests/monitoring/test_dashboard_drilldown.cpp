@@ -7,6 +7,7 @@
 #include "masters/bomm.h"
 #include "orders/order_fixture.h"
 #include "production/prod_process.h"
+#include "quality/doc_master.h"
 #include "stores/Opening_stock.h"
 
 #include <QLabel>
@@ -46,6 +47,8 @@ struct DrilldownTest : ErpTest {
         insert_item_line("dye_rec_det", "JC-B");
         insert_pieces("cutting", "JC-B", 20);
         // JC-C: nothing yet.
+        const QHash<QString, int> groups = document_groups();
+        insert_document(groups["FIT"], "JC-A", "Approved");
     }
 
     order_dashboard* open_and_view()
@@ -109,7 +112,27 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
             EXPECT_EQ(entries(p->cmb_Style), QStringList{job});
         };
     };
+    auto documents = [](const QString& code, const QString& job) {
+        return [=](Screen* screen) {
+            auto* d = dynamic_cast<doc_master*>(screen);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(g_doc_type, code);
+            EXPECT_EQ(d->loaded_doc_type(), code);
+            EXPECT_EQ(d->loaded_track_code(), job);
+            EXPECT_EQ(d->cmb_order->current_text(), job);
+            EXPECT_EQ(d->stk_type->current_text(), first_text("SELECT name FROM doc_group WHERE code = ?", {code}));
+        };
+    };
     const std::vector<Case> cases = {
+        // The eight document columns, whatever they read; SZS and TOP hand over SZ and SS.
+        {17, "JC-A", "Approved", "doc_master", documents("FIT", "JC-A")},
+        {18, "JC-B", "No", "doc_master", documents("PP", "JC-B")},
+        {19, "JC-C", "No", "doc_master", documents("SZ", "JC-C")},
+        {20, "JC-A", "No", "doc_master", documents("SS", "JC-A")},
+        {21, "JC-B", "No", "doc_master", documents("FTR", "JC-B")},
+        {22, "JC-C", "No", "doc_master", documents("GTR", "JC-C")},
+        {23, "JC-A", "No", "doc_master", documents("HLP", "JC-A")},
+        {32, "JC-B", "No", "doc_master", documents("INS", "JC-B")},
         {16, "JC-B", "No", "bomm",
          [](Screen* screen) {
              auto* b = dynamic_cast<bomm*>(screen);

@@ -29,7 +29,7 @@ struct DashboardTest : ErpTest {
         zeta = insert_buyer("Zeta Retail");
         insert_buyer("Alpha Mumbai", alpha);  // a despatch location: not offered
         insert_buyer("", 0);                  // a nameless row: not offered
-        groups = insert_document_groups();
+        groups = document_groups();
 
         insert_order(1, "Alpha Stores", alpha, "PO-11", "15/06/2026");
         insert_order(2, " alpha STORES ", alpha, "PO-12", "03/07/2026");

@@ -14,7 +14,7 @@ struct OrderStatusTest : ErpTest {
     void SetUp() override
     {
         ErpTest::SetUp();
-        groups = insert_document_groups();
+        groups = document_groups();
 
         // JC-A, style ST-1: just started.
         insert_bom_line("ST-1", "JC-X");  // another job card of the same style
