@@ -4,6 +4,8 @@
 #include "core/app/screen_host.h"
 #include "core/kit/grid.h"
 #include "monitoring/order_status.h"
+#include "orders/job_card.h"
+#include "procurement/pend_regi.h"
 #include "production/production_openers.h"
 #include "quality/doc_master.h"
 
@@ -47,6 +49,11 @@ Screen* open_cutting(const QString& caption, const QString& track_code)
     return open_production_stage_for_job_card(caption, track_code);
 }
 
+Screen* open_job_card(const QString&, const QString& track_code)
+{
+    return open_job_card_sheet(track_code);
+}
+
 // A document column opens the quality documents of its group.
 Opener documents_of_group(const QString& group)
 {
@@ -56,6 +63,7 @@ Opener documents_of_group(const QString& group)
 const std::vector<Target>& targets()
 {
     static const std::vector<Target> list = {
+        {JOB_NO_COLUMN, CellTest::None, open_job_card},
         {16, CellTest::None, open_bill_of_material},
         {17, CellTest::None, documents_of_group("FIT")},
         {18, CellTest::None, documents_of_group("PP")},
@@ -65,6 +73,8 @@ const std::vector<Target>& targets()
         {22, CellTest::None, documents_of_group("GTR")},
         {23, CellTest::None, documents_of_group("HLP")},
         {24, CellTest::FirstLetterY, open_fabric_opening_stock},
+        {26, CellTest::FirstLetterY, open_pending_report_for_job_card},
+        {27, CellTest::FirstLetterY, open_pending_report_for_job_card},
         {CUTTING_COLUMN, CellTest::WholeTextY, open_cutting},
         {30, CellTest::None, open_production_stage_for_job_card},
         {31, CellTest::None, open_production_stage_for_job_card},

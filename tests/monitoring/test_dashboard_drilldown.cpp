@@ -5,6 +5,8 @@
 
 #include "dashboard_fixture.h"
 #include "masters/bomm.h"
+#include "orders/job_card.h"
+#include "procurement/pend_regi.h"
 #include "orders/order_fixture.h"
 #include "production/prod_process.h"
 #include "quality/doc_master.h"
@@ -37,18 +39,37 @@ struct DrilldownTest : ErpTest {
         db_insert("INSERT INTO supplier (name) VALUES ('Main Store')");
         db_insert("INSERT INTO job_type (name) VALUES ('PRINTING')");
 
-        // JC-A: opening stock, dyeing ordered, cut with its issue.
+        // JC-A: opening stock, dyed, cut with its issue, invoiced.
         insert_item_line("grey_open_det", "JC-A");
-        insert_item_line("dye_po_det", "JC-A");
+        insert_document_line("dye_po", 1, "JC-A");
+        insert_document_line("dye_rec", 1, "JC-A");
+        insert_document_line("inv", 1, "JC-A");
         insert_pieces("cutting", "JC-A", 20);
         db_insert("INSERT INTO cut_iss_master (tran_no, tran_date, party) VALUES (1, '01/04/2026', 'Cutter')");
         db_insert("INSERT INTO cut_iss_det (tran_no, track_code, item, qty) VALUES (1, 'JC-A', 'Cotton Twill', 9)");
         // JC-B: dyed cloth received without an order, cut without an issue.
         insert_item_line("dye_rec_det", "JC-B");
         insert_pieces("cutting", "JC-B", 20);
-        // JC-C: nothing yet.
+        // JC-C: printing ordered, packed.
+        insert_document_line("print_po", 1, "JC-C");
+        insert_document_line("pack", 1, "JC-C");
+        insert_bom_line("ST-JC-C", "JC-C");
         const QHash<QString, int> groups = document_groups();
         insert_document(groups["FIT"], "JC-A", "Approved");
+    }
+
+    // A numbered document of a header and line pair (stem "dye_po": dye_po_master
+    // and dye_po_det) with one line for the job card.
+    void insert_document_line(const QString& stem, int tran_no, const QString& job)
+    {
+        db_insert("INSERT INTO " + table_name(stem + "_master") +
+                      " (tran_no, tran_date, party) VALUES (?, '01/04/2026', 'Anand Process')",
+                  {tran_no});
+        if (stem == "pack" || stem == "inv")
+            insert_pieces(stem + "_det", job, 10);
+        else
+            insert_item_line(stem + "_det", job);
+        db_exec("UPDATE " + table_name(stem + "_det") + " SET tran_no = ?", {tran_no});
     }
 
     order_dashboard* open_and_view()
@@ -98,6 +119,7 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         QString cell;    // what the cell reads (checked, so the case means what it says)
         QString target;  // "" opens nothing
         std::function<void(Screen*)> check = {};
+        QString message = {};  // a notice the target itself gives, titled ""
     };
     auto production = [](const QString& stage, const QString& prev, const QString& title, const QString& job) {
         return [=](Screen* screen) {
@@ -123,7 +145,32 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
             EXPECT_EQ(d->stk_type->current_text(), first_text("SELECT name FROM doc_group WHERE code = ?", {code}));
         };
     };
+    auto pending = [](const QString& title, const QString& stem, const QString& job) {
+        return [=](Screen* screen) {
+            auto* p = dynamic_cast<pend_regi*>(screen);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->Label1->text(), title);
+            EXPECT_EQ(p->txt_master->text(), stem + "_po_master");
+            EXPECT_EQ(p->txt_detail->text(), stem + "_po_det");
+            EXPECT_EQ(g_pending_rec_master, stem + "_rec_master");
+            EXPECT_EQ(g_pending_rec_detail, stem + "_rec_det");
+            EXPECT_EQ(p->cmb_job->current_text(), job);
+            EXPECT_EQ(entries(p->cmb_job).mid(1), QStringList{job});
+        };
+    };
     const std::vector<Case> cases = {
+        {15, "JC-C", "JC-C", "job_card",
+         [](Screen* screen) {
+             auto* j = dynamic_cast<job_card*>(screen);
+             ASSERT_NE(j, nullptr);
+             EXPECT_EQ(j->windowTitle(), "Cutting Issue Sheet");
+             EXPECT_EQ(j->bno->text(), "JC-C");
+         }},
+        {26, "JC-A", "Y/Y", "pend_regi", pending("Dye Pending Reports", "dye", "JC-A")},
+        {26, "JC-B", "N/Y", ""},
+        // Nothing received: the report says so for its receipts.
+        {27, "JC-C", "Y/N", "pend_regi", pending("Printing Pending Reports", "print", "JC-C"), "No Record found"},
+        {27, "JC-A", "N/N", ""},
         // The eight document columns, whatever they read; SZS and TOP hand over SZ and SS.
         {17, "JC-A", "Approved", "doc_master", documents("FIT", "JC-A")},
         {18, "JC-B", "No", "doc_master", documents("PP", "JC-B")},
@@ -168,7 +215,10 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         g_prev_stage = "press";  // as a pressing command may leave it
         const int row = row_of(s, c.job);
         ASSERT_EQ(s->g->text(row, c.column), c.cell);
+        if (!c.message.isEmpty())
+            dialogs.expect_message("", c.message, Icon::Information);
         double_click_cell(s->g, row, c.column);
+        dialogs.verify();
         EXPECT_TRUE(g_drilldown);
         EXPECT_EQ(g_track_code, c.job);
         if (c.target.isEmpty()) {
