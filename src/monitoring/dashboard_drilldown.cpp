@@ -8,6 +8,7 @@
 #include "procurement/pend_regi.h"
 #include "production/production_openers.h"
 #include "quality/doc_master.h"
+#include "registers/inven_regi.h"
 
 #include <functional>
 
@@ -80,6 +81,8 @@ const std::vector<Target>& targets()
         {31, CellTest::None, open_production_stage_for_job_card},
         {32, CellTest::None, documents_of_group("INS")},
         {33, CellTest::None, open_production_stage_for_job_card},
+        {34, CellTest::None, open_register_for_job_card},
+        {35, CellTest::None, open_register_for_job_card},
     };
     return list;
 }

@@ -10,6 +10,7 @@
 #include "orders/order_fixture.h"
 #include "production/prod_process.h"
 #include "quality/doc_master.h"
+#include "registers/inven_regi.h"
 #include "stores/Opening_stock.h"
 
 #include <QLabel>
@@ -158,6 +159,18 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
             EXPECT_EQ(entries(p->cmb_job).mid(1), QStringList{job});
         };
     };
+    auto document_register = [](const QString& title, const QString& stem, const QString& job) {
+        return [=](Screen* screen) {
+            auto* r = dynamic_cast<inven_regi*>(screen);
+            ASSERT_NE(r, nullptr);
+            EXPECT_FALSE(g_register_grn);
+            EXPECT_EQ(r->Label1->text(), title);
+            EXPECT_EQ(r->txt_master->text(), stem + "_master");
+            EXPECT_EQ(r->txt_detail->text(), stem + "_det");
+            EXPECT_EQ(r->cmb_job->current_text(), job);
+            EXPECT_EQ(entries(r->cmb_job).mid(1), QStringList{job});
+        };
+    };
     const std::vector<Case> cases = {
         {15, "JC-C", "JC-C", "job_card",
          [](Screen* screen) {
@@ -171,6 +184,8 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         // Nothing received: the report says so for its receipts.
         {27, "JC-C", "Y/N", "pend_regi", pending("Printing Pending Reports", "print", "JC-C"), "No Record found"},
         {27, "JC-A", "N/N", ""},
+        {34, "JC-C", "Y", "inven_regi", document_register("Packing List Register", "pack", "JC-C")},
+        {35, "JC-A", "Y", "inven_regi", document_register("Invoice Register Register", "inv", "JC-A")},
         // The eight document columns, whatever they read; SZS and TOP hand over SZ and SS.
         {17, "JC-A", "Approved", "doc_master", documents("FIT", "JC-A")},
         {18, "JC-B", "No", "doc_master", documents("PP", "JC-B")},
@@ -213,6 +228,7 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         g_drilldown = false;
         g_track_code = "OLD";
         g_prev_stage = "press";  // as a pressing command may leave it
+        g_register_grn = true;   // as the GRN register command leaves it
         const int row = row_of(s, c.job);
         ASSERT_EQ(s->g->text(row, c.column), c.cell);
         if (!c.message.isEmpty())
