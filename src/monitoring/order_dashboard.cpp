@@ -1,0 +1,295 @@
+#include "monitoring/order_dashboard.h"
+
+#include "core/app/globals.h"
+#include "core/data/db.h"
+#include "core/kit/combo_fill.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/print/excel.h"
+#include "monitoring/dashboard_drilldown.h"
+#include "monitoring/order_status.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TOTAL_COLUMN = 14;
+constexpr int DATE_COLUMN = 36;
+constexpr int COLUMN_COUNT = 37;
+constexpr int ROWS_BEFORE_FIRST_VIEW = 500;
+constexpr int COLUMNS_BEFORE_FIRST_VIEW = 60;
+// Rows a View lays out before it knows the lines: the captions and 999 empty rows.
+constexpr int ROWS_OF_EMPTY_VIEW = 1000;
+constexpr int CAPTION_ROW_TWIPS = 1000;
+
+const QColor RED(255, 0, 0);
+const QColor WHITE(255, 255, 255);
+
+// Columns 0 to 15 and 36; the stage columns between come from order_status.h.
+QStringList captions()
+{
+    QStringList out = {"Sno", "ID", "Style No", "Color", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS",
+                       "OS", "MS", "Total", "Job No"};
+    out << status_captions() << "Date";
+    return out;
+}
+
+// Widths in twips; 0 hides a column. The date column keeps the grid's default width.
+const QList<int>& widths()
+{
+    static const QList<int> w = [] {
+        QList<int> out = {400, 0, 2100, 1000, 500, 500, 500, 500, 500, 500, 500, 500, 0, 0, 800, 1200};
+        for (int c = FIRST_STATUS_COLUMN; c <= LAST_STATUS_COLUMN; ++c)
+            out << (c == 33 ? 0 : 500);  // "Final Chk" is hidden
+        return out;
+    }();
+    return w;
+}
+
+// The size columns as the line holds them, in grid order from XS.
+const char* const SIZES[] = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
+
+} // namespace
+
+order_dashboard::order_dashboard() : Screen("order_dashboard")
+{
+    setWindowTitle("Order Dashboard");
+
+    toplabel = make_label("toplabel", "Order Dashboard");
+    toplabel->setAlignment(Qt::AlignCenter);
+    toplabel->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
+                            "font-size: 14pt; font-weight: bold; }");
+    cmb_buyer = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
+    size_combo_by_length(cmb_buyer, 30);
+    cmb_order = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_order");
+    size_combo_by_length(cmb_order, 20);
+    cmb_job = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_job");
+    size_combo_by_length(cmb_job, 16);
+    cmb_status = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_status");
+    cmb_month = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_month");
+    cyear = make_text_box("cyear", 4);
+    Command1 = make_button("Command1", "&View");
+    g = named(new Grid, "g");
+    Command4 = make_button("Command4", "&Export ");
+    Command2 = make_button("Command2", "E&xit");
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(toplabel);
+    auto* filters = new QGridLayout;
+    const QList<QPair<QString, QWidget*>> band = {
+        {"Buyer Name", cmb_buyer}, {"Buyer Ref (PO No)", cmb_order}, {"Job work Ref No", cmb_job},
+        {"Status", cmb_status},    {"Completion Month", cmb_month},  {"Year", cyear},
+    };
+    for (int k = 0; k < band.size(); ++k) {
+        filters->addWidget(make_label("Label" + QString::number(k + 1), band[k].first), 0, k);
+        filters->addWidget(band[k].second, 1, k);
+    }
+    filters->addWidget(Command1, 1, band.size());
+    filters->setColumnStretch(band.size() + 1, 1);
+    main->addLayout(filters);
+    main->addWidget(g, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command4);
+    buttons->addWidget(Command2);
+    main->addLayout(buttons);
+
+    g->setColumnCount(COLUMNS_BEFORE_FIRST_VIEW);
+    g->set_data_rows(ROWS_BEFORE_FIRST_VIEW - 1);
+
+    on_focus_out(cmb_buyer, [this] { fill_orders(); });
+    on_focus_out(cmb_order, [this] {
+        if (!returning_to_buyer_)
+            fill_job_cards();
+    });
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { fill_dashboard(); }));
+    connect(Command4, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(g, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
+        if (at.row() >= 1)  // the caption row is no order line
+            run_guarded([&] { dashboard_drilldown(g, at.row(), at.column()); });
+    });
+}
+
+bool order_dashboard::load()
+{
+    for (const char* s : {"Pending", "Completed", "All"})
+        cmb_status->add_item(s);
+    cmb_status->setCurrentIndex(0);
+
+    cmb_month->add_item("<-Any->");
+    for (int m = 1; m <= 12; ++m)
+        cmb_month->add_item(QLocale::system().standaloneMonthName(m, QLocale::LongFormat));
+    cmb_month->setCurrentIndex(0);
+
+    cyear->setText(QString::number(QDate::currentDate().year()));
+
+    cmb_order->add_item("< ALL PO >");
+    cmb_order->setCurrentIndex(0);
+    cmb_job->add_item("< All Job No >");
+    cmb_job->setCurrentIndex(0);
+
+    const Rows buyers = db_select("SELECT id, name FROM buyer WHERE type = 0 AND name <> '' ORDER BY name");
+    if (buyers.empty()) {
+        message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
+        return true;
+    }
+    fill_combo(cmb_buyer, buyers);
+    return true;
+}
+
+// The buyer's PO numbers, one entry per order header.
+void order_dashboard::fill_orders()
+{
+    cmb_order->clear_items();
+    cmb_order->add_item("<All Orders>");
+    const Rows rows = db_select("SELECT party_no FROM po_master WHERE UPPER(TRIM(party)) = UPPER(TRIM(?)) "
+                                "ORDER BY party_no",
+                                {cmb_buyer->current_text()});
+    if (rows.empty()) {
+        cmb_order->setCurrentIndex(-1);
+        message_box("No Order Available  for this Buyer", "");
+        back_to_buyer();
+        return;
+    }
+    for (const Row& r : rows)
+        cmb_order->add_item(r.text(0));
+    cmb_order->setCurrentIndex(0);
+}
+
+// The job cards of the buyer's lines, or of the chosen PO's, one entry per line.
+void order_dashboard::fill_job_cards()
+{
+    cmb_job->clear_items();
+    cmb_job->add_item("<All>");
+    QString sql = "SELECT UPPER(TRIM(d.track_code)) FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no "
+                  "WHERE UPPER(TRIM(m.party)) = UPPER(TRIM(?)) AND d.track_code <> ''";
+    QVariantList values = {cmb_buyer->current_text()};
+    if (cmb_order->chosen_index() > 0) {
+        sql += " AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))";
+        values << cmb_order->current_text();
+    }
+    const Rows rows = db_select(sql + " ORDER BY d.track_code, d.id", values);
+    if (rows.empty()) {
+        cmb_job->setCurrentIndex(-1);
+        message_box("No Job Work Available  for this Order", "");
+        back_to_buyer();
+        return;
+    }
+    for (const Row& r : rows)
+        cmb_job->add_item(r.text(0));
+    cmb_job->setCurrentIndex(0);
+}
+
+// After a message the focus goes back to the buyer box; the PO box it
+// passes on the way refills nothing.
+void order_dashboard::back_to_buyer()
+{
+    returning_to_buyer_ = true;
+    cmb_buyer->setFocus(Qt::OtherFocusReason);
+    returning_to_buyer_ = false;
+}
+
+// Captions, widths and the tall wrapping caption row over `rows` rows; no
+// other text and no colour.
+void order_dashboard::lay_out_grid(int rows)
+{
+    g->clear_rows();
+    g->clear_cells();
+    g->set_captions(captions());
+    g->set_data_rows(rows - 1);
+    g->set_widths_twips(widths());
+    g->setColumnWidth(DATE_COLUMN, g->horizontalHeader()->defaultSectionSize());
+    g->setColumnHidden(DATE_COLUMN, false);
+    g->setWordWrap(true);
+    g->setRowHeight(0, CAPTION_ROW_TWIPS / Grid::TWIPS_PER_PIXEL);
+}
+
+void order_dashboard::fill_dashboard()
+{
+    lay_out_grid(ROWS_OF_EMPTY_VIEW);
+
+    QString sql = "SELECT d.id, d.sku, d.color, d.xs, d.s, d.m, d.l, d.xl, d.xxl, d.xxxl, d.fs, d.xxs, "
+                  "d.track_code, m.party_comp FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no "
+                  "WHERE UPPER(TRIM(m.party)) = UPPER(TRIM(?)) AND d.track_code <> ''";
+    QVariantList values = {cmb_buyer->current_text()};
+    if (cmb_order->chosen_index() > 0) {
+        sql += " AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))";
+        values << cmb_order->current_text();
+    }
+    if (cmb_job->chosen_index() > 0) {
+        sql += " AND d.track_key = UPPER(TRIM(?))";
+        values << cmb_job->current_text();
+    }
+    if (cmb_month->chosen_index() > 0) {
+        // A completion date that is no calendar date written dd/mm/yyyy (empty,
+        // 31/02/2026) gives NULL and never matches: the server reads such a text
+        // leniently, and the day arithmetic refuses what it read.
+        sql += " AND MONTH(DATE_ADD(STR_TO_DATE(m.party_comp, '%d/%m/%Y'), INTERVAL 0 DAY)) = ?";
+        values << cmb_month->chosen_index();
+    }
+    const Rows lines = db_select(sql + " ORDER BY d.track_code, d.id", values);
+    if (lines.empty()) {
+        message_box("No PO Found", "PO Error", Icon::Information);
+        return;
+    }
+
+    QStringList styles, job_cards;
+    for (const Row& r : lines) {
+        styles << r.text("sku");
+        job_cards << r.text("track_code");
+    }
+    const OrderStatus status = OrderStatus::look_up(styles, job_cards);
+
+    QList<QStringList> rows;
+    QList<int> cutting_marked;
+    double grand_total = 0;
+    for (const Row& r : lines) {
+        QStringList cells = {QString::number(rows.size() + 1), r.text("id"), r.text("sku"), r.text("color")};
+        double total = val(r.text("xxs"));
+        for (const char* size : SIZES) {
+            cells << plain_number_text(val(r.text(size)));
+            total += val(r.text(size));
+        }
+        grand_total += total;
+        cells << QString() << QString() << plain_number_text(total) << r.text("track_code");
+        const QStringList stages = status.cells(r.text("sku"), r.text("track_code"));
+        if (stages.at(CUTTING_COLUMN - FIRST_STATUS_COLUMN) == CUTTING_WITHOUT_ISSUE)
+            cutting_marked << rows.size() + 1;
+        cells << stages << r.text("party_comp");
+        rows << cells;
+    }
+    QStringList totals(COLUMN_COUNT);
+    totals[TOTAL_COLUMN] = plain_number_text(grand_total);
+    rows << QStringList() << totals;
+    g->set_data(rows);
+
+    for (int row = 0; row < g->rowCount(); ++row) {
+        g->set_back_color(row, JOB_NO_COLUMN, RED);
+        g->set_fore_color(row, JOB_NO_COLUMN, WHITE);
+    }
+    for (int row : cutting_marked)
+        g->set_back_color(row, CUTTING_COLUMN, RED);
+}
+
+// Exit and the window's close box alike leave no job card handed over.
+void order_dashboard::closeEvent(QCloseEvent* event)
+{
+    g_track_code.clear();
+    g_drilldown = false;
+    Screen::closeEvent(event);
+}

@@ -1,0 +1,206 @@
+#include "monitoring/order_status.h"
+
+#include "core/data/db.h"
+
+namespace {
+
+// Column 16 onwards; each document column names its group code.
+struct StatusColumn {
+    const char* caption;
+    const char* document_group;  // nullptr: no document column
+};
+
+const StatusColumn STATUS_COLUMNS[STATUS_COLUMN_COUNT] = {
+    {"BOM", nullptr},      {"FIT", "FIT"},      {"PP", "PP"},      {"SZS", "SZ"},    {"TOP", "SS"},
+    {"FTR", "FTR"},        {"GTR", "GTR"},      {"HLP", "HLP"},    {"Grey O", nullptr}, {"Grey P", nullptr},
+    {"Dye", nullptr},      {"Print", nullptr},  {"Trims", nullptr}, {"Cutting", nullptr}, {"Stich", nullptr},
+    {"Job Work", nullptr}, {"Insp.", "INS"},    {"Final Chk", nullptr}, {"Despatch", nullptr}, {"Inv", nullptr},
+};
+
+// A table whose lines of a job card make a flag true: any line at all, or
+// (with a condition) a line with pieces. `key` is the job card as compared.
+struct FlagSource {
+    const char* table;
+    const char* key;
+    const char* condition;
+};
+
+const FlagSource FLAG_SOURCES[] = {
+    {"grey_open_det", "track_key", nullptr},
+    {"grey_po_det", "track_key", nullptr},
+    {"grey_rec_det", "track_key", nullptr},
+    {"dye_po_det", "track_key", nullptr},
+    {"dye_rec_det", "track_key", nullptr},
+    {"print_po_det", "track_key", nullptr},
+    {"print_rec_det", "track_key", nullptr},
+    {"trim_po_det", "track_key", nullptr},
+    {"trim_rec_det", "track_key", nullptr},
+    {"cut_iss_det", "track_key", nullptr},
+    {"cutting", "track_key", "tot_pc > 0"},
+    {"stich", "track_key", "tot_pc > 0"},
+    {"job", "track_key", "tot_pc > 0"},
+    {"packing", "track_key", "tot_pc > 0"},
+    {"pack_det", "UPPER(TRIM(track_code))", "tot_pc > 0"},
+    {"inv_det", "UPPER(TRIM(track_code))", "tot_pc > 0"},
+};
+
+// Keys per statement, well below the server's limit of bound values.
+constexpr int KEYS_PER_STATEMENT = 5000;
+
+QString key_of(const QString& text)
+{
+    return text.trimmed().toUpper();
+}
+
+QStringList distinct_keys(const QStringList& texts)
+{
+    QStringList keys;
+    QSet<QString> seen;
+    for (const QString& t : texts) {
+        const QString k = key_of(t);
+        if (!k.isEmpty() && !seen.contains(k)) {
+            seen.insert(k);
+            keys << k;
+        }
+    }
+    return keys;
+}
+
+// Runs `sql_before_list` + "(?, ...)" + `sql_after_list` over the keys (in
+// slices when there are very many) and hands each result row to `take`.
+template <class Take>
+void select_for_keys(const QString& sql_before_list, const QString& sql_after_list, const QStringList& keys,
+                     const QVariantList& more_values, Take take)
+{
+    for (int from = 0; from < keys.size(); from += KEYS_PER_STATEMENT) {
+        const QStringList slice = keys.mid(from, KEYS_PER_STATEMENT);
+        QVariantList values;
+        for (const QString& k : slice)
+            values << k;
+        values << more_values;
+        for (const Row& r : db_select(sql_before_list + "(" + placeholders(slice.size()) + ")" + sql_after_list,
+                                      values))
+            take(r);
+    }
+}
+
+QString yn(bool flag)
+{
+    return flag ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+} // namespace
+
+const QStringList& status_captions()
+{
+    static const QStringList captions = [] {
+        QStringList out;
+        for (const StatusColumn& c : STATUS_COLUMNS)
+            out << c.caption;
+        return out;
+    }();
+    return captions;
+}
+
+QString status_caption(int column)
+{
+    if (column < FIRST_STATUS_COLUMN || column > LAST_STATUS_COLUMN)
+        return {};
+    return STATUS_COLUMNS[column - FIRST_STATUS_COLUMN].caption;
+}
+
+QString document_group_of(int column)
+{
+    if (column < FIRST_STATUS_COLUMN || column > LAST_STATUS_COLUMN)
+        return {};
+    const char* group = STATUS_COLUMNS[column - FIRST_STATUS_COLUMN].document_group;
+    return group ? QString(group) : QString();
+}
+
+void refresh_document_group_codes()
+{
+    // Only rows whose code differs (letter case included) are written.
+    db_exec("UPDATE " + table_name("doc_master") + " m JOIN " + table_name("doc_group") +
+            " g ON m.grp_id = g.id SET m.grp_code = g.code WHERE BINARY m.grp_code <> BINARY g.code");
+}
+
+OrderStatus OrderStatus::look_up(const QStringList& styles, const QStringList& job_cards)
+{
+    OrderStatus status;
+    const QStringList style_keys = distinct_keys(styles);
+    const QStringList job_keys = distinct_keys(job_cards);
+
+    // Bill of material: any line of the style, whichever job card it was made for.
+    select_for_keys("SELECT DISTINCT UPPER(TRIM(sku)) AS k FROM " + table_name("bomm") + " WHERE UPPER(TRIM(sku)) IN ",
+                    {}, style_keys, {}, [&](const Row& r) { status.bom_styles_.insert(key_of(r.text(0))); });
+
+    if (job_keys.isEmpty())
+        return status;
+
+    // Quality documents: the status of the newest document (highest id) of
+    // each group and job card, after the group codes are brought up to date.
+    refresh_document_group_codes();
+    QStringList groups;
+    QVariantList group_values;
+    for (const StatusColumn& c : STATUS_COLUMNS)
+        if (c.document_group) {
+            groups << c.document_group;
+            group_values << c.document_group;
+        }
+    const QString docs = table_name("doc_master");
+    select_for_keys("SELECT UPPER(TRIM(d.grp_code)) AS grp, UPPER(TRIM(d.track_code)) AS k, d.status FROM " + docs +
+                        " d JOIN (SELECT MAX(id) AS id FROM " + docs + " WHERE UPPER(TRIM(track_code)) IN ",
+                    " AND UPPER(TRIM(grp_code)) IN (" + placeholders(groups.size()) +
+                        ") GROUP BY UPPER(TRIM(grp_code)), UPPER(TRIM(track_code))) newest ON newest.id = d.id",
+                    job_keys, group_values, [&](const Row& r) {
+                        status.documents_.insert(key_of(r.text("grp")) + '\n' + key_of(r.text("k")), r.text("status"));
+                    });
+
+    // Ordered, received, recorded: which job cards have lines in each table.
+    for (const FlagSource& source : FLAG_SOURCES) {
+        QSet<QString>& found = status.found_[source.table];
+        const QString key = source.key;
+        const QString condition = source.condition ? QString(" AND ") + source.condition : QString();
+        select_for_keys("SELECT DISTINCT " + key + " AS k FROM " + table_name(source.table) + " WHERE " + key + " IN ",
+                        condition, job_keys, {}, [&](const Row& r) { found.insert(key_of(r.text(0))); });
+    }
+    return status;
+}
+
+QStringList OrderStatus::cells(const QString& style, const QString& job_card) const
+{
+    const QString job = key_of(job_card);
+    auto has = [&](const char* table) { return found_.value(table).contains(job); };
+    auto ordered_received = [&](const char* order_table, const char* receipt_table) {
+        return yn(has(order_table)) + "/" + yn(has(receipt_table));
+    };
+
+    QStringList out;
+    for (int column = FIRST_STATUS_COLUMN; column <= LAST_STATUS_COLUMN; ++column) {
+        const QString group = document_group_of(column);
+        if (!group.isEmpty()) {
+            const auto doc = documents_.constFind(group + '\n' + job);
+            out << (doc == documents_.constEnd() ? QStringLiteral("No") : doc.value());
+            continue;
+        }
+        switch (column) {
+        case 16: out << (bom_styles_.contains(key_of(style)) ? "Yes" : "No"); break;
+        case 24: out << yn(has("grey_open_det")) + "/"; break;
+        case 25: out << ordered_received("grey_po_det", "grey_rec_det"); break;
+        case 26: out << ordered_received("dye_po_det", "dye_rec_det"); break;
+        case 27: out << ordered_received("print_po_det", "print_rec_det"); break;
+        case 28: out << ordered_received("trim_po_det", "trim_rec_det"); break;
+        case CUTTING_COLUMN:
+            out << (!has("cutting") ? QStringLiteral("N")
+                                    : has("cut_iss_det") ? QStringLiteral("Y") : QString(CUTTING_WITHOUT_ISSUE));
+            break;
+        case 30: out << yn(has("stich")); break;
+        case 31: out << yn(has("job")); break;
+        case 33: out << yn(has("packing")); break;
+        case 34: out << yn(has("pack_det")); break;
+        case 35: out << yn(has("inv_det")); break;
+        default: out << QString(); break;
+        }
+    }
+    return out;
+}

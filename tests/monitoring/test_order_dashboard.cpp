@@ -1,0 +1,445 @@
+// The order dashboard through its menu command: the filter lists and their
+// refreshes, a View's rows, totals and colours, the filters, the empty View,
+// the export, Exit, and the cost of a View in statements.
+
+#include "core/print/excel.h"
+#include "dashboard_fixture.h"
+#include "monitoring/order_status.h"
+#include "orders/order_fixture.h"
+
+#include <QDate>
+#include <QFile>
+#include <QJsonObject>
+#include <QLocale>
+
+using namespace dashboard_test;
+using order_test::choose;
+using order_test::entries;
+
+namespace {
+
+const QColor RED(255, 0, 0);
+const QColor WHITE(255, 255, 255);
+
+struct DashboardTest : ErpTest {
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        alpha = insert_buyer("Alpha Stores");
+        zeta = insert_buyer("Zeta Retail");
+        insert_buyer("Alpha Mumbai", alpha);  // a despatch location: not offered
+        insert_buyer("", 0);                  // a nameless row: not offered
+        groups = document_groups();
+
+        insert_order(1, "Alpha Stores", alpha, "PO-11", "15/06/2026");
+        insert_order(2, " alpha STORES ", alpha, "PO-12", "03/07/2026");
+        insert_order(3, "Alpha Stores", alpha, "PO-13", "");
+        insert_order(4, "Alpha Stores", alpha, "PO-14", "31/02/2026");  // no calendar date
+        insert_order(5, "Zeta Retail", zeta, "PO-51", "10/06/2026");
+
+        insert_line(1, "ST-1", "JC-B", {1, 2, 3, 4, 5, 6, 7, 8}, "Red", 10, 100);
+        insert_line(1, "ST-3", "JC-C", {10, 20}, "Blue");
+        insert_line(1, "ST-9", "", {4});  // no job card: never listed
+        insert_line(2, "ST-1", "JC-A", {5});
+        insert_line(2, "ST-3", "JC-C", {1});
+        insert_line(3, "ST-2", "JC-D", {2.5});
+        insert_line(4, "ST-2", "JC-E", {1});
+        insert_line(5, "ZT-1", "JC-Z", {7});
+
+        insert_bom_line("ST-3", "JC-C");
+        insert_document(groups["FIT"], "JC-C", "Approved");
+        insert_document(groups["INS"], "JC-B", "Send");
+        insert_item_line("grey_open_det", "JC-C");
+        insert_item_line("grey_po_det", "JC-C");
+        insert_item_line("dye_rec_det", "JC-B");
+        insert_pieces("cutting", "JC-B", 40);   // cut, but no cutting issue
+        insert_pieces("cutting", "JC-C", 30);
+        insert_item_line("cut_iss_det", "JC-C");
+        insert_pieces("packing", "JC-C", 30);
+        insert_pieces("inv_det", "JC-C", 30);
+    }
+
+    order_dashboard* open()
+    {
+        run_menu("mnuordermon");
+        return screen_as<order_dashboard>("order_dashboard");
+    }
+
+    // Types a buyer and leaves the box, then leaves the PO box: both lists refilled.
+    void take_buyer(order_dashboard* s, const QString& buyer)
+    {
+        focus_on(s->cmb_buyer);
+        retype(s->cmb_buyer->lineEdit(), buyer);
+        focus_on(s->cmb_order);
+        focus_on(s->cmb_job);
+    }
+
+    void view(order_dashboard* s) { click(s->Command1); }
+
+    int alpha = 0, zeta = 0;
+    QHash<QString, int> groups;
+};
+
+QStringList months()
+{
+    QStringList out = {"<-Any->"};
+    for (int m = 1; m <= 12; ++m)
+        out << QLocale::system().standaloneMonthName(m, QLocale::LongFormat);
+    return out;
+}
+
+} // namespace
+
+TEST_F(DashboardTest, OpensWithItsListsAndAnEmptyGrid)
+{
+    order_dashboard* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Order Dashboard");
+    EXPECT_EQ(s->toplabel->text(), "Order Dashboard");
+    EXPECT_EQ(entries(s->cmb_buyer), (QStringList{"Alpha Stores", "Zeta Retail"}));
+    EXPECT_EQ(s->cmb_buyer->current_text(), "Alpha Stores");
+    EXPECT_EQ(s->cmb_buyer->current_id(), alpha);
+    EXPECT_EQ(entries(s->cmb_order), (QStringList{"< ALL PO >"}));
+    EXPECT_EQ(entries(s->cmb_job), (QStringList{"< All Job No >"}));
+    EXPECT_EQ(entries(s->cmb_status), (QStringList{"Pending", "Completed", "All"}));
+    EXPECT_EQ(s->cmb_status->current_text(), "Pending");
+    EXPECT_EQ(entries(s->cmb_month), months());
+    EXPECT_EQ(s->cmb_month->chosen_index(), 0);
+    EXPECT_EQ(s->cyear->text(), QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(s->g->rowCount(), 500);
+    EXPECT_EQ(s->g->columnCount(), 60);
+    EXPECT_EQ(s->Command1->text(), "&View");
+    EXPECT_EQ(s->Command4->text(), "&Export ");
+    EXPECT_EQ(s->Command2->text(), "E&xit");
+}
+
+TEST_F(DashboardTest, NoMainBuyerIsToldAndTheScreenStaysOpen)
+{
+    db_exec("DELETE FROM buyer WHERE type = 0");
+    dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
+    order_dashboard* s = open();
+    dialogs.verify();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_buyer->count(), 0);
+    EXPECT_EQ(s->cmb_status->count(), 3);
+}
+
+TEST_F(DashboardTest, LeavingTheBuyerAndPoBoxesRefillsTheNextList)
+{
+    order_dashboard* s = open();
+    ASSERT_NE(s, nullptr);
+
+    focus_on(s->cmb_buyer);
+    focus_on(s->cmb_order);
+    // One entry per order header, by PO number; a header with other case and blanks counts.
+    EXPECT_EQ(entries(s->cmb_order), (QStringList{"<All Orders>", "PO-11", "PO-12", "PO-13", "PO-14"}));
+    EXPECT_EQ(s->cmb_order->current_text(), "<All Orders>");
+
+    focus_on(s->cmb_job);
+    // One entry per order line with a job card, by job card.
+    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>", "JC-A", "JC-B", "JC-C", "JC-C", "JC-D", "JC-E"}));
+    EXPECT_EQ(s->cmb_job->current_text(), "<All>");
+
+    choose(s->cmb_order, "PO-12");
+    focus_on(s->cmb_job);
+    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>", "JC-A", "JC-C"}));
+
+    // Leaving the buyer box again, even with the same buyer, resets the PO list.
+    focus_on(s->cmb_buyer);
+    focus_on(s->cmb_order);
+    EXPECT_EQ(s->cmb_order->current_text(), "<All Orders>");
+    EXPECT_EQ(s->cmb_order->count(), 5);
+}
+
+TEST_F(DashboardTest, ABuyerWithoutOrdersAndAPoWithoutJobCardsAreTold)
+{
+    insert_buyer("Beta Kids");
+    insert_order(6, "Gamma", 0, "PO-61");
+    insert_line(6, "GX-1", "", {3});  // only a line without a job card
+    order_dashboard* s = open();
+    ASSERT_NE(s, nullptr);
+
+    dialogs.expect_message("", "No Order Available  for this Buyer", Icon::None);
+    focus_on(s->cmb_buyer);
+    retype(s->cmb_buyer->lineEdit(), "Beta Kids");
+    focus_on(s->cmb_order);
+    dialogs.verify();
+    EXPECT_EQ(entries(s->cmb_order), (QStringList{"<All Orders>"}));
+    EXPECT_EQ(s->cmb_order->chosen_index(), -1);
+    EXPECT_TRUE(s->cmb_buyer->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == s->cmb_buyer);
+
+    // "Gamma" is no main buyer, yet its typed name finds its order, which has
+    // no line with a job card.
+    retype(s->cmb_buyer->lineEdit(), "Gamma");
+    focus_on(s->cmb_order);
+    EXPECT_EQ(entries(s->cmb_order), (QStringList{"<All Orders>", "PO-61"}));
+    dialogs.expect_message("", "No Job Work Available  for this Order", Icon::None);
+    focus_on(s->cmb_job);
+    dialogs.verify();
+    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>"}));
+    EXPECT_TRUE(s->cmb_buyer->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == s->cmb_buyer);
+}
+
+TEST_F(DashboardTest, AViewListsEachLineWithItsStatusTotalsAndColours)
+{
+    order_dashboard* s = open();
+    ASSERT_NE(s, nullptr);
+    view(s);
+    Grid* g = s->g;
+    ASSERT_EQ(g->columnCount(), 37);
+    ASSERT_EQ(g->rowCount(), 6 + 3);
+    EXPECT_EQ(grid_row(g, 0, 0, 36),
+              (QStringList{"Sno", "ID", "Style No", "Color", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "OS",
+                           "MS", "Total", "Job No", "BOM", "FIT", "PP", "SZS", "TOP", "FTR", "GTR", "HLP", "Grey O",
+                           "Grey P", "Dye", "Print", "Trims", "Cutting", "Stich", "Job Work", "Insp.", "Final Chk",
+                           "Despatch", "Inv", "Date"}));
+    EXPECT_EQ(listed(g, 15), (QStringList{"JC-A", "JC-B", "JC-C", "JC-C", "JC-D", "JC-E"}));
+    EXPECT_EQ(listed(g, 0), (QStringList{"1", "2", "3", "4", "5", "6"}));
+
+    const QString jc_b_id = first_text("SELECT id FROM po_det WHERE track_code = 'JC-B'");
+    // xxs counts in the total, xxxs does not: 36 + 10.
+    EXPECT_EQ(grid_row(g, 2, 1, 15), (QStringList{jc_b_id, "ST-1", "Red", "1", "2", "3", "4", "5", "6", "7", "8", "",
+                                                  "", "46", "JC-B"}));
+    EXPECT_EQ(grid_row(g, 2, 16, 36),
+              (QStringList{"No", "No", "No", "No", "No", "No", "No", "No", "N/", "N/N", "N/Y", "N/N", "N/N", "YX",
+                           "N", "N", "Send", "N", "N", "N", "15/06/2026"}));
+    EXPECT_EQ(grid_row(g, 3, 2, 36),
+              (QStringList{"ST-3", "Blue", "10", "20", "0", "0", "0", "0", "0", "0", "", "", "30", "JC-C", "Yes",
+                           "Approved", "No", "No", "No", "No", "No", "No", "Y/", "Y/N", "N/N", "N/N", "N/N", "Y", "N",
+                           "N", "No", "Y", "N", "Y", "15/06/2026"}));
+    // The same job card on another order shows the same stage cells, with its own date.
+    EXPECT_EQ(grid_row(g, 4, 16, 35), grid_row(g, 3, 16, 35));
+    EXPECT_EQ(g->text(4, 36), "03/07/2026");
+    EXPECT_EQ(g->text(5, 14), "2.5");
+    EXPECT_EQ(g->text(5, 36), "");
+
+    // An empty row, then the grand total alone.
+    EXPECT_EQ(grid_row(g, 7, 0, 36), QStringList(37, ""));
+    QStringList totals(37, "");
+    totals[14] = "85.5";  // 5 + 46 + 30 + 1 + 2.5 + 1
+    EXPECT_EQ(grid_row(g, 8, 0, 36), totals);
+
+    // Job No red with white text from the captions to the totals; the cutting
+    // cell without an issue red; every other cell the grid's own.
+    for (int r = 0; r < g->rowCount(); ++r) {
+        EXPECT_EQ(g->back_color(r, 15), RED) << r;
+        EXPECT_EQ(g->fore_color(r, 15), WHITE) << r;
+    }
+    EXPECT_EQ(g->back_color(2, 29), RED);
+    for (int r = 1; r < g->rowCount(); ++r)
+        for (int c = 0; c < 37; ++c)
+            if (c != 15 && !(r == 2 && c == 29))
+                EXPECT_FALSE(g->back_color(r, c).isValid()) << r << "," << c;
+
+    for (int c : {1, 12, 13, 33})
+        EXPECT_EQ(g->width_twips(c), 0) << c;
+    const QList<std::pair<int, int>> widths = {{0, 400}, {2, 2100}, {3, 1000}, {4, 500}, {14, 800},
+                                               {15, 1200}, {16, 500}, {35, 500}};
+    for (const auto& [c, w] : widths)
+        EXPECT_NEAR(g->width_twips(c), w, Grid::TWIPS_PER_PIXEL) << c;
+    EXPECT_GT(g->width_twips(36), 0);
+    EXPECT_TRUE(g->wordWrap());
+    EXPECT_NEAR(g->rowHeight(0) * Grid::TWIPS_PER_PIXEL, 1000, Grid::TWIPS_PER_PIXEL);
+}
+
+TEST_F(DashboardTest, FiltersByBuyerPoJobCardAndMonth)
+{
+    order_dashboard* s = open();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        QString buyer, po, job;
+        int month;
+        QStringList shown;
+    };
+    const std::vector<Case> cases = {
+        {"Alpha Stores", "", "", 0, {"JC-A", "JC-B", "JC-C", "JC-C", "JC-D", "JC-E"}},
+        {"  zeta RETAIL", "", "", 0, {"JC-Z"}},
+        {"Alpha Stores", "PO-12", "", 0, {"JC-A", "JC-C"}},
+        {"Alpha Stores", "", "JC-C", 0, {"JC-C", "JC-C"}},
+        {"Alpha Stores", "PO-11", "JC-C", 0, {"JC-C"}},
+        // June: the order of 15/06; no empty or impossible completion date matches.
+        {"Alpha Stores", "", "", 6, {"JC-B", "JC-C"}},
+        {"Alpha Stores", "", "", 7, {"JC-A", "JC-C"}},
+        {"Zeta Retail", "", "", 6, {"JC-Z"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.buyer + "/" + c.po + "/" + c.job + "/" + QString::number(c.month)).toStdString());
+        take_buyer(s, c.buyer);
+        if (!c.po.isEmpty()) {
+            choose(s->cmb_order, c.po);
+            focus_on(s->cmb_job);
+        }
+        if (!c.job.isEmpty())
+            choose(s->cmb_job, c.job);
+        choose(s->cmb_month, months().at(c.month));
+        view(s);
+        EXPECT_EQ(listed(s->g, 15), c.shown);
+        EXPECT_EQ(s->g->rowCount(), c.shown.size() + 3);
+    }
+
+    // A job card chosen for one buyer stays chosen for another until the PO
+    // box is left: the View then finds the other buyer's lines of it, or none.
+    take_buyer(s, "Alpha Stores");
+    choose(s->cmb_job, "JC-A");
+    choose(s->cmb_month, "<-Any->");
+    focus_on(s->cmb_buyer);
+    retype(s->cmb_buyer->lineEdit(), "Zeta Retail");
+    focus_on(s->cmb_order);
+    dialogs.expect_message("PO Error", "No PO Found", Icon::Information);
+    view(s);
+    dialogs.verify();
+}
+
+TEST_F(DashboardTest, AViewFindingNothingLeavesTheCaptionsOverEmptyRows)
+{
+    order_dashboard* s = open();
+    ASSERT_NE(s, nullptr);
+    view(s);  // a filled grid first: nothing of it may stay
+    choose(s->cmb_month, months().at(2));  // February: only an impossible date
+    dialogs.expect_message("PO Error", "No PO Found", Icon::Information);
+    view(s);
+    dialogs.verify();
+    Grid* g = s->g;
+    ASSERT_EQ(g->rowCount(), 1000);
+    ASSERT_EQ(g->columnCount(), 37);
+    EXPECT_EQ(g->text(0, 15), "Job No");
+    for (int r = 1; r < g->rowCount(); ++r)
+        for (int c = 0; c < 37; ++c)
+            if (!g->text(r, c).isEmpty() || g->back_color(r, c).isValid())
+                FAIL() << "cell " << r << "," << c << " not empty";
+    EXPECT_FALSE(g->back_color(0, 15).isValid());
+}
+
+TEST_F(DashboardTest, TheGridGrowsWithTheLines)
+{
+    QStringList marks;
+    QVariantList values;
+    for (int k = 0; k < 1000; ++k) {
+        marks << "(7, 'BULK-ST', ?, 1)";
+        values << QString("JB-%1").arg(k, 4, 10, QChar('0'));
+    }
+    insert_order(7, "Zeta Retail", zeta, "PO-BIG");
+    db_exec("INSERT INTO po_det (tran_no, sku, track_code, xs) VALUES " + marks.join(", "), values);
+    order_dashboard* s = open();
+    ASSERT_NE(s, nullptr);
+    take_buyer(s, "Zeta Retail");
+    view(s);
+    Grid* g = s->g;
+    ASSERT_EQ(g->rowCount(), 1001 + 3);
+    EXPECT_EQ(g->text(1001, 0), "1001");
+    EXPECT_EQ(g->text(1001, 15), "JC-Z");
+    EXPECT_EQ(g->text(1000, 15), "JB-0999");
+    EXPECT_EQ(g->text(1003, 14), "1007");
+    EXPECT_EQ(g->back_color(1003, 15), RED);
+}
+
+TEST_F(DashboardTest, ExportWritesEveryCellHiddenColumnsAndTheTotalsRow)
+{
+    std::vector<QString> files;
+    set_excel_open_handler([&](const QString& path) {
+        files.push_back(path);
+        return true;
+    });
+    order_dashboard* s = open();
+    ASSERT_NE(s, nullptr);
+    take_buyer(s, "Zeta Retail");
+    view(s);
+    click(s->Command4);
+    set_excel_open_handler({});
+    ASSERT_EQ(files.size(), 1u);
+    const QJsonObject cells = read_workbook(files[0]);
+    QFile::remove(files[0]);
+    const QString id = first_text("SELECT id FROM po_det WHERE track_code = 'JC-Z'");
+    EXPECT_EQ(cells["A1"].toString(), "Sno");
+    EXPECT_EQ(cells["B1"].toString(), "ID");          // hidden
+    EXPECT_EQ(cells["M1"].toString(), "OS");          // hidden
+    EXPECT_EQ(cells["AH1"].toString(), "Final Chk");  // hidden
+    EXPECT_EQ(cells["AK1"].toString(), "Date");
+    EXPECT_EQ(cells["B2"].toString(), id);
+    EXPECT_EQ(cells["P2"].toString(), "JC-Z");
+    EXPECT_EQ(cells["AH2"].toString(), "N");
+    EXPECT_EQ(cells["AK2"].toString(), "10/06/2026");
+    EXPECT_EQ(cells["O4"].toString(), "7");
+    EXPECT_EQ(cells["A3"].toString(), "");  // the empty row
+    EXPECT_EQ(cells["A4"].toString(), "");
+}
+
+TEST_F(DashboardTest, ExitAndTheCloseBoxClearTheHandedOverJobCard)
+{
+    for (bool close_box : {false, true}) {
+        SCOPED_TRACE(close_box ? "close box" : "Exit");
+        order_dashboard* s = open();
+        ASSERT_NE(s, nullptr);
+        g_track_code = "JC-B";
+        g_drilldown = true;
+        if (close_box)
+            s->close();
+        else
+            click(s->Command2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(find_screen("order_dashboard"), nullptr);
+        EXPECT_EQ(g_track_code, "");
+        EXPECT_FALSE(g_drilldown);
+    }
+}
+
+namespace {
+
+qlonglong statements_so_far()
+{
+    const Rows rows = db_select("SHOW SESSION STATUS LIKE 'Questions'");
+    EXPECT_EQ(rows.size(), 1u);
+    return rows.empty() ? -1 : rows.front().integer(1);
+}
+
+// Job card k of a buyer, at one of several stages, so that every lookup finds something.
+void insert_staged_lines(int tran_no, const QString& prefix, int count, const QHash<QString, int>& groups)
+{
+    for (int k = 0; k < count; ++k) {
+        const QString job = QString("%1-%2").arg(prefix).arg(k);
+        insert_line(tran_no, "S-" + job, job, {double(k + 1)});
+        insert_bom_line("S-" + job, job);
+        insert_document(groups["PP"], job, "Send");
+        insert_item_line(k % 2 ? "grey_po_det" : "dye_rec_det", job);
+        insert_pieces("cutting", job, 10);
+        if (k % 3 == 0)
+            insert_item_line("cut_iss_det", job);
+        insert_pieces(k % 2 ? "pack_det" : "stich", job, 5);
+    }
+}
+
+} // namespace
+
+TEST_F(DashboardTest, AViewCostsTheSameStatementsForThreeLinesAsForThirty)
+{
+    const int few = insert_buyer("Few Lines");
+    const int many = insert_buyer("Many Lines");
+    insert_order(8, "Few Lines", few, "PO-F");
+    insert_order(9, "Many Lines", many, "PO-M");
+    insert_staged_lines(8, "F", 3, groups);
+    insert_staged_lines(9, "M", 30, groups);
+
+    order_dashboard* s = open();
+    ASSERT_NE(s, nullptr);
+    take_buyer(s, "Few Lines");
+    view(s);  // the first View of the session may read the table list once
+
+    qlonglong before = statements_so_far();
+    view(s);
+    const qlonglong for_three = statements_so_far() - before;
+    ASSERT_EQ(s->g->rowCount(), 3 + 3);
+    EXPECT_EQ(s->g->text(1, 29), "Y");
+
+    take_buyer(s, "Many Lines");
+    before = statements_so_far();
+    view(s);
+    const qlonglong for_thirty = statements_so_far() - before;
+    ASSERT_EQ(s->g->rowCount(), 30 + 3);
+    EXPECT_EQ(listed(s->g, 29).count("YX"), 20);
+    EXPECT_EQ(listed(s->g, 18), QStringList(30, "Send"));
+
+    EXPECT_GT(for_three, 1);
+    EXPECT_EQ(for_thirty, for_three);
+}
