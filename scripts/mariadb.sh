@@ -167,3 +167,43 @@ SQL
     mariadb_sql "$server" "$database" <"$f"
   done
 }
+
+# local_login_user DATABASE NAME PASSWORD: adds a login account with the
+# password in stored (hashed) form when the database has none of that name.
+# Needs $build (garment-passwd) and ini.sh.
+local_login_user() {
+  local database=$1 name=$2 password=$3 stored
+  if [ "$(mariadb_sql "$server" -N "$database" -e "SELECT COUNT(*) FROM \`user\` WHERE name = $(sql_quote "$name")")" = "0" ]; then
+    stored=$(printf '%s\n' "$password" | "$build/garment-passwd")
+    mariadb_sql "$server" "$database" \
+      -e "INSERT INTO \`user\` (name, password) VALUES ($(sql_quote "$name"), $(sql_quote "$stored"))"
+  fi
+}
+
+# company_server DATABASE: the server year.sh and bench.sh work on. With the
+# GERP_TEST_DB_* settings in the environment (scripts/test.sh exports them) it
+# is that private server; else the local server of start.sh, started when
+# needed. Creates DATABASE with every table when missing and sets db_host,
+# db_port, db_user and db_password for the programs. Needs $root, $build and ini.sh.
+company_server() {
+  local database=$1 f
+  if [ -n "${GERP_TEST_DB_PORT:-}" ]; then
+    db_host=$GERP_TEST_DB_HOST db_port=$GERP_TEST_DB_PORT db_user=$GERP_TEST_DB_USER
+    db_password=${GERP_TEST_DB_PASSWORD:-}
+    MYSQL_PWD=$db_password mariadb --no-defaults -h"$db_host" -P"$db_port" -u"$db_user" \
+      -e "CREATE DATABASE IF NOT EXISTS \`$database\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"
+    for f in "$root"/schema/*.sql; do
+      MYSQL_PWD=$db_password mariadb --no-defaults -h"$db_host" -P"$db_port" -u"$db_user" "$database" <"$f"
+    done
+  else
+    local_server_start
+    local_database "$database"
+    db_host=127.0.0.1 db_port=$port db_user=$account db_password=$secret
+  fi
+}
+
+# company_sql DATABASE: runs SQL from standard input on the server company_server chose.
+company_sql() {
+  local database=$1; shift
+  MYSQL_PWD=$db_password mariadb --no-defaults -h"$db_host" -P"$db_port" -u"$db_user" "$database" "$@"
+}

@@ -24,13 +24,7 @@ local_database "$database"
 
 # The demo company and its supplier groups, and the demo user, once.
 mariadb_sql "$server" "$database" <"$root/scripts/demo.sql"
-demo_user=ADMIN
-demo_password=admin
-if [ "$(mariadb_sql "$server" -N "$database" -e "SELECT COUNT(*) FROM \`user\` WHERE name = $(sql_quote "$demo_user")")" = "0" ]; then
-  stored=$(printf '%s\n' "$demo_password" | "$build/garment-passwd")
-  mariadb_sql "$server" "$database" \
-    -e "INSERT INTO \`user\` (name, password) VALUES ($(sql_quote "$demo_user"), $(sql_quote "$stored"))"
-fi
+local_login_user "$database" ADMIN admin
 
 # The workstation's settings files.
 printf '127.0.0.1\r\n' >"$zalvo/IP.DAT"
@@ -47,8 +41,8 @@ cp "$root/reports/stock_regi.rpt" "$GARMENT_ERP_DRIVES/c/tobrin/stock_regi.rpt"
 echo
 echo "Garment ERP is set up: database $database on 127.0.0.1:$port (data in $server)."
 echo "Log in to \"Demo Garments Pvt Ltd\" with"
-echo "User: $demo_user"
-echo "Password: $demo_password"
+echo "User: ADMIN"
+echo "Password: admin"
 echo
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display is available here: run this command from a desktop session to see the program." >&2

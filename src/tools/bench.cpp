@@ -175,10 +175,18 @@ QString ms(double v)
     return QString::number(v, 'f', v < 10 ? 2 : 1);
 }
 
+// Qt's notes on what the offscreen platform cannot do would bury the table.
+void quiet_messages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(quiet_messages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

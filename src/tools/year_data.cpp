@@ -127,6 +127,7 @@ const std::vector<QString> COLOURS = {"Navy", "Black", "White", "Grey Melange", 
                                       "Lavender", "Beige", "Khaki", "Teal", "Rust", "Off White"};
 const std::vector<QString> CATEGORIES = {"T-Shirt", "Polo T-Shirt", "Shirt", "Trousers", "Shorts", "Track Pant",
                                          "Hoodie", "Sweatshirt", "Kurta", "Dress", "Leggings", "Jacket"};
+const std::vector<QString> CATEGORY_CODES = {"TS", "PL", "SH", "TR", "SR", "TP", "HD", "SW", "KU", "DR", "LG", "JK"};
 const std::vector<QString> CATEGORY_HSN = {"6109", "6105", "6205", "6203", "6203", "6103",
                                            "6110", "6110", "6211", "6204", "6104", "6201"};
 const std::vector<QString> CATEGORY_DETAIL = {"Crew neck, half sleeve", "Rib collar, two-button placket",
@@ -498,7 +499,7 @@ void plan_styles(Year& y)
         s.job_card = year_job_card(i);
         s.colour = COLOURS[size_t(r.next() % COLOURS.size())];
         s.brand = BRANDS[size_t(r.next() % BRANDS.size())];
-        s.pcode = QString("%1-%2").arg(s.categ.left(2).toUpper()).arg(2100 + i);
+        s.pcode = QString("%1-%2").arg(CATEGORY_CODES[size_t(categ)]).arg(2100 + i);
         s.buyer = i < big || y.buyers.size() == 1 ? 0 : 1 + (i % int(y.buyers.size() - 1));
         s.start_day = int((long long)i * 300 / n) + r.between(0, 20);
         s.price = r.amount(140, 950);
