@@ -6,6 +6,8 @@
 // (SHOW PROFILES, measured in the same run on the same connection).
 //
 //   garment-bench --database NAME --reports DIR [--host H] [--port P] [--user U] [--runs N]
+//                 [--out DIR]   (keeps the prints there)
+//                 [--only TEXT] (the cases whose screen names contain TEXT)
 //
 // The password comes from the environment (GERP_DB_PASSWORD). Prints and
 // exports go to a temporary folder; every dialog is answered Yes / OK and
@@ -69,6 +71,9 @@ private:
         seen << r.title + ": " + r.text.left(60);
     }
 };
+
+// Plain SQL below this many ms is not held to the ratio.
+constexpr double RATIO_FLOOR_MS = 5;
 
 double median(std::vector<double> v)
 {
@@ -190,7 +195,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString host = "127.0.0.1", database, reports;
+    QString host = "127.0.0.1", database, reports, out, only;
     ConnectionSettings settings;
     settings.password = qEnvironmentVariable("GERP_DB_PASSWORD");
     int runs = 5;
@@ -208,6 +213,10 @@ int main(int argc, char** argv)
             database = value;
         else if (key == "--reports")
             reports = value;
+        else if (key == "--only")
+            only = value;
+        else if (key == "--out")
+            out = value;
         else if (key == "--runs")
             runs = std::max(1, value.toInt());
         else {
@@ -217,7 +226,7 @@ int main(int argc, char** argv)
     }
     if (database.isEmpty() || reports.isEmpty()) {
         std::fprintf(stderr, "usage: garment-bench --database NAME --reports DIR [--host H] [--port P] "
-                             "[--user U] [--runs N]\n");
+                             "[--user U] [--runs N] [--out DIR] [--only TEXT]\n");
         return 2;
     }
 
@@ -233,8 +242,10 @@ int main(int argc, char** argv)
         QFile::copy(reports + "/" + base + ".rpt", target);
     }
     g_report_dir = QDir(reports).absolutePath();
-    QDir().mkpath(scratch.path() + "/out");
-    set_report_output_folder(scratch.path() + "/out");
+    if (out.isEmpty())
+        out = scratch.path() + "/out";
+    QDir().mkpath(out);
+    set_report_output_folder(out);
     set_excel_open_handler([](const QString&) { return true; });
     GoOnDialogs dialogs;
     set_dialog_backend(&dialogs);
@@ -258,10 +269,15 @@ int main(int argc, char** argv)
                 qPrintable(subjects.job_card), runs);
     std::printf("Open: the menu command until the screen is painted. Show: the user's steps until the content "
                 "is painted.\nSQL: the server's own time for the plain statements that fetch the same rows. "
-                "Stmts: statements the screen sent.\n\n");
+                "Stmts: statements the screen sent.\nRatio: Show / SQL, held to 2 where the plain SQL takes "
+                "%g ms or more (below that the fixed cost of keys and painting decides).\n\n",
+                RATIO_FLOOR_MS);
     print_row({"Screen", "Content", "Rows", "Stmts", "Open", "Show", "Total", "SQL", "Ratio", "Limit", "OK"});
     int failures = 0;
+    QStringList misses;
     for (const BenchCase& c : cases) {
+        if (!only.isEmpty() && !c.screen.contains(only, Qt::CaseInsensitive))
+            continue;
         const int dialogs_before = dialogs.count;
         const Result r = run_case(c, runs, dialogs);
         if (!r.error.isEmpty()) {
@@ -272,7 +288,9 @@ int main(int argc, char** argv)
         const double open = median(r.open), show = median(r.show), sql = median(r.sql);
         const double total = open + show;
         const double ratio = sql > 0 ? show / sql : 0;
-        const bool ok = total <= c.limit_ms && (sql <= 0 || ratio <= 2);
+        const bool ok = total <= c.limit_ms && (sql < RATIO_FLOOR_MS || ratio <= 2);
+        if (!ok)
+            misses << c.screen;
         print_row({c.screen, c.content, QString::number(r.rows), QString::number(r.statements), ms(open), ms(show),
                    ms(total), sql > 0 ? ms(sql) : "-", sql > 0 ? QString::number(ratio, 'f', 1) : "-",
                    QString::number(c.limit_ms, 'f', 0), ok ? "yes" : "NO"});
@@ -283,6 +301,7 @@ int main(int argc, char** argv)
         }
     }
     close_all_screens();
-    std::printf("\n%d case(s) of %d could not run.\n", failures, int(cases.size()));
+    std::printf("\nMissed: %s\n", misses.isEmpty() ? "none" : qPrintable(misses.join(", ")));
+    std::printf("%d case(s) of %d could not run.\n", failures, int(cases.size()));
     return failures == 0 ? 0 : 1;
 }

@@ -153,12 +153,12 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         };
         cases.push_back(c);
     }
-    cases.push_back(opens("sku_group (colours)", "the colour list", "mnucolor", "",
+    cases.push_back(opens("sku_group (colours)", "the colour list", "mnucolor", "g",
                           {"SELECT id, name FROM color ORDER BY name"}));
-    cases.push_back(opens("fabric", "every fabric", "mnufabricee22", "",
+    cases.push_back(opens("fabric", "every fabric", "mnufabricee22", "g",
                           {"SELECT * FROM fabric ORDER BY name", "SELECT id, name FROM unit",
                            "SELECT id, name FROM fabric_group"}));
-    cases.push_back(opens("fabric (trims)", "every trim", "mnutrim", "",
+    cases.push_back(opens("fabric (trims)", "every trim", "mnutrim", "g",
                           {"SELECT * FROM `trim` ORDER BY name", "SELECT id, name FROM unit",
                            "SELECT id, name FROM trim_group"}));
     cases.push_back(opens("skumaster", "every style", "mnusku", "g",
@@ -174,7 +174,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         const QString buyer = s.big_buyer + " ()";
         c.show = [buyer](Screen* s) {
             choose(combo(s, "Combo1"), buyer);
-            return 0;
+            return grid_rows(s);
         };
         cases.push_back(c);
     }

@@ -640,7 +640,7 @@ void fill_buyer_orders(Year& y, const std::function<void(const QString&)>& say)
     Loader head("po_master", {"tran_no", "tran_date", "party_no", "party_date", "party_exp", "party_comp", "party",
                               "party_id"});
     Loader det("po_det", {"sku", "tran_no", "color", "xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "rate",
-                          "tot_pc", "amt", "track_code"});
+                          "tot_pc", "amt", "track_code", "po_date", "party_no"});
     Loader dist("po_distribution", {"track_code", "desp_date", "xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs",
                                     "party", "loc_name", "party_id", "tot_pc", "remark", "po_no"});
     int number = 0;
@@ -654,8 +654,9 @@ void fill_buyer_orders(Year& y, const std::function<void(const QString&)>& say)
             const Style& s = y.styles[size_t(line.style)];
             const Sizes& q = line.sizes;
             const int pieces = total(q);
+            // The PO date and number copies the packing list screens keep on each line.
             det.add({s.name, number, s.colour, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], s.price, pieces,
-                     s.price * pieces, s.job_card});
+                     s.price * pieces, s.job_card, day_text(o.day - 2), po});
             const Party& loc = y.locations[size_t(b.locations[size_t(line.style) % b.locations.size()] - int(y.buyers.size()) - 1)];
             dist.add({s.job_card, day_text(o.day + 55), q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], b.name,
                       loc.city, loc.id, pieces, line.style % 7 == 0 ? "Ship with hangers" : "", po});
