@@ -6,6 +6,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/print/excel.h"
+#include "quality/doc_master.h"
 #include "tools/bench_user.h"
 
 #include <QComboBox>
@@ -284,6 +285,41 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
                              "SELECT item, SUM(qty) FROM emb_iss_det GROUP BY item",
                              "SELECT id, name, categ FROM fabric ORDER BY name"});
         c.limit_ms = 1000;
+        c.show = [](Screen* s) {
+            click(button(s, "Command1"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+
+    // ---- quality documents (opened from the order dashboard's document columns)
+    {
+        BenchCase c = opens("doc_master", jc + ": every document", "", "g",
+                            {"SELECT * FROM doc_master WHERE track_code = " + key + " ORDER BY id DESC",
+                             "SELECT id, name FROM doc_group ORDER BY name"});
+        c.open = [jc] {
+            Screen* s = open_document_master(jc, "FIT");
+            if (!s)
+                throw BenchError("The quality document screen did not open");
+            return s;
+        };
+        c.show = [](Screen* s) {
+            choose(combo(s, "stk_type"), "<All>");
+            click(button(s, "Command1"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+    {
+        BenchCase c = opens("doc_issue", "every document of the year", "", "g",
+                            {"SELECT * FROM doc_master ORDER BY id"});
+        c.limit_ms = 1000;
+        c.open = [] {
+            Screen* s = show_screen("doc_issue");
+            if (!s)
+                throw BenchError("The document issue screen did not open");
+            return s;
+        };
         c.show = [](Screen* s) {
             click(button(s, "Command1"));
             return grid_rows(s);

@@ -1098,15 +1098,64 @@ void fill_despatch(Year& y, const std::function<void(const QString&)>& say)
 void fill_tna(Year& y, const std::function<void(const QString&)>& say)
 {
     const std::vector<std::pair<QString, QString>> steps = {
-        {"Fabric Booking", "FAB"}, {"Lab Dip Approval", "LD"},  {"Fit Sample", "FIT"},
-        {"PP Sample", "PP"},       {"Size Set", "SS"},          {"Inline Inspection", "INL"},
-        {"Final Inspection", "FIN"}, {"Shipment Sample", "SHP"}};
+        {"Fabric Test Report", "FTR"}, {"Lab Dip Approval", ""},  {"Fit Sample", "FIT"},
+        {"PP Sample", "PP"},           {"Size Set", "SZ"},         {"Inline Inspection", "INS"},
+        {"Garment Test Report", "GTR"}, {"Shipment Sample", "SS"}};
     Loader l("tna", {"name", "days", "duration", "seq", "buyer_id", "buyer_name", "type"});
     for (size_t b = 0; b < std::min<size_t>(20, y.buyers.size()); ++b)
         for (size_t k = 0; k < steps.size(); ++k)
             l.add({steps[k].first, int(k) * 7, 5 + int(k % 3) * 2, int(k + 1), y.buyers[b].id, y.buyers[b].name,
                    steps[k].second});
     say(QString("tna: %1 rows").arg(l.finish()));
+}
+
+// Quality documents of the earlier job cards, group by group in the order a
+// season brings them (fit, PP, size set, shipment sample, ...), with the
+// hand-outs of every fifth one.
+void fill_quality(Year& y, const std::function<void(const QString&)>& say)
+{
+    struct DocGroup {
+        int id;
+        QString name, code, title;
+    };
+    const std::vector<DocGroup> groups = {{1, "Fit Approval", "FIT", "Fit sample"},
+                                          {2, "PP Approval", "PP", "Pre-production sample"},
+                                          {3, "Size Set", "SZ", "Size set"},
+                                          {4, "Shipment Sample", "SS", "Shipment sample"},
+                                          {5, "Fabric Test Report", "FTR", "Fabric test report"},
+                                          {6, "Garment Test Report", "GTR", "Garment test report"},
+                                          {7, "HLP", "HLP", "HLP report"},
+                                          {8, "Inspection", "INS", "Inspection report"}};
+    const std::vector<QString> statuses = {"Send", "Approved", "Rejected", "Re send"};
+    const std::vector<QString> departments = {"Production", "Merchandising", "Quality", "Cutting", "Finishing"};
+    Random& r = y.random;
+    Loader l("doc_master", {"id", "doc_no", "doc_name", "created_by", "verified_by", "st_date", "grp_name", "grp_id",
+                            "grp_code", "doc_file_name", "doc_type", "doc_location", "buyer", "brand", "po_order",
+                            "track_code", "comp_date", "status", "status_id", "ins_type"});
+    Loader issues("doc_issue", {"doc_id", "issuer_name", "rec_name", "issue_date", "rec_department"});
+    int id = 0;
+    std::map<QString, int> per_group;
+    for (size_t i = 0; i < y.styles.size() && id < y.size.quality_documents; ++i) {
+        const Style& s = y.styles[i];
+        const int count = 1 + int(i % 4);
+        for (int g = 0; g < count && id < y.size.quality_documents; ++g) {
+            const DocGroup& grp = groups[size_t(g + (i % 5 == 4 ? 4 : 0)) % groups.size()];
+            ++id;
+            const int no = ++per_group[grp.code];
+            const QString doc_no = QString("QC-%1-%2").arg(grp.code).arg(no, 5, 10, QChar('0'));
+            const int day = s.start_day + 4 + g * 6;
+            const int status = id % 9 == 0 ? 2 : id % 13 == 0 ? 3 : day > 330 ? 0 : 1;
+            const QString file = doc_no + (id % 6 == 0 ? ".jpg" : ".pdf");
+            l.add({id, doc_no, grp.title + " " + s.job_card, r.pick(PEOPLE), r.pick(PEOPLE), day_text(day), grp.name,
+                   grp.id, grp.code, file, id % 6 == 0 ? "JPG" : "PDF", file, y.buyers[size_t(s.buyer)].name, s.brand,
+                   s.job_card, s.job_card, day_text(day + 3), statuses[size_t(status)], status,
+                   grp.code == "INS" ? INSPECTIONS[size_t(id) % INSPECTIONS.size()] : QString()});
+            if (id % 5 == 0)
+                issues.add({id, r.pick(PEOPLE), r.pick(PEOPLE), day_text(day + 4), r.pick(departments)});
+        }
+    }
+    say(QString("doc_master: %1 rows").arg(l.finish()));
+    say(QString("doc_issue: %1 rows").arg(issues.finish()));
 }
 
 } // namespace
@@ -1132,6 +1181,7 @@ YearSize year_size(double scale)
     s.embroidery_issues = scaled(scale, 2000, 5);
     s.opening_lines = scaled(scale, 400, 20);
     s.packing_lists = scaled(scale, 3000, 6) / 2 * 2;
+    s.quality_documents = scaled(scale, 5000, 20);
     return s;
 }
 
@@ -1150,7 +1200,7 @@ void generate_year(double scale, const std::function<void(const QString&)>& prog
         "print_rec_det", "grey_open_master", "grey_open_det", "trim_open_master", "trim_open_det", "cut_iss_master",
         "cut_iss_det", "emb_iss_master", "emb_iss_det", "grey_iss_master", "grey_iss_det", "trim_iss_master",
         "trim_iss_det", "cutting", "stich", "checking", "press", "packing", "job", "EMBROIDERY", "sample",
-        "Rejection", "pack_master", "pack_det", "inv_master", "inv_det"};
+        "Rejection", "pack_master", "pack_det", "inv_master", "inv_det", "doc_master", "doc_issue"};
     for (const QString& t : tables)
         db_exec("TRUNCATE TABLE `" + table_name(t) + "`");
 
@@ -1168,4 +1218,5 @@ void generate_year(double scale, const std::function<void(const QString&)>& prog
     fill_opening_and_issues(y, say);
     fill_stages(y, say);
     fill_despatch(y, say);
+    fill_quality(y, say);
 }

@@ -27,6 +27,7 @@ struct YearSize {
     int packing_lists = 0;       // two per invoice
     int lines_per_packing_list = 5;
     int lines_per_invoice = 8;
+    int quality_documents = 0;
     int lots = 10;               // lots per job card in each main production stage
 };
 YearSize year_size(double scale);
