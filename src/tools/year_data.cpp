@@ -1109,9 +1109,9 @@ void fill_tna(Year& y, const std::function<void(const QString&)>& say)
     say(QString("tna: %1 rows").arg(l.finish()));
 }
 
-// Quality documents of the earlier job cards, group by group in the order a
-// season brings them (fit, PP, size set, shipment sample, ...), with the
-// hand-outs of every fifth one.
+// Quality documents of the job cards in date order, one or two each (the
+// fit and PP approvals, or test reports), until the year's count is reached:
+// the latest job cards have none yet. Every fifth document was handed out.
 void fill_quality(Year& y, const std::function<void(const QString&)>& say)
 {
     struct DocGroup {
@@ -1137,7 +1137,7 @@ void fill_quality(Year& y, const std::function<void(const QString&)>& say)
     std::map<QString, int> per_group;
     for (size_t i = 0; i < y.styles.size() && id < y.size.quality_documents; ++i) {
         const Style& s = y.styles[i];
-        const int count = 1 + int(i % 4);
+        const int count = 1 + int(i % 3 == 0);
         for (int g = 0; g < count && id < y.size.quality_documents; ++g) {
             const DocGroup& grp = groups[size_t(g + (i % 5 == 4 ? 4 : 0)) % groups.size()];
             ++id;
