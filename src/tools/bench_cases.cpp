@@ -6,6 +6,9 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/print/excel.h"
+#include "orders/job_card.h"
+#include "packing/packing1.h"
+#include "procurement/pend_regi.h"
 #include "quality/doc_master.h"
 #include "tools/bench_user.h"
 
@@ -119,6 +122,9 @@ BenchSubjects find_subjects()
     s.trim = text_of("SELECT item FROM trim_rec_det GROUP BY item ORDER BY COUNT(*) DESC, item LIMIT 1");
     s.big_buyer = text_of("SELECT a.party FROM po_master a JOIN po_det b ON b.tran_no = a.tran_no "
                           "GROUP BY a.party_id, a.party ORDER BY COUNT(*) DESC LIMIT 1");
+    for (auto [stem, into] : {std::pair<QString, QString*>{"grey_po", &s.fabric_supplier}, {"trim_po", &s.trim_supplier}})
+        *into = text_of("SELECT a.party FROM " + stem + "_master a JOIN " + stem + "_det b ON b.tran_no = a.tran_no "
+                        "GROUP BY a.party_id, a.party ORDER BY COUNT(*) DESC, a.party LIMIT 1");
     s.buyer_order = middle_number("po_master");
     s.fabric_order = middle_number("grey_po_master");
     s.trim_order = middle_number("trim_po_master");
@@ -219,6 +225,54 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         cases.push_back(c);
     }
 
+    {
+        BenchCase c = opens("job_card (sheet)", jc + ": order, size plan, issue lines", "", "",
+                            {"SELECT * FROM po_det WHERE track_key = " + key + " ORDER BY id LIMIT 1",
+                             "SELECT * FROM bomm_det WHERE track_key = " + key + " ORDER BY bomm_seq",
+                             "SELECT * FROM bomm WHERE track_key = " + key + " ORDER BY id",
+                             "SELECT * FROM sku WHERE track_key = " + key});
+        c.open = [jc] {
+            Screen* s = open_job_card_sheet(jc);
+            if (!s)
+                throw BenchError("The job card sheet did not open");
+            return s;
+        };
+        c.show = [](Screen* s) { return grid_rows(s, "tgrid"); };
+        cases.push_back(c);
+    }
+
+    // ---- pending orders of the busiest supplier over the whole year
+    for (const auto& [command, stem, receipt, supplier] :
+         {std::tuple<QString, QString, QString, QString>{"Feb_pending", "grey_po", "grey_rec", s.fabric_supplier},
+          std::tuple<QString, QString, QString, QString>{"mnu_acc_pend", "trim_po", "trim_rec", s.trim_supplier}}) {
+        const QString party = "'" + QString(supplier).replace("'", "''") + "'";
+        BenchCase c = opens("pend_regi (" + stem + ")", supplier + ": the year's orders and receipts", command, "",
+                            {"SELECT a.tran_date, a.party, b.* FROM " + stem + "_master a JOIN " + stem +
+                                 "_det b ON b.tran_no = a.tran_no WHERE a.party = " + party + " ORDER BY a.tran_no",
+                             "SELECT a.tran_date, a.party, b.* FROM " + receipt + "_master a JOIN " + receipt +
+                                 "_det b ON b.tran_no = a.tran_no WHERE a.party = " + party + " ORDER BY a.tran_no"});
+        c.limit_ms = 1000;
+        c.show = [supplier](Screen* s) {
+            choose(combo(s, "cmb_party"), supplier);
+            click(button(s, "Command1"));
+            return grid_rows(s) + grid_rows(s, "G2");
+        };
+        cases.push_back(c);
+    }
+    {
+        BenchCase c = opens("pend_regi (dye, one job card)", jc + ": from the dashboard's Dye column", "", "",
+                            {"SELECT * FROM dye_po_det WHERE track_key = " + key,
+                             "SELECT * FROM dye_rec_det WHERE track_key = " + key});
+        c.open = [jc] {
+            Screen* s = open_pending_report_for_job_card("Dye", jc);
+            if (!s)
+                throw BenchError("The pending report did not open");
+            return s;
+        };
+        c.show = [](Screen* s) { return grid_rows(s) + grid_rows(s, "G2"); };
+        cases.push_back(c);
+    }
+
     // ---- orders, receipts, issues
     cases.push_back(document("grey_poform (fabric PO)", "mnugrey", s.fabric_order, order_sql("grey_po", s.fabric_order)));
     cases.push_back(document("grey_poform (trims PO)", "mnuacc", s.trim_order, order_sql("trim_po", s.trim_order)));
@@ -253,6 +307,38 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
 
     // ---- despatch and billing
     cases.push_back(document("packing2", "mnupack2", s.packing_list, order_sql("pack", s.packing_list), "inv_no"));
+    {
+        BenchCase c;
+        c.screen = "pack_Excel";
+        c.content = QString("packing list %1 as a slip").arg(s.packing_list);
+        c.limit_ms = 150;
+        const int n = s.packing_list;
+        c.setup = [n] {
+            Screen* s = run_menu("mnupack2");
+            load_number_then(s, QString::number(n), "inv_no");
+            return s;
+        };
+        c.show = [](Screen* s) {
+            click(button(s, "Command7"));
+            Screen* slip = find_screen("pack_Excel");
+            if (!slip)
+                throw BenchError("Convert to Excel showed no packing slip");
+            return grid_rows(slip);
+        };
+        cases.push_back(c);
+    }
+    {
+        // No menu command shows it; its opener does.
+        BenchCase c = opens("packing1", "a new single-carton list", "", "", {});
+        c.open = []() -> Screen* {
+            Screen* s = open_single_carton_packing_list();
+            if (!s)
+                throw BenchError("The single-carton packing list did not open");
+            return s;
+        };
+        c.show = [](Screen*) { return 0; };
+        cases.push_back(c);
+    }
     cases.push_back(document("invoice", "mnuinv", s.invoice, order_sql("inv", s.invoice)));
     cases.push_back(document("grn_form", "grnentry", s.invoice, order_sql("inv", s.invoice)));
 

@@ -12,6 +12,7 @@ struct BenchSubjects {
     QString fabric;       // its main fabric (stock register)
     QString trim;         // its first trim (stock register)
     QString big_buyer;    // the buyer with the most order lines
+    QString fabric_supplier, trim_supplier;  // the suppliers with the most order lines
     int buyer_order = 0;  // a buyer order of the middle of the year
     int fabric_order = 0, trim_order = 0, dye_order = 0, fabric_receipt = 0;
     int cutting_issue = 0, embroidery_issue = 0, packing_list = 0, invoice = 0;

@@ -642,7 +642,13 @@ void fill_buyer_orders(Year& y, const std::function<void(const QString&)>& say)
     Loader det("po_det", {"sku", "tran_no", "color", "xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "rate",
                           "tot_pc", "amt", "track_code", "po_date", "party_no"});
     Loader dist("po_distribution", {"track_code", "desp_date", "xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs",
-                                    "party", "loc_name", "party_id", "tot_pc", "remark", "po_no"});
+                                    "party", "loc_name", "party_id", "tot_pc", "remark", "po_no", "party_no"});
+    // The PO date of each job card's latest order line: the packing list print
+    // copies it onto the job card's despatch lines, as it has all year.
+    std::map<int, QString> latest_po_date;
+    for (const Order& o : orders)
+        for (const OrderLine& line : o.lines)
+            latest_po_date[line.style] = day_text(o.day - 2);
     int number = 0;
     for (const Order& o : orders) {
         const BuyerRow& b = y.buyers[size_t(o.buyer)];
@@ -659,7 +665,8 @@ void fill_buyer_orders(Year& y, const std::function<void(const QString&)>& say)
                      s.price * pieces, s.job_card, day_text(o.day - 2), po});
             const Party& loc = y.locations[size_t(b.locations[size_t(line.style) % b.locations.size()] - int(y.buyers.size()) - 1)];
             dist.add({s.job_card, day_text(o.day + 55), q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], b.name,
-                      loc.city, loc.id, pieces, line.style % 7 == 0 ? "Ship with hangers" : "", po});
+                      loc.city, loc.id, pieces, line.style % 7 == 0 ? "Ship with hangers" : "", po,
+                      latest_po_date[line.style]});
         }
     }
     say(QString("po_master: %1 rows").arg(head.finish()));
