@@ -378,6 +378,51 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         cases.push_back(c);
     }
 
+    // ---- production register and job card summary
+    {
+        BenchCase c = opens("prod_register (stich)", "every stitching row of the year", "mnustichregi", "",
+                            {"SELECT * FROM stich WHERE mode IN ('I', 'R') ORDER BY STR_TO_DATE(date, '%d/%m/%Y'), id"});
+        c.limit_ms = 1000;
+        c.show = [](Screen* s) {
+            choose(combo(s, "cmb_mode"), "All");
+            click(button(s, "Command3"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+    {
+        BenchCase c = opens("Job_card_summary", jc + ": order to acceptance", "Jobcardsummary", "", {});
+        QStringList sql = {"SELECT * FROM po_det WHERE track_key = " + key,
+                           "SELECT * FROM pack_det WHERE track_code = " + key,
+                           "SELECT * FROM inv_det WHERE track_code = " + key};
+        for (const QString& t : {"cutting", "stich", "checking", "press", "packing", "job"})
+            sql << "SELECT mode, rej, type, SUM(tot_pc) FROM `" + t + "` WHERE track_key = " + key +
+                       " GROUP BY mode, rej, type";
+        c.sql = sql;
+        c.show = [jc](Screen* s) {
+            choose(combo(s, "cmb_Style"), jc);
+            click(button(s, "Command3"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+
+    // ---- document registers over the whole year
+    for (const auto& [command, stem] : {std::pair<QString, QString>{"fab_regi", "grey_po"},
+                                        std::pair<QString, QString>{"mnupackr", "pack"},
+                                        std::pair<QString, QString>{"dd", "inv"}}) {
+        BenchCase c = opens("inven_regi (" + stem + ")", "every document of the year", command, "",
+                            {"SELECT a.tran_date, a.tran_no, a.party, b.* FROM " + stem + "_master a JOIN " + stem +
+                             "_det b ON b.tran_no = a.tran_no ORDER BY a.tran_no, b.id"});
+        c.limit_ms = 1000;
+        c.show = [](Screen* s) {
+            click(button(s, "Command1"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+    cases.push_back(opens("setup", "the setup parameters", "mnusetup", "", {}));
+
     // ---- quality documents (opened from the order dashboard's document columns)
     {
         BenchCase c = opens("doc_master", jc + ": every document", "", "g",
