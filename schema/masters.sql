@@ -175,6 +175,8 @@ CREATE TABLE IF NOT EXISTS supplier (
 -- Fabric and trim items, one layout. unit and unit_id: the chosen unit's name
 -- and id; categ: the chosen fabric or trim group's name; width: the width or
 -- another detail of the item, free text; ocp: 1 = kept only for costing, 0 = not.
+-- name_key is the name as lookups by name compare it (UPPER(TRIM(name)), kept
+-- by the database, indexed); the ALTER adds it to a database made before it.
 
 CREATE TABLE IF NOT EXISTS fabric (
   id INT NOT NULL AUTO_INCREMENT,
@@ -184,9 +186,14 @@ CREATE TABLE IF NOT EXISTS fabric (
   width VARCHAR(100) NOT NULL DEFAULT '',
   categ VARCHAR(100) NOT NULL DEFAULT '',
   ocp INT NOT NULL DEFAULT 0,
+  name_key VARCHAR(100) AS (UPPER(TRIM(name))) PERSISTENT,
   PRIMARY KEY (id),
-  KEY fabric_name (name)
+  KEY fabric_name (name),
+  KEY fabric_name_key (name_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+ALTER TABLE fabric ADD COLUMN IF NOT EXISTS name_key VARCHAR(100) AS (UPPER(TRIM(name))) PERSISTENT,
+  ADD KEY IF NOT EXISTS fabric_name_key (name_key);
 
 CREATE TABLE IF NOT EXISTS `trim` (
   id INT NOT NULL AUTO_INCREMENT,
@@ -196,9 +203,14 @@ CREATE TABLE IF NOT EXISTS `trim` (
   width VARCHAR(100) NOT NULL DEFAULT '',
   categ VARCHAR(100) NOT NULL DEFAULT '',
   ocp INT NOT NULL DEFAULT 0,
+  name_key VARCHAR(100) AS (UPPER(TRIM(name))) PERSISTENT,
   PRIMARY KEY (id),
-  KEY trim_name (name)
+  KEY trim_name (name),
+  KEY trim_name_key (name_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+ALTER TABLE `trim` ADD COLUMN IF NOT EXISTS name_key VARCHAR(100) AS (UPPER(TRIM(name))) PERSISTENT,
+  ADD KEY IF NOT EXISTS trim_name_key (name_key);
 
 -- ---------------------------------------------------------------- styles
 -- One row per style and job card. categ, buyer (a main buyer), brand and color
@@ -242,7 +254,9 @@ CREATE TABLE IF NOT EXISTS sku (
 -- are linked from the item masters by name; uom and width come from the item.
 -- The cost roll-up of the job card (prod_cost, rej_perc, overhead_perc,
 -- margin as a percentage, total_cost) stands on every line of it. bal_Qty is
--- the item's quantity still to be issued to cutting or embroidery.
+-- the item's quantity still to be issued to cutting or embroidery. grey_key is
+-- the fabric name as lookups compare it (UPPER(TRIM(grey))), indexed, so the
+-- unit refresh of a printed order or receipt finds its lines through the index.
 
 CREATE TABLE IF NOT EXISTS bomm (
   id INT NOT NULL AUTO_INCREMENT,
@@ -268,9 +282,14 @@ CREATE TABLE IF NOT EXISTS bomm (
   total_cost DECIMAL(18,4) NOT NULL DEFAULT 0,
   bal_Qty DECIMAL(18,4) NOT NULL DEFAULT 0,
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  grey_key VARCHAR(100) AS (UPPER(TRIM(grey))) PERSISTENT,
   PRIMARY KEY (id),
-  KEY bomm_track_key (track_key)
+  KEY bomm_track_key (track_key),
+  KEY bomm_grey_key (grey_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+ALTER TABLE bomm ADD COLUMN IF NOT EXISTS grey_key VARCHAR(100) AS (UPPER(TRIM(grey))) PERSISTENT,
+  ADD KEY IF NOT EXISTS bomm_grey_key (grey_key);
 
 -- Size-wise figures of a job card, at most one row per kind bomm_seq (0 size
 -- ratio, 1 carton pack, 2 pre-pack, 3 extra pieces). The columns are

@@ -89,3 +89,121 @@ free_port() {
 random_secret() {
   head -c 18 /dev/urandom | base64 | tr -d '/+=' | head -c 20
 }
+
+# private_server_start: a throw-away server in a scratch folder on a free
+# port, with an account of its own that may do everything. Exports the
+# GERP_TEST_DB_* settings the tests, year.sh and bench.sh read, and sets
+# private_server (the folder) for private_server_stop.
+private_server_start() {
+  private_server=$(mariadb_scratch_dir)
+  local port secret
+  port=$(free_port)
+  # shellcheck disable=SC2046
+  mariadb_start "$private_server" "$port" $(mariadb_relaxed_opts)
+  secret=$(random_secret)
+  mariadb_sql "$private_server" <<SQL
+CREATE USER 'gerp_test'@'127.0.0.1' IDENTIFIED BY '$secret';
+GRANT ALL PRIVILEGES ON *.* TO 'gerp_test'@'127.0.0.1';
+SQL
+  export GERP_TEST_DB_HOST=127.0.0.1 GERP_TEST_DB_PORT=$port GERP_TEST_DB_USER=gerp_test
+  export GERP_TEST_DB_PASSWORD=$secret
+}
+
+private_server_stop() {
+  mariadb_stop "$private_server"
+  rm -rf "$private_server"
+}
+
+# local_server_start: the workstation's own server that start.sh sets up (data
+# in $home/mariadb, a port chosen once) and its connection settings file. Sets
+# home, server, port, zalvo, ini, account and secret. Needs ini.sh.
+local_server_start() {
+  home=${GARMENT_ERP_HOME:-$HOME/.local/share/garment-erp}
+  export GARMENT_ERP_DRIVES=${GARMENT_ERP_DRIVES:-$home/drives}
+  zalvo=$GARMENT_ERP_DRIVES/c/zalvo
+  server=$home/mariadb
+  mkdir -p "$server" "$zalvo/sms" "$zalvo/rate_pictures" "$zalvo/style_pictures" "$zalvo/bill"
+
+  # The server: 127.0.0.1 on a port of its own, chosen once.
+  if [ -f "$server/port" ]; then
+    port=$(cat "$server/port")
+  else
+    port=3406
+    if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then port=$(free_port); fi
+    echo "$port" >"$server/port"
+  fi
+  mariadb_start "$server" "$port"
+
+  # The connection settings: account, password, port and options (mode 600).
+  ini=$zalvo/connection.ini
+  if [ ! -f "$ini" ]; then
+    umask 077
+    cat >"$ini" <<INI
+[connection]
+user=garment
+password=$(random_secret)
+port=$port
+options=3
+INI
+    umask 022
+  fi
+  chmod 600 "$ini"
+  # Read as the program reads it; every value goes into SQL quoted and escaped.
+  account=$(ini_value "$ini" connection user) || account=root
+  secret=$(ini_value "$ini" connection password) || secret=""
+}
+
+# local_database DATABASE: creates the company database on the local server
+# when missing, gives the settings' account its rights, and adds the tables a
+# newer build brings.
+local_database() {
+  local database=$1 f
+  mariadb_sql "$server" <<SQL
+CREATE USER IF NOT EXISTS $(sql_quote "$account")@'127.0.0.1' IDENTIFIED BY $(sql_quote "$secret");
+CREATE DATABASE IF NOT EXISTS \`$database\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
+GRANT ALL PRIVILEGES ON \`$database\`.* TO $(sql_quote "$account")@'127.0.0.1';
+SQL
+  for f in "$root"/schema/*.sql; do
+    mariadb_sql "$server" "$database" <"$f"
+  done
+}
+
+# local_login_user DATABASE NAME PASSWORD: adds a login account with the
+# password in stored (hashed) form when the database has none of that name.
+# Needs $build (garment-passwd) and ini.sh.
+local_login_user() {
+  local database=$1 name=$2 password=$3 stored
+  if [ "$(mariadb_sql "$server" -N "$database" -e "SELECT COUNT(*) FROM \`user\` WHERE name = $(sql_quote "$name")")" = "0" ]; then
+    stored=$(printf '%s\n' "$password" | "$build/garment-passwd")
+    mariadb_sql "$server" "$database" \
+      -e "INSERT INTO \`user\` (name, password) VALUES ($(sql_quote "$name"), $(sql_quote "$stored"))"
+  fi
+}
+
+# company_server DATABASE: the server year.sh and bench.sh work on. With the
+# GERP_TEST_DB_* settings in the environment (scripts/test.sh exports them) it
+# is that private server; else the local server of start.sh, started when
+# needed. Creates DATABASE with every table when missing and sets db_host,
+# db_port, db_user and db_password for the programs. Needs $root, $build and ini.sh.
+company_server() {
+  local database=$1 f
+  if [ -n "${GERP_TEST_DB_PORT:-}" ]; then
+    db_host=$GERP_TEST_DB_HOST db_port=$GERP_TEST_DB_PORT db_user=$GERP_TEST_DB_USER
+    db_password=${GERP_TEST_DB_PASSWORD:-}
+    MYSQL_PWD=$db_password mariadb --no-defaults -h"$db_host" -P"$db_port" -u"$db_user" \
+      -e "CREATE DATABASE IF NOT EXISTS \`$database\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"
+    for f in "$root"/schema/*.sql; do
+      MYSQL_PWD=$db_password mariadb --no-defaults -h"$db_host" -P"$db_port" -u"$db_user" "$database" <"$f"
+    done
+  else
+    local_server_start
+    local_database "$database"
+    db_host=127.0.0.1 db_port=$port db_user=$account db_password=$secret
+  fi
+}
+
+# company_sql DATABASE: runs SQL from standard input on the server company_server chose.
+company_sql() {
+  local database=$1; shift
+  MYSQL_PWD=$db_password mariadb --no-defaults -h"$db_host" -P"$db_port" -u"$db_user" "$database" "$@"
+}

@@ -13,63 +13,18 @@ build=$root/build
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-home=${GARMENT_ERP_HOME:-$HOME/.local/share/garment-erp}
-export GARMENT_ERP_DRIVES=${GARMENT_ERP_DRIVES:-$home/drives}
-zalvo=$GARMENT_ERP_DRIVES/c/zalvo
-server=$home/mariadb
-mkdir -p "$server" "$zalvo/sms" "$zalvo/rate_pictures" "$zalvo/style_pictures" "$zalvo/bill"
+local_server_start
 # The quality document store: the style picture folder (c:\zalvo\style_pictures) less its
 # last four characters, with one folder per document group code.
 for code in FIT PP SZ SS FTR GTR HLP INS; do mkdir -p "$zalvo/style_pict/$code"; done
 
-# The server: 127.0.0.1 on a port of its own, chosen once.
-if [ -f "$server/port" ]; then
-  port=$(cat "$server/port")
-else
-  port=3406
-  if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then port=$(free_port); fi
-  echo "$port" >"$server/port"
-fi
-mariadb_start "$server" "$port"
-
-# The connection settings: account, password, port and options (mode 600).
-ini=$zalvo/connection.ini
-if [ ! -f "$ini" ]; then
-  umask 077
-  cat >"$ini" <<INI
-[connection]
-user=garment
-password=$(random_secret)
-port=$port
-options=3
-INI
-  umask 022
-fi
-chmod 600 "$ini"
-# Read as the program reads it; every value goes into SQL quoted and escaped.
-account=$(ini_value "$ini" connection user) || account=root
-secret=$(ini_value "$ini" connection password) || secret=""
-
 prefix=demo
 database=${prefix}20172018
-mariadb_sql "$server" <<SQL
-CREATE USER IF NOT EXISTS $(sql_quote "$account")@'127.0.0.1' IDENTIFIED BY $(sql_quote "$secret");
-CREATE DATABASE IF NOT EXISTS \`$database\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
-GRANT ALL PRIVILEGES ON \`$database\`.* TO $(sql_quote "$account")@'127.0.0.1';
-SQL
-for f in "$root"/schema/*.sql; do
-  mariadb_sql "$server" "$database" <"$f"
-done
+local_database "$database"
 
 # The demo company and its supplier groups, and the demo user, once.
 mariadb_sql "$server" "$database" <"$root/scripts/demo.sql"
-demo_user=ADMIN
-demo_password=admin
-if [ "$(mariadb_sql "$server" -N "$database" -e "SELECT COUNT(*) FROM \`user\` WHERE name = $(sql_quote "$demo_user")")" = "0" ]; then
-  stored=$(printf '%s\n' "$demo_password" | "$build/garment-passwd")
-  mariadb_sql "$server" "$database" \
-    -e "INSERT INTO \`user\` (name, password) VALUES ($(sql_quote "$demo_user"), $(sql_quote "$stored"))"
-fi
+local_login_user "$database" ADMIN admin
 
 # The workstation's settings files.
 printf '127.0.0.1\r\n' >"$zalvo/IP.DAT"
@@ -86,8 +41,8 @@ cp "$root/reports/stock_regi.rpt" "$GARMENT_ERP_DRIVES/c/tobrin/stock_regi.rpt"
 echo
 echo "Garment ERP is set up: database $database on 127.0.0.1:$port (data in $server)."
 echo "Log in to \"Demo Garments Pvt Ltd\" with"
-echo "User: $demo_user"
-echo "Password: $demo_password"
+echo "User: ADMIN"
+echo "Password: admin"
 echo
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display is available here: run this command from a desktop session to see the program." >&2

@@ -8,10 +8,11 @@
 
 int refresh_bom_fabric_units(const QString& detail_table, int number)
 {
-    return db_exec("UPDATE bomm b JOIN fabric f ON UPPER(TRIM(f.name)) = UPPER(TRIM(b.grey)) "
+    // Names compare trimmed and upper-cased through the indexed keys.
+    return db_exec("UPDATE bomm b JOIN fabric f ON f.name_key = b.grey_key "
                    "SET b.uom = f.unit, b.width = f.width "
                    "WHERE b.grey <> '' AND (b.uom <> f.unit OR b.width <> f.width) "
-                   "AND UPPER(TRIM(b.grey)) IN (SELECT UPPER(TRIM(d.item)) FROM " +
+                   "AND b.grey_key IN (SELECT UPPER(TRIM(d.item)) FROM " +
                        table_name(detail_table) + " d WHERE d.tran_no = ?)",
                    {number});
 }

@@ -579,9 +579,10 @@ void goods_rcv::print()
     load_lists();
     if (printed > 0) {
         // The unit and width of the fabrics on this receipt, refreshed on the bill of material.
-        db_exec("UPDATE bomm b JOIN fabric f ON UPPER(TRIM(f.name)) = UPPER(TRIM(b.grey)) "
+        // Names compare trimmed and upper-cased through the indexed keys.
+        db_exec("UPDATE bomm b JOIN fabric f ON f.name_key = b.grey_key "
                 "SET b.uom = f.unit, b.width = f.width "
-                "WHERE UPPER(TRIM(b.grey)) IN (SELECT UPPER(TRIM(item)) FROM `" +
+                "WHERE b.grey_key IN (SELECT UPPER(TRIM(item)) FROM `" +
                     table_name(detail_) + "` WHERE tran_no = ?)",
                 {printed});
         clear_staging();

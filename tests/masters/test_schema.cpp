@@ -254,6 +254,8 @@ TEST_F(SchemaTest, LookupColumnsAreIndexed)
              << "po_master.tran_no" << "po_master.party_id" << "po_det.tran_no";
     for (const QString& t : {"sku", "bomm", "bomm_det", "bomm_sku", "po_det", "po_distribution"})
         expected << t + ".track_key";
+    // Fabric names as the unit refresh of a printed order or receipt compares them.
+    expected << "bomm.grey_key" << "fabric.name_key" << "trim.name_key";
     for (const QString& t : kTables)
         expected << t + ".id";
 

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Times every screen on a year of data (see scripts/year.sh): opens each one
+# as a user does, offscreen, shows its main content for a typical job card,
+# supplier or document, and prints one table of medians next to the server's
+# own time for the plain statements that fetch the same rows.
+#
+#   scripts/bench.sh [--runs N] [--database NAME] [--scale F]
+#   scripts/bench.sh --smoke
+#
+# The database (default year20172018) is filled by year.sh at the scale given
+# (default 1) when it holds no styles yet. It lives on the local server of
+# scripts/start.sh, or on the private server of scripts/test.sh when its
+# GERP_TEST_DB_* settings are in the environment. --smoke (used by the tests)
+# makes a tiny year in a database of its own on that private server, runs
+# every case once and drops the database; it fails only when a case cannot run.
+# GERP_BUILD_DIR names a build to use instead of building.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/mariadb.sh"
+source "$root/scripts/ini.sh"
+
+runs=5
+scale=1
+database=year20172018
+smoke=0
+while [ $# -gt 0 ]; do
+  case $1 in
+    --runs) runs=$2; shift 2 ;;
+    --scale) scale=$2; shift 2 ;;
+    --database) database=$2; shift 2 ;;
+    --smoke) smoke=1; shift ;;
+    *) echo "usage: scripts/bench.sh [--runs N] [--database NAME] [--scale F] | --smoke" >&2; exit 2 ;;
+  esac
+done
+case $database in
+  *[!A-Za-z0-9_]*|'') echo "bench.sh: a database name is letters, digits and _ only" >&2; exit 2 ;;
+esac
+
+build=${GERP_BUILD_DIR:-}
+if [ -z "$build" ]; then
+  "$root/scripts/install-deps.sh"
+  build=$root/build
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$build" -j "$(nproc)"
+fi
+export GERP_BUILD_DIR=$build
+
+if [ "$smoke" = 1 ]; then
+  if [ -z "${GERP_TEST_DB_PORT:-}" ]; then
+    echo "bench.sh --smoke runs on the private server of scripts/test.sh: GERP_TEST_DB_PORT is not set" >&2
+    exit 1
+  fi
+  database=smoke_$$
+  scale=0.004
+  runs=1
+  trap 'company_sql "$database" -e "DROP DATABASE \`$database\`" || true' EXIT
+fi
+
+company_server "$database"
+if [ "$(company_sql "$database" -N -e "SELECT COUNT(*) FROM sku")" = "0" ]; then
+  "$root/scripts/year.sh" --database "$database" --scale "$scale"
+fi
+GERP_DB_PASSWORD=$db_password QT_QPA_PLATFORM=offscreen "$build/garment-bench" --database "$database" \
+  --host "$db_host" --port "$db_port" --user "$db_user" --reports "$root/reports" --runs "$runs"

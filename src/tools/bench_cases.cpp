@@ -1,0 +1,521 @@
+#include "tools/bench_cases.h"
+
+#include "core/app/screen.h"
+#include "core/app/screen_host.h"
+#include "core/data/db.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
+#include "core/print/excel.h"
+#include "orders/job_card.h"
+#include "packing/packing1.h"
+#include "procurement/pend_regi.h"
+#include "quality/doc_master.h"
+#include "tools/bench_user.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+QString text_of(const QString& sql, const QVariantList& values = {})
+{
+    return db_value(sql, values).toString();
+}
+
+int number_of(const QString& sql)
+{
+    return db_value(sql).toInt();
+}
+
+// The document number in the middle of a header table.
+int middle_number(const QString& header)
+{
+    const int n = number_of("SELECT COUNT(*) FROM `" + table_name(header) + "`");
+    return number_of(QString("SELECT tran_no FROM `%1` ORDER BY tran_no LIMIT 1 OFFSET %2")
+                         .arg(table_name(header))
+                         .arg(std::max(0, n / 2)));
+}
+
+// The data rows of a screen's grid (the caption row left out).
+int grid_rows(Screen* s, const QString& name = "g")
+{
+    return control_as<Grid>(s, name)->data_rows();
+}
+
+QPushButton* button(Screen* s, const QString& name)
+{
+    return control_as<QPushButton>(s, name);
+}
+
+QComboBox* combo(Screen* s, const QString& name)
+{
+    return control_as<QComboBox>(s, name);
+}
+
+std::function<Screen*()> menu(const QString& name)
+{
+    return [name] { return run_menu(name); };
+}
+
+// A screen that shows its content as it opens.
+BenchCase opens(const QString& screen, const QString& content, const QString& command, const QString& grid,
+                const QStringList& sql)
+{
+    BenchCase c;
+    c.screen = screen;
+    c.content = content;
+    c.limit_ms = 150;
+    c.open = menu(command);
+    c.show = [grid](Screen* s) { return grid.isEmpty() ? 0 : grid_rows(s, grid); };
+    c.sql = sql;
+    return c;
+}
+
+// A document screen showing a stored document: its number typed and left
+// with Enter (or by moving on to `next`).
+BenchCase document(const QString& screen, const QString& command, int number, const QStringList& sql,
+                   const QString& next = {})
+{
+    BenchCase c;
+    c.screen = screen;
+    c.content = QString("document %1").arg(number);
+    c.limit_ms = 150;
+    c.open = menu(command);
+    c.show = [number, next](Screen* s) {
+        if (next.isEmpty())
+            load_number(s, QString::number(number));
+        else
+            load_number_then(s, QString::number(number), next);
+        return grid_rows(s);
+    };
+    c.sql = sql;
+    return c;
+}
+
+QStringList order_sql(const QString& stem, int number)
+{
+    const QString n = QString::number(number);
+    return {"SELECT * FROM " + stem + "_master WHERE tran_no = " + n,
+            "SELECT * FROM " + stem + "_det WHERE tran_no = " + n + " ORDER BY id"};
+}
+
+QStringList stage_sql(const QString& table, const QString& prev, const QString& job_card)
+{
+    const QString key = "'" + job_card + "'";
+    QStringList sql = {"SELECT * FROM " + table + " WHERE track_key = " + key + " AND mode = 'I' ORDER BY id",
+                       "SELECT * FROM " + table + " WHERE track_key = " + key + " AND mode = 'R' ORDER BY id",
+                       "SELECT mode, SUM(tot_pc) FROM " + table + " WHERE track_key = " + key +
+                           " AND mode IN ('I','R') GROUP BY mode"};
+    if (!prev.isEmpty())
+        sql << "SELECT * FROM " + prev + " WHERE track_key = " + key + " AND mode = 'B'";
+    return sql;
+}
+
+} // namespace
+
+BenchSubjects find_subjects()
+{
+    BenchSubjects s;
+    const int styles = number_of("SELECT COUNT(*) FROM sku");
+    s.job_card = text_of(QString("SELECT track_code FROM sku ORDER BY id LIMIT 1 OFFSET %1").arg(styles / 2));
+    s.fabric = text_of("SELECT grey FROM bomm WHERE track_key = ? AND grey <> '' ORDER BY id LIMIT 1", {s.job_card});
+    s.trim = text_of("SELECT item FROM trim_rec_det GROUP BY item ORDER BY COUNT(*) DESC, item LIMIT 1");
+    s.big_buyer = text_of("SELECT a.party FROM po_master a JOIN po_det b ON b.tran_no = a.tran_no "
+                          "GROUP BY a.party_id, a.party ORDER BY COUNT(*) DESC LIMIT 1");
+    for (auto [stem, into] : {std::pair<QString, QString*>{"grey_po", &s.fabric_supplier}, {"trim_po", &s.trim_supplier}})
+        *into = text_of("SELECT a.party FROM " + stem + "_master a JOIN " + stem + "_det b ON b.tran_no = a.tran_no "
+                        "GROUP BY a.party_id, a.party ORDER BY COUNT(*) DESC, a.party LIMIT 1");
+    s.buyer_order = middle_number("po_master");
+    s.fabric_order = middle_number("grey_po_master");
+    s.trim_order = middle_number("trim_po_master");
+    s.dye_order = middle_number("dye_po_master");
+    s.fabric_receipt = middle_number("grey_rec_master");
+    s.cutting_issue = middle_number("cut_iss_master");
+    s.embroidery_issue = middle_number("emb_iss_master");
+    s.packing_list = middle_number("pack_master");
+    s.invoice = middle_number("inv_master");
+    s.big_order = number_of("SELECT tran_no FROM trim_po_det GROUP BY tran_no ORDER BY COUNT(*) DESC LIMIT 1");
+    s.big_invoice = number_of("SELECT tran_no FROM inv_det GROUP BY tran_no ORDER BY COUNT(*) DESC LIMIT 1");
+    return s;
+}
+
+std::vector<BenchCase> bench_cases(const BenchSubjects& s)
+{
+    const QString jc = s.job_card;
+    const QString key = "'" + jc + "'";
+    std::vector<BenchCase> cases;
+
+    // ---- masters
+    {
+        BenchCase c = opens("Ledger + led_list", "every supplier, then one", "mnusupp", "",
+                            {"SELECT * FROM supplier ORDER BY name", "SELECT id, name FROM sup_group ORDER BY name"});
+        c.show = [](Screen* s) {
+            click(button(s, "Command3"));
+            Screen* list = find_screen("led_list");
+            if (!list)
+                throw BenchError("View All showed no supplier list");
+            Grid* g = control_as<Grid>(list, "grid");
+            double_click(g, g->data_rows() / 2, 2);
+            return g->data_rows();
+        };
+        cases.push_back(c);
+    }
+    cases.push_back(opens("sku_group (colours)", "the colour list", "mnucolor", "g",
+                          {"SELECT id, name FROM color ORDER BY name"}));
+    cases.push_back(opens("fabric", "every fabric", "mnufabricee22", "g",
+                          {"SELECT * FROM fabric ORDER BY name", "SELECT id, name FROM unit",
+                           "SELECT id, name FROM fabric_group"}));
+    cases.push_back(opens("fabric (trims)", "every trim", "mnutrim", "g",
+                          {"SELECT * FROM `trim` ORDER BY name", "SELECT id, name FROM unit",
+                           "SELECT id, name FROM trim_group"}));
+    cases.push_back(opens("skumaster", "every style", "mnusku", "g",
+                          {"SELECT * FROM sku ORDER BY name", "SELECT id, name FROM buyer WHERE type = 0 ORDER BY name",
+                           "SELECT id, name FROM sku_group", "SELECT id, name FROM brand",
+                           "SELECT id, name FROM color"}));
+    cases.push_back(opens("skurate", "every style with its rates", "mnuprodu", "g",
+                          {"SELECT * FROM sku ORDER BY name"}));
+    {
+        BenchCase c = opens("tna", "the steps of the big buyer", "mnutna", "",
+                            {"SELECT id, name, loc_name FROM buyer WHERE type = 0 ORDER BY name",
+                             "SELECT * FROM tna WHERE buyer_id = 1 ORDER BY seq"});
+        const QString buyer = s.big_buyer + " ()";
+        c.show = [buyer](Screen* s) {
+            choose(combo(s, "Combo1"), buyer);
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+    {
+        BenchCase c = opens("bomm", jc + ": lines, order, size plan", "skubom", "",
+                            {"SELECT id, track_code, name FROM sku ORDER BY track_code",
+                             "SELECT * FROM bomm WHERE track_key = " + key + " ORDER BY id",
+                             "SELECT * FROM po_det WHERE track_key = " + key,
+                             "SELECT * FROM bomm_det WHERE track_key = " + key,
+                             "SELECT * FROM bomm_sku WHERE track_key = " + key});
+        c.show = [jc](Screen* s) {
+            choose(combo(s, "cmb_job"), jc);
+            click(button(s, "Command4"));
+            return grid_rows(s, "g1") + grid_rows(s, "g2");
+        };
+        cases.push_back(c);
+    }
+
+    // ---- buyer orders
+    cases.push_back(document("poform", "mnuponew", s.buyer_order, order_sql("po", s.buyer_order), "Combo1"));
+    {
+        BenchCase c = opens("buyer_po_regi", "every order line of the year", "mnuordreg", "",
+                            {"SELECT a.tran_date, a.tran_no, a.party, b.sku, b.tot_pc, b.rate, b.amt, b.track_code "
+                             "FROM po_master a JOIN po_det b ON b.tran_no = a.tran_no ORDER BY a.tran_no, b.id"});
+        c.limit_ms = 1000;
+        c.show = [](Screen* s) {
+            click(button(s, "Command1"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+    {
+        BenchCase c = opens("po_dist", jc + ": despatch lines", "mnudespinsp", "",
+                            {"SELECT * FROM po_det WHERE track_key = " + key,
+                             "SELECT * FROM po_distribution WHERE track_key = " + key + " ORDER BY id"});
+        c.show = [jc](Screen* s) {
+            choose(combo(s, "cmb_Style"), jc);
+            click(button(s, "Command3"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+
+    {
+        BenchCase c = opens("job_card (sheet)", jc + ": order, size plan, issue lines", "", "",
+                            {"SELECT * FROM po_det WHERE track_key = " + key + " ORDER BY id LIMIT 1",
+                             "SELECT * FROM bomm_det WHERE track_key = " + key + " ORDER BY bomm_seq",
+                             "SELECT * FROM bomm WHERE track_key = " + key + " ORDER BY id",
+                             "SELECT * FROM sku WHERE track_key = " + key});
+        c.open = [jc] {
+            Screen* s = open_job_card_sheet(jc);
+            if (!s)
+                throw BenchError("The job card sheet did not open");
+            return s;
+        };
+        c.show = [](Screen* s) { return grid_rows(s, "tgrid"); };
+        cases.push_back(c);
+    }
+
+    // ---- pending orders of the busiest supplier over the whole year
+    for (const auto& [command, stem, receipt, supplier] :
+         {std::tuple<QString, QString, QString, QString>{"Feb_pending", "grey_po", "grey_rec", s.fabric_supplier},
+          std::tuple<QString, QString, QString, QString>{"mnu_acc_pend", "trim_po", "trim_rec", s.trim_supplier}}) {
+        const QString party = "'" + QString(supplier).replace("'", "''") + "'";
+        BenchCase c = opens("pend_regi (" + stem + ")", supplier + ": the year's orders and receipts", command, "",
+                            {"SELECT a.tran_date, a.party, b.* FROM " + stem + "_master a JOIN " + stem +
+                                 "_det b ON b.tran_no = a.tran_no WHERE a.party = " + party + " ORDER BY a.tran_no",
+                             "SELECT a.tran_date, a.party, b.* FROM " + receipt + "_master a JOIN " + receipt +
+                                 "_det b ON b.tran_no = a.tran_no WHERE a.party = " + party + " ORDER BY a.tran_no"});
+        c.limit_ms = 1000;
+        c.show = [supplier](Screen* s) {
+            choose(combo(s, "cmb_party"), supplier);
+            click(button(s, "Command1"));
+            return grid_rows(s) + grid_rows(s, "G2");
+        };
+        cases.push_back(c);
+    }
+    {
+        BenchCase c = opens("pend_regi (dye, one job card)", jc + ": from the dashboard's Dye column", "", "",
+                            {"SELECT * FROM dye_po_det WHERE track_key = " + key,
+                             "SELECT * FROM dye_rec_det WHERE track_key = " + key});
+        c.open = [jc] {
+            Screen* s = open_pending_report_for_job_card("Dye", jc);
+            if (!s)
+                throw BenchError("The pending report did not open");
+            return s;
+        };
+        c.show = [](Screen* s) { return grid_rows(s) + grid_rows(s, "G2"); };
+        cases.push_back(c);
+    }
+
+    // ---- orders, receipts, issues
+    cases.push_back(document("grey_poform (fabric PO)", "mnugrey", s.fabric_order, order_sql("grey_po", s.fabric_order)));
+    cases.push_back(document("grey_poform (trims PO)", "mnuacc", s.trim_order, order_sql("trim_po", s.trim_order)));
+    cases.push_back(document("grey_poform (dye order)", "mnudyeissus", s.dye_order, order_sql("dye_po", s.dye_order)));
+    cases.push_back(document("goods_rcv (fabric)", "mnugreyr", s.fabric_receipt,
+                             order_sql("grey_rec", s.fabric_receipt), "Combo1"));
+    cases.push_back(document("Opening_stock (fabric)", "mnufabopen", 1, order_sql("grey_open", 1), "rate"));
+    cases.push_back(document("cut_iss", "mnucutiss", s.cutting_issue, order_sql("cut_iss", s.cutting_issue),
+                             "Command4"));
+    cases.push_back(document("emb_cut_iss", "mnuembspecial", s.embroidery_issue,
+                             order_sql("emb_iss", s.embroidery_issue), "Command4"));
+
+    // ---- production stages
+    const struct {
+        const char* command;
+        const char* table;
+        const char* prev;
+    } stages[] = {{"mnucutting", "cutting", ""},      {"mnustich", "stich", "cutting"},
+                  {"mnu_qual", "checking", "stich"},  {"mnupress", "press", "checking"},
+                  {"mnufinalpack", "packing", "press"}, {"mnujobiss", "job", ""},
+                  {"mnuebrec", "EMBROIDERY", ""}};
+    for (const auto& st : stages) {
+        BenchCase c = opens(QString("prod_process (%1)").arg(st.table), jc + ": issues, receipts, balance",
+                            st.command, "", stage_sql(st.table, st.prev, jc));
+        c.show = [jc](Screen* s) {
+            choose(combo(s, "cmb_Style"), jc);
+            click(button(s, "Command3"));
+            return grid_rows(s, "g") + grid_rows(s, "g2");
+        };
+        cases.push_back(c);
+    }
+
+    // ---- despatch and billing
+    cases.push_back(document("packing2", "mnupack2", s.packing_list, order_sql("pack", s.packing_list), "inv_no"));
+    {
+        BenchCase c;
+        c.screen = "pack_Excel";
+        c.content = QString("packing list %1 as a slip").arg(s.packing_list);
+        c.limit_ms = 150;
+        const int n = s.packing_list;
+        c.setup = [n] {
+            Screen* s = run_menu("mnupack2");
+            load_number_then(s, QString::number(n), "inv_no");
+            return s;
+        };
+        c.show = [](Screen* s) {
+            click(button(s, "Command7"));
+            Screen* slip = find_screen("pack_Excel");
+            if (!slip)
+                throw BenchError("Convert to Excel showed no packing slip");
+            return grid_rows(slip);
+        };
+        cases.push_back(c);
+    }
+    {
+        // No menu command shows it; its opener does.
+        BenchCase c = opens("packing1", "a new single-carton list", "", "", {});
+        c.open = []() -> Screen* {
+            Screen* s = open_single_carton_packing_list();
+            if (!s)
+                throw BenchError("The single-carton packing list did not open");
+            return s;
+        };
+        c.show = [](Screen*) { return 0; };
+        cases.push_back(c);
+    }
+    cases.push_back(document("invoice", "mnuinv", s.invoice, order_sql("inv", s.invoice)));
+    cases.push_back(document("grn_form", "grnentry", s.invoice, order_sql("inv", s.invoice)));
+
+    // ---- stock registers and summary over the whole year
+    for (const auto& [command, item, screen] :
+         {std::tuple<QString, QString, QString>{"mnustockregi", s.fabric, "stock_register_fabric"},
+          std::tuple<QString, QString, QString>{"mnustcoktrims", s.trim, "stock_register_trim"}}) {
+        const QString stem = screen.endsWith("fabric") ? "grey" : "trim";
+        const QString it = "'" + item + "'";
+        QStringList sql;
+        for (const QString& t : QStringList{stem + "_open_det", stem + "_rec_det", "cut_iss_det", "emb_iss_det"})
+            sql << "SELECT a.tran_date, b.* FROM " + t.left(t.size() - 4) + "_master a JOIN " + t +
+                       " b ON b.tran_no = a.tran_no WHERE b.item = " + it;
+        BenchCase c = opens(screen, item + ": the year's movements", command, "", sql);
+        c.limit_ms = 1000;
+        c.show = [item](Screen* s) {
+            auto* box = combo(s, "Combo1");
+            focus_on(box);
+            retype(box, item);
+            click(button(s, "Command1"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+    {
+        BenchCase c = opens("Store_summary", "every fabric over the year", "mnustockSumm", "",
+                            {"SELECT item, SUM(qty) FROM grey_open_det GROUP BY item",
+                             "SELECT item, SUM(qty) FROM grey_rec_det GROUP BY item",
+                             "SELECT item, SUM(qty) FROM cut_iss_det GROUP BY item",
+                             "SELECT item, SUM(qty) FROM emb_iss_det GROUP BY item",
+                             "SELECT id, name, categ FROM fabric ORDER BY name"});
+        c.limit_ms = 1000;
+        c.show = [](Screen* s) {
+            click(button(s, "Command1"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+
+    // ---- production register and job card summary
+    {
+        BenchCase c = opens("prod_register (stich)", "every stitching row of the year", "mnustichregi", "",
+                            {"SELECT * FROM stich WHERE mode IN ('I', 'R') ORDER BY STR_TO_DATE(date, '%d/%m/%Y'), id"});
+        c.limit_ms = 1000;
+        c.show = [](Screen* s) {
+            choose(combo(s, "cmb_mode"), "All");
+            click(button(s, "Command3"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+    {
+        BenchCase c = opens("Job_card_summary", jc + ": order to acceptance", "Jobcardsummary", "", {});
+        QStringList sql = {"SELECT * FROM po_det WHERE track_key = " + key,
+                           "SELECT * FROM pack_det WHERE track_code = " + key,
+                           "SELECT * FROM inv_det WHERE track_code = " + key};
+        for (const QString& t : {"cutting", "stich", "checking", "press", "packing", "job"})
+            sql << "SELECT mode, rej, type, SUM(tot_pc) FROM `" + t + "` WHERE track_key = " + key +
+                       " GROUP BY mode, rej, type";
+        c.sql = sql;
+        c.show = [jc](Screen* s) {
+            choose(combo(s, "cmb_Style"), jc);
+            click(button(s, "Command3"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+
+    // ---- document registers over the whole year
+    for (const auto& [command, stem] : {std::pair<QString, QString>{"fab_regi", "grey_po"},
+                                        std::pair<QString, QString>{"mnupackr", "pack"},
+                                        std::pair<QString, QString>{"dd", "inv"}}) {
+        BenchCase c = opens("inven_regi (" + stem + ")", "every document of the year", command, "",
+                            {"SELECT a.tran_date, a.tran_no, a.party, b.* FROM " + stem + "_master a JOIN " + stem +
+                             "_det b ON b.tran_no = a.tran_no ORDER BY a.tran_no, b.id"});
+        c.limit_ms = 1000;
+        c.show = [](Screen* s) {
+            click(button(s, "Command1"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+    cases.push_back(opens("setup", "the setup parameters", "mnusetup", "", {}));
+
+    // ---- quality documents (opened from the order dashboard's document columns)
+    {
+        BenchCase c = opens("doc_master", jc + ": every document", "", "g",
+                            {"SELECT * FROM doc_master WHERE track_code = " + key + " ORDER BY id DESC",
+                             "SELECT id, name FROM doc_group ORDER BY name"});
+        c.open = [jc] {
+            Screen* s = open_document_master(jc, "FIT");
+            if (!s)
+                throw BenchError("The quality document screen did not open");
+            return s;
+        };
+        c.show = [](Screen* s) {
+            choose(combo(s, "stk_type"), "<All>");
+            click(button(s, "Command1"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+    {
+        BenchCase c = opens("doc_issue", "every document of the year", "", "g",
+                            {"SELECT * FROM doc_master ORDER BY id"});
+        c.limit_ms = 1000;
+        c.open = [] {
+            Screen* s = show_screen("doc_issue");
+            if (!s)
+                throw BenchError("The document issue screen did not open");
+            return s;
+        };
+        c.show = [](Screen* s) {
+            click(button(s, "Command1"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+    }
+
+    // ---- export and prints
+    {
+        BenchCase c;
+        c.screen = "Excel export";
+        c.content = "2,000 rows x 20 columns";
+        c.limit_ms = 500;
+        auto* grid = new Grid;  // kept for the life of the program
+        c.setup = [grid]() -> Screen* {
+            if (grid->data_rows() == 0) {
+                QList<GridColumn> columns;
+                const QStringList names = {"tran_no", "sku", "color", "xs", "s", "m", "l", "xl", "xxl", "xxxl",
+                                           "fs", "rate", "tot_pc", "amt", "track_code", "po_date", "party_no",
+                                           "xxs", "xxxs", "id"};
+                for (const QString& n : names)
+                    columns.append(GridColumn{n, 1000, n});
+                fill_grid(grid, columns, db_select("SELECT " + names.join(", ") + " FROM po_det ORDER BY id LIMIT 1999"));
+            }
+            return nullptr;
+        };
+        c.show = [grid](Screen*) {
+            export_grid_to_excel(grid);
+            return grid->data_rows();
+        };
+        cases.push_back(c);
+    }
+    {
+        BenchCase c;
+        c.screen = "Order print to PDF";
+        c.content = QString("trims order %1").arg(s.big_order);
+        c.limit_ms = 1000;
+        const int n = s.big_order;
+        c.setup = [n] {
+            Screen* s = run_menu("mnuacc");
+            load_number(s, QString::number(n));
+            return s;
+        };
+        c.show = [](Screen* s) {
+            click(button(s, "Command4"));
+            return number_of("SELECT COUNT(*) FROM bill");
+        };
+        cases.push_back(c);
+    }
+    {
+        BenchCase c;
+        c.screen = "Invoice print to PDF";
+        c.content = QString("invoice %1").arg(s.big_invoice);
+        c.limit_ms = 1000;
+        const int n = s.big_invoice;
+        c.setup = [n] {
+            Screen* s = run_menu("mnuinv");
+            load_number(s, QString::number(n));
+            return s;
+        };
+        c.show = [](Screen* s) {
+            click(button(s, "Command4"));
+            return number_of("SELECT COUNT(*) FROM bill");
+        };
+        cases.push_back(c);
+    }
+    return cases;
+}

@@ -1,0 +1,121 @@
+#include "tools/bench_user.h"
+
+#include "core/app/mainframe.h"
+#include "core/app/menu_table.h"
+#include "core/app/screen_host.h"
+#include "core/kit/grid.h"
+
+#include <QAbstractItemView>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+Screen* run_menu(const QString& name)
+{
+    mainframe* m = mainframe::instance();
+    QAction* a = m ? m->menu_action(name) : nullptr;
+    if (!a || !a->isEnabled())
+        throw BenchError("Menu command " + name + " is missing or greyed out");
+    a->trigger();
+    const MenuEntry* e = find_menu_entry(name);
+    Screen* s = e ? find_screen(e->screen) : nullptr;
+    if (!s)
+        throw BenchError("Menu command " + name + " showed no screen");
+    return s;
+}
+
+QWidget* control(QWidget* screen, const QString& name)
+{
+    if (screen->objectName() == name)
+        return screen;
+    QWidget* w = screen->findChild<QWidget*>(name);
+    if (!w)
+        throw BenchError("No control " + name + " in " + screen->objectName());
+    return w;
+}
+
+void focus_on(QWidget* w)
+{
+    QWidget* top = w->window();
+    if (!top->isVisible())
+        top->show();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    w->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+}
+
+void type_text(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128 && c.unicode() >= 32)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void retype(QWidget* w, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    else
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(w, Qt::Key_Delete);
+    else
+        type_text(w, text);
+}
+
+void press_enter(QWidget* w)
+{
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+void click(QAbstractButton* button)
+{
+    if (!button->isEnabled() || !button->isVisible())
+        throw BenchError("Button " + button->objectName() + " cannot be clicked");
+    button->click();
+}
+
+void choose(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text);
+    if (index < 0)
+        throw BenchError("No entry " + text + " in " + combo->objectName());
+    focus_on(combo);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    list->setCurrentIndex(list->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    if (combo->currentIndex() != index)
+        throw BenchError("Could not choose " + text + " in " + combo->objectName());
+}
+
+void double_click(Grid* grid, int row, int col)
+{
+    grid->scrollTo(grid->model()->index(row, col));
+    const QPoint at = grid->visualRect(grid->model()->index(row, col)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void load_number(QWidget* screen, const QString& number)
+{
+    QWidget* tno = control(screen, "tno");
+    focus_on(tno);
+    retype(tno, number);
+    press_enter(tno);
+}
+
+void load_number_then(QWidget* screen, const QString& number, const QString& next)
+{
+    QWidget* tno = control(screen, "tno");
+    focus_on(tno);
+    retype(tno, number);
+    focus_on(control(screen, next));
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// A deterministic synthetic financial year (01/04/2017 to 31/03/2018) of a
+// mid-size garment factory, written into the company database of the open
+// connection. The same scale gives the same rows, row for row, on every run.
+
+// How many of each thing a year holds at a scale (1.0 is the mid-size factory;
+// small scales keep at least a few of everything).
+struct YearSize {
+    int buyers = 0;              // main buyers; each has `locations_per_buyer` despatch locations
+    int locations_per_buyer = 3;
+    int suppliers = 0;
+    int fabrics = 0;
+    int trims = 0;
+    int styles = 0;              // one job card each
+    int order_lines_per_style = 4;
+    int order_lines_per_order = 8;
+    int fabric_orders = 0;       // order lines of each kind (receipts: one per order line)
+    int trim_orders = 0;
+    int dye_orders = 0;
+    int print_orders = 0;
+    int cutting_issues = 0;      // material issue lines
+    int embroidery_issues = 0;
+    int opening_lines = 0;       // opening stock lines of each store
+    int packing_lists = 0;       // two per invoice
+    int lines_per_packing_list = 5;
+    int lines_per_invoice = 8;
+    int quality_documents = 0;
+    int lots = 10;               // lots per job card in each main production stage
+};
+YearSize year_size(double scale);
+
+// Empties the tables a year fills, then fills them: every table in one
+// transaction, rows sent in multi-row inserts. `progress` hears one line per table.
+void generate_year(double scale, const std::function<void(const QString&)>& progress = {});
+
+// The job card number of style `index` (0-based): "JC-04001" onwards.
+QString year_job_card(int index);
