@@ -13,6 +13,7 @@
 #include "tools/bench_user.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -516,6 +517,37 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
             return number_of("SELECT COUNT(*) FROM bill");
         };
         cases.push_back(c);
+    }
+    // ---- monitoring
+    {
+        const QString buyer = s.big_buyer;
+        QString quoted = buyer;
+        quoted.replace("'", "''");
+        const QString lines = "SELECT d.* FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no "
+                              "WHERE m.party = '" + quoted + "' ORDER BY d.id";
+        BenchCase c = opens("order_dashboard", buyer + ": every order line with its status", "mnuordermon", "",
+                            {lines});
+        c.limit_ms = 1000;
+        c.show = [buyer](Screen* s) {
+            QComboBox* b = combo(s, "cmb_buyer");
+            focus_on(b);
+            retype(b->lineEdit(), buyer);
+            focus_on(combo(s, "cmb_order"));
+            focus_on(combo(s, "cmb_job"));
+            click(button(s, "Command1"));
+            return grid_rows(s);
+        };
+        cases.push_back(c);
+
+        BenchCase t = opens("tna_view", buyer + ": the steps due in the next 4 days", "mnutna_anal", "",
+                            {"SELECT * FROM tna ORDER BY seq", lines});
+        t.show = [buyer](Screen* s) {
+            choose(combo(s, "cmb_buyer"), buyer);
+            combo(s, "cmb_days")->setEditText("4");
+            click(button(s, "Command1"));
+            return grid_rows(s);
+        };
+        cases.push_back(t);
     }
     return cases;
 }
