@@ -134,7 +134,7 @@ job_card::job_card() : Screen("job_card")
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
-// The specification kinds by their number, the job card handed over, and its sheet at once.
+// The size plan kinds by their number, the job card handed over, and its sheet at once.
 bool job_card::load()
 {
     cmb_spec->addItems({"Size Ratio", "Carton Pack", "PPK", "Add.Qty"});

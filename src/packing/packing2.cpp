@@ -300,27 +300,12 @@ void packing2::load_job_parties()
                     Icon::Information);
         return;
     }
-    for (ItemCombo* list : {Combo1, shp_cmb}) {
-        list->clear_items();
-        for (const PartyEntry& p : parties)
-            list->add_item(p.text, p.id);
-        list->setCurrentIndex(0);
-    }
-    if (saved_party_id_ > 0)
-        Combo1->select_id(saved_party_id_);
-    if (saved_ship_id_ > 0)
-        shp_cmb->select_id(saved_ship_id_);
+    fill_party_lists(Combo1, shp_cmb, parties, saved_party_id_, saved_ship_id_);
 }
 
 void packing2::show_order_quantities()
 {
-    if (shp_cmb->chosen_index() < 0)
-        return;
-    const auto sizes = ordered_quantities(picker_->job_card(), shp_cmb->current_id(), cmb_border->current_text());
-    if (!sizes)
-        return;
-    for (int i = 0; i < SizeRow::COUNT; ++i)
-        ord[i]->setText(plain_number_text(sizes->value(i)));
+    show_ordered_quantities(ord, picker_->job_card(), shp_cmb, cmb_border->current_text());
 }
 
 void packing2::leave_job_card()

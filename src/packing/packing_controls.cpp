@@ -5,6 +5,8 @@
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
+#include "core/kit/size_row.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,4 +53,31 @@ bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_t
         return false;
     }
     return true;
+}
+
+void fill_party_lists(ItemCombo* bill_to, ItemCombo* ship_to, const std::vector<PartyEntry>& parties,
+                      int saved_bill_to, int saved_ship_to)
+{
+    for (ItemCombo* list : {bill_to, ship_to}) {
+        list->clear_items();
+        for (const PartyEntry& p : parties)
+            list->add_item(p.text, p.id);
+        list->setCurrentIndex(0);
+    }
+    if (saved_bill_to > 0)
+        bill_to->select_id(saved_bill_to);
+    if (saved_ship_to > 0)
+        ship_to->select_id(saved_ship_to);
+}
+
+void show_ordered_quantities(const QList<QLabel*>& ordered, const QString& job_card, const ItemCombo* ship_to,
+                             const QString& po_no)
+{
+    if (ship_to->chosen_index() < 0)
+        return;
+    const auto sizes = ordered_quantities(job_card, ship_to->current_id(), po_no);
+    if (!sizes)
+        return;
+    for (int i = 0; i < SizeRow::COUNT && i < ordered.size(); ++i)
+        ordered[i]->setText(plain_number_text(sizes->value(i)));
 }

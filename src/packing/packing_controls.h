@@ -1,5 +1,9 @@
 #pragma once
+#include "packing/packing_lookups.h"
+
+#include <QList>
 #include <QString>
+#include <vector>
 
 class DateBox;
 class ItemCombo;
@@ -24,3 +28,13 @@ QLabel* caption_for(const QString& name, const QString& caption, QWidget* buddy)
 // a list by it), a valid date. False after telling the user.
 bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_to, const QString& inv_no,
                                const DateBox* date);
+
+// Fills the bill-to and ship-to lists with the job card's parties, first entry
+// chosen, then selects the parties of a loaded list (ids above 0).
+void fill_party_lists(ItemCombo* bill_to, ItemCombo* ship_to, const std::vector<PartyEntry>& parties,
+                      int saved_bill_to, int saved_ship_to);
+
+// Shows the quantities ordered for the job card and the chosen ship-to party
+// in the size boxes `ordered` (one per size); nothing when no party is chosen.
+void show_ordered_quantities(const QList<QLabel*>& ordered, const QString& job_card, const ItemCombo* ship_to,
+                             const QString& po_no);

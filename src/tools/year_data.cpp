@@ -217,7 +217,7 @@ const std::vector<QString> FIBRES = {"100% Cotton", "Cotton Lycra", "Poly Cotton
 
 struct TrimKind {
     QString name, unit, group;
-    std::vector<QString> specs;
+    std::vector<QString> sizes;
     double rate_lo, rate_hi;
 };
 const std::vector<TrimKind> TRIM_KINDS = {
@@ -466,9 +466,9 @@ void fill_items(Year& y, const std::function<void(const QString&)>& say)
         Loader l("trim", {"id", "name", "unit", "unit_id", "width", "categ", "ocp"});
         for (int i = 0; i < y.size.trims; ++i) {
             const TrimKind& k = TRIM_KINDS[size_t(i) % TRIM_KINDS.size()];
-            const QString& spec = k.specs[size_t(i / 20) % k.specs.size()];
+            const QString& trim_size = k.sizes[size_t(i / 20) % k.sizes.size()];
             const QString& colour = COLOURS[size_t(i / 100) % COLOURS.size()];
-            QString name = QString("%1 %2 %3").arg(k.name, spec, colour);
+            QString name = QString("%1 %2 %3").arg(k.name, trim_size, colour);
             if (i >= 2000)
                 name += QString(" Lot %1").arg(i / 2000 + 1);
             const int unit_id = int(std::find(UNITS.begin(), UNITS.end(), k.unit) - UNITS.begin()) + 1;
