@@ -142,14 +142,19 @@ void tna_view::view()
     Rows lines;
     if (days > 0)
         lines = db_select(
-            "SELECT s.id AS step_id, d.track_code, d.po_date, "
-            "DATEDIFF(DATE_ADD(STR_TO_DATE(d.po_date, '%d/%m/%Y'), INTERVAL s.duration DAY), ?) AS day, "
-            "CASE WHEN TRIM(s.type) = '' THEN 'N/A' ELSE COALESCE((" +
-                status_lookup("d.track_code", "s.type") +
-                "), 'N/A') END AS status "
-                "FROM tna s JOIN po_master m ON m.party_id = s.buyer_id JOIN po_det d ON d.tran_no = m.tran_no "
-                "WHERE s.buyer_id = ? AND d.po_date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}$' "
-                "HAVING day BETWEEN 0 AND ? ORDER BY day, d.id",
+            // The newest document of each job card and group is found once,
+            // in one grouped pass over doc_master, and joined to the due lines.
+            "SELECT x.step_id, x.track_code, x.po_date, x.day, "
+            "CASE WHEN TRIM(x.type) = '' THEN 'N/A' ELSE COALESCE(doc.status, 'N/A') END AS status FROM ("
+            "SELECT s.id AS step_id, s.type, d.id AS line_id, d.track_code, d.po_date, "
+            "DATEDIFF(DATE_ADD(STR_TO_DATE(d.po_date, '%d/%m/%Y'), INTERVAL s.duration DAY), ?) AS day "
+            "FROM tna s JOIN po_master m ON m.party_id = s.buyer_id JOIN po_det d ON d.tran_no = m.tran_no "
+            "WHERE s.buyer_id = ? AND d.po_date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}$') x "
+            "LEFT JOIN (SELECT UPPER(TRIM(po_order)) AS job, UPPER(TRIM(grp_code)) AS grp, MAX(id) AS id "
+            "FROM doc_master GROUP BY UPPER(TRIM(po_order)), UPPER(TRIM(grp_code))) newest "
+            "ON newest.job = UPPER(TRIM(x.track_code)) AND newest.grp = UPPER(TRIM(x.type)) "
+            "LEFT JOIN doc_master doc ON doc.id = newest.id "
+            "WHERE x.day BETWEEN 0 AND ? ORDER BY x.day, x.line_id",
             {today, buyer_id, days - 1});
 
     QHash<qlonglong, std::vector<const Row*>> lines_of_step;
