@@ -18,7 +18,11 @@ mariadb_start() {
   fi
   if mariadb_running "$dir"; then return 0; fi
   rm -f "$dir/mysqld.sock" "$dir/mysqld.pid"
+  # A temporary folder of its own: files the server keeps open in a shared
+  # /tmp can be swept away by anything else cleaning up there.
+  mkdir -p "$dir/tmp"
   mariadbd --no-defaults $(mariadb_as_root_opts) --datadir="$dir/data" --socket="$dir/mysqld.sock" \
+    --tmpdir="$dir/tmp" \
     --pid-file="$dir/mysqld.pid" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
     --log-error="$dir/server.log" "$@" >/dev/null 2>&1 &
