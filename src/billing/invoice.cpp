@@ -4,6 +4,7 @@
 #include "billing/invoice_import.h"
 #include "billing/invoice_print.h"
 #include "billing/invoice_style_frame.h"
+#include "core/data/order_lines.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
@@ -345,8 +346,10 @@ void invoice::show_style_frame()
     style_frame->show();
 }
 
-// "&Add": saves the header and stores the entry as a line priced from the job
-// card's first order line, with the style's HSN, description and GST rate.
+// "&Add": saves the header and stores the entry as a line priced from the
+// order line of its job card and colour (and of the invoice's buyer PO where
+// the job card has an order of it), with the style's HSN, description and GST
+// rate. Without one such rate the user is told and nothing is saved.
 void invoice::add_line()
 {
     InvoiceStyleFrame* f = style_frame;
@@ -357,10 +360,15 @@ void invoice::add_line()
     if (!columns)
         return;
     const QString job = f->cmb_job->current_text().trimmed().toUpper();
+    const QString colour = f->cmb_color->current_text();
+    const OrderRate order = OrderRates({job}).of(job, colour, cmb_border->currentText());
+    if (const auto problem = rate_problem(order, job, colour)) {
+        message_box(problem->text, problem->title, Icon::Information);
+        return;
+    }
     const auto style = db_first("SELECT hsncode, detail, gst_p FROM sku WHERE track_key = ?", {job});
-    const auto order = db_first("SELECT rate FROM po_det WHERE track_key = ? ORDER BY id LIMIT 1", {job});
     const qint64 pieces = read_fixed4(f->tqty->text());
-    const qint64 rate = order ? read_fixed4(order->text("rate")) : 0;
+    const qint64 rate = read_fixed4(order.rate);
     const qint64 gst = style ? read_fixed4(style->text("gst_p")) : 0;
     const LineAmounts a = line_amounts(pieces, rate, gst);
 

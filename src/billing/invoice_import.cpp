@@ -3,10 +3,13 @@
 #include "billing/invoice_amounts.h"
 #include "core/data/db.h"
 #include "core/data/doc_number.h"
+#include "core/data/order_lines.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/sizes.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 #include <QStringList>
 
 namespace {
@@ -37,8 +40,7 @@ int invoice_number_of(const QString& answer)
 }
 
 // One row per job card and colour of the invoice's packing lists, in the order
-// of their first packing line, with the pieces of each size, the style data
-// and the price of the job card's first order line.
+// of their first packing line, with the pieces of each size and the style data.
 Rows packed_groups(int invoice_no)
 {
     QStringList sums;
@@ -46,9 +48,7 @@ Rows packed_groups(int invoice_no)
         sums << QString("SUM(d.%1 * d.total_cartoon) AS %1").arg(size);
     return db_select(
         "SELECT g.*, COALESCE(s.name, '') AS style_no, COALESCE(s.hsncode, '') AS hsn, "
-        "COALESCE(s.detail, '') AS detail, COALESCE(s.gst_p, 0) AS gst, "
-        "COALESCE((SELECT p.rate FROM po_det p WHERE p.track_key = UPPER(TRIM(g.track_code)) "
-        "          ORDER BY p.id LIMIT 1), 0) AS rate "
+        "COALESCE(s.detail, '') AS detail, COALESCE(s.gst_p, 0) AS gst "
         "FROM (SELECT d.track_code, d.color, MIN(d.id) AS first_id, " + sums.join(", ") +
         "      FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no "
         "      WHERE " + LISTS_OF_INVOICE + " GROUP BY d.track_code, d.color) g "
@@ -57,23 +57,56 @@ Rows packed_groups(int invoice_no)
         {invoice_no});
 }
 
-bool has_pieces(const Rows& groups)
+bool group_has_pieces(const Row& group)
 {
-    for (const Row& g : groups)
-        for (const QString& size : size_columns())
-            if (read_fixed4(g.text(size)) > 0)
-                return true;
+    for (const QString& size : size_columns())
+        if (read_fixed4(group.text(size)) > 0)
+            return true;
     return false;
 }
 
-void insert_lines(int invoice_no, const Rows& groups)
+bool has_pieces(const Rows& groups)
 {
+    return std::any_of(groups.begin(), groups.end(), group_has_pieces);
+}
+
+// The rate of each group, in order: the order line of its job card and colour,
+// of the invoice's buyer PO (the first packing list's) where the job card has
+// an order of it. A group without one rate is told, and nothing is returned.
+std::optional<QStringList> order_rates_of(int invoice_no, const Rows& groups)
+{
+    const QVariant po = db_value("SELECT h.party_no FROM pack_master h WHERE " + LISTS_OF_INVOICE +
+                                     " ORDER BY h.tran_no LIMIT 1",
+                                 {invoice_no});
+    QStringList jobs;
+    for (const Row& g : groups)
+        jobs << g.text("track_code");
+    const OrderRates order_rates(jobs);
+    QStringList rates;
     for (const Row& g : groups) {
+        if (!group_has_pieces(g)) {  // invoices no line
+            rates << QString();
+            continue;
+        }
+        const OrderRate rate = order_rates.of(g.text("track_code"), g.text("color"), po.toString());
+        if (const auto problem = rate_problem(rate, g.text("track_code"), g.text("color"))) {
+            message_box(problem->text, problem->title, Icon::Information);
+            return std::nullopt;
+        }
+        rates << rate.rate;
+    }
+    return rates;
+}
+
+void insert_lines(int invoice_no, const Rows& groups, const QStringList& rates)
+{
+    for (size_t k = 0; k < groups.size(); ++k) {
+        const Row& g = groups[k];
         for (int i = 0; i < SIZE_COUNT; ++i) {
             const qint64 pieces = read_fixed4(g.text(size_columns()[i]));
             if (pieces <= 0)
                 continue;
-            const qint64 rate = read_fixed4(g.text("rate"));
+            const qint64 rate = read_fixed4(rates[int(k)]);
             const qint64 gst = read_fixed4(g.text("gst"));
             const LineAmounts a = line_amounts(pieces, rate, gst);
             db_insert("INSERT INTO inv_det (tran_no, size, tot_pc, color, track_code, sku, hsn, detail, gst, "
@@ -138,6 +171,9 @@ bool import_invoice_from_packing_lists()
         refuse_no_packing_list();
         return false;
     }
+    const auto rates = order_rates_of(invoice_no, groups);
+    if (!rates)
+        return false;
     const bool exists = db_value("SELECT (SELECT COUNT(*) FROM inv_master WHERE tran_no = ?) + "
                                  "(SELECT COUNT(*) FROM inv_det WHERE tran_no = ?)",
                                  {invoice_no, invoice_no})
@@ -160,7 +196,7 @@ bool import_invoice_from_packing_lists()
         if (!received_meanwhile) {
             db_exec("DELETE FROM inv_det WHERE tran_no = ?", {invoice_no});
             db_exec("DELETE FROM inv_master WHERE tran_no = ?", {invoice_no});
-            insert_lines(invoice_no, groups);
+            insert_lines(invoice_no, groups, *rates);
             insert_header(invoice_no);
             transaction.commit();
         }

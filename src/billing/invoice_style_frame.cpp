@@ -1,6 +1,7 @@
 #include "billing/invoice_style_frame.h"
 
 #include "core/data/db.h"
+#include "core/data/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
@@ -100,9 +101,7 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
             "WHERE d.party_no <> m.party_no");
     cmb_style->add_item(SELECT_STYLE);
     cmb_job->add_item(SELECT_JOB);
-    const Rows lines = db_select("SELECT sku, track_code FROM po_det WHERE UPPER(TRIM(party_no)) = UPPER(TRIM(?)) "
-                                 "AND CHAR_LENGTH(TRIM(track_code)) > 0 ORDER BY sku, id",
-                                 {po_no});
+    const Rows lines = order_job_cards("UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))", {po_no});
     for (const Row& line : lines) {
         cmb_style->add_item(line.text("sku"));
         cmb_job->add_item(line.text("track_code"));

@@ -2,7 +2,7 @@
 
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
-#include "core/data/first_order_line.h"
+#include "core/data/order_lines.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
 #include "core/app/globals.h"
@@ -343,11 +343,11 @@ double bomm::show_lines(const LineKind& kind)
     return amt_total;
 }
 
-// The first order line of the job card: pieces per size and their total.
+// The pieces ordered per size on all the order lines of the job card, and their total.
 void bomm::show_order_panel()
 {
     ogrid->clear_cells();
-    const auto line = first_order_line(shown_job_);
+    const auto line = ordered_sizes(shown_job_);
     if (!line)
         return;
     QList<GridColumn> columns;

@@ -2,6 +2,7 @@
 
 #include "core/app/globals.h"
 #include "core/data/db.h"
+#include "core/data/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
@@ -171,19 +172,18 @@ void order_dashboard::fill_orders()
     cmb_order->setCurrentIndex(0);
 }
 
-// The job cards of the buyer's lines, or of the chosen PO's, one entry per line.
+// The job cards of the buyer's lines, or of the chosen PO's, each once.
 void order_dashboard::fill_job_cards()
 {
     cmb_job->clear_items();
     cmb_job->add_item("<All>");
-    QString sql = "SELECT UPPER(TRIM(d.track_code)) FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no "
-                  "WHERE UPPER(TRIM(m.party)) = UPPER(TRIM(?)) AND d.track_code <> ''";
+    QString condition = "UPPER(TRIM(m.party)) = UPPER(TRIM(?))";
     QVariantList values = {cmb_buyer->current_text()};
     if (cmb_order->chosen_index() > 0) {
-        sql += " AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))";
+        condition += " AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))";
         values << cmb_order->current_text();
     }
-    const Rows rows = db_select(sql + " ORDER BY d.track_code, d.id", values);
+    const Rows rows = order_job_cards(condition, values);
     if (rows.empty()) {
         cmb_job->setCurrentIndex(-1);
         message_box("No Job Work Available  for this Order", "");
@@ -191,7 +191,7 @@ void order_dashboard::fill_job_cards()
         return;
     }
     for (const Row& r : rows)
-        cmb_job->add_item(r.text(0));
+        cmb_job->add_item(r.text("track_code").trimmed().toUpper());
     cmb_job->setCurrentIndex(0);
 }
 

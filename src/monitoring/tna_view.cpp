@@ -1,6 +1,7 @@
 #include "monitoring/tna_view.h"
 
 #include "core/data/db.h"
+#include "core/data/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
@@ -149,6 +150,8 @@ void tna_view::view()
             "SELECT s.id AS step_id, s.type, d.id AS line_id, d.track_code, d.po_date, "
             "DATEDIFF(DATE_ADD(STR_TO_DATE(d.po_date, '%d/%m/%Y'), INTERVAL s.duration DAY), ?) AS day "
             "FROM tna s JOIN po_master m ON m.party_id = s.buyer_id JOIN po_det d ON d.tran_no = m.tran_no "
+            // each job card once, with the PO date of its first order line
+            "JOIN " + first_order_lines_table() + " f ON f.id = d.id "
             "WHERE s.buyer_id = ? AND d.po_date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}$') x "
             "LEFT JOIN (SELECT UPPER(TRIM(po_order)) AS job, UPPER(TRIM(grp_code)) AS grp, MAX(id) AS id "
             "FROM doc_master GROUP BY UPPER(TRIM(po_order)), UPPER(TRIM(grp_code))) newest "

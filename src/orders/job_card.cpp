@@ -3,13 +3,14 @@
 #include "core/app/globals.h"
 #include "core/app/paths.h"
 #include "core/app/screen_host.h"
-#include "core/data/first_order_line.h"
+#include "core/data/order_lines.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
 #include "core/kit/numbers.h"
 #include "core/kit/pictures.h"
+#include "core/kit/sizes.h"
 #include "core/print/excel.h"
 
 #include <QComboBox>
@@ -183,7 +184,8 @@ void job_card::show_sheet()
         return;
     }
 
-    ord_qty->setText(quantity_text(order->text("tot_pc")));
+    const std::optional<Row> ordered = ordered_sizes(job);
+    ord_qty->setText(quantity_text(ordered ? ordered->text("tot_pc") : QString()));
     buyer->setText(order->text("party"));
     ord_no->setText(order->text("tran_no"));
     ord_date->setText(order->text("party_date"));
@@ -196,7 +198,7 @@ void job_card::show_sheet()
     put(1, 0, buyer->text());
     put(1, 1, order->text("sku"));
     put(2, 0, bno->text());
-    put(2, 1, order->text("color"));
+    put(2, 1, order_colours(job).join(", "));
 
     // Lines kept only for costing are no part of the sheet.
     const Rows lines = db_select("SELECT grey, grey_qty, `trim`, trim_qty, uom FROM bomm "
@@ -205,19 +207,8 @@ void job_card::show_sheet()
     if (lines.empty()) {
         message_box("No BOM (Bill of meterial Defined", "BOM not Defined", Icon::Error);
     } else {
-        // Section 1: the ordered pieces of the first order line per size, and their sum.
-        put_title(ORDER_TITLE_ROW, "1. Order Detail");
-        double pieces = 0;
-        for (int k = 0; k < SIZE_CAPTIONS.size(); ++k) {
-            put(ORDER_CAPTION_ROW, FIRST_SIZE_COLUMN + k, SIZE_CAPTIONS[k]);
-            const QString size = quantity_text(order->text(4 + k));
-            put(ORDER_ROW, FIRST_SIZE_COLUMN + k, size);
-            pieces += val(size);
-        }
-        put(ORDER_CAPTION_ROW, TOTAL_COLUMN, "Total");
-        put(ORDER_ROW, TOTAL_COLUMN, plain_number_text(pieces));
-
-        const int next_free = fill_bill_of_material(lines, fill_other_detail(job));
+        const int shift = fill_order_detail(job, *ordered);
+        const int next_free = fill_bill_of_material(lines, fill_other_detail(job, shift), shift);
         for (int r = ORDER_CAPTION_ROW; r <= next_free && r < tgrid->rowCount(); ++r)
             for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
                 tgrid->set_alignment(r, c, Qt::AlignCenter);
@@ -225,27 +216,62 @@ void job_card::show_sheet()
     show_style_picture(job);
 }
 
-// Section 2, the size plan: the size ratio (kind 0) in row 9, the captions in
-// row 10, the other kinds from row 11 in kind order, and after the additional
-// quantity (kind 3) the "Plan Qty." row summing kinds 1 to 3 per size.
-// Returns the next free row (1 when the job card has no size plan).
-int job_card::fill_other_detail(const QString& job)
+// Section 1: one row per order line of the job card with its colour and
+// pieces per size, and with several lines a "Total" row of their sums, whose
+// total is the ordered pieces (ord_qty) every requirement uses. Returns the
+// rows the later sections move down: 0 for one line.
+int job_card::fill_order_detail(const QString& job, const Row& ordered)
+{
+    const Rows order_lines = db_select("SELECT color, " + size_column_list() + " FROM po_det "
+                                       "WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
+                                       {job});
+    put_title(ORDER_TITLE_ROW, "1. Order Detail");
+    for (int k = 0; k < SIZE_CAPTIONS.size(); ++k)
+        put(ORDER_CAPTION_ROW, FIRST_SIZE_COLUMN + k, SIZE_CAPTIONS[k]);
+    put(ORDER_CAPTION_ROW, TOTAL_COLUMN, "Total");
+    int row = ORDER_ROW;
+    for (const Row& line : order_lines) {
+        put(row, 1, line.text("color"));
+        double pieces = 0;
+        for (int k = 0; k < SIZE_CAPTIONS.size(); ++k) {
+            const QString size = quantity_text(line.text(size_columns()[k]));
+            put(row, FIRST_SIZE_COLUMN + k, size);
+            pieces += val(size);
+        }
+        put(row, TOTAL_COLUMN, plain_number_text(pieces));
+        ++row;
+    }
+    if (order_lines.size() < 2)
+        return 0;
+    put(row, 1, "Total");
+    for (int k = 0; k < SIZE_CAPTIONS.size(); ++k)
+        put(row, FIRST_SIZE_COLUMN + k, quantity_text(ordered.text(size_columns()[k])));
+    put(row, TOTAL_COLUMN, ord_qty->text());
+    return row - ORDER_ROW;
+}
+
+// Section 2, the size plan (moved down by `shift` rows): the size ratio (kind
+// 0) in row 9, the captions in row 10, the other kinds from row 11 in kind
+// order, and after the additional quantity (kind 3) the "Plan Qty." row
+// summing kinds 1 to 3 per size. Returns the next free row (1 when the job
+// card has no size plan).
+int job_card::fill_other_detail(const QString& job, int shift)
 {
     const Rows plan = db_select("SELECT * FROM bomm_det WHERE track_key = UPPER(TRIM(?)) ORDER BY bomm_seq, id",
                                 {job});
     if (plan.empty())
         return 1;
 
-    put_title(PLAN_TITLE_ROW, "2. Othder Detail");
-    put(PLAN_CAPTION_ROW, 1, "Detail");
+    put_title(PLAN_TITLE_ROW + shift, "2. Othder Detail");
+    put(PLAN_CAPTION_ROW + shift, 1, "Detail");
     for (int k = 0; k < SIZE_CAPTIONS.size(); ++k)
-        put(PLAN_CAPTION_ROW, FIRST_SIZE_COLUMN + k, SIZE_CAPTIONS[k]);
+        put(PLAN_CAPTION_ROW + shift, FIRST_SIZE_COLUMN + k, SIZE_CAPTIONS[k]);
 
-    int next_free = FIRST_PLAN_ROW;
+    int next_free = FIRST_PLAN_ROW + shift;
     int plan_row = 0;
     for (const Row& r : plan) {
         const int kind = int(r.integer("bomm_seq"));
-        const int row = kind == 0 ? SIZE_RATIO_ROW : next_free++;
+        const int row = kind == 0 ? SIZE_RATIO_ROW + shift : next_free++;
         put(row, 0, QString::number(kind));
         put(row, 1, kind >= 0 && kind < cmb_spec->count() ? cmb_spec->itemText(kind) : QString());
         // xs .. fs and the row total stand at positions 4 to 12 of the table.
@@ -259,7 +285,7 @@ int job_card::fill_other_detail(const QString& job)
 
     put(plan_row, 1, "Plan Qty.");
     QVector<double> plan_sums(TOTAL_COLUMN + 1, 0.0);
-    for (int row = SIZE_RATIO_ROW; row < plan_row; ++row) {
+    for (int row = SIZE_RATIO_ROW + shift; row < plan_row; ++row) {
         if (val(tgrid->text(row, 0)) > 0) {
             double row_total = 0;
             for (int c = FIRST_SIZE_COLUMN; c < TOTAL_COLUMN; ++c)
@@ -271,16 +297,16 @@ int job_card::fill_other_detail(const QString& job)
     }
     for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
         put(plan_row, c, plain_number_text(plan_sums[c]));
-    for (int row = SIZE_RATIO_ROW; row < plan_row; ++row)
+    for (int row = SIZE_RATIO_ROW + shift; row < plan_row; ++row)
         put(row, 0, QString());
     return next_free;
 }
 
 // Section 3: one row per bill of material line with its consumption, unit, the
 // ordered pieces and consumption x pieces. Returns the next free row.
-int job_card::fill_bill_of_material(const Rows& lines, int next_free)
+int job_card::fill_bill_of_material(const Rows& lines, int next_free, int shift)
 {
-    const int title_row = qMax(next_free, LOWEST_PLAN_END) + 2;
+    const int title_row = qMax(next_free, LOWEST_PLAN_END + shift) + 2;
     put_title(title_row, "3. Bill of Material Detail");
     const QStringList captions = {"Particulars", "Avg Qty", "Unit", "Ord Qty", "Total Req."};
     for (int k = 0; k < captions.size(); ++k)

@@ -43,8 +43,9 @@ private:
     void clear_sheet();
     void put(int row, int col, const QString& text);
     void put_title(int row, const QString& text);
-    int fill_other_detail(const QString& job);
-    int fill_bill_of_material(const Rows& lines, int next_free);
+    int fill_order_detail(const QString& job, const Row& ordered);
+    int fill_other_detail(const QString& job, int shift);
+    int fill_bill_of_material(const Rows& lines, int next_free, int shift);
     void show_style_picture(const QString& job);
 };
 

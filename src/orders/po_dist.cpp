@@ -3,7 +3,7 @@
 #include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
-#include "core/data/first_order_line.h"
+#include "core/data/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
@@ -257,12 +257,13 @@ bool po_dist::fill_job_cards()
 
 // ---------------------------------------------------------------- show
 
-// The order of the job card typed or chosen: its buyer, ordered pieces and
-// balance, then the entry row, the balance panel and the despatch lines.
+// The order of the job card typed or chosen: its buyer (of its first order
+// line), the pieces ordered on all its lines and the balance, then the entry row, the balance panel and the despatch lines.
 void po_dist::show_order()
 {
     const auto line = first_order_line(cmb_Style->current_text());
-    if (!line) {
+    const auto sizes = ordered_sizes(cmb_Style->current_text());
+    if (!line || !sizes) {
         message_box("No Job Work code Found", "Job Work Code Not found", Icon::Information);
         return;
     }
@@ -270,7 +271,7 @@ void po_dist::show_order()
     Combo2->clear();
     Combo2->addItem(line->text("party"));
     buyer_id_ = static_cast<int>(line->integer("party_id"));
-    const SizeQty ordered = SizeQty::from_row(*line);
+    const SizeQty ordered = SizeQty::from_row(*sizes);
     for (int k = 0; k < SIZE_COUNT; ++k) {
         ord[k]->setText(plain_number_text(ordered.at(k)));
         b1[k]->setText(ord[k]->text());
@@ -341,7 +342,7 @@ void po_dist::add_line()
     {
         NamedLock lock(lock_name(shown_job_));
         Transaction t;
-        const auto order = first_order_line(shown_job_);
+        const auto order = ordered_sizes(shown_job_);
         SizeQty balance = order ? SizeQty::from_row(*order) : SizeQty();
         QStringList sums;
         for (const QString& c : size_columns())

@@ -323,12 +323,13 @@ void packing1::leave_job_card()
     show_job_card_values();
 }
 
-// Colour, weights, article code and description of the chosen job card.
-void packing1::show_job_card_values()
+// Colours, weights, article code and description of the chosen job card; a
+// loaded list keeps the colour of its last line.
+void packing1::show_job_card_values(const QString& colour)
 {
     const int k = std::max(picker_->current_index(), 0);
-    cmb_color->setCurrentIndex(k);
     const Row& bom = bom_[k];
+    offer_job_colours(cmb_color, picker_->job_card(), bom.text("color"), colour);
     txt_avg->setText(plain_number_text(bom.number("avg_wt")));
     lempty_wt->setText(plain_number_text(bom.number("carton_wt_empty")));
     article->setText(bom.text("article"));
@@ -466,7 +467,7 @@ void packing1::refresh_packing_grid()
     for (int i = 0; i < SIZE_COUNT; ++i)
         s1->box(i)->setText(summary[i] == 0 ? QString() : plain_number_text(summary[i]));
     picker_->select_job(lines.back().text("track_code"));
-    show_job_card_values();
+    show_job_card_values(lines.back().text("color"));
 }
 
 // One row per carton, then two empty rows, the totals row (red "Total"; the

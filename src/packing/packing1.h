@@ -100,7 +100,7 @@ private:
     void load_job_parties();
     void show_order_quantities();
     void leave_job_card();
-    void show_job_card_values();
+    void show_job_card_values(const QString& colour = {});
     void leave_ship_to();
     void compute_line_weights();
 

@@ -313,8 +313,8 @@ void packing2::leave_job_card()
     load_job_parties();
     show_order_quantities();
     const int k = std::max(picker_->current_index(), 0);
-    cmb_color->setCurrentIndex(k);
     const Row& bom = bom_[k];
+    offer_job_colours(cmb_color, picker_->job_card(), bom.text("color"));
     txt_avg->setText(plain_number_text(bom.number("avg_wt")));
     lempty_wt->setText(plain_number_text(bom.number("carton_wt_empty")));
     okk->show();
@@ -422,7 +422,8 @@ void packing2::refresh_packing_grid()
         list_cartons_ = fill_packing_grid(g, lines);
         const Row& last = lines.back();
         picker_->select_job(last.text("track_code"));
-        cmb_color->setCurrentIndex(picker_->current_index());
+        offer_job_colours(cmb_color, last.text("track_code"), bom_[std::max(picker_->current_index(), 0)].text("color"),
+                          last.text("color"));
     }
     if (header) {
         doc_.opened(number);

@@ -1,5 +1,6 @@
 #include "packing/packing_controls.h"
 
+#include "core/data/order_lines.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
@@ -68,6 +69,25 @@ void fill_party_lists(ItemCombo* bill_to, ItemCombo* ship_to, const std::vector<
         bill_to->select_id(saved_bill_to);
     if (saved_ship_to > 0)
         ship_to->select_id(saved_ship_to);
+}
+
+void offer_job_colours(ItemCombo* colours, const QString& job_card, const QString& bom_colour, const QString& keep)
+{
+    QStringList offered = order_colours(job_card);
+    if (offered.isEmpty() && !bom_colour.trimmed().isEmpty())
+        offered << bom_colour;
+    const QString chosen = keep.trimmed().isEmpty() ? colours->current_text() : keep;
+    colours->clear_items();
+    for (const QString& c : offered)
+        colours->add_item(c);
+    colours->setCurrentIndex(colours->count() > 0 ? 0 : -1);
+    if (!keep.trimmed().isEmpty() && !colours->select_text(keep)) {
+        colours->add_item(keep);
+        colours->setCurrentIndex(colours->count() - 1);
+    } else if (keep.trimmed().isEmpty() && !chosen.trimmed().isEmpty()) {
+        colours->select_text(chosen);  // a colour chosen before stays chosen
+    }
+    colours->setEnabled(colours->count() > 1);
 }
 
 void show_ordered_quantities(const QList<QLabel*>& ordered, const QString& job_card, const ItemCombo* ship_to,

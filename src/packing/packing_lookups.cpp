@@ -46,13 +46,16 @@ int refresh_packing_copies(bool with_detail_and_article)
             " m ON m.tran_no = d.tran_no"
             " SET d.party_no = m.party_no WHERE BINARY d.party_no <> BINARY m.party_no");
     // A job card names at most one style (the style master keeps it unique).
+    // A colour the bill of material row holds is its own: only an empty one
+    // takes the style's.
+    const QString colour = "IF(TRIM(b.color) = '', s.color, b.color)";
     const QString differs = with_detail_and_article
-                                ? "BINARY b.color <> BINARY s.color OR BINARY b.detail <> BINARY s.detail"
-                                  " OR BINARY b.article <> BINARY s.pcode"
-                                : "BINARY b.color <> BINARY s.color";
+                                ? "BINARY b.color <> BINARY " + colour +
+                                      " OR BINARY b.detail <> BINARY s.detail OR BINARY b.article <> BINARY s.pcode"
+                                : "BINARY b.color <> BINARY " + colour;
     rewritten += db_exec("UPDATE " + table_name("bomm_sku") + " b JOIN " + table_name("sku") +
             " s ON s.track_key = b.track_key"
-            " SET b.color = s.color" +
+            " SET b.color = " + colour +
             QString(with_detail_and_article ? ", b.detail = s.detail, b.article = s.pcode" : "") +
             " WHERE " + differs);
     t.commit();

@@ -41,7 +41,8 @@ QString carton_label(const QString& first_text, const QString& last_text);
 
 // Refreshes the copies the packing screens keep for their readers, writing
 // only rows whose copy differs: po_det.party_no from its order header, and
-// bomm_sku.color (with detail and article too) from the style of its job card.
+// from the style of its job card an empty bomm_sku.color (a colour the row
+// holds is kept), with detail and article too.
 // Returns the rows rewritten.
 int refresh_packing_copies(bool with_detail_and_article);
 

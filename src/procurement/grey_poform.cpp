@@ -4,6 +4,7 @@
 #include "core/data/db.h"
 #include "core/data/doc_number.h"
 #include "core/data/order_family.h"
+#include "core/data/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -409,9 +410,8 @@ void grey_poform::job_card_chosen()
         return;
     }
     tot_order->clear();
-    const QVariant pieces = db_value("SELECT tot_pc FROM po_det WHERE track_key = UPPER(TRIM(?)) ORDER BY id LIMIT 1",
-                                     {cmb_style->current_text()});
-    pieces_ = pieces.isValid() ? val(pieces.toString()) : 0;
+    const auto ordered = ordered_sizes(cmb_style->current_text());
+    pieces_ = ordered ? ordered->number("tot_pc") : 0;
     fill_items_from_bom();
     fill_previous_issues();
 }

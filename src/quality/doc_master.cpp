@@ -3,6 +3,7 @@
 #include "core/app/globals.h"
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
+#include "core/data/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -174,17 +175,14 @@ bool doc_master::load()
     doc_type_ = g_doc_type;
     txt_Date->setText(today_text());
 
-    const Rows lines = db_select("SELECT d.track_code, m.party FROM po_master m JOIN po_det d ON m.tran_no = d.tran_no "
-                                 "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id",
-                                 {track_code_});
-    if (lines.empty()) {
+    // The job card once, with the buyer of its first order line.
+    const auto line = first_order_line(track_code_);
+    if (!line) {
         message_box("No Job Card Available  ", QApplication::applicationName());
         return true;  // stays open with empty lists
     }
-    for (const Row& line : lines) {
-        cmb_order->add_item(line.text("track_code"));
-        cmb_buyer->add_item(line.text("party"));
-    }
+    cmb_order->add_item(line->text("track_code"));
+    cmb_buyer->add_item(line->text("party"));
     cmb_order->setCurrentIndex(0);
     cmb_buyer->setCurrentIndex(0);
 

@@ -1,5 +1,6 @@
 #include "stores/material_issue_data.h"
 
+#include "core/data/order_lines.h"
 #include "core/kit/numbers.h"
 
 namespace {
@@ -31,8 +32,7 @@ Rows issue_workers(int group)
 
 Rows issue_order_lines()
 {
-    return db_select("SELECT id, track_code, tot_pc FROM po_det WHERE CHAR_LENGTH(TRIM(track_code)) > 0 "
-                     "ORDER BY track_code, id");
+    return order_job_cards();
 }
 
 Rows issue_bom_items(const QString& job_card, bool trims)

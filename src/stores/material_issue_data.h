@@ -11,8 +11,8 @@
 // Job workers of a supplier group (id, name), by name.
 Rows issue_workers(int group);
 
-// Every order line with a job card (id, track_code, tot_pc), by job card: a
-// job card with several order lines comes once per line.
+// The job cards of the order lines, each once (id, track_code, tot_pc: the
+// pieces of all its lines), by job card.
 Rows issue_order_lines();
 
 // The bill of material lines of a job card, fabric or trim: id, item (the

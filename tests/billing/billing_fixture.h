@@ -46,14 +46,16 @@ inline int insert_style(const QString& style, const QString& job, const QString&
                                  {"pcode", "P-" + job}, {"eancode", "890" + job}});
 }
 
-// An order line of a job card at a price, under order `order_no` with PO number `po_no`.
+// An order line of a job card in a colour at a price, under order `order_no`
+// with PO number `po_no`.
 inline int insert_order_line(int order_no, const QString& style, const QString& job, const QString& rate,
-                             const QString& po_no = "PO-77", const QString& po_date = "02/01/2027")
+                             const QString& po_no = "PO-77", const QString& po_date = "02/01/2027",
+                             const QString& color = "Red")
 {
     if (db_value("SELECT COUNT(*) FROM po_master WHERE tran_no = ?", {order_no}).toInt() == 0)
         insert_record("po_master", {{"tran_no", order_no}, {"party_no", po_no}, {"party_date", po_date}});
     return insert_record("po_det", {{"tran_no", order_no}, {"sku", style}, {"track_code", job}, {"rate", rate},
-                                    {"po_date", po_date}});
+                                    {"po_date", po_date}, {"color", color}});
 }
 
 // A packing list header carrying an invoice number.

@@ -17,7 +17,8 @@ struct Import : BillingTest {
         BillingTest::SetUp();
         insert_style("ST-100", "JC1", "5");
         insert_order_line(1, "ST-100", "JC1", "250");
-        insert_order_line(2, "ST-100", "JC1", "999");  // a later order line of the job card: not its price
+        // The job card's Blue line: not the price of its Red packs.
+        insert_order_line(2, "ST-100", "JC1", "999", "PO-77", "02/01/2027", "Blue");
     }
 
     // Expects the input box of "Load Invoice From Packing List" with its answer.
@@ -87,7 +88,8 @@ TEST_F(Import, TwoCartonRangesOfOneJobCardGiveOneLinePerSize)
 TEST_F(Import, PacksOfTwoListsAreSummedUnderOneHeader)
 {
     insert_style("ST-200", "JC2", "12");
-    insert_order_line(3, "ST-200", "JC2", "99.99");
+    insert_order_line(3, "ST-200", "JC2", "99.99", "PO-77", "02/01/2027", "Blue");
+    insert_order_line(4, "ST-100", "JC1", "260", "PO-77", "02/01/2027", "Green");
     insert_pack_list(4, " 8 ", acme, chennai, {{"no_cartons", "2"}, {"dc_code", "DC-LATER"}});
     insert_pack_list(3, "8", acme, chennai, {{"no_cartons", "3"}});
     insert_pack_list(5, "8A", acme, chennai);  // not invoice 8
@@ -105,8 +107,9 @@ TEST_F(Import, PacksOfTwoListsAreSummedUnderOneHeader)
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
     click(s->Command3);
 
-    // Job card and colour groups in the order of their first packing line;
-    // XL is named "Xl"; 99.99 x 3 = 299.97, 12 % of it 35.9964 -> 36.00.
+    // Job card and colour groups in the order of their first packing line,
+    // each at the rate of its colour's order line; XL is named "Xl";
+    // 99.99 x 3 = 299.97, 12 % of it 35.9964 -> 36.00.
     EXPECT_EQ(lines_of(8), (QList<QStringList>{
                                {"JC1", "Red", "XS", "1.0000", "250.0000", "5.0000", "5.0000", "250.0000",
                                 "12.5000", "262.5000"},
@@ -118,8 +121,8 @@ TEST_F(Import, PacksOfTwoListsAreSummedUnderOneHeader)
                                 "12.0000", "111.9900"},
                                {"JC2", "Blue", "FS", "2.0000", "99.9900", "12.0000", "12.0000", "199.9800",
                                 "24.0000", "223.9800"},
-                               {"JC1", "Green", "S", "6.0000", "250.0000", "5.0000", "5.0000", "1500.0000",
-                                "75.0000", "1575.0000"},
+                               {"JC1", "Green", "S", "6.0000", "260.0000", "5.0000", "5.0000", "1560.0000",
+                                "78.0000", "1638.0000"},
                            }));
     ASSERT_EQ(count_rows("inv_master", "tran_no = 8"), 1);
     EXPECT_EQ(first_text("SELECT dc_code FROM inv_master WHERE tran_no = 8"), "DC3")
@@ -128,12 +131,11 @@ TEST_F(Import, PacksOfTwoListsAreSummedUnderOneHeader)
     EXPECT_EQ(count_rows("inv_master"), 1) << "no other invoice is made";
 }
 
-TEST_F(Import, JobCardsWithoutStyleOrOrderGiveEmptyStyleDataAndNoAmounts)
+TEST_F(Import, AJobCardWithoutStyleGivesEmptyStyleData)
 {
     insert_pack_list(1, "9", acme, chennai);
+    insert_order_line(5, "ST-X", "JC9", "40");
     insert_range_line(1, "ST-X", "JC9", "Red", 1, 1, {0, 2});
-    insert_style("ST-300", "JC3", "5");  // a style without an order line
-    insert_range_line(1, "ST-300", "JC3", "Red", 2, 2, {0, 0, 0, 4});
 
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
@@ -141,12 +143,55 @@ TEST_F(Import, JobCardsWithoutStyleOrOrderGiveEmptyStyleDataAndNoAmounts)
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
     click(s->Command3);
     EXPECT_EQ(lines_of(9), (QList<QStringList>{
-                               {"JC9", "Red", "S", "2.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000",
-                                "0.0000"},
-                               {"JC3", "Red", "L", "4.0000", "0.0000", "5.0000", "5.0000", "0.0000", "0.0000",
-                                "0.0000"},
+                               {"JC9", "Red", "S", "2.0000", "40.0000", "0.0000", "0.0000", "80.0000", "0.0000",
+                                "80.0000"},
                            }));
     EXPECT_EQ(first_text("SELECT CONCAT(sku, '|', hsn, '|', detail) FROM inv_det WHERE track_code = 'JC9'"), "||");
+}
+
+// A pack whose job card and colour have no order line, or order lines of two
+// rates, is told and nothing is imported: no rate is guessed.
+TEST_F(Import, APackWithoutOneOrderRateImportsNothing)
+{
+    insert_style("ST-300", "JC3", "5");  // a style without an order line
+    insert_order_line(6, "ST-100", "JC1", "255", "PO-88", "02/01/2027", "Blue");  // Blue of another PO
+    struct Case {
+        const char* job;
+        const char* colour;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"JC3", "Red", "No Order Line Found for Job Card JC3 Color Red. Nothing is saved."},
+        {"JC1", "Green", "No Order Line Found for Job Card JC1 Color Green. Nothing is saved."},
+        {"JC1", "Blue", "Order Lines of Job Card JC1 Color Blue have different Rates. Nothing is saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colour);
+        db_exec("DELETE FROM pack_det");
+        db_exec("DELETE FROM pack_master");
+        insert_pack_list(1, "9", acme, chennai, {{"party_no", "PO-99"}});
+        insert_range_line(1, "ST-100", "JC1", "Red", 1, 1, {0, 2});
+        insert_range_line(1, "ST-300", c.job, c.colour, 2, 2, {0, 0, 0, 4});
+        invoice* s = open_invoice();
+        ASSERT_NE(s, nullptr);
+        answer_number("9");
+        dialogs.expect_message("Rate not Defined", c.text, Icon::Information);
+        click(s->Command3);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("inv_det"), 0);
+        EXPECT_EQ(count_rows("inv_master"), 0);
+        close_all_screens();
+    }
+
+    // The invoice's buyer PO picks its own order's line among lines of two rates.
+    db_exec("UPDATE pack_master SET party_no = ' po-88 '");
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    answer_number("9");
+    dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
+    click(s->Command3);
+    EXPECT_EQ(first_text("SELECT rate FROM inv_det WHERE color = 'Blue'"), "255.0000");
+    EXPECT_EQ(first_text("SELECT rate FROM inv_det WHERE color = 'Red'"), "250.0000");
 }
 
 TEST_F(Import, AnswersThatAreNoNumberImportNothing)
@@ -231,6 +276,7 @@ TEST_F(Import, ReplacingAnInvoiceIsAskedAndRefusedOnceGoodsAreReceived)
 TEST_F(Import, AFailureMidwayLeavesTheOldInvoiceIntact)
 {
     insert_style("ST-200", "JC2", "5");
+    insert_order_line(3, "ST-200", "JC2", "80");
     insert_pack_list(1, "40", acme, chennai);
     insert_range_line(1, "ST-100", "JC1", "Red", 1, 1, {0, 2});
     insert_range_line(1, "ST-200", "JC2", "Red", 2, 2, {0, 2});

@@ -123,8 +123,8 @@ TEST_F(Lines, DeleteAsksAndRemovesTheLine)
 TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
 {
     insert_style("ST-100", "JC1", "12");
-    insert_order_line(1, "ST-100", "JC1", "180.5");
-    insert_order_line(1, "ST-100", "JC1", "999");  // not the first order line
+    insert_order_line(1, "ST-100", "JC1", "999", "PO-77", "02/01/2027", "Black");
+    insert_order_line(1, "ST-100", "JC1", "180.5", "PO-77", "02/01/2027", "Navy");
     insert_order_line(2, "ST-900", "JC9", "10", "PO-OTHER");
     db_exec("UPDATE po_det SET party_no = ''");  // brought in step with the orders by Show
     insert_record("color", {{"name", "Navy"}});
@@ -145,16 +145,16 @@ TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
         styles << f->cmb_style->itemText(i);
     for (int i = 0; i < f->cmb_color->count(); ++i)
         colours << f->cmb_color->itemText(i);
-    EXPECT_EQ(jobs, (QStringList{"<Select Job>", "JC1", "JC1"}));
-    EXPECT_EQ(styles, (QStringList{"<Select Style>", "ST-100", "ST-100"})) << "one-letter codes are not offered";
+    EXPECT_EQ(jobs, (QStringList{"<Select Job>", "JC1"})) << "the job card once for its two lines";
+    EXPECT_EQ(styles, (QStringList{"<Select Style>", "ST-100"}));
     EXPECT_EQ(colours, (QStringList{"Black", "Navy"}));
 
     // The job card's article codes and weights come when the job card list is left.
     focus_on(f->cmb_job);
     f->cmb_job->setCurrentIndex(1);
     focus_on(f->cmb_style);
-    EXPECT_EQ(f->cmb_style->count(), 5);
-    EXPECT_EQ(f->cmb_style->itemText(3), "ART-M");
+    EXPECT_EQ(f->cmb_style->count(), 4) << "one-letter codes are not offered";
+    EXPECT_EQ(f->cmb_style->itemText(2), "ART-M");
     EXPECT_EQ(f->txt_avg->text(), "0.25");
     EXPECT_EQ(f->lempty_wt->text(), "0.01");
 
@@ -184,7 +184,7 @@ TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
     EXPECT_EQ(line->text("xs"), "10.0000");
     EXPECT_EQ(line->text("m"), "20.0000");
     EXPECT_EQ(line->text("tot_pc"), "30.0000");
-    EXPECT_EQ(line->text("rate"), "180.5000") << "the price of the job card's first order line";
+    EXPECT_EQ(line->text("rate"), "180.5000") << "the price of the job card's Navy line";
     EXPECT_EQ(line->text("hsn"), "61091");
     EXPECT_EQ(line->text("detail"), "ST-100 round neck tee");
     EXPECT_EQ(line->text("gst"), "12.0000");
@@ -233,5 +233,39 @@ TEST_F(Lines, AddWithoutPiecesOrChoicesDoesNothing)
         click(f->okk);
         EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), 2);
         EXPECT_FALSE(s->header_saved);
+    }
+}
+
+// A hand-added line takes no rate that is not its colour's own: a colour
+// without an order line, or with lines of two rates, is told and not saved.
+TEST_F(Lines, AddWithoutOneRateOfItsColourIsToldAndSavesNothing)
+{
+    insert_order_line(1, "ST-100", "JC1", "100", "PO-77", "02/01/2027", "Navy");
+    insert_order_line(2, "ST-100", "JC1", "120", "PO-77", "02/01/2027", "Navy");  // a repeat order
+    insert_record("color", {{"name", "Black"}});
+    insert_record("color", {{"name", "Navy"}});
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "3");
+    click(s->Command6);
+    InvoiceStyleFrame* f = s->style_frame;
+    struct Case {
+        QString colour, text;
+    };
+    const std::vector<Case> cases = {
+        {"Black", "No Order Line Found for Job Card JC1 Color Black. Nothing is saved."},
+        {"Navy", "Order Lines of Job Card JC1 Color Navy have different Rates. Nothing is saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colour.toStdString());
+        f->cmb_job->setCurrentIndex(1);
+        f->cmb_style->setCurrentIndex(1);
+        f->cmb_color->setCurrentIndex(f->cmb_color->findText(c.colour));
+        f->s1->clear();
+        type_text(f->s1->box(1), "5");
+        dialogs.expect_message("Rate not Defined", c.text, Icon::Information);
+        click(f->okk);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), 2);
     }
 }

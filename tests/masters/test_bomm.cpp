@@ -30,7 +30,7 @@ struct ShownJobCard : BommTest {
 TEST_F(ShownJobCard, ShowListsTheLinesTotalsAndProductionCost)
 {
     insert_order_line(7, "JC1", {10, 20, 30, 40, 50, 60, 70, 5});
-    insert_order_line(8, "jc1", {1, 1, 1, 1, 1, 1, 1, 1});  // a later order line: not shown
+    insert_order_line(8, "jc1", {1, 1, 1, 1, 1, 1, 1, 1});  // a repeat order: its pieces add up
     bomm* s = show_job("JC1");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "SKU BILL OF MATERIAL");
@@ -54,9 +54,9 @@ TEST_F(ShownJobCard, ShowListsTheLinesTotalsAndProductionCost)
 
     EXPECT_EQ(s->prod_cost->text(), "137.50");
 
-    // The first order line of the job card; the total counts FS too.
+    // All order lines of the job card, size by size; the total counts FS too.
     EXPECT_EQ(grid_row(s->ogrid, 0, 0, 8), (QStringList{"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Total"}));
-    EXPECT_EQ(grid_row(s->ogrid, 1, 0, 8), (QStringList{"10", "20", "30", "40", "50", "60", "70", "5", "285"}));
+    EXPECT_EQ(grid_row(s->ogrid, 1, 0, 8), (QStringList{"11", "21", "31", "41", "51", "61", "71", "6", "293"}));
 }
 
 TEST_F(ShownJobCard, JobCardWithoutOrderOrFabricShowsEmptyPanels)

@@ -10,14 +10,17 @@ using namespace bomm_test;
 
 namespace {
 
-const QList<int> ORDERED = {125, 135, 0, 10, 15, 25, 5, 1};
+// The job card's ordered pieces, 125/135/0/10/15/25/5/1, on two order lines.
+const QList<int> FIRST_LINE = {100, 100, 0, 5, 10, 20, 5, 0};
+const QList<int> SECOND_LINE = {25, 35, 0, 5, 5, 5, 0, 1};
 
 struct SizePlan : BommTest {
     void SetUp() override
     {
         BommTest::SetUp();
         insert_fabric_line("ST-100", "JC1", "Cotton Twill", "1", "10", "10");
-        insert_order_line(3, "JC1", ORDERED);
+        insert_order_line(3, "JC1", FIRST_LINE);
+        insert_order_line(4, " jc1", SECOND_LINE);
     }
 
     // Opens the screen on a job card with the size plan panel showing.
@@ -137,7 +140,7 @@ TEST_F(SizePlan, SavedRowsAreShownWithThePlanRowAndTotals)
     EXPECT_EQ(grid_row(t, 1, 0, 9), (QStringList{"Size Ratio", "1", "2", "3", "2", "1", "0", "0", "0.5", "9.5"}));
     EXPECT_EQ(grid_row(t, 2, 0, 9), (QStringList{"Carton Pack", "2", "2", "2", "2", "2", "2", "2", "2", "16"}));
     EXPECT_EQ(grid_row(t, 3, 0, 9), (QStringList{"Add Qty(Perc)", "12", "14", "0", "1", "2", "2", "0", "0", "31"}));
-    // Extra pieces plus the ordered pieces of the first order line.
+    // Extra pieces plus the pieces ordered on both order lines.
     EXPECT_EQ(grid_row(t, 4, 0, 9),
               (QStringList{"Plan Qty.", "137", "149", "0", "11", "17", "27", "5", "1", "347"}));
     EXPECT_EQ(grid_row(t, 5, 0, 9), QStringList(10, ""));

@@ -136,8 +136,8 @@ TEST_F(DashboardTest, LeavingTheBuyerAndPoBoxesRefillsTheNextList)
     EXPECT_EQ(s->cmb_order->current_text(), "<All Orders>");
 
     focus_on(s->cmb_job);
-    // One entry per order line with a job card, by job card.
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>", "JC-A", "JC-B", "JC-C", "JC-C", "JC-D", "JC-E"}));
+    // One entry per job card of the lines, by job card (JC-C stands on two lines).
+    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>", "JC-A", "JC-B", "JC-C", "JC-D", "JC-E"}));
     EXPECT_EQ(s->cmb_job->current_text(), "<All>");
 
     choose(s->cmb_order, "PO-12");

@@ -57,7 +57,7 @@ void type_into(QLineEdit* box, const QString& text)
 }
 
 //   JC1  order 7 of Alpha Stores: first line ST-1 Red 10/20/30/40/-/-/-/5 with
-//        1000 pieces stored as its total, a second Blue line; size plan of all
+//        1000 pieces stored as its total, a second Blue line 1/1; size plan of all
 //        four kinds; bill of material Cotton Twill 1.25, Button 4, a costing-only
 //        line, a blank-fabric Label 2; picture jc1.png.
 //   JC2  order 8 of Zeta Retail, 5 pieces; one trim line; a picture name that
@@ -153,49 +153,53 @@ TEST_F(JobCardTest, SheetLaysOutOrderSizePlanAndBillOfMaterial)
     EXPECT_EQ(s->ord_no->text(), "7");
     EXPECT_EQ(s->ord_date->text(), "01/04/2026");
     EXPECT_EQ(s->comp_date->text(), "15/06/2026");
-    EXPECT_EQ(s->ord_qty->text(), "1000");
+    EXPECT_EQ(s->ord_qty->text(), "1002") << "the pieces stored on both order lines";
 
     EXPECT_EQ(s->tgrid->rowCount(), 100);
     EXPECT_EQ(s->tgrid->columnCount(), 12);
     EXPECT_EQ(row(s, 0), cells({"Buyer", "Style No", "", "", "Cutting", "Sheet"}));
     EXPECT_EQ(row(s, 1), cells({"Alpha Stores", "ST-1"}));
-    EXPECT_EQ(row(s, 2), cells({" jc1", "Red"}));
+    EXPECT_EQ(row(s, 2), cells({" jc1", "Red, Blue"}));
     EXPECT_EQ(row(s, 3), cells({}));
     EXPECT_EQ(row(s, 4), cells({"1. Order Detail"}));
     EXPECT_EQ(row(s, 5), cells({"", "", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Total"}));
-    // the first order line only; its sizes add up to 105 while 1000 is stored
-    EXPECT_EQ(row(s, 6), cells({"", "", "10", "20", "30", "40", "0", "0", "0", "5", "105"}));
-    EXPECT_EQ(row(s, 7), cells({}));
-    EXPECT_EQ(row(s, 8), cells({"2. Othder Detail"}));
-    EXPECT_EQ(row(s, 9), cells({"", "Size Ratio", "1", "2", "2", "1", "0", "0", "0", "0", "6"}));
-    EXPECT_EQ(row(s, 10), cells({"", "Detail", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"}));
-    EXPECT_EQ(row(s, 11), cells({"", "Carton Pack", "10", "20", "20", "10", "0", "0", "0", "0", "60"}));
-    EXPECT_EQ(row(s, 12), cells({"", "PPK", "1", "2", "3", "4", "0", "0", "0", "0", "10"}));
-    EXPECT_EQ(row(s, 13), cells({"", "Add.Qty", "5", "5", "5", "5", "0", "0", "0", "0", "20"}));
-    EXPECT_EQ(row(s, 14), cells({"", "Plan Qty.", "16", "27", "28", "19", "0", "0", "0", "0", "90"}));
-    EXPECT_EQ(row(s, 15), cells({}));
-    EXPECT_EQ(row(s, 16), cells({}));
-    EXPECT_EQ(row(s, 17), cells({"3. Bill of Material Detail"}));
-    EXPECT_EQ(row(s, 18), cells({"", "Particulars", "Avg Qty", "Unit", "Ord Qty", "Total Req."}));
-    EXPECT_EQ(row(s, 19), cells({"", "Cotton Twill", "1.25", "MTR", "1000", "1250"}));
-    EXPECT_EQ(row(s, 20), cells({"", "Button", "4", "PCS", "1000", "4000"}));
-    EXPECT_EQ(row(s, 21), cells({"", "Label", "2", "NOS", "1000", "2000"})) << "blank fabric: a trim line";
-    for (int r = 22; r < 100; ++r)
+    // One row per order line with its colour (the Red line's sizes add up to
+    // 105 while 1000 is stored), then their sums; the total row's pieces are
+    // the stored ones, which every requirement uses.
+    EXPECT_EQ(row(s, 6), cells({"", "Red", "10", "20", "30", "40", "0", "0", "0", "5", "105"}));
+    EXPECT_EQ(row(s, 7), cells({"", "Blue", "1", "1", "0", "0", "0", "0", "0", "0", "2"}));
+    EXPECT_EQ(row(s, 8), cells({"", "Total", "11", "21", "30", "40", "0", "0", "0", "5", "1002"}));
+    EXPECT_EQ(row(s, 9), cells({}));
+    EXPECT_EQ(row(s, 10), cells({"2. Othder Detail"}));
+    EXPECT_EQ(row(s, 11), cells({"", "Size Ratio", "1", "2", "2", "1", "0", "0", "0", "0", "6"}));
+    EXPECT_EQ(row(s, 12), cells({"", "Detail", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"}));
+    EXPECT_EQ(row(s, 13), cells({"", "Carton Pack", "10", "20", "20", "10", "0", "0", "0", "0", "60"}));
+    EXPECT_EQ(row(s, 14), cells({"", "PPK", "1", "2", "3", "4", "0", "0", "0", "0", "10"}));
+    EXPECT_EQ(row(s, 15), cells({"", "Add.Qty", "5", "5", "5", "5", "0", "0", "0", "0", "20"}));
+    EXPECT_EQ(row(s, 16), cells({"", "Plan Qty.", "16", "27", "28", "19", "0", "0", "0", "0", "90"}));
+    EXPECT_EQ(row(s, 17), cells({}));
+    EXPECT_EQ(row(s, 18), cells({}));
+    EXPECT_EQ(row(s, 19), cells({"3. Bill of Material Detail"}));
+    EXPECT_EQ(row(s, 20), cells({"", "Particulars", "Avg Qty", "Unit", "Ord Qty", "Total Req."}));
+    EXPECT_EQ(row(s, 21), cells({"", "Cotton Twill", "1.25", "MTR", "1002", "1252.5"}));
+    EXPECT_EQ(row(s, 22), cells({"", "Button", "4", "PCS", "1002", "4008"}));
+    EXPECT_EQ(row(s, 23), cells({"", "Label", "2", "NOS", "1002", "2004"})) << "blank fabric: a trim line";
+    for (int r = 24; r < 100; ++r)
         EXPECT_EQ(row(s, r), cells({})) << r;
 
-    for (int r : {4, 8, 17}) {
+    for (int r : {4, 10, 19}) {
         EXPECT_EQ(s->tgrid->back_color(r, 0), QColor(255, 0, 0)) << r;
         EXPECT_EQ(s->tgrid->fore_color(r, 0), QColor(Qt::white)) << r;
     }
     EXPECT_FALSE(s->tgrid->back_color(5, 0).isValid());
-    // Columns 2 to 10 are centred from row 5 to the next free row (23).
+    // Columns 2 to 10 are centred from row 5 to the next free row (25).
     EXPECT_EQ(s->tgrid->alignment(5, 2), Qt::AlignCenter);
-    EXPECT_EQ(s->tgrid->alignment(23, 10), Qt::AlignCenter);
-    EXPECT_EQ(s->tgrid->alignment(14, 6), Qt::AlignCenter);
-    EXPECT_EQ(s->tgrid->alignment(24, 2), Qt::Alignment());
+    EXPECT_EQ(s->tgrid->alignment(25, 10), Qt::AlignCenter);
+    EXPECT_EQ(s->tgrid->alignment(16, 6), Qt::AlignCenter);
+    EXPECT_EQ(s->tgrid->alignment(26, 2), Qt::Alignment());
     EXPECT_EQ(s->tgrid->alignment(4, 2), Qt::Alignment());
-    EXPECT_EQ(s->tgrid->alignment(19, 1), Qt::Alignment());
-    EXPECT_EQ(s->tgrid->alignment(19, 11), Qt::Alignment());
+    EXPECT_EQ(s->tgrid->alignment(21, 1), Qt::Alignment());
+    EXPECT_EQ(s->tgrid->alignment(21, 11), Qt::Alignment());
     EXPECT_NEAR(s->tgrid->width_twips(0), 2500, 14);
     EXPECT_NEAR(s->tgrid->width_twips(1), 2500, 14);
 
@@ -258,7 +262,7 @@ TEST_F(JobCardTest, ShowTellsWhatIsMissing)
     ASSERT_NE(s, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        ASSERT_EQ(s->tgrid->text(19, 1), "Cotton Twill");  // JC1 shown before each case
+        ASSERT_EQ(s->tgrid->text(21, 1), "Cotton Twill");  // JC1 shown before each case
         type_into(s->bno, c.typed);
         dialogs.expect_message(c.title, c.text, c.icon);
         click(s->Command3);
@@ -289,7 +293,7 @@ TEST_F(JobCardTest, AnotherJobCardLeavesNothingOfTheFirst)
     EXPECT_EQ(s->ord_no->text(), "8");
     EXPECT_EQ(s->ord_qty->text(), "5");
     EXPECT_EQ(row(s, 1), cells({"Zeta Retail", "ST-2"}));
-    EXPECT_EQ(row(s, 6), cells({"", "", "5", "0", "0", "0", "0", "0", "0", "0", "5"}));
+    EXPECT_EQ(row(s, 6), cells({"", "Navy", "5", "0", "0", "0", "0", "0", "0", "0", "5"}));
     for (int r = 8; r <= 16; ++r)
         EXPECT_EQ(row(s, r), cells({})) << r;
     EXPECT_FALSE(s->tgrid->back_color(8, 0).isValid());
@@ -332,13 +336,15 @@ TEST_F(JobCardTest, ExportWritesTheSheet)
     EXPECT_EQ(sheet["A3"].toString(), "JC1");
     EXPECT_EQ(sheet["A5"].toString(), "1. Order Detail");
     EXPECT_EQ(sheet["K7"].toString(), "105");
-    EXPECT_EQ(sheet["B15"].toString(), "Plan Qty.");
-    EXPECT_EQ(sheet["K15"].toString(), "90");
-    EXPECT_EQ(sheet["A18"].toString(), "3. Bill of Material Detail");
-    EXPECT_EQ(sheet["B20"].toString(), "Cotton Twill");
-    EXPECT_EQ(sheet["F20"].toString(), "1250");
-    EXPECT_EQ(sheet.value("A10").toString(), "") << "the kind numbers are emptied under a plan row";
-    EXPECT_EQ(sheet["B10"].toString(), "Size Ratio");
+    EXPECT_EQ(sheet["B9"].toString(), "Total");
+    EXPECT_EQ(sheet["K9"].toString(), "1002");
+    EXPECT_EQ(sheet["B17"].toString(), "Plan Qty.");
+    EXPECT_EQ(sheet["K17"].toString(), "90");
+    EXPECT_EQ(sheet["A20"].toString(), "3. Bill of Material Detail");
+    EXPECT_EQ(sheet["B22"].toString(), "Cotton Twill");
+    EXPECT_EQ(sheet["F22"].toString(), "1252.5");
+    EXPECT_EQ(sheet.value("A12").toString(), "") << "the kind numbers are emptied under a plan row";
+    EXPECT_EQ(sheet["B12"].toString(), "Size Ratio");
 }
 
 TEST_F(JobCardTest, OpenerLoadsAfreshOnlyForAnotherJobCard)

@@ -33,10 +33,11 @@ struct PoDistTest : ErpTest {
         insert_style("ST-20", "JC-A20", "Alpha Stores");
         insert_style("ST-00", "", "Alpha Stores");  // no job card: not listed
         insert_order(4, "Alpha Stores", alpha, "APO-4");
-        // Three lines: the job card's first line is the order; a later line of it is not.
-        insert_order_line(4, "ST-10", "JC-A10", {10, 20, 30, 0, 0, 0, 0, 5});
+        // Three lines: JC-A10 is ordered on two of them (another colour), and
+        // its order is their sum, 10/20/30/0/0/0/0/5.
+        insert_order_line(4, "ST-10", "JC-A10", {4, 8, 12, 0, 0, 0, 0, 2});
         insert_order_line(4, "ST-20", "JC-A20", {1, 1});
-        insert_order_line(4, "ST-10", "jc-a10", {99, 99, 99});
+        insert_order_line(4, "ST-10", "jc-a10", {6, 12, 18, 0, 0, 0, 0, 3}, 10, "Navy");
     }
 
     po_dist* open()

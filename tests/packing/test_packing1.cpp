@@ -172,13 +172,15 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
           QString("Pcs 0 0 22 14 0 0 0 0 36"), QString("Ship To ZEN RETAIL")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n in: " << text.toStdString();
 
-    // The invoice import counts every carton's pieces once.
+    // The invoice import counts every carton's pieces once, at the rate of
+    // the job card's NAVY order line.
+    db_insert("INSERT INTO po_det (tran_no, track_code, color, rate) VALUES (1, 'JC10', 'NAVY', 12)");
     dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "41");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
     EXPECT_TRUE(import_invoice_from_packing_lists());
     dialogs.verify();
-    EXPECT_EQ(column_texts("SELECT size, CAST(tot_pc AS SIGNED) FROM inv_det ORDER BY id"),
-              (QStringList{"M|22", "L|14"}));
+    EXPECT_EQ(column_texts("SELECT size, CAST(tot_pc AS SIGNED), CAST(rate AS SIGNED) FROM inv_det ORDER BY id"),
+              (QStringList{"M|22|12", "L|14|12"}));
 }
 
 TEST_F(Packing1Test, ACartonRangeListIsRefusedAndNeverOverwritten)

@@ -170,17 +170,21 @@ TEST_F(PackingLookups, CopiesAreRefreshedOnlyWhereTheyDiffer)
     db_insert("INSERT INTO po_det (tran_no, track_code, party_no) VALUES (1, 'JC10', ''), (2, 'JC20', 'PO-2'),"
               " (3, 'JC30', 'KEEP')");
     db_exec("UPDATE bomm_sku SET color = 'old', detail = 'old', article = 'old'");
+    db_exec("UPDATE bomm_sku SET color = '  ' WHERE track_code = 'JC10'");
 
-    // Colours only: the order line without its number and both colours.
-    EXPECT_EQ(refresh_packing_copies(false), 3);
+    // Colours only: the order line without its number and the empty colour;
+    // a colour the row holds is its own.
+    EXPECT_EQ(refresh_packing_copies(false), 2);
     EXPECT_EQ(first_text("SELECT party_no FROM po_det WHERE tran_no = 1"), "PO-1");
     EXPECT_EQ(first_text("SELECT party_no FROM po_det WHERE tran_no = 3"), "KEEP") << "no header: left alone";
     EXPECT_EQ(first_text("SELECT color FROM bomm_sku WHERE track_code = 'JC10'"), "NAVY");
+    EXPECT_EQ(first_text("SELECT color FROM bomm_sku WHERE track_code = 'JC20'"), "old");
     EXPECT_EQ(first_text("SELECT detail FROM bomm_sku WHERE track_code = 'JC10'"), "old");
     EXPECT_EQ(refresh_packing_copies(false), 0) << "a second opening rewrites nothing";
 
     EXPECT_EQ(refresh_packing_copies(true), 2);
     EXPECT_EQ(first_text("SELECT detail FROM bomm_sku WHERE track_code = 'JC10'"), "ST-10 tee");
     EXPECT_EQ(first_text("SELECT article FROM bomm_sku WHERE track_code = 'JC20'"), "P-JC20");
+    EXPECT_EQ(first_text("SELECT color FROM bomm_sku WHERE track_code = 'JC20'"), "old");
     EXPECT_EQ(refresh_packing_copies(true), 0);
 }

@@ -65,7 +65,8 @@ inline void insert_buyer_order_line(const QString& job, const QString& pieces)
 
 // Suppliers, processes, items, styles, bills of material and orders most tests start from.
 //   JC1: fabric lines Denim 12oz 0.5 (grey_id 2) and Cotton Twill 1.25 (grey_id 5),
-//        trim lines Button 4 Hole 5 and Zip 7in 1; 480 pieces ordered.
+//        trim lines Button 4 Hole 5 and Zip 7in 1; 480 pieces ordered on two
+//        order lines (300 + 180), which the quantities add up.
 //   JC2: no bill of material, no order.  JC3: a fabric line, no order.
 inline void insert_masters()
 {
@@ -87,8 +88,8 @@ inline void insert_masters()
     insert_fabric_line("JC1", "Denim 12oz", "0.5", 2, "YDS");
     insert_trim_line("JC1", "Zip 7in", "1", "NOS");
     insert_fabric_line("JC3", "Rib 1x1", "0.2", 3, "KGS");
-    insert_buyer_order_line("jc1 ", "480");
-    insert_buyer_order_line("JC1", "999");  // a later line of the same job card
+    insert_buyer_order_line("jc1 ", "300");
+    insert_buyer_order_line("JC1", "180");  // a later line of the same job card
 }
 
 // The six menu items that open the screen, with the tables they hand over.

@@ -63,8 +63,8 @@ TEST_F(DocMaster, OpensForTheJobCardAndGroupOfTheDashboard)
     EXPECT_EQ(g_track_code, " jc-1 ");
     EXPECT_EQ(g_doc_type, "fit");
     EXPECT_EQ(s->windowTitle(), "Docuent Master");
-    EXPECT_EQ(entries(s->cmb_order), (QStringList{"JC-1", "JC-1"}));
-    EXPECT_EQ(entries(s->cmb_buyer), (QStringList{"Alpha Stores", "Alpha Stores"}));
+    EXPECT_EQ(entries(s->cmb_order), (QStringList{"JC-1"})) << "the job card once for its two order lines";
+    EXPECT_EQ(entries(s->cmb_buyer), (QStringList{"Alpha Stores"}));
     EXPECT_EQ(entries(s->stk_type), (QStringList{"<All>", "Fabric Test Report", "Fit Approval", "Garment Test Report",
                                                  "HLP", "Inspection", "PP Approval", "Shipment Sample", "Size Set"}));
     EXPECT_EQ(s->stk_type->currentText(), "Fit Approval");

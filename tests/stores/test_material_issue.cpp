@@ -9,7 +9,7 @@ using namespace issue_test;
 namespace {
 
 // Two cutting workers, an embroidery worker and a buyer-side supplier; JC1
-// ordered on two lines (300 and 500 pieces), JC2 on one; JC1's bill of
+// ordered on two lines (100 and 200 pieces), JC2 on one; JC1's bill of
 // material has two fabrics and a trim, JC2 a fabric only.
 struct IssueData : MaterialIssueTest {
     void SetUp() override
@@ -20,8 +20,8 @@ struct IssueData : MaterialIssueTest {
         embroiderer = insert_supplier("Star Embroidery", 6);
         insert_supplier("Mill Fabrics", 1);
         insert_order_line("JC2", 200);
-        insert_order_line("JC1", 300);
-        insert_order_line("JC1", 500);
+        insert_order_line("JC1", 100);
+        insert_order_line("JC1", 200);
         twill = insert_fabric_line("JC1", "Twill", "1.5");
         insert_fabric_line("JC1", "Canvas", "0.25");
         button = insert_trim_line("JC1", "Button", "4");
@@ -62,7 +62,7 @@ TEST_F(IssueData, BothVariantsOpenWithTheirCaptionsWorkersAndLists)
         EXPECT_EQ(s->toplabel->text(), c.caption);
         EXPECT_EQ(s->LINV_NO->text(), c.ref);
         EXPECT_EQ(entries(s->Combo1), c.workers);
-        EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC1", "JC2"})) << "one entry per order line";
+        EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2"})) << "one entry per job card";
         EXPECT_EQ(entries(s->cmb_item_type), (QStringList{"Fabric", "Trims"}));
         EXPECT_FALSE(s->cmb_item_type->isEditable());
         EXPECT_EQ(entries(s->cmb_item), (QStringList{"Canvas", "Twill"})) << "fabrics of JC1 by name";
@@ -96,7 +96,7 @@ TEST_F(MaterialIssueTest, MissingWorkersOrOrderLinesAreTold)
     }
 }
 
-TEST_F(IssueData, NeedIsPerOrderLineAndIssuedCountsEveryWorkerOfTheVariant)
+TEST_F(IssueData, NeedIsForAllOrderLinesAndIssuedCountsEveryWorkerOfTheVariant)
 {
     insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
     insert_issue("cut_iss", 2, "02/12/2026", cutter_b, "Zen Cutters");
@@ -112,7 +112,7 @@ TEST_F(IssueData, NeedIsPerOrderLineAndIssuedCountsEveryWorkerOfTheVariant)
         int entry;
         QString need, working, balance;
     };
-    for (const Case& c : std::vector<Case>{{0, "450", "1.5 X 300", "350"}, {1, "750", "1.5 X 500", "650"}}) {
+    for (const Case& c : std::vector<Case>{{0, "450", "1.5 X 300", "350"}}) {  // 100 + 200 pieces
         choose_at(s->cmb_style, c.entry);
         choose(s->cmb_item, "Twill");
         EXPECT_EQ(s->lorder->text(), c.need);
@@ -126,7 +126,7 @@ TEST_F(IssueData, NeedIsPerOrderLineAndIssuedCountsEveryWorkerOfTheVariant)
     choose(s->cmb_item_type, "Trims");
     EXPECT_EQ(entries(s->cmb_item), QStringList{"Button"});
     EXPECT_EQ(s->txt_unit->text(), "PCS");
-    EXPECT_EQ(s->lorder->text(), "2000");
+    EXPECT_EQ(s->lorder->text(), "1200");
     choose(s->cmb_style, "JC2");
     EXPECT_EQ(s->cmb_item->count(), 0);
     for (QWidget* w : {static_cast<QWidget*>(s->lorder), static_cast<QWidget*>(s->l_bal),
@@ -365,7 +365,7 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
     press_key(e->txt_remark, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), e->txt_remark) << "the chain ends on the remark";
 
-    choose_at(e->cmb_style, 1);  // JC1, 500 pieces
+    choose_at(e->cmb_style, 0);  // JC1, 300 pieces
     choose(e->cmb_item, "Twill");
     retype(e->mdate, "20/12/2026");
     add(e, "80", "3");
@@ -376,7 +376,7 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
     EXPECT_EQ(first_text("SELECT party FROM emb_iss_master"), "Star Embroidery");
     EXPECT_EQ(count_rows("cut_iss_det"), 0);
     EXPECT_EQ(count_rows("cut_iss_master"), 0);
-    EXPECT_EQ(bal_qty(twill), "670") << "1.5 x 500 - 80";
+    EXPECT_EQ(bal_qty(twill), "370") << "1.5 x 300 - 80";
     EXPECT_EQ(e->mdate->text(), "");
 
     click(e->Command2);
@@ -390,15 +390,15 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
     focus_on(c->qty);
     press_key(c->qty, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), c->qty);
-    choose_at(c->cmb_style, 1);
+    choose_at(c->cmb_style, 0);
     EXPECT_EQ(c->g->rowCount(), 1) << "embroidery lines are not the cutting issue's";
     EXPECT_EQ(c->tno->text(), "1");
     choose(c->cmb_item, "Twill");
-    EXPECT_EQ(c->l_bal->text(), "750");
+    EXPECT_EQ(c->l_bal->text(), "450");
     add(c, "50");
     EXPECT_EQ(first_text("SELECT date FROM cut_iss_det"), "");
     EXPECT_EQ(count_rows("emb_iss_det"), 1);
-    EXPECT_EQ(bal_qty(twill), "700") << "the variant that added last writes the balance";
+    EXPECT_EQ(bal_qty(twill), "400") << "the variant that added last writes the balance";
 }
 
 TEST_F(IssueData, AmountAndBalanceFollowTheQuantityAndRate)

@@ -7,7 +7,8 @@
 // First refreshes two copies kept for their readers, over the whole tables,
 // writing only rows whose copy differs: each order line's po_date from its
 // header's party_date, and each despatch row's party_no from the po_date of
-// the newest order line of its job card.
+// the order of its job card whose buyer PO number is the row's po_no (the
+// job card's first order line when none is).
 //
 // Then, on every staged row, from the newest despatch row (highest id) of the
 // PO number (compared trimmed and upper-cased) for that row's job card and the

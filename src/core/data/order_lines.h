@@ -1,0 +1,97 @@
+#pragma once
+#include "core/data/db.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// A job card may stand on several buyer order lines (po_det): several colours
+// of a style, or repeat orders. Every reader of the order lines follows one
+// rule, kept here:
+//   - the quantities of a job card are the sum of its lines, size by size
+//     (ordered_sizes, ordered_sizes_table);
+//   - price and colour come from the line with the same job card and colour,
+//     and the same buyer PO where the document carries one (OrderRates);
+//   - data that is the same on every line of a job card (buyer, PO date,
+//     style) comes from its first line, the lowest po_det.id
+//     (first_order_line);
+//   - a list of job cards shows each job card once (order_job_cards).
+// Job cards are compared trimmed and upper-cased (po_det.track_key).
+
+// The first order line of a job card with its order header, for the data the
+// same on every line (buyer, PO date, style). Never for quantities or price.
+//
+// Columns of the row, line first (the sizes at positions 4 to 11):
+//   id, sku, tran_no, color, xs, s, m, l, xl, xxl, xxxl, fs, xxxs, rate, tot_pc,
+//   amt, track_code, po_date, then the header's tran_date, party_no,
+//   party_date, party_exp, party_comp, party, party_id.
+// No such line (or a line whose order header is missing), or a blank job
+// card: nullopt.
+std::optional<Row> first_order_line(const QString& job_card);
+
+// A scalar subquery for statements that join order lines to a document row:
+// the id of the first order line of the job card `job_key` (an expression
+// giving a trimmed, upper-cased job card) whose order's buyer PO number equals
+// `po_no` (an expression; compared trimmed and upper-cased), or, when no
+// order of the job card has that PO number, the job card's first line.
+QString order_line_of_po(const QString& job_key, const QString& po_no);
+
+// A derived table to join on track_key: one row per job card with the sums
+// of its lines: track_key, xs, s, m, l, xl, xxl, xxxl, fs, xxxs, xxs, tot_pc,
+// and line_count, the number of its lines. Lines without a job card are left out.
+QString ordered_sizes_table();
+
+// The sums of ordered_sizes_table() for one job card (the sizes at positions
+// 1 to 8 and by name); nullopt for a job card without an order line.
+std::optional<Row> ordered_sizes(const QString& job_card);
+
+// The job cards of the order lines (d, joined to their header m) that pass
+// `condition`, each once: id (of its first such line), track_code and sku (as
+// that line has them) and tot_pc (the sum over those lines), ordered by job card.
+// Lines without a job card are left out.
+Rows order_job_cards(const QString& condition = {}, const QVariantList& values = {});
+
+// A derived table of one column, id: the first order line of every job card,
+// to join order lines to when a list must show each job card once.
+QString first_order_lines_table();
+
+// The colours of a job card's order lines, each once, in line order.
+QStringList order_colours(const QString& job_card);
+
+// The price of a job card in one colour, read from its order lines.
+struct OrderRate {
+    enum class Found { Rate, NoLine, RatesDiffer };
+    Found found = Found::NoLine;
+    QString rate;  // the rate as stored, when found
+    bool ok() const { return found == Found::Rate; }
+};
+
+// The order lines of some job cards, read in one statement, to price
+// documents line by line without a statement per line.
+class OrderRates {
+public:
+    explicit OrderRates(const QStringList& job_cards);
+
+    // The rate of the lines with this job card and colour. With a PO number,
+    // the lines of that buyer PO among them are taken when there are any.
+    // No line, or lines of more than one rate: nothing is chosen.
+    OrderRate of(const QString& job_card, const QString& colour, const QString& po_no = {}) const;
+
+private:
+    struct Line {
+        QString colour;
+        QString po;
+        QString rate;
+    };
+    QHash<QString, std::vector<Line>> lines_;
+};
+
+// What the user is told when a document line cannot be priced: nullopt when
+// the rate was found.
+struct RateProblem {
+    QString text;
+    QString title;
+};
+std::optional<RateProblem> rate_problem(const OrderRate& rate, const QString& job_card, const QString& colour);
