@@ -44,6 +44,7 @@ struct TnaView : ErpTest {
         line(1, "JC-E", day(-30));  // Inspection due today
         line(1, "JC-F", "");        // no order date: never listed
         line(1, "JC-G", QDate::currentDate().addDays(-10).toString("yyyy-MM-dd"));  // not dd/mm/yyyy
+        line(1, " jc-a", day(-10));  // JC-A's second line (another colour): the job card is listed once
         insert_order(2, "Beta Kids", beta);
         line(2, "JC-X", day(-10));  // another buyer's line
 

@@ -142,6 +142,20 @@ TEST_F(JobCardOnTwoLines, IsDespatchedPackedAndInvoicedInFull)
               "NAVY 600,RED 300");
     EXPECT_EQ(first_text("SELECT color FROM bomm_sku"), "RED") << "the bill of material's colour is its own";
     click(p->Command2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Loaded again, the list shows the colour of its last line among the order's.
+    run_menu("mnupack2");
+    p = screen_as<packing2>("packing2");
+    ASSERT_NE(p, nullptr);
+    QApplication::setActiveWindow(p);
+    focus_on(p->tno);
+    retype(p->tno, first_text("SELECT tran_no FROM pack_master"));
+    focus_on(p->inv_no);
+    EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY", "RED"}));
+    EXPECT_EQ(p->cmb_color->currentText(), "RED");
+    EXPECT_EQ(first_text("SELECT color FROM bomm_sku"), "RED") << "and reloading keeps it";
+    click(p->Command2);
 
     // The invoice prices each colour from its own order line.
     run_menu("mnuinv");

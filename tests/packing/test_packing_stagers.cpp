@@ -212,3 +212,22 @@ TEST_F(PoDistributionStager, RefreshesThePoDateCopiesWhereTheyDiffer)
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CAST(rate AS SIGNED) ORDER BY id) FROM po_distribution"), "0,1,0");
     EXPECT_EQ(first_text("SELECT party_no FROM po_distribution WHERE id = ?", {d77}), "03/03/2027");
 }
+
+// A job card ordered twice (a repeat order): each despatch row takes the PO
+// date of the order its PO number names, and the first order's when it names
+// none of them.
+TEST_F(PoDistributionStager, TheDespatchRowTakesThePoDateOfTheOrderOfItsPoNumber)
+{
+    db_insert("INSERT INTO po_master (tran_no, party_no, party_date) "
+              "VALUES (1, 'PO-5', '01/01/2027'), (2, 'PO-6', '02/02/2027')");
+    db_insert("INSERT INTO po_det (tran_no, track_code) VALUES (1, 'JC10'), (2, 'jc10'), (1, 'JC10')");
+    const int first_order = insert_despatch("JC10", ship_to, " po-5", {1});
+    const int repeat_order = insert_despatch("JC10", ship_to, "PO-6", {1});
+    const int no_order = insert_despatch("JC10", ship_to, "PO-9", {1});
+
+    stage_po_distribution("PO-5", ship_to);
+    EXPECT_EQ(first_text("SELECT party_no FROM po_distribution WHERE id = ?", {first_order}), "01/01/2027");
+    EXPECT_EQ(first_text("SELECT party_no FROM po_distribution WHERE id = ?", {repeat_order}), "02/02/2027");
+    EXPECT_EQ(first_text("SELECT party_no FROM po_distribution WHERE id = ?", {no_order}), "01/01/2027")
+        << "the job card's first order line";
+}
