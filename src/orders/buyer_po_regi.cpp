@@ -1,6 +1,7 @@
 #include "orders/buyer_po_regi.h"
 
 #include "core/data/db.h"
+#include "core/data/register_query.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
@@ -104,25 +105,12 @@ bool buyer_po_regi::load()
 void buyer_po_regi::show_lines()
 {
     chg_frame->show();
-    const QString header = table_name(txt_master->text());
-    const QString lines = table_name(txt_detail->text());
-    QString sql = "SELECT a.tran_date, a.tran_no, a.party, b.sku, b.tot_pc, b.rate, b.amt, b.track_code FROM " +
-                  header + " a JOIN " + lines + " b ON a.tran_no = b.tran_no WHERE a.tran_no > 0";
-    QVariantList values;
-    if (cmb_party->chosen_index() > 0) {
-        sql += " AND a.party_id = ?";
-        values << cmb_party->current_id();
-    }
-    const QString sort = stk_sort->currentText();
-    if (sort == "Entry No")
-        sql += " ORDER BY a.tran_no, b.id";
-    else if (sort == "Date")
-        sql += " ORDER BY STR_TO_DATE(a.tran_date, '%d/%m/%Y'), a.tran_no, b.id";
-    else if (sort == "Job Card")
-        sql += " ORDER BY b.track_code, b.id";
-    else
-        sql += " ORDER BY b.id";
-    const Rows rows = db_select(sql, values);
+    RegisterQuery q{.header = table_name(txt_master->text()), .lines = table_name(txt_detail->text()),
+                    .columns = "a.tran_date, a.tran_no, a.party, b.sku, b.tot_pc, b.rate, b.amt, b.track_code"};
+    if (cmb_party->chosen_index() > 0)
+        q.party_id = cmb_party->current_id();
+    q.sort = register_sort_of(stk_sort->currentText(), RegisterSort::Line);
+    const Rows rows = read_register(q);
     fill_grid(g, register_columns(), rows, {.empty_rows = 2, .empty_rows_when_none = 0});
     if (rows.empty())
         message_box("No Record found", "Material Issue", Icon::Information);

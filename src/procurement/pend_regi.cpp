@@ -4,6 +4,7 @@
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
 #include "core/data/order_family.h"
+#include "core/data/register_query.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
@@ -280,38 +281,22 @@ void pend_regi::setup_pending_grids()
 
 namespace {
 
-// The lines of `lines` joined with their headers in `header`, numbered
-// documents only, narrowed by the chosen filters and sorted as chosen.
+// The lines of `lines` joined with their headers in `header`, narrowed by the
+// chosen filters and sorted as chosen.
 Rows read_report_lines(const QString& header, const QString& lines, const QString& line_columns,
                        const ItemCombo* job, const ItemCombo* party, const ItemCombo* item, const QString& sort)
 {
-    QString sql = "SELECT a.tran_date, a.tran_no, a.party, a.user_time, " + line_columns + " FROM `" + header +
-                  "` a JOIN `" + lines + "` b ON a.tran_no = b.tran_no WHERE a.tran_no > 0";
-    QVariantList values;
-    if (item->chosen_index() > 0) {
-        // Lines saved before their item id was filled are found by the item's name.
-        sql += " AND (b.item_id = ? OR UPPER(TRIM(b.item)) = UPPER(TRIM(?)))";
-        values << item->current_id() << item->itemText(item->chosen_index());
-    }
-    if (party->chosen_index() > 0) {
-        sql += " AND a.party_id = ?";
-        values << party->current_id();
-    }
-    if (job->chosen_index() > 0) {
-        sql += " AND b.track_key = UPPER(TRIM(?))";
-        values << job->itemText(job->chosen_index());
-    }
-    if (sort == "ID")
-        sql += " ORDER BY a.id, b.id";
-    else if (sort == "Date")
-        sql += " ORDER BY STR_TO_DATE(a.tran_date, '%d/%m/%Y'), a.tran_no, b.id";
-    else if (sort == "Party")
-        sql += " ORDER BY a.party, a.id, b.id";
-    else if (sort == "Item")
-        sql += " ORDER BY b.item, b.id";
-    else if (sort == "Job Card")
-        sql += " ORDER BY b.track_code, b.id";
-    return db_select(sql, values);
+    RegisterQuery q{.header = header, .lines = lines,
+                    .columns = "a.tran_date, a.tran_no, a.party, a.user_time, " + line_columns};
+    if (item->chosen_index() > 0)
+        q.item = RegisterQuery::Item{item->current_id(), item->itemText(item->chosen_index())};
+    if (party->chosen_index() > 0)
+        q.party_id = party->current_id();
+    if (job->chosen_index() > 0)
+        q.job_card = job->itemText(job->chosen_index());
+    q.sort = register_sort_of(sort, RegisterSort::None);
+    q.party_by_id = true;
+    return read_register(q);
 }
 
 // Lists the rows in the grid and writes "Total " and the total of `summed`

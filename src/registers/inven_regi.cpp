@@ -6,6 +6,7 @@
 #include "core/app/startup.h"
 #include "core/data/db.h"
 #include "core/data/order_family.h"
+#include "core/data/register_query.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
@@ -251,37 +252,33 @@ void inven_regi::show_register()
     shown_header_ = header;
     shown_lines_ = lines;
 
-    QString sql = "SELECT a.id AS head_id, a.tran_no, a.tran_date, a.party, b.id AS line_id, b.track_code";
+    RegisterQuery q{.header = header, .lines = lines,
+                    .columns = "a.id AS head_id, a.tran_no, a.tran_date, a.party, b.id AS line_id, b.track_code"};
     if (kind == Kind::Order || kind == Kind::Line)
-        sql += ", a.user_time, b.item, b.unit, b.qty, b.rate, b.amt, b.remark, b.color";
+        q.columns += ", a.user_time, b.item, b.unit, b.qty, b.rate, b.amt, b.remark, b.color";
     if (kind == Kind::Order)
-        sql += ", b.ext_perc, b.tot_qty";
+        q.columns += ", b.ext_perc, b.tot_qty";
     if (kind == Kind::Packing)
-        sql += ", a.inv_no, a.inv_date";
-    sql += " FROM " + header + " a JOIN " + lines + " b ON a.tran_no = b.tran_no WHERE a.tran_no > 0";
-    QVariantList values;
+        q.columns += ", a.inv_no, a.inv_date";
     if (kind == Kind::Invoice && g_register_grn)
-        sql += " AND b.xxxs > 0";
-    if (cmb_party->chosen_index() > 0) {
-        sql += " AND a.party_id = ?";
-        values << cmb_party->current_id();
-    }
-    if (cmb_job->chosen_index() > 0) {
-        sql += family ? " AND b.track_key = UPPER(TRIM(?))" : " AND UPPER(TRIM(b.track_code)) = UPPER(TRIM(?))";
-        values << cmb_job->itemText(cmb_job->chosen_index());
-    }
+        q.conditions << "b.xxxs > 0";
+    if (cmb_party->chosen_index() > 0)
+        q.party_id = cmb_party->current_id();
+    if (cmb_job->chosen_index() > 0)
+        q.job_card = cmb_job->itemText(cmb_job->chosen_index());
+    q.job_match = family ? JobCardMatch::Key : JobCardMatch::Text;
     const bool has_item = kind == Kind::Order || kind == Kind::Line;
     switch (stk_sort->chosen_index()) {
-    case SORT_ENTRY_NO: sql += " ORDER BY a.tran_no, b.id"; break;
-    case SORT_DATE: sql += " ORDER BY STR_TO_DATE(a.tran_date, '%d/%m/%Y'), a.tran_no, b.id"; break;
-    case SORT_PARTY: sql += " ORDER BY a.party, a.tran_no, b.id"; break;
+    case SORT_ENTRY_NO: q.sort = RegisterSort::EntryNo; break;
+    case SORT_DATE: q.sort = RegisterSort::Date; break;
+    case SORT_PARTY: q.sort = RegisterSort::Party; break;
     // Invoice and packing lines have no item: they keep the entry order.
-    case SORT_ITEM: sql += has_item ? " ORDER BY b.item, b.id" : " ORDER BY a.tran_no, b.id"; break;
-    case SORT_JOB_CARD: sql += " ORDER BY b.track_code, b.id"; break;
+    case SORT_ITEM: q.sort = has_item ? RegisterSort::Item : RegisterSort::EntryNo; break;
+    case SORT_JOB_CARD: q.sort = RegisterSort::JobCard; break;
     default: break;  // typed text that is no entry: the database's order
     }
 
-    const Rows rows = db_select(sql, values);
+    const Rows rows = read_register(q);
     if (rows.empty()) {
         message_box("No Record found", "Material Issue", Icon::Information);
         return;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/data/db.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The order a register lists its lines in.
+enum class RegisterSort {
+    None,      // the database's order
+    EntryNo,   // document number, then line
+    Id,        // document record, then line
+    Date,      // document date (dd/mm/yyyy read as a date), number, line
+    Party,     // party name, then the register's document order
+    Item,      // item name, then line
+    JobCard,   // job card, then line
+    Line,      // line record only
+};
+
+// The sort a register's sort list names by its caption ("Entry No", "ID",
+// "Date", "Party", "Item", "Job Card"); any other text gives `other`.
+RegisterSort register_sort_of(const QString& caption, RegisterSort other);
+
+// How a register narrows its job cards: by the lines' stored key, or (for
+// tables without one) by the trimmed, upper-cased job card itself.
+enum class JobCardMatch { Key, Text };
+
+// One register read: the numbered documents of `header` (alias a) joined with
+// their lines in `lines` (alias b) on the document number, narrowed by the
+// chosen filters and sorted. The table names must already have passed
+// through table_name(); every filter value is bound.
+struct RegisterQuery {
+    QString header;
+    QString lines;
+    QString columns;               // the select list over a and b
+    QStringList conditions;        // fixed conditions without values, e.g. "b.xxxs > 0"
+    std::optional<int> party_id;   // none: every party
+    std::optional<QString> job_card;  // none: every job card
+    JobCardMatch job_match = JobCardMatch::Key;
+    struct Item {
+        int id;
+        QString name;  // lines saved before their item id was filled match by name
+    };
+    std::optional<Item> item;      // none: every item
+    RegisterSort sort = RegisterSort::None;
+    bool party_by_id = false;      // Party sort: documents by record instead of number
+};
+
+Rows read_register(const RegisterQuery& q);
