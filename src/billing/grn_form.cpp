@@ -2,6 +2,7 @@
 
 #include "billing/invoice_amounts.h"
 #include "billing/invoice_header.h"
+#include "core/data/db.h"
 #include "core/data/doc_number.h"
 #include "core/data/doc_save.h"
 #include "core/kit/date_box.h"
@@ -149,7 +150,8 @@ void grn_form::fill_grn_grid()
 {
     const int number = header->number();
     header->load(number, false);
-    const Rows rows = db_select("SELECT id, sku, color, detail, size, tot_pc, xxxs FROM inv_det "
+    const Rows rows = db_select("SELECT id, sku, color, detail, size, tot_pc, xxxs FROM " +
+                                    table_name("inv_det") + " "
                                 "WHERE tran_no = ? ORDER BY id",
                                 {number});
     GridFillOptions options;
@@ -202,7 +204,7 @@ void grn_form::record_accepted_qty()
     const int id = static_cast<int>(val(my_id->text()));
     if (id <= 0)
         return;
-    const auto despatched = db_value("SELECT tot_pc FROM inv_det WHERE id = ?", {id});
+    const auto despatched = db_value("SELECT tot_pc FROM " + table_name("inv_det") + " WHERE id = ?", {id});
     const auto accepted = typed_quantity(qty_accepted->text());
     if (!accepted || !despatched.isValid() || *accepted > read_fixed4(despatched.toString())) {
         message_box("Accepted quantity must be between 0 and the quantity despatched", "Invalid Qty",

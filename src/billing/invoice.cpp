@@ -4,6 +4,7 @@
 #include "billing/invoice_import.h"
 #include "billing/invoice_print.h"
 #include "billing/invoice_style_frame.h"
+#include "core/data/db.h"
 #include "core/data/order_lines.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -298,7 +299,7 @@ void invoice::fill_invoice_grid()
 {
     load_invoice_header();
     const Rows rows = db_select("SELECT id, sku, color, detail, size, hsn, article, tot_pc, gst, rate "
-                                "FROM inv_det WHERE tran_no = ? ORDER BY id",
+                                "FROM " + table_name("inv_det") + " WHERE tran_no = ? ORDER BY id",
                                 {header->number()});
     GridFillOptions options;
     options.empty_rows = 4;  // two empty rows, the totals row, one more empty row
@@ -366,7 +367,7 @@ void invoice::add_line()
         message_box(problem->text, problem->title, Icon::Information);
         return;
     }
-    const auto style = db_first("SELECT hsncode, detail, gst_p FROM sku WHERE track_key = ?", {job});
+    const auto style = db_first("SELECT hsncode, detail, gst_p FROM " + table_name("sku") + " WHERE track_key = ?", {job});
     const qint64 pieces = read_fixed4(f->tqty->text());
     const qint64 rate = read_fixed4(order.rate);
     const qint64 gst = style ? read_fixed4(style->text("gst_p")) : 0;

@@ -1,5 +1,6 @@
 #include "billing/invoice_header.h"
 
+#include "core/data/db.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -50,7 +51,7 @@ InvoiceHeader::InvoiceHeader(const QString& number_caption, QWidget* parent) : Q
 
 bool InvoiceHeader::fill_party_lists()
 {
-    const Rows buyers = db_select("SELECT id, name, loc_name FROM buyer WHERE CHAR_LENGTH(name) > 0 "
+    const Rows buyers = db_select("SELECT id, name, loc_name FROM " + table_name("buyer") + " WHERE CHAR_LENGTH(name) > 0 "
                                   "ORDER BY name, id");
     if (buyers.empty()) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
@@ -70,7 +71,7 @@ int InvoiceHeader::number() const
 
 std::optional<Row> InvoiceHeader::load(int number, bool with_po_date)
 {
-    const auto header = db_first("SELECT * FROM inv_master WHERE tran_no = ?", {number});
+    const auto header = db_first("SELECT * FROM " + table_name("inv_master") + " WHERE tran_no = ?", {number});
     if (!header)
         return header;
     cmb_border->setEditText(header->text("party_no"));

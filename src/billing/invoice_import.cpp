@@ -50,9 +50,9 @@ Rows packed_groups(int invoice_no)
         "SELECT g.*, COALESCE(s.name, '') AS style_no, COALESCE(s.hsncode, '') AS hsn, "
         "COALESCE(s.detail, '') AS detail, COALESCE(s.gst_p, 0) AS gst "
         "FROM (SELECT d.track_code, d.color, MIN(d.id) AS first_id, " + sums.join(", ") +
-        "      FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no "
+        "      FROM " + table_name("pack_det") + " d JOIN " + table_name("pack_master") + " h ON h.tran_no = d.tran_no "
         "      WHERE " + LISTS_OF_INVOICE + " GROUP BY d.track_code, d.color) g "
-        "LEFT JOIN sku s ON s.track_key = UPPER(TRIM(g.track_code)) "
+        "LEFT JOIN " + table_name("sku") + " s ON s.track_key = UPPER(TRIM(g.track_code)) "
         "ORDER BY g.first_id",
         {invoice_no});
 }
@@ -75,7 +75,7 @@ bool has_pieces(const Rows& groups)
 // an order of it. A group without one rate is told, and nothing is returned.
 std::optional<QStringList> order_rates_of(int invoice_no, const Rows& groups)
 {
-    const QVariant po = db_value("SELECT h.party_no FROM pack_master h WHERE " + LISTS_OF_INVOICE +
+    const QVariant po = db_value("SELECT h.party_no FROM " + table_name("pack_master") + " h WHERE " + LISTS_OF_INVOICE +
                                      " ORDER BY h.tran_no LIMIT 1",
                                  {invoice_no});
     QStringList jobs;
@@ -109,7 +109,7 @@ void insert_lines(int invoice_no, const Rows& groups, const QStringList& rates)
             const qint64 rate = read_fixed4(rates[int(k)]);
             const qint64 gst = read_fixed4(g.text("gst"));
             const LineAmounts a = line_amounts(pieces, rate, gst);
-            db_insert("INSERT INTO inv_det (tran_no, size, tot_pc, color, track_code, sku, hsn, detail, gst, "
+            db_insert("INSERT INTO " + table_name("inv_det") + " (tran_no, size, tot_pc, color, track_code, sku, hsn, detail, gst, "
                       "rate, igst_p, amt, igst_amt, total_amt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                       {invoice_no, LINE_SIZE_NAMES[i], fixed4_text(pieces), g.text("color"),
                        g.text("track_code").trimmed().toUpper(), g.text("style_no"), g.text("hsn"),
@@ -122,7 +122,7 @@ void insert_lines(int invoice_no, const Rows& groups, const QStringList& rates)
 // One header: the lowest-numbered packing list's, with the cartons of all of them.
 void insert_header(int invoice_no)
 {
-    const Rows lists = db_select("SELECT h.* FROM pack_master h WHERE " + LISTS_OF_INVOICE + " ORDER BY h.tran_no",
+    const Rows lists = db_select("SELECT h.* FROM " + table_name("pack_master") + " h WHERE " + LISTS_OF_INVOICE + " ORDER BY h.tran_no",
                                  {invoice_no});
     qint64 cartons = 0;
     for (const Row& list : lists)
@@ -131,14 +131,14 @@ void insert_header(int invoice_no)
     QVariantList values{invoice_no};
     for (const QString& column : HEADER_COLUMNS)
         values << (column == "no_cartons" ? QVariant(fixed4_text(cartons)) : first.value(column));
-    db_insert("INSERT INTO inv_master (tran_no, " + HEADER_COLUMNS.join(", ") + ") VALUES (" +
+    db_insert("INSERT INTO " + table_name("inv_master") + " (tran_no, " + HEADER_COLUMNS.join(", ") + ") VALUES (" +
                   placeholders(values.size()) + ")",
               values);
 }
 
 bool goods_received(int invoice_no)
 {
-    return db_value("SELECT COUNT(*) FROM inv_det WHERE tran_no = ? AND xxxs > 0", {invoice_no}).toInt() > 0;
+    return db_value("SELECT COUNT(*) FROM " + table_name("inv_det") + " WHERE tran_no = ? AND xxxs > 0", {invoice_no}).toInt() > 0;
 }
 
 void tell_goods_received()
@@ -174,8 +174,8 @@ bool import_invoice_from_packing_lists()
     const auto rates = order_rates_of(invoice_no, groups);
     if (!rates)
         return false;
-    const bool exists = db_value("SELECT (SELECT COUNT(*) FROM inv_master WHERE tran_no = ?) + "
-                                 "(SELECT COUNT(*) FROM inv_det WHERE tran_no = ?)",
+    const bool exists = db_value("SELECT (SELECT COUNT(*) FROM " + table_name("inv_master") + " WHERE tran_no = ?) + "
+                                 "(SELECT COUNT(*) FROM " + table_name("inv_det") + " WHERE tran_no = ?)",
                                  {invoice_no, invoice_no})
                             .toInt() > 0;
     if (exists) {
@@ -194,8 +194,8 @@ bool import_invoice_from_packing_lists()
         // accepted quantities while the question was open.
         received_meanwhile = goods_received(invoice_no);
         if (!received_meanwhile) {
-            db_exec("DELETE FROM inv_det WHERE tran_no = ?", {invoice_no});
-            db_exec("DELETE FROM inv_master WHERE tran_no = ?", {invoice_no});
+            db_exec("DELETE FROM " + table_name("inv_det") + " WHERE tran_no = ?", {invoice_no});
+            db_exec("DELETE FROM " + table_name("inv_master") + " WHERE tran_no = ?", {invoice_no});
             insert_lines(invoice_no, groups, *rates);
             insert_header(invoice_no);
             transaction.commit();

@@ -18,7 +18,7 @@ namespace {
 void stage_totals(const QString& bill, int invoice_no, const QString& freight, const QString& packing_charges)
 {
     std::vector<InvoiceLine> lines;
-    for (const Row& r : db_select("SELECT tot_pc, rate, gst FROM inv_det WHERE tran_no = ? ORDER BY id", {invoice_no}))
+    for (const Row& r : db_select("SELECT tot_pc, rate, gst FROM " + table_name("inv_det") + " WHERE tran_no = ? ORDER BY id", {invoice_no}))
         lines.push_back({read_fixed4(r.text("tot_pc")), read_fixed4(r.text("rate")), read_fixed4(r.text("gst"))});
     const InvoiceTotals t = invoice_totals(lines, freight, packing_charges);
     db_exec("UPDATE " + bill +
@@ -32,7 +32,7 @@ void stage_totals(const QString& bill, int invoice_no, const QString& freight, c
 // Cartons of all the invoice's packing lists; DC and buyer PO of the lowest-numbered one.
 void stage_packing_lists(const QString& bill, int invoice_no)
 {
-    const Rows lists = db_select("SELECT h.no_cartons, h.dc_code, h.dc_name, h.party_no FROM pack_master h WHERE " +
+    const Rows lists = db_select("SELECT h.no_cartons, h.dc_code, h.dc_name, h.party_no FROM " + table_name("pack_master") + " h WHERE " +
                                      packing_lists_of_invoice() + " ORDER BY h.tran_no",
                                  {invoice_no});
     if (lists.empty())
@@ -62,12 +62,12 @@ void print_invoice(int invoice_no, int ship_id, const QString& freight, const QS
 
     // The PO date of the order of each line's job card (its first order line).
     db_exec("UPDATE " + bill + " b SET b.party_po_date = COALESCE("
-            "(SELECT COALESCE(NULLIF(m.party_date, ''), p.po_date) FROM po_det p "
-            " LEFT JOIN po_master m ON m.tran_no = p.tran_no"
+            "(SELECT COALESCE(NULLIF(m.party_date, ''), p.po_date) FROM " + table_name("po_det") + " p "
+            " LEFT JOIN " + table_name("po_master") + " m ON m.tran_no = p.tran_no"
             " WHERE p.track_key = UPPER(TRIM(b.track_code)) ORDER BY p.id LIMIT 1), b.party_po_date)");
 
     const auto header = db_first("SELECT transport, document, lr_no, lr_date, tmode, e_way, pack_format "
-                                 "FROM inv_master WHERE tran_no = ? ORDER BY id LIMIT 1",
+                                 "FROM " + table_name("inv_master") + " WHERE tran_no = ? ORDER BY id LIMIT 1",
                                  {invoice_no});
     if (header)
         db_exec("UPDATE " + bill + " SET transport_mode = ?, document = ?, lr_no = ?, lr_date = ?, tmode = ?,"
@@ -80,8 +80,8 @@ void print_invoice(int invoice_no, int ship_id, const QString& freight, const QS
     db_exec("UPDATE " + bill + " SET detail = item, description = IF(CHAR_LENGTH(item) > 0, item, description)");
 
     // The article code of the row's size (stored "Xl" is XL).
-    db_exec("UPDATE " + bill + " b JOIN bomm_sku k ON k.id = "
-            "(SELECT MIN(id) FROM bomm_sku WHERE track_key = UPPER(TRIM(b.track_code))) "
+    db_exec("UPDATE " + bill + " b JOIN " + table_name("bomm_sku") + " k ON k.id = "
+            "(SELECT MIN(id) FROM " + table_name("bomm_sku") + " WHERE track_key = UPPER(TRIM(b.track_code))) "
             "SET b.bcode = CASE UPPER(TRIM(b.size)) WHEN 'XS' THEN k.xs WHEN 'S' THEN k.s WHEN 'M' THEN k.m "
             "WHEN 'L' THEN k.l WHEN 'XL' THEN k.xl WHEN 'XXL' THEN k.xxl WHEN 'XXXL' THEN k.xxxl "
             "WHEN 'FS' THEN k.fs ELSE b.bcode END");

@@ -97,7 +97,7 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
 {
     cmb_style->clear_items();
     cmb_job->clear_items();
-    db_exec("UPDATE po_det d JOIN po_master m ON m.tran_no = d.tran_no SET d.party_no = m.party_no "
+    db_exec("UPDATE " + table_name("po_det") + " d JOIN " + table_name("po_master") + " m ON m.tran_no = d.tran_no SET d.party_no = m.party_no "
             "WHERE d.party_no <> m.party_no");
     cmb_style->add_item(SELECT_STYLE);
     cmb_job->add_item(SELECT_JOB);
@@ -110,7 +110,7 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
     cmb_job->setCurrentIndex(0);
 
     cmb_color->clear_items();
-    const Rows colours = db_select("SELECT id, name FROM color ORDER BY name");
+    const Rows colours = db_select("SELECT id, name FROM " + table_name("color") + " ORDER BY name");
     if (colours.empty()) {
         message_box("No Color Defined ", "");
         return;
@@ -120,7 +120,7 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
 
 void InvoiceStyleFrame::load_bom_sizes()
 {
-    const Rows rows = db_select("SELECT " + size_column_list() + ", avg_wt, carton_wt_empty FROM bomm_sku "
+    const Rows rows = db_select("SELECT " + size_column_list() + ", avg_wt, carton_wt_empty FROM " + table_name("bomm_sku") + " "
                                 "WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
                                 {cmb_job->current_text()});
     for (const Row& r : rows) {
