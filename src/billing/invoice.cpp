@@ -54,7 +54,7 @@ const QList<GridColumn> LINE_COLUMNS = {
     {"", 0, {}},
     {"Qty", GridColumn::KEEP_WIDTH, "tot_pc", CellFormat::Number},
     {"GST", 0, "gst", CellFormat::Number},
-    {"Rate ", GridColumn::KEEP_WIDTH, "rate", CellFormat::Amount},
+    {"Rate ", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
     {"Taxable Amt", 1500, {}, CellFormat::Text, taxable_text},
     {"Disc%", 0, {}},
     {"Disc Amt", 0, {}},

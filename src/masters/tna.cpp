@@ -25,6 +25,8 @@ tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
     days = box("days");
     duration = box("duration");
     seq = box("seq");
+    cmb_group = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
+    cmb_group->setObjectName("cmb_group");
 
     auto* fields = new QFormLayout;
     fields->addRow("Buyer Name", Combo1);
@@ -32,6 +34,7 @@ tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
     fields->addRow("Start Days", days);
     fields->addRow("Duration", duration);
     fields->addRow("Seq", seq);
+    fields->addRow("Document Group", cmb_group);
     place_controls(fields);
 
     connect(Combo1, &ItemCombo::picked, this, [this](int) { run_guarded([this] { fill_list(); }); });
@@ -46,6 +49,8 @@ bool tna::load()
         return true;  // stays open, with nothing to choose
     }
     fill_combo_with(Combo1, buyers, [](const Row& b) { return b.text("name") + " (" + b.text("loc_name") + ")"; });
+    fill_combo_from(cmb_group, "SELECT id, name FROM " + table_name("doc_group") + " ORDER BY name", {}, "name",
+                    "id", ComboEntry{});
     fill_list();
     return true;
 }
@@ -59,8 +64,11 @@ void tna::fill_list()
 {
     Rows steps;
     if (Combo1->chosen_index() >= 0)
-        steps = db_select("SELECT id, name, days, duration, seq, buyer_name FROM tna "
-                          "WHERE buyer_id = ? ORDER BY seq, id",
+        steps = db_select("SELECT t.id, t.name, t.days, t.duration, t.seq, t.buyer_name, "
+                          "COALESCE(d.name, '') AS grp_name, COALESCE(d.id, 0) AS grp_id FROM " +
+                              table_name("tna") + " t LEFT JOIN " + table_name("doc_group") +
+                              " d ON d.code = TRIM(t.type) AND TRIM(t.type) <> '' "
+                              "WHERE t.buyer_id = ? ORDER BY t.seq, t.id",
                           {Combo1->current_id()});
     show_list({{"Sno", 800, {}, CellFormat::Serial},
                {"ID", 0, "id"},
@@ -69,7 +77,8 @@ void tna::fill_list()
                {"duration", GridColumn::KEEP_WIDTH, "duration"},
                {"Seq", GridColumn::KEEP_WIDTH, "seq"},
                {"Buyer", GridColumn::KEEP_WIDTH, "buyer_name"},
-               {""}},
+               {"Document Group", 2000, "grp_name"},
+               {"", 0, "grp_id"}},
               steps);
 }
 
@@ -84,10 +93,10 @@ void tna::add_record()
     const int buyer_id = Combo1->current_id();
     const QString name = my_name->text().trimmed();
     if (insert_unless_duplicate("tna", name,
-                                "INSERT INTO tna (name, days, duration, seq, buyer_id, buyer_name) "
-                                "VALUES (?,?,?,?,?,?)",
+                                "INSERT INTO tna (name, days, duration, seq, buyer_id, buyer_name, type) "
+                                "VALUES (?,?,?,?,?,?,?)",
                                 {name, val(days->text()), val(duration->text()), val(seq->text()), buyer_id,
-                                 Combo1->current_text()},
+                                 Combo1->current_text(), chosen_group_code()},
                                 "buyer_id = ?", {buyer_id})) {
         fill_list();
         my_name->clear();
@@ -99,8 +108,16 @@ void tna::add_record()
 
 int tna::update_record(int id)
 {
-    return db_exec("UPDATE tna SET name = ?, days = ?, duration = ?, seq = ? WHERE id = ?",
-                   {my_name->text(), val(days->text()), val(duration->text()), val(seq->text()), id});
+    return db_exec("UPDATE tna SET name = ?, days = ?, duration = ?, seq = ?, type = ? WHERE id = ?",
+                   {my_name->text(), val(days->text()), val(duration->text()), val(seq->text()),
+                    chosen_group_code(), id});
+}
+
+QString tna::chosen_group_code() const
+{
+    const int id = cmb_group->chosen_index() > 0 ? cmb_group->current_id() : 0;
+    return id > 0 ? db_value("SELECT code FROM " + table_name("doc_group") + " WHERE id = ?", {id}).toString()
+                  : QString();
 }
 
 void tna::load_record(int row)
@@ -109,6 +126,8 @@ void tna::load_record(int row)
     days->setText(g->text(row, 3));
     duration->setText(g->text(row, 4));
     seq->setText(g->text(row, 5));
+    if (!cmb_group->select_id(g->text(row, 8).toInt()))
+        cmb_group->setCurrentIndex(0);
 }
 
 void tna::clear_after_update()
@@ -116,4 +135,5 @@ void tna::clear_after_update()
     my_name->clear();
     days->clear();
     duration->clear();
+    cmb_group->setCurrentIndex(0);
 }

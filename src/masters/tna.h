@@ -14,6 +14,10 @@ public:
     QLineEdit* days;
     QLineEdit* duration;
     QLineEdit* seq;
+    // "Document Group": the quality document group whose newest document of a
+    // job card gives the step's status in the look-ahead; picked from
+    // doc_group, its code stored in tna.type. The first entry is no group.
+    ItemCombo* cmb_group;
 
 protected:
     QString list_table() const override;
@@ -22,4 +26,8 @@ protected:
     int update_record(int id) override;  // update_tna_step
     void load_record(int row) override;
     void clear_after_update() override;
+
+private:
+    // The code of the picked document group; empty for none.
+    QString chosen_group_code() const;
 };

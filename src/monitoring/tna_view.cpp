@@ -25,24 +25,7 @@ constexpr int GRID_ROWS = 500;
 constexpr int EMPTY_COLUMNS = 60;
 constexpr int MAX_DAYS = 31;
 
-// The status of the newest document of a group for a job card; %1 is the
-// job card and %2 the group code (a bound value or a column).
-QString status_lookup(const QString& job_card, const QString& group_code)
-{
-    return QString("SELECT x.status FROM doc_master x WHERE UPPER(TRIM(x.po_order)) = UPPER(TRIM(%1)) "
-                   "AND UPPER(TRIM(x.grp_code)) = UPPER(TRIM(%2)) ORDER BY x.id DESC LIMIT 1")
-        .arg(job_card, group_code);
-}
-
 } // namespace
-
-QString tna_step_status(const QString& step_type, const QString& track_code)
-{
-    if (step_type.trimmed().isEmpty())
-        return "N/A";
-    const QVariant status = db_value(status_lookup("?", "?"), {track_code, step_type});
-    return status.isValid() ? status.toString() : QString("N/A");
-}
 
 tna_view::tna_view() : Screen("tna_view")
 {
@@ -148,11 +131,11 @@ void tna_view::view()
             "SELECT x.step_id, x.track_code, x.po_date, x.day, "
             "CASE WHEN TRIM(x.type) = '' THEN 'N/A' ELSE COALESCE(doc.status, 'N/A') END AS status FROM ("
             "SELECT s.id AS step_id, s.type, d.id AS line_id, d.track_code, d.po_date, "
-            "DATEDIFF(DATE_ADD(STR_TO_DATE(d.po_date, '%d/%m/%Y'), INTERVAL s.duration DAY), ?) AS day "
+            "DATEDIFF(DATE_ADD(STR_TO_DATE(TRIM(d.po_date), '%d/%m/%Y'), INTERVAL s.duration DAY), ?) AS day "
             "FROM tna s JOIN po_master m ON m.party_id = s.buyer_id JOIN po_det d ON d.tran_no = m.tran_no "
             // each job card once, with the PO date of its first order line
             "JOIN " + first_order_lines_table() + " f ON f.id = d.id "
-            "WHERE s.buyer_id = ? AND d.po_date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}$') x "
+            "WHERE s.buyer_id = ? AND TRIM(d.po_date) REGEXP '^[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}$') x "
             "LEFT JOIN (SELECT UPPER(TRIM(po_order)) AS job, UPPER(TRIM(grp_code)) AS grp, MAX(id) AS id "
             "FROM doc_master GROUP BY UPPER(TRIM(po_order)), UPPER(TRIM(grp_code))) newest "
             "ON newest.job = UPPER(TRIM(x.track_code)) AND newest.grp = UPPER(TRIM(x.type)) "

@@ -10,7 +10,11 @@ class QPushButton;
 // sequence and, under each step, the buyer's order lines at which the step
 // falls due (order date plus the step's duration) on one of the next N days,
 // today included, with the status of the step's quality document for the
-// line's job card. Reads only.
+// line's job card: the newest document (highest id) of the step's document
+// group and the job card, both compared trimmed and upper-cased, or "N/A"
+// when there is none or the step names no group. An order date counts when it
+// reads as a real day/month/year date, with or without leading zeros in the
+// day and month. Reads only.
 class tna_view : public Screen {
     Q_OBJECT
 public:
@@ -34,8 +38,3 @@ public:
 private:
     void view();
 };
-
-// The status of the newest quality document of group `step_type` for the job
-// card (both compared trimmed and upper-cased); "N/A" when there is none or
-// the step names no group.
-QString tna_step_status(const QString& step_type, const QString& track_code);

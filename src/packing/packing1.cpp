@@ -505,6 +505,16 @@ void packing1::lay_out_grid(const Rows& lines)
 // Saves the header and starts a new list; a refused check changes nothing.
 bool packing1::save()
 {
+    if (!store_list())
+        return false;
+    start_new_list();
+    return true;
+}
+
+// Saves the header of the list on screen, which stays on screen under the
+// number it was saved as; false when a check refuses.
+bool packing1::store_list()
+{
     if (inv_no->text().trimmed().isEmpty()) {
         message_box("Invoice no is Blank", "Blank Invoice no", Icon::Information);
         return false;
@@ -516,7 +526,12 @@ bool packing1::save()
     if (saved == 0)
         return false;
     saved_tran_no_ = saved;
+    tno->setText(QString::number(saved));
+    return true;
+}
 
+void packing1::start_new_list()
+{
     lay_out_grid({});
     cmb_border->setEnabled(true);
     for (QLineEdit* e : {tno, source, destination, transport, no_cartons, carton_size, inv_no, inv_Date, terms,
@@ -524,7 +539,6 @@ bool packing1::save()
         e->clear();
     open_list();
     tno->setFocus();
-    return true;
 }
 
 // ---------------------------------------------------------------- lines
@@ -602,7 +616,8 @@ void packing1::delete_line(int row)
 
 // ---------------------------------------------------------------- print
 
-// Saves the list, stages it as stored and prints it through pack1.rpt.
+// Saves the list, stages it as stored and prints it through pack1.rpt; the
+// list stays on screen.
 void packing1::print()
 {
     if (shp_cmb->chosen_index() < 0) {
@@ -611,7 +626,7 @@ void packing1::print()
     }
     const int ship_id = shp_cmb->current_id();
     const QString po_no = cmb_border->current_text();
-    if (!save())
+    if (!store_list())
         return;
     stage_packing_rows(saved_tran_no_, ship_id, po_no, false);
     run_report(report_template_path("pack1"));

@@ -112,6 +112,8 @@ private:
     void lay_out_grid(const Rows& lines);
     void select_party(ItemCombo* list, int id, const QString& text);
     bool save();
+    bool store_list();
+    void start_new_list();
     void show_entry_frame();
     void add_line();
     void delete_line(int row);

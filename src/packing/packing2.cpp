@@ -100,6 +100,7 @@ QWidget* packing2::build_entry_frame()
         hidden << SizeBox{QString("s1_%1").arg(i), {}, true};
     s1 = new SizeRow(SizeRow::standard_boxes(names, hidden), "tqty");
     s1->setObjectName("s1");
+    s1->set_total_caption("Tot Pc/Ctn");  // the pieces of one carton
     tqty = s1->total_box();
     tqty->setEnabled(false);
     tot_qty = figure("tot_qty");
@@ -131,7 +132,7 @@ QWidget* packing2::build_entry_frame()
 
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(s1);
-    sizes->addWidget(make_label("Label12", "Tot Pc/Ctn"));
+    sizes->addWidget(make_label("Label12", "Tot Pc"));  // the pieces of the whole range
     sizes->addWidget(tot_qty);
     sizes->addStretch(1);
     grid->addLayout(sizes, 1, 0);
@@ -473,6 +474,16 @@ void packing2::select_party(ItemCombo* list, int id, const QString& text)
 // list; a refused check changes nothing.
 bool packing2::save()
 {
+    if (!store_list())
+        return false;
+    start_new_list();
+    return true;
+}
+
+// Saves the header and the list's carton count on its lines; the list stays
+// on screen under the number it was saved as. False when a check refuses.
+bool packing2::store_list()
+{
     if (Combo1->chosen_index() < 0 || shp_cmb->chosen_index() < 0) {
         message_box("Please Select Party Names", {});
         return false;
@@ -496,7 +507,12 @@ bool packing2::save()
     if (saved == 0)
         return false;
     saved_tran_no_ = saved;
+    tno->setText(QString::number(saved));
+    return true;
+}
 
+void packing2::start_new_list()
+{
     saved_party_id_ = 0;
     saved_ship_id_ = 0;
     fill_packing_grid(g, {});
@@ -507,7 +523,6 @@ bool packing2::save()
     list_cartons_ = 0;
     open_list();
     tno->setFocus();
-    return true;
 }
 
 // ---------------------------------------------------------------- lines
@@ -601,8 +616,8 @@ void packing2::delete_line(int row)
 
 // ---------------------------------------------------------------- prints
 
-// Saves the list and stages it as stored; false (nothing staged) when no
-// ship-to party is chosen or the Save refuses.
+// Saves the list and stages it as stored, the list staying on screen; false
+// (nothing staged) when no ship-to party is chosen or the Save refuses.
 bool packing2::stage_list()
 {
     if (shp_cmb->chosen_index() < 0) {
@@ -611,7 +626,7 @@ bool packing2::stage_list()
     }
     const int ship_id = shp_cmb->current_id();
     const QString po_no = cmb_border->current_text();
-    if (!save())
+    if (!store_list())
         return false;
     stage_packing_rows(saved_tran_no_, ship_id, po_no, true);
     return true;

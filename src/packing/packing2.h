@@ -117,6 +117,8 @@ private:
     void select_party(ItemCombo* list, int id, const QString& text);
     void lock_header(bool locked);
     bool save();
+    bool store_list();
+    void start_new_list();
     void show_entry_frame();
     void add_line();
     void delete_line(int row);

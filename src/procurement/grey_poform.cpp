@@ -572,7 +572,7 @@ void grey_poform::fill_order_lines()
                {"BOM Qty", keep, "qty", CellFormat::Number},
                {"Ext Perc", keep, "ext_perc", CellFormat::Number},
                {"Total Qty", keep, "tot_qty", CellFormat::Number},
-               {"Rate", 1500, "rate", CellFormat::Amount},
+               {"Rate", 1500, "rate", CellFormat::Number},
                {"Amt", 1500, "amt", CellFormat::Amount},
                {"Del Date", keep, "date"},
                {"Remark", keep, "remark"},

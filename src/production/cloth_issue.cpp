@@ -35,7 +35,7 @@ int fill_cloth_issue_grid(Grid* grid, const QString& master_table, const QString
                {"Tran No", 500, "tran_no"},
                {"Date", keep, "tran_date"},
                {"Item", 3500, "item"},
-               {"Qty", keep, "qty", CellFormat::Amount},
+               {"Qty", keep, "qty", CellFormat::Number},
                {"Unit", keep, "unit"},
                {"Avg", 500, {}, CellFormat::Text, per_piece},
                {"PC(Expected)", keep, {}, CellFormat::Text, expected},

@@ -472,10 +472,10 @@ void prod_process::fill_issue_grid(const Rows& rows)
         return;
     g->set_text(k + 3, 4, "Total Rcv");
     g->set_text(k + 4, 4, "Pending");
-    const auto previous = newest_balance(prev_stage, bno->text());
-    if (!previous)
+    const auto delivered = received_in(prev_stage, bno->text());
+    if (!delivered)
         return;
-    const PendingFigures p = pending_figures(*previous, issue_totals_);
+    const PendingFigures p = pending_figures(*delivered, issue_totals_);
     for (int f = 0; f < 9; ++f) {
         g->set_text(k + 3, FIRST_FIGURE_COLUMN + f, plain_number_text(p.delivered[f]));
         g->set_text(k + 4, FIRST_FIGURE_COLUMN + f, plain_number_text(p.pending[f]));

@@ -71,17 +71,18 @@ StageFigures row_figures(const Row& row)
     return f;
 }
 
-std::optional<StageFigures> newest_balance(const QString& stage, const QString& job_card)
+std::optional<StageFigures> received_in(const QString& stage, const QString& job_card)
 {
-    const auto row = db_first(QString("SELECT * FROM %1 WHERE track_key = UPPER(TRIM(?)) AND mode = 'B' "
-                                      "ORDER BY id DESC LIMIT 1")
+    const auto row = db_first(QString("SELECT COUNT(*), SUM(xs), SUM(s), SUM(m), SUM(l), SUM(xl), SUM(xxl), "
+                                      "SUM(xxxl), SUM(fs), SUM(tot_pc) FROM %1 "
+                                      "WHERE track_key = UPPER(TRIM(?)) AND mode = 'R'")
                                   .arg(stage_table(stage)),
                               {job_card});
-    if (!row)
+    if (!row || row->integer(0) == 0)
         return std::nullopt;
     StageFigures f{};
     for (int k = 0; k < 9; ++k)
-        f[k] = row->number(3 + k);
+        f[k] = row->number(1 + k);
     return f;
 }
 

@@ -44,9 +44,9 @@ Rows stage_rows(const QString& stage, const QString& job_card, QChar mode, const
 // XS..FS and tot_pc of a row, by name.
 StageFigures row_figures(const Row& row);
 
-// The job card's newest balance row in a stage (highest id), figures taken by
-// position 3 to 11; nullopt when it has none. No job type condition.
-std::optional<StageFigures> newest_balance(const QString& stage, const QString& job_card);
+// What a stage received of a job card: the sum of its receive rows, of every
+// job type; nullopt when it has none.
+std::optional<StageFigures> received_in(const QString& stage, const QString& job_card);
 
 // Issued less received of a job card as the rows stand now (in the job stage,
 // of the job type).

@@ -55,11 +55,11 @@ int first_size_over_balance(const QList<double>& sizes, const StageFigures& bala
     return -1;
 }
 
-PendingFigures pending_figures(const StageFigures& previous_balance, const StageFigures& issued_here)
+PendingFigures pending_figures(const StageFigures& delivered, const StageFigures& issued_here)
 {
     PendingFigures p;
+    p.delivered = delivered;
     for (size_t k = 0; k < p.delivered.size(); ++k) {
-        p.delivered[k] = std::fabs(previous_balance[k]);
         p.pending[k] = p.delivered[k] - issued_here[k];
     }
     return p;

@@ -41,15 +41,14 @@ StageFigures balance_of(const StageFigures& issued, const StageFigures& received
 // of that size, or -1 when none is. Equal passes; the total is not compared.
 int first_size_over_balance(const QList<double>& sizes, const StageFigures& balance);
 
-// The previous stage's rows of the issue grid: what the previous stage delivered
-// (the absolute values of its balance row, which holds issued less received
-// and so minus what a receive-only stage received) and what of it is still to
-// be issued here (delivered less issued here).
+// The previous stage's rows of the issue grid: what the previous stage
+// delivered (what it received back from its workers) and what of it is still
+// to be issued here (delivered less issued here).
 struct PendingFigures {
     StageFigures delivered{};
     StageFigures pending{};
 };
-PendingFigures pending_figures(const StageFigures& previous_balance, const StageFigures& issued_here);
+PendingFigures pending_figures(const StageFigures& delivered, const StageFigures& issued_here);
 
 // Pieces the issued cloth should give: issued quantity over consumption per
 // piece, rounded to a whole number; empty when the consumption is not positive

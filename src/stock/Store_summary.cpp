@@ -117,11 +117,14 @@ Store_summary::Store_summary() : Screen("Store_summary")
 
 bool Store_summary::load()
 {
-    fill_combo_from(Combo1, "SELECT id, name FROM " + table_name("fabric") +
-                                " WHERE CHAR_LENGTH(name) > 0 ORDER BY name",
+    // Fabrics and trims, as the summary lists both.
+    fill_combo_from(Combo1, "SELECT id, name FROM " + table_name("fabric") + " WHERE CHAR_LENGTH(name) > 0 UNION ALL "
+                            "SELECT id, name FROM " + table_name("trim") + " WHERE CHAR_LENGTH(name) > 0 ORDER BY name",
                     {}, "name", "id", ComboEntry{ALL_ITEMS});
-    fill_combo_from(cmb_categ, "SELECT id, TRIM(name) AS name FROM " + table_name("fabric_group") +
-                                   " WHERE CHAR_LENGTH(name) > 0 ORDER BY name",
+    fill_combo_from(cmb_categ, "SELECT MIN(id) AS id, name FROM (SELECT id, TRIM(name) AS name FROM " +
+                                   table_name("fabric_group") + " UNION ALL SELECT id, TRIM(name) FROM " +
+                                   table_name("trim_group") + ") g WHERE CHAR_LENGTH(name) > 0 "
+                                   "GROUP BY name ORDER BY name",
                     {}, "name", "id", ComboEntry{ALL_CATEGORIES});
 
     // The summary covers every stored line; the dates only say which year it is looked at.
@@ -141,7 +144,7 @@ void Store_summary::show_summary()
     setup_summary_grid();
     const QString item = Combo1->chosen_index() > 0 ? Combo1->current_text() : QString();
     const QString group = cmb_categ->chosen_index() > 0 ? cmb_categ->current_text() : QString();
-    const Rows rows = fabric_stock_summary(item, group);
+    const Rows rows = stock_summary(item, group);
 
     // The listed fabrics, then the totals row right under them, written even
     // when nothing is listed.

@@ -3,36 +3,17 @@
 #include "core/data/db.h"
 #include "core/kit/numbers.h"
 #include "core/print/staging.h"
+#include "stock/stock_movements.h"
 
 #include <QStringList>
 
 namespace {
 
-enum MovementType { Opening = 1, Inward = 2, Issue = 4 };
-
-// One source of a register: the lines of one document type, joined to their
-// header on tran_no (or read alone), each line giving one movement.
-struct Source {
-    QString lines;
-    QString header;     // empty: the lines are read without their header
-    MovementType type;
-};
-
-const std::vector<Source> FABRIC_SOURCES = {
-    {"grey_open_det", "grey_open_master", Opening},
-    {"grey_rec_det", "grey_rec_master", Inward},
-    {"dye_rec_det", "dye_rec_master", Inward},
-    {"grey_iss_det", "grey_iss_master", Issue},
-    {"dye_po_det", "dye_po_master", Issue},
-    {"print_po_det", "print_po_master", Issue},
-    {"cut_iss_det", "cut_iss_master", Issue},
-};
-
-const std::vector<Source> TRIM_SOURCES = {
-    {"trim_open_det", "", Opening},
-    {"trim_rec_det", "trim_rec_master", Inward},
-    {"trim_iss_det", "trim_iss_master", Issue},
-};
+using Source = StockSource;
+using MovementType = StockMovement;
+constexpr MovementType Opening = StockMovement::Opening;
+constexpr MovementType Inward = StockMovement::Inward;
+constexpr MovementType Issue = StockMovement::Issue;
 
 // The line's qty goes into the column of its movement type; the others get 0.
 QString quantities(MovementType type)
@@ -45,7 +26,7 @@ QString quantities(MovementType type)
 QString fabric_select(const Source& s, int order)
 {
     return "SELECT a.tran_date AS d, CAST(b.tran_no AS CHAR) AS sno, a.party AS name, " +
-           quantities(s.type) + ", " + QString::number(s.type) + " AS kind, b.track_code, b.remark, " +
+           quantities(s.type) + ", " + QString::number(int(s.type)) + " AS kind, b.track_code, b.remark, " +
            QString::number(order) + " AS src, b.id AS line_id FROM " + table_name(s.lines) + " b JOIN " +
            table_name(s.header) + " a ON a.tran_no = b.tran_no WHERE UPPER(TRIM(b.item)) = UPPER(TRIM(?))";
 }
@@ -54,11 +35,11 @@ QString trim_select(const Source& s, int order)
 {
     if (s.header.isEmpty())
         return "SELECT b.`date` AS d, '' AS sno, 'OPENING BALANCE' AS name, " + quantities(s.type) + ", " +
-               QString::number(s.type) + " AS kind, '' AS track_code, '' AS remark, " +
+               QString::number(int(s.type)) + " AS kind, '' AS track_code, '' AS remark, " +
                QString::number(order) + " AS src, b.id AS line_id FROM " + table_name(s.lines) +
                " b WHERE UPPER(TRIM(b.item)) = UPPER(TRIM(?))";
     return "SELECT a.tran_date AS d, CAST(b.tran_no AS CHAR) AS sno, CONCAT(a.party, b.track_code) AS name, " +
-           quantities(s.type) + ", " + QString::number(s.type) +
+           quantities(s.type) + ", " + QString::number(int(s.type)) +
            " AS kind, '' AS track_code, '' AS remark, " + QString::number(order) +
            " AS src, b.id AS line_id FROM " + table_name(s.lines) + " b JOIN " + table_name(s.header) +
            " a ON a.tran_no = b.tran_no WHERE UPPER(TRIM(b.item)) = UPPER(TRIM(?))";
@@ -111,12 +92,12 @@ void fill_stock_table(const std::vector<Source>& sources, bool fabric, const QSt
 
 void fill_fabric_stock_table(const QString& item)
 {
-    fill_stock_table(FABRIC_SOURCES, true, item);
+    fill_stock_table(fabric_stock_sources(), true, item);
 }
 
 void fill_trim_stock_table(const QString& item)
 {
-    fill_stock_table(TRIM_SOURCES, false, item);
+    fill_stock_table(trim_stock_sources(), false, item);
 }
 
 StockRegisterView read_stock_register()

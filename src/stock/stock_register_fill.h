@@ -13,12 +13,14 @@
 // 1 opening, 2 inward, 4 issue, then source and line) and works out each
 // row's running balance in the same statement.
 
-// Fabric: opening stock, fabric and dyed cloth receipts, fabric issue
-// challans, dyeing and printing job orders and cutting issues.
+// The movements are those of stock_movements.h, the same the stock summary
+// counts.
+// Fabric: opening stock, fabric, dyed and printed cloth receipts, fabric issue
+// challans, dyeing and printing job orders, cutting and embroidery issues.
 void fill_fabric_stock_table(const QString& item);
-// Trims: opening stock lines (without their header), accessories receipts and
-// accessories issue challans; the Particular is the party followed at once by
-// the job card.
+// Trims: opening stock lines (without their header), accessories receipts,
+// accessories issue challans, cutting and embroidery issues; the Particular is
+// the party followed at once by the job card.
 void fill_trim_stock_table(const QString& item);
 
 // One listed movement as the register shows it.

@@ -37,12 +37,12 @@ const QList<GridColumn> LINE_COLUMNS = {
     {"job No", 1500, "sku"},
     {"Item", 3500, "item"},
     {"Unit", GridColumn::KEEP_WIDTH, "unit"},
-    {"Qty Rec", GridColumn::KEEP_WIDTH, "net_qty"},
-    {"l_short", GridColumn::KEEP_WIDTH, "lshort"},
-    {"Shrinkage", GridColumn::KEEP_WIDTH, "shrinkage"},
-    {"Net Qty", GridColumn::KEEP_WIDTH, "qty"},
-    {"Rate", GridColumn::KEEP_WIDTH, "rate"},
-    {"Amt", GridColumn::KEEP_WIDTH, "amt"},
+    {"Qty Rec", GridColumn::KEEP_WIDTH, "net_qty", CellFormat::Number},
+    {"l_short", GridColumn::KEEP_WIDTH, "lshort", CellFormat::Number},
+    {"Shrinkage", GridColumn::KEEP_WIDTH, "shrinkage", CellFormat::Number},
+    {"Net Qty", GridColumn::KEEP_WIDTH, "qty", CellFormat::Number},
+    {"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
+    {"Amt", GridColumn::KEEP_WIDTH, "amt", CellFormat::Amount},
     {"Del Date", 0, "date"},
     {"Remark", 4500, "remark"},
     {"Bill", GridColumn::KEEP_WIDTH, "color"},
@@ -564,8 +564,9 @@ void goods_rcv::update_remark()
                               number_text(new_Rate->text()), id});
     g->set_text(row, REMARK_COL, new_remark->text());
     g->set_text(row, BILL_COL, txt_bill->text());
-    g->set_text(row, RATE_COL, new_Rate->text());
-    g->set_text(row, AMT_COL, db_value("SELECT amt FROM `" + line_table + "` WHERE id = ?", {id}).toString());
+    g->set_text(row, RATE_COL, format_cell(new_Rate->text(), CellFormat::Number));
+    g->set_text(row, AMT_COL, format_cell(db_value("SELECT amt FROM `" + line_table + "` WHERE id = ?", {id}).toString(),
+                                          CellFormat::Amount));
     tell_if_affected(rows, "Updated", "Confirm Updation");
     g->setFocus(Qt::OtherFocusReason);
 }

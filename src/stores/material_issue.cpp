@@ -393,8 +393,14 @@ void material_issue::show_lines(const Rows& lines)
 
 // The number box was left: the issue of that number, its header and its own
 // lines; its job card is chosen and its items listed, and the box stays on it.
+// An emptied box starts a new issue under the next number.
 void material_issue::load_issue_by_number()
 {
+    if (tno->text().trimmed().isEmpty()) {
+        start_new_issue();
+        show_lines({});
+        return;
+    }
     const int n = number();
     if (n > 0) {
         if (const auto header = read_doc_header(header_table_, n)) {
@@ -507,10 +513,13 @@ void material_issue::add_line()
     fill_lines_by_job_card();
 }
 
+// Saves the header of the issue on screen, which stays on screen (number,
+// date, worker and lines), so Print prints it. A new issue begins when the
+// user asks for one: by emptying the number box, or by a job card whose
+// running issue is another worker's.
 void material_issue::save()
 {
     save_issue_header();
-    reset_issue_screen();
 }
 
 // Delete key on a line: after the question the line goes and its item's

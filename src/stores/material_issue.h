@@ -25,7 +25,8 @@ class QPushButton;
 // latest line, as long as that issue went to the chosen worker; choosing the
 // job card moves the number box (with the issue's date and worker) there, and
 // another worker starts a new issue. An issue number typed into the number box
-// shows that issue and stays on it.
+// shows that issue and stays on it; an emptied number box starts a new issue.
+// Save keeps the saved issue on screen, so Print prints what the screen shows.
 class material_issue : public Screen {
     Q_OBJECT
 public:

@@ -147,6 +147,26 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{-0.0004, ".00"}, AmountCase{0.0004, ".00"},
                       AmountCase{std::numeric_limits<double>::quiet_NaN(), ".00"}));
 
+// ---- rates, quantities and weights: the decimals they hold, up to four
+
+class FormatQuantity : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(FormatQuantity, TheDecimalsItHoldsUpToFour)
+{
+    EXPECT_EQ(format_quantity(GetParam().value), GetParam().expected) << "value " << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatQuantity,
+    ::testing::Values(AmountCase{0.125, "0.125"}, AmountCase{42.125, "42.125"}, AmountCase{90.25, "90.25"},
+                      AmountCase{100, "100"}, AmountCase{0, "0"}, AmountCase{12.5, "12.5"},
+                      AmountCase{0.0001, "0.0001"}, AmountCase{1.23456, "1.2346"}, AmountCase{1.23455, "1.2346"},
+                      AmountCase{-0.125, "-0.125"}, AmountCase{9.99995, "10"}, AmountCase{0.1 + 0.2, "0.3"},
+                      AmountCase{1.0 / 3, "0.3333"}, AmountCase{1234567.5, "1234567.5"},
+                      // a value that rounds to zero shows no sign
+                      AmountCase{-0.00004, "0"},
+                      AmountCase{std::numeric_limits<double>::quiet_NaN(), "0"}));
+
 // ---- plain number text, 15 significant digits
 
 class PlainNumberText : public ::testing::TestWithParam<AmountCase> {};

@@ -88,9 +88,9 @@ TEST_F(TnaSteps, OpeningListsTheStepsOfTheFirstMainBuyer)
     EXPECT_EQ(save_button()->text(), "&SAVE");
 
     Grid* g = list();
-    EXPECT_EQ(g->columnCount(), 8);
-    const QStringList captions = {"Sno", "ID", "Process Name", "Days", "duration", "Seq", "Buyer", ""};
-    for (int c = 0; c < 8; ++c)
+    EXPECT_EQ(g->columnCount(), 9);
+    const QStringList captions = {"Sno", "ID", "Process Name", "Days", "duration", "Seq", "Buyer", "Document Group", ""};
+    for (int c = 0; c < 9; ++c)
         EXPECT_EQ(g->text(0, c), captions[c]);
     EXPECT_EQ(g->width_twips(1), 0);
     EXPECT_NEAR(g->width_twips(2), 2500, Grid::TWIPS_PER_PIXEL);
@@ -216,6 +216,47 @@ TEST_F(TnaSteps, DeleteAsksAndRemovesTheStep)
     dialogs.verify();
     EXPECT_EQ(query_texts("SELECT id FROM tna"), QStringList{QString::number(sewing)});
     EXPECT_EQ(column_texts(list(), 2), (QStringList{"Sewing", "", ""}));
+}
+
+TEST_F(TnaSteps, TheDocumentGroupIsPickedFromTheQualityGroupsAndStoredAsItsCode)
+{
+    load_schema();  // puts back the document groups every installation has
+    run_menu("mnutna");
+    ItemCombo* groups = box<ItemCombo>("cmb_group");
+    QStringList entries;
+    for (int i = 0; i < groups->count(); ++i)
+        entries << groups->itemText(i);
+    EXPECT_EQ(entries, query_texts("SELECT '' UNION ALL (SELECT name FROM doc_group ORDER BY name)"));
+    EXPECT_EQ(groups->currentIndex(), 0) << "no group until one is picked";
+    EXPECT_FALSE(groups->isEditable()) << "pick only";
+
+    // Each case: the group picked, the code stored and the group listed.
+    struct Case {
+        QString step, group, code;
+    };
+    const std::vector<Case> cases = {
+        {"Fit", "Fit Approval", "FIT"}, {"Inspection", "Inspection", "INS"}, {"Cutting", "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step.toStdString());
+        fill(c.step, "0", "5", "1");
+        ASSERT_TRUE(groups->select_text(c.group));
+        click(save_button());
+        EXPECT_EQ(first_text("SELECT type FROM tna WHERE name = ?", {c.step}), c.code);
+        EXPECT_EQ(groups->currentText(), c.group) << "the group stays for the next step";
+    }
+    EXPECT_EQ(column_texts(list(), 7), (QStringList{"Fit Approval", "Inspection", "", "", ""}));
+
+    // Editing a step shows its group; Update stores the group picked then.
+    double_click_row(list(), 1);
+    EXPECT_EQ(groups->currentText(), "Fit Approval");
+    ASSERT_TRUE(groups->select_text("PP Approval"));
+    dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
+    click(save_button());
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT type FROM tna WHERE name = 'Fit'"), "PP");
+    EXPECT_EQ(groups->currentIndex(), 0);
+    double_click_row(list(), 3);
+    EXPECT_EQ(groups->currentText(), "") << "a step without a group";
 }
 
 TEST_F(TnaSteps, WithoutAMainBuyerTheScreenOpensEmptyAndRefusesSave)

@@ -3,6 +3,7 @@
 // row layout, the day count, the export and the two messages.
 
 #include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
 #include "core/print/excel.h"
 #include "monitoring/tna_view.h"
 #include "orders/order_fixture.h"
@@ -11,6 +12,8 @@
 #include <QDate>
 #include <QFile>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace order_test;
 
@@ -30,7 +33,7 @@ struct TnaView : ErpTest {
         beta = insert_buyer("Beta Kids");
         insert_buyer("Alpha Mumbai", alpha, "MUM");  // a despatch location: not offered
 
-        // Steps of Alpha, added out of sequence; the step master writes no type.
+        // Steps of Alpha, added out of sequence, each with the code of its document group.
         insert_step(alpha, 3, "Inspection", 30, "INS");
         insert_step(alpha, 1, "Fit Sample", 10, "FIT");
         insert_step(alpha, 2, "PP Sample", 20, "");
@@ -242,6 +245,8 @@ TEST_F(TnaView, ABuyerWithoutStepsAndNoBuyersAtAllAreTold)
 
 TEST_F(TnaView, StepStatusIsTheNewestDocumentOfTheGroupOrNotApplicable)
 {
+    // Each case: a step of Gamma with the group code as the step master
+    // stores it, one order line of the job card due today.
     struct Case {
         QString type, job_card, status;
     };
@@ -249,6 +254,82 @@ TEST_F(TnaView, StepStatusIsTheNewestDocumentOfTheGroupOrNotApplicable)
         {"INS", "JC-E", "Approved"}, {" ins ", " jc-e", "Approved"}, {"FIT", "JC-A", "Send"},
         {"FIT", "JC-B", "N/A"},      {"", "JC-D", "N/A"},            {"PP", "JC-Q", "N/A"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(tna_step_status(c.type, c.job_card), c.status) << c.type.toStdString() << c.job_card.toStdString();
+    const int gamma = insert_buyer("Gamma Wear");
+    insert_order(3, "Gamma Wear", gamma);
+    tna_view* s = open();
+    ASSERT_NE(s, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.type + "|" + c.job_card).toStdString());
+        db_exec("DELETE FROM tna WHERE buyer_id = ?", {gamma});
+        db_exec("DELETE FROM po_det WHERE tran_no = 3 OR UPPER(TRIM(track_code)) = UPPER(TRIM(?))", {c.job_card});
+        insert_step(gamma, 1, "Step", 10, c.type);
+        line(3, c.job_card, day(-10));
+        view(s, "Gamma Wear", "1");
+        EXPECT_EQ(grid_row(s->g, 2, 3, 5), (QStringList{c.job_card, day(-10), c.status}));
+    }
+}
+
+TEST_F(TnaView, EveryOrderDateTheSystemAcceptsIsRead)
+{
+    // Each case: the order date of one line of Gamma's ten-day step and the
+    // day column (0 = today) it falls due in, -1 when it is not listed.
+    const QDate base = QDate::currentDate().addDays(-10);
+    struct Case {
+        QString po_date;
+        int day;
+    };
+    const std::vector<Case> cases = {
+        {base.toString("dd/MM/yyyy"), 0},
+        {base.toString("d/M/yyyy"), 0},
+        {base.addDays(1).toString("d/MM/yyyy"), 1},
+        {base.addDays(2).toString("dd/M/yyyy"), 2},
+        {" " + base.toString("d/M/yyyy") + " ", 0},
+        {base.toString("yyyy-MM-dd"), -1},
+        {"31/02/" + QString::number(base.year()), -1},
+        {"", -1},
+    };
+    const int gamma = insert_buyer("Gamma Wear");
+    insert_step(gamma, 1, "Fit", 10, "FIT");
+    insert_order(3, "Gamma Wear", gamma);
+    tna_view* s = open();
+    ASSERT_NE(s, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.po_date.toStdString());
+        db_exec("DELETE FROM po_det WHERE tran_no = 3");
+        line(3, "JC-Y", c.po_date);
+        view(s, "Gamma Wear", "4");
+        QStringList expected(3 + 3 * 4);
+        expected[0] = "2";
+        expected[1] = "Fit";
+        expected[2] = "10";
+        if (c.day >= 0) {
+            expected[3 + 3 * c.day] = "JC-Y";
+            expected[4 + 3 * c.day] = c.po_date;
+            expected[5 + 3 * c.day] = "N/A";
+        }
+        EXPECT_EQ(grid_row(s->g, 2, 0, expected.size() - 1), expected);
+    }
+}
+
+TEST_F(TnaView, AStepGivenItsGroupOnTheStepsMasterShowsItsDocumentsStatus)
+{
+    load_schema();  // puts back the document groups every installation has
+    db_exec("DELETE FROM tna WHERE buyer_id = ?", {beta});
+    doc("JC-X", "FIT", "Approved");
+    run_menu("mnutna");
+    Screen* master = find_screen("tna");
+    ASSERT_NE(master, nullptr);
+    ASSERT_TRUE(control<ItemCombo>(master, "Combo1")->select_id(beta));
+    for (auto [name, text] : {std::pair{"duration", "10"}, {"seq", "1"}, {"my_name", "Fit"}}) {
+        focus_on(control<QLineEdit>(master, name));
+        retype(control<QLineEdit>(master, name), text);
+    }
+    ASSERT_TRUE(control<ItemCombo>(master, "cmb_group")->select_text("Fit Approval"));
+    click(control<QPushButton>(master, "Command3"));
+    ASSERT_EQ(count_rows("tna", "buyer_id = ?", {beta}), 1);
+
+    tna_view* s = open();
+    ASSERT_NE(s, nullptr);
+    view(s, "Beta Kids", "1");
+    EXPECT_EQ(grid_row(s->g, 2, 0, 5), (QStringList{"2", "Fit", "10", "JC-X", day(-10), "Approved"}));
 }

@@ -91,7 +91,8 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
     pack_Excel* x = convert(1);
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->windowTitle(), "Packing Slip in Excel");
-    EXPECT_EQ(screen_as<packing2>("packing2")->tno->text(), "2") << "the conversion saves the list first";
+    EXPECT_EQ(screen_as<packing2>("packing2")->tno->text(), "1")
+        << "the conversion saves the list and keeps it on screen";
     EXPECT_EQ(x->g->rowCount(), 100);
     EXPECT_EQ(x->g->columnCount(), 15);
     click(x->Command1);

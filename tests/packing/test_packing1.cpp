@@ -158,7 +158,8 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
     g_company_code = "KK";
     click(s->Command4);
     set_report_output_folder({});
-    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(s->tno->text(), "1") << "the printed list stays on screen";
+    EXPECT_EQ(s->g->text(7, 12), "36");
     EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master WHERE tran_no = 1"), "4");
     EXPECT_EQ(column_texts("SELECT carton_no, size, m, l, tot_qty, art_m, doc_name FROM " +
                            ensure_private_staging("bill") + " ORDER BY row_id"),

@@ -8,8 +8,10 @@
 #include "core/kit/size_row.h"
 
 #include <QApplication>
+#include <climits>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace packing_test;
@@ -22,6 +24,31 @@ QStringList ordered(const packing2* s)
     for (const QLabel* l : s->ord)
         texts << l->text();
     return texts;
+}
+
+// The caption a user reads for a figure: the nearest shown label that ends
+// left of it on its line, or else the nearest one right above it.
+QString caption_of(const QWidget* figure)
+{
+    const QWidget* window = figure->window();
+    const QRect f(figure->mapTo(window, QPoint(0, 0)), figure->size());
+    QString beside, above;
+    int beside_gap = INT_MAX, above_gap = INT_MAX;
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        if (l == figure || !l->isVisible() || l->text().isEmpty())
+            continue;
+        const QRect c(l->mapTo(window, QPoint(0, 0)), l->size());
+        if (c.right() < f.left() && c.bottom() >= f.top() && c.top() <= f.bottom() &&
+            f.left() - c.right() < beside_gap) {
+            beside_gap = f.left() - c.right();
+            beside = l->text();
+        } else if (c.bottom() < f.top() && c.right() >= f.left() && c.left() <= f.right() &&
+                   f.top() - c.bottom() < above_gap) {
+            above_gap = f.top() - c.bottom();
+            above = l->text();
+        }
+    }
+    return beside_gap < INT_MAX ? beside : above;
 }
 
 } // namespace
@@ -381,10 +408,25 @@ TEST_F(PackingScreenTest, RangeFiguresFollowTheTyping)
     type_text(s->s1->box(0), "12");
     focus_on(s->s1->box(2));
     type_text(s->s1->box(2), "12");
-    EXPECT_EQ(s->tqty->text(), "24");
-    EXPECT_EQ(s->tot_qty->text(), "96");
-    EXPECT_EQ(s->txt_net->text(), "24");
-    EXPECT_EQ(s->txt_gross->text(), "27.2");
+    // Each figure stands under or beside the caption that names it.
+    struct Figure {
+        const QWidget* box;
+        QString caption, text;
+    };
+    const Figure figures[] = {
+        {s->tqty, "Tot Pc/Ctn", "24"},
+        {s->tot_qty, "Tot Pc", "96"},
+        {s->tot_cartoon, "", "4"},
+        {s->txt_net, "Net Wt", "24"},
+        {s->txt_gross, "Gross Wt", "27.2"},
+    };
+    for (const Figure& f : figures) {
+        SCOPED_TRACE(f.box->objectName().toStdString());
+        if (!f.caption.isEmpty())
+            EXPECT_EQ(caption_of(f.box), f.caption);
+        const auto* edit = qobject_cast<const QLineEdit*>(f.box);
+        EXPECT_EQ(edit ? edit->text() : qobject_cast<const QLabel*>(f.box)->text(), f.text);
+    }
 
     // An edited piece weight works through at once.
     focus_on(s->txt_avg);

@@ -96,7 +96,8 @@ TEST_F(PackingPrint, PackListStagesOneRowPerCartonAndPrints)
     ASSERT_EQ(s->shp_cmb->current_id(), north);
     click(s->Command4);
 
-    EXPECT_EQ(s->tno->text(), "2") << "the print saves the list first";
+    EXPECT_EQ(s->tno->text(), "1") << "the print saves the list and keeps it on screen";
+    EXPECT_EQ(s->shp_cmb->current_id(), north);
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(tot_no) FROM pack_det"), "5,5");
 
     const auto rows = staged({"tran_no", "carton_no", "m", "l", "tot_qty", "total_cartoon", "net_wt", "doc_name"});
@@ -137,7 +138,8 @@ TEST_F(PackingPrint, ParcelAddressAndDetailPrintOnePerCarton)
         << address.toStdString();
     EXPECT_TRUE(address.contains("From Kelmora Knits"));
 
-    s = show_list();
+    // The next print prints the same list without typing its number again.
+    EXPECT_EQ(s->tno->text(), "1");
     click(s->Command5);
     const QString detail = page_text(output("p_detail.html"));
     EXPECT_EQ(detail.count("Style: ST-10"), 5);

@@ -55,9 +55,9 @@ TEST_F(ProductionTest, CuttingShowsTheClothIssuedWithTheExpectedPieces)
     EXPECT_EQ(c->columnCount(), 10);
     EXPECT_EQ(c->rowCount(), 20) << "room for 19 lines";
     EXPECT_NEAR(c->width_twips(3), 3500, Grid::TWIPS_PER_PIXEL);
-    EXPECT_EQ(grid_row(c, 1, 0, 7), (QStringList{"1", "4", "01/04/2017", " COTTON TWILL ", "50.00", "MTR", "1.6", "31"}));
-    EXPECT_EQ(grid_row(c, 2, 0, 7), (QStringList{"2", "4", "01/04/2017", "Denim", "12.50", "MTR", "0", ""}));
-    EXPECT_EQ(grid_row(c, 3, 0, 7), (QStringList{"3", "6", "03/04/2017", "Poplin", ".40", "YDS", "", ""}))
+    EXPECT_EQ(grid_row(c, 1, 0, 7), (QStringList{"1", "4", "01/04/2017", " COTTON TWILL ", "50", "MTR", "1.6", "31"}));
+    EXPECT_EQ(grid_row(c, 2, 0, 7), (QStringList{"2", "4", "01/04/2017", "Denim", "12.5", "MTR", "0", ""}));
+    EXPECT_EQ(grid_row(c, 3, 0, 7), (QStringList{"3", "6", "03/04/2017", "Poplin", "0.4", "YDS", "", ""}))
         << "no fabric line of that item for the job card";
     EXPECT_EQ(c->text(4, 3), "");
 
@@ -77,7 +77,7 @@ TEST_F(ProductionTest, ClothIssueGridLengthensForMoreThanNineteenLines)
     prod_process* s = show_job("mnucutting", "JC1");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->cut_frame->rowCount(), 22);
-    EXPECT_EQ(s->cut_frame->text(21, 4), "21.00");
+    EXPECT_EQ(s->cut_frame->text(21, 4), "21");
 }
 
 TEST_F(ProductionTest, CheckingShowsCuttingClothBesideItsOwnIssues)
@@ -139,7 +139,7 @@ TEST_F(ProductionTest, EmbroideryShowsEmbroideryClothAndReceivesWithoutLimit)
     prod_process* s = show_job("mnuebrec", "JC2");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->lissue->text(), "EMB Cloth Issue");
-    EXPECT_EQ(grid_row(s->cut_frame, 1, 1, 7), (QStringList{"3", "02/04/2017", "Poplin", "20.00", "MTR", "0.5", "40"}));
+    EXPECT_EQ(grid_row(s->cut_frame, 1, 1, 7), (QStringList{"3", "02/04/2017", "Poplin", "20", "MTR", "0.5", "40"}));
     EXPECT_EQ(s->cut_frame->text(2, 3), "");
     EXPECT_FALSE(s->bframe->isVisible());
     enter(s, "Receive", "MOHAN CUTTERS", {"", "500"});

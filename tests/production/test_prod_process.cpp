@@ -197,11 +197,13 @@ TEST_F(ProductionTest, EmptyMastersStopTheLoadWithTheirMessage)
 
 // ---------------------------------------------------------------- stitching
 
-// Cutting delivered 120 pieces of JC1 (50 M); stitching issued 80 (30 M) to two workers.
+// Cutting delivered 120 pieces of JC1 (50 M) in two receives; stitching issued 80 (30 M) to two workers.
 struct Stitching : ProductionTest {
     void SetUp() override
     {
         ProductionTest::SetUp();
+        insert_stage_row("cutting", "JC1", "R", {10, 20, 30, 40}, mohan, "MOHAN CUTTERS");
+        insert_stage_row("cutting", "jc1", "R", {0, 0, 20}, mohan, "MOHAN CUTTERS");
         insert_stage_row("cutting", "JC1", "B", {-10, -20, -50, -40}, mohan, "MOHAN CUTTERS");
         insert_stage_row("stich", "jc1 ", "I", {0, 20, 30, 0}, ravi, "RAVI TAILORS", "date, remark, challan_no",
                          {"01/04/2017", "first lot", "C-1"});
@@ -266,7 +268,7 @@ TEST_F(Stitching, ShowListsIssuesWithTotalsAndThePreviousStagesFigures)
     EXPECT_EQ(balance_rows("stich", "JC1").size(), 1u) << "every refresh rewrites the one balance row";
 }
 
-TEST_F(Stitching, PreviousStageWithoutBalanceRowShowsLabelsOnly)
+TEST_F(Stitching, PreviousStageWithoutReceivesShowsLabelsOnly)
 {
     db_exec("DELETE FROM cutting");
     prod_process* s = open_stage("mnustich");
@@ -278,12 +280,64 @@ TEST_F(Stitching, PreviousStageWithoutBalanceRowShowsLabelsOnly)
     EXPECT_EQ(grid_row(s->g, 5, 5, 13), QStringList(9, ""));
     EXPECT_EQ(grid_row(s->g, 6, 5, 13), QStringList(9, ""));
 
-    // The newest of two balance rows gives the figures.
+    // A balance row alone delivers nothing; the receives do.
     insert_stage_row("cutting", "JC1", "B", {0, 0, -5});
-    insert_stage_row("cutting", "JC1", "B", {0, 0, -7});
+    click(s->Command3);
+    EXPECT_EQ(grid_row(s->g, 5, 5, 13), QStringList(9, ""));
+    insert_stage_row("cutting", "JC1", "R", {0, 0, 5});
+    insert_stage_row("cutting", "JC1", "R", {0, 0, 2});
     click(s->Command3);
     EXPECT_EQ(s->g->text(5, 7), "7");
     EXPECT_EQ(s->g->text(6, 7), "-23");
+}
+
+// One job card through every stage: each stage shows what its previous stage
+// received back and what of it is still to be issued here, whatever the
+// previous stage's own balance.
+TEST_F(ProductionTest, EveryStageShowsWhatItsPreviousStageDelivered)
+{
+    struct Move {
+        const char* stage;
+        const char* mode;
+        double pieces;  // all M
+    };
+    const Move moves[] = {
+        {"cutting", "R", 600}, {"cutting", "B", -600},
+        {"stich", "I", 600},   {"stich", "R", 590},    {"stich", "B", 10},
+        {"checking", "I", 590}, {"checking", "R", 590}, {"checking", "B", 0},
+        {"press", "I", 580},   {"press", "R", 575},    {"press", "B", 5},
+        {"packing", "I", 570},
+    };
+    for (const Move& m : moves)
+        insert_stage_row(m.stage, "JC1", m.mode, {0, 0, m.pieces}, mohan, "MOHAN CUTTERS");
+    // Checking shows the cloth issued to cutting beside its own figures.
+    db_insert("INSERT INTO cut_iss_master (tran_no, tran_date) VALUES (1, '01/04/2017')");
+    db_insert("INSERT INTO cut_iss_det (tran_no, track_code, item, qty, unit) VALUES (1, 'JC1', 'Twill', 900, 'MTR')");
+
+    struct Case {
+        const char* menu;
+        QString delivered, pending;
+    };
+    const Case cases[] = {
+        {"mnustich", "600", "0"},
+        {"mnu_qual", "590", "0"},
+        {"mnupress", "590", "10"},
+        {"mnufinalpack", "575", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        prod_process* s = open_stage(c.menu);
+        ASSERT_NE(s, nullptr);
+        if (!s->Check1->isChecked())
+            click(s->Check1);
+        choose(s->cmb_Style, "JC1");
+        click(s->Command3);
+        // One issue row, an empty row, "Total Iss", then the previous stage's two rows.
+        EXPECT_EQ(grid_row(s->g, 4, 4, 13), (QStringList{"Total Rcv", "0", "0", c.delivered, "0", "0", "0", "0",
+                                                         "0", c.delivered}));
+        EXPECT_EQ(grid_row(s->g, 5, 4, 13),
+                  (QStringList{"Pending", "0", "0", c.pending, "0", "0", "0", "0", "0", c.pending}));
+    }
 }
 
 TEST_F(Stitching, ReceivesAreListedMarkedWhenBilledAndCountAgainstTheBalance)

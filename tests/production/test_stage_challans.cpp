@@ -314,5 +314,5 @@ TEST_F(StageExports, EachGridExportsEveryCell)
     cells = read_workbook(workbooks[2]);
     EXPECT_EQ(cells["H1"].toString(), "PC(Expected)");
     EXPECT_EQ(cells["D2"].toString(), "Twill");
-    EXPECT_EQ(cells["E2"].toString(), "10.00");
+    EXPECT_EQ(cells["E2"].toString(), "10") << "the quantity as stored";
 }

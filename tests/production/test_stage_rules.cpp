@@ -89,18 +89,16 @@ TEST(StageRules, ReceiveAboveTheBalanceOfAnySize)
 
 TEST(StageRules, PendingIsWhatThePreviousStageDeliveredLessWhatWasIssued)
 {
-    // Cutting's balance row holds minus what it received: 120 in all, 50 M.
-    const StageFigures cutting = figures({0, 0, -50, 0, 0, 0, 0, 0, -120});
+    // The previous stage received 120 in all, 50 M.
+    const StageFigures received = figures({0, 0, 50, 0, 0, 0, 0, 0, 120});
     const StageFigures issued = figures({0, 0, 30, 0, 0, 0, 0, 0, 80});
-    const PendingFigures p = pending_figures(cutting, issued);
-    EXPECT_EQ(p.delivered[2], 50);
-    EXPECT_EQ(p.delivered[8], 120);
+    const PendingFigures p = pending_figures(received, issued);
+    EXPECT_EQ(p.delivered, received);
     EXPECT_EQ(p.pending[2], 20);
     EXPECT_EQ(p.pending[8], 40);
     // More issued than delivered gives a negative pending figure.
-    EXPECT_EQ(pending_figures(figures({-10}), figures({15})).pending[0], -5);
-    // A positive balance (issued above received) counts by its size as well.
-    EXPECT_EQ(pending_figures(figures({7}), figures({2})).pending[0], 5);
+    EXPECT_EQ(pending_figures(figures({10}), figures({15})).pending[0], -5);
+    EXPECT_EQ(pending_figures(figures({7}), figures({7})).pending[0], 0);
 }
 
 TEST(StageRules, ExpectedPiecesOfTheIssuedCloth)

@@ -40,9 +40,9 @@ struct FabricMovements : ErpTest {
         insert_document("dye_po", 1, "01/05/2017", "BLUE DYERS", {{"Cotton Twill", "30", "JC2", "", "99"}});
         insert_document("print_po", 1, "02/05/2017", "PRINT HOUSE", {{"Cotton Twill", "0", "BULK", "", "40"}});
         insert_document("cut_iss", 5, "03/01/2018", "CUT MASTER", {{"Cotton Twill", "150.0004", "JC1"}});
-        // Not fabric register sources, or no header: no row.
         insert_document("print_rec", 1, "03/05/2017", "PRINT HOUSE", {{"Cotton Twill", "7", "JC2"}});
         insert_document("emb_iss", 1, "04/05/2017", "EMB WORKS", {{"Cotton Twill", "9", "JC2"}});
+        // Not fabric register sources, or no header: no row.
         insert_document("trim_rec", 1, "04/05/2017", "A1 TRIMS", {{"Cotton Twill", "11", "JC2"}});
         insert_lines("trim_open", 1, {{"Cotton Twill", "13"}});
         insert_lines("grey_rec", 77, {{"Cotton Twill", "17", "JC1"}});
@@ -62,6 +62,8 @@ TEST_F(FabricMovements, FillWritesOneRowPerLineInRegisterOrder)
         "10/04/2017|1|BLUE DYERS|0.0000|12.5000|0.0000|2|JC2|| cotton TWILL ",
         "01/05/2017|1|BLUE DYERS|0.0000|0.0000|30.0000|4|JC2|| cotton TWILL ",
         "02/05/2017|1|PRINT HOUSE|0.0000|0.0000|0.0000|4|BULK|| cotton TWILL ",
+        "03/05/2017|1|PRINT HOUSE|0.0000|7.0000|0.0000|2|JC2|| cotton TWILL ",
+        "04/05/2017|1|EMB WORKS|0.0000|0.0000|9.0000|4|JC2|| cotton TWILL ",
         "03/01/2018|5|CUT MASTER|0.0000|0.0000|150.0004|4|JC1|| cotton TWILL ",
     }));
     EXPECT_EQ(count_rows("stock_register", "dept_out <> 0 OR job_in <> 0 OR job_out <> 0 OR id <= 0"), 0);
@@ -70,7 +72,7 @@ TEST_F(FabricMovements, FillWritesOneRowPerLineInRegisterOrder)
     for (const Row& r : db_select("SELECT balance FROM stock_register ORDER BY id"))
         balances << r.text(0);
     EXPECT_EQ(balances, (QStringList{"100.0000", "150.2500", "130.2500", "142.7500", "112.7500", "112.7500",
-                                     "-37.2500"}));
+                                     "119.7500", "110.7500", "-39.2500"}));
 }
 
 TEST_F(FabricMovements, RegisterListsMovementsWithRunningBalanceAndTotals)
@@ -78,25 +80,27 @@ TEST_F(FabricMovements, RegisterListsMovementsWithRunningBalanceAndTotals)
     fill_fabric_stock_table("Cotton Twill");
     const StockRegisterView v = read_stock_register();
 
-    ASSERT_EQ(v.lines.size(), 6u) << "the zero line of the bulk job order is left out";
+    ASSERT_EQ(v.lines.size(), 8u) << "the zero line of the bulk job order is left out";
     const QList<QStringList> expected = {
         {"01/04/2017", "1", "MAIN STORE", "100.00", "", "", "100.00", "JC1", "rack 4"},
         {"05/04/2017", "2", "RK MILLS", "", "50.25", "", "150.250", "JC1", "roll 7"},
         {"05/04/2017", "3", "SAMPLE ROOM", "", "", "20.00", "130.250", "JC1", ""},
         {"10/04/2017", "1", "BLUE DYERS", "", "12.5", "", "142.750", "JC2", ""},
         {"01/05/2017", "1", "BLUE DYERS", "", "", "30.00", "112.750", "JC2", ""},
-        {"03/01/2018", "5", "CUT MASTER", "", "", "150.00", "-37.250", "JC1", ""},
+        {"03/05/2017", "1", "PRINT HOUSE", "", "7", "", "119.750", "JC2", ""},
+        {"04/05/2017", "1", "EMB WORKS", "", "", "9.00", "110.750", "JC2", ""},
+        {"03/01/2018", "5", "CUT MASTER", "", "", "150.00", "-39.250", "JC1", ""},
     };
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < 8; ++k)
         EXPECT_EQ(cells(v.lines[k], true), expected[k]) << "line " << k + 1;
-    EXPECT_EQ(totals(v), (QStringList{"100.00", "62.750", "200.00", "-37.250"}));
+    EXPECT_EQ(totals(v), (QStringList{"100.00", "69.750", "209.00", "-39.250"}));
 }
 
 TEST_F(FabricMovements, AnotherItemReplacesTheRowsAndAllItemsMatchesNothing)
 {
     fill_fabric_stock_table("Cotton Twill");
     fill_fabric_stock_table("Cotton Twill");
-    EXPECT_EQ(count_rows("stock_register"), 7) << "a second fill of the same item leaves the same rows";
+    EXPECT_EQ(count_rows("stock_register"), 9) << "a second fill of the same item leaves the same rows";
 
     fill_fabric_stock_table("denim 12OZ");
     EXPECT_EQ(register_rows(), QStringList{"01/04/2017|1|MAIN STORE|30.0000|0.0000|0.0000|1|JC1||denim 12OZ"});
@@ -130,8 +134,8 @@ TEST_F(FabricMovements, TwoWorkstationsFillAtOnceAndEachSeesItsOwn)
     ASSERT_EQ(their_view.lines.size(), 1u);
     EXPECT_EQ(their_view.closing_balance, "30.00");
 
-    EXPECT_EQ(count_rows("stock_register"), 7) << "the other fill removed none of ours";
-    EXPECT_EQ(read_stock_register().closing_balance, "-37.250");
+    EXPECT_EQ(count_rows("stock_register"), 9) << "the other fill removed none of ours";
+    EXPECT_EQ(read_stock_register().closing_balance, "-39.250");
 
     // The shared table itself holds nobody's rows.
     int shared = -1;
@@ -161,16 +165,18 @@ TEST_F(StockRegisterFill, TrimsTakeOpeningLinesAloneAndRunPartyAndJobCardTogethe
     EXPECT_EQ(register_rows(), (QStringList{
         "||OPENING BALANCE|500.0000|0.0000|0.0000|1|||Button 4 Hole",
         "12/06/2017|4|A1 TRIMSJ7|0.0000|250.0000|0.0000|2|||Button 4 Hole",
+        "13/06/2017|1|CUT MASTERJ7|0.0000|0.0000|5.0000|4|||Button 4 Hole",
         "15/06/2017|2|EMBROIDERY UNITJ7|0.0000|0.0000|600.0000|4|||Button 4 Hole",
     }));
 
     const StockRegisterView v = read_stock_register();
-    ASSERT_EQ(v.lines.size(), 3u);
+    ASSERT_EQ(v.lines.size(), 4u);
     EXPECT_EQ(cells(v.lines[0], false), (QStringList{"", "", "OPENING BALANCE", "500.00", "", "", "500.00"}));
     EXPECT_EQ(cells(v.lines[1], false), (QStringList{"12/06/2017", "4", "A1 TRIMSJ7", "", "250", "", "750.00"}));
-    EXPECT_EQ(cells(v.lines[2], false),
-              (QStringList{"15/06/2017", "2", "EMBROIDERY UNITJ7", "", "", "600.00", "150.00"}));
-    EXPECT_EQ(totals(v), (QStringList{"500.00", "250.00", "600.00", "150.00"}));
+    EXPECT_EQ(cells(v.lines[2], false), (QStringList{"13/06/2017", "1", "CUT MASTERJ7", "", "", "5.00", "745.00"}));
+    EXPECT_EQ(cells(v.lines[3], false),
+              (QStringList{"15/06/2017", "2", "EMBROIDERY UNITJ7", "", "", "600.00", "145.00"}));
+    EXPECT_EQ(totals(v), (QStringList{"500.00", "250.00", "605.00", "145.00"}));
 }
 
 TEST_F(StockRegisterFill, SameDayListsOpeningThenInwardThenIssueAndSkipsNonPositiveLines)

@@ -1,4 +1,4 @@
-// The fabric stock summary and its screen Store_summary, opened through the
+// The stock summary of fabrics and trims and its screen Store_summary, opened through the
 // Inventory Reports menu.
 
 #include "stock_fixture.h"
@@ -67,13 +67,14 @@ protected:
                          {"Lycra", "12.5"}, {"Khadi", "10"}, {"", "5"}});
         insert_document("grey_rec", 1, "05/04/2017", "RK MILLS",
                         {{"Cotton Twill", "50", "JC1", "", "55"}, {"poplin", "80"}, {"Mystery", "70"}});
-        insert_lines("grey_rec", 44, {{"Poplin", "0.5"}});  // no header: the summary counts every line
+        insert_lines("grey_rec", 44, {{"Poplin", "0.5"}});  // no header: a line counts with its document only
         insert_document("grey_iss", 1, "06/04/2017", "SAMPLE ROOM", {{"Cotton Twill", "20", "JC1", "", "25"}});
         insert_document("dye_po", 1, "07/04/2017", "BLUE DYERS", {{"Cotton Twill", "30", "JC1", "", "35"}});
         insert_document("print_po", 1, "08/04/2017", "PRINT HOUSE", {{"Cotton Twill", "0", "BULK"}});
         insert_document("cut_iss", 1, "09/04/2017", "CUT MASTER",
                         {{"Cotton Twill", "40"}, {"Denim 12oz", "45"}, {"khadi ", "10"}});
-        // Receipts back from the dyer and printer, embroidery issues and trims do not count.
+        // Receipts back from the dyer and printer and embroidery issues count; a
+        // trims receipt is the trim store's, so not the fabric Voile's.
         insert_document("dye_rec", 1, "10/04/2017", "BLUE DYERS", {{"Cotton Twill", "25"}});
         insert_document("print_rec", 1, "10/04/2017", "PRINT HOUSE", {{"Cotton Twill", "10"}});
         insert_document("emb_iss", 1, "10/04/2017", "EMB WORKS", {{"Cotton Twill", "5"}});
@@ -95,15 +96,15 @@ protected:
 
 TEST_F(StockSummary, SumsEveryFabricOverEverySpellingOfItsName)
 {
-    EXPECT_EQ(summary_rows(fabric_stock_summary()), (QStringList{
-        "Cotton Twill|Cotton|100|50|90|60",
+    EXPECT_EQ(summary_rows(stock_summary()), (QStringList{
+        "Cotton Twill|Cotton|100|85|95|90",
         "Khadi|Cotton|10|0|10|0",
-        "Poplin|Cotton|0|80.5|0|80.5",
-        "Poplin|Cotton|0|80.5|0|80.5",
+        "Poplin|Cotton|0|80|0|80",
+        "Poplin|Cotton|0|80|0|80",
         "Denim 12oz|Denim|30|0|45|-15",
         "Lycra|Synthetic|12.5|0|0|12.5",
     }));
-    const Rows rows = fabric_stock_summary("Cotton Twill");
+    const Rows rows = stock_summary("Cotton Twill");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text("code"), "Cotton Twill");
     EXPECT_EQ(rows[0].text("description"), "Cotton Twill");
@@ -152,17 +153,17 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
             c << g->text(r, q);
         return c;
     };
-    EXPECT_EQ(listed(1), (QStringList{"1", "Cotton Twill", " Cotton", " Cotton Twill", "100.00", "50.00", "90.00",
-                                      "", "", "60.00"}));
+    EXPECT_EQ(listed(1), (QStringList{"1", "Cotton Twill", " Cotton", " Cotton Twill", "100.00", "85.00", "95.00",
+                                      "", "", "90.00"}));
     EXPECT_EQ(listed(2), (QStringList{"2", "Khadi", " Cotton", " Khadi", "10.00", "", "10.00", "", "", ""}))
         << "movements that cancel out still show";
-    EXPECT_EQ(listed(3), (QStringList{"3", "Poplin", " Cotton", " Poplin", "", "80.500", "", "", "", "80.500"}));
-    EXPECT_EQ(listed(4), (QStringList{"4", "Poplin", " Cotton", " Poplin", "", "80.500", "", "", "", "80.500"}));
+    EXPECT_EQ(listed(3), (QStringList{"3", "Poplin", " Cotton", " Poplin", "", "80.00", "", "", "", "80.00"}));
+    EXPECT_EQ(listed(4), (QStringList{"4", "Poplin", " Cotton", " Poplin", "", "80.00", "", "", "", "80.00"}));
     EXPECT_EQ(listed(5), (QStringList{"5", "Denim 12oz", " Denim", " Denim 12oz", "30.00", "", "45.00", "", "",
                                       "-15.00"}));
     EXPECT_EQ(listed(6), (QStringList{"6", "Lycra", " Synthetic", " Lycra", "12.500", "", "", "", "",
                                       "12.500"}));
-    EXPECT_EQ(listed(7), (QStringList{"", "", "", "", "152.500", "211.00", "145.00", ".00", ".00", "218.500"}));
+    EXPECT_EQ(listed(7), (QStringList{"", "", "", "", "152.500", "245.00", "150.00", ".00", ".00", "247.500"}));
     EXPECT_EQ(QApplication::focusWidget(), g);
 
     // Nothing is written: two workstations never share a summary table.
@@ -171,7 +172,7 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
 
     click(s->Command1);
     EXPECT_EQ(g->rowCount(), 8) << "a second Show gives the same grid";
-    EXPECT_EQ(listed(7).last(), "218.500");
+    EXPECT_EQ(listed(7).last(), "247.500");
 }
 
 TEST_F(StockSummary, ItemAndCategoryNarrowTheList)
@@ -184,7 +185,7 @@ TEST_F(StockSummary, ItemAndCategoryNarrowTheList)
     click(s->Command1);
     ASSERT_EQ(g->rowCount(), 4) << "both fabrics named Poplin";
     EXPECT_EQ(g->text(2, 1), "Poplin");
-    EXPECT_EQ(g->text(3, 8), "161.00");
+    EXPECT_EQ(g->text(3, 8), "160.00");
 
     choose(s->Combo1, "< All Items > ");
     choose(s->cmb_categ, "Denim");
@@ -207,21 +208,21 @@ TEST_F(StockSummary, ItemAndCategoryNarrowTheList)
 
 TEST_F(StockSummary, TwoWorkstationsShowAtOnce)
 {
-    const QStringList ours = summary_rows(fabric_stock_summary());
+    const QStringList ours = summary_rows(stock_summary());
     QStringList theirs;
     {
         QSqlDatabase other = open_workstation("summary_other");
         const QSqlDatabase own = g_connection;
         g_connection = other;
         db_insert("INSERT INTO " + table_name("grey_open_det") + " (tran_no, item, qty) VALUES (1, 'Voile', 4)");
-        theirs = summary_rows(fabric_stock_summary());
+        theirs = summary_rows(stock_summary());
         g_connection = own;
         other.close();
     }
     QSqlDatabase::removeDatabase("summary_other");
     EXPECT_EQ(theirs.size(), ours.size() + 1);
     EXPECT_TRUE(theirs.contains("Voile|Synthetic|4|0|0|4"));
-    EXPECT_EQ(summary_rows(fabric_stock_summary()), theirs) << "both read the same stored lines";
+    EXPECT_EQ(summary_rows(stock_summary()), theirs) << "both read the same stored lines";
 }
 
 TEST_F(StockSummary, ExportToExcelWritesTheGrid)

@@ -173,8 +173,9 @@ TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
               (QStringList{"Sno", "ID", "job No", "Item", "Unit", "Qty Rec", "l_short", "Shrinkage", "Net Qty",
                            "Rate", "Amt", "Del Date", "Remark", "Bill"}));
     EXPECT_EQ(grid_row(s->g, 1, 0, 13),
-              (QStringList{"1", lines[0].text("id"), "JC1", "Cotton Twill", "MTR", "100.00", "95.00", "5.00",
-                           "90.2500", "10.0000", "902.5000", "", "first roll", ""}));
+              (QStringList{"1", lines[0].text("id"), "JC1", "Cotton Twill", "MTR", "100", "95", "5", "90.25", "10",
+                           "902.50", "", "first roll", ""}))
+        << "quantities and the rate as stored, the amount in money form";
     EXPECT_EQ(s->g->width_twips(11), 0);
     EXPECT_EQ(s->g->width_twips(2), 1500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
     EXPECT_EQ(s->g->width_twips(12), 4500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
@@ -400,10 +401,10 @@ TEST_F(GoodsRcv, CorrectionPanelRewritesRemarkRateAndBillWithTheAmount)
     retype(s->txt_bill, "INV 55 dt 12/12");
     s->g->setCurrentCell(2, 3);
     EXPECT_EQ(s->new_remark->text(), "second");
-    EXPECT_EQ(s->new_Rate->text(), "30.0000");
+    EXPECT_EQ(s->new_Rate->text(), "30");
     s->g->setCurrentCell(1, 3);
     EXPECT_EQ(s->new_remark->text(), "first roll");
-    EXPECT_EQ(s->new_Rate->text(), "10.0000");
+    EXPECT_EQ(s->new_Rate->text(), "10");
     EXPECT_EQ(s->txt_bill->text(), "INV 55 dt 12/12");
 
     retype(s->new_remark, "short by 2 m");
@@ -416,7 +417,7 @@ TEST_F(GoodsRcv, CorrectionPanelRewritesRemarkRateAndBillWithTheAmount)
     EXPECT_EQ(first_text("SELECT CONCAT(remark, '|', rate, '|', amt) FROM grey_rec_det WHERE id = ?", {second_id}),
               "second|30.0000|1200.0000");
     EXPECT_EQ(grid_row(s->g, 1, 9, 13),
-              (QStringList{"12", "1083.0000", "", "short by 2 m", "INV 55 dt 12/12"}));
+              (QStringList{"12", "1083.00", "", "short by 2 m", "INV 55 dt 12/12"}));
     EXPECT_EQ(QApplication::focusWidget(), s->g);
 
     // An empty row names no line: nothing is asked or written.

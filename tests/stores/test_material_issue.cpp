@@ -401,6 +401,32 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
     EXPECT_EQ(bal_qty(twill), "400") << "the variant that added last writes the balance";
 }
 
+TEST_F(IssueData, SaveKeepsTheIssueOnScreenForItsPrintUntilANewOneIsAsked)
+{
+    material_issue* e = open_embroidery();
+    ASSERT_NE(e, nullptr);
+    choose(e->cmb_style, "JC1");
+    choose(e->cmb_item, "Twill");
+    add(e, "80", "3");
+    ASSERT_EQ(e->tno->text(), "1");
+    click(e->Command1);
+    EXPECT_EQ(e->tno->text(), "1") << "Save keeps the saved issue";
+    EXPECT_EQ(e->g->text(1, 3), "Twill");
+
+    click(e->Command4);
+    const QString challan = printed_challan();
+    EXPECT_TRUE(challan.contains("Challan No: 1")) << challan.toStdString();
+    EXPECT_TRUE(challan.contains("Twill")) << challan.toStdString();
+
+    // Emptying the number box asks for a new issue: the next number, today, an empty grid.
+    focus_on(e->tno);
+    retype(e->tno, "");
+    focus_on(e->Combo1);
+    EXPECT_EQ(e->tno->text(), "2");
+    EXPECT_EQ(e->tdate->text(), today_text());
+    EXPECT_EQ(e->g->rowCount(), 1);
+}
+
 TEST_F(IssueData, AmountAndBalanceFollowTheQuantityAndRate)
 {
     material_issue* s = open_cutting();

@@ -9,7 +9,7 @@ QString format_cell(const QString& value, CellFormat format)
     case CellFormat::Text:
         return value;
     case CellFormat::Number:
-        return plain_number_text(val(value));
+        return format_quantity(val(value));
     case CellFormat::Amount:
         return format_amount(val(value));
     case CellFormat::Serial:
@@ -74,7 +74,7 @@ int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, co
             double sum = 0;
             for (const Row& row : rows)
                 sum += cell_value(columns[c], row);
-            cells[c] = totals.sum_format == CellFormat::Amount ? format_amount(sum) : plain_number_text(sum);
+            cells[c] = totals.sum_format == CellFormat::Amount ? format_amount(sum) : format_quantity(sum);
         }
         texts << cells;
         totals_row = int(texts.size());

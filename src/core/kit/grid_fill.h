@@ -11,7 +11,8 @@ class Grid;
 // How a cell shows its value.
 enum class CellFormat {
     Text,    // the stored text as it is
-    Number,  // a plain number: "1.2500" -> "1.25", "" -> "0"
+    Number,  // a rate, quantity or weight as stored, up to four decimals (format_quantity):
+             // "1.2500" -> "1.25", "0.1250" -> "0.125", "" -> "0"
     Amount,  // two decimals, no digit before the point below 1: 12.5 -> "12.50", 0.5 -> ".50"
     Serial,  // the record's position in the list, 1 for the first record (no source is read)
 };

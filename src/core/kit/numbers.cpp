@@ -157,6 +157,11 @@ QString format_stock_quantity(double value)
     return plain_text(d, whole ? 2 : 3, false);
 }
 
+QString format_quantity(double value)
+{
+    return plain_text(round_to(decimal_15(value), 4, Halves::AwayFromZero), 0, true);
+}
+
 QString plain_number_text(double value)
 {
     return plain_text(decimal_15(value), 0, true);

@@ -32,6 +32,12 @@ QString format_amount(double value);
 // and "###########.#00" print; a value that rounds to zero never shows a sign.
 QString format_stock_quantity(double value);
 
+// A rate, quantity or weight as every grid and print shows it: the decimals
+// it holds, up to four (halves away from zero), without trailing zeros, a 0
+// before the point below 1 and no thousands separator: 0.125 -> "0.125",
+// 90.25 -> "90.25", 100 -> "100", 1.23456 -> "1.2346", 0.00004 -> "0".
+QString format_quantity(double value);
+
 // The value rounded to 15 significant digits in plain decimal notation: "." as
 // the point, no exponent, no thousands separator, no trailing zeros and no point
 // without digits after it (1234.56 -> "1234.56", 0.1 + 0.2 -> "0.3",

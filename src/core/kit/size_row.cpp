@@ -65,8 +65,14 @@ void SizeRow::build(const QList<SizeBox>& boxes, const QString& total_name)
     QPalette shaded = total_box_->palette();  // looks like the display it is
     shaded.setColor(QPalette::Base, shaded.color(QPalette::Window));
     total_box_->setPalette(shaded);
-    layout->addWidget(new QLabel(QStringLiteral("Tot Pc"), this), 0, int(boxes.size()));
+    total_caption_ = new QLabel(QStringLiteral("Tot Pc"), this);
+    layout->addWidget(total_caption_, 0, int(boxes.size()));
     layout->addWidget(total_box_, 1, int(boxes.size()));
+}
+
+void SizeRow::set_total_caption(const QString& caption)
+{
+    total_caption_->setText(caption);
 }
 
 QList<double> SizeRow::values() const

@@ -60,6 +60,8 @@ public:
     const QList<QLineEdit*>& boxes() const { return boxes_; }
     bool is_hidden(int i) const { return hidden_.value(i, false); }
     QLineEdit* total_box() const { return total_box_; }
+    // The caption over the total box ("Tot Pc" unless the screen names its figure otherwise).
+    void set_total_caption(const QString& caption);
 
 signals:
     // A box changed (typed or set); the total box is up to date.
@@ -72,5 +74,6 @@ private:
     QList<QLineEdit*> boxes_;
     QList<bool> hidden_;
     QLineEdit* total_box_ = nullptr;
+    QLabel* total_caption_ = nullptr;
     EnterChain* keys_ = nullptr;
 };

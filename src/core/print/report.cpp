@@ -74,7 +74,7 @@ QString two_decimals(const QString& stored)
 }
 
 // The columns of a row as text, and its number columns also as two-decimal
-// text under fmt and as plain number text under num.
+// text under fmt and as quantity text under num.
 void set_row_values(mus::data& target, const Row& r, const std::vector<Column>& columns)
 {
     mus::data fmt{mus::data::type::object};
@@ -84,7 +84,7 @@ void set_row_values(mus::data& target, const Row& r, const std::vector<Column>& 
         target.set(s(r.name(i)), s(r.text(i)));
         if (i < static_cast<int>(columns.size()) && columns[i].number) {
             fmt.set(s(r.name(i)), s(two_decimals(r.text(i))));
-            num.set(s(r.name(i)), s(plain_number_text(r.text(i).toDouble())));
+            num.set(s(r.name(i)), s(format_quantity(r.text(i).toDouble())));
             const bool not_zero = r.text(i).toDouble() != 0;
             nz.set(s(r.name(i)), mus::data{not_zero ? mus::data::type::bool_true : mus::data::type::bool_false});
         }
@@ -154,7 +154,7 @@ mus::data report_data(const QString& staging, const QString& heading, QString* t
             for (int i = 0; i < totals->count(); ++i) {
                 sum.set(s(totals->name(i)), s(totals->text(i)));
                 sum_fmt.set(s(totals->name(i)), s(two_decimals(totals->text(i))));
-                sum_num.set(s(totals->name(i)), s(plain_number_text(totals->text(i).toDouble())));
+                sum_num.set(s(totals->name(i)), s(format_quantity(totals->text(i).toDouble())));
             }
         }
     }

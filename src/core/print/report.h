@@ -12,9 +12,12 @@
 //   last.<column>  every column of the last row (a closing balance)
 //   sum.<column>   the exact total of each number column over all rows
 //   fmt.<column>   a number column with two decimals ("0.50", "1234.00"), in
-//                  each row and at top level; sum_fmt.<column> the same for totals
-//   num.<column>   a number column in plain form ("12", "0.25", "27.2"), in
-//                  each row and at top level; sum_num.<column> for totals
+//                  each row and at top level; sum_fmt.<column> the same for
+//                  totals: for money amounts
+//   num.<column>   a number column as a rate, quantity or weight shows
+//                  (format_quantity: "12", "0.25", "0.125", up to four
+//                  decimals), in each row and at top level; sum_num.<column>
+//                  for totals
 //   nz.<column>    true when a number column is not zero, so that a template
 //                  can leave zero cells blank: {{#nz.qty}}{{qty}}{{/nz.qty}}
 //   mcap           the heading value, when the screen passes a heading
