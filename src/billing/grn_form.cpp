@@ -118,8 +118,25 @@ grn_form::grn_form() : Screen("grn_form")
     auto* frame_keys = new EnterChain(this);
     frame_keys->add(qty_accepted).add(Command5);
 
+    connect(tno, &QLineEdit::textEdited, this, [this] { number_typed_ = true; });
     on_focus_out(tno, [this] {
-        fill_grn_grid();
+        const bool found = fill_grn_grid();
+        if (number_typed_ && !found) {
+            // A goods received note is made of a saved invoice only: say so
+            // rather than leave an empty grid without a word.
+            number_typed_ = false;
+            message_box("Invoice No " + tno->text().trimmed() + " not found", "Invoice Not Found",
+                        Icon::Information);
+            // Back to the number, selected for the next one, once this focus change has ended.
+            QMetaObject::invokeMethod(
+                tno, [this] {
+                    tno->setFocus(Qt::OtherFocusReason);
+                    tno->selectAll();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        number_typed_ = false;
         select_line(grn_row + 1);
     });
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
@@ -145,11 +162,11 @@ void grn_form::activate()
 }
 
 // The invoice's header and lines; a number without a header leaves the
-// header as it was.
-void grn_form::fill_grn_grid()
+// header as it was. False when the number has neither header nor lines.
+bool grn_form::fill_grn_grid()
 {
     const int number = header->number();
-    header->load(number, false);
+    const bool has_header = header->load(number, false).has_value();
     const Rows rows = db_select("SELECT id, sku, color, detail, size, tot_pc, xxxs FROM " +
                                     table_name("inv_det") + " "
                                 "WHERE tran_no = ? ORDER BY id",
@@ -160,7 +177,7 @@ void grn_form::fill_grn_grid()
     fill_grid(g, GRN_COLUMNS, rows, options);
     lines_ = int(rows.size());
     if (rows.empty())
-        return;
+        return has_header;
     qint64 despatched = 0, accepted = 0;
     for (const Row& r : rows) {
         despatched += read_fixed4(r.text("tot_pc"));
@@ -171,6 +188,7 @@ void grn_form::fill_grn_grid()
     g->set_text(total_row, DESPATCHED_COL, fixed4_text(despatched));
     g->set_text(total_row, ACCEPTED_COL, fixed4_text(accepted));
     g->set_text(total_row, DIFFERENCE_COL, fixed4_text(despatched - accepted));
+    return true;
 }
 
 // Selects line `row`, or the last line when there is no such line, and gives the grid the focus.

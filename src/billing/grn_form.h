@@ -42,11 +42,12 @@ public:
     QPushButton* Command2;    // "E&xit"
 
 private:
-    void fill_grn_grid();
+    bool fill_grn_grid();
     void open_grn_line(int row);
     void record_accepted_qty();
     void select_line(int row);
 
     int grn_row = 0;  // the grid row the GRN frame was last opened on
     int lines_ = 0;   // the lines the grid shows
+    bool number_typed_ = false;  // the number box was typed into since it was last left
 };

@@ -241,27 +241,30 @@ bool grey_poform::load()
     setWindowTitle(mode_info_.title);
     toplabel->setText(mode_info_.title);
     LINV_NO->setText(mode_info_.number_label);
-    return opening_steps();
+    opening_steps();
+    return true;
 }
 
-bool grey_poform::opening_steps()
+// The lists, the date and the next number. An empty list stops the steps
+// part-way after its message: the screen stays open with what was filled, so
+// the user can read it and leave it with Exit.
+void grey_poform::opening_steps()
 {
     if (!fill_order_types())
-        return false;
+        return;
 
     const Rows suppliers = db_select("SELECT id, TRIM(name) AS name FROM supplier WHERE name <> '' ORDER BY name");
     if (suppliers.empty()) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
-        return false;
+        return;
     }
     fill_combo(Combo1, suppliers);
 
     if (!fill_job_card_list(cmb_style))
-        return false;
+        return;
 
     tdate->setText(today_text());
     tno->setText(QString::number(number_->propose()));
-    return true;
 }
 
 // The type list of the mode: the two order types, the processes (the mode's

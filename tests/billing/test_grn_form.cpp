@@ -131,7 +131,39 @@ TEST_F(Grn, TheTotalsRowAndEmptyRowsOpenNothing)
     // A number without an invoice: captions only, the header as it was.
     focus_on(s->tno);
     retype(s->tno, "77");
+    dialogs.expect_message("Invoice Not Found", "Invoice No 77 not found", Icon::Information);
     press_key(s->tno, Qt::Key_Return);
+    dialogs.verify();
     EXPECT_EQ(s->g->rowCount(), 1);
     EXPECT_EQ(s->Combo1->currentText(), "ACME (Head Office)");
+}
+
+TEST_F(Grn, ATypedNumberWithoutAnInvoiceIsNamedAndTheNumberBoxTakesTheNext)
+{
+    db_exec("DELETE FROM inv_det WHERE tran_no = 10");
+    grn_form* s = open_grn();
+    ASSERT_NE(s, nullptr);
+    // The proposed number names no invoice yet: leaving it untouched says nothing.
+    ASSERT_EQ(s->tno->text(), "10");
+    focus_on(s->tno);
+    press_key(s->tno, Qt::Key_Return);
+    EXPECT_TRUE(dialogs.seen().empty());
+    EXPECT_EQ(s->g->rowCount(), 1);
+
+    for (const QString& typed : {"12", "abc"}) {
+        focus_on(s->tno);
+        retype(s->tno, typed);
+        dialogs.expect_message("Invoice Not Found", "Invoice No " + typed + " not found", Icon::Information);
+        press_key(s->tno, Qt::Key_Return);
+        dialogs.verify();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), s->tno) << typed.toStdString();
+        EXPECT_EQ(s->tno->selectedText(), typed);
+    }
+
+    // The next number typed there opens its invoice.
+    type_text(s->tno, "9");
+    press_key(s->tno, Qt::Key_Return);
+    EXPECT_EQ(s->g->text(1, 11), "50");
+    EXPECT_EQ(QApplication::focusWidget(), s->g);
 }

@@ -95,6 +95,12 @@ const ScriptedDialogs::Expectation* ScriptedDialogs::take(const DialogRequest& r
                               "\" text \"" + r.text.toStdString() + "\" icon " +
                               icon_name(r.icon).toStdString();
     if (expected_.empty()) {
+        if (answer_any_) {
+            current_ = {r.kind, r.title, r.text, r.icon,
+                        r.buttons == Buttons::YesNo || r.buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok,
+                        std::nullopt};
+            return &current_;
+        }
         ADD_FAILURE() << "Unexpected " << shown;
         return nullptr;
     }

@@ -36,6 +36,11 @@ public:
     // A save-file dialog; an empty path answers Cancel.
     ScriptedDialogs& expect_save_file(const QString& title, const QString& path);
 
+    // From now on a dialog with no expectation left is recorded and answered
+    // instead of failing the test: a message OK or Yes, an input or file
+    // dialog Cancel. For sweeps that open screens whatever they say.
+    void answer_any(bool on = true) { answer_any_ = on; }
+
     // Fails the test for every expectation not used, then forgets them.
     void verify();
     // Every dialog shown so far.
@@ -58,6 +63,7 @@ private:
     };
     const Expectation* take(const DialogRequest& request);
 
+    bool answer_any_ = false;
     std::deque<Expectation> expected_;
     std::vector<DialogRecord> seen_;
     Expectation current_;

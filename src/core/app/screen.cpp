@@ -2,8 +2,10 @@
 #include "core/app/screen.h"
 
 #include "core/data/db.h"
+#include "core/kit/focus_events.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 
 Screen::Screen(const QString& name) : QWidget(nullptr)
@@ -16,6 +18,13 @@ Screen::Screen(const QString& name) : QWidget(nullptr)
 void Screen::exit_screen()
 {
     close();
+}
+
+void Screen::closeEvent(QCloseEvent* e)
+{
+    mark_window_closing(this);
+    QWidget::closeEvent(e);
+    e->accept();
 }
 
 void Screen::run_activate(Activation reason)

@@ -46,6 +46,9 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // Exit and the window's close button always close the screen; from the
+    // start of the close no focus-out check of its boxes runs (focus_events.h).
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     friend Screen* open_screen(const QString&, const QString&);

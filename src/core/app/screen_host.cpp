@@ -2,6 +2,7 @@
 #include "core/app/screen_host.h"
 
 #include "core/data/db.h"
+#include "core/kit/focus_events.h"
 
 #include <QApplication>
 #include <QHash>
@@ -56,6 +57,7 @@ void close_screen(const QString& name)
 {
     if (Screen* s = find_screen(name)) {
         instances().remove(name);
+        mark_window_closing(s);
         s->hide();
         delete s;
     }

@@ -3,12 +3,15 @@
 
 #include "core/data/db.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QWidget>
 
 namespace {
+
+const char* const CLOSING_PROPERTY = "gerp_closing";
 
 // Lives as a child of the watched widget and goes with it.
 class FocusWatcher : public QObject {
@@ -20,12 +23,12 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == type_) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                !into_popup(event->type()))
+                !into_popup(event->type()) && !(event->type() == QEvent::FocusOut && leaving(watched)))
                 run_guarded(handler_);
         }
         return false;
@@ -40,11 +43,38 @@ private:
         return type == QEvent::FocusOut && now && now->window()->windowType() == Qt::Popup;
     }
 
+    // The user is leaving the screen: its window is closing, or the focus
+    // goes to its Exit button. A focus-out check then never runs, so no
+    // message or refocus can keep the user on the screen.
+    static bool leaving(QObject* watched)
+    {
+        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (window_is_closing(window))
+            return true;
+        const auto* button = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+        return button && button->window() == window && is_exit_button(button);
+    }
+
     QEvent::Type type_;
     std::function<void()> handler_;
 };
 
 } // namespace
+
+bool is_exit_button(const QAbstractButton* button)
+{
+    return button && button->text().remove('&').trimmed().compare("Exit", Qt::CaseInsensitive) == 0;
+}
+
+void mark_window_closing(QWidget* window)
+{
+    window->setProperty(CLOSING_PROPERTY, true);
+}
+
+bool window_is_closing(const QWidget* window)
+{
+    return window->property(CLOSING_PROPERTY).toBool();
+}
 
 void on_focus_in(QWidget* widget, std::function<void()> handler)
 {

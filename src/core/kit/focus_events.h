@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 // Focus handlers of a screen's controls. Focus that moves to or comes back from
@@ -8,8 +9,19 @@ class QWidget;
 // real focus change: Qt::ActiveWindowFocusReason and Qt::PopupFocusReason are
 // ignored. The handler runs guarded: a database error is shown and the handler
 // stops, the focus change itself goes on.
+//
+// A focus-out handler never runs while the user leaves the screen: when its
+// window closes (the Exit button, the window's close button, the host), and
+// when the focus goes to the screen's Exit button. A check that answers a
+// left box with a message and puts the focus back can so never trap the user.
 
 // Calls handler when the widget gains the focus.
 void on_focus_in(QWidget* widget, std::function<void()> handler);
 // Calls handler when the widget loses the focus.
 void on_focus_out(QWidget* widget, std::function<void()> handler);
+
+// A button captioned "Exit" (access key and blanks aside): the screen's Exit button.
+bool is_exit_button(const QAbstractButton* button);
+// The window is being closed: from now on its focus-out handlers stay quiet.
+void mark_window_closing(QWidget* window);
+bool window_is_closing(const QWidget* window);
