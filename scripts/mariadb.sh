@@ -81,11 +81,16 @@ mariadb_sql() {
   mariadb --no-defaults --socket="$dir/mysqld.sock" -uroot "$@"
 }
 
+# port_taken PORT: something listens on 127.0.0.1:PORT.
+port_taken() {
+  (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
 # free_port: a TCP port on 127.0.0.1 that nothing listens on.
 free_port() {
   local p
   for p in $(shuf -i 20000-40000 -n 200); do
-    if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then echo "$p"; return 0; fi
+    if ! port_taken "$p"; then echo "$p"; return 0; fi
   done
   return 1
 }
@@ -128,12 +133,20 @@ local_server_start() {
   server=$home/mariadb
   mkdir -p "$server" "$zalvo/sms" "$zalvo/rate_pictures" "$zalvo/style_pictures" "$zalvo/bill"
 
-  # The server: 127.0.0.1 on a port of its own, chosen once.
+  # The server: 127.0.0.1 on a port of its own, chosen once (GARMENT_ERP_PORT,
+  # default 3406, or a free one) and kept in $server/port. When another
+  # program has taken the saved port meanwhile, a free one replaces it.
   if [ -f "$server/port" ]; then
     port=$(cat "$server/port")
+    if ! mariadb_running "$server" && port_taken "$port"; then
+      local taken=$port
+      port=$(free_port)
+      echo "$port" >"$server/port"
+      echo "Port $taken is taken by another program: the database server of $home now uses port $port."
+    fi
   else
-    port=3406
-    if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then port=$(free_port); fi
+    port=${GARMENT_ERP_PORT:-3406}
+    if port_taken "$port"; then port=$(free_port); fi
     echo "$port" >"$server/port"
   fi
   mariadb_start "$server" "$port"
@@ -152,9 +165,25 @@ INI
     umask 022
   fi
   chmod 600 "$ini"
+  # The program connects to the port the settings give: keep it the server's.
+  if [ "$(ini_value "$ini" connection port || true)" != "$port" ]; then
+    ini_set "$ini" connection port "$port"
+  fi
   # Read as the program reads it; every value goes into SQL quoted and escaped.
   account=$(ini_value "$ini" connection user) || account=root
   secret=$(ini_value "$ini" connection password) || secret=""
+}
+
+# local_server_stop: stops the workstation's own server of start.sh, if it runs.
+local_server_stop() {
+  home=${GARMENT_ERP_HOME:-$HOME/.local/share/garment-erp}
+  server=$home/mariadb
+  if mariadb_running "$server"; then
+    mariadb_stop "$server"
+    echo "The database server in $server is stopped."
+  else
+    echo "The database server in $server is not running."
+  fi
 }
 
 # local_database DATABASE: creates the company database on the local server

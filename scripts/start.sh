@@ -1,11 +1,32 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, sets up a local MariaDB server with a demo
-# company and user (kept for the next run), writes the settings files, and
-# starts the program.
+# company (a small sample year, filled once) and user, writes the settings
+# files, and starts the program.
+#
+#   scripts/start.sh                                   the demo company
+#   scripts/start.sh --company abc [--name "ABC Ltd"]  an empty company abc20172018 for real use
+#
+# The server keeps running after the program quits; scripts/stop.sh stops it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/mariadb.sh"
 source "$root/scripts/ini.sh"
+source "$root/scripts/workstation.sh"
+
+prefix=demo
+name="Demo Garments Pvt Ltd"
+while [ $# -gt 0 ]; do
+  case $1 in
+    --company) prefix=${2,,}; name=${2^^}; shift 2 ;;
+    --name) name=$2; shift 2 ;;
+    *) echo "usage: scripts/start.sh [--company PREFIX [--name \"Company Name\"]]" >&2; exit 2 ;;
+  esac
+done
+case $prefix in
+  *[!a-z0-9_]*|'') echo "start.sh: a company prefix is letters, digits and _ only" >&2; exit 2 ;;
+esac
+sample=empty
+if [ "$prefix" = demo ]; then sample=sample; fi
 
 "$root/scripts/install-deps.sh"
 
@@ -13,36 +34,14 @@ build=$root/build
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-local_server_start
-# The quality document store: the style picture folder (c:\zalvo\style_pictures) less its
-# last four characters, with one folder per document group code.
-for code in FIT PP SZ SS FTR GTR HLP INS; do mkdir -p "$zalvo/style_pict/$code"; done
-
-prefix=demo
-database=${prefix}20172018
-local_database "$database"
-
-# The demo company and its supplier groups, and the demo user, once.
-mariadb_sql "$server" "$database" <"$root/scripts/demo.sql"
-local_login_user "$database" ADMIN admin
-
-# The workstation's settings files.
-printf '127.0.0.1\r\n' >"$zalvo/IP.DAT"
-printf 'c:\\zalvo\\rate_pictures\r\nc:\\zalvo\\style_pictures\r\n%s\r\n' "$root/reports" >"$zalvo/sms/message.txt"
-printf '%s\r\n' "$prefix" >"$build/MYDATA.TXT"
-# The stock outward challans read their template at the fixed path c:\zalvo\bill\stkout.rpt.
-cp "$root/reports/stkout.rpt" "$zalvo/bill/stkout.rpt"
-# The despatch instruction print reads its template at the fixed path c:\zalvo\bill\job.rpt.
-cp "$root/reports/despatch_instruction.rpt" "$zalvo/bill/job.rpt"
-# Templates that the program reads from a fixed path rather than the report folder.
-mkdir -p "$GARMENT_ERP_DRIVES/c/tobrin"
-cp "$root/reports/stock_regi.rpt" "$GARMENT_ERP_DRIVES/c/tobrin/stock_regi.rpt"
+workstation_setup "$prefix" "$name" "$sample" "$build"
 
 echo
 echo "Garment ERP is set up: database $database on 127.0.0.1:$port (data in $server)."
-echo "Log in to \"Demo Garments Pvt Ltd\" with"
+echo "Log in to \"$(mariadb_sql "$server" -N "$database" -e 'SELECT name FROM company WHERE active = 1 ORDER BY priority LIMIT 1')\" with"
 echo "User: ADMIN"
 echo "Password: admin"
+echo "The database server keeps running after the program quits: scripts/stop.sh stops it."
 echo
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display is available here: run this command from a desktop session to see the program." >&2
