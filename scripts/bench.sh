@@ -4,7 +4,7 @@
 # supplier or document, and prints one table of medians next to the server's
 # own time for the plain statements that fetch the same rows.
 #
-#   scripts/bench.sh [--runs N] [--database NAME] [--scale F]
+#   scripts/bench.sh [--runs N] [--database NAME] [--scale F] [--only TEXT] [--statements]
 #   scripts/bench.sh --smoke
 #
 # The database (default year20172018) is filled by year.sh at the scale given
@@ -13,6 +13,9 @@
 # GERP_TEST_DB_* settings are in the environment. --smoke (used by the tests)
 # makes a tiny year in a database of its own on that private server, runs
 # every case once and drops the database; it fails only when a case cannot run.
+# Otherwise the exit status is 1 when a case missed its bound or its floor or
+# showed nothing. --only runs the cases whose screen names contain TEXT;
+# --statements lists each case's SELECT statements with their times.
 # GERP_BUILD_DIR names a build to use instead of building.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,13 +26,16 @@ runs=5
 scale=1
 database=year20172018
 smoke=0
+extra=()
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --scale) scale=$2; shift 2 ;;
     --database) database=$2; shift 2 ;;
-    --smoke) smoke=1; shift ;;
-    *) echo "usage: scripts/bench.sh [--runs N] [--database NAME] [--scale F] | --smoke" >&2; exit 2 ;;
+    --smoke) smoke=1; extra+=(--smoke); shift ;;
+    --only) extra+=(--only "$2"); shift 2 ;;
+    --statements) extra+=(--statements); shift ;;
+    *) echo "usage: scripts/bench.sh [--runs N] [--database NAME] [--scale F] [--only TEXT] [--statements] | --smoke" >&2; exit 2 ;;
   esac
 done
 case $database in
@@ -61,4 +67,5 @@ if [ "$(company_sql "$database" -N -e "SELECT COUNT(*) FROM sku")" = "0" ]; then
   "$root/scripts/year.sh" --database "$database" --scale "$scale"
 fi
 GERP_DB_PASSWORD=$db_password QT_QPA_PLATFORM=offscreen "$build/garment-bench" --database "$database" \
-  --host "$db_host" --port "$db_port" --user "$db_user" --reports "$root/reports" --runs "$runs"
+  --host "$db_host" --port "$db_port" --user "$db_user" --reports "$root/reports" --runs "$runs" \
+  ${extra[@]+"${extra[@]}"}

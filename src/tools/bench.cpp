@@ -1,18 +1,22 @@
 // The screen benchmark: opens every screen the way a user does on a company
 // database (a generated year, see year_gen), shows its main content for a
-// typical job card, supplier or document, and prints one table of medians:
-// the time to open and to show, the statements the screen sent, and the
-// server's own time for the plain statements that fetch the same rows
-// (SHOW PROFILES, measured in the same run on the same connection).
+// typical job card, supplier or document, and prints one table: the least,
+// middle and greatest time the user waited over the runs, the statements and
+// round trips the screen sent, the data rows it showed, and the floor: the
+// time the same connection takes to fetch the same rows and columns plainly
+// (or, for a print, the time of the print's own statements alone).
 //
 //   garment-bench --database NAME --reports DIR [--host H] [--port P] [--user U] [--runs N]
 //                 [--out DIR]   (keeps the prints there)
 //                 [--only TEXT] (the cases whose screen names contain TEXT)
+//                 [--smoke]     (fails only when a case cannot run)
+//                 [--statements] (lists each case's SELECT statements under it)
 //
 // The password comes from the environment (GERP_DB_PASSWORD). Prints and
-// exports go to a temporary folder; every dialog is answered Yes / OK and
-// counted. Exit status 0 when every case ran (whatever its times), 1 when a
-// case failed to run.
+// exports go to a temporary folder of the run, removed at its end; every
+// dialog is answered Yes / OK and counted. Exit status 0 when every case
+// passed (see bench_verdict.h), 1 when one missed its bound, its floor, showed
+// nothing or could not run.
 #include "core/app/globals.h"
 #include "core/app/mainframe.h"
 #include "core/app/paths.h"
@@ -25,6 +29,7 @@
 #include "screens/all_screens.h"
 #include "tools/bench_cases.h"
 #include "tools/bench_user.h"
+#include "tools/bench_verdict.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,40 +77,66 @@ private:
     }
 };
 
-// Plain SQL below this many ms is not held to the ratio.
-constexpr double RATIO_FLOOR_MS = 5;
+// What the server counted for this connection: statements, and the prepares
+// and closes of bound statements (each its own message to the server).
+struct Sent {
+    qlonglong statements = 0, prepares = 0, closes = 0;
+};
 
-double median(std::vector<double> v)
+Sent sent_so_far()
 {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    Sent s;
+    for (const Row& r : db_select("SHOW SESSION STATUS WHERE Variable_name IN "
+                                  "('Questions', 'Com_stmt_prepare', 'Com_stmt_close')")) {
+        const QString name = r.text(0);
+        if (name.compare("Questions", Qt::CaseInsensitive) == 0)
+            s.statements = r.integer(1);
+        else if (name.compare("Com_stmt_prepare", Qt::CaseInsensitive) == 0)
+            s.prepares = r.integer(1);
+        else
+            s.closes = r.integer(1);
+    }
+    return s;
 }
 
-qlonglong statements_sent()
+// The statements the screen runs while a case is timed, and their time.
+struct Tally {
+    bool listening = false;
+    qint64 nsecs = 0;
+    std::vector<std::pair<QString, QVariantList>> selects;
+    std::vector<double> select_ms;
+    void start()
+    {
+        listening = true;
+        nsecs = 0;
+        selects.clear();
+        select_ms.clear();
+    }
+};
+Tally tally;
+
+void hear(const QString& sql, const QVariantList& values, qint64 nsecs)
 {
-    // Questions counts this statement too.
-    return db_first("SHOW SESSION STATUS LIKE 'Questions'")->integer(1);
+    if (!tally.listening)
+        return;
+    tally.nsecs += nsecs;
+    const QString head = sql.trimmed().left(12).toUpper();
+    if ((head.startsWith("SELECT") || head.startsWith("WITH")) && !sql.contains("GET_LOCK", Qt::CaseInsensitive) &&
+        !sql.contains("RELEASE_LOCK", Qt::CaseInsensitive))
+    {
+        tally.selects.emplace_back(sql, values);
+        tally.select_ms.push_back(nsecs / 1e6);
+    }
 }
 
-// The server's time in ms for the statements, from its own profile of them.
-double server_ms(const QStringList& sql)
+// ms the connection takes to run the statements and read every row.
+double fetch_ms(const std::vector<std::pair<QString, QVariantList>>& statements)
 {
-    if (sql.isEmpty())
-        return 0;
-    db_exec("SET SESSION profiling_history_size = 100");
-    db_exec("SET SESSION profiling = 1");
-    for (const QString& statement : sql)
-        db_select(statement);
-    const Rows profiles = db_select("SHOW PROFILES");
-    db_exec("SET SESSION profiling = 0");
-    double seconds = 0;
-    const int first = std::max(0, int(profiles.size()) - int(sql.size()));
-    for (int i = first; i < int(profiles.size()); ++i)
-        seconds += profiles[size_t(i)].number("Duration");
-    return seconds * 1000;
+    QElapsedTimer clock;
+    clock.start();
+    for (const auto& [sql, values] : statements)
+        db_select(sql, values);
+    return clock.nsecsElapsed() / 1e6;
 }
 
 void settle()
@@ -115,16 +146,17 @@ void settle()
 }
 
 struct Result {
-    std::vector<double> open, show, sql;
-    qlonglong statements = 0;
-    int rows = 0;
-    QString error;
+    CaseFigures figures;
+    QStringList statements_seen;  // the SELECTs of the last run, with their ms
+    std::vector<double> open, show;
+    qlonglong statements = 0, trips = 0;
 };
 
-Result run_case(const BenchCase& c, int runs, GoOnDialogs& dialogs)
+Result run_case(const BenchCase& c, int runs)
 {
     Result r;
-    for (int run = 0; run < runs && r.error.isEmpty(); ++run) {
+    r.figures.limit_ms = c.limit_ms;
+    for (int run = 0; run < runs && r.figures.error.isEmpty(); ++run) {
         close_all_screens();
         settle();
         try {
@@ -135,7 +167,8 @@ Result run_case(const BenchCase& c, int runs, GoOnDialogs& dialogs)
                 s = c.setup();
                 settle();
             }
-            const qlonglong before = statements_sent();
+            const Sent before = sent_so_far();
+            tally.start();
             clock.start();
             if (!c.setup) {
                 s = c.open();
@@ -145,31 +178,57 @@ Result run_case(const BenchCase& c, int runs, GoOnDialogs& dialogs)
                 open_ms = clock.nsecsElapsed() / 1e6;
                 clock.restart();
             }
-            const int rows = c.show(s);
+            const Shown shown = c.show(s);
             settle();
             if (s && s->isVisible())
                 s->repaint();
             const double show_ms = clock.nsecsElapsed() / 1e6;
-            r.statements = statements_sent() - before - 1;
-            r.rows = rows;
+            tally.listening = false;
+            const Sent after = sent_so_far();
+            const int rows = shown.count ? shown.count() : 0;
+            // Questions counts the statement that read it.
+            r.statements = after.statements - before.statements - 1;
+            r.trips = r.statements + (after.prepares - before.prepares) + (after.closes - before.closes);
+            r.figures.rows = rows;
             r.open.push_back(open_ms);
             r.show.push_back(show_ms);
-            r.sql.push_back(server_ms(c.sql));
+            r.figures.total.push_back(open_ms + show_ms);
+            switch (c.floor) {
+            case Floor::None:
+                break;
+            case Floor::Replay:
+                r.figures.floor.push_back(fetch_ms(tally.selects));
+                break;
+            case Floor::OwnStatements:
+                r.figures.floor.push_back(tally.nsecs / 1e6);
+                break;
+            }
+            r.statements_seen.clear();
+            for (size_t i = 0; i < tally.selects.size(); ++i) {
+                QStringList values;
+                for (const QVariant& v : tally.selects[i].second)
+                    values << v.toString();
+                r.statements_seen << QString("%1 ms  %2%3")
+                                         .arg(tally.select_ms[i], 7, 'f', 2)
+                                         .arg(tally.selects[i].first.simplified())
+                                         .arg(values.isEmpty() ? QString() : "  [" + values.join(", ") + "]");
+            }
         } catch (const std::exception& e) {
-            r.error = QString::fromUtf8(e.what()).left(200);
+            tally.listening = false;
+            r.figures.error = QString::fromUtf8(e.what()).left(200);
         }
     }
-    (void)dialogs;
     return r;
 }
 
 void print_row(const QStringList& cells)
 {
-    static const int widths[] = {26, 34, 7, 6, 9, 9, 9, 9, 7, 7, 4};
+    static const int widths[] = {26, 34, 6, 5, 5, 7, 7, 7, 7, 7, 7, 5, 5, 9};
+    constexpr int known = int(sizeof widths / sizeof widths[0]);
     QString line;
     for (int i = 0; i < cells.size(); ++i) {
-        const int w = i < 11 ? widths[i] : 10;
-        line += i < 2 ? cells[i].left(w).leftJustified(w) : cells[i].rightJustified(w);
+        const int w = i < known ? widths[i] : 10;
+        line += i < 2 || i == known - 1 ? cells[i].left(w).leftJustified(w) : cells[i].rightJustified(w);
         line += ' ';
     }
     std::printf("%s\n", qPrintable(line.trimmed()));
@@ -180,6 +239,11 @@ QString ms(double v)
     return QString::number(v, 'f', v < 10 ? 2 : 1);
 }
 
+double median_of(const std::vector<double>& v)
+{
+    return spread_of(v).median;
+}
+
 // Qt's notes on what the offscreen platform cannot do would bury the table.
 void quiet_messages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -187,22 +251,24 @@ void quiet_messages(QtMsgType type, const QMessageLogContext&, const QString& me
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int bench(const QStringList& args)
 {
-    qInstallMessageHandler(quiet_messages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     QString host = "127.0.0.1", database, reports, out, only;
     ConnectionSettings settings;
     settings.password = qEnvironmentVariable("GERP_DB_PASSWORD");
     int runs = 5;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
+    bool smoke = false, statements = false;
+    for (int i = 1; i < args.size(); ++i) {
         const QString& key = args[i];
-        const QString& value = args[i + 1];
+        if (key == "--smoke" || key == "--statements") {
+            (key == "--smoke" ? smoke : statements) = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            std::fprintf(stderr, "Option %s needs a value\n", qPrintable(key));
+            return 2;
+        }
+        const QString& value = args[++i];
         if (key == "--host")
             host = value;
         else if (key == "--port")
@@ -226,14 +292,20 @@ int main(int argc, char** argv)
     }
     if (database.isEmpty() || reports.isEmpty()) {
         std::fprintf(stderr, "usage: garment-bench --database NAME --reports DIR [--host H] [--port P] "
-                             "[--user U] [--runs N] [--out DIR] [--only TEXT]\n");
+                             "[--user U] [--runs N] [--out DIR] [--only TEXT] [--smoke] [--statements]\n");
         return 2;
     }
 
     // A workstation of its own: drives, templates at their fixed paths, prints
-    // and exports in a temporary folder.
+    // and exports in a temporary folder of this run.
     QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        std::fprintf(stderr, "garment-bench: no temporary folder\n");
+        return 1;
+    }
     qputenv("GARMENT_ERP_DRIVES", (scratch.path() + "/drives").toLocal8Bit());
+    QDir().mkpath(scratch.path() + "/tmp");
+    qputenv("TMPDIR", (scratch.path() + "/tmp").toLocal8Bit());
     for (const auto& [path, base] : {std::pair<QString, QString>{"c:\\tobrin\\stock_regi.rpt", "stock_regi"},
                                      {"c:\\zalvo\\bill\\stkout.rpt", "stkout"},
                                      {"c:\\zalvo\\bill\\job.rpt", "despatch_instruction"}}) {
@@ -264,44 +336,71 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "garment-bench: %s\n", e.what());
         return 1;
     }
+    set_statement_observer(hear);
 
-    std::printf("Database %s, job card %s, %d run(s) each; times in ms, medians.\n", qPrintable(database),
+    std::printf("Database %s, job card %s, %d run(s) each; times in ms.\n", qPrintable(database),
                 qPrintable(subjects.job_card), runs);
-    std::printf("Open: the menu command until the screen is painted. Show: the user's steps until the content "
-                "is painted.\nSQL: the server's own time for the plain statements that fetch the same rows. "
-                "Stmts: statements the screen sent.\nRatio: Show / SQL, held to 2 where the plain SQL takes "
-                "%g ms or more (below that the fixed cost of keys and painting decides).\n\n",
-                RATIO_FLOOR_MS);
-    print_row({"Screen", "Content", "Rows", "Stmts", "Open", "Show", "Total", "SQL", "Ratio", "Limit", "OK"});
-    int failures = 0;
+    std::printf(
+        "Rows: data rows shown (captions, blank and total rows left out). Stmts: statements the screen sent; "
+        "Trips: those plus\nthe prepare and close of each bound statement. Open: the menu command until the "
+        "screen is painted; Show: the user's\nsteps until the content is painted (medians). Min / Median / Max: "
+        "Open + Show over the runs. Floor: the median time the\nsame connection takes to fetch the same rows and "
+        "columns plainly (a print: its own statements alone). Ratio: Median /\nFloor, held to %g for fills of "
+        "%d rows or more. OK: \"yes\", or why not (slow: median over Limit; ratio; empty: no rows).\n\n",
+        RATIO_LIMIT, RATIO_ROWS);
+    print_row({"Screen", "Content", "Rows", "Stmts", "Trips", "Open", "Show", "Min", "Median", "Max", "Floor",
+               "Ratio", "Limit", "OK"});
+    std::vector<Verdict> verdicts;
     QStringList misses;
+    int failures = 0, judged = 0;
     for (const BenchCase& c : cases) {
         if (!only.isEmpty() && !c.screen.contains(only, Qt::CaseInsensitive))
             continue;
+        ++judged;
         const int dialogs_before = dialogs.count;
-        const Result r = run_case(c, runs, dialogs);
-        if (!r.error.isEmpty()) {
+        const Result r = run_case(c, runs);
+        const CaseVerdict v = judge_case(r.figures);
+        verdicts.push_back(v.verdict);
+        if (v.verdict == Verdict::CannotRun) {
             ++failures;
-            print_row({c.screen, "FAILED: " + r.error});
+            print_row({c.screen, "FAILED: " + r.figures.error});
             continue;
         }
-        const double open = median(r.open), show = median(r.show), sql = median(r.sql);
-        const double total = open + show;
-        const double ratio = sql > 0 ? show / sql : 0;
-        const bool ok = total <= c.limit_ms && (sql < RATIO_FLOOR_MS || ratio <= 2);
-        if (!ok)
-            misses << c.screen;
-        print_row({c.screen, c.content, QString::number(r.rows), QString::number(r.statements), ms(open), ms(show),
-                   ms(total), sql > 0 ? ms(sql) : "-", sql > 0 ? QString::number(ratio, 'f', 1) : "-",
-                   QString::number(c.limit_ms, 'f', 0), ok ? "yes" : "NO"});
+        if (v.verdict != Verdict::Ok)
+            misses << c.screen + " (" + verdict_text(v.verdict).mid(4) + ")";
+        const bool floor = !r.figures.floor.empty();
+        print_row({c.screen, c.content, QString::number(r.figures.rows), QString::number(r.statements),
+                   QString::number(r.trips), ms(median_of(r.open)), ms(median_of(r.show)), ms(v.total.min),
+                   ms(v.total.median), ms(v.total.max), floor ? ms(v.floor.median) : "-",
+                   floor ? QString::number(v.ratio, 'f', 1) + (v.held_to_ratio ? "" : "*") : "-",
+                   QString::number(c.limit_ms, 'f', 0), verdict_text(v.verdict)});
         if (dialogs.count > dialogs_before) {
             QStringList seen = dialogs.seen.mid(dialogs_before);
             seen.removeDuplicates();
             std::printf("    dialogs answered: %s\n", qPrintable(seen.join(" | ")));
         }
+        if (statements)
+            for (const QString& line : r.statements_seen)
+                std::printf("    %s\n", qPrintable(line.left(400)));
     }
+    set_statement_observer({});
     close_all_screens();
-    std::printf("\nMissed: %s\n", misses.isEmpty() ? "none" : qPrintable(misses.join(", ")));
-    std::printf("%d case(s) of %d could not run.\n", failures, int(cases.size()));
-    return failures == 0 ? 0 : 1;
+    delete mainframe::instance();
+    std::printf("\n* not held to the ratio (fewer than %d rows).\n", RATIO_ROWS);
+    std::printf("Missed: %s\n", misses.isEmpty() ? "none" : qPrintable(misses.join(", ")));
+    std::printf("%d case(s) of %d could not run.%s\n", failures, judged,
+                smoke ? " Smoke run: only a case that cannot run fails it." : "");
+    set_dialog_backend(nullptr);
+    return run_status(verdicts, smoke);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(quiet_messages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return bench(app.arguments());
 }

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -37,10 +38,58 @@ int middle_number(const QString& header)
                          .arg(std::max(0, n / 2)));
 }
 
-// The data rows of a screen's grid (the caption row left out).
-int grid_rows(Screen* s, const QString& name = "g")
+// The job card in the middle of the job cards of a table (that `also` has too).
+QString middle_key(const QString& table, const QString& also = {})
 {
-    return control_as<Grid>(s, name)->data_rows();
+    const QString where = "track_key <> ''" +
+                          (also.isEmpty() ? QString() : " AND track_key IN (SELECT track_key FROM `" + table_name(also) + "`)");
+    const QString t = table_name(table);
+    const int n = number_of("SELECT COUNT(DISTINCT track_key) FROM `" + t + "` WHERE " + where);
+    return text_of(QString("SELECT DISTINCT track_key FROM `%1` WHERE %2 ORDER BY track_key LIMIT 1 OFFSET %3")
+                       .arg(t, where)
+                       .arg(n / 2));
+}
+
+// The data rows of a screen's grid: rows with something in them, less the
+// caption row, blank rows and summary rows (a cell reading "Total ...",
+// "Pending" or "Balance").
+int data_rows(const Grid* g)
+{
+    int rows = 0;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        bool filled = false, summary = false;
+        for (int c = 0; c < g->columnCount() && !summary; ++c) {
+            const QString text = g->text(r, c).trimmed();
+            filled = filled || !text.isEmpty();
+            summary = text.startsWith("Total", Qt::CaseInsensitive) || text.compare("Pending", Qt::CaseInsensitive) == 0 ||
+                      text.compare("Balance", Qt::CaseInsensitive) == 0;
+        }
+        rows += filled && !summary;
+    }
+    return rows;
+}
+
+Shown grid_rows(Screen* s, const QString& name = "g")
+{
+    QPointer<Grid> g = control_as<Grid>(s, name);
+    return {[g] { return g ? data_rows(g) : 0; }};
+}
+
+// The entries of a list to choose from, less a "<Select ...>" entry.
+Shown combo_entries(Screen* s, const QString& name)
+{
+    QPointer<QComboBox> box = control_as<QComboBox>(s, name);
+    return {[box] {
+        int n = 0;
+        for (int i = 0; box && i < box->count(); ++i)
+            n += !box->itemText(i).trimmed().isEmpty() && !box->itemText(i).startsWith('<');
+        return n;
+    }};
+}
+
+Shown counted(const QString& sql)
+{
+    return {[sql] { return number_of(sql); }};
 }
 
 QPushButton* button(Screen* s, const QString& name)
@@ -59,23 +108,20 @@ std::function<Screen*()> menu(const QString& name)
 }
 
 // A screen that shows its content as it opens.
-BenchCase opens(const QString& screen, const QString& content, const QString& command, const QString& grid,
-                const QStringList& sql)
+BenchCase opens(const QString& screen, const QString& content, const QString& command, const QString& grid)
 {
     BenchCase c;
     c.screen = screen;
     c.content = content;
     c.limit_ms = 150;
     c.open = menu(command);
-    c.show = [grid](Screen* s) { return grid.isEmpty() ? 0 : grid_rows(s, grid); };
-    c.sql = sql;
+    c.show = [grid](Screen* s) { return grid.isEmpty() ? Shown{[] { return 0; }} : grid_rows(s, grid); };
     return c;
 }
 
 // A document screen showing a stored document: its number typed and left
 // with Enter (or by moving on to `next`).
-BenchCase document(const QString& screen, const QString& command, int number, const QStringList& sql,
-                   const QString& next = {})
+BenchCase document(const QString& screen, const QString& command, int number, const QString& next = {})
 {
     BenchCase c;
     c.screen = screen;
@@ -89,27 +135,7 @@ BenchCase document(const QString& screen, const QString& command, int number, co
             load_number_then(s, QString::number(number), next);
         return grid_rows(s);
     };
-    c.sql = sql;
     return c;
-}
-
-QStringList order_sql(const QString& stem, int number)
-{
-    const QString n = QString::number(number);
-    return {"SELECT * FROM " + stem + "_master WHERE tran_no = " + n,
-            "SELECT * FROM " + stem + "_det WHERE tran_no = " + n + " ORDER BY id"};
-}
-
-QStringList stage_sql(const QString& table, const QString& prev, const QString& job_card)
-{
-    const QString key = "'" + job_card + "'";
-    QStringList sql = {"SELECT * FROM " + table + " WHERE track_key = " + key + " AND mode = 'I' ORDER BY id",
-                       "SELECT * FROM " + table + " WHERE track_key = " + key + " AND mode = 'R' ORDER BY id",
-                       "SELECT mode, SUM(tot_pc) FROM " + table + " WHERE track_key = " + key +
-                           " AND mode IN ('I','R') GROUP BY mode"};
-    if (!prev.isEmpty())
-        sql << "SELECT * FROM " + prev + " WHERE track_key = " + key + " AND mode = 'B'";
-    return sql;
 }
 
 } // namespace
@@ -120,6 +146,11 @@ BenchSubjects find_subjects()
     const int styles = number_of("SELECT COUNT(*) FROM sku");
     s.job_card = text_of(QString("SELECT track_code FROM sku ORDER BY id LIMIT 1 OFFSET %1").arg(styles / 2));
     s.fabric = text_of("SELECT grey FROM bomm WHERE track_key = ? AND grey <> '' ORDER BY id LIMIT 1", {s.job_card});
+    s.dye_job_card = middle_key("dye_po_det");
+    s.job_work_card = middle_key("job");
+    s.job_type = text_of("SELECT type FROM job WHERE track_key = ? AND mode = 'I' ORDER BY id LIMIT 1",
+                         {s.job_work_card});
+    s.embroidery_job_card = middle_key("EMBROIDERY", "emb_iss_det");
     s.trim = text_of("SELECT item FROM trim_rec_det GROUP BY item ORDER BY COUNT(*) DESC, item LIMIT 1");
     s.big_buyer = text_of("SELECT a.party FROM po_master a JOIN po_det b ON b.tran_no = a.tran_no "
                           "GROUP BY a.party_id, a.party ORDER BY COUNT(*) DESC LIMIT 1");
@@ -143,13 +174,11 @@ BenchSubjects find_subjects()
 std::vector<BenchCase> bench_cases(const BenchSubjects& s)
 {
     const QString jc = s.job_card;
-    const QString key = "'" + jc + "'";
     std::vector<BenchCase> cases;
 
     // ---- masters
     {
-        BenchCase c = opens("Ledger + led_list", "every supplier, then one", "mnusupp", "",
-                            {"SELECT * FROM supplier ORDER BY name", "SELECT id, name FROM sup_group ORDER BY name"});
+        BenchCase c = opens("Ledger + led_list", "every supplier, then one", "mnusupp", "");
         c.show = [](Screen* s) {
             click(button(s, "Command3"));
             Screen* list = find_screen("led_list");
@@ -157,28 +186,24 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
                 throw BenchError("View All showed no supplier list");
             Grid* g = control_as<Grid>(list, "grid");
             double_click(g, g->data_rows() / 2, 2);
-            return g->data_rows();
+            return grid_rows(list, "grid");
         };
         cases.push_back(c);
     }
-    cases.push_back(opens("sku_group (colours)", "the colour list", "mnucolor", "g",
-                          {"SELECT id, name FROM color ORDER BY name"}));
-    cases.push_back(opens("fabric", "every fabric", "mnufabricee22", "g",
-                          {"SELECT * FROM fabric ORDER BY name", "SELECT id, name FROM unit",
-                           "SELECT id, name FROM fabric_group"}));
-    cases.push_back(opens("fabric (trims)", "every trim", "mnutrim", "g",
-                          {"SELECT * FROM `trim` ORDER BY name", "SELECT id, name FROM unit",
-                           "SELECT id, name FROM trim_group"}));
-    cases.push_back(opens("skumaster", "every style", "mnusku", "g",
-                          {"SELECT * FROM sku ORDER BY name", "SELECT id, name FROM buyer WHERE type = 0 ORDER BY name",
-                           "SELECT id, name FROM sku_group", "SELECT id, name FROM brand",
-                           "SELECT id, name FROM color"}));
-    cases.push_back(opens("skurate", "every style with its rates", "mnuprodu", "g",
-                          {"SELECT * FROM sku ORDER BY name"}));
+    cases.push_back(opens("sku_group (colours)", "the colour list", "mnucolor", "g"));
+    // The item and style masters list every record as they open: held to
+    // their floor, and to the bound of a register.
+    for (const auto& [screen, content, command] :
+         {std::tuple<QString, QString, QString>{"fabric", "every fabric", "mnufabricee22"},
+          {"fabric (trims)", "every trim", "mnutrim"},
+          {"skumaster", "every style", "mnusku"},
+          {"skurate", "every style with its rates", "mnuprodu"}}) {
+        BenchCase c = opens(screen, content, command, "g");
+        c.limit_ms = 1000;
+        cases.push_back(c);
+    }
     {
-        BenchCase c = opens("tna", "the steps of the big buyer", "mnutna", "",
-                            {"SELECT id, name, loc_name FROM buyer WHERE type = 0 ORDER BY name",
-                             "SELECT * FROM tna WHERE buyer_id = 1 ORDER BY seq"});
+        BenchCase c = opens("tna", "the steps of the big buyer", "mnutna", "");
         const QString buyer = s.big_buyer + " ()";
         c.show = [buyer](Screen* s) {
             choose(combo(s, "Combo1"), buyer);
@@ -187,12 +212,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         cases.push_back(c);
     }
     {
-        BenchCase c = opens("bomm", jc + ": lines, order, size plan", "skubom", "",
-                            {"SELECT id, track_code, name FROM sku ORDER BY track_code",
-                             "SELECT * FROM bomm WHERE track_key = " + key + " ORDER BY id",
-                             "SELECT * FROM po_det WHERE track_key = " + key,
-                             "SELECT * FROM bomm_det WHERE track_key = " + key,
-                             "SELECT * FROM bomm_sku WHERE track_key = " + key});
+        BenchCase c = opens("bomm", jc + ": lines, order, size plan", "skubom", "");
         c.show = [jc](Screen* s) {
             choose(combo(s, "cmb_job"), jc);
             click(button(s, "Command4"));
@@ -202,11 +222,9 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     }
 
     // ---- buyer orders
-    cases.push_back(document("poform", "mnuponew", s.buyer_order, order_sql("po", s.buyer_order), "Combo1"));
+    cases.push_back(document("poform", "mnuponew", s.buyer_order, "Combo1"));
     {
-        BenchCase c = opens("buyer_po_regi", "every order line of the year", "mnuordreg", "",
-                            {"SELECT a.tran_date, a.tran_no, a.party, b.sku, b.tot_pc, b.rate, b.amt, b.track_code "
-                             "FROM po_master a JOIN po_det b ON b.tran_no = a.tran_no ORDER BY a.tran_no, b.id"});
+        BenchCase c = opens("buyer_po_regi", "every order line of the year", "mnuordreg", "");
         c.limit_ms = 1000;
         c.show = [](Screen* s) {
             click(button(s, "Command1"));
@@ -215,9 +233,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         cases.push_back(c);
     }
     {
-        BenchCase c = opens("po_dist", jc + ": despatch lines", "mnudespinsp", "",
-                            {"SELECT * FROM po_det WHERE track_key = " + key,
-                             "SELECT * FROM po_distribution WHERE track_key = " + key + " ORDER BY id"});
+        BenchCase c = opens("po_dist", jc + ": despatch lines", "mnudespinsp", "");
         c.show = [jc](Screen* s) {
             choose(combo(s, "cmb_Style"), jc);
             click(button(s, "Command3"));
@@ -227,11 +243,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     }
 
     {
-        BenchCase c = opens("job_card (sheet)", jc + ": order, size plan, issue lines", "", "",
-                            {"SELECT * FROM po_det WHERE track_key = " + key + " ORDER BY id LIMIT 1",
-                             "SELECT * FROM bomm_det WHERE track_key = " + key + " ORDER BY bomm_seq",
-                             "SELECT * FROM bomm WHERE track_key = " + key + " ORDER BY id",
-                             "SELECT * FROM sku WHERE track_key = " + key});
+        BenchCase c = opens("job_card (sheet)", jc + ": order, size plan, issue lines", "", "");
         c.open = [jc] {
             Screen* s = open_job_card_sheet(jc);
             if (!s)
@@ -247,11 +259,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
          {std::tuple<QString, QString, QString, QString>{"Feb_pending", "grey_po", "grey_rec", s.fabric_supplier},
           std::tuple<QString, QString, QString, QString>{"mnu_acc_pend", "trim_po", "trim_rec", s.trim_supplier}}) {
         const QString party = "'" + QString(supplier).replace("'", "''") + "'";
-        BenchCase c = opens("pend_regi (" + stem + ")", supplier + ": the year's orders and receipts", command, "",
-                            {"SELECT a.tran_date, a.party, b.* FROM " + stem + "_master a JOIN " + stem +
-                                 "_det b ON b.tran_no = a.tran_no WHERE a.party = " + party + " ORDER BY a.tran_no",
-                             "SELECT a.tran_date, a.party, b.* FROM " + receipt + "_master a JOIN " + receipt +
-                                 "_det b ON b.tran_no = a.tran_no WHERE a.party = " + party + " ORDER BY a.tran_no"});
+        BenchCase c = opens("pend_regi (" + stem + ")", supplier + ": the year's orders and receipts", command, "");
         c.limit_ms = 1000;
         c.show = [supplier](Screen* s) {
             choose(combo(s, "cmb_party"), supplier);
@@ -261,11 +269,10 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         cases.push_back(c);
     }
     {
-        BenchCase c = opens("pend_regi (dye, one job card)", jc + ": from the dashboard's Dye column", "", "",
-                            {"SELECT * FROM dye_po_det WHERE track_key = " + key,
-                             "SELECT * FROM dye_rec_det WHERE track_key = " + key});
-        c.open = [jc] {
-            Screen* s = open_pending_report_for_job_card("Dye", jc);
+        const QString dye = s.dye_job_card;
+        BenchCase c = opens("pend_regi (dye, one job card)", dye + ": from the dashboard's Dye column", "", "");
+        c.open = [dye] {
+            Screen* s = open_pending_report_for_job_card("Dye", dye);
             if (!s)
                 throw BenchError("The pending report did not open");
             return s;
@@ -275,16 +282,13 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     }
 
     // ---- orders, receipts, issues
-    cases.push_back(document("grey_poform (fabric PO)", "mnugrey", s.fabric_order, order_sql("grey_po", s.fabric_order)));
-    cases.push_back(document("grey_poform (trims PO)", "mnuacc", s.trim_order, order_sql("trim_po", s.trim_order)));
-    cases.push_back(document("grey_poform (dye order)", "mnudyeissus", s.dye_order, order_sql("dye_po", s.dye_order)));
-    cases.push_back(document("goods_rcv (fabric)", "mnugreyr", s.fabric_receipt,
-                             order_sql("grey_rec", s.fabric_receipt), "Combo1"));
-    cases.push_back(document("Opening_stock (fabric)", "mnufabopen", 1, order_sql("grey_open", 1), "rate"));
-    cases.push_back(document("cut_iss", "mnucutiss", s.cutting_issue, order_sql("cut_iss", s.cutting_issue),
-                             "Command4"));
-    cases.push_back(document("emb_cut_iss", "mnuembspecial", s.embroidery_issue,
-                             order_sql("emb_iss", s.embroidery_issue), "Command4"));
+    cases.push_back(document("grey_poform (fabric PO)", "mnugrey", s.fabric_order));
+    cases.push_back(document("grey_poform (trims PO)", "mnuacc", s.trim_order));
+    cases.push_back(document("grey_poform (dye order)", "mnudyeissus", s.dye_order));
+    cases.push_back(document("goods_rcv (fabric)", "mnugreyr", s.fabric_receipt, "Combo1"));
+    cases.push_back(document("Opening_stock (fabric)", "mnufabopen", 1, "rate"));
+    cases.push_back(document("cut_iss", "mnucutiss", s.cutting_issue, "Command4"));
+    cases.push_back(document("emb_cut_iss", "mnuembspecial", s.embroidery_issue, "Command4"));
 
     // ---- production stages
     const struct {
@@ -296,10 +300,16 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
                   {"mnufinalpack", "packing", "press"}, {"mnujobiss", "job", ""},
                   {"mnuebrec", "EMBROIDERY", ""}};
     for (const auto& st : stages) {
-        BenchCase c = opens(QString("prod_process (%1)").arg(st.table), jc + ": issues, receipts, balance",
-                            st.command, "", stage_sql(st.table, st.prev, jc));
-        c.show = [jc](Screen* s) {
-            choose(combo(s, "cmb_Style"), jc);
+        // Each stage on a job card that went through it; job work of its kind.
+        const QString table = st.table;
+        const QString card = table == "job" ? s.job_work_card : table == "EMBROIDERY" ? s.embroidery_job_card : jc;
+        const QString type = table == "job" ? s.job_type : QString();
+        BenchCase c = opens(QString("prod_process (%1)").arg(table),
+                            card + (type.isEmpty() ? "" : " " + type) + ": issues, receipts, balance", st.command, "");
+        c.show = [card, type](Screen* s) {
+            choose(combo(s, "cmb_Style"), card);
+            if (!type.isEmpty())
+                choose(combo(s, "cmb_job_type"), type);
             click(button(s, "Command3"));
             return grid_rows(s, "g") + grid_rows(s, "g2");
         };
@@ -307,7 +317,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     }
 
     // ---- despatch and billing
-    cases.push_back(document("packing2", "mnupack2", s.packing_list, order_sql("pack", s.packing_list), "inv_no"));
+    cases.push_back(document("packing2", "mnupack2", s.packing_list, "inv_no"));
     {
         BenchCase c;
         c.screen = "pack_Excel";
@@ -330,30 +340,24 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     }
     {
         // No menu command shows it; its opener does.
-        BenchCase c = opens("packing1", "a new single-carton list", "", "", {});
+        BenchCase c = opens("packing1", "a new single-carton list", "", "");
         c.open = []() -> Screen* {
             Screen* s = open_single_carton_packing_list();
             if (!s)
                 throw BenchError("The single-carton packing list did not open");
             return s;
         };
-        c.show = [](Screen*) { return 0; };
+        c.show = [](Screen* s) { return combo_entries(s, "cmb_job"); };
         cases.push_back(c);
     }
-    cases.push_back(document("invoice", "mnuinv", s.invoice, order_sql("inv", s.invoice)));
-    cases.push_back(document("grn_form", "grnentry", s.invoice, order_sql("inv", s.invoice)));
+    cases.push_back(document("invoice", "mnuinv", s.invoice));
+    cases.push_back(document("grn_form", "grnentry", s.invoice));
 
     // ---- stock registers and summary over the whole year
     for (const auto& [command, item, screen] :
          {std::tuple<QString, QString, QString>{"mnustockregi", s.fabric, "stock_register_fabric"},
           std::tuple<QString, QString, QString>{"mnustcoktrims", s.trim, "stock_register_trim"}}) {
-        const QString stem = screen.endsWith("fabric") ? "grey" : "trim";
-        const QString it = "'" + item + "'";
-        QStringList sql;
-        for (const QString& t : QStringList{stem + "_open_det", stem + "_rec_det", "cut_iss_det", "emb_iss_det"})
-            sql << "SELECT a.tran_date, b.* FROM " + t.left(t.size() - 4) + "_master a JOIN " + t +
-                       " b ON b.tran_no = a.tran_no WHERE b.item = " + it;
-        BenchCase c = opens(screen, item + ": the year's movements", command, "", sql);
+        BenchCase c = opens(screen, item + ": the year's movements", command, "");
         c.limit_ms = 1000;
         c.show = [item](Screen* s) {
             auto* box = combo(s, "Combo1");
@@ -365,12 +369,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         cases.push_back(c);
     }
     {
-        BenchCase c = opens("Store_summary", "every fabric over the year", "mnustockSumm", "",
-                            {"SELECT item, SUM(qty) FROM grey_open_det GROUP BY item",
-                             "SELECT item, SUM(qty) FROM grey_rec_det GROUP BY item",
-                             "SELECT item, SUM(qty) FROM cut_iss_det GROUP BY item",
-                             "SELECT item, SUM(qty) FROM emb_iss_det GROUP BY item",
-                             "SELECT id, name, categ FROM fabric ORDER BY name"});
+        BenchCase c = opens("Store_summary", "every fabric over the year", "mnustockSumm", "");
         c.limit_ms = 1000;
         c.show = [](Screen* s) {
             click(button(s, "Command1"));
@@ -381,8 +380,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
 
     // ---- production register and job card summary
     {
-        BenchCase c = opens("prod_register (stich)", "every stitching row of the year", "mnustichregi", "",
-                            {"SELECT * FROM stich WHERE mode IN ('I', 'R') ORDER BY STR_TO_DATE(date, '%d/%m/%Y'), id"});
+        BenchCase c = opens("prod_register (stich)", "every stitching row of the year", "mnustichregi", "");
         c.limit_ms = 1000;
         c.show = [](Screen* s) {
             choose(combo(s, "cmb_mode"), "All");
@@ -392,14 +390,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         cases.push_back(c);
     }
     {
-        BenchCase c = opens("Job_card_summary", jc + ": order to acceptance", "Jobcardsummary", "", {});
-        QStringList sql = {"SELECT * FROM po_det WHERE track_key = " + key,
-                           "SELECT * FROM pack_det WHERE track_code = " + key,
-                           "SELECT * FROM inv_det WHERE track_code = " + key};
-        for (const QString& t : {"cutting", "stich", "checking", "press", "packing", "job"})
-            sql << "SELECT mode, rej, type, SUM(tot_pc) FROM `" + t + "` WHERE track_key = " + key +
-                       " GROUP BY mode, rej, type";
-        c.sql = sql;
+        BenchCase c = opens("Job_card_summary", jc + ": order to acceptance", "Jobcardsummary", "");
         c.show = [jc](Screen* s) {
             choose(combo(s, "cmb_Style"), jc);
             click(button(s, "Command3"));
@@ -412,9 +403,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     for (const auto& [command, stem] : {std::pair<QString, QString>{"fab_regi", "grey_po"},
                                         std::pair<QString, QString>{"mnupackr", "pack"},
                                         std::pair<QString, QString>{"dd", "inv"}}) {
-        BenchCase c = opens("inven_regi (" + stem + ")", "every document of the year", command, "",
-                            {"SELECT a.tran_date, a.tran_no, a.party, b.* FROM " + stem + "_master a JOIN " + stem +
-                             "_det b ON b.tran_no = a.tran_no ORDER BY a.tran_no, b.id"});
+        BenchCase c = opens("inven_regi (" + stem + ")", "every document of the year", command, "");
         c.limit_ms = 1000;
         c.show = [](Screen* s) {
             click(button(s, "Command1"));
@@ -422,13 +411,18 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         };
         cases.push_back(c);
     }
-    cases.push_back(opens("setup", "the setup parameters", "mnusetup", "", {}));
+    {
+        BenchCase c = opens("setup", "the setup parameters", "mnusetup", "");
+        c.show = [](Screen* s) {
+            QPointer<QLineEdit> prefix = control_as<QLineEdit>(s, "prefix");
+            return Shown{[prefix] { return prefix && !prefix->text().isEmpty() ? 1 : 0; }};
+        };
+        cases.push_back(c);
+    }
 
     // ---- quality documents (opened from the order dashboard's document columns)
     {
-        BenchCase c = opens("doc_master", jc + ": every document", "", "g",
-                            {"SELECT * FROM doc_master WHERE track_code = " + key + " ORDER BY id DESC",
-                             "SELECT id, name FROM doc_group ORDER BY name"});
+        BenchCase c = opens("doc_master", jc + ": every document", "", "g");
         c.open = [jc] {
             Screen* s = open_document_master(jc, "FIT");
             if (!s)
@@ -443,8 +437,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         cases.push_back(c);
     }
     {
-        BenchCase c = opens("doc_issue", "every document of the year", "", "g",
-                            {"SELECT * FROM doc_master ORDER BY id"});
+        BenchCase c = opens("doc_issue", "every document of the year", "", "g");
         c.limit_ms = 1000;
         c.open = [] {
             Screen* s = show_screen("doc_issue");
@@ -465,7 +458,8 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         c.screen = "Excel export";
         c.content = "2,000 rows x 20 columns";
         c.limit_ms = 500;
-        auto* grid = new Grid;  // kept for the life of the program
+        c.floor = Floor::None;  // no rows are read
+        auto grid = std::make_shared<Grid>();  // freed with the cases
         c.setup = [grid]() -> Screen* {
             if (grid->data_rows() == 0) {
                 QList<GridColumn> columns;
@@ -474,13 +468,13 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
                                            "xxs", "xxxs", "id"};
                 for (const QString& n : names)
                     columns.append(GridColumn{n, 1000, n});
-                fill_grid(grid, columns, db_select("SELECT " + names.join(", ") + " FROM po_det ORDER BY id LIMIT 1999"));
+                fill_grid(grid.get(), columns, db_select("SELECT " + names.join(", ") + " FROM po_det ORDER BY id LIMIT 1999"));
             }
             return nullptr;
         };
         c.show = [grid](Screen*) {
-            export_grid_to_excel(grid);
-            return grid->data_rows();
+            export_grid_to_excel(grid.get());
+            return Shown{[grid] { return data_rows(grid.get()); }};
         };
         cases.push_back(c);
     }
@@ -489,6 +483,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         c.screen = "Order print to PDF";
         c.content = QString("trims order %1").arg(s.big_order);
         c.limit_ms = 1000;
+        c.floor = Floor::OwnStatements;
         const int n = s.big_order;
         c.setup = [n] {
             Screen* s = run_menu("mnuacc");
@@ -497,7 +492,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         };
         c.show = [](Screen* s) {
             click(button(s, "Command4"));
-            return number_of("SELECT COUNT(*) FROM bill");
+            return counted("SELECT COUNT(*) FROM bill");
         };
         cases.push_back(c);
     }
@@ -506,6 +501,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         c.screen = "Invoice print to PDF";
         c.content = QString("invoice %1").arg(s.big_invoice);
         c.limit_ms = 1000;
+        c.floor = Floor::OwnStatements;
         const int n = s.big_invoice;
         c.setup = [n] {
             Screen* s = run_menu("mnuinv");
@@ -514,19 +510,14 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         };
         c.show = [](Screen* s) {
             click(button(s, "Command4"));
-            return number_of("SELECT COUNT(*) FROM bill");
+            return counted("SELECT COUNT(*) FROM bill");
         };
         cases.push_back(c);
     }
     // ---- monitoring
     {
         const QString buyer = s.big_buyer;
-        QString quoted = buyer;
-        quoted.replace("'", "''");
-        const QString lines = "SELECT d.* FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no "
-                              "WHERE m.party = '" + quoted + "' ORDER BY d.id";
-        BenchCase c = opens("order_dashboard", buyer + ": every order line with its status", "mnuordermon", "",
-                            {lines});
+        BenchCase c = opens("order_dashboard", buyer + ": every order line with its status", "mnuordermon", "");
         c.limit_ms = 1000;
         c.show = [buyer](Screen* s) {
             QComboBox* b = combo(s, "cmb_buyer");
@@ -539,8 +530,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         };
         cases.push_back(c);
 
-        BenchCase t = opens("tna_view", buyer + ": the steps due in the next 4 days", "mnutna_anal", "",
-                            {"SELECT * FROM tna ORDER BY seq", lines});
+        BenchCase t = opens("tna_view", buyer + ": the steps due in the next 4 days", "mnutna_anal", "");
         t.show = [buyer](Screen* s) {
             choose(combo(s, "cmb_buyer"), buyer);
             combo(s, "cmb_days")->setEditText("4");

@@ -9,6 +9,10 @@ class Screen;
 // The things of the year a user typically opens, found in the database.
 struct BenchSubjects {
     QString job_card;     // a job card from the middle of the year
+    QString dye_job_card;         // a job card with dye orders
+    QString job_work_card;        // a job card sent out for job work
+    QString job_type;             // ... and the kind of job work
+    QString embroidery_job_card;  // a job card with embroidery rows and cloth issued to embroidery
     QString fabric;       // its main fabric (stock register)
     QString trim;         // its first trim (stock register)
     QString big_buyer;    // the buyer with the most order lines
@@ -21,6 +25,23 @@ struct BenchSubjects {
 };
 BenchSubjects find_subjects();
 
+// What a case showed: its rows, counted once the clock has stopped.
+struct Shown {
+    std::function<int()> count;
+    Shown operator+(const Shown& other) const
+    {
+        return {[a = count, b = other.count] { return a() + b(); }};
+    }
+};
+
+// What a case's time is set against.
+enum class Floor {
+    None,           // nothing (an export: no rows are read)
+    Replay,         // the screen's own SELECT statements of the run, replayed plainly on the
+                    // same connection: the same rows and columns, with no screen around them
+    OwnStatements,  // the time of the screen's own statements within the run (prints)
+};
+
 // One measured thing: a screen opened the way a user opens it and its main
 // content shown, or an export or print.
 struct BenchCase {
@@ -32,11 +53,10 @@ struct BenchCase {
     std::function<Screen*()> setup;
     // Timed: the menu command. Returns the screen.
     std::function<Screen*()> open;
-    // Timed: the user's steps that show the content. Returns the rows shown.
-    std::function<int(Screen*)> show;
-    // The plain statements that fetch the same rows (the server's time for
-    // them is set against the time of `show`); empty for exports and prints.
-    QStringList sql;
+    // Timed: the user's steps that show the content. Returns how to count
+    // the data rows shown.
+    std::function<Shown(Screen*)> show;
+    Floor floor = Floor::Replay;
 };
 
 std::vector<BenchCase> bench_cases(const BenchSubjects& s);

@@ -84,7 +84,7 @@ void click(QAbstractButton* button)
 
 void choose(QComboBox* combo, const QString& text)
 {
-    const int index = combo->findText(text);
+    const int index = combo->findText(text, Qt::MatchFixedString);
     if (index < 0)
         throw BenchError("No entry " + text + " in " + combo->objectName());
     focus_on(combo);

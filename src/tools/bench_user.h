@@ -36,7 +36,7 @@ void type_text(QWidget* w, const QString& text);
 void retype(QWidget* w, const QString& text);
 void press_enter(QWidget* w);
 void click(QAbstractButton* button);
-// Opens the drop-down list of a combo and picks the entry with this text.
+// Opens the drop-down list of a combo and picks the entry with this text (in any letter case).
 void choose(QComboBox* combo, const QString& text);
 // Double-clicks a cell of a grid.
 void double_click(Grid* grid, int row, int col);

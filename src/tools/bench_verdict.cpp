@@ -1,0 +1,65 @@
+#include "tools/bench_verdict.h"
+
+#include <algorithm>
+
+Spread spread_of(std::vector<double> v)
+{
+    Spread s;
+    if (v.empty())
+        return s;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    s.min = v.front();
+    s.max = v.back();
+    s.median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return s;
+}
+
+CaseVerdict judge_case(const CaseFigures& f)
+{
+    CaseVerdict c;
+    c.total = spread_of(f.total);
+    c.floor = spread_of(f.floor);
+    if (!f.error.isEmpty()) {
+        c.verdict = Verdict::CannotRun;
+        return c;
+    }
+    if (c.floor.median > 0)
+        c.ratio = c.total.median / c.floor.median;
+    c.held_to_ratio = f.rows >= RATIO_ROWS && !f.floor.empty();
+    if (f.rows <= 0)
+        c.verdict = Verdict::NoContent;
+    else if (c.total.median > f.limit_ms)
+        c.verdict = Verdict::OverLimit;
+    else if (c.held_to_ratio && c.ratio > RATIO_LIMIT)
+        c.verdict = Verdict::OverFloor;
+    return c;
+}
+
+QString verdict_text(Verdict v)
+{
+    switch (v) {
+    case Verdict::Ok:
+        return "yes";
+    case Verdict::CannotRun:
+        return "NO: failed";
+    case Verdict::NoContent:
+        return "NO: empty";
+    case Verdict::OverLimit:
+        return "NO: slow";
+    case Verdict::OverFloor:
+        return "NO: ratio";
+    }
+    return {};
+}
+
+int run_status(const std::vector<Verdict>& verdicts, bool smoke)
+{
+    for (Verdict v : verdicts) {
+        if (v == Verdict::CannotRun)
+            return 1;
+        if (!smoke && v != Verdict::Ok)
+            return 1;
+    }
+    return 0;
+}

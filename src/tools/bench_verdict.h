@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+// The benchmark's verdict on one case and on a whole run, kept apart from the
+// timing so that it can be checked on made-up figures.
+
+// The least, middle and greatest of a case's runs.
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+Spread spread_of(std::vector<double> values);
+
+// A fill of this many data rows or more is held to its floor.
+constexpr int RATIO_ROWS = 1000;
+// ... and may take at most this many times its floor.
+constexpr double RATIO_LIMIT = 2;
+
+// What one case measured, run by run.
+struct CaseFigures {
+    QString error;               // set when the case could not run
+    int rows = 0;                // data rows shown (captions, blank and total rows left out)
+    std::vector<double> total;   // ms the user waited (open + show), per run
+    std::vector<double> floor;   // ms of the floor, per run; empty when the case has none
+    double limit_ms = 0;         // the bound of the median total
+};
+
+enum class Verdict {
+    Ok,
+    CannotRun,   // the case stopped with an error
+    NoContent,   // it ran but showed no data row
+    OverLimit,   // its median total is over its bound
+    OverFloor,   // a fill of RATIO_ROWS or more took over RATIO_LIMIT times its floor
+};
+
+struct CaseVerdict {
+    Verdict verdict = Verdict::Ok;
+    Spread total, floor;
+    double ratio = 0;          // median total / median floor; 0 without a floor
+    bool held_to_ratio = false;
+};
+CaseVerdict judge_case(const CaseFigures& f);
+
+// The word the table shows for a verdict ("yes", "NO: slow", ...).
+QString verdict_text(Verdict v);
+
+// The exit status of a run: 0 when every case passed, 1 otherwise. A smoke run
+// (a tiny year, one run) fails only on a case that could not run, since its
+// times and row counts say nothing.
+int run_status(const std::vector<Verdict>& verdicts, bool smoke);

@@ -1,0 +1,84 @@
+// The screen benchmark's verdict: a case over its bound, over its floor or
+// with nothing to show fails the run; a smoke run fails only on a case that
+// could not run.
+
+#include "tools/bench_verdict.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CaseFigures figures(int rows, std::vector<double> total, std::vector<double> floor, double limit)
+{
+    CaseFigures f;
+    f.rows = rows;
+    f.total = std::move(total);
+    f.floor = std::move(floor);
+    f.limit_ms = limit;
+    return f;
+}
+
+} // namespace
+
+TEST(BenchVerdict, EachCaseIsJudgedOnItsMedianAgainstBoundAndFloor)
+{
+    const struct {
+        const char* what;
+        CaseFigures f;
+        Verdict expected;
+    } cases[] = {
+        {"within bound, small fill", figures(12, {40, 90, 60}, {5, 5, 5}, 150), Verdict::Ok},
+        {"median over bound though the fastest run is under", figures(12, {100, 160, 170}, {}, 150),
+         Verdict::OverLimit},
+        {"one slow first run does not decide", figures(12, {400, 60, 70}, {}, 150), Verdict::Ok},
+        {"no data row", figures(0, {10, 10, 10}, {1, 1, 1}, 150), Verdict::NoContent},
+        {"large fill over twice its floor", figures(5000, {300, 310, 320}, {100, 100, 140}, 1000),
+         Verdict::OverFloor},
+        {"large fill at twice its floor", figures(1000, {200, 200, 200}, {100, 100, 100}, 1000), Verdict::Ok},
+        {"small fill over twice its floor is not held to it", figures(999, {300, 300, 300}, {10, 10, 10}, 1000),
+         Verdict::Ok},
+        {"large fill without a floor is held to its bound only", figures(5000, {300, 300, 300}, {}, 1000),
+         Verdict::Ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(judge_case(c.f).verdict, c.expected);
+    }
+
+    CaseFigures failed = figures(0, {}, {}, 150);
+    failed.error = "No control cmb_Style in prod_process";
+    EXPECT_EQ(judge_case(failed).verdict, Verdict::CannotRun);
+}
+
+TEST(BenchVerdict, SpreadAndRatioComeFromTheRuns)
+{
+    const CaseVerdict v = judge_case(figures(2000, {90, 30, 60, 50}, {20, 40, 30}, 1000));
+    EXPECT_DOUBLE_EQ(v.total.min, 30);
+    EXPECT_DOUBLE_EQ(v.total.median, 55);
+    EXPECT_DOUBLE_EQ(v.total.max, 90);
+    EXPECT_DOUBLE_EQ(v.floor.median, 30);
+    EXPECT_NEAR(v.ratio, 55.0 / 30.0, 1e-9);
+    EXPECT_TRUE(v.held_to_ratio);
+}
+
+TEST(BenchVerdict, TheRunFailsOnAnyMissOutsideASmokeRun)
+{
+    using V = std::vector<Verdict>;
+    const struct {
+        V verdicts;
+        bool smoke;
+        int status;
+    } runs[] = {
+        {V{Verdict::Ok, Verdict::Ok}, false, 0},
+        {V{Verdict::Ok, Verdict::OverLimit}, false, 1},
+        {V{Verdict::OverFloor}, false, 1},
+        {V{Verdict::Ok, Verdict::NoContent}, false, 1},
+        {V{Verdict::CannotRun}, false, 1},
+        {V{Verdict::OverLimit, Verdict::NoContent, Verdict::OverFloor}, true, 0},
+        {V{Verdict::Ok, Verdict::CannotRun}, true, 1},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(testing::Message() << "smoke " << r.smoke << ", " << r.verdicts.size() << " case(s)");
+        EXPECT_EQ(run_status(r.verdicts, r.smoke), r.status);
+    }
+}
