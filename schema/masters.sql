@@ -244,8 +244,12 @@ CREATE TABLE IF NOT EXISTS sku (
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   PRIMARY KEY (id),
   KEY sku_name (name),
-  UNIQUE KEY sku_track_key (track_key)
+  UNIQUE KEY sku_track_key (track_key),
+  KEY sku_track_code (track_code)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Prints join their staged lines to the style by job card as stored.
+ALTER TABLE sku ADD KEY IF NOT EXISTS sku_track_code (track_code);
 
 -- ---------------------------------------------------------------- bills of material
 -- One row per bill of material line of a job card: a fabric line (grey,
@@ -256,7 +260,8 @@ CREATE TABLE IF NOT EXISTS sku (
 -- margin as a percentage, total_cost) stands on every line of it. bal_Qty is
 -- the item's quantity still to be issued to cutting or embroidery. grey_key is
 -- the fabric name as lookups compare it (UPPER(TRIM(grey))), indexed, so the
--- unit refresh of a printed order or receipt finds its lines through the index.
+-- unit refresh of a printed order or receipt finds its lines through the index;
+-- sku_key likewise the style.
 
 CREATE TABLE IF NOT EXISTS bomm (
   id INT NOT NULL AUTO_INCREMENT,
@@ -283,13 +288,18 @@ CREATE TABLE IF NOT EXISTS bomm (
   bal_Qty DECIMAL(18,4) NOT NULL DEFAULT 0,
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   grey_key VARCHAR(100) AS (UPPER(TRIM(grey))) PERSISTENT,
+  sku_key VARCHAR(100) AS (UPPER(TRIM(sku))) PERSISTENT,
   PRIMARY KEY (id),
   KEY bomm_track_key (track_key),
-  KEY bomm_grey_key (grey_key)
+  KEY bomm_grey_key (grey_key),
+  KEY bomm_sku_key (sku_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 ALTER TABLE bomm ADD COLUMN IF NOT EXISTS grey_key VARCHAR(100) AS (UPPER(TRIM(grey))) PERSISTENT,
   ADD KEY IF NOT EXISTS bomm_grey_key (grey_key);
+-- The order dashboard looks styles up as it compares them.
+ALTER TABLE bomm ADD COLUMN IF NOT EXISTS sku_key VARCHAR(100) AS (UPPER(TRIM(sku))) PERSISTENT,
+  ADD KEY IF NOT EXISTS bomm_sku_key (sku_key);
 
 -- Size-wise figures of a job card, at most one row per kind bomm_seq (0 size
 -- ratio, 1 carton pack, 2 pre-pack, 3 extra pieces). The columns are

@@ -22,10 +22,16 @@ CREATE TABLE IF NOT EXISTS po_master (
   party_comp VARCHAR(20) NOT NULL DEFAULT '',
   party VARCHAR(100) NOT NULL DEFAULT '',
   party_id INT NOT NULL DEFAULT 0,
+  party_key VARCHAR(100) AS (UPPER(TRIM(party))) PERSISTENT,
   PRIMARY KEY (id),
   UNIQUE KEY po_master_tran_no (tran_no),
-  KEY po_master_party_id (party_id)
+  KEY po_master_party_id (party_id),
+  KEY po_master_party_key (party_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The buyer's name as the order dashboard compares it.
+ALTER TABLE po_master ADD COLUMN IF NOT EXISTS party_key VARCHAR(100) AS (UPPER(TRIM(party))) PERSISTENT,
+  ADD KEY IF NOT EXISTS po_master_party_key (party_key);
 
 -- One line per style and colour of an order (tran_no of its header). The
 -- ordered pieces xs to fs stand at positions 4 to 11 (counted from 0), since

@@ -57,11 +57,17 @@ CREATE TABLE IF NOT EXISTS doc_master (
   last_rev_date VARCHAR(20) NOT NULL DEFAULT '',
   tot_rev INT NOT NULL DEFAULT 0,
   change_req VARCHAR(255) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   PRIMARY KEY (id),
   KEY doc_master_track_code (track_code, grp_code),
   KEY doc_master_po_order (po_order, grp_code),
-  KEY doc_master_grp_id (grp_id)
+  KEY doc_master_grp_id (grp_id),
+  KEY doc_master_track_key (track_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The job card as the order dashboard compares it.
+ALTER TABLE doc_master ADD COLUMN IF NOT EXISTS track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  ADD KEY IF NOT EXISTS doc_master_track_key (track_key);
 
 -- doc_issue: one row per hand-out of a document (doc_id, its doc_master id):
 -- who issued it, who received it, the receiving department and the date as

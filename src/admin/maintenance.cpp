@@ -1,6 +1,7 @@
 #include "admin/maintenance.h"
 
 #include "core/data/db.h"
+#include "core/data/order_copies.h"
 #include "core/kit/dialogs.h"
 
 #include <QStringList>
@@ -49,8 +50,8 @@ void rewrite_date_separators()
                     " REGEXP '^[0-9]{2}[^0-9][0-9]{2}[^0-9][0-9]{4}([^0-9]|$)'");
         }
     }
-    db_exec("UPDATE " + table_name("po_master") + " a, " + table_name("po_det") +
-            " b SET b.po_date = a.party_date WHERE a.tran_no = b.tran_no");
+    // The order lines' and despatch rows' copies of the rewritten dates.
+    refresh_order_copies();
     t.commit();
     message_box("Over", "");
 }

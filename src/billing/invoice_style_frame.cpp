@@ -97,8 +97,6 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
 {
     cmb_style->clear_items();
     cmb_job->clear_items();
-    db_exec("UPDATE " + table_name("po_det") + " d JOIN " + table_name("po_master") + " m ON m.tran_no = d.tran_no SET d.party_no = m.party_no "
-            "WHERE d.party_no <> m.party_no");
     cmb_style->add_item(SELECT_STYLE);
     cmb_job->add_item(SELECT_JOB);
     const Rows lines = order_job_cards("UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))", {po_no});

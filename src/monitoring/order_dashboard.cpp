@@ -158,7 +158,7 @@ void order_dashboard::fill_orders()
 {
     cmb_order->clear_items();
     cmb_order->add_item("<All Orders>");
-    const Rows rows = db_select("SELECT party_no FROM po_master WHERE UPPER(TRIM(party)) = UPPER(TRIM(?)) "
+    const Rows rows = db_select("SELECT party_no FROM po_master WHERE party_key = UPPER(TRIM(?)) "
                                 "ORDER BY party_no",
                                 {cmb_buyer->current_text()});
     if (rows.empty()) {
@@ -177,7 +177,7 @@ void order_dashboard::fill_job_cards()
 {
     cmb_job->clear_items();
     cmb_job->add_item("<All>");
-    QString condition = "UPPER(TRIM(m.party)) = UPPER(TRIM(?))";
+    QString condition = "m.party_key = UPPER(TRIM(?))";
     QVariantList values = {cmb_buyer->current_text()};
     if (cmb_order->chosen_index() > 0) {
         condition += " AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))";
@@ -225,7 +225,7 @@ void order_dashboard::fill_dashboard()
 
     QString sql = "SELECT d.id, d.sku, d.color, d.xs, d.s, d.m, d.l, d.xl, d.xxl, d.xxxl, d.fs, d.xxs, "
                   "d.track_code, m.party_comp FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no "
-                  "WHERE UPPER(TRIM(m.party)) = UPPER(TRIM(?)) AND d.track_code <> ''";
+                  "WHERE m.party_key = UPPER(TRIM(?)) AND d.track_code <> ''";
     QVariantList values = {cmb_buyer->current_text()};
     if (cmb_order->chosen_index() > 0) {
         sql += " AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))";

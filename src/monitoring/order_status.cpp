@@ -40,8 +40,9 @@ const FlagSource FLAG_SOURCES[] = {
     {"stich", "track_key", "tot_pc > 0"},
     {"job", "track_key", "tot_pc > 0"},
     {"packing", "track_key", "tot_pc > 0"},
-    {"pack_det", "UPPER(TRIM(track_code))", "tot_pc > 0"},
-    {"inv_det", "UPPER(TRIM(track_code))", "tot_pc > 0"},
+    // Stored trimmed and upper-cased by every writer, and indexed.
+    {"pack_det", "track_code", "tot_pc > 0"},
+    {"inv_det", "track_code", "tot_pc > 0"},
 };
 
 // Keys per statement, well below the server's limit of bound values.
@@ -117,13 +118,6 @@ QString document_group_of(int column)
     return group ? QString(group) : QString();
 }
 
-void refresh_document_group_codes()
-{
-    // Only rows whose code differs (letter case included) are written.
-    db_exec("UPDATE " + table_name("doc_master") + " m JOIN " + table_name("doc_group") +
-            " g ON m.grp_id = g.id SET m.grp_code = g.code WHERE BINARY m.grp_code <> BINARY g.code");
-}
-
 OrderStatus OrderStatus::look_up(const QStringList& styles, const QStringList& job_cards)
 {
     OrderStatus status;
@@ -131,15 +125,14 @@ OrderStatus OrderStatus::look_up(const QStringList& styles, const QStringList& j
     const QStringList job_keys = distinct_keys(job_cards);
 
     // Bill of material: any line of the style, whichever job card it was made for.
-    select_for_keys("SELECT DISTINCT UPPER(TRIM(sku)) AS k FROM " + table_name("bomm") + " WHERE UPPER(TRIM(sku)) IN ",
+    select_for_keys("SELECT DISTINCT sku_key AS k FROM " + table_name("bomm") + " WHERE sku_key IN ",
                     {}, style_keys, {}, [&](const Row& r) { status.bom_styles_.insert(key_of(r.text(0))); });
 
     if (job_keys.isEmpty())
         return status;
 
     // Quality documents: the status of the newest document (highest id) of
-    // each group and job card, after the group codes are brought up to date.
-    refresh_document_group_codes();
+    // each group and job card.
     QStringList groups;
     QVariantList group_values;
     for (const StatusColumn& c : STATUS_COLUMNS)
@@ -148,10 +141,15 @@ OrderStatus OrderStatus::look_up(const QStringList& styles, const QStringList& j
             group_values << c.document_group;
         }
     const QString docs = table_name("doc_master");
-    select_for_keys("SELECT UPPER(TRIM(d.grp_code)) AS grp, UPPER(TRIM(d.track_code)) AS k, d.status FROM " + docs +
-                        " d JOIN (SELECT MAX(id) AS id FROM " + docs + " WHERE UPPER(TRIM(track_code)) IN ",
-                    " AND UPPER(TRIM(grp_code)) IN (" + placeholders(groups.size()) +
-                        ") GROUP BY UPPER(TRIM(grp_code)), UPPER(TRIM(track_code))) newest ON newest.id = d.id",
+    // A document counts under its group's code of today (grp_id), or its own
+    // stored code when its group is gone; nothing is written.
+    const QString code = "UPPER(TRIM(COALESCE(g.code, m.grp_code)))";
+    const QString groups_table = table_name("doc_group");
+    select_for_keys("SELECT " + code + " AS grp, m.track_key AS k, m.status FROM " + docs + " m LEFT JOIN " +
+                        groups_table + " g ON g.id = m.grp_id JOIN (SELECT MAX(m.id) AS id FROM " + docs +
+                        " m LEFT JOIN " + groups_table + " g ON g.id = m.grp_id WHERE m.track_key IN ",
+                    " AND " + code + " IN (" + placeholders(groups.size()) + ") GROUP BY m.track_key, " + code +
+                        ") newest ON newest.id = m.id",
                     job_keys, group_values, [&](const Row& r) {
                         status.documents_.insert(key_of(r.text("grp")) + '\n' + key_of(r.text("k")), r.text("status"));
                     });

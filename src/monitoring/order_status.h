@@ -35,10 +35,6 @@ QString document_group_of(int column);
 // had cutting material issued; the dashboard shows it on a red cell.
 inline const char* const CUTTING_WITHOUT_ISSUE = "YX";
 
-// Keeps doc_master.grp_code in step with doc_group: every document whose grp_id
-// names a group gets that group's code (documents of no known group keep theirs).
-void refresh_document_group_codes();
-
 class OrderStatus {
 public:
     // Reads every source table once for these styles and job cards.

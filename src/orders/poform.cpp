@@ -4,6 +4,7 @@
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
+#include "core/data/order_copies.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
@@ -373,7 +374,9 @@ bool poform::save_order(bool with_line)
         line.push_back({"amt", plain_number_text(val(txt_amt->text()))});
         line.push_back({"track_code", picker_->job_card().trimmed().toUpper()});
     }
-    const int saved = save_document(number_, order_number(), header, with_line ? "po_det" : QString(), line);
+    // The lines keep copies of the header's PO number and date.
+    const int saved = save_document(number_, order_number(), header, with_line ? "po_det" : QString(), line,
+                                    [](int number) { refresh_order_copies(number); });
     if (saved == 0)
         return false;
     set_number(saved);

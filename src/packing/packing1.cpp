@@ -288,8 +288,7 @@ void packing1::activate()
 
 void packing1::load_bom_lists()
 {
-    refresh_packing_copies(true);
-    bom_ = bom_job_card_rows();
+    bom_ = bom_job_card_rows(true);
     picker_->fill(bom_);
     cmb_color->clear_items();
     for (const Row& r : bom_)

@@ -280,8 +280,7 @@ void packing2::activate()
 
 void packing2::load_bom_lists()
 {
-    refresh_packing_copies(false);
-    bom_ = bom_job_card_rows();
+    bom_ = bom_job_card_rows(false);
     picker_->fill(bom_);
     cmb_color->clear_items();
     for (const Row& r : bom_)

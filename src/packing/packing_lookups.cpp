@@ -39,37 +39,22 @@ QString carton_label(const QString& first_text, const QString& last_text)
     return first_text.trimmed() + "-" + last_text.trimmed();
 }
 
-int refresh_packing_copies(bool with_detail_and_article)
+Rows bom_job_card_rows(bool style_detail_and_article)
 {
-    Transaction t;
-    int rewritten = db_exec("UPDATE " + table_name("po_det") + " d JOIN " + table_name("po_master") +
-            " m ON m.tran_no = d.tran_no"
-            " SET d.party_no = m.party_no WHERE BINARY d.party_no <> BINARY m.party_no");
     // A job card names at most one style (the style master keeps it unique).
     // A colour the bill of material row holds is its own: only an empty one
-    // takes the style's.
-    const QString colour = "IF(TRIM(b.color) = '', s.color, b.color)";
-    const QString differs = with_detail_and_article
-                                ? "BINARY b.color <> BINARY " + colour +
-                                      " OR BINARY b.detail <> BINARY s.detail OR BINARY b.article <> BINARY s.pcode"
-                                : "BINARY b.color <> BINARY " + colour;
-    rewritten += db_exec("UPDATE " + table_name("bomm_sku") + " b JOIN " + table_name("sku") +
-            " s ON s.track_key = b.track_key"
-            " SET b.color = " + colour +
-            QString(with_detail_and_article ? ", b.detail = s.detail, b.article = s.pcode" : "") +
-            " WHERE " + differs);
-    t.commit();
-    return rewritten;
-}
-
-Rows bom_job_card_rows()
-{
+    // shows the style's.
+    const QString colour = "IF(TRIM(b.color) = '' AND s.id IS NOT NULL, s.color, b.color)";
+    const QString article = style_detail_and_article ? "COALESCE(s.pcode, b.article)" : "b.article";
+    const QString detail = style_detail_and_article ? "COALESCE(s.detail, b.detail)" : "b.detail";
     return db_select("SELECT 0 AS id, '<Select Job>' AS track_code, '<Select Style>' AS name,"
                      " '<Select Color>' AS color, 0 AS avg_wt, 0 AS carton_wt_empty, '' AS article, '' AS detail,"
                      " 0 AS listed, '' AS sort_key, 0 AS sort_id"
-                     " UNION ALL SELECT id, track_code, sku, color, avg_wt, carton_wt_empty, article, detail,"
-                     " 1, track_code, id FROM " + table_name("bomm_sku") +
-                     " WHERE id > 0 AND TRIM(track_code) <> ''"
+                     " UNION ALL SELECT b.id, b.track_code, b.sku, " + colour + ", b.avg_wt,"
+                     " b.carton_wt_empty, " + article + ", " + detail + ", 1, b.track_code, b.id FROM " +
+                     table_name("bomm_sku") + " b LEFT JOIN " + table_name("sku") +
+                     " s ON s.track_key = b.track_key"
+                     " WHERE b.id > 0 AND TRIM(b.track_code) <> ''"
                      " ORDER BY listed, sort_key, sort_id");
 }
 

@@ -39,19 +39,15 @@ QString carton_label(const QString& first_text, const QString& last_text);
 
 // ---- look-ups
 
-// Refreshes the copies the packing screens keep for their readers, writing
-// only rows whose copy differs: po_det.party_no from its order header, and
-// from the style of its job card an empty bomm_sku.color (a colour the row
-// holds is kept), with detail and article too.
-// Returns the rows rewritten.
-int refresh_packing_copies(bool with_detail_and_article);
-
 // The job card list of the packing screens: first the placeholder row (id 0,
 // track_code "<Select Job>", name "<Select Style>", color "<Select Color>",
 // weights 0, empty article and detail), then the bomm_sku rows with an id above
 // 0 and a job card, ordered by job card. Columns: id, track_code, name (the
-// style), color, avg_wt, carton_wt_empty, article, detail.
-Rows bom_job_card_rows();
+// style), color, avg_wt, carton_wt_empty, article, detail. A row without a
+// colour shows its job card's style's colour (a colour the row holds is its
+// own), and the detail and article are the style's detail and product code
+// when `style_detail_and_article` is set; nothing is written.
+Rows bom_job_card_rows(bool style_detail_and_article);
 
 // A buyer of a party list: its id and its entry text "name ( loc_name ) ".
 struct PartyEntry {

@@ -299,7 +299,6 @@ QWidget* prod_process::build_balance_panel()
 
 bool prod_process::load()
 {
-    db_exec("UPDATE job_type SET name = UPPER(TRIM(name))");
     if (!fill_lists())
         return true;  // told why; the screen stays open with the lists filled so far
     for (QLineEdit* box : s1)
@@ -318,7 +317,8 @@ bool prod_process::load()
 // from the dashboard); an empty list is told and stops the load.
 bool prod_process::fill_lists()
 {
-    if (fill_combo_from(cmb_job_type, "SELECT id, name FROM job_type ORDER BY name") == 0) {
+    // Job types are listed (and so written on the rows) trimmed and upper-cased.
+    if (fill_combo_from(cmb_job_type, "SELECT id, UPPER(TRIM(name)) AS name FROM job_type ORDER BY name") == 0) {
         message_box("Please Enter Job work Master", "Job Work Not Defined", Icon::Information);
         return false;
     }

@@ -126,7 +126,7 @@ TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
     insert_order_line(1, "ST-100", "JC1", "999", "PO-77", "02/01/2027", "Black");
     insert_order_line(1, "ST-100", "JC1", "180.5", "PO-77", "02/01/2027", "Navy");
     insert_order_line(2, "ST-900", "JC9", "10", "PO-OTHER");
-    db_exec("UPDATE po_det SET party_no = ''");  // brought in step with the orders by Show
+    db_exec("UPDATE po_det SET party_no = ''");  // the lines are found through their order header
     insert_record("color", {{"name", "Navy"}});
     insert_record("color", {{"name", "Black"}});
     insert_record("bomm_sku", {{"sku", "ST-100"}, {"track_code", "JC1"}, {"xs", "A"}, {"m", "ART-M"},

@@ -256,6 +256,9 @@ TEST_F(SchemaTest, LookupColumnsAreIndexed)
         expected << t + ".track_key";
     // Fabric names as the unit refresh of a printed order or receipt compares them.
     expected << "bomm.grey_key" << "fabric.name_key" << "trim.name_key";
+    // The job card as prints join staged lines to the style; the style, job
+    // card and buyer as the order dashboard compares them.
+    expected << "sku.track_code" << "bomm.sku_key" << "doc_master.track_key" << "po_master.party_key";
     for (const QString& t : kTables)
         expected << t + ".id";
 

@@ -1,6 +1,6 @@
 // The status rules of the dashboard's stage columns, looked up for several
 // job cards at once: three job cards at different stages, the newest quality
-// document per group after the group code refresh, the ordered / received
+// document per group under its group's code, the ordered / received
 // flags, the production, packing and invoice flags and the cutting mark.
 
 #include "dashboard_fixture.h"
@@ -111,21 +111,20 @@ TEST_F(OrderStatusTest, CaptionsAndDocumentGroupsOfTheColumns)
     EXPECT_EQ(status_caption(15), "");
 }
 
-TEST_F(OrderStatusTest, TheGroupCodeRefreshFollowsTheGroupOfEachDocument)
+TEST_F(OrderStatusTest, EachDocumentCountsUnderItsGroupsCodeAndNothingIsWritten)
 {
     const int lower = insert_document(groups["FIT"], "JC-C", "Send");
     db_exec("UPDATE doc_master SET grp_code = 'fit' WHERE id = ?", {lower});
+    const QString before = first_text("SELECT GROUP_CONCAT(grp_code ORDER BY id SEPARATOR '|') FROM doc_master");
 
-    OrderStatus::look_up({"ST-3"}, {"JC-C"});
+    // The lower-case code of a FIT document counts under FIT.
+    EXPECT_EQ(OrderStatus::look_up({"ST-3"}, {"JC-C"}).cells("ST-3", "JC-C").at(17 - FIRST_STATUS_COLUMN), "Send");
+    // The look-up is a read: the stored codes stay as they were (the stale HLP of
+    // a GTR document, the orphan's "ftr ", the lower-case fit).
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(grp_code ORDER BY id SEPARATOR '|') FROM doc_master"), before);
+    EXPECT_EQ(before, "||||||HLP|ftr |fit");
 
-    const Rows rows = db_select("SELECT grp_code FROM doc_master ORDER BY id");
-    // FIT, FIT, PP, SZ (filled), SS, INS, the stale HLP made GTR, the orphan kept, the lower-case fit made FIT
-    QStringList codes;
-    for (const Row& r : rows)
-        codes << r.text(0);
-    EXPECT_EQ(codes, (QStringList{"FIT", "FIT", "PP", "SZ", "SS", "INS", "GTR", "ftr ", "FIT"}));
-
-    // A document filed after a look-up gets its code at the next one, and is the newest.
+    // A document filed after a look-up is the newest at the next one.
     insert_document(groups["PP"], "JC-A", "Approved");
     EXPECT_EQ(OrderStatus::look_up({"ST-1"}, {"JC-A"}).cells("ST-1", "JC-A").at(18 - FIRST_STATUS_COLUMN),
               "Approved");

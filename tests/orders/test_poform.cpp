@@ -161,12 +161,13 @@ TEST_F(PoformTest, TwoLinesEnteredThroughTheScreen)
             out << r.text(c);
         return out;
     };
+    // Each line carries its header's PO date and PO number from its save on.
     EXPECT_EQ(stored(lines[0]), (QStringList{"ST-10", "1", "Red", "10.0000", "0.0000", "5.0000", "0.0000", "0.0000",
                                              "0.0000", "0.0000", "0.0000", "0.0000", "12.5000", "15.0000",
-                                             "187.5000", "JC-A10", "", "", "0.0000"}));
+                                             "187.5000", "JC-A10", "05/04/2026", "PO-778", "0.0000"}));
     EXPECT_EQ(stored(lines[1]), (QStringList{"ST-05", "1", "Blue", "0.0000", "3.0000", "0.0000", "4.0000", "0.0000",
                                              "0.0000", "0.0000", "1.0000", "0.0000", "7.2500", "8.0000", "58.0000",
-                                             "JC-A05", "", "", "0.0000"}));
+                                             "JC-A05", "05/04/2026", "PO-778", "0.0000"}));
 
     // The grid: two lines, two empty rows, the totals row and one empty row.
     Grid* g = s->g;

@@ -66,7 +66,7 @@ TEST_F(PackingScreenTest, OpensOnTheNextNumberWithTodayAndTheInvoicePrefix)
     EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC10", "JC20", "JC30"}));
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"<Select Style>", "ST-10", "ST-20", "ST-30"}));
     EXPECT_EQ(entries(s->cmb_color), (QStringList{"<Select Color>", "NAVY", "RED", "BLACK"}))
-        << "colours copied from the styles";
+        << "the styles' colours";
     EXPECT_EQ(s->Combo1->count(), 0);
     EXPECT_EQ(s->shp_cmb->count(), 0);
     EXPECT_FALSE(s->style_frame->isVisible());

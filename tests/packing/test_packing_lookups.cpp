@@ -148,7 +148,7 @@ TEST_F(PackingLookups, JobCardListStartsWithThePlaceholderAndHoldsTheWeights)
 {
     insert_record("bomm_sku", {{"sku", "ST-0"}, {"track_code", "  "}});  // no job card: not listed
     insert_job_card("ST-05", "JC05", "", "1.5", "2");
-    const Rows rows = bom_job_card_rows();
+    const Rows rows = bom_job_card_rows(false);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].text("track_code"), "<Select Job>");
     EXPECT_EQ(rows[0].text("name"), "<Select Style>");
@@ -157,34 +157,36 @@ TEST_F(PackingLookups, JobCardListStartsWithThePlaceholderAndHoldsTheWeights)
     EXPECT_EQ(rows[1].text("track_code"), "JC05");
     EXPECT_EQ(rows[2].text("track_code"), "JC10");
     EXPECT_EQ(rows[2].text("name"), "ST-10");
-    EXPECT_EQ(rows[2].text("color"), "");  // not yet copied from the style
+    EXPECT_EQ(rows[2].text("color"), "NAVY");  // the style's
     EXPECT_DOUBLE_EQ(rows[2].number("avg_wt"), 0.25);
     EXPECT_DOUBLE_EQ(rows[2].number("carton_wt_empty"), 0.8);
     EXPECT_EQ(rows[3].text("track_code"), "JC20");
     EXPECT_DOUBLE_EQ(rows[3].number("carton_wt_empty"), 0);
 }
 
-TEST_F(PackingLookups, CopiesAreRefreshedOnlyWhereTheyDiffer)
+TEST_F(PackingLookups, TheListShowsTheStylesValuesAndWritesNothing)
 {
-    db_insert("INSERT INTO po_master (tran_no, party_no) VALUES (1, 'PO-1'), (2, 'PO-2')");
-    db_insert("INSERT INTO po_det (tran_no, track_code, party_no) VALUES (1, 'JC10', ''), (2, 'JC20', 'PO-2'),"
-              " (3, 'JC30', 'KEEP')");
     db_exec("UPDATE bomm_sku SET color = 'old', detail = 'old', article = 'old'");
-    db_exec("UPDATE bomm_sku SET color = '  ' WHERE track_code = 'JC10'");
+    db_exec("UPDATE bomm_sku SET color = '  ' WHERE track_code = 'JC10'");  // no colour of its own
+    insert_record("bomm_sku", {{"sku", "ST-77"}, {"track_code", "JC77"}, {"color", "OWN"}, {"detail", "own"},
+                               {"article", "A-77"}});  // a job card without a style
+    auto line = [](const Rows& rows, const QString& job) {
+        for (const Row& r : rows)
+            if (r.text("track_code") == job)
+                return QStringList{r.text("color"), r.text("detail"), r.text("article")};
+        return QStringList();
+    };
 
-    // Colours only: the order line without its number and the empty colour;
-    // a colour the row holds is its own.
-    EXPECT_EQ(refresh_packing_copies(false), 2);
-    EXPECT_EQ(first_text("SELECT party_no FROM po_det WHERE tran_no = 1"), "PO-1");
-    EXPECT_EQ(first_text("SELECT party_no FROM po_det WHERE tran_no = 3"), "KEEP") << "no header: left alone";
-    EXPECT_EQ(first_text("SELECT color FROM bomm_sku WHERE track_code = 'JC10'"), "NAVY");
-    EXPECT_EQ(first_text("SELECT color FROM bomm_sku WHERE track_code = 'JC20'"), "old");
-    EXPECT_EQ(first_text("SELECT detail FROM bomm_sku WHERE track_code = 'JC10'"), "old");
-    EXPECT_EQ(refresh_packing_copies(false), 0) << "a second opening rewrites nothing";
+    // The empty colour shows the style's; a colour the row holds is its own.
+    const Rows carton_pack = bom_job_card_rows(false);  // the colour only
+    EXPECT_EQ(line(carton_pack, "JC10"), (QStringList{"NAVY", "old", "old"}));
+    EXPECT_EQ(line(carton_pack, "JC20"), (QStringList{"old", "old", "old"}));
+    EXPECT_EQ(line(carton_pack, "JC77"), (QStringList{"OWN", "own", "A-77"}));
+    const Rows single_carton = bom_job_card_rows(true);
+    EXPECT_EQ(line(single_carton, "JC10"), (QStringList{"NAVY", "ST-10 tee", "P-JC10"}));
+    EXPECT_EQ(line(single_carton, "JC20"), (QStringList{"old", "ST-20 tee", "P-JC20"}));
+    EXPECT_EQ(line(single_carton, "JC77"), (QStringList{"OWN", "own", "A-77"}));
 
-    EXPECT_EQ(refresh_packing_copies(true), 2);
-    EXPECT_EQ(first_text("SELECT detail FROM bomm_sku WHERE track_code = 'JC10'"), "ST-10 tee");
-    EXPECT_EQ(first_text("SELECT article FROM bomm_sku WHERE track_code = 'JC20'"), "P-JC20");
-    EXPECT_EQ(first_text("SELECT color FROM bomm_sku WHERE track_code = 'JC20'"), "old");
-    EXPECT_EQ(refresh_packing_copies(true), 0);
+    EXPECT_EQ(count_rows("bomm_sku", "detail = 'old' AND article = 'old'"), 2) << "reading the list rewrites no row";
+    EXPECT_EQ(count_rows("bomm_sku", "color = '  '"), 1);
 }

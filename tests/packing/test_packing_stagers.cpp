@@ -183,51 +183,13 @@ TEST_F(PoDistributionStager, UnknownPoLeavesTheRowsAsStaged)
         EXPECT_EQ(r, (QStringList{"0.0000", "0.0000", "", "05/05/2026"}));
 }
 
-TEST_F(PoDistributionStager, RefreshesThePoDateCopiesWhereTheyDiffer)
+TEST_F(PoDistributionStager, APrintRewritesNoOrderLineOrDespatchRow)
 {
-    db_insert("INSERT INTO po_master (tran_no, party_date) VALUES (1, '01/01/2027'), (2, '02/02/2027')");
-    db_insert("INSERT INTO po_det (tran_no, track_code) VALUES (1, 'JC10'), (2, 'JC77'), (3, 'JC20')");
-    db_exec("UPDATE po_det SET po_date = 'KEEP' WHERE tran_no = 3");
-    const int d10 = insert_despatch("jc10 ", ship_to, "PO-5", {1});
-    const int d77 = insert_despatch("JC77", other_party, "PO-8", {1});
-    const int d99 = insert_despatch("JC99", other_party, "PO-8", {1});
+    db_insert("INSERT INTO po_master (tran_no, party_date) VALUES (1, '01/01/2027')");
+    db_insert("INSERT INTO po_det (tran_no, track_code, po_date) VALUES (1, 'JC10', 'OLD')");
+    const int d10 = insert_despatch("JC10", ship_to, "PO-5", {1});
     db_exec("UPDATE po_distribution SET party_no = 'OLD'");
-
     stage_po_distribution("PO-5", ship_to);
-    EXPECT_EQ(first_text("SELECT po_date FROM po_det WHERE tran_no = 1"), "01/01/2027");
-    EXPECT_EQ(first_text("SELECT po_date FROM po_det WHERE tran_no = 2"), "02/02/2027") << "other orders too";
-    EXPECT_EQ(first_text("SELECT po_date FROM po_det WHERE tran_no = 3"), "KEEP") << "no header";
-    EXPECT_EQ(first_text("SELECT party_no FROM po_distribution WHERE id = ?", {d10}), "01/01/2027");
-    EXPECT_EQ(first_text("SELECT party_no FROM po_distribution WHERE id = ?", {d77}), "02/02/2027");
-    EXPECT_EQ(first_text("SELECT party_no FROM po_distribution WHERE id = ?", {d99}), "OLD") << "no order line";
-
-    // Each row rewritten counts itself: a second print rewrites nothing.
-    db_exec("CREATE TRIGGER po_det_count BEFORE UPDATE ON po_det FOR EACH ROW SET NEW.xxs = OLD.xxs + 1");
-    db_exec("CREATE TRIGGER po_dist_count BEFORE UPDATE ON po_distribution FOR EACH ROW SET NEW.rate = OLD.rate + 1");
-    db_exec("UPDATE po_master SET party_date = '03/03/2027' WHERE tran_no = 2");
-    stage_po_distribution("PO-5", ship_to);
-    db_exec("DROP TRIGGER po_det_count");
-    db_exec("DROP TRIGGER po_dist_count");
-    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CAST(xxs AS SIGNED) ORDER BY tran_no) FROM po_det"), "0,1,0");
-    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CAST(rate AS SIGNED) ORDER BY id) FROM po_distribution"), "0,1,0");
-    EXPECT_EQ(first_text("SELECT party_no FROM po_distribution WHERE id = ?", {d77}), "03/03/2027");
-}
-
-// A job card ordered twice (a repeat order): each despatch row takes the PO
-// date of the order its PO number names, and the first order's when it names
-// none of them.
-TEST_F(PoDistributionStager, TheDespatchRowTakesThePoDateOfTheOrderOfItsPoNumber)
-{
-    db_insert("INSERT INTO po_master (tran_no, party_no, party_date) "
-              "VALUES (1, 'PO-5', '01/01/2027'), (2, 'PO-6', '02/02/2027')");
-    db_insert("INSERT INTO po_det (tran_no, track_code) VALUES (1, 'JC10'), (2, 'jc10'), (1, 'JC10')");
-    const int first_order = insert_despatch("JC10", ship_to, " po-5", {1});
-    const int repeat_order = insert_despatch("JC10", ship_to, "PO-6", {1});
-    const int no_order = insert_despatch("JC10", ship_to, "PO-9", {1});
-
-    stage_po_distribution("PO-5", ship_to);
-    EXPECT_EQ(first_text("SELECT party_no FROM po_distribution WHERE id = ?", {first_order}), "01/01/2027");
-    EXPECT_EQ(first_text("SELECT party_no FROM po_distribution WHERE id = ?", {repeat_order}), "02/02/2027");
-    EXPECT_EQ(first_text("SELECT party_no FROM po_distribution WHERE id = ?", {no_order}), "01/01/2027")
-        << "the job card's first order line";
+    EXPECT_EQ(first_text("SELECT po_date FROM po_det"), "OLD");
+    EXPECT_EQ(first_text("SELECT party_no FROM po_distribution WHERE id = ?", {d10}), "OLD");
 }

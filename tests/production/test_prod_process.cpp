@@ -152,15 +152,17 @@ TEST_F(ProductionTest, DashboardOpensTheScreenForOneJobCardLaidOutAtOnce)
 
 // ---------------------------------------------------------------- load
 
-TEST_F(ProductionTest, LoadNormalisesJobTypesAndListsEveryNamedSupplier)
+TEST_F(ProductionTest, LoadListsJobTypesNormalisedAndEveryNamedSupplier)
 {
     insert_worker("");
     insert_worker("BUYER SIDE PARTY", 1);
     prod_process* s = open_stage("mnujobiss");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(name ORDER BY id SEPARATOR '|') FROM job_type"), "PRINT|WASH");
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(name ORDER BY id SEPARATOR '|') FROM job_type"), " print |Wash")
+        << "opening the screen writes nothing";
     ASSERT_EQ(s->cmb_job_type->count(), 2);
     EXPECT_EQ(s->cmb_job_type->itemText(0), "PRINT");
+    EXPECT_EQ(s->cmb_job_type->itemText(1), "WASH");
     EXPECT_EQ(s->cmb_job_type->currentText(), "PRINT");
     QStringList workers;
     for (int i = 0; i < s->Combo1->count(); ++i)

@@ -36,7 +36,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return rows_[row].value(col);
+        return from_source(row) ? source_->cell(row - source_first_, col) : rows_[row].value(col);
     case Qt::ForegroundRole: {
         const auto it = fore_.constFind(key(row, col));
         return it == fore_.constEnd() ? QVariant() : QVariant(*it);
@@ -90,6 +90,8 @@ void GridModel::set_size(int rows, int columns)
         rows_.resize(rows);
         endInsertRows();
     } else if (rows < now) {
+        // Rows that come back later start empty, not with the source's cells.
+        source_.reset();
         beginRemoveRows({}, rows, now - 1);
         rows_.resize(rows);
         for (auto* colours : {&fore_, &back_})
@@ -99,10 +101,37 @@ void GridModel::set_size(int rows, int columns)
     }
 }
 
+bool GridModel::from_source(int row) const
+{
+    return source_ && row >= source_first_ && row - source_first_ < source_->count() && rows_[row].isEmpty();
+}
+
+void GridModel::take_row_from_source(int row)
+{
+    QStringList cells;
+    cells.reserve(columns_);
+    for (int c = 0; c < columns_; ++c)
+        cells << source_->cell(row - source_first_, c);
+    rows_[row] = cells;
+}
+
+void GridModel::set_source(int first, std::shared_ptr<const GridRowSource> source)
+{
+    source_ = std::move(source);
+    source_first_ = first;
+    if (source_ && source_->count() > 0 && columns_ > 0) {
+        const int last = qMin(int(rows_.size()) - 1, first + source_->count() - 1);
+        if (last >= first)
+            emit dataChanged(index(first, 0), index(last, columns_ - 1), {Qt::DisplayRole});
+    }
+}
+
 void GridModel::set_text(int row, int col, const QString& text)
 {
     if (!inside(row, col))
         return;
+    if (from_source(row))
+        take_row_from_source(row);
     QStringList& cells = rows_[row];
     while (cells.size() <= col)
         cells.append(QString());
@@ -113,7 +142,9 @@ void GridModel::set_text(int row, int col, const QString& text)
 
 QString GridModel::text(int row, int col) const
 {
-    return inside(row, col) ? rows_[row].value(col) : QString();
+    if (!inside(row, col))
+        return {};
+    return from_source(row) ? source_->cell(row - source_first_, col) : rows_[row].value(col);
 }
 
 void GridModel::set_fore_color(int row, int col, const QColor& color)
@@ -160,6 +191,7 @@ QColor GridModel::back_color(int row, int col) const
 
 void GridModel::clear_cells()
 {
+    source_.reset();
     for (QStringList& cells : rows_)
         cells.clear();
     fore_.clear();
@@ -171,6 +203,7 @@ void GridModel::clear_cells()
 
 void GridModel::set_data(const QList<QStringList>& rows, int empty_after)
 {
+    source_.reset();
     set_size(1 + int(rows.size()) + qMax(0, empty_after), columns_);
     for (int i = 0; i < rows.size(); ++i)
         rows_[1 + i] = rows[i].size() > columns_ ? rows[i].mid(0, columns_) : rows[i];
@@ -256,6 +289,11 @@ void Grid::clear_cells()
 void Grid::set_data(const QList<QStringList>& rows, int empty_after)
 {
     model_->set_data(rows, empty_after);
+}
+
+void Grid::set_source(int first, std::shared_ptr<const GridRowSource> source)
+{
+    model_->set_source(first, std::move(source));
 }
 
 void Grid::set_text(int row, int col, const QString& text)

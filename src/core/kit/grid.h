@@ -6,6 +6,17 @@
 #include <QStringList>
 #include <QTableView>
 #include <QVector>
+#include <memory>
+
+// Data rows whose cells are worked out when they are read (a grid filled from
+// query rows): cell(i, col) is the text of the i-th row (0 for the first) in
+// column col. Only the rows on screen are ever formatted.
+class GridRowSource {
+public:
+    virtual ~GridRowSource() = default;
+    virtual int count() const = 0;
+    virtual QString cell(int i, int col) const = 0;
+};
 
 // The cells of a Grid: texts row by row and the few colours a screen sets.
 // Row 0 holds the captions and is grey and not selectable.
@@ -34,8 +45,16 @@ public:
     // Replaces the data rows in one step: row 1 + i gets rows[i] (cut to the
     // column count), then `empty_after` empty rows; the captions stay.
     void set_data(const QList<QStringList>& rows, int empty_after);
+    // Rows first .. first + source->count() - 1 show the source's cells from
+    // now on; a cell written with set_text keeps its own text (its row is
+    // worked out whole first). clear_cells and set_data drop the source.
+    void set_source(int first, std::shared_ptr<const GridRowSource> source);
 
 private:
+    // Whether the row's cells still come from the source.
+    bool from_source(int row) const;
+    void take_row_from_source(int row);
+
     bool inside(int row, int col) const;
     static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
 
@@ -44,6 +63,8 @@ private:
     QHash<quint64, QColor> fore_;
     QHash<quint64, QColor> back_;
     QHash<quint64, Qt::Alignment> align_;
+    std::shared_ptr<const GridRowSource> source_;
+    int source_first_ = 0;
 };
 
 // A read-only list grid. Row 0 is a real row holding the captions (grey, not
@@ -85,6 +106,8 @@ public:
     void clear_cells();
     // Replaces the data rows at once: row 1 + i shows rows[i], then `empty_after` empty rows.
     void set_data(const QList<QStringList>& rows, int empty_after = 0);
+    // Data rows from `first` on show the source's cells (see GridModel::set_source).
+    void set_source(int first, std::shared_ptr<const GridRowSource> source);
 
     int rowCount() const { return model_->rowCount(); }
     int columnCount() const { return model_->columnCount(); }

@@ -20,23 +20,72 @@ QString format_cell(const QString& value, CellFormat format)
 
 namespace {
 
-QString cell_text(const GridColumn& column, const Row& row, int serial)
+// Where each column's source stands in the query's columns (-1: none), so a
+// cell is read by position.
+QVector<int> source_positions(const QList<GridColumn>& columns, const Row& first)
+{
+    QVector<int> positions;
+    for (const GridColumn& column : columns) {
+        int at = -1;
+        if (!column.source.isEmpty() && !column.text_of && column.format != CellFormat::Serial) {
+            for (int i = 0; i < first.count() && at < 0; ++i)
+                if (first.name(i).compare(column.source, Qt::CaseInsensitive) == 0)
+                    at = i;
+            if (at < 0)
+                first.value(column.source);  // throws: no column of that name
+        }
+        positions << at;
+    }
+    return positions;
+}
+
+QString cell_text(const GridColumn& column, int position, const Row& row, int serial)
 {
     if (column.text_of)
         return column.text_of(row);
     if (column.format == CellFormat::Serial)
         return QString::number(serial);
-    if (column.source.isEmpty())
+    if (position < 0)
         return {};
-    return format_cell(row.text(column.source), column.format);
+    return format_cell(row.text(position), column.format);
 }
 
-double cell_value(const GridColumn& column, const Row& row)
+double cell_value(const GridColumn& column, int position, const Row& row)
 {
     if (column.text_of)
         return val(column.text_of(row));
-    return column.source.isEmpty() ? 0 : val(row.text(column.source));
+    return position < 0 ? 0 : val(row.text(position));
 }
+
+// The query rows of a list grid, each cell formatted when it is read.
+class QueryRows : public GridRowSource {
+public:
+    QueryRows(const QList<GridColumn>& columns, const Rows& rows)
+        : columns_(columns), rows_(rows), positions_(source_positions(columns, rows.front()))
+    {
+        // Every row has the first row's columns: a cell that cannot be worked
+        // out fails here, in the fill, not later while the grid paints.
+        for (int c = 0; c < columns_.size(); ++c)
+            cell_text(columns_[c], positions_[c], rows_.front(), 1);
+    }
+    int count() const override { return int(rows_.size()); }
+    QString cell(int i, int col) const override
+    {
+        if (i < 0 || i >= count() || col < 0 || col >= columns_.size())
+            return {};
+        try {
+            return cell_text(columns_[col], positions_[col], rows_[size_t(i)], i + 1);
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+    double value(int i, int col) const { return cell_value(columns_[col], positions_[col], rows_[size_t(i)]); }
+
+private:
+    QList<GridColumn> columns_;
+    Rows rows_;
+    QVector<int> positions_;
+};
 
 } // namespace
 
@@ -52,18 +101,14 @@ int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, co
         if (columns[c].width_twips != GridColumn::KEEP_WIDTH)
             grid->set_width_twips(c, columns[c].width_twips);
 
+    // The records' rows stay empty here: their cells come from the query rows
+    // as the grid shows them.
+    std::shared_ptr<const QueryRows> source = rows.empty() ? nullptr : std::make_shared<QueryRows>(columns, rows);
     QList<QStringList> texts;
-    texts.reserve(int(rows.size()) + 4);
-    for (int r = 0; r < int(rows.size()); ++r) {
-        QStringList cells;
-        cells.reserve(columns.size());
-        for (const GridColumn& column : columns)
-            cells << cell_text(column, rows[r], r + 1);
-        texts << cells;
-    }
+    texts.resize(qsizetype(rows.size()));
 
     int totals_row = 0;
-    if (options.totals && !rows.empty()) {
+    if (options.totals && source) {
         const GridTotals& totals = *options.totals;
         for (int i = 0; i < totals.after_empty_rows; ++i)
             texts << QStringList();
@@ -72,8 +117,8 @@ int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, co
             if (c < 0 || c >= columns.size())
                 continue;
             double sum = 0;
-            for (const Row& row : rows)
-                sum += cell_value(columns[c], row);
+            for (int r = 0; r < source->count(); ++r)
+                sum += source->value(r, c);
             cells[c] = totals.sum_format == CellFormat::Amount ? format_amount(sum) : format_quantity(sum);
         }
         texts << cells;
@@ -83,6 +128,8 @@ int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, co
     const int empty = rows.empty() && options.empty_rows_when_none >= 0 ? options.empty_rows_when_none
                                                                           : options.empty_rows;
     grid->set_data(texts, empty);
+    if (source)
+        grid->set_source(1, source);
     if (totals_row > 0 && options.totals->total_cell >= 0)
         grid->mark_total(totals_row, options.totals->total_cell);
     return totals_row;

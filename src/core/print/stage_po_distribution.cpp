@@ -1,27 +1,11 @@
 #include "core/print/stage_po_distribution.h"
 
 #include "core/data/db.h"
-#include "core/data/order_lines.h"
 #include "core/print/staging.h"
 
 void stage_po_distribution(const QString& po_no, int ship_id)
 {
-    const QString order_master = table_name("po_master");
-    const QString order_lines = table_name("po_det");
     const QString despatch = table_name("po_distribution");
-
-    {
-        Transaction t;
-        db_exec("UPDATE " + order_lines + " d JOIN " + order_master +
-                " m ON m.tran_no = d.tran_no"
-                " SET d.po_date = m.party_date WHERE BINARY d.po_date <> BINARY m.party_date");
-        // The PO date of the order the despatch row names by its PO number.
-        db_exec("UPDATE " + despatch + " p JOIN " + order_lines + " d ON d.id = " +
-                order_line_of_po("p.track_key", "p.po_no") +
-                " SET p.party_no = d.po_date WHERE BINARY p.party_no <> BINARY d.po_date");
-        t.commit();
-    }
-
     const QString po = po_no.trimmed().toUpper();
     db_exec("UPDATE " + ensure_private_staging("bill") + " b JOIN " + despatch +
                 " p ON p.id = (SELECT MAX(n.id) FROM " + despatch +
