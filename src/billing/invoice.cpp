@@ -6,6 +6,7 @@
 #include "billing/invoice_style_frame.h"
 #include "core/data/db.h"
 #include "core/data/order_lines.h"
+#include "core/kit/doc_number_box.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
@@ -130,7 +131,12 @@ invoice::invoice() : Screen("invoice")
     auto* keys = new EnterChain(this);
     keys->add(tno).add(tdate).add(transport).add(document).add(eway).add(tmode).add(lr_no).add(lr_date);
 
-    on_focus_out(tno, [this] { fill_invoice_grid(); });
+    // A number the user typed, or this screen's own invoice, is opened; a
+    // proposed number stays a new invoice.
+    on_focus_out(tno, [this] {
+        if (number_box_opens(tno, doc_))
+            fill_invoice_grid();
+    });
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     for (QLineEdit* box : {trans, pkg})

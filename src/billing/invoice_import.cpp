@@ -98,8 +98,12 @@ std::optional<QStringList> order_rates_of(int invoice_no, const Rows& groups)
     return rates;
 }
 
+// Every line of the invoice in one multi-row insert: a line per job card,
+// colour and size with pieces.
 void insert_lines(int invoice_no, const Rows& groups, const QStringList& rates)
 {
+    QStringList rows;
+    QVariantList values;
     for (size_t k = 0; k < groups.size(); ++k) {
         const Row& g = groups[k];
         for (int i = 0; i < SIZE_COUNT; ++i) {
@@ -109,14 +113,18 @@ void insert_lines(int invoice_no, const Rows& groups, const QStringList& rates)
             const qint64 rate = read_fixed4(rates[int(k)]);
             const qint64 gst = read_fixed4(g.text("gst"));
             const LineAmounts a = line_amounts(pieces, rate, gst);
-            db_insert("INSERT INTO " + table_name("inv_det") + " (tran_no, size, tot_pc, color, track_code, sku, hsn, detail, gst, "
-                      "rate, igst_p, amt, igst_amt, total_amt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                      {invoice_no, LINE_SIZE_NAMES[i], fixed4_text(pieces), g.text("color"),
-                       g.text("track_code").trimmed().toUpper(), g.text("style_no"), g.text("hsn"),
-                       g.text("detail"), fixed4_text(gst), fixed4_text(rate), fixed4_text(gst),
-                       paise_decimal(a.amount), paise_decimal(a.igst), paise_decimal(a.total)});
+            rows << "(" + placeholders(14) + ")";
+            values << invoice_no << LINE_SIZE_NAMES[i] << fixed4_text(pieces) << g.text("color")
+                   << g.text("track_code").trimmed().toUpper() << g.text("style_no") << g.text("hsn")
+                   << g.text("detail") << fixed4_text(gst) << fixed4_text(rate) << fixed4_text(gst)
+                   << paise_decimal(a.amount) << paise_decimal(a.igst) << paise_decimal(a.total);
         }
     }
+    if (rows.isEmpty())
+        return;
+    db_exec("INSERT INTO " + table_name("inv_det") + " (tran_no, size, tot_pc, color, track_code, sku, hsn, detail, gst, "
+            "rate, igst_p, amt, igst_amt, total_amt) VALUES " + rows.join(", "),
+            values);
 }
 
 // One header: the lowest-numbered packing list's, with the cartons of all of them.
@@ -136,9 +144,33 @@ void insert_header(int invoice_no)
               values);
 }
 
-bool goods_received(int invoice_no)
+// What is stored under an invoice number, as far as replacing it goes: the
+// ids of its header and newest line change whenever it is written again.
+struct StoredInvoice {
+    qlonglong header_id = 0;
+    qlonglong last_line_id = 0;
+    bool received = false;  // goods received quantities are recorded on it
+    bool exists() const { return header_id != 0 || last_line_id != 0; }
+    bool operator==(const StoredInvoice&) const = default;
+};
+
+StoredInvoice stored_invoice(int invoice_no)
 {
-    return db_value("SELECT COUNT(*) FROM " + table_name("inv_det") + " WHERE tran_no = ? AND xxxs > 0", {invoice_no}).toInt() > 0;
+    const Row r = *db_first("SELECT COALESCE((SELECT MAX(id) FROM " + table_name("inv_master") + " WHERE tran_no = ?), 0), "
+                            "COALESCE((SELECT MAX(id) FROM " + table_name("inv_det") + " WHERE tran_no = ?), 0), "
+                            "(SELECT COUNT(*) FROM " + table_name("inv_det") + " WHERE tran_no = ? AND xxxs > 0)",
+                            {invoice_no, invoice_no, invoice_no});
+    return {r.integer(0), r.integer(1), r.integer(2) > 0};
+}
+
+// Every value of the packed groups, to see whether the packing lists changed.
+QString groups_text(const Rows& groups)
+{
+    QStringList texts;
+    for (const Row& g : groups)
+        for (int c = 0; c < g.count(); ++c)
+            texts << g.text(c);
+    return texts.join('\x1f');
 }
 
 void tell_goods_received()
@@ -166,44 +198,46 @@ bool import_invoice_from_packing_lists()
         message_box("Nothing to Import", "", Icon::Information);
         return false;
     }
-    const Rows groups = packed_groups(invoice_no);
-    if (!has_pieces(groups)) {
-        refuse_no_packing_list();
-        return false;
-    }
-    const auto rates = order_rates_of(invoice_no, groups);
-    if (!rates)
-        return false;
-    const bool exists = db_value("SELECT (SELECT COUNT(*) FROM " + table_name("inv_master") + " WHERE tran_no = ?) + "
-                                 "(SELECT COUNT(*) FROM " + table_name("inv_det") + " WHERE tran_no = ?)",
-                                 {invoice_no, invoice_no})
-                            .toInt() > 0;
-    if (exists) {
-        if (goods_received(invoice_no)) {
+    // The user is told of a refusal and asked whether to replace before the
+    // number lock is taken; under it the import goes ahead only when the
+    // invoice and its packing lists are still what the user saw, and asks
+    // again otherwise.
+    StoredInvoice agreed = stored_invoice(invoice_no);
+    for (;;) {
+        const Rows groups = packed_groups(invoice_no);
+        if (!has_pieces(groups)) {
+            refuse_no_packing_list();
+            return false;
+        }
+        const auto rates = order_rates_of(invoice_no, groups);
+        if (!rates)
+            return false;
+        if (agreed.received) {
             tell_goods_received();
             return false;
         }
-        if (!ask_yes_no(QString("Invoice No. %1 already exists. Replace it?").arg(invoice_no), "Import"))
+        if (agreed.exists() &&
+            !ask_yes_no(QString("Invoice No. %1 already exists. Replace it?").arg(invoice_no), "Import"))
             return false;
-    }
-    bool received_meanwhile = false;
-    {
-        NamedLock lock(DocNumber("inv_master").lock_name());
-        Transaction transaction;
-        // Asked again under the lock: another workstation may have recorded
-        // accepted quantities while the question was open.
-        received_meanwhile = goods_received(invoice_no);
-        if (!received_meanwhile) {
-            db_exec("DELETE FROM " + table_name("inv_det") + " WHERE tran_no = ?", {invoice_no});
-            db_exec("DELETE FROM " + table_name("inv_master") + " WHERE tran_no = ?", {invoice_no});
-            insert_lines(invoice_no, groups, *rates);
-            insert_header(invoice_no);
-            transaction.commit();
+        bool imported = false;
+        {
+            NamedLock lock(DocNumber("inv_master").lock_name());
+            // Read after the lock is taken: everything another workstation
+            // imported under it is committed and seen.
+            Transaction transaction;
+            const StoredInvoice now = stored_invoice(invoice_no);
+            if (now == agreed && groups_text(packed_groups(invoice_no)) == groups_text(groups)) {
+                db_exec("DELETE FROM " + table_name("inv_det") + " WHERE tran_no = ?", {invoice_no});
+                db_exec("DELETE FROM " + table_name("inv_master") + " WHERE tran_no = ?", {invoice_no});
+                insert_lines(invoice_no, groups, *rates);
+                insert_header(invoice_no);
+                transaction.commit();
+                imported = true;
+            }
+            agreed = now;
         }
-    }
-    if (received_meanwhile) {
-        tell_goods_received();
-        return false;
+        if (imported)
+            break;
     }
     message_box("Invoice Prepared", "Invoice Prepared", Icon::Information);
     return true;

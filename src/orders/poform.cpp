@@ -376,7 +376,7 @@ bool poform::save_order(bool with_line)
     }
     // The lines keep copies of the header's PO number and date.
     const int saved = save_document(number_, order_number(), header, with_line ? "po_det" : QString(), line,
-                                    [](int number) { refresh_order_copies(number); });
+                                    [](const NumberClaim& claim) { refresh_order_copies(claim.number); });
     if (saved == 0)
         return false;
     set_number(saved);

@@ -2,6 +2,7 @@
 
 #include "core/app/screen_host.h"
 #include "core/data/doc_save.h"
+#include "core/kit/doc_number_box.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -232,7 +233,12 @@ void packing1::connect_events()
     summary_keys->set_skip_unavailable(false);
     summary_keys->add(s1).add(txt_avg);
 
-    on_focus_out(tno, [this] { refresh_packing_grid(); });
+    // A number the user typed, or this screen's own list, is opened; a
+    // proposed number stays a new list.
+    on_focus_out(tno, [this] {
+        if (number_box_opens(tno, doc_))
+            refresh_packing_grid();
+    });
     on_focus_out(cmb_job, [this] { leave_job_card(); });
     on_focus_out(shp_cmb, [this] { leave_ship_to(); });
     on_focus_out(tqty, [this] { compute_line_weights(); });

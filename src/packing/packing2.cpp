@@ -4,6 +4,7 @@
 #include "core/app/screen_host.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
+#include "core/kit/doc_number_box.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/focus_events.h"
@@ -220,7 +221,12 @@ void packing2::connect_events()
     chain->add(tno).add(tdate).add(cmb_job).add(Combo1).add(shp_cmb).add(cmb_border).add(Command6);
     chain->add(txt_cn1).add(txt_cn2).add(txt_Carton_size).add(s1).add(txt_avg).add(okk);
 
-    on_focus_out(tno, [this] { refresh_packing_grid(); });
+    // A number the user typed, or this screen's own list, is opened; a
+    // proposed number stays a new list.
+    on_focus_out(tno, [this] {
+        if (number_box_opens(tno, doc_))
+            refresh_packing_grid();
+    });
     on_focus_out(cmb_job, [this] { leave_job_card(); });
     on_focus_out(shp_cmb, [this] { leave_ship_to(); });
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
@@ -495,14 +501,13 @@ bool packing2::store_list()
         return false;
 
     const int asked = shown_number() > 0 ? shown_number() : next_doc_number("pack_master");
-    int saved = 0;
-    {
-        Transaction t;
-        saved = save_document(doc_, asked, header_columns());
-        if (saved > 0 && saved == asked)
-            db_exec("UPDATE " + table_name("pack_det") + " SET tot_no = ? WHERE tran_no = ?", {list_cartons_, saved});
-        t.commit();
-    }
+    // The lines' carton count is written in the same transaction, under the
+    // number lock; a list moved on to another number has no lines yet.
+    const int saved = save_document(doc_, asked, header_columns(), {}, {}, [this](const NumberClaim& c) {
+        if (c.number == c.asked)
+            db_exec("UPDATE " + table_name("pack_det") + " SET tot_no = ? WHERE tran_no = ?",
+                    {list_cartons_, c.number});
+    });
     if (saved == 0)
         return false;
     saved_tran_no_ = saved;
@@ -599,10 +604,13 @@ void packing2::add_line()
 // carton count on the header and the lines follows.
 void packing2::delete_line(int row)
 {
-    Transaction t;
-    if (ask_delete_line("pack_det", g->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation") == 0)
+    const int id = g->id_at(row);
+    if (id <= 0 || !ask_yes_no("Confirm Want to Delete this Entry", "Delete Confirmation"))
         return;
     const int number = shown_number();
+    Transaction t;
+    if (delete_doc_line("pack_det", id) == 0)
+        return;
     const QVariant total = db_value("SELECT COALESCE(SUM(total_cartoon), 0) FROM " + table_name("pack_det") +
                                     " WHERE tran_no = ?", {number});
     db_exec("UPDATE " + table_name("pack_det") + " SET tot_no = ? WHERE tran_no = ?", {total, number});

@@ -5,6 +5,7 @@
 #include "core/data/doc_number.h"
 #include "core/data/order_family.h"
 #include "core/data/order_lines.h"
+#include "core/kit/doc_number_box.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -359,9 +360,8 @@ int grey_poform::save_order_header(const Columns& line)
 // document on to a free number instead of adding to theirs.
 void grey_poform::number_left()
 {
-    if (tno->isModified() || number_->owns(shown_number()))
+    if (number_box_opens(tno, *number_))
         fill_order_lines();
-    tno->setModified(false);
 }
 
 void grey_poform::load_order_header()

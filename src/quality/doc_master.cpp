@@ -265,18 +265,22 @@ void doc_master::new_document()
                     Icon::Information);
         return;
     }
-    // A new document's file is only ever one chosen for it: never the stored
-    // file of a record edited before.
-    if (chosen_file_.isEmpty()) {
-        txt_doc_name->clear();
-        path1->clear();
-    }
+    // A new document's file is only ever one chosen for it through Browse:
+    // never the file of a record saved or edited before.
+    forget_chosen_file();
     new_doc->show();
     txt_Date->setFocus();
     txt_docno->setText("QC-" + group.code + "-");
     Command5->setText("Save");
     editing_ = false;
     edit_id_ = 0;
+}
+
+void doc_master::forget_chosen_file()
+{
+    chosen_file_.clear();
+    txt_doc_name->clear();
+    path1->clear();
 }
 
 void doc_master::browse_document()
@@ -327,9 +331,10 @@ void doc_master::save_document()
                                  txt_comp->text(), cmb_status->current_text(), cmb_status->chosen_index(),
                                  cmb_ins->current_text()};
     QString copy_error;
+    std::unique_ptr<PendingDocumentFile> copy;
+    int id = edit_id_;
     {
         Transaction t;
-        int id = edit_id_;
         if (editing_) {
             db_exec("UPDATE doc_master SET doc_no = ?, doc_name = ?, created_by = ?, verified_by = ?, st_date = ?, "
                     "grp_name = ?, grp_id = ?, grp_code = ?, doc_file_name = ?, doc_type = ?, doc_location = ?, "
@@ -344,12 +349,18 @@ void doc_master::save_document()
                 values));
         }
         if (!chosen_file_.isEmpty()) {
-            const QString stored = store_document_file(chosen_file_, job_card, id, group.code, type, &copy_error);
-            if (!stored.isEmpty())
-                db_exec("UPDATE doc_master SET doc_file_name = ?, doc_location = ? WHERE id = ?", {stored, stored, id});
+            copy = prepare_document_file(chosen_file_, job_card, id, group.code, type, &copy_error);
+            if (copy)
+                db_exec("UPDATE doc_master SET doc_file_name = ?, doc_location = ? WHERE id = ?",
+                        {copy->stored_name(), copy->stored_name(), id});
         }
         t.commit();
     }
+    // The copy takes its place only now that the row is committed; when it
+    // cannot, the row names the file it named before.
+    if (copy && !copy->commit(&copy_error))
+        db_exec("UPDATE doc_master SET doc_file_name = ?, doc_location = ? WHERE id = ?", {file_name, file_name, id});
+    forget_chosen_file();
     if (!copy_error.isEmpty())
         message_box("Document file could not be copied: " + copy_error, "Document", Icon::Error);
 

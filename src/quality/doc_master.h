@@ -69,6 +69,7 @@ private:
     void new_document();
     void browse_document();
     void save_document();
+    void forget_chosen_file();
     void edit_document(int row);
     void view_document();
     void show_approval_date();

@@ -37,12 +37,32 @@ QString chosen_file_name(const QString& path)
     return path.mid(cut + 1);
 }
 
-// True when `path` (cleaned) lies inside `folder` (cleaned).
+// `path` as the file system resolves it: every symbolic link of the path (of
+// its folder, when the file is not there yet) followed; empty when its folder
+// does not exist.
+QString canonical(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + "/" + info.fileName();
+}
+
+// True when `path` lies inside `folder`, both as written (cleaned) and, where
+// they exist, with their symbolic links resolved, so a linked folder cannot
+// lead out of the store.
 bool lies_inside(const QString& path, const QString& folder)
 {
     const QString inner = QDir::cleanPath(QDir(path).absolutePath());
     const QString outer = QDir::cleanPath(QDir(folder).absolutePath());
-    return inner.startsWith(outer + "/");
+    if (!inner.startsWith(outer + "/"))
+        return false;
+    const QString real_outer = QFileInfo(outer).canonicalFilePath();
+    const QString real_inner = canonical(inner);
+    if (real_outer.isEmpty() || real_inner.isEmpty())
+        return true;  // nothing there yet to lead anywhere
+    return real_inner.startsWith(real_outer + "/");
 }
 
 // A name used as one path component: no separator, not "." or "..".
@@ -98,8 +118,40 @@ QString stored_document_path(const QString& group_code, const QString& stored_na
     return path;
 }
 
+PendingDocumentFile::PendingDocumentFile(const QString& stored_name, std::unique_ptr<QSaveFile> file)
+    : name_(stored_name), file_(std::move(file))
+{
+}
+
+PendingDocumentFile::~PendingDocumentFile()
+{
+    if (file_)
+        file_->cancelWriting();
+}
+
+bool PendingDocumentFile::commit(QString* error)
+{
+    if (!file_)
+        return true;
+    const bool ok = file_->commit();
+    if (!ok)
+        *error = file_->fileName() + ": " + file_->errorString();
+    file_.reset();
+    return ok;
+}
+
 QString store_document_file(const QString& chosen_path, const QString& job_card, int id,
                             const QString& group_code, const QString& type, QString* error)
+{
+    const auto pending = prepare_document_file(chosen_path, job_card, id, group_code, type, error);
+    if (!pending || !pending->commit(error))
+        return {};
+    return pending->stored_name();
+}
+
+std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen_path, const QString& job_card,
+                                                           int id, const QString& group_code, const QString& type,
+                                                           QString* error)
 {
     const QString name = stored_document_name(chosen_path, job_card, id);
     const QString target = stored_document_path(group_code, name, type);
@@ -120,12 +172,13 @@ QString store_document_file(const QString& chosen_path, const QString& job_card,
     }
     const QByteArray data = source.readAll();
     source.close();
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(data) != data.size() || !copy.commit()) {
-        *error = target + ": " + copy.errorString();
-        return {};
+    auto copy = std::make_unique<QSaveFile>(target);
+    if (!copy->open(QIODevice::WriteOnly) || copy->write(data) != data.size()) {
+        *error = target + ": " + copy->errorString();
+        copy->cancelWriting();
+        return nullptr;
     }
-    return name;
+    return std::make_unique<PendingDocumentFile>(name, std::move(copy));
 }
 
 QString shared_document_path(int id, const QString& type)

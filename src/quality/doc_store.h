@@ -2,6 +2,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class QSaveFile;
 
 // The document store: copies of the quality documents' files, one folder per
 // document group code under a root derived from the style picture folder.
@@ -13,8 +16,9 @@
 //
 // The ending is the last four characters of the chosen file's name cut to its
 // first 30 characters. Every part of a path is reduced to safe characters and
-// the finished path must lie inside the store: a path that would leave it is
-// refused (empty), never opened or written.
+// the finished path must lie inside the store, compared as written and with
+// every symbolic link resolved: a path that would leave it is refused (empty),
+// never opened or written.
 
 // The types a document can have, in list order.
 const QStringList& document_types();
@@ -34,9 +38,30 @@ QString stored_document_name(const QString& chosen_path, const QString& job_card
 // empty or unsafe, or the path would lie outside the store.
 QString stored_document_path(const QString& group_code, const QString& stored_name, const QString& type);
 
-// Copies the chosen file into the store as the file of document `id`,
-// replacing an earlier copy at that path. Returns the stored name; empty when
-// it could not be copied, with the reason in *error.
+// A copy of a chosen file made ready beside its place in the store. It takes
+// that place (replacing an earlier copy) only at commit(), which a save calls
+// after its row is committed; dropped uncommitted, it leaves the store as it was.
+class PendingDocumentFile {
+public:
+    PendingDocumentFile(const QString& stored_name, std::unique_ptr<QSaveFile> file);
+    ~PendingDocumentFile();
+    const QString& stored_name() const { return name_; }
+    // False, with the reason in *error, when the copy could not be put in place.
+    bool commit(QString* error);
+
+private:
+    QString name_;
+    std::unique_ptr<QSaveFile> file_;
+};
+
+// Reads the chosen file and writes it beside its place as the file of
+// document `id`; nullptr, with the reason in *error, when it cannot.
+std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen_path, const QString& job_card,
+                                                           int id, const QString& group_code, const QString& type,
+                                                           QString* error);
+
+// prepare_document_file and commit at once. Returns the stored name; empty
+// when it could not be copied, with the reason in *error.
 QString store_document_file(const QString& chosen_path, const QString& job_card, int id,
                             const QString& group_code, const QString& type, QString* error);
 

@@ -3,6 +3,7 @@
 #include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/data/order_family.h"
+#include "core/kit/doc_number_box.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -231,7 +232,12 @@ goods_rcv::goods_rcv() : Screen("goods_rcv")
         .add(txt_remark).add(okk);
 
     // Events
-    on_focus_out(tno, [this] { fill_receipt_lines(); });
+    // A number the user typed, or this screen's own receipt, is opened; a
+    // proposed number stays a new receipt.
+    on_focus_out(tno, [this] {
+        if (number_box_opens(tno, *doc_))
+            fill_receipt_lines();
+    });
     on_focus_in(tno, [this] { tdate->hide_calendar(); });
     on_focus_in(tdate, [this] { tdate->show_calendar(); });
     connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(Qt::OtherFocusReason); });

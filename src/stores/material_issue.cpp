@@ -4,6 +4,7 @@
 #include "core/data/doc_number.h"
 #include "core/data/doc_save.h"
 #include "core/data/order_family.h"
+#include "core/kit/doc_number_box.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -114,7 +115,12 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
     build_enter_chain();
 
     // Events
-    on_focus_out(tno, [this] { load_issue_by_number(); });
+    // A number the user typed, or this screen's own issue, is opened; a
+    // proposed number stays a new issue.
+    on_focus_out(tno, [this] {
+        if (number_box_opens(tno, *doc_))
+            load_issue_by_number();
+    });
     connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(); });
     connect(mdate, &DateBox::date_picked, this, [this] { txt_remark->setFocus(); });
     for (ItemCombo* box : {cmb_style, cmb_item_type}) {
@@ -433,6 +439,18 @@ void material_issue::show_issue_header(const Row& header)
         Combo1->select_text(header.text("party"));
 }
 
+// An issue shown that is stored under another worker than the one chosen
+// (the job card moved the number box to it, or the worker was changed after)
+// gives way to a new issue: no Add or Save rewrites another worker's issue.
+void material_issue::leave_issue_of_other_worker()
+{
+    if (!doc_->owns(number()))
+        return;
+    const auto header = read_doc_header(header_table_, number());
+    if (header && header->integer("party_id") != Combo1->current_id())
+        tno->setText(QString::number(doc_->propose()));
+}
+
 void material_issue::start_new_issue()
 {
     tno->setText(QString::number(doc_->propose()));
@@ -454,6 +472,7 @@ bool material_issue::save_issue_header()
 {
     if (!header_date_valid() || Combo1->chosen_index() < 0)
         return false;
+    leave_issue_of_other_worker();
     const int saved = save_document(*doc_, number(), {{"tran_date", tdate->text()},
                                                       {"party", Combo1->current_text()},
                                                       {"party_id", Combo1->current_id()}});
@@ -490,17 +509,13 @@ void material_issue::add_line()
                           {"remark", txt_remark->text()},
                           {"unit", txt_unit->text()},
                           {"track_code", cmb_style->current_text()}};
-    int saved = 0;
-    {
-        // The number lock is taken here first, so it outlives the commit of
-        // the whole Add (save_document takes it again on the same session).
-        NamedLock lock(doc_->lock_name());
-        Transaction transaction;
-        saved = save_document(*doc_, number(), header, line_table_, line);
-        if (saved != 0)
-            write_item_balance(line_table_, cmb_item->current_id(), chosen_pieces());
-        transaction.commit();
-    }
+    leave_issue_of_other_worker();
+    // The item's balance is written in the same transaction, under the number lock.
+    const int item = cmb_item->current_id();
+    const double pieces = chosen_pieces();
+    const int saved = save_document(*doc_, number(), header, line_table_, line, [&](const NumberClaim&) {
+        write_item_balance(line_table_, item, pieces);
+    });
     if (saved == 0)
         return;
     tno->setText(QString::number(saved));

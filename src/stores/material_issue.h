@@ -100,6 +100,7 @@ private:
     void recalc_amount_and_balance();
 
     void fill_lines_by_job_card();
+    void leave_issue_of_other_worker();
     void show_lines(const Rows& lines);
     void load_issue_by_number();
     void show_issue_header(const Row& header);

@@ -2,6 +2,7 @@
 
 #include "core/app/globals.h"
 #include "core/data/db.h"
+#include "core/kit/doc_number_box.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -161,7 +162,12 @@ StockEntry::StockEntry(const Setup& setup) : Screen(setup.name), setup_(setup)
     chain = new EnterChain(this);
 
     // Events
-    on_focus_out(tno, [this] { fill_lines(); });
+    // A number the user typed, or this screen's own entry, is opened; a
+    // proposed number stays a new entry.
+    on_focus_out(tno, [this] {
+        if (number_box_opens(tno, *doc_))
+            fill_lines();
+    });
     for (QWidget* w : std::initializer_list<QWidget*>{tno, Combo1, g})
         on_focus_in(w, [this] { tdate->hide_calendar(); });
     on_focus_in(tdate, [this] { tdate->show_calendar(); });

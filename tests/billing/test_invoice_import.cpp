@@ -2,6 +2,7 @@
 // job card, colour and size, one header, prices and GST, and the refusals.
 
 #include "billing_fixture.h"
+#include "support/race.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -300,4 +301,46 @@ TEST_F(Import, AFailureMidwayLeavesTheOldInvoiceIntact)
     EXPECT_EQ(count_rows("inv_det", "tran_no = 40"), 1);
     EXPECT_EQ(first_text("SELECT tot_pc FROM inv_det WHERE tran_no = 40"), "3.0000");
     EXPECT_NE(screen_as<invoice>("invoice"), nullptr);
+}
+
+namespace {
+
+const int IMPORT_RACE_ROUNDS = 8;
+
+struct ImportRaceWorker : Import {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+
+} // namespace
+
+// Each round every workstation imports the same invoice number at the same
+// moment; a workstation that finds it imported meanwhile is asked whether to
+// replace it and says No.
+TEST_F(ImportRaceWorker, ImportsInRounds)
+{
+    RaceDialogs answers({{"Invoice Prepared", Answer::Ok}, {"Import", Answer::No}});
+    for (int round = 0; round < race_rounds(); ++round) {
+        invoice* s = open_invoice();
+        ASSERT_NE(s, nullptr);
+        answers.set_input(QString::number(round + 1));
+        race_barrier();
+        click(s->Command3);
+    }
+}
+
+TEST_F(Import, RacingWorkstationsImportAnInvoiceOnceAndAskTheOthers)
+{
+    for (int n = 1; n <= IMPORT_RACE_ROUNDS; ++n) {
+        insert_pack_list(n, QString::number(n), acme, chennai);
+        insert_range_line(n, "ST-100", "JC1", "Red", 1, 2, {0, 0, 3, 4});
+    }
+    const QStringList outputs = run_race("ImportRaceWorker.ImportsInRounds", 3, IMPORT_RACE_ROUNDS);
+    for (int n = 1; n <= IMPORT_RACE_ROUNDS; ++n) {
+        EXPECT_EQ(count_rows("inv_master", "tran_no = ?", {n}), 1) << n;
+        EXPECT_EQ(lines_of(n).size(), 2) << n;
+    }
+    EXPECT_EQ(count_rows("inv_master"), IMPORT_RACE_ROUNDS);
+    EXPECT_EQ(race_dialog_count(outputs, "Invoice Prepared"), IMPORT_RACE_ROUNDS) << "one import per number";
+    EXPECT_EQ(race_dialog_count(outputs, "Import"), 2 * IMPORT_RACE_ROUNDS)
+        << "every other workstation was asked before anything was replaced";
 }

@@ -3,6 +3,8 @@
 #include "support/harness.h"
 
 #include "core/app/screen_host.h"
+#include "core/app/startup.h"
+#include "core/kit/dialogs.h"
 #include "core/kit/grid.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -118,6 +123,115 @@ TEST_F(Database, NamedLockKeepsAnotherWorkstationOut)
 } // namespace
 
 namespace {
+
+// While a transaction or a named lock is open, the dialog seam shows nothing:
+// it refuses, so the action rolls back and is told afterwards.
+TEST_F(Database, NoDialogIsShownWhileATransactionOrANamedLockIsHeld)
+{
+    struct Watch : DialogBackend {
+        int shown = 0, refused = 0;
+        std::vector<QString> texts;
+        Answer message(const DialogRequest& r) override
+        {
+            ++shown;
+            texts.push_back(r.text);
+            return Answer::Ok;
+        }
+        std::optional<QString> text(const DialogRequest&) override { ++shown; return QString("x"); }
+        QString open_file(const DialogRequest&) override { ++shown; return "x"; }
+        QString save_file(const DialogRequest&) override { ++shown; return "x"; }
+        void refused_under_lock(const DialogRequest&) override { ++refused; }
+    } watch;
+    set_dialog_backend(&watch);
+    const std::vector<std::function<void()>> asks = {
+        [] { message_box("Saved", "Save"); },
+        [] { ask_yes_no("Replace it?", "Import"); },
+        [] { input_box("Number?", "Import"); },
+        [] { password_box("Password?", "Delete"); },
+        [] { open_file_dialog("Select Image file", "*.pdf"); },
+        [] { save_file_dialog("Save", "*.xlsx"); },
+    };
+    for (int holder = 0; holder < 2; ++holder) {
+        for (const auto& ask : asks) {
+            std::optional<Transaction> transaction;
+            std::optional<NamedLock> lock;
+            if (holder == 0)
+                transaction.emplace();
+            else
+                lock.emplace("seam");
+            EXPECT_TRUE(holds_database_locks());
+            try {
+                ask();
+                ADD_FAILURE() << "the dialog was not refused";
+            } catch (const DbError& e) {
+                EXPECT_TRUE(e.server_message.startsWith(DIALOG_UNDER_LOCK_TEXT)) << e.server_message.toStdString();
+            }
+        }
+    }
+    EXPECT_FALSE(holds_database_locks());
+    EXPECT_EQ(watch.shown, 0);
+    EXPECT_EQ(watch.refused, 12);
+
+    // An action that asks inside its transaction writes nothing and is told after the rollback.
+    run_guarded([] {
+        Transaction t;
+        db_insert("INSERT INTO company (code) VALUES ('ASKED')");
+        message_box("Saved", "Save");
+        t.commit();
+    });
+    EXPECT_EQ(count_rows("company", "code = 'ASKED'"), 0);
+    ASSERT_EQ(watch.texts.size(), 1u);
+    EXPECT_TRUE(watch.texts[0].startsWith(DIALOG_UNDER_LOCK_TEXT));
+    message_box("Saved", "Save");
+    EXPECT_EQ(watch.shown, 2) << "shown once the locks are let go";
+    set_dialog_backend(&dialogs);
+}
+
+// A wait for another workstation's row lock or named lock ends before the
+// connection's read timeout: the action is told the plain busy message,
+// nothing of it is saved and the connection goes on working.
+TEST_F(Database, ALockWaitEndsBeforeTheReadTimeoutWithNothingSaved)
+{
+    const ConnectionSettings settings;
+    EXPECT_LT(db_value("SELECT @@SESSION.innodb_lock_wait_timeout").toInt(), settings.timeout_seconds);
+    EXPECT_LT(db_value("SELECT @@SESSION.lock_wait_timeout").toInt(), settings.timeout_seconds);
+    EXPECT_LT(lock_wait_seconds(), settings.timeout_seconds);
+
+    db_insert("INSERT INTO company (code, name) VALUES ('HELD', 'old')");
+    set_lock_wait_seconds(1);
+    QSqlDatabase other = open_workstation("holder");
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("START TRANSACTION"));
+    ASSERT_TRUE(q.exec("SELECT * FROM company WHERE code = 'HELD' FOR UPDATE"));
+    ASSERT_TRUE(q.exec("SELECT GET_LOCK('held', 0)"));
+
+    const std::vector<std::function<void()>> actions = {
+        [] {
+            Transaction t;
+            db_insert("INSERT INTO company (code) VALUES ('NEW')");
+            db_exec("UPDATE company SET name = 'new' WHERE code = 'HELD'");
+            t.commit();
+        },
+        [] {
+            NamedLock lock("held");
+            db_insert("INSERT INTO company (code) VALUES ('NEW')");
+        },
+    };
+    for (const auto& action : actions) {
+        try {
+            action();
+            ADD_FAILURE() << "the wait did not end";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.server_message.startsWith(WORKSTATION_BUSY_TEXT)) << e.server_message.toStdString();
+        }
+        EXPECT_EQ(count_rows("company", "code = 'NEW'"), 0);
+        EXPECT_EQ(db_value("SELECT 1 + 1").toInt(), 2) << "the connection is still usable";
+    }
+    ASSERT_TRUE(q.exec("ROLLBACK"));
+    other.close();
+    EXPECT_EQ(db_exec("UPDATE company SET name = 'new' WHERE code = 'HELD'"), 1);
+}
+
 
 TEST_F(Database, EmptyTextFromAControlIsStoredAsEmptyNotNull)
 {
@@ -264,12 +378,48 @@ TEST_F(LostConnection, AServerStoppedUnderAnOpenScreenIsToldPlainlyAndTheTypedNa
     EXPECT_EQ(control<Grid>(screen_, "g")->text(1, 2), "") << "nothing listed as saved";
 }
 
+// A document screen opened after the server stopped: its building and its
+// loading are told plainly, the screen stays closed and the program goes on.
+// The table names were read at login, so building it asks the server nothing.
+TEST_F(LostConnection, ADocumentScreenOpenedAfterTheServerStoppedIsToldPlainly)
+{
+    signal_server("TERM");
+    for (int i = 0; i < 200 && QProcess::execute("kill", {"-0", pid_}) == 0; ++i)
+        QThread::msleep(50);
+    ASSERT_NE(QProcess::execute("kill", {"-0", pid_}), 0) << "the server did not stop";
+    EXPECT_EQ(table_name("PACK_MASTER"), "pack_master");
+    struct Capture : DialogBackend {
+        std::vector<DialogRecord> seen;
+        Answer message(const DialogRequest& r) override
+        {
+            seen.push_back({r.kind, r.title, r.text, r.icon});
+            return Answer::Ok;
+        }
+        std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+        QString open_file(const DialogRequest&) override { return {}; }
+        QString save_file(const DialogRequest&) override { return {}; }
+    } capture;
+    set_dialog_backend(&capture);
+    for (const char* menu : {"mnupack2", "mnugreyr", "mnuponew"})
+        run_menu(menu);
+    set_dialog_backend(&dialogs);
+    ASSERT_FALSE(capture.seen.empty());
+    for (const DialogRecord& r : capture.seen)
+        EXPECT_TRUE(r.text.startsWith(CONNECTION_LOST_TEXT)) << r.title.toStdString() << ": " << r.text.toStdString();
+    for (const char* screen : {"packing2", "goods_rcv", "poform"})
+        EXPECT_EQ(find_screen(screen), nullptr) << screen;
+}
+
 TEST(ConnectionLost, TheErrorCodesOfALostConnection)
 {
     for (const char* lost : {"2006", "2013", "2055"})
         EXPECT_TRUE(is_connection_lost(lost)) << lost;
     for (const char* other : {"1054", "1062", "1205", ""})
         EXPECT_FALSE(is_connection_lost(other)) << other;
+    for (const char* busy : {"1205", "1213"})
+        EXPECT_TRUE(is_lock_wait(busy)) << busy;
+    for (const char* other : {"2013", "1062", ""})
+        EXPECT_FALSE(is_lock_wait(other)) << other;
 }
 
 } // namespace

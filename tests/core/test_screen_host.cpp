@@ -1,6 +1,8 @@
 #include "core/app/screen_host.h"
 #include "support/harness.h"
 
+#include "core/data/db.h"
+
 #include <QApplication>
 #include <QDialog>
 
@@ -110,6 +112,22 @@ TEST_F(Host, SwitchingFromAnotherWindowActivatesButOwnDialogClosingDoesNot)
     QApplication::setActiveWindow(s);
     QCoreApplication::processEvents();
     EXPECT_EQ(s->activations, 3);
+}
+
+} // namespace
+
+namespace {
+
+// Building a screen may read from the server; a failure there is shown like
+// a failed load, and nothing reaches the event loop.
+TEST_F(Host, AScreenThatCannotBeBuiltIsToldAndStaysClosed)
+{
+    register_screen("unbuildable", []() -> Screen* { throw DbError("Server gone"); });
+    dialogs.expect_message("Database Error", "Server gone", Icon::Error);
+    EXPECT_EQ(show_screen("unbuildable"), nullptr);
+    dialogs.verify();
+    EXPECT_EQ(find_screen("unbuildable"), nullptr);
+    unregister_screen("unbuildable");
 }
 
 } // namespace

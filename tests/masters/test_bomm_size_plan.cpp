@@ -3,6 +3,7 @@
 #include "bomm_fixture.h"
 #include "masters/bomm_article_codes.h"
 #include "masters/bomm_size_plan.h"
+#include "support/race.h"
 
 #include <QCheckBox>
 
@@ -301,4 +302,41 @@ TEST_F(SizePlan, ArticleCodesAreFoundByTheJobCardWhateverItsLetterCase)
     choose(screen->cmb_job, "JC2");
     click(screen->Command4);
     EXPECT_EQ(codes_shown(a), QStringList(11, ""));
+}
+
+namespace {
+
+const QStringList PLAN_KINDS = {"Size Ratio", "Carton Pack", "PPK"};
+const int PLAN_RACE_ROUNDS = 10;
+
+struct SizePlanRaceWorker : SizePlan {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+
+} // namespace
+
+// Each round every workstation saves its own kind of size plan of one job
+// card at the same moment as the others; its sizes carry the round.
+TEST_F(SizePlanRaceWorker, SavesPlansInRounds)
+{
+    RaceDialogs answers({});
+    BommSizePlan* p = open_size_plan("JC1");
+    ASSERT_NE(p, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        choose(p->cmb_spec, PLAN_KINDS[race_worker_index()]);
+        type_sizes(p, QStringList(8, QString::number(race_tag(round))));
+        race_barrier();
+        click(p->Command5);
+    }
+}
+
+TEST_F(SizePlan, RacingWorkstationsEachKeepOneRowOfTheirKind)
+{
+    run_race("SizePlanRaceWorker.SavesPlansInRounds", 3, PLAN_RACE_ROUNDS);
+    EXPECT_EQ(count_rows("bomm_det"), 3);
+    for (int kind = 0; kind < 3; ++kind)
+        EXPECT_EQ(first_text("SELECT CONCAT(COUNT(*), ' ', MIN(xs), ' ', MAX(fs)) FROM bomm_det WHERE bomm_seq = ?",
+                             {kind}),
+                  QString("1 %1.0000 %1.0000").arg(100 * (kind + 1) + PLAN_RACE_ROUNDS))
+            << PLAN_KINDS[kind].toStdString();
 }

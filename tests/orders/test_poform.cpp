@@ -4,6 +4,7 @@
 
 #include "order_fixture.h"
 #include "orders/poform.h"
+#include "support/race.h"
 
 #include "core/kit/numbers.h"
 
@@ -636,4 +637,81 @@ TEST_F(PoformTest, TwoWorkstationsKeepTheirNewOrdersApart)
     EXPECT_EQ(count_rows("po_det", "tran_no = 2"), 2);
     EXPECT_EQ(s->g->rowCount(), 1 + 2 + 2 + 1 + 1) << "only this order's lines";
     other.close();
+}
+
+// ---------------------------------------------------------------- races
+
+namespace {
+
+// A workstation of the races below, on the masters the test wrote.
+struct PoformRaceWorker : PoformTest {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+
+} // namespace
+
+// Each round every workstation adds the first line of a new order at the same
+// moment as the others, then a second line, then saves. The PO number and the
+// price carry the workstation and the round.
+TEST_F(PoformRaceWorker, AddsOrdersInRounds)
+{
+    RaceDialogs answers({{"Number Changed", Answer::Ok}});
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        const QString tag = QString::number(race_tag(round));
+        type_header(s, tag);
+        type_line(s, "ST-10", "Red", {"1"}, tag);
+        race_barrier();
+        click(s->okk);
+        type_line(s, "ST-20", "Navy", {"2"}, tag);
+        click(s->okk);
+        click(s->Command1);
+    }
+}
+
+TEST_F(PoformTest, RacingWorkstationsKeepTheirOrdersApart)
+{
+    run_race("PoformRaceWorker.AddsOrdersInRounds", 3, 8);
+    expect_documents_apart("po_master", "po_det", "h.party_no", "d.rate", 3 * 8, 2);
+}
+
+// While one workstation's "Number Changed" stays open, another saves an
+// order of its own: it neither waits for the message nor is told it is busy.
+TEST_F(PoformTest, AnOpenNumberChangedMessageHoldsNoOtherWorkstation)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    QSqlDatabase other = open_workstation("second_workstation");
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("INSERT INTO po_master (tran_no, party_no, party, party_id) VALUES (1, 'OTHER-PO', "
+                       "'Zeta Retail', " + QString::number(zeta) + ")"));
+    other.close();
+
+    struct HoldOpen : DialogBackend {
+        bool shown = false;
+        Answer message(const DialogRequest& r) override
+        {
+            EXPECT_EQ(r.title, "Number Changed");
+            shown = true;
+            // The message is open: the other workstation saves meanwhile.
+            run_race("PoformRaceWorker.AddsOrdersInRounds", 1, 1);
+            return Answer::Ok;
+        }
+        std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+        QString open_file(const DialogRequest&) override { return {}; }
+        QString save_file(const DialogRequest&) override { return {}; }
+        void refused_under_lock(const DialogRequest&) override { ADD_FAILURE() << "message under a lock"; }
+    } hold;
+    set_dialog_backend(&hold);
+    type_header(s);
+    type_line(s, "ST-10", "Red", {"1"}, "5");
+    click(s->okk);
+    set_dialog_backend(&dialogs);
+    EXPECT_TRUE(hold.shown);
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 2"), "PO-778");
+    EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 3"), "101")
+        << "the other workstation saved its order while the message was open";
+    EXPECT_EQ(count_rows("po_det", "tran_no = 3"), 2);
 }

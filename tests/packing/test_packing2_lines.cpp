@@ -2,6 +2,7 @@
 // line, the lines grid with its totals row, the next proposed carton and the
 // Delete key.
 #include "packing_fixture.h"
+#include "support/race.h"
 
 #include "core/kit/size_row.h"
 
@@ -215,4 +216,38 @@ TEST_F(PackingLines, DeleteAsksThenRemovesTheLineAndRecountsTheCartons)
     EXPECT_EQ(g->text(1, 0), "4-5");
     EXPECT_EQ(grid_row(g, 4, 3, 14), (QStringList{"Total", "0", "0", "8", "0", "0", "0", "0", "0", "", "2", "8"}));
     EXPECT_EQ(QApplication::focusWidget(), g);
+}
+
+namespace {
+struct PackingRaceWorker : PackingLines {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+} // namespace
+
+// Each round every workstation adds the first carton range of a new list at
+// the same moment as the others, a second range, then saves. The invoice
+// number and the carton numbers carry the workstation and the round.
+TEST_F(PackingRaceWorker, PacksListsInRounds)
+{
+    RaceDialogs answers({{"Number Changed", Answer::Ok}});
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        const int tag = race_tag(round);
+        enter_header(s);
+        focus_on(s->inv_no);
+        retype(s->inv_no, QString::number(tag));
+        click(s->Command6);
+        race_barrier();
+        add_range(s, QString::number(tag * 10 + 1), QString::number(tag * 10 + 1), {{2, "1"}});
+        add_range(s, QString::number(tag * 10 + 2), QString::number(tag * 10 + 2), {{2, "1"}});
+        click(s->Command1);
+    }
+}
+
+TEST_F(PackingLines, RacingWorkstationsKeepTheirListsApart)
+{
+    run_race("PackingRaceWorker.PacksListsInRounds", 3, 8);
+    expect_documents_apart("pack_master", "pack_det", "h.inv_no", "FLOOR(d.st_no / 10)", 3 * 8, 2);
+    EXPECT_EQ(count_rows("pack_det", "tot_no <> 2"), 0) << "each list's carton count on its lines";
 }

@@ -2,6 +2,7 @@
 // the previous issues of a job card.
 
 #include "order_fixture.h"
+#include "support/race.h"
 
 #include "core/kit/numbers.h"
 
@@ -295,4 +296,36 @@ TEST_F(OrderLines, TheBoxesTakeNoMoreThanTheirColumnsHold)
     click(s->okk);
     EXPECT_EQ(first_text("SELECT date FROM trim_iss_det"), "20/01/2027");
     EXPECT_EQ(first_text("SELECT CHAR_LENGTH(remark) FROM trim_iss_det"), "255");
+}
+
+namespace {
+struct OrderRaceWorker : OrderLines {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+} // namespace
+
+// Each round every workstation adds the first line of a new fabric order at
+// the same moment as the others, a second line, then saves; the date and the
+// rate carry the workstation and the round.
+TEST_F(OrderRaceWorker, OrdersInRounds)
+{
+    RaceDialogs answers({{"Number Changed", Answer::Ok}});
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        const QString tag = QString::number(race_tag(round));
+        choose(s->Combo1, "Sri Ganesh Textiles");
+        type_into(s->tdate, race_date(round));
+        choose_job(s, "JC1");
+        race_barrier();
+        add(s, "Cotton Twill", "0", "10", tag, "20/01/2027", "");
+        add(s, "Denim 12oz", "0", "10", tag, "20/01/2027", "");
+        click(s->Command1);
+    }
+}
+
+TEST_F(OrderLines, RacingWorkstationsKeepTheirOrdersApart)
+{
+    run_race("OrderRaceWorker.OrdersInRounds", 3, 8);
+    expect_documents_apart("grey_po_master", "grey_po_det", RACE_DATE_TAG, "d.rate", 3 * 8, 2);
 }

@@ -8,6 +8,8 @@
 #include "quality_fixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 using namespace quality_test;
 
@@ -353,4 +355,66 @@ TEST_F(DocMaster, IssueLogButtonOpensTheIssueLog)
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(log->isVisible());
     EXPECT_EQ(log->windowTitle(), "Quality Document Issue Receive Module");
+}
+
+// A document gets a file only through Browse: after a Save, New Document and
+// Save without Browse is refused for want of a document, and no copy of the
+// previous document's file is made under a new id.
+TEST_F(DocMaster, NewDocumentWithoutBrowseStoresNoFile)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    register_document(s, "01/03/2026", "One", source_file("one.pdf", "one"));
+    ASSERT_EQ(count_rows("doc_master"), 1);
+    EXPECT_EQ(s->txt_doc_name->text(), "") << "Save forgets the chosen file";
+
+    click(s->Command7);
+    EXPECT_EQ(s->txt_doc_name->text(), "");
+    EXPECT_EQ(s->path1->text(), "");
+    retype(s->txt_Date, "02/03/2026");
+    dialogs.expect_message(NO_NAME_TITLE, "Document Name is Must", Icon::Information);
+    click(s->Command5);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("doc_master"), 1);
+    EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files).size(), 1);
+}
+
+// The file is put in the store only after its record is committed: a save
+// the server refuses leaves neither a new file nor a replaced one.
+TEST_F(DocMaster, ARefusedSaveLeavesTheStoreAsItWas)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    register_document(s, "01/03/2026", "One", source_file("one.pdf", "one"));
+    const Row first = *db_first("SELECT id, doc_location FROM doc_master");
+    const QString stored = store_root + "/FIT/" + first.text("doc_location") + ".PDF";
+    ASSERT_EQ(content(stored), "one");
+
+    // The server refuses the n-th update of a record on this connection.
+    db_exec("CREATE TRIGGER refuse_file BEFORE UPDATE ON doc_master FOR EACH ROW BEGIN "
+            "SET @doc_updates = @doc_updates + 1; "
+            "IF @doc_updates = @refuse_at THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'File refused'; END IF; END");
+    // A new document: its row is inserted, then the update naming its file is refused.
+    db_exec("SET @doc_updates = 0, @refuse_at = 1");
+    click(s->Command7);
+    retype(s->txt_Date, "02/03/2026");
+    dialogs.expect_open_file("Select Image file", source_file("two.pdf", "two"));
+    click(s->Command2);
+    dialogs.expect_message("Database Error", "File refused", Icon::Error);
+    click(s->Command5);
+    dialogs.verify();
+    // The first document with another file: the record is updated, then the
+    // update naming its file is refused.
+    enter_on_row(s, 1);
+    dialogs.expect_open_file("Select Image file", source_file("three.pdf", "three"));
+    click(s->Command2);
+    db_exec("SET @doc_updates = 0, @refuse_at = 2");
+    dialogs.expect_message("Database Error", "File refused", Icon::Error);
+    click(s->Command5);
+    dialogs.verify();
+    db_exec("DROP TRIGGER refuse_file");
+
+    EXPECT_EQ(count_rows("doc_master"), 1);
+    EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files), QStringList{QFileInfo(stored).fileName()});
+    EXPECT_EQ(content(stored), "one");
 }

@@ -150,3 +150,43 @@ TEST_F(DocStore, ShareFolderComesFromTheConnectionSettingsAndNamesFilesById)
     g_doc_share_dir.clear();
     EXPECT_EQ(shared_document_path(12, "WORD"), "");
 }
+
+// A group folder that is a symbolic link to a folder outside the store is
+// refused: paths are compared as the file system resolves them.
+TEST_F(DocStore, AGroupFolderLinkedOutsideTheStoreIsRefused)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    ASSERT_TRUE(QFile::link(outside.path(), store_root + "/OUT"));
+    ASSERT_TRUE(QDir().mkpath(store_root + "/IN-REAL"));
+    ASSERT_TRUE(QFile::link(store_root + "/IN-REAL", store_root + "/IN"));
+
+    EXPECT_EQ(stored_document_path("OUT", "J1-4.pdf", "PDF"), "");
+    QString error;
+    EXPECT_EQ(store_document_file(source_file("a.pdf", "a"), "J1", 4, "OUT", "PDF", &error), "");
+    EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).isEmpty()) << "nothing written outside the store";
+
+    // A link that stays inside the store is a folder of the store like any other.
+    EXPECT_EQ(store_document_file(source_file("b.pdf", "b"), "J1", 5, "IN", "PDF", &error), "J1-5.pdf");
+    EXPECT_EQ(content(store_root + "/IN-REAL/J1-5.pdf.PDF"), "b");
+}
+
+// A prepared copy takes its place only at commit; dropped, it leaves the
+// earlier copy as it was and no other file behind.
+TEST_F(DocStore, APreparedCopyReplacesNothingUntilCommitted)
+{
+    QString error;
+    ASSERT_EQ(store_document_file(source_file("a.pdf", "first"), "J1", 4, "FIT", "PDF", &error), "J1-4.pdf");
+    {
+        const auto pending = prepare_document_file(source_file("b.pdf", "second"), "J1", 4, "FIT", "PDF", &error);
+        ASSERT_NE(pending, nullptr);
+        EXPECT_EQ(content(store_root + "/FIT/J1-4.pdf.PDF"), "first");
+    }
+    EXPECT_EQ(content(store_root + "/FIT/J1-4.pdf.PDF"), "first");
+    EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files | QDir::Hidden), QStringList{"J1-4.pdf.PDF"});
+
+    const auto pending = prepare_document_file(source_file("c.pdf", "third"), "J1", 4, "FIT", "PDF", &error);
+    ASSERT_NE(pending, nullptr);
+    EXPECT_TRUE(pending->commit(&error)) << error.toStdString();
+    EXPECT_EQ(content(store_root + "/FIT/J1-4.pdf.PDF"), "third");
+}

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 
 using namespace stores_test;
 
@@ -157,4 +158,33 @@ TEST_F(GoodsIss, NoSupplierOfGroupOneStopsTheLoading)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->cmb_item->count(), 0);
     EXPECT_EQ(s->tdate->text(), "");
+}
+
+// A proposed number that another workstation saved under meanwhile is not
+// opened when the number box is left; the first Add moves on to a free number.
+TEST_F(GoodsIss, AProposedNumberTakenMeanwhileStaysANewChallan)
+{
+    goods_iss* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "1");
+    QSqlDatabase other = open_workstation("second_workstation");
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("INSERT INTO grey_iss_master (tran_no, tran_date, party) VALUES (1, '01/03/2026', "
+                       "'Anand Fabrics')"));
+    ASSERT_TRUE(q.exec("INSERT INTO grey_iss_det (tran_no, track_code, item, qty) VALUES (1, 'JC2', 'Denim 12oz', 9)"));
+    other.close();
+
+    move_to(s->tno);
+    choose(s->Combo1, " Kumar Knit ");
+    EXPECT_EQ(s->g->text(1, 3), "") << "the other workstation's challan is not listed";
+    dialogs.expect_message("Number Changed",
+                           "Document No. 1 was saved by another user. This document is saved as No. 2.",
+                           Icon::Information);
+    add(s, "JC1", "Cotton Twill", "4", "10");
+    dialogs.verify();
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(first_text("SELECT party FROM grey_iss_master WHERE tran_no = 1"), "Anand Fabrics");
+    EXPECT_EQ(count_rows("grey_iss_det", "tran_no = 1"), 1);
+    EXPECT_EQ(first_text("SELECT TRIM(party) FROM grey_iss_master WHERE tran_no = 2"), "Kumar Knit");
+    EXPECT_EQ(count_rows("grey_iss_det", "tran_no = 2"), 1);
 }

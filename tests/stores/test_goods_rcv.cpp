@@ -4,6 +4,7 @@
 
 #include "stores/goods_rcv.h"
 #include "stores_fixture.h"
+#include "support/race.h"
 
 #include "core/app/mainframe.h"
 #include "core/kit/date_box.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 
 using namespace stores_test;
 
@@ -577,4 +579,69 @@ TEST_F(GoodsRcv, EnterWalksTheHeaderThroughTheCalendarAndTheDropDowns)
         press_key(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), next);
     }
+}
+
+// A proposed number that another workstation saved under meanwhile is not
+// opened when the number box is left: the receipt stays this user's, and its
+// first Add moves on to the next free number.
+TEST_F(GoodsRcv, AProposedNumberTakenMeanwhileStaysANewReceipt)
+{
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "1");
+    QSqlDatabase other = open_workstation("second_workstation");
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("INSERT INTO grey_rec_master (tran_no, tran_date, party, party_id) VALUES (1, '01/12/2026', "
+                       "'Bharat Trims', " + QString::number(bharat) + ")"));
+    ASSERT_TRUE(q.exec("INSERT INTO grey_rec_det (tran_no, track_code, item, qty) VALUES (1, 'JC1', 'Denim 12oz', 9)"));
+    other.close();
+
+    move_to(s->tno);
+    pick_line(s, "Anand Fabrics", "JC1", "Cotton Twill");
+    EXPECT_EQ(s->Combo1->current_text(), "Anand Fabrics");
+    EXPECT_EQ(s->g->text(1, 3), "") << "the other workstation's receipt is not listed";
+
+    dialogs.expect_message("Number Changed",
+                           "Document No. 1 was saved by another user. This document is saved as No. 2.",
+                           Icon::Information);
+    add(s, "10", "", "", "5");
+    dialogs.verify();
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(first_text("SELECT party FROM grey_rec_master WHERE tran_no = 1"), "Bharat Trims");
+    EXPECT_EQ(count_rows("grey_rec_det", "tran_no = 1"), 1);
+    EXPECT_EQ(first_text("SELECT party FROM grey_rec_master WHERE tran_no = 2"), "Anand Fabrics");
+    EXPECT_EQ(count_rows("grey_rec_det", "tran_no = 2"), 1);
+}
+
+namespace {
+struct GoodsRcvRaceWorker : GoodsRcv {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+} // namespace
+
+// Each round every workstation adds the first line of a new receipt at the
+// same moment as the others, a second line, then saves; the date and the rate
+// carry the workstation and the round.
+TEST_F(GoodsRcvRaceWorker, AddsReceiptsInRounds)
+{
+    RaceDialogs answers({{"Number Changed", Answer::Ok}});
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        const QString tag = QString::number(race_tag(round));
+        move_to(s->tdate);
+        retype(s->tdate, race_date(round));
+        pick_line(s, "Anand Fabrics", "JC1", "Cotton Twill");
+        race_barrier();
+        add(s, "10", "", "", tag);
+        choose(s->cmb_item, "Denim 12oz");
+        add(s, "20", "", "", tag);
+        click(s->Command1);
+    }
+}
+
+TEST_F(GoodsRcv, RacingWorkstationsKeepTheirReceiptsApart)
+{
+    run_race("GoodsRcvRaceWorker.AddsReceiptsInRounds", 3, 8);
+    expect_documents_apart("grey_rec_master", "grey_rec_det", RACE_DATE_TAG, "d.rate", 3 * 8, 2);
 }

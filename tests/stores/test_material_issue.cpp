@@ -3,6 +3,9 @@
 // the running issue of a job card, and the challan.
 
 #include "material_issue_fixture.h"
+#include "support/race.h"
+
+#include <QSqlQuery>
 
 using namespace issue_test;
 
@@ -466,4 +469,122 @@ TEST_F(IssueData, ComingBackEmptiesTheGridAndFocusesTheNumber)
     EXPECT_EQ(s->g->text(1, 3), "");
     EXPECT_EQ(s->g->text(0, 1), "");
     EXPECT_EQ(QApplication::focusWidget(), s->tno);
+}
+
+// The job card moves the number box to its worker's running issue; choosing
+// another worker after that starts a new issue at Add instead of rewriting
+// the running one.
+TEST_F(IssueData, AWorkerChosenAfterTheJobCardGetsAnIssueOfHisOwn)
+{
+    insert_issue("cut_iss", 1, "01/12/2026", cutter_b, "Zen Cutters");
+    insert_issue_line("cut_iss", 1, "JC1", "Canvas", "20");
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "2");
+    choose(s->Combo1, "Zen Cutters");
+    choose_at(s->cmb_style, 0);  // JC1
+    ASSERT_EQ(s->tno->text(), "1") << "the job card's running issue";
+    choose(s->Combo1, "Arun Cutting");
+    choose(s->cmb_item, "Twill");
+    add(s, "15");
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_date, '|', party, '|', party_id) FROM cut_iss_master WHERE tran_no = 1"),
+              "01/12/2026|Zen Cutters|" + QString::number(cutter_b));
+    EXPECT_EQ(count_rows("cut_iss_det", "tran_no = 1"), 1);
+    EXPECT_EQ(first_text("SELECT CONCAT(party, '|', party_id) FROM cut_iss_master WHERE tran_no = 2"),
+              "Arun Cutting|" + QString::number(cutter_a));
+    EXPECT_EQ(first_text("SELECT item FROM cut_iss_det WHERE tran_no = 2"), "Twill");
+    EXPECT_EQ(count_rows("cut_iss_master"), 2);
+}
+
+// A proposed number that another workstation saved under meanwhile is not
+// opened when the number box is left; the first Add moves on to a free number.
+TEST_F(IssueData, AProposedNumberTakenMeanwhileStaysANewIssue)
+{
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "1");
+    QSqlDatabase other = open_workstation("second_workstation");
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("INSERT INTO cut_iss_master (tran_no, tran_date, party, party_id) VALUES (1, '01/12/2026', "
+                       "'Zen Cutters', " + QString::number(cutter_b) + ")"));
+    ASSERT_TRUE(q.exec("INSERT INTO cut_iss_det (tran_no, sku, track_code, item, qty) VALUES (1, 'JC2', 'JC2', "
+                       "'Denim', 5)"));
+    other.close();
+
+    focus_on(s->tno);
+    choose(s->Combo1, "Arun Cutting");
+    EXPECT_EQ(s->Combo1->currentText(), "Arun Cutting");
+    EXPECT_EQ(s->g->text(1, 3), "") << "the other workstation's issue is not listed";
+    choose_at(s->cmb_style, 0);  // JC1: no issue yet
+    choose(s->cmb_item, "Twill");
+    dialogs.expect_message("Number Changed",
+                           "Document No. 1 was saved by another user. This document is saved as No. 2.",
+                           Icon::Information);
+    add(s, "15");
+    dialogs.verify();
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(first_text("SELECT party FROM cut_iss_master WHERE tran_no = 1"), "Zen Cutters");
+    EXPECT_EQ(count_rows("cut_iss_det", "tran_no = 1"), 1);
+    EXPECT_EQ(first_text("SELECT party FROM cut_iss_master WHERE tran_no = 2"), "Arun Cutting");
+    EXPECT_EQ(count_rows("cut_iss_det", "tran_no = 2"), 1);
+}
+
+namespace {
+
+const int ISSUE_RACE_ROUNDS = 8;
+const QStringList ISSUE_RACE_WORKERS = {"Arun Cutting", "Zen Cutters"};
+
+// The job card of a workstation's round: one of its own, so the running
+// issue of a job card never belongs to another workstation.
+QString race_job_card(int worker, int round)
+{
+    return QString("R%1-%2").arg(worker).arg(round, 2, 10, QChar('0'));
+}
+
+struct IssueRaceWorker : IssueData {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+
+} // namespace
+
+// Each round every workstation adds the first line of a new issue at the same
+// moment as the others, a second line, then saves; the date and the rate
+// carry the workstation and the round.
+TEST_F(IssueRaceWorker, IssuesInRounds)
+{
+    RaceDialogs answers({{"Number Changed", Answer::Ok}});
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        const QString tag = QString::number(race_tag(round));
+        focus_on(s->tdate);
+        retype(s->tdate, race_date(round));
+        choose(s->Combo1, ISSUE_RACE_WORKERS[race_worker_index()]);
+        choose(s->cmb_style, race_job_card(race_worker_index(), round));
+        choose(s->cmb_item, "Twill");
+        race_barrier();
+        add(s, "1", tag);
+        choose(s->cmb_item, "Canvas");
+        add(s, "1", tag);
+        click(s->Command1);
+    }
+}
+
+TEST_F(IssueData, RacingWorkstationsKeepTheirIssuesApart)
+{
+    for (int worker = 0; worker < 2; ++worker) {
+        for (int round = 0; round < ISSUE_RACE_ROUNDS; ++round) {
+            const QString job = race_job_card(worker, round);
+            insert_order_line(job, 10);
+            insert_fabric_line(job, "Twill", "1");
+            insert_fabric_line(job, "Canvas", "1");
+        }
+    }
+    run_race("IssueRaceWorker.IssuesInRounds", 2, ISSUE_RACE_ROUNDS);
+    expect_documents_apart("cut_iss_master", "cut_iss_det", RACE_DATE_TAG, "d.rate", 2 * ISSUE_RACE_ROUNDS, 2);
+    EXPECT_EQ(count_rows("bomm", "track_code LIKE 'R%' AND bal_qty <> 9"), 0) << "every balance written";
+    EXPECT_EQ(db_value("SELECT COUNT(*) FROM cut_iss_master h WHERE h.party_id <> (SELECT s.id FROM supplier s "
+                       "WHERE s.name = IF(SUBSTRING(h.tran_date, 1, 2) = '01', 'Arun Cutting', 'Zen Cutters'))")
+                  .toInt(),
+              0) << "every issue under its own worker";
 }

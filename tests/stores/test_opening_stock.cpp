@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 
 using namespace stores_test;
 
@@ -216,4 +217,36 @@ TEST_F(OpeningStock, EnterChainEndsOnTheRateAndTheNumberBoxReopensAnEntry)
     switch_to(main_window());
     switch_to(s);
     EXPECT_EQ(s->g->text(1, 3), "");
+}
+
+// A proposed number that another workstation saved under meanwhile is not
+// opened when the number box is left; the first Add moves on to a free number.
+TEST_F(OpeningStock, AProposedNumberTakenMeanwhileStaysANewEntry)
+{
+    Opening_stock* s = open("mnufabopen");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "1");
+    QSqlDatabase other = open_workstation("second_workstation");
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("INSERT INTO grey_open_master (tran_no, tran_date, party) VALUES (1, '01/03/2026', "
+                       "'Anand Fabrics')"));
+    ASSERT_TRUE(q.exec("INSERT INTO grey_open_det (tran_no, item, qty) VALUES (1, 'Cotton Twill', 9)"));
+    other.close();
+
+    move_to(s->tno);
+    move_to(s->tdate);
+    retype(s->tdate, "01/04/2026");
+    choose(s->Combo1, "Main Store");
+    EXPECT_EQ(s->g->text(1, 3), "") << "the other workstation's entry is not listed";
+    dialogs.expect_message("Number Changed",
+                           "Document No. 1 was saved by another user. This document is saved as No. 2.",
+                           Icon::Information);
+    add(s, "4", "10");
+    dialogs.verify();
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_date, ' ', party) FROM grey_open_master WHERE tran_no = 1"),
+              "01/03/2026 Anand Fabrics");
+    EXPECT_EQ(count_rows("grey_open_det", "tran_no = 1"), 1);
+    EXPECT_EQ(first_text("SELECT TRIM(party) FROM grey_open_master WHERE tran_no = 2"), "Main Store");
+    EXPECT_EQ(count_rows("grey_open_det", "tran_no = 2"), 1);
 }

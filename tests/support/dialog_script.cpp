@@ -151,3 +151,9 @@ QString ScriptedDialogs::save_file(const DialogRequest& r)
         return {};
     return e->text_answer.value_or(QString());
 }
+
+void ScriptedDialogs::refused_under_lock(const DialogRequest& r)
+{
+    ADD_FAILURE() << describe(r.kind).toStdString() << " title \"" << r.title.toStdString() << "\" text \""
+                  << r.text.toStdString() << "\" asked for while a transaction or named lock is held";
+}

@@ -51,6 +51,7 @@ public:
     std::optional<QString> text(const DialogRequest& request) override;
     QString open_file(const DialogRequest& request) override;
     QString save_file(const DialogRequest& request) override;
+    void refused_under_lock(const DialogRequest& request) override;
 
 private:
     struct Expectation {

@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include "support/race.h"
+
 #include "core/app/globals.h"
 #include "core/app/mainframe.h"
 #include "core/app/menu_table.h"
@@ -54,6 +56,9 @@ QString test_server_host()
 
 QString test_database_name()
 {
+    // A race worker works on the database of the test that started it.
+    if (race_worker_mode())
+        return qEnvironmentVariable("GERP_RACE_DATABASE");
     static const QString name = QString("t_%1_%2")
                                     .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
                                     .arg(QCoreApplication::applicationPid());
@@ -146,7 +151,10 @@ void ErpTest::SetUp()
         delete m;
     reset_shared_values();
     set_quit_handler([this](int status) { quit_calls.push_back(status); });
-    clean_database();
+    if (race_worker_mode())
+        open_connection(test_server_host(), test_database_name(), test_server_settings());
+    else
+        clean_database();
 }
 
 void ErpTest::TearDown()

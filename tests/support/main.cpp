@@ -5,6 +5,7 @@
 #include "screens/all_screens.h"
 #include "core/app/startup.h"
 #include "support/harness.h"
+#include "support/race.h"
 
 #include <QApplication>
 #include <QSqlError>
@@ -25,6 +26,16 @@ public:
         install_fixed_templates();
 
         const ConnectionSettings s = test_server_settings();
+        if (race_worker_mode()) {
+            // Another workstation on the database of the test that started it.
+            try {
+                open_connection(test_server_host(), test_database_name(), s);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "Cannot open the race database: %s\n", e.what());
+                std::exit(1);
+            }
+            return;
+        }
         {
             QSqlDatabase admin = QSqlDatabase::addDatabase("QMYSQL", "test_admin");
             admin.setHostName(test_server_host());
@@ -58,6 +69,8 @@ public:
 
     void TearDown() override
     {
+        if (race_worker_mode())
+            return;
         try {
             db_exec("DROP DATABASE `" + test_database_name() + "`");
         } catch (const std::exception&) {
@@ -78,5 +91,11 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestEnvironment);
     register_all_screens();
+    // Race workers run only when a race starts them (support/race.h).
+    if (!race_worker_mode()) {
+        std::string filter = ::testing::GTEST_FLAG(filter);
+        filter += filter.find('-') == std::string::npos ? "-*RaceWorker.*" : ":*RaceWorker.*";
+        ::testing::GTEST_FLAG(filter) = filter;
+    }
     return RUN_ALL_TESTS();
 }

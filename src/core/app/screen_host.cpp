@@ -88,7 +88,12 @@ Screen* open_screen(const QString& name, const QString& mode)
     auto f = factories().constFind(name);
     if (f == factories().constEnd())
         return nullptr;
-    Screen* s = f.value()();
+    // Building a screen may read from the server, as its load does: a failure
+    // is shown and the screen stays closed, the program keeps running.
+    Screen* s = nullptr;
+    run_guarded([&] { s = f.value()(); });
+    if (!s)
+        return nullptr;
     s->mode_ = mode;
     instances().insert(name, s);
     bool loaded = false;

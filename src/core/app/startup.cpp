@@ -195,6 +195,16 @@ void open_connection(const QString& server, const QString& database, const Conne
         throw StartupError(QString("The database %1 on the server %2 could not be opened: %3")
                                .arg(database, server, db.lastError().text()));
     g_connection = db;
+    // A wait for another workstation's lock ends well before the read timeout
+    // would end the connection; the table names are read now, so no screen
+    // reaches the server for them while it is being built.
+    try {
+        set_lock_wait_seconds(std::max(1, s.timeout_seconds / 2));
+        refresh_table_names();
+    } catch (const DbError& e) {
+        throw StartupError(QString("The database %1 on the server %2 could not be opened: %3")
+                               .arg(database, server, e.server_message));
+    }
 }
 
 int main_startup()

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <algorithm>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -83,6 +84,13 @@ bool is_connection_lost(const QString& native_error_code)
     return lost.contains(native_error_code.trimmed());
 }
 
+bool is_lock_wait(const QString& native_error_code)
+{
+    // Lock wait timeout exceeded; deadlock found when trying to get lock.
+    static const QStringList waits = {"1205", "1213"};
+    return waits.contains(native_error_code.trimmed());
+}
+
 QString error_text(const QSqlError& error)
 {
     QString message = error.databaseText();
@@ -92,6 +100,8 @@ QString error_text(const QSqlError& error)
         message = "The statement could not be run (no connection)";
     if (is_connection_lost(error.nativeErrorCode()))
         message = QString(CONNECTION_LOST_TEXT) + "\n\n(" + message + ")";
+    else if (is_lock_wait(error.nativeErrorCode()))
+        message = QString(WORKSTATION_BUSY_TEXT) + "\n\n(" + message + ")";
     return message;
 }
 
@@ -249,11 +259,31 @@ QString table_name(const QString& name)
     return it.value();
 }
 
-// ---------------------------------------------------------------- transactions
+// ---------------------------------------------------------------- lock waits
 
 namespace {
+int lock_wait = 10;
 int transaction_depth = 0;
+int named_locks_held = 0;
 }
+
+void set_lock_wait_seconds(int seconds)
+{
+    lock_wait = std::max(1, seconds);
+    db_exec(QString("SET SESSION innodb_lock_wait_timeout = %1, SESSION lock_wait_timeout = %1").arg(lock_wait));
+}
+
+int lock_wait_seconds()
+{
+    return lock_wait;
+}
+
+bool holds_database_locks()
+{
+    return transaction_depth > 0 || named_locks_held > 0;
+}
+
+// ---------------------------------------------------------------- transactions
 
 Transaction::Transaction()
 {
@@ -263,10 +293,14 @@ Transaction::Transaction()
     ++transaction_depth;
 }
 
+// The depth counts the guards not yet committed: a committed guard still in
+// scope holds nothing.
 Transaction::~Transaction()
 {
+    if (done_)
+        return;
     --transaction_depth;
-    if (!done_ && outer_)
+    if (outer_)
         g_connection.rollback();
 }
 
@@ -275,6 +309,7 @@ void Transaction::commit()
     if (done_)
         return;
     done_ = true;
+    --transaction_depth;
     if (outer_ && !g_connection.commit()) {
         const QString message = error_text(g_connection.lastError());
         g_connection.rollback();
@@ -286,14 +321,17 @@ void Transaction::commit()
 
 NamedLock::NamedLock(const QString& name, int timeout_seconds) : name_(name)
 {
-    const QVariant got = db_value("SELECT GET_LOCK(?, ?)", {name_, timeout_seconds});
+    const int wait = timeout_seconds < 0 ? lock_wait : timeout_seconds;
+    const QVariant got = db_value("SELECT GET_LOCK(?, ?)", {name_, wait});
     if (got.toInt() != 1)
-        throw DbError(QString("Another workstation is busy with %1; please try again").arg(name_),
-                      "SELECT GET_LOCK(?, ?)", {name_, timeout_seconds});
+        throw DbError(QString(WORKSTATION_BUSY_TEXT) + "\n\n(" + name_ + ")", "SELECT GET_LOCK(?, ?)",
+                      {name_, wait});
+    ++named_locks_held;
 }
 
 NamedLock::~NamedLock()
 {
+    --named_locks_held;
     try {
         db_value("SELECT RELEASE_LOCK(?)", {name_});
     } catch (const DbError&) {

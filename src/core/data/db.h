@@ -31,8 +31,16 @@ inline const char* const CONNECTION_LOST_TEXT =
     "The connection to the database server was lost. This action was not saved. "
     "Please close the program and start it again.";
 
+// What a statement reports that waited too long for another workstation's
+// lock (or was chosen to give way in a deadlock). Its transaction is rolled
+// back, nothing was saved, and the connection stays usable.
+inline const char* const WORKSTATION_BUSY_TEXT =
+    "Another workstation is busy with the same data. This action was not saved; please try again.";
+
 // True for the error codes of a lost or timed-out connection.
 bool is_connection_lost(const QString& native_error_code);
+// True for the error codes of a lock wait timeout or a deadlock.
+bool is_lock_wait(const QString& native_error_code);
 // The text a failed statement reports: the server's message, with the plain
 // words above when the connection was lost.
 class QSqlError;
@@ -95,8 +103,21 @@ QString placeholders(int n);
 // not tables of the company database are refused with a DbError, so a table name
 // can only reach a statement through here.
 QString table_name(const QString& name);
-// Re-reads the list of tables (after the schema changed).
+// Re-reads the list of tables (after the schema changed, and at login, so no
+// screen has to reach the server for it when it is built).
 void refresh_table_names();
+
+// How long a statement of this session waits for a row lock, and a NamedLock
+// for its name, before giving up with WORKSTATION_BUSY_TEXT. Kept below the
+// connection's read timeout, so a wait always ends with that message and not
+// with a lost connection. Sets the session's lock wait timeouts.
+void set_lock_wait_seconds(int seconds);
+int lock_wait_seconds();
+
+// Whether a Transaction or a NamedLock is open on the connection right now.
+// While one is, no dialog may be shown (the dialog seam refuses): another
+// workstation would wait on the locks for as long as the dialog stays open.
+bool holds_database_locks();
 
 // One user action that writes several statements: rolls back unless committed.
 // Guards nest; only the outermost one commits or rolls back.
@@ -117,7 +138,8 @@ private:
 // the write that depends on it cannot interleave with another workstation's.
 class NamedLock {
 public:
-    explicit NamedLock(const QString& name, int timeout_seconds = 20);
+    // A timeout below 0 waits lock_wait_seconds().
+    explicit NamedLock(const QString& name, int timeout_seconds = -1);
     ~NamedLock();
     NamedLock(const NamedLock&) = delete;
     NamedLock& operator=(const NamedLock&) = delete;

@@ -47,6 +47,12 @@ public:
     bool owns(int number) const { return number > 0 && number == owned_; }
     // The document this screen owns; 0 when none.
     int owned() const { return owned_; }
+    // Leaving the number box: whether it opens the stored document `number`.
+    // It does only when the user typed that number (`typed`) or the screen
+    // owns it. A number the screen proposed stays a new document even when
+    // another workstation saved under it meanwhile: the save moves it on to a
+    // free number with "Number Changed" instead of adding to theirs.
+    bool may_open(int number, bool typed) const { return number > 0 && (typed || owns(number)); }
 
     // The server-wide lock a save holds while it claims and writes.
     QString lock_name() const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class DocNumber;
+struct NumberClaim;
 
 // Header-and-lines documents: a header row per tran_no and line rows that carry
 // their header's tran_no. Column names are the screen's own literals; every
@@ -23,13 +24,14 @@ using Columns = std::vector<std::pair<QString, QVariant>>;
 // empty, inserts one line into `line_table` with the header's tran_no. Returns
 // the number the document was saved under (the screen shows it), or 0 when the
 // number was refused ("Number Limit"; nothing written). A failed statement
-// throws DbError and leaves nothing written. Call it outside any other
-// Transaction: the number lock must outlive the commit. `then`, when given,
-// runs in the same transaction after the writes, with the number saved under
-// (copies the document keeps elsewhere).
+// throws DbError and leaves nothing written. `also` runs the screen's further
+// writes of the same action (a balance, a count on the lines) inside the same
+// transaction and lock, with the claim made; it shows nothing. Call it outside
+// any other Transaction: the number lock must outlive the commit, and the
+// user is told of a changed number only after both are released.
 int save_document(DocNumber& doc, int number, const Columns& header,
                   const QString& line_table = {}, const Columns& line = {},
-                  const std::function<void(int number)>& then = {});
+                  const std::function<void(const NumberClaim&)>& also = {});
 
 // Inserts one line with tran_no `number`; returns its id. When the table has
 // `item_id`, the line names an `item` and gives no item_id itself, item_id is

@@ -1,5 +1,7 @@
 #include "core/kit/dialogs.h"
 
+#include "core/data/db.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -93,6 +95,19 @@ DialogBackend& backend()
     return current ? *current : widget_dialogs;
 }
 
+// The backend that shows `r`, after the check that no database lock is held.
+DialogBackend& backend_for(const DialogRequest& r)
+{
+    DialogBackend& b = backend();
+    if (holds_database_locks()) {
+        b.refused_under_lock(r);
+        qCritical("Dialog \"%s\" (\"%s\") asked for while database locks are held",
+                  qUtf8Printable(r.title), qUtf8Printable(r.text));
+        throw DbError(DIALOG_UNDER_LOCK_TEXT + QString("\n\n(") + r.title + ": " + r.text + ")");
+    }
+    return b;
+}
+
 } // namespace
 
 void set_dialog_backend(DialogBackend* b)
@@ -113,7 +128,7 @@ Answer message_box(const QString& text, const QString& title, Icon icon, Buttons
     r.title = title;
     r.icon = icon;
     r.buttons = buttons;
-    return backend().message(r);
+    return backend_for(r).message(r);
 }
 
 bool ask_yes_no(const QString& text, const QString& title, Icon icon)
@@ -128,7 +143,7 @@ std::optional<QString> input_box(const QString& prompt, const QString& title, co
     r.text = prompt;
     r.title = title;
     r.initial = initial;
-    return backend().text(r);
+    return backend_for(r).text(r);
 }
 
 std::optional<QString> password_box(const QString& prompt, const QString& title)
@@ -137,7 +152,7 @@ std::optional<QString> password_box(const QString& prompt, const QString& title)
     r.kind = DialogKind::Password;
     r.text = prompt;
     r.title = title;
-    return backend().text(r);
+    return backend_for(r).text(r);
 }
 
 QString open_file_dialog(const QString& title, const QString& filter, const QString& folder)
@@ -147,7 +162,7 @@ QString open_file_dialog(const QString& title, const QString& filter, const QStr
     r.title = title;
     r.filter = filter;
     r.initial = folder;
-    return backend().open_file(r);
+    return backend_for(r).open_file(r);
 }
 
 QString save_file_dialog(const QString& title, const QString& filter, const QString& suggested)
@@ -157,5 +172,5 @@ QString save_file_dialog(const QString& title, const QString& filter, const QStr
     r.title = title;
     r.filter = filter;
     r.initial = suggested;
-    return backend().save_file(r);
+    return backend_for(r).save_file(r);
 }

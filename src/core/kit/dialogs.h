@@ -5,6 +5,15 @@
 // Every message box, question, input box and file dialog of the program goes
 // through here; nothing else calls QMessageBox. Tests install a scripted backend
 // that answers each dialog in turn and records it.
+//
+// No dialog is shown while a transaction or a named lock is open on the
+// connection (holds_database_locks()): another workstation would wait on
+// those locks for as long as the dialog stays open. Such a request is a fault
+// of the screen: the backend is told (a test backend fails the test), the
+// fault is logged, and a DbError is thrown instead of showing anything, so the
+// action's transaction rolls back, its locks are let go and the user is told
+// after that that nothing was saved. A screen saves in the order claim,
+// write, commit, release, then tell (doc_save.h).
 
 enum class Icon { None, Information, Warning, Error, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -32,7 +41,13 @@ public:
     virtual QString open_file(const DialogRequest& request) = 0;
     // empty when cancelled
     virtual QString save_file(const DialogRequest& request) = 0;
+    // A dialog asked for while database locks were held; it is not shown.
+    virtual void refused_under_lock(const DialogRequest&) {}
 };
+
+// The text of the error a dialog asked for under a database lock throws.
+inline const char* const DIALOG_UNDER_LOCK_TEXT =
+    "The program tried to show a message while it held a database lock. This action was not saved.";
 
 // The backend in use; nullptr restores the real dialogs.
 void set_dialog_backend(DialogBackend* backend);
