@@ -86,7 +86,7 @@ void tna::add_record()
     if (insert_unless_duplicate("tna", name,
                                 "INSERT INTO tna (name, days, duration, seq, buyer_id, buyer_name) "
                                 "VALUES (?,?,?,?,?,?)",
-                                {name, val(days->text()), val(duration->text()), val(seq->text()), buyer_id,
+                                {name, typed_number(days->text()), typed_number(duration->text()), typed_number(seq->text()), buyer_id,
                                  Combo1->current_text()},
                                 "buyer_id = ?", {buyer_id})) {
         fill_list();
@@ -100,7 +100,7 @@ void tna::add_record()
 int tna::update_record(int id)
 {
     return db_exec("UPDATE tna SET name = ?, days = ?, duration = ?, seq = ? WHERE id = ?",
-                   {my_name->text(), val(days->text()), val(duration->text()), val(seq->text()), id});
+                   {my_name->text(), typed_number(days->text()), typed_number(duration->text()), typed_number(seq->text()), id});
 }
 
 void tna::load_record(int row)

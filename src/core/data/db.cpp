@@ -1,6 +1,7 @@
 #include "core/data/db.h"
 
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -96,6 +97,30 @@ QString error_text(const QSqlError& error)
 
 namespace {
 
+StatementObserver statement_observer;
+
+// Tells the observer, if any, about a statement when it goes out of scope.
+class Heard {
+public:
+    Heard(const QString& sql, const QVariantList& values) : sql_(sql), values_(values)
+    {
+        if (statement_observer)
+            clock_.start();
+    }
+    ~Heard()
+    {
+        if (statement_observer && clock_.isValid())
+            statement_observer(sql_, values_, clock_.nsecsElapsed());
+    }
+    Heard(const Heard&) = delete;
+    Heard& operator=(const Heard&) = delete;
+
+private:
+    const QString& sql_;
+    const QVariantList& values_;
+    QElapsedTimer clock_;
+};
+
 QSqlQuery run(const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(g_connection);
@@ -124,8 +149,14 @@ QSqlQuery run(const QString& sql, const QVariantList& values)
 
 } // namespace
 
+void set_statement_observer(StatementObserver observer)
+{
+    statement_observer = std::move(observer);
+}
+
 Rows db_select(const QString& sql, const QVariantList& values)
 {
+    Heard heard(sql, values);
     QSqlQuery q = run(sql, values);
     Rows rows;
     const QSqlRecord rec = q.record();
@@ -153,6 +184,7 @@ std::optional<Row> db_first(const QString& sql, const QVariantList& values)
 
 QVariant db_value(const QString& sql, const QVariantList& values)
 {
+    Heard heard(sql, values);
     QSqlQuery q = run(sql, values);
     if (!q.next())
         return {};
@@ -161,12 +193,14 @@ QVariant db_value(const QString& sql, const QVariantList& values)
 
 int db_exec(const QString& sql, const QVariantList& values)
 {
+    Heard heard(sql, values);
     QSqlQuery q = run(sql, values);
     return q.numRowsAffected();
 }
 
 qlonglong db_insert(const QString& sql, const QVariantList& values)
 {
+    Heard heard(sql, values);
     QSqlQuery q = run(sql, values);
     return q.lastInsertId().toLongLong();
 }

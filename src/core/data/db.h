@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -80,6 +81,12 @@ qlonglong db_insert(const QString& sql, const QVariantList& values = {});
 // as a prepared statement, which takes exactly one statement, so text after a
 // ";" is refused instead of run. Rows it returns are not read. Throws DbError.
 void db_exec_typed_statement(const QString& sql);
+
+// Hears every statement the helpers above run, with its values and the time
+// it took (rows read included); none by default. The screen benchmark tallies
+// and replays statements through it.
+using StatementObserver = std::function<void(const QString& sql, const QVariantList& values, qint64 nsecs)>;
+void set_statement_observer(StatementObserver observer);
 
 // "?,?,?" for an IN list of n values.
 QString placeholders(int n);

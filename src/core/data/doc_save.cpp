@@ -88,7 +88,7 @@ void save_header(const QString& table, const NumberClaim& claim, const Columns& 
 } // namespace
 
 int save_document(DocNumber& doc, int number, const Columns& header, const QString& line_table,
-                  const Columns& line)
+                  const Columns& line, const std::function<void(int number)>& then)
 {
     NumberClaim claim;
     {
@@ -99,6 +99,8 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
             save_header(doc.header_table(), claim, header);
             if (!line.empty())
                 insert_doc_line(line_table, claim.number, line);
+            if (then)
+                then(claim.number);
             transaction.commit();
         }
     }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,9 +24,12 @@ using Columns = std::vector<std::pair<QString, QVariant>>;
 // the number the document was saved under (the screen shows it), or 0 when the
 // number was refused ("Number Limit"; nothing written). A failed statement
 // throws DbError and leaves nothing written. Call it outside any other
-// Transaction: the number lock must outlive the commit.
+// Transaction: the number lock must outlive the commit. `then`, when given,
+// runs in the same transaction after the writes, with the number saved under
+// (copies the document keeps elsewhere).
 int save_document(DocNumber& doc, int number, const Columns& header,
-                  const QString& line_table = {}, const Columns& line = {});
+                  const QString& line_table = {}, const Columns& line = {},
+                  const std::function<void(int number)>& then = {});
 
 // Inserts one line with tran_no `number`; returns its id. When the table has
 // `item_id`, the line names an `item` and gives no item_id itself, item_id is
