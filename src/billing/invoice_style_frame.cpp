@@ -134,7 +134,7 @@ bool InvoiceStyleFrame::ready_to_add() const
 {
     const QString job = cmb_job->current_text().trimmed();
     const QString style = cmb_style->current_text().trimmed();
-    return val(tqty->text()) != 0 && !job.isEmpty() && job != SELECT_JOB && !style.isEmpty() &&
+    return typed_number(tqty->text()) != 0 && !job.isEmpty() && job != SELECT_JOB && !style.isEmpty() &&
            style != SELECT_STYLE;
 }
 
@@ -153,8 +153,8 @@ void InvoiceStyleFrame::clear_entry()
 // pieces x the empty carton weight.
 void InvoiceStyleFrame::compute_carton_weights()
 {
-    const double pieces = val(tqty->text());
-    const double gross = pieces * val(txt_avg->text());
+    const double pieces = typed_number(tqty->text());
+    const double gross = pieces * typed_number(txt_avg->text());
     txt_gross->setText(plain_number_text(gross));
-    txt_net->setText(plain_number_text(gross - pieces * val(lempty_wt->text())));
+    txt_net->setText(plain_number_text(gross - pieces * typed_number(lempty_wt->text())));
 }

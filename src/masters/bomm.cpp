@@ -378,7 +378,7 @@ void bomm::load_cost_percentages()
 // of the shown job card.
 void bomm::roll_up_costs()
 {
-    const CostRollUp c = compute_roll_up(val(prod_cost->text()), val(rp->text()), val(op->text()), val(mp->text()));
+    const CostRollUp c = compute_roll_up(typed_number(prod_cost->text()), typed_number(rp->text()), typed_number(op->text()), typed_number(mp->text()));
     Rej->setText(format_amount(c.rejection));
     overhead->setText(format_amount(c.overhead));
     margin->setText(format_amount(c.margin));
@@ -387,8 +387,8 @@ void bomm::roll_up_costs()
         return;
     db_exec("UPDATE bomm SET prod_cost = ?, rej_perc = ?, overhead_perc = ?, margin = ?, total_cost = ? "
             "WHERE track_key = UPPER(TRIM(?))",
-            {plain_number_text(c.production_cost), plain_number_text(val(rp->text())),
-             plain_number_text(val(op->text())), plain_number_text(val(mp->text())), plain_number_text(c.total),
+            {plain_number_text(c.production_cost), plain_number_text(typed_number(rp->text())),
+             plain_number_text(typed_number(op->text())), plain_number_text(typed_number(mp->text())), plain_number_text(c.total),
              shown_job_});
 }
 
@@ -404,13 +404,13 @@ void bomm::compute_line_amounts()
 // a quantity, a job card or an item.
 void bomm::add_line(const LineKind& kind)
 {
-    if (val(kind.qty->text()) == 0 || cmb_job->chosen_index() < 0 || kind.items->chosen_index() < 0)
+    if (typed_number(kind.qty->text()) == 0 || cmb_job->chosen_index() < 0 || kind.items->chosen_index() < 0)
         return;
     db_insert("INSERT INTO bomm (sku, track_code, " + kind.item_column + ", uom, " + kind.qty_column + ", " +
                   kind.rate_column + ", " + kind.amt_column + ") VALUES (?, ?, ?, ?, ?, ?, ?)",
               {cmb_style->current_text(), cmb_job->current_text(), kind.items->current_text(), kind.unit->text(),
-               plain_number_text(val(kind.qty->text())), plain_number_text(val(kind.rate->text())),
-               plain_number_text(val(kind.amt->text()))});
+               plain_number_text(typed_number(kind.qty->text())), plain_number_text(typed_number(kind.rate->text())),
+               plain_number_text(typed_number(kind.amt->text()))});
     kind.qty->clear();
     kind.items->setFocus();
     show_bom();

@@ -76,7 +76,7 @@ void BommArticleCodes::save_article_codes(const QString& style, const QString& j
     for (QLineEdit* box : code)
         values << box->text();
     for (QLineEdit* box : {avg_wt, carton_wt_empty, carton_wt_packed})
-        values << plain_number_text(val(box->text()));
+        values << plain_number_text(typed_number(box->text()));
 
     // The lock keeps two workstations from both adding the job card's first row.
     NamedLock lock("bomm_sku");

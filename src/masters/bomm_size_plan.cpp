@@ -104,7 +104,7 @@ double BommSizePlan::ordered(int size) const
 // Proposes the extra pieces of each size as the percentage of its ordered pieces.
 void BommSizePlan::spread_extra_percentage()
 {
-    const double perc = val(t_perc->text());
+    const double perc = typed_number(t_perc->text());
     for (int i = 0; i < SIZE_COUNT; ++i)
         s1[i]->setText(plain_number_text(percentage_amount(perc, ordered(i))));
 }
@@ -155,7 +155,7 @@ void BommSizePlan::save_size_plan(const QString& style, const QString& job_card)
         return;
     QVariantList values = {style, job_card, kind};
     for (QLineEdit* box : s1)
-        values << plain_number_text(val(box->text()));
+        values << plain_number_text(typed_number(box->text()));
 
     // The row of this kind stored under the style and job card as the lists show
     // them is replaced. The lock keeps two workstations saving at once from

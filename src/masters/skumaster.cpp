@@ -252,7 +252,7 @@ QVariantList skumaster::entry_values() const
     return {text(my_name->text()),    text(cmb_categ->current_text()), text(cmb_buyer->current_text()),
             text(cmb_brand->current_text()), text(desc->text()),       text(pcode->text()),
             text(eancode->text()),    text(hsncode->text()),           text(track_code->text()),
-            text(path1->text()),      val(GSTP->text()),               text(cmb_color->current_text()),
+            text(path1->text()),      typed_number(GSTP->text()),               text(cmb_color->current_text()),
             cmb_color->current_id()};
 }
 

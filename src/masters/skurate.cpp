@@ -189,7 +189,7 @@ void skurate::update_style_rates()
         return;  // no style picked: this screen creates no styles
     const int changed =
         db_exec("UPDATE sku SET cut_rate = ?, st_rate = ?, pr_rate = ?, pk_rate = ? WHERE id = ?",
-                {val(cut_rate->text()), val(st_Rate->text()), val(pr_rate->text()), val(pk_rate->text()),
+                {typed_number(cut_rate->text()), typed_number(st_Rate->text()), typed_number(pr_rate->text()), typed_number(pk_rate->text()),
                  picked_id_});
     if (changed == 0)
         message_box("Entry no longer exists", "Update Failed", Icon::Information);

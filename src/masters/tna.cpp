@@ -95,8 +95,8 @@ void tna::add_record()
     if (insert_unless_duplicate("tna", name,
                                 "INSERT INTO tna (name, days, duration, seq, buyer_id, buyer_name, type) "
                                 "VALUES (?,?,?,?,?,?,?)",
-                                {name, val(days->text()), val(duration->text()), val(seq->text()), buyer_id,
-                                 Combo1->current_text(), chosen_group_code()},
+                                {name, typed_number(days->text()), typed_number(duration->text()),
+                                 typed_number(seq->text()), buyer_id, Combo1->current_text(), chosen_group_code()},
                                 "buyer_id = ?", {buyer_id})) {
         fill_list();
         my_name->clear();
@@ -109,8 +109,8 @@ void tna::add_record()
 int tna::update_record(int id)
 {
     return db_exec("UPDATE tna SET name = ?, days = ?, duration = ?, seq = ?, type = ? WHERE id = ?",
-                   {my_name->text(), val(days->text()), val(duration->text()), val(seq->text()),
-                    chosen_group_code(), id});
+                   {my_name->text(), typed_number(days->text()), typed_number(duration->text()),
+                    typed_number(seq->text()), chosen_group_code(), id});
 }
 
 QString tna::chosen_group_code() const

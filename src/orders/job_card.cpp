@@ -314,7 +314,7 @@ int job_card::fill_bill_of_material(const Rows& lines, int next_free, int shift)
     tgrid->set_width_twips(0, 2500);
     tgrid->set_width_twips(1, 2500);
 
-    const double pieces = val(ord_qty->text());
+    const double pieces = typed_number(ord_qty->text());
     int row = title_row + 2;
     for (const Row& line : lines) {
         const bool fabric = !line.text("grey").trimmed().isEmpty();

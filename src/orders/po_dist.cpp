@@ -13,7 +13,7 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
-#include "core/kit/month_view.h"
+#include "core/kit/date_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
@@ -115,18 +115,13 @@ po_dist::po_dist() : Screen("po_dist")
     bottom->addWidget(Command2, 0, Qt::AlignBottom);
     main->addLayout(bottom);
 
-    MonthView1 = new MonthView(this);
-    MonthView1->attach(tdate, style_frame);
-    MonthView1->hide_on_focus(Combo1);
-    MonthView1->hide_on_focus(g);
-    connect(MonthView1, &MonthView::picked, this, [this] { s1->box(0)->setFocus(Qt::OtherFocusReason); });
+    connect(tdate, &DateBox::date_picked, this, [this] { s1->box(0)->setFocus(Qt::OtherFocusReason); });
 
-    // Enter in the date box goes to the location; the size row moves on its own.
+    // Enter walks the entry row as it reads: location, sizes, PO number, date, remark, Add.
     auto* chain = new EnterChain(this);
-    chain->add(tdate).add(Combo1);
+    chain->add(Combo1).add(s1).add(txt_pono).add(tdate).add(txt_remark).add(okk);
 
     on_focus_in(cmb_Style, [this] { hide_entry(); });
-    connect(s1, &SizeRow::changed, this, [this] { MonthView1->hide(); });
     connect(Command3, &QPushButton::clicked, this, guarded([this] { show_order(); }));
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
@@ -178,7 +173,7 @@ QWidget* po_dist::build_entry_row()
     tqty->setEnabled(false);
     txt_pono = named(new QLineEdit, "txt_pono");
     txt_pono->setMaxLength(100);
-    tdate = named(new QLineEdit, "tdate");
+    tdate = named(new DateBox, "tdate");
     tdate->setMaxLength(20);
     tdate->setFixedWidth(100);
     txt_remark = named(new QLineEdit, "txt_remark");
@@ -358,7 +353,7 @@ void po_dist::add_line()
         if (over) {
             text = "Invalid Despatch is being done";
             title = "Balance Limit Crossed";
-        } else if (val(tqty->text()) == 0) {
+        } else if (typed_number(tqty->text()) == 0) {
             text = "Please Enter Qty";
             title = "Invalid Qty";
         } else if (!is_valid_date(tdate->text())) {
@@ -372,7 +367,7 @@ void po_dist::add_line()
                                    Combo1->id_at(location)};
             for (double q : typed)
                 values << plain_number_text(q);
-            values << plain_number_text(val(tqty->text())) << txt_remark->text() << txt_pono->text();
+            values << plain_number_text(typed_number(tqty->text())) << txt_remark->text() << txt_pono->text();
             db_insert("INSERT INTO po_distribution (sku, track_code, desp_date, party, loc_name, party_id, " +
                           size_column_list() + ", rate, tot_pc, amt, remark, po_no) "
                           "VALUES ('', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?)",

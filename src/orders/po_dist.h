@@ -6,7 +6,7 @@
 
 class Grid;
 class ItemCombo;
-class MonthView;
+class DateBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -42,7 +42,7 @@ public:
     SizeRow* s1;            // s1_0 .. s1_7, total in tqty
     QLineEdit* tqty;
     QLineEdit* txt_pono;
-    QLineEdit* tdate;
+    DateBox* tdate;
     QLineEdit* txt_remark;
     QPushButton* okk;       // "&Add"
 
@@ -50,7 +50,6 @@ public:
     QFrame* bframe;
     QLabel* Label7;
     QList<QLineEdit*> b1;   // b1_0 .. b1_7 the balance, b1_8 its sum
-    MonthView* MonthView1;
     QPushButton* Command2;  // "E&xit"
 
     // Shortcuts to the boxes the tests and the opener read most.

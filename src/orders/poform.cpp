@@ -15,8 +15,9 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
-#include "core/kit/month_view.h"
+#include "core/kit/date_box.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
 
@@ -35,6 +36,14 @@ void choose_entry(ItemCombo* list, int i)
     list->setCurrentIndex(i);
     if (list->isEditable())
         list->setEditText(list->itemText(i));
+}
+
+DateBox* date_box(const QString& name)
+{
+    auto* box = named(new DateBox, name);
+    box->setMaxLength(20);
+    box->setFixedWidth(130);
+    return box;
 }
 
 // A caption over a box; "&&" in a caption shows one "&".
@@ -92,17 +101,12 @@ poform::poform() : Screen("poform")
     buttons->addWidget(Command2);
     main->addLayout(buttons);
 
-    // The calendar opens under the row of header boxes.
-    MonthView1 = new MonthView(this);
-    for (QLineEdit* box : {tdate, bdate, party_comp, party_exp})
-        MonthView1->attach(box, header);
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, cmb_style, cmb_color, g})
-        MonthView1->hide_on_focus(w);
-    connect(MonthView1, &MonthView::picked, this, [this] { g->setFocus(Qt::OtherFocusReason); });
-
     // Enter moves along the header and the line; the chain ends on the price.
     auto* chain = new EnterChain(this);
-    chain->add(tno).add(tdate).add(Combo1).add(bno).add(bdate).add(cmb_style).add(cmb_color).add(s1).add(txt_avg);
+    chain->add(tno).add(tdate).add(Combo1).add(bno).add(bdate).add(party_comp).add(party_exp);
+    chain->add(cmb_style).add(cmb_color).add(s1).add(txt_avg);
+    for (DateBox* box : {tdate, bdate, party_comp, party_exp})
+        connect(box, &DateBox::date_picked, this, [this] { g->setFocus(Qt::OtherFocusReason); });
 
     connect(tno, &QLineEdit::textEdited, this, [this] { number_typed_ = true; });
     on_focus_out(tno, [this] { fill_order_lines(); });
@@ -131,14 +135,14 @@ QWidget* poform::build_header()
 {
     tno = make_text_box("tno", 6, 70);
     tno->setText("1");
-    tdate = make_text_box("tdate", 20, 110);
+    tdate = date_box("tdate");
     Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
     size_combo_by_length(Combo1, 30);
     Combo1->lineEdit()->setMaxLength(100);
     bno = make_text_box("bno", 100, 160);
-    bdate = make_text_box("bdate", 20, 110);
-    party_comp = make_text_box("party_comp", 20, 110);
-    party_exp = make_text_box("party_exp", 20, 110);
+    bdate = date_box("bdate");
+    party_comp = date_box("party_comp");
+    party_exp = date_box("party_exp");
 
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
@@ -289,7 +293,7 @@ void poform::style_chosen(int k)
 
 void poform::compute_amount()
 {
-    txt_amt->setText(plain_number_text(val(tqty->text()) * val(txt_avg->text())));
+    txt_amt->setText(plain_number_text(typed_number(tqty->text()) * typed_number(txt_avg->text())));
 }
 
 int poform::order_number() const
@@ -308,12 +312,8 @@ void poform::set_number(int number)
 // The header boxes as a save needs them; false after telling the user.
 bool poform::header_complete()
 {
-    for (QLineEdit* box : {tdate, bdate, party_exp}) {
-        if (!is_valid_date(box->text())) {
-            message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
-            return false;
-        }
-    }
+    if (!date_accepted(tdate) || !date_accepted(bdate, "PO Date") || !date_accepted(party_exp, "Expiry Date"))
+        return false;
     if (bno->text().trimmed().isEmpty()) {
         message_box("Please Enter All Value Related to Order", "Incomplete ORder Entries", Icon::Information);
         return false;
@@ -325,29 +325,24 @@ bool poform::header_complete()
     return true;
 }
 
-// Adds the typed line to the order. The header is saved first, so a line
-// refused for its price, pieces or style still leaves the header saved.
+// Adds the typed line to the order. A negative price or size is refused before
+// anything is stored. Else the header is saved first, so a line refused for
+// its price, pieces or style still leaves the header saved.
 void poform::add_line()
 {
-    if (!header_complete())
+    if (!header_complete() || refused(first_refusal({refuse_negative(txt_avg, "Rate"), refuse_negative_sizes(s1)})))
         return;
-    QString problem, title;
-    if (val(txt_avg->text()) == 0) {
-        problem = "Please Enter Rate";
-        title = "Rate is Blank";
-    } else if (val(tqty->text()) == 0) {
-        problem = "Please Enter Qty";
-        title = "Invalid Qty";
-    } else if (picker_->current_index() < 0) {
-        problem = "Please Enter All Value Related to Order";
-        title = "Incomplete ORder Entries";
-    }
-    if (!save_order(problem.isEmpty()))
+    std::optional<Refusal> problem;
+    if (typed_number(txt_avg->text()) == 0)
+        problem = Refusal{"Please Enter Rate", "Rate is Blank"};
+    else if (typed_number(tqty->text()) == 0)
+        problem = Refusal{"Please Enter Qty", "Invalid Qty"};
+    else if (picker_->current_index() < 0)
+        problem = Refusal{"Please Enter All Value Related to Order", "Incomplete ORder Entries"};
+    if (!save_order(!problem))
         return;
-    if (!problem.isEmpty()) {
-        message_box(problem, title, Icon::Information);
+    if (refused(problem))
         return;
-    }
     clear_line_boxes();
     fill_order_lines();
 }
@@ -369,9 +364,9 @@ bool poform::save_order(bool with_line)
         for (int k = 0; k < SIZE_COUNT; ++k)
             line.push_back({size_columns()[k], plain_number_text(pieces[k])});
         line.push_back({"xxxs", plain_number_text(pieces[SIZE_COUNT])});
-        line.push_back({"rate", plain_number_text(val(txt_avg->text()))});
-        line.push_back({"tot_pc", plain_number_text(val(tqty->text()))});
-        line.push_back({"amt", plain_number_text(val(txt_amt->text()))});
+        line.push_back({"rate", plain_number_text(typed_number(txt_avg->text()))});
+        line.push_back({"tot_pc", plain_number_text(typed_number(tqty->text()))});
+        line.push_back({"amt", plain_number_text(typed_number(txt_amt->text()))});
         line.push_back({"track_code", picker_->job_card().trimmed().toUpper()});
     }
     // The lines keep copies of the header's PO number and date.
@@ -398,7 +393,7 @@ void poform::save()
         return;
     g->clear_cells();
     g->clear_rows();
-    for (QLineEdit* box : {bno, bdate, party_exp, party_comp, txt_avg, tqty})
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{bno, bdate, party_exp, party_comp, txt_avg, tqty})
         box->clear();
     start_new_order();
     tno->setFocus(Qt::OtherFocusReason);

@@ -7,7 +7,7 @@
 class Grid;
 class ItemCombo;
 class JobCardPicker;
-class MonthView;
+class DateBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,12 +33,12 @@ public:
 
     // Header
     QLineEdit* tno;
-    QLineEdit* tdate;
+    DateBox* tdate;
     ItemCombo* Combo1;
     QLineEdit* bno;
-    QLineEdit* bdate;
-    QLineEdit* party_comp;
-    QLineEdit* party_exp;
+    DateBox* bdate;
+    DateBox* party_comp;
+    DateBox* party_exp;
 
     // Line entry
     ItemCombo* cmb_job;
@@ -57,7 +57,6 @@ public:
     Grid* g;
     QPushButton* Command1;  // "&Save"
     QPushButton* Command2;  // "E&xit"
-    MonthView* MonthView1;
 
 private:
     QWidget* build_header();

@@ -362,7 +362,7 @@ void packing1::leave_ship_to()
 // empty carton weight less.
 void packing1::compute_line_weights()
 {
-    const RangeWeights w = carton_weights(val(tqty->text()), val(txt_avg->text()), val(lempty_wt->text()));
+    const RangeWeights w = carton_weights(typed_number(tqty->text()), typed_number(txt_avg->text()), typed_number(lempty_wt->text()));
     txt_gross->setText(plain_number_text(w.gross));
     txt_net->setText(plain_number_text(w.net));
 }
@@ -560,7 +560,7 @@ void packing1::show_entry_frame()
 
 void packing1::add_line()
 {
-    const int pieces = static_cast<int>(round_half_even(val(tqty->text())));
+    const int pieces = static_cast<int>(round_half_even(typed_number(tqty->text())));
     if (pieces <= 0 || picker_->current_index() < 1 || cmb_style->currentIndex() < 1)
         return;
     const QString label = txt_cn->text().trimmed().toUpper();
@@ -578,8 +578,8 @@ void packing1::add_line()
         return;
 
     const int size = std::max(cmb_size->currentIndex(), 0);
-    const double avg = val(txt_avg->text());
-    const double empty = val(lempty_wt->text());
+    const double avg = typed_number(txt_avg->text());
+    const double empty = typed_number(lempty_wt->text());
     const RangeWeights w = carton_weights(pieces, avg, empty);
     const int carton = carton_of_label(label);
     Columns line = {{"sku", cmb_style->current_text()},

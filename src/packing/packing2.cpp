@@ -324,7 +324,7 @@ void packing2::leave_job_card()
     txt_avg->setText(plain_number_text(bom.number("avg_wt")));
     lempty_wt->setText(plain_number_text(bom.number("carton_wt_empty")));
     okk->show();
-    if (val(lempty_wt->text()) == 0 || val(txt_avg->text()) == 0) {
+    if (typed_number(lempty_wt->text()) == 0 || typed_number(txt_avg->text()) == 0) {
         message_box("Please Fill Carton Detail in BOM", "Invalid Empty Cartons Wt Detail", Icon::Information);
         okk->hide();
     }
@@ -357,7 +357,7 @@ void packing2::recompute_range()
     tot_cartoon->setText(QString::number(cartons));
     if (cartons > 0)
         tot_qty->setText(plain_number_text(cartons * s1->total()));
-    const RangeWeights w = range_weights(val(tot_qty->text()), val(txt_avg->text()), val(lempty_wt->text()),
+    const RangeWeights w = range_weights(typed_number(tot_qty->text()), typed_number(txt_avg->text()), typed_number(lempty_wt->text()),
                                          val(tot_cartoon->text()));
     txt_net->setText(plain_number_text(w.net));
     txt_gross->setText(plain_number_text(w.gross));
@@ -543,7 +543,7 @@ void packing2::show_entry_frame()
 
 void packing2::add_line()
 {
-    if (picker_->current_index() < 1 || cmb_style->currentIndex() < 1 || val(tqty->text()) == 0)
+    if (picker_->current_index() < 1 || cmb_style->currentIndex() < 1 || typed_number(tqty->text()) == 0)
         return;
     const int first = carton_number(txt_cn1->text());
     const int last = carton_number(txt_cn2->text());
@@ -567,8 +567,8 @@ void packing2::add_line()
     const int cartons = range_cartons(first, last);
     const SizeQty sizes = s1->quantities();
     const double pieces = sizes.total();
-    const double avg = val(txt_avg->text());
-    const double empty = val(lempty_wt->text());
+    const double avg = typed_number(txt_avg->text());
+    const double empty = typed_number(lempty_wt->text());
     const RangeWeights w = range_weights(pieces * cartons, avg, empty, cartons);
     Columns line = {{"sku", cmb_style->current_text()}, {"color", cmb_color->current_text()}};
     for (int i = 0; i < SIZE_COUNT; ++i)

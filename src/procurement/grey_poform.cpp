@@ -17,6 +17,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "procurement/order_print.h"
 #include "procurement/order_quantities.h"
 
@@ -263,6 +264,9 @@ void grey_poform::opening_steps()
 
     if (!fill_job_card_list(cmb_style))
         return;
+    // The job card shown is the one chosen: its items are listed at once (an
+    // empty list is told when the user picks a job card).
+    job_card_chosen(false);
 
     tdate->setText(today_text());
     tno->setText(QString::number(number_->propose()));
@@ -321,10 +325,8 @@ int grey_poform::shown_number() const
 // The document date and the supplier a header save needs.
 bool grey_poform::header_acceptable()
 {
-    if (!tdate->is_valid()) {
-        message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
+    if (!date_accepted(tdate))
         return false;
-    }
     if (Combo1->chosen_index() < 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
@@ -405,26 +407,27 @@ void grey_poform::apply_bulk_rule()
     }
 }
 
-void grey_poform::job_card_chosen()
+void grey_poform::job_card_chosen(bool tell)
 {
     if (is_bulk()) {
         pieces_ = 0;
-        fill_items_from_item_master();
+        fill_items_from_item_master(tell);
         return;
     }
     tot_order->clear();
     const auto ordered = ordered_sizes(cmb_style->current_text());
     pieces_ = ordered ? ordered->number("tot_pc") : 0;
-    fill_items_from_bom();
+    fill_items_from_bom(tell);
     fill_previous_issues();
 }
 
-void grey_poform::fill_items_from_item_master()
+void grey_poform::fill_items_from_item_master(bool tell)
 {
     const QString master = mode_info_.trims ? "`trim`" : "fabric";
     const Rows rows = db_select("SELECT id, TRIM(name) AS name, unit FROM " + master + " WHERE name <> '' ORDER BY name");
     if (rows.empty()) {
-        message_box("Item Not Defined", "Item Not Defined", Icon::Information);
+        if (tell)
+            message_box("Item Not Defined", "Item Not Defined", Icon::Information);
         return;
     }
     fill_combo(cmb_item, rows);
@@ -437,7 +440,7 @@ void grey_poform::fill_items_from_item_master()
 
 // The job card's trim lines (accessories modes) or fabric lines (all others),
 // in the order of their fabric ids and then of entry.
-void grey_poform::fill_items_from_bom()
+void grey_poform::fill_items_from_bom(bool tell)
 {
     const QString name = mode_info_.trims ? "`trim`" : "grey";
     const QString consumption = mode_info_.trims ? "trim_qty" : "grey_qty";
@@ -446,7 +449,8 @@ void grey_poform::fill_items_from_bom()
                                     " <> '' ORDER BY grey_id, id",
                                 {cmb_style->current_text()});
     if (rows.empty()) {
-        message_box("Bom Not Defined", "Bom Not Defined", Icon::Information);
+        if (tell)
+            message_box("Bom Not Defined", "Bom Not Defined", Icon::Information);
         clear_items();
         return;
     }
@@ -495,20 +499,21 @@ bool grey_poform::enter_on_item()
 
 void grey_poform::recalc_order_line()
 {
-    ltot_qty->setText(number_text(suggested_order_quantity(val(qty->text()), val(ext_perc->text()))));
-    txt_amt->setText(number_text(line_amount(val(tot_qty->text()), val(rate->text()))));
+    ltot_qty->setText(
+        number_text(suggested_order_quantity(typed_number(qty->text()), typed_number(ext_perc->text()))));
+    txt_amt->setText(number_text(line_amount(typed_number(tot_qty->text()), typed_number(rate->text()))));
 }
 
 void grey_poform::recalc_order_net_qty()
 {
-    net_qty->setText(number_text(net_after_lshort(val(tot_qty->text()), val(lshort->text()))));
+    net_qty->setText(number_text(net_after_lshort(typed_number(tot_qty->text()), typed_number(lshort->text()))));
 }
 
 // ---------------------------------------------------------------- lines
 
 Columns grey_poform::line_columns() const
 {
-    auto number = [](const QString& text) { return plain_number_text(val(text)); };
+    auto number = [](const QString& text) { return plain_number_text(typed_number(text)); };
     return {{"sku", cmb_style->current_text()},
             {"item", cmb_item->current_text()},
             {"qty", number(qty->text())},
@@ -531,14 +536,19 @@ void grey_poform::add_line()
 {
     if (!header_acceptable())
         return;
-    if (val(tot_qty->text()) == 0) {
+    if (typed_number(tot_qty->text()) == 0) {
         save_order_header();
         message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
     }
+    const auto impossible = first_refusal({refuse_negative(tot_qty, "Order Qty"),
+                                           is_bulk() ? std::nullopt : refuse_outside_percent(ext_perc, "Extra(%)"),
+                                           refuse_outside_percent(lshort, "L-Short"), refuse_negative(rate, "Rate")});
+    if (refused(impossible))
+        return;
     if (!mdate->is_valid()) {
         save_order_header();
-        message_box("Invalid Delivery Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
+        date_accepted(mdate, "Delivery Date");
         return;
     }
     if (cmb_item->chosen_index() < 0) {

@@ -100,9 +100,10 @@ private:
     // Job card and items
     bool is_bulk() const;
     void apply_bulk_rule();
-    void job_card_chosen();
-    void fill_items_from_item_master();
-    void fill_items_from_bom();
+    // tell false: an empty item list is said nothing about (the opening).
+    void job_card_chosen(bool tell = true);
+    void fill_items_from_item_master(bool tell = true);
+    void fill_items_from_bom(bool tell = true);
     void clear_items();
     void item_chosen();
     bool enter_on_item();

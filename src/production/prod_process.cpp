@@ -11,6 +11,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/kit/size_row.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
@@ -101,7 +102,7 @@ prod_process::prod_process() : Screen("prod_process")
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(cmb_Style, &ItemCombo::picked, this, [this] { bno->setText(cmb_Style->current_text()); });
     connect(txt_avg, &QLineEdit::textChanged, this,
-            [this] { txt_amt->setText(plain_number_text(val(tqty->text()) * val(txt_avg->text()))); });
+            [this] { txt_amt->setText(plain_number_text(typed_number(tqty->text()) * typed_number(txt_avg->text()))); });
 
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_issue_row(row); }); });
     connect(g2, &Grid::delete_pressed, this,
@@ -523,7 +524,7 @@ void prod_process::update_total()
     tdate->hide_calendar();
     double total = 0;
     for (const QLineEdit* box : s1)
-        total += val(box->text());
+        total += typed_number(box->text());
     tqty->setText(plain_number_text(total));
 }
 
@@ -537,10 +538,14 @@ void prod_process::add_entry()
     const bool receive = mode_text.startsWith("R");
     QList<double> entered;
     for (int k = 0; k < 8; ++k)
-        entered << val(s1[k]->text());
+        entered << typed_number(s1[k]->text());
     StageFigures shown_balance{};
     for (int k = 0; k < 9; ++k)
         shown_balance[k] = val(b1[k]->text());
+    // A negative issue or receive would move the balance the other way and get
+    // round the over-balance check.
+    if (refused(first_refusal({refuse_negative_any(s1, "Qty"), refuse_negative(txt_avg, "Rate")})))
+        return;
     const QString over_text = "Over Balance Receive is being done";
     const QString over_title = "Balance Limit Crossed";
     if (receive && stage_limits_receive(stage()) && first_size_over_balance(entered, shown_balance) >= 0) {
@@ -554,7 +559,7 @@ void prod_process::add_entry()
         offered = offered || (!mode.isNull() && m[0] == mode);
     if (!offered)
         return;
-    if (val(tqty->text()) == 0) {
+    if (typed_number(tqty->text()) == 0) {
         message_box("Please Enter Qty", "Invalid Qty", Icon::Information);
         return;
     }
@@ -572,9 +577,9 @@ void prod_process::add_entry()
     e.party_id = Combo1->current_id();
     e.mode = mode;
     e.sizes = entered;
-    e.rate = val(txt_avg->text());
-    e.tot_pc = val(tqty->text());
-    e.amt = val(txt_amt->text());
+    e.rate = typed_number(txt_avg->text());
+    e.tot_pc = typed_number(tqty->text());
+    e.amt = typed_number(txt_amt->text());
     e.remark = txt_remark->text();
     e.rej = cmb_rej->currentIndex() == 1 ? 1 : 0;
     if (is_job_stage(stage())) {

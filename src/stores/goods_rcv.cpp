@@ -15,6 +15,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/print/report.h"
 #include "core/print/stage_order_lines.h"
 #include "core/print/staging.h"
@@ -67,7 +68,7 @@ GridFillOptions lines_grid_options()
 
 QString number_text(const QString& typed)
 {
-    return plain_number_text(val(typed));
+    return plain_number_text(typed_number(typed));
 }
 
 // A combo box that opens its list as soon as it gets the focus. The focus
@@ -238,10 +239,7 @@ goods_rcv::goods_rcv() : Screen("goods_rcv")
         if (number_box_opens(tno, *doc_))
             fill_receipt_lines();
     });
-    on_focus_in(tno, [this] { tdate->hide_calendar(); });
-    on_focus_in(tdate, [this] { tdate->show_calendar(); });
     connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(Qt::OtherFocusReason); });
-    on_focus_in(g, [this] { tdate->hide_calendar(); });
     for (ItemCombo* combo : {Combo1, cmb_style, cmb_item})
         drop_down_on_focus(combo);
     on_focus_out(Combo1, [this] { supplier_chosen(); });
@@ -436,12 +434,13 @@ void goods_rcv::show_item()
 
 void goods_rcv::recalc_net_qty()
 {
-    qty->setText(plain_number_text(net_receipt_qty(val(mqty->text()), val(lno->text()), val(sperc->text()))));
+    qty->setText(plain_number_text(
+        net_receipt_qty(typed_number(mqty->text()), typed_number(lno->text()), typed_number(sperc->text()))));
 }
 
 void goods_rcv::recalc_receipt_amount()
 {
-    txt_amt->setText(plain_number_text(val(qty->text()) * val(rate->text())));
+    txt_amt->setText(plain_number_text(typed_number(qty->text()) * typed_number(rate->text())));
 }
 
 int goods_rcv::number() const
@@ -452,10 +451,8 @@ int goods_rcv::number() const
 // A header needs a real date and a supplier of the list.
 bool goods_rcv::header_valid()
 {
-    if (!tdate->is_valid()) {
-        message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
+    if (!date_accepted(tdate))
         return false;
-    }
     if (Combo1->current_id() <= 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
@@ -483,11 +480,17 @@ int goods_rcv::save_receipt_header(const Columns& line)
 
 void goods_rcv::add_line()
 {
-    if (val(qty->text()) == 0) {
+    if (typed_number(qty->text()) == 0) {
         if (save_receipt_header() > 0)
             message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
     }
+    const auto impossible =
+        first_refusal({refuse_negative(mqty, "Qty Received"), refuse_outside_percent(lno, "L-short"),
+                       refuse_outside_percent(sperc, "Shrinkage %"), refuse_negative(qty, "Net Qty"),
+                       refuse_negative(rate, "Rate")});
+    if (refused(impossible))
+        return;
     const Columns line = {
         {"sku", cmb_style->current_text()},
         {"track_code", cmb_style->current_text()},
@@ -561,7 +564,7 @@ void goods_rcv::update_remark()
 {
     const int row = g->currentRow();
     const int id = row >= 1 ? g->id_at(row) : 0;
-    if (id <= 0)
+    if (id <= 0 || refused(refuse_negative(new_Rate, "Rate")))
         return;
     const QString line_table = table_name(detail_);
     const int rows = db_exec("UPDATE `" + line_table + "` SET remark = ?, rate = ?, color = ?, amt = qty * ? "

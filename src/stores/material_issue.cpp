@@ -16,6 +16,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/print/report.h"
 #include "core/print/stage_order_lines.h"
 #include "core/print/staging.h"
@@ -356,9 +357,9 @@ void material_issue::refresh_item_balance()
 
 void material_issue::recalc_amount_and_balance()
 {
-    txt_amt->setText(number_text(val(qty->text()) * val(rate->text())));
+    txt_amt->setText(number_text(typed_number(qty->text()) * typed_number(rate->text())));
     if (cmb_item->chosen_index() >= 0)
-        l_bal->setText(number_text(item_balance_ - val(qty->text())));
+        l_bal->setText(number_text(item_balance_ - typed_number(qty->text())));
 }
 
 // ---------------------------------------------------------------- listings
@@ -492,19 +493,23 @@ void material_issue::add_line()
         message_box("Please Select Worker, Job Card and Item", "Incomplete Entry", Icon::Information);
         return;
     }
-    if (val(qty->text()) == 0) {
+    if (typed_number(qty->text()) == 0) {
         save_issue_header();
         message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
     }
+    // A negative quantity stands: material coming back raises the item's
+    // balance. A negative rate means nothing.
+    if (refused(refuse_negative(rate, "Rate")))
+        return;
     const Columns header = {{"tran_date", tdate->text()},
                             {"party", Combo1->current_text()},
                             {"party_id", Combo1->current_id()}};
     const Columns line = {{"sku", cmb_style->current_text()},
                           {"item", cmb_item->current_text()},
-                          {"qty", number_text(val(qty->text()))},
-                          {"rate", number_text(val(rate->text()))},
-                          {"amt", number_text(val(txt_amt->text()))},
+                          {"qty", number_text(typed_number(qty->text()))},
+                          {"rate", number_text(typed_number(rate->text()))},
+                          {"amt", number_text(typed_number(txt_amt->text()))},
                           {"date", variant_.embroidery ? mdate->text() : QString()},
                           {"remark", txt_remark->text()},
                           {"unit", txt_unit->text()},

@@ -14,6 +14,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
@@ -59,7 +60,7 @@ GridFillOptions lines_grid_options()
 
 QString number_text(const QString& typed)
 {
-    return plain_number_text(val(typed));
+    return plain_number_text(typed_number(typed));
 }
 
 } // namespace
@@ -168,9 +169,6 @@ StockEntry::StockEntry(const Setup& setup) : Screen(setup.name), setup_(setup)
         if (number_box_opens(tno, *doc_))
             fill_lines();
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{tno, Combo1, g})
-        on_focus_in(w, [this] { tdate->hide_calendar(); });
-    on_focus_in(tdate, [this] { tdate->show_calendar(); });
     connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(Qt::OtherFocusReason); });
     connect(cmb_item, &ItemCombo::picked, this, [this] { show_item(); });
     for (QLineEdit* e : {qty, rate})
@@ -277,17 +275,15 @@ void StockEntry::show_item()
 
 void StockEntry::recalc_amount()
 {
-    txt_amt->setText(plain_number_text(val(qty->text()) * val(rate->text())));
+    txt_amt->setText(plain_number_text(typed_number(qty->text()) * typed_number(rate->text())));
 }
 
 // Saves the header from the boxes and, when given, one line with it in the
 // same transaction. Returns the number saved under, or 0 when nothing was written.
 int StockEntry::save_header(const Columns& line)
 {
-    if (!tdate->is_valid()) {
-        message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
+    if (!date_accepted(tdate))
         return 0;
-    }
     if (!party_valid())
         return 0;
     const Columns header = {
@@ -304,11 +300,15 @@ int StockEntry::save_header(const Columns& line)
 
 void StockEntry::add_line()
 {
-    if (val(qty->text()) == 0) {
+    if (typed_number(qty->text()) == 0) {
         if (save_header() > 0)
             message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
     }
+    // A negative quantity stands (an opening correction, fabric coming back);
+    // a negative rate means nothing.
+    if (refused(refuse_negative(rate, "Rate")))
+        return;
     Columns line = {
         {"item", cmb_item->current_text()},     {"unit", txt_unit->text()},
         {"qty", number_text(qty->text())},      {"rate", number_text(rate->text())},

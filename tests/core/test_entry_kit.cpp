@@ -248,15 +248,16 @@ TEST_F(SizeRowTest, TotalFollowsTheTyping)
     EXPECT_EQ(tqty->text(), "5");
     type_text(control<QLineEdit>(window.get(), "s1_2"), "2.5");
     type_text(control<QLineEdit>(window.get(), "s1_3"), "abc");  // no number: 0
-    type_text(control<QLineEdit>(window.get(), "s1_7"), "3x");   // leading number: 3
-    EXPECT_EQ(tqty->text(), "10.5");
-    EXPECT_DOUBLE_EQ(sizes->total(), 10.5);
-    EXPECT_EQ(sizes->values(), (QList<double>{5, 0, 2.5, 0, 0, 0, 0, 3}));
+    type_text(control<QLineEdit>(window.get(), "s1_7"), "3x");   // not one number: 0
+    type_text(control<QLineEdit>(window.get(), "s1_6"), "1,000");  // digit grouping
+    EXPECT_EQ(tqty->text(), "1007.5");
+    EXPECT_DOUBLE_EQ(sizes->total(), 1007.5);
+    EXPECT_EQ(sizes->values(), (QList<double>{5, 0, 2.5, 0, 0, 0, 1000, 0}));
     EXPECT_GE(changed.count(), 4);
 
     retype(control<QLineEdit>(window.get(), "s1_0"), "0.1");
     type_text(control<QLineEdit>(window.get(), "s1_1"), "0.2");
-    EXPECT_EQ(tqty->text(), "5.8");
+    EXPECT_EQ(tqty->text(), "1002.8");
 
     for (QLineEdit* box : sizes->boxes())
         retype(box, "");

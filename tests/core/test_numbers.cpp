@@ -13,7 +13,7 @@ std::string show(const QString& s)
     return "\"" + s.toStdString() + "\"";
 }
 
-// ---- val(): the leading number of a typed text
+// ---- val(): the leading number of a stored text
 
 struct ValCase {
     QString text;
@@ -51,6 +51,31 @@ TEST(Val, NegativeZeroReadsAsZero)
     EXPECT_EQ(v, 0.0);
     EXPECT_EQ(plain_number_text(v), "0");
 }
+
+// ---- typed_number(): a number box's text, read only when it is one number
+
+class TypedNumber : public ::testing::TestWithParam<ValCase> {};
+
+TEST_P(TypedNumber, ReadsOnlyAWholeNumber)
+{
+    EXPECT_DOUBLE_EQ(typed_number(GetParam().text), GetParam().expected) << show(GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedNumber,
+    ::testing::Values(  // digit grouping with commas
+        ValCase{"1,000", 1000}, ValCase{"1,00,000", 100000}, ValCase{"12,345.75", 12345.75},
+        ValCase{"-1,000", -1000},
+        // plain numbers, blanks around them skipped
+        ValCase{"-5", -5}, ValCase{"+7", 7}, ValCase{" 42 ", 42}, ValCase{"\t12.50\n", 12.5},
+        ValCase{".5", 0.5}, ValCase{"5.", 5}, ValCase{"0012", 12},
+        // anything that is not one number reads 0
+        ValCase{"", 0}, ValCase{"   ", 0}, ValCase{"1e5", 0}, ValCase{"1e20", 0}, ValCase{"1e308", 0},
+        ValCase{"12abc", 0}, ValCase{"abc", 0}, ValCase{"1.2.3", 0}, ValCase{"12 34", 0},
+        ValCase{"--5", 0}, ValCase{"5-", 0}, ValCase{"-", 0}, ValCase{".", 0}, ValCase{"31/12/2026", 0},
+        ValCase{",100", 0}, ValCase{"100,", 0}, ValCase{"1,,000", 0}, ValCase{"1.000,5", 0},
+        ValCase{"0x1A", 0}, ValCase{"inf", 0}, ValCase{"nan", 0}, ValCase{"1" + QString(400, '0'), 0},
+        ValCase{QString::fromUtf8("\u0663"), 0}));
 
 // ---- whole-number rounding, halves to the even neighbour
 

@@ -7,7 +7,7 @@
 #include "core/data/db.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
-#include "core/kit/month_view.h"
+#include "core/kit/date_box.h"
 #include "support/harness.h"
 
 #include <QAbstractItemView>

@@ -343,7 +343,7 @@ TEST_F(PoDistTest, SizeKeysAndTheCalendar)
         EXPECT_EQ(focus_name(), QString("s1_%1").arg(k));
     }
     press_key(box(s, "s1", 7), Qt::Key_Return);
-    EXPECT_EQ(focus_name(), "s1_7");
+    EXPECT_EQ(focus_name(), "txt_pono") << "the Enter chain goes on after the sizes";
     press_key(box(s, "s1", 7), Qt::Key_Up);
     EXPECT_EQ(focus_name(), "s1_6");
     focus_on(box(s, "s1", 0));
@@ -351,20 +351,18 @@ TEST_F(PoDistTest, SizeKeysAndTheCalendar)
     EXPECT_EQ(focus_name(), "s1_0");
 
     focus_on(s->tdate);
-    ASSERT_TRUE(s->MonthView1->isVisible());
-    EXPECT_EQ(s->MonthView1->mapTo(s, QPoint(0, 0)).x(), s->tdate->mapTo(s, QPoint(0, 0)).x());
-    emit s->MonthView1->clicked(QDate(2026, 8, 3));
+    EXPECT_FALSE(s->tdate->calendar_open()) << "the focus alone opens no calendar";
+    press_key(s->tdate, Qt::Key_F4);
+    ASSERT_TRUE(s->tdate->calendar_open());
+    s->tdate->calendar()->setSelectedDate(QDate(2026, 8, 3));
+    press_key(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(s->tdate->text(), "03/08/2026");
-    EXPECT_FALSE(s->MonthView1->isVisible());
+    EXPECT_FALSE(s->tdate->calendar_open());
     EXPECT_EQ(focus_name(), "s1_0");
 
     focus_on(s->tdate);
-    retype(box(s, "s1", 2), "5");
-    EXPECT_FALSE(s->MonthView1->isVisible()) << "a size change hides it";
-    focus_on(s->tdate);
     press_key(s->tdate, Qt::Key_Return);
-    EXPECT_EQ(focus_name(), "Combo1");
-    EXPECT_FALSE(s->MonthView1->isVisible());
+    EXPECT_EQ(focus_name(), "txt_remark") << "Enter walks the row as it reads";
 }
 
 TEST_F(PoDistTest, PKeyPrintsTheDespatchOfTheRow)

@@ -93,7 +93,8 @@ TEST_F(PoformTest, OpensOnANewOrderOfTheFirstBuyer)
     }
     EXPECT_FALSE(s->tqty->isEnabled());
     EXPECT_FALSE(s->txt_amt->isEnabled());
-    EXPECT_FALSE(s->MonthView1->isVisible());
+    for (DateBox* box : {s->tdate, s->bdate, s->party_comp, s->party_exp})
+        EXPECT_FALSE(box->calendar_open()) << box->objectName().toStdString();
     EXPECT_EQ(s->focusWidget(), s->tno);
     EXPECT_EQ(s->okk->text(), "&Add");
     EXPECT_EQ(s->Command1->text(), "&Save");
@@ -231,9 +232,9 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
         {"order date no real day", [&](poform* s) { retype(s->tdate, "31/02/2026"); }, "Date not valid",
          "Invalid Date in format DD/MM/YYYY", false},
         {"PO date empty", [&](poform* s) { retype(s->bdate, ""); }, "Date not valid",
-         "Invalid Date in format DD/MM/YYYY", false},
+         "Invalid PO Date in format DD/MM/YYYY", false},
         {"expiry date in another form", [&](poform* s) { retype(s->party_exp, "2026-06-30"); }, "Date not valid",
-         "Invalid Date in format DD/MM/YYYY", false},
+         "Invalid Expiry Date in format DD/MM/YYYY", false},
         {"blank PO number", [&](poform* s) { retype(s->bno, "   "); }, "Incomplete ORder Entries",
          "Please Enter All Value Related to Order", false},
         {"bad date before blank PO number",
@@ -241,7 +242,7 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
              retype(s->bno, "");
              retype(s->party_exp, "x");
          },
-         "Date not valid", "Invalid Date in format DD/MM/YYYY", false},
+         "Date not valid", "Invalid Expiry Date in format DD/MM/YYYY", false},
         {"price 0", [&](poform* s) { retype(s->txt_avg, "0"); }, "Rate is Blank", "Please Enter Rate", true},
         {"price no number", [&](poform* s) { retype(s->txt_avg, "abc"); }, "Rate is Blank", "Please Enter Rate",
          true},
@@ -256,12 +257,13 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
          "Rate is Blank", "Please Enter Rate", true},
         {"completion date empty", [&](poform* s) { retype(s->party_comp, ""); }, {}, {}, true},
         {"completion date free text", [&](poform* s) { retype(s->party_comp, "end of June"); }, {}, {}, true},
-        {"negative price and pieces",
-         [&](poform* s) {
-             retype(s->txt_avg, "-3");
-             retype(size_box(s, 1), "-2");
-         },
-         {}, {}, true},
+        {"price typed with digit grouping", [&](poform* s) { retype(s->txt_avg, "1,250.5"); }, {}, {}, true},
+        {"negative price", [&](poform* s) { retype(s->txt_avg, "-3"); }, "Invalid Rate", "Rate cannot be negative",
+         false},
+        {"negative pieces in a size", [&](poform* s) { retype(size_box(s, 1), "-2"); }, "Invalid Qty",
+         "Qty cannot be negative", false},
+        {"price with an exponent", [&](poform* s) { retype(s->txt_avg, "1e5"); }, "Rate is Blank",
+         "Please Enter Rate", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what.toStdString());
@@ -286,8 +288,14 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
         if (c.text.isEmpty())
             EXPECT_EQ(first_text("SELECT party_comp FROM po_master"), s->party_comp->text());
     }
-    EXPECT_EQ(first_text("SELECT CONCAT(rate, '|', s, '|', tot_pc, '|', amt) FROM po_det"),
-              "-3.0000|-2.0000|2.0000|-6.0000");
+    db_exec("DELETE FROM po_det");
+    close_screen("poform");
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    type_header(s);
+    type_line(s, "ST-10", "Navy", {"4", "6"}, "1,250.5");
+    click(s->okk);
+    EXPECT_EQ(first_text("SELECT CONCAT(rate, '|', tot_pc, '|', amt) FROM po_det"), "1250.5000|10.0000|12505.0000");
 }
 
 // The line's job card comes from the style entry chosen, never from the label
@@ -464,8 +472,10 @@ TEST_F(PoformTest, EnterChainAndUpInTheSizeBoxes)
     poform* s = open();
     ASSERT_NE(s, nullptr);
     focus_on(s->tno);
-    const QStringList chain = {"tdate", "Combo1", "bno",  "bdate", "cmb_style", "cmb_color", "s1_0", "s1_1",
-                               "s1_2",  "s1_3",   "s1_4", "s1_5",  "s1_6",      "s1_7",      "txt_avg"};
+    // Every box the save needs, the Expiry Date among them, in the order of the screen.
+    const QStringList chain = {"tdate", "Combo1", "bno",  "bdate", "party_comp", "party_exp", "cmb_style",
+                               "cmb_color", "s1_0", "s1_1", "s1_2", "s1_3", "s1_4", "s1_5", "s1_6", "s1_7",
+                               "txt_avg"};
     for (const QString& next : chain) {
         press_key(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(focus_name(), next);
@@ -482,31 +492,30 @@ TEST_F(PoformTest, EnterChainAndUpInTheSizeBoxes)
     EXPECT_EQ(focus_name(), "s1_0");
 }
 
-TEST_F(PoformTest, CalendarFillsTheDateBoxThatShowedIt)
+TEST_F(PoformTest, CalendarOpensOnlyOnAskingAndFillsItsOwnBox)
 {
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    auto left = [&](QWidget* w) { return w->mapTo(s, QPoint(0, 0)).x(); };
-    focus_on(s->bdate);
-    ASSERT_TRUE(s->MonthView1->isVisible());
-    EXPECT_EQ(left(s->MonthView1), left(s->bdate));
-    EXPECT_GT(s->MonthView1->mapTo(s, QPoint(0, 0)).y(), s->bdate->mapTo(s, QPoint(0, s->bdate->height())).y() - 1);
-    // Near the right edge it moves left only as far as it must to stay inside the window.
+    for (DateBox* box : {s->tdate, s->bdate, s->party_comp, s->party_exp}) {
+        focus_on(box);
+        EXPECT_FALSE(box->calendar_open()) << "the focus alone opens no calendar: " << box->objectName().toStdString();
+    }
     focus_on(s->party_exp);
-    EXPECT_EQ(left(s->MonthView1), qMin(left(s->party_exp), s->width() - s->MonthView1->width()));
-    emit s->MonthView1->clicked(QDate(2026, 7, 9));
+    press_key(s->party_exp, Qt::Key_F4);
+    ASSERT_TRUE(s->party_exp->calendar_open());
+    s->party_exp->calendar()->setSelectedDate(QDate(2026, 7, 9));
+    press_key(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(s->party_exp->text(), "09/07/2026");
-    EXPECT_FALSE(s->MonthView1->isVisible());
+    EXPECT_FALSE(s->party_exp->calendar_open());
     EXPECT_EQ(focus_name(), "g");
 
+    s->bdate->clear();
     focus_on(s->bdate);
-    EXPECT_TRUE(s->MonthView1->isVisible());
+    press_key(s->bdate, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(s->bdate->calendar_open());
     focus_on(s->Combo1);
-    EXPECT_FALSE(s->MonthView1->isVisible());
-    focus_on(s->tdate);
-    emit s->MonthView1->clicked(QDate(2026, 1, 31));
-    EXPECT_EQ(s->tdate->text(), "31/01/2026");
-    EXPECT_EQ(s->bdate->text(), "") << "only the box that showed the calendar";
+    EXPECT_FALSE(s->bdate->calendar_open()) << "the calendar closes when the focus leaves";
+    EXPECT_EQ(s->bdate->text(), "");
 }
 
 TEST_F(PoformTest, SaveSettlesTheHeaderAndStartsTheNextOrder)
@@ -531,7 +540,7 @@ TEST_F(PoformTest, SaveSettlesTheHeaderAndStartsTheNextOrder)
     EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '|', party, '|', party_no) FROM po_master"), "1|Zeta Retail|Z-1");
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(s->tdate->text(), today_text());
-    for (QLineEdit* e : {s->bno, s->bdate, s->party_exp, s->party_comp, s->txt_avg, s->tqty})
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{s->bno, s->bdate, s->party_exp, s->party_comp, s->txt_avg, s->tqty})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     EXPECT_EQ(s->Combo1->currentText(), "Alpha Stores");
     EXPECT_EQ(s->g->rowCount(), 1);

@@ -221,7 +221,8 @@ TEST_F(OrderLines, PreviousIssuesListTheJobCardsLinesOfThisKindFromEverySupplier
 
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(s->g2->isVisible());
+    EXPECT_TRUE(s->g2->isVisible()) << "the job card shown on opening (JC1) is the chosen one";
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Denim 12oz", "Cotton Twill"})) << "its items listed at once";
     choose_job(s, "JC1");
     Grid* g2 = s->g2;
     ASSERT_TRUE(g2->isVisible());

@@ -444,7 +444,8 @@ TEST_F(Stitching, EntryChecksRunInTheirOrder)
          "Over Balance Receive is being done", Icon::Information},
         {"no mode", "nobody", "", {}, "", "", Icon::None},
         {"no quantity", "nobody", "Issue", {"", "0"}, "Invalid Qty", "Please Enter Qty", Icon::Information},
-        {"sizes cancel out", "nobody", "Issue", {"5", "-5"}, "Invalid Qty", "Please Enter Qty", Icon::Information},
+        {"a negative size", "nobody", "Issue", {"5", "-5"}, "Invalid Qty", "Qty cannot be negative",
+         Icon::Information},
         {"typed worker", "nobody", "Issue", {"", "1"}, app, "Please Select Worker Name Properly", Icon::None},
         {"typed worker, receive", "nobody", "Receive", {"", "20"}, app, "Please Select Worker Name Properly",
          Icon::None},
@@ -489,9 +490,11 @@ TEST_F(ProductionTest, ReceiveInAStageNeverIssuedIsRefused)
     enter(s, "Receive", "RAVI TAILORS", {"1"});
     dialogs.verify();
     EXPECT_EQ(count_rows("press", "mode = 'R'"), 0);
-    // A negative size passes the check.
+    // A negative receive would raise the balance left to receive: refused.
+    dialogs.expect_message("Invalid Qty", "Qty cannot be negative", Icon::Information);
     enter(s, "Receive", "RAVI TAILORS", {"-2"});
-    EXPECT_EQ(count_rows("press", "mode = 'R' AND tot_pc = -2"), 1);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("press", "mode = 'R'"), 0);
 }
 
 TEST_F(ProductionTest, SizeBoxesAddUpAndMoveTheFocus)

@@ -320,6 +320,8 @@ TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
     ASSERT_NE(s, nullptr);
     choose(s->Combo1, "Anand Fabrics");
     choose(s->cmb_style, "JC2");
+    move_to(s->cmb_style);
+    s->cmb_style->hidePopup();
     retype(s->cmb_style, "JC3");
     dialogs.expect_message("item not found", "No item found", Icon::Information);
     move_to(s->cmb_item);
@@ -549,31 +551,30 @@ TEST_F(GoodsRcv, EnterWalksTheHeaderThroughTheCalendarAndTheDropDowns)
     ASSERT_NE(s, nullptr);
     move_to(s->tno);
     press_key(s->tno, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->tdate);
+    EXPECT_FALSE(s->tdate->calendar_open()) << "the focus alone opens no calendar";
+    press_key(s->tdate, Qt::Key_F4);
     ASSERT_TRUE(s->tdate->calendar_open());
     s->tdate->calendar()->setSelectedDate(QDate(2026, 12, 3));
     press_key(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(s->tdate->calendar_open());
     EXPECT_EQ(s->tdate->text(), "03/12/2026");
+    press_key(s->tdate, Qt::Key_Return);
 
-    // The supplier list drops down by itself, once.
+    // The supplier list drops down by itself; one Enter takes the entry and moves on.
     ASSERT_TRUE(s->Combo1->view()->isVisible());
     press_key(s->Combo1->view(), Qt::Key_Down);
     press_key(s->Combo1->view(), Qt::Key_Return);
     EXPECT_FALSE(s->Combo1->view()->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
     EXPECT_EQ(s->Combo1->current_text(), "Bharat Trims");
-
-    press_key(s->Combo1, Qt::Key_Return);
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"jc1 "}));
     EXPECT_TRUE(s->cmb_style->view()->isVisible());
     press_key(s->cmb_style->view(), Qt::Key_Return);
-    press_key(s->cmb_style, Qt::Key_Return);
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz", "Cotton Twill"}));
     EXPECT_TRUE(s->cmb_item->view()->isVisible());
     s->cmb_item->view()->setCurrentIndex(s->cmb_item->model()->index(0, 0));
     press_key(s->cmb_item->view(), Qt::Key_Return);
     EXPECT_EQ(s->lorder->text(), "630");
-    press_key(s->cmb_item, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->mqty);
     for (QWidget* next : std::initializer_list<QWidget*>{s->lno, s->qty, s->rate, s->txt_remark, s->okk}) {
         press_key(QApplication::focusWidget(), Qt::Key_Return);

@@ -3,10 +3,12 @@
 
 #include "core/data/db.h"
 #include "core/kit/focus_events.h"
+#include "core/kit/enter_chain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 
 Screen::Screen(const QString& name) : QWidget(nullptr)
 {
@@ -54,6 +56,10 @@ bool Screen::event(QEvent* e)
         const QWidget* now = QApplication::activeWindow();
         if (now && now != this && !is_own(this, now))
             logically_active_ = false;
+    } else if (e->type() == QEvent::KeyPress) {
+        // A key press that no control of the screen took.
+        if (press_focused_button(static_cast<QKeyEvent*>(e)))
+            return true;
     }
     return QWidget::event(e);
 }

@@ -1,8 +1,10 @@
 #include "core/kit/date_box.h"
 
+#include "core/kit/dialogs.h"
 #include "core/kit/numbers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QKeyEvent>
@@ -66,6 +68,12 @@ void DateBox::build_popup()
     layout->addWidget(calendar_);
     connect(calendar_, &QCalendarWidget::clicked, this, &DateBox::pick);
     connect(calendar_, &QCalendarWidget::activated, this, &DateBox::pick);
+    // The calendar belongs to the box: when the focus goes anywhere else (a
+    // screen moving it on, a click elsewhere), the calendar closes.
+    connect(qApp, &QApplication::focusChanged, popup_, [this](QWidget*, QWidget* now) {
+        if (calendar_open() && now && now != this && !popup_->isAncestorOf(now))
+            hide_calendar();
+    });
 }
 
 QCalendarWidget* DateBox::calendar()
@@ -108,6 +116,12 @@ void DateBox::pick(const QDate& date)
     emit date_picked(date);
 }
 
+void DateBox::hideEvent(QHideEvent* event)
+{
+    hide_calendar();
+    QLineEdit::hideEvent(event);
+}
+
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
     const bool f4 = event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier;
@@ -118,4 +132,13 @@ void DateBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+bool date_accepted(QLineEdit* box, const QString& caption)
+{
+    if (is_valid_date(box->text()))
+        return true;
+    message_box("Invalid " + caption + " in format DD/MM/YYYY", "Date not valid", Icon::Information);
+    box->setFocus(Qt::OtherFocusReason);
+    return false;
 }

@@ -6,7 +6,9 @@ class QCalendarWidget;
 class QFrame;
 
 // A text box for a date typed as "dd/mm/yyyy", with a pop-up month calendar.
-// The small button at the box's right edge, F4 and Alt+Down open the calendar;
+// Only the small button at the box's right edge, F4 and Alt+Down open the
+// calendar (never the focus arriving), and it closes when the focus leaves it
+// and the box, or the box is hidden;
 // choosing a day (click, or Enter on the keyboard) writes it as "dd/mm/yyyy",
 // closes the calendar, gives the focus back to the box and sends date_picked.
 // Escape closes the calendar without a change. Nothing is refused while
@@ -41,6 +43,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void build_popup();
@@ -49,3 +52,8 @@ private:
     QFrame* popup_ = nullptr;
     QCalendarWidget* calendar_ = nullptr;
 };
+
+// Checks a date box before a save: when it holds no valid date, tells the user
+// which box is refused ("Invalid <caption> in format DD/MM/YYYY", title "Date not
+// valid"), puts the focus on it and returns false.
+bool date_accepted(QLineEdit* box, const QString& caption = QStringLiteral("Date"));

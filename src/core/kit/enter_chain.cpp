@@ -5,8 +5,41 @@
 #include "core/kit/size_row.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+bool is_enter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+bool press_focused_button(QKeyEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !is_enter(event))
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (!qobject_cast<QPushButton*>(focus) && !qobject_cast<QToolButton*>(focus))
+        return false;
+    auto* button = static_cast<QAbstractButton*>(focus);
+    if (!button->isEnabled() || !button->isVisible())
+        return false;
+    button->click();
+    return true;
+}
 
 EnterChain::EnterChain(QObject* parent) : QObject(parent) {}
 
@@ -14,7 +47,12 @@ EnterChain& EnterChain::add(QWidget* field, bool up_moves_back)
 {
     if (!field)
         return *this;
-    fields_.push_back(Field{field, up_moves_back, {}});
+    Field f{field, nullptr, up_moves_back, {}};
+    if (auto* combo = qobject_cast<QComboBox*>(field)) {
+        f.list = combo->view();
+        f.list->installEventFilter(this);
+    }
+    fields_.push_back(f);
     field->installEventFilter(this);
     return *this;
 }
@@ -45,6 +83,14 @@ int EnterChain::index_of(const QObject* widget) const
 {
     for (std::size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i].widget == widget)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int EnterChain::index_of_list(const QObject* list) const
+{
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i].list && fields_[i].list == list)
             return static_cast<int>(i);
     return -1;
 }
@@ -94,8 +140,44 @@ void EnterChain::enter(int index)
         next->setFocus(Qt::OtherFocusReason);
 }
 
+// Enter on the open list of the combo box at `index`. The combo box's own
+// list handling takes the highlighted entry and closes the list on the
+// shortcut check that comes before the key press, and the key press then goes
+// nowhere: so the check is held back here, and on the key press the list
+// takes the entry (the combo box sends activated) and the chain moves on from
+// the combo box, one Enter doing both.
+bool EnterChain::list_key(int index, QEvent* event)
+{
+    QAbstractItemView* list = fields_[index].list;
+    if (resending_ || !is_enter(event) || !list->isVisible())
+        return false;
+    event->accept();
+    if (event->type() == QEvent::ShortcutOverride)
+        return true;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    QKeyEvent check(QEvent::ShortcutOverride, key->key(), key->modifiers());
+    resending_ = true;
+    QCoreApplication::sendEvent(list, &check);
+    if (list && list->isVisible())
+        QCoreApplication::sendEvent(list, event);
+    resending_ = false;
+    if (list && list->isVisible())
+        return true;  // no entry to take: the list stays open
+    enter(index);
+    return true;
+}
+
 bool EnterChain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (const int l = index_of_list(watched); l >= 0)
+        return list_key(l, event);
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (auto* box = qobject_cast<QLineEdit*>(watched);
+            box && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+            box->selectAll();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const int i = index_of(watched);

@@ -5,14 +5,27 @@
 #include <functional>
 #include <vector>
 
+class QAbstractItemView;
+class QKeyEvent;
 class SizeRow;
 
-// Enter (Return or keypad Enter) moves the focus along a fixed list of fields.
-// Enter on a button clicks it; Enter on the last field that is no button leaves
-// the focus where it is. Up moves back to the previous field on the fields
-// added with up_moves_back; elsewhere Up does what the control does itself.
-// Enter never reaches the field itself: a combo box does not open its list and
-// a text box sends no returnPressed.
+// Enter on a focused push button presses it, as Space does. The screen base
+// class calls this for every key press its controls left unhandled, so every
+// button of every screen answers Enter. True when a button was pressed.
+bool press_focused_button(QKeyEvent* event);
+
+// Enter (Return or keypad Enter) moves the focus along a fixed list of fields,
+// one field per Enter. Enter on a button clicks it; Enter on the last field that
+// is no button leaves the focus where it is. Enter on the open list of a combo
+// box in the chain takes the highlighted entry, closes the list and moves on
+// as Enter on the closed box would. Up moves back to the previous field on the
+// fields added with up_moves_back; elsewhere Up does what the control does
+// itself. Enter never reaches the field itself: a combo box does not open its
+// list and a text box sends no returnPressed.
+//
+// A text box of the chain selects its whole text when it gets the focus other
+// than by a click or from a pop-up, so what the user types replaces the value
+// proposed there (the next document number, a default quantity).
 //
 //   auto* chain = new EnterChain(this);
 //   chain->add(tno).add(tdate).add(Combo1).add(s1).add(txt_avg).add(okk);
@@ -48,13 +61,17 @@ protected:
 private:
     struct Field {
         QPointer<QWidget> widget;
+        QPointer<QAbstractItemView> list;  // a combo box's drop-down list
         bool up_moves_back = false;
         std::function<bool()> step;
     };
     int index_of(const QObject* widget) const;
+    int index_of_list(const QObject* list) const;
+    bool list_key(int index, QEvent* event);
     QWidget* step_from(int index, int direction) const;
     void enter(int index);
 
     std::vector<Field> fields_;
     bool skip_unavailable_ = true;
+    bool resending_ = false;
 };

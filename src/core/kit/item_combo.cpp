@@ -2,6 +2,10 @@
 
 #include "core/kit/combo_fill.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
 {
     if (mode == Mode::Typing) {
@@ -13,6 +17,26 @@ ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
     // Sized by a count of characters: measuring thousands of entries is slow.
     size_combo_by_length(this);
     connect(this, &QComboBox::activated, this, [this](int index) { emit picked(id_at(index)); });
+    view()->installEventFilter(this);
+}
+
+bool ItemCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != view() || event->type() != QEvent::KeyPress || !view()->isVisible())
+        return QComboBox::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        return QComboBox::eventFilter(watched, event);
+    // Taken as a choice on the list is: the entry becomes current, then activated.
+    const QModelIndex highlighted = view()->currentIndex();
+    hidePopup();
+    if (highlighted.isValid() && (highlighted.flags() & Qt::ItemIsEnabled)) {
+        setCurrentIndex(highlighted.row());
+        emit activated(highlighted.row());
+    }
+    QKeyEvent tab(QEvent::KeyPress, key->key(), key->modifiers());
+    QCoreApplication::sendEvent(this, &tab);
+    return true;
 }
 
 void ItemCombo::add_item(const QString& text, int id)

@@ -12,6 +12,9 @@
 // typed first letters), never when the program fills or selects, so a
 // screen's own selection never re-enters its "chosen" handlers.
 //
+// Tab (or Shift+Tab) on the open list takes the highlighted entry, as Enter
+// does, and then moves the focus on (back) as Tab does on the closed box.
+//
 // The box is as wide as COMBO_MIN_CHARS characters (size_combo_by_length in
 // combo_fill.h sets another count); it never measures its entries.
 class ItemCombo : public QComboBox {
@@ -47,6 +50,9 @@ public:
 signals:
     // The user chose an entry.
     void picked(int id);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void choose(int index);

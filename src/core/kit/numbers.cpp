@@ -135,6 +135,41 @@ double val(const QString& text)
     return ok && std::isfinite(v) ? v : 0;
 }
 
+double typed_number(const QString& text)
+{
+    const QString t = text.trimmed();
+    const int n = t.size();
+    int i = 0;
+    QString plain;
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        plain += t[i++];
+    bool seen_digit = false;
+    for (; i < n && t[i] != QLatin1Char('.'); ++i) {
+        if (is_ascii_digit(t[i])) {
+            plain += t[i];
+            seen_digit = true;
+        } else if (t[i] == QLatin1Char(',') && seen_digit && i + 1 < n && is_ascii_digit(t[i + 1])) {
+            continue;  // digit grouping
+        } else {
+            return 0;
+        }
+    }
+    if (i < n) {  // the decimal point and the digits after it
+        plain += t[i++];
+        for (; i < n; ++i) {
+            if (!is_ascii_digit(t[i]))
+                return 0;
+            plain += t[i];
+            seen_digit = true;
+        }
+    }
+    if (!seen_digit)
+        return 0;
+    bool ok = false;
+    const double v = plain.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
 double round_half_even(double value)
 {
     // From 1e15 on, 15 digits no longer reach the units: round the double itself

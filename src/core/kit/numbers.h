@@ -10,9 +10,20 @@
 // double holds as 2.67499999..., shows "2.68", and 0.1 * 25 rounds like the
 // 2.5 it prints as. NaN and infinities count as 0.
 
-// The leading number of a typed text: leading blanks skipped, an optional sign,
-// digits and one decimal point; reading stops at the first other character.
-// Text without a leading number (or one too large for a double) reads 0.
+// What a number box holds, read as a number only when the whole text is one:
+// blanks around it skipped, an optional sign, digits with commas as digit
+// grouping ("1,000" and "1,00,000"; a comma only between two digits of the
+// whole part), at most one decimal point. Anything else ("1e5", "12abc", "1.2.3",
+// "", "--5") reads 0, so the screen's own "enter a number" refusal appears
+// instead of a different number being stored. Every box the user types a
+// number into is read with this.
+double typed_number(const QString& text);
+
+// The leading number of a stored text: leading blanks skipped, an optional
+// sign, digits and one decimal point; reading stops at the first other
+// character. Text without a leading number (or one too large for a double)
+// reads 0. Only for texts read back from the database or a grid that the
+// program filled, never for what the user types (typed_number above).
 double val(const QString& text);
 
 // Whole-number rounding with halves going to the even neighbour (2.5 -> 2, 3.5 -> 4);

@@ -79,7 +79,7 @@ QList<double> SizeRow::values() const
 {
     QList<double> v;
     for (const QLineEdit* box : boxes_)
-        v.append(val(box->text()));
+        v.append(typed_number(box->text()));
     return v;
 }
 
@@ -106,7 +106,7 @@ double SizeRow::total() const
     double sum = 0;
     for (int i = 0; i < count(); ++i)
         if (!hidden_[i])
-            sum += val(boxes_[i]->text());
+            sum += typed_number(boxes_[i]->text());
     return sum;
 }
 

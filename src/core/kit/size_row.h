@@ -20,7 +20,7 @@ struct SizeBox {
 // A row of size boxes (XS S M L XL XXL XXXL FS, or any list of boxes a screen
 // gives, some of them hidden), captions above them, and a read-only total box
 // beside them that shows, as the user types, the sum of the shown boxes read
-// with val() in plain number text ("0" when all are empty). Enter moves to the
+// with typed_number() in plain number text ("0" when all are empty). Enter moves to the
 // next shown box (Enter in the last one leaves the focus there unless an
 // EnterChain of the screen carries on), Up to the previous one (never before the first).
 //
@@ -44,7 +44,7 @@ public:
 
     // The number of boxes, hidden ones included.
     int count() const { return int(boxes_.size()); }
-    // The values of every box read with val(), first box first.
+    // The values of every box read with typed_number(), first box first.
     QList<double> values() const;
     // The first eight values as a SizeQty.
     SizeQty quantities() const;

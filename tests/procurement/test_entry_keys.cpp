@@ -1,0 +1,323 @@
+// Data entry by keyboard on the document screens: one Enter moves one field
+// (lists, number boxes, date boxes, buttons), typed numbers are read only when
+// the whole text is one, and quantities that cannot be meant are refused
+// before anything is stored.
+
+#include "order_fixture.h"
+
+#include "core/kit/numbers.h"
+
+#include <QPointer>
+#include <QTest>
+
+using namespace order_test;
+
+namespace {
+
+// A buyer with a style and two colours, for the buyer order screen.
+void insert_buyer_order_masters()
+{
+    db_insert("INSERT INTO buyer (name, type) VALUES ('Acme Retail', 0)");
+    db_insert("INSERT INTO sku (name, track_code, buyer, color) VALUES ('ST-900', 'JC9', 'Acme Retail', 'Red')");
+    db_insert("INSERT INTO color (name) VALUES ('Navy')");
+    db_insert("INSERT INTO color (name) VALUES ('Red')");
+}
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+// The field that has the focus: a combo box whose list is open counts as the combo box.
+QWidget* focused_field()
+{
+    for (QWidget* w = focused(); w; w = w->parentWidget())
+        if (qobject_cast<QComboBox*>(w) || !w->window()->windowFlags().testFlag(Qt::Popup))
+            return w;
+    return nullptr;
+}
+
+QString focused_name()
+{
+    QWidget* w = focused_field();
+    return w ? w->objectName() : QString();
+}
+
+// Presses a key where the keyboard focus is, as the keyboard does.
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* w = focused();
+    ASSERT_NE(w, nullptr) << "no widget has the focus";
+    QTest::keyClick(w, k, modifiers);
+}
+
+// Types text where the keyboard focus is.
+void keys(const QString& text)
+{
+    QWidget* w = focused();
+    ASSERT_NE(w, nullptr) << "no widget has the focus";
+    QTest::keyClicks(w, text);
+}
+
+} // namespace
+
+class EntryKeys : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        // An order of each supplier, so the goods receipt lists their job cards.
+        for (const Row& r : db_select("SELECT id, name FROM supplier")) {
+            const int n = r.integer("id");
+            db_insert("INSERT INTO grey_po_master (tran_no, party, party_id) VALUES (?, ?, ?)", {n, r.text("name"), n});
+            db_insert("INSERT INTO grey_po_det (tran_no, track_code, item, tot_qty) VALUES (?, 'JC1', 'Cotton Twill', 10)",
+                      {n});
+        }
+    }
+
+    Screen* open(const QString& menu, const QString& screen)
+    {
+        run_menu(menu);
+        Screen* s = find_screen(screen);
+        if (s) {
+            s->activateWindow();
+            QApplication::setActiveWindow(s);
+            QCoreApplication::processEvents();
+        }
+        return s;
+    }
+};
+
+// ---- lists: Enter on an open list takes the highlighted entry and moves on
+
+TEST_F(EntryKeys, EnterOnAnOpenListTakesTheEntryAndMovesOneField)
+{
+    struct Case {
+        const char* menu;
+        const char* screen;
+        const char* list;
+        const char* taken;  // the entry one Down from the first
+        const char* next;
+    };
+    const Case cases[] = {
+        {"mnugrey", "grey_poform", "Combo1", "Sri Ganesh Textiles", "cmb_order_type"},
+        {"mnugreyr", "goods_rcv", "Combo1", "Sri Ganesh Textiles", "cmb_style"},
+        {"mnudyeissus", "grey_poform", "Combo1", "Sri Ganesh Textiles", "cmb_order_type"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.menu) + " " + c.list);
+        close_all_screens();
+        Screen* s = open(c.menu, c.screen);
+        ASSERT_NE(s, nullptr);
+        auto* list = control<QComboBox>(s, c.list);
+        ASSERT_NE(list, nullptr);
+        focus_on(list);
+        ASSERT_TRUE(list->view()->isVisible()) << "the list drops open on focus";
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        EXPECT_FALSE(list->view()->isVisible());
+        EXPECT_EQ(list->currentText(), c.taken);
+        EXPECT_EQ(focused_name(), c.next) << "one Enter moves one field";
+        close_popup();
+    }
+}
+
+TEST_F(EntryKeys, TabOnAnOpenListTakesTheEntryToo)
+{
+    Screen* s = open("mnugreyr", "goods_rcv");
+    ASSERT_NE(s, nullptr);
+    auto* list = control<QComboBox>(s, "Combo1");
+    focus_on(list);
+    ASSERT_TRUE(list->view()->isVisible());
+    key(Qt::Key_Down);
+    key(Qt::Key_Tab);
+    EXPECT_FALSE(list->view()->isVisible());
+    EXPECT_EQ(list->currentText(), "Sri Ganesh Textiles");
+    EXPECT_NE(focused(), list);
+}
+
+// ---- number boxes: the proposed number is selected when the box gets the focus
+
+TEST_F(EntryKeys, TypingOverTheProposedNumberReplacesIt)
+{
+    insert_buyer_order_masters();
+    db_insert("INSERT INTO po_master (tran_no) VALUES (1)");
+    db_insert("INSERT INTO grey_po_master (tran_no) VALUES (1)");
+    struct Case {
+        const char* menu;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"mnuponew", "poform"}, Case{"mnugrey", "grey_poform"}, Case{"mnugreyr", "goods_rcv"}}) {
+        SCOPED_TRACE(c.menu);
+        close_all_screens();
+        Screen* s = open(c.menu, c.screen);
+        ASSERT_NE(s, nullptr);
+        auto* tno = control<QLineEdit>(s, "tno");
+        ASSERT_EQ(focused(), tno) << "the number box has the focus on opening";
+        const QString proposed = tno->text();
+        ASSERT_FALSE(proposed.isEmpty());
+        keys("9");
+        EXPECT_EQ(tno->text(), "9") << "typed over " << proposed.toStdString();
+        // Coming back to it by a screen's move selects it again.
+        control<QWidget>(s, "tdate")->setFocus(Qt::OtherFocusReason);
+        tno->setText(proposed);
+        tno->setFocus(Qt::OtherFocusReason);
+        keys("7");
+        EXPECT_EQ(tno->text(), "7");
+    }
+}
+
+// ---- date boxes: in the Enter chain, calendar only on asking, closed when left
+
+TEST_F(EntryKeys, DateBoxesTakeEnterAndOpenTheirCalendarOnlyOnAsking)
+{
+    insert_buyer_order_masters();
+    struct Case {
+        const char* menu;
+        const char* screen;
+        const char* box;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"mnuponew", "poform", "bdate", "party_comp"},
+        {"mnuponew", "poform", "party_exp", "cmb_style"},
+        {"mnugrey", "grey_poform", "tdate", "Combo1"},
+        {"mnugreyr", "goods_rcv", "tdate", "Combo1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.menu) + " " + c.box);
+        close_all_screens();
+        Screen* s = open(c.menu, c.screen);
+        ASSERT_NE(s, nullptr);
+        auto* box = control<DateBox>(s, c.box);
+        ASSERT_NE(box, nullptr);
+        focus_on(box);
+        EXPECT_FALSE(box->calendar_open()) << "the focus alone opens no calendar";
+        keys("12/12/2026");
+        key(Qt::Key_Return);
+        EXPECT_EQ(focused_name(), c.next);
+        EXPECT_EQ(box->text(), "12/12/2026");
+        close_popup();
+
+        focus_on(box);
+        key(Qt::Key_F4);
+        EXPECT_TRUE(box->calendar_open()) << "F4";
+        box->hide_calendar();
+        key(Qt::Key_Down, Qt::AltModifier);
+        EXPECT_TRUE(box->calendar_open()) << "Alt+Down";
+        box->window()->activateWindow();
+        focus_on(control<QWidget>(s, c.next));
+        EXPECT_FALSE(box->calendar_open()) << "the calendar closes when the focus leaves";
+        close_popup();
+    }
+}
+
+// ---- buttons: Enter on a focused button presses it
+
+TEST_F(EntryKeys, EnterOnAFocusedButtonPressesIt)
+{
+    insert_buyer_order_masters();
+    struct Case {
+        const char* menu;
+        const char* screen;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"skubom", "bomm", "Command2"},
+        {"mnuponew", "poform", "Command2"},
+        {"mnugreyr", "goods_rcv", "Command2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        close_all_screens();
+        Screen* s = open(c.menu, c.screen);
+        ASSERT_NE(s, nullptr);
+        auto* exit = control<QPushButton>(s, c.button);
+        ASSERT_NE(exit, nullptr);
+        focus_on(exit);
+        ASSERT_EQ(focused(), exit);
+        QPointer<Screen> screen(s);
+        key(Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(screen.isNull() || !screen->isVisible()) << "Enter on Exit closes the screen";
+    }
+}
+
+// ---- a whole line with one Enter per field
+
+TEST_F(EntryKeys, OneEnterPerFieldStoresEveryValueInItsOwnColumn)
+{
+    auto* s = static_cast<grey_poform*>(open("mnugrey", "grey_poform"));
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(focused(), s->tno);
+    key(Qt::Key_Return);  // number
+    key(Qt::Key_Return);  // date
+    ASSERT_EQ(focused_field(), s->Combo1);
+    key(Qt::Key_Return);  // supplier, from its open list
+    ASSERT_EQ(focused_field(), s->cmb_order_type);
+    key(Qt::Key_Return);  // type
+    ASSERT_EQ(focused_field(), s->cmb_style);
+    key(Qt::Key_Return);  // job card JC1
+    ASSERT_EQ(focused_field(), s->cmb_item);
+    key(Qt::Key_Return);  // item
+    ASSERT_EQ(focused(), s->ext_perc);
+    keys("5");
+    key(Qt::Key_Return);
+    ASSERT_EQ(focused(), s->tot_qty);
+    keys("180");
+    key(Qt::Key_Return);
+    ASSERT_EQ(focused(), s->rate);
+    keys("157.5");
+    key(Qt::Key_Return);
+    ASSERT_EQ(focused(), s->mdate);
+    keys("31/12/2026");
+    key(Qt::Key_Return);
+    ASSERT_EQ(focused(), s->txt_remark);
+    keys("urgent");
+    key(Qt::Key_Return);
+    ASSERT_EQ(focused(), s->okk);
+    EXPECT_EQ(s->txt_amt->text(), "28350");
+    key(Qt::Key_Return);  // Add
+
+    const Row line = row_of("SELECT * FROM grey_po_det ORDER BY id DESC LIMIT 1");
+    EXPECT_EQ(line.text("track_code"), "JC1");
+    EXPECT_DOUBLE_EQ(line.number("ext_perc"), 5);
+    EXPECT_DOUBLE_EQ(line.number("tot_qty"), 180);
+    EXPECT_DOUBLE_EQ(line.number("rate"), 157.5);
+    EXPECT_DOUBLE_EQ(line.number("amt"), 28350);
+    EXPECT_EQ(line.text("date"), "31/12/2026");
+    EXPECT_EQ(line.text("remark"), "urgent");
+    EXPECT_EQ(row_of("SELECT party FROM grey_po_master ORDER BY tran_no DESC LIMIT 1").text("party"), "Amman Dyeing Works");
+}
+
+// ---- typed numbers are read whole
+
+TEST_F(EntryKeys, TypedQuantityIsReadOnlyWhenItIsOneNumber)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;  // nullptr: refused with "Please Enter Qty"
+    };
+    const Case cases[] = {{"1,000", "1000"}, {"1,00,000", "100000"}, {"12.5", "12.5"},
+                          {"1e5", nullptr},  {"12abc", nullptr},     {"", nullptr}};
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    choose_job(s, "JC1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        db_exec("DELETE FROM grey_po_det");
+        type_into(s->tot_qty, c.typed);
+        type_into(s->rate, "2");
+        type_into(s->mdate, "31/12/2026");
+        if (!c.stored)
+            dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
+        click(s->okk);
+        dialogs.verify();
+        if (c.stored) {
+            EXPECT_EQ(count_rows("grey_po_det"), 1);
+            EXPECT_DOUBLE_EQ(row_of("SELECT tot_qty FROM grey_po_det").number("tot_qty"), QString(c.stored).toDouble());
+        } else {
+            EXPECT_EQ(count_rows("grey_po_det"), 0);
+        }
+    }
+}
