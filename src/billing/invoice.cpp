@@ -107,10 +107,14 @@ invoice::invoice() : Screen("invoice")
     Command4 = make_button("Command4", "&Print");
     Command2 = make_button("Command2", "E&xit");
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(header, 1);
-    top->addWidget(Command3);
-    top->addWidget(Command6);
+    // The header's boxes take the width of the desktop; its buttons stand below them.
+    auto* top = new QVBoxLayout;
+    top->addWidget(header);
+    auto* header_buttons = new QHBoxLayout;
+    header_buttons->addStretch(1);
+    header_buttons->addWidget(Command3);
+    header_buttons->addWidget(Command6);
+    top->addLayout(header_buttons);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(build_transport_panel());
     bottom->addStretch(1);

@@ -173,11 +173,13 @@ QWidget* po_dist::build_entry_row()
     tqty->setEnabled(false);
     txt_pono = named(new QLineEdit, "txt_pono");
     txt_pono->setMaxLength(100);
+    txt_pono->setMinimumWidth(120);
     tdate = named(new DateBox, "tdate");
     tdate->setMaxLength(20);
     tdate->setFixedWidth(100);
     txt_remark = named(new QLineEdit, "txt_remark");
     txt_remark->setMaxLength(255);
+    txt_remark->setMinimumWidth(200);
     okk = named(new QPushButton("&Add"), "okk");
 
     auto* row = new QGridLayout(style_frame);

@@ -75,7 +75,6 @@ QWidget* packing1::build_top_band()
 
     tno = make_text_box("tno", 6, 80);
     tdate = named(new DateBox, "tdate");
-    tdate->setFixedWidth(110);
     cmb_job = named(new ItemCombo, "cmb_job");
     Combo1 = named(new ItemCombo, "Combo1");
     shp_cmb = named(new ItemCombo, "shp_cmb");
@@ -85,15 +84,12 @@ QWidget* packing1::build_top_band()
         size_combo_by_length(c, 30);
     Command6 = make_button("Command6", "&Show");
 
-    auto* row = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             caption_for("Label2", "Packing List No && Date", tno), tno, tdate,
-             caption_for("Label3", "Job Card No", cmb_job), cmb_job, caption_for("Label4", "Bill To", Combo1), Combo1,
-             caption_for("Label5", "Ship To", shp_cmb), shp_cmb,
-             caption_for("Label6", "Buyer Ref (PO No)", cmb_border), cmb_border, Command6})
-        row->addWidget(w);
-    row->addStretch(1);
-    v->addLayout(row);
+    v->addLayout(lay_out_packing_header({caption_for("Label2", "Packing List No && Date", tno), tno, tdate,
+                                         caption_for("Label3", "Job Card No", cmb_job), cmb_job,
+                                         caption_for("Label4", "Bill To", Combo1), Combo1,
+                                         caption_for("Label5", "Ship To", shp_cmb), shp_cmb,
+                                         caption_for("Label6", "Buyer Ref (PO No)", cmb_border), cmb_border,
+                                         Command6}));
     return band;
 }
 

@@ -55,7 +55,6 @@ QWidget* packing2::build_top_band()
 
     tno = make_text_box("tno", 6, 80);
     tdate = named(new DateBox, "tdate");
-    tdate->setFixedWidth(110);
     cmb_job = named(new ItemCombo, "cmb_job");
     Combo1 = named(new ItemCombo, "Combo1");
     shp_cmb = named(new ItemCombo, "shp_cmb");
@@ -65,17 +64,13 @@ QWidget* packing2::build_top_band()
         size_combo_by_length(c, 30);
     Command6 = make_button("Command6", "&Show");
 
-    auto* row = new QHBoxLayout;
     Label2 = caption_for("Label2", "Packing List No && Date", tno);
     Label3 = caption_for("Label3", "Job Card No", cmb_job);
     Label4 = caption_for("Label4", "Bill To", Combo1);
     Label5 = caption_for("Label5", "Ship To", shp_cmb);
     Label6 = caption_for("Label6", "Buyer Ref (PO No)", cmb_border);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, tno, tdate, Label3, cmb_job, Label4, Combo1, Label5,
-                                                      shp_cmb, Label6, cmb_border, Command6})
-        row->addWidget(w);
-    row->addStretch(1);
-    v->addLayout(row);
+    v->addLayout(lay_out_packing_header(
+        {Label2, tno, tdate, Label3, cmb_job, Label4, Combo1, Label5, shp_cmb, Label6, cmb_border, Command6}));
     return band;
 }
 
@@ -182,6 +177,7 @@ QWidget* packing2::build_bottom_band()
     inv_row->setContentsMargins(0, 0, 0, 0);
     inv_row->addWidget(l_prefix);
     inv_row->addWidget(inv_no);
+    inv_row->addStretch(1);  // the box stays by the prefix and its caption
     form.add("Invoice No", invoice, 1);
     form.add("Invoice Date", inv_Date, 1);
     form.add("Packing Format", pack_format, 2);

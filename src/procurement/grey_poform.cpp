@@ -109,6 +109,7 @@ QWidget* grey_poform::build_header()
 
     LINV_NO = make_label("LINV_NO", "Purchase Order No && Date");
     tno = box("tno", 80, 5);
+    LINV_NO->setBuddy(tno);  // a buddy label shows "&&" as one ampersand
     tdate = named(new DateBox, "tdate");
     tdate->setFixedWidth(120);
     tdate->setMaxLength(10);

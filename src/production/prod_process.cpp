@@ -1,6 +1,7 @@
 #include "production/prod_process.h"
 
 #include "core/app/globals.h"
+#include "core/kit/fit.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
@@ -250,26 +251,40 @@ QWidget* prod_process::build_grids()
     lissue->setVisible(false);
     lreceive->setVisible(false);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(lissue);
-    left->addWidget(cut_frame, 1);
-    left->addWidget(g, 1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(lreceive);
-    right->addWidget(g2, 1);
-    grid->addLayout(left, 0, 0);
-    grid->addLayout(right, 0, 1);
-
     cap_remark = label("", area, "cap_remark");
     Command4 = button("Command4", "&Export", area);
     cut_Exp = button("cut_Exp", "&Export", area);
     Command1 = button("Command1", "Export", area);
     Command2 = button("Command2", "E&xit", area);
+    // Each export button stands under the grid it exports. The cloth issue
+    // grid's button takes the place of the issue grid's once that grid is
+    // built, so the two never stand side by side.
+    cut_Exp->setVisible(false);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(lissue);
+    left->addWidget(cut_frame, 1);
+    left->addWidget(g, 1);
+    auto* left_buttons = new QHBoxLayout;
+    left_buttons->addWidget(Command4);
+    left_buttons->addWidget(cut_Exp);
+    left_buttons->addStretch(1);
+    left->addLayout(left_buttons);
+    auto* right = new QVBoxLayout;
+    right->addWidget(lreceive);
+    right->addWidget(g2, 1);
+    auto* right_buttons = new QHBoxLayout;
+    right_buttons->addStretch(1);
+    right_buttons->addWidget(Command1);
+    right->addLayout(right_buttons);
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(right, 0, 1);
+    // A grid title with no grid shown under it stays at the top of its column.
+    keep_free_space_below(left);
+    keep_free_space_below(right);
+
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Command4);
-    bottom->addWidget(cut_Exp);
     bottom->addWidget(cap_remark, 1);
-    bottom->addWidget(Command1);
     bottom->addWidget(Command2);
     grid->addLayout(bottom, 1, 0, 1, 2);
     return area;

@@ -184,24 +184,30 @@ goods_rcv::goods_rcv() : Screen("goods_rcv")
     txt_remark = make_text_box("txt_remark", 255, 200);
     okk = make_button("okk", "&Add");
 
+    // Two bands, so that the line fits the width of the desktop: what is
+    // received, then what it comes to.
     int c = 0;
+    int top = 0;
     auto column = [&](QLabel* caption, QWidget* box, QWidget* under = nullptr) {
-        l->addWidget(caption, 0, c);
-        l->addWidget(box, 1, c);
+        l->addWidget(caption, top, c);
+        l->addWidget(box, top + 1, c);
         if (under)
-            l->addWidget(under, 2, c);
+            l->addWidget(under, top + 2, c);
         ++c;
     };
     column(Label4, cmb_style);
     column(Label5, cmb_item, lorder);
     column(Label6, txt_unit);
     l->addWidget(lframe, 0, c++, 3, 1);
+    const int columns = c;
+    c = 0;
+    top = 3;
     column(Label10, qty);
     column(Label11, rate);
     column(Label12, txt_amt);
     column(Label13, txt_remark);
-    l->addWidget(okk, 1, c++);
-    l->setColumnStretch(c, 1);
+    l->addWidget(okk, top + 1, c++);
+    l->setColumnStretch(qMax(c, columns), 1);
     main->addWidget(line);
 
     g = named(new Grid, "g");

@@ -84,7 +84,7 @@ Stock Inward|b22d
   -
   Accessories Inward(Misc)|mnuaccinw
 Production Process|mnuprod_prc
-  Cutting Issue(Fabric & Trims)|mnucutiss
+  Cutting Issue(Fabric && Trims)|mnucutiss
   Cutting Receive|mnucutting
   -
   Stitching Issue && Receive|mnustich

@@ -1,5 +1,7 @@
 #include "support/dialog_script.h"
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 QString describe(DialogKind kind)
@@ -90,7 +92,8 @@ void ScriptedDialogs::verify()
 
 const ScriptedDialogs::Expectation* ScriptedDialogs::take(const DialogRequest& r)
 {
-    seen_.push_back({r.kind, r.title, r.text, r.icon, r.initial});
+    seen_.push_back({r.kind, r.title, r.text, r.icon, r.initial,
+                     r.parent ? r.parent->window()->objectName() : QString()});
     const std::string shown = describe(r.kind).toStdString() + " title \"" + r.title.toStdString() +
                               "\" text \"" + r.text.toStdString() + "\" icon " +
                               icon_name(r.icon).toStdString();

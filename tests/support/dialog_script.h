@@ -14,6 +14,7 @@ struct DialogRecord {
     QString text;
     Icon icon;
     QString initial;  // the folder or file a file dialog proposed
+    QString window;   // the object name of the window it opened over
 };
 
 class ScriptedDialogs : public DialogBackend {

@@ -3,6 +3,7 @@
 #include "core/app/globals.h"
 #include "core/app/menu_table.h"
 #include "core/app/screen_host.h"
+#include "core/kit/form_builder.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -104,7 +105,8 @@ void mainframe::build_menu()
                 parent->addSeparator();
             break;
         case MenuKind::Menu: {
-            QMenu* m = parent ? parent->addMenu(e.caption) : menuBar()->addMenu(e.caption);
+            QMenu* m = parent ? parent->addMenu(access_key_caption(e.caption))
+                              : menuBar()->addMenu(access_key_caption(e.caption));
             m->setObjectName(e.name);
             m->menuAction()->setObjectName(e.name);
             // Separators at the start or end of a menu are shown too.
@@ -114,7 +116,8 @@ void mainframe::build_menu()
         }
         case MenuKind::NoCommand:
         case MenuKind::Command: {
-            QAction* a = parent ? parent->addAction(e.caption) : menuBar()->addAction(e.caption);
+            QAction* a = parent ? parent->addAction(access_key_caption(e.caption))
+                                 : menuBar()->addAction(access_key_caption(e.caption));
             a->setObjectName(e.name);
             if (e.kind == MenuKind::Command) {
                 a->setEnabled(menu_command_available(e));

@@ -1,5 +1,7 @@
 #include "core/kit/guarded.h"
 #include "core/app/screen_host.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/fit.h"
 
 #include "core/data/db.h"
 #include "core/kit/focus_events.h"
@@ -111,9 +113,11 @@ Screen* show_screen(const QString& name, const QString& mode)
     if (!s)
         return nullptr;
     QPointer<Screen> guard(s);
+    keep_free_space_below(s->layout());
     s->showMaximized();
     s->raise();
     s->activateWindow();
+    note_front_window(s);
     s->mark_active();
     s->run_activate(Screen::Activation::Opened);
     return guard.data();

@@ -36,9 +36,26 @@ protected:
 
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
 {
+    // A date box is as wide as a date, wherever it stands.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QAction* open = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     open->setToolTip(tr("Calendar"));
     connect(open, &QAction::triggered, this, &DateBox::show_calendar);
+}
+
+QSize DateBox::minimumSizeHint() const
+{
+    QSize size = QLineEdit::minimumSizeHint();
+    // The text, the button (an icon with its margins), the frame and the text margins.
+    const int button = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + 8;
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 8;
+    size.setWidth(fontMetrics().horizontalAdvance("00/00/00000") + button + frame);
+    return size;
+}
+
+QSize DateBox::sizeHint() const
+{
+    return QLineEdit::sizeHint().expandedTo(minimumSizeHint());
 }
 
 bool DateBox::is_valid() const

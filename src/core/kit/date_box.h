@@ -29,6 +29,10 @@ public:
     // Writes the date as "dd/mm/yyyy" (empties the box for an invalid date).
     void set_date(const QDate& date);
 
+    // Wide enough for a whole "dd/mm/yyyy" beside the calendar button.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
     // Opens the calendar below the box, on the typed date or else today.
     void show_calendar();
     // Closes the calendar without choosing a day.

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QInputDialog>
@@ -28,14 +30,18 @@ QMessageBox::Icon to_qt(Icon icon)
 
 // A message box is as wide as its text needs, which may be narrower than its
 // title: a spacer across the bottom keeps it wide enough for the whole title
-// (and the title bar's icon and buttons).
+// (and the title bar's icon and buttons). An empty title shows the program's
+// name. Window managers draw titles in a bold font, often a size larger.
 void make_title_fit(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid)
         return;
-    const QFont title_font = QApplication::font("QMdiSubWindowTitleBar");
-    const int title_width = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + 140;
+    const QString title = box.windowTitle().isEmpty() ? QGuiApplication::applicationDisplayName() : box.windowTitle();
+    QFont title_font = QApplication::font("QMdiSubWindowTitleBar");
+    title_font.setBold(true);
+    title_font.setPointSizeF(title_font.pointSizeF() * 1.25);
+    const int title_width = QFontMetrics(title_font).horizontalAdvance(title) + 160;
     grid->addItem(new QSpacerItem(title_width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                   0, 1, grid->columnCount());
 }
@@ -44,8 +50,7 @@ class WidgetDialogs : public DialogBackend {
 public:
     Answer message(const DialogRequest& r) override
     {
-        QMessageBox box(to_qt(r.icon), r.title, r.text, QMessageBox::NoButton,
-                        QApplication::activeWindow());
+        QMessageBox box(to_qt(r.icon), r.title, r.text, QMessageBox::NoButton, r.parent);
         switch (r.buttons) {
         case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
         case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -67,7 +72,7 @@ public:
     {
         bool ok = false;
         const QString value = QInputDialog::getText(
-            QApplication::activeWindow(), r.title, r.text,
+            r.parent, r.title, r.text,
             r.kind == DialogKind::Password ? QLineEdit::Password : QLineEdit::Normal, r.initial, &ok);
         if (!ok)
             return std::nullopt;
@@ -76,19 +81,23 @@ public:
 
     QString open_file(const DialogRequest& r) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, r.initial, r.filter,
+        return QFileDialog::getOpenFileName(r.parent, r.title, r.initial, r.filter,
                                             nullptr, QFileDialog::DontUseNativeDialog);
     }
 
     QString save_file(const DialogRequest& r) override
     {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title, r.initial, r.filter,
+        return QFileDialog::getSaveFileName(r.parent, r.title, r.initial, r.filter,
                                             nullptr, QFileDialog::DontUseNativeDialog);
     }
 };
 
 WidgetDialogs widget_dialogs;
 DialogBackend* current = nullptr;
+QPointer<QWidget> front_window;
+// The active window when the front window was noted: once another window is
+// active, the user has moved on and the front window no longer counts.
+QPointer<QWidget> active_when_noted;
 
 DialogBackend& backend()
 {
@@ -110,6 +119,22 @@ DialogBackend& backend_for(const DialogRequest& r)
 
 } // namespace
 
+QWidget* dialog_parent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget* active = QApplication::activeWindow();
+    if (front_window && front_window->isVisible() && (active == active_when_noted || active == front_window))
+        return front_window;
+    return active;
+}
+
+void note_front_window(QWidget* window)
+{
+    front_window = window;
+    active_when_noted = QApplication::activeWindow();
+}
+
 void set_dialog_backend(DialogBackend* b)
 {
     current = b;
@@ -124,6 +149,7 @@ Answer message_box(const QString& text, const QString& title, Icon icon, Buttons
 {
     DialogRequest r;
     r.kind = DialogKind::Message;
+    r.parent = dialog_parent();
     r.text = text;
     r.title = title;
     r.icon = icon;
@@ -140,6 +166,7 @@ std::optional<QString> input_box(const QString& prompt, const QString& title, co
 {
     DialogRequest r;
     r.kind = DialogKind::Input;
+    r.parent = dialog_parent();
     r.text = prompt;
     r.title = title;
     r.initial = initial;
@@ -150,6 +177,7 @@ std::optional<QString> password_box(const QString& prompt, const QString& title)
 {
     DialogRequest r;
     r.kind = DialogKind::Password;
+    r.parent = dialog_parent();
     r.text = prompt;
     r.title = title;
     return backend_for(r).text(r);
@@ -159,6 +187,7 @@ QString open_file_dialog(const QString& title, const QString& filter, const QStr
 {
     DialogRequest r;
     r.kind = DialogKind::OpenFile;
+    r.parent = dialog_parent();
     r.title = title;
     r.filter = filter;
     r.initial = folder;
@@ -169,6 +198,7 @@ QString save_file_dialog(const QString& title, const QString& filter, const QStr
 {
     DialogRequest r;
     r.kind = DialogKind::SaveFile;
+    r.parent = dialog_parent();
     r.title = title;
     r.filter = filter;
     r.initial = suggested;

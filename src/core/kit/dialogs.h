@@ -2,6 +2,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 // Every message box, question, input box and file dialog of the program goes
 // through here; nothing else calls QMessageBox. Tests install a scripted backend
 // that answers each dialog in turn and records it.
@@ -29,6 +31,7 @@ struct DialogRequest {
     Buttons buttons = Buttons::Ok;
     QString initial;  // input box default text, file dialog folder, or suggested file to save
     QString filter;   // file dialog filter
+    QWidget* parent = nullptr;  // the window the dialog opens over (see dialog_parent)
 };
 
 class DialogBackend {
@@ -48,6 +51,15 @@ public:
 // The text of the error a dialog asked for under a database lock throws.
 inline const char* const DIALOG_UNDER_LOCK_TEXT =
     "The program tried to show a message while it held a database lock. This action was not saved.";
+
+// The window a dialog opens over: an open modal dialog, else the window last
+// brought to the front (note_front_window) while the user has not gone to
+// another one since, else the active window. A screen opened by another (a
+// drill-down) is shown before its own activation arrives from the window
+// system; its messages still open over it, not behind it.
+QWidget* dialog_parent();
+// The screen host tells which window it has just shown and raised.
+void note_front_window(QWidget* window);
 
 // The backend in use; nullptr restores the real dialogs.
 void set_dialog_backend(DialogBackend* backend);

@@ -1,6 +1,9 @@
 #include "core/kit/fit.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -8,6 +11,47 @@ namespace {
 // What a window manager typically adds around a window: a title bar and thin borders.
 const int FRAME_WIDTH = 2 * 4;
 const int FRAME_HEIGHT = 30 + 4;
+
+const char* const FREE_SPACE_BELOW = "free_space_below";
+
+// Gives the trailing free space the stretch of the growing panels that are hidden.
+class FreeSpaceBelow : public QObject {
+public:
+    FreeSpaceBelow(QBoxLayout* layout, const QList<QWidget*>& panels) : QObject(layout), layout_(layout)
+    {
+        layout_->addStretch(0);
+        for (QWidget* p : panels) {
+            panels_ << p;
+            p->installEventFilter(this);
+        }
+        update();
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+            update();
+        return false;
+    }
+
+private:
+    void update()
+    {
+        int hidden = 0;
+        for (QWidget* p : panels_)
+            if (p && p->isHidden())
+                hidden += layout_->stretch(layout_->indexOf(p));
+        layout_->setStretch(layout_->count() - 1, hidden);
+    }
+
+    QBoxLayout* layout_;
+    QList<QPointer<QWidget>> panels_;
+};
+}
+
+QSize window_frame_allowance()
+{
+    return QSize(FRAME_WIDTH, FRAME_HEIGHT);
 }
 
 QSize desktop_room(const QWidget* window)
@@ -27,4 +71,19 @@ QSize desktop_room(const QWidget* window)
 void fit_to_desktop(QWidget* window, QSize wanted)
 {
     window->resize(wanted.boundedTo(desktop_room(window)));
+}
+
+void keep_free_space_below(QLayout* layout)
+{
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    if (!box || box->direction() != QBoxLayout::TopToBottom ||
+        box->property(FREE_SPACE_BELOW).toBool())
+        return;
+    QList<QWidget*> panels;
+    for (int i = 0; i < box->count(); ++i)
+        if (QWidget* w = box->itemAt(i)->widget(); w && box->stretch(i) > 0)
+            panels << w;
+    box->setProperty(FREE_SPACE_BELOW, true);
+    if (!panels.isEmpty())
+        new FreeSpaceBelow(box, panels);
 }

@@ -1,7 +1,12 @@
 #pragma once
 #include <QSize>
 
+class QLayout;
 class QWidget;
+
+// What a window manager typically adds around a window (a title bar and thin
+// borders), before the window is shown and its real frame is known.
+QSize window_frame_allowance();
 
 // The room a window has on the desktop of the screen it is on: the available
 // geometry (panels left out) less the window frame the window system adds.
@@ -9,3 +14,9 @@ QSize desktop_room(const QWidget* window);
 
 // Sizes a top-level window to `wanted`, but never larger than desktop_room.
 void fit_to_desktop(QWidget* window, QSize wanted);
+
+// While a growing panel of a window's column of rows (a grid frame with a
+// stretch factor) is hidden, the space it leaves stays free at the bottom: the
+// other rows keep their natural height at the top instead of being stretched
+// into tall bands. Applies to a vertical box layout; other layouts are left as they are.
+void keep_free_space_below(QLayout* layout);

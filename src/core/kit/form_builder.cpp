@@ -5,6 +5,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+QString access_key_caption(const QString& caption)
+{
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        out += caption[i];
+        if (caption[i] != '&')
+            continue;
+        if (i + 1 < caption.size() && caption[i + 1] == '&')
+            out += caption[++i];
+        else if (i + 1 == caption.size() || caption[i + 1].isSpace())
+            out += '&';
+    }
+    return out;
+}
+
 QLabel* make_label(const QString& name, const QString& caption, QWidget* parent)
 {
     return named(new QLabel(caption, parent), name);
@@ -22,7 +37,7 @@ QLineEdit* make_text_box(const QString& name, int max_length, int width, QWidget
 
 QPushButton* make_button(const QString& name, const QString& caption, QWidget* parent)
 {
-    return named(new QPushButton(caption, parent), name);
+    return named(new QPushButton(access_key_caption(caption), parent), name);
 }
 
 FormBuilder::FormBuilder(QWidget* panel) : layout_(new QGridLayout(panel)), panel_(panel) {}

@@ -17,11 +17,17 @@ W* named(W* widget, const QString& name)
     return widget;
 }
 
+// A caption for a control that takes "&" as its access-key mark (a menu item,
+// a button, a label with a buddy): an "&" before a blank or at the end is text,
+// never an access key, and so it is doubled to show as one "&". "&&" and an
+// access key before a letter stay as they are.
+QString access_key_caption(const QString& caption);
+
 // A label with its name and caption.
 QLabel* make_label(const QString& name, const QString& caption, QWidget* parent = nullptr);
 // A text box with its name; max_length 0 leaves the box's own limit, width 0 its own width.
 QLineEdit* make_text_box(const QString& name, int max_length = 0, int width = 0, QWidget* parent = nullptr);
-// A push button with its name and caption ("&" marks the access key).
+// A push button with its name and caption ("&" marks the access key; see access_key_caption).
 QPushButton* make_button(const QString& name, const QString& caption, QWidget* parent = nullptr);
 
 // Lays out columns of caption-and-box rows, as entry panels show them:

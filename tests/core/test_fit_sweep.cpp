@@ -1,0 +1,485 @@
+// Every screen, opened as a user opens it (each command of the menu, the
+// screens only other screens open, and every drill-down of the order
+// dashboard), fits a 1366 x 768 desktop and reads cleanly: the window needs no
+// more room than the desktop has, every visible control lies inside its window
+// and its panel, no caption is stretched into a band far taller than its line,
+// and every caption shows the characters it is meant to show.
+
+#include "core/app/mainframe.h"
+#include "core/app/menu_table.h"
+#include "core/app/screen_host.h"
+#include "core/kit/fit.h"
+#include "core/kit/date_box.h"
+#include "monitoring/dashboard_drilldown.h"
+#include "monitoring/dashboard_fixture.h"
+#include "monitoring/order_status.h"
+#include "orders/job_card.h"
+#include "packing/packing1.h"
+#include "packing/packing_print.h"
+#include "stores/goods_iss.h"
+#include "support/harness.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSet>
+
+#include <functional>
+
+using namespace dashboard_test;
+
+namespace {
+
+// ---- how a caption reads on the screen
+
+// The text a control shows for a caption with access-key markers: "&&" shows
+// one "&", a single "&" underlines the next character and is not shown.
+QString shown_with_access_key(const QString& caption)
+{
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        else if (caption[i] == '&')
+            continue;
+        out += caption[i];
+    }
+    return out;
+}
+
+// A single "&" that would underline a blank, or nothing: an "&" meant as text.
+bool ampersand_taken_as_access_key(const QString& caption)
+{
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (i + 1 < caption.size() && caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        if (i + 1 == caption.size() || caption[i + 1].isSpace())
+            return true;
+    }
+    return false;
+}
+
+QString describe(const QWidget* w)
+{
+    QString name = w->objectName();
+    if (name.isEmpty()) {
+        // An unnamed control is told by its caption and the named panel it is on.
+        QString text;
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            text = l->text();
+        else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            text = b->text();
+        name = QString(w->metaObject()->className()) + (text.isEmpty() ? QString() : " \"" + text + "\"");
+        for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            if (!p->objectName().isEmpty()) {
+                name += " on " + p->objectName();
+                break;
+            }
+    }
+    return name;
+}
+
+QString rect_text(const QRect& r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A control the user sees and works with: not a window of its own, not a
+// part of an item view (cell editors, headers and scroll bars scroll with
+// their view).
+bool checked_control(const QWidget* w, const QWidget* window)
+{
+    if (w->isWindow() || !w->isVisibleTo(window))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return false;
+    return true;
+}
+
+// The widest gap between a caption and the box it names (caption columns
+// align their boxes, so a short caption may stand apart from its box a little).
+const int CAPTION_GAP = 160;
+
+// Everything wrong with the window as it stands, laid out in `room`.
+QStringList fit_faults(QWidget* window, QSize room)
+{
+    QStringList faults;
+    const QSize needed = window->minimumSizeHint().expandedTo(window->minimumSize());
+    if (needed.width() > room.width() || needed.height() > room.height())
+        faults << QString("the window needs %1x%2, the desktop has room for %3x%4")
+                      .arg(needed.width())
+                      .arg(needed.height())
+                      .arg(room.width())
+                      .arg(room.height());
+
+    // Laid out as a maximised window of that desktop.
+    window->showNormal();
+    window->resize(room);
+    if (window->layout())
+        window->layout()->activate();
+    QApplication::processEvents();
+    const QRect inside(QPoint(0, 0), room);
+
+    QList<const QAbstractButton*> buttons;
+    QSet<const QWidget*> outside;  // only the outermost control that lies outside is named
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!checked_control(w, window))
+            continue;
+        const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
+        QWidget* p = w->parentWidget();
+        if (outside.contains(p)) {
+            outside.insert(w);
+        } else if (!inside.contains(at)) {
+            faults << describe(w) + " lies outside the window (" + rect_text(at) + ")";
+            outside.insert(w);
+        } else if (p != window && !p->rect().contains(w->geometry())) {
+            faults << describe(w) + " lies outside its panel " + describe(p) + " (" + rect_text(w->geometry()) +
+                          " in " + rect_text(p->rect()) + ")";
+            outside.insert(w);
+        }
+
+        if (auto* d = qobject_cast<DateBox*>(w); d && d->width() < d->minimumSizeHint().width())
+            faults << describe(w) + QString(" is %1 px wide, too narrow for a date (%2 px)")
+                                        .arg(d->width())
+                                        .arg(d->minimumSizeHint().width());
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const bool rich = l->textFormat() == Qt::RichText ||
+                              (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+            if (!rich && !l->buddy() && l->text().contains("&&"))
+                faults << describe(w) + " shows \"&&\": \"" + l->text() + "\"";
+            if (l->buddy() && ampersand_taken_as_access_key(l->text()))
+                faults << describe(w) + " takes its \"&\" as an access key: \"" + l->text() + "\"";
+            // A caption stands by its box: the box begins soon after the caption's text ends.
+            if (QWidget* box = l->buddy(); box && box->isVisibleTo(window)) {
+                const QRect b(box->mapTo(window, QPoint(0, 0)), box->size());
+                const QRect c(l->mapTo(window, QPoint(0, 0)), l->size());
+                const int text_end = l->alignment() & Qt::AlignRight
+                                         ? c.right()
+                                         : c.left() + l->fontMetrics().horizontalAdvance(l->text()) +
+                                               l->contentsMargins().left() + 2 * l->margin() + 8;
+                if (b.left() >= c.right() && b.top() < c.bottom() && b.bottom() > c.top() &&
+                    b.left() - text_end > CAPTION_GAP)
+                    faults << describe(w) + QString(" stands %1 px from its box %2")
+                                                .arg(b.left() - text_end)
+                                                .arg(describe(box));
+            }
+            const int line = l->sizeHint().height();
+            if (!l->text().isEmpty() && !l->wordWrap() && l->pixmap().isNull() && l->height() > 2 * line + 8 &&
+                !(l->alignment() & Qt::AlignTop))
+                faults << describe(w) + QString(" is a band %1 px tall for its line of %2 px")
+                                            .arg(l->height())
+                                            .arg(line);
+        }
+        QString caption;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            caption = b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            caption = g->title();
+        if (!caption.isEmpty()) {
+            if (ampersand_taken_as_access_key(caption))
+                faults << describe(w) + " takes its \"&\" as an access key: \"" + caption + "\"";
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                buttons << b;
+        }
+    }
+    // Two buttons side by side never read alike: the user could not tell them apart.
+    for (int i = 0; i < buttons.size(); ++i)
+        for (int j = i + 1; j < buttons.size(); ++j) {
+            const QAbstractButton* a = buttons[i];
+            const QAbstractButton* b = buttons[j];
+            const QRect ra(a->mapTo(window, QPoint(0, 0)), a->size());
+            const QRect rb(b->mapTo(window, QPoint(0, 0)), b->size());
+            const bool side_by_side = ra.top() < rb.bottom() && rb.top() < ra.bottom() &&
+                                      qMax(ra.left(), rb.left()) - qMin(ra.right(), rb.right()) < ra.height();
+            const QString shown = shown_with_access_key(a->text()).trimmed();
+            if (side_by_side && !shown.isEmpty() && shown == shown_with_access_key(b->text()).trimmed())
+                faults << describe(a) + " and " + describe(b) + " side by side both read \"" + shown + "\"";
+        }
+    if (window->windowTitle().contains("&&"))
+        faults << "the window title shows \"&&\": \"" + window->windowTitle() + "\"";
+    return faults;
+}
+
+// The panels a screen shows only after its Show (entry frames, balance
+// panels): hidden named frames that stand in the visible window.
+QList<QFrame*> panels_shown_later(QWidget* window)
+{
+    QList<QFrame*> panels;
+    for (QFrame* f : window->findChildren<QFrame*>())
+        if (!f->objectName().isEmpty() && f->isHidden() && !qobject_cast<QAbstractScrollArea*>(f) &&
+            !qobject_cast<QLabel*>(f) && f->parentWidget() && f->parentWidget()->isVisibleTo(window))
+            panels << f;
+    return panels;
+}
+
+// The width the window needs with every such panel shown, as after Show.
+QStringList width_faults_after_show(QWidget* window, QSize room)
+{
+    const QList<QFrame*> panels = panels_shown_later(window);
+    for (QFrame* f : panels)
+        f->show();
+    if (window->layout())
+        window->layout()->activate();
+    QStringList faults;
+    const int needed = window->minimumSizeHint().expandedTo(window->minimumSize()).width();
+    if (needed > room.width())
+        for (QFrame* f : panels)
+            if (f->minimumSizeHint().width() > room.width() - 2 * window->layout()->contentsMargins().left())
+                faults << QString("after Show, %1 needs %2 px of the %3 px the desktop has")
+                              .arg(f->objectName())
+                              .arg(f->minimumSizeHint().width())
+                              .arg(room.width());
+    if (needed > room.width() && faults.isEmpty())
+        faults << QString("after Show, the window needs %1 px of the %2 px the desktop has")
+                      .arg(needed)
+                      .arg(room.width());
+    for (QFrame* f : panels)
+        f->hide();
+    return faults;
+}
+
+// Answers every dialog a screen raises while it opens: the sweep looks at the
+// screens, not at their notices.
+class AnswerAll : public DialogBackend {
+public:
+    Answer message(const DialogRequest& r) override
+    {
+        return r.buttons == Buttons::Ok || r.buttons == Buttons::OkCancel ? Answer::Ok : Answer::No;
+    }
+    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+    QString open_file(const DialogRequest&) override { return {}; }
+    QString save_file(const DialogRequest&) override { return {}; }
+};
+
+// ---- the ways a screen is opened
+
+struct Opening {
+    std::string name;  // the test's name: a menu item's object name, or the opener's
+    QString menu_item; // run through the menu
+    std::function<Screen*()> open = {};  // or opened by code
+};
+
+void PrintTo(const Opening& o, std::ostream* os)
+{
+    *os << o.name;
+}
+
+// Every menu command that opens a screen and is shown (nothing under a hidden menu).
+std::vector<Opening> menu_openings()
+{
+    std::vector<Opening> out;
+    QSet<QString> hidden;
+    for (const MenuEntry& e : menu_entries()) {
+        if (e.kind == MenuKind::Hidden || hidden.contains(e.parent)) {
+            hidden.insert(e.name);
+            continue;
+        }
+        if (e.kind == MenuKind::Command && !e.routine_row)
+            out.push_back({e.name.toStdString(), e.name});
+    }
+    return out;
+}
+
+// A job card the dashboard lists with every stage that lets a cell open its screen.
+const QString JOB = "JC-2231/A";
+
+// The order dashboard's double click on the job card's cell of `column`.
+Screen* drill_down(int column)
+{
+    mainframe::instance()->menu_action("mnuordermon")->trigger();
+    auto* dashboard = screen_as<order_dashboard>("order_dashboard");
+    if (!dashboard) {
+        ADD_FAILURE() << "No order dashboard";
+        return nullptr;
+    }
+    click(dashboard->Command1);
+    const int row = int(listed(dashboard->g, JOB_NO_COLUMN).indexOf(JOB)) + 1;
+    if (row < 1) {
+        ADD_FAILURE() << "The dashboard lists " << listed(dashboard->g, JOB_NO_COLUMN).join(", ").toStdString();
+        return nullptr;
+    }
+    double_click_cell(dashboard->g, row, column);
+    // Each case starts with no screen open: the one besides the dashboard is the one it opened.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<Screen*>(w); s && s != dashboard && s->isVisible())
+            return s;
+    ADD_FAILURE() << "The double click on \"" << dashboard->g->text(row, column).toStdString() << "\" opened nothing";
+    return nullptr;
+}
+
+// The screens other screens open, and every screen the dashboard drills down to.
+std::vector<Opening> code_openings()
+{
+    std::vector<Opening> out = {
+        {"packing1", {}, [] { return static_cast<Screen*>(open_single_carton_packing_list()); }},
+        {"goods_iss", {}, [] {
+             open_goods_issue_challan();
+             return find_screen("goods_iss");
+         }},
+        {"CUST_LIST", {}, [] { return show_screen("CUST_LIST"); }},
+        {"led_list", {}, [] { return show_screen("led_list"); }},
+        {"pack_Excel", {}, [] {
+             const int buyer = int(db_value("SELECT id FROM buyer").toInt());
+             db_exec("UPDATE pack_master SET party_id = ?, ship_id = ?, party_no = ?, style = 2",
+                     {buyer, buyer, "PO/2026-27/004512"});
+             db_exec("UPDATE pack_det SET sku = 'TS-1000-CREW-NECK', color = 'Navy', st_no = 1, fin_no = 60, "
+                     "carton_no = '1-60', total_cartoon = 60, m = 24");
+             stage_packing_rows(1, buyer, "PO/2026-27/004512", true);
+             return show_screen("pack_Excel");
+         }},
+        {"doc_issue", {}, [] { return show_screen("doc_issue"); }},
+    };
+    for (int column : {JOB_NO_COLUMN, 16, 17, 24, 26, 27, CUTTING_COLUMN, 30, 31, 32, 33, 34, 35})
+        out.push_back({"drill_down_" + (column == JOB_NO_COLUMN ? std::string("Job_No")
+                                                                 : status_caption(column).toStdString()),
+                       {}, [column] {
+                           return drill_down(column);
+                       }});
+    for (Opening& o : out)
+        for (char& c : o.name)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+    return out;
+}
+
+class FitSweep : public ErpTest, public ::testing::WithParamInterface<Opening> {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        // A company in use: a buyer's order with a job card that has gone
+        // through every stage the dashboard opens a screen for.
+        const int buyer = insert_buyer("Marks and Spencer Reliance India Pvt Ltd");
+        insert_order(1, "Marks and Spencer Reliance India Pvt Ltd", buyer, "PO/2026-27/004512");
+        insert_line(1, "TS-1000-CREW-NECK", JOB, {120, 240, 360, 360, 240, 120});
+        db_insert("INSERT INTO sku (name, track_code, buyer) VALUES ('TS-1000-CREW-NECK', ?, "
+                  "'Marks and Spencer Reliance India Pvt Ltd')",
+                  {JOB});
+        db_insert("INSERT INTO fabric (name, unit) VALUES ('Cotton Single Jersey 180 GSM', 'KGS')");
+        db_insert("INSERT INTO `trim` (name, unit) VALUES ('Main Label Woven', 'PCS')");
+        db_insert("INSERT INTO supplier (name) VALUES ('Sri Balaji Knitting Mills')");
+        db_insert("INSERT INTO sup_group (name) VALUES ('Knitting and Dyeing Units')");
+        db_insert("INSERT INTO print_type (name) VALUES ('Rotary Screen Printing')");
+        db_insert("INSERT INTO job_type (name) VALUES ('Embroidery')");
+        insert_item_line("grey_open_det", JOB);
+        for (const QString& stem : {"dye_po", "dye_rec", "print_po", "print_rec"}) {
+            db_insert("INSERT INTO " + table_name(stem + "_master") +
+                      " (tran_no, tran_date, party) VALUES (1, '01/04/2026', 'Sri Balaji Knitting Mills')");
+            insert_item_line(stem + "_det", JOB);
+            db_exec("UPDATE " + table_name(stem + "_det") + " SET tran_no = 1");
+        }
+        for (const QString& stem : {"pack", "inv"}) {
+            db_insert("INSERT INTO " + table_name(stem + "_master") +
+                      " (tran_no, tran_date, party) VALUES (1, '01/04/2026', 'Marks and Spencer')");
+            insert_pieces(stem + "_det", JOB, 1440);
+            db_exec("UPDATE " + table_name(stem + "_det") + " SET tran_no = 1");
+        }
+        for (const QString& stage : {"cutting", "stich", "job", "checking", "press", "packing"})
+            insert_pieces(stage, JOB, 1440);
+        db_insert("INSERT INTO cut_iss_master (tran_no, tran_date, party) VALUES (1, '01/04/2026', 'Cutter')");
+        db_insert("INSERT INTO cut_iss_det (tran_no, track_code, item, qty) VALUES (1, ?, 'Cotton Twill', 9)",
+                  {JOB});
+        insert_bom_line("TS-1000-CREW-NECK", JOB);
+        insert_document(document_groups()["FIT"], JOB, "Approved");
+        main_window();
+        set_dialog_backend(&answer_all_);
+    }
+
+    void TearDown() override
+    {
+        set_dialog_backend(&dialogs);
+        ErpTest::TearDown();
+    }
+
+    // The room a maximised window has on the desktop the tests run on.
+    QSize room() const
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        EXPECT_EQ(screen->availableGeometry().size(), QSize(1366, 768));
+        return screen->availableGeometry().size() - window_frame_allowance();
+    }
+
+    AnswerAll answer_all_;
+};
+
+TEST_P(FitSweep, FitsTheDesktopAndReadsCleanly)
+{
+    const Opening& o = GetParam();
+    Screen* s = nullptr;
+    if (!o.menu_item.isEmpty()) {
+        run_menu(o.menu_item);
+        s = find_screen(find_menu_entry(o.menu_item)->screen);
+    } else {
+        s = o.open();
+    }
+    ASSERT_NE(s, nullptr) << o.name << " opened no screen";
+    ASSERT_TRUE(s->isVisible()) << o.name;
+    const QStringList faults = width_faults_after_show(s, room()) + fit_faults(s, room());
+    EXPECT_TRUE(faults.isEmpty()) << s->objectName().toStdString() << " (" << o.name << "):\n  "
+                                  << faults.join("\n  ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, FitSweep, ::testing::ValuesIn(menu_openings()),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Openers, FitSweep, ::testing::ValuesIn(code_openings()),
+                         [](const auto& info) { return info.param.name; });
+
+// The menu shows each caption as meant: "&&" one "&", and an "&" meant as text
+// never underlines the blank after it.
+TEST_F(ErpTest, MenuCaptionsShowTheirAmpersands)
+{
+    mainframe* m = main_window();
+    QStringList faults;
+    for (QAction* a : m->menuBar()->actions())
+        if (ampersand_taken_as_access_key(a->text()))
+            faults << a->objectName() + ": \"" + a->text() + "\"";
+    for (QMenu* menu : m->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (ampersand_taken_as_access_key(a->text()))
+                faults << a->objectName() + ": \"" + a->text() + "\"";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    const MenuEntry* cutting = find_menu_entry("mnucutiss");
+    ASSERT_NE(cutting, nullptr);
+    EXPECT_EQ(shown_with_access_key(m->menu_action("mnucutiss")->text()), "Cutting Issue(Fabric & Trims)");
+}
+
+} // namespace
+
+namespace {
+
+// A message a screen raises while a drill-down opens it opens over that
+// screen, not behind it over the dashboard that was active a moment before.
+TEST_F(ErpTest, AMessageOfADrillDownOpensOverTheScreenThatRaisedIt)
+{
+    const int buyer = insert_buyer("Zen Retail");
+    insert_order(1, "Zen Retail", buyer, "PO-7");
+    insert_line(1, "ST-7", JOB, {10, 10});
+    // Printing ordered for the job card and nothing received: the pending
+    // report tells so as it opens.
+    db_insert("INSERT INTO print_po_master (tran_no, tran_date, party) VALUES (1, '01/04/2026', 'Anand Prints')");
+    insert_item_line("print_po_det", JOB);
+    db_exec("UPDATE print_po_det SET tran_no = 1");
+    main_window();
+    dialogs.expect_message("", "No Record found");
+    Screen* s = drill_down(27);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->objectName(), "pend_regi");
+    dialogs.verify();
+    ASSERT_FALSE(dialogs.seen().empty());
+    EXPECT_EQ(dialogs.seen().back().window, "pend_regi");
+}
+
+} // namespace
