@@ -383,7 +383,9 @@ void invoice::add_line()
     const qint64 gst = style ? read_fixed4(style->text("gst_p")) : 0;
     const LineAmounts a = line_amounts(pieces, rate, gst);
 
-    Columns line = {{"sku", f->cmb_style->current_text()}, {"color", f->cmb_color->current_text()}};
+    Columns line = {{"sku", f->cmb_style->current_text()},
+                    {"color", f->cmb_color->current_text()},
+                    {"size", f->line_size()}};
     const QList<double> sizes = f->s1->values();
     for (int i = 0; i < SIZE_COUNT; ++i)
         line.push_back({size_columns()[i], plain_number_text(sizes[i])});

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString SELECT_JOB = "<Select Job>";
 const QString SELECT_STYLE = "<Select Style>";
@@ -149,12 +151,22 @@ void InvoiceStyleFrame::clear_entry()
     tqty->clear();
 }
 
-// Gross weight = pieces x average piece weight; net weight = gross weight less
-// pieces x the empty carton weight.
+QString InvoiceStyleFrame::line_size() const
+{
+    QStringList sizes;
+    const QList<double> pieces = s1->values();
+    for (int i = 0; i < SIZE_COUNT; ++i)
+        if (pieces.value(i) > 0)
+            sizes << size_captions()[i];
+    return sizes.join('/');
+}
+
+// The garments weigh pieces x average piece weight (never below 0); the
+// line's carton adds one empty carton weight to that. No pieces, no weight.
 void InvoiceStyleFrame::compute_carton_weights()
 {
     const double pieces = typed_number(tqty->text());
-    const double gross = pieces * typed_number(txt_avg->text());
-    txt_gross->setText(plain_number_text(gross));
-    txt_net->setText(plain_number_text(gross - pieces * typed_number(lempty_wt->text())));
+    const double net = std::max(0.0, pieces * typed_number(txt_avg->text()));
+    txt_net->setText(plain_number_text(net));
+    txt_gross->setText(plain_number_text(pieces > 0 ? net + std::max(0.0, typed_number(lempty_wt->text())) : 0.0));
 }

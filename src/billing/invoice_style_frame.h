@@ -45,6 +45,9 @@ public:
     bool ready_to_add() const;
     // Empties the sizes, the total and the weights; the lists keep their choice.
     void clear_entry();
+    // The size of the entered line: the captions of the sizes that hold
+    // pieces, "M" for one size, "XS/M" for several.
+    QString line_size() const;
 
 signals:
     void add_clicked();

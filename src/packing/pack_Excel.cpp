@@ -4,6 +4,7 @@
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/numbers.h"
+#include "core/kit/sizes.h"
 #include "core/print/excel.h"
 #include "core/print/staging.h"
 
@@ -12,14 +13,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <tuple>
 #include <vector>
 
 namespace {
 
-const std::array<QString, 6> SIZES = {"xs", "s", "m", "l", "xl", "xxl"};
-const std::array<QString, 8> ALL_SIZES = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
+// The staging table carries article codes for XS to XXL only.
+const int SIZES_WITH_ARTICLE = 6;
 
 // One line of the slip: the staged rows of one packing line (a carton range,
 // or a single carton).
@@ -120,36 +120,41 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
         put(10 + i, 8, h.text(delivery[i].second));
     }
 
-    const QStringList captions = {"Carton No", "Sku",    "Product Description", "color",       "XS",
-                                  "S",         "M",      "L",                   "XL",          "XXL",
-                                  "Pc/Ctn",    "No Cartons", "Tot Qty",         "Net Wt",      "Gross Wt"};
+    // Every size has its column, so each figure on the slip is the sum of the cells it stands for.
+    const int first_size_col = 4;
+    const int per_carton_col = first_size_col + SIZE_COUNT;  // "Pc/Ctn"
+    const int cartons_col = per_carton_col + 1;
+    const int pieces_col = per_carton_col + 2;
+    const int net_col = per_carton_col + 3;
+    const int gross_col = per_carton_col + 4;
+    const QStringList captions = QStringList{"Carton No", "Sku", "Product Description", "color"} + size_captions() +
+                                 QStringList{"Pc/Ctn", "No Cartons", "Tot Qty", "Net Wt", "Gross Wt"};
     for (int c = 0; c < COLUMNS; ++c)
         put(23, c, captions[c]);
 
     // One line per carton range; a range's weights cover all its cartons.
     double cartons = 0, pieces = 0, net = 0, gross = 0;
-    std::array<double, 6> despatched{};
+    SizeQty despatched;
     for (int i = 0; i < n; ++i) {
         const SlipLine& line = lines[i];
         const Row& r = *line.first;
         const int row = FIRST_LINE_ROW + i;
         const double k = line.cartons;
-        double p = 0;
-        for (const QString& size : ALL_SIZES)
-            p += r.number(size);
+        const SizeQty carton = SizeQty::from_row(r);
+        const double p = carton.total();
         put(row, 0, line.cartons_text);
         put(row, 1, r.text("sku"));
         put(row, 2, r.text("description"));
         put(row, 3, r.text("color"));
-        for (int s = 0; s < 6; ++s) {
-            put(row, 4 + s, plain_number_text(r.number(SIZES[s])));
-            despatched[s] += r.number(SIZES[s]) * k;
+        for (int s = 0; s < SIZE_COUNT; ++s) {
+            put(row, first_size_col + s, plain_number_text(carton.at(s)));
+            despatched.set(s, despatched.at(s) + carton.at(s) * k);
         }
-        put(row, 10, plain_number_text(p));
-        put(row, 11, plain_number_text(k));
-        put(row, 12, plain_number_text(p * k));
-        put(row, 13, plain_number_text(r.number("net_wt")));
-        put(row, 14, plain_number_text(r.number("gross_wt")));
+        put(row, per_carton_col, plain_number_text(p));
+        put(row, cartons_col, plain_number_text(k));
+        put(row, pieces_col, plain_number_text(p * k));
+        put(row, net_col, plain_number_text(r.number("net_wt")));
+        put(row, gross_col, plain_number_text(r.number("gross_wt")));
         cartons += k;
         pieces += p * k;
         net += r.number("net_wt");
@@ -157,11 +162,11 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
     }
 
     const int R = totals_row;
-    put(R, 8, "Total");
-    put(R, 11, plain_number_text(cartons));
-    put(R, 12, plain_number_text(pieces));
-    put(R, 13, plain_number_text(net));
-    put(R, 14, plain_number_text(gross));
+    put(R, cartons_col - 3, "Total");
+    put(R, cartons_col, plain_number_text(cartons));
+    put(R, pieces_col, plain_number_text(pieces));
+    put(R, net_col, plain_number_text(net));
+    put(R, gross_col, plain_number_text(gross));
 
     // Footer
     const QString carton_size = h.text("carton_size").trimmed();
@@ -182,21 +187,22 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
     put(R + 7, 9, "Authorized Signatory");
 
     // Summary: article codes and ordered pieces of the first row, despatched pieces of the slip.
+    const int summary_total_col = 5 + SIZE_COUNT;
     put(R + 8, 5, "Summary");
     put(R + 9, 4, "Article No");
-    put(R + 9, 11, "Total");
+    put(R + 9, summary_total_col, "Total");
     put(R + 11, 4, "Order Qty");
     put(R + 12, 4, "Desp Qty");
-    const QStringList size_captions = {"XS", "S", "M", "L", "XL", "XXL"};
-    double ordered = 0, sent = 0;
-    for (int s = 0; s < 6; ++s) {
-        put(R + 9, 5 + s, h.text("art_" + SIZES[s]));
-        put(R + 10, 5 + s, size_captions[s]);
-        put(R + 11, 5 + s, plain_number_text(h.number("ord_" + SIZES[s])));
-        put(R + 12, 5 + s, plain_number_text(despatched[s]));
-        ordered += h.number("ord_" + SIZES[s]);
-        sent += despatched[s];
+    double ordered = 0;
+    for (int s = 0; s < SIZE_COUNT; ++s) {
+        const QString size = size_columns()[s];
+        if (s < SIZES_WITH_ARTICLE)
+            put(R + 9, 5 + s, h.text("art_" + size));
+        put(R + 10, 5 + s, size_captions()[s]);
+        put(R + 11, 5 + s, plain_number_text(h.number("ord_" + size)));
+        put(R + 12, 5 + s, plain_number_text(despatched.at(s)));
+        ordered += h.number("ord_" + size);
     }
-    put(R + 11, 11, plain_number_text(ordered));
-    put(R + 12, 11, plain_number_text(sent));
+    put(R + 11, summary_total_col, plain_number_text(ordered));
+    put(R + 12, summary_total_col, plain_number_text(despatched.total()));
 }

@@ -6,15 +6,17 @@ class Grid;
 class QPushButton;
 
 // "Packing Slip in Excel": the packing list staged in `bill` laid out as a
-// packing slip, cell by cell, in a grid of 15 columns, and copied into a new
+// packing slip, cell by cell, in a grid of 17 columns, and copied into a new
 // workbook by "Export to Excel". Opened by "&Convert to Excel" on the packing
 // list screen right after it staged the list; the slip is built once, when
 // the window opens, from the staging rows alone.
 //
 // The staging holds one row per carton; the slip shows one line per carton
 // range (a run of staged rows of one packing line): its carton numbers, its
-// pieces per carton p, its cartons k, its pieces p x k and the line's own
-// weights, each counted once in the totals. The grid has 100 rows and grows
+// pieces of each size XS .. FS, its pieces per carton p, its cartons k, its
+// pieces p x k and the line's own weights, each counted once in the totals.
+// Every piece stands in a size column and every total is the sum of the
+// figures it adds, in the lines and in the summary's Order Qty and Desp Qty. The grid has 100 rows and grows
 // when the list needs more.
 class pack_Excel : public Screen {
     Q_OBJECT
@@ -28,7 +30,7 @@ public:
     QPushButton* Command1;  // "Export to Excel"
     QPushButton* Command2;  // "Exit"
 
-    static constexpr int COLUMNS = 15;
+    static constexpr int COLUMNS = 17;
     static constexpr int ROWS = 100;
     static constexpr int FIRST_LINE_ROW = 25;
 

@@ -216,7 +216,7 @@ void doc_issue::view_document()
         return;
     const QString type = g->text(row, 9).toUpper();
     if (type == "WORD" || type == "EXCEL")
-        tell_open_result(open_document_file(shared_document_path(id, type)));
+        open_document_and_tell(shared_document_path(id, type));
     else
         view_document_record(id);
 }

@@ -215,12 +215,15 @@ void set_document_open_handler(std::function<bool(const QString& path)> handler)
     open_handler = std::move(handler);
 }
 
-void tell_open_result(OpenResult result)
+void open_document_and_tell(const QString& local_path)
 {
+    const OpenResult result = open_document_file(local_path);
     if (result == OpenResult::NotFound)
         message_box("Document file not found", "Document", Icon::Information);
     else if (result == OpenResult::Failed)
-        message_box("Document file could not be opened", "Document", Icon::Error);
+        message_box("Document file could not be opened: " + QDir::toNativeSeparators(local_path) + " (" +
+                        reason_not_opened(local_path) + ")",
+                    "Document", Icon::Error);
 }
 
 void view_document_record(int id)
@@ -230,5 +233,5 @@ void view_document_record(int id)
                                           {id});
     if (!d)
         return;
-    tell_open_result(open_stored_document(d->text("code"), d->text("doc_location"), d->text("doc_type")));
+    open_document_and_tell(stored_document_path(d->text("code"), d->text("doc_location"), d->text("doc_type")));
 }

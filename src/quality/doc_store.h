@@ -84,9 +84,10 @@ OpenResult open_stored_document(const QString& group_code, const QString& stored
 // desktop's program.
 void set_document_open_handler(std::function<bool(const QString& path)> handler);
 
-// Tells the user when a file was not opened: "Document file not found" or
-// "Document file could not be opened" (title "Document"); nothing when it opened.
-void tell_open_result(OpenResult result);
+// Opens the file at a local path and tells the user when it was not opened:
+// "Document file not found", or "Document file could not be opened: <path>
+// (<reason>)" (title "Document"); nothing when it opened.
+void open_document_and_tell(const QString& local_path);
 
 // View of a doc_master record: opens the stored copy named by its
 // doc_location and doc_type in the folder of its own group (by grp_id; its

@@ -4,6 +4,7 @@
 #include "billing/invoice_style_frame.h"
 #include "billing_fixture.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 
 #include <QApplication>
@@ -26,6 +27,19 @@ struct Lines : BillingTest {
                                      {"ship_name", "ACME (Chennai DC)"}, {"ship_id", chennai}});
         m_line = insert_invoice_line(3, "JC1", "M", "38", "250", "5");
         l_line = insert_invoice_line(3, "JC1", "L", "15", "250", "5");
+    }
+
+    // Invoice 3 on the screen with its entry frame shown, for JC1 ordered at 100.
+    invoice* open_entry_frame()
+    {
+        insert_order_line(1, "ST-100", "JC1", "100", "PO-77", "02/01/2027", "Navy");
+        insert_record("color", {{"name", "Navy"}});
+        invoice* s = open_invoice();
+        if (s) {
+            load_number(s, "3");
+            click(s->Command6);
+        }
+        return s;
     }
 
     QStringList totals_block(invoice* s)
@@ -169,14 +183,14 @@ TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
     type_text(f->s1->box(0), "10");
     type_text(f->s1->box(2), "20");
     EXPECT_EQ(f->tqty->text(), "30");
-    EXPECT_EQ(f->txt_gross->text(), "7.5");
-    EXPECT_EQ(f->txt_net->text(), "7.2");
+    EXPECT_EQ(f->txt_net->text(), "7.5") << "30 pieces of 0.25";
+    EXPECT_EQ(f->txt_gross->text(), "7.51") << "and one empty carton";
     focus_on(f->s1->box(7));
     press_key(f->s1->box(7), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f->txt_avg);
 
     click(f->okk);
-    const auto line = db_first("SELECT * FROM inv_det WHERE tran_no = 3 AND size = ''");
+    const auto line = db_first("SELECT * FROM inv_det WHERE tran_no = 3 AND track_code = 'JC1' AND size = 'XS/M'");
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->text("track_code"), "JC1");
     EXPECT_EQ(line->text("sku"), "ST-100");
@@ -193,8 +207,8 @@ TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
     EXPECT_EQ(line->text("igst_amt"), "649.8000");
     EXPECT_EQ(line->text("total_amt"), "6064.8000");
     EXPECT_EQ(line->text("avg_wt"), "0.2500");
-    EXPECT_EQ(line->text("gross_wt"), "7.5000");
-    EXPECT_EQ(line->text("net_wt"), "7.2000");
+    EXPECT_EQ(line->text("gross_wt"), "7.5100");
+    EXPECT_EQ(line->text("net_wt"), "7.5000");
     EXPECT_EQ(line->text("empty_wt"), "0.0100");
     EXPECT_EQ(line->text("xxxs"), "0.0000");
     EXPECT_TRUE(s->header_saved);
@@ -205,6 +219,7 @@ TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
     EXPECT_EQ(f->s1->box(0)->text(), "");
     EXPECT_EQ(f->cmb_job->currentText(), "JC1") << "the lists keep their choice";
     ASSERT_EQ(s->g->rowCount(), 1 + 3 + 4);
+    EXPECT_EQ(s->g->text(3, 5), "XS/M") << "the line shows its sizes";
     EXPECT_EQ(grid_row(s->g, 3, 11, 14), (QStringList{"30", "12", "180.5", "5415.00"}));
     EXPECT_EQ(grid_row(s->g, 3, 21, 22), (QStringList{"12", "649.80"}));
     EXPECT_EQ(s->gamt->text(), "18665.00");
@@ -214,12 +229,8 @@ TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
 
 TEST_F(Lines, AddWithoutPiecesOrChoicesDoesNothing)
 {
-    insert_order_line(1, "ST-100", "JC1", "100");
-    insert_record("color", {{"name", "Navy"}});
-    invoice* s = open_invoice();
+    invoice* s = open_entry_frame();
     ASSERT_NE(s, nullptr);
-    load_number(s, "3");
-    click(s->Command6);
     InvoiceStyleFrame* f = s->style_frame;
     struct Case {
         int job, style;
@@ -267,5 +278,47 @@ TEST_F(Lines, AddWithoutOneRateOfItsColourIsToldAndSavesNothing)
         click(f->okk);
         dialogs.verify();
         EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), 2);
+    }
+}
+
+TEST_F(Lines, EnteredLineKeepsItsSizeAndWeighsItsPieces)
+{
+    invoice* s = open_entry_frame();
+    ASSERT_NE(s, nullptr);
+    InvoiceStyleFrame* f = s->style_frame;
+    f->cmb_job->setCurrentIndex(1);
+    f->cmb_style->setCurrentIndex(1);
+    struct Case {
+        QList<QString> pieces;  // XS .. FS as typed
+        QString avg, empty_carton;
+        QString size, net, gross;
+    };
+    const std::vector<Case> cases = {
+        // net is the garments alone: 5 x 0.2, not 1 - 5 x 0.8
+        {{"", "", "5"}, "0.2", "0.8", "M", "1", "1.8"},
+        {{"", "", "", "", "", "", "2"}, "0.3", "0.5", "XXXL", "0.6", "1.1"},
+        {{"", "", "", "", "", "", "", "4"}, "0.25", "0", "FS", "1", "1"},
+        {{"10", "", "20"}, "0.25", "0.01", "XS/M", "7.5", "7.51"},
+        {{"", "", "", "3", "", "", "", "1"}, "-2", "0.5", "L/FS", "0", "0.5"},  // never below 0
+        {{"1", "1", "1", "1", "1", "1", "1", "1"}, "0.1", "0.2", "XS/S/M/L/XL/XXL/XXXL/FS", "0.8", "1"},
+    };
+    int stored = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.toStdString());
+        f->clear_entry();
+        f->lempty_wt->setText(c.empty_carton);
+        type_text(f->txt_avg, c.avg);
+        for (int i = 0; i < c.pieces.size(); ++i)
+            type_text(f->s1->box(i), c.pieces[i]);
+        EXPECT_EQ(f->txt_net->text(), c.net);
+        EXPECT_EQ(f->txt_gross->text(), c.gross);
+        click(f->okk);
+        ASSERT_EQ(count_rows("inv_det", "tran_no = 3"), ++stored);
+        const auto line = db_first("SELECT size, net_wt + 0, gross_wt + 0 FROM inv_det ORDER BY id DESC LIMIT 1");
+        ASSERT_TRUE(line.has_value());
+        EXPECT_EQ(line->text(0), c.size);
+        EXPECT_EQ(plain_number_text(val(line->text(1))), c.net);
+        EXPECT_EQ(plain_number_text(val(line->text(2))), c.gross);
+        EXPECT_EQ(s->g->text(stored, 5), c.size) << "the grid shows the line's size";
     }
 }

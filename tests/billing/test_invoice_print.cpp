@@ -7,6 +7,7 @@
 #include "core/print/report.h"
 #include "core/print/stage_invoice_lines.h"
 #include "core/print/staging.h"
+#include "core/kit/size_row.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,9 +133,9 @@ TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
     for (const QString& part : {"Tax Invoice", "Kelmora Knits", "GSTIN: 33AAACK1234F1Z5", "Invoice No: 7",
                                 "Buyer PO No: PO-77", "PO Date: 02/01/2027", "DC Code: DC-CH",
                                 "No of Cartons: 5", "Bill To ACME", "Ship To ACME",
-                                "ST-100 ST-100 round neck tee 61091 Red M 8901-M 38.00 250.00 9500.00 5.00 475.00 9975.00",
-                                "ST-100 ST-100 round neck tee 61091 Red Xl 8901-XL 2.00 250.00 500.00 5.00 25.00 525.00",
-                                "Total 55.00 13750.00 687.50",
+                                "ST-100 ST-100 round neck tee 61091 Red M 8901-M 38.00 PCS 250.00 9500.00 5.00 475.00 9975.00",
+                                "ST-100 ST-100 round neck tee 61091 Red Xl 8901-XL 2.00 PCS 250.00 500.00 5.00 25.00 525.00",
+                                "Total 55.00 PCS 13750.00 687.50 14437.50",
                                 "Total Taxable Amt 13750.00", "Total GST (IGST) 687.50", "Freight 100.00",
                                 "Net Amount 14537.50",
                                 "Rs. Six Hundred Eighty Seven And Paise Fifty Only",
@@ -146,6 +147,50 @@ TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
     // Printing again stages the same rows.
     click(s->Command4);
     EXPECT_EQ(count_rows("bill"), 3);
+}
+
+TEST_F(InvoicePrint, TaxInvoiceCarriesStateCodesPlaceOfSupplyUnitAndEveryTotal)
+{
+    db_exec("UPDATE buyer SET state = 'Karnataka', st_code = '29' WHERE id = ?", {acme});
+    db_exec("UPDATE buyer SET st_code = '33' WHERE id = ?", {chennai});
+    insert_record("color", {{"name", "Red"}});
+    invoice* s = imported_invoice();
+    ASSERT_NE(s, nullptr);
+
+    // A line added by hand: 4 S and 2 FS of JC1.
+    click(s->Command6);
+    InvoiceStyleFrame* f = s->style_frame;
+    f->cmb_job->setCurrentIndex(1);
+    f->cmb_style->setCurrentIndex(1);
+    type_text(f->s1->box(1), "4");
+    type_text(f->s1->box(7), "2");
+    click(f->okk);
+    ASSERT_EQ(count_rows("inv_det", "tran_no = 7"), 4);
+
+    click(s->Command4);
+    const QString page = pdf_text(output("inv.pdf"));
+    const auto line_with = [&page](const QString& part) {
+        for (const QString& line : page.split('\n'))
+            if (line.contains(part))
+                return line;
+        return QString();
+    };
+    EXPECT_TRUE(page.contains("State: Karnataka State Code: 29")) << page.toStdString();
+    EXPECT_TRUE(page.contains("State: Tamil Nadu State Code: 33")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Place of Supply: Tamil Nadu (33)")) << page.toStdString();
+    EXPECT_TRUE(line_with("Red M 8901-").contains("38.00 PCS 250.00")) << page.toStdString();
+    // The hand-added line shows its sizes: 4 S and 2 FS.
+    EXPECT_TRUE(line_with("Red S/FS").contains("6.00 PCS 250.00")) << page.toStdString();
+    EXPECT_TRUE(line_with("Total 61.00").contains("Total 61.00 PCS")) << page.toStdString();
+
+    // Every figure of the lines and of the Total row, the Total column included
+    // (read from the page, where no cell wraps a figure).
+    const QString words = page_text(output("inv.html"));
+    for (const QString& part :
+         {"Red M 8901-M 38.00 PCS 250.00 9500.00 5.00 475.00 9975.00",
+          "Red S/FS 6.00 PCS 250.00 1500.00 5.00 75.00 1575.00",
+          "Total 61.00 PCS 15250.00 762.50 16012.50"})
+        EXPECT_TRUE(words.contains(part)) << part.toStdString() << "\n--- in ---\n" << words.toStdString();
 }
 
 TEST_F(InvoicePrint, StagerEdgeCases)

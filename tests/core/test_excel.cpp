@@ -3,6 +3,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,7 +45,7 @@ void set_text(QTableWidget& g, int r, int c, const QString& text)
 
 class ExcelExport : public ErpTest {};
 
-TEST_F(ExcelExport, EveryCellAsTextWithCaptionsAndTheHiddenIdColumn)
+TEST_F(ExcelExport, EveryCellWithCaptionsAndTheHiddenIdColumn)
 {
     QTableWidget grid(4, 30);
     grid.setColumnWidth(1, 0);
@@ -52,35 +54,59 @@ TEST_F(ExcelExport, EveryCellAsTextWithCaptionsAndTheHiddenIdColumn)
     for (int r = 1; r < 4; ++r)
         for (int c = 0; c < 30; ++c)
             set_text(grid, r, c, QString("r%1c%2").arg(r).arg(c));
-    set_text(grid, 1, 0, "1");
-    set_text(grid, 1, 1, "4711");
-    set_text(grid, 1, 2, "12.50");
-    set_text(grid, 1, 3, "01/04/2017");
-    set_text(grid, 1, 4, "007");
     set_text(grid, 2, 5, "");
     delete grid.takeItem(3, 6);  // no item at all
+
+    // Row 2 of the sheet: numbers become number cells, shown as the grid showed them.
+    struct Case {
+        QString text;
+        bool number;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        {"1", true, 1},           {"4711", true, 4711},       {"12.50", true, 12.5},     {".50", true, 0.5},
+        {"-3.25", true, -3.25},   {"0", true, 0},            {"90.2500", true, 90.25},  {"8901234567890", true, 8901234567890.0},
+        {"01/04/2017", false, 0}, {"007", false, 0},         {"1-10", false, 0},        {" 12", false, 0},
+        {"+5", false, 0},         {"1e5", false, 0},         {"12.", false, 0},         {"1,250.00", false, 0},
+        {"1234567890123456", false, 0},  // more digits than a number cell keeps
+    };
+    for (int i = 0; i < int(cases.size()); ++i)
+        set_text(grid, 1, i, cases[i].text);
 
     Capture capture;
     export_grid_to_excel(&grid);
     ASSERT_EQ(capture.paths.size(), 1u);
     EXPECT_TRUE(capture.paths[0].endsWith(".xlsx"));
+    EXPECT_TRUE(capture.paths[0].startsWith(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)))
+        << capture.paths[0].toStdString();
 
-    const QJsonObject cells = read_workbook(capture.paths[0], true);
-    QJsonObject expected;
+    const QJsonObject typed = read_workbook(capture.paths[0], true);
+    const QJsonObject shown = read_workbook(capture.paths[0]);
+    for (int i = 0; i < int(cases.size()); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.text.toStdString());
+        const QJsonArray cell = typed[excel_cell_ref(2, i + 1)].toArray();
+        ASSERT_EQ(cell.size(), 2);
+        EXPECT_EQ(cell[1].toString(), c.number ? "n" : "s");
+        if (c.number)
+            EXPECT_EQ(cell[0].toDouble(), c.value);
+        else
+            EXPECT_EQ(cell[0].toString(), c.text);
+        EXPECT_EQ(shown[excel_cell_ref(2, i + 1)].toString(), c.text) << "the sheet shows the grid's text";
+    }
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 30; ++c) {
             const QTableWidgetItem* item = grid.item(r, c);
+            const QString ref = excel_cell_ref(r + 1, c + 1);
             if (item && !item->text().isEmpty())
-                expected[excel_cell_ref(r + 1, c + 1)] = QJsonArray{item->text(), "s"};
+                EXPECT_EQ(shown[ref].toString(), item->text()) << ref.toStdString();
+            else
+                EXPECT_FALSE(shown.contains(ref)) << ref.toStdString();
         }
-    EXPECT_EQ(expected.size(), 4 * 30 - 2);
-    EXPECT_EQ(cells, expected);
-    EXPECT_EQ(cells["A1"].toArray()[0].toString(), "S.No");
-    EXPECT_EQ(cells["B2"].toArray()[0].toString(), "4711");
-    EXPECT_EQ(cells["C2"].toArray()[0].toString(), "12.50");
-    EXPECT_EQ(cells["E2"].toArray()[0].toString(), "007");
-    EXPECT_EQ(cells["AD1"].toArray()[0].toString(), "Col 29");
-    EXPECT_EQ(cells["AD4"].toArray()[0].toString(), "r3c29");
+    EXPECT_EQ(shown.size(), 4 * 30 - 2);
+    EXPECT_EQ(typed["A1"].toArray()[0].toString(), "S.No");
+    EXPECT_EQ(typed["AD1"].toArray()[0].toString(), "Col 29");
+    EXPECT_EQ(typed["AD4"].toArray()[0].toString(), "r3c29");
 }
 
 TEST_F(ExcelExport, EachExportIsANewWorkbook)
@@ -110,50 +136,62 @@ TEST_F(ExcelExport, LargeGridExportsQuickly)
     const qint64 ms = timer.elapsed();
     ASSERT_EQ(capture.paths.size(), 1u);
     EXPECT_LT(ms, 3000) << "took " << ms << " ms";
-    const QJsonObject cells = read_workbook(capture.paths[0], true);
+    const QJsonObject cells = read_workbook(capture.paths[0]);
     EXPECT_EQ(cells.size(), 40000);
-    EXPECT_EQ(cells["T2000"].toArray()[0].toString(), "1999.19");
+    EXPECT_EQ(cells["T2000"].toString(), "1999.19");
 }
 
-TEST_F(ExcelExport, WorkbookThatCannotBeOpenedIsReported)
+TEST_F(ExcelExport, WorkbookThatNoProgramOpensIsLeftInTheDocumentsFolderAndTheUserIsToldWhere)
 {
     QTableWidget grid(1, 1);
     set_text(grid, 0, 0, "x");
     QString written;
     set_excel_open_handler([&](const QString& path) {
         written = path;
-        dialogs.expect_message("Export", "Excel export failed: no program could open " + path, Icon::Error);
+        dialogs.expect_message("Export",
+                               "The workbook is saved as " + path +
+                                   ". It could not be opened (no program on this computer opens .xlsx files): "
+                                   "open it from that folder.",
+                               Icon::Information);
         return false;
     });
     export_grid_to_excel(&grid);
     set_excel_open_handler({});
+    dialogs.verify();
     EXPECT_FALSE(written.isEmpty());
+    EXPECT_EQ(QFileInfo(written).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_TRUE(QFile::exists(written)) << "the workbook stays for the user to open";
     QFile::remove(written);
 }
 
 TEST_F(ExcelExport, WorkbookThatCannotBeWrittenIsReported)
 {
-    // The temporary folder is a plain file: nothing can be created in it.
-    QTemporaryFile not_a_folder;
-    ASSERT_TRUE(not_a_folder.open());
-    const QByteArray saved = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(not_a_folder.fileName()));
+    // The documents folder is a plain file: nothing can be created in it.
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString documents = home.filePath("Documents");
+    QFile blocker(documents);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray saved_home = qgetenv("HOME");
+    const QByteArray saved_config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
 
     QTableWidget grid(1, 1);
     set_text(grid, 0, 0, "x");
     bool opened = false;
     set_excel_open_handler([&](const QString&) { return opened = true; });
-    dialogs.expect_message(
-        "Export", "Excel export failed: cannot create the folder " + not_a_folder.fileName() + "/garment-erp",
-        Icon::Error);
+    dialogs.expect_message("Export", "Excel export failed: cannot create the folder " + documents, Icon::Error);
     export_grid_to_excel(&grid);
 
     set_excel_open_handler({});
-    if (saved.isNull())
-        qunsetenv("TMPDIR");
+    qputenv("HOME", saved_home);
+    if (saved_config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
     else
-        qputenv("TMPDIR", saved);
+        qputenv("XDG_CONFIG_HOME", saved_config);
     EXPECT_FALSE(opened);
 }
 

@@ -258,10 +258,10 @@ TEST_F(Stagers, BuyerShowsPinAndSupplierShowsTelephone)
     const Case cases[] = {
         {"buyer", stage_buyer_header, buyer_id,
          {" dd", "Kovai Retail", "12 Mill Road", "Phase II", "Near Bus Stand", "Tiruppur", "641601",
-          "Tamil Nadu", "", "", "", "", "33AAACP1234F1Z5", "", "U18101TZ2001PTC009876"}},
+          "Tamil Nadu", "33", "", "", "", "33AAACP1234F1Z5", "", "U18101TZ2001PTC009876"}},
         {"supplier", stage_supplier_header, supplier_id,
          {" dd", "Sri Fabrics", "12 Mill Road", "Phase II", "Near Bus Stand", "Tiruppur", "",
-          "Tamil Nadu", "", "0421 223344", "", "", "33AAACP1234F1Z5", "", ""}},
+          "Tamil Nadu", "33", "0421 223344", "", "", "33AAACP1234F1Z5", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -299,7 +299,7 @@ TEST_F(Stagers, DespatchLocationFillsTheShipToBlockAndLeavesThePartyBlock)
     const auto rows = staged("bill", consignee_columns + QStringList{"name", "add1", "pin"});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (QStringList{" dd", "Kovai Retail Chennai", "Plot 9, SIDCO Estate", "Ambattur",
-                                    "Chennai", "Chennai", "600098", "Tamil Nadu", "", "DC-07",
+                                    "Chennai", "Chennai", "600098", "Tamil Nadu", "33", "DC-07",
                                     "Chennai Central DC", "33AAACP1234F1Z5", "VEND-4471",
                                     // the document's party block stays the main buyer's
                                     "Kovai Retail", "12 Mill Road", "641601"}));

@@ -94,7 +94,7 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
     EXPECT_EQ(screen_as<packing2>("packing2")->tno->text(), "1")
         << "the conversion saves the list and keeps it on screen";
     EXPECT_EQ(x->g->rowCount(), 100);
-    EXPECT_EQ(x->g->columnCount(), 15);
+    EXPECT_EQ(x->g->columnCount(), 17);
     click(x->Command1);
     ASSERT_EQ(capture.paths.size(), 1u);
     const QJsonObject book = read_workbook(capture.paths[0]);
@@ -113,13 +113,13 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
         {"H19", "DC Name"},        {"I19", "Delhi North"}, {"H20", "Place of Delivery"}, {"I20", "Tiruppur"},
         {"H21", "Place of Receipt"}, {"I21", "Delhi"}};
     add_row(expected, 24, 'A', {"Carton No", "Sku", "Product Description", "color", "XS", "S", "M", "L", "XL",
-                                "XXL", "Pc/Ctn", "No Cartons", "Tot Qty", "Net Wt", "Gross Wt"});
-    // One line per range: 13 pieces a carton (the FS piece counted), 10 cartons, the range's weights once.
-    add_row(expected, 26, 'A', {"1-10", "ST-10", "ST-10 tee", "NAVY", "0", "2", "4", "4", "2", "0", "13", "10",
-                                "130", "32.5", "40.5"});
-    add_row(expected, 27, 'A', {"11", "ST-10", "ST-10 tee", "NAVY", "0", "0", "5", "0", "0", "0", "5", "1", "5",
-                                "1.25", "2.05"});
-    add_row(expected, 28, 'I', {"Total", "", "", "11", "135", "33.75", "42.55"});
+                                "XXL", "XXXL", "FS", "Pc/Ctn", "No Cartons", "Tot Qty", "Net Wt", "Gross Wt"});
+    // One line per range: 13 pieces a carton (the FS piece in its own column), 10 cartons, the range's weights once.
+    add_row(expected, 26, 'A', {"1-10", "ST-10", "ST-10 tee", "NAVY", "0", "2", "4", "4", "2", "0", "0", "1", "13",
+                                "10", "130", "32.5", "40.5"});
+    add_row(expected, 27, 'A', {"11", "ST-10", "ST-10 tee", "NAVY", "0", "0", "5", "0", "0", "0", "0", "0", "5",
+                                "1", "5", "1.25", "2.05"});
+    add_row(expected, 28, 'K', {"Total", "", "", "11", "135", "33.75", "42.55"});
     add_row(expected, 30, 'F', {"Total No of Cartons", "11", "", "", "ForKelmora Knits"});
     add_row(expected, 31, 'F', {"Total No of Pcs", "135"});
     add_row(expected, 32, 'F', {"Carton Numbers", "AS Above"});
@@ -128,10 +128,12 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
     add_row(expected, 35, 'B', {"QA Sign", "", "", "", "Total Gross wt in KGS", "42.55", "", "",
                                 "Authorized Signatory"});
     add_row(expected, 36, 'F', {"Summary"});
-    add_row(expected, 37, 'E', {"Article No", "A10-XS", "A10-S", "A10-M", "A10-L", "A10-XL", "A10-XXL", "Total"});
-    add_row(expected, 38, 'F', {"XS", "S", "M", "L", "XL", "XXL"});
-    add_row(expected, 39, 'E', {"Order Qty", "10", "20", "30", "40", "0", "0", "100"});
-    add_row(expected, 40, 'E', {"Desp Qty", "0", "20", "45", "40", "20", "0", "125"});
+    add_row(expected, 37, 'E', {"Article No", "A10-XS", "A10-S", "A10-M", "A10-L", "A10-XL", "A10-XXL", "", "",
+                                "Total"});
+    add_row(expected, 38, 'F', {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"});
+    // Every total is the sum of the cells beside it: 135 pieces despatched, as the lines say.
+    add_row(expected, 39, 'E', {"Order Qty", "10", "20", "30", "40", "0", "0", "0", "5", "105"});
+    add_row(expected, 40, 'E', {"Desp Qty", "0", "20", "45", "40", "20", "0", "0", "10", "135"});
 
     QJsonObject wanted;
     for (const auto& [ref, text] : expected)
@@ -139,7 +141,7 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
             wanted[ref] = text;
     EXPECT_EQ(QJsonDocument(book).toJson(), QJsonDocument(wanted).toJson());
     // The grid shows what the workbook holds.
-    EXPECT_EQ(x->g->text(27, 12), "135");
+    EXPECT_EQ(x->g->text(27, 14), "135");
     EXPECT_EQ(x->g->text(25, 0), "1-10");
 }
 
@@ -168,13 +170,15 @@ TEST_F(PackExcel, SheetGrowsWithTheListAndKeepsTheListsCartonSize)
         const int R = 25 + c.cartons;
         EXPECT_EQ(x->g->rowCount(), c.grid_rows);
         EXPECT_EQ(x->g->text(R - 1, 0), QString::number(c.cartons));
-        EXPECT_EQ(x->g->text(R, 8), "Total");
-        EXPECT_EQ(x->g->text(R, 11), QString::number(c.cartons));
-        EXPECT_EQ(x->g->text(R, 12), QString::number(2 * c.cartons)) << "XXXL pieces are counted";
+        EXPECT_EQ(x->g->text(R, 10), "Total");
+        EXPECT_EQ(x->g->text(R, 13), QString::number(c.cartons));
+        EXPECT_EQ(x->g->text(R, 14), QString::number(2 * c.cartons)) << "XXXL pieces are counted";
+        EXPECT_EQ(x->g->text(R - 1, 10), "1") << "and shown in their column";
         EXPECT_EQ(x->g->text(R + 5, 6), c.shown_size);
         EXPECT_EQ(x->g->text(R + 12, 4), "Desp Qty");
         EXPECT_EQ(x->g->text(R + 12, 5), QString::number(c.cartons));
-        EXPECT_EQ(x->g->text(R + 12, 11), QString::number(c.cartons)) << "the summary shows XS to XXL";
+        EXPECT_EQ(x->g->text(R + 12, 11), QString::number(c.cartons)) << "despatched XXXL";
+        EXPECT_EQ(x->g->text(R + 12, 13), QString::number(2 * c.cartons)) << "the summary adds every size";
     }
 }
 
@@ -191,8 +195,8 @@ TEST_F(PackExcel, EachConversionShowsItsOwnListAndAnEmptyOneIsTold)
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->g->text(25, 0), "1-4");
     EXPECT_EQ(x->g->text(25, 1), "ST-30");
-    EXPECT_EQ(x->g->text(26, 8), "Total");
-    EXPECT_EQ(x->g->text(26, 12), "12");
+    EXPECT_EQ(x->g->text(26, 10), "Total");
+    EXPECT_EQ(x->g->text(26, 14), "12");
 
     // A list without lines stages nothing: told, and no slip opens.
     insert_list(4, "60X40X40");
@@ -200,4 +204,51 @@ TEST_F(PackExcel, EachConversionShowsItsOwnListAndAnEmptyOneIsTold)
     EXPECT_EQ(convert(4), nullptr);
     dialogs.verify();
     EXPECT_EQ(count_rows("pack_master", "tran_no = 4"), 1);
+}
+
+TEST_F(PackExcel, EveryPieceStandsInASizeColumnAndEveryTotalIsTheSumOfWhatTheSlipShows)
+{
+    // 10 cartons of 6 M + 4 FS, one carton of 2 XXXL, 3 cartons of one each XS .. XXL: 120 pieces.
+    insert_list(5, "60X40X40");
+    insert_range_line(5, "ST-10", "JC10", "NAVY", 1, 10, {0, 0, 6, 0, 0, 0, 0, 4});
+    insert_range_line(5, "ST-10", "JC10", "NAVY", 11, 11, {0, 0, 0, 0, 0, 0, 2});
+    insert_range_line(5, "ST-10", "JC10", "NAVY", 12, 14, {1, 1, 1, 1, 1, 1});
+    Capture capture;
+    pack_Excel* x = convert(5);
+    ASSERT_NE(x, nullptr);
+    click(x->Command1);
+    ASSERT_EQ(capture.paths.size(), 1u);
+    const QJsonObject book = read_workbook(capture.paths[0]);
+    const auto cell = [&](int row, int col) { return book[excel_cell_ref(row + 1, col + 1)].toString(); };
+    const auto number = [&](int row, int col) { return cell(row, col).toDouble(); };
+
+    const int first = pack_Excel::FIRST_LINE_ROW, R = first + 3;
+    double despatched[8] = {};
+    for (int row = first; row < R; ++row) {
+        SCOPED_TRACE(cell(row, 0).toStdString());
+        double per_carton = 0;
+        for (int s = 0; s < 8; ++s) {
+            per_carton += number(row, 4 + s);
+            despatched[s] += number(row, 4 + s) * number(row, 13);
+        }
+        EXPECT_EQ(number(row, 12), per_carton) << "Pc/Ctn is the sum of the size cells";
+        EXPECT_EQ(number(row, 14), per_carton * number(row, 13)) << "Tot Qty";
+    }
+    EXPECT_EQ((QStringList{cell(first, 11), cell(first, 12), cell(first + 1, 10), cell(first + 1, 12)}),
+              (QStringList{"4", "10", "2", "2"}));
+    EXPECT_EQ(cell(R, 14), "120");
+    EXPECT_EQ((QStringList{cell(R + 3, 5), cell(R + 3, 6)}), (QStringList{"Total No of Pcs", "120"}));
+    EXPECT_EQ(cell(R + 12, 4), "Desp Qty");
+    double desp_total = 0;
+    for (int s = 0; s < 8; ++s) {
+        EXPECT_EQ(number(R + 12, 5 + s), despatched[s]) << "size " << s;
+        desp_total += number(R + 12, 5 + s);
+    }
+    EXPECT_EQ(desp_total, 120);
+    EXPECT_EQ(cell(R + 12, 13), "120") << "Desp Qty adds every size";
+    double ordered = 0;
+    for (int s = 0; s < 8; ++s)
+        ordered += number(R + 11, 5 + s);
+    EXPECT_EQ(cell(R + 11, 8 + 4), "5") << "ordered FS";
+    EXPECT_EQ(number(R + 11, 13), ordered) << "Order Qty adds every size";
 }

@@ -129,6 +129,38 @@ TEST_F(DocStore, OpeningGoesThroughTheHandlerOnlyForAFileInsideTheStore)
     EXPECT_EQ(open_stored_document("FIT", "J1-3.pdf", "PDF"), OpenResult::Failed);
 }
 
+TEST_F(DocStore, AFileThatIsNotOpenedIsToldWithItsPathAndTheReason)
+{
+    write_drive_file("d:\\erp\\FIT\\J1-3.pdf.PDF", "doc");
+    write_drive_file("d:\\erp\\FIT\\J1-5", "doc");
+    bool program = false;
+    set_document_open_handler([&program](const QString&) { return program; });
+    struct Case {
+        QString path;
+        bool program;
+        QString text;  // empty when it opens
+        Icon icon = Icon::Error;
+    };
+    const QString fit = store_root + "/FIT/";
+    const std::vector<Case> cases = {
+        {fit + "J1-3.pdf.PDF", true, ""},
+        {fit + "J1-3.pdf.PDF", false,
+         "Document file could not be opened: " + fit + "J1-3.pdf.PDF (no program on this computer opens .PDF files)"},
+        {fit + "J1-5", false,
+         "Document file could not be opened: " + fit + "J1-5 (no program on this computer opens this kind of file)"},
+        {fit + "J1-4.pdf.PDF", false, "Document file not found", Icon::Information},
+        {"", true, "Document file not found", Icon::Information},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        program = c.program;
+        if (!c.text.isEmpty())
+            dialogs.expect_message("Document", c.text, c.icon);
+        open_document_and_tell(c.path);
+        dialogs.verify();
+    }
+}
+
 TEST_F(DocStore, ShareFolderComesFromTheConnectionSettingsAndNamesFilesById)
 {
     write_drive_file("c:\\zalvo\\connection.ini",

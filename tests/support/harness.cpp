@@ -303,11 +303,24 @@ void PrintTo(const QString& text, std::ostream* os)
 
 QJsonObject read_workbook(const QString& path, bool with_types)
 {
+    // Untyped, a number cell reads as the text its number format shows
+    // ("0.00" shows 12.5 as "12.50", "#.00" shows 0.5 as ".50").
     const char* script =
-        "import json, sys, openpyxl\n"
+        "import json, re, sys, openpyxl\n"
         "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
         "typed = sys.argv[2] == '1'\n"
-        "print(json.dumps({c.coordinate: ([c.value, c.data_type] if typed else c.value) "
+        "def shown(c):\n"
+        "    v = c.value\n"
+        "    if c.data_type != 'n' or isinstance(v, bool):\n"
+        "        return v\n"
+        "    m = re.fullmatch(r'([0#])(?:\\.(0+))?', c.number_format)\n"
+        "    if not m:\n"
+        "        return '%.15g' % v\n"
+        "    t = '%.*f' % (len(m.group(2) or ''), v)\n"
+        "    if m.group(1) == '#':\n"
+        "        t = re.sub(r'^(-?)0\\.', r'\\1.', t)\n"
+        "    return t\n"
+        "print(json.dumps({c.coordinate: ([c.value, c.data_type] if typed else shown(c)) "
         "for row in ws.iter_rows() for c in row if c.value is not None}))\n";
     QProcess p;
     p.start("/usr/bin/python3", {"-c", script, path, with_types ? "1" : "0"});

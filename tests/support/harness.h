@@ -91,7 +91,8 @@ void insert_user(const QString& name, const QString& stored_password);
 QString write_drive_file(const QString& windows_path, const QByteArray& content);
 
 // Every non-empty cell of the first sheet of an .xlsx, by reference ("A1"):
-// its value, or with_types [value, openpyxl data type] ("s" for text).
+// its text as the sheet shows it (a number cell through its number format),
+// or with_types [value, openpyxl data type] ("s" for text, "n" for a number).
 QJsonObject read_workbook(const QString& path, bool with_types = false);
 
 // A column of the first row (as text) of a query; fails the test when there is no row.

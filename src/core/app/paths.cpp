@@ -57,3 +57,15 @@ QString file_in_folder(const QString& folder, const QString& name)
         return {};
     return resolve_path(folder + "\\" + base);
 }
+
+QString reason_not_opened(const QString& local_path)
+{
+    const QFileInfo file(local_path);
+    if (!file.exists())
+        return "there is no such file";
+    if (!file.isReadable())
+        return "the file cannot be read";
+    if (file.suffix().isEmpty())
+        return "no program on this computer opens this kind of file";
+    return "no program on this computer opens ." + file.suffix() + " files";
+}

@@ -20,3 +20,7 @@ QString safe_base_name(const QString& name);
 
 // <folder>\<base name of name>, resolved; empty when the name has no usable base name.
 QString file_in_folder(const QString& folder, const QString& name);
+
+// Why the desktop could not open the file at a local path, in plain words:
+// "the file cannot be read", "no program on this computer opens .pdf files", ...
+QString reason_not_opened(const QString& local_path);

@@ -1,12 +1,16 @@
 #include "core/print/excel.h"
 
+#include "core/app/paths.h"
 #include "core/kit/dialogs.h"
 
+#include <QAbstractItemModel>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QAbstractItemModel>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableView>
-#include <QTemporaryFile>
 #include <QUrl>
 
 #include <xlsxwriter.h>
@@ -27,22 +31,81 @@ void export_failed(const QString& reason)
     message_box("Excel export failed: " + reason, "Export", Icon::Error);
 }
 
-// A new, unused file name for the workbook in the temporary folder.
+// A new workbook file in the user's documents folder, named by the moment of
+// the export ("Export 2027-01-12 14-05-09.xlsx", then "... (2).xlsx", ...).
 QString new_workbook_path(QString* error)
 {
-    const QString folder = QDir::temp().filePath("garment-erp");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::home().filePath("Documents");
     if (!QDir().mkpath(folder)) {
         *error = "cannot create the folder " + folder;
         return {};
     }
-    QTemporaryFile file(folder + "/export-XXXXXX.xlsx");
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        *error = "cannot create a file in " + folder + " (" + file.errorString() + ")";
-        return {};
+    const QString base =
+        QDir(folder).filePath("Export " + QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss"));
+    // The name is claimed by creating the file, so that two exports of the
+    // same second never write one workbook.
+    QString reason;
+    for (int n = 1; n <= 1000; ++n) {
+        const QString path = n == 1 ? base + ".xlsx" : QString("%1 (%2).xlsx").arg(base).arg(n);
+        QFile claim(path);
+        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!claim.exists()) {
+            reason = claim.errorString();
+            break;
+        }
     }
-    return file.fileName();
+    *error = "cannot create a file in " + folder + (reason.isEmpty() ? QString() : " (" + reason + ")");
+    return {};
 }
+
+// A cell text that is a number as a grid shows one: an optional minus, digits
+// without a leading zero (so codes such as "007" stay text), an optional
+// fraction, at most 15 significant digits. Dates, ranges and codes stay text.
+bool is_number_text(const QString& text, double* value, int* decimals, bool* bare_fraction)
+{
+    static const QRegularExpression number("^-?(0|[1-9][0-9]*)?(\\.([0-9]+))?$");
+    const auto m = number.match(text);
+    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(3).isEmpty()))
+        return false;
+    QString digits = m.captured(1) + m.captured(3);
+    while (digits.startsWith('0'))
+        digits.remove(0, 1);
+    if (digits.size() > 15)
+        return false;
+    bool ok = false;
+    *value = text.toDouble(&ok);
+    *decimals = int(m.captured(3).size());
+    *bare_fraction = m.captured(1).isEmpty();
+    return ok;
+}
+
+// Number formats that show a value as the grid showed its text: the same
+// decimals, and no 0 before the point where the grid wrote none (".50").
+class NumberFormats {
+public:
+    explicit NumberFormats(lxw_workbook* workbook) : workbook_(workbook) {}
+
+    lxw_format* format(int decimals, bool bare_fraction)
+    {
+        const int key = decimals * 2 + (bare_fraction ? 1 : 0);
+        if (lxw_format* f = formats_.value(key))
+            return f;
+        QByteArray code = bare_fraction ? "#" : "0";
+        if (decimals > 0)
+            code += "." + QByteArray(decimals, '0');
+        lxw_format* f = workbook_add_format(workbook_);
+        format_set_num_format(f, code.constData());
+        formats_.insert(key, f);
+        return f;
+    }
+
+private:
+    lxw_workbook* workbook_;
+    QMap<int, lxw_format*> formats_;
+};
 
 // Writes the cells; empty text on success, else the reason.
 QString write_workbook(const QTableView* grid, const QString& path)
@@ -52,6 +115,7 @@ QString write_workbook(const QTableView* grid, const QString& path)
     if (!workbook)
         return "cannot write " + path;
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    NumberFormats formats(workbook);
     QString error;
     if (!sheet)
         error = "cannot add a worksheet";
@@ -63,9 +127,18 @@ QString write_workbook(const QTableView* grid, const QString& path)
             const QString cell = cells->data(cells->index(r, c), Qt::DisplayRole).toString();
             if (cell.isEmpty())
                 continue;
-            const QByteArray text = cell.toUtf8();
-            const lxw_error e = worksheet_write_string(sheet, static_cast<lxw_row_t>(r),
-                                                       static_cast<lxw_col_t>(c), text.constData(), nullptr);
+            const auto row = static_cast<lxw_row_t>(r);
+            const auto col = static_cast<lxw_col_t>(c);
+            double value = 0;
+            int decimals = 0;
+            bool bare_fraction = false;
+            lxw_error e = LXW_NO_ERROR;
+            if (is_number_text(cell, &value, &decimals, &bare_fraction)) {
+                e = worksheet_write_number(sheet, row, col, value, formats.format(decimals, bare_fraction));
+            } else {
+                const QByteArray text = cell.toUtf8();
+                e = worksheet_write_string(sheet, row, col, text.constData(), nullptr);
+            }
             if (e != LXW_NO_ERROR) {
                 error = QString("cell %1: %2").arg(excel_cell_ref(r + 1, c + 1), lxw_strerror(e));
                 break;
@@ -112,5 +185,7 @@ void export_grid_to_excel(const QTableView* grid)
         return;
     }
     if (!open_workbook(path))
-        export_failed("no program could open " + path);
+        message_box("The workbook is saved as " + QDir::toNativeSeparators(path) + ". It could not be opened (" +
+                        reason_not_opened(path) + "): open it from that folder.",
+                    "Export", Icon::Information);
 }

@@ -10,12 +10,13 @@ int stage_invoice_lines(int invoice_no)
     const QString bill = ensure_private_staging("bill");
     const QString h = table_name("inv_master");
     const QString d = table_name("inv_det");
+    // Invoice lines count garments: their unit of quantity is pieces.
     const int staged = db_exec(
         "INSERT INTO " + bill +
-            " (tran_no, tran_date, sku, track_code, item, size, qty, color, rate, amt, disc_p, cgst_p, sgst_p,"
-            " igst_p, disc_amt, cgst_amt, sgst_amt, igst_amt, total_amt)"
-            " SELECT h.tran_no, h.tran_date, d.sku, d.track_code, d.detail, d.size, d.tot_pc, d.color, d.rate,"
-            " d.amt, d.disc_p, d.cgst_p, d.sgst_p, d.igst_p, d.disc_amt, d.cgst_amt, d.sgst_amt, d.igst_amt,"
+            " (tran_no, tran_date, sku, track_code, item, size, qty, unit, color, rate, amt, disc_p, cgst_p,"
+            " sgst_p, igst_p, disc_amt, cgst_amt, sgst_amt, igst_amt, total_amt)"
+            " SELECT h.tran_no, h.tran_date, d.sku, d.track_code, d.detail, d.size, d.tot_pc, 'PCS', d.color,"
+            " d.rate, d.amt, d.disc_p, d.cgst_p, d.sgst_p, d.igst_p, d.disc_amt, d.cgst_amt, d.sgst_amt, d.igst_amt,"
             " d.total_amt"
             " FROM " + d + " d JOIN " + h + " h ON h.id = (SELECT MIN(id) FROM " + h + " WHERE tran_no = ?)"
             " WHERE d.tran_no = ? ORDER BY d.id",

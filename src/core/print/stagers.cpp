@@ -29,21 +29,21 @@ const Block company_block = {
 const Block buyer_block = {
     {"code", nullptr, " dd"}, {"name", "name"},   {"add1", "add1"},       {"add2", "add2"},
     {"add3", "add3"},         {"city", "city"},   {"pin", "pin"},         {"state", "state"},
-    {"st_code", nullptr},     {"tel", nullptr},   {"mobile", nullptr},    {"email", nullptr},
+    {"st_code", "st_code"},   {"tel", nullptr},   {"mobile", nullptr},    {"email", nullptr},
     {"gstin", "gstin"},       {"pan", nullptr},   {"cin", "cin"},
 };
 
 const Block supplier_block = {
     {"code", nullptr, " dd"}, {"name", "name"},   {"add1", "add1"},       {"add2", "add2"},
     {"add3", "add3"},         {"city", "city"},   {"pin", nullptr},       {"state", "state"},
-    {"st_code", nullptr},     {"tel", "tel"},     {"mobile", nullptr},    {"email", nullptr},
+    {"st_code", "st_code"},   {"tel", "tel"},     {"mobile", nullptr},    {"email", nullptr},
     {"gstin", "gstin"},       {"pan", nullptr},   {"cin", nullptr},
 };
 
 const Block consignee_block = {
     {"code", nullptr, " dd"},  {"desp_pname", "name"},   {"desp_add1", "add1"},
     {"desp_add2", "add2"},     {"desp_add3", "add3"},    {"desp_city", "city"},
-    {"desp_pin", "pin"},       {"desp_state", "state"},  {"desp_st_code", nullptr},
+    {"desp_pin", "pin"},       {"desp_state", "state"},  {"desp_st_code", "st_code"},
     {"detail_3", "detail_3"},  {"detail_4", "detail_4"}, {"desp_gstin", "gstin"},
     {"vendor_code", "detail_5"},
 };
