@@ -70,10 +70,7 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
 {
     setWindowTitle("Order Dashboard");
 
-    toplabel = make_label("toplabel", "Order Dashboard");
-    toplabel->setAlignment(Qt::AlignCenter);
-    toplabel->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
-                            "font-size: 14pt; font-weight: bold; }");
+    toplabel = make_title_band("toplabel", "Order Dashboard");
     cmb_buyer = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
     size_combo_by_length(cmb_buyer, 30);
     cmb_order = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_order");

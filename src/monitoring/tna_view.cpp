@@ -31,10 +31,7 @@ tna_view::tna_view() : Screen("tna_view")
 {
     setWindowTitle("TNA Monitoring");
 
-    toplabel = make_label("toplabel", "TNA Monitoring");
-    toplabel->setAlignment(Qt::AlignCenter);
-    toplabel->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
-                            "font-size: 14pt; font-weight: bold; }");
+    toplabel = make_title_band("toplabel", "TNA Monitoring");
     Label1 = make_label("Label1", "Buyer Name");
     cmb_buyer = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
     size_combo_by_length(cmb_buyer, 30);

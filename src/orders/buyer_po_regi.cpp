@@ -49,10 +49,7 @@ buyer_po_regi::buyer_po_regi() : Screen("buyer_po_regi")
 {
     setWindowTitle("Inventory Register");
 
-    Label1 = named(new QLabel, "Label1");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
-                          "font-size: 14pt; font-weight: bold; }");
+    Label1 = make_title_band("Label1", {});
     Label7 = named(new QLabel("Party"), "Label7");
     cmb_party = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
     size_combo_by_length(cmb_party, 30);

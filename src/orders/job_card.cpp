@@ -26,7 +26,6 @@ namespace {
 
 const int SHEET_ROWS = 100;
 const int SHEET_COLUMNS = 12;
-const QStringList SIZE_CAPTIONS = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
 const QColor TITLE_BACK(255, 0, 0);
 
 // Sheet rows of the fixed parts.
@@ -226,14 +225,14 @@ int job_card::fill_order_detail(const QString& job, const Row& ordered)
                                        "WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
                                        {job});
     put_title(ORDER_TITLE_ROW, "1. Order Detail");
-    for (int k = 0; k < SIZE_CAPTIONS.size(); ++k)
-        put(ORDER_CAPTION_ROW, FIRST_SIZE_COLUMN + k, SIZE_CAPTIONS[k]);
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        put(ORDER_CAPTION_ROW, FIRST_SIZE_COLUMN + k, size_captions()[k]);
     put(ORDER_CAPTION_ROW, TOTAL_COLUMN, "Total");
     int row = ORDER_ROW;
     for (const Row& line : order_lines) {
         put(row, 1, line.text("color"));
         double pieces = 0;
-        for (int k = 0; k < SIZE_CAPTIONS.size(); ++k) {
+        for (int k = 0; k < SIZE_COUNT; ++k) {
             const QString size = quantity_text(line.text(size_columns()[k]));
             put(row, FIRST_SIZE_COLUMN + k, size);
             pieces += val(size);
@@ -244,7 +243,7 @@ int job_card::fill_order_detail(const QString& job, const Row& ordered)
     if (order_lines.size() < 2)
         return 0;
     put(row, 1, "Total");
-    for (int k = 0; k < SIZE_CAPTIONS.size(); ++k)
+    for (int k = 0; k < SIZE_COUNT; ++k)
         put(row, FIRST_SIZE_COLUMN + k, quantity_text(ordered.text(size_columns()[k])));
     put(row, TOTAL_COLUMN, ord_qty->text());
     return row - ORDER_ROW;
@@ -264,8 +263,8 @@ int job_card::fill_other_detail(const QString& job, int shift)
 
     put_title(PLAN_TITLE_ROW + shift, "2. Othder Detail");
     put(PLAN_CAPTION_ROW + shift, 1, "Detail");
-    for (int k = 0; k < SIZE_CAPTIONS.size(); ++k)
-        put(PLAN_CAPTION_ROW + shift, FIRST_SIZE_COLUMN + k, SIZE_CAPTIONS[k]);
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        put(PLAN_CAPTION_ROW + shift, FIRST_SIZE_COLUMN + k, size_captions()[k]);
 
     int next_free = FIRST_PLAN_ROW + shift;
     int plan_row = 0;

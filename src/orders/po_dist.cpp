@@ -133,9 +133,7 @@ QWidget* po_dist::build_top_panel()
 {
     auto* panel = new QFrame;
     auto* layout = new QVBoxLayout(panel);
-    toplabel = named(new QLabel("Order Despatch Instructions"), "toplabel");
-    toplabel->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
-                            "font-size: 14pt; font-weight: bold; }");
+    toplabel = make_title_band("toplabel", "Order Despatch Instructions");
     layout->addWidget(toplabel);
 
     cmb_Style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_Style");

@@ -82,9 +82,7 @@ poform::poform() : Screen("poform")
     setWindowTitle("Buyer Purchase Order");
 
     auto* main = new QVBoxLayout(this);
-    toplabel = named(new QLabel("Buyer Purchase Order"), "toplabel");
-    toplabel->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
-                            "font-size: 14pt; font-weight: bold; }");
+    toplabel = make_title_band("toplabel", "Buyer Purchase Order");
     main->addWidget(toplabel);
     QWidget* header = build_header();
     main->addWidget(header);

@@ -68,9 +68,7 @@ QWidget* packing1::build_top_band()
 {
     auto* band = new QWidget;
     auto* v = new QVBoxLayout(band);
-    Label1 = make_label("Label1", "Buyer Packing List");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet("QLabel { font-size: 16pt; font-weight: bold; color: rgb(0, 0, 128); }");
+    Label1 = make_title_band("Label1", "Buyer Packing List", TitleBand::NavyText);
     v->addWidget(Label1);
 
     tno = make_text_box("tno", 6, 80);

@@ -113,10 +113,7 @@ pend_regi::pend_regi() : Screen("pend_regi")
 {
     setWindowTitle("Pending Reports");
 
-    Label1 = named(new QLabel, "Label1");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
-                          "font-size: 14pt; font-weight: bold; }");
+    Label1 = make_title_band("Label1", {});
     txt_master = named(new QLineEdit, "txt_master");
     txt_detail = named(new QLineEdit, "txt_detail");
     txt_master->hide();
@@ -233,7 +230,7 @@ void pend_regi::fill_lists()
     fill_combo_from(Combo1,
                     QString("SELECT id, name FROM %1 WHERE TRIM(name) <> '' ORDER BY name")
                         .arg(table_name(trims ? "trim" : "fabric")),
-                    {}, "name", "id", ComboEntry{"< All Items > ", 0});
+                    {}, "name", "id", ComboEntry{ALL_ITEMS, 0});
 
     fill_combo_from(cmb_party, "SELECT id, name FROM supplier WHERE TRIM(name) <> '' ORDER BY name", {}, "name",
                     "id", ComboEntry{"< All> ", 0});

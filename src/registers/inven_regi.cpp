@@ -81,10 +81,7 @@ inven_regi::inven_regi() : Screen("inven_regi")
 {
     setWindowTitle("Inventory Register");
 
-    Label1 = named(new QLabel("Inventory Register"), "Label1");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
-                          "font-size: 14pt; font-weight: bold; }");
+    Label1 = make_title_band("Label1", "Inventory Register");
     Label2 = named(new QLabel("Party"), "Label2");
     cmb_party = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
     size_combo_by_length(cmb_party, 35);

@@ -2,6 +2,7 @@
 
 #include "core/data/db.h"
 #include "core/kit/combo_fill.h"
+#include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
@@ -20,14 +21,6 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-const QString ALL_ITEMS = "< All Items > ";
 const QString ALL_CATEGORIES = "< All Category> ";
 
 // A quantity cell: the stock quantity format, empty when 0.
@@ -64,10 +57,7 @@ Store_summary::Store_summary() : Screen("Store_summary")
 {
     setWindowTitle("Stock Summary Finished Goods");
 
-    Label1 = named(new QLabel("Stock Summary"), "Label1");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet("QLabel { color: white; background-color: rgb(0, 64, 128); font-size: 16pt; "
-                          "padding: 4px; }");
+    Label1 = make_title_band("Label1", "Stock Summary", TitleBand::Steel);
     Label2 = named(new QLabel("PRODUCT"), "Label2");
     Combo1 = named(new ItemCombo, "Combo1");
     Label3 = named(new QLabel("Category"), "Label3");

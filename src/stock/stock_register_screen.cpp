@@ -2,6 +2,7 @@
 
 #include "core/data/db.h"
 #include "core/kit/combo_fill.h"
+#include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
@@ -16,16 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const QString StockRegisterScreen::ALL_ITEMS = "< All Items > ";
-
 namespace {
-
-template <class W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 // Columns 0 to 6 of both registers; the fabric register adds a spacer, the
 // job card and the remark.
@@ -42,10 +34,7 @@ StockRegisterScreen::StockRegisterScreen(const QString& name, Kind kind) : Scree
     const bool fabric = kind == Kind::Fabric;
     setWindowTitle(fabric ? "Stock Register" : "Stock Register Trims");
 
-    Label1 = named(new QLabel("Stock Register"), "Label1");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet("QLabel { color: white; background-color: rgb(0, 64, 128); font-size: 16pt; "
-                          "padding: 4px; }");
+    Label1 = make_title_band("Label1", "Stock Register", TitleBand::Steel);
     Label2 = named(new QLabel(fabric ? "PRODUCT" : "Accesories and Trim List"), "Label2");
     Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
     Combo1->setCompleter(nullptr);  // the typed text is passed on as typed

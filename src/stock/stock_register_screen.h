@@ -31,9 +31,6 @@ public:
     QGroupBox* chg_frame;
     Grid* g;
 
-    // The first entry of the item list, which matches no item.
-    static const QString ALL_ITEMS;
-
 protected:
     StockRegisterScreen(const QString& name, Kind kind);
 

@@ -14,6 +14,9 @@ struct ComboEntry {
     int id = 0;
 };
 
+// The first entry of an item list that means every item.
+inline const QString ALL_ITEMS = QStringLiteral("< All Items > ");
+
 // How many characters wide a list is made when nothing else is said.
 constexpr int COMBO_MIN_CHARS = 12;
 

@@ -25,6 +25,26 @@ QLabel* make_label(const QString& name, const QString& caption, QWidget* parent)
     return named(new QLabel(caption, parent), name);
 }
 
+QLabel* make_title_band(const QString& name, const QString& caption, TitleBand look)
+{
+    QLabel* band = make_label(name, caption);
+    band->setAlignment(Qt::AlignCenter);
+    switch (look) {
+    case TitleBand::Navy:
+        band->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 4px; "
+                            "font-size: 14pt; font-weight: bold; }");
+        break;
+    case TitleBand::Steel:
+        band->setStyleSheet("QLabel { color: white; background-color: rgb(0, 64, 128); font-size: 16pt; "
+                            "padding: 4px; }");
+        break;
+    case TitleBand::NavyText:
+        band->setStyleSheet("QLabel { font-size: 16pt; font-weight: bold; color: rgb(0, 0, 128); }");
+        break;
+    }
+    return band;
+}
+
 QLineEdit* make_text_box(const QString& name, int max_length, int width, QWidget* parent)
 {
     auto* box = named(new QLineEdit(parent), name);

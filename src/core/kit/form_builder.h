@@ -25,6 +25,14 @@ QString access_key_caption(const QString& caption);
 
 // A label with its name and caption.
 QLabel* make_label(const QString& name, const QString& caption, QWidget* parent = nullptr);
+// The looks of a screen's title band.
+enum class TitleBand {
+    Navy,      // white bold caption on navy: the entry screens, registers and dashboards
+    Steel,     // white caption on steel blue, larger: the stock screens
+    NavyText,  // large bold navy caption on the screen's own background: the packing lists
+};
+// The title band across the top of a screen: a named label, its caption centred.
+QLabel* make_title_band(const QString& name, const QString& caption, TitleBand look = TitleBand::Navy);
 // A text box with its name; max_length 0 leaves the box's own limit, width 0 its own width.
 QLineEdit* make_text_box(const QString& name, int max_length = 0, int width = 0, QWidget* parent = nullptr);
 // A push button with its name and caption ("&" marks the access key; see access_key_caption).
