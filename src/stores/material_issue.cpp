@@ -118,8 +118,10 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
     // Events
     // A number the user typed, or this screen's own issue, is opened; a
     // proposed number stays a new issue.
+    // An emptied box asks for a new issue.
     on_focus_out(tno, [this] {
-        if (number_box_opens(tno, *doc_))
+        const bool emptied = tno->text().trimmed().isEmpty();
+        if (number_box_opens(tno, *doc_) || emptied)
             load_issue_by_number();
     });
     connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(); });

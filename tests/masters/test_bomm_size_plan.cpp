@@ -248,7 +248,7 @@ TEST_F(SizePlan, ArticleCodesAreSavedShownAndResavedInPlace)
     EXPECT_EQ(a->Label16->text(), "StyleWise  Sku Code (IF Applicable)");
     EXPECT_EQ(codes_shown(a), QStringList(11, ""));
 
-    type_codes(a, CODES, "0.185", "0.6", "12.5kg");
+    type_codes(a, CODES, "0.185", "0.6", "12.5");
     click(a->Command6);
 
     const Rows rows = db_select("SELECT * FROM bomm_sku");

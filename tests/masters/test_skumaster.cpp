@@ -222,7 +222,7 @@ TEST_F(StyleMaster, AddStoresTheBoxesAsTypedAndKeepsHsnGstAndPicture)
     retype(box("pcode"), "P-9");
     retype(box("eancode"), "890123");
     retype(box("hsncode"), "6105");
-    retype(box("GSTP"), "12.5%");
+    retype(box("GSTP"), "12.5");
     click(button("Command1"));
 
     ASSERT_EQ(count_rows("sku"), 1);
@@ -245,7 +245,7 @@ TEST_F(StyleMaster, AddStoresTheBoxesAsTypedAndKeepsHsnGstAndPicture)
     for (const char* emptied : {"my_name", "desc", "track_code", "pcode", "eancode"})
         EXPECT_EQ(box(emptied)->text(), "") << emptied;
     EXPECT_EQ(box("hsncode")->text(), "6105");
-    EXPECT_EQ(box("GSTP")->text(), "12.5%");
+    EXPECT_EQ(box("GSTP")->text(), "12.5");
     EXPECT_EQ(list("cmb_categ")->current_text(), "Kurta") << "the lists show their first entries again";
     EXPECT_EQ(list("cmb_color")->current_text(), "Navy");
     EXPECT_TRUE(box("my_name")->hasFocus());

@@ -183,7 +183,7 @@ TEST_F(PieceRates, UpdateStoresTheFourRatesOnly)
     click(button("Command1"));
     dialogs.verify();
 
-    EXPECT_EQ(rates_of(polo), "12.5/0/0/7");
+    EXPECT_EQ(rates_of(polo), "12.5/0/0/0");
     EXPECT_EQ(rates_of(tee), "0/0/0/0");
     EXPECT_EQ(first_text("SELECT CONCAT_WS('|', name, categ, buyer, brand, detail, pcode, hsncode, track_code, "
                          "path1, gst_p, color, color_id) FROM sku WHERE id = ?",
@@ -197,12 +197,12 @@ TEST_F(PieceRates, UpdateStoresTheFourRatesOnly)
     const int row = grid_row_of(grid(), polo);
     EXPECT_EQ(grid()->text(row, 7), "12.5");
     EXPECT_EQ(grid()->text(row, 8), "0");
-    EXPECT_EQ(grid()->text(row, 10), "7");
+    EXPECT_EQ(grid()->text(row, 10), "0") << "\" 7x\" is not a number";
 
     // nothing picked any more: Save stores nothing
     retype(box("cut_rate"), "99");
     click(button("Command1"));
-    EXPECT_EQ(rates_of(polo), "12.5/0/0/7");
+    EXPECT_EQ(rates_of(polo), "12.5/0/0/0");
     EXPECT_EQ(rates_of(tee), "0/0/0/0");
 }
 

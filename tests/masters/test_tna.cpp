@@ -141,11 +141,11 @@ TEST_F(TnaSteps, AddStoresTheStepAndKeepsTheDuration)
     EXPECT_EQ(boxes(), (QStringList{"", "", "3", ""}));
     EXPECT_TRUE(name_box()->hasFocus());
 
-    // Numbers are read leniently.
+    // A box reads a number only when its whole text is one.
     fill("Dyeing", "7 days", "", "x");
     click(save_button());
     const int dyeing = db_value("SELECT id FROM tna WHERE name = 'Dyeing'").toInt();
-    EXPECT_EQ(stored(dyeing).mid(1, 3), (QStringList{"7", "0", "0"}));
+    EXPECT_EQ(stored(dyeing).mid(1, 3), (QStringList{"0", "0", "0"}));
 }
 
 TEST_F(TnaSteps, UpdateStoresTheNameAsTypedAndKeepsTheSequenceBox)

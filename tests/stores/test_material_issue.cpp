@@ -557,6 +557,9 @@ TEST_F(IssueRaceWorker, IssuesInRounds)
     ASSERT_NE(s, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
         const QString tag = QString::number(race_tag(round));
+        // Save keeps the saved issue on screen: an emptied number box asks for a new one.
+        focus_on(s->tno);
+        retype(s->tno, "");
         focus_on(s->tdate);
         retype(s->tdate, race_date(round));
         choose(s->Combo1, ISSUE_RACE_WORKERS[race_worker_index()]);
