@@ -244,6 +244,20 @@ TEST_F(Database, EmptyTextFromAControlIsStoredAsEmptyNotNull)
 
 namespace {
 
+// Answers every dialog OK and keeps what was shown, where a test cannot know
+// the messages beforehand.
+struct CapturedDialogs : DialogBackend {
+    std::vector<DialogRecord> seen;
+    Answer message(const DialogRequest& r) override
+    {
+        seen.push_back({r.kind, r.title, r.text, r.icon});
+        return Answer::Ok;
+    }
+    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+    QString open_file(const DialogRequest&) override { return {}; }
+    QString save_file(const DialogRequest&) override { return {}; }
+};
+
 TEST_F(Database, SchemaFilesCanRunAgainOnAnExistingDatabase)
 {
     // The set-up script runs every schema file on each start to add new tables.
@@ -320,17 +334,7 @@ echo "$port")",
     // Presses Save and returns the messages shown.
     std::vector<DialogRecord> save_and_collect()
     {
-        struct Capture : DialogBackend {
-            std::vector<DialogRecord> seen;
-            Answer message(const DialogRequest& r) override
-            {
-                seen.push_back({r.kind, r.title, r.text, r.icon});
-                return Answer::Ok;
-            }
-            std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-            QString open_file(const DialogRequest&) override { return {}; }
-            QString save_file(const DialogRequest&) override { return {}; }
-        } capture;
+        CapturedDialogs capture;
         set_dialog_backend(&capture);
         click(control<QPushButton>(screen_, "Command3"));
         set_dialog_backend(&dialogs);
@@ -388,17 +392,7 @@ TEST_F(LostConnection, ADocumentScreenOpenedAfterTheServerStoppedIsToldPlainly)
         QThread::msleep(50);
     ASSERT_NE(QProcess::execute("kill", {"-0", pid_}), 0) << "the server did not stop";
     EXPECT_EQ(table_name("PACK_MASTER"), "pack_master");
-    struct Capture : DialogBackend {
-        std::vector<DialogRecord> seen;
-        Answer message(const DialogRequest& r) override
-        {
-            seen.push_back({r.kind, r.title, r.text, r.icon});
-            return Answer::Ok;
-        }
-        std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-        QString open_file(const DialogRequest&) override { return {}; }
-        QString save_file(const DialogRequest&) override { return {}; }
-    } capture;
+    CapturedDialogs capture;
     set_dialog_backend(&capture);
     for (const char* menu : {"mnupack2", "mnugreyr", "mnuponew"})
         run_menu(menu);

@@ -167,12 +167,10 @@ TEST_F(GoodsIss, AProposedNumberTakenMeanwhileStaysANewChallan)
     goods_iss* s = open();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->tno->text(), "1");
-    QSqlDatabase other = open_workstation("second_workstation");
-    QSqlQuery q(other);
-    ASSERT_TRUE(q.exec("INSERT INTO grey_iss_master (tran_no, tran_date, party) VALUES (1, '01/03/2026', "
-                       "'Anand Fabrics')"));
-    ASSERT_TRUE(q.exec("INSERT INTO grey_iss_det (tran_no, track_code, item, qty) VALUES (1, 'JC2', 'Denim 12oz', 9)"));
-    other.close();
+    ASSERT_TRUE(run_on_other_workstation(
+        {"INSERT INTO grey_iss_master (tran_no, tran_date, party) VALUES (1, '01/03/2026', "
+         "'Anand Fabrics')",
+         "INSERT INTO grey_iss_det (tran_no, track_code, item, qty) VALUES (1, 'JC2', 'Denim 12oz', 9)"}));
 
     move_to(s->tno);
     choose(s->Combo1, " Kumar Knit ");

@@ -590,12 +590,10 @@ TEST_F(GoodsRcv, AProposedNumberTakenMeanwhileStaysANewReceipt)
     goods_rcv* s = open("mnugreyr");
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->tno->text(), "1");
-    QSqlDatabase other = open_workstation("second_workstation");
-    QSqlQuery q(other);
-    ASSERT_TRUE(q.exec("INSERT INTO grey_rec_master (tran_no, tran_date, party, party_id) VALUES (1, '01/12/2026', "
-                       "'Bharat Trims', " + QString::number(bharat) + ")"));
-    ASSERT_TRUE(q.exec("INSERT INTO grey_rec_det (tran_no, track_code, item, qty) VALUES (1, 'JC1', 'Denim 12oz', 9)"));
-    other.close();
+    ASSERT_TRUE(run_on_other_workstation(
+        {"INSERT INTO grey_rec_master (tran_no, tran_date, party, party_id) VALUES (1, '01/12/2026', "
+         "'Bharat Trims', " + QString::number(bharat) + ")",
+         "INSERT INTO grey_rec_det (tran_no, track_code, item, qty) VALUES (1, 'JC1', 'Denim 12oz', 9)"}));
 
     move_to(s->tno);
     pick_line(s, "Anand Fabrics", "JC1", "Cotton Twill");

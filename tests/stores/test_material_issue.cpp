@@ -503,13 +503,11 @@ TEST_F(IssueData, AProposedNumberTakenMeanwhileStaysANewIssue)
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->tno->text(), "1");
-    QSqlDatabase other = open_workstation("second_workstation");
-    QSqlQuery q(other);
-    ASSERT_TRUE(q.exec("INSERT INTO cut_iss_master (tran_no, tran_date, party, party_id) VALUES (1, '01/12/2026', "
-                       "'Zen Cutters', " + QString::number(cutter_b) + ")"));
-    ASSERT_TRUE(q.exec("INSERT INTO cut_iss_det (tran_no, sku, track_code, item, qty) VALUES (1, 'JC2', 'JC2', "
-                       "'Denim', 5)"));
-    other.close();
+    ASSERT_TRUE(run_on_other_workstation(
+        {"INSERT INTO cut_iss_master (tran_no, tran_date, party, party_id) VALUES (1, '01/12/2026', "
+         "'Zen Cutters', " + QString::number(cutter_b) + ")",
+         "INSERT INTO cut_iss_det (tran_no, sku, track_code, item, qty) VALUES (1, 'JC2', 'JC2', "
+         "'Denim', 5)"}));
 
     focus_on(s->tno);
     choose(s->Combo1, "Arun Cutting");

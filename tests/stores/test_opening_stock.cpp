@@ -226,12 +226,10 @@ TEST_F(OpeningStock, AProposedNumberTakenMeanwhileStaysANewEntry)
     Opening_stock* s = open("mnufabopen");
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->tno->text(), "1");
-    QSqlDatabase other = open_workstation("second_workstation");
-    QSqlQuery q(other);
-    ASSERT_TRUE(q.exec("INSERT INTO grey_open_master (tran_no, tran_date, party) VALUES (1, '01/03/2026', "
-                       "'Anand Fabrics')"));
-    ASSERT_TRUE(q.exec("INSERT INTO grey_open_det (tran_no, item, qty) VALUES (1, 'Cotton Twill', 9)"));
-    other.close();
+    ASSERT_TRUE(run_on_other_workstation(
+        {"INSERT INTO grey_open_master (tran_no, tran_date, party) VALUES (1, '01/03/2026', "
+         "'Anand Fabrics')",
+         "INSERT INTO grey_open_det (tran_no, item, qty) VALUES (1, 'Cotton Twill', 9)"}));
 
     move_to(s->tno);
     move_to(s->tdate);

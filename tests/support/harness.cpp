@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QSqlQuery>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +141,25 @@ QSqlDatabase open_workstation(const QString& connection_name)
     if (!db.open())
         ADD_FAILURE() << "Second workstation could not connect: " << db.lastError().text().toStdString();
     return db;
+}
+
+bool run_on_other_workstation(const QStringList& statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase other = open_workstation("other_workstation");
+        QSqlQuery q(other);
+        for (const QString& sql : statements) {
+            if (!q.exec(sql)) {
+                ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+                ok = false;
+                break;
+            }
+        }
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other_workstation");
+    return ok;
 }
 
 // ---------------------------------------------------------------- fixture

@@ -39,6 +39,9 @@ void load_schema();
 void clean_database();
 // Another workstation: a second connection to the same database.
 QSqlDatabase open_workstation(const QString& connection_name);
+// Another workstation runs `statements` on its own connection, then closes it.
+// False (with the failing statement reported) when one of them fails.
+bool run_on_other_workstation(const QStringList& statements);
 
 // ---- fixture
 
