@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QDir>
 #include <QFile>
@@ -182,9 +183,15 @@ void ErpTest::TearDown()
     close_all_screens();
     if (mainframe* m = mainframe::instance())
         delete m;
+    // Collected first: deleting a login window also deletes top-level windows
+    // it owns (its lists' pop-ups), which a running loop over the top-level
+    // widgets would then touch.
+    QList<QPointer<QWidget>> logins;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "frm_main")
-            delete w;
+            logins << w;
+    for (const QPointer<QWidget>& w : logins)
+        delete w.data();
     dialogs.verify();
     set_quit_handler({});
 }
