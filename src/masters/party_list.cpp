@@ -20,6 +20,7 @@ namespace {
 
 constexpr int GRID_COLUMNS = 30;
 constexpr int EMPTY_ROWS_AFTER = 4;
+constexpr int NAME_COLUMN = 2;
 constexpr int TYPE_COLUMN = 24;
 constexpr int VENDOR_CODE_COLUMN = 20;
 constexpr int MAIN_OR_BRANCH_COLUMN = 27;
@@ -28,12 +29,13 @@ constexpr int MAIN_OR_BRANCH_COLUMN = 27;
 QString sort_column(const QString& choice)
 {
     if (choice == "address1")
-        return "add1";
+        return "p.add1";
     if (choice == "address2")
-        return "add2";
+        return "p.add2";
     if (choice == "city")
-        return "city";
-    return "name";
+        return "p.city";
+    // Names are saved trimmed; older rows may still carry blanks around them.
+    return "TRIM(p.name)";
 }
 
 } // namespace
@@ -85,9 +87,7 @@ bool party_list::load()
 void party_list::fill()
 {
     const QString table = table_name(kind_.table);
-    db_exec("UPDATE " + table + " SET name = TRIM(name)");
-
-    const QString order = " ORDER BY p." + sort_column(Combo1->currentText()) + ", p.id";
+    const QString order = " ORDER BY " + sort_column(Combo1->currentText()) + ", p.id";
     // The supplier list shows the group's name where the vendor code is kept;
     // a supplier of no known group shows its vendor code.
     const Rows rows = kind_.group_name
@@ -103,6 +103,7 @@ void party_list::fill()
         columns.append({"", 0});
     for (int c = 0; c < GRID_COLUMNS && c < kind_.widths.size(); ++c)
         columns[c].width_twips = kind_.widths[c];
+    columns[NAME_COLUMN].text_of = [](const Row& r) { return r.text(NAME_COLUMN).trimmed(); };
     if (kind_.group_name)
         columns[VENDOR_CODE_COLUMN].source = "group_name";
     if (kind_.main_or_branch)

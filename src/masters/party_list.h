@@ -17,7 +17,8 @@ class party_list : public Screen {
     Q_OBJECT
 public:
     bool load() override;
-    // "&Show": trims the stored names and fills the grid afresh.
+    // "&Show": fills the grid afresh; names are shown and sorted without the
+    // blanks older rows may still carry around them (the rows stay as stored).
     void fill();
 
 protected:

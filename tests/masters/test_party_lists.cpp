@@ -150,12 +150,18 @@ INSTANTIATE_TEST_SUITE_P(Choices, PartyListSort,
                          ::testing::Values(SortCase{"name", "PQRS"}, SortCase{"address1", "QSPR"},
                                            SortCase{"address2", "RPSQ"}, SortCase{"city", "SRQP"}));
 
-TEST_F(PartyList, NamesAreShownAndStoredWithoutSurroundingBlanks)
+// An older row may still carry blanks around its name: the list shows and
+// sorts it trimmed and leaves the stored row as it is (opening a list writes nothing).
+TEST_F(PartyList, OldNamesWithBlanksAreShownAndSortedTrimmedAndNotRewritten)
 {
-    const int id = insert_party("buyer", {{"name", "  Zed Exports  "}});
+    const int zed = insert_party("buyer", {{"name", "  Zed Exports  "}});
+    insert_party("buyer", {{"name", "Alpha"}});
+    insert_party("buyer", {{"name", " Mid Mills"}});
     Grid* g = grid_of(buyer_list());
-    EXPECT_EQ(g->text(1, 2), "Zed Exports");
-    EXPECT_EQ(first_text("SELECT CONCAT('[', name, ']') FROM buyer WHERE id = ?", {id}), "[Zed Exports]");
+    EXPECT_EQ(g->text(1, 2), "Alpha");
+    EXPECT_EQ(g->text(2, 2), "Mid Mills");
+    EXPECT_EQ(g->text(3, 2), "Zed Exports");
+    EXPECT_EQ(first_text("SELECT CONCAT('[', name, ']') FROM buyer WHERE id = ?", {zed}), "[  Zed Exports  ]");
 }
 
 TEST_F(PartyList, AnEmptyTableSaysSoAndShowsTheCaptions)
