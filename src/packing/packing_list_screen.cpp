@@ -1,0 +1,386 @@
+#include "packing/packing_list_screen.h"
+
+#include "core/kit/combo_fill.h"
+#include "core/kit/date_box.h"
+#include "core/kit/dialogs.h"
+#include "core/kit/doc_number_box.h"
+#include "core/kit/enter_chain.h"
+#include "core/kit/focus_events.h"
+#include "core/kit/form_builder.h"
+#include "core/kit/grid.h"
+#include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/job_card_picker.h"
+#include "core/kit/numbers.h"
+#include "core/kit/size_row.h"
+#include "packing/packing_controls.h"
+#include "packing/packing_lookups.h"
+#include "packing/packing_print.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PackingListScreen::PackingListScreen(const QString& name, int style, bool bom_style_detail,
+                                     QPair<QString, QString> missing_parties)
+    : Screen(name), doc_("pack_master"), style_(style), bom_style_detail_(bom_style_detail),
+      missing_parties_(std::move(missing_parties))
+{
+    setWindowTitle("Packing List");
+}
+
+// ---------------------------------------------------------------- building
+
+QWidget* PackingListScreen::build_top_band()
+{
+    auto* band = new QWidget;
+    auto* v = new QVBoxLayout(band);
+    Label1 = make_title_band("Label1", "Buyer Packing List", TitleBand::NavyText);
+    v->addWidget(Label1);
+
+    tno = make_text_box("tno", 6, 80);
+    tdate = named(new DateBox, "tdate");
+    cmb_job = named(new ItemCombo, "cmb_job");
+    Combo1 = named(new ItemCombo, "Combo1");
+    shp_cmb = named(new ItemCombo, "shp_cmb");
+    cmb_border = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_border");
+    cmb_border->lineEdit()->setMaxLength(100);
+    for (ItemCombo* c : {Combo1, shp_cmb})
+        size_combo_by_length(c, 30);
+    Command6 = make_button("Command6", "&Show");
+
+    Label2 = caption_for("Label2", "Packing List No && Date", tno);
+    Label3 = caption_for("Label3", "Job Card No", cmb_job);
+    Label4 = caption_for("Label4", "Bill To", Combo1);
+    Label5 = caption_for("Label5", "Ship To", shp_cmb);
+    Label6 = caption_for("Label6", "Buyer Ref (PO No)", cmb_border);
+    v->addLayout(lay_out_packing_header(
+        {Label2, tno, tdate, Label3, cmb_job, Label4, Combo1, Label5, shp_cmb, Label6, cmb_border, Command6}));
+    return band;
+}
+
+QWidget* PackingListScreen::build_bottom_band(const QList<QPair<QString, QString>>& prints, QLabel* invoice_prefix)
+{
+    auto* band = new QWidget;
+    FormBuilder form(band);
+    transport = make_text_box("transport", 100, 180);
+    terms = make_text_box("terms", 100, 180);
+    destination = make_text_box("destination", 100, 180);
+    source = make_text_box("source", 100, 180);
+    no_cartons = make_text_box("no_cartons", 100, 80);
+    carton_size = make_text_box("carton_size", 100, 120);
+    inv_no = make_text_box("inv_no", 25, 90);
+    inv_Date = make_text_box("inv_Date", 20, 100);
+    pack_format = named(new QComboBox, "pack_format");
+    pack_format->setEditable(true);
+    pack_format->lineEdit()->setMaxLength(100);
+    pack_format->setMinimumWidth(140);
+    ASN = make_text_box("ASN", 100, 140);
+    dc_code = make_text_box("dc_code", 100, 140);
+    dc_name = make_text_box("dc_name", 100, 180);
+
+    form.add("Pre Carriage By Transport", transport, 0);
+    form.add("Terms of Del and Pmts", terms, 0);
+    form.add("Place of Receipt By", destination, 0);
+    form.add("Port of Discharge", source, 0);
+    form.add("No of Cartons", no_cartons, 1);
+    form.add("Cartons Size", carton_size, 1);
+    if (invoice_prefix) {
+        auto* invoice = new QWidget;
+        auto* inv_row = new QHBoxLayout(invoice);
+        inv_row->setContentsMargins(0, 0, 0, 0);
+        inv_row->addWidget(invoice_prefix);
+        inv_row->addWidget(inv_no);
+        inv_row->addStretch(1);  // the box stays by the prefix and its caption
+        form.add("Invoice No", invoice, 1);
+    } else {
+        form.add("Invoice No", inv_no, 1);
+    }
+    form.add("Invoice Date", inv_Date, 1);
+    form.add("Packing Format", pack_format, 2);
+    form.add("ASN", ASN, 2);
+    form.add("DC Code", dc_code, 2);
+    form.add("DC Name", dc_name, 2);
+
+    // Kept hidden and empty: packing lists save no PO, completion or expiry date.
+    party_date = make_text_box("party_date");
+    party_comp = make_text_box("party_comp");
+    party_exp = make_text_box("party_exp");
+    for (QLineEdit* e : {party_date, party_comp, party_exp}) {
+        e->setParent(band);
+        e->hide();
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    Command1 = make_button("Command1", "&Save");
+    buttons->addWidget(Command1);
+    for (const auto& [name, caption] : prints) {
+        print_buttons_ << make_button(name, caption);
+        buttons->addWidget(print_buttons_.last());
+    }
+    Command4 = print_buttons_.value(0);
+    Command2 = make_button("Command2", "E&xit");
+    buttons->addWidget(Command2);
+    form.add_below(buttons);
+    return band;
+}
+
+SizeRow* PackingListScreen::make_size_boxes(const QString& total_name)
+{
+    QStringList names;
+    for (int i = 0; i < SizeRow::COUNT; ++i)
+        names << QString("s1_%1").arg(i);
+    QList<SizeBox> hidden;
+    for (int i = SizeRow::COUNT; i < 12; ++i)
+        hidden << SizeBox{QString("s1_%1").arg(i), {}, true};
+    s1 = new SizeRow(SizeRow::standard_boxes(names, hidden), total_name);
+    s1->setObjectName("s1");
+    return s1;
+}
+
+void PackingListScreen::add_ordered_boxes(QLayout* row)
+{
+    for (int i = 0; i < SizeRow::COUNT; ++i) {
+        ord << figure(QString("ord_%1").arg(i));
+        row->addWidget(ord.last());
+    }
+}
+
+EnterChain* PackingListScreen::connect_common_events()
+{
+    picker_ = new JobCardPicker(cmb_job, cmb_style, this);
+
+    auto* chain = new EnterChain(this);
+    chain->set_skip_unavailable(false);
+    chain->add(tno).add(tdate).add(cmb_job).add(Combo1).add(shp_cmb).add(cmb_border).add(Command6);
+
+    // A number the user typed, or this screen's own list, is opened; a
+    // proposed number stays a new list.
+    on_focus_out(tno, [this] {
+        if (number_box_opens(tno, doc_))
+            refresh_packing_grid();
+    });
+    on_focus_out(cmb_job, [this] { leave_job_card(); });
+    on_focus_out(shp_cmb, [this] { leave_ship_to(); });
+    connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{cmb_job, Combo1, g})
+        on_focus_in(w, [this] { tdate->hide_calendar(); });
+    for (QLineEdit* box : s1->boxes())
+        colour_on_focus(box);
+
+    connect(Command6, &QPushButton::clicked, this, guarded([this] { show_entry_frame(); }));
+    connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
+    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    return chain;
+}
+
+// ---------------------------------------------------------------- opening
+
+void PackingListScreen::activate()
+{
+    tno->setFocus();
+    const QString chosen = pack_format->currentText();
+    pack_format->clear();
+    pack_format->addItems({"Carton Pack", "Ratio Pack"});
+    pack_format->setEditText(chosen);
+}
+
+void PackingListScreen::load_bom_lists()
+{
+    bom_ = bom_job_card_rows(bom_style_detail_);
+    picker_->fill(bom_);
+    cmb_color->clear_items();
+    for (const Row& r : bom_)
+        cmb_color->add_item(r.text("color"), static_cast<int>(r.integer("id")));
+    cmb_color->setCurrentIndex(0);
+}
+
+void PackingListScreen::load_job_parties()
+{
+    if (picker_->current_index() < 1)
+        return;
+    const std::vector<PartyEntry> parties = job_parties(picker_->job_card());
+    if (parties.empty()) {
+        message_box(missing_parties_.first, missing_parties_.second, Icon::Information);
+        return;
+    }
+    fill_party_lists(Combo1, shp_cmb, parties, saved_party_id_, saved_ship_id_);
+}
+
+void PackingListScreen::show_order_quantities()
+{
+    show_ordered_quantities(ord, picker_->job_card(), shp_cmb, cmb_border->current_text());
+}
+
+const Row& PackingListScreen::show_bom_weights(const QString& colour)
+{
+    const Row& bom = bom_[std::max(picker_->current_index(), 0)];
+    offer_job_colours(cmb_color, picker_->job_card(), bom.text("color"), colour);
+    txt_avg->setText(plain_number_text(bom.number("avg_wt")));
+    lempty_wt->setText(plain_number_text(bom.number("carton_wt_empty")));
+    return bom;
+}
+
+void PackingListScreen::offer_party_orders(const std::optional<QString>& job_card)
+{
+    cmb_border->clear_items();
+    cmb_border->add_item("<Select Order>");
+    cmb_border->setCurrentIndex(0);
+    const QStringList numbers = party_po_numbers(Combo1->current_id(), job_card);
+    if (numbers.isEmpty()) {
+        style_frame->hide();
+        return;
+    }
+    for (const QString& n : numbers)
+        cmb_border->add_item(n);
+}
+
+void PackingListScreen::propose_new_list()
+{
+    s1->clear();
+    tdate->setText(today_text());
+    tno->setText(QString::number(doc_.propose()));
+}
+
+// ---------------------------------------------------------------- header
+
+int PackingListScreen::shown_number() const
+{
+    return carton_number(tno->text());
+}
+
+int PackingListScreen::list_number() const
+{
+    return shown_number() > 0 ? shown_number() : next_doc_number("pack_master");
+}
+
+Columns PackingListScreen::header_columns() const
+{
+    return {{"tran_date", tdate->text()},
+            {"party_no", cmb_border->current_text()},
+            {"party_date", party_date->text()},
+            {"party_exp", party_exp->text()},
+            {"party_comp", party_comp->text()},
+            {"party", Combo1->current_text()},
+            {"party_id", Combo1->current_id()},
+            {"source", source->text()},
+            {"destination", destination->text()},
+            {"terms", terms->text()},
+            {"inv_no", inv_no->text().trimmed()},
+            {"inv_date", inv_Date->text()},
+            {"carton_size", carton_size->text()},
+            {"no_cartons", no_cartons->text()},
+            {"transport", transport->text()},
+            {"asn", ASN->text()},
+            {"dc_code", dc_code->text()},
+            {"dc_name", dc_name->text()},
+            {"ship_name", shp_cmb->current_text()},
+            {"ship_id", shp_cmb->current_id()},
+            {"pack_format", pack_format->currentText()},
+            {"style", style_}};
+}
+
+bool PackingListScreen::of_this_style(const Row& header) const
+{
+    // A list of single cartons is style 1 alone; any other is one of ranges.
+    const bool single_cartons = header.integer("style") == 1;
+    if (single_cartons == (style_ == 1))
+        return true;
+    message_box(QString("This Packing Slip No Belongs to Packing Slip-Style No %1").arg(style_ == 1 ? 2 : 1),
+                "Invalid Selection", Icon::Information);
+    return false;
+}
+
+void PackingListScreen::show_header(const Row& header, bool refill_parties)
+{
+    saved_party_id_ = static_cast<int>(header.integer("party_id"));
+    saved_ship_id_ = static_cast<int>(header.integer("ship_id"));
+    cmb_border->setEditText(header.text("party_no"));
+    tdate->setText(header.text("tran_date"));
+    if (refill_parties)
+        load_job_parties();
+    select_party(Combo1, saved_party_id_, header.text("party"));
+    select_party(shp_cmb, saved_ship_id_, header.text("ship_name"));
+    dc_code->setText(header.text("dc_code"));
+    dc_name->setText(header.text("dc_name"));
+    source->setText(header.text("source"));
+    destination->setText(header.text("destination"));
+    inv_no->setText(header.text("inv_no"));
+    inv_Date->setText(header.text("inv_date"));
+    transport->setText(header.text("transport"));
+    no_cartons->setText(header.text("no_cartons"));
+    carton_size->setText(header.text("carton_size"));
+    terms->setText(header.text("terms"));
+    ASN->setText(header.text("asn"));
+    pack_format->setEditText(header.text("pack_format"));
+}
+
+// Chooses the stored party in a party list; a party the list does not hold
+// (no longer a despatch party of the job card) is shown as stored, so a later
+// save keeps it.
+void PackingListScreen::select_party(ItemCombo* list, int id, const QString& text)
+{
+    if (id <= 0 || list->select_id(id))
+        return;
+    list->add_item(text, id);
+    list->select_id(id);
+}
+
+bool PackingListScreen::invoice_number_given() const
+{
+    if (!inv_no->text().trimmed().isEmpty())
+        return true;
+    message_box("Invoice no is Blank", "Blank Invoice no", Icon::Information);
+    return false;
+}
+
+bool PackingListScreen::store_header(const std::function<void(const NumberClaim&)>& also)
+{
+    const int saved = save_document(doc_, list_number(), header_columns(), {}, {}, also);
+    if (saved == 0)
+        return false;
+    saved_tran_no_ = saved;
+    tno->setText(QString::number(saved));
+    return true;
+}
+
+bool PackingListScreen::save()
+{
+    if (!store_list())
+        return false;
+    start_new_list();
+    return true;
+}
+
+// ---------------------------------------------------------------- lines and prints
+
+void PackingListScreen::show_entry_frame()
+{
+    show_order_quantities();
+    style_frame->show();
+    const QVariant last = db_value("SELECT MAX(fin_no) FROM " + table_name("pack_det") + " WHERE tran_no = ?",
+                                   {shown_number()});
+    carton_from->setText(QString::number(last.isNull() ? 1 : last.toInt() + 1));
+    carton_from->setFocus();
+}
+
+bool PackingListScreen::stage_list(bool with_article_codes)
+{
+    if (shp_cmb->chosen_index() < 0) {
+        message_box("Please Verify Shipment Party name", {}, Icon::Information);
+        return false;
+    }
+    const int ship_id = shp_cmb->current_id();
+    const QString po_no = cmb_border->current_text();
+    if (!store_list())
+        return false;
+    stage_packing_rows(saved_tran_no_, ship_id, po_no, with_article_codes);
+    return true;
+}

@@ -1,0 +1,169 @@
+#pragma once
+#include "core/app/screen.h"
+#include "core/data/db.h"
+#include "core/data/doc_number.h"
+#include "core/data/doc_save.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class DateBox;
+class EnterChain;
+class Grid;
+class ItemCombo;
+class JobCardPicker;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SizeRow;
+
+// What both packing list screens have alike: the header (top band and bottom
+// band, the same tables and number sequence), the job card and party lists,
+// the header save and the staging for the prints. A screen builds its own
+// line entry frame and grid and says how its lines are added, shown and
+// deleted; `style` is the style its lists are saved with.
+class PackingListScreen : public Screen {
+    Q_OBJECT
+public:
+    void activate() override;
+
+    // Top band
+    QLabel* Label1;  // "Buyer Packing List"
+    QLabel* Label2;
+    QLineEdit* tno;
+    DateBox* tdate;
+    QLabel* Label3;
+    ItemCombo* cmb_job;
+    QLabel* Label4;
+    ItemCombo* Combo1;
+    QLabel* Label5;
+    ItemCombo* shp_cmb;
+    QLabel* Label6;
+    ItemCombo* cmb_border;
+    QPushButton* Command6;  // "&Show"
+
+    // Line entry frame: the controls both screens' frames hold
+    QGroupBox* style_frame;
+    QLineEdit* txt_Carton_size;
+    ItemCombo* cmb_style;
+    ItemCombo* cmb_color;
+    SizeRow* s1;  // s1_0 .. s1_11 (8 to 11 hidden)
+    QLineEdit* tqty;
+    QList<QLabel*> ord;  // ord_0 .. ord_7, the ordered pieces XS .. FS
+    QLineEdit* txt_avg;
+    QLabel* lempty_wt;
+    QLineEdit* txt_net;
+    QLineEdit* txt_gross;
+    QPushButton* okk;  // "&Add"
+
+    Grid* g;
+
+    // Bottom band
+    QLineEdit* transport;
+    QLineEdit* terms;
+    QLineEdit* destination;
+    QLineEdit* source;
+    QLineEdit* no_cartons;
+    QLineEdit* carton_size;
+    QLineEdit* inv_no;
+    QLineEdit* inv_Date;
+    QComboBox* pack_format;
+    QLineEdit* ASN;
+    QLineEdit* dc_code;
+    QLineEdit* dc_name;
+    QLineEdit* party_date;
+    QLineEdit* party_comp;
+    QLineEdit* party_exp;
+
+    QPushButton* Command1;  // "&Save"
+    QPushButton* Command4;  // the first print button
+    QPushButton* Command2;  // "E&xit"
+
+protected:
+    // `missing_parties` is the message (text, title) shown when the chosen
+    // job card has no despatch parties.
+    PackingListScreen(const QString& name, int style, bool bom_style_detail,
+                      QPair<QString, QString> missing_parties);
+
+    // The title band and the header rows.
+    QWidget* build_top_band();
+    // The transport, invoice and dispatch boxes, then the buttons: Save, the
+    // print buttons (name, caption) in order, Exit. `invoice_prefix`, when
+    // given, stands before the invoice number box.
+    QWidget* build_bottom_band(const QList<QPair<QString, QString>>& prints, QLabel* invoice_prefix = nullptr);
+    // The size boxes s1_0 .. s1_11 (8 to 11 hidden) with their total box.
+    SizeRow* make_size_boxes(const QString& total_name);
+    // The ordered pieces per size, ord_0 .. ord_7, added to `row`.
+    void add_ordered_boxes(QLayout* row);
+    // The job card picker, the header's Enter chain (returned, for the
+    // screen's own controls) and the events both screens handle alike.
+    EnterChain* connect_common_events();
+
+    // Hooks of the common events.
+    virtual void refresh_packing_grid() = 0;
+    virtual void leave_job_card() = 0;
+    virtual void leave_ship_to() = 0;
+    virtual void add_line() = 0;
+    virtual void delete_line(int row) = 0;
+    // Saves the header of the list on screen, which stays on screen under the
+    // number it was saved as; false when a check refuses.
+    virtual bool store_list() = 0;
+    virtual void start_new_list() = 0;
+
+    // The job card lists, and the colour list of every job card.
+    void load_bom_lists();
+    // Both party lists hold the despatch parties of the chosen job card, and
+    // choose the parties of the list last loaded when they are among them.
+    void load_job_parties();
+    void show_order_quantities();
+    // Colours, average and empty carton weight of the chosen job card; `colour`
+    // is kept chosen. Returns the job card's row.
+    const Row& show_bom_weights(const QString& colour = {});
+    // The PO list of the bill-to party: "<Select Order>", then its PO numbers
+    // (of `job_card` only, unless nullopt); no PO hides the entry frame.
+    void offer_party_orders(const std::optional<QString>& job_card);
+    // An empty size row, today's date and the next number.
+    void propose_new_list();
+
+    int shown_number() const;
+    // The number a save stores the list under: the one shown, else the next.
+    int list_number() const;
+    Columns header_columns() const;
+    // False after telling the user when `header` is a list of the other style.
+    bool of_this_style(const Row& header) const;
+    // The saved header into the fields, its parties chosen; the party lists
+    // are filled from the job card first when `refill_parties`.
+    void show_header(const Row& header, bool refill_parties);
+    void select_party(ItemCombo* list, int id, const QString& text);
+    // "Invoice no is Blank" when the invoice number is empty.
+    bool invoice_number_given() const;
+    // The header save itself, with `also` run in its transaction.
+    bool store_header(const std::function<void(const NumberClaim&)>& also = {});
+    // Saves the header and starts a new list; a refused check changes nothing.
+    bool save();
+    // The entry frame, the next carton number in `carton_from`.
+    void show_entry_frame();
+    // Saves the list and stages it as stored, the list staying on screen;
+    // false (nothing staged) when no ship-to party is chosen or the Save
+    // refuses.
+    bool stage_list(bool with_article_codes);
+
+    DocNumber doc_;
+    JobCardPicker* picker_ = nullptr;
+    Rows bom_;  // the job card list's rows; position 0 is the placeholder
+    QList<QPushButton*> print_buttons_;  // Command4 first
+    QLineEdit* carton_from = nullptr;  // the box of the (first) carton number
+    int saved_tran_no_ = 0;  // the number the last Save stored the list under
+    int saved_party_id_ = 0;
+    int saved_ship_id_ = 0;
+
+private:
+    const int style_;
+    const bool bom_style_detail_;
+    const QPair<QString, QString> missing_parties_;
+};
