@@ -8,6 +8,7 @@
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
@@ -250,37 +251,43 @@ void order_dashboard::fill_dashboard()
         styles << r.text("sku");
         job_cards << r.text("track_code");
     }
-    const OrderStatus status = OrderStatus::look_up(styles, job_cards);
+    const auto status = std::make_shared<const OrderStatus>(OrderStatus::look_up(styles, job_cards));
 
-    QList<QStringList> rows;
-    QList<int> cutting_marked;
-    double grand_total = 0;
-    for (const Row& r : lines) {
-        QStringList cells = {QString::number(rows.size() + 1), r.text("id"), r.text("sku"), r.text("color")};
+    // Cells are worked out as the grid shows them.
+    const QStringList caption = captions();
+    QList<GridColumn> columns;
+    for (int c = 0; c < COLUMN_COUNT; ++c)
+        columns.append({caption[c], c < widths().size() ? widths()[c]
+                                                        : g->horizontalHeader()->defaultSectionSize() * Grid::TWIPS_PER_PIXEL});
+    columns[0].format = CellFormat::Serial;
+    columns[1].source = "id";
+    columns[2].source = "sku";
+    columns[3].source = "color";
+    for (int k = 0; k < int(std::size(SIZES)); ++k)
+        columns[4 + k] = {caption[4 + k], widths()[4 + k], SIZES[k], CellFormat::Plain};
+    columns[TOTAL_COLUMN].text_of = [](const Row& r) {
         double total = val(r.text("xxs"));
-        for (const char* size : SIZES) {
-            cells << plain_number_text(val(r.text(size)));
+        for (const char* size : SIZES)
             total += val(r.text(size));
-        }
-        grand_total += total;
-        cells << QString() << QString() << plain_number_text(total) << r.text("track_code");
-        const QStringList stages = status.cells(r.text("sku"), r.text("track_code"));
-        if (stages.at(CUTTING_COLUMN - FIRST_STATUS_COLUMN) == CUTTING_WITHOUT_ISSUE)
-            cutting_marked << rows.size() + 1;
-        cells << stages << r.text("party_comp");
-        rows << cells;
-    }
-    QStringList totals(COLUMN_COUNT);
-    totals[TOTAL_COLUMN] = plain_number_text(grand_total);
-    rows << QStringList() << totals;
-    g->set_data(rows);
+        return plain_number_text(total);
+    };
+    columns[JOB_NO_COLUMN].source = "track_code";
+    for (int c = FIRST_STATUS_COLUMN; c <= LAST_STATUS_COLUMN; ++c)
+        columns[c].text_of = [status, c](const Row& r) { return status->cell(c, r.text("sku"), r.text("track_code")); };
+    columns[DATE_COLUMN].source = "party_comp";
+    fill_grid(g, columns, lines,
+              {.totals = GridTotals{.after_empty_rows = 1, .summed_columns = {TOTAL_COLUMN},
+                                    .sum_format = CellFormat::Plain}});
+    g->setWordWrap(true);
+    g->setRowHeight(0, CAPTION_ROW_TWIPS / Grid::TWIPS_PER_PIXEL);
 
     for (int row = 0; row < g->rowCount(); ++row) {
         g->set_back_color(row, JOB_NO_COLUMN, RED);
         g->set_fore_color(row, JOB_NO_COLUMN, WHITE);
     }
-    for (int row : cutting_marked)
-        g->set_back_color(row, CUTTING_COLUMN, RED);
+    for (int i = 0; i < int(lines.size()); ++i)
+        if (status->cell(CUTTING_COLUMN, lines[i].text("sku"), lines[i].text("track_code")) == CUTTING_WITHOUT_ISSUE)
+            g->set_back_color(i + 1, CUTTING_COLUMN, RED);
 }
 
 // Exit and the window's close box alike leave no job card handed over.

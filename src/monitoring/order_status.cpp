@@ -165,7 +165,7 @@ OrderStatus OrderStatus::look_up(const QStringList& styles, const QStringList& j
     return status;
 }
 
-QStringList OrderStatus::cells(const QString& style, const QString& job_card) const
+QString OrderStatus::cell(int column, const QString& style, const QString& job_card) const
 {
     const QString job = key_of(job_card);
     auto has = [&](const char* table) { return found_.value(table).contains(job); };
@@ -173,32 +173,34 @@ QStringList OrderStatus::cells(const QString& style, const QString& job_card) co
         return yn(has(order_table)) + "/" + yn(has(receipt_table));
     };
 
-    QStringList out;
-    for (int column = FIRST_STATUS_COLUMN; column <= LAST_STATUS_COLUMN; ++column) {
-        const QString group = document_group_of(column);
-        if (!group.isEmpty()) {
-            const auto doc = documents_.constFind(group + '\n' + job);
-            out << (doc == documents_.constEnd() ? QStringLiteral("No") : doc.value());
-            continue;
-        }
-        switch (column) {
-        case 16: out << (bom_styles_.contains(key_of(style)) ? "Yes" : "No"); break;
-        case 24: out << yn(has("grey_open_det")) + "/"; break;
-        case 25: out << ordered_received("grey_po_det", "grey_rec_det"); break;
-        case 26: out << ordered_received("dye_po_det", "dye_rec_det"); break;
-        case 27: out << ordered_received("print_po_det", "print_rec_det"); break;
-        case 28: out << ordered_received("trim_po_det", "trim_rec_det"); break;
-        case CUTTING_COLUMN:
-            out << (!has("cutting") ? QStringLiteral("N")
-                                    : has("cut_iss_det") ? QStringLiteral("Y") : QString(CUTTING_WITHOUT_ISSUE));
-            break;
-        case 30: out << yn(has("stich")); break;
-        case 31: out << yn(has("job")); break;
-        case 33: out << yn(has("packing")); break;
-        case 34: out << yn(has("pack_det")); break;
-        case 35: out << yn(has("inv_det")); break;
-        default: out << QString(); break;
-        }
+    const QString group = document_group_of(column);
+    if (!group.isEmpty()) {
+        const auto doc = documents_.constFind(group + '\n' + job);
+        return doc == documents_.constEnd() ? QStringLiteral("No") : doc.value();
     }
+    switch (column) {
+    case 16: return bom_styles_.contains(key_of(style)) ? "Yes" : "No";
+    case 24: return yn(has("grey_open_det")) + "/";
+    case 25: return ordered_received("grey_po_det", "grey_rec_det");
+    case 26: return ordered_received("dye_po_det", "dye_rec_det");
+    case 27: return ordered_received("print_po_det", "print_rec_det");
+    case 28: return ordered_received("trim_po_det", "trim_rec_det");
+    case CUTTING_COLUMN:
+        return !has("cutting") ? QStringLiteral("N")
+                               : has("cut_iss_det") ? QStringLiteral("Y") : QString(CUTTING_WITHOUT_ISSUE);
+    case 30: return yn(has("stich"));
+    case 31: return yn(has("job"));
+    case 33: return yn(has("packing"));
+    case 34: return yn(has("pack_det"));
+    case 35: return yn(has("inv_det"));
+    default: return {};
+    }
+}
+
+QStringList OrderStatus::cells(const QString& style, const QString& job_card) const
+{
+    QStringList out;
+    for (int column = FIRST_STATUS_COLUMN; column <= LAST_STATUS_COLUMN; ++column)
+        out << cell(column, style, job_card);
     return out;
 }

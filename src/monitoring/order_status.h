@@ -15,6 +15,7 @@
 //
 //   OrderStatus status = OrderStatus::look_up(styles, job_cards);
 //   QStringList cells = status.cells(style, job_card);   // 20 texts, column 16 first
+//   QString cutting = status.cell(CUTTING_COLUMN, style, job_card);
 //
 // Styles and job cards are compared trimmed and upper-cased on both sides.
 
@@ -42,6 +43,8 @@ public:
 
     // The texts of columns 16 to 35 for an order line of this style and job card.
     QStringList cells(const QString& style, const QString& job_card) const;
+    // The text of one of columns 16 to 35 (empty for another column).
+    QString cell(int column, const QString& style, const QString& job_card) const;
 
 private:
     QSet<QString> bom_styles_;

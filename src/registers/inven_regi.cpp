@@ -198,24 +198,23 @@ void inven_regi::fill_party_list()
     cmb_party->setCurrentIndex(0);
 }
 
-void inven_regi::setup_register_grid(Kind kind, const QString& header)
+QList<GridColumn> inven_regi::setup_register_grid(Kind kind, const QString& header)
 {
     const int k = static_cast<int>(kind);
-    QStringList captions;
-    for (const RegisterColumn& c : REGISTER_COLUMNS)
-        captions << QString::fromLatin1(c.captions[k]);
-    g->set_data({}, 0);
-    g->set_captions(captions);
     const int default_twips = g->horizontalHeader()->defaultSectionSize() * Grid::TWIPS_PER_PIXEL;
+    QList<GridColumn> columns;
     for (int c = 0; c < COLUMNS; ++c) {
         int width = REGISTER_COLUMNS[c].widths[k];
         if (c == 13 && is_opening_stock(header))
             width = 0;
         if (c == 17 && is_buyer_document(header))
             width = 0;
-        g->set_width_twips(c, width == DEFAULT_WIDTH ? default_twips : width);
+        columns.append({QString::fromLatin1(REGISTER_COLUMNS[c].captions[k]),
+                        width == DEFAULT_WIDTH ? default_twips : width});
     }
+    fill_grid(g, columns, {});
     chg_frame->show();
+    return columns;
 }
 
 void inven_regi::show_register()
@@ -245,7 +244,7 @@ void inven_regi::show_register()
         kind = order_lines.contains(detail_key) ? Kind::Order : Kind::Line;
     }
 
-    setup_register_grid(kind, header);
+    QList<GridColumn> columns = setup_register_grid(kind, header);
     shown_header_ = header;
     shown_lines_ = lines;
 
@@ -281,54 +280,46 @@ void inven_regi::show_register()
         return;
     }
 
-    QList<QStringList> out;
+    // Cells are formatted as the grid shows them.
+    auto from = [&columns](int column, const char* source, CellFormat format = CellFormat::Text) {
+        columns[column].source = QString::fromLatin1(source);
+        columns[column].format = format;
+    };
+    columns[0].format = CellFormat::Serial;
+    from(1, "tran_date");
+    from(2, "tran_no");
+    from(4, "party");
+    from(13, "track_code");
     if (has_item) {
         // One grid row per line.
-        for (const Row& r : rows) {
-            QStringList cells(COLUMNS);
-            cells[0] = QString::number(out.size() + 1);
-            cells[1] = r.text("tran_date");
-            cells[2] = r.text("tran_no");
-            cells[4] = r.text("party");
-            cells[6] = r.text("item");
-            cells[7] = r.text("unit");
-            cells[8] = format_cell(r.text("qty"), CellFormat::Number);
-            if (kind == Kind::Order) {
-                cells[9] = format_cell(r.text("ext_perc"), CellFormat::Number);
-                cells[10] = format_cell(r.text("tot_qty"), CellFormat::Number);
-            }
-            cells[11] = format_cell(r.text("rate"), CellFormat::Number);
-            cells[12] = format_cell(r.text("amt"), CellFormat::Number);
-            cells[13] = r.text("track_code");
-            cells[14] = r.text("remark");
-            cells[15] = r.text("head_id");
-            cells[16] = r.text("user_time");
-            cells[17] = r.text("color");
-            out << cells;
+        from(6, "item");
+        from(7, "unit");
+        from(8, "qty", CellFormat::Number);
+        if (kind == Kind::Order) {
+            from(9, "ext_perc", CellFormat::Number);
+            from(10, "tot_qty", CellFormat::Number);
         }
-        g->set_data(out, 2);
+        from(11, "rate", CellFormat::Number);
+        from(12, "amt", CellFormat::Number);
+        from(14, "remark");
+        from(15, "head_id");
+        from(16, "user_time");
+        from(17, "color");
+        fill_grid(g, columns, rows, {.empty_rows = 2});
         return;
     }
     // One grid row per document: consecutive lines of one number share a row,
     // which shows the last of them.
-    QString previous_no;
-    for (const Row& r : rows) {
-        if (out.isEmpty() || r.text("tran_no") != previous_no)
-            out << QStringList(COLUMNS);
-        previous_no = r.text("tran_no");
-        QStringList& cells = out.last();
-        cells[0] = QString::number(out.size());
-        cells[1] = r.text("tran_date");
-        cells[2] = previous_no;
-        cells[4] = r.text("party");
-        if (kind == Kind::Packing) {
-            cells[5] = r.text("inv_no");
-            cells[6] = r.text("inv_date");
-        }
-        cells[13] = r.text("track_code");
-        cells[15] = r.text("head_id");
+    from(15, "head_id");
+    if (kind == Kind::Packing) {
+        from(5, "inv_no");
+        from(6, "inv_date");
     }
-    g->set_data(out, 1);
+    Rows documents;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (i + 1 == rows.size() || rows[i + 1].text("tran_no") != rows[i].text("tran_no"))
+            documents.push_back(rows[i]);
+    fill_grid(g, columns, documents, {.empty_rows = 1});
 }
 
 // The Delete key: deletes the whole document of the row (header and every

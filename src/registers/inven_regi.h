@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/kit/grid_fill.h"
 
 #include <QString>
 
@@ -48,7 +49,8 @@ private:
 
     void fill_job_list();
     void fill_party_list();
-    void setup_register_grid(Kind kind, const QString& header);
+    // Empties the grid to the kind's captions and widths; returns those columns.
+    QList<GridColumn> setup_register_grid(Kind kind, const QString& header);
     void delete_register_document(int row);
 
     // The tables of the last Show: Delete works on these.

@@ -109,31 +109,36 @@ StockRegisterView read_stock_register()
         " ORDER BY " + day_key("`date`") + ", `type`, id");
 
     StockRegisterView view;
-    double opening = 0, inward = 0, issue = 0;
-    QString balance = format_stock_quantity(0);
+    double opening = 0, inward = 0, issue = 0, balance = 0;
     for (const Row& r : rows) {
-        StockRegisterLine line;
-        line.date = r.text("date");
-        line.sno = r.text("sno");
-        line.particular = r.text("name");
-        const double open = r.number("open"), pur = r.number("pur"), dept_in = r.number("dept_in");
-        if (open != 0)
-            line.opening = format_stock_quantity(open);
-        if (pur != 0)
-            line.inward = plain_number_text(pur);
-        if (dept_in != 0)
-            line.issue = format_stock_quantity(dept_in);
-        line.balance = balance = format_stock_quantity(r.number("balance"));
-        line.job_card = r.text("track_code");
-        line.remark = r.text("remark");
-        opening += open;
-        inward += pur;
-        issue += dept_in;
-        view.lines.push_back(line);
+        opening += r.number(3);
+        inward += r.number(4);
+        issue += r.number(5);
+        balance = r.number(6);
     }
+    view.lines = rows;
     view.opening_total = format_stock_quantity(opening);
     view.inward_total = format_stock_quantity(inward);
     view.issue_total = format_stock_quantity(issue);
-    view.closing_balance = balance;
+    view.closing_balance = format_stock_quantity(balance);
     return view;
+}
+
+StockRegisterLine register_line(const Row& r)
+{
+    StockRegisterLine line;
+    line.date = r.text(0);
+    line.sno = r.text(1);
+    line.particular = r.text(2);
+    const double open = r.number(3), pur = r.number(4), dept_in = r.number(5);
+    if (open != 0)
+        line.opening = format_stock_quantity(open);
+    if (pur != 0)
+        line.inward = plain_number_text(pur);
+    if (dept_in != 0)
+        line.issue = format_stock_quantity(dept_in);
+    line.balance = format_stock_quantity(r.number(6));
+    line.job_card = r.text(7);
+    line.remark = r.text(8);
+    return line;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/db.h"
+
 #include <QString>
 #include <vector>
 
@@ -36,8 +38,13 @@ struct StockRegisterLine {
     QString remark;
 };
 
+// The listed movements and their totals.
 struct StockRegisterView {
-    std::vector<StockRegisterLine> lines;
+    // One row per movement, in register order, as stored: date, sno, name
+    // (the Particular), open, pur and dept_in (the opening, inward and issue
+    // quantities), balance (the running balance after the movement),
+    // track_code and remark.
+    Rows lines;
     // The totals row: the three sums and the closing balance, stock quantity text.
     QString opening_total;
     QString inward_total;
@@ -48,3 +55,6 @@ struct StockRegisterView {
 // The movements of this connection's stock_register whose quantity is above
 // 0, in register order, and the totals.
 StockRegisterView read_stock_register();
+
+// A row of StockRegisterView::lines as the register shows it.
+StockRegisterLine register_line(const Row& row);

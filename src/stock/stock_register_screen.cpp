@@ -4,6 +4,7 @@
 #include "core/kit/combo_fill.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
@@ -92,28 +93,25 @@ bool StockRegisterScreen::load()
 }
 
 // An empty register grid: captions and widths, nothing else.
-void StockRegisterScreen::prepare_grid()
+QList<GridColumn> StockRegisterScreen::prepare_grid()
 {
     QStringList captions = CAPTIONS;
-    const bool fabric = kind_ == Kind::Fabric;
-    if (fabric)
-        captions << FABRIC_CAPTIONS;
-    while (captions.size() < COLUMNS)
-        captions << QString();
-    g->clear_cells();
-    g->set_data_rows(0);
-    g->set_captions(captions);
     QList<int> widths = WIDTHS;
-    if (fabric)
+    if (kind_ == Kind::Fabric) {
+        captions << FABRIC_CAPTIONS;
         widths << FABRIC_WIDTHS;
-    for (int c = 0; c < widths.size(); ++c)
-        g->set_width_twips(c, widths[c]);
+    }
+    QList<GridColumn> columns;
+    for (int c = 0; c < COLUMNS; ++c)
+        columns.append({captions.value(c), widths.value(c, GridColumn::KEEP_WIDTH)});
+    fill_grid(g, columns, {});
     chg_frame->setVisible(true);
+    return columns;
 }
 
 void StockRegisterScreen::show_register()
 {
-    prepare_grid();
+    QList<GridColumn> columns = prepare_grid();
     const QString item = Combo1->current_text();
     const bool fabric = kind_ == Kind::Fabric;
     if (fabric)
@@ -122,16 +120,24 @@ void StockRegisterScreen::show_register()
         fill_trim_stock_table(item);
     const StockRegisterView v = read_stock_register();
 
-    // The movements, then the totals row right under the last one.
-    QList<QStringList> rows;
-    for (const StockRegisterLine& l : v.lines) {
-        QStringList cells = {l.date, l.sno, l.particular, l.opening, l.inward, l.issue, l.balance};
-        if (fabric)
-            cells << QString() << l.job_card << l.remark;
-        rows << cells;
+    // The movements, each cell formatted as the grid shows it, then the
+    // totals row right under the last movement.
+    const QList<QString StockRegisterLine::*> fields = {
+        &StockRegisterLine::date,    &StockRegisterLine::sno,   &StockRegisterLine::particular,
+        &StockRegisterLine::opening, &StockRegisterLine::inward, &StockRegisterLine::issue,
+        &StockRegisterLine::balance};
+    for (int c = 0; c < fields.size(); ++c)
+        columns[c].text_of = [field = fields[c]](const Row& r) { return register_line(r).*field; };
+    if (fabric) {
+        columns[8].text_of = [](const Row& r) { return register_line(r).job_card; };
+        columns[9].text_of = [](const Row& r) { return register_line(r).remark; };
     }
-    rows << QStringList{{}, {}, {}, v.opening_total, v.inward_total, v.issue_total, v.closing_balance};
-    g->set_data(rows);
+    fill_grid(g, columns, v.lines, {.empty_rows = 1});
+    const int totals = g->rowCount() - 1;
+    g->set_text(totals, 3, v.opening_total);
+    g->set_text(totals, 4, v.inward_total);
+    g->set_text(totals, 5, v.issue_total);
+    g->set_text(totals, 6, v.closing_balance);
     g->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/kit/grid_fill.h"
 
 class Grid;
 class ItemCombo;
@@ -45,6 +46,7 @@ protected:
     QHBoxLayout* frame_buttons;
 
 private:
-    void prepare_grid();
+    // Empties the grid to its captions and widths; returns those columns.
+    QList<GridColumn> prepare_grid();
     Kind kind_;
 };

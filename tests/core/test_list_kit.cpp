@@ -94,6 +94,8 @@ TEST_F(ListKitTest, GridFillTableOfColumnLists)
          {"", "", "Total", "3.50", "1247.57"}, true},
         {"totals right under the records, plain numbers", true,
          {.totals = GridTotals{0, {3}, CellFormat::Number, -1}}, 5, 4, {"", "", "", "3.5", ""}, false},
+        {"totals as plain number text", true,
+         {.totals = GridTotals{0, {3, 4}, CellFormat::Plain, -1}}, 5, 4, {"", "", "", "3.5", "1247.567"}, false},
         {"no record: no totals, its own empty rows", false,
          {.empty_rows = 2, .empty_rows_when_none = 1, .totals = GridTotals{1, {3, 4}, CellFormat::Amount, 2}}, 2,
          0, {}, false},

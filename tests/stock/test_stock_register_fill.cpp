@@ -11,8 +11,9 @@ using namespace stock_test;
 
 namespace {
 
-QStringList cells(const StockRegisterLine& l, bool fabric)
+QStringList cells(const Row& row, bool fabric)
 {
+    const StockRegisterLine l = register_line(row);
     QStringList c{l.date, l.sno, l.particular, l.opening, l.inward, l.issue, l.balance};
     if (fabric)
         c << l.job_card << l.remark;
@@ -203,10 +204,10 @@ TEST_F(StockRegisterFill, BalanceCountsOpeningAndIssueAsShownToThreeDecimals)
     fill_fabric_stock_table("Voile");
     const StockRegisterView v = read_stock_register();
     ASSERT_EQ(v.lines.size(), 3u);
-    EXPECT_EQ(v.lines[0].opening, ".001");
-    EXPECT_EQ(v.lines[0].balance, ".001");
-    EXPECT_EQ(v.lines[1].balance, ".002") << "each opening counts as its shown .001";
-    EXPECT_EQ(v.lines[2].inward, "0.0004") << "the inward cell shows the quantity as it is";
-    EXPECT_EQ(v.lines[2].balance, ".002");
+    EXPECT_EQ(register_line(v.lines[0]).opening, ".001");
+    EXPECT_EQ(register_line(v.lines[0]).balance, ".001");
+    EXPECT_EQ(register_line(v.lines[1]).balance, ".002") << "each opening counts as its shown .001";
+    EXPECT_EQ(register_line(v.lines[2]).inward, "0.0004") << "the inward cell shows the quantity as it is";
+    EXPECT_EQ(register_line(v.lines[2]).balance, ".002");
     EXPECT_EQ(v.opening_total, ".001") << "the totals add the quantities themselves";
 }

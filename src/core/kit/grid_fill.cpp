@@ -12,10 +12,24 @@ QString format_cell(const QString& value, CellFormat format)
         return format_quantity(val(value));
     case CellFormat::Amount:
         return format_amount(val(value));
+    case CellFormat::Plain:
+        return plain_number_text(val(value));
     case CellFormat::Serial:
         return QString::number(qlonglong(val(value)));
     }
     return value;
+}
+
+QString format_number(double value, CellFormat format)
+{
+    switch (format) {
+    case CellFormat::Number:
+        return format_quantity(value);
+    case CellFormat::Amount:
+        return format_amount(value);
+    default:
+        return plain_number_text(value);
+    }
 }
 
 namespace {
@@ -119,7 +133,7 @@ int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, co
             double sum = 0;
             for (int r = 0; r < source->count(); ++r)
                 sum += source->value(r, c);
-            cells[c] = totals.sum_format == CellFormat::Amount ? format_amount(sum) : format_quantity(sum);
+            cells[c] = format_number(sum, totals.sum_format);
         }
         texts << cells;
         totals_row = int(texts.size());

@@ -14,11 +14,14 @@ enum class CellFormat {
     Number,  // a rate, quantity or weight as stored, up to four decimals (format_quantity):
              // "1.2500" -> "1.25", "0.1250" -> "0.125", "" -> "0"
     Amount,  // two decimals, no digit before the point below 1: 12.5 -> "12.50", 0.5 -> ".50"
+    Plain,   // a number as plain text, 15 significant digits (plain_number_text): "12.50" -> "12.5"
     Serial,  // the record's position in the list, 1 for the first record (no source is read)
 };
 
 // The text of a value in one of the formats (Serial: the value as a whole number).
 QString format_cell(const QString& value, CellFormat format);
+// The text of a number in one of the number formats (Text and Serial: plain text).
+QString format_number(double value, CellFormat format);
 
 // One column of a list grid.
 struct GridColumn {
