@@ -23,7 +23,7 @@ StockEntry::Setup opening_setup()
     s.width_shown = true;
     s.item_missing_title = "item Not Defined";
     const int keep = GridColumn::KEEP_WIDTH;
-    s.grid_widths = {800, 800, 0, 4500, keep, keep, keep, keep, 0, 3500};
+    s.grid_columns = StockEntry::stock_grid_columns({800, 800, 0, 4500, keep, keep, keep, keep, 0, 3500});
     return s;
 }
 
@@ -58,9 +58,4 @@ Columns Opening_stock::more_line_columns()
     if (cmb_item->current_id() > 0)
         columns.push_back({"item_id", cmb_item->current_id()});
     return columns;
-}
-
-void Opening_stock::show_header_party(const Row& header)
-{
-    Combo1->setEditText(header.text("party"));
 }

@@ -14,5 +14,4 @@ protected:
     bool tables_fit() const override;
     QString mode_caption() const override;
     Columns more_line_columns() override;
-    void show_header_party(const Row& header) override;
 };

@@ -27,11 +27,12 @@ StockEntry::Setup issue_setup()
     s.party_caption = "Supplier";
     s.party_sql = "SELECT id, name FROM supplier WHERE type = 1 ORDER BY name";
     s.trim_party_names = false;
+    s.party_from_list = true;  // the header stores the supplier's id
     s.job_card_shown = true;
     s.width_shown = false;
     s.item_missing_title = "Item Not Defined";
     const int keep = GridColumn::KEEP_WIDTH;
-    s.grid_widths = {800, 800, 1500, 1500, keep, keep, keep, keep, 0, 1500};
+    s.grid_columns = StockEntry::stock_grid_columns({800, 800, 1500, 1500, keep, keep, keep, keep, 0, 1500});
     return s;
 }
 
@@ -69,23 +70,9 @@ QString goods_iss::mode_caption() const
     }
 }
 
-// The header stores the supplier's id: typed text that is no supplier of the list is refused.
-bool goods_iss::party_valid()
-{
-    if (Combo1->current_id() > 0)
-        return true;
-    message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
-    return false;
-}
-
 Columns goods_iss::more_line_columns()
 {
     return {{"sku", cmb_style->current_text()}, {"track_code", cmb_style->current_text()}};
-}
-
-void goods_iss::show_header_party(const Row& header)
-{
-    Combo1->select_id(int(header.integer("party_id")));
 }
 
 // The challan of the issue in the number box, as stored: nothing is saved first.

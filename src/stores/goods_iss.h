@@ -12,9 +12,7 @@ public:
 protected:
     bool tables_fit() const override;
     QString mode_caption() const override;
-    bool party_valid() override;
     Columns more_line_columns() override;
-    void show_header_party(const Row& header) override;
 
 private:
     void print();

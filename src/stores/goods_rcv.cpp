@@ -54,22 +54,6 @@ constexpr int RATE_COL = 9;
 constexpr int AMT_COL = 10;
 constexpr int REMARK_COL = 12;
 constexpr int BILL_COL = 13;
-// The grid is laid out with 1000 rows when a receipt has no line yet.
-constexpr int EMPTY_GRID_ROWS = 999;
-
-// Two empty rows follow the lines.
-GridFillOptions lines_grid_options()
-{
-    GridFillOptions options;
-    options.empty_rows = 2;
-    options.empty_rows_when_none = EMPTY_GRID_ROWS;
-    return options;
-}
-
-QString number_text(const QString& typed)
-{
-    return plain_number_text(typed_number(typed));
-}
 
 // A combo box that opens its list as soon as it gets the focus. The focus
 // coming back from the list itself is no new focus (focus_events.h), so the
@@ -80,6 +64,21 @@ void drop_down_on_focus(ItemCombo* combo)
         if (combo->isVisible() && combo->count() > 0)
             combo->showPopup();
     });
+}
+
+StockEntry::Setup receipt_setup()
+{
+    StockEntry::Setup s;
+    s.name = "goods_rcv";
+    s.design_caption = "Goods Receive Module";
+    s.number_caption = "Inward Entry No  Date";
+    s.party_caption = "Supplier";
+    s.party_sql = "SELECT id, name FROM supplier WHERE name <> '' ORDER BY name";
+    s.party_from_list = true;  // the header stores the supplier's id
+    s.item_missing_text = "item not Found";
+    s.item_missing_title = "Item Not Defined";
+    s.grid_columns = LINE_COLUMNS;
+    return s;
 }
 
 } // namespace
@@ -94,54 +93,30 @@ double net_receipt_qty(double received, double lshort, double shrinkage)
     return m - ((100 - lshort) * m) / 100;
 }
 
-goods_rcv::goods_rcv() : Screen("goods_rcv")
+goods_rcv::goods_rcv() : StockEntry(receipt_setup(), OwnForm{})
 {
     // The mode of the command that opened the screen, kept while it is open.
     doc_mode_ = g_doc_mode;
-    master_ = g_master_table.trimmed();
-    detail_ = g_detail_table.trimmed();
     misc_ = g_misc_inward && mode_letter() == 'T';
 
-    setWindowTitle("Goods Receive Module");
-    auto* main = new QVBoxLayout(this);
-
-    toplabel = make_label("toplabel", "Goods Receive Module");
-    QFont big = toplabel->font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    toplabel->setFont(big);
-    toplabel->setAlignment(Qt::AlignCenter);
-    main->addWidget(toplabel);
-
+    QVBoxLayout* form = start_form();
     // Header: number, date, supplier, type
-    auto* header = named(new QFrame, "Frame1");
-    header->setFrameShape(QFrame::StyledPanel);
-    auto* h = new QGridLayout(header);
-    Label1 = make_label("Label1", "Inward Entry No  Date");
-    tno = make_text_box("tno", 6, 80);
-    tno->setText("1");
-    tdate = named(new DateBox, "tdate");
-    tdate->setFixedWidth(120);
-    tdate->calendar()->setObjectName("MonthView1");
-    Label2 = make_label("Label2", "Supplier");
-    Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
-    size_combo_by_length(Combo1, 30);
+    QGridLayout* header = add_header(form, 1);
     Label3 = make_label("Label3", "Type");
     cmb_order = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_order");
     size_combo_by_length(cmb_order, 20);
-    auto* number_date = new QHBoxLayout;
-    number_date->addWidget(tno);
-    number_date->addWidget(tdate);
-    h->addWidget(Label1, 0, 0);
-    h->addLayout(number_date, 1, 0);
-    h->addWidget(Label2, 0, 1);
-    h->addWidget(Combo1, 1, 1);
-    h->addWidget(Label3, 0, 2);
-    h->addWidget(cmb_order, 1, 2);
-    h->setColumnStretch(3, 1);
-    main->addWidget(header);
+    header->addWidget(Label3, 0, 2);
+    header->addWidget(cmb_order, 1, 2);
 
-    // Line: job card, item, unit, the received-quantity frame, net quantity, rate, amount, remark
+    form->addWidget(build_line_frame());
+    add_grid(form);
+    form->addLayout(build_correction_panel());
+    connect_events();
+}
+
+// Job card, item, unit, the received-quantity frame, net quantity, rate, amount, remark.
+QWidget* goods_rcv::build_line_frame()
+{
     auto* line = named(new QFrame, "Frame2");
     line->setFrameShape(QFrame::StyledPanel);
     auto* l = new QGridLayout(line);
@@ -152,6 +127,7 @@ goods_rcv::goods_rcv() : Screen("goods_rcv")
     cmb_item = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_item");
     size_combo_by_length(cmb_item, 30);
     lorder = make_label("lorder", {});
+    item_note = lorder;
     Label6 = make_label("Label6", "Unit");
     txt_unit = make_text_box("txt_unit", 0, 70);
 
@@ -208,12 +184,12 @@ goods_rcv::goods_rcv() : Screen("goods_rcv")
     column(Label13, txt_remark);
     l->addWidget(okk, top + 1, c++);
     l->setColumnStretch(qMax(c, columns), 1);
-    main->addWidget(line);
+    return line;
+}
 
-    g = named(new Grid, "g");
-    main->addWidget(g, 1);
-
-    // Correction panel and buttons
+// The correction of a stored line, then Save, Print and Exit.
+QHBoxLayout* goods_rcv::build_correction_panel()
+{
     auto* bottom = new QHBoxLayout;
     Label14 = make_label("Label14", "Remark");
     new_remark = make_text_box("new_remark", 255, 200);
@@ -222,54 +198,38 @@ goods_rcv::goods_rcv() : Screen("goods_rcv")
     Label16 = make_label("Label16", "Bill Details");
     txt_bill = make_text_box("txt_bill", 255, 160);
     Command3 = make_button("Command3", "Update Remark");
-    Command1 = make_button("Command1", "&Save");
-    Command4 = make_button("Command4", "&Print");
-    Command2 = make_button("Command2", "E&xit");
     for (QWidget* w : std::initializer_list<QWidget*>{Label14, new_remark, Label15, new_Rate, Label16, txt_bill,
                                                      Command3})
         bottom->addWidget(w);
-    bottom->addStretch(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command4, Command2})
-        bottom->addWidget(w);
-    main->addLayout(bottom);
+    add_buttons(bottom);
+    return bottom;
+}
 
+void goods_rcv::connect_events()
+{
+    connect_entry_events();
     // Enter moves along the entry; the shrinkage box is reached with the mouse.
-    auto* chain = new EnterChain(this);
     chain->add(tno).add(tdate).add(Combo1).add(cmb_style).add(cmb_item).add(mqty).add(lno).add(qty).add(rate)
         .add(txt_remark).add(okk);
 
-    // Events
-    // A number the user typed, or this screen's own receipt, is opened; a
-    // proposed number stays a new receipt.
-    on_focus_out(tno, [this] {
-        if (number_box_opens(tno, *doc_))
-            fill_receipt_lines();
-    });
-    connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(Qt::OtherFocusReason); });
     for (ItemCombo* combo : {Combo1, cmb_style, cmb_item})
         drop_down_on_focus(combo);
     on_focus_out(Combo1, [this] { supplier_chosen(); });
     on_focus_out(cmb_style, [this] { job_card_chosen(); });
-    connect(cmb_item, &ItemCombo::picked, this, [this] { show_item(); });
     for (QLineEdit* e : {mqty, lno, sperc})
         connect(e, &QLineEdit::textChanged, this, [this] { recalc_net_qty(); });
-    for (QLineEdit* e : {qty, rate})
-        connect(e, &QLineEdit::textChanged, this, [this] { recalc_receipt_amount(); });
-    connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
     connect(Command4, &QPushButton::clicked, this, guarded([this] { print(); }));
     connect(Command3, &QPushButton::clicked, this, guarded([this] { update_remark(); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { copy_row_to_panel(current.row()); });
 }
 
 // ---------------------------------------------------------------- mode
 
-QChar goods_rcv::mode_letter() const
+bool goods_rcv::tables_fit() const
 {
-    return master_.isEmpty() ? QChar() : master_.at(0).toUpper();
+    const FamilyMember* member = family_member(master_table());
+    return member && member->group == FamilyGroup::Receipt && family_member(detail_table()) == member;
 }
 
 QString goods_rcv::mode_caption() const
@@ -297,64 +257,10 @@ QString goods_rcv::order_stem() const
 
 // ---------------------------------------------------------------- loading
 
-bool goods_rcv::load()
+// The process types of the dyeing and printing receipts.
+bool goods_rcv::fill_more_lists()
 {
-    const FamilyMember* member = family_member(master_);
-    if (!member || member->group != FamilyGroup::Receipt || family_member(detail_) != member)
-        return false;
-    doc_.emplace(master_);
-    load_lists();
-    return true;
-}
-
-// Each step that finds its source empty tells the user and ends the loading,
-// leaving the later lists, the date and the number as they were.
-void goods_rcv::load_lists()
-{
-    g->clear_cells();
-    if (!fill_suppliers() || !fill_job_cards() || !fill_items() || !fill_process_types())
-        return;
-    tdate->setText(today_text());
-    tno->setText(QString::number(doc_->propose()));
-}
-
-bool goods_rcv::fill_suppliers()
-{
-    if (fill_combo_from(Combo1, "SELECT id, name FROM supplier WHERE name <> '' ORDER BY name") == 0) {
-        message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
-        return false;
-    }
-    return true;
-}
-
-bool goods_rcv::fill_job_cards()
-{
-    return fill_job_card_list(cmb_style);
-}
-
-// The whole item master of the mode, with each item's unit and no ordered quantity.
-bool goods_rcv::fill_items()
-{
-    const QString master = mode_letter() == 'T' ? "trim" : "fabric";
-    const Rows rows = db_select("SELECT id, name, unit FROM `" + table_name(master) + "` ORDER BY name");
-    fill_combo(cmb_item, rows);
-    item_units_.clear();
-    item_ordered_.clear();
-    for (const Row& r : rows) {
-        item_units_ << r.text("unit");
-        item_ordered_ << 0;
-    }
-    if (rows.empty()) {
-        message_box("item not Found", "Item Not Defined", Icon::Information);
-        return false;
-    }
-    show_item();
-    return true;
-}
-
-bool goods_rcv::fill_process_types()
-{
-    const QString header = master_.toUpper();
+    const QString header = master_table().toUpper();
     if (header != "DYE_REC_MASTER" && header != "PRINT_REC_MASTER")
         return true;
     if (fill_combo_from(cmb_order, "SELECT id, name FROM print_type ORDER BY id") == 0) {
@@ -364,16 +270,19 @@ bool goods_rcv::fill_process_types()
     return true;
 }
 
+// The whole item master of the mode: no ordered quantity until a job card is chosen.
+QString goods_rcv::item_note_column() const
+{
+    return "0";
+}
+
 void goods_rcv::activate()
 {
     if (mode_letter() == 'P' && cmb_order->count() >= 2)
         cmb_order->setCurrentIndex(1);
     else if (mode_letter() == 'D' && cmb_order->count() >= 1)
         cmb_order->setCurrentIndex(0);
-    setWindowTitle(mode_caption());
-    toplabel->setText(mode_caption());
-    tno->setFocus(Qt::OtherFocusReason);
-    g->clear_cells();
+    StockEntry::activate();
 }
 
 // ---------------------------------------------------------------- the selection road
@@ -412,28 +321,14 @@ void goods_rcv::job_card_chosen()
         filter.track_code = job;
         lines = read_family_joined(*orders, filter);
     }
-    cmb_item->clear_items();
-    item_units_.clear();
-    item_ordered_.clear();
+    clear_items();
     if (lines.empty()) {
         message_box("No item found", "item not found", Icon::Information);
         return;
     }
-    for (const Row& r : lines) {
-        cmb_item->add_item(r.text("item"), int(r.integer("item_id")));
-        item_units_ << r.text("unit");
-        item_ordered_ << r.number("tot_qty");
-    }
+    for (const Row& r : lines)
+        add_item(r.text("item"), int(r.integer("item_id")), r.text("unit"), plain_number_text(r.number("tot_qty")));
     cmb_item->setCurrentIndex(-1);
-}
-
-void goods_rcv::show_item()
-{
-    const int i = cmb_item->chosen_index();
-    if (i < 0 || i >= item_units_.size())
-        return;
-    txt_unit->setText(item_units_.at(i));
-    lorder->setText(plain_number_text(item_ordered_.at(i)));
 }
 
 // ---------------------------------------------------------------- entry
@@ -444,114 +339,32 @@ void goods_rcv::recalc_net_qty()
         net_receipt_qty(typed_number(mqty->text()), typed_number(lno->text()), typed_number(sperc->text()))));
 }
 
-void goods_rcv::recalc_receipt_amount()
+// The header keeps the type twice: as a number and as typed.
+Columns goods_rcv::header_columns() const
 {
-    txt_amt->setText(plain_number_text(typed_number(qty->text()) * typed_number(rate->text())));
-}
-
-int goods_rcv::number() const
-{
-    return int(val(tno->text()));
-}
-
-// A header needs a real date and a supplier of the list.
-bool goods_rcv::header_valid()
-{
-    if (!date_accepted(tdate))
-        return false;
-    if (Combo1->current_id() <= 0) {
-        message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
-        return false;
-    }
-    return true;
-}
-
-// Saves the header from the boxes and, when given, one line with it in the
-// same transaction. Returns the number saved under (shown in the number box),
-// or 0 when nothing was written.
-int goods_rcv::save_receipt_header(const Columns& line)
-{
-    if (!header_valid())
-        return 0;
     const QString type = cmb_order->current_text();
-    const Columns header = {
+    return {
         {"tran_date", tdate->text()}, {"party_no", number_text(type)},       {"party", Combo1->current_text()},
         {"party_id", Combo1->current_id()}, {"user_time", type},
     };
-    const int saved = save_document(*doc_, number(), header, detail_, line);
-    if (saved > 0)
-        tno->setText(QString::number(saved));
-    return saved;
 }
 
-void goods_rcv::add_line()
+std::optional<Refusal> goods_rcv::line_refusal() const
 {
-    if (typed_number(qty->text()) == 0) {
-        if (save_receipt_header() > 0)
-            message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
-        return;
-    }
-    const auto impossible =
-        first_refusal({refuse_negative(mqty, "Qty Received"), refuse_outside_percent(lno, "L-short"),
-                       refuse_outside_percent(sperc, "Shrinkage %"), refuse_negative(qty, "Net Qty"),
-                       refuse_negative(rate, "Rate")});
-    if (refused(impossible))
-        return;
-    const Columns line = {
+    return first_refusal({refuse_negative(mqty, "Qty Received"), refuse_outside_percent(lno, "L-short"),
+                          refuse_outside_percent(sperc, "Shrinkage %"), refuse_negative(qty, "Net Qty"),
+                          refuse_negative(rate, "Rate")});
+}
+
+Columns goods_rcv::more_line_columns()
+{
+    return {
         {"sku", cmb_style->current_text()},
         {"track_code", cmb_style->current_text()},
-        {"item", cmb_item->current_text()},
-        {"unit", txt_unit->text()},
-        {"qty", number_text(qty->text())},
         {"lshort", number_text(lno->text())},
         {"shrinkage", number_text(sperc->text())},
         {"net_qty", number_text(mqty->text())},
-        {"rate", number_text(rate->text())},
-        {"amt", number_text(txt_amt->text())},
-        {"remark", txt_remark->text()},
     };
-    if (save_receipt_header(line) == 0)
-        return;
-    txt_remark->clear();
-    rate->clear();
-    qty->clear();
-    txt_unit->clear();
-    fill_receipt_lines();
-}
-
-// Saves the header and starts a new receipt, whatever the save said.
-void goods_rcv::save()
-{
-    save_receipt_header();
-    load_lists();
-}
-
-// Date and supplier of the stored receipt of the number box; the screen owns
-// that receipt from now on.
-void goods_rcv::load_receipt_header()
-{
-    const auto header = read_doc_header(master_, number());
-    if (!header)
-        return;
-    doc_->opened(number());
-    tdate->setText(header->text("tran_date"));
-    Combo1->select_id(int(header->integer("party_id")));
-}
-
-void goods_rcv::fill_receipt_lines()
-{
-    load_receipt_header();
-    const Rows lines = read_doc_lines(detail_, number());
-    fill_grid(g, LINE_COLUMNS, lines, lines_grid_options());
-    if (!lines.empty())
-        g->setFocus(Qt::OtherFocusReason);
-}
-
-void goods_rcv::delete_line(int row)
-{
-    ask_delete_line(detail_, g->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation");
-    fill_receipt_lines();
-    g->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------- correction panel
@@ -572,7 +385,7 @@ void goods_rcv::update_remark()
     const int id = row >= 1 ? g->id_at(row) : 0;
     if (id <= 0 || refused(refuse_negative(new_Rate, "Rate")))
         return;
-    const QString line_table = table_name(detail_);
+    const QString line_table = table_name(detail_table());
     const int rows = db_exec("UPDATE `" + line_table + "` SET remark = ?, rate = ?, color = ?, amt = qty * ? "
                              "WHERE id = ?",
                              {new_remark->text(), number_text(new_Rate->text()), txt_bill->text(),
@@ -591,7 +404,7 @@ void goods_rcv::update_remark()
 // Saves the receipt (the screen moves on to a new one) and prints its challan.
 void goods_rcv::print()
 {
-    const int printed = save_receipt_header();
+    const int printed = save_header();
     load_lists();
     if (printed > 0) {
         // The unit and width of the fabrics on this receipt, refreshed on the bill of material.
@@ -599,11 +412,11 @@ void goods_rcv::print()
         db_exec("UPDATE bomm b JOIN fabric f ON f.name_key = b.grey_key "
                 "SET b.uom = f.unit, b.width = f.width "
                 "WHERE b.grey_key IN (SELECT UPPER(TRIM(item)) FROM `" +
-                    table_name(detail_) + "` WHERE tran_no = ?)",
+                    table_name(detail_table()) + "` WHERE tran_no = ?)",
                 {printed});
         clear_staging();
     }
-    if (printed == 0 || stage_order_lines(printed, master_, detail_) == 0) {
+    if (printed == 0 || stage_order_lines(printed, master_table(), detail_table()) == 0) {
         message_box("Nothing to print for this document", "Print", Icon::Information);
         return;
     }

@@ -1,17 +1,11 @@
 #pragma once
-#include "core/app/screen.h"
-#include "core/data/doc_number.h"
-#include "core/data/doc_save.h"
+#include "stores/stock_entry.h"
 
 #include <QString>
-#include <QStringList>
-#include <QVector>
-#include <optional>
 
-class DateBox;
-class Grid;
 class ItemCombo;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,33 +25,22 @@ double net_receipt_qty(double received, double lshort, double shrinkage);
 // supplier's order lines (in the misc inward mode: the fabric issue challans
 // sent to it), then the items ordered for the chosen job card with their unit
 // and ordered quantity.
-class goods_rcv : public Screen {
+class goods_rcv : public StockEntry {
     Q_OBJECT
 public:
     goods_rcv();
 
-    bool load() override;
     void activate() override;
 
-    QLabel* toplabel;
-
-    // Header
-    QLabel* Label1;  // "Inward Entry No  Date"
-    QLineEdit* tno;
-    DateBox* tdate;
-    QLabel* Label2;
-    ItemCombo* Combo1;  // suppliers, each with its id
+    // Header (besides number, date and supplier)
     QLabel* Label3;
     ItemCombo* cmb_order;  // process type (dyeing and printing), free text elsewhere
 
-    // Line
+    // Line (cmb_style holds the job cards, qty the net quantity)
     QLabel* Label4;
-    ItemCombo* cmb_style;  // job cards
     QLabel* Label5;
-    ItemCombo* cmb_item;
     QLabel* lorder;  // ordered quantity of the chosen item
     QLabel* Label6;
-    QLineEdit* txt_unit;
     QFrame* lframe;
     QLabel* Label7;
     QLineEdit* mqty;  // quantity received
@@ -66,16 +49,9 @@ public:
     QLabel* Label9;
     QLineEdit* sperc;  // shrinkage %
     QLabel* Label10;
-    QLineEdit* qty;  // net quantity
     QLabel* Label11;
-    QLineEdit* rate;
     QLabel* Label12;
-    QLineEdit* txt_amt;
     QLabel* Label13;
-    QLineEdit* txt_remark;
-    QPushButton* okk;
-
-    Grid* g;
 
     // Correction of a stored line
     QLabel* Label14;
@@ -86,56 +62,34 @@ public:
     QLineEdit* txt_bill;
     QPushButton* Command3;  // "Update Remark"
 
-    QPushButton* Command1;  // "&Save"
-    QPushButton* Command4;  // "&Print"
-    QPushButton* Command2;  // "E&xit"
-
     // The mode the screen was opened in.
     QString doc_mode() const { return doc_mode_; }
-    QString master_table() const { return master_; }
-    QString detail_table() const { return detail_; }
     bool misc_inward() const { return misc_; }
 
-private:
-    QChar mode_letter() const;
-    QString mode_caption() const;
-    QString order_stem() const;
+protected:
+    bool tables_fit() const override;
+    QString mode_caption() const override;
+    bool fill_more_lists() override;
+    QString item_note_column() const override;
+    Columns header_columns() const override;
+    std::optional<Refusal> line_refusal() const override;
+    Columns more_line_columns() override;
 
-    // Loading
-    void load_lists();
-    bool fill_suppliers();
-    bool fill_job_cards();
-    bool fill_items();
-    bool fill_process_types();
+private:
+    QWidget* build_line_frame();
+    QHBoxLayout* build_correction_panel();
+    void connect_events();
+    QString order_stem() const;
 
     // The selection road
     void supplier_chosen();
     void job_card_chosen();
-    void show_item();
 
-    // Entry
     void recalc_net_qty();
-    void recalc_receipt_amount();
-    bool header_valid();
-    int save_receipt_header(const Columns& line = {});
-    void add_line();
-    void save();
-    void load_receipt_header();
-    void fill_receipt_lines();
-    void delete_line(int row);
     void copy_row_to_panel(int row);
     void update_remark();
     void print();
 
-    int number() const;
-
     QString doc_mode_;
-    QString master_;
-    QString detail_;
     bool misc_ = false;
-    std::optional<DocNumber> doc_;
-
-    // Unit and ordered quantity of each entry of the item list.
-    QStringList item_units_;
-    QVector<double> item_ordered_;
 };

@@ -27,8 +27,26 @@
 
 namespace {
 
-// The lines grid: 15 columns, captions in the first ten, the line id in column 1.
-QList<GridColumn> line_columns(const QList<int>& widths)
+// The grid is laid out with 1000 rows when an entry has no line yet.
+constexpr int EMPTY_GRID_ROWS = 999;
+
+// Two empty rows follow the lines.
+GridFillOptions lines_grid_options()
+{
+    GridFillOptions options;
+    options.empty_rows = 2;
+    options.empty_rows_when_none = EMPTY_GRID_ROWS;
+    return options;
+}
+
+} // namespace
+
+QString StockEntry::number_text(const QString& typed)
+{
+    return plain_number_text(typed_number(typed));
+}
+
+QList<GridColumn> StockEntry::stock_grid_columns(const QList<int>& widths)
 {
     const QStringList captions = {"Sno", "ID", "job No", "Item", "Unit", "Qty", "Rate", "Amt", "Del Date", "Remark"};
     const QStringList sources = {{}, "id", "sku", "item", "unit", "qty", "rate", "amt", "date", "remark"};
@@ -46,84 +64,40 @@ QList<GridColumn> line_columns(const QList<int>& widths)
     return columns;
 }
 
-// The grid is laid out with 1000 rows when an entry has no line yet.
-constexpr int EMPTY_GRID_ROWS = 999;
 
-// Two empty rows follow the lines.
-GridFillOptions lines_grid_options()
-{
-    GridFillOptions options;
-    options.empty_rows = 2;
-    options.empty_rows_when_none = EMPTY_GRID_ROWS;
-    return options;
-}
-
-QString number_text(const QString& typed)
-{
-    return plain_number_text(typed_number(typed));
-}
-
-} // namespace
-
-StockEntry::StockEntry(const Setup& setup) : Screen(setup.name), setup_(setup)
+StockEntry::StockEntry(const Setup& setup, OwnForm) : Screen(setup.name), setup_(setup)
 {
     master_ = g_master_table.trimmed();
     detail_ = g_detail_table.trimmed();
+}
 
-    setWindowTitle(setup.design_caption);
-    auto* main = new QVBoxLayout(this);
-    toplabel = make_label("toplabel", setup.design_caption);
-    QFont big = toplabel->font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    toplabel->setFont(big);
-    toplabel->setAlignment(Qt::AlignCenter);
-    main->addWidget(toplabel);
-
-    // Header: number, date, party
-    auto* header = named(new QFrame, "Frame1");
-    header->setFrameShape(QFrame::StyledPanel);
-    auto* h = new QGridLayout(header);
-    Label1 = make_label("Label1", setup.number_caption);
-    tno = make_text_box("tno", 6, 80);
-    tno->setText("1");
-    tdate = named(new DateBox, "tdate");
-    tdate->setFixedWidth(120);
-    tdate->calendar()->setObjectName("MonthView1");
-    Label2 = make_label("Label2", setup.party_caption);
-    Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
-    size_combo_by_length(Combo1, 30);
-    auto* number_date = new QHBoxLayout;
-    number_date->addWidget(tno);
-    number_date->addWidget(tdate);
-    h->addWidget(Label1, 0, 0);
-    h->addLayout(number_date, 1, 0);
-    h->addWidget(Label2, 0, 1);
-    h->addWidget(Combo1, 1, 1);
-    h->setColumnStretch(2, 1);
-    main->addWidget(header);
+StockEntry::StockEntry(const Setup& setup) : StockEntry(setup, OwnForm{})
+{
+    QVBoxLayout* form = start_form();
+    add_header(form);
 
     // Line: job card, item, quantity, unit, rate, amount, remark
     auto* line = named(new QFrame, "Frame2");
     line->setFrameShape(QFrame::StyledPanel);
     auto* l = new QGridLayout(line);
-    Label3 = make_label("Label3", "Job Card No");
+    auto* Label3 = make_label("Label3", "Job Card No");
     cmb_style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_style");
     size_combo_by_length(cmb_style, 14);
-    Label4 = make_label("Label4", "Item Name");
+    auto* Label4 = make_label("Label4", "Item Name");
     cmb_item = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_item");
     size_combo_by_length(cmb_item, 30);
-    Label5 = make_label("Label5", "Qty");
+    auto* Label5 = make_label("Label5", "Qty");
     qty = make_text_box("qty", 0, 90);
-    Label6 = make_label("Label6", "Unit");
+    auto* Label6 = make_label("Label6", "Unit");
     txt_unit = make_text_box("txt_unit", 0, 70);
     l_width = make_label("l_width", {});
-    Label7 = make_label("Label7", "Rate");
+    item_note = l_width;
+    auto* Label7 = make_label("Label7", "Rate");
     rate = make_text_box("rate", 0, 70);
-    Label8 = make_label("Label8", "Amount");
+    auto* Label8 = make_label("Label8", "Amount");
     txt_amt = make_text_box("txt_amt", 0, 100);
     txt_amt->setEnabled(false);
-    Label9 = make_label("Label9", "Remark (If Any)");
+    auto* Label9 = make_label("Label9", "Remark (If Any)");
     txt_remark = make_text_box("txt_remark", 255, 200);
     okk = make_button("okk", "&Add");
     int c = 0;
@@ -143,26 +117,80 @@ StockEntry::StockEntry(const Setup& setup) : Screen(setup.name), setup_(setup)
     column(Label9, txt_remark);
     l->addWidget(okk, 1, c++);
     l->setColumnStretch(c, 1);
-    main->addWidget(line);
+    form->addWidget(line);
     Label3->setVisible(setup.job_card_shown);
     cmb_style->setVisible(setup.job_card_shown);
     l_width->setVisible(setup.width_shown);
 
-    g = named(new Grid, "g");
-    main->addWidget(g, 1);
+    add_grid(form);
+    auto* buttons = new QHBoxLayout;
+    add_buttons(buttons);
+    form->addLayout(buttons);
+    connect_entry_events();
+}
 
+// ---------------------------------------------------------------- the form's pieces
+
+QVBoxLayout* StockEntry::start_form()
+{
+    setWindowTitle(setup_.design_caption);
+    auto* form = new QVBoxLayout(this);
+    toplabel = make_label("toplabel", setup_.design_caption);
+    QFont big = toplabel->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    toplabel->setFont(big);
+    toplabel->setAlignment(Qt::AlignCenter);
+    form->addWidget(toplabel);
+    return form;
+}
+
+QGridLayout* StockEntry::add_header(QVBoxLayout* form, int more_columns)
+{
+    auto* header = named(new QFrame, "Frame1");
+    header->setFrameShape(QFrame::StyledPanel);
+    auto* h = new QGridLayout(header);
+    Label1 = make_label("Label1", setup_.number_caption);
+    tno = make_text_box("tno", 6, 80);
+    tno->setText("1");
+    tdate = named(new DateBox, "tdate");
+    tdate->setFixedWidth(120);
+    tdate->calendar()->setObjectName("MonthView1");
+    Label2 = make_label("Label2", setup_.party_caption);
+    Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
+    size_combo_by_length(Combo1, 30);
+    auto* number_date = new QHBoxLayout;
+    number_date->addWidget(tno);
+    number_date->addWidget(tdate);
+    h->addWidget(Label1, 0, 0);
+    h->addLayout(number_date, 1, 0);
+    h->addWidget(Label2, 0, 1);
+    h->addWidget(Combo1, 1, 1);
+    h->setColumnStretch(2 + more_columns, 1);
+    form->addWidget(header);
+    return h;
+}
+
+void StockEntry::add_grid(QVBoxLayout* form)
+{
+    g = named(new Grid, "g");
+    form->addWidget(g, 1);
+}
+
+void StockEntry::add_buttons(QHBoxLayout* row)
+{
     Command1 = make_button("Command1", "&Save");
     Command4 = make_button("Command4", "&Print");
     Command2 = make_button("Command2", "E&xit");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    row->addStretch(1);
     for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command4, Command2})
-        buttons->addWidget(w);
-    main->addLayout(buttons);
+        row->addWidget(w);
+}
 
+void StockEntry::connect_entry_events()
+{
     chain = new EnterChain(this);
 
-    // Events
     // A number the user typed, or this screen's own entry, is opened; a
     // proposed number stays a new entry.
     on_focus_out(tno, [this] {
@@ -200,11 +228,10 @@ bool StockEntry::load()
     return true;
 }
 
-// Each step that finds its source empty tells the user and ends the loading.
 void StockEntry::load_lists()
 {
     g->clear_cells();
-    if (!fill_parties() || !fill_job_cards() || !fill_items())
+    if (!fill_parties() || !fill_job_card_list(cmb_style) || !fill_items() || !fill_more_lists())
         return;
     tdate->setText(today_text());
     tno->setText(QString::number(doc_->propose()));
@@ -224,27 +251,26 @@ bool StockEntry::fill_parties()
     return true;
 }
 
-bool StockEntry::fill_job_cards()
+QString StockEntry::item_note_column() const
 {
-    return fill_job_card_list(cmb_style);
+    return mode_letter() == 'T' ? "''" : "width";
 }
 
-// The item master of the mode, with each item's unit and width.
+// The item master of the mode, with each item's unit and note.
 bool StockEntry::fill_items()
 {
     const QString master = mode_letter() == 'T' ? "trim" : "fabric";
-    const QString width = master == "fabric" ? "width" : "''";
-    const Rows rows =
-        db_select("SELECT id, name, unit, " + width + " AS width FROM `" + table_name(master) + "` ORDER BY name");
+    const Rows rows = db_select("SELECT id, name, unit, " + item_note_column() + " AS note FROM `" +
+                                table_name(master) + "` ORDER BY name");
     fill_combo(cmb_item, rows);
     item_units_.clear();
-    item_widths_.clear();
+    item_notes_.clear();
     for (const Row& r : rows) {
         item_units_ << r.text("unit");
-        item_widths_ << r.text("width");
+        item_notes_ << r.text("note");
     }
     if (rows.empty()) {
-        message_box("Item not Found", setup_.item_missing_title, Icon::Information);
+        message_box(setup_.item_missing_text, setup_.item_missing_title, Icon::Information);
         return false;
     }
     show_item();
@@ -264,13 +290,27 @@ void StockEntry::activate()
 
 // ---------------------------------------------------------------- entry
 
+void StockEntry::clear_items()
+{
+    cmb_item->clear_items();
+    item_units_.clear();
+    item_notes_.clear();
+}
+
+void StockEntry::add_item(const QString& name, int id, const QString& unit, const QString& note)
+{
+    cmb_item->add_item(name, id);
+    item_units_ << unit;
+    item_notes_ << note;
+}
+
 void StockEntry::show_item()
 {
     const int i = cmb_item->chosen_index();
     if (i < 0 || i >= item_units_.size())
         return;
     txt_unit->setText(item_units_.at(i));
-    l_width->setText(item_widths_.at(i));
+    item_note->setText(item_notes_.at(i));
 }
 
 void StockEntry::recalc_amount()
@@ -278,24 +318,41 @@ void StockEntry::recalc_amount()
     txt_amt->setText(plain_number_text(typed_number(qty->text()) * typed_number(rate->text())));
 }
 
-// Saves the header from the boxes and, when given, one line with it in the
-// same transaction. Returns the number saved under, or 0 when nothing was written.
+bool StockEntry::party_valid()
+{
+    if (!setup_.party_from_list || Combo1->current_id() > 0)
+        return true;
+    message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
+    return false;
+}
+
+Columns StockEntry::header_columns() const
+{
+    return {
+        {"tran_date", tdate->text()},
+        {"party_no", "0"},
+        {"party", Combo1->current_text()},
+        {"party_id", Combo1->current_id()},
+    };
+}
+
 int StockEntry::save_header(const Columns& line)
 {
     if (!date_accepted(tdate))
         return 0;
     if (!party_valid())
         return 0;
-    const Columns header = {
-        {"tran_date", tdate->text()},
-        {"party_no", "0"},
-        {"party", Combo1->current_text()},
-        {"party_id", Combo1->current_id()},
-    };
-    const int saved = save_document(*doc_, number(), header, detail_, line);
+    const int saved = save_document(*doc_, number(), header_columns(), detail_, line);
     if (saved > 0)
         tno->setText(QString::number(saved));
     return saved;
+}
+
+// A negative quantity stands (an opening correction, fabric coming back); a
+// negative rate means nothing.
+std::optional<Refusal> StockEntry::line_refusal() const
+{
+    return refuse_negative(rate, "Rate");
 }
 
 void StockEntry::add_line()
@@ -305,9 +362,7 @@ void StockEntry::add_line()
             message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
     }
-    // A negative quantity stands (an opening correction, fabric coming back);
-    // a negative rate means nothing.
-    if (refused(refuse_negative(rate, "Rate")))
+    if (refused(line_refusal()))
         return;
     Columns line = {
         {"item", cmb_item->current_text()},     {"unit", txt_unit->text()},
@@ -341,15 +396,17 @@ void StockEntry::load_header()
         return;
     doc_->opened(number());
     tdate->setText(header->text("tran_date"));
-    show_header_party(*header);
+    if (setup_.party_from_list)
+        Combo1->select_id(int(header->integer("party_id")));
+    else
+        Combo1->setEditText(header->text("party"));
 }
 
 void StockEntry::fill_lines()
 {
     load_header();
     const Rows lines = read_doc_lines(detail_, number());
-    fill_grid(g, line_columns(setup_.grid_widths), lines,
-              lines_grid_options());
+    fill_grid(g, setup_.grid_columns, lines, lines_grid_options());
     if (!lines.empty())
         g->setFocus(Qt::OtherFocusReason);
 }

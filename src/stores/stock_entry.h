@@ -2,6 +2,8 @@
 #include "core/app/screen.h"
 #include "core/data/doc_number.h"
 #include "core/data/doc_save.h"
+#include "core/kit/grid_fill.h"
+#include "core/kit/refusals.h"
 
 #include <QList>
 #include <QString>
@@ -12,22 +14,27 @@ class DateBox;
 class EnterChain;
 class Grid;
 class ItemCombo;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
-// What the opening stock and the goods issue screens share: a header of
-// number, date and party, lines of item, quantity, unit, rate, amount and
-// remark added one at a time, the lines grid with its Delete key, Save and
-// Exit. The opener's table pair is kept for as long as the screen is open.
+// What the opening stock, the goods issue and the goods receipt screens share:
+// a header of number, date and party, lines of item, quantity, unit, rate,
+// amount and remark added one at a time, the lines grid with its Delete key,
+// Save and Exit. The opener's table pair is kept for as long as the screen is
+// open.
 //
 // Each screen says what differs in its Setup and in the few steps it
-// overrides: the party list, the line columns it stores, how a stored header
-// comes back into the boxes, its captions and grid widths.
+// overrides: the party list, the line columns it stores, its captions and its
+// grid. The opening stock and the goods issue use the stock entry form as it
+// is; the goods receipt lays out its own form from the same pieces.
 class StockEntry : public Screen {
     Q_OBJECT
 public:
-    // What one screen of the pair shows and lists.
+    // What one screen shows and lists.
     struct Setup {
         QString name;            // the screen's name
         QString design_caption;  // caption when the mode letter names no mode
@@ -35,11 +42,20 @@ public:
         QString party_caption;
         QString party_sql;       // id and name of every party listed, in list order
         bool trim_party_names = false;
+        // The header stores the party's id: typed text that is no party of the
+        // list is refused, and a stored header chooses its party by id (else
+        // the party's name comes back as typed).
+        bool party_from_list = false;
         bool job_card_shown = false;
         bool width_shown = false;
+        QString item_missing_text = "Item not Found";
         QString item_missing_title;
-        QList<int> grid_widths;  // twips of columns 0..9; KEEP_WIDTH keeps the grid's own
+        QList<GridColumn> grid_columns;
     };
+
+    // The stock entry grid: 15 columns, captions in the first ten, the line
+    // id in column 1, widths (twips) of columns 0..9 as given.
+    static QList<GridColumn> stock_grid_columns(const QList<int>& widths);
 
     bool load() override;
     void activate() override;
@@ -50,20 +66,13 @@ public:
     DateBox* tdate;
     QLabel* Label2;
     ItemCombo* Combo1;  // the party: a store or a supplier, each with its id
-    QLabel* Label3;
     ItemCombo* cmb_style;  // job card
-    QLabel* Label4;
     ItemCombo* cmb_item;
-    QLabel* Label5;
     QLineEdit* qty;
-    QLabel* Label6;
     QLineEdit* txt_unit;
-    QLabel* l_width;  // width of the picked item (opening stock only)
-    QLabel* Label7;
+    QLabel* l_width = nullptr;  // width of the picked item (stock entry form only)
     QLineEdit* rate;
-    QLabel* Label8;
     QLineEdit* txt_amt;
-    QLabel* Label9;
     QLineEdit* txt_remark;
     QPushButton* okk;
     Grid* g;
@@ -75,7 +84,25 @@ public:
     QString detail_table() const { return detail_; }
 
 protected:
+    // Builds the stock entry form: title, header, line, grid and buttons.
     explicit StockEntry(const Setup& setup);
+    // Builds nothing: the screen lays out its own form with the pieces below.
+    struct OwnForm {};
+    StockEntry(const Setup& setup, OwnForm);
+
+    // Pieces of a form, in the order they stand.
+    // The window caption and the title band; returns the form's layout.
+    QVBoxLayout* start_form();
+    // The header frame: number and date, party; `more_columns` columns are
+    // left free after the party for the screen's own boxes.
+    QGridLayout* add_header(QVBoxLayout* form, int more_columns = 0);
+    void add_grid(QVBoxLayout* form);
+    // Save, Print and Exit at the right end of `row`.
+    void add_buttons(QHBoxLayout* row);
+    // The Enter chain (empty, for the screen to fill) and the events every
+    // screen handles alike: the number box, the date, the item, the amount,
+    // Add, Save, Exit and the Delete key.
+    void connect_entry_events();
 
     // The mode letter: the first letter of the header table, upper-cased.
     QChar mode_letter() const;
@@ -83,26 +110,45 @@ protected:
     virtual bool tables_fit() const = 0;
     // The caption of the mode; empty keeps the design caption.
     virtual QString mode_caption() const = 0;
-    // Whether the party box holds something the header can be saved with.
-    virtual bool party_valid() { return true; }
+    // The lists after parties, job cards and items; false after telling the
+    // user, which ends the loading.
+    virtual bool fill_more_lists() { return true; }
+    // What the item list shows under the unit for each item of the master:
+    // an SQL expression over the item table.
+    virtual QString item_note_column() const;
+    // The header's columns as saved.
+    virtual Columns header_columns() const;
+    // Why a line cannot be added (checked after the quantity).
+    virtual std::optional<Refusal> line_refusal() const;
     // Columns of a line beyond item, unit, qty, rate, amt and remark.
     virtual Columns more_line_columns() = 0;
-    // Puts the stored header back into the party box.
-    virtual void show_header_party(const Row& header) = 0;
 
     int number() const;
+    // A typed number as the database stores it.
+    static QString number_text(const QString& typed);
+    // Each step that finds its source empty tells the user and ends the
+    // loading, leaving the later lists, the date and the number as they were.
+    void load_lists();
+    // The stored header and lines of the number box.
     void fill_lines();
+    // Saves the header from the boxes and, when given, one line with it in
+    // the same transaction. Returns the number saved under (shown in the
+    // number box), or 0 when nothing was written.
+    int save_header(const Columns& line = {});
 
-    EnterChain* chain;
+    // The item list: emptied, then one item at a time with its unit and note.
+    void clear_items();
+    void add_item(const QString& name, int id, const QString& unit, const QString& note);
+
+    EnterChain* chain = nullptr;
+    QLabel* item_note = nullptr;  // shows the picked item's note
 
 private:
-    void load_lists();
     bool fill_parties();
-    bool fill_job_cards();
     bool fill_items();
     void show_item();
     void recalc_amount();
-    int save_header(const Columns& line = {});
+    bool party_valid();
     void add_line();
     void save();
     void load_header();
@@ -113,5 +159,5 @@ private:
     QString detail_;
     std::optional<DocNumber> doc_;
     QStringList item_units_;
-    QStringList item_widths_;
+    QStringList item_notes_;
 };
