@@ -126,6 +126,7 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
     });
     connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(); });
     connect(mdate, &DateBox::date_picked, this, [this] { txt_remark->setFocus(); });
+    on_focus_in(cmb_style, [this] { list_all_job_cards(); });
     for (ItemCombo* box : {cmb_style, cmb_item_type}) {
         connect(box, &ItemCombo::picked, this, guarded([this] { job_card_or_type_left(true); }));
         on_focus_out(box, [this] { job_card_or_type_left(false); });
@@ -274,15 +275,15 @@ void material_issue::reset_issue_screen()
     }
     fill_combo(Combo1, workers);
 
-    const Rows orders = issue_order_lines();
+    // The first job card only: the whole list is read when the user comes to
+    // the job card box, so opening the screen does not grow with the year.
+    const Rows orders = issue_first_order_line();
     if (orders.empty()) {
         message_box("Sku not Found", "SKU Not Defined", Icon::Information);
         return;
     }
-    fill_combo(cmb_style, orders, "track_code", "id");
-    job_pieces_.clear();
-    for (const Row& r : orders)
-        job_pieces_.append(r.number("tot_pc"));
+    all_job_cards_ = false;
+    show_job_cards(orders);
 
     cmb_item_type->clear_items();
     cmb_item_type->add_item("Fabric");
@@ -422,14 +423,12 @@ void material_issue::load_issue_by_number()
     if (lines.empty())
         return;
     // Its job card: the chosen entry when it is that job card's, else the
-    // job card's last entry.
+    // job card's entry (read when the list does not hold it yet).
     const QString job = lines.back().text("track_code").trimmed();
-    const bool chosen = cmb_style->current_text().trimmed().compare(job, Qt::CaseInsensitive) == 0;
-    for (int i = cmb_style->count() - 1; i >= 0 && !chosen; --i) {
-        if (cmb_style->itemText(i).trimmed().compare(job, Qt::CaseInsensitive) == 0) {
-            cmb_style->setCurrentIndex(i);
-            break;
-        }
+    if (cmb_style->current_text().trimmed().compare(job, Qt::CaseInsensitive) != 0) {
+        const int entry = job_card_entry(job);
+        if (entry >= 0)
+            cmb_style->setCurrentIndex(entry);
     }
     fill_issue_items(false);
 }
@@ -559,7 +558,7 @@ void material_issue::delete_issue_line(int row)
         if (delete_doc_line(line_table_, id) > 0 && line) {
             const QString job = line->text("track_code");
             // Without an order line the job card has no pieces, so no need to measure against.
-            if (cmb_style->find_entry(job) >= 0)
+            if (job_card_entry(job) >= 0)
                 write_item_balance_of(line_table_, job, line->text("item"), pieces_of(job));
         }
         transaction.commit();
@@ -587,6 +586,48 @@ void material_issue::print_issue_challan()
 int material_issue::number() const
 {
     return int(val(tno->text()));
+}
+
+// ---------------------------------------------------------------- the job card list
+
+// The job card list holds these job cards (each with its pieces); the first is chosen.
+void material_issue::show_job_cards(const Rows& rows)
+{
+    fill_combo(cmb_style, rows, "track_code", "id");
+    job_pieces_.clear();
+    for (const Row& r : rows)
+        job_pieces_.append(r.number("tot_pc"));
+}
+
+// The job card box takes the focus: the list is read whole, once. The chosen
+// job card stays chosen, and the last listing stays that job card's.
+void material_issue::list_all_job_cards()
+{
+    if (all_job_cards_ || cmb_style->count() == 0)
+        return;
+    const QString chosen = cmb_style->current_text();
+    const QString listed = cmb_style->itemText(listed_job_);
+    const Rows rows = issue_order_lines();
+    all_job_cards_ = true;
+    show_job_cards(rows);
+    cmb_style->setCurrentIndex(cmb_style->find_entry(chosen));
+    if (listed_job_ >= 0)
+        listed_job_ = cmb_style->find_entry(listed);
+}
+
+// The entry of a job card, its order line read and the entry added when the
+// list does not hold it yet; -1 when the job card has no order line.
+int material_issue::job_card_entry(const QString& job_card)
+{
+    const int found = cmb_style->find_entry(job_card);
+    if (found >= 0 || all_job_cards_)
+        return found;
+    const Rows rows = issue_order_line(job_card);
+    if (rows.empty())
+        return -1;
+    cmb_style->add_item(rows.front().text("track_code"), int(rows.front().integer("id")));
+    job_pieces_.append(rows.front().number("tot_pc"));
+    return cmb_style->count() - 1;
 }
 
 double material_issue::chosen_pieces() const

@@ -113,6 +113,10 @@ private:
     void delete_issue_line(int row);
     void print_issue_challan();
 
+    void show_job_cards(const Rows& rows);
+    void list_all_job_cards();
+    int job_card_entry(const QString& job_card);
+
     int number() const;
     double chosen_pieces() const;
     double pieces_of(const QString& job_card) const;
@@ -124,6 +128,7 @@ private:
     EnterChain* chain_ = nullptr;
 
     QList<double> job_pieces_;        // pieces of each job card entry's order line
+    bool all_job_cards_ = false;      // whether the job card list holds every job card
     QList<double> item_consumption_;  // consumption per piece of each item entry
     QStringList item_units_;          // unit of each item entry
     double item_balance_ = 0;         // need less issued so far of the chosen item

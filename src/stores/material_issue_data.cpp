@@ -35,6 +35,17 @@ Rows issue_order_lines()
     return order_job_cards();
 }
 
+Rows issue_first_order_line()
+{
+    return order_job_cards("d.track_key = (SELECT MIN(track_key) FROM " + table_name("po_det") +
+                           " WHERE track_key <> '')");
+}
+
+Rows issue_order_line(const QString& job_card)
+{
+    return order_job_cards("d.track_key = UPPER(TRIM(?))", {job_card});
+}
+
 Rows issue_bom_items(const QString& job_card, bool trims)
 {
     const QString item = trims ? "b.`trim`" : "b.grey";

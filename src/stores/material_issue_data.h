@@ -14,6 +14,10 @@ Rows issue_workers(int group);
 // The job cards of the order lines, each once (id, track_code, tot_pc: the
 // pieces of all its lines), by job card.
 Rows issue_order_lines();
+// The same row for the first job card only, and for one job card (none when
+// it has no order line): what a screen reads before the whole list is needed.
+Rows issue_first_order_line();
+Rows issue_order_line(const QString& job_card);
 
 // The bill of material lines of a job card, fabric or trim: id, item (the
 // fabric or trim name), consumption (per piece) and uom, by item name.

@@ -81,11 +81,13 @@ inline QStringList entries(const QComboBox* combo)
 }
 
 // Chooses entry `index` of a combo from its drop-down list, as a user does.
+// Goes to the box, as a user does (a list read on demand is complete then),
+// and takes entry `index` from its open list.
 inline void choose_at(QComboBox* combo, int index)
 {
     ASSERT_NE(combo, nullptr);
-    ASSERT_LT(index, combo->count());
     focus_on(combo);
+    ASSERT_LT(index, combo->count());
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     list->setCurrentIndex(list->model()->index(index, 0));
@@ -96,6 +98,7 @@ inline void choose_at(QComboBox* combo, int index)
 inline void choose(QComboBox* combo, const QString& text)
 {
     ASSERT_NE(combo, nullptr);
+    focus_on(combo);
     const int index = combo->findText(text);
     ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
     choose_at(combo, index);

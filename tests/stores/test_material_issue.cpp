@@ -65,7 +65,7 @@ TEST_F(IssueData, BothVariantsOpenWithTheirCaptionsWorkersAndLists)
         EXPECT_EQ(s->toplabel->text(), c.caption);
         EXPECT_EQ(s->LINV_NO->text(), c.ref);
         EXPECT_EQ(entries(s->Combo1), c.workers);
-        EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2"})) << "one entry per job card";
+        EXPECT_EQ(entries(s->cmb_style), QStringList{"JC1"}) << "the first job card until the box is visited";
         EXPECT_EQ(entries(s->cmb_item_type), (QStringList{"Fabric", "Trims"}));
         EXPECT_FALSE(s->cmb_item_type->isEditable());
         EXPECT_EQ(entries(s->cmb_item), (QStringList{"Canvas", "Twill"})) << "fabrics of JC1 by name";
@@ -75,6 +75,9 @@ TEST_F(IssueData, BothVariantsOpenWithTheirCaptionsWorkersAndLists)
         EXPECT_EQ(s->Label10->isVisible(), c.delivery_date);
         EXPECT_EQ(s->focusWidget(), s->tno);
         EXPECT_EQ(s->g->text(0, 1), "") << "the activation clears the grid";
+        focus_on(s->cmb_style);
+        EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2"})) << "one entry per job card";
+        EXPECT_EQ(s->cmb_style->currentText(), "JC1");
         click(s->Command2);
     }
 }
@@ -306,6 +309,34 @@ TEST_F(IssueData, JobCardMovesToItsRunningIssueWithItsOwnHeader)
     add(s, "1");
     EXPECT_EQ(first_text("SELECT party FROM cut_iss_master WHERE tran_no = 4"), "Arun Cutting");
     EXPECT_EQ(first_text("SELECT party FROM cut_iss_master WHERE tran_no = 2"), "Zen Cutters");
+}
+
+// Opening the screen and a stored issue reads only the job cards they show;
+// the whole list is read when the user comes to the job card box, and the
+// issue's job card stays chosen with its items.
+TEST_F(IssueData, TheJobCardListIsReadWholeOnlyWhenTheBoxIsVisited)
+{
+    insert_order_line("JC3", 50);
+    insert_fabric_line("JC3", "Voile", "3");
+    insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
+    insert_issue_line("cut_iss", 1, "JC3", "Voile", "6");
+
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tno);
+    retype(s->tno, "1");
+    focus_on(s->Command4);
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC3"})) << "the first job card and the issue's";
+    EXPECT_EQ(s->cmb_style->currentText(), "JC3");
+    EXPECT_EQ(entries(s->cmb_item), QStringList{"Voile"});
+
+    focus_on(s->cmb_style);
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2", "JC3"}));
+    EXPECT_EQ(s->cmb_style->currentText(), "JC3");
+    press_key(s->cmb_style, Qt::Key_Return);
+    EXPECT_EQ(s->tno->text(), "1") << "the issue stays";
+    ASSERT_EQ(s->g->rowCount(), 1 + 1 + 2);
+    EXPECT_EQ(s->g->text(1, 3), "Voile");
 }
 
 TEST_F(IssueData, TypedIssueNumberStaysAndItsChallanPrintsOnlyItsLines)
