@@ -241,7 +241,7 @@ void run_report(const QString& template_path, const QString& heading)
     if (!write_text_file(base + ".html", html))
         error = "cannot write " + base + ".html";
     else
-        write_report_pdf(document, base + ".pdf", &error);
+        write_report_pdf(document, base + ".pdf", &error, landscape_template(html));
     if (!error.isEmpty())
         message_box("The report could not be written: " + error, "Print", Icon::Error);
 }

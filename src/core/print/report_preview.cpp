@@ -42,7 +42,14 @@ QString suggested_pdf_path(const QString& document_name)
     return QDir(folder).filePath(name + ".pdf");
 }
 
-bool write_report_pdf(const QTextDocument& document, const QString& path, QString* error)
+bool landscape_template(const QString& html)
+{
+    static const QRegularExpression declaration("<!--\\s*page\\s*:\\s*landscape\\s*-->",
+                                                QRegularExpression::CaseInsensitiveOption);
+    return declaration.match(html).hasMatch();
+}
+
+bool write_report_pdf(const QTextDocument& document, const QString& path, QString* error, bool landscape)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -53,7 +60,7 @@ bool write_report_pdf(const QTextDocument& document, const QString& path, QStrin
     {
         QPdfWriter writer(&file);
         writer.setPageSize(report_page_size);
-        writer.setPageOrientation(QPageLayout::Portrait);
+        writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         writer.setResolution(300);
         writer.setCreator("Garment ERP");
         document.print(&writer);
@@ -73,7 +80,7 @@ ReportPreview::ReportPreview(const QString& html, const QString& title, QWidget*
     setWindowTitle(title);
     document_->setHtml(html);
     printer_->setPageSize(report_page_size);
-    printer_->setPageOrientation(QPageLayout::Portrait);
+    printer_->setPageOrientation(landscape_template(html) ? QPageLayout::Landscape : QPageLayout::Portrait);
 
     preview_ = new QPrintPreviewWidget(printer_, this);
     preview_->setObjectName("preview");
@@ -115,7 +122,8 @@ bool ReportPreview::save_as_pdf()
     if (!path.endsWith(".pdf", Qt::CaseInsensitive))
         path += ".pdf";
     QString error;
-    if (!write_report_pdf(*document_, path, &error)) {
+    if (!write_report_pdf(*document_, path, &error,
+                          printer_->pageLayout().orientation() == QPageLayout::Landscape)) {
         message_box("The PDF could not be written: " + path, "Print", Icon::Error);
         return false;
     }

@@ -29,6 +29,12 @@ private:
 // document's name (a template's ".rpt" left off) with ".pdf".
 QString suggested_pdf_path(const QString& document_name);
 
-// Writes the document's pages (A4) as a PDF file; false, with the reason in
-// `error`, when the file could not be written.
-bool write_report_pdf(const QTextDocument& document, const QString& path, QString* error = nullptr);
+// The page a template prints on: A4 upright, or A4 across when the template
+// says so on a line of its own (for tables too wide for an upright page):
+//     <!-- page: landscape -->
+bool landscape_template(const QString& html);
+
+// Writes the document's pages (A4, upright or across) as a PDF file; false,
+// with the reason in `error`, when the file could not be written.
+bool write_report_pdf(const QTextDocument& document, const QString& path, QString* error = nullptr,
+                      bool landscape = false);
