@@ -1,5 +1,5 @@
 // Every print template, rendered from a staging table full of long but
-// realistic values, shows each amount, quantity and code whole on the page:
+// realistic values, shows each amount, quantity, code and word whole on the page:
 // none breaks inside its cell onto a second line. The longest documents still
 // print: a 500-line invoice and a 60-carton packing list.
 
@@ -11,6 +11,7 @@
 #include "support/read_back.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -31,11 +32,25 @@ const QHash<QString, QString>& code_values()
     return values;
 }
 
-// A large amount or quantity of a number column: decimal columns get paise.
-QString number_value(const QString& type, int row)
+// A number column's value at the long end of daily use: piece counts are
+// whole, rates, weights and percentages have their own sizes, and every other
+// amount or quantity runs to lakhs with paise.
+QString number_value(const QString& name, const QString& type, int row)
 {
-    if (type.startsWith("decimal") || type.startsWith("double") || type.startsWith("float"))
+    static const QRegularExpression pieces("^(ord_)?(xs|s|m|l|xl|xxl|xxxl|fs)$|^tot_qty$");
+    static const QRegularExpression weight("_wt$");
+    static const QRegularExpression percent("_p$|^ext_qty$");
+    if (type.startsWith("decimal") || type.startsWith("double") || type.startsWith("float")) {
+        if (pieces.match(name).hasMatch())
+            return QString::number(12480 + row);
+        if (weight.match(name).hasMatch())
+            return QString::number(1234 + row) + ".565";
+        if (percent.match(name).hasMatch())
+            return "18.5";
+        if (name == "rate")
+            return QString::number(1249 + row) + ".75";
         return QString::number(987654 + row) + ".75";
+    }
     if (type.startsWith("tinyint"))
         return "99";
     if (type.startsWith("smallint"))
@@ -43,21 +58,46 @@ QString number_value(const QString& type, int row)
     return QString::number(98760 + row);
 }
 
-// The rendered words of an HTML page: tags and entities made blanks.
-QStringList html_words(const QString& html)
+// The words a cell must keep whole: amounts, quantities and codes (runs of
+// digits, letters and - / .) and plain words, four characters or longer.
+QStringList whole_words(const QString& text)
 {
-    QString text = html;
-    text.replace(QRegularExpression("<[^>]*>"), " ");
-    text.replace("&nbsp;", " ").replace("&amp;", "&").replace("&#x2F;", "/").replace("&#47;", "/");
-    return text.simplified().split(' ', Qt::SkipEmptyParts);
+    static const QRegularExpression run("[A-Za-z0-9][A-Za-z0-9./-]*[A-Za-z0-9]");
+    QStringList found;
+    for (auto it = run.globalMatch(text); it.hasNext();) {
+        const QString word = it.next().captured();
+        if (word.size() >= 4)
+            found << word;
+    }
+    return found;
 }
 
-// Amounts, quantities and codes: words with a digit, made of digits, letters and - / . only.
-bool figure_or_code(const QString& word)
+// The rendered text of an HTML page: tags and entities made blanks.
+QString html_text(const QString& html)
 {
-    static const QRegularExpression shape("^[A-Za-z0-9][A-Za-z0-9./-]*[A-Za-z0-9]$");
-    static const QRegularExpression digit("[0-9]");
-    return word.size() >= 4 && shape.match(word).hasMatch() && digit.match(word).hasMatch();
+    QString text = html;
+    text.remove(QRegularExpression("<head>.*</head>", QRegularExpression::DotMatchesEverythingOption));
+    text.replace(QRegularExpression("<[^>]*>"), " ");
+    return text.replace("&nbsp;", " ").replace("&amp;", "&").replace("&#x2F;", "/").replace("&#47;", "/");
+}
+
+// The words and figures of the page that the PDF does not show whole as
+// often as the page holds them (a figure broken in one cell but whole in
+// another is still broken).
+QStringList broken_figures(const QString& html, const QString& pdf)
+{
+    QHash<QString, int> printed;
+    for (const QString& word : whole_words(pdf))
+        ++printed[word];
+    QHash<QString, int> meant;
+    for (const QString& word : whole_words(html_text(html)))
+        ++meant[word];
+    QStringList broken;
+    for (auto it = meant.cbegin(); it != meant.cend(); ++it)
+        if (printed.value(it.key()) < it.value())
+            broken << it.key();
+    broken.sort();
+    return broken;
 }
 
 struct Rendered {
@@ -89,7 +129,9 @@ protected:
         write_drive_file("D:\\rep\\" + base + ".rpt", tmpl);
         const auto declared = QRegularExpression("<!--\\s*staging\\s*:\\s*([A-Za-z0-9_]+)\\s*-->")
                                   .match(QString::fromUtf8(tmpl));
-        const QString table = ensure_private_staging(declared.hasMatch() ? declared.captured(1) : "bill");
+        const QString staging = declared.hasMatch() ? declared.captured(1) : "bill";
+        add_staging_table(staging);  // as the screen that prints it does
+        const QString table = ensure_private_staging(staging);
         db_exec("DELETE FROM " + table);
         const Rows columns = db_select("SHOW COLUMNS FROM " + table);
         for (int r = 0; r < rows; ++r) {
@@ -105,7 +147,7 @@ protected:
                     value = code_values().value(name.toLower());
                 else if (type.contains("int") || type.startsWith("decimal") || type.startsWith("double") ||
                          type.startsWith("float"))
-                    value = number_value(type, r);
+                    value = number_value(name.toLower(), type, r);
                 else
                     value = "Tiruppur";
                 const QRegularExpression length("\\((\\d+)\\)");
@@ -135,11 +177,7 @@ TEST_P(PrintFit, EveryAmountAndCodeStaysWholeInItsCell)
 {
     const Rendered page = render(GetParam(), 3);
     ASSERT_FALSE(page.pdf.isEmpty());
-    QStringList broken;
-    for (const QString& word : html_words(page.html))
-        if (figure_or_code(word) && !page.pdf.contains(word))
-            broken << word;
-    broken.removeDuplicates();
+    const QStringList broken = broken_figures(page.html, page.pdf);
     EXPECT_TRUE(broken.isEmpty()) << GetParam().toStdString() << ": broken inside their cells: "
                                   << broken.join(", ").toStdString() << "\n"
                                   << page.pdf.left(3000).toStdString();
@@ -156,20 +194,38 @@ std::vector<QString> templates()
 INSTANTIATE_TEST_SUITE_P(Templates, PrintFit, ::testing::ValuesIn(templates()),
                          [](const auto& info) { return info.param.toStdString(); });
 
+// The number of pages of a PDF, as pdfinfo reads it.
+int pdf_pages(const QString& path)
+{
+    QProcess p;
+    p.start("pdfinfo", {path});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return 0;
+    const auto pages = QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption)
+                           .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
 // The longest documents print whole: every line reaches the PDF, the last
-// one included, over as many pages as they need.
+// one included, with its figures unbroken, and a line takes no more room on a
+// page than it needs (at least `per_page` lines to a page).
 TEST_F(PrintFixture, A500LineInvoiceAndA60CartonPackingListPrint)
 {
     struct Case {
         QString base;
         int rows;
         QString first_row_value, last_row_value;  // numbers only the first and the last row hold
+        int per_page;
     };
-    for (const Case& c : {Case{"inv", 500, "987654.75", "988153.75"}, Case{"pack2", 60, "98760", "98819"}}) {
+    for (const Case& c : {Case{"inv", 500, "987654.75", "988153.75", 25}, Case{"pack2", 60, "98760", "98819", 10}}) {
         SCOPED_TRACE(c.base.toStdString());
         const Rendered page = render(c.base, c.rows);
         EXPECT_TRUE(page.pdf.contains(c.first_row_value));
         EXPECT_TRUE(page.pdf.contains(c.last_row_value));
+        EXPECT_EQ(broken_figures(page.html, page.pdf), QStringList());
+        const int pages = pdf_pages(page.path);
+        EXPECT_GT(pages, 0);
+        EXPECT_LE(pages, c.rows / c.per_page + 1);
     }
 }
 

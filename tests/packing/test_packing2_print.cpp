@@ -119,7 +119,7 @@ TEST_F(PackingPrint, PackListStagesOneRowPerCartonAndPrints)
          {QString("Packing List No: 1"), QString("Invoice No: 41"), QString("Buyer PO No: PO-1"),
           QString("DC Code: DC-N"), QString("No of Cartons: 5"),
           QString("Order Quantity XS 10 S 20 M 30 L 40 XL 0 XXL 0 XXXL 0 FS 5"),
-          QString("4 ST-10 NAVY JC10 0 0 4 0 0 0 0 0 4 4-5 2 3.6 A10-XS / A10-S / A10-M / A10-L / A10-XL / A10-XXL"),
+          QString("4 ST-10 NAVY JC10 0 0 4 0 0 0 0 0 4 4-5 2 3.6 Article Codes XS A10-XS S A10-S M A10-M L A10-L XL A10-XL XXL A10-XXL"),
           QString("Total Pieces 0 0 38 15 0 0 0 0 53"), QString("Bill To ZEN RETAIL"), QString("Ship To ZEN RETAIL")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n in: " << text.toStdString();
     EXPECT_TRUE(QFileInfo::exists(output("pack2.pdf")));
