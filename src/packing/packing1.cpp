@@ -241,7 +241,7 @@ void packing1::refresh_packing_grid()
     }
     for (int i = 0; i < SIZE_COUNT; ++i)
         s1->box(i)->setText(summary[i] == 0 ? QString() : plain_number_text(summary[i]));
-    picker_->select_job(lines.back().text("track_code"));
+    choose_job_card(lines.back().text("track_code"));
     show_job_card_values(lines.back().text("color"));
 }
 

@@ -219,7 +219,7 @@ void packing2::refresh_packing_grid()
         lock_header(true);
         list_cartons_ = fill_packing_grid(g, lines);
         const Row& last = lines.back();
-        picker_->select_job(last.text("track_code"));
+        choose_job_card(last.text("track_code"));
         offer_job_colours(cmb_color, last.text("track_code"), bom_[std::max(picker_->current_index(), 0)].text("color"),
                           last.text("color"));
     }

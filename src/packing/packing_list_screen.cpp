@@ -170,6 +170,8 @@ EnterChain* PackingListScreen::connect_common_events()
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
     for (QWidget* w : std::initializer_list<QWidget*>{cmb_job, Combo1, g})
         on_focus_in(w, [this] { tdate->hide_calendar(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{cmb_job, cmb_style})
+        on_focus_in(w, [this] { list_all_job_cards(); });
     for (QLineEdit* box : s1->boxes())
         colour_on_focus(box);
 
@@ -194,12 +196,49 @@ void PackingListScreen::activate()
 
 void PackingListScreen::load_bom_lists()
 {
-    bom_ = bom_job_card_rows(bom_style_detail_);
+    all_job_cards_ = false;
+    bom_ = bom_job_card_rows(bom_style_detail_, QString());
     picker_->fill(bom_);
     cmb_color->clear_items();
     for (const Row& r : bom_)
         cmb_color->add_item(r.text("color"), static_cast<int>(r.integer("id")));
     cmb_color->setCurrentIndex(0);
+}
+
+void PackingListScreen::list_all_job_cards()
+{
+    if (all_job_cards_)
+        return;
+    const bool none_chosen = picker_->current_index() < 1;
+    const QString chosen = picker_->job_card();
+    bom_ = bom_job_card_rows(bom_style_detail_);
+    all_job_cards_ = true;
+    picker_->fill(bom_);
+    if (none_chosen) {
+        // The colour list offers every job card's colour until one is chosen.
+        cmb_color->clear_items();
+        for (const Row& r : bom_)
+            cmb_color->add_item(r.text("color"), static_cast<int>(r.integer("id")));
+        cmb_color->setCurrentIndex(0);
+    } else {
+        picker_->select_job(chosen);
+    }
+}
+
+bool PackingListScreen::choose_job_card(const QString& job_card)
+{
+    if (picker_->select_job(job_card))
+        return true;
+    if (all_job_cards_)
+        return false;
+    const Rows rows = bom_job_card_rows(bom_style_detail_, job_card);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        bom_.push_back(rows[i]);
+        const int id = static_cast<int>(rows[i].integer("id"));
+        picker_->jobs()->add_item(rows[i].text("track_code"), id);
+        picker_->styles()->add_item(rows[i].text("name"), id);
+    }
+    return picker_->select_job(job_card);
 }
 
 void PackingListScreen::load_job_parties()

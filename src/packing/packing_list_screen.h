@@ -115,8 +115,14 @@ protected:
     virtual bool store_list() = 0;
     virtual void start_new_list() = 0;
 
-    // The job card lists, and the colour list of every job card.
+    // The job card lists hold the placeholder only (the colour list too): the
+    // whole lists are read when the user comes to the job card or style list.
     void load_bom_lists();
+    // Reads the whole job card lists, once; the chosen job card stays chosen.
+    void list_all_job_cards();
+    // Chooses a job card, reading its row into the lists when they do not
+    // hold it yet; false when it has none.
+    bool choose_job_card(const QString& job_card);
     // Both party lists hold the despatch parties of the chosen job card, and
     // choose the parties of the list last loaded when they are among them.
     void load_job_parties();
@@ -156,6 +162,7 @@ protected:
     DocNumber doc_;
     JobCardPicker* picker_ = nullptr;
     Rows bom_;  // the job card list's rows; position 0 is the placeholder
+    bool all_job_cards_ = false;  // whether bom_ holds every job card
     QList<QPushButton*> print_buttons_;  // Command4 first
     QLineEdit* carton_from = nullptr;  // the box of the (first) carton number
     int saved_tran_no_ = 0;  // the number the last Save stored the list under

@@ -39,7 +39,7 @@ QString carton_label(const QString& first_text, const QString& last_text)
     return first_text.trimmed() + "-" + last_text.trimmed();
 }
 
-Rows bom_job_card_rows(bool style_detail_and_article)
+Rows bom_job_card_rows(bool style_detail_and_article, const std::optional<QString>& only)
 {
     // A job card names at most one style (the style master keeps it unique).
     // A colour the bill of material row holds is its own: only an empty one
@@ -55,7 +55,12 @@ Rows bom_job_card_rows(bool style_detail_and_article)
                      table_name("bomm_sku") + " b LEFT JOIN " + table_name("sku") +
                      " s ON s.track_key = b.track_key"
                      " WHERE b.id > 0 AND TRIM(b.track_code) <> ''"
-                     " ORDER BY listed, sort_key, sort_id");
+                     // each job card once, as its first row
+                     " AND b.id = (SELECT MIN(f.id) FROM " + table_name("bomm_sku") +
+                         " f WHERE f.track_key = b.track_key AND f.id > 0)" +
+                         (only ? QString(" AND b.track_key = UPPER(TRIM(?))") : QString()) +
+                         " ORDER BY listed, sort_key, sort_id",
+                     only ? QVariantList{*only} : QVariantList{});
 }
 
 QString party_entry_text(const QString& name, const QString& loc_name)

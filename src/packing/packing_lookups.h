@@ -42,12 +42,14 @@ QString carton_label(const QString& first_text, const QString& last_text);
 // The job card list of the packing screens: first the placeholder row (id 0,
 // track_code "<Select Job>", name "<Select Style>", color "<Select Color>",
 // weights 0, empty article and detail), then the bomm_sku rows with an id above
-// 0 and a job card, ordered by job card. Columns: id, track_code, name (the
+// 0 and a job card, each job card once (its first row), ordered by job card. Columns: id, track_code, name (the
 // style), color, avg_wt, carton_wt_empty, article, detail. A row without a
 // colour shows its job card's style's colour (a colour the row holds is its
 // own), and the detail and article are the style's detail and product code
 // when `style_detail_and_article` is set; nothing is written.
-Rows bom_job_card_rows(bool style_detail_and_article);
+// With `only`, the rows of that job card alone (compared trimmed and
+// upper-cased; an empty text gives the placeholder row alone).
+Rows bom_job_card_rows(bool style_detail_and_article, const std::optional<QString>& only = std::nullopt);
 
 // A buyer of a party list: its id and its entry text "name ( loc_name ) ".
 struct PartyEntry {

@@ -288,6 +288,16 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     cases.push_back(document("goods_rcv (fabric)", "mnugreyr", s.fabric_receipt, "Combo1"));
     cases.push_back(document("Opening_stock (fabric)", "mnufabopen", 1, "rate"));
     cases.push_back(document("cut_iss", "mnucutiss", s.cutting_issue, "Command4"));
+    {
+        BenchCase c = opens("cut_iss (job card list)", "every job card, as the list is visited", "", "");
+        c.limit_ms = 1000;
+        c.setup = [] { return run_menu("mnucutiss"); };
+        c.show = [](Screen* s) {
+            focus_on(combo(s, "cmb_style"));
+            return combo_entries(s, "cmb_style");
+        };
+        cases.push_back(c);
+    }
     cases.push_back(document("emb_cut_iss", "mnuembspecial", s.embroidery_issue, "Command4"));
 
     // ---- production stages
@@ -340,15 +350,29 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     }
     {
         // No menu command shows it; its opener does.
-        BenchCase c = opens("packing1", "a new single-carton list", "", "");
-        c.open = []() -> Screen* {
+        auto open_single = []() -> Screen* {
             Screen* s = open_single_carton_packing_list();
             if (!s)
                 throw BenchError("The single-carton packing list did not open");
             return s;
         };
-        c.show = [](Screen* s) { return combo_entries(s, "cmb_job"); };
+        BenchCase c = opens("packing1", "a new single-carton list", "", "");
+        c.open = open_single;
+        c.show = [](Screen* s) {
+            QPointer<QLineEdit> number = control_as<QLineEdit>(s, "tno");
+            return Shown{[number] { return number && !number->text().isEmpty() ? 1 : 0; }};
+        };
         cases.push_back(c);
+
+        // The job card list is read when the user comes to it.
+        BenchCase list = opens("packing1 (job card list)", "every job card, as the list is visited", "", "");
+        list.limit_ms = 1000;
+        list.setup = open_single;
+        list.show = [](Screen* s) {
+            focus_on(combo(s, "cmb_job"));
+            return combo_entries(s, "cmb_job");
+        };
+        cases.push_back(list);
     }
     cases.push_back(document("invoice", "mnuinv", s.invoice));
     cases.push_back(document("grn_form", "grnentry", s.invoice));

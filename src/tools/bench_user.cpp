@@ -84,10 +84,10 @@ void click(QAbstractButton* button)
 
 void choose(QComboBox* combo, const QString& text)
 {
+    focus_on(combo);  // first, as a user does: a list read on demand is complete then
     const int index = combo->findText(text, Qt::MatchFixedString);
     if (index < 0)
         throw BenchError("No entry " + text + " in " + combo->objectName());
-    focus_on(combo);
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     list->setCurrentIndex(list->model()->index(index, 0));

@@ -118,13 +118,14 @@ inline int insert_pack_header(int tran_no, int party_id, int ship_id, const Valu
 
 namespace packing_test {
 
-// Chooses an entry of a combo from its drop-down list, as a user does.
+// Chooses an entry of a combo from its drop-down list, as a user does: the
+// box takes the focus first (a list read on demand is complete then).
 inline void choose(ItemCombo* combo, const QString& text)
 {
     ASSERT_NE(combo, nullptr);
+    focus_on(combo);
     const int index = combo->findText(text);
     ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
-    focus_on(combo);
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     list->setCurrentIndex(list->model()->index(index, 0));

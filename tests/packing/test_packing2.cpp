@@ -63,10 +63,8 @@ TEST_F(PackingScreenTest, OpensOnTheNextNumberWithTodayAndTheInvoicePrefix)
     EXPECT_EQ(s->tno->text(), "7");
     EXPECT_EQ(s->tdate->text(), today_text());
     EXPECT_EQ(s->l_prefix->text(), "KK/");
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC10", "JC20", "JC30"}));
-    EXPECT_EQ(entries(s->cmb_style), (QStringList{"<Select Style>", "ST-10", "ST-20", "ST-30"}));
-    EXPECT_EQ(entries(s->cmb_color), (QStringList{"<Select Color>", "NAVY", "RED", "BLACK"}))
-        << "the styles' colours";
+    EXPECT_EQ(entries(s->cmb_job), QStringList{"<Select Job>"}) << "read when the list is visited";
+    EXPECT_EQ(entries(s->cmb_style), QStringList{"<Select Style>"});
     EXPECT_EQ(s->Combo1->count(), 0);
     EXPECT_EQ(s->shp_cmb->count(), 0);
     EXPECT_FALSE(s->style_frame->isVisible());
@@ -80,6 +78,30 @@ TEST_F(PackingScreenTest, OpensOnTheNextNumberWithTodayAndTheInvoicePrefix)
         {s->Command5, "&Print Parcel Detail"}};
     for (const auto& [button, caption] : buttons)
         EXPECT_EQ(button->text(), caption);
+
+    focus_on(s->cmb_job);
+    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC10", "JC20", "JC30"}));
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"<Select Style>", "ST-10", "ST-20", "ST-30"}));
+    EXPECT_EQ(entries(s->cmb_color), (QStringList{"<Select Color>", "NAVY", "RED", "BLACK"}))
+        << "the styles' colours";
+    EXPECT_EQ(s->cmb_job->currentIndex(), 0);
+}
+
+// A stored list opened by its number reads its own job card only; the whole
+// list comes when the user visits the job card list.
+TEST_F(PackingScreenTest, AStoredListReadsOnlyItsJobCard)
+{
+    insert_pack_header(1, zen, north);
+    insert_range_line(1, "ST-30", "JC30", "BLACK", 1, 4, {1});
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tno);
+    retype(s->tno, "1");
+    focus_on(s->inv_no);
+    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC30"}));
+    EXPECT_EQ(s->cmb_job->currentText(), "JC30");
+    EXPECT_EQ(s->cmb_style->currentText(), "ST-30");
+    EXPECT_EQ(s->cmb_color->currentText(), "BLACK");
 }
 
 TEST_F(PackingScreenTest, JobCardGivesItsPartiesPosDcAndOrderedPieces)

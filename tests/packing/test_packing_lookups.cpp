@@ -164,6 +164,24 @@ TEST_F(PackingLookups, JobCardListStartsWithThePlaceholderAndHoldsTheWeights)
     EXPECT_DOUBLE_EQ(rows[3].number("carton_wt_empty"), 0);
 }
 
+// A job card with a second row is listed once, as its first row; asked for
+// one job card, the list holds the placeholder and that job card's row.
+TEST_F(PackingLookups, JobCardListHoldsEachJobCardOnceAndOneJobCardOnRequest)
+{
+    insert_record("bomm_sku", {{"sku", "ST-10B"}, {"track_code", " jc10 "}, {"avg_wt", "9"}});
+    auto jobs = [](const Rows& rows) {
+        QStringList out;
+        for (const Row& r : rows)
+            out << r.text("track_code") + "/" + r.text("name");
+        return out;
+    };
+    EXPECT_EQ(jobs(bom_job_card_rows(false)),
+              (QStringList{"<Select Job>/<Select Style>", "JC10/ST-10", "JC20/ST-20"}));
+    EXPECT_EQ(jobs(bom_job_card_rows(false, " Jc20")), (QStringList{"<Select Job>/<Select Style>", "JC20/ST-20"}));
+    EXPECT_EQ(jobs(bom_job_card_rows(true, "jc10")), (QStringList{"<Select Job>/<Select Style>", "JC10/ST-10"}));
+    EXPECT_EQ(jobs(bom_job_card_rows(false, QString())), QStringList{"<Select Job>/<Select Style>"});
+}
+
 TEST_F(PackingLookups, TheListShowsTheStylesValuesAndWritesNothing)
 {
     db_exec("UPDATE bomm_sku SET color = 'old', detail = 'old', article = 'old'");
