@@ -38,6 +38,7 @@ const QList<GridColumn> LINE_COLUMNS = {
     {"", 0, "id"},
 };
 constexpr int QTY_COL = 2;
+constexpr int UNIT_COL = 3;
 constexpr int LINE_ID_COL = 6;
 constexpr int AMT_COL = 5;
 
@@ -335,7 +336,11 @@ double bomm::show_lines(const LineKind& kind)
                                 {shown_job_});
     GridFillOptions options;
     options.empty_rows_when_none = 0;
-    options.totals = GridTotals{.after_empty_rows = 1, .summed_columns = {QTY_COL, AMT_COL}};
+    // Quantities of different units are totalled each on its own row.
+    options.totals = GridTotals{.after_empty_rows = 1,
+                                .summed_columns = {QTY_COL, AMT_COL},
+                                .unit_source = "uom",
+                                .unit_column = UNIT_COL};
     fill_grid(kind.grid, LINE_COLUMNS, rows, options);
     double amt_total = 0;
     for (const Row& r : rows)

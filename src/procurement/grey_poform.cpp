@@ -618,27 +618,30 @@ void grey_poform::fill_previous_issues()
     GridTotals totals;
     totals.after_empty_rows = 1;
     totals.summed_columns = {10};
+    totals.unit_source = "unit";  // an item's issues in KG and another's in MTR are never added
+    totals.unit_column = 7;
+    totals.caption = "Total ";
+    totals.caption_column = 7;
     GridFillOptions options;
     options.totals = totals;
-    const int total_row = fill_grid(g2,
-                                    {{{}, 0, {}, CellFormat::Serial},
-                                     {"Date", keep, "tran_date"},
-                                     {"T. No", keep, "tran_no"},
-                                     {{}, 0, {}},
-                                     {"Party", 3500, "party"},
-                                     {{}, 0, {}},
-                                     {"Item", 3500, "item"},
-                                     {"Unit", keep, "unit"},
-                                     {{}, 0, "qty", CellFormat::Number},
-                                     {{}, 0, "ext_perc", CellFormat::Number},
-                                     {"Iss Qty", 2000, "tot_qty", CellFormat::Number},
-                                     {{}, 0, "user_time"},
-                                     {{}, 0, "balance", CellFormat::Number},
-                                     {{}, 0, "date"},
-                                     {{}, 0, "track_code"},
-                                     {{}, 0, "remark"}},
-                                    rows, options);
-    g2->set_text(total_row, 7, "Total ");
+    fill_grid(g2,
+              {{{}, 0, {}, CellFormat::Serial},
+               {"Date", keep, "tran_date"},
+               {"T. No", keep, "tran_no"},
+               {{}, 0, {}},
+               {"Party", 3500, "party"},
+               {{}, 0, {}},
+               {"Item", 3500, "item"},
+               {"Unit", keep, "unit"},
+               {{}, 0, "qty", CellFormat::Number},
+               {{}, 0, "ext_perc", CellFormat::Number},
+               {"Iss Qty", 2000, "tot_qty", CellFormat::Number},
+               {{}, 0, "user_time"},
+               {{}, 0, "balance", CellFormat::Number},
+               {{}, 0, "date"},
+               {{}, 0, "track_code"},
+               {{}, 0, "remark"}},
+              rows, options);
     g2->show();
     pissue->show();
 }

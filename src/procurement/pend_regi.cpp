@@ -266,7 +266,10 @@ void pend_regi::show_report()
     setup_pending_grids();
     fill_pending_orders();
     fill_pending_receipts();
-    tbal->setText(format_amount(val(tissue->text()) - val(trec->text())));
+    // The balance of each unit: issued less received.
+    QList<UnitSum> balance = issued_;
+    add_unit_sums(balance, received_, -1);
+    tbal->setText(unit_sums_text(balance, CellFormat::Amount));
 }
 
 void pend_regi::setup_pending_grids()
@@ -296,44 +299,49 @@ Rows read_report_lines(const QString& header, const QString& lines, const QStrin
     return read_register(q);
 }
 
-// Lists the rows in the grid and writes "Total " and the total of `summed`
-// two rows below the last; returns the total. No row: says so, grid left empty.
-double list_with_total(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, const QString& summed)
+// Lists the rows in the grid with, two rows below the last, "Total <unit>" and
+// the total of column 10 for each unit; returns those totals. No row: says
+// so, grid left empty.
+QList<UnitSum> list_with_total(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, const QString& summed)
 {
     if (rows.empty()) {
         message_box("No Record found", "", Icon::Information);
-        return 0;
+        return {};
     }
-    fill_grid(grid, columns, rows);
-    double total = 0;
-    for (const Row& r : rows)
-        total += val(r.text(summed));
-    const int total_row = int(rows.size()) + 2;
-    grid->set_data_rows(total_row);
-    grid->set_text(total_row, TOTAL_CAPTION_COLUMN, "Total ");
-    grid->set_text(total_row, TOTAL_COLUMN, format_amount(total));
-    return total;
+    GridTotals totals;
+    totals.after_empty_rows = 1;
+    totals.summed_columns = {TOTAL_COLUMN};
+    totals.unit_source = "unit";
+    totals.unit_column = TOTAL_CAPTION_COLUMN;
+    totals.caption = "Total ";
+    totals.caption_column = TOTAL_CAPTION_COLUMN;
+    fill_grid(grid, columns, rows, {.totals = totals});
+    return sums_per_unit(rows, summed, "unit");
 }
 
 } // namespace
 
 void pend_regi::fill_pending_orders()
 {
+    issued_.clear();
     tissue->setText(format_amount(0));
     const Rows rows = read_report_lines(
         order_header_, order_lines_,
         "b.item, b.unit, b.qty, b.ext_perc, b.tot_qty, b.balance, b.date, b.track_code, b.remark", cmb_job,
         cmb_party, Combo1, sort_type->currentText());
-    tissue->setText(format_amount(list_with_total(g, order_columns(), rows, "tot_qty")));
+    issued_ = list_with_total(g, order_columns(), rows, "tot_qty");
+    tissue->setText(unit_sums_text(issued_, CellFormat::Amount));
 }
 
 void pend_regi::fill_pending_receipts()
 {
+    received_.clear();
     trec->setText(format_amount(0));
     const Rows rows = read_report_lines(receipt_header_, receipt_lines_,
                                         "b.item, b.unit, b.qty, b.track_code, b.remark", cmb_job, cmb_party,
                                         Combo1, sort_type->currentText());
-    trec->setText(format_amount(list_with_total(G2, receipt_columns(), rows, "qty")));
+    received_ = list_with_total(G2, receipt_columns(), rows, "qty");
+    trec->setText(unit_sums_text(received_, CellFormat::Amount));
 }
 
 Screen* open_pending_report_for_job_card(const QString& dashboard_column, const QString& track_code)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/kit/grid_fill.h"
 
 class Grid;
 class ItemCombo;
@@ -67,6 +68,9 @@ private:
     QString order_lines_;
     QString receipt_header_;
     QString receipt_lines_;
+    // The quantities issued and received in the lists, per unit.
+    QList<UnitSum> issued_;
+    QList<UnitSum> received_;
 };
 
 // The order dashboard's drill-down into the pending report of its "Dye" or

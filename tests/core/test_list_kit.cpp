@@ -142,6 +142,56 @@ TEST_F(ListKitTest, GridFillTableOfColumnLists)
     }
 }
 
+// Kilograms and pieces are never added: one totals row per unit, in the order
+// the units first appear, units compared trimmed and in any letter case.
+TEST_F(ListKitTest, GridFillTotalsEachUnitOnItsOwn)
+{
+    const Rows rows = db_select("SELECT 'Jersey' AS name, 'KG' AS unit, CAST(135 AS DECIMAL(12,4)) AS qty, "
+                                "CAST(40500 AS DECIMAL(12,2)) AS amt "
+                                "UNION ALL SELECT 'Label', 'PCS', 600, 900 "
+                                "UNION ALL SELECT 'Rib', ' kg', 2.125, 10 "
+                                "UNION ALL SELECT 'Button', 'pcs ', 1000, 500");
+    const QList<GridColumn> columns = {
+        {"Item", 2000, "name"},
+        {"Unit", 800, "unit"},
+        {"Qty", 800, "qty", CellFormat::Number},
+        {"Amt", 1200, "amt", CellFormat::Amount},
+    };
+    GridTotals totals{.after_empty_rows = 1, .summed_columns = {2, 3}, .sum_format = CellFormat::Number,
+                      .total_cell = 0};
+    totals.unit_source = "unit";
+    totals.unit_column = 1;
+    totals.caption = "Total";
+    totals.caption_column = 0;
+    Grid g;
+    EXPECT_EQ(fill_grid(&g, columns, rows, {.empty_rows = 1, .totals = totals}), 6);
+    ASSERT_EQ(g.rowCount(), 1 + 4 + 1 + 2 + 1);
+    EXPECT_EQ(grid_row(g, 6), (QStringList{"Total", "KG", "137.125", "40510"}));
+    EXPECT_EQ(grid_row(g, 7), (QStringList{"Total", "PCS", "1600", "1400"}));
+    EXPECT_EQ(grid_row(g, 8), QStringList(4, ""));
+    for (int r : {6, 7})
+        EXPECT_EQ(g.back_color(r, 0), QColor(Qt::red)) << "every totals row has its Total cell";
+
+    // The caption in the unit column names the unit; without a unit source the rows add up as before.
+    totals.caption = "Total ";
+    totals.caption_column = 1;
+    fill_grid(&g, columns, rows, {.totals = totals});
+    EXPECT_EQ(g.text(6, 1), "Total KG");
+    EXPECT_EQ(g.text(7, 1), "Total PCS");
+    totals.unit_source.clear();
+    fill_grid(&g, columns, rows, {.totals = totals});
+    ASSERT_EQ(g.rowCount(), 7);
+    EXPECT_EQ(grid_row(g, 6), (QStringList{"Total", "Total ", "1737.125", "41910"}));
+
+    // The same sums for a box: per unit, a single unit's figure alone.
+    QList<UnitSum> balance = sums_per_unit(rows, "qty", "unit");
+    EXPECT_EQ(unit_sums_text(balance, CellFormat::Number), "137.125 KG, 1600 PCS");
+    add_unit_sums(balance, {{"pcs", 1600}, {"MTR", 4.5}}, -1);
+    EXPECT_EQ(unit_sums_text(balance, CellFormat::Amount), "137.13 KG, .00 PCS, -4.50 MTR");
+    EXPECT_EQ(unit_sums_text(sums_per_unit(Rows{rows[1]}, "qty", "unit"), CellFormat::Amount), "600.00");
+    EXPECT_EQ(unit_sums_text({}, CellFormat::Amount), ".00");
+}
+
 TEST_F(ListKitTest, GridFillComputedColumnAndKeptWidth)
 {
     Grid g;

@@ -142,7 +142,7 @@ TEST_F(Report, LongDocumentRepeatsTheHeaderRowOnEveryPageAndTotalsOnceAtTheEnd)
     for (const QString& line : pages.last().split('\n'))
         if (line.contains("Total"))
             total_line = line.simplified();
-    EXPECT_EQ(total_line, "Total 13.0000 188.5000");
+    EXPECT_EQ(total_line, "Total MTR 13.0000 188.5000");
 }
 
 TEST_F(Report, MissingTemplateIsReportedAndTheStagingTableKept)
@@ -348,4 +348,39 @@ TEST_F(Report, PreviewSavesThePagesAsPdf)
     dialogs.expect_message("Print", "The PDF could not be written: " + unwritable, Icon::Error);
     EXPECT_FALSE(preview.save_as_pdf());
     EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+TEST_F(Report, QuantitiesOfDifferentUnitsAreTotalledEachOnItsOwn)
+{
+    write_drive_file("c:\\rep\\units.rpt",
+                     "{{#unit_totals}}<p>[{{unit}}] {{sum_fmt.qty}} {{sum_fmt.amt}}</p>{{/unit_totals}}"
+                     "{{#mixed_units}}<p>mixed {{sum_fmt.amt}}</p>{{/mixed_units}}");
+    g_report_dir = "c:\\rep";
+    struct Line {
+        QString unit, qty, amt;
+    };
+    struct Case {
+        QList<Line> lines;
+        QString printed;
+    };
+    const std::vector<Case> cases = {
+        {{{"KG", "135", "100"}, {"PCS", "600", "20"}, {"PCS", "1000", "30"}},
+         "[KG] 135.00 100.00\n[PCS] 1600.00 50.00\nmixed 150.00"},
+        // Compared trimmed and in any letter case; shown as first written; in order of first appearance.
+        {{{" pcs", "2", "1"}, {"MTR", "1.5", "2"}, {"PCS ", "3", "4"}, {"", "7", "0"}},
+         "[pcs] 5.00 5.00\n[MTR] 1.50 2.00\n[] 7.00 0.00\nmixed 7.00"},
+        {{{"MTR", "12.5", "500"}, {"mtr", "100", "50"}}, "[MTR] 112.50 550.00"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed.toStdString());
+        clear_staging();
+        for (const Line& l : c.lines)
+            db_exec("INSERT INTO " + ensure_private_staging("bill") + " (unit, qty, amt) VALUES (?, ?, ?)",
+                    {l.unit, l.qty, l.amt});
+        run_report(report_template_path("units"));
+        QTextDocument doc;
+        doc.setHtml(read_file(output("units.html")));
+        EXPECT_EQ(doc.toPlainText(), c.printed);
+    }
 }

@@ -237,7 +237,7 @@ TEST_F(OrderLines, PreviousIssuesListTheJobCardsLinesOfThisKindFromEverySupplier
               (QStringList{"05/11/2026", "2", "", "Amman Dyeing Works", "", "Denim 12oz", "MTR", "0", "0", "150.5"}));
     EXPECT_EQ(g2->text(2, 11), "Job Card Wise");
     EXPECT_EQ(grid_row(g2, 3, 0, 15), QStringList(16));
-    EXPECT_EQ(g2->text(4, 7), "Total ");
+    EXPECT_EQ(g2->text(4, 7), "Total MTR");
     EXPECT_EQ(g2->text(4, 10), "250.50");
     for (int hidden : {0, 3, 5, 8, 9, 11, 12, 13, 14, 15})
         EXPECT_EQ(g2->width_twips(hidden), 0) << hidden;

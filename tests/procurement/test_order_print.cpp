@@ -128,10 +128,12 @@ TEST_F(OrderPrint, AFabricPurchaseOrderPrintsItsLinesAndTotals)
          {"Kelmora Knits", "14 Avinashi Road", "Purchase Order", "Sri Ganesh Textiles", "P.O. No: 1",
           "Date: 14/12/2026", "Cotton Twill", "MTR 600.00 5.00 630.00 42.50 26775.00 20/01/2027 urgent",
           "Denim 12oz", "YDS 240.00 0.00 250.00 80.00 20000.00 25/01/2027", "Rib 1x1",
-          "KGS 0.00 0.00 50.00 40.00 2000.00 30/01/2027 stock", "Total 930.00 48775.00", "Authorised Signatory"})
+          "KGS 0.00 0.00 50.00 40.00 2000.00 30/01/2027 stock", "Total MTR 630.00 26775.00",
+          "Total YDS 250.00 20000.00", "Total KGS 50.00 2000.00", "Total Amount 48775.00", "Authorised Signatory"})
         EXPECT_TRUE(pdf.contains(expected)) << expected.toStdString() << "\n--- in ---\n" << pdf.toStdString();
     EXPECT_LT(pdf.indexOf("Cotton Twill"), pdf.indexOf("Denim 12oz"));
     EXPECT_LT(pdf.indexOf("Denim 12oz"), pdf.indexOf("Rib 1x1"));
+    EXPECT_FALSE(pdf.contains("930")) << "metres, yards and kilograms are never added";
 }
 
 TEST_F(OrderPrint, EachModePrintsItsTitleThroughItsTemplate)

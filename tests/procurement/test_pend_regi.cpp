@@ -84,10 +84,10 @@ protected:
         header("grey_rec_master", 2, "06/01/2018", "Amman Dyeing Works", amman);
         header("grey_rec_master", 3, "07/01/2018", "Sri Ganesh Textiles", sri);
         header("grey_rec_master", 0, "07/01/2018", "Sri Ganesh Textiles", sri);
-        receipt_line("grey_rec_det", 1, "JC1", "Cotton Twill", twill, "60", "R1");
-        receipt_line("grey_rec_det", 2, "JC2", "Denim 12oz", denim, "70", "R2");
-        receipt_line("grey_rec_det", 3, "JC1", "Denim 12oz", denim, "50", "R3");
-        receipt_line("grey_rec_det", 0, "JC1", "Cotton Twill", twill, "999", "R4");
+        receipt_line("grey_rec_det", 1, "JC1", "Cotton Twill", twill, "MTR", "60", "R1");
+        receipt_line("grey_rec_det", 2, "JC2", "Denim 12oz", denim, "YDS", "70", "R2");
+        receipt_line("grey_rec_det", 3, "JC1", "Denim 12oz", denim, "YDS", "50", "R3");
+        receipt_line("grey_rec_det", 0, "JC1", "Cotton Twill", twill, "MTR", "999", "R4");
 
         set_excel_open_handler([this](const QString& path) {
             workbooks.push_back(path);
@@ -121,11 +121,11 @@ protected:
     }
 
     static void receipt_line(const QString& table, int no, const QString& job, const QString& item, int item_id,
-                             const QString& qty, const QString& remark)
+                             const QString& unit, const QString& qty, const QString& remark)
     {
         db_insert("INSERT INTO " + table_name(table) +
-                      " (tran_no, track_code, item, item_id, unit, qty, remark) VALUES (?, ?, ?, ?, 'MTR', ?, ?)",
-                  {no, job, item, item_id, qty, remark});
+                      " (tran_no, track_code, item, item_id, unit, qty, remark) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                  {no, job, item, item_id, unit, qty, remark});
     }
 
     pend_regi* open(const QString& command = "Feb_pending")
@@ -143,13 +143,14 @@ protected:
         return out;
     }
 
-    // The totals row of a listing of k lines: row k + 2, the grid k + 3 rows long.
-    static void expect_total_row(const Grid* grid, int k, const QString& total)
+    // The totals rows of a listing of k lines, one per unit ("Total MTR|105.00"),
+    // from row k + 2 on; the grid ends with them.
+    static void expect_total_rows(const Grid* grid, int k, const QStringList& totals)
     {
-        ASSERT_EQ(grid->rowCount(), k + 3);
+        ASSERT_EQ(grid->rowCount(), k + 2 + totals.size());
         EXPECT_EQ(grid_row(grid, k + 1, 0, 16), QStringList(17, "")) << "the row between stays empty";
-        EXPECT_EQ(grid->text(k + 2, 7), "Total ");
-        EXPECT_EQ(grid->text(k + 2, 10), total);
+        for (int i = 0; i < totals.size(); ++i)
+            EXPECT_EQ(grid->text(k + 2 + i, 7) + "|" + grid->text(k + 2 + i, 10), totals[i]);
     }
 
     int sri = 0, amman = 0, kumar = 0, twill = 0, denim = 0;
@@ -200,16 +201,24 @@ TEST_F(PendingTest, FiltersAloneAndTogetherGiveTheirLinesTotalsAndBalance)
         QStringList orders, receipts;
         QString issued, received, balance;
         int empty_messages;
+        QStringList order_totals, receipt_totals;  // the grids' totals rows
     };
+    // Metres and yards are never added: every figure is per unit.
     const std::vector<Case> cases = {
-        {"JC1", "", "", {"L3", "L1"}, {"R1", "R3"}, "145.00", "110.00", "35.00", 0},
-        {"", "Sri Ganesh Textiles", "", {"L3", "L4", "L1"}, {"R1", "R3"}, "165.00", "110.00", "55.00", 0},
+        {"JC1", "", "", {"L3", "L1"}, {"R1", "R3"}, "40.00 YDS, 105.00 MTR", "60.00 MTR, 50.00 YDS",
+         "-10.00 YDS, 45.00 MTR", 0, {"Total YDS|40.00", "Total MTR|105.00"}, {"Total MTR|60.00", "Total YDS|50.00"}},
+        {"", "Sri Ganesh Textiles", "", {"L3", "L4", "L1"}, {"R1", "R3"}, "40.00 YDS, 125.00 MTR",
+         "60.00 MTR, 50.00 YDS", "-10.00 YDS, 65.00 MTR", 0, {"Total YDS|40.00", "Total MTR|125.00"},
+         {"Total MTR|60.00", "Total YDS|50.00"}},
         // the line saved without an item id is found by its name
-        {"", "", "Cotton Twill", {"L4", "L1"}, {"R1"}, "125.00", "60.00", "65.00", 0},
-        {"JC2", "Amman Dyeing Works", "", {"L2"}, {"R2"}, "55.00", "70.00", "-15.00", 0},
-        {"JC1", "Sri Ganesh Textiles", "Denim 12oz", {"L3"}, {"R3"}, "40.00", "50.00", "-10.00", 0},
-        {"JC2", "Sri Ganesh Textiles", "", {"L4"}, {}, "20.00", ".00", "20.00", 1},
-        {"", "Kumar Knits", "", {}, {}, ".00", ".00", ".00", 2},
+        {"", "", "Cotton Twill", {"L4", "L1"}, {"R1"}, "125.00", "60.00", "65.00", 0, {"Total MTR|125.00"},
+         {"Total MTR|60.00"}},
+        {"JC2", "Amman Dyeing Works", "", {"L2"}, {"R2"}, "55.00", "70.00", "-15.00", 0, {"Total YDS|55.00"},
+         {"Total YDS|70.00"}},
+        {"JC1", "Sri Ganesh Textiles", "Denim 12oz", {"L3"}, {"R3"}, "40.00", "50.00", "-10.00", 0,
+         {"Total YDS|40.00"}, {"Total YDS|50.00"}},
+        {"JC2", "Sri Ganesh Textiles", "", {"L4"}, {}, "20.00", ".00", "20.00", 1, {"Total MTR|20.00"}, {}},
+        {"", "Kumar Knits", "", {}, {}, ".00", ".00", ".00", 2, {}, {}},
     };
     pend_regi* s = open();
     ASSERT_NE(s, nullptr);
@@ -231,11 +240,11 @@ TEST_F(PendingTest, FiltersAloneAndTogetherGiveTheirLinesTotalsAndBalance)
         if (c.orders.isEmpty())
             EXPECT_EQ(s->g->rowCount(), 1) << "only the captions";
         else
-            expect_total_row(s->g, int(c.orders.size()), c.issued);
+            expect_total_rows(s->g, int(c.orders.size()), c.order_totals);
         if (c.receipts.isEmpty())
             EXPECT_EQ(s->G2->rowCount(), 1);
         else
-            expect_total_row(s->G2, int(c.receipts.size()), c.received);
+            expect_total_rows(s->G2, int(c.receipts.size()), c.receipt_totals);
     }
 }
 
@@ -320,7 +329,7 @@ TEST_F(PendingTest, ShowWithoutAFilterAsksForOne)
     click(s->Command1);
     dialogs.verify();
     EXPECT_EQ(listed(s->g), (QStringList{"L3", "L1"}));
-    EXPECT_EQ(s->tbal->text(), "35.00");
+    EXPECT_EQ(s->tbal->text(), "-10.00 YDS, 45.00 MTR");
 
     // Text typed into a list that matches no entry passes the check and filters nothing.
     choose_plain(s->sort_type, "ID");
@@ -408,14 +417,17 @@ TEST_F(PendingTest, ExportsWriteWhatEachGridShows)
     EXPECT_EQ(orders["M2"].toString(), "0");
     EXPECT_EQ(orders["P3"].toString(), "L1");
     EXPECT_FALSE(orders.contains("A4")) << "the empty row";
-    EXPECT_EQ(orders["H5"].toString(), "Total ");
-    EXPECT_EQ(orders["K5"].toString(), "145.00");
+    EXPECT_EQ(orders["H5"].toString(), "Total YDS");
+    EXPECT_EQ(orders["K5"].toString(), "40.00");
+    EXPECT_EQ(orders["H6"].toString(), "Total MTR");
+    EXPECT_EQ(orders["K6"].toString(), "105.00");
     for (auto it = orders.begin(); it != orders.end(); ++it)
-        EXPECT_LE(it.key().mid(1).toInt(), 5) << it.key().toStdString();
+        EXPECT_LE(it.key().mid(1).toInt(), 6) << it.key().toStdString();
     const QJsonObject receipts = read_workbook(workbooks[1]);
     EXPECT_EQ(receipts["K1"].toString(), "Rec Qty");
     EXPECT_EQ(receipts["P3"].toString(), "R3");
-    EXPECT_EQ(receipts["K5"].toString(), "110.00");
+    EXPECT_EQ(receipts["K5"].toString(), "60.00");
+    EXPECT_EQ(receipts["K6"].toString(), "50.00");
 
     // A grid that found nothing exports its caption row alone.
     choose(s->cmb_job, "JC3");
@@ -443,7 +455,7 @@ protected:
         order_line("dye_po_det", 4, "JC9", "Cotton Twill", twill, "MTR", "12", "0", "12", "D9");
         order_line("dye_po_det", 4, "JC2", "Cotton Twill", twill, "MTR", "7", "0", "7", "D2");
         header("dye_rec_master", 8, "20/01/2018", "Amman Dyeing Works", amman);
-        receipt_line("dye_rec_det", 8, "jc1", "Cotton Twill", twill, "25", "E1");
+        receipt_line("dye_rec_det", 8, "jc1", "Cotton Twill", twill, "MTR", "25", "E1");
         header("print_po_master", 6, "10/01/2018", "Amman Dyeing Works", amman);
         order_line("print_po_det", 6, "JC1", "Cotton Twill", twill, "MTR", "18", "0", "18", "P1");
     }

@@ -122,21 +122,46 @@ int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, co
     texts.resize(qsizetype(rows.size()));
 
     int totals_row = 0;
+    int totals_rows = 0;
     if (options.totals && source) {
         const GridTotals& totals = *options.totals;
         for (int i = 0; i < totals.after_empty_rows; ++i)
             texts << QStringList();
-        QStringList cells(columns.size());
-        for (int c : totals.summed_columns) {
-            if (c < 0 || c >= columns.size())
-                continue;
-            double sum = 0;
-            for (int r = 0; r < source->count(); ++r)
-                sum += source->value(r, c);
-            cells[c] = format_number(sum, totals.sum_format);
+        const bool by_unit = !totals.unit_source.isEmpty();
+        // The records of each unit, in the order the units first appear.
+        QStringList keys, units;
+        QList<QList<int>> members;
+        for (int r = 0; r < source->count(); ++r) {
+            const QString unit = by_unit ? rows[size_t(r)].text(totals.unit_source).trimmed() : QString();
+            const int k = int(keys.indexOf(unit.toUpper()));
+            if (k >= 0) {
+                members[k] << r;
+            } else {
+                keys << unit.toUpper();
+                units << unit;
+                members << QList<int>{r};
+            }
         }
-        texts << cells;
-        totals_row = int(texts.size());
+        for (int k = 0; k < keys.size(); ++k) {
+            QStringList cells(columns.size());
+            for (int c : totals.summed_columns) {
+                if (c < 0 || c >= columns.size())
+                    continue;
+                double sum = 0;
+                for (int r : members[k])
+                    sum += source->value(r, c);
+                cells[c] = format_number(sum, totals.sum_format);
+            }
+            if (by_unit && totals.unit_column >= 0 && totals.unit_column < columns.size())
+                cells[totals.unit_column] = units[k];
+            if (totals.caption_column >= 0 && totals.caption_column < columns.size())
+                cells[totals.caption_column] =
+                    totals.caption + (by_unit && totals.caption_column == totals.unit_column ? units[k] : QString());
+            texts << cells;
+            if (k == 0)
+                totals_row = int(texts.size());
+        }
+        totals_rows = int(keys.size());
     }
 
     const int empty = rows.empty() && options.empty_rows_when_none >= 0 ? options.empty_rows_when_none
@@ -145,6 +170,47 @@ int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, co
     if (source)
         grid->set_source(1, source);
     if (totals_row > 0 && options.totals->total_cell >= 0)
-        grid->mark_total(totals_row, options.totals->total_cell);
+        for (int r = totals_row; r < totals_row + totals_rows; ++r)
+            grid->mark_total(r, options.totals->total_cell);
     return totals_row;
+}
+
+namespace {
+int unit_index(const QList<UnitSum>& sums, const QString& unit)
+{
+    for (int k = 0; k < sums.size(); ++k)
+        if (sums[k].unit.compare(unit, Qt::CaseInsensitive) == 0)
+            return k;
+    return -1;
+}
+} // namespace
+
+void add_unit_sums(QList<UnitSum>& sums, const QList<UnitSum>& other, double factor)
+{
+    for (const UnitSum& o : other) {
+        const int k = unit_index(sums, o.unit);
+        if (k >= 0)
+            sums[k].sum += factor * o.sum;
+        else
+            sums << UnitSum{o.unit, factor * o.sum};
+    }
+}
+
+QList<UnitSum> sums_per_unit(const Rows& rows, const QString& source, const QString& unit_source)
+{
+    QList<UnitSum> sums;
+    for (const Row& row : rows)
+        add_unit_sums(sums, {UnitSum{row.text(unit_source).trimmed(), val(row.text(source))}});
+    return sums;
+}
+
+QString unit_sums_text(const QList<UnitSum>& sums, CellFormat format)
+{
+    const auto shown = [format](double sum) { return format_number(sum, format); };
+    if (sums.size() <= 1)
+        return shown(sums.isEmpty() ? 0.0 : sums.front().sum);
+    QStringList parts;
+    for (const UnitSum& u : sums)
+        parts << (u.unit.isEmpty() ? shown(u.sum) : shown(u.sum) + " " + u.unit);
+    return parts.join(", ");
 }

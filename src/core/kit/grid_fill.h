@@ -38,7 +38,10 @@ struct GridColumn {
     std::function<QString(const Row&)> text_of = {};
 };
 
-// A totals row under the records.
+// A totals row under the records. Quantities of different units are never
+// added: with unit_source set, the summed columns are totalled per unit (units
+// compared trimmed, in any letter case), one totals row per unit in the order
+// the units first appear, each row naming its unit.
 struct GridTotals {
     // Empty rows between the last record and the totals row.
     int after_empty_rows = 1;
@@ -48,6 +51,15 @@ struct GridTotals {
     CellFormat sum_format = CellFormat::Amount;
     // Column that shows the red "Total" cell with white text; -1 for none.
     int total_cell = -1;
+    // The query column of each record's unit; empty when the summed columns
+    // hold no quantities of different units.
+    QString unit_source = {};
+    // Column that shows the unit on each totals row; -1 for none.
+    int unit_column = -1;
+    // Text written on every totals row in caption_column (-1 for none); in
+    // the unit column it is followed by the unit: "Total " + "KG".
+    QString caption = {};
+    int caption_column = -1;
 };
 
 struct GridFillOptions {
@@ -62,7 +74,7 @@ struct GridFillOptions {
 // Fills a list grid in one step: row 0 the captions, the rows of the query
 // (row 1 the first), the totals row where the options place it, then the
 // empty rows; widths set from the column list. Every earlier row and colour
-// of the grid goes. Returns the grid row of the totals row, 0 when none.
+// of the grid goes. Returns the grid row of the (first) totals row, 0 when none.
 //
 //   fill_grid(g, {{"Sno", 800, {}, CellFormat::Serial},
 //                 {"ID", 0, "id"},
@@ -70,3 +82,18 @@ struct GridFillOptions {
 //                 {"Amt", 1100, "amt", CellFormat::Amount}},
 //             rows, {.empty_rows = 2});
 int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, const GridFillOptions& options = {});
+
+// The sum of a number column for one unit.
+struct UnitSum {
+    QString unit;  // as first written, trimmed
+    double sum = 0;
+};
+// The sums of a number column of the records per unit (the unit column read
+// trimmed, compared in any letter case), in the order the units first appear.
+QList<UnitSum> sums_per_unit(const Rows& rows, const QString& source, const QString& unit_source);
+// Adds factor x each sum of `other` to the sum of its unit in `sums` (a unit
+// not there yet is appended).
+void add_unit_sums(QList<UnitSum>& sums, const QList<UnitSum>& other, double factor = 1);
+// The sums as one text: "135.00 KG, 1600.00 PCS"; a single unit's sum alone
+// ("1600.00") and no unit at all 0. `format` shapes each sum (Amount or Number).
+QString unit_sums_text(const QList<UnitSum>& sums, CellFormat format);

@@ -19,6 +19,8 @@
 
 #include <kainjow/mustache.hpp>
 
+#include <algorithm>
+
 namespace mus = kainjow::mustache;
 
 namespace {
@@ -94,6 +96,22 @@ void set_row_values(mus::data& target, const Row& r, const std::vector<Column>& 
     target.set("nz", nz);
 }
 
+// sum, sum_fmt and sum_num of a totals row whose number columns start at `first`.
+void set_sums(mus::data& target, const Row& totals, int first)
+{
+    mus::data sum{mus::data::type::object};
+    mus::data sum_fmt{mus::data::type::object};
+    mus::data sum_num{mus::data::type::object};
+    for (int i = first; i < totals.count(); ++i) {
+        sum.set(s(totals.name(i)), s(totals.text(i)));
+        sum_fmt.set(s(totals.name(i)), s(two_decimals(totals.text(i))));
+        sum_num.set(s(totals.name(i)), s(format_quantity(totals.text(i).toDouble())));
+    }
+    target.set("sum", sum);
+    target.set("sum_fmt", sum_fmt);
+    target.set("sum_num", sum_num);
+}
+
 QString quoted(const QString& column)
 {
     return "`" + QString(column).replace("`", "``") + "`";
@@ -146,21 +164,41 @@ mus::data report_data(const QString& staging, const QString& heading, QString* t
     root.set("rows", list);
 
     // Totals in SQL, so DECIMAL money and quantities add up exactly.
-    mus::data sum{mus::data::type::object};
-    mus::data sum_fmt{mus::data::type::object};
-    mus::data sum_num{mus::data::type::object};
     if (!sums.isEmpty()) {
-        if (const auto totals = db_first("SELECT " + sums.join(", ") + " FROM " + table)) {
-            for (int i = 0; i < totals->count(); ++i) {
-                sum.set(s(totals->name(i)), s(totals->text(i)));
-                sum_fmt.set(s(totals->name(i)), s(two_decimals(totals->text(i))));
-                sum_num.set(s(totals->name(i)), s(format_quantity(totals->text(i).toDouble())));
+        if (const auto totals = db_first("SELECT " + sums.join(", ") + " FROM " + table))
+            set_sums(root, *totals, 0);
+    } else {
+        set_sums(root, Row(), 0);
+    }
+
+    // Quantities of different units are never added: the totals of each unit,
+    // in the order the units first appear (compared trimmed, in any letter case).
+    const auto unit = std::find_if(columns.begin(), columns.end(),
+                                   [](const Column& c) { return c.name.compare("unit", Qt::CaseInsensitive) == 0; });
+    mus::data unit_totals{mus::data::type::list};
+    int units = 0;
+    if (unit != columns.end() && !rows.empty()) {
+        const QString key = "UPPER(TRIM(" + quoted(unit->name) + "))";
+        const QString first = order.isEmpty() ? "0" : "MIN(" + order.mid(QString(" ORDER BY ").size()) + ")";
+        const Rows groups = db_select("SELECT " + key + " AS unit_key, " + first + " AS first_row" +
+                                      (sums.isEmpty() ? QString() : ", " + sums.join(", ")) + " FROM " + table +
+                                      " GROUP BY " + key + " ORDER BY first_row, unit_key");
+        for (const Row& g : groups) {
+            mus::data entry{mus::data::type::object};
+            // The unit as the first row of that unit writes it.
+            for (const Row& r : rows) {
+                if (r.text(unit->name).trimmed().toUpper() == g.text("unit_key")) {
+                    entry.set("unit", s(r.text(unit->name).trimmed()));
+                    break;
+                }
             }
+            set_sums(entry, g, 2);
+            unit_totals.push_back(entry);
+            ++units;
         }
     }
-    root.set("sum", sum);
-    root.set("sum_fmt", sum_fmt);
-    root.set("sum_num", sum_num);
+    root.set("unit_totals", unit_totals);
+    root.set("mixed_units", mus::data{units > 1 ? mus::data::type::bool_true : mus::data::type::bool_false});
 
     if (!heading.isEmpty()) {
         const auto [name, value] = heading_value(heading);

@@ -20,6 +20,14 @@
 //                  for totals
 //   nz.<column>    true when a number column is not zero, so that a template
 //                  can leave zero cells blank: {{#nz.qty}}{{qty}}{{/nz.qty}}
+//   unit_totals    when the table has a unit column: one entry per unit (units
+//                  compared trimmed, in any letter case, in the order they first
+//                  appear), each with its unit and sum, sum_fmt and sum_num of
+//                  that unit's rows. Quantities of different units are never
+//                  added: a quantity total prints per unit,
+//                    {{#unit_totals}}Total {{unit}} {{sum_fmt.qty}}{{/unit_totals}}
+//                  and top-level sums of quantities belong only to tables of one unit
+//   mixed_units    true when the rows hold more than one unit
 //   mcap           the heading value, when the screen passes a heading
 // Values are the text as stored: a DECIMAL(18,4) column reads "12.5000", an
 // INT column "12", text as written. {{x}} escapes HTML, {{{x}}} does not.
