@@ -2,6 +2,7 @@
 
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
+#include "core/data/doc_save.h"
 #include "core/data/order_lines.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
@@ -206,7 +207,7 @@ bomm::LineKind bomm::fabric_kind()
 
 bomm::LineKind bomm::trim_kind()
 {
-    return {cmb_acc, qty2, trate, tamt, g2, tunit, &acc_units_, "`trim`", "trim_qty", "trate", "tamt"};
+    return {cmb_acc, qty2, trate, tamt, g2, tunit, &acc_units_, "trim", "trim_qty", "trate", "tamt"};
 }
 
 // The entry row of one kind of line: item, Qty, Rate, Amt and its Add button.
@@ -329,7 +330,7 @@ void bomm::show_bom()
 // Fills one line grid: rows 1..n the lines, row n + 2 the totals. Returns the amount total.
 double bomm::show_lines(const LineKind& kind)
 {
-    const Rows rows = db_select("SELECT id, " + kind.item_column + " AS item, " + kind.qty_column + " AS qty, uom, " +
+    const Rows rows = db_select("SELECT id, `" + kind.item_column + "` AS item, " + kind.qty_column + " AS qty, uom, " +
                                     kind.rate_column + " AS rate, " + kind.amt_column +
                                     " AS amt FROM bomm WHERE id > 0 AND track_key = UPPER(TRIM(?)) AND " +
                                     kind.qty_column + " <> 0 ORDER BY id",
@@ -411,11 +412,13 @@ void bomm::add_line(const LineKind& kind)
 {
     if (typed_number(kind.qty->text()) == 0 || cmb_job->chosen_index() < 0 || kind.items->chosen_index() < 0)
         return;
-    db_insert("INSERT INTO bomm (sku, track_code, " + kind.item_column + ", uom, " + kind.qty_column + ", " +
-                  kind.rate_column + ", " + kind.amt_column + ") VALUES (?, ?, ?, ?, ?, ?, ?)",
-              {cmb_style->current_text(), cmb_job->current_text(), kind.items->current_text(), kind.unit->text(),
-               plain_number_text(typed_number(kind.qty->text())), plain_number_text(typed_number(kind.rate->text())),
-               plain_number_text(typed_number(kind.amt->text()))});
+    insert_row("bomm", {{"sku", cmb_style->current_text()},
+                        {"track_code", cmb_job->current_text()},
+                        {kind.item_column, kind.items->current_text()},
+                        {"uom", kind.unit->text()},
+                        {kind.qty_column, plain_number_text(typed_number(kind.qty->text()))},
+                        {kind.rate_column, plain_number_text(typed_number(kind.rate->text()))},
+                        {kind.amt_column, plain_number_text(typed_number(kind.amt->text()))}});
     kind.qty->clear();
     kind.items->setFocus();
     show_bom();

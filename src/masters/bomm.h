@@ -101,7 +101,7 @@ private:
         Grid* grid;
         QLabel* unit;
         QStringList* units;      // unit of each entry of `items`
-        QString item_column;     // grey / `trim`
+        QString item_column;     // grey / trim
         QString qty_column;      // grey_qty / trim_qty
         QString rate_column;     // frate / trate
         QString amt_column;      // famt / tamt

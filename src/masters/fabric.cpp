@@ -107,10 +107,11 @@ void fabric::fill_list()
               items);
 }
 
-QVariantList fabric::item_values() const
+Columns fabric::item_values() const
 {
-    return {my_name->text(),          cmb_unit->current_text(), cmb_unit->current_id(),
-            txt_width->text(),        cmb_grp->current_text(),  cmb_ocp->current_id()};
+    return {{"name", my_name->text()},       {"unit", cmb_unit->current_text()},
+            {"unit_id", cmb_unit->current_id()}, {"width", txt_width->text()},
+            {"categ", cmb_grp->current_text()},  {"ocp", cmb_ocp->current_id()}};
 }
 
 void fabric::add_record()
@@ -121,10 +122,7 @@ void fabric::add_record()
         my_name->setFocus();
         return;
     }
-    if (insert_unless_duplicate(table_, my_name->text(),
-                                "INSERT INTO `" + table_ +
-                                    "` (name, unit, unit_id, width, categ, ocp) VALUES (?,?,?,?,?,?)",
-                                item_values())) {
+    if (insert_unless_duplicate(table_, item_values())) {
         fill_list();
         my_name->clear();
         txt_width->clear();
@@ -134,11 +132,7 @@ void fabric::add_record()
 
 int fabric::update_record(int id)
 {
-    QVariantList values = item_values();
-    values << id;
-    return db_exec("UPDATE `" + table_ +
-                       "` SET name = ?, unit = ?, unit_id = ?, width = ?, categ = ?, ocp = ? WHERE id = ?",
-                   values);
+    return update_row(table_, id, item_values());
 }
 
 void fabric::load_record(int row)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/doc_save.h"
 #include "masters/master_screen.h"
 
 class ItemCombo;
@@ -29,7 +30,7 @@ protected:
     void clear_after_update() override;
 
 private:
-    QVariantList item_values() const;
+    Columns item_values() const;
 
     QString table_;
     QString group_table_;

@@ -2,6 +2,7 @@
 
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
+#include "core/data/doc_save.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
 #include "core/app/globals.h"
@@ -221,28 +222,17 @@ void party_master::clear_boxes()
 void party_master::save()
 {
     const QStringList& all = party_columns();
-    QStringList columns = {"code"};
-    QVariantList values = {"d"};
-    for (int k = 0; k < int(Text1.size()); ++k) {
-        columns << all[FIRST_BOX_COLUMN + k];
-        values << Text1[k]->text();
-    }
-    for (const auto& [column, box] : extra_boxes_) {
-        columns << column;
-        values << box->text();
-    }
-    columns << "type";
-    values << cmb_type->current_id();
+    Columns values = {{"code", "d"}};
+    for (int k = 0; k < int(Text1.size()); ++k)
+        values.push_back({all[FIRST_BOX_COLUMN + k], Text1[k]->text()});
+    for (const auto& [column, box] : extra_boxes_)
+        values.push_back({column, box->text()});
+    values.push_back({"type", cmb_type->current_id()});
 
-    const QString table = table_name(table_);
-    if (shown_id_ > 0) {
-        values << shown_id_;
-        db_exec("UPDATE " + table + " SET " + columns.join(" = ?, ") + " = ? WHERE id = ?", values);
-    } else {
-        db_insert("INSERT INTO " + table + " (" + columns.join(", ") + ") VALUES (" +
-                      placeholders(columns.size()) + ")",
-                  values);
-    }
+    if (shown_id_ > 0)
+        update_row(table_, shown_id_, values);
+    else
+        insert_row(table_, values);
 
     // Ready for the next party. The type list is filled again (a buyer just
     // saved as a main buyer is offered at once) and keeps its choice, so several

@@ -39,8 +39,7 @@ void sku_group::fill_list()
 
 void sku_group::add_record()
 {
-    const QString name = my_name->text();
-    if (insert_unless_duplicate(table_, name, "INSERT INTO `" + table_ + "` (name) VALUES (?)", {name})) {
+    if (insert_unless_duplicate(table_, {{"name", my_name->text()}})) {
         fill_list();
         my_name->clear();
     }
@@ -49,7 +48,7 @@ void sku_group::add_record()
 
 int sku_group::update_record(int id)
 {
-    return db_exec("UPDATE `" + table_ + "` SET name = ? WHERE id = ?", {my_name->text(), id});
+    return update_row(table_, id, {{"name", my_name->text()}});
 }
 
 void sku_group::load_record(int row)

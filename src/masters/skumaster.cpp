@@ -32,9 +32,6 @@ namespace {
 
 const int PICTURE_NAME_LENGTH = 30;
 
-const char* const style_columns =
-    "name, categ, buyer, brand, detail, pcode, eancode, hsncode, track_code, path1, gst_p, color, color_id";
-
 ItemCombo* make_list(const QString& name, QWidget* parent)
 {
     auto* c = new ItemCombo(ItemCombo::Mode::Typing, parent);
@@ -245,15 +242,23 @@ void skumaster::fill_grid()
               rows, {.empty_rows = 2, .empty_rows_when_none = 1});
 }
 
-QVariantList skumaster::entry_values() const
+Columns skumaster::entry_values() const
 {
     // An empty box or label gives a null text, which would be bound as NULL.
     const auto text = [](const QString& t) { return QVariant(t.isNull() ? QString("") : t); };
-    return {text(my_name->text()),    text(cmb_categ->current_text()), text(cmb_buyer->current_text()),
-            text(cmb_brand->current_text()), text(desc->text()),       text(pcode->text()),
-            text(eancode->text()),    text(hsncode->text()),           text(track_code->text()),
-            text(path1->text()),      typed_number(GSTP->text()),               text(cmb_color->current_text()),
-            cmb_color->current_id()};
+    return {{"name", text(my_name->text())},
+            {"categ", text(cmb_categ->current_text())},
+            {"buyer", text(cmb_buyer->current_text())},
+            {"brand", text(cmb_brand->current_text())},
+            {"detail", text(desc->text())},
+            {"pcode", text(pcode->text())},
+            {"eancode", text(eancode->text())},
+            {"hsncode", text(hsncode->text())},
+            {"track_code", text(track_code->text())},
+            {"path1", text(path1->text())},
+            {"gst_p", typed_number(GSTP->text())},
+            {"color", text(cmb_color->current_text())},
+            {"color_id", cmb_color->current_id()}};
 }
 
 bool skumaster::refuse_taken_job_card(int own_id)
@@ -290,8 +295,7 @@ void skumaster::insert_style()
     if (refuse_taken_job_card(0))
         return;
     try {
-        db_insert("INSERT INTO sku (" + QString(style_columns) + ") VALUES (" + placeholders(13) + ")",
-                  entry_values());
+        insert_row("sku", entry_values());
     } catch (const DbError& e) {
         if (!is_job_card_clash(e))
             throw;
@@ -310,13 +314,8 @@ void skumaster::update_style()
     if (refuse_taken_job_card(picked_id_))
         return;
     int changed = 0;
-    QVariantList values = entry_values();
-    values << picked_id_;
     try {
-        changed = db_exec("UPDATE sku SET name = ?, categ = ?, buyer = ?, brand = ?, detail = ?, pcode = ?, "
-                          "eancode = ?, hsncode = ?, track_code = ?, path1 = ?, gst_p = ?, color = ?, "
-                          "color_id = ? WHERE id = ?",
-                          values);
+        changed = update_row("sku", picked_id_, entry_values());
     } catch (const DbError& e) {
         if (!is_job_card_clash(e))
             throw;

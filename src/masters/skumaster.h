@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/data/doc_save.h"
 
 class Grid;
 class ItemCombo;
@@ -56,7 +57,7 @@ private:
     void update_style();
     void fill_grid();
     // The thirteen stored columns from the boxes, in the order of style_columns.
-    QVariantList entry_values() const;
+    Columns entry_values() const;
     // True (after telling the user) when another style has this job card number.
     bool refuse_taken_job_card(int own_id);
     void tell_duplicate();

@@ -91,12 +91,14 @@ void tna::add_record()
         return;
     }
     const int buyer_id = Combo1->current_id();
-    const QString name = my_name->text().trimmed();
-    if (insert_unless_duplicate("tna", name,
-                                "INSERT INTO tna (name, days, duration, seq, buyer_id, buyer_name, type) "
-                                "VALUES (?,?,?,?,?,?,?)",
-                                {name, typed_number(days->text()), typed_number(duration->text()),
-                                 typed_number(seq->text()), buyer_id, Combo1->current_text(), chosen_group_code()},
+    if (insert_unless_duplicate("tna",
+                                {{"name", my_name->text()},
+                                 {"days", typed_number(days->text())},
+                                 {"duration", typed_number(duration->text())},
+                                 {"seq", typed_number(seq->text())},
+                                 {"buyer_id", buyer_id},
+                                 {"buyer_name", Combo1->current_text()},
+                                 {"type", chosen_group_code()}},
                                 "buyer_id = ?", {buyer_id})) {
         fill_list();
         my_name->clear();
@@ -108,9 +110,12 @@ void tna::add_record()
 
 int tna::update_record(int id)
 {
-    return db_exec("UPDATE tna SET name = ?, days = ?, duration = ?, seq = ?, type = ? WHERE id = ?",
-                   {my_name->text(), typed_number(days->text()), typed_number(duration->text()),
-                    typed_number(seq->text()), chosen_group_code(), id});
+    return update_row("tna", id,
+                      {{"name", my_name->text()},
+                       {"days", typed_number(days->text())},
+                       {"duration", typed_number(duration->text())},
+                       {"seq", typed_number(seq->text())},
+                       {"type", chosen_group_code()}});
 }
 
 QString tna::chosen_group_code() const

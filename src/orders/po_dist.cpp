@@ -363,15 +363,17 @@ void po_dist::add_line()
             text = "Please Enter Buyer Master";
             title = "Buyer Not Defined";
         } else {
-            QVariantList values = {shown_job_, tdate->text(), location_names_[location], location_codes_[location],
-                                   Combo1->id_at(location)};
-            for (double q : typed)
-                values << plain_number_text(q);
-            values << plain_number_text(typed_number(tqty->text())) << txt_remark->text() << txt_pono->text();
-            db_insert("INSERT INTO po_distribution (sku, track_code, desp_date, party, loc_name, party_id, " +
-                          size_column_list() + ", rate, tot_pc, amt, remark, po_no) "
-                          "VALUES ('', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?)",
-                      values);
+            Columns line = {{"track_code", shown_job_},
+                            {"desp_date", tdate->text()},
+                            {"party", location_names_[location]},
+                            {"loc_name", location_codes_[location]},
+                            {"party_id", Combo1->id_at(location)}};
+            for (int k = 0; k < SIZE_COUNT; ++k)
+                line.push_back({size_columns()[k], plain_number_text(typed.value(k))});
+            line.insert(line.end(), {{"tot_pc", plain_number_text(typed_number(tqty->text()))},
+                                     {"remark", txt_remark->text()},
+                                     {"po_no", txt_pono->text()}});
+            insert_row("po_distribution", line);
             t.commit();
         }
     }

@@ -1,5 +1,8 @@
 #include "production/stage_rows.h"
 
+#include "core/data/doc_save.h"
+#include "core/kit/sizes.h"
+
 #include <QCryptographicHash>
 
 namespace {
@@ -110,17 +113,14 @@ StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued
     const QString table = stage_table(row.stage);
     StageGuard guard(row.stage, row.job_card);
     db_exec(QString("DELETE FROM %1 WHERE mode = 'B' AND track_key = UPPER(TRIM(?))").arg(table), {row.job_card});
-    QVariantList values = {row.job_card, row.date, row.party, row.party_id};
-    for (double v : balance)
-        values << v;
-    QString columns = "sku, track_code, date, party, party_id, mode, xs, s, m, l, xl, xxl, xxxl, fs, tot_pc";
-    QString marks = "'', ?, ?, ?, ?, 'B', ?, ?, ?, ?, ?, ?, ?, ?, ?";
-    if (is_job_stage(row.stage)) {
-        columns += ", type, type_id";
-        marks += ", ?, ?";
-        values << row.job_type << row.job_type_id;
-    }
-    db_insert(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks), values);
+    Columns values = {{"track_code", row.job_card}, {"date", row.date},   {"party", row.party},
+                      {"party_id", row.party_id},   {"mode", "B"}};
+    const QStringList figures = QString(FIGURE_COLUMNS).split(", ");
+    for (int k = 0; k < figures.size(); ++k)
+        values.push_back({figures[k], balance[k]});
+    if (is_job_stage(row.stage))
+        values.insert(values.end(), {{"type", row.job_type}, {"type_id", row.job_type_id}});
+    insert_row(table, values);
     guard.commit();
     return balance;
 }
@@ -133,19 +133,15 @@ EntryResult save_stage_entry(const StageEntry& e)
         first_size_over_balance(e.sizes, live_balance(e.stage, e.job_card, e.job_type)) >= 0)
         return EntryResult::OverBalance;
 
-    QVariantList values = {e.job_card, e.date, e.challan_no, e.party, QString(e.mode), e.party_id};
-    for (int k = 0; k < 8; ++k)
-        values << e.sizes.value(k);
-    values << e.rate << e.tot_pc << e.amt << e.remark << e.rej;
-    QString columns = "sku, track_code, date, challan_no, party, mode, party_id, xs, s, m, l, xl, xxl, xxxl, fs, "
-                      "rate, tot_pc, amt, remark, rej";
-    QString marks = "'', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
-    if (is_job_stage(e.stage)) {
-        columns += ", type, type_id";
-        marks += ", ?, ?";
-        values << e.job_type << e.job_type_id;
-    }
-    db_insert(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks), values);
+    Columns values = {{"track_code", e.job_card}, {"date", e.date},         {"challan_no", e.challan_no},
+                      {"party", e.party},         {"mode", QString(e.mode)}, {"party_id", e.party_id}};
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        values.push_back({size_columns()[k], e.sizes.value(k)});
+    values.insert(values.end(), {{"rate", e.rate}, {"tot_pc", e.tot_pc}, {"amt", e.amt}, {"remark", e.remark},
+                                 {"rej", e.rej}});
+    if (is_job_stage(e.stage))
+        values.insert(values.end(), {{"type", e.job_type}, {"type_id", e.job_type_id}});
+    insert_row(table, values);
     guard.commit();
     return EntryResult::Saved;
 }

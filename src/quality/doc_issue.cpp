@@ -1,6 +1,7 @@
 #include "quality/doc_issue.h"
 
 #include "core/data/db.h"
+#include "core/data/doc_save.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -187,9 +188,11 @@ void doc_issue::save_issue()
         message_box("Please choose a document", "Document Master", Icon::Information);
         return;
     }
-    db_insert("INSERT INTO doc_issue (doc_id, issuer_name, rec_name, issue_date, rec_department) "
-              "VALUES (?, ?, ?, ?, ?)",
-              {chosen_doc_, txt_issue->text(), txt_rec->text(), txt_Date->text(), txt_department->text()});
+    insert_row("doc_issue", {{"doc_id", chosen_doc_},
+                             {"issuer_name", txt_issue->text()},
+                             {"rec_name", txt_rec->text()},
+                             {"issue_date", txt_Date->text()},
+                             {"rec_department", txt_department->text()}});
     txt_rec->clear();
     txt_rec->setFocus();
     fill_issue_log();

@@ -3,6 +3,7 @@
 #include "core/app/globals.h"
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
+#include "core/data/doc_save.h"
 #include "core/data/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
@@ -325,29 +326,34 @@ void doc_master::save_document()
     // The record names a file only once its copy lies in the store: a file
     // chosen now is copied after the row has its id.
     const QString file_name = chosen_file_.isEmpty() ? txt_doc_name->text() : editing_ ? edit_file_name_ : QString();
-    const QVariantList values = {txt_docno->text(), txt_name->text(), txt_prep->text(), txt_app->text(),
-                                 txt_Date->text(), group.name, group.id, group.code, file_name, type, file_name,
-                                 cmb_buyer->current_text(), cmb_brand->current_text(), job_card, job_card,
-                                 txt_comp->text(), cmb_status->current_text(), cmb_status->chosen_index(),
-                                 cmb_ins->current_text()};
+    const Columns values = {{"doc_no", txt_docno->text()},
+                            {"doc_name", txt_name->text()},
+                            {"created_by", txt_prep->text()},
+                            {"verified_by", txt_app->text()},
+                            {"st_date", txt_Date->text()},
+                            {"grp_name", group.name},
+                            {"grp_id", group.id},
+                            {"grp_code", group.code},
+                            {"doc_file_name", file_name},
+                            {"doc_type", type},
+                            {"doc_location", file_name},
+                            {"buyer", cmb_buyer->current_text()},
+                            {"brand", cmb_brand->current_text()},
+                            {"po_order", job_card},
+                            {"track_code", job_card},
+                            {"comp_date", txt_comp->text()},
+                            {"status", cmb_status->current_text()},
+                            {"status_id", cmb_status->chosen_index()},
+                            {"ins_type", cmb_ins->current_text()}};
     QString copy_error;
     std::unique_ptr<PendingDocumentFile> copy;
     int id = edit_id_;
     {
         Transaction t;
-        if (editing_) {
-            db_exec("UPDATE doc_master SET doc_no = ?, doc_name = ?, created_by = ?, verified_by = ?, st_date = ?, "
-                    "grp_name = ?, grp_id = ?, grp_code = ?, doc_file_name = ?, doc_type = ?, doc_location = ?, "
-                    "buyer = ?, brand = ?, po_order = ?, track_code = ?, comp_date = ?, status = ?, status_id = ?, "
-                    "ins_type = ? WHERE id = ?",
-                    QVariantList(values) << id);
-        } else {
-            id = static_cast<int>(db_insert(
-                "INSERT INTO doc_master (doc_no, doc_name, created_by, verified_by, st_date, grp_name, grp_id, "
-                "grp_code, doc_file_name, doc_type, doc_location, buyer, brand, po_order, track_code, comp_date, "
-                "status, status_id, ins_type) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                values));
-        }
+        if (editing_)
+            update_row("doc_master", id, values);
+        else
+            id = static_cast<int>(insert_row("doc_master", values));
         if (!chosen_file_.isEmpty()) {
             copy = prepare_document_file(chosen_file_, job_card, id, group.code, type, &copy_error);
             if (copy)

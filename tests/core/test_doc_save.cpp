@@ -165,7 +165,7 @@ TEST_F(DocSave, ItemIdIsFilledFromTheItemMasterByName)
         const Rows lines = read_doc_lines(c.lines, number);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].integer("item_id"), c.item_id);
-        EXPECT_EQ(lines[0].text("item"), c.item);
+        EXPECT_EQ(lines[0].text("item"), c.item.trimmed());  // names are stored trimmed
     }
 
     // A line that brings the id of its picked item keeps it.

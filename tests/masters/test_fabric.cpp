@@ -129,7 +129,7 @@ TEST_F(ItemMaster, AddStoresTheChosenEntriesAndResetsTheLists)
     EXPECT_EQ(ocp_box()->current_text(), YES);
 
     save_item(" Poplin ");
-    EXPECT_EQ(stored("fabric", " Poplin "), (QStringList{"MTR", QString::number(mtr), "58 inch", "Wovens", "1"}));
+    EXPECT_EQ(stored("fabric", "Poplin"), (QStringList{"MTR", QString::number(mtr), "58 inch", "Wovens", "1"}));
     EXPECT_EQ(name_box()->text(), "");
     EXPECT_EQ(width_box()->text(), "");
     EXPECT_EQ(unit_box()->current_text(), "KG");
@@ -137,10 +137,10 @@ TEST_F(ItemMaster, AddStoresTheChosenEntriesAndResetsTheLists)
     EXPECT_EQ(ocp_box()->current_text(), YES);  // kept
     EXPECT_TRUE(name_box()->hasFocus());
 
-    // A category that no group master holds is stored as typed.
+    // A category that no group master holds is stored as typed, trimmed like every name.
     retype(group_box()->lineEdit(), "Special ");
     save_item("Muslin");
-    EXPECT_EQ(stored("fabric", "Muslin"), (QStringList{"KG", QString::number(kg), "", "Special ", "1"}));
+    EXPECT_EQ(stored("fabric", "Muslin"), (QStringList{"KG", QString::number(kg), "", "Special", "1"}));
 }
 
 TEST_F(ItemMaster, ListsItemsByTrimmedNameWithTheOcpText)

@@ -135,7 +135,7 @@ TEST_F(NameMaster, DuplicateIsRefusedWhateverTheLetterCaseAndBlanks)
     EXPECT_EQ(names("color"), (QStringList{"Navy Blue", "Navy Blue 2"}));
 }
 
-TEST_F(NameMaster, NameIsStoredAsTypedAndLeadingBlanksSortFirst)
+TEST_F(NameMaster, NameIsStoredTrimmedAndListedAmongTheOthers)
 {
     add("unit", "Meter");
     add("unit", "kg");
@@ -143,23 +143,23 @@ TEST_F(NameMaster, NameIsStoredAsTypedAndLeadingBlanksSortFirst)
     save_name("  Pieces ");
     EXPECT_EQ(name_box()->text(), "");
     EXPECT_TRUE(name_box()->hasFocus());
-    EXPECT_EQ(count_rows("unit", "name = BINARY ?", {"  Pieces "}), 1);
-    EXPECT_EQ(column_texts(list(), 2), (QStringList{"  Pieces ", "kg", "Meter", "", ""}));
+    EXPECT_EQ(count_rows("unit", "name = BINARY ?", {"Pieces"}), 1);
+    EXPECT_EQ(column_texts(list(), 2), (QStringList{"kg", "Meter", "Pieces", "", ""}));
     EXPECT_EQ(column_texts(list(), 0).mid(0, 3), (QStringList{"1", "2", "3"}));
 }
 
-TEST_F(NameMaster, SaveOnTheFreshScreenAddsOneBlankNameOnce)
+TEST_F(NameMaster, SaveOnTheFreshScreenAddsOneEmptyNameOnce)
 {
     open("brandmaster");
-    click(save_button());  // the box holds one blank
-    EXPECT_EQ(names("brand"), QStringList{" "});
+    click(save_button());  // the box holds one blank, stored trimmed
+    EXPECT_EQ(names("brand"), QStringList{""});
     // The box is now empty, which trims to the same name.
     dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
     click(save_button());
     EXPECT_EQ(count_rows("brand"), 1);
 }
 
-TEST_F(NameMaster, RenameIsStoredAsTypedWithoutDuplicateTest)
+TEST_F(NameMaster, RenameIsStoredTrimmedWithoutDuplicateTest)
 {
     add("brand", "Alpha");
     const int beta = add("brand", "Beta");
@@ -171,16 +171,18 @@ TEST_F(NameMaster, RenameIsStoredAsTypedWithoutDuplicateTest)
     dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
     save_name(" alpha");  // the name of the other record
     dialogs.verify();
-    EXPECT_EQ(first_text("SELECT name FROM brand WHERE id = ?", {beta}), " alpha");
+    EXPECT_EQ(first_text("SELECT name FROM brand WHERE id = ?", {beta}), "alpha");
     EXPECT_EQ(count_rows("brand"), 2);
     EXPECT_EQ(save_button()->text(), "&Save");
     EXPECT_EQ(name_box()->text(), "");
     EXPECT_TRUE(name_box()->hasFocus());
-    EXPECT_EQ(column_texts(list(), 2), (QStringList{" alpha", "Alpha", "", ""}));
+    QStringList shown = column_texts(list(), 2);
+    shown.sort();  // the two names sort alike without regard to case
+    EXPECT_EQ(shown, (QStringList{"", "", "Alpha", "alpha"}));
 
     // Back in add mode: the next Save adds.
     save_name("Gamma");
-    EXPECT_EQ(names("brand"), (QStringList{"Alpha", " alpha", "Gamma"}));
+    EXPECT_EQ(names("brand"), (QStringList{"Alpha", "alpha", "Gamma"}));
 }
 
 TEST_F(NameMaster, UpdateThatKeepsTheTextStillReportsUpdated)

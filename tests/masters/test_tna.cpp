@@ -148,7 +148,7 @@ TEST_F(TnaSteps, AddStoresTheStepAndKeepsTheDuration)
     EXPECT_EQ(stored(dyeing).mid(1, 3), (QStringList{"0", "0", "0"}));
 }
 
-TEST_F(TnaSteps, UpdateStoresTheNameAsTypedAndKeepsTheSequenceBox)
+TEST_F(TnaSteps, UpdateStoresTheNameTrimmedAndKeepsTheSequenceBox)
 {
     const int cutting = step(acme, "Cutting", 2, 3, 1);
     step(acme, "Sewing", 10, 5, 2);
@@ -162,8 +162,8 @@ TEST_F(TnaSteps, UpdateStoresTheNameAsTypedAndKeepsTheSequenceBox)
     dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
     click(save_button());
     dialogs.verify();
-    EXPECT_EQ(stored(cutting), (QStringList{" Cutting room ", "2", "3", "1", QString::number(acme), "x"}));
-    EXPECT_EQ(column_texts(list(), 2), (QStringList{" Cutting room ", "Sewing", "", ""}));
+    EXPECT_EQ(stored(cutting), (QStringList{"Cutting room", "2", "3", "1", QString::number(acme), "x"}));
+    EXPECT_EQ(column_texts(list(), 2), (QStringList{"Cutting room", "Sewing", "", ""}));
     EXPECT_EQ(boxes(), (QStringList{"", "", "", "1"}));
     EXPECT_EQ(save_button()->text(), "&Save");
 

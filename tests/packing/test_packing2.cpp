@@ -197,14 +197,14 @@ TEST_F(PackingScreenTest, SaveStoresTheHeaderAndStartsANewList)
         {"tran_no", "1"},          {"tran_date", today_text()},
         {"party_no", "PO-1"},      {"party_date", ""},
         {"party_exp", ""},         {"party_comp", ""},
-        {"party", "ZEN RETAIL ( Head Office ) "},
+        {"party", "ZEN RETAIL ( Head Office )"},  // names are stored trimmed
         {"party_id", QString::number(zen)},
         {"source", "Tiruppur"},    {"destination", "Delhi"},
         {"terms", "FOB 30 days"},  {"inv_no", "41"},
         {"inv_date", "12/01/2027"}, {"carton_size", "60X40X40"},
         {"no_cartons", "7"},       {"transport", "By Road"},
         {"asn", "ASN-77"},         {"dc_code", "DC-N"},
-        {"dc_name", "Delhi North"}, {"ship_name", "ZEN RETAIL ( North DC ) "},
+        {"dc_name", "Delhi North"}, {"ship_name", "ZEN RETAIL ( North DC )"},
         {"ship_id", QString::number(north)},
         {"pack_format", "Ratio Pack"}, {"style", "2"},
         {"tmode", ""}, {"document", ""}, {"lr_no", ""}, {"lr_date", ""}, {"e_way", ""}};

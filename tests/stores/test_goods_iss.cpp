@@ -83,7 +83,8 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
     EXPECT_EQ(lines[1].text("track_code"), "JC2");
     EXPECT_EQ(row_texts(db_select("SELECT * FROM grey_iss_master")[0],
                         {"tran_no", "tran_date", "party_no", "party", "party_id", "user_time"}),
-              (QStringList{"1", "05/12/2026", "0", " Kumar Knit ", QString::number(kumar), ""}));
+              (QStringList{"1", "05/12/2026", "0", "Kumar Knit", QString::number(kumar), ""}))
+        << "the supplier's name stored trimmed";
 
     // The grid shows each line's job card.
     EXPECT_EQ(grid_row(s->g, 2, 2, 5), (QStringList{"JC2", "Denim 12oz", "YDS", "30.0000"}));

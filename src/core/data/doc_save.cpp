@@ -53,6 +53,15 @@ bool table_has_column(const QString& table, const QString& name)
     return has;
 }
 
+// The value as stored in `column` of `table`: the text of a name column trimmed.
+QVariant stored_value(const QString& table, const QString& column, const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString || !is_name_column(table, column))
+        return value;
+    const QString name = value.toString().trimmed();
+    return name.isNull() ? QString("") : name;  // a null text would be bound as NULL
+}
+
 QString item_master_of(const QString& line_table)
 {
     if (const FamilyMember* m = family_member(line_table))
@@ -68,7 +77,7 @@ void save_header(const QString& table, const NumberClaim& claim, const Columns& 
         if (name.compare("tran_no", Qt::CaseInsensitive) == 0)
             continue;
         names << column(name);
-        values << value;
+        values << stored_value(table, name, value);
     }
     if (claim.update) {
         if (names.isEmpty())
@@ -86,6 +95,47 @@ void save_header(const QString& table, const NumberClaim& claim, const Columns& 
 }
 
 } // namespace
+
+bool is_name_column(const QString& table, const QString& column)
+{
+    static const QStringList names = {
+        "party",     "ship_name",    "buyer_name", "loc_name", "dc_name",        "buyer",      "item",
+        "grey",      "trim",         "color",      "unit",     "uom",            "categ",      "brand",
+        "grp_name",  "doc_name",     "issuer_name", "rec_name", "rec_department", "created_by", "verified_by",
+        "cont_pers", "city",         "state"};
+    if (column.compare("name", Qt::CaseInsensitive) == 0)
+        return table.trimmed().compare("sku", Qt::CaseInsensitive) != 0;  // the style number is a code
+    return names.contains(column, Qt::CaseInsensitive);
+}
+
+qlonglong insert_row(const QString& table, const Columns& values)
+{
+    const QString t = table_name(table);
+    QStringList names;
+    QVariantList bound;
+    for (const auto& [name, value] : values) {
+        names << column(name);
+        bound << stored_value(t, name, value);
+    }
+    return db_insert("INSERT INTO `" + t + "` (" + names.join(", ") + ") VALUES (" + placeholders(names.size()) +
+                         ")",
+                     bound);
+}
+
+int update_row(const QString& table, int id, const Columns& values)
+{
+    if (id <= 0 || values.empty())
+        return 0;
+    const QString t = table_name(table);
+    QStringList sets;
+    QVariantList bound;
+    for (const auto& [name, value] : values) {
+        sets << column(name) + " = ?";
+        bound << stored_value(t, name, value);
+    }
+    bound << id;
+    return db_exec("UPDATE `" + t + "` SET " + sets.join(", ") + " WHERE id = ?", bound);
+}
 
 int save_document(DocNumber& doc, int number, const Columns& header, const QString& line_table,
                   const Columns& line, const std::function<void(const NumberClaim&)>& also)
@@ -120,7 +170,7 @@ qlonglong insert_doc_line(const QString& line_table, int number, const Columns& 
             continue;
         names << column(name);
         marks << "?";
-        values << value;
+        values << stored_value(table, name, value);
     }
     if (has_column(line, "item") && !has_column(line, "item_id") &&
         table_has_column(table, "item_id")) {
@@ -136,18 +186,7 @@ qlonglong insert_doc_line(const QString& line_table, int number, const Columns& 
 
 int update_doc_line(const QString& line_table, int id, const Columns& values)
 {
-    if (id <= 0 || values.empty())
-        return 0;
-    QStringList sets;
-    QVariantList bound;
-    for (const auto& [name, value] : values) {
-        sets << column(name) + " = ?";
-        bound << value;
-    }
-    bound << id;
-    return db_exec("UPDATE `" + table_name(line_table) + "` SET " + sets.join(", ") +
-                       " WHERE id = ?",
-                   bound);
+    return update_row(line_table, id, values);
 }
 
 int delete_doc_line(const QString& line_table, int id)

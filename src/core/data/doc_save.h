@@ -18,6 +18,26 @@ struct NumberClaim;
 // Column name and value pairs of one row ("tran_no" is added by the helpers).
 using Columns = std::vector<std::pair<QString, QVariant>>;
 
+// Names are stored trimmed. A name box may open holding a blank and a list
+// entry may bring the blanks of an old record; what the helpers below store
+// in a name column never begins or ends with a blank, so lists, prints and
+// lookups show one spelling. Name columns are `name` (in every table but
+// `sku`, where it is the style number) and the columns that hold a master's
+// name: party, ship_name, buyer_name, loc_name, dc_name, buyer, item, grey,
+// trim, color, unit, uom, categ, brand, grp_name, doc_name, issuer_name,
+// rec_name, rec_department, created_by, verified_by, cont_pers, city and state.
+// Codes (job cards, style and document numbers), dates, remarks and numbers
+// are stored as given.
+bool is_name_column(const QString& table, const QString& column);
+
+// Inserts one row into `table` (any master or document table, through
+// table_name()); returns its id. Names are stored trimmed.
+qlonglong insert_row(const QString& table, const Columns& values);
+
+// Updates the listed columns of the row `id` of `table`; the rows matched.
+// Names are stored trimmed. An id of 0 or less names no row: nothing runs, 0.
+int update_row(const QString& table, int id, const Columns& values);
+
 // The Add and Save of a document screen, in one transaction: saves the header
 // under the number the screen shows (updated in place when `doc` owns it, else
 // inserted under the number claimed, see doc_number.h) and, when `line` is not
@@ -40,8 +60,9 @@ int save_document(DocNumber& doc, int number, const Columns& header,
 // Part of the caller's transaction.
 qlonglong insert_doc_line(const QString& line_table, int number, const Columns& line);
 
-// Updates the listed columns of the line `id`; the rows matched. An id of 0 or
-// less (a caption, empty or total row of a grid) names no line: nothing runs, 0.
+// Updates the listed columns of the line `id` (as update_row); the rows
+// matched. An id of 0 or less (a caption, empty or total row of a grid) names no
+// line: nothing runs, 0.
 int update_doc_line(const QString& line_table, int id, const Columns& values);
 
 // Deletes the line `id`; the rows deleted (0 for an id of 0 or less, without a

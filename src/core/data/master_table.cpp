@@ -17,24 +17,27 @@ QString duplicate_lock_name(const QString& table)
     return QString("names.%1.%2").arg(g_connection.databaseName(), table_name(table)).left(64);
 }
 
-bool insert_unless_duplicate(const QString& table, const QString& name, const QString& insert_sql,
-                             const QVariantList& insert_values, const QString& scope,
+bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope,
                              const QVariantList& scope_values)
 {
     const QString t = table_name(table);
+    QString name;
+    for (const auto& [column, value] : values)
+        if (column.compare("name", Qt::CaseInsensitive) == 0)
+            name = value.toString();
     bool duplicate = false;
     {
         NamedLock lock(duplicate_lock_name(t));
         Transaction transaction;
         QString sql = "SELECT COUNT(*) FROM `" + t + "` WHERE TRIM(UPPER(name)) = TRIM(UPPER(?))";
-        QVariantList values{name};
+        QVariantList bound{name};
         if (!scope.isEmpty()) {
             sql += " AND (" + scope + ")";
-            values += scope_values;
+            bound += scope_values;
         }
-        duplicate = db_value(sql, values).toInt() > 0;
+        duplicate = db_value(sql, bound).toInt() > 0;
         if (!duplicate) {
-            db_insert(insert_sql, insert_values);
+            insert_row(t, values);
             transaction.commit();
         }
     }

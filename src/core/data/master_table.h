@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/doc_save.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -15,11 +17,11 @@ QString master_table(const QString& name, const QStringList& allowed);
 // table of each company database.
 QString duplicate_lock_name(const QString& table);
 
-// Adds a record unless `table` holds a record whose trimmed, upper-cased name
-// equals `name` trimmed and upper-cased (among the rows `scope` selects, e.g.
-// "buyer_id = ?"). The test and the insert run in one transaction under a
+// Adds a record with `values` to `table` unless the table holds a record whose
+// trimmed, upper-cased name equals the trimmed, upper-cased `name` of `values`
+// (among the rows `scope` selects, e.g. "buyer_id = ?"). Names are stored
+// trimmed (insert_row). The test and the insert run in one transaction under a
 // server-wide lock, so two workstations cannot add the same name. A duplicate is
 // reported ("Entry Already Exist" / "Duplicate Entry") and false returned.
-bool insert_unless_duplicate(const QString& table, const QString& name, const QString& insert_sql,
-                             const QVariantList& insert_values, const QString& scope = {},
+bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope = {},
                              const QVariantList& scope_values = {});
