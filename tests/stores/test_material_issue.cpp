@@ -269,6 +269,55 @@ TEST_F(IssueData, AddIsRefusedOnBadDateMissingChoiceOrZeroQuantity)
     EXPECT_EQ(bal_qty(twill), "455");
 }
 
+// Typed quantities and rates, a row each: what cannot be meant is refused
+// naming its box, and nothing is stored; a quantity that is no whole number
+// reads 0 and gets "Please Enter Qty"; a negative quantity (material coming
+// back) stands.
+TEST_F(IssueData, TypedQuantitiesAndRatesAreRefusedOrStored)
+{
+    struct Case {
+        const char* what;
+        const char* quantity;
+        const char* rate;
+        const char* title;  // empty: the line is stored
+        const char* text;
+        bool names_rate;    // the refusal names the rate box, and nothing is stored
+        double stored;
+    };
+    const Case cases[] = {
+        {"negative rate", "10", "-2", "Invalid Rate", "Rate cannot be negative", true, 0},
+        {"quantity with an exponent", "1e5", "2", "Qty is Blank", "Please Enter Qty", false, 0},
+        {"quantity with letters after it", "12abc", "2", "Qty is Blank", "Please Enter Qty", false, 0},
+        {"no quantity", "", "2", "Qty is Blank", "Please Enter Qty", false, 0},
+        {"quantity with digit grouping", "1,000", "2", "", "", false, 1000},
+        {"negative quantity: material coming back", "-5", "2", "", "", false, -5},
+    };
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Arun Cutting");
+    choose_at(s->cmb_style, 0);
+    choose(s->cmb_item, "Twill");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int headers = count_rows("cut_iss_master");
+        const int lines = count_rows("cut_iss_det");
+        if (*c.title)
+            dialogs.expect_message(c.title, c.text, Icon::Information);
+        add(s, c.quantity, c.rate);
+        dialogs.verify();
+        if (*c.title) {
+            EXPECT_EQ(count_rows("cut_iss_det"), lines);
+            if (c.names_rate) {
+                EXPECT_EQ(count_rows("cut_iss_master"), headers);
+                EXPECT_EQ(QApplication::focusWidget(), s->rate);
+            }
+        } else {
+            ASSERT_EQ(count_rows("cut_iss_det"), lines + 1);
+            EXPECT_EQ(val(first_text("SELECT qty FROM cut_iss_det ORDER BY id DESC LIMIT 1")), c.stored);
+        }
+    }
+}
+
 TEST_F(IssueData, JobCardMovesToItsRunningIssueWithItsOwnHeader)
 {
     insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");

@@ -1,0 +1,176 @@
+// Quantities and rates that cannot be meant, on the stock entry screens
+// (goods receipt, opening stock, goods issue): each row is typed as a user
+// types it and Add pressed; a refused row names its box and stores nothing,
+// a quantity that is no whole number reads 0 and gets "Please Enter Qty".
+
+#include "stores/goods_iss.h"
+#include "stores/stock_entry.h"
+#include "stores_fixture.h"
+
+#include "core/kit/date_box.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+using namespace stores_test;
+
+namespace {
+
+struct EntryScreen {
+    const char* what;
+    const char* header_table;
+    const char* line_table;
+    const char* quantity_box;  // the box the user types the quantity into
+};
+
+struct Case {
+    const char* what;
+    const char* quantity;
+    const char* rate;
+    const char* title;     // empty: the line is stored
+    const char* text;
+    const char* box;       // the box the refusal names (it gets the focus)
+    const char* stored;    // the stored quantity of a line that is stored
+};
+
+// Rows every stock entry screen shares.
+const Case COMMON[] = {
+    {"negative rate", "10", "-2", "Invalid Rate", "Rate cannot be negative", "rate", nullptr},
+    {"quantity with an exponent", "1e5", "2", "Qty is Blank", "Please Enter Qty", nullptr, nullptr},
+    {"quantity with letters after it", "12abc", "2", "Qty is Blank", "Please Enter Qty", nullptr, nullptr},
+    {"no quantity", "", "2", "Qty is Blank", "Please Enter Qty", nullptr, nullptr},
+    {"quantity with digit grouping", "1,000", "2", "", "", nullptr, "1000.0000"},
+};
+
+} // namespace
+
+class RefusedEntries : public StoresTest {
+protected:
+    void SetUp() override
+    {
+        StoresTest::SetUp();
+        anand = insert_supplier("Anand Fabrics", 1);
+        insert_item("fabric", "Cotton Twill", "MTR", "58");
+        insert_style("ST-100", "JC1", "Polo T-shirt");
+        insert_order("grey_po", 1, anand, "Anand Fabrics");
+        insert_order_line("grey_po", 1, "JC1", "Cotton Twill", "MTR", "630");
+    }
+
+    // Opens the screen and chooses its party, job card and item.
+    StockEntry* open(const QString& what)
+    {
+        StockEntry* s = nullptr;
+        if (what == "goods receipt") {
+            run_menu("mnugreyr");
+            s = screen_as<StockEntry>("goods_rcv");
+        } else if (what == "opening stock") {
+            run_menu("mnufabopen");
+            s = screen_as<StockEntry>("Opening_stock");
+        } else {
+            main_window();
+            open_goods_issue_challan();
+            s = screen_as<StockEntry>("goods_iss");
+        }
+        if (!s)
+            return nullptr;
+        choose(s->Combo1, "Anand Fabrics");
+        if (!s->cmb_style->isHidden())
+            choose(s->cmb_style, "JC1");
+        choose(s->cmb_item, "Cotton Twill");
+        return s;
+    }
+
+    // Types the row, presses Add and checks the answer and what was stored.
+    void check(StockEntry* s, const EntryScreen& screen, const Case& c, const std::function<void()>& type_more = {})
+    {
+        SCOPED_TRACE(std::string(screen.what) + ": " + c.what);
+        const int headers = count_rows(screen.header_table);
+        const int lines = count_rows(screen.line_table);
+        retype(control<QLineEdit>(s, screen.quantity_box), c.quantity);
+        if (type_more)
+            type_more();
+        retype(s->rate, c.rate);
+        if (*c.title)
+            dialogs.expect_message(c.title, c.text, Icon::Information);
+        click(s->okk);
+        dialogs.verify();
+        if (*c.title) {
+            EXPECT_EQ(count_rows(screen.line_table), lines) << "no line stored";
+            if (c.box) {
+                EXPECT_EQ(count_rows(screen.header_table), headers) << "nothing stored";
+                EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, c.box));
+            }
+        } else {
+            ASSERT_EQ(count_rows(screen.line_table), lines + 1);
+            EXPECT_EQ(first_text("SELECT qty FROM " + table_name(screen.line_table) + " ORDER BY id DESC LIMIT 1"),
+                      QString(c.stored));
+        }
+    }
+
+    int anand = 0;
+};
+
+TEST_F(RefusedEntries, OpeningStockAndGoodsIssueRefuseANegativeRateAndKeepANegativeQuantity)
+{
+    const EntryScreen screens[] = {
+        {"opening stock", "grey_open_master", "grey_open_det", "qty"},
+        {"goods issue", "grey_iss_master", "grey_iss_det", "qty"},
+    };
+    for (const EntryScreen& screen : screens) {
+        StockEntry* s = open(screen.what);
+        ASSERT_NE(s, nullptr) << screen.what;
+        for (const Case& c : COMMON)
+            check(s, screen, c);
+        // A negative quantity has a meaning here (an opening correction,
+        // material coming back) and is stored.
+        check(s, screen, {"negative quantity", "-5", "2", "", "", nullptr, "-5.0000"});
+    }
+}
+
+TEST_F(RefusedEntries, GoodsReceiptRefusesNegativeQuantitiesRatesAndPercentagesOutsideTheirRange)
+{
+    const EntryScreen screen = {"goods receipt", "grey_rec_master", "grey_rec_det", "mqty"};
+    StockEntry* s = open(screen.what);
+    ASSERT_NE(s, nullptr);
+    auto* shrinkage = control<QLineEdit>(s, "sperc");
+    auto* lshort = control<QLineEdit>(s, "lno");
+    const auto percentages = [&](const QString& shrink, const QString& l_short) {
+        return [=] {
+            retype(shrinkage, shrink);
+            retype(lshort, l_short);
+        };
+    };
+
+    for (const Case& c : COMMON)
+        check(s, screen, c, percentages("0", "0"));
+
+    struct ReceiptCase {
+        Case c;
+        const char* shrinkage;
+        const char* lshort;
+        const char* net;  // typed over the net quantity, or nullptr
+    };
+    const ReceiptCase cases[] = {
+        {{"negative quantity received", "-20", "2", "Invalid Qty Received", "Qty Received cannot be negative", "mqty",
+          nullptr}, "0", "0", nullptr},
+        {{"shrinkage above 100", "100", "2", "Invalid Shrinkage %", "Shrinkage % must be between 0 and 100", "sperc",
+          nullptr}, "150", "0", nullptr},
+        {{"negative shrinkage", "100", "2", "Invalid Shrinkage %", "Shrinkage % must be between 0 and 100", "sperc",
+          nullptr}, "-5", "0", nullptr},
+        {{"L-short above 100", "100", "2", "Invalid L-short", "L-short must be between 0 and 100", "lno", nullptr},
+         "0", "120", nullptr},
+        {{"negative L-short", "100", "2", "Invalid L-short", "L-short must be between 0 and 100", "lno", nullptr},
+         "0", "-1", nullptr},
+        {{"negative net quantity typed", "100", "2", "Invalid Net Qty", "Net Qty cannot be negative", "qty", nullptr},
+         "0", "0", "-3"},
+        {{"shrinkage and L-short within range", "100", "2", "", "", nullptr, "90.2500"}, "5", "95", nullptr},
+    };
+    for (const ReceiptCase& r : cases)
+        check(s, screen, r.c, [&] {
+            percentages(r.shrinkage, r.lshort)();
+            if (r.net)
+                retype(control<QLineEdit>(s, "qty"), r.net);
+        });
+}
