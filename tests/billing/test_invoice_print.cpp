@@ -133,9 +133,9 @@ TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
     for (const QString& part : {"Tax Invoice", "Kelmora Knits", "GSTIN: 33AAACK1234F1Z5", "Invoice No: 7",
                                 "Buyer PO No: PO-77", "PO Date: 02/01/2027", "DC Code: DC-CH",
                                 "No of Cartons: 5", "Bill To ACME", "Ship To ACME",
-                                "ST-100 ST-100 round neck tee 61091 Red M 8901-M 38.00 PCS 250.00 9500.00 5.00 475.00 9975.00",
-                                "ST-100 ST-100 round neck tee 61091 Red Xl 8901-XL 2.00 PCS 250.00 500.00 5.00 25.00 525.00",
-                                "Total 55.00 PCS 13750.00 687.50 14437.50",
+                                "ST-100 ST-100 round neck tee 61091 Red M 8901-M 38 PCS 250 9500.00 5.00 475.00 9975.00",
+                                "ST-100 ST-100 round neck tee 61091 Red Xl 8901-XL 2 PCS 250 500.00 5.00 25.00 525.00",
+                                "Total 55 PCS 13750.00 687.50 14437.50",
                                 "Total Taxable Amt 13750.00", "Total GST (IGST) 687.50", "Freight 100.00",
                                 "Net Amount 14537.50",
                                 "Rs. Six Hundred Eighty Seven And Paise Fifty Only",
@@ -178,18 +178,18 @@ TEST_F(InvoicePrint, TaxInvoiceCarriesStateCodesPlaceOfSupplyUnitAndEveryTotal)
     EXPECT_TRUE(page.contains("State: Karnataka State Code: 29")) << page.toStdString();
     EXPECT_TRUE(page.contains("State: Tamil Nadu State Code: 33")) << page.toStdString();
     EXPECT_TRUE(page.contains("Place of Supply: Tamil Nadu (33)")) << page.toStdString();
-    EXPECT_TRUE(line_with("Red M 8901-").contains("38.00 PCS 250.00")) << page.toStdString();
+    EXPECT_TRUE(line_with("Red M 8901-").contains("38 PCS 250")) << page.toStdString();
     // The hand-added line shows its sizes: 4 S and 2 FS.
-    EXPECT_TRUE(line_with("Red S/FS").contains("6.00 PCS 250.00")) << page.toStdString();
-    EXPECT_TRUE(line_with("Total 61.00").contains("Total 61.00 PCS")) << page.toStdString();
+    EXPECT_TRUE(line_with("Red S/FS").contains("6 PCS 250")) << page.toStdString();
+    EXPECT_TRUE(line_with("Total 61").contains("Total 61 PCS")) << page.toStdString();
 
     // Every figure of the lines and of the Total row, the Total column included
     // (read from the page, where no cell wraps a figure).
     const QString words = page_text(output("inv.html"));
     for (const QString& part :
-         {"Red M 8901-M 38.00 PCS 250.00 9500.00 5.00 475.00 9975.00",
-          "Red S/FS 6.00 PCS 250.00 1500.00 5.00 75.00 1575.00",
-          "Total 61.00 PCS 15250.00 762.50 16012.50"})
+         {"Red M 8901-M 38 PCS 250 9500.00 5.00 475.00 9975.00",
+          "Red S/FS 6 PCS 250 1500.00 5.00 75.00 1575.00",
+          "Total 61 PCS 15250.00 762.50 16012.50"})
         EXPECT_TRUE(words.contains(part)) << part.toStdString() << "\n--- in ---\n" << words.toStdString();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
+#include "support/read_back.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -398,6 +399,9 @@ TEST_F(PoDistTest, PKeyPrintsTheDespatchOfTheRow)
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(html.readAll());
     for (const QString& expected : {"Demo Garments Pvt Ltd", "Alpha Mumbai", "14 Dock Road", "MUM", "APO-PRINT-9", "21/05/2026", "JC-A10",
-                                    "ST-10", "Polo tee", "3.00", "7.00", "10.00", "Order Despatch Instructions"})
+                                    "ST-10", "Polo tee", "Order Despatch Instructions"})
         EXPECT_TRUE(page.contains(expected)) << expected.toStdString();
+    // The pieces of each size and their total, as whole numbers.
+    const QString printed = pdf_text(out.path() + "/job.pdf");
+    EXPECT_TRUE(printed.split('\n').contains("3 0 7 0 0 0 0 0 10")) << printed.toStdString();
 }

@@ -211,7 +211,7 @@ TEST_F(StageChallans, IssueChallanAndReceiveConfirmationOfStitching)
     EXPECT_TRUE(issue.contains("Job Card No: JC1")) << issue.toStdString();
     EXPECT_TRUE(issue.contains("HSN: 6109")) << issue.toStdString();
     EXPECT_TRUE(issue.contains("Round neck tee")) << issue.toStdString();
-    EXPECT_TRUE(issue.contains("1.00 2.00 3.00 4.00 5.00 6.00 7.00 8.00 36.00")) << issue.toStdString();
+    EXPECT_TRUE(issue.split('\n').contains("1 2 3 4 5 6 7 8 36")) << issue.toStdString();
     const auto staged = db_first("SELECT * FROM bill");
     ASSERT_TRUE(staged.has_value());
     EXPECT_EQ(staged->text("doc_name"), "Stiching Work Order & Challan");
@@ -223,7 +223,7 @@ TEST_F(StageChallans, IssueChallanAndReceiveConfirmationOfStitching)
     const QString receive = challan();
     EXPECT_TRUE(receive.contains("Stiching Receive Confirmation")) << receive.toStdString();
     EXPECT_TRUE(receive.contains(QString("No: %1").arg(receive1))) << receive.toStdString();
-    EXPECT_FALSE(receive.contains("36.00")) << "only the second record is staged";
+    EXPECT_FALSE(receive.split('\n').contains("1 2 3 4 5 6 7 8 36")) << "only the second record is staged";
     EXPECT_EQ(first_text("SELECT doc_name FROM bill"), "Stiching Receive Confirmation ") << "trailing blank kept";
 
     // No to the question: nothing is staged or printed.
@@ -245,7 +245,8 @@ TEST_F(StageChallans, PressingPrintsWithoutATitleAndCheckingWithItsOwn)
     dialogs.answer_yes("Printing Confirmation", "Sure Want to Print Issue Challan ");
     key_on_row(s->g, 1, Qt::Key_P);
     dialogs.verify();
-    EXPECT_TRUE(challan().contains("9.00"));
+    const QString pressed = challan();
+    EXPECT_TRUE(pressed.split('\n').contains("0 0 9 0 0 0 0 0 9")) << pressed.toStdString();
     EXPECT_EQ(first_text("SELECT doc_name FROM bill"), "");
 
     db_insert("INSERT INTO cut_iss_master (tran_no, tran_date) VALUES (1, '01/04/2017')");

@@ -239,13 +239,13 @@ TEST_F(StockRegisterScreens, PrintAllBlanksTheGridAndPrintsTheRegisterUnderThePe
     EXPECT_GT(receipt, opening) << "movements in register order";
     EXPECT_GT(issue, receipt);
     // Each line ends with its running balance; the totals with the closing balance.
-    EXPECT_EQ(lines.mid(opening, 6), (QStringList{"OPENING BALANCE", "", "500.0000", "", "", "500.0000"}))
+    EXPECT_EQ(lines.mid(opening, 6), (QStringList{"OPENING BALANCE", "", "500", "", "", "500"}))
         << text.toStdString();
-    EXPECT_EQ(lines.mid(receipt, 6), (QStringList{"A1 TRIMSJ7", "", "", "250.0000", "", "750.0000"}));
-    EXPECT_EQ(lines.mid(issue, 6), (QStringList{"EMBROIDERY UNITJ7", "", "", "", "600.0000", "150.0000"}));
+    EXPECT_EQ(lines.mid(receipt, 6), (QStringList{"A1 TRIMSJ7", "", "", "250", "", "750"}));
+    EXPECT_EQ(lines.mid(issue, 6), (QStringList{"EMBROIDERY UNITJ7", "", "", "", "600", "150"}));
     const int total = lines.indexOf("Total");
     ASSERT_GT(total, issue);
-    EXPECT_EQ(lines.mid(total, 5), (QStringList{"Total", "500.0000", "250.0000", "600.0000", "150.0000"}));
+    EXPECT_EQ(lines.mid(total, 5), (QStringList{"Total", "500", "250", "600", "150"}));
 
     click(s->Command1);
     EXPECT_EQ(g->text(1, 2), "OPENING BALANCE") << "a following Show fills the grid again";

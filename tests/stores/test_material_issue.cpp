@@ -415,10 +415,10 @@ TEST_F(IssueData, TypedIssueNumberStaysAndItsChallanPrintsOnlyItsLines)
     EXPECT_TRUE(challan.contains("Cutting and Trims Issue Challan")) << challan.toStdString();
     EXPECT_TRUE(challan.contains("Arun Cutting"));
     EXPECT_TRUE(challan.contains("Challan No: 1"));
-    EXPECT_TRUE(challan.contains("JC1 Twill MTR 12.50 40.00 500.00 roll 4")) << challan.toStdString();
-    EXPECT_TRUE(challan.contains("JC1 Button 100.00 0.50 50.00")) << challan.toStdString();
+    EXPECT_TRUE(challan.contains("JC1 Twill MTR 12.5 40 500.00 roll 4")) << challan.toStdString();
+    EXPECT_TRUE(challan.contains("JC1 Button 100 0.5 50.00")) << challan.toStdString();
     // A metre and a button are never added: each unit has its total (the button has none written).
-    EXPECT_TRUE(challan.contains("Total MTR 12.50 500.00 Total 100.00 50.00 Total Amount 550.00"))
+    EXPECT_TRUE(challan.contains("Total MTR 12.5 500.00 Total 100 50.00 Total Amount 550.00"))
         << challan.toStdString();
     EXPECT_FALSE(challan.contains("Canvas")) << "issue 2 is not printed";
 
@@ -677,9 +677,10 @@ TEST_F(IssueData, ChallanTotalsEachUnitOnItsOwn)
 {
     insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
     insert_issue_line("cut_iss", 1, "JC1", "Jersey", "135", "300");
-    insert_issue_line("cut_iss", 1, "JC1", "Main Label", "600", "1.5");
+    insert_issue_line("cut_iss", 1, "JC1", "Main Label", "600", "1.125");
     insert_issue_line("cut_iss", 1, "JC1", "Button", "1000", "0.5");
-    db_exec("UPDATE cut_iss_det SET unit = IF(item = 'Jersey', 'KG', IF(item = 'Button', 'pcs', 'PCS'))");
+    insert_issue_line("cut_iss", 1, "JC1", "Rib", "2.0625", "100");
+    db_exec("UPDATE cut_iss_det SET unit = IF(item IN ('Jersey', 'Rib'), 'KG', IF(item = 'Button', 'pcs', 'PCS'))");
 
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
@@ -689,7 +690,9 @@ TEST_F(IssueData, ChallanTotalsEachUnitOnItsOwn)
     click(s->Command4);
 
     const QString page = pdf_text(QDir(out.path()).filePath("stkout.pdf"));
-    for (const QString& line : {"Total KG 135.00 40500.00", "Total PCS 1600.00 1400.00", "Total Amount 41900.00"})
+    // Quantities and rates with the decimals they hold, amounts in rupees and paise.
+    for (const QString& line : {"JC1 Main Label PCS 600 1.125 675.00", "JC1 Rib KG 2.0625 100 206.25",
+                                "Total KG 137.0625 40706.25", "Total PCS 1600 1175.00", "Total Amount 41881.25"})
         EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n--- in ---\n" << page.toStdString();
     EXPECT_FALSE(page.contains("1735")) << "kilograms and pieces are never added";
 }
