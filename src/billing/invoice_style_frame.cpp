@@ -127,8 +127,8 @@ void InvoiceStyleFrame::load_bom_sizes()
         for (const QString& size : size_columns())
             if (r.text(size).trimmed().size() > 1)
                 cmb_style->add_item(r.text(size));
-        txt_avg->setText(plain_number_text(val(r.text("avg_wt"))));
-        lempty_wt->setText(plain_number_text(val(r.text("carton_wt_empty"))));
+        txt_avg->setText(format_quantity(val(r.text("avg_wt"))));
+        lempty_wt->setText(format_quantity(val(r.text("carton_wt_empty"))));
     }
 }
 
@@ -167,6 +167,6 @@ void InvoiceStyleFrame::compute_carton_weights()
 {
     const double pieces = typed_number(tqty->text());
     const double net = std::max(0.0, pieces * typed_number(txt_avg->text()));
-    txt_net->setText(plain_number_text(net));
-    txt_gross->setText(plain_number_text(pieces > 0 ? net + std::max(0.0, typed_number(lempty_wt->text())) : 0.0));
+    txt_net->setText(format_quantity(net));
+    txt_gross->setText(format_quantity(pieces > 0 ? net + std::max(0.0, typed_number(lempty_wt->text())) : 0.0));
 }

@@ -65,9 +65,9 @@ void BommArticleCodes::show_article_codes(const QString& job_card)
     const Row& last = rows.back();
     for (int i = 0; i < SIZE_COUNT; ++i)
         code[i]->setText(last.text(i));
-    avg_wt->setText(plain_number_text(val(last.text("avg_wt"))));
-    carton_wt_empty->setText(plain_number_text(val(last.text("carton_wt_empty"))));
-    carton_wt_packed->setText(plain_number_text(val(last.text("carton_wt_packed"))));
+    avg_wt->setText(format_quantity(val(last.text("avg_wt"))));
+    carton_wt_empty->setText(format_quantity(val(last.text("carton_wt_empty"))));
+    carton_wt_packed->setText(format_quantity(val(last.text("carton_wt_packed"))));
 }
 
 void BommArticleCodes::save_article_codes(const QString& style, const QString& job_card)

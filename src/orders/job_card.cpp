@@ -45,7 +45,7 @@ const int TOTAL_COLUMN = 10;
 // A stored quantity as the sheet shows it: "12.5000" -> "12.5".
 QString quantity_text(const QString& stored)
 {
-    return plain_number_text(val(stored));
+    return format_quantity(val(stored));
 }
 
 QString key(const QString& job) { return job.trimmed().toUpper(); }
@@ -322,7 +322,7 @@ int job_card::fill_bill_of_material(const Rows& lines, int next_free, int shift)
         put(row, 2, consumption);
         put(row, 3, line.text("uom"));
         put(row, 4, ord_qty->text());
-        put(row, 5, plain_number_text(val(consumption) * pieces));
+        put(row, 5, format_quantity(val(consumption) * pieces));
         ++row;
     }
     return row + 1;

@@ -196,8 +196,8 @@ void packing1::leave_ship_to()
 void packing1::compute_line_weights()
 {
     const RangeWeights w = carton_weights(typed_number(tqty->text()), typed_number(txt_avg->text()), typed_number(lempty_wt->text()));
-    txt_gross->setText(plain_number_text(w.gross));
-    txt_net->setText(plain_number_text(w.net));
+    txt_gross->setText(format_quantity(w.gross));
+    txt_net->setText(format_quantity(w.net));
 }
 
 // ---------------------------------------------------------------- header

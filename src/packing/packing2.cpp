@@ -185,8 +185,8 @@ void packing2::recompute_range()
         tot_qty->setText(plain_number_text(cartons * s1->total()));
     const RangeWeights w = range_weights(typed_number(tot_qty->text()), typed_number(txt_avg->text()), typed_number(lempty_wt->text()),
                                          val(tot_cartoon->text()));
-    txt_net->setText(plain_number_text(w.net));
-    txt_gross->setText(plain_number_text(w.gross));
+    txt_net->setText(format_quantity(w.net));
+    txt_gross->setText(format_quantity(w.gross));
 }
 
 // ---------------------------------------------------------------- header

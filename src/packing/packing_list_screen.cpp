@@ -262,8 +262,8 @@ const Row& PackingListScreen::show_bom_weights(const QString& colour)
 {
     const Row& bom = bom_[std::max(picker_->current_index(), 0)];
     offer_job_colours(cmb_color, picker_->job_card(), bom.text("color"), colour);
-    txt_avg->setText(plain_number_text(bom.number("avg_wt")));
-    lempty_wt->setText(plain_number_text(bom.number("carton_wt_empty")));
+    txt_avg->setText(format_quantity(bom.number("avg_wt")));
+    lempty_wt->setText(format_quantity(bom.number("carton_wt_empty")));
     return bom;
 }
 

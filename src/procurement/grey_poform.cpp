@@ -482,7 +482,7 @@ void grey_poform::item_chosen()
     if (i < 0 || i >= consumption_.size())
         return;
     txt_unit->setText(units_.value(i));
-    qty->setText(number_text(bom_quantity(consumption_[i], pieces_)));
+    qty->setText(format_quantity(bom_quantity(consumption_[i], pieces_)));
     tot_order->setText("Total Order " + number_text(pieces_));
 }
 
@@ -501,13 +501,13 @@ bool grey_poform::enter_on_item()
 void grey_poform::recalc_order_line()
 {
     ltot_qty->setText(
-        number_text(suggested_order_quantity(typed_number(qty->text()), typed_number(ext_perc->text()))));
+        format_quantity(suggested_order_quantity(typed_number(qty->text()), typed_number(ext_perc->text()))));
     txt_amt->setText(number_text(line_amount(typed_number(tot_qty->text()), typed_number(rate->text()))));
 }
 
 void grey_poform::recalc_order_net_qty()
 {
-    net_qty->setText(number_text(net_after_lshort(typed_number(tot_qty->text()), typed_number(lshort->text()))));
+    net_qty->setText(format_quantity(net_after_lshort(typed_number(tot_qty->text()), typed_number(lshort->text()))));
 }
 
 // ---------------------------------------------------------------- lines

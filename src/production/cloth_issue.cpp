@@ -24,7 +24,7 @@ int fill_cloth_issue_grid(Grid* grid, const QString& master_table, const QString
 
     // "Avg" and "PC(Expected)" only where the job card's bill of material has the fabric.
     auto per_piece = [](const Row& r) {
-        return r.integer("bom_id") > 0 ? plain_number_text(r.number("grey_qty")) : QString();
+        return r.integer("bom_id") > 0 ? format_quantity(r.number("grey_qty")) : QString();
     };
     auto expected = [](const Row& r) {
         return r.integer("bom_id") > 0 ? expected_pieces_text(r.number("qty"), r.number("grey_qty")) : QString();

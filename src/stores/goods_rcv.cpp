@@ -327,7 +327,7 @@ void goods_rcv::job_card_chosen()
         return;
     }
     for (const Row& r : lines)
-        add_item(r.text("item"), int(r.integer("item_id")), r.text("unit"), plain_number_text(r.number("tot_qty")));
+        add_item(r.text("item"), int(r.integer("item_id")), r.text("unit"), format_quantity(r.number("tot_qty")));
     cmb_item->setCurrentIndex(-1);
 }
 
@@ -335,7 +335,7 @@ void goods_rcv::job_card_chosen()
 
 void goods_rcv::recalc_net_qty()
 {
-    qty->setText(plain_number_text(
+    qty->setText(format_quantity(
         net_receipt_qty(typed_number(mqty->text()), typed_number(lno->text()), typed_number(sperc->text()))));
 }
 

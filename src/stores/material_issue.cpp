@@ -342,10 +342,10 @@ void material_issue::show_item_balance()
     }
     txt_unit->setText(item_units_.value(i));
     const double pieces = chosen_pieces();
-    lorder->setText(number_text(item_consumption_.value(i) * pieces));
-    odet->setText(number_text(item_consumption_.value(i)) + " X " + number_text(pieces));
+    lorder->setText(format_quantity(item_consumption_.value(i) * pieces));
+    odet->setText(format_quantity(item_consumption_.value(i)) + " X " + format_quantity(pieces));
     refresh_item_balance();
-    l_bal->setText(number_text(item_balance_));
+    l_bal->setText(format_quantity(item_balance_));
 }
 
 // item_balance = need less everything issued of the chosen item for the job card.
@@ -362,7 +362,7 @@ void material_issue::recalc_amount_and_balance()
 {
     txt_amt->setText(number_text(typed_number(qty->text()) * typed_number(rate->text())));
     if (cmb_item->chosen_index() >= 0)
-        l_bal->setText(number_text(item_balance_ - typed_number(qty->text())));
+        l_bal->setText(format_quantity(item_balance_ - typed_number(qty->text())));
 }
 
 // ---------------------------------------------------------------- listings

@@ -229,6 +229,8 @@ TEST_F(GoodsRcv, NetQuantityFollowsEveryBoxAsTyped)
     const Case cases[] = {
         {"100", "5", "95", "90.25"}, {"100", "5", "0", "95"}, {"200", "0", "80", "160"},
         {"50", "", "100", "50"},     {"abc", "5", "95", "0"}, {"33.3", "", "", "33.3"},
+        // 9.81505 worked out: shown, like every quantity, with four decimals at most
+        {"10.15", "3.3", "", "9.8151"},
         {"10", "", "33", "3.3"},
     };
     for (const Case& c : cases) {
