@@ -12,6 +12,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
+#include "core/kit/sizes.h"
 #include "core/print/excel.h"
 #include "monitoring/dashboard_drilldown.h"
 #include "monitoring/order_status.h"
@@ -44,9 +45,8 @@ const QColor WHITE(255, 255, 255);
 // Columns 0 to 15 and 36; the stage columns between come from order_status.h.
 QStringList captions()
 {
-    QStringList out = {"Sno", "ID", "Style No", "Color", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS",
-                       "OS", "MS", "Total", "Job No"};
-    out << status_captions() << "Date";
+    QStringList out = {"Sno", "ID", "Style No", "Color"};
+    out << size_captions() << "OS" << "MS" << "Total" << "Job No" << status_captions() << "Date";
     return out;
 }
 

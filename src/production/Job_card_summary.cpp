@@ -11,6 +11,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
+#include "core/kit/sizes.h"
 #include "core/print/excel.h"
 #include "production/stage_rows.h"
 
@@ -26,8 +27,6 @@ const int PARTICULAR = 3;
 const int LABEL = 4;
 const int FIRST_SIZE = 5;  // XS .. FS in columns 5 to 12, the total in 13
 const int TOTAL = 13;
-
-const QStringList SIZE_NAMES = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
 
 // The nine sums of a summary row, named as the stage tables name the sizes.
 const char* const SIZE_SUMS = "SUM(xs) AS xs, SUM(s) AS s, SUM(m) AS m, SUM(l) AS l, SUM(xl) AS xl, "
@@ -234,10 +233,10 @@ void Job_card_summary::build_job_card_summary()
     for (const char* column : {"invoiced", "accepted"}) {
         const bool invoiced = QString(column) == "invoiced";
         heading(invoiced ? "Invoice" : "Goods Receipt Note");
-        QStringList figures(SIZE_NAMES.size());
+        QStringList figures(size_captions().size());
         double total = 0;
         for (const Row& row : per_size) {
-            const int k = SIZE_NAMES.indexOf(row.text("size_name"));
+            const int k = size_captions().indexOf(row.text("size_name"));
             if (k < 0)
                 continue;
             figures[k] = format_cell(row.text(column), CellFormat::Number);
@@ -248,7 +247,7 @@ void Job_card_summary::build_job_card_summary()
     }
 
     QStringList captions = {"Sno", "ID", "Date", "Particular", "Type"};
-    captions << SIZE_NAMES << "Total";
+    captions << size_captions() << "Total";
     while (captions.size() < COLUMNS)
         captions << QString();
     g->clear_rows();

@@ -14,6 +14,7 @@
 #include "core/kit/numbers.h"
 #include "core/kit/refusals.h"
 #include "core/kit/size_row.h"
+#include "core/kit/sizes.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
 #include "core/print/stage_record_sizes.h"
@@ -47,10 +48,9 @@ QList<GridColumn> stage_columns(const std::function<QString(const Row&)>& qualit
     QList<GridColumn> columns = {{"Sno", 0, {}, CellFormat::Serial}, {"ID", 0, "id"},
                                  {"Date", keep, "date"},           {"Party", keep, "party"},
                                  {"Type", keep, "mode"}};
-    const char* sizes[] = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "tot_pc"};
-    const QStringList captions = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Total"};
-    for (int k = 0; k < 9; ++k)
-        columns.append({captions[k], 600, sizes[k], CellFormat::Number});
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        columns.append({size_captions()[k], 600, size_columns()[k], CellFormat::Number});
+    columns.append({"Total", 600, "tot_pc", CellFormat::Number});
     columns.append({"Remark", 600, "remark"});
     columns.append({"Quality", keep, {}, CellFormat::Text, quality});
     columns.append({"Challan", keep, "challan_no"});

@@ -11,6 +11,7 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/sizes.h"
 #include "core/print/excel.h"
 #include "production/stage_rows.h"
 #include "production/stage_rules.h"
@@ -47,10 +48,8 @@ const QList<GridColumn>& register_columns()
                                {"Date", 1500, "date"},
                                {"Party", 2500, "party"},
                                {"Type", keep, "mode"}};
-        const char* sizes[] = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
-        const char* captions[] = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
-        for (int k = 0; k < 8; ++k)
-            c.append({captions[k], 600, sizes[k], CellFormat::Number});
+        for (int k = 0; k < SIZE_COUNT; ++k)
+            c.append({size_captions()[k], 600, size_columns()[k], CellFormat::Number});
         c.append({"Tot. Iss", 1500, {}, CellFormat::Text, [](const Row& r) {
                       return is_issue_row(r) ? format_cell(r.text("tot_pc"), CellFormat::Number) : QString();
                   }});
