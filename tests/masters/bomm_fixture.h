@@ -8,6 +8,7 @@
 #include "core/app/screen_host.h"
 #include "masters/bomm.h"
 #include "support/harness.h"
+#include "support/screen_moves.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -16,6 +17,9 @@
 #include <QStringList>
 
 namespace bomm_test {
+
+using screen_test::choose;
+using screen_test::grid_row;
 
 inline int insert_style(const QString& name, const QString& track_code)
 {
@@ -56,29 +60,6 @@ inline void insert_order_line(int tran_no, const QString& job, const QList<int>&
     db_insert("INSERT INTO po_det (tran_no, track_code, xs, s, m, l, xl, xxl, xxxl, fs) "
               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
               values);
-}
-
-// Chooses an entry of a combo from its drop-down list, as a user does.
-inline void choose(ItemCombo* combo, const QString& text)
-{
-    ASSERT_NE(combo, nullptr);
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
-    focus_on(combo);
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    list->setCurrentIndex(list->model()->index(index, 0));
-    press_key(list, Qt::Key_Return);
-    ASSERT_EQ(combo->currentIndex(), index);
-}
-
-// One row of a grid, columns `from`..`to`.
-inline QStringList grid_row(const Grid* g, int row, int from, int to)
-{
-    QStringList cells;
-    for (int c = from; c <= to; ++c)
-        cells << g->text(row, c);
-    return cells;
 }
 
 // A master set most tests start from: two fabrics, two trims and three styles.

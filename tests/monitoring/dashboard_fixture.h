@@ -11,6 +11,7 @@
 #include "core/kit/item_combo.h"
 #include "monitoring/order_dashboard.h"
 #include "support/harness.h"
+#include "support/screen_moves.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QTest>
 
 namespace dashboard_test {
+
+using screen_test::grid_row;
 
 inline int insert_buyer(const QString& name, int main_buyer = 0)
 {
@@ -86,15 +89,6 @@ inline int insert_document(int group_id, const QString& job, const QString& stat
 {
     return int(db_insert("INSERT INTO doc_master (grp_id, track_code, status) VALUES (?, ?, ?)",
                          {group_id, job, status}));
-}
-
-// One row of a grid, columns from..to.
-inline QStringList grid_row(const Grid* g, int row, int from, int to)
-{
-    QStringList cells;
-    for (int c = from; c <= to; ++c)
-        cells << g->text(row, c);
-    return cells;
 }
 
 // Column `col` of the listed order lines (rows with a serial number).

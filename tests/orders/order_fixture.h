@@ -9,6 +9,7 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/date_box.h"
 #include "support/harness.h"
+#include "support/screen_moves.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,6 +20,12 @@
 #include <QStringList>
 
 namespace order_test {
+
+using screen_test::choose;
+using screen_test::entries;
+using screen_test::grid_row;
+using screen_test::switch_to;
+using screen_test::focus_name;
 
 // A main buyer (type 0) or, with `main_buyer`, one of its despatch locations.
 inline int insert_buyer(const QString& name, int main_buyer = 0, const QString& loc_name = {})
@@ -70,52 +77,6 @@ inline int insert_order_line(int tran_no, const QString& style, const QString& j
     return static_cast<int>(db_insert("INSERT INTO po_det (tran_no, sku, track_code, color, xs, s, m, l, xl, xxl, "
                                       "xxxl, fs, rate, tot_pc, amt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                                       values));
-}
-
-// Chooses an entry of a combo from its drop-down list, as a user does.
-inline void choose(QComboBox* combo, const QString& text)
-{
-    ASSERT_NE(combo, nullptr);
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
-    focus_on(combo);
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    list->setCurrentIndex(list->model()->index(index, 0));
-    press_key(list, Qt::Key_Return);
-    ASSERT_EQ(combo->currentIndex(), index);
-}
-
-// The entries of a combo box.
-inline QStringList entries(const QComboBox* combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
-}
-
-// One row of a grid, columns `from`..`to`.
-inline QStringList grid_row(const Grid* g, int row, int from, int to)
-{
-    QStringList cells;
-    for (int c = from; c <= to; ++c)
-        cells << g->text(row, c);
-    return cells;
-}
-
-// Makes another window of the program the active one, as a user's click does.
-inline void switch_to(QWidget* window)
-{
-    QApplication::setActiveWindow(window);
-    QCoreApplication::processEvents();
-}
-
-// The widget that has the keyboard focus, by name ("" for none).
-inline QString focus_name()
-{
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
 }
 
 } // namespace order_test

@@ -112,43 +112,15 @@ inline int insert_pack_header(int tran_no, int party_id, int ship_id, const Valu
 #include "core/kit/item_combo.h"
 #include "packing/packing2.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
+#include "support/screen_moves.h"
+
 #include <QLineEdit>
 
 namespace packing_test {
 
-// Chooses an entry of a combo from its drop-down list, as a user does: the
-// box takes the focus first (a list read on demand is complete then).
-inline void choose(ItemCombo* combo, const QString& text)
-{
-    ASSERT_NE(combo, nullptr);
-    focus_on(combo);
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    list->setCurrentIndex(list->model()->index(index, 0));
-    press_key(list, Qt::Key_Return);
-    ASSERT_EQ(combo->currentIndex(), index);
-}
-
-inline QStringList entries(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
-
-// One row of a grid, columns `from`..`to`.
-inline QStringList grid_row(const Grid* g, int row, int from, int to)
-{
-    QStringList cells;
-    for (int c = from; c <= to; ++c)
-        cells << g->text(row, c);
-    return cells;
-}
+using screen_test::choose;
+using screen_test::entries;
+using screen_test::grid_row;
 
 } // namespace packing_test
 

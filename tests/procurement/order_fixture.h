@@ -12,6 +12,7 @@
 #include "core/kit/item_combo.h"
 #include "procurement/grey_poform.h"
 #include "support/harness.h"
+#include "support/screen_moves.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -22,6 +23,19 @@
 #include <QStringList>
 
 namespace order_test {
+
+using screen_test::close_popup;
+using screen_test::entries;
+using screen_test::grid_row;
+using screen_test::move_to;
+
+// Chooses an entry of a list from its drop-down, as a user does; these
+// screens' lists drop open on focus, so any open list is closed before and
+// after.
+inline void choose(ItemCombo* combo, const QString& text)
+{
+    screen_test::choose(combo, text, screen_test::Popups::Closed);
+}
 
 inline int insert_named(const QString& table, const QString& name, const QString& unit = {})
 {
@@ -108,48 +122,6 @@ inline const std::vector<ModeCommand>& mode_commands()
     return commands;
 }
 
-// Closes an open drop-down list, as Escape does. The headless platform lets a
-// drop-down take the window activation; a desktop's window manager never
-// does, so the window of the list is made the active one again.
-inline void close_popup()
-{
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        QWidget* w = popup;
-        while (w && !qobject_cast<QComboBox*>(w))
-            w = w->parentWidget();
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            combo->hidePopup();
-            QCoreApplication::processEvents();
-            QApplication::setActiveWindow(combo->window());
-        } else {
-            popup->close();
-        }
-    }
-    QCoreApplication::processEvents();
-}
-
-// Moves the focus to a control as a click on it does.
-inline void move_to(QWidget* w)
-{
-    close_popup();
-    focus_on(w);
-}
-
-// Chooses an entry of a list from its drop-down, as a user does.
-inline void choose(ItemCombo* combo, const QString& text)
-{
-    ASSERT_NE(combo, nullptr);
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
-    move_to(combo);
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    list->setCurrentIndex(list->model()->index(index, 0));
-    press_key(list, Qt::Key_Return);
-    close_popup();
-    ASSERT_EQ(combo->currentIndex(), index);
-}
-
 // Types into a box after clicking it.
 inline void type_into(QLineEdit* box, const QString& text)
 {
@@ -167,22 +139,6 @@ inline Row row_of(const QString& sql, const QVariantList& values = {})
         return Row();
     }
     return *row;
-}
-
-inline QStringList entries(const ItemCombo* combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
-
-inline QStringList grid_row(const Grid* g, int row, int from, int to)
-{
-    QStringList cells;
-    for (int c = from; c <= to; ++c)
-        cells << g->text(row, c);
-    return cells;
 }
 
 } // namespace order_test

@@ -11,6 +11,7 @@
 #include "core/kit/item_combo.h"
 #include "production/prod_process.h"
 #include "support/harness.h"
+#include "support/screen_moves.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -22,6 +23,9 @@
 #include <QStringList>
 
 namespace production_test {
+
+using screen_test::choose;
+using screen_test::grid_row;
 
 inline int insert_style(const QString& track_code, const QString& name = "ST-1", const QString& color = "NAVY",
                         const QString& detail = "Round neck tee")
@@ -76,29 +80,6 @@ inline std::vector<QStringList> balance_rows(const QString& table, const QString
         out.push_back(cells);
     }
     return out;
-}
-
-// Chooses an entry of a combo from its drop-down list, as a user does.
-inline void choose(QComboBox* combo, const QString& text)
-{
-    ASSERT_NE(combo, nullptr);
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
-    focus_on(combo);
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    list->setCurrentIndex(list->model()->index(index, 0));
-    press_key(list, Qt::Key_Return);
-    ASSERT_EQ(combo->currentIndex(), index);
-}
-
-// Cells `from`..`to` of a grid row.
-inline QStringList grid_row(const Grid* g, int row, int from, int to)
-{
-    QStringList cells;
-    for (int c = from; c <= to; ++c)
-        cells << g->text(row, c);
-    return cells;
 }
 
 inline QStringList balance_boxes(const prod_process* s)
