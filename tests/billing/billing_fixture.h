@@ -13,6 +13,7 @@
 #include "core/kit/item_combo.h"
 #include "packing/packing_fixture.h"
 #include "support/harness.h"
+#include "support/screen_moves.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,6 +21,8 @@
 #include <algorithm>
 
 namespace billing_test {
+
+using screen_test::grid_row;
 
 using packing_test::insert_record;
 using packing_test::Values;
@@ -81,14 +84,6 @@ inline int insert_invoice_line(int tran_no, const QString& job, const QString& s
                      {"rate", rate},       {"gst", gst},        {"igst_p", gst}, {"sku", "ST-" + job},
                      {"color", "Navy"},    {"detail", "tee"},   {"hsn", "6109"}};
     return insert_record("inv_det", with_extra(values, extra));
-}
-
-inline QStringList grid_row(const Grid* g, int row, int from, int to)
-{
-    QStringList cells;
-    for (int c = from; c <= to; ++c)
-        cells << g->text(row, c);
-    return cells;
 }
 
 } // namespace billing_test

@@ -4,6 +4,7 @@
 #include "core/kit/grid.h"
 #include "core/app/screen_host.h"
 #include "support/harness.h"
+#include "support/screen_moves.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,8 @@
 #include <QTest>
 
 namespace party_test {
+
+using screen_test::switch_to;
 
 // The 27 columns of buyer and supplier, in table order.
 inline const QStringList columns = {
@@ -48,13 +51,6 @@ inline QLineEdit* box(QWidget* screen, int k)
 inline QPushButton* button(QWidget* screen, const QString& name)
 {
     return control<QPushButton>(screen, name);
-}
-
-// Makes another window of the program the active one, as a user's click does.
-inline void switch_to(QWidget* window)
-{
-    QApplication::setActiveWindow(window);
-    QCoreApplication::processEvents();
 }
 
 // The entries of a combo box as "text=id".

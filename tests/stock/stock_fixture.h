@@ -5,6 +5,7 @@
 
 #include "core/data/db.h"
 #include "support/harness.h"
+#include "support/screen_moves.h"
 
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
@@ -16,6 +17,9 @@
 #include <vector>
 
 namespace stock_test {
+
+using screen_test::choose;
+using screen_test::grid_row;
 
 struct Line {
     QString item;
@@ -98,20 +102,6 @@ inline QStringList register_rows()
     return out;
 }
 
-// Chooses an entry of a combo from its drop-down list, as a user does.
-inline void choose(QComboBox* combo, const QString& text)
-{
-    ASSERT_NE(combo, nullptr);
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
-    focus_on(combo);
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    list->setCurrentIndex(list->model()->index(index, 0));
-    press_key(list, Qt::Key_Return);
-    ASSERT_EQ(combo->currentIndex(), index);
-}
-
 // Types over the text of an editable combo.
 inline void type_into(QComboBox* combo, const QString& text)
 {
@@ -119,15 +109,6 @@ inline void type_into(QComboBox* combo, const QString& text)
     ASSERT_TRUE(combo->isEditable());
     focus_on(combo->lineEdit());
     retype(combo->lineEdit(), text);
-}
-
-// One row of a grid, columns `from`..`to`.
-inline QStringList grid_row(const Grid* g, int row, int from, int to)
-{
-    QStringList cells;
-    for (int c = from; c <= to; ++c)
-        cells << g->text(row, c);
-    return cells;
 }
 
 }  // namespace stock_test
