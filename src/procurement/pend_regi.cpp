@@ -269,7 +269,7 @@ void pend_regi::show_report()
     // The balance of each unit: issued less received.
     QList<UnitSum> balance = issued_;
     add_unit_sums(balance, received_, -1);
-    tbal->setText(unit_sums_text(balance, CellFormat::Amount));
+    tbal->setText(unit_sums_text(balance, CellFormat::Number));
 }
 
 void pend_regi::setup_pending_grids()
@@ -324,24 +324,24 @@ QList<UnitSum> list_with_total(Grid* grid, const QList<GridColumn>& columns, con
 void pend_regi::fill_pending_orders()
 {
     issued_.clear();
-    tissue->setText(format_amount(0));
+    tissue->setText(format_quantity(0));
     const Rows rows = read_report_lines(
         order_header_, order_lines_,
         "b.item, b.unit, b.qty, b.ext_perc, b.tot_qty, b.balance, b.date, b.track_code, b.remark", cmb_job,
         cmb_party, Combo1, sort_type->currentText());
     issued_ = list_with_total(g, order_columns(), rows, "tot_qty");
-    tissue->setText(unit_sums_text(issued_, CellFormat::Amount));
+    tissue->setText(unit_sums_text(issued_, CellFormat::Number));
 }
 
 void pend_regi::fill_pending_receipts()
 {
     received_.clear();
-    trec->setText(format_amount(0));
+    trec->setText(format_quantity(0));
     const Rows rows = read_report_lines(receipt_header_, receipt_lines_,
                                         "b.item, b.unit, b.qty, b.track_code, b.remark", cmb_job, cmb_party,
                                         Combo1, sort_type->currentText());
     received_ = list_with_total(G2, receipt_columns(), rows, "qty");
-    trec->setText(unit_sums_text(received_, CellFormat::Amount));
+    trec->setText(unit_sums_text(received_, CellFormat::Number));
 }
 
 Screen* open_pending_report_for_job_card(const QString& dashboard_column, const QString& track_code)

@@ -91,11 +91,13 @@ TEST_F(ListKitTest, GridFillTableOfColumnLists)
         {"two empty rows after", true, {.empty_rows = 2}, 6, 0, {}, false},
         {"totals after two empty rows, Total cell", true,
          {.empty_rows = 1, .totals = GridTotals{2, {3, 4}, CellFormat::Amount, 2}}, 8, 6,
-         {"", "", "Total", "3.50", "1247.57"}, true},
+         {"", "", "Total", "3.5", "1247.57"}, true},
         {"totals right under the records, plain numbers", true,
          {.totals = GridTotals{0, {3}, CellFormat::Number, -1}}, 5, 4, {"", "", "", "3.5", ""}, false},
-        {"totals as plain number text", true,
-         {.totals = GridTotals{0, {3, 4}, CellFormat::Plain, -1}}, 5, 4, {"", "", "", "3.5", "1247.567"}, false},
+        // A quantity or amount column totals as its cells show: the quantity as held, the amount
+        // in rupees and paise, whatever the totals' own format.
+        {"a quantity and an amount column under plain totals", true,
+         {.totals = GridTotals{0, {3, 4}, CellFormat::Plain, -1}}, 5, 4, {"", "", "", "3.5", "1247.57"}, false},
         {"no record: no totals, its own empty rows", false,
          {.empty_rows = 2, .empty_rows_when_none = 1, .totals = GridTotals{1, {3, 4}, CellFormat::Amount, 2}}, 2,
          0, {}, false},
@@ -166,8 +168,8 @@ TEST_F(ListKitTest, GridFillTotalsEachUnitOnItsOwn)
     Grid g;
     EXPECT_EQ(fill_grid(&g, columns, rows, {.empty_rows = 1, .totals = totals}), 6);
     ASSERT_EQ(g.rowCount(), 1 + 4 + 1 + 2 + 1);
-    EXPECT_EQ(grid_row(g, 6), (QStringList{"Total", "KG", "137.125", "40510"}));
-    EXPECT_EQ(grid_row(g, 7), (QStringList{"Total", "PCS", "1600", "1400"}));
+    EXPECT_EQ(grid_row(g, 6), (QStringList{"Total", "KG", "137.125", "40510.00"}));
+    EXPECT_EQ(grid_row(g, 7), (QStringList{"Total", "PCS", "1600", "1400.00"}));
     EXPECT_EQ(grid_row(g, 8), QStringList(4, ""));
     for (int r : {6, 7})
         EXPECT_EQ(g.back_color(r, 0), QColor(Qt::red)) << "every totals row has its Total cell";
@@ -181,7 +183,7 @@ TEST_F(ListKitTest, GridFillTotalsEachUnitOnItsOwn)
     totals.unit_source.clear();
     fill_grid(&g, columns, rows, {.totals = totals});
     ASSERT_EQ(g.rowCount(), 7);
-    EXPECT_EQ(grid_row(g, 6), (QStringList{"Total", "Total ", "1737.125", "41910"}));
+    EXPECT_EQ(grid_row(g, 6), (QStringList{"Total", "Total ", "1737.125", "41910.00"}));
 
     // The same sums for a box: per unit, a single unit's figure alone.
     QList<UnitSum> balance = sums_per_unit(rows, "qty", "unit");

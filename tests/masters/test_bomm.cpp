@@ -45,14 +45,14 @@ TEST_F(ShownJobCard, ShowListsTheLinesTotalsAndProductionCost)
     EXPECT_EQ(grid_row(g1, 3, 0, 6), QStringList(7, ""));
     // Metres and yards are never added.
     EXPECT_EQ(grid_row(g1, 4, 0, 6), (QStringList{"", "", "1.25", "MTR", "", "100.00", ""}));
-    EXPECT_EQ(grid_row(g1, 5, 0, 6), (QStringList{"", "", ".50", "YDS", "", "25.00", ""}));
+    EXPECT_EQ(grid_row(g1, 5, 0, 6), (QStringList{"", "", "0.5", "YDS", "", "25.00", ""}));
     EXPECT_EQ(g1->width_twips(6), 0) << "the line id is hidden";
 
     Grid* g2 = s->g2;
     ASSERT_EQ(g2->rowCount(), 1 + 1 + 2);
     EXPECT_EQ(grid_row(g2, 1, 0, 6),
               (QStringList{"1", "Button 4 Hole", "5", "PCS", "2.5", "12.50", QString::number(trim1)}));
-    EXPECT_EQ(grid_row(g2, 3, 0, 6), (QStringList{"", "", "5.00", "PCS", "", "12.50", ""}));
+    EXPECT_EQ(grid_row(g2, 3, 0, 6), (QStringList{"", "", "5", "PCS", "", "12.50", ""}));
 
     EXPECT_EQ(s->prod_cost->text(), "137.50");
 

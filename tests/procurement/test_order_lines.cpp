@@ -238,7 +238,7 @@ TEST_F(OrderLines, PreviousIssuesListTheJobCardsLinesOfThisKindFromEverySupplier
     EXPECT_EQ(g2->text(2, 11), "Job Card Wise");
     EXPECT_EQ(grid_row(g2, 3, 0, 15), QStringList(16));
     EXPECT_EQ(g2->text(4, 7), "Total MTR");
-    EXPECT_EQ(g2->text(4, 10), "250.50");
+    EXPECT_EQ(g2->text(4, 10), "250.5");
     for (int hidden : {0, 3, 5, 8, 9, 11, 12, 13, 14, 15})
         EXPECT_EQ(g2->width_twips(hidden), 0) << hidden;
     // Widths in whole pixels of 15 twips.

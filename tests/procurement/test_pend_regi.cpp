@@ -143,7 +143,7 @@ protected:
         return out;
     }
 
-    // The totals rows of a listing of k lines, one per unit ("Total MTR|105.00"),
+    // The totals rows of a listing of k lines, one per unit ("Total MTR|105"),
     // from row k + 2 on; the grid ends with them.
     static void expect_total_rows(const Grid* grid, int k, const QStringList& totals)
     {
@@ -205,20 +205,20 @@ TEST_F(PendingTest, FiltersAloneAndTogetherGiveTheirLinesTotalsAndBalance)
     };
     // Metres and yards are never added: every figure is per unit.
     const std::vector<Case> cases = {
-        {"JC1", "", "", {"L3", "L1"}, {"R1", "R3"}, "40.00 YDS, 105.00 MTR", "60.00 MTR, 50.00 YDS",
-         "-10.00 YDS, 45.00 MTR", 0, {"Total YDS|40.00", "Total MTR|105.00"}, {"Total MTR|60.00", "Total YDS|50.00"}},
-        {"", "Sri Ganesh Textiles", "", {"L3", "L4", "L1"}, {"R1", "R3"}, "40.00 YDS, 125.00 MTR",
-         "60.00 MTR, 50.00 YDS", "-10.00 YDS, 65.00 MTR", 0, {"Total YDS|40.00", "Total MTR|125.00"},
-         {"Total MTR|60.00", "Total YDS|50.00"}},
+        {"JC1", "", "", {"L3", "L1"}, {"R1", "R3"}, "40 YDS, 105 MTR", "60 MTR, 50 YDS",
+         "-10 YDS, 45 MTR", 0, {"Total YDS|40", "Total MTR|105"}, {"Total MTR|60", "Total YDS|50"}},
+        {"", "Sri Ganesh Textiles", "", {"L3", "L4", "L1"}, {"R1", "R3"}, "40 YDS, 125 MTR",
+         "60 MTR, 50 YDS", "-10 YDS, 65 MTR", 0, {"Total YDS|40", "Total MTR|125"},
+         {"Total MTR|60", "Total YDS|50"}},
         // the line saved without an item id is found by its name
-        {"", "", "Cotton Twill", {"L4", "L1"}, {"R1"}, "125.00", "60.00", "65.00", 0, {"Total MTR|125.00"},
-         {"Total MTR|60.00"}},
-        {"JC2", "Amman Dyeing Works", "", {"L2"}, {"R2"}, "55.00", "70.00", "-15.00", 0, {"Total YDS|55.00"},
-         {"Total YDS|70.00"}},
-        {"JC1", "Sri Ganesh Textiles", "Denim 12oz", {"L3"}, {"R3"}, "40.00", "50.00", "-10.00", 0,
-         {"Total YDS|40.00"}, {"Total YDS|50.00"}},
-        {"JC2", "Sri Ganesh Textiles", "", {"L4"}, {}, "20.00", ".00", "20.00", 1, {"Total MTR|20.00"}, {}},
-        {"", "Kumar Knits", "", {}, {}, ".00", ".00", ".00", 2, {}, {}},
+        {"", "", "Cotton Twill", {"L4", "L1"}, {"R1"}, "125", "60", "65", 0, {"Total MTR|125"},
+         {"Total MTR|60"}},
+        {"JC2", "Amman Dyeing Works", "", {"L2"}, {"R2"}, "55", "70", "-15", 0, {"Total YDS|55"},
+         {"Total YDS|70"}},
+        {"JC1", "Sri Ganesh Textiles", "Denim 12oz", {"L3"}, {"R3"}, "40", "50", "-10", 0,
+         {"Total YDS|40"}, {"Total YDS|50"}},
+        {"JC2", "Sri Ganesh Textiles", "", {"L4"}, {}, "20", "0", "20", 1, {"Total MTR|20"}, {}},
+        {"", "Kumar Knits", "", {}, {}, "0", "0", "0", 2, {}, {}},
     };
     pend_regi* s = open();
     ASSERT_NE(s, nullptr);
@@ -329,7 +329,7 @@ TEST_F(PendingTest, ShowWithoutAFilterAsksForOne)
     click(s->Command1);
     dialogs.verify();
     EXPECT_EQ(listed(s->g), (QStringList{"L3", "L1"}));
-    EXPECT_EQ(s->tbal->text(), "-10.00 YDS, 45.00 MTR");
+    EXPECT_EQ(s->tbal->text(), "-10 YDS, 45 MTR");
 
     // Text typed into a list that matches no entry passes the check and filters nothing.
     choose_plain(s->sort_type, "ID");
@@ -362,7 +362,7 @@ TEST_F(PendingTest, ReturningResetsTheListsButKeepsTheReport)
     EXPECT_EQ(s->cmb_party->currentIndex(), 0);
     EXPECT_EQ(s->sort_type->currentText(), "ID");
     EXPECT_EQ(listed(s->g), (QStringList{"L2"}));
-    EXPECT_EQ(s->tissue->text(), "55.00");
+    EXPECT_EQ(s->tissue->text(), "55");
 
     choose(s->cmb_job, "JC2");
     click(s->Command1);
@@ -418,16 +418,16 @@ TEST_F(PendingTest, ExportsWriteWhatEachGridShows)
     EXPECT_EQ(orders["P3"].toString(), "L1");
     EXPECT_FALSE(orders.contains("A4")) << "the empty row";
     EXPECT_EQ(orders["H5"].toString(), "Total YDS");
-    EXPECT_EQ(orders["K5"].toString(), "40.00");
+    EXPECT_EQ(orders["K5"].toString(), "40");
     EXPECT_EQ(orders["H6"].toString(), "Total MTR");
-    EXPECT_EQ(orders["K6"].toString(), "105.00");
+    EXPECT_EQ(orders["K6"].toString(), "105");
     for (auto it = orders.begin(); it != orders.end(); ++it)
         EXPECT_LE(it.key().mid(1).toInt(), 6) << it.key().toStdString();
     const QJsonObject receipts = read_workbook(workbooks[1]);
     EXPECT_EQ(receipts["K1"].toString(), "Rec Qty");
     EXPECT_EQ(receipts["P3"].toString(), "R3");
-    EXPECT_EQ(receipts["K5"].toString(), "60.00");
-    EXPECT_EQ(receipts["K6"].toString(), "50.00");
+    EXPECT_EQ(receipts["K5"].toString(), "60");
+    EXPECT_EQ(receipts["K6"].toString(), "50");
 
     // A grid that found nothing exports its caption row alone.
     choose(s->cmb_job, "JC3");
@@ -469,8 +469,8 @@ TEST_F(PendingDrillDown, DyeAndPrintColumnsShowTheJobCardAtOnce)
         QString balance;
     };
     const std::vector<Case> cases = {
-        {"Dye", "Dye Pending Reports", "dye_po_master", {"D1"}, {"E1"}, "5.00"},
-        {"Print", "Printing Pending Reports", "print_po_master", {"P1"}, {}, "18.00"},
+        {"Dye", "Dye Pending Reports", "dye_po_master", {"D1"}, {"E1"}, "5"},
+        {"Print", "Printing Pending Reports", "print_po_master", {"P1"}, {}, "18"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column.toStdString());
@@ -506,7 +506,7 @@ TEST_F(PendingDrillDown, AJobCardTheStyleMasterDoesNotHoldStillFiltersByIt)
     EXPECT_EQ(entries(s->cmb_job), (QStringList{"< All> ", "JC9"}));
     EXPECT_EQ(s->cmb_job->currentIndex(), 1);
     EXPECT_EQ(listed(s->g), (QStringList{"D9"})) << "never every job card";
-    EXPECT_EQ(s->tissue->text(), "12.00");
+    EXPECT_EQ(s->tissue->text(), "12");
 }
 
 TEST_F(PendingDrillDown, AnEmptyReportTellsOncePerActivationAndNeverLoops)

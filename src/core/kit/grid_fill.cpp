@@ -101,6 +101,13 @@ private:
     QVector<int> positions_;
 };
 
+// A total shows as its column does when that is a quantity or an amount.
+CellFormat total_format(const GridColumn& column, const GridTotals& totals)
+{
+    return column.format == CellFormat::Number || column.format == CellFormat::Amount ? column.format
+                                                                                       : totals.sum_format;
+}
+
 } // namespace
 
 int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, const GridFillOptions& options)
@@ -150,7 +157,7 @@ int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, co
                 double sum = 0;
                 for (int r : members[k])
                     sum += source->value(r, c);
-                cells[c] = format_number(sum, totals.sum_format);
+                cells[c] = format_number(sum, total_format(columns[c], totals));
             }
             if (by_unit && totals.unit_column >= 0 && totals.unit_column < columns.size())
                 cells[totals.unit_column] = units[k];

@@ -48,6 +48,9 @@ struct GridTotals {
     // Columns (positions in the column list) that show the sum of their values;
     // a column's value is its source read as a number (or its text_of).
     QList<int> summed_columns;
+    // A summed column of Number or Amount format totals in its own format (a
+    // quantity with the decimals it holds, an amount with two); any other
+    // column in this one.
     CellFormat sum_format = CellFormat::Amount;
     // Column that shows the red "Total" cell with white text; -1 for none.
     int total_cell = -1;
