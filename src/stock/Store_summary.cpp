@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString ALL_CATEGORIES = "< All Category> ";
@@ -31,6 +33,8 @@ GridColumn quantity(const QString& caption, int width, const QString& column)
                 return value != 0 ? format_stock_quantity(value) : QString();
             }};
 }
+
+constexpr int NAME_COLUMN = 3;
 
 // The grid: 21 columns; the hidden ones are kept for the layout the users know.
 const QList<GridColumn> COLUMNS = {
@@ -137,17 +141,21 @@ void Store_summary::show_summary()
     const Rows rows = stock_summary(item, group);
 
     // The listed fabrics, then the totals row right under them, written even
-    // when nothing is listed.
-    fill_grid(g, COLUMNS, rows, {.empty_rows = 1});
+    // when nothing is listed. Quantities of different units are never added:
+    // then each unit has its totals row, named in the Name column.
+    const int units = std::max(qsizetype(1), sums_per_unit(rows, "balance", "unit").size());
+    fill_grid(g, COLUMNS, rows, {.empty_rows = units});
     const int totals_row = int(rows.size()) + 1;
     for (int c = 0; c < COLUMNS.size(); ++c) {
         const QString& source = COLUMNS[c].source;
         if (!COLUMNS[c].text_of || source.isEmpty())
             continue;
-        double total = 0;
-        for (const Row& r : rows)
-            total += r.number(source);
-        g->set_text(totals_row, c, format_stock_quantity(total));
+        const QList<UnitSum> sums = sums_per_unit(rows, source, "unit");
+        for (int k = 0; k < units; ++k) {
+            g->set_text(totals_row + k, c, format_stock_quantity(sums.isEmpty() ? 0.0 : sums[k].sum));
+            if (units > 1)
+                g->set_text(totals_row + k, NAME_COLUMN, ("Total " + sums[k].unit).trimmed());
+        }
     }
     g->setFocus();
 }

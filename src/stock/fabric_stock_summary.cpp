@@ -25,7 +25,7 @@ QString store_select(const QString& master, const std::vector<StockSource>& sour
     QStringList parts;
     for (const StockSource& s : sources)
         parts << source_select(s);
-    return "SELECT f.id, f.name, f.name AS code, TRIM(f.categ) AS hname, f.name AS description, "
+    return "SELECT f.id, f.name, f.name AS code, TRIM(f.categ) AS hname, f.name AS description, TRIM(f.unit) AS unit, "
            "COALESCE(m.q_open, 0) AS `open`, COALESCE(m.q_pur, 0) AS pur, 0 AS dept_in, 0 AS dept_out, "
            "0 AS job_in, COALESCE(m.q_job_out, 0) AS job_out, "
            "COALESCE(m.q_open, 0) + COALESCE(m.q_pur, 0) - COALESCE(m.q_job_out, 0) AS balance "

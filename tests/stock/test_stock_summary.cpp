@@ -175,6 +175,35 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
     EXPECT_EQ(listed(7).last(), "247.500");
 }
 
+// Metres, kilograms and items without a unit are never added together: each
+// unit has its totals row (units compared trimmed, in any letter case).
+TEST_F(StockSummary, TotalsEachUnitOnItsOwn)
+{
+    db_exec("UPDATE fabric SET unit = CASE name WHEN 'Cotton Twill' THEN 'MTR' WHEN 'Khadi' THEN 'mtr ' "
+            "WHEN 'Denim 12oz' THEN 'KG' ELSE '' END");
+    Store_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    click(s->Command1);
+
+    Grid* g = s->g;
+    ASSERT_EQ(g->rowCount(), 1 + 6 + 3);
+    auto totals = [g](int r) {
+        QStringList c{g->text(r, 3)};
+        for (int q : {7, 8, 9, 15})
+            c << g->text(r, q);
+        return c;
+    };
+    EXPECT_EQ(totals(7), (QStringList{"Total MTR", "110.00", "85.00", "105.00", "90.00"}));
+    EXPECT_EQ(totals(8), (QStringList{"Total", "12.500", "160.00", ".00", "172.500"}));
+    EXPECT_EQ(totals(9), (QStringList{"Total KG", "30.00", ".00", "45.00", "-15.00"}));
+
+    // One unit alone keeps its single totals row.
+    choose(s->cmb_categ, "Denim");
+    click(s->Command1);
+    ASSERT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(totals(2), (QStringList{"", "30.00", ".00", "45.00", "-15.00"}));
+}
+
 TEST_F(StockSummary, ItemAndCategoryNarrowTheList)
 {
     Store_summary* s = open_summary();
