@@ -362,8 +362,10 @@ void prod_process::activate()
     }
     if (shows_cutting_cloth(stage())) {
         g->setVisible(false);
-        lissue->setVisible(false);
         bframe->setVisible(false);
+        // The "Cloth Issue" title stays over the cloth issued (a job card shown
+        // by the dashboard at load); without it there is no title to show.
+        lissue->setVisible(cut_frame->isVisibleTo(this));
     }
     cmb_rej->clear();
     cmb_rej->addItems({"OK", "REJ"});

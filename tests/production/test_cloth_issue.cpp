@@ -155,3 +155,36 @@ TEST_F(ProductionTest, DashboardDrillDownWithoutClothLeavesNoScreen)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(find_screen("prod_process"), nullptr);
 }
+
+// The dashboard's cutting drill-down shows the job card as the menu command
+// does after "&Show": the cloth issued under its "Cloth Issue" title.
+TEST_F(ProductionTest, CuttingDrillDownShowsTheClothIssueTitleAsTheMenuDoes)
+{
+    insert_cloth_issue("cut_iss", 4, "01/04/2017", "JC1", "Cotton Twill", "50");
+    struct Seen {
+        bool title_visible;
+        QString title;
+        bool cloth_visible;
+        bool issue_grid_visible;
+    };
+    const auto seen = [](prod_process* s) {
+        return Seen{s->lissue->isVisible(), s->lissue->text(), s->cut_frame->isVisible(), s->g->isVisible()};
+    };
+
+    prod_process* s = show_job("mnucutting", "JC1");
+    ASSERT_NE(s, nullptr);
+    const Seen menu = seen(s);
+    EXPECT_TRUE(menu.title_visible);
+    EXPECT_EQ(menu.title, "Cloth Issue");
+    EXPECT_TRUE(menu.cloth_visible);
+    close_screen("prod_process");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    s = static_cast<prod_process*>(open_production_stage_for_job_card("Cutting", "JC1"));
+    ASSERT_NE(s, nullptr);
+    const Seen drilled = seen(s);
+    EXPECT_TRUE(drilled.title_visible) << "the title is lost";
+    EXPECT_EQ(drilled.title, menu.title);
+    EXPECT_TRUE(drilled.cloth_visible);
+    EXPECT_EQ(drilled.issue_grid_visible, menu.issue_grid_visible);
+}
