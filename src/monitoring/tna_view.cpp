@@ -106,6 +106,7 @@ void tna_view::view()
     }
     g->clear_cells();
     g->set_captions(captions);
+    g->set_caption_rows(2);  // the day headings are captions too: never selected
     g->set_width_twips(1, 2000);
     QList<QStringList> rows = {day_headings};  // grid row 1 onwards
 

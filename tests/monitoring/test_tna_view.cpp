@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace order_test;
 
@@ -332,4 +333,37 @@ TEST_F(TnaView, AStepGivenItsGroupOnTheStepsMasterShowsItsDocumentsStatus)
     ASSERT_NE(s, nullptr);
     view(s, "Beta Kids", "1");
     EXPECT_EQ(grid_row(s->g, 2, 0, 5), (QStringList{"2", "Fit", "10", "JC-X", day(-10), "Approved"}));
+}
+
+// The day headings under the dates are a second caption row: grey like the
+// first, and a click on them selects nothing, while a click on a step's row
+// selects it.
+TEST_F(TnaView, TheDayHeadingsAreACaptionRowNotADataRow)
+{
+    tna_view* s = open();
+    ASSERT_NE(s, nullptr);
+    view(s, "Alpha Stores", "2");
+    Grid* g = s->g;
+    ASSERT_EQ(g->text(1, 3), "Job Card");
+    const auto background = [g](int row, int col) { return g->model()->index(row, col).data(Qt::BackgroundRole); };
+    const auto click_cell = [g](int row, int col) {
+        const QRect cell = g->visualRect(g->model()->index(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+
+    for (int col : {0, 3, 4, 5}) {
+        SCOPED_TRACE(col);
+        EXPECT_TRUE(background(1, col).isValid());
+        EXPECT_EQ(background(1, col), background(0, col)) << "grey as the captions above";
+    }
+    EXPECT_FALSE(background(2, 3).isValid()) << "a step's row keeps the grid's own background";
+
+    click_cell(1, 4);
+    EXPECT_TRUE(g->selectionModel()->selectedIndexes().isEmpty()) << "the headings are selected";
+    EXPECT_EQ(g->current_data_row(), -1);
+
+    click_cell(2, 4);
+    EXPECT_EQ(g->current_data_row(), 2);
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(2, {}));
+    EXPECT_FALSE(g->selectionModel()->isRowSelected(1, {}));
 }

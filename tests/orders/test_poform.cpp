@@ -9,6 +9,7 @@
 #include "core/kit/numbers.h"
 
 #include <QCalendarWidget>
+#include <QImage>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -67,6 +68,20 @@ struct PoformTest : ErpTest {
 
     int zeta = 0, alpha = 0;
 };
+
+// The share of a grid cell's pixels, as the screen paints it, that are red.
+double red_share(Grid* g, int row, int col)
+{
+    const QRect cell = g->visualRect(g->model()->index(row, col)).adjusted(1, 1, -1, -1);
+    const QImage shot = g->viewport()->grab(cell).toImage();
+    int red = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 80 && c.blue() < 80;
+        }
+    return shot.isNull() ? 0.0 : double(red) / (shot.width() * shot.height());
+}
 
 } // namespace
 
@@ -186,6 +201,9 @@ TEST_F(PoformTest, TwoLinesEnteredThroughTheScreen)
     EXPECT_EQ(g->back_color(5, 3), QColor(Qt::red));
     EXPECT_EQ(g->fore_color(5, 3), QColor(Qt::white));
     EXPECT_EQ(g->currentRow(), 5) << "the Total cell is left current";
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(5, {})) << "its row shows the highlight";
+    EXPECT_GT(red_share(g, 5, 3), 0.6) << "the red Total cell is hidden by the row's highlight";
+    EXPECT_LT(red_share(g, 5, 4), 0.1) << "the other cells of the row show the highlight";
     EXPECT_GT(g->width_twips(1), 0) << "the line id is shown";
 
     // The line boxes are emptied; header, buyer, style and colour stay for the next line.

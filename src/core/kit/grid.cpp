@@ -2,10 +2,27 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 namespace {
 
 const QColor CAPTION_BACK(212, 208, 200);  // the grey of a fixed caption row
+
+// Paints a cell with its own background in its own colours on a selected
+// row too: the selection's highlight would hide it (white text on red under
+// the highlight colour). The other cells of the row show the highlight.
+class OwnColoursDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem own(option);
+        if (index.data(Qt::BackgroundRole).isValid())
+            own.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, own, index);
+    }
+};
 
 } // namespace
 
@@ -45,7 +62,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         const auto it = back_.constFind(key(row, col));
         if (it != back_.constEnd())
             return *it;
-        return row == 0 ? QVariant(CAPTION_BACK) : QVariant();
+        return row < caption_rows_ ? QVariant(CAPTION_BACK) : QVariant();
     }
     case Qt::TextAlignmentRole: {
         const auto it = align_.constFind(key(row, col));
@@ -60,7 +77,14 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return index.row() == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.row() < caption_rows_ ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void GridModel::set_caption_rows(int n)
+{
+    caption_rows_ = qMax(1, n);
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void GridModel::set_size(int rows, int columns)
@@ -221,6 +245,7 @@ void GridModel::set_data(const QList<QStringList>& rows, int empty_after)
 Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
 {
     setModel(model_);
+    setItemDelegate(new OwnColoursDelegate(this));
     model_->set_size(1, 0);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -233,7 +258,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.row() >= 1)
+        if (index.row() >= model_->caption_rows())
             emit double_clicked_row(index.row());
     });
 }
@@ -243,6 +268,11 @@ void Grid::set_captions(const QStringList& captions)
     setColumnCount(captions.size());
     for (int c = 0; c < captions.size(); ++c)
         set_text(0, c, captions[c]);
+}
+
+void Grid::set_caption_rows(int n)
+{
+    model_->set_caption_rows(n);
 }
 
 void Grid::setColumnCount(int columns)
@@ -352,7 +382,7 @@ void Grid::mark_total(int row, int col)
 
 void Grid::select_row(int row)
 {
-    if (row < 1 || row >= rowCount())
+    if (row < model_->caption_rows() || row >= rowCount())
         return;
     int col = 0;
     while (col < columnCount() - 1 && isColumnHidden(col))
@@ -366,7 +396,7 @@ void Grid::select_row(int row)
 int Grid::current_data_row() const
 {
     const int row = currentRow();
-    return row >= 1 ? row : -1;
+    return row >= model_->caption_rows() ? row : -1;
 }
 
 int Grid::currentRow() const

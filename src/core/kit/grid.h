@@ -19,7 +19,8 @@ public:
 };
 
 // The cells of a Grid: texts row by row and the few colours a screen sets.
-// Row 0 holds the captions and is grey and not selectable.
+// The caption rows (row 0, or rows 0 and 1 of a grid with two heading rows)
+// are grey and not selectable.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -31,6 +32,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void set_size(int rows, int columns);
+    // Rows 0 .. n - 1 are caption rows (1 unless a screen sets more).
+    void set_caption_rows(int n);
+    int caption_rows() const { return caption_rows_; }
     void set_text(int row, int col, const QString& text);
     QString text(int row, int col) const;
     void set_fore_color(int row, int col, const QColor& color);
@@ -59,6 +63,7 @@ private:
     static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
 
     int columns_ = 0;
+    int caption_rows_ = 1;
     QVector<QStringList> rows_;  // one list per row, possibly shorter than the column count
     QHash<quint64, QColor> fore_;
     QHash<quint64, QColor> back_;
@@ -79,7 +84,13 @@ private:
 //   g->set_data_rows(rows.size() + 2);       // row count = 1 + n
 //   for (...) g->set_text(r, 2, name);
 //
-// Signals carry the grid row (always >= 1; the caption row sends nothing).
+// Signals carry the grid row (never a caption row: those send nothing). A
+// grid may have a second caption row under the first (set_caption_rows(2)):
+// the screen writes its headings as row 1 like a data row, and the row then
+// looks and behaves as a caption: grey, never selected nor current.
+//
+// A cell with its own background (the red "Total" cell) keeps its colours
+// when its row is selected, so it stays readable on the current row.
 class Grid : public QTableView {
     Q_OBJECT
 public:
@@ -89,6 +100,8 @@ public:
 
     // Sets the column count to the number of captions and writes them into row 0.
     void set_captions(const QStringList& captions);
+    // Rows 0 .. n - 1 are caption rows (see above); 1 unless set.
+    void set_caption_rows(int n);
     // Column c gets widths[c] twips; 0 hides the column, any other width shows it.
     void set_widths_twips(const QList<int>& widths);
     // One column's width in twips; 0 hides it.
