@@ -199,10 +199,13 @@ void PackingListScreen::load_bom_lists()
     all_job_cards_ = false;
     bom_ = bom_job_card_rows(bom_style_detail_, QString());
     picker_->fill(bom_);
-    cmb_color->clear_items();
-    for (const Row& r : bom_)
-        cmb_color->add_item(r.text("color"), static_cast<int>(r.integer("id")));
-    cmb_color->setCurrentIndex(0);
+    offer_every_colour();
+}
+
+// The colour list offers every listed job card's colour until one is chosen.
+void PackingListScreen::offer_every_colour()
+{
+    fill_combo(cmb_color, bom_, "color", "id");
 }
 
 void PackingListScreen::list_all_job_cards()
@@ -215,11 +218,7 @@ void PackingListScreen::list_all_job_cards()
     all_job_cards_ = true;
     picker_->fill(bom_);
     if (none_chosen) {
-        // The colour list offers every job card's colour until one is chosen.
-        cmb_color->clear_items();
-        for (const Row& r : bom_)
-            cmb_color->add_item(r.text("color"), static_cast<int>(r.integer("id")));
-        cmb_color->setCurrentIndex(0);
+        offer_every_colour();
     } else {
         picker_->select_job(chosen);
     }

@@ -123,6 +123,7 @@ protected:
     // Chooses a job card, reading its row into the lists when they do not
     // hold it yet; false when it has none.
     bool choose_job_card(const QString& job_card);
+    void offer_every_colour();
     // Both party lists hold the despatch parties of the chosen job card, and
     // choose the parties of the list last loaded when they are among them.
     void load_job_parties();

@@ -9,6 +9,7 @@
 #include "core/data/register_query.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
@@ -126,6 +127,7 @@ inven_regi::inven_regi() : Screen("inven_regi")
     chg_frame->hide();
     main->addWidget(chg_frame, 1);
 
+    on_focus_in(cmb_job, [this] { list_every_job_card(); });
     connect(Command1, &QPushButton::clicked, this, guarded([this] { show_register(); }));
     connect(Command2, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
     connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
@@ -160,19 +162,35 @@ void inven_regi::activate()
 
 // "<Select Job>", then the job cards of the style master, or only the one handed
 // over; the handed-over job card is chosen. With no job card found nothing is chosen.
+// Every job card is read when the user comes to the box (list_every_job_card):
+// until then the list holds "<Select Job>", chosen.
 void inven_regi::fill_job_list()
 {
-    const int cards = g_track_code.isEmpty()
-        ? fill_combo_from(cmb_job, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code", {},
-                          "track_code", "id", ComboEntry{"<Select Job>", 0})
-        : fill_combo_from(cmb_job,
-                          "SELECT id, track_code FROM sku WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) "
-                          "ORDER BY track_code",
-                          {g_track_code}, "track_code", "id", ComboEntry{"<Select Job>", 0});
-    if (cards == 0)
-        cmb_job->setCurrentIndex(-1);
-    else
-        cmb_job->setCurrentIndex(g_track_code.isEmpty() ? 0 : 1);
+    every_job_card_pending_ = g_track_code.isEmpty();
+    if (every_job_card_pending_) {
+        cmb_job->clear_items();
+        cmb_job->add_item("<Select Job>", 0);
+        cmb_job->setCurrentIndex(0);
+        return;
+    }
+    const int cards = fill_combo_from(cmb_job,
+                                      "SELECT id, track_code FROM sku WHERE track_code <> '' AND "
+                                      "track_key = UPPER(TRIM(?)) ORDER BY track_code",
+                                      {g_track_code}, "track_code", "id", ComboEntry{"<Select Job>", 0});
+    cmb_job->setCurrentIndex(cards == 0 ? -1 : 1);
+}
+
+// The whole job card list, once, when the user comes to the box; with no
+// job card at all nothing is chosen.
+void inven_regi::list_every_job_card()
+{
+    if (!every_job_card_pending_)
+        return;
+    every_job_card_pending_ = false;
+    const int cards = fill_combo_from(cmb_job,
+                                      "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code",
+                                      {}, "track_code", "id", ComboEntry{"<Select Job>", 0});
+    cmb_job->setCurrentIndex(cards == 0 ? -1 : 0);
 }
 
 // "< All> ", then the buyers (with their location) of an invoice or packing list
@@ -264,6 +282,9 @@ void inven_regi::show_register()
         q.job_card = cmb_job->itemText(cmb_job->chosen_index());
     q.job_match = family ? JobCardMatch::Key : JobCardMatch::Text;
     const bool has_item = kind == Kind::Order || kind == Kind::Line;
+    // Without items, one grid row per document: consecutive lines of one
+    // number share a row, which shows the last of them.
+    q.last_line_of_each_run = !has_item;
     switch (stk_sort->chosen_index()) {
     case SORT_ENTRY_NO: q.sort = RegisterSort::EntryNo; break;
     case SORT_DATE: q.sort = RegisterSort::Date; break;
@@ -308,18 +329,12 @@ void inven_regi::show_register()
         fill_grid(g, columns, rows, {.empty_rows = 2});
         return;
     }
-    // One grid row per document: consecutive lines of one number share a row,
-    // which shows the last of them.
     from(15, "head_id");
     if (kind == Kind::Packing) {
         from(5, "inv_no");
         from(6, "inv_date");
     }
-    Rows documents;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (i + 1 == rows.size() || rows[i + 1].text("tran_no") != rows[i].text("tran_no"))
-            documents.push_back(rows[i]);
-    fill_grid(g, columns, documents, {.empty_rows = 1});
+    fill_grid(g, columns, rows, {.empty_rows = 1});
 }
 
 // The Delete key: deletes the whole document of the row (header and every

@@ -32,23 +32,31 @@ RegisterSort register_sort_of(const QString& caption, RegisterSort other)
 
 Rows read_register(const RegisterQuery& q)
 {
-    QString sql = "SELECT " + q.columns + " FROM `" + q.header + "` a JOIN `" + q.lines +
-                  "` b ON a.tran_no = b.tran_no WHERE a.tran_no > 0";
+    QString from = " FROM `" + q.header + "` a JOIN `" + q.lines + "` b ON a.tran_no = b.tran_no WHERE a.tran_no > 0";
     for (const QString& c : q.conditions)
-        sql += " AND " + c;
+        from += " AND " + c;
     QVariantList values;
     if (q.item) {
-        sql += " AND (b.item_id = ? OR UPPER(TRIM(b.item)) = UPPER(TRIM(?)))";
+        from += " AND (b.item_id = ? OR UPPER(TRIM(b.item)) = UPPER(TRIM(?)))";
         values << q.item->id << q.item->name;
     }
     if (q.party_id) {
-        sql += " AND a.party_id = ?";
+        from += " AND a.party_id = ?";
         values << *q.party_id;
     }
     if (q.job_card) {
-        sql += q.job_match == JobCardMatch::Key ? " AND b.track_key = UPPER(TRIM(?))"
-                                                : " AND UPPER(TRIM(b.track_code)) = UPPER(TRIM(?))";
+        from += q.job_match == JobCardMatch::Key ? " AND b.track_key = UPPER(TRIM(?))"
+                                                 : " AND UPPER(TRIM(b.track_code)) = UPPER(TRIM(?))";
         values << *q.job_card;
     }
-    return db_select(sql + order_by(q), values);
+    if (!q.last_line_of_each_run)
+        return db_select("SELECT " + q.columns + from + order_by(q), values);
+
+    // The runs are found on the server: a line ends its run when the next
+    // line in the same order belongs to another document.
+    const QString window = order_by(q).trimmed();
+    return db_select("SELECT * FROM (SELECT " + q.columns + ", a.tran_no AS run_no, LEAD(a.tran_no) OVER (" + window +
+                         ") AS next_no, ROW_NUMBER() OVER (" + window + ") AS run_pos" + from +
+                         ") r WHERE next_no IS NULL OR next_no <> run_no ORDER BY run_pos",
+                     values);
 }

@@ -46,6 +46,10 @@ struct RegisterQuery {
     std::optional<Item> item;      // none: every item
     RegisterSort sort = RegisterSort::None;
     bool party_by_id = false;      // Party sort: documents by record instead of number
+    // One row per run of consecutive lines (in the sort order) of one
+    // document: the last line of the run. A register of documents reads one
+    // row per document this way, not every line.
+    bool last_line_of_each_run = false;
 };
 
 Rows read_register(const RegisterQuery& q);

@@ -15,10 +15,19 @@ int fill_combo_with(ItemCombo* combo, const Rows& rows, const std::function<QStr
                     const QString& id_column, const std::optional<ComboEntry>& first)
 {
     combo->clear_items();
-    if (first)
-        combo->add_item(first->text, first->id);
-    for (const Row& r : rows)
-        combo->add_item(text_of(r), id_column.isEmpty() ? 0 : int(r.integer(id_column)));
+    QStringList texts;
+    QList<int> ids;
+    texts.reserve(qsizetype(rows.size()) + 1);
+    ids.reserve(qsizetype(rows.size()) + 1);
+    if (first) {
+        texts << first->text;
+        ids << first->id;
+    }
+    for (const Row& r : rows) {
+        texts << text_of(r);
+        ids << (id_column.isEmpty() ? 0 : int(r.integer(id_column)));
+    }
+    combo->add_items(texts, ids);
     if (combo->count() > 0)
         combo->setCurrentIndex(0);
     return int(rows.size());

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QStandardItemModel>
 
 ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
 {
@@ -42,6 +43,25 @@ bool ItemCombo::eventFilter(QObject* watched, QEvent* event)
 void ItemCombo::add_item(const QString& text, int id)
 {
     addItem(text, id);
+}
+
+void ItemCombo::add_items(const QStringList& texts, const QList<int>& ids)
+{
+    auto* items = qobject_cast<QStandardItemModel*>(model());
+    if (!items) {
+        for (int i = 0; i < texts.size(); ++i)
+            add_item(texts[i], ids.value(i));
+        return;
+    }
+    // As addItem makes each entry, all inserted in one step.
+    QList<QStandardItem*> rows;
+    rows.reserve(texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* item = new QStandardItem(texts[i]);
+        item->setData(ids.value(i), Qt::UserRole);
+        rows.append(item);
+    }
+    items->invisibleRootItem()->appendRows(rows);
 }
 
 void ItemCombo::clear_items()

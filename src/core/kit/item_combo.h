@@ -26,6 +26,9 @@ public:
 
     // Appends an entry with its record id.
     void add_item(const QString& text, int id = 0);
+    // Appends entries in one step (texts[i] with ids[i]; 0 where ids is
+    // shorter): a list of thousands fills at once, not entry by entry.
+    void add_items(const QStringList& texts, const QList<int>& ids);
     // Removes every entry (and any typed text).
     void clear_items();
 

@@ -30,11 +30,15 @@ int JobCardPicker::fill(const Rows& rows, Chosen run_chosen, const QString& job_
     following_ = true;
     jobs_->clear_items();
     styles_->clear_items();
+    QStringList jobs, styles;
+    QList<int> ids;
     for (const Row& r : rows) {
-        const int id = int(r.integer(id_column));
-        jobs_->add_item(r.text(job_column), id);
-        styles_->add_item(r.text(style_column), id);
+        ids << int(r.integer(id_column));
+        jobs << r.text(job_column);
+        styles << r.text(style_column);
     }
+    jobs_->add_items(jobs, ids);
+    styles_->add_items(styles, ids);
     following_ = false;
     select_index(0, rows.empty() ? Chosen::None : run_chosen);
     return int(rows.size());
