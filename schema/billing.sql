@@ -131,7 +131,14 @@ CREATE TABLE IF NOT EXISTS inv_det (
   gross_wt DECIMAL(18,4) NOT NULL DEFAULT 0,
   net_wt DECIMAL(18,4) NOT NULL DEFAULT 0,
   empty_wt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   PRIMARY KEY (id),
   KEY inv_det_tran_no (tran_no),
-  KEY inv_det_track_code (track_code)
+  KEY inv_det_track_code (track_code),
+  KEY inv_det_track_key (track_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The job card trimmed and upper-cased, for lines written before every
+-- writer stored it so: a job card's lines are found through its index.
+ALTER TABLE inv_det ADD COLUMN IF NOT EXISTS track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  ADD KEY IF NOT EXISTS inv_det_track_key (track_key);

@@ -95,7 +95,14 @@ CREATE TABLE IF NOT EXISTS pack_det (
   article VARCHAR(100) NOT NULL DEFAULT '',
   detail VARCHAR(255) NOT NULL DEFAULT '',
   size VARCHAR(100) NOT NULL DEFAULT '',
+  track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   PRIMARY KEY (id),
   KEY pack_det_tran_no (tran_no),
-  KEY pack_det_track_code (track_code)
+  KEY pack_det_track_code (track_code),
+  KEY pack_det_track_key (track_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The job card trimmed and upper-cased, for lines written before every
+-- writer stored it so: a job card's lines are found through its index.
+ALTER TABLE pack_det ADD COLUMN IF NOT EXISTS track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  ADD KEY IF NOT EXISTS pack_det_track_key (track_key);

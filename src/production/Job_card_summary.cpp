@@ -217,8 +217,7 @@ void Job_card_summary::build_job_card_summary()
     data_rows(received("packing", job_card, -1), {}, "Checking");
 
     heading("Despatching");
-    data_rows(db_select(QString("SELECT %1 FROM pack_det WHERE UPPER(TRIM(track_code)) = UPPER(TRIM(?)) "
-                                "GROUP BY UPPER(TRIM(track_code))")
+    data_rows(db_select(QString("SELECT %1 FROM pack_det WHERE track_key = UPPER(TRIM(?)) GROUP BY track_key")
                             .arg(QString(CARTON_SUMS)),
                         {job_card}),
               {}, "Packing");
@@ -228,7 +227,7 @@ void Job_card_summary::build_job_card_summary()
     // A size without lines stays blank; a line of no known size counts nowhere.
     const Rows per_size = db_select("SELECT UPPER(TRIM(size)) AS size_name, SUM(tot_pc) AS invoiced, "
                                     "SUM(xxxs) AS accepted FROM inv_det "
-                                    "WHERE UPPER(TRIM(track_code)) = UPPER(TRIM(?)) GROUP BY size_name",
+                                    "WHERE track_key = UPPER(TRIM(?)) GROUP BY size_name",
                                     {job_card});
     for (const char* column : {"invoiced", "accepted"}) {
         const bool invoiced = QString(column) == "invoiced";

@@ -240,7 +240,6 @@ void inven_regi::show_register()
     // Only the pairs of the order family, packing lists and invoices reach SQL.
     Kind kind = Kind::Line;
     QString header, lines;
-    bool family = false;
     const QString master_key = txt_master->text().trimmed().toUpper();
     const QString detail_key = txt_detail->text().trimmed().toUpper();
     if (master_key == "INV_MASTER" && detail_key == "INV_DET") {
@@ -255,7 +254,6 @@ void inven_regi::show_register()
         const FamilyMember& member = family_member_of(txt_master->text());
         if (member.header.toUpper() != master_key || member.lines.toUpper() != detail_key)
             throw DbError("Unknown table pair: " + txt_master->text() + " / " + txt_detail->text());
-        family = true;
         header = family_table(member.header);
         lines = family_table(member.lines);
         static const QStringList order_lines = {"GREY_PO_DET", "TRIM_PO_DET", "DYE_PO_DET", "PRINT_PO_DET"};
@@ -280,7 +278,6 @@ void inven_regi::show_register()
         q.party_id = cmb_party->current_id();
     if (cmb_job->chosen_index() > 0)
         q.job_card = cmb_job->itemText(cmb_job->chosen_index());
-    q.job_match = family ? JobCardMatch::Key : JobCardMatch::Text;
     const bool has_item = kind == Kind::Order || kind == Kind::Line;
     // Without items, one grid row per document: consecutive lines of one
     // number share a row, which shows the last of them.

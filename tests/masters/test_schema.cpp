@@ -252,7 +252,7 @@ TEST_F(SchemaTest, LookupColumnsAreIndexed)
         expected << t + ".name";
     expected << "buyer.name" << "buyer.type" << "supplier.name" << "supplier.type" << "tna.buyer_id"
              << "po_master.tran_no" << "po_master.party_id" << "po_det.tran_no";
-    for (const QString& t : {"sku", "bomm", "bomm_det", "bomm_sku", "po_det", "po_distribution"})
+    for (const QString& t : {"sku", "bomm", "bomm_det", "bomm_sku", "po_det", "po_distribution", "pack_det", "inv_det"})
         expected << t + ".track_key";
     // Fabric names as the unit refresh of a printed order or receipt compares them.
     expected << "bomm.grey_key" << "fabric.name_key" << "trim.name_key";
@@ -277,7 +277,7 @@ TEST_F(SchemaTest, LookupColumnsAreIndexed)
 // surrounding blanks through its normalised job card column.
 TEST_F(SchemaTest, JobCardColumnFollowsTrackCode)
 {
-    for (const QString& t : {"sku", "bomm", "bomm_det", "bomm_sku", "po_det", "po_distribution"}) {
+    for (const QString& t : {"sku", "bomm", "bomm_det", "bomm_sku", "po_det", "po_distribution", "pack_det", "inv_det"}) {
         SCOPED_TRACE(t.toStdString());
         db_insert("INSERT INTO `" + t + "` (track_code) VALUES (?)", {"  jc-7a "});
         EXPECT_EQ(first_text("SELECT track_key FROM `" + t + "`"), "JC-7A");

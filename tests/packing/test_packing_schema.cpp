@@ -19,7 +19,7 @@ const QStringList kLineColumns = {
     "id",     "tran_no", "sku",    "track_code", "color",         "xs",     "s",      "m",
     "l",      "xl",      "xxl",    "xxxl",       "fs",            "xxxs",   "tot_pc", "total_cartoon",
     "st_no",  "fin_no",  "carton_no", "tot_no",  "carton_size",   "avg_wt", "rate",   "net_wt",
-    "gross_wt", "empty_wt", "article", "detail", "size"};
+    "gross_wt", "empty_wt", "article", "detail", "size", "track_key"};
 
 struct Column {
     QString name;
@@ -78,6 +78,10 @@ TEST_F(PackingSchemaTest, EveryColumnIsNotNullAndReadsEmptyOrZero)
         const Row row = db_select("SELECT * FROM " + table + " WHERE id = ?", {id}).front();
         for (const Column& c : columns_of(table)) {
             SCOPED_TRACE(c.name.toStdString());
+            if (c.name == "track_key") {  // worked out from track_code
+                EXPECT_EQ(row.text(c.name), "");
+                continue;
+            }
             EXPECT_FALSE(c.nullable);
             if (c.name == "id")
                 continue;

@@ -45,8 +45,7 @@ Rows read_register(const RegisterQuery& q)
         values << *q.party_id;
     }
     if (q.job_card) {
-        from += q.job_match == JobCardMatch::Key ? " AND b.track_key = UPPER(TRIM(?))"
-                                                 : " AND UPPER(TRIM(b.track_code)) = UPPER(TRIM(?))";
+        from += " AND b.track_key = UPPER(TRIM(?))";
         values << *q.job_card;
     }
     if (!q.last_line_of_each_run)

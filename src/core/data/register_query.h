@@ -23,10 +23,6 @@ enum class RegisterSort {
 // "Date", "Party", "Item", "Job Card"); any other text gives `other`.
 RegisterSort register_sort_of(const QString& caption, RegisterSort other);
 
-// How a register narrows its job cards: by the lines' stored key, or (for
-// tables without one) by the trimmed, upper-cased job card itself.
-enum class JobCardMatch { Key, Text };
-
 // One register read: the numbered documents of `header` (alias a) joined with
 // their lines in `lines` (alias b) on the document number, narrowed by the
 // chosen filters and sorted. The table names must already have passed
@@ -37,8 +33,7 @@ struct RegisterQuery {
     QString columns;               // the select list over a and b
     QStringList conditions;        // fixed conditions without values, e.g. "b.xxxs > 0"
     std::optional<int> party_id;   // none: every party
-    std::optional<QString> job_card;  // none: every job card
-    JobCardMatch job_match = JobCardMatch::Key;
+    std::optional<QString> job_card;  // none: every job card (matched by the lines' track_key)
     struct Item {
         int id;
         QString name;  // lines saved before their item id was filled match by name
