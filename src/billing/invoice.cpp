@@ -19,6 +19,7 @@
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
+#include "packing/packing_controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -222,10 +223,7 @@ bool invoice::load()
 void invoice::activate()
 {
     tno->setFocus();
-    const QString format = pack_format->currentText();
-    pack_format->clear();
-    pack_format->addItems({"Carton Pack", "Ratio Pack"});
-    pack_format->setEditText(format);
+    offer_packing_formats(pack_format);
 }
 
 // ---------------------------------------------------------------- header

@@ -23,6 +23,14 @@ void colour_on_focus(QWidget* w)
     on_focus_out(w, [w] { w->setStyleSheet(qobject_cast<QPushButton*>(w) ? QString() : "background-color: white;"); });
 }
 
+void offer_packing_formats(QComboBox* box)
+{
+    const QString shown = box->currentText();
+    box->clear();
+    box->addItems({"Carton Pack", "Ratio Pack"});
+    box->setEditText(shown);
+}
+
 QLabel* figure(const QString& name)
 {
     QLabel* l = make_label(name, {});

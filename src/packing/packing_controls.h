@@ -20,6 +20,10 @@ class QWidget;
 // colour) when it loses it.
 void colour_on_focus(QWidget* w);
 
+// Lists the packing formats in a packing format box again, keeping what it
+// shows (a format typed by hand stays).
+void offer_packing_formats(QComboBox* box);
+
 // A sunken label that shows a computed figure.
 QLabel* figure(const QString& name);
 

@@ -188,10 +188,7 @@ EnterChain* PackingListScreen::connect_common_events()
 void PackingListScreen::activate()
 {
     tno->setFocus();
-    const QString chosen = pack_format->currentText();
-    pack_format->clear();
-    pack_format->addItems({"Carton Pack", "Ratio Pack"});
-    pack_format->setEditText(chosen);
+    offer_packing_formats(pack_format);
 }
 
 void PackingListScreen::load_bom_lists()
