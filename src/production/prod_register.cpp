@@ -11,6 +11,7 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/numbers.h"
 #include "core/kit/sizes.h"
 #include "core/print/excel.h"
 #include "production/stage_rows.h"
@@ -31,9 +32,14 @@ const QString ISSUED_ONLY = "Issued only";
 const QString RECEIVED_ONLY = "Received only";
 const QString ALL_ROWS = "All";
 
+bool is_issue_mode(const QString& mode)
+{
+    return mode.trimmed().toUpper() == "I";
+}
+
 bool is_issue_row(const Row& row)
 {
-    return row.text("mode").trimmed().toUpper() == "I";
+    return is_issue_mode(row.text("mode"));
 }
 
 // 20 columns: the serial number (hidden), the job card, date, party and mode
@@ -64,6 +70,15 @@ const QList<GridColumn>& register_columns()
         return c;
     }();
     return columns;
+}
+
+// The columns the register shows, and the id that orders rows of one date.
+// The pieces come as text: the totals add them up on every row, and the
+// driver's own conversion of a decimal costs more than the rest of the row.
+QString register_select_list()
+{
+    return "id, track_code, date, party, mode, " + size_columns().join(", ") +
+           ", CAST(tot_pc AS CHAR) AS tot_pc, remark, challan_no, bill_no";
 }
 
 const int TOTAL_ISSUED_COLUMN = 13;
@@ -171,7 +186,7 @@ bool prod_register::fill_lists()
 // left blank (and hidden when no earlier Show found rows).
 void prod_register::fill_register()
 {
-    QString sql = "SELECT * FROM " + stage_table(stage_) + " WHERE id > 0";
+    QString sql = "SELECT " + register_select_list() + " FROM " + stage_table(stage_) + " WHERE id > 0";
     QVariantList values;
     const QString mode = cmb_mode->currentText();
     if (cmb_mode->currentIndex() >= 0 && mode == ISSUED_ONLY)
@@ -194,7 +209,9 @@ void prod_register::fill_register()
     }
     // Rows of one date keep the order they were entered in.
     sql += " ORDER BY STR_TO_DATE(date, '%d/%m/%Y'), id";
-    const Rows rows = db_select(sql, values);
+    // A year's rows of a stage are a hundred thousand; the grid reads the
+    // values of those it shows.
+    const Rows rows = db_select_on_demand(sql, values);
 
     if (rows.empty()) {
         g->clear_rows();
@@ -203,8 +220,14 @@ void prod_register::fill_register()
     }
     GridTotals totals;
     totals.after_empty_rows = 1;
-    totals.summed_columns = {TOTAL_ISSUED_COLUMN, TOTAL_RECEIVED_COLUMN};
-    totals.sum_format = CellFormat::Number;
-    fill_grid(g, register_columns(), rows, {.totals = totals});
+    const int totals_row = fill_grid(g, register_columns(), rows, {.totals = totals});
+    // The totals read two values a row, not the formatted cells.
+    const int mode_at = rows.front().position("mode");
+    const int pieces_at = rows.front().position("tot_pc");
+    double issued = 0, received = 0;
+    for (const Row& row : rows)
+        (is_issue_mode(row.text(mode_at)) ? issued : received) += val(row.text(pieces_at));
+    g->set_text(totals_row, TOTAL_ISSUED_COLUMN, format_number(issued, CellFormat::Number));
+    g->set_text(totals_row, TOTAL_RECEIVED_COLUMN, format_number(received, CellFormat::Number));
     g->show();
 }

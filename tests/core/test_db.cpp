@@ -92,6 +92,48 @@ TEST_F(Database, RowsReadByNameAndPositionNullAsEmpty)
     EXPECT_FALSE(db_first("SELECT * FROM company WHERE code = ?", {"none"}).has_value());
 }
 
+// A long list reads its values from the result as the grid shows them: in any
+// order, after other statements ran, and after the list itself is gone.
+TEST_F(Database, RowsReadOnDemandHoldWhatASelectReturns)
+{
+    db_exec("INSERT INTO stich (track_code, date, mode, xs, tot_pc, remark, party_id) VALUES "
+            "('JC-1', '02/04/2017', 'I', 12.5, 100, 'first', 4), ('JC-2', '03/04/2017', 'R', 0.125, 7, '', 5), "
+            "('JC-3', '', 'I', 0, 0, 'third', 6)");
+    const QString columns = "SELECT id, track_code, date, mode, xs, tot_pc, remark, party_id, NULL AS nothing FROM stich";
+    for (const QVariantList& values : {QVariantList{}, QVariantList{"JC-"}}) {  // a plain and a bound statement
+        SCOPED_TRACE(values.isEmpty() ? "plain" : "bound");
+        const QString sql = columns + (values.isEmpty() ? "" : " WHERE track_code LIKE CONCAT(?, '%')") + " ORDER BY id";
+        const Rows plain = db_select(sql, values);
+        const Rows on_demand = db_select_on_demand(sql, values);
+        ASSERT_EQ(plain.size(), 3u);
+        ASSERT_EQ(on_demand.size(), plain.size());
+        db_value("SELECT COUNT(*) FROM company");
+        for (int r = 2; r >= 0; --r) {  // backwards, each row's columns last to first
+            ASSERT_EQ(on_demand[size_t(r)].count(), plain[size_t(r)].count());
+            for (int c = plain[size_t(r)].count() - 1; c >= 0; --c) {
+                EXPECT_EQ(on_demand[size_t(r)].name(c), plain[size_t(r)].name(c));
+                EXPECT_EQ(on_demand[size_t(r)].value(c), plain[size_t(r)].value(c)) << r << ", " << c;
+            }
+        }
+        EXPECT_EQ(on_demand[0].number("XS"), 12.5);
+        EXPECT_EQ(on_demand[1].text("xs"), "0.1250");
+        EXPECT_EQ(on_demand[2].text("remark"), "third");
+        EXPECT_EQ(on_demand[0].text("nothing"), "");
+        EXPECT_FALSE(on_demand[0].text("nothing").isNull());
+        EXPECT_EQ(on_demand[2].integer("party_id"), 6);
+        EXPECT_EQ(on_demand[1].position("MODE"), 3);
+        EXPECT_THROW(on_demand[1].text("absent"), DbError);
+        EXPECT_THROW(on_demand[1].value(9), DbError);
+    }
+    Row kept;
+    {
+        const Rows on_demand = db_select_on_demand(columns + " ORDER BY id DESC");
+        kept = on_demand[0];
+    }
+    EXPECT_EQ(kept.text("track_code"), "JC-3");
+    EXPECT_TRUE(db_select_on_demand(columns + " WHERE id < 0").empty());
+}
+
 TEST_F(Database, TextReadFromNullOrEmptyWritesBackAsEmptyText)
 {
     const Row r = *db_first("SELECT NULL AS nothing, '' AS blank");

@@ -23,6 +23,33 @@ Row::Row(std::shared_ptr<const QStringList> names, QVector<QVariant> values)
 {
 }
 
+// A result kept with the client library, its values converted as they are read.
+class StoredResult {
+public:
+    explicit StoredResult(QSqlQuery query) : query_(std::move(query)) {}
+    QVariant value(int at, int pos)
+    {
+        // Reading on from the row before costs nothing; a jump walks the
+        // client library's list of rows.
+        if (query_.at() != at && !query_.seek(at))
+            return {};
+        return query_.value(pos);
+    }
+
+private:
+    QSqlQuery query_;
+};
+
+Row::Row(std::shared_ptr<const QStringList> names, std::shared_ptr<StoredResult> stored, int at)
+    : names_(std::move(names)), stored_(std::move(stored)), at_(at)
+{
+}
+
+int Row::count() const
+{
+    return stored_ ? int(names_->size()) : int(values_.size());
+}
+
 int Row::index_of(const QString& name) const
 {
     if (names_) {
@@ -45,9 +72,9 @@ QString Row::name(int pos) const
 
 QVariant Row::value(int pos) const
 {
-    if (pos < 0 || pos >= values_.size())
+    if (pos < 0 || pos >= count())
         throw DbError(QString("No column at position %1").arg(pos));
-    return values_.at(pos);
+    return stored_ ? stored_->value(at_, pos) : values_.at(pos);
 }
 
 QVariant Row::value(const QString& name) const
@@ -55,7 +82,7 @@ QVariant Row::value(const QString& name) const
     const int i = index_of(name);
     if (i < 0)
         throw DbError(QString("No column named %1").arg(name));
-    return values_.at(i);
+    return value(i);
 }
 
 // Never a null QString: one would bind as SQL NULL when the text is written
@@ -131,10 +158,10 @@ private:
     QElapsedTimer clock_;
 };
 
-QSqlQuery run(const QString& sql, const QVariantList& values)
+QSqlQuery run(const QString& sql, const QVariantList& values, bool forward_only = true)
 {
     QSqlQuery q(g_connection);
-    q.setForwardOnly(true);
+    q.setForwardOnly(forward_only);
     bool ok;
     if (values.isEmpty()) {
         ok = q.exec(sql);
@@ -181,6 +208,28 @@ Rows db_select(const QString& sql, const QVariantList& values)
             vals.append(q.value(i));
         rows.emplace_back(shared, std::move(vals));
     }
+    return rows;
+}
+
+Rows db_select_on_demand(const QString& sql, const QVariantList& values)
+{
+    Heard heard(sql, values);
+    // The driver keeps every row with the client library either way; a query
+    // that may move back reads any of them when asked.
+    QSqlQuery q = run(sql, values, false);
+    const QSqlRecord rec = q.record();
+    auto names = std::make_shared<QStringList>();
+    for (int i = 0; i < rec.count(); ++i)
+        names->append(rec.fieldName(i));
+    const int n = q.size();
+    if (n < 0)
+        throw DbError("The server did not tell how many rows it returned", sql, values);
+    std::shared_ptr<const QStringList> shared = names;
+    auto stored = std::make_shared<StoredResult>(std::move(q));
+    Rows rows;
+    rows.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        rows.emplace_back(shared, stored, i);
     return rows;
 }
 

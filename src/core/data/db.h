@@ -46,6 +46,8 @@ bool is_lock_wait(const QString& native_error_code);
 class QSqlError;
 QString error_text(const QSqlError& error);
 
+class StoredResult;
+
 // One result row; columns by position or by name (name lookups ignore case and
 // take the first column of that name, so a header-and-lines join gives the
 // header's value for a name both tables have). NULL reads as empty text / 0.
@@ -53,9 +55,13 @@ class Row {
 public:
     Row() = default;
     Row(std::shared_ptr<const QStringList> names, QVector<QVariant> values);
+    // The row at `at` of a result read on demand (db_select_on_demand).
+    Row(std::shared_ptr<const QStringList> names, std::shared_ptr<StoredResult> stored, int at);
 
-    int count() const { return values_.size(); }
+    int count() const;
     bool has(const QString& name) const;
+    // Position of the first column of that name (any case); -1 when none.
+    int position(const QString& name) const { return index_of(name); }
     QString name(int pos) const;
 
     QVariant value(int pos) const;
@@ -71,12 +77,22 @@ private:
     int index_of(const QString& name) const;
     std::shared_ptr<const QStringList> names_;
     QVector<QVariant> values_;
+    std::shared_ptr<StoredResult> stored_;
+    int at_ = -1;
 };
 using Rows = std::vector<Row>;
 
 // Runs a statement with positional "?" values. Every value a user typed goes
 // in `values`, never into the statement text. Throws DbError on failure.
 Rows db_select(const QString& sql, const QVariantList& values = {});
+// The same rows, each value read from the client library's copy of the result
+// only when it is asked for. The statement and the transfer of its rows cost
+// what they cost db_select; turning every value into a QVariant, most of the
+// time of a list of many thousand rows, is left to the values read. For a grid
+// that shows a screenful of a long list at a time. The rows keep the result
+// (not the connection) until the last of them goes; read them in the user
+// interface thread.
+Rows db_select_on_demand(const QString& sql, const QVariantList& values = {});
 std::optional<Row> db_first(const QString& sql, const QVariantList& values = {});
 // First column of the first row; an invalid QVariant when there is no row.
 QVariant db_value(const QString& sql, const QVariantList& values = {});

@@ -1,5 +1,6 @@
 #include "core/kit/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -90,7 +91,7 @@ QString plain_text(const Decimal& d, int min_decimals, bool zero_before_point)
         fraction = d.digits.substr(d.point);
     }
     if (whole.empty() && zero_before_point)
-        whole = "0";
+        whole.assign(1, '0');
     if (static_cast<int>(fraction.size()) < min_decimals)
         fraction.append(min_decimals - fraction.size(), '0');
 
@@ -130,8 +131,22 @@ double val(const QString& text)
     }
     if (!seen_digit)
         return 0;
+    // The number is plain ASCII (sign, digits, one point): std::from_chars
+    // reads it exactly as QString::toDouble does, at a fraction of the cost,
+    // which counts for the long lists that format a cell from its text.
+    char digits[64];
+    int n_digits = 0;
+    for (int k = start; k < i && n_digits < int(sizeof digits); ++k)
+        if (text[k] != QLatin1Char('+'))
+            digits[n_digits++] = char(text[k].unicode());
+    double v = 0;
     bool ok = false;
-    const double v = text.mid(start, i - start).toDouble(&ok);
+    if (n_digits < int(sizeof digits)) {
+        const auto [end, error] = std::from_chars(digits, digits + n_digits, v);
+        ok = error == std::errc() && end == digits + n_digits;
+    } else {
+        v = text.mid(start, i - start).toDouble(&ok);
+    }
     return ok && std::isfinite(v) ? v : 0;
 }
 
