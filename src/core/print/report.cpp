@@ -65,9 +65,9 @@ std::vector<Column> staging_columns(const QString& table)
 
 // Two decimals for print, halves away from zero, with a 0 before the point
 // ("0.50", "-0.50", "1234.00").
-QString two_decimals(const QString& stored)
+QString two_decimals(double value)
 {
-    QString t = format_amount(stored.toDouble());
+    QString t = format_amount(value);
     if (t.startsWith('.'))
         t.prepend('0');
     else if (t.startsWith("-."))
@@ -83,12 +83,15 @@ void set_row_values(mus::data& target, const Row& r, const std::vector<Column>& 
     mus::data num{mus::data::type::object};
     mus::data nz{mus::data::type::object};
     for (int i = 0; i < r.count(); ++i) {
-        target.set(s(r.name(i)), s(r.text(i)));
+        const std::string name = s(r.name(i));
+        const QString text = r.text(i);
+        target.set(name, s(text));
         if (i < static_cast<int>(columns.size()) && columns[i].number) {
-            fmt.set(s(r.name(i)), s(two_decimals(r.text(i))));
-            num.set(s(r.name(i)), s(format_quantity(r.text(i).toDouble())));
-            const bool not_zero = r.text(i).toDouble() != 0;
-            nz.set(s(r.name(i)), mus::data{not_zero ? mus::data::type::bool_true : mus::data::type::bool_false});
+            // A number column holds the plain text of a decimal.
+            const double value = val(text);
+            fmt.set(name, s(two_decimals(value)));
+            num.set(name, s(format_quantity(value)));
+            nz.set(name, mus::data{value != 0 ? mus::data::type::bool_true : mus::data::type::bool_false});
         }
     }
     target.set("fmt", fmt);
@@ -103,9 +106,11 @@ void set_sums(mus::data& target, const Row& totals, int first)
     mus::data sum_fmt{mus::data::type::object};
     mus::data sum_num{mus::data::type::object};
     for (int i = first; i < totals.count(); ++i) {
-        sum.set(s(totals.name(i)), s(totals.text(i)));
-        sum_fmt.set(s(totals.name(i)), s(two_decimals(totals.text(i))));
-        sum_num.set(s(totals.name(i)), s(format_quantity(totals.text(i).toDouble())));
+        const std::string name = s(totals.name(i));
+        const QString text = totals.text(i);
+        sum.set(name, s(text));
+        sum_fmt.set(name, s(two_decimals(val(text))));
+        sum_num.set(name, s(format_quantity(val(text))));
     }
     target.set("sum", sum);
     target.set("sum_fmt", sum_fmt);
@@ -275,6 +280,7 @@ void run_report(const QString& template_path, const QString& heading)
     const QString base = QDir(output_folder).filePath(QFileInfo(path).completeBaseName());
     QTextDocument document;
     document.setHtml(html);
+    leave_layout_to_print(document);
     QString error;
     if (!write_text_file(base + ".html", html))
         error = "cannot write " + base + ".html";

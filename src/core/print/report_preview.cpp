@@ -49,6 +49,14 @@ bool landscape_template(const QString& html)
     return declaration.match(html).hasMatch();
 }
 
+void leave_layout_to_print(QTextDocument& document)
+{
+    // QTextDocument::print lays a copy of the document out on the printer's
+    // pages, after laying the document itself out once for nothing; with no
+    // page size the document is never laid out itself.
+    document.setPageSize(QSizeF(0, 0));
+}
+
 bool write_report_pdf(const QTextDocument& document, const QString& path, QString* error, bool landscape)
 {
     QSaveFile file(path);
@@ -79,6 +87,7 @@ ReportPreview::ReportPreview(const QString& html, const QString& title, QWidget*
     setObjectName("report_preview");
     setWindowTitle(title);
     document_->setHtml(html);
+    leave_layout_to_print(*document_);
     printer_->setPageSize(report_page_size);
     printer_->setPageOrientation(landscape_template(html) ? QPageLayout::Landscape : QPageLayout::Portrait);
 

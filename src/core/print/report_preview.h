@@ -34,6 +34,10 @@ QString suggested_pdf_path(const QString& document_name);
 //     <!-- page: landscape -->
 bool landscape_template(const QString& html);
 
+// Readies a document that is only printed: it is laid out once, on the
+// printer's pages, when it is printed.
+void leave_layout_to_print(QTextDocument& document);
+
 // Writes the document's pages (A4, upright or across) as a PDF file; false,
 // with the reason in `error`, when the file could not be written.
 bool write_report_pdf(const QTextDocument& document, const QString& path, QString* error = nullptr,
