@@ -90,8 +90,9 @@ void fabric::fill_list()
     }
     fill_combo(cmb_grp, groups);
 
-    const Rows items = db_select("SELECT id, name, unit, unit_id, width, categ, ocp FROM `" + table_ +
-                                 "` ORDER BY TRIM(name)");
+    // Every item of the master: the grid reads the values of those it shows.
+    const Rows items = db_select_on_demand("SELECT id, name, unit, unit_id, width, categ, ocp FROM `" + table_ +
+                                           "` ORDER BY TRIM(name)");
     const auto ocp_text = [](const Row& r) {
         const qlonglong ocp = r.integer("ocp");
         return ocp >= 0 && ocp < OCP_TEXTS.size() ? OCP_TEXTS[int(ocp)] : QString();

@@ -154,7 +154,8 @@ void doc_issue::show_documents()
         values << stk_type->itemText(pos);
     }
     sql += " ORDER BY id";
-    const Rows rows = db_select(sql, values);
+    // Every document of the company: the grid reads the values of those it shows.
+    const Rows rows = db_select_on_demand(sql, values);
     fill_grid(g, document_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0});
     if (rows.empty())
         message_box("No Record found", "Document Master", Icon::Information);

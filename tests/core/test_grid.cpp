@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <memory>
@@ -187,6 +188,32 @@ TEST_F(GridTest, PerCellColours)
     EXPECT_EQ(fore(2, 2), QColor(0, 0, 255));
     EXPECT_NE(fore(1, 2), QColor(0, 0, 255));
     EXPECT_EQ(grid->text(2, 2), "Linen");
+}
+
+// The grid paints its cells itself, for speed; they look exactly as the
+// style paints them: alignments, own colours, a selected row, the current
+// cell's focus frame, a long text clipped by its cell, and a caption row.
+TEST_F(GridTest, CellsLookAsTheStylePaintsThem)
+{
+    grid->set_text(1, 3, "a long text that is wider than its cell");
+    grid->set_text(2, 3, "1234.50");
+    grid->set_alignment(2, 3, Qt::AlignRight | Qt::AlignVCenter);
+    grid->set_text(3, 3, "37.5");
+    grid->set_alignment(3, 3, Qt::AlignCenter);
+    grid->set_fore_color(1, 2, QColor(0, 0, 255));
+    grid->set_back_color(3, 2, QColor(255, 255, 0));
+    grid->mark_total(5, 3);
+    grid->show();
+    grid->select_row(2);
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    const QImage painted = grid->viewport()->grab().toImage();
+
+    grid->setItemDelegate(new QStyledItemDelegate(grid.get()));
+    QCoreApplication::processEvents();
+    const QImage by_style = grid->viewport()->grab().toImage();
+    ASSERT_FALSE(painted.isNull());
+    EXPECT_TRUE(painted == by_style);
 }
 
 TEST_F(GridTest, PerCellAlignmentGoesWithClearAndWithShrinking)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSqlError>
 #include <QTextStream>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -205,6 +206,11 @@ void open_connection(const QString& server, const QString& database, const Conne
         throw StartupError(QString("The database %1 on the server %2 could not be opened: %3")
                                .arg(database, server, e.server_message));
     }
+}
+
+void use_one_paint_thread()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 int main_startup()

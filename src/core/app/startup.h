@@ -48,6 +48,12 @@ QString build_connection_string(const QString& server, const QString& database,
 void open_connection(const QString& server, const QString& database,
                      const ConnectionSettings& settings, const QString& connection_name = "erp");
 
+// Qt paints a large area (a window's background, a gradient) in strips it
+// hands to its global thread pool. Waking a pool thread for each strip costs
+// more than the painting on a busy workstation, so one pool thread paints
+// them. Called once the application object exists.
+void use_one_paint_thread();
+
 // The whole start-up: settings, connection, login window. Returns 0 when the
 // login window is up, else the exit status (the user has been told why).
 int main_startup();

@@ -1,7 +1,9 @@
 #include "core/kit/grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -11,16 +13,70 @@ const QColor CAPTION_BACK(212, 208, 200);  // the grey of a fixed caption row
 // Paints a cell with its own background in its own colours on a selected
 // row too: the selection's highlight would hide it (white text on red under
 // the highlight colour). The other cells of the row show the highlight.
+//
+// A cell is text on a background, so it is painted straight: the style's
+// item painting measures and lays out the text of every cell twice, which is
+// most of the time a list takes to paint. The current cell keeps the style's
+// painting for its focus frame.
 class OwnColoursDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        const QVariant own_back = index.data(Qt::BackgroundRole);
         QStyleOptionViewItem own(option);
-        if (index.data(Qt::BackgroundRole).isValid())
+        if (own_back.isValid())
             own.state &= ~QStyle::State_Selected;
-        QStyledItemDelegate::paint(painter, own, index);
+        if (own.state & QStyle::State_HasFocus) {
+            QStyledItemDelegate::paint(painter, own, index);
+            return;
+        }
+        const bool selected = own.state & QStyle::State_Selected;
+        QPalette::ColorGroup group = own.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(own.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        if (selected)
+            painter->fillRect(own.rect, own.palette.brush(group, QPalette::Highlight));
+        else if (own_back.isValid())
+            painter->fillRect(own.rect, qvariant_cast<QBrush>(own_back));
+
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        if (text.contains(QLatin1Char('\n'))) {  // lines under each other: the style lays them out
+            QStyledItemDelegate::paint(painter, own, index);
+            return;
+        }
+        const QVariant own_fore = index.data(Qt::ForegroundRole);
+        const QColor pen = selected             ? own.palette.color(group, QPalette::HighlightedText)
+                           : own_fore.isValid() ? qvariant_cast<QBrush>(own_fore).color()
+                                                : own.palette.color(group, QPalette::Text);
+        const QVariant own_align = index.data(Qt::TextAlignmentRole);
+        const Qt::Alignment alignment =
+            own_align.isValid() ? Qt::Alignment(own_align.toInt()) : own.displayAlignment;
+        // Placed where the style places it: inside the style's margin, the
+        // line's top in whole pixels, across as a laid-out line is (to a
+        // fraction of a pixel); the cell clips what does not fit.
+        const QWidget* view = own.widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect box = own.rect.adjusted(margin, 0, -margin, 0);
+        const QFontMetricsF metrics(own.font);
+        const qreal width = metrics.horizontalAdvance(text);
+        const int top = QStyle::alignedRect(own.direction, alignment, QSizeF(width, metrics.height()).toSize(), box).top();
+        const Qt::Alignment across = QStyle::visualAlignment(own.direction, alignment) & Qt::AlignHorizontal_Mask;
+        qreal left = box.left();
+        if (across & Qt::AlignRight)
+            left += box.width() - width;
+        else if (across & Qt::AlignHCenter)
+            left += (box.width() - width) / 2;
+        painter->save();
+        painter->setClipRect(own.rect);
+        painter->setFont(own.font);
+        painter->setPen(pen);
+        painter->drawText(QPointF(left, top + metrics.ascent()), text);
+        painter->restore();
     }
 };
 
