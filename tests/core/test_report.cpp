@@ -306,6 +306,23 @@ TEST_F(Report, NumberColumnsAlsoComeInPlainForm)
     EXPECT_EQ(doc.toPlainText(), "top 24 0.25 4\nrow 24 27.2 []\nrow 0 -0.1 []\ntotal 24 27.1");
 }
 
+// A line carries only the columns its template names; every form of tag
+// still reads the line's own value, never the first line's.
+TEST_F(Report, EveryFormOfTagReadsTheLinesOwnValue)
+{
+    write_drive_file("c:\\rep\\tags.rpt",
+                     "{{#rows}}<p>{{{item}}} {{&unit}} {{ qty }} {{num.rate}} {{fmt.amt}} "
+                     "{{#nz.amt}}paid{{/nz.amt}}{{^nz.amt}}free{{/nz.amt}}</p>{{/rows}}");
+    g_report_dir = "c:\\rep";
+    const QString bill = ensure_private_staging("bill");
+    db_exec("INSERT INTO " + bill + " (item, unit, qty, rate, amt) VALUES ('a', 'KG', 24, 0.25, 0)");
+    db_exec("INSERT INTO " + bill + " (item, unit, qty, rate, amt) VALUES ('b', 'MTR', 3, 1.5, 4.5)");
+    run_report(report_template_path("tags"));
+    QTextDocument doc;
+    doc.setHtml(read_file(output("tags.html")));
+    EXPECT_EQ(doc.toPlainText(), "a KG 24.0000 0.25 0.00 free\nb MTR 3.0000 1.5 4.50 paid");
+}
+
 TEST_F(Report, ZeroFlagsAndTheLastRow)
 {
     write_drive_file("c:\\rep\\flags.rpt",

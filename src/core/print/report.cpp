@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSaveFile>
 #include <QTextDocument>
 
@@ -75,14 +76,30 @@ QString two_decimals(double value)
     return t;
 }
 
+// The names a template's tags use: the last part of each name in {{name}},
+// {{{name}}}, {{&name}}, {{fmt.name}}, {{#nz.name}}, {{/name}} and the like.
+QSet<QString> names_in_template(const QString& source)
+{
+    static const QRegularExpression tag(R"(\{\{\s*[#^/&]?\s*([A-Za-z0-9_.]+))");
+    QSet<QString> names;
+    for (auto it = tag.globalMatch(source); it.hasNext();)
+        names << it.next().captured(1).split('.').last();
+    return names;
+}
+
 // The columns of a row as text, and its number columns also as two-decimal
-// text under fmt and as quantity text under num.
-void set_row_values(mus::data& target, const Row& r, const std::vector<Column>& columns)
+// text under fmt and as quantity text under num; with `used`, only the
+// columns a template names (a line of a long document carries every header
+// column, and the template shows a few of them per line).
+void set_row_values(mus::data& target, const Row& r, const std::vector<Column>& columns,
+                    const QSet<QString>* used = nullptr)
 {
     mus::data fmt{mus::data::type::object};
     mus::data num{mus::data::type::object};
     mus::data nz{mus::data::type::object};
     for (int i = 0; i < r.count(); ++i) {
+        if (used && !used->contains(r.name(i)))
+            continue;
         const std::string name = s(r.name(i));
         const QString text = r.text(i);
         target.set(name, s(text));
@@ -135,7 +152,7 @@ std::pair<QString, QString> heading_value(const QString& heading)
 }
 
 // Everything a template can name, read from this connection's copy of its staging table.
-mus::data report_data(const QString& staging, const QString& heading, QString* title)
+mus::data report_data(const QString& staging, const QString& heading, const QSet<QString>& used, QString* title)
 {
     const QString table = ensure_private_staging(staging);
     const std::vector<Column> columns = staging_columns(table);
@@ -154,7 +171,7 @@ mus::data report_data(const QString& staging, const QString& heading, QString* t
     mus::data list{mus::data::type::list};
     for (const Row& r : rows) {
         mus::data row{mus::data::type::object};
-        set_row_values(row, r, columns);
+        set_row_values(row, r, columns, &used);
         list.push_back(row);
     }
     if (!rows.empty()) {
@@ -266,7 +283,7 @@ void run_report(const QString& template_path, const QString& heading)
         return;
     }
     QString title;
-    const mus::data data = report_data(staging, heading, &title);
+    const mus::data data = report_data(staging, heading, names_in_template(source), &title);
     const QString html = QString::fromStdString(tmpl.render(data));
     if (title.isEmpty())
         title = QFileInfo(path).fileName();
