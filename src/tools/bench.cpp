@@ -145,6 +145,18 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// Counts the paint events of every widget while a case is timed.
+class PaintCount : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 struct Result {
     CaseFigures figures;
     QStringList statements_seen;  // the SELECTs of the last run, with their ms
@@ -167,22 +179,27 @@ Result run_case(const BenchCase& c, int runs)
                 s = c.setup();
                 settle();
             }
+            // Settling paints what a step changed (the screen is shown and
+            // painted on its first pass); a step that changed nothing on
+            // screen paints nothing. A screen is painted once more only when
+            // its opening painted nothing at all.
+            PaintCount paints;
+            qApp->installEventFilter(&paints);
             const Sent before = sent_so_far();
             tally.start();
             clock.start();
             if (!c.setup) {
                 s = c.open();
                 settle();
-                if (s)
+                if (s && paints.count == 0)
                     s->repaint();
                 open_ms = clock.nsecsElapsed() / 1e6;
                 clock.restart();
             }
             const Shown shown = c.show(s);
             settle();
-            if (s && s->isVisible())
-                s->repaint();
             const double show_ms = clock.nsecsElapsed() / 1e6;
+            qApp->removeEventFilter(&paints);
             tally.listening = false;
             const Sent after = sent_so_far();
             const int rows = shown.count ? shown.count() : 0;
