@@ -167,7 +167,8 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
     }
 
     mus::data root{mus::data::type::object};
-    const Rows rows = db_select("SELECT * FROM " + table + order);
+    // The lines read only the columns their template names.
+    const Rows rows = db_select_on_demand("SELECT * FROM " + table + order);
     mus::data list{mus::data::type::list};
     for (const Row& r : rows) {
         mus::data row{mus::data::type::object};
