@@ -125,9 +125,10 @@ void set_sums(mus::data& target, const Row& totals, int first)
     for (int i = first; i < totals.count(); ++i) {
         const std::string name = s(totals.name(i));
         const QString text = totals.text(i);
+        const double value = val(text);
         sum.set(name, s(text));
-        sum_fmt.set(name, s(two_decimals(val(text))));
-        sum_num.set(name, s(format_quantity(val(text))));
+        sum_fmt.set(name, s(two_decimals(value)));
+        sum_num.set(name, s(format_quantity(value)));
     }
     target.set("sum", sum);
     target.set("sum_fmt", sum_fmt);
