@@ -9,9 +9,9 @@ source "$root/scripts/mariadb.sh"
 
 build=${GERP_TEST_BUILD_DIR:-$root/build-test}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${GERP_JOBS:-$(nproc)}"
 
 private_server_start
 trap private_server_stop EXIT
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+ctest --test-dir "$build" --output-on-failure -j "${GERP_JOBS:-$(nproc)}" "$@"
