@@ -24,5 +24,8 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
 fi
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another package installation holding the package manager's lock is waited
+# for (up to five minutes) rather than failing at once.
+lock_wait=(-o DPkg::Lock::Timeout=300)
+$sudo apt-get "${lock_wait[@]}" update -q
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get "${lock_wait[@]}" install -y -q --no-install-recommends "${missing[@]}"

@@ -6,7 +6,9 @@ mariadb_as_root_opts() {
 }
 
 # mariadb_start DIR PORT [OPTION...]: initialises DIR on first use, starts the
-# server (with any further mariadbd options) and waits for it.
+# server (with any further mariadbd options) and waits for it. When another
+# program takes PORT between its choice and the server's bind, the server
+# starts again on another free port. Sets mariadb_port to the port it runs on.
 mariadb_start() {
   local dir=$1 port=$2
   shift 2
@@ -16,25 +18,49 @@ mariadb_start() {
       --auth-root-authentication-method=normal --skip-test-db >"$dir/install.log" 2>&1 || {
         cat "$dir/install.log" >&2; return 1; }
   fi
+  mariadb_port=$port
   if mariadb_running "$dir"; then return 0; fi
+  local attempt status
+  for attempt in 1 2 3 4 5; do
+    mariadb_start_once "$dir" "$mariadb_port" "$@" && return 0
+    status=$?
+    [ "$status" -eq 2 ] || break
+    echo "Port $mariadb_port was taken while the database server started; trying another." >&2
+    mariadb_port=$(free_port) || break
+  done
+  echo "The database server in $dir did not start; see $dir/server.log" >&2
+  tail -n 20 "$dir/server.log" >&2 2>/dev/null
+  return 1
+}
+
+# mariadb_start_once DIR PORT [OPTION...]: one start of the server; returns 2
+# when it stopped because its port was in use.
+mariadb_start_once() {
+  local dir=$1 port=$2
+  shift 2
   rm -f "$dir/mysqld.sock" "$dir/mysqld.pid"
   # A temporary folder of its own: files the server keeps open in a shared
   # /tmp can be swept away by anything else cleaning up there.
   mkdir -p "$dir/tmp"
+  # This start's messages only: the log of an earlier start is kept beside it.
+  [ -f "$dir/server.log" ] && mv -f "$dir/server.log" "$dir/server.log.old"
   mariadbd --no-defaults $(mariadb_as_root_opts) --datadir="$dir/data" --socket="$dir/mysqld.sock" \
     --tmpdir="$dir/tmp" \
     --pid-file="$dir/mysqld.pid" --port="$port" --bind-address=127.0.0.1 --skip-name-resolve \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
     --log-error="$dir/server.log" "$@" >/dev/null 2>&1 &
-  local i
+  local pid=$! i
   for i in $(seq 1 150); do
     if mariadb-admin --no-defaults --socket="$dir/mysqld.sock" -uroot ping >/dev/null 2>&1; then
       return 0
     fi
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" 2>/dev/null || true
+      if grep -q "Address already in use" "$dir/server.log" 2>/dev/null; then return 2; fi
+      return 1
+    fi
     sleep 0.2
   done
-  echo "The database server in $dir did not start; see $dir/server.log" >&2
-  tail -n 20 "$dir/server.log" >&2 2>/dev/null
   return 1
 }
 
@@ -81,15 +107,41 @@ mariadb_sql() {
   mariadb --no-defaults --socket="$dir/mysqld.sock" -uroot "$@"
 }
 
-# port_taken PORT: something listens on 127.0.0.1:PORT.
+# port_taken PORT: the TCP port is in use on this machine: something listens
+# on it, or a connection (incoming or outgoing) has it as its own end.
 port_taken() {
+  local hex
+  hex=$(printf '%04X' "$1")
+  if [ -r /proc/net/tcp ]; then
+    cat /proc/net/tcp /proc/net/tcp6 2>/dev/null | awk -v hex="$hex" '
+      NR > 1 && $2 ~ (":" hex "$") { found = 1 } END { exit !found }'
+    return
+  fi
   (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
-# free_port: a TCP port on 127.0.0.1 that nothing listens on.
+# free_port_candidates: the ports free_port draws from, as "LOW HIGH" lines:
+# 10000-65535 less the kernel's range for outgoing connections
+# (ip_local_port_range), so no outgoing connection takes the port between its
+# choice and the server's bind.
+free_port_candidates() {
+  local low=32768 high=60999
+  if [ -r /proc/sys/net/ipv4/ip_local_port_range ]; then
+    read -r low high </proc/sys/net/ipv4/ip_local_port_range
+  fi
+  local any=""
+  if [ "$low" -gt 10000 ]; then echo "10000 $((low - 1))"; any=1; fi
+  if [ "$high" -lt 65535 ]; then echo "$((high + 1)) 65535"; any=1; fi
+  # The whole range is the kernel's: nothing outside it to choose from.
+  [ -n "$any" ] || echo "10000 65535"
+}
+
+# free_port [LOW HIGH]: a TCP port that nothing on this machine uses, drawn
+# from LOW-HIGH or else from free_port_candidates.
 free_port() {
-  local p
-  for p in $(shuf -i 20000-40000 -n 200); do
+  local ranges p
+  if [ $# -eq 2 ]; then ranges="$1 $2"; else ranges=$(free_port_candidates); fi
+  for p in $(while read -r low high; do seq "$low" "$high"; done <<<"$ranges" | shuf -n 200); do
     if ! port_taken "$p"; then echo "$p"; return 0; fi
   done
   return 1
@@ -109,6 +161,7 @@ private_server_start() {
   port=$(free_port)
   # shellcheck disable=SC2046
   mariadb_start "$private_server" "$port" $(mariadb_relaxed_opts)
+  port=$mariadb_port
   secret=$(random_secret)
   mariadb_sql "$private_server" <<SQL
 CREATE USER 'gerp_test'@'127.0.0.1' IDENTIFIED BY '$secret';
@@ -150,6 +203,11 @@ local_server_start() {
     echo "$port" >"$server/port"
   fi
   mariadb_start "$server" "$port"
+  if [ "$mariadb_port" != "$port" ]; then
+    echo "Port $port was taken by another program: the database server of $home now uses port $mariadb_port."
+    port=$mariadb_port
+    echo "$port" >"$server/port"
+  fi
 
   # The connection settings: account, password, port and options (mode 600).
   ini=$zalvo/connection.ini

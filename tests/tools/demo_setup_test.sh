@@ -41,8 +41,12 @@ connects() {
 }
 
 # 1. A fresh home: the server, the demo company with a small sample year.
-workstation_setup demo "Demo Garments Pvt Ltd" sample "$program_dir"
-check "the first port is the one asked for" [ "$port" = "$GARMENT_ERP_PORT" ]
+workstation_setup demo "Demo Garments Pvt Ltd" sample "$program_dir" >"$scratch/setup.out"
+cat "$scratch/setup.out"
+# Another program may take the port between its choice and the server's
+# start: the server then moves to another port and says so.
+check "the first port is the one asked for, or the move is told" \
+  bash -c '[ "$1" = "$2" ] || grep -q "Port $2 was taken" "$3"' _ "$port" "$GARMENT_ERP_PORT" "$scratch/setup.out"
 check "the company is the demo company" \
   [ "$(mariadb_sql "$server" -N demo20172018 -e 'SELECT name FROM company')" = "Demo Garments Pvt Ltd" ]
 for table in buyer supplier sup_group color unit fabric \`trim\` sku bomm po_master po_det grey_po_master \
