@@ -119,8 +119,13 @@ OrderRates::OrderRates(const QStringList& job_cards)
 
 OrderRate OrderRates::of(const QString& job_card, const QString& colour, const QString& po_no) const
 {
+    // Pointers into the stored lines themselves: value() would hand back a
+    // copy that is gone once the loop ends.
+    const auto of_job_card = lines_.constFind(key(job_card));
+    if (of_job_card == lines_.cend())
+        return {OrderRate::Found::NoLine, {}};
     std::vector<const Line*> matching;
-    for (const Line& line : lines_.value(key(job_card)))
+    for (const Line& line : *of_job_card)
         if (line.colour == key(colour))
             matching.push_back(&line);
     if (!key(po_no).isEmpty()) {

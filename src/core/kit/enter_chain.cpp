@@ -148,8 +148,8 @@ void EnterChain::enter(int index)
 // the combo box, one Enter doing both.
 bool EnterChain::list_key(int index, QEvent* event)
 {
-    QAbstractItemView* list = fields_[index].list;
-    if (resending_ || !is_enter(event) || !list->isVisible())
+    const QPointer<QAbstractItemView> list = qobject_cast<QAbstractItemView*>(fields_[index].list.data());
+    if (resending_ || !is_enter(event) || !list || !list->isVisible())
         return false;
     event->accept();
     if (event->type() == QEvent::ShortcutOverride)

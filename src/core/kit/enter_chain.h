@@ -61,7 +61,10 @@ protected:
 private:
     struct Field {
         QPointer<QWidget> widget;
-        QPointer<QAbstractItemView> list;  // a combo box's drop-down list
+        // A combo box's drop-down list, kept as a plain QObject: the filter
+        // compares it with every watched object, also while the list is being
+        // destroyed and is no longer a QAbstractItemView.
+        QPointer<QObject> list;
         bool up_moves_back = false;
         std::function<bool()> step;
     };
