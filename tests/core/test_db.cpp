@@ -275,6 +275,39 @@ TEST_F(Database, ALockWaitEndsBeforeTheReadTimeoutWithNothingSaved)
 }
 
 
+// A named lock held by another workstation: the busy message names that
+// workstation's host as the server reports it and its connection, which an
+// administrator can end.
+TEST_F(Database, TheBusyMessageNamesTheWorkstationThatHoldsTheLock)
+{
+    set_lock_wait_seconds(1);
+    QSqlDatabase other = open_workstation("busy holder");
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("SELECT CONNECTION_ID(), HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()"));
+    ASSERT_TRUE(q.next());
+    const QString holder_id = q.value(0).toString();
+    const QString holder_host = q.value(1).toString();
+    ASSERT_FALSE(holder_host.isEmpty());
+    ASSERT_NE(holder_host, db_value("SELECT HOST FROM information_schema.PROCESSLIST WHERE ID = CONNECTION_ID()")
+                               .toString())
+        << "the holder must be told apart from this connection";
+    ASSERT_TRUE(q.exec("SELECT GET_LOCK('docno.held', 0)"));
+
+    try {
+        NamedLock lock("docno.held");
+        ADD_FAILURE() << "the lock was taken while another workstation held it";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.server_message.startsWith(WORKSTATION_BUSY_TEXT)) << e.server_message.toStdString();
+        EXPECT_TRUE(e.server_message.endsWith("The lock is held by the workstation " + holder_host +
+                                              " (server connection " + holder_id + ")."))
+            << e.server_message.toStdString();
+    }
+    ASSERT_TRUE(q.exec("SELECT RELEASE_LOCK('docno.held')"));
+    other.close();
+    NamedLock lock("docno.held");
+    EXPECT_TRUE(holds_database_locks()) << "taken once the other workstation let go";
+}
+
 TEST_F(Database, EmptyTextFromAControlIsStoredAsEmptyNotNull)
 {
     // QLabel::text() and friends give a null QString when nothing was set.

@@ -368,13 +368,39 @@ void Transaction::commit()
 
 // ---------------------------------------------------------------- named locks
 
+namespace {
+
+// The busy message for a named lock that another connection holds, naming
+// that connection's workstation (its host as the server reports it) and the
+// connection's id, which an administrator can end with KILL.
+QString busy_text(const QString& lock)
+{
+    QString text = QString(WORKSTATION_BUSY_TEXT) + "\n\n(" + lock + ")";
+    try {
+        const std::optional<Row> holder = db_first(
+            "SELECT l.id, COALESCE(p.HOST, '') AS host FROM (SELECT IS_USED_LOCK(?) AS id) l "
+            "LEFT JOIN information_schema.PROCESSLIST p ON p.ID = l.id WHERE l.id IS NOT NULL",
+            {lock});
+        if (!holder)
+            return text;  // let go meanwhile
+        const QString host = holder->text("host");
+        text += "\n\nThe lock is held by " +
+                (host.isEmpty() ? QString("a workstation") : "the workstation " + host) +
+                " (server connection " + holder->text("id") + ").";
+    } catch (const DbError&) {
+        // Who holds it is only a help; the message stands without it.
+    }
+    return text;
+}
+
+} // namespace
+
 NamedLock::NamedLock(const QString& name, int timeout_seconds) : name_(name)
 {
     const int wait = timeout_seconds < 0 ? lock_wait : timeout_seconds;
     const QVariant got = db_value("SELECT GET_LOCK(?, ?)", {name_, wait});
     if (got.toInt() != 1)
-        throw DbError(QString(WORKSTATION_BUSY_TEXT) + "\n\n(" + name_ + ")", "SELECT GET_LOCK(?, ?)",
-                      {name_, wait});
+        throw DbError(busy_text(name_), "SELECT GET_LOCK(?, ?)", {name_, wait});
     ++named_locks_held;
 }
 
