@@ -3,7 +3,7 @@
 # the set-up); needs mariadb.sh and ini.sh, $root, and $build (garment-passwd,
 # year_gen).
 
-# The scale of the demo company's sample year: a few buyers, suppliers and
+# The scale of the demo company's sample year (YEAR_DEMO_SCALE of year_data.h): a few buyers, suppliers and
 # styles with their orders carried through to invoices.
 demo_scale=0.004
 

@@ -271,7 +271,7 @@ int scaled(double scale, int full, int least)
 
 constexpr int SIZES = 8;
 using Sizes = std::array<int, SIZES>;
-const QStringList SIZE_NAMES = {"XS", "S", "M", "L", "Xl", "XXL", "XXXL", "FS"};
+const QStringList SIZE_NAMES = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
 
 int total(const Sizes& s)
 {
@@ -315,6 +315,27 @@ struct Style {
     Sizes pieces{};  // the job card's ordered pieces (all order lines)
     std::vector<BomLine> bom;
     double rates[4];  // cutting, stitching, pressing, packing per piece
+    Sizes finished{};   // the pieces the final packing stage gave back
+    int finished_day = 0;  // the day of its last receipt there
+};
+
+struct OrderLine {
+    int style;
+    int day;
+    Sizes sizes;
+};
+
+// A buyer order: its number, date and lines, in date order with the others.
+struct BuyerOrder {
+    int buyer, day;
+    QString po;
+    std::vector<OrderLine> lines;
+};
+
+// One movement of an item of a store: in (positive) or out, on a day.
+struct StockMove {
+    int day;
+    double quantity;
 };
 
 struct Year {
@@ -326,6 +347,14 @@ struct Year {
     std::vector<Item> fabrics, trims;
     std::vector<Style> styles;
     std::vector<std::vector<int>> styles_of_buyer;
+    std::vector<BuyerOrder> orders;
+    // The movements of each item of each store (trims?, item index), so that
+    // the opening stock can carry what the year issues beyond its receipts.
+    std::map<std::pair<bool, int>, std::vector<StockMove>> stock_moves;
+    void move_stock(bool trims, int item, int day, double quantity)
+    {
+        stock_moves[{trims, item}].push_back({std::clamp(day, 0, YEAR_DAYS - 1), quantity});
+    }
 };
 
 const Party& supplier_of(Year& y, int group, int n)
@@ -518,13 +547,22 @@ void plan_styles(Year& y)
         s.rates[3] = r.amount(1, 2);
         // Bill of material: three fabrics and five trims.
         const bool knit = categ < 2 || (categ >= 5 && categ <= 7) || categ == 10;
+        // Distinct items: a bill of material names each item once.
+        auto fresh = [&s, &r](bool fabric, size_t count) {
+            for (;;) {
+                const int item = int(r.next() % count);
+                if (std::none_of(s.bom.begin(), s.bom.end(),
+                                 [&](const BomLine& b) { return b.fabric == fabric && b.item == item; }))
+                    return item;
+            }
+        };
         for (int f = 0; f < 3; ++f) {
-            int item = int(r.next() % y.fabrics.size());
+            const int item = fresh(true, y.fabrics.size());
             s.bom.push_back({true, item, f == 0 ? (knit ? r.amount(0.18, 0.38) : r.amount(1.1, 1.7))
                                                 : r.amount(0.02, 0.08)});
         }
         for (int t = 0; t < 5; ++t)
-            s.bom.push_back({false, int(r.next() % y.trims.size()), t == 3 ? r.amount(0.05, 0.2) : double(r.between(1, 4))});
+            s.bom.push_back({false, fresh(false, y.trims.size()), t == 3 ? r.amount(0.05, 0.2) : double(r.between(1, 4))});
         y.styles_of_buyer[size_t(s.buyer)].push_back(i);
         y.styles.push_back(s);
     }
@@ -598,21 +636,12 @@ void fill_styles(Year& y, const std::function<void(const QString&)>& say)
 
 // ---------------------------------------------------------------- buyer orders
 
-struct OrderLine {
-    int style;
-    int day;
-    Sizes sizes;
-};
-
 void fill_buyer_orders(Year& y, const std::function<void(const QString&)>& say)
 {
     Random& r = y.random;
     // The order lines of each buyer in date order, eight to an order.
-    struct Order {
-        int buyer, day;
-        std::vector<OrderLine> lines;
-    };
-    std::vector<Order> orders;
+    using Order = BuyerOrder;
+    std::vector<Order>& orders = y.orders;
     for (size_t b = 0; b < y.buyers.size(); ++b) {
         std::vector<OrderLine> lines;
         for (int round = 0; round < y.size.order_lines_per_style; ++round)
@@ -629,7 +658,7 @@ void fill_buyer_orders(Year& y, const std::function<void(const QString&)>& say)
         std::stable_sort(lines.begin(), lines.end(),
                          [](const OrderLine& a, const OrderLine& b) { return a.day < b.day; });
         for (size_t k = 0; k < lines.size(); k += size_t(y.size.order_lines_per_order)) {
-            Order o{int(b), lines[k].day, {}};
+            Order o{int(b), lines[k].day, {}, {}};
             for (size_t j = k; j < std::min(lines.size(), k + size_t(y.size.order_lines_per_order)); ++j)
                 o.lines.push_back(lines[j]);
             orders.push_back(o);
@@ -650,10 +679,11 @@ void fill_buyer_orders(Year& y, const std::function<void(const QString&)>& say)
         for (const OrderLine& line : o.lines)
             latest_po_date[line.style] = day_text(o.day - 2);
     int number = 0;
-    for (const Order& o : orders) {
+    for (Order& o : orders) {
         const BuyerRow& b = y.buyers[size_t(o.buyer)];
         ++number;
         const QString po = QString("%1/PO/%2").arg(b.code).arg(4000 + number);
+        o.po = po;
         head.add({number, day_text(o.day), po, day_text(o.day - 2), day_text(o.day + 75), day_text(o.day + 60),
                   b.name, b.id});
         for (const OrderLine& line : o.lines) {
@@ -664,7 +694,8 @@ void fill_buyer_orders(Year& y, const std::function<void(const QString&)>& say)
             det.add({s.name, number, s.colour, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], s.price, pieces,
                      s.price * pieces, s.job_card, day_text(o.day - 2), po});
             const Party& loc = y.locations[size_t(b.locations[size_t(line.style) % b.locations.size()] - int(y.buyers.size()) - 1)];
-            dist.add({s.job_card, day_text(o.day + 55), q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], b.name,
+            // Where to send the order line, told while it is in production.
+            dist.add({s.job_card, day_text(o.day + 6), q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], b.name,
                       loc.city, loc.id, pieces, line.style % 7 == 0 ? "Ship with hangers" : "", po,
                       latest_po_date[line.style]});
         }
@@ -716,6 +747,7 @@ void fill_purchases(Year& y, const std::function<void(const QString&)>& say)
                                           "shrinkage", "net_qty", "rate", "amt", "date", "remark", "color"};
         const QStringList head_cols = {"tran_no", "tran_date", "party_no", "party", "party_id", "user_time"};
         Loader oh(k.order + "_master", head_cols), od(k.order + "_det", order_cols);
+        const bool sends_out = k.order == "dye_po" || k.order == "print_po";
         Loader rh(k.receipt + "_master", head_cols), rd(k.receipt + "_det", receipt_cols);
         int number = 0;
         for (size_t j = 0; j < lines.size(); j += 5) {
@@ -732,9 +764,13 @@ void fill_purchases(Year& y, const std::function<void(const QString&)>& say)
                 const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
                 od.add({number, s.name, s.job_card, it.name, it.id, it.unit, l.qty, 5.0, l.qty, 0.0, l.rate,
                         std::round(l.qty * l.rate * 100) / 100, day_text(day), "", s.colour});
+                // A dyeing or printing job order sends the cloth out of the store.
+                if (sends_out)
+                    y.move_stock(!b.fabric, b.item, day, -l.qty);
                 const double got = std::floor(l.qty * (0.95 + 0.05 * double(r.between(0, 10)) / 10));
                 const double shrink = k.trims ? 0 : 2.0;
                 const double net = std::round(got * (1 - shrink / 100) * 100) / 100;
+                y.move_stock(!b.fabric, b.item, day + 12, std::min(got, net));
                 rd.add({number, s.name, s.job_card, it.name, it.id, it.unit, got, 0.0, shrink, net, l.rate,
                         std::round(net * l.rate * 100) / 100, day_text(day + 12),
                         QString("DC %1").arg(r.between(100, 9999)), s.colour});
@@ -766,42 +802,84 @@ void fill_opening_and_issues(Year& y, const std::function<void(const QString&)>&
     const QStringList head_cols = {"tran_no", "tran_date", "party_no", "party", "party_id", "user_time"};
     const QStringList line_cols = {"tran_no", "sku", "track_code", "item", "item_id", "unit", "qty", "rate", "amt",
                                    "date", "remark", "color"};
-    // Opening stock of both stores on the first day of the year, twenty items to a document.
-    for (bool trims : {false, true}) {
-        const QString stem = trims ? "trim_open" : "grey_open";
-        Loader h(stem + "_master", head_cols), d(stem + "_det", line_cols);
-        const std::vector<Item>& items = trims ? y.trims : y.fabrics;
-        for (int i = 0; i < y.size.opening_lines; ++i) {
-            if (i % 20 == 0)
-                h.add({i / 20 + 1, day_text(0), "0", trims ? "Trims Store" : "Fabric Store", 1, ""});
-            const Item& it = items[size_t(i * 7) % items.size()];
-            const double qty = trims ? r.between(200, 5000) : r.between(20, 600);
-            d.add({i / 20 + 1, "BULK", "BULK", it.name, it.id, it.unit, qty, it.rate, qty * it.rate, day_text(0),
-                   "Opening balance", ""});
-        }
-        say(QString("%1_master: %2 rows").arg(stem).arg(h.finish()));
-        say(QString("%1_det: %2 rows").arg(stem).arg(d.finish()));
-    }
     // Cloth and trims issued to cutting (the first fabric, and the first trim of
-    // the earlier job cards) and cloth issued to embroidery, four lines to a challan.
+    // the earlier job cards) and cloth issued to embroidery, four lines to a
+    // challan. Planned first: the opening stock carries what they need.
     const int n = int(y.styles.size());
     struct Issue {
         QString stem;
         int group, lines;
     };
-    for (const Issue& is : {Issue{"cut_iss", 4, y.size.cutting_issues}, Issue{"emb_iss", 6, y.size.embroidery_issues}}) {
-        Loader h(is.stem + "_master", head_cols), d(is.stem + "_det", line_cols);
-        struct Line {
-            int style, bom, day;
-        };
-        std::vector<Line> lines;
+    struct IssueLine {
+        int style, bom, day;
+    };
+    const std::vector<Issue> issues = {{"cut_iss", 4, y.size.cutting_issues}, {"emb_iss", 6, y.size.embroidery_issues}};
+    std::vector<std::vector<IssueLine>> planned;
+    for (const Issue& is : issues) {
+        std::vector<IssueLine> lines;
         for (int i = 0; i < is.lines; ++i) {
             const bool cutting = is.stem == "cut_iss";
             const int st = cutting ? i % n : int((long long)i * n / std::max(1, is.lines)) % n;
             const int bom = cutting ? (i < n ? 0 : 3) : 1;
             lines.push_back({st, bom, y.styles[size_t(st)].start_day + 14});
         }
-        std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.day < b.day; });
+        std::stable_sort(lines.begin(), lines.end(), [](const IssueLine& a, const IssueLine& b) { return a.day < b.day; });
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Style& s = y.styles[size_t(lines[i].style)];
+            const BomLine& b = s.bom[size_t(lines[i].bom)];
+            // On the day of its challan (the day of the challan's first line).
+            y.move_stock(!b.fabric, b.item, lines[i - i % 4].day, -std::ceil(b.consumption * total(s.pieces)));
+        }
+        planned.push_back(lines);
+    }
+    // Opening stock of both stores on the first day of the year, twenty items
+    // to a document: a stock of some items, and of every item whatever the
+    // year issues beyond what comes in before the issue, so that no item's
+    // stock ever goes below nothing.
+    for (bool trims : {false, true}) {
+        const QString stem = trims ? "trim_open" : "grey_open";
+        Loader h(stem + "_master", head_cols), d(stem + "_det", line_cols);
+        const std::vector<Item>& items = trims ? y.trims : y.fabrics;
+        std::map<int, double> opening;  // item index -> quantity, in the order of the lines
+        std::vector<int> order;
+        for (int i = 0; i < y.size.opening_lines; ++i) {
+            const int item = int(size_t(i * 7) % items.size());
+            const double qty = trims ? r.between(200, 5000) : r.between(20, 600);
+            if (!opening.count(item))
+                order.push_back(item);
+            opening[item] += qty;
+        }
+        for (auto& [key, moves] : y.stock_moves) {
+            if (key.first != trims)
+                continue;
+            // Issues before receipts on one day.
+            std::stable_sort(moves.begin(), moves.end(), [](const StockMove& a, const StockMove& b) {
+                return a.day != b.day ? a.day < b.day : a.quantity < b.quantity;
+            });
+            double balance = opening.count(key.second) ? opening[key.second] : 0, lowest = balance;
+            for (const StockMove& m : moves)
+                lowest = std::min(lowest, balance += m.quantity);
+            if (lowest < 0) {
+                if (!opening.count(key.second))
+                    order.push_back(key.second);
+                opening[key.second] += std::ceil(-lowest) + (trims ? 50 : 5);
+            }
+        }
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i % 20 == 0)
+                h.add({int(i / 20 + 1), day_text(0), "0", trims ? "Trims Store" : "Fabric Store", 1, ""});
+            const Item& it = items[size_t(order[i])];
+            const double qty = opening[order[i]];
+            d.add({int(i / 20 + 1), "BULK", "BULK", it.name, it.id, it.unit, qty, it.rate,
+                   std::round(qty * it.rate * 100) / 100, day_text(0), "Opening balance", ""});
+        }
+        say(QString("%1_master: %2 rows").arg(stem).arg(h.finish()));
+        say(QString("%1_det: %2 rows").arg(stem).arg(d.finish()));
+    }
+    for (size_t k = 0; k < issues.size(); ++k) {
+        const Issue& is = issues[k];
+        const std::vector<IssueLine>& lines = planned[k];
+        Loader h(is.stem + "_master", head_cols), d(is.stem + "_det", line_cols);
         int number = 0;
         for (size_t j = 0; j < lines.size(); j += 4) {
             ++number;
@@ -883,6 +961,8 @@ void fill_stages(Year& y, const std::function<void(const QString&)>& say)
     // receives it back, less a piece or two found faulty at checking.
     const QStringList main_stages = {"cutting", "stich", "checking", "press", "packing"};
     const int groups[] = {4, 5, 8, 8, 8};
+    // What the stage before gave back, by job card and lot: what the next one issues.
+    std::vector<std::vector<Sizes>> returned(y.styles.size(), std::vector<Sizes>(size_t(lots)));
     for (int st = 0; st < main_stages.size(); ++st) {
         StageTable t(main_stages[st]);
         for (size_t i = 0; i < y.styles.size(); ++i) {
@@ -891,7 +971,7 @@ void fill_stages(Year& y, const std::function<void(const QString&)>& say)
             const int rate_of_stage[] = {0, 1, 2, 2, 3};
             const double rate = s.rates[rate_of_stage[st]];
             for (int lot = 0; lot < lots; ++lot) {
-                const Sizes q = lot_of(s.pieces, lot, lots);
+                const Sizes q = st == 0 ? lot_of(s.pieces, lot, lots) : returned[i][size_t(lot)];
                 const int day = s.start_day + 15 + st * 4 + lot;
                 if (st > 0)
                     t.move(s, 'I', q, day, p, rate);
@@ -900,6 +980,13 @@ void fill_stages(Year& y, const std::function<void(const QString&)>& say)
                     for (int& v : back)
                         v = v > 20 ? v - 1 : v;
                 t.move(s, 'R', back, day + 2, p, rate);
+                returned[i][size_t(lot)] = back;
+                if (st == main_stages.size() - 1) {
+                    Style& done = y.styles[i];
+                    for (int z = 0; z < SIZES; ++z)
+                        done.finished[size_t(z)] += back[size_t(z)];
+                    done.finished_day = std::max(done.finished_day, day + 2);
+                }
             }
             t.close(s);
         }
@@ -967,6 +1054,26 @@ void fill_stages(Year& y, const std::function<void(const QString&)>& say)
 
 // ---------------------------------------------------------------- packing lists and invoices
 
+// Full cartons of pieces `carton` that `left` still holds.
+int cartons_in(const Sizes& left, const Sizes& carton)
+{
+    int most = -1;
+    for (int z = 0; z < SIZES; ++z)
+        if (carton[size_t(z)] > 0)
+            most = most < 0 ? left[size_t(z)] / carton[size_t(z)] : std::min(most, left[size_t(z)] / carton[size_t(z)]);
+    return std::max(0, most);
+}
+
+// The pieces of a size in one carton of a job card: a full carton, or half of one.
+Sizes carton_of(const Style& s, bool part)
+{
+    const int k = total(s.ratio) > 1 ? 4 : 24;
+    Sizes q{};
+    for (int z = 0; z < SIZES; ++z)
+        q[size_t(z)] = s.ratio[size_t(z)] * (part ? k / 2 : k);
+    return q;
+}
+
 void fill_despatch(Year& y, const std::function<void(const QString&)>& say)
 {
     Random& r = y.random;
@@ -974,6 +1081,124 @@ void fill_despatch(Year& y, const std::function<void(const QString&)>& say)
                                    "terms", "inv_no", "inv_date", "carton_size", "no_cartons", "transport", "asn",
                                    "dc_code", "dc_name", "ship_name", "ship_id", "pack_format", "style", "tmode",
                                    "document", "lr_no", "lr_date", "e_way"};
+    // A packing list line: cartons of one job card, each holding `carton`.
+    struct Packed {
+        int style;
+        Sizes carton;
+        int cartons;
+    };
+    struct Invoice {
+        int day = 0;
+        const BuyerOrder* order = nullptr;
+        int location = 0;  // which of the buyer's despatch locations
+        std::vector<std::vector<Packed>> lists;
+    };
+    // What each job card still has to pack: what its final packing gave back,
+    // and of each order (by its place in y.orders) what it ordered of the job card.
+    std::vector<Sizes> left(y.styles.size());
+    for (size_t i = 0; i < y.styles.size(); ++i)
+        left[i] = y.styles[i].finished;
+    std::map<std::pair<size_t, int>, Sizes> order_left;
+    auto still_ordered = [&](size_t order, int style) -> Sizes& {
+        auto it = order_left.find({order, style});
+        if (it == order_left.end()) {
+            Sizes q{};
+            for (const OrderLine& l : y.orders[order].lines)
+                if (l.style == style)
+                    for (int z = 0; z < SIZES; ++z)
+                        q[size_t(z)] += l.sizes[size_t(z)];
+            it = order_left.emplace(std::make_pair(order, style), q).first;
+        }
+        return it->second;
+    };
+    // Packs up to `wanted` cartons of a job card for an order: no more than
+    // was finished and no more than the order asked for.
+    auto pack = [&](std::vector<Packed>& list, size_t order, int style, bool part, int wanted) {
+        const Sizes carton = carton_of(y.styles[size_t(style)], part);
+        Sizes& ordered = still_ordered(order, style);
+        const int cartons = std::min({wanted, cartons_in(left[size_t(style)], carton), cartons_in(ordered, carton)});
+        if (cartons <= 0)
+            return;
+        for (int z = 0; z < SIZES; ++z) {
+            left[size_t(style)][size_t(z)] -= carton[size_t(z)] * cartons;
+            ordered[size_t(z)] -= carton[size_t(z)] * cartons;
+        }
+        list.push_back({style, carton, cartons});
+    };
+    // The day an invoice can go: its job cards packed and the order's despatch instruction given.
+    auto ready_day = [&](const Invoice& inv) {
+        int day = inv.order->day + 6;
+        for (const auto& list : inv.lists)
+            for (const Packed& p : list)
+                day = std::max(day, y.styles[size_t(p.style)].finished_day);
+        return std::min(YEAR_DAYS - 1, day + 3);
+    };
+
+    // Invoices of orders spread over the year, each billing the job cards of
+    // one buyer order from two packing lists: full cartons of up to four job
+    // cards each, and a part carton of the last one.
+    std::vector<Invoice> invoices;
+    const int count = y.size.packing_lists / 2;
+    const int per_list = y.size.lines_per_packing_list - 1;
+    for (int n = 0; n < count && !y.orders.empty(); ++n) {
+        const size_t o = size_t((long long)n * (long long)y.orders.size() / count);
+        Invoice inv;
+        inv.order = &y.orders[o];
+        inv.location = n;
+        std::vector<int> cards;
+        for (const OrderLine& l : inv.order->lines)
+            if (std::find(cards.begin(), cards.end(), l.style) == cards.end())
+                cards.push_back(l.style);
+        const size_t half = (cards.size() + 1) / 2;
+        for (size_t from : {size_t(0), half}) {
+            std::vector<Packed> list;
+            const size_t to = std::min(cards.size(), std::min(from == 0 ? half : cards.size(), from + size_t(per_list)));
+            for (size_t j = from; j < to; ++j)
+                pack(list, o, cards[j], false, r.between(4, 24));
+            if (!list.empty())
+                pack(list, o, list.back().style, true, 1);
+            if (!list.empty())
+                inv.lists.push_back(list);
+        }
+        if (inv.lists.empty())
+            continue;
+        inv.day = ready_day(inv);
+        invoices.push_back(inv);
+    }
+    std::stable_sort(invoices.begin(), invoices.end(), [](const Invoice& a, const Invoice& b) { return a.day < b.day; });
+    // The big buyer's season-end invoice: 500 lines (fewer on a small year),
+    // one per job card and size, from two packing lists of one carton range
+    // per job card, under the buyer's latest order.
+    {
+        const auto latest = std::find_if(y.orders.rbegin(), y.orders.rend(), [](const BuyerOrder& o) { return o.buyer == 0; });
+        if (latest != y.orders.rend()) {
+            Invoice inv;
+            inv.order = &*latest;
+            std::vector<std::vector<Packed>> lists(2);
+            int lines = 0;
+            const auto& mine = y.styles_of_buyer[0];
+            for (size_t j = 0; j < mine.size() && lines < 500; ++j) {
+                auto& list = lists[j % 2];
+                const size_t before = list.size();
+                // Of every order of the buyer that asked for the job card, until ten cartons are packed.
+                int wanted = 10;
+                for (size_t o = 0; o < y.orders.size() && wanted > 0 && list.size() == before; ++o)
+                    if (y.orders[o].buyer == 0)
+                        pack(list, o, mine[j], false, wanted);
+                if (list.size() > before)
+                    for (int z = 0; z < SIZES; ++z)
+                        lines += list.back().carton[size_t(z)] > 0;
+            }
+            for (auto& list : lists)
+                if (!list.empty())
+                    inv.lists.push_back(list);
+            if (!inv.lists.empty()) {
+                inv.day = ready_day(inv);
+                invoices.push_back(inv);
+            }
+        }
+    }
+
     Loader ph("pack_master", head_cols);
     Loader pd("pack_det", {"tran_no", "sku", "track_code", "color", "xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs",
                            "tot_pc", "total_cartoon", "st_no", "fin_no", "carton_no", "tot_no", "carton_size",
@@ -982,119 +1207,65 @@ void fill_despatch(Year& y, const std::function<void(const QString&)>& say)
     Loader id("inv_det", {"tran_no", "sku", "color", "size", "tot_pc", "track_code", "hsn", "detail", "gst", "rate",
                           "igst_p", "amt", "igst_amt", "total_amt", "xs", "s", "m", "l", "xl", "xxl", "xxxl",
                           "fs"});
-    const int invoices = y.size.packing_lists / 2;
-    const int per_list = y.size.lines_per_packing_list;
-    // Invoices in date order; each bills two packing lists of one buyer to one of its despatch locations.
-    std::vector<int> cursor(y.buyers.size(), 0);
-    for (int inv = 0; inv < invoices; ++inv) {
-        const int day = 40 + int((long long)inv * 320 / std::max(1, invoices));
-        // The buyer: the big one for every tenth invoice, else round the others.
-        const size_t b = (inv % 10 == 0 || y.buyers.size() == 1) ? 0 : 1 + size_t(inv) % (y.buyers.size() - 1);
-        const BuyerRow& buyer = y.buyers[b];
-        const auto& mine = y.styles_of_buyer[b].empty() ? y.styles_of_buyer[0] : y.styles_of_buyer[b];
-        const Party& loc = y.locations[size_t(buyer.locations[size_t(inv) % buyer.locations.size()]) - y.buyers.size() - 1];
+    int list_no = 0;
+    for (size_t n = 0; n < invoices.size(); ++n) {
+        const Invoice& inv = invoices[n];
+        const int number = int(n + 1);
+        const int day = inv.day;
+        const BuyerRow& buyer = y.buyers[size_t(inv.order->buyer)];
+        const Party& loc =
+            y.locations[size_t(buyer.locations[size_t(inv.location) % buyer.locations.size()]) - y.buyers.size() - 1];
         const QString city = loc.city.left(loc.city.size() - 3);
         const QString bill_to = buyer.name + " (  ) ";
         const QString ship_to = buyer.name + " ( " + loc.city + " ) ";
-        const QString inv_no = QString::number(inv + 1);
+        const QString inv_no = QString::number(number);
         const QString dc_code = QString("DC-%1").arg(city.left(3).toUpper());
         const QString lr = QString("LR%1").arg(r.between(100000, 999999));
         const QString eway = QString("%1").arg(r.between(100000000, 999999999)) + QString::number(r.between(100, 999));
-        // Each list packs four job cards: a carton range of full cartons each,
-        // and a part carton of the last one. The invoice bills the eight.
-        std::vector<std::pair<int, Sizes>> billed;  // style, pieces
-        for (int half = 0; half < 2; ++half) {
-            const int list = inv * 2 + half + 1;
-            const int list_day = day - 2 + half;
+        // The pieces billed, job card by job card in the order they were packed.
+        std::vector<std::pair<int, Sizes>> billed;
+        for (size_t half = 0; half < inv.lists.size(); ++half) {
+            ++list_no;
             int carton = 0;
-            int st = 0;
-            for (int j = 0; j < per_list; ++j) {
-                const bool part = j == per_list - 1 && j > 0;
-                if (!part)
-                    st = mine[size_t(cursor[b]++) % mine.size()];
-                const Style& s = y.styles[size_t(st)];
-                const int k = total(s.ratio) > 1 ? 4 : 24;  // pieces of a size in a full carton
-                Sizes q{};
-                for (int z = 0; z < SIZES; ++z)
-                    q[size_t(z)] = s.ratio[size_t(z)] * (part ? k / 2 : k);
-                const int cartons = part ? 1 : r.between(4, 24);
+            for (const Packed& p : inv.lists[half]) {
+                const Style& s = y.styles[size_t(p.style)];
+                const Sizes& q = p.carton;
                 const int first = carton + 1;
-                carton += cartons;
+                carton += p.cartons;
                 const int pcs = total(q);
-                const double net = std::round(0.24 * pcs * cartons * 100) / 100;
-                pd.add({list, s.name, s.job_card, s.colour, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pcs,
-                        cartons, first, carton, cartons == 1 ? QString::number(first) : QString("%1-%2").arg(first).arg(carton),
-                        0, "60x40x40", 0.24, 0.24, net, net + 0.85 * cartons, 0.85 * cartons});
-                if (!part)
-                    billed.push_back({st, Sizes{}});
+                const double net = std::round(0.24 * pcs * p.cartons * 100) / 100;
+                pd.add({list_no, s.name, s.job_card, s.colour, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pcs,
+                        p.cartons, first, carton,
+                        p.cartons == 1 ? QString::number(first) : QString("%1-%2").arg(first).arg(carton), 0,
+                        "60x40x40", 0.24, 0.24, net, net + 0.85 * p.cartons, 0.85 * p.cartons});
+                auto it = std::find_if(billed.begin(), billed.end(), [&](const auto& b) { return b.first == p.style; });
+                if (it == billed.end())
+                    it = billed.insert(billed.end(), {p.style, Sizes{}});
                 for (int z = 0; z < SIZES; ++z)
-                    billed.back().second[size_t(z)] += q[size_t(z)] * cartons;
+                    it->second[size_t(z)] += q[size_t(z)] * p.cartons;
             }
-            ph.add({list, day_text(list_day), QString("%1/PO/%2").arg(buyer.code).arg(4000 + list % 2500), bill_to,
-                    buyer.id, "Tiruppur", loc.city, "Door Delivery", inv_no, day_text(day), "60x40x40",
-                    QString::number(carton), "Road", QString("ASN%1").arg(700000 + list), dc_code,
-                    city + " Warehouse", ship_to, loc.id, "Ratio Pack", 2, "", "", "", "", ""});
+            ph.add({list_no, day_text(day - 2 + int(half)), inv.order->po, bill_to, buyer.id, "Tiruppur", loc.city,
+                    "Door Delivery", inv_no, day_text(day), "60x40x40", QString::number(carton), "Road",
+                    QString("ASN%1").arg(700000 + list_no), dc_code, city + " Warehouse", ship_to, loc.id,
+                    "Ratio Pack", 2, "", "", "", "", ""});
         }
-        ih.add({inv + 1, day_text(day), QString("%1/PO/%2").arg(buyer.code).arg(4000 + inv % 2500), bill_to,
-                buyer.id, "Tiruppur", loc.city, "Door Delivery", inv_no, day_text(day), "60x40x40", "", "Road",
-                QString("ASN%1").arg(700000 + inv * 2 + 1), dc_code, city + " Warehouse", ship_to, loc.id,
-                "Ratio Pack", 2, "By Road", "Tax Invoice", lr, day_text(day + 1), eway});
-        // Invoice lines: one per job card and colour, its pieces size by size.
-        for (size_t k = 0; k < billed.size() && int(k) < y.size.lines_per_invoice; ++k) {
-            const Style& s = y.styles[size_t(billed[k].first)];
-            const Sizes& q = billed[k].second;
-            const double amt = std::round(total(q) * s.price * 100) / 100;
-            const double tax = std::round(amt * s.gst) / 100;
-            id.add({inv + 1, s.name, s.colour, "", total(q), s.job_card, s.hsn, s.detail, s.gst, s.price, s.gst, amt,
-                    tax, amt + tax, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]});
-        }
-    }
-    // The big buyer's season-end invoice: 500 lines (fewer on a small year), one
-    // per job card and size, from two packing lists of one carton range per job card.
-    {
-        const int inv = invoices + 1;
-        const int day = 360;
-        const BuyerRow& buyer = y.buyers[0];
-        const Party& loc = y.locations[size_t(buyer.locations[0]) - y.buyers.size() - 1];
-        const QString city = loc.city.left(loc.city.size() - 3);
-        const QString bill_to = buyer.name + " (  ) ", ship_to = buyer.name + " ( " + loc.city + " ) ";
-        const auto& mine = y.styles_of_buyer[0];
-        int lines = 0;
-        for (int half = 0; half < 2; ++half) {
-            const int list = invoices * 2 + half + 1;
-            int carton = 0;
-            for (size_t j = size_t(half); j < mine.size() && lines < 500; j += 2) {
-                const Style& s = y.styles[size_t(mine[j])];
-                const int k = total(s.ratio) > 1 ? 4 : 24;
-                Sizes q{};
-                for (int z = 0; z < SIZES; ++z)
-                    q[size_t(z)] = s.ratio[size_t(z)] * k;
-                const int cartons = 10, first = carton + 1;
-                carton += cartons;
-                const double net = std::round(0.24 * total(q) * cartons * 100) / 100;
-                pd.add({list, s.name, s.job_card, s.colour, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], total(q),
-                        cartons, first, carton, QString("%1-%2").arg(first).arg(carton), 0, "60x40x40", 0.24, 0.24,
-                        net, net + 8.5, 8.5});
-                for (int z = 0; z < SIZES && lines < 500; ++z) {
-                    if (q[size_t(z)] == 0)
-                        continue;
-                    const int pcs = q[size_t(z)] * cartons;
-                    const double amt = std::round(pcs * s.price * 100) / 100;
-                    const double tax = std::round(amt * s.gst) / 100;
-                    id.add({inv, s.name, s.colour, SIZE_NAMES[z], pcs, s.job_card, s.hsn, s.detail, s.gst, s.price,
-                            s.gst, amt, tax, amt + tax, 0, 0, 0, 0, 0, 0, 0, 0});
-                    ++lines;
-                }
+        ih.add({number, day_text(day), inv.order->po, bill_to, buyer.id, "Tiruppur", loc.city, "Door Delivery",
+                inv_no, day_text(day), "60x40x40", "", "Road", QString("ASN%1").arg(700000 + list_no), dc_code,
+                city + " Warehouse", ship_to, loc.id, "Ratio Pack", 2, "By Road", "Tax Invoice", lr,
+                day_text(day + 1), eway});
+        // Invoice lines: one per job card and size, as the invoice screen stores them.
+        for (const auto& [style, q] : billed) {
+            const Style& s = y.styles[size_t(style)];
+            for (int z = 0; z < SIZES; ++z) {
+                const int pcs = q[size_t(z)];
+                if (pcs == 0)
+                    continue;
+                const double amt = std::round(pcs * s.price * 100) / 100;
+                const double tax = std::round(amt * s.gst) / 100;
+                id.add({number, s.name, s.colour, SIZE_NAMES[z], pcs, s.job_card, s.hsn, s.detail, s.gst, s.price,
+                        s.gst, amt, tax, amt + tax, 0, 0, 0, 0, 0, 0, 0, 0});
             }
-            ph.add({list, day_text(day - 1), QString("%1/PO/%2").arg(buyer.code).arg(9000 + half), bill_to, buyer.id,
-                    "Tiruppur", loc.city, "Door Delivery", QString::number(inv), day_text(day), "60x40x40",
-                    QString::number(carton), "Road", QString("ASN%1").arg(700000 + list), "DC-" + city.left(3).toUpper(),
-                    city + " Warehouse", ship_to, loc.id, "Ratio Pack", 2, "", "", "", "", ""});
         }
-        ih.add({inv, day_text(day), QString("%1/PO/9000").arg(buyer.code), bill_to, buyer.id, "Tiruppur", loc.city,
-                "Door Delivery", QString::number(inv), day_text(day), "60x40x40", "", "Road", "ASN799999",
-                "DC-" + city.left(3).toUpper(), city + " Warehouse", ship_to, loc.id, "Ratio Pack", 2, "By Road",
-                "Tax Invoice", "LR500500", day_text(day + 1), "881234567012"});
     }
     say(QString("pack_master: %1 rows").arg(ph.finish()));
     say(QString("pack_det: %1 rows").arg(pd.finish()));

@@ -32,6 +32,10 @@ struct YearSize {
 };
 YearSize year_size(double scale);
 
+// The scale of the demo company's sample year (scripts/workstation.sh gives
+// year_gen the same): a few buyers, suppliers and styles carried through to invoices.
+constexpr double YEAR_DEMO_SCALE = 0.004;
+
 // Empties the tables a year fills, then fills them: every table in one
 // transaction, rows sent in multi-row inserts. `progress` hears one line per table.
 void generate_year(double scale, const std::function<void(const QString&)>& progress = {});

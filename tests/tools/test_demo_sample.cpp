@@ -1,0 +1,202 @@
+// The demo company's sample year tells one story that adds up, as the
+// program's own screens would have stored it: no item's stock below nothing,
+// invoice lines of one size, order numbers that meet from order to packing
+// list to invoice, no stage issuing more than the stage before gave back,
+// nothing packed beyond the order, dates in the order of the road, and each
+// job card billed as its invoice lines say.
+
+#include "stock/fabric_stock_summary.h"
+#include "support/harness.h"
+#include "tools/year_data.h"
+
+namespace {
+
+struct Rule {
+    QString rule;
+    QString violations;  // counts the rows that break it
+};
+
+const QStringList SIZE_COLUMNS = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
+
+QString as_date(const QString& column)
+{
+    return "STR_TO_DATE(" + column + ", '%d/%m/%Y')";
+}
+
+Rule one_size_per_invoice_line()
+{
+    return {"every invoice line is one known size, its pieces in tot_pc only",
+            "SELECT COUNT(*) FROM inv_det WHERE UPPER(TRIM(size)) NOT IN ('XS', 'S', 'M', 'L', 'XL', 'XXL', 'XXXL', "
+            "'FS') OR xs + s + m + l + xl + xxl + xxxl + fs <> 0 OR tot_pc <= 0"};
+}
+
+Rule order_exists(const QString& header)
+{
+    return {"every " + header + " names an existing buyer order",
+            "SELECT COUNT(*) FROM " + header +
+                " h WHERE NOT EXISTS (SELECT 1 FROM po_master o WHERE o.party_no = h.party_no)"};
+}
+
+// The next stage of a job card never issues more of a size than the stage
+// before gave back.
+Rule stage_follows(const QString& before, const QString& next, const QString& column)
+{
+    return {next + " issues no more " + column + " than " + before + " gave back",
+            "SELECT COUNT(*) FROM (SELECT track_key, SUM(IF(mode = 'I', " + column + ", 0)) AS issued FROM `" + next +
+                "` GROUP BY track_key) n LEFT JOIN (SELECT track_key, SUM(IF(mode = 'R', " + column +
+                ", 0)) AS back FROM `" + before + "` GROUP BY track_key) b ON b.track_key = n.track_key "
+                "WHERE n.issued > COALESCE(b.back, 0)"};
+}
+
+// Pieces per job card: packed on packing lists, billed on invoice lines,
+// billed as the job card summary counts them (lines of a known size), ordered.
+const QString PACKED = "SELECT track_key, SUM(tot_pc * total_cartoon) AS pcs FROM pack_det GROUP BY track_key";
+const QString BILLED = "SELECT track_key, SUM(tot_pc) AS pcs FROM inv_det GROUP BY track_key";
+const QString SUMMARY_BILLED = "SELECT track_key, SUM(tot_pc) AS pcs FROM inv_det WHERE UPPER(TRIM(size)) IN "
+                               "('XS', 'S', 'M', 'L', 'XL', 'XXL', 'XXXL', 'FS') GROUP BY track_key";
+const QString ORDERED = "SELECT track_key, SUM(tot_pc) AS pcs FROM po_det GROUP BY track_key";
+
+Rule pieces_agree(const QString& rule, const QString& left, const QString& right, const QString& broken)
+{
+    return {rule, "SELECT COUNT(*) FROM (" + left + ") a LEFT JOIN (" + right +
+                      ") b ON b.track_key = a.track_key WHERE " + broken};
+}
+
+Rule billed_as_invoiced()
+{
+    return pieces_agree("each job card's billed pieces are those of its invoice lines", BILLED, SUMMARY_BILLED,
+                        "COALESCE(b.pcs, 0) <> a.pcs");
+}
+
+Rule billed_as_packed()
+{
+    return pieces_agree("each job card is billed as it was packed", PACKED, BILLED, "COALESCE(b.pcs, 0) <> a.pcs");
+}
+
+Rule packed_within_order()
+{
+    return pieces_agree("no job card packs more than was ordered", PACKED, ORDERED, "a.pcs > COALESCE(b.pcs, 0)");
+}
+
+Rule invoice_after_its_lists()
+{
+    return {"every packing list is dated on or before its invoice",
+            "SELECT COUNT(*) FROM pack_master p JOIN inv_master i ON i.inv_no = p.inv_no WHERE " +
+                as_date("p.tran_date") + " > " + as_date("i.tran_date")};
+}
+
+Rule instruction_before_packing()
+{
+    return {"every despatch instruction of a packed job card is dated on or before its packing list",
+            "SELECT COUNT(*) FROM pack_det d JOIN pack_master p ON p.tran_no = d.tran_no JOIN po_distribution x "
+            "ON UPPER(TRIM(x.track_code)) = d.track_key AND x.po_no = p.party_no WHERE " +
+                as_date("x.desp_date") + " > " + as_date("p.tran_date")};
+}
+
+Rule packed_for_its_order()
+{
+    return {"every packed job card is on the order its packing list names",
+            "SELECT COUNT(*) FROM pack_det d JOIN pack_master p ON p.tran_no = d.tran_no WHERE NOT EXISTS "
+            "(SELECT 1 FROM po_det o WHERE o.party_no = p.party_no AND o.track_key = d.track_key)"};
+}
+
+std::vector<Rule> rules()
+{
+    std::vector<Rule> list = {
+        one_size_per_invoice_line(),
+        order_exists("inv_master"),
+        order_exists("pack_master"),
+        billed_as_invoiced(),
+        billed_as_packed(),
+        packed_within_order(),
+        invoice_after_its_lists(),
+        instruction_before_packing(),
+        {"every packing list has lines",
+         "SELECT COUNT(*) FROM pack_master h WHERE NOT EXISTS (SELECT 1 FROM pack_det d WHERE d.tran_no = h.tran_no)"},
+        {"a bill of material names each item once",
+         "SELECT COUNT(*) FROM (SELECT track_code, grey_id, trim_id FROM bomm GROUP BY track_code, grey_id, trim_id "
+         "HAVING COUNT(*) > 1) x"},
+    };
+    const QStringList road = {"cutting", "stich", "checking", "press", "packing"};
+    for (int k = 1; k < road.size(); ++k)
+        for (const QString& column : SIZE_COLUMNS + QStringList{"tot_pc"})
+            list.push_back(stage_follows(road[k - 1], road[k], column));
+    return list;
+}
+
+// Items of the stock summary whose balance is below nothing.
+QStringList negative_stock()
+{
+    QStringList items;
+    for (const Row& r : stock_summary())
+        if (r.number("balance") < 0)
+            items << r.text("name") + ": " + r.text("balance");
+    return items;
+}
+
+class DemoSample : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        clean_database();
+        generate_year(YEAR_DEMO_SCALE);
+    }
+};
+
+TEST_F(DemoSample, NoStockGoesBelowNothing)
+{
+    EXPECT_GT(stock_summary().size(), 0u);
+    EXPECT_EQ(negative_stock().join("\n").toStdString(), "");
+}
+
+TEST_F(DemoSample, EveryRuleHolds)
+{
+    EXPECT_GT(count_rows("inv_det"), 0);
+    EXPECT_GT(count_rows("pack_det"), 0);
+    for (const Rule& c : rules())
+        EXPECT_EQ(first_text(c.violations), "0") << c.rule.toStdString() << "\n" << c.violations.toStdString();
+}
+
+TEST_F(DemoSample, EachRuleSeesARowThatBreaksIt)
+{
+    // Each fault is made once inside a transaction that is rolled back.
+    struct Fault {
+        const char* what;
+        QString statement;
+        Rule rule;
+    };
+    const std::vector<Fault> faults = {
+        {"an invoice line with its pieces over the size columns",
+         "UPDATE inv_det SET size = '', xs = tot_pc ORDER BY id LIMIT 1", one_size_per_invoice_line()},
+        {"an invoice of an order that does not exist", "UPDATE inv_master SET party_no = 'B0001/PO/9999' LIMIT 1",
+         order_exists("inv_master")},
+        {"a packing list of an order that does not exist", "UPDATE pack_master SET party_no = 'B0001/PO/9999' LIMIT 1",
+         order_exists("pack_master")},
+        {"press issuing a piece more than checking gave back",
+         "UPDATE press SET m = m + 1, tot_pc = tot_pc + 1 WHERE mode = 'I' AND m > 0 ORDER BY id LIMIT 1",
+         stage_follows("checking", "press", "m")},
+        {"an invoice line of no known size", "UPDATE inv_det SET size = '' ORDER BY id LIMIT 1", billed_as_invoiced()},
+        {"an invoice billing a piece more than was packed",
+         "UPDATE inv_det SET tot_pc = tot_pc + 1 ORDER BY id LIMIT 1", billed_as_packed()},
+        {"a packing list packing beyond the order", "UPDATE pack_det SET total_cartoon = total_cartoon + 1000 LIMIT 1",
+         packed_within_order()},
+        {"a packing list dated after its invoice", "UPDATE pack_master SET tran_date = '31/12/2018' LIMIT 1",
+         invoice_after_its_lists()},
+        {"a despatch instruction dated after the packing list",
+         "UPDATE po_distribution SET desp_date = '31/12/2018'", instruction_before_packing()},
+    };
+    for (const Fault& f : faults) {
+        Transaction t;
+        EXPECT_GT(db_exec(f.statement), 0) << f.what;
+        EXPECT_NE(first_text(f.rule.violations), "0") << f.what;
+    }
+    {
+        Transaction t;
+        db_exec("UPDATE cut_iss_det SET qty = qty + 100000 ORDER BY id LIMIT 1");
+        EXPECT_FALSE(negative_stock().isEmpty()) << "an issue of more than the store holds";
+    }
+    for (const Rule& c : rules())
+        EXPECT_EQ(first_text(c.violations), "0") << c.rule.toStdString();
+}
+
+} // namespace
