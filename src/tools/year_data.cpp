@@ -1135,8 +1135,8 @@ void fill_despatch(Year& y, const std::function<void(const QString&)>& say)
     };
 
     // Invoices of orders spread over the year, each billing the job cards of
-    // one buyer order from two packing lists: full cartons of up to four job
-    // cards each, and a part carton of the last one.
+    // one buyer order from two packing lists: full cartons of up to four order
+    // lines each, and a part carton of the last job card.
     std::vector<Invoice> invoices;
     const int count = y.size.packing_lists / 2;
     const int per_list = y.size.lines_per_packing_list - 1;
@@ -1145,10 +1145,10 @@ void fill_despatch(Year& y, const std::function<void(const QString&)>& say)
         Invoice inv;
         inv.order = &y.orders[o];
         inv.location = n;
+        // A carton range per order line (a job card ordered twice may get two).
         std::vector<int> cards;
         for (const OrderLine& l : inv.order->lines)
-            if (std::find(cards.begin(), cards.end(), l.style) == cards.end())
-                cards.push_back(l.style);
+            cards.push_back(l.style);
         const size_t half = (cards.size() + 1) / 2;
         for (size_t from : {size_t(0), half}) {
             std::vector<Packed> list;
