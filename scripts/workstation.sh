@@ -18,7 +18,8 @@ company_holds_data() {
 }
 
 # demo_sample DATABASE: fills a company that holds nothing yet with the small
-# sample year of year_gen, under the demo company's name. A company that holds
+# sample year of year_gen, under the demo company's name. The year ends today:
+# the look-ahead and the order dashboard, which look from today, find its work. A company that holds
 # anything is left as it is, so what the user entered stays.
 demo_sample() {
   local database=$1 log
@@ -26,7 +27,7 @@ demo_sample() {
   echo "Filling the demo company with a small sample year (masters, orders, receipts, production, packing, invoices)..."
   log=$server/demo_sample.log
   if ! GERP_DB_PASSWORD=$secret "$build/year_gen" --database "$database" --host 127.0.0.1 --port "$port" \
-      --user "$account" --scale "$demo_scale" >"$log" 2>&1; then
+      --user "$account" --scale "$demo_scale" --last-day "$(date +%d/%m/%Y)" >"$log" 2>&1; then
     cat "$log" >&2
     return 1
   fi

@@ -41,12 +41,13 @@ private:
 
 // ---------------------------------------------------------------- the year
 
-const QDate YEAR_START(2017, 4, 1);
 constexpr int YEAR_DAYS = 365;
+// The year's first day: 01/04/2017, or 364 days before the last day asked for.
+QDate year_start(2017, 4, 1);
 
 QString day_text(int day)
 {
-    return YEAR_START.addDays(std::clamp(day, 0, YEAR_DAYS - 1)).toString("dd/MM/yyyy");
+    return year_start.addDays(std::clamp(day, 0, YEAR_DAYS - 1)).toString("dd/MM/yyyy");
 }
 
 // ---------------------------------------------------------------- loading
@@ -1137,11 +1138,25 @@ void fill_despatch(Year& y, const std::function<void(const QString&)>& say)
     // Invoices of orders spread over the year, each billing the job cards of
     // one buyer order from two packing lists: full cartons of up to four order
     // lines each, and a part carton of the last job card.
+    // The buyers take turns, the big one every tenth invoice; each buyer's
+    // invoices bill orders spread over its year.
     std::vector<Invoice> invoices;
     const int count = y.size.packing_lists / 2;
     const int per_list = y.size.lines_per_packing_list - 1;
-    for (int n = 0; n < count && !y.orders.empty(); ++n) {
-        const size_t o = size_t((long long)n * (long long)y.orders.size() / count);
+    std::vector<std::vector<size_t>> orders_of(y.buyers.size());
+    for (size_t o = 0; o < y.orders.size(); ++o)
+        orders_of[size_t(y.orders[o].buyer)].push_back(o);
+    std::vector<int> turns;  // the buyer of each invoice
+    for (int n = 0; n < count; ++n)
+        turns.push_back((n % 10 == 0 || y.buyers.size() == 1) ? 0 : 1 + n % int(y.buyers.size() - 1));
+    std::vector<int> invoices_of(y.buyers.size(), 0), taken(y.buyers.size(), 0);
+    for (int b : turns)
+        ++invoices_of[size_t(b)];
+    for (int n = 0; n < count; ++n) {
+        const size_t b = size_t(turns[size_t(n)]);
+        if (orders_of[b].empty())
+            continue;
+        const size_t o = orders_of[b][size_t(taken[b]++) * orders_of[b].size() / size_t(invoices_of[b])];
         Invoice inv;
         inv.order = &y.orders[o];
         inv.location = n;
@@ -1165,10 +1180,9 @@ void fill_despatch(Year& y, const std::function<void(const QString&)>& say)
         inv.day = ready_day(inv);
         invoices.push_back(inv);
     }
-    std::stable_sort(invoices.begin(), invoices.end(), [](const Invoice& a, const Invoice& b) { return a.day < b.day; });
-    // The big buyer's season-end invoice: 500 lines (fewer on a small year),
-    // one per job card and size, from two packing lists of one carton range
-    // per job card, under the buyer's latest order.
+    // The big buyer's invoice of the season: 500 lines (fewer on a small
+    // year), one per job card and size, from two packing lists of one carton
+    // range per job card, under the buyer's latest order.
     {
         const auto latest = std::find_if(y.orders.rbegin(), y.orders.rend(), [](const BuyerOrder& o) { return o.buyer == 0; });
         if (latest != y.orders.rend()) {
@@ -1198,6 +1212,8 @@ void fill_despatch(Year& y, const std::function<void(const QString&)>& say)
             }
         }
     }
+    // Numbered in date order.
+    std::stable_sort(invoices.begin(), invoices.end(), [](const Invoice& a, const Invoice& b) { return a.day < b.day; });
 
     Loader ph("pack_master", head_cols);
     Loader pd("pack_det", {"tran_no", "sku", "track_code", "color", "xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs",
@@ -1273,6 +1289,8 @@ void fill_despatch(Year& y, const std::function<void(const QString&)>& say)
     say(QString("inv_det: %1 rows").arg(id.finish()));
 }
 
+// Each buyer's time-and-action steps: each falls due twelve days after the
+// one before, the last some three months after the order.
 void fill_tna(Year& y, const std::function<void(const QString&)>& say)
 {
     const std::vector<std::pair<QString, QString>> steps = {
@@ -1282,7 +1300,7 @@ void fill_tna(Year& y, const std::function<void(const QString&)>& say)
     Loader l("tna", {"name", "days", "duration", "seq", "buyer_id", "buyer_name", "type"});
     for (size_t b = 0; b < std::min<size_t>(20, y.buyers.size()); ++b)
         for (size_t k = 0; k < steps.size(); ++k)
-            l.add({steps[k].first, int(k) * 7, 5 + int(k % 3) * 2, int(k + 1), y.buyers[b].id, y.buyers[b].name,
+            l.add({steps[k].first, int(k) * 12, 5 + int(k) * 12, int(k + 1), y.buyers[b].id, y.buyers[b].name,
                    steps[k].second});
     say(QString("tna: %1 rows").arg(l.finish()));
 }
@@ -1363,8 +1381,9 @@ YearSize year_size(double scale)
     return s;
 }
 
-void generate_year(double scale, const std::function<void(const QString&)>& progress)
+void generate_year(double scale, const std::function<void(const QString&)>& progress, const QDate& last_day)
 {
+    year_start = last_day.isValid() ? last_day.addDays(-(YEAR_DAYS - 1)) : QDate(2017, 4, 1);
     const auto say = [&](const QString& line) {
         if (progress)
             progress(line);

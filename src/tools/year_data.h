@@ -1,10 +1,14 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <functional>
 
 // A deterministic synthetic financial year (01/04/2017 to 31/03/2018) of a
 // mid-size garment factory, written into the company database of the open
 // connection. The same scale gives the same rows, row for row, on every run.
+// A year may instead end on a day given (the demo company's ends on the day it
+// is filled, so that screens that look from today find its work): the same
+// rows, their dates moved.
 
 // How many of each thing a year holds at a scale (1.0 is the mid-size factory;
 // small scales keep at least a few of everything).
@@ -38,7 +42,9 @@ constexpr double YEAR_DEMO_SCALE = 0.004;
 
 // Empties the tables a year fills, then fills them: every table in one
 // transaction, rows sent in multi-row inserts. `progress` hears one line per table.
-void generate_year(double scale, const std::function<void(const QString&)>& progress = {});
+// `last_day`, when valid, is the year's last day in place of 31/03/2018.
+void generate_year(double scale, const std::function<void(const QString&)>& progress = {},
+                   const QDate& last_day = {});
 
 // The job card number of style `index` (0-based): "JC-04001" onwards.
 QString year_job_card(int index);

@@ -3,7 +3,10 @@
 // year fills is emptied first.
 //
 //   year_gen --database NAME [--host 127.0.0.1] [--port 3306] [--user NAME] [--scale 1.0]
+//            [--last-day dd/mm/yyyy]
 //
+// --last-day ends the year on that day instead of 31/03/2018 (the demo
+// company's sample ends on the day it is filled).
 // The password of the account is read from the environment (GERP_DB_PASSWORD),
 // so it never shows in the process list.
 #include "core/app/startup.h"
@@ -11,6 +14,7 @@
 #include "tools/year_data.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -23,6 +27,7 @@ int main(int argc, char** argv)
     settings.password = qEnvironmentVariable("GERP_DB_PASSWORD");
     settings.timeout_seconds = 600;
     double scale = 1.0;
+    QDate last_day;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         const QString& key = args[i];
@@ -37,13 +42,21 @@ int main(int argc, char** argv)
             database = value;
         else if (key == "--scale")
             scale = value.toDouble();
+        else if (key == "--last-day") {
+            last_day = QDate::fromString(value, "dd/MM/yyyy");
+            if (!last_day.isValid()) {
+                std::fprintf(stderr, "year_gen: --last-day takes a date as dd/mm/yyyy, not %s\n", qPrintable(value));
+                return 2;
+            }
+        }
         else {
             std::fprintf(stderr, "Unknown option %s\n", qPrintable(key));
             return 2;
         }
     }
     if (database.isEmpty() || scale <= 0) {
-        std::fprintf(stderr, "usage: year_gen --database NAME [--host H] [--port P] [--user U] [--scale F]\n");
+        std::fprintf(stderr, "usage: year_gen --database NAME [--host H] [--port P] [--user U] [--scale F] "
+                             "[--last-day dd/mm/yyyy]\n");
         return 2;
     }
     try {
@@ -53,7 +66,7 @@ int main(int argc, char** argv)
         generate_year(scale, [&](const QString& line) {
             std::printf("%7.1f s  %s\n", clock.elapsed() / 1000.0, qPrintable(line));
             std::fflush(stdout);
-        });
+        }, last_day);
         std::printf("The year is in %s (scale %g) after %.1f s.\n", qPrintable(database), scale,
                     clock.elapsed() / 1000.0);
     } catch (const std::exception& e) {

@@ -3,11 +3,20 @@
 // invoice lines of one size, order numbers that meet from order to packing
 // list to invoice, no stage issuing more than the stage before gave back,
 // nothing packed beyond the order, dates in the order of the road, and each
-// job card billed as its invoice lines say.
+// job card billed as its invoice lines say. The sample ends on the day it is
+// filled, so that the look-ahead, which looks from today, lists its work.
 
+#include "core/app/screen_host.h"
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "monitoring/tna_view.h"
 #include "stock/fabric_stock_summary.h"
 #include "support/harness.h"
+#include "support/screen_moves.h"
 #include "tools/year_data.h"
+
+#include <QDate>
+#include <QPushButton>
 
 namespace {
 
@@ -139,7 +148,7 @@ protected:
     static void SetUpTestSuite()
     {
         clean_database();
-        generate_year(YEAR_DEMO_SCALE);
+        generate_year(YEAR_DEMO_SCALE, {}, QDate::currentDate());
     }
 };
 
@@ -180,10 +189,10 @@ TEST_F(DemoSample, EachRuleSeesARowThatBreaksIt)
          "UPDATE inv_det SET tot_pc = tot_pc + 1 ORDER BY id LIMIT 1", billed_as_packed()},
         {"a packing list packing beyond the order", "UPDATE pack_det SET total_cartoon = total_cartoon + 1000 LIMIT 1",
          packed_within_order()},
-        {"a packing list dated after its invoice", "UPDATE pack_master SET tran_date = '31/12/2018' LIMIT 1",
+        {"a packing list dated after its invoice", "UPDATE pack_master SET tran_date = '31/12/2099' LIMIT 1",
          invoice_after_its_lists()},
         {"a despatch instruction dated after the packing list",
-         "UPDATE po_distribution SET desp_date = '31/12/2018'", instruction_before_packing()},
+         "UPDATE po_distribution SET desp_date = '31/12/2099'", instruction_before_packing()},
     };
     for (const Fault& f : faults) {
         Transaction t;
@@ -197,6 +206,42 @@ TEST_F(DemoSample, EachRuleSeesARowThatBreaksIt)
     }
     for (const Rule& c : rules())
         EXPECT_EQ(first_text(c.violations), "0") << c.rule.toStdString();
+}
+
+TEST_F(DemoSample, ItEndsToday)
+{
+    // The opening stock on its first day, and no document after today.
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_EQ(first_text("SELECT MIN(" + as_date("tran_date") + ") FROM grey_open_master"),
+              QDate::currentDate().addDays(-364).toString("yyyy-MM-dd"));
+    for (const QString& table : {"po_master", "pack_master", "inv_master", "cut_iss_master", "grey_rec_master"})
+        EXPECT_LE(first_text("SELECT MAX(" + as_date("tran_date") + ") FROM " + table), today) << table.toStdString();
+    EXPECT_LE(first_text("SELECT MAX(" + as_date("`date`") + ") FROM packing"), today);
+}
+
+// The look-ahead of a user who opens the sample on the day it was filled.
+struct DemoLookAhead : ErpTest {
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        generate_year(YEAR_DEMO_SCALE, {}, QDate::currentDate());
+    }
+};
+
+TEST_F(DemoLookAhead, ListsTheLatestJobCardsFromToday)
+{
+    run_menu("mnutna_anal");
+    tna_view* s = screen_as<tna_view>("tna_view");
+    ASSERT_NE(s, nullptr);
+    screen_test::choose(s->cmb_buyer, "Crescent Retail LLP");
+    EXPECT_EQ(s->cmb_days->currentText(), "4");  // as it opens
+    click(s->Command1);
+    QStringList job_cards;
+    for (int r = 2; r < s->g->rowCount(); ++r)
+        for (int c = 3; c < s->g->columnCount(); c += 3)
+            if (s->g->text(r, c).startsWith("JC-"))
+                job_cards << s->g->text(r, c);
+    EXPECT_FALSE(job_cards.isEmpty());
 }
 
 } // namespace
