@@ -12,7 +12,9 @@
 -- fabric (trim for the trim_ members). The order and receipt groups add
 -- lshort, shrinkage and net_qty after qty; the order group also ext_perc,
 -- tot_qty (the ordered or issued quantity) and balance. track_key is the job
--- card as lookups compare it (UPPER(TRIM(track_code)), kept by the database).
+-- card as lookups compare it (UPPER(TRIM(track_code)), kept by the database);
+-- on the lines that move stock, item_key is the item as the stock registers
+-- and the stock summary match it (UPPER(TRIM(item))), indexed.
 --
 -- Every column NOT NULL with '' or 0 default; quantities, rates and amounts
 -- DECIMAL(18,4), the L-short columns DECIMAL(20,2); dates text "dd/mm/yyyy".
@@ -131,9 +133,11 @@ CREATE TABLE IF NOT EXISTS dye_po_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY dye_po_det_tran_no (tran_no),
   KEY dye_po_det_track_key (track_key),
+  KEY dye_po_det_item_key (item_key, tran_no),
   KEY dye_po_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -171,9 +175,11 @@ CREATE TABLE IF NOT EXISTS print_po_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY print_po_det_tran_no (tran_no),
   KEY print_po_det_track_key (track_key),
+  KEY print_po_det_item_key (item_key, tran_no),
   KEY print_po_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -211,9 +217,11 @@ CREATE TABLE IF NOT EXISTS grey_iss_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY grey_iss_det_tran_no (tran_no),
   KEY grey_iss_det_track_key (track_key),
+  KEY grey_iss_det_item_key (item_key, tran_no),
   KEY grey_iss_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -251,9 +259,11 @@ CREATE TABLE IF NOT EXISTS trim_iss_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY trim_iss_det_tran_no (tran_no),
   KEY trim_iss_det_track_key (track_key),
+  KEY trim_iss_det_item_key (item_key, tran_no),
   KEY trim_iss_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -288,9 +298,11 @@ CREATE TABLE IF NOT EXISTS grey_rec_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY grey_rec_det_tran_no (tran_no),
   KEY grey_rec_det_track_key (track_key),
+  KEY grey_rec_det_item_key (item_key, tran_no),
   KEY grey_rec_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -325,9 +337,11 @@ CREATE TABLE IF NOT EXISTS trim_rec_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY trim_rec_det_tran_no (tran_no),
   KEY trim_rec_det_track_key (track_key),
+  KEY trim_rec_det_item_key (item_key, tran_no),
   KEY trim_rec_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -362,9 +376,11 @@ CREATE TABLE IF NOT EXISTS dye_rec_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY dye_rec_det_tran_no (tran_no),
   KEY dye_rec_det_track_key (track_key),
+  KEY dye_rec_det_item_key (item_key, tran_no),
   KEY dye_rec_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -399,9 +415,11 @@ CREATE TABLE IF NOT EXISTS print_rec_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY print_rec_det_tran_no (tran_no),
   KEY print_rec_det_track_key (track_key),
+  KEY print_rec_det_item_key (item_key, tran_no),
   KEY print_rec_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -433,9 +451,11 @@ CREATE TABLE IF NOT EXISTS grey_open_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY grey_open_det_tran_no (tran_no),
   KEY grey_open_det_track_key (track_key),
+  KEY grey_open_det_item_key (item_key, tran_no),
   KEY grey_open_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -467,9 +487,11 @@ CREATE TABLE IF NOT EXISTS trim_open_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY trim_open_det_tran_no (tran_no),
   KEY trim_open_det_track_key (track_key),
+  KEY trim_open_det_item_key (item_key, tran_no),
   KEY trim_open_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -501,9 +523,11 @@ CREATE TABLE IF NOT EXISTS cut_iss_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY cut_iss_det_tran_no (tran_no),
   KEY cut_iss_det_track_key (track_key),
+  KEY cut_iss_det_item_key (item_key, tran_no),
   KEY cut_iss_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -535,8 +559,38 @@ CREATE TABLE IF NOT EXISTS emb_iss_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY emb_iss_det_tran_no (tran_no),
   KEY emb_iss_det_track_key (track_key),
+  KEY emb_iss_det_item_key (item_key, tran_no),
   KEY emb_iss_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The item as the stock registers and the stock summary match it (the name
+-- trimmed and upper-cased, kept by the database), for lines stored before
+-- the column was there.
+ALTER TABLE grey_open_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS grey_open_det_item_key (item_key, tran_no);
+ALTER TABLE grey_rec_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS grey_rec_det_item_key (item_key, tran_no);
+ALTER TABLE dye_rec_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS dye_rec_det_item_key (item_key, tran_no);
+ALTER TABLE print_rec_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS print_rec_det_item_key (item_key, tran_no);
+ALTER TABLE grey_iss_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS grey_iss_det_item_key (item_key, tran_no);
+ALTER TABLE dye_po_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS dye_po_det_item_key (item_key, tran_no);
+ALTER TABLE print_po_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS print_po_det_item_key (item_key, tran_no);
+ALTER TABLE cut_iss_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS cut_iss_det_item_key (item_key, tran_no);
+ALTER TABLE emb_iss_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS emb_iss_det_item_key (item_key, tran_no);
+ALTER TABLE trim_open_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS trim_open_det_item_key (item_key, tran_no);
+ALTER TABLE trim_rec_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS trim_rec_det_item_key (item_key, tran_no);
+ALTER TABLE trim_iss_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS trim_iss_det_item_key (item_key, tran_no);

@@ -14,8 +14,8 @@
 -- (type 1), pur (type 2) or dept_in (type 4). sno is the source document's
 -- number as text ('' on a trims opening row); name the Particular text; item
 -- the item text as chosen on the screen. balance is the running balance after
--- the row's movement, counting only rows with a quantity above 0; the printed
--- register shows it.
+-- the row's movement, worked from the stored quantities (a negative issue
+-- adds); the printed register shows it.
 CREATE TABLE IF NOT EXISTS stock_register (
   id INT NOT NULL AUTO_INCREMENT,
   `date` VARCHAR(20) NOT NULL DEFAULT '',

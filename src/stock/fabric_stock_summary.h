@@ -11,8 +11,11 @@
 // with no date bound, and the balance. Two items of one name both get the
 // sums of that name.
 //
-// One grouped query: nothing is written, so two workstations showing the
-// summary at once never mix their figures.
+// One query that sums each item's lines through their stored, indexed item
+// key (no grouping of every line by a computed name): nothing is written, so
+// two workstations showing the summary at once never mix their figures.
+// A line whose document header is missing is not a document and counts
+// nowhere, as in the stock registers, so both always show one figure.
 //
 // Columns, as the summary table store_regi holds them: id (the item's, in its
 // master), name, code, hname (the item's group, trimmed), description, open,

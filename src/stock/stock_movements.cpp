@@ -7,9 +7,9 @@ const std::vector<StockSource>& fabric_stock_sources()
         {"grey_rec_det", "grey_rec_master", StockMovement::Inward},
         {"dye_rec_det", "dye_rec_master", StockMovement::Inward},
         {"print_rec_det", "print_rec_master", StockMovement::Inward},
-        {"grey_iss_det", "grey_iss_master", StockMovement::Issue},
-        {"dye_po_det", "dye_po_master", StockMovement::Issue},
-        {"print_po_det", "print_po_master", StockMovement::Issue},
+        {"grey_iss_det", "grey_iss_master", StockMovement::Issue, "tot_qty"},
+        {"dye_po_det", "dye_po_master", StockMovement::Issue, "tot_qty"},
+        {"print_po_det", "print_po_master", StockMovement::Issue, "tot_qty"},
         {"cut_iss_det", "cut_iss_master", StockMovement::Issue},
         {"emb_iss_det", "emb_iss_master", StockMovement::Issue},
     };
@@ -21,7 +21,7 @@ const std::vector<StockSource>& trim_stock_sources()
     static const std::vector<StockSource> sources = {
         {"trim_open_det", "", StockMovement::Opening},
         {"trim_rec_det", "trim_rec_master", StockMovement::Inward},
-        {"trim_iss_det", "trim_iss_master", StockMovement::Issue},
+        {"trim_iss_det", "trim_iss_master", StockMovement::Issue, "tot_qty"},
         {"cut_iss_det", "cut_iss_master", StockMovement::Issue},
         {"emb_iss_det", "emb_iss_master", StockMovement::Issue},
     };

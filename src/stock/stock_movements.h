@@ -8,7 +8,16 @@
 //
 // Each source is the line table of one document type, joined to its header on
 // tran_no (the trims opening stock lines are read alone), each line giving one
-// movement of its item (matched by name, trimmed, any letter case).
+// movement of its item, matched by its stored key item_key (the item name
+// trimmed and upper-cased, indexed) against the item master's name_key.
+//
+// A line moves the stock by what actually went in or out: the quantity taken
+// in (the net quantity accepted) of a receipt, the opening quantity, the
+// quantity issued of a material issue, and the quantity ordered or issued
+// (tot_qty) of an order-and-challan line that sends material out, never its
+// bill-of-material quantity, which is 0 on a BULK line. Every line counts with
+// its sign: a negative material issue line is material coming back, shown as
+// a negative issue.
 
 enum class StockMovement { Opening = 1, Inward = 2, Issue = 4 };
 
@@ -16,6 +25,7 @@ struct StockSource {
     QString lines;
     QString header;  // empty: the lines are read without their header
     StockMovement type;
+    QString quantity = "qty";  // the line column that holds the quantity moved
 };
 
 // Fabric: opening stock, fabric, dyed and printed cloth receipts, fabric issue

@@ -15,34 +15,37 @@ constexpr MovementType Opening = StockMovement::Opening;
 constexpr MovementType Inward = StockMovement::Inward;
 constexpr MovementType Issue = StockMovement::Issue;
 
-// The line's qty goes into the column of its movement type; the others get 0.
-QString quantities(MovementType type)
+// The line's quantity goes into the column of its movement type; the others get 0.
+QString quantities(const Source& s)
 {
-    auto q = [type](MovementType t) { return type == t ? QString("b.qty") : QString("0"); };
+    auto q = [&s](MovementType t) { return s.type == t ? "b." + s.quantity : QString("0"); };
     return q(Opening) + " AS q_open, " + q(Inward) + " AS q_pur, " + q(Issue) + " AS q_issue";
 }
+
+// Lines of the item: their stored key equals the item text trimmed and upper-cased.
+const QString ITEM_MATCH = " WHERE b.item_key = UPPER(TRIM(?))";
 
 // The movements of one source whose item matches the item text (one bound value).
 QString fabric_select(const Source& s, int order)
 {
     return "SELECT a.tran_date AS d, CAST(b.tran_no AS CHAR) AS sno, a.party AS name, " +
-           quantities(s.type) + ", " + QString::number(int(s.type)) + " AS kind, b.track_code, b.remark, " +
+           quantities(s) + ", " + QString::number(int(s.type)) + " AS kind, b.track_code, b.remark, " +
            QString::number(order) + " AS src, b.id AS line_id FROM " + table_name(s.lines) + " b JOIN " +
-           table_name(s.header) + " a ON a.tran_no = b.tran_no WHERE UPPER(TRIM(b.item)) = UPPER(TRIM(?))";
+           table_name(s.header) + " a ON a.tran_no = b.tran_no" + ITEM_MATCH;
 }
 
 QString trim_select(const Source& s, int order)
 {
     if (s.header.isEmpty())
-        return "SELECT b.`date` AS d, '' AS sno, 'OPENING BALANCE' AS name, " + quantities(s.type) + ", " +
+        return "SELECT b.`date` AS d, '' AS sno, 'OPENING BALANCE' AS name, " + quantities(s) + ", " +
                QString::number(int(s.type)) + " AS kind, '' AS track_code, '' AS remark, " +
                QString::number(order) + " AS src, b.id AS line_id FROM " + table_name(s.lines) +
-               " b WHERE UPPER(TRIM(b.item)) = UPPER(TRIM(?))";
+               " b" + ITEM_MATCH;
     return "SELECT a.tran_date AS d, CAST(b.tran_no AS CHAR) AS sno, CONCAT(a.party, b.track_code) AS name, " +
-           quantities(s.type) + ", " + QString::number(int(s.type)) +
+           quantities(s) + ", " + QString::number(int(s.type)) +
            " AS kind, '' AS track_code, '' AS remark, " + QString::number(order) +
            " AS src, b.id AS line_id FROM " + table_name(s.lines) + " b JOIN " + table_name(s.header) +
-           " a ON a.tran_no = b.tran_no WHERE UPPER(TRIM(b.item)) = UPPER(TRIM(?))";
+           " a ON a.tran_no = b.tran_no" + ITEM_MATCH;
 }
 
 // A dd/mm/yyyy text as yyyymmdd for sorting by day, month and year; NULL (so
@@ -56,8 +59,6 @@ QString day_key(const QString& column)
            "LPAD(SUBSTRING_INDEX(" + column + ", '/', 1), 2, '0')) END";
 }
 
-// A movement is listed when one of its quantities is above 0.
-const QString LISTED = "(q_open > 0 OR q_pur > 0 OR q_issue > 0)";
 
 void fill_stock_table(const std::vector<Source>& sources, bool fabric, const QString& item)
 {
@@ -66,15 +67,14 @@ void fill_stock_table(const std::vector<Source>& sources, bool fabric, const QSt
     for (int k = 0; k < int(sources.size()); ++k)
         parts << (fabric ? fabric_select(sources[k], k + 1) : trim_select(sources[k], k + 1));
 
-    // The balance counts what the register shows: the opening and issue
-    // quantities to three decimals, the inward quantity as it is.
+    // The running balance is worked from the stored quantities; only the
+    // display rounds it.
     const QString order = "day, kind, src, line_id";
     const QString insert =
         "INSERT INTO " + table +
         " (`date`, sno, name, `open`, pur, dept_in, balance, `type`, track_code, remark, item) "
         "SELECT d, sno, name, q_open, q_pur, q_issue, "
-        "SUM(CASE WHEN " + LISTED + " THEN ROUND(q_open, 3) + q_pur - ROUND(q_issue, 3) ELSE 0 END) "
-        "OVER (ORDER BY " + order + " ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW), "
+        "SUM(q_open + q_pur - q_issue) OVER (ORDER BY " + order + " ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW), "
         "kind, track_code, remark, ? FROM (SELECT u.*, " + day_key("u.d") + " AS day FROM (" +
         parts.join(" UNION ALL ") + ") u) v ORDER BY " + order;
 
@@ -103,24 +103,22 @@ void fill_trim_stock_table(const QString& item)
 StockRegisterView read_stock_register()
 {
     const QString table = ensure_private_staging("stock_register");
-    const Rows rows = db_select(
-        "SELECT `date`, sno, name, `open`, pur, dept_in, balance, track_code, remark FROM " + table +
-        " WHERE id > 0 AND (`open` > 0 OR pur > 0 OR dept_in > 0 OR dept_out > 0 OR job_in > 0 OR job_out > 0)"
-        " ORDER BY " + day_key("`date`") + ", `type`, id");
-
+    // Every movement with a quantity, negative ones included (a negative
+    // issue is material coming back).
+    const QString moved =
+        " FROM " + table + " WHERE id > 0 AND (`open` <> 0 OR pur <> 0 OR dept_in <> 0 OR dept_out <> 0 OR "
+        "job_in <> 0 OR job_out <> 0)";
     StockRegisterView view;
-    double opening = 0, inward = 0, issue = 0, balance = 0;
-    for (const Row& r : rows) {
-        opening += r.number(3);
-        inward += r.number(4);
-        issue += r.number(5);
-        balance = r.number(6);
-    }
-    view.lines = rows;
-    view.opening_total = format_stock_quantity(opening);
-    view.inward_total = format_stock_quantity(inward);
-    view.issue_total = format_stock_quantity(issue);
-    view.closing_balance = format_stock_quantity(balance);
+    view.lines = db_select("SELECT `date`, sno, name, `open`, pur, dept_in, balance, track_code, remark" + moved +
+                           " ORDER BY " + day_key("`date`") + ", `type`, id");
+
+    // The totals as stored, so that opening + inward - issue is the closing.
+    const Rows sums = db_select("SELECT COALESCE(SUM(`open`), 0), COALESCE(SUM(pur), 0), COALESCE(SUM(dept_in), 0), "
+                                "COALESCE(SUM(`open` + pur - dept_in), 0)" + moved);
+    view.opening_total = format_stock_quantity(sums[0].number(0));
+    view.inward_total = format_stock_quantity(sums[0].number(1));
+    view.issue_total = format_stock_quantity(sums[0].number(2));
+    view.closing_balance = format_stock_quantity(sums[0].number(3));
     return view;
 }
 

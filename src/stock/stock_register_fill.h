@@ -8,8 +8,9 @@
 // issue line of the item, read into this connection's own copy of
 // `stock_register` and listed with a running balance.
 //
-// Items are matched by name only, trimmed and without regard to case; the
-// item text is written unchanged into `item` of every row. A fill is one
+// Items are matched by name only, trimmed and without regard to case (the
+// lines' stored item_key); the item text is written unchanged into `item` of
+// every row. A fill is one
 // INSERT ... SELECT over all sources, so the rows never pass through the
 // program; it inserts them in register order (date, undated first, then type
 // 1 opening, 2 inward, 4 issue, then source and line) and works out each
@@ -52,8 +53,11 @@ struct StockRegisterView {
     QString closing_balance;
 };
 
-// The movements of this connection's stock_register whose quantity is above
-// 0, in register order, and the totals.
+// The movements of this connection's stock_register whose quantity is not 0
+// (a negative one, such as material coming back on a cutting issue, shows
+// with its minus sign in its own column), in register order, and the totals,
+// which add up to the closing balance: balances and totals are worked from
+// the stored quantities and rounded only for display.
 StockRegisterView read_stock_register();
 
 // A row of StockRegisterView::lines as the register shows it.

@@ -26,10 +26,11 @@ struct Line {
     QString qty;
     QString track_code = {};
     QString remark = {};
-    // The quantity a register must not take: net_qty (the quantity received)
-    // of a receipt line, tot_qty (the quantity ordered or issued) of an order
-    // or challan line; unused elsewhere.
-    QString other_qty = "999";
+    // The second quantity of the line: net_qty (the quantity received, which
+    // a register must not take; 999 when not given) of a receipt line, tot_qty
+    // (the quantity ordered or issued, which is what leaves the store; qty
+    // when not given) of an order or challan line; unused elsewhere.
+    QString other_qty = {};
 };
 
 inline bool is_receipt(const QString& stem)
@@ -50,10 +51,10 @@ inline void insert_lines(const QString& stem, int tran_no, const std::vector<Lin
         QVariantList values{tran_no, l.track_code, l.track_code, l.item, l.qty};
         if (is_receipt(stem)) {
             columns += ", net_qty";
-            values << l.other_qty;
+            values << (l.other_qty.isEmpty() ? QString("999") : l.other_qty);
         } else if (is_order(stem)) {
             columns += ", tot_qty";
-            values << l.other_qty;
+            values << (l.other_qty.isEmpty() ? l.qty : l.other_qty);
         }
         columns += ", remark";
         values << l.remark;

@@ -100,3 +100,110 @@ TEST_F(StockAgreement, RegisterAndSummaryCountEveryMovementOfAFabricAndATrim)
         EXPECT_EQ(s->g->text(1, 15), reg.closing_balance);
     }
 }
+
+namespace {
+
+// What moved, as a person counts it: the quantity of each document kind that
+// goes in or out of the store, straight from the documents.
+double plain_sql_balance(const QString& item)
+{
+    const QString in =
+        "SELECT COALESCE(SUM(b.qty), 0) FROM %1_det b JOIN %1_master a ON a.tran_no = b.tran_no "
+        "WHERE UPPER(TRIM(b.item)) = UPPER(?)";
+    double balance = db_value("SELECT COALESCE(SUM(qty), 0) FROM trim_open_det WHERE UPPER(TRIM(item)) = UPPER(?)",
+                              {item}).toDouble();
+    for (const char* stem : {"grey_open", "grey_rec", "dye_rec", "print_rec", "trim_rec"})
+        balance += db_value(QString(in).arg(stem), {item}).toDouble();
+    for (const char* stem : {"cut_iss", "emb_iss"})
+        balance -= db_value(QString(in).arg(stem), {item}).toDouble();
+    QString sent = in;
+    sent.replace("SUM(b.qty)", "SUM(b.tot_qty)");
+    for (const char* stem : {"grey_iss", "dye_po", "print_po", "trim_iss"})
+        balance -= db_value(sent.arg(stem), {item}).toDouble();
+    return balance;
+}
+
+double cell_number(const Grid* g, int row, int col)
+{
+    return g->text(row, col).toDouble();
+}
+
+} // namespace
+
+TEST_F(StockAgreement, RegisterTotalsSummaryAndDocumentsAgreeOnWhatWasSentAndReturned)
+{
+    struct Case {
+        QString stem;
+        QString item;
+        QString qty;
+        QString other_qty;  // tot_qty of an order or challan line, net_qty of a receipt line
+        QString track_code;
+    };
+    const std::vector<Case> cases = {
+        {"grey_open", "Cotton Twill", "447", "", "JC1"},
+        {"grey_rec", "Cotton Twill", "180.5", "200", "JC1"},    // accepted 180.5 of 200 received
+        {"cut_iss", "Cotton Twill", "2.1875", "", "JC1"},       // a four-decimal issue, twice
+        {"cut_iss", "Cotton Twill", "2.1875", "", "JC1"},
+        {"cut_iss", "Cotton Twill", "-50", "", "JC1"},          // material coming back from cutting
+        {"dye_po", "Cotton Twill", "225", "100", "JC1"},        // planned 225, 100 sent to the dyer
+        {"grey_iss", "Cotton Twill", "0", "30", "BULK"},        // a BULK challan: no plan, 30 sent
+        {"trim_rec", "Woven Label", "1000", "1010", "JC1"},
+        {"trim_iss", "Woven Label", "2.1875", "", "JC1"},
+        {"trim_iss", "Woven Label", "2.1875", "", "JC1"},
+        {"trim_iss", "Woven Label", "0", "150", "BULK"},
+        {"cut_iss", "Woven Label", "-20", "", "JC1"},
+    };
+    int tran_no = 0;
+    for (const Case& c : cases)
+        insert_document(c.stem, ++tran_no, "10/04/2017", "PARTY", {{c.item, c.qty, c.track_code, "", c.other_qty}});
+    insert_lines("trim_open", 90, {{"Woven Label", "80"}});
+
+    struct Expected {
+        QString item;
+        QString menu;
+        QString screen;
+        double balance;
+        QString closing;  // as the register and the summary show it
+        QString issue_total;
+    };
+    const Expected items[] = {
+        // 447 + 180.5 - 2.1875 - 2.1875 + 50 - 100 - 30
+        {"Cotton Twill", "mnustockregi", "stock_register_fabric", 543.125, "543.125", "84.375"},
+        // 80 + 1000 - 2.1875 - 2.1875 - 150 + 20
+        {"Woven Label", "mnustcoktrims", "stock_register_trim", 945.625, "945.625", "134.375"},
+    };
+    Store_summary* summary = open_summary();
+    ASSERT_NE(summary, nullptr);
+    for (const Expected& e : items) {
+        SCOPED_TRACE(e.item.toStdString());
+        EXPECT_DOUBLE_EQ(plain_sql_balance(e.item), e.balance);
+
+        run_menu(e.menu);
+        Screen* reg = screen_as<Screen>(e.screen);
+        ASSERT_NE(reg, nullptr);
+        auto* box = reg->findChild<QComboBox*>("Combo1");
+        type_into(box, e.item);
+        click(reg->findChild<QPushButton*>("Command1"));
+        const Grid* g = reg->findChild<Grid*>("g");
+        ASSERT_NE(g, nullptr);
+        const int totals = g->rowCount() - 1;
+        EXPECT_EQ(g->text(totals, 6), e.closing) << "the register's closing";
+        EXPECT_EQ(g->text(totals, 5), e.issue_total);
+        EXPECT_DOUBLE_EQ(cell_number(g, totals, 3) + cell_number(g, totals, 4) - cell_number(g, totals, 5),
+                         cell_number(g, totals, 6))
+            << "the totals row adds up";
+        EXPECT_EQ(g->text(totals - 1, 6), e.closing) << "the last movement's balance is the closing";
+        // The negative cutting issue is listed as a negative issue.
+        QStringList issues;
+        for (int r = 1; r < totals; ++r)
+            issues << g->text(r, 5);
+        EXPECT_TRUE(issues.contains(e.item == "Cotton Twill" ? "-50.00" : "-20.00")) << issues.join(',').toStdString();
+        click(reg->findChild<QPushButton*>("Command3"));
+
+        choose(summary->Combo1, e.item);
+        click(summary->Command1);
+        ASSERT_EQ(summary->g->rowCount(), 3) << "the item and the totals row";
+        EXPECT_EQ(summary->g->text(1, 15), e.closing) << "the summary's balance";
+        EXPECT_EQ(summary->g->text(1, 9), e.issue_total) << "the summary's issue is the register's";
+    }
+}

@@ -61,19 +61,20 @@ TEST_F(FabricMovements, FillWritesOneRowPerLineInRegisterOrder)
         "05/04/2017|2|RK MILLS|0.0000|50.2500|0.0000|2|JC1|roll 7| cotton TWILL ",
         "05/04/2017|3|SAMPLE ROOM|0.0000|0.0000|20.0000|4|JC1|| cotton TWILL ",
         "10/04/2017|1|BLUE DYERS|0.0000|12.5000|0.0000|2|JC2|| cotton TWILL ",
-        "01/05/2017|1|BLUE DYERS|0.0000|0.0000|30.0000|4|JC2|| cotton TWILL ",
-        "02/05/2017|1|PRINT HOUSE|0.0000|0.0000|0.0000|4|BULK|| cotton TWILL ",
+        "01/05/2017|1|BLUE DYERS|0.0000|0.0000|99.0000|4|JC2|| cotton TWILL ",
+        "02/05/2017|1|PRINT HOUSE|0.0000|0.0000|40.0000|4|BULK|| cotton TWILL ",
         "03/05/2017|1|PRINT HOUSE|0.0000|7.0000|0.0000|2|JC2|| cotton TWILL ",
         "04/05/2017|1|EMB WORKS|0.0000|0.0000|9.0000|4|JC2|| cotton TWILL ",
         "03/01/2018|5|CUT MASTER|0.0000|0.0000|150.0004|4|JC1|| cotton TWILL ",
     }));
     EXPECT_EQ(count_rows("stock_register", "dept_out <> 0 OR job_in <> 0 OR job_out <> 0 OR id <= 0"), 0);
-    // The running balance of the printed register, the zero line carrying it on.
+    // The running balance of the printed register, worked from the stored
+    // quantities: what was sent to the dyer and the printer (tot_qty) leaves.
     QStringList balances;
     for (const Row& r : db_select("SELECT balance FROM stock_register ORDER BY id"))
         balances << r.text(0);
-    EXPECT_EQ(balances, (QStringList{"100.0000", "150.2500", "130.2500", "142.7500", "112.7500", "112.7500",
-                                     "119.7500", "110.7500", "-39.2500"}));
+    EXPECT_EQ(balances, (QStringList{"100.0000", "150.2500", "130.2500", "142.7500", "43.7500", "3.7500",
+                                     "10.7500", "1.7500", "-148.2504"}));
 }
 
 TEST_F(FabricMovements, RegisterListsMovementsWithRunningBalanceAndTotals)
@@ -81,20 +82,22 @@ TEST_F(FabricMovements, RegisterListsMovementsWithRunningBalanceAndTotals)
     fill_fabric_stock_table("Cotton Twill");
     const StockRegisterView v = read_stock_register();
 
-    ASSERT_EQ(v.lines.size(), 8u) << "the zero line of the bulk job order is left out";
+    ASSERT_EQ(v.lines.size(), 9u) << "the bulk job order sent 40 to the printer";
     const QList<QStringList> expected = {
         {"01/04/2017", "1", "MAIN STORE", "100.00", "", "", "100.00", "JC1", "rack 4"},
         {"05/04/2017", "2", "RK MILLS", "", "50.25", "", "150.250", "JC1", "roll 7"},
         {"05/04/2017", "3", "SAMPLE ROOM", "", "", "20.00", "130.250", "JC1", ""},
         {"10/04/2017", "1", "BLUE DYERS", "", "12.5", "", "142.750", "JC2", ""},
-        {"01/05/2017", "1", "BLUE DYERS", "", "", "30.00", "112.750", "JC2", ""},
-        {"03/05/2017", "1", "PRINT HOUSE", "", "7", "", "119.750", "JC2", ""},
-        {"04/05/2017", "1", "EMB WORKS", "", "", "9.00", "110.750", "JC2", ""},
-        {"03/01/2018", "5", "CUT MASTER", "", "", "150.00", "-39.250", "JC1", ""},
+        {"01/05/2017", "1", "BLUE DYERS", "", "", "99.00", "43.750", "JC2", ""},
+        {"02/05/2017", "1", "PRINT HOUSE", "", "", "40.00", "3.750", "BULK", ""},
+        {"03/05/2017", "1", "PRINT HOUSE", "", "7", "", "10.750", "JC2", ""},
+        {"04/05/2017", "1", "EMB WORKS", "", "", "9.00", "1.750", "JC2", ""},
+        {"03/01/2018", "5", "CUT MASTER", "", "", "150.00", "-148.250", "JC1", ""},
     };
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < 9; ++k)
         EXPECT_EQ(cells(v.lines[k], true), expected[k]) << "line " << k + 1;
-    EXPECT_EQ(totals(v), (QStringList{"100.00", "69.750", "209.00", "-39.250"}));
+    // 100 + 69.75 - 318.0004: the totals add up to the closing.
+    EXPECT_EQ(totals(v), (QStringList{"100.00", "69.750", "318.00", "-148.250"}));
 }
 
 TEST_F(FabricMovements, AnotherItemReplacesTheRowsAndAllItemsMatchesNothing)
@@ -136,7 +139,7 @@ TEST_F(FabricMovements, TwoWorkstationsFillAtOnceAndEachSeesItsOwn)
     EXPECT_EQ(their_view.closing_balance, "30.00");
 
     EXPECT_EQ(count_rows("stock_register"), 9) << "the other fill removed none of ours";
-    EXPECT_EQ(read_stock_register().closing_balance, "-39.250");
+    EXPECT_EQ(read_stock_register().closing_balance, "-148.250");
 
     // The shared table itself holds nobody's rows.
     int shared = -1;
@@ -167,7 +170,7 @@ TEST_F(StockRegisterFill, TrimsTakeOpeningLinesAloneAndRunPartyAndJobCardTogethe
         "||OPENING BALANCE|500.0000|0.0000|0.0000|1|||Button 4 Hole",
         "12/06/2017|4|A1 TRIMSJ7|0.0000|250.0000|0.0000|2|||Button 4 Hole",
         "13/06/2017|1|CUT MASTERJ7|0.0000|0.0000|5.0000|4|||Button 4 Hole",
-        "15/06/2017|2|EMBROIDERY UNITJ7|0.0000|0.0000|600.0000|4|||Button 4 Hole",
+        "15/06/2017|2|EMBROIDERY UNITJ7|0.0000|0.0000|650.0000|4|||Button 4 Hole",
     }));
 
     const StockRegisterView v = read_stock_register();
@@ -176,27 +179,31 @@ TEST_F(StockRegisterFill, TrimsTakeOpeningLinesAloneAndRunPartyAndJobCardTogethe
     EXPECT_EQ(cells(v.lines[1], false), (QStringList{"12/06/2017", "4", "A1 TRIMSJ7", "", "250", "", "750.00"}));
     EXPECT_EQ(cells(v.lines[2], false), (QStringList{"13/06/2017", "1", "CUT MASTERJ7", "", "", "5.00", "745.00"}));
     EXPECT_EQ(cells(v.lines[3], false),
-              (QStringList{"15/06/2017", "2", "EMBROIDERY UNITJ7", "", "", "600.00", "145.00"}));
-    EXPECT_EQ(totals(v), (QStringList{"500.00", "250.00", "605.00", "145.00"}));
+              (QStringList{"15/06/2017", "2", "EMBROIDERY UNITJ7", "", "", "650.00", "95.00"}))
+        << "the challan issued 650 (tot_qty), whatever its bill of material said";
+    EXPECT_EQ(totals(v), (QStringList{"500.00", "250.00", "655.00", "95.00"}));
 }
 
-TEST_F(StockRegisterFill, SameDayListsOpeningThenInwardThenIssueAndSkipsNonPositiveLines)
+TEST_F(StockRegisterFill, SameDayListsOpeningThenInwardThenIssueNegativeLinesWithTheirSignAndSkipsZeroLines)
 {
     // Inserted issue first; the day's opening and receipt still come first.
-    insert_document("cut_iss", 1, "07/07/2017", "CUT MASTER", {{"Poplin", "4"}});
-    insert_document("grey_rec", 1, "07/07/2017", "RK MILLS", {{"Poplin", "-5"}, {"Poplin", "3"}});
+    insert_document("cut_iss", 1, "07/07/2017", "CUT MASTER", {{"Poplin", "4"}, {"Poplin", "-1.5"}});
+    insert_document("grey_rec", 1, "07/07/2017", "RK MILLS", {{"Poplin", "-5"}, {"Poplin", "0"}, {"Poplin", "3"}});
     insert_document("grey_open", 1, "07/07/2017", "MAIN STORE", {{"Poplin", "2"}});
 
     fill_fabric_stock_table("Poplin");
     const StockRegisterView v = read_stock_register();
-    ASSERT_EQ(v.lines.size(), 3u) << "the negative receipt line is not listed";
+    ASSERT_EQ(v.lines.size(), 5u) << "every line but the zero one, as the stock summary counts them";
     EXPECT_EQ(cells(v.lines[0], false), (QStringList{"07/07/2017", "1", "MAIN STORE", "2.00", "", "", "2.00"}));
-    EXPECT_EQ(cells(v.lines[1], false), (QStringList{"07/07/2017", "1", "RK MILLS", "", "3", "", "5.00"}));
-    EXPECT_EQ(cells(v.lines[2], false), (QStringList{"07/07/2017", "1", "CUT MASTER", "", "", "4.00", "1.00"}));
-    EXPECT_EQ(totals(v), (QStringList{"2.00", "3.00", "4.00", "1.00"}));
+    EXPECT_EQ(cells(v.lines[1], false), (QStringList{"07/07/2017", "1", "RK MILLS", "", "-5", "", "-3.00"}));
+    EXPECT_EQ(cells(v.lines[2], false), (QStringList{"07/07/2017", "1", "RK MILLS", "", "3", "", ".00"}));
+    EXPECT_EQ(cells(v.lines[3], false), (QStringList{"07/07/2017", "1", "CUT MASTER", "", "", "4.00", "-4.00"}));
+    // Material coming back from cutting: a negative issue, which adds to the stock.
+    EXPECT_EQ(cells(v.lines[4], false), (QStringList{"07/07/2017", "1", "CUT MASTER", "", "", "-1.500", "-2.500"}));
+    EXPECT_EQ(totals(v), (QStringList{"2.00", "-2.00", "2.500", "-2.500"}));
 }
 
-TEST_F(StockRegisterFill, BalanceCountsOpeningAndIssueAsShownToThreeDecimals)
+TEST_F(StockRegisterFill, BalanceIsWorkedFromTheStoredQuantitiesAndRoundedOnlyToShow)
 {
     insert_document("grey_open", 1, "01/04/2017", "MAIN STORE", {{"Voile", "0.0005"}, {"Voile", "0.0005"}});
     insert_document("grey_rec", 1, "02/04/2017", "RK MILLS", {{"Voile", "0.0004"}});
@@ -206,8 +213,9 @@ TEST_F(StockRegisterFill, BalanceCountsOpeningAndIssueAsShownToThreeDecimals)
     ASSERT_EQ(v.lines.size(), 3u);
     EXPECT_EQ(register_line(v.lines[0]).opening, ".001");
     EXPECT_EQ(register_line(v.lines[0]).balance, ".001");
-    EXPECT_EQ(register_line(v.lines[1]).balance, ".002") << "each opening counts as its shown .001";
+    EXPECT_EQ(register_line(v.lines[1]).balance, ".001") << "0.0005 twice is 0.001, not the shown .001 twice";
     EXPECT_EQ(register_line(v.lines[2]).inward, "0.0004") << "the inward cell shows the quantity as it is";
-    EXPECT_EQ(register_line(v.lines[2]).balance, ".002");
+    EXPECT_EQ(register_line(v.lines[2]).balance, ".001");
+    EXPECT_EQ(v.closing_balance, ".001");
     EXPECT_EQ(v.opening_total, ".001") << "the totals add the quantities themselves";
 }

@@ -97,7 +97,7 @@ protected:
 TEST_F(StockSummary, SumsEveryFabricOverEverySpellingOfItsName)
 {
     EXPECT_EQ(summary_rows(stock_summary()), (QStringList{
-        "Cotton Twill|Cotton|100|85|95|90",
+        "Cotton Twill|Cotton|100|85|105|80",
         "Khadi|Cotton|10|0|10|0",
         "Poplin|Cotton|0|80|0|80",
         "Poplin|Cotton|0|80|0|80",
@@ -153,8 +153,8 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
             c << g->text(r, q);
         return c;
     };
-    EXPECT_EQ(listed(1), (QStringList{"1", "Cotton Twill", " Cotton", " Cotton Twill", "100.00", "85.00", "95.00",
-                                      "", "", "90.00"}));
+    EXPECT_EQ(listed(1), (QStringList{"1", "Cotton Twill", " Cotton", " Cotton Twill", "100.00", "85.00", "105.00",
+                                      "", "", "80.00"}));
     EXPECT_EQ(listed(2), (QStringList{"2", "Khadi", " Cotton", " Khadi", "10.00", "", "10.00", "", "", ""}))
         << "movements that cancel out still show";
     EXPECT_EQ(listed(3), (QStringList{"3", "Poplin", " Cotton", " Poplin", "", "80.00", "", "", "", "80.00"}));
@@ -163,7 +163,7 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
                                       "-15.00"}));
     EXPECT_EQ(listed(6), (QStringList{"6", "Lycra", " Synthetic", " Lycra", "12.500", "", "", "", "",
                                       "12.500"}));
-    EXPECT_EQ(listed(7), (QStringList{"", "", "", "", "152.500", "245.00", "150.00", ".00", ".00", "247.500"}));
+    EXPECT_EQ(listed(7), (QStringList{"", "", "", "", "152.500", "245.00", "160.00", ".00", ".00", "237.500"}));
     EXPECT_EQ(QApplication::focusWidget(), g);
 
     // Nothing is written: two workstations never share a summary table.
@@ -172,7 +172,7 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
 
     click(s->Command1);
     EXPECT_EQ(g->rowCount(), 8) << "a second Show gives the same grid";
-    EXPECT_EQ(listed(7).last(), "247.500");
+    EXPECT_EQ(listed(7).last(), "237.500");
 }
 
 // Metres, kilograms and items without a unit are never added together: each
@@ -193,7 +193,7 @@ TEST_F(StockSummary, TotalsEachUnitOnItsOwn)
             c << g->text(r, q);
         return c;
     };
-    EXPECT_EQ(totals(7), (QStringList{"Total MTR", "110.00", "85.00", "105.00", "90.00"}));
+    EXPECT_EQ(totals(7), (QStringList{"Total MTR", "110.00", "85.00", "115.00", "80.00"}));
     EXPECT_EQ(totals(8), (QStringList{"Total", "12.500", "160.00", ".00", "172.500"}));
     EXPECT_EQ(totals(9), (QStringList{"Total KG", "30.00", ".00", "45.00", "-15.00"}));
 
