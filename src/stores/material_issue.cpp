@@ -348,6 +348,13 @@ void material_issue::show_item_balance()
     l_bal->setText(format_quantity(item_balance_));
 }
 
+// The unit of a line: the Unit box, or the chosen item's unit when the box is blank.
+QString material_issue::line_unit() const
+{
+    const QString typed = txt_unit->text().trimmed();
+    return typed.isEmpty() ? item_units_.value(cmb_item->chosen_index()) : typed;
+}
+
 // item_balance = need less everything issued of the chosen item for the job card.
 void material_issue::refresh_item_balance()
 {
@@ -513,7 +520,7 @@ void material_issue::add_line()
                           {"amt", number_text(typed_number(txt_amt->text()))},
                           {"date", variant_.embroidery ? mdate->text() : QString()},
                           {"remark", txt_remark->text()},
-                          {"unit", txt_unit->text()},
+                          {"unit", line_unit()},
                           {"track_code", cmb_style->current_text()}};
     leave_issue_of_other_worker();
     // The item's balance is written in the same transaction, under the number lock.
@@ -530,7 +537,8 @@ void material_issue::add_line()
     mdate->clear();
     rate->clear();
     qty->clear();
-    txt_unit->clear();
+    // The item stays chosen for the next line of the running issue, and so does its unit.
+    txt_unit->setText(line_unit());
     fill_lines_by_job_card();
 }
 

@@ -95,6 +95,7 @@ private:
     void reset_issue_screen();
     void job_card_or_type_left(bool picked);
     void fill_issue_items(bool list_job_card);
+    QString line_unit() const;
     void show_item_balance();
     void refresh_item_balance();
     void recalc_amount_and_balance();

@@ -188,7 +188,7 @@ TEST_F(IssueData, CuttingIssueOfFabricAndTrimWritesLinesAndBalances)
     // The boxes are emptied; the balance shows what is left.
     EXPECT_EQ(s->qty->text(), "");
     EXPECT_EQ(s->rate->text(), "");
-    EXPECT_EQ(s->txt_unit->text(), "");
+    EXPECT_EQ(s->txt_unit->text(), "MTR") << "the item stays chosen for the next line, with its unit";
     EXPECT_EQ(s->txt_remark->text(), "");
     EXPECT_EQ(s->txt_amt->text(), "0");
     EXPECT_EQ(s->l_bal->text(), "350");
@@ -695,4 +695,28 @@ TEST_F(IssueData, ChallanTotalsEachUnitOnItsOwn)
                                 "Total KG 137.0625 40706.25", "Total PCS 1600 1175.00", "Total Amount 41881.25"})
         EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n--- in ---\n" << page.toStdString();
     EXPECT_FALSE(page.contains("1735")) << "kilograms and pieces are never added";
+}
+
+TEST_F(IssueData, EveryLineOfARunningIssueKeepsItsUnitAndTheChallanTotalsItOnce)
+{
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Arun Cutting");
+    choose_at(s->cmb_style, 0);
+    choose(s->cmb_item, "Twill");
+    add(s, "100", "2");
+    add(s, "50", "2");  // the same item again, the Unit box as Add left it
+    choose(s->cmb_item_type, "Trims");
+    choose(s->cmb_item, "Button");
+    retype(s->txt_unit, "");  // a blank Unit box takes the item's unit
+    add(s, "10", "1");
+
+    QStringList units;
+    for (const Row& r : db_select("SELECT unit FROM cut_iss_det ORDER BY id"))
+        units << r.text(0);
+    EXPECT_EQ(units, (QStringList{"MTR", "MTR", "PCS"}));
+
+    click(s->Command4);
+    const QString challan = printed_challan();
+    EXPECT_TRUE(challan.contains("Total MTR 150 300.00 Total PCS 10 10.00")) << challan.toStdString();
 }
