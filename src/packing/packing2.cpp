@@ -159,10 +159,17 @@ void packing2::leave_job_card()
     show_order_quantities();
     show_bom_weights();
     okk->show();
-    if (typed_number(lempty_wt->text()) == 0 || typed_number(txt_avg->text()) == 0) {
-        message_box("Please Fill Carton Detail in BOM", "Invalid Empty Cartons Wt Detail", Icon::Information);
+    if (!carton_weights_known())
         okk->hide();
-    }
+}
+
+// The job card's average and empty carton weights are there; else says so.
+bool packing2::carton_weights_known()
+{
+    if (typed_number(lempty_wt->text()) != 0 && typed_number(txt_avg->text()) != 0)
+        return true;
+    message_box("Please Fill Carton Detail in BOM", "Invalid Empty Cartons Wt Detail", Icon::Information);
+    return false;
 }
 
 void packing2::leave_ship_to()
@@ -219,9 +226,12 @@ void packing2::refresh_packing_grid()
         lock_header(true);
         list_cartons_ = fill_packing_grid(g, lines);
         const Row& last = lines.back();
-        choose_job_card(last.text("track_code"));
-        offer_job_colours(cmb_color, last.text("track_code"), bom_[std::max(picker_->current_index(), 0)].text("color"),
-                          last.text("color"));
+        // The job card's colours and carton weights, as when it is chosen, for a range added to this list.
+        if (choose_job_card(last.text("track_code")))
+            show_bom_weights(last.text("color"));
+        else
+            offer_job_colours(cmb_color, last.text("track_code"),
+                              bom_[std::max(picker_->current_index(), 0)].text("color"), last.text("color"));
     }
     if (header) {
         doc_.opened(number);
@@ -288,7 +298,7 @@ void packing2::add_line()
         message_box("Carton Detail is Invalid", "Information", Icon::Information);
         return;
     }
-    if (!check_header())
+    if (!check_header() || !carton_weights_known())
         return;
 
     const int cartons = range_cartons(first, last);

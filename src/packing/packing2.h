@@ -45,6 +45,7 @@ private:
 
     // Header and lines
     bool check_header();
+    bool carton_weights_known();
     void refresh_packing_grid() override;
     void lock_header(bool locked);
     bool store_list() override;

@@ -187,6 +187,41 @@ TEST_F(PackingLines, LeavingTheNumberBoxOfAnotherListShowsItAndShowStartsAfterIt
     EXPECT_EQ(s->no_cartons->text(), "12");
 }
 
+TEST_F(PackingLines, AReopenedListStoresANewRangeWithItsJobCardWeightsOrRefusesIt)
+{
+    insert_pack_header(8, zen, north, {{"party", "ZEN RETAIL ( Head Office ) "}, {"party_no", "PO-1"}});
+    insert_range_line(8, "ST-10", "JC10", "NAVY", 10, 19, {1});
+    // JC30's bill of material has no empty carton weight.
+    db_exec("UPDATE bomm_sku SET carton_wt_empty = 0 WHERE track_code = 'JC30'");
+    insert_pack_header(9, zen, north, {{"party", "ZEN RETAIL ( Head Office ) "}, {"party_no", "PO-1"}});
+    insert_range_line(9, "ST-30", "JC30", "BLACK", 1, 2, {1}, 0.2, 0.6);
+
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    auto reopen = [s](const QString& number) {
+        focus_on(s->tno);
+        retype(s->tno, number);
+        focus_on(s->inv_no);
+        click(s->Command6);
+    };
+    reopen("8");
+    add_range(s, "20", "21", {{1, "6"}});
+    const auto line = db_first("SELECT avg_wt, net_wt, gross_wt, empty_wt FROM pack_det WHERE tran_no = 8 AND st_no = 20");
+    ASSERT_TRUE(line.has_value());
+    // JC10 packs 0.25 a piece in cartons of 0.8: 2 cartons of 6 pieces.
+    EXPECT_EQ(line->text("avg_wt"), "0.2500");
+    EXPECT_EQ(line->text("net_wt"), "3.0000");
+    EXPECT_EQ(line->text("gross_wt"), "4.6000");
+    EXPECT_EQ(line->text("empty_wt"), "0.8000");
+
+    // Without the job card's carton weights a new range is refused, never stored at 0.
+    reopen("9");
+    dialogs.expect_message("Invalid Empty Cartons Wt Detail", "Please Fill Carton Detail in BOM", Icon::Information);
+    add_range(s, "3", "3", {{1, "6"}});
+    dialogs.verify();
+    EXPECT_EQ(count_rows("pack_det", "tran_no = 9"), 1);
+}
+
 TEST_F(PackingLines, DeleteAsksThenRemovesTheLineAndRecountsTheCartons)
 {
     packing2* s = two_ranges();
