@@ -13,8 +13,8 @@
 -- lshort, shrinkage and net_qty after qty; the order group also ext_perc,
 -- tot_qty (the ordered or issued quantity) and balance. track_key is the job
 -- card as lookups compare it (UPPER(TRIM(track_code)), kept by the database);
--- on the lines that move stock, item_key is the item as the stock registers
--- and the stock summary match it (UPPER(TRIM(item))), indexed.
+-- item_key is the item as the stock registers and the stock summary match it
+-- (UPPER(TRIM(item)), kept by the database), indexed.
 --
 -- Every column NOT NULL with '' or 0 default; quantities, rates and amounts
 -- DECIMAL(18,4), the L-short columns DECIMAL(20,2); dates text "dd/mm/yyyy".
@@ -53,9 +53,11 @@ CREATE TABLE IF NOT EXISTS grey_po_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY grey_po_det_tran_no (tran_no),
   KEY grey_po_det_track_key (track_key),
+  KEY grey_po_det_item_key (item_key, tran_no),
   KEY grey_po_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -93,9 +95,11 @@ CREATE TABLE IF NOT EXISTS trim_po_det (
   remark VARCHAR(255) NOT NULL DEFAULT '',
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   PRIMARY KEY (id),
   KEY trim_po_det_tran_no (tran_no),
   KEY trim_po_det_track_key (track_key),
+  KEY trim_po_det_item_key (item_key, tran_no),
   KEY trim_po_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -567,9 +571,11 @@ CREATE TABLE IF NOT EXISTS emb_iss_det (
   KEY emb_iss_det_item_id (item_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- The item as the stock registers and the stock summary match it (the name
--- trimmed and upper-cased, kept by the database), for lines stored before
--- the column was there.
+-- item_key for lines stored before the column was there.
+ALTER TABLE grey_po_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS grey_po_det_item_key (item_key, tran_no);
+ALTER TABLE trim_po_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  ADD KEY IF NOT EXISTS trim_po_det_item_key (item_key, tran_no);
 ALTER TABLE grey_open_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   ADD KEY IF NOT EXISTS grey_open_det_item_key (item_key, tran_no);
 ALTER TABLE grey_rec_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,

@@ -397,7 +397,14 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         c.limit_ms = 1000;
         c.show = [](Screen* s) {
             click(button(s, "Command1"));
-            return grid_rows(s);
+            // The listed items carry their serial number; the totals rows under them none.
+            QPointer<Grid> g = control_as<Grid>(s, "g");
+            return Shown{[g] {
+                int rows = 0;
+                for (int r = 1; g && r < g->rowCount(); ++r)
+                    rows += !g->text(r, 0).isEmpty();
+                return rows;
+            }};
         };
         cases.push_back(c);
     }

@@ -17,7 +17,7 @@ const QStringList kHeaderColumns = {"id", "tran_no", "tran_date", "party_no", "p
 const QStringList kBase = {"id", "tran_no", "sku", "track_code", "item", "item_id", "unit", "qty"};
 const QStringList kLShort = {"lshort", "shrinkage", "net_qty"};
 const QStringList kOrderOnly = {"ext_perc", "tot_qty", "balance"};
-const QStringList kTail = {"rate", "amt", "date", "remark", "color", "track_key"};
+const QStringList kTail = {"rate", "amt", "date", "remark", "color", "track_key", "item_key"};
 
 QStringList expected_line_columns(FamilyGroup group)
 {
@@ -163,8 +163,10 @@ TEST_F(OrderFamily, KeysAndIndexesTheReadersNeed)
         EXPECT_TRUE(has_index(m.lines, {"item_id"}, false));
         db_exec("INSERT INTO `" + m.header + "` (tran_no) VALUES (9)");
         EXPECT_THROW(db_exec("INSERT INTO `" + m.header + "` (tran_no) VALUES (9)"), DbError);
-        db_exec("INSERT INTO `" + m.lines + "` (tran_no, track_code) VALUES (9, '  jc-7 ')");
+        EXPECT_TRUE(has_index(m.lines, {"item_key", "tran_no"}, false));
+        db_exec("INSERT INTO `" + m.lines + "` (tran_no, track_code, item) VALUES (9, '  jc-7 ', ' Cotton twill ')");
         EXPECT_EQ(first_text("SELECT track_key FROM `" + m.lines + "`"), "JC-7");
+        EXPECT_EQ(first_text("SELECT item_key FROM `" + m.lines + "`"), "COTTON TWILL");
     }
     // Every document header of the schema, in this family or not, has its number as a unique key.
     const Rows headers = db_select("SELECT table_name FROM information_schema.columns "
@@ -256,6 +258,11 @@ TEST_F(OrderFamily, JoinedReadPutsTheHeaderFirstAndFilters)
 TEST_F(OrderFamily, TheSchemaFileRunsAgainOnAFilledDatabase)
 {
     db_exec("INSERT INTO trim_po_master (tran_no, party) VALUES (3, 'kept')");
+    // A database of a build before the stored item key: its lines get the key.
+    db_exec("ALTER TABLE cut_iss_det DROP KEY cut_iss_det_item_key, DROP COLUMN item_key");
+    db_exec("INSERT INTO cut_iss_det (tran_no, item) VALUES (3, ' jersey ')");
     load_schema();
     EXPECT_EQ(first_text("SELECT party FROM trim_po_master WHERE tran_no = 3"), "kept");
+    EXPECT_EQ(first_text("SELECT item_key FROM cut_iss_det WHERE tran_no = 3"), "JERSEY");
+    EXPECT_TRUE(has_index("cut_iss_det", {"item_key", "tran_no"}, false));
 }
