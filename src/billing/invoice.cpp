@@ -4,6 +4,7 @@
 #include "billing/invoice_import.h"
 #include "billing/invoice_print.h"
 #include "billing/invoice_style_frame.h"
+#include "billing/place_of_supply.h"
 #include "core/data/db.h"
 #include "core/data/order_lines.h"
 #include "core/kit/doc_number_box.h"
@@ -31,14 +32,22 @@
 
 namespace {
 
-QString taxable_text(const Row& r)
+// A stored line as the totals count it: taxed under the heads it was stored with.
+InvoiceLine stored_line(const Row& r)
 {
-    return paise_text(line_amounts(r.text("tot_pc"), r.text("rate"), r.text("gst")).amount);
+    return stored_invoice_line(r.text("tot_pc"), r.text("rate"), r.text("gst"), r.text("cgst_p"), r.text("sgst_p"));
 }
 
-QString igst_text(const Row& r)
+LineAmounts stored_amounts(const Row& r)
 {
-    return paise_text(line_amounts(r.text("tot_pc"), r.text("rate"), r.text("gst")).igst);
+    const InvoiceLine l = stored_line(r);
+    return line_amounts(l.quantity, l.rate, l.gst_percent, l.heads);
+}
+
+HeadRates stored_rates(const Row& r)
+{
+    const InvoiceLine l = stored_line(r);
+    return head_rates(l.gst_percent, l.heads);
 }
 
 // The 25 columns of the lines grid.
@@ -57,15 +66,21 @@ const QList<GridColumn> LINE_COLUMNS = {
     {"Qty", GridColumn::KEEP_WIDTH, "tot_pc", CellFormat::Number},
     {"GST", 0, "gst", CellFormat::Number},
     {"Rate ", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
-    {"Taxable Amt", 1500, {}, CellFormat::Text, taxable_text},
+    {"Taxable Amt", 1500, {}, CellFormat::Text, [](const Row& r) { return paise_text(stored_amounts(r).amount); }},
     {"Disc%", 0, {}},
     {"Disc Amt", 0, {}},
-    {"Cgst %", 0, {}},
-    {"Cgst Amt", 0, {}},
-    {"Sgst %", 0, {}},
-    {"Sgst Amt", 0, {}},
-    {"IGST %", GridColumn::KEEP_WIDTH, "gst", CellFormat::Number},
-    {"IGST Amt", GridColumn::KEEP_WIDTH, {}, CellFormat::Text, igst_text},
+    {"Cgst %", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
+     [](const Row& r) { return fixed4_text(stored_rates(r).cgst); }},
+    {"Cgst Amt", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
+     [](const Row& r) { return paise_text(stored_amounts(r).cgst); }},
+    {"Sgst %", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
+     [](const Row& r) { return fixed4_text(stored_rates(r).sgst); }},
+    {"Sgst Amt", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
+     [](const Row& r) { return paise_text(stored_amounts(r).sgst); }},
+    {"IGST %", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
+     [](const Row& r) { return fixed4_text(stored_rates(r).igst); }},
+    {"IGST Amt", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
+     [](const Row& r) { return paise_text(stored_amounts(r).igst); }},
     {"Net Amt", 0, {}},
     {"", 0, {}},
 };
@@ -306,7 +321,7 @@ void invoice::save()
 void invoice::fill_invoice_grid()
 {
     load_invoice_header();
-    const Rows rows = db_select("SELECT id, sku, color, detail, size, hsn, article, tot_pc, gst, rate "
+    const Rows rows = db_select("SELECT id, sku, color, detail, size, hsn, article, tot_pc, gst, rate, cgst_p, sgst_p "
                                 "FROM " + table_name("inv_det") + " WHERE tran_no = ? ORDER BY id",
                                 {header->number()});
     GridFillOptions options;
@@ -316,7 +331,7 @@ void invoice::fill_invoice_grid()
 
     lines_.clear();
     for (const Row& r : rows)
-        lines_.push_back({read_fixed4(r.text("tot_pc")), read_fixed4(r.text("rate")), read_fixed4(r.text("gst"))});
+        lines_.push_back(stored_line(r));
     if (!rows.empty()) {
         const InvoiceTotals t = invoice_totals(lines_, {}, {});
         const int total_row = int(rows.size()) + 3;
@@ -334,9 +349,10 @@ void invoice::compute_invoice_totals()
     cgstp->setText(t.half_rate);
     sgstp->setText(t.half_rate);
     igstp->setText(t.igst_rate);
-    cgst->clear();
-    sgst->clear();
-    igst->setText(paise_text(t.igst));
+    // Only the heads the invoice is charged show an amount.
+    cgst->setText(t.within_state ? paise_text(t.cgst) : QString());
+    sgst->setText(t.within_state ? paise_text(t.sgst) : QString());
+    igst->setText(t.within_state && !t.inter_state ? QString() : paise_text(t.igst));
     tgst->setText(paise_text(t.total_gst));
     net->setText(paise_text(t.net));
 }
@@ -379,7 +395,9 @@ void invoice::add_line()
     const qint64 pieces = read_fixed4(f->tqty->text());
     const qint64 rate = read_fixed4(order.rate);
     const qint64 gst = style ? read_fixed4(style->text("gst_p")) : 0;
-    const LineAmounts a = line_amounts(pieces, rate, gst);
+    const TaxHeads heads = supply_tax_heads(shp_cmb->current_id(), Combo1->current_id());
+    const LineAmounts a = line_amounts(pieces, rate, gst, heads);
+    const HeadRates head = head_rates(gst, heads);
 
     Columns line = {{"sku", f->cmb_style->current_text()},
                     {"color", f->cmb_color->current_text()},
@@ -397,8 +415,12 @@ void invoice::add_line()
                              {"hsn", style ? style->text("hsncode") : QString()},
                              {"detail", style ? style->text("detail") : QString()},
                              {"gst", fixed4_text(gst)},
-                             {"igst_p", fixed4_text(gst)},
+                             {"cgst_p", fixed4_text(head.cgst)},
+                             {"sgst_p", fixed4_text(head.sgst)},
+                             {"igst_p", fixed4_text(head.igst)},
                              {"amt", paise_decimal(a.amount)},
+                             {"cgst_amt", paise_decimal(a.cgst)},
+                             {"sgst_amt", paise_decimal(a.sgst)},
                              {"igst_amt", paise_decimal(a.igst)},
                              {"total_amt", paise_decimal(a.total)}});
     const int saved = save_document(doc_, header->number(), *columns, "inv_det", line);

@@ -113,18 +113,47 @@ QString fixed4_text(qint64 value)
     return s == "-0" ? "0" : s;
 }
 
-LineAmounts line_amounts(qint64 quantity, qint64 rate, qint64 gst_percent)
+HeadRates head_rates(qint64 gst_percent, TaxHeads heads)
 {
+    HeadRates r;
+    if (heads == TaxHeads::CgstSgst) {
+        // Half of a rate in ten-thousandths is exact for every rate in use
+        // (5 -> 2.5, 12 -> 6, 0.25 -> 0.125).
+        r.cgst = gst_percent / 2;
+        r.sgst = gst_percent - r.cgst;
+    } else {
+        r.igst = gst_percent;
+    }
+    return r;
+}
+
+LineAmounts line_amounts(qint64 quantity, qint64 rate, qint64 gst_percent, TaxHeads heads)
+{
+    const HeadRates r = head_rates(gst_percent, heads);
     LineAmounts a;
     a.amount = times_to_paise(quantity, rate);
-    a.igst = percent_of_paise(a.amount, gst_percent);
-    a.total = a.amount + a.igst;
+    a.cgst = percent_of_paise(a.amount, r.cgst);
+    a.sgst = percent_of_paise(a.amount, r.sgst);
+    a.igst = percent_of_paise(a.amount, r.igst);
+    a.total = a.amount + a.cgst + a.sgst + a.igst;
     return a;
 }
 
-LineAmounts line_amounts(const QString& quantity, const QString& rate, const QString& gst_percent)
+LineAmounts line_amounts(const QString& quantity, const QString& rate, const QString& gst_percent, TaxHeads heads)
 {
-    return line_amounts(read_fixed4(quantity), read_fixed4(rate), read_fixed4(gst_percent));
+    return line_amounts(read_fixed4(quantity), read_fixed4(rate), read_fixed4(gst_percent), heads);
+}
+
+TaxHeads stored_heads(const QString& cgst_percent, const QString& sgst_percent)
+{
+    return read_fixed4(cgst_percent) != 0 || read_fixed4(sgst_percent) != 0 ? TaxHeads::CgstSgst : TaxHeads::Igst;
+}
+
+InvoiceLine stored_invoice_line(const QString& quantity, const QString& rate, const QString& gst_percent,
+                                const QString& cgst_percent, const QString& sgst_percent)
+{
+    return {read_fixed4(quantity), read_fixed4(rate), read_fixed4(gst_percent),
+            stored_heads(cgst_percent, sgst_percent)};
 }
 
 InvoiceTotals invoice_totals(const std::vector<InvoiceLine>& lines, const QString& freight,
@@ -135,13 +164,16 @@ InvoiceTotals invoice_totals(const std::vector<InvoiceLine>& lines, const QStrin
         return t;
     bool one_rate = true;
     for (const InvoiceLine& line : lines) {
-        const LineAmounts a = line_amounts(line.quantity, line.rate, line.gst_percent);
+        const LineAmounts a = line_amounts(line.quantity, line.rate, line.gst_percent, line.heads);
         t.pieces += line.quantity;
         t.taxable += a.amount;
+        t.cgst += a.cgst;
+        t.sgst += a.sgst;
         t.igst += a.igst;
+        (line.heads == TaxHeads::CgstSgst ? t.within_state : t.inter_state) = true;
         one_rate = one_rate && line.gst_percent == lines.front().gst_percent;
     }
-    t.total_gst = t.igst;
+    t.total_gst = t.cgst + t.sgst + t.igst;
     t.freight = read_paise(freight);
     t.packing = read_paise(packing_charges);
     t.net = t.taxable + t.total_gst + t.freight + t.packing;

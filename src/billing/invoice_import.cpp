@@ -1,6 +1,7 @@
 #include "billing/invoice_import.h"
 
 #include "billing/invoice_amounts.h"
+#include "billing/place_of_supply.h"
 #include "core/data/db.h"
 #include "core/data/doc_number.h"
 #include "core/data/order_lines.h"
@@ -98,9 +99,19 @@ std::optional<QStringList> order_rates_of(int invoice_no, const Rows& groups)
     return rates;
 }
 
+// The tax heads of the invoice: by the place of supply of its header, the
+// lowest-numbered packing list's ship-to party.
+TaxHeads invoice_tax_heads(int invoice_no)
+{
+    const auto list = db_first("SELECT h.ship_id, h.party_id FROM " + table_name("pack_master") + " h WHERE " +
+                                   LISTS_OF_INVOICE + " ORDER BY h.tran_no LIMIT 1",
+                               {invoice_no});
+    return list ? supply_tax_heads(list->integer("ship_id"), list->integer("party_id")) : TaxHeads::Igst;
+}
+
 // Every line of the invoice in one multi-row insert: a line per job card,
-// colour and size with pieces.
-void insert_lines(int invoice_no, const Rows& groups, const QStringList& rates)
+// colour and size with pieces, taxed under `heads`.
+void insert_lines(int invoice_no, const Rows& groups, const QStringList& rates, TaxHeads heads)
 {
     QStringList rows;
     QVariantList values;
@@ -112,18 +123,21 @@ void insert_lines(int invoice_no, const Rows& groups, const QStringList& rates)
                 continue;
             const qint64 rate = read_fixed4(rates[int(k)]);
             const qint64 gst = read_fixed4(g.text("gst"));
-            const LineAmounts a = line_amounts(pieces, rate, gst);
-            rows << "(" + placeholders(14) + ")";
+            const LineAmounts a = line_amounts(pieces, rate, gst, heads);
+            const HeadRates r = head_rates(gst, heads);
+            rows << "(" + placeholders(18) + ")";
             values << invoice_no << LINE_SIZE_NAMES[i] << fixed4_text(pieces) << g.text("color")
                    << g.text("track_code").trimmed().toUpper() << g.text("style_no") << g.text("hsn")
-                   << g.text("detail") << fixed4_text(gst) << fixed4_text(rate) << fixed4_text(gst)
-                   << paise_decimal(a.amount) << paise_decimal(a.igst) << paise_decimal(a.total);
+                   << g.text("detail") << fixed4_text(gst) << fixed4_text(rate) << fixed4_text(r.cgst)
+                   << fixed4_text(r.sgst) << fixed4_text(r.igst) << paise_decimal(a.amount)
+                   << paise_decimal(a.cgst) << paise_decimal(a.sgst) << paise_decimal(a.igst)
+                   << paise_decimal(a.total);
         }
     }
     if (rows.isEmpty())
         return;
     db_exec("INSERT INTO " + table_name("inv_det") + " (tran_no, size, tot_pc, color, track_code, sku, hsn, detail, gst, "
-            "rate, igst_p, amt, igst_amt, total_amt) VALUES " + rows.join(", "),
+            "rate, cgst_p, sgst_p, igst_p, amt, cgst_amt, sgst_amt, igst_amt, total_amt) VALUES " + rows.join(", "),
             values);
 }
 
@@ -229,7 +243,7 @@ bool import_invoice_from_packing_lists()
             if (now == agreed && groups_text(packed_groups(invoice_no)) == groups_text(groups)) {
                 db_exec("DELETE FROM " + table_name("inv_det") + " WHERE tran_no = ?", {invoice_no});
                 db_exec("DELETE FROM " + table_name("inv_master") + " WHERE tran_no = ?", {invoice_no});
-                insert_lines(invoice_no, groups, *rates);
+                insert_lines(invoice_no, groups, *rates, invoice_tax_heads(invoice_no));
                 insert_header(invoice_no);
                 transaction.commit();
                 imported = true;

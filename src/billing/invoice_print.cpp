@@ -18,8 +18,11 @@ namespace {
 void stage_totals(const QString& bill, int invoice_no, const QString& freight, const QString& packing_charges)
 {
     std::vector<InvoiceLine> lines;
-    for (const Row& r : db_select("SELECT tot_pc, rate, gst FROM " + table_name("inv_det") + " WHERE tran_no = ? ORDER BY id", {invoice_no}))
-        lines.push_back({read_fixed4(r.text("tot_pc")), read_fixed4(r.text("rate")), read_fixed4(r.text("gst"))});
+    for (const Row& r : db_select("SELECT tot_pc, rate, gst, cgst_p, sgst_p FROM " + table_name("inv_det") +
+                                      " WHERE tran_no = ? ORDER BY id",
+                                  {invoice_no}))
+        lines.push_back(stored_invoice_line(r.text("tot_pc"), r.text("rate"), r.text("gst"), r.text("cgst_p"),
+                                            r.text("sgst_p")));
     const InvoiceTotals t = invoice_totals(lines, freight, packing_charges);
     db_exec("UPDATE " + bill +
                 " SET gst_cap = ?, net_cap = ?, taxable_amt = ?, gst_amt = ?, freight = ?, pack_charges = ?,"

@@ -3,6 +3,7 @@
 
 #include "billing/invoice_amounts.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,4 +122,48 @@ TEST(InvoiceAmounts, NoLinesGiveZeroTotals)
     EXPECT_EQ(t.net, 0);
     EXPECT_EQ(t.igst_rate, "");
     EXPECT_EQ(paise_text(t.net), ".00");
+}
+
+TEST(InvoiceAmounts, ASupplyWithinTheStateIsChargedCgstAndSgstAtHalfTheRateEach)
+{
+    struct Case {
+        QString qty, rate, gst;
+        TaxHeads heads;
+        qint64 cgst_rate, igst_rate;  // ten-thousandths
+        qint64 amount, cgst, sgst, igst, total;
+    };
+    const std::vector<Case> cases = {
+        {"38", "250", "5", TaxHeads::CgstSgst, 25000, 0, 950000, 23750, 23750, 0, 997500},
+        {"38", "250", "5", TaxHeads::Igst, 0, 50000, 950000, 0, 0, 47500, 997500},
+        {"3", "99.99", "12", TaxHeads::CgstSgst, 60000, 0, 29997, 1800, 1800, 0, 33597},  // 17.9982 -> 18.00
+        {"1", "0.10", "5", TaxHeads::CgstSgst, 25000, 0, 10, 0, 0, 0, 10},  // 0.0025 -> 0.00 per head
+        {"7", "10.01", "18", TaxHeads::CgstSgst, 90000, 0, 7007, 631, 631, 0, 8269},  // 6.3063 -> 6.31
+        {"30", "0", "5", TaxHeads::CgstSgst, 25000, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.qty.toStdString() + " x " + c.rate.toStdString() + " @ " + c.gst.toStdString());
+        const HeadRates r = head_rates(read_fixed4(c.gst), c.heads);
+        EXPECT_EQ(r.cgst, c.cgst_rate);
+        EXPECT_EQ(r.sgst, c.cgst_rate);
+        EXPECT_EQ(r.igst, c.igst_rate);
+        const LineAmounts a = line_amounts(c.qty, c.rate, c.gst, c.heads);
+        EXPECT_EQ((std::vector<qint64>{a.amount, a.cgst, a.sgst, a.igst, a.total}),
+                  (std::vector<qint64>{c.amount, c.cgst, c.sgst, c.igst, c.total}));
+    }
+
+    // A stored line is charged the heads it was stored with.
+    EXPECT_EQ(stored_heads("2.5000", "2.5000"), TaxHeads::CgstSgst);
+    EXPECT_EQ(stored_heads("0.0000", "0.0000"), TaxHeads::Igst);
+    EXPECT_EQ(stored_heads("", ""), TaxHeads::Igst);
+
+    // The totals block adds each head; Total GST is their sum.
+    const InvoiceTotals t = invoice_totals(
+        {stored_invoice_line("38", "250", "5", "2.5", "2.5"), stored_invoice_line("15", "250", "5", "2.5", "2.5")},
+        "100", "");
+    EXPECT_EQ((QStringList{paise_text(t.taxable), paise_text(t.cgst), paise_text(t.sgst), paise_text(t.igst),
+                           paise_text(t.total_gst), paise_text(t.net)}),
+              (QStringList{"13250.00", "331.25", "331.25", ".00", "662.50", "14012.50"}));
+    EXPECT_TRUE(t.within_state);
+    EXPECT_FALSE(t.inter_state);
+    EXPECT_EQ(t.half_rate, "2.5");
 }

@@ -184,12 +184,13 @@ TEST_F(InvoicePrint, TaxInvoiceCarriesStateCodesPlaceOfSupplyUnitAndEveryTotal)
     EXPECT_TRUE(line_with("Total 61").contains("Total 61 PCS")) << page.toStdString();
 
     // Every figure of the lines and of the Total row, the Total column included
-    // (read from the page, where no cell wraps a figure).
+    // (read from the page, where no cell wraps a figure). The ship-to party is
+    // in the company's State: CGST and SGST at 2.5 % each.
     const QString words = page_text(output("inv.html"));
     for (const QString& part :
-         {"Red M 8901-M 38 PCS 250 9500.00 5.00 475.00 9975.00",
-          "Red S/FS 6 PCS 250 1500.00 5.00 75.00 1575.00",
-          "Total 61 PCS 15250.00 762.50 16012.50"})
+         {"Red M 8901-M 38 PCS 250 9500.00 2.50 237.50 2.50 237.50 9975.00",
+          "Red S/FS 6 PCS 250 1500.00 2.50 37.50 2.50 37.50 1575.00",
+          "Total 61 PCS 15250.00 381.25 381.25 16012.50"})
         EXPECT_TRUE(words.contains(part)) << part.toStdString() << "\n--- in ---\n" << words.toStdString();
 }
 
@@ -251,4 +252,95 @@ TEST_F(InvoicePrint, AnInvoiceWithoutLinesIsNotPrinted)
     dialogs.verify();
     EXPECT_FALSE(QFile::exists(output("inv.html")));
     EXPECT_EQ(count_rows("bill"), 0);
+}
+
+// The tax heads follow the place of supply: a ship-to party in the company's
+// own State (33) is charged CGST and SGST at half the rate each, one in
+// another State IGST. The stored lines, the screen's totals, the printed
+// columns, totals and words all follow; a line added by hand too.
+TEST_F(InvoicePrint, TaxHeadsFollowThePlaceOfSupply)
+{
+    insert_record("color", {{"name", "Red"}});
+    struct Case {
+        QString ship_state_code;
+        QStringList stored;       // cgst_p|sgst_p|igst_p|cgst_amt|sgst_amt|igst_amt|total_amt of the M line
+        QStringList screen;       // cgst, sgst, igst, Total GST, Net Amount
+        QStringList printed;      // in the rendered page's words
+        QStringList not_printed;
+    };
+    const std::vector<Case> cases = {
+        {"33",
+         {"2.5000|2.5000|0.0000|237.5000|237.5000|0.0000|9975.0000"},
+         {"368.75", "368.75", "", "737.50", "15637.50"},
+         {"CGST % CGST Amt SGST % SGST Amt Total",
+          "Red M 8901-M 38 PCS 250 9500.00 2.50 237.50 2.50 237.50 9975.00",
+          "Red S 4 PCS 250 1000.00 2.50 25.00 2.50 25.00 1050.00",
+          "Total 59 PCS 14750.00 368.75 368.75 15487.50", "CGST 368.75 SGST 368.75 Total GST 737.50",
+          "Net Amount 15637.50", "Rs. Seven Hundred Thirty Seven And Paise Fifty Only",
+          "Rs. Fifteen Thousand Six Hundred Thirty Seven And Paise Fifty Only", "Reverse Charge: No"},
+         {"IGST"}},
+        {" 029",
+         {"0.0000|0.0000|5.0000|0.0000|0.0000|475.0000|9975.0000"},
+         {"", "", "737.50", "737.50", "15637.50"},
+         {"IGST % IGST Amt Total", "Red M 8901-M 38 PCS 250 9500.00 5.00 475.00 9975.00",
+          "Red S 4 PCS 250 1000.00 5.00 50.00 1050.00", "Total 59 PCS 14750.00 737.50 15487.50",
+          "Total GST (IGST) 737.50", "Net Amount 15637.50", "Rs. Seven Hundred Thirty Seven And Paise Fifty Only",
+          "Rs. Fifteen Thousand Six Hundred Thirty Seven And Paise Fifty Only", "Reverse Charge: No"},
+         {"CGST", "SGST"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ship_state_code.toStdString());
+        db_exec("UPDATE buyer SET st_code = ? WHERE id = ?", {c.ship_state_code, chennai});
+        db_exec("DELETE FROM inv_det WHERE tran_no = 7");
+        db_exec("DELETE FROM inv_master WHERE tran_no = 7");
+        invoice* s = imported_invoice();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(first_text("SELECT CONCAT_WS('|', cgst_p, sgst_p, igst_p, cgst_amt, sgst_amt, igst_amt, total_amt) "
+                             "FROM inv_det WHERE tran_no = 7 AND size = 'M'"),
+                  c.stored.first());
+
+        // A line added by hand: 4 S of JC1, taxed like the imported ones.
+        click(s->Command6);
+        InvoiceStyleFrame* f = s->style_frame;
+        f->cmb_job->setCurrentIndex(1);
+        f->cmb_style->setCurrentIndex(1);
+        f->cmb_color->setCurrentIndex(f->cmb_color->findText("Red"));
+        type_text(f->s1->box(1), "4");
+        click(f->okk);
+        ASSERT_EQ(count_rows("inv_det", "tran_no = 7"), 4);
+        focus_on(s->trans);
+        type_text(s->trans, "150");
+        EXPECT_EQ((QStringList{s->cgst->text(), s->sgst->text(), s->igst->text(), s->tgst->text(), s->net->text()}),
+                  c.screen);
+
+        click(s->Command4);
+        const QString words = page_text(output("inv.html"));
+        for (const QString& part : c.printed)
+            EXPECT_TRUE(words.contains(part)) << part.toStdString() << "\n--- in ---\n" << words.toStdString();
+        for (const QString& part : c.not_printed)
+            EXPECT_FALSE(words.contains(part)) << part.toStdString();
+        const QString pdf = pdf_text(output("inv.pdf"));
+        for (const QString& part : {QString("Reverse Charge: No"), c.printed[1].section(' ', -5)})
+            EXPECT_TRUE(pdf.contains(part)) << part.toStdString() << "\n--- in ---\n" << pdf.toStdString();
+        s->exit_screen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// An invoice stored with IGST to a party in the company's own State prints
+// as it was stored.
+TEST_F(InvoicePrint, AStoredInvoicePrintsTheHeadsItWasStoredWith)
+{
+    db_exec("UPDATE buyer SET st_code = '33' WHERE id IN (?, ?)", {acme, chennai});
+    insert_record("inv_master", {{"tran_no", 8}, {"party_id", acme}, {"ship_id", chennai}});
+    insert_invoice_line(8, "JC1", "M", "10", "100", "5", {{"amt", "1000"}, {"igst_amt", "50"}, {"total_amt", "1050"}});
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "8");
+    EXPECT_EQ((QStringList{s->cgst->text(), s->igst->text(), s->tgst->text()}), (QStringList{"", "50.00", "50.00"}));
+    click(s->Command4);
+    const QString words = page_text(output("inv.html"));
+    EXPECT_TRUE(words.contains("M 10 PCS 100 1000.00 5.00 50.00 1050.00")) << words.toStdString();
+    EXPECT_TRUE(words.contains("Total GST (IGST) 50.00")) << words.toStdString();
+    EXPECT_FALSE(words.contains("CGST")) << words.toStdString();
 }

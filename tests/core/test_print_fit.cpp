@@ -40,6 +40,10 @@ QString number_value(const QString& name, const QString& type, int row)
     static const QRegularExpression pieces("^(ord_)?(xs|s|m|l|xl|xxl|xxxl|fs)$|^tot_qty$");
     static const QRegularExpression weight("_wt$");
     static const QRegularExpression percent("_p$|^ext_qty$");
+    // A line is charged either IGST or CGST and SGST; these lines are a supply
+    // within the State, which takes the most columns.
+    if (name == "igst_p" || name == "igst_amt")
+        return "0";
     if (type.startsWith("decimal") || type.startsWith("double") || type.startsWith("float")) {
         if (pieces.match(name).hasMatch())
             return QString::number(12480 + row);

@@ -152,8 +152,42 @@ std::pair<QString, QString> heading_value(const QString& heading)
     return {"mcap", heading};
 }
 
+// The number columns a template asks about with any.<column>.
+QStringList any_names_in_template(const QString& source)
+{
+    static const QRegularExpression tag(R"(\{\{\s*[#^/&]?\s*any\.([A-Za-z0-9_]+))");
+    QStringList names;
+    for (auto it = tag.globalMatch(source); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+// any.<column> for each of `names` that is a number column of the table.
+mus::data any_non_zero(const QString& table, const std::vector<Column>& columns, const QStringList& names)
+{
+    mus::data any{mus::data::type::object};
+    QStringList tests;
+    QStringList asked;
+    for (const Column& c : columns)
+        if (c.number && names.contains(c.name)) {
+            tests << "COALESCE(MAX(" + quoted(c.name) + " <> 0), 0)";
+            asked << c.name;
+        }
+    if (asked.isEmpty())
+        return any;
+    const auto row = db_first("SELECT " + tests.join(", ") + " FROM " + table);
+    for (int i = 0; i < asked.size(); ++i)
+        any.set(s(asked[i]), mus::data{row && row->integer(i) != 0 ? mus::data::type::bool_true
+                                                                    : mus::data::type::bool_false});
+    return any;
+}
+
 // Everything a template can name, read from this connection's copy of its staging table.
-mus::data report_data(const QString& staging, const QString& heading, const QSet<QString>& used, QString* title)
+mus::data report_data(const QString& staging, const QString& heading, const QSet<QString>& used,
+                      const QStringList& any_names, QString* title)
 {
     const QString table = ensure_private_staging(staging);
     const std::vector<Column> columns = staging_columns(table);
@@ -222,6 +256,7 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
         }
     }
     root.set("unit_totals", unit_totals);
+    root.set("any", any_non_zero(table, columns, any_names));
     root.set("mixed_units", mus::data{units > 1 ? mus::data::type::bool_true : mus::data::type::bool_false});
 
     if (!heading.isEmpty()) {
@@ -285,7 +320,7 @@ void run_report(const QString& template_path, const QString& heading)
         return;
     }
     QString title;
-    const mus::data data = report_data(staging, heading, names_in_template(source), &title);
+    const mus::data data = report_data(staging, heading, names_in_template(source), any_names_in_template(source), &title);
     const QString html = QString::fromStdString(tmpl.render(data));
     if (title.isEmpty())
         title = QFileInfo(path).fileName();

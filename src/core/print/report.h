@@ -20,6 +20,9 @@
 //                  for totals
 //   nz.<column>    true when a number column is not zero, so that a template
 //                  can leave zero cells blank: {{#nz.qty}}{{qty}}{{/nz.qty}}
+//   any.<column>   true when a number column is not zero on some row, at top
+//                  level (so also inside rows): a column that only some
+//                  documents need, {{#any.cgst_p}}<th>CGST %</th>{{/any.cgst_p}}
 //   unit_totals    when the table has a unit column: one entry per unit (units
 //                  compared trimmed, in any letter case, in the order they first
 //                  appear), each with its unit and sum, sum_fmt and sum_num of
