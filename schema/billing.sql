@@ -93,7 +93,9 @@ CREATE TABLE IF NOT EXISTS t_master (
 -- GST rate), igst_amt = amt x igst_p / 100 and total_amt = amt + igst_amt, each
 -- rounded to paise. The discount, CGST and SGST columns and article stay 0 /
 -- ''. xxxs is the quantity the buyer accepted (goods received note).
--- track_code is stored trimmed and upper-cased by every writer.
+-- track_code is stored trimmed and upper-cased by every writer. party_no is
+-- the buyer PO the line's pieces were packed and priced under, trimmed and
+-- upper-cased ('' on lines stored before lines kept it).
 
 CREATE TABLE IF NOT EXISTS inv_det (
   id INT NOT NULL AUTO_INCREMENT,
@@ -131,6 +133,7 @@ CREATE TABLE IF NOT EXISTS inv_det (
   gross_wt DECIMAL(18,4) NOT NULL DEFAULT 0,
   net_wt DECIMAL(18,4) NOT NULL DEFAULT 0,
   empty_wt DECIMAL(18,4) NOT NULL DEFAULT 0,
+  party_no VARCHAR(100) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   PRIMARY KEY (id),
   KEY inv_det_tran_no (tran_no),
@@ -142,3 +145,6 @@ CREATE TABLE IF NOT EXISTS inv_det (
 -- writer stored it so: a job card's lines are found through its index.
 ALTER TABLE inv_det ADD COLUMN IF NOT EXISTS track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   ADD KEY IF NOT EXISTS inv_det_track_key (track_key);
+
+-- The buyer PO of each line, for invoices stored before lines kept it.
+ALTER TABLE inv_det ADD COLUMN IF NOT EXISTS party_no VARCHAR(100) NOT NULL DEFAULT '' AFTER empty_wt;

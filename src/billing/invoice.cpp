@@ -371,10 +371,9 @@ void invoice::show_style_frame()
     style_frame->show();
 }
 
-// "&Add": saves the header and stores the entry as a line priced from the
-// order line of its job card and colour (and of the invoice's buyer PO where
-// the job card has an order of it), with the style's HSN, description and GST
-// rate. Without one such rate the user is told and nothing is saved.
+// "&Add": saves the header and stores the entry as a line of the invoice's
+// buyer PO, priced from that order's line of its job card and colour, with
+// the style's HSN, description and GST rate. Without one such rate the user is told and nothing is saved.
 void invoice::add_line()
 {
     InvoiceStyleFrame* f = style_frame;
@@ -386,8 +385,9 @@ void invoice::add_line()
         return;
     const QString job = f->cmb_job->current_text().trimmed().toUpper();
     const QString colour = f->cmb_color->current_text();
-    const OrderRate order = OrderRates({job}).of(job, colour, cmb_border->currentText());
-    if (const auto problem = rate_problem(order, job, colour)) {
+    const QString po = cmb_border->currentText().trimmed().toUpper();
+    const OrderRate order = OrderRates({job}).of(job, colour, po);
+    if (const auto problem = rate_problem(order, job, colour, po)) {
         message_box(problem->text, problem->title, Icon::Information);
         return;
     }
@@ -412,6 +412,7 @@ void invoice::add_line()
                              {"net_wt", plain_number_text(typed_number(f->txt_net->text()))},
                              {"empty_wt", plain_number_text(typed_number(f->lempty_wt->text()))},
                              {"track_code", job},
+                             {"party_no", po},
                              {"hsn", style ? style->text("hsncode") : QString()},
                              {"detail", style ? style->text("detail") : QString()},
                              {"gst", fixed4_text(gst)},

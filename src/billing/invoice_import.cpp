@@ -40,8 +40,10 @@ int invoice_number_of(const QString& answer)
     return n <= max_doc_number ? n : 0;
 }
 
-// One row per job card and colour of the invoice's packing lists, in the order
-// of their first packing line, with the pieces of each size and the style data.
+// One row per buyer PO, job card and colour of the invoice's packing lists, in
+// the order of their first packing line, with the pieces of each size and the
+// style data. A piece keeps the PO of the list it was packed on (po, trimmed
+// and upper-cased), so a job card repeated on two orders is billed per order.
 Rows packed_groups(int invoice_no)
 {
     QStringList sums;
@@ -50,9 +52,9 @@ Rows packed_groups(int invoice_no)
     return db_select(
         "SELECT g.*, COALESCE(s.name, '') AS style_no, COALESCE(s.hsncode, '') AS hsn, "
         "COALESCE(s.detail, '') AS detail, COALESCE(s.gst_p, 0) AS gst "
-        "FROM (SELECT d.track_code, d.color, MIN(d.id) AS first_id, " + sums.join(", ") +
+        "FROM (SELECT UPPER(TRIM(h.party_no)) AS po, d.track_code, d.color, MIN(d.id) AS first_id, " + sums.join(", ") +
         "      FROM " + table_name("pack_det") + " d JOIN " + table_name("pack_master") + " h ON h.tran_no = d.tran_no "
-        "      WHERE " + LISTS_OF_INVOICE + " GROUP BY d.track_code, d.color) g "
+        "      WHERE " + LISTS_OF_INVOICE + " GROUP BY UPPER(TRIM(h.party_no)), d.track_code, d.color) g "
         "LEFT JOIN " + table_name("sku") + " s ON s.track_key = UPPER(TRIM(g.track_code)) "
         "ORDER BY g.first_id",
         {invoice_no});
@@ -71,14 +73,11 @@ bool has_pieces(const Rows& groups)
     return std::any_of(groups.begin(), groups.end(), group_has_pieces);
 }
 
-// The rate of each group, in order: the order line of its job card and colour,
-// of the invoice's buyer PO (the first packing list's) where the job card has
-// an order of it. A group without one rate is told, and nothing is returned.
-std::optional<QStringList> order_rates_of(int invoice_no, const Rows& groups)
+// The rate of each group, in order: the order line of its job card and colour
+// on the group's own buyer PO. A group without one rate is told (naming the
+// order and the colour), and nothing is returned.
+std::optional<QStringList> order_rates_of(const Rows& groups)
 {
-    const QVariant po = db_value("SELECT h.party_no FROM " + table_name("pack_master") + " h WHERE " + LISTS_OF_INVOICE +
-                                     " ORDER BY h.tran_no LIMIT 1",
-                                 {invoice_no});
     QStringList jobs;
     for (const Row& g : groups)
         jobs << g.text("track_code");
@@ -89,8 +88,8 @@ std::optional<QStringList> order_rates_of(int invoice_no, const Rows& groups)
             rates << QString();
             continue;
         }
-        const OrderRate rate = order_rates.of(g.text("track_code"), g.text("color"), po.toString());
-        if (const auto problem = rate_problem(rate, g.text("track_code"), g.text("color"))) {
+        const OrderRate rate = order_rates.of(g.text("track_code"), g.text("color"), g.text("po"));
+        if (const auto problem = rate_problem(rate, g.text("track_code"), g.text("color"), g.text("po"))) {
             message_box(problem->text, problem->title, Icon::Information);
             return std::nullopt;
         }
@@ -125,8 +124,8 @@ void insert_lines(int invoice_no, const Rows& groups, const QStringList& rates, 
             const qint64 gst = read_fixed4(g.text("gst"));
             const LineAmounts a = line_amounts(pieces, rate, gst, heads);
             const HeadRates r = head_rates(gst, heads);
-            rows << "(" + placeholders(18) + ")";
-            values << invoice_no << LINE_SIZE_NAMES[i] << fixed4_text(pieces) << g.text("color")
+            rows << "(" + placeholders(19) + ")";
+            values << invoice_no << g.text("po") << LINE_SIZE_NAMES[i] << fixed4_text(pieces) << g.text("color")
                    << g.text("track_code").trimmed().toUpper() << g.text("style_no") << g.text("hsn")
                    << g.text("detail") << fixed4_text(gst) << fixed4_text(rate) << fixed4_text(r.cgst)
                    << fixed4_text(r.sgst) << fixed4_text(r.igst) << paise_decimal(a.amount)
@@ -136,13 +135,31 @@ void insert_lines(int invoice_no, const Rows& groups, const QStringList& rates, 
     }
     if (rows.isEmpty())
         return;
-    db_exec("INSERT INTO " + table_name("inv_det") + " (tran_no, size, tot_pc, color, track_code, sku, hsn, detail, gst, "
-            "rate, cgst_p, sgst_p, igst_p, amt, cgst_amt, sgst_amt, igst_amt, total_amt) VALUES " + rows.join(", "),
+    db_exec("INSERT INTO " + table_name("inv_det") + " (tran_no, party_no, size, tot_pc, color, track_code, sku, hsn, "
+            "detail, gst, rate, cgst_p, sgst_p, igst_p, amt, cgst_amt, sgst_amt, igst_amt, total_amt) VALUES " +
+                rows.join(", "),
             values);
 }
 
-// One header: the lowest-numbered packing list's, with the cartons of all of them.
-void insert_header(int invoice_no)
+// The buyer PO the lines of the invoice come from, with the PO date of its
+// order; both '' when they come from several orders (or none).
+std::pair<QString, QString> order_of_lines(const Rows& groups)
+{
+    QStringList orders;
+    for (const Row& g : groups)
+        if (group_has_pieces(g) && !orders.contains(g.text("po")))
+            orders << g.text("po");
+    if (orders.size() != 1 || orders.front().isEmpty())
+        return {};
+    const QVariant date = db_value("SELECT party_date FROM " + table_name("po_master") +
+                                       " WHERE UPPER(TRIM(party_no)) = ? ORDER BY tran_no LIMIT 1",
+                                   {orders.front()});
+    return {orders.front(), date.toString()};
+}
+
+// One header: the lowest-numbered packing list's, with the cartons of all of
+// them and the buyer PO of the lines (none when they come from several orders).
+void insert_header(int invoice_no, const Rows& groups)
 {
     const Rows lists = db_select("SELECT h.* FROM " + table_name("pack_master") + " h WHERE " + LISTS_OF_INVOICE + " ORDER BY h.tran_no",
                                  {invoice_no});
@@ -150,9 +167,18 @@ void insert_header(int invoice_no)
     for (const Row& list : lists)
         cartons += read_fixed4(list.text("no_cartons"));
     const Row& first = lists.front();
+    const auto [po, po_date] = order_of_lines(groups);
     QVariantList values{invoice_no};
-    for (const QString& column : HEADER_COLUMNS)
-        values << (column == "no_cartons" ? QVariant(fixed4_text(cartons)) : first.value(column));
+    for (const QString& column : HEADER_COLUMNS) {
+        if (column == "no_cartons")
+            values << fixed4_text(cartons);
+        else if (column == "party_no")
+            values << po;
+        else if (column == "party_date")
+            values << po_date;
+        else
+            values << first.value(column);
+    }
     db_insert("INSERT INTO " + table_name("inv_master") + " (tran_no, " + HEADER_COLUMNS.join(", ") + ") VALUES (" +
                   placeholders(values.size()) + ")",
               values);
@@ -223,7 +249,7 @@ bool import_invoice_from_packing_lists()
             refuse_no_packing_list();
             return false;
         }
-        const auto rates = order_rates_of(invoice_no, groups);
+        const auto rates = order_rates_of(groups);
         if (!rates)
             return false;
         if (agreed.received) {
@@ -244,7 +270,7 @@ bool import_invoice_from_packing_lists()
                 db_exec("DELETE FROM " + table_name("inv_det") + " WHERE tran_no = ?", {invoice_no});
                 db_exec("DELETE FROM " + table_name("inv_master") + " WHERE tran_no = ?", {invoice_no});
                 insert_lines(invoice_no, groups, *rates, invoice_tax_heads(invoice_no));
-                insert_header(invoice_no);
+                insert_header(invoice_no, groups);
                 transaction.commit();
                 imported = true;
             }

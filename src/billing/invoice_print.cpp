@@ -32,10 +32,10 @@ void stage_totals(const QString& bill, int invoice_no, const QString& freight, c
              paise_decimal(t.net)});
 }
 
-// Cartons of all the invoice's packing lists; DC and buyer PO of the lowest-numbered one.
+// Cartons of all the invoice's packing lists; DC of the lowest-numbered one.
 void stage_packing_lists(const QString& bill, int invoice_no)
 {
-    const Rows lists = db_select("SELECT h.no_cartons, h.dc_code, h.dc_name, h.party_no FROM " + table_name("pack_master") + " h WHERE " +
+    const Rows lists = db_select("SELECT h.no_cartons, h.dc_code, h.dc_name FROM " + table_name("pack_master") + " h WHERE " +
                                      packing_lists_of_invoice() + " ORDER BY h.tran_no",
                                  {invoice_no});
     if (lists.empty())
@@ -43,9 +43,39 @@ void stage_packing_lists(const QString& bill, int invoice_no)
     qint64 cartons = 0;
     for (const Row& list : lists)
         cartons += read_fixed4(list.text("no_cartons"));
-    db_exec("UPDATE " + bill + " SET no_cartons = ?, dc_code = ?, dc_name = ?, party_po_no = ?",
-            {fixed4_text(cartons), lists.front().text("dc_code"), lists.front().text("dc_name"),
-             lists.front().text("party_no")});
+    db_exec("UPDATE " + bill + " SET no_cartons = ?, dc_code = ?, dc_name = ?",
+            {fixed4_text(cartons), lists.front().text("dc_code"), lists.front().text("dc_name")});
+}
+
+// The buyer PO the invoice's lines come from, with its order's PO date; lines
+// of several orders print "Several" and no date. Lines stored before they
+// kept their PO take the invoice header's, else the lowest packing list's.
+void stage_buyer_order(const QString& bill, int invoice_no)
+{
+    const Rows orders = db_select("SELECT DISTINCT UPPER(TRIM(party_no)) FROM " + table_name("inv_det") +
+                                      " WHERE tran_no = ? AND TRIM(party_no) <> ''",
+                                  {invoice_no});
+    if (orders.size() > 1) {
+        db_exec("UPDATE " + bill + " SET party_po_no = 'Several', party_po_date = ''");
+        return;
+    }
+    QString po = orders.empty() ? QString() : orders.front().text(0);
+    if (po.isEmpty())
+        po = db_value("SELECT party_no FROM " + table_name("inv_master") + " WHERE tran_no = ? ORDER BY id LIMIT 1",
+                      {invoice_no})
+                 .toString()
+                 .trimmed();
+    if (po.isEmpty())
+        po = db_value("SELECT h.party_no FROM " + table_name("pack_master") + " h WHERE " + packing_lists_of_invoice() +
+                          " ORDER BY h.tran_no LIMIT 1",
+                      {invoice_no})
+                 .toString()
+                 .trimmed();
+    const QVariant date = db_value("SELECT party_date FROM " + table_name("po_master") +
+                                       " WHERE UPPER(TRIM(party_no)) = UPPER(TRIM(?)) AND TRIM(party_no) <> ''"
+                                       " ORDER BY tran_no LIMIT 1",
+                                   {po});
+    db_exec("UPDATE " + bill + " SET party_po_no = ?, party_po_date = ?", {po, date.toString()});
 }
 
 } // namespace
@@ -62,12 +92,7 @@ void print_invoice(int invoice_no, int ship_id, const QString& freight, const QS
     stage_doc_name("Tax Invoice");
     stage_totals(bill, invoice_no, freight, packing_charges);
     stage_packing_lists(bill, invoice_no);
-
-    // The PO date of the order of each line's job card (its first order line).
-    db_exec("UPDATE " + bill + " b SET b.party_po_date = COALESCE("
-            "(SELECT COALESCE(NULLIF(m.party_date, ''), p.po_date) FROM " + table_name("po_det") + " p "
-            " LEFT JOIN " + table_name("po_master") + " m ON m.tran_no = p.tran_no"
-            " WHERE p.track_key = UPPER(TRIM(b.track_code)) ORDER BY p.id LIMIT 1), b.party_po_date)");
+    stage_buyer_order(bill, invoice_no);
 
     const auto header = db_first("SELECT transport, document, lr_no, lr_date, tmode, e_way, pack_format "
                                  "FROM " + table_name("inv_master") + " WHERE tran_no = ? ORDER BY id LIMIT 1",

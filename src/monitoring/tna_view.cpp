@@ -131,8 +131,8 @@ void tna_view::view()
             "SELECT s.id AS step_id, s.type, d.id AS line_id, d.track_code, d.po_date, "
             "DATEDIFF(DATE_ADD(STR_TO_DATE(TRIM(d.po_date), '%d/%m/%Y'), INTERVAL s.duration DAY), ?) AS day "
             "FROM tna s JOIN po_master m ON m.party_id = s.buyer_id JOIN po_det d ON d.tran_no = m.tran_no "
-            // each job card once, with the PO date of its first order line
-            "JOIN " + first_order_lines_table() + " f ON f.id = d.id "
+            // each job card once per order, with that order's PO date
+            "JOIN " + first_order_lines_table(true) + " f ON f.id = d.id "
             "WHERE s.buyer_id = ? AND TRIM(d.po_date) REGEXP '^[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}$') x "
             "LEFT JOIN (SELECT UPPER(TRIM(po_order)) AS job, UPPER(TRIM(grp_code)) AS grp, MAX(id) AS id "
             "FROM doc_master GROUP BY UPPER(TRIM(po_order)), UPPER(TRIM(grp_code))) newest "

@@ -50,6 +50,20 @@ QString quantity_text(const QString& stored)
 
 QString key(const QString& job) { return job.trimmed().toUpper(); }
 
+// A value of every order for a header box: "1, 2" for two orders, the first
+// and "+N more" for more.
+QString each_order(const Rows& orders, const QString& column)
+{
+    if (orders.empty())
+        return {};
+    if (orders.size() > 2)
+        return orders.front().text(column) + QString(" +%1 more").arg(orders.size() - 1);
+    QStringList values;
+    for (const Row& o : orders)
+        values << o.text(column);
+    return values.join("").trimmed().isEmpty() ? QString() : values.join(", ");
+}
+
 } // namespace
 
 job_card::job_card() : Screen("job_card")
@@ -186,9 +200,14 @@ void job_card::show_sheet()
     const std::optional<Row> ordered = ordered_sizes(job);
     ord_qty->setText(quantity_text(ordered ? ordered->text("tot_pc") : QString()));
     buyer->setText(order->text("party"));
-    ord_no->setText(order->text("tran_no"));
-    ord_date->setText(order->text("party_date"));
-    comp_date->setText(order->text("party_comp"));
+    // The quantity covers every order of the job card: the header names them all.
+    const Rows orders = db_select("SELECT m.tran_no, m.party_date, m.party_comp FROM " + table_name("po_master") +
+                                      " m WHERE m.tran_no IN (SELECT tran_no FROM " + table_name("po_det") +
+                                      " WHERE track_key = UPPER(TRIM(?))) ORDER BY m.tran_no",
+                                  {job});
+    ord_no->setText(each_order(orders, "tran_no"));
+    ord_date->setText(each_order(orders, "party_date"));
+    comp_date->setText(each_order(orders, "party_comp"));
 
     put(0, 0, "Buyer");
     put(0, 1, "Style No");
@@ -221,8 +240,9 @@ void job_card::show_sheet()
 // rows the later sections move down: 0 for one line.
 int job_card::fill_order_detail(const QString& job, const Row& ordered)
 {
-    const Rows order_lines = db_select("SELECT color, " + size_column_list() + " FROM po_det "
-                                       "WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
+    const Rows order_lines = db_select("SELECT d.tran_no, COALESCE(m.party_no, '') AS po, d.color, " +
+                                           size_column_list("d.") + " FROM po_det d LEFT JOIN po_master m"
+                                           " ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id",
                                        {job});
     put_title(ORDER_TITLE_ROW, "1. Order Detail");
     for (int k = 0; k < SIZE_COUNT; ++k)
@@ -230,6 +250,7 @@ int job_card::fill_order_detail(const QString& job, const Row& ordered)
     put(ORDER_CAPTION_ROW, TOTAL_COLUMN, "Total");
     int row = ORDER_ROW;
     for (const Row& line : order_lines) {
+        put(row, 0, (line.text("tran_no") + " " + line.text("po").trimmed()).trimmed());
         put(row, 1, line.text("color"));
         double pieces = 0;
         for (int k = 0; k < SIZE_COUNT; ++k) {

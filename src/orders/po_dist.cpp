@@ -3,6 +3,7 @@
 #include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
+#include "core/data/order_copies.h"
 #include "core/data/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
@@ -373,7 +374,7 @@ void po_dist::add_line()
             line.insert(line.end(), {{"tot_pc", plain_number_text(typed_number(tqty->text()))},
                                      {"remark", txt_remark->text()},
                                      {"po_no", txt_pono->text()}});
-            insert_row("po_distribution", line);
+            fill_despatch_copy(insert_row("po_distribution", line));
             t.commit();
         }
     }

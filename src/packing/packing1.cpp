@@ -313,7 +313,8 @@ void packing1::add_line()
         message_box("Carton Detail is Invalid", "Information", Icon::Information);
         return;
     }
-    if (!packing_header_acceptable(Combo1, shp_cmb, inv_no->text(), tdate))
+    if (!packing_header_acceptable(Combo1, shp_cmb, inv_no->text(), tdate) ||
+        !colour_ordered(picker_->job_card(), cmb_color->current_text(), cmb_border->current_text()))
         return;
 
     const int size = std::max(cmb_size->currentIndex(), 0);

@@ -226,12 +226,12 @@ void packing2::refresh_packing_grid()
         lock_header(true);
         list_cartons_ = fill_packing_grid(g, lines);
         const Row& last = lines.back();
-        // The job card's colours and carton weights, as when it is chosen, for a range added to this list.
+        // The job card's colours (on the list's order) and carton weights, as
+        // when it is chosen, for a range added to this list.
         if (choose_job_card(last.text("track_code")))
             show_bom_weights(last.text("color"));
-        else
-            offer_job_colours(cmb_color, last.text("track_code"),
-                              bom_[std::max(picker_->current_index(), 0)].text("color"), last.text("color"));
+        offer_job_colours(cmb_color, last.text("track_code"), bom_[std::max(picker_->current_index(), 0)].text("color"),
+                          last.text("color"), header ? header->text("party_no") : QString());
     }
     if (header) {
         doc_.opened(number);
@@ -298,7 +298,8 @@ void packing2::add_line()
         message_box("Carton Detail is Invalid", "Information", Icon::Information);
         return;
     }
-    if (!check_header() || !carton_weights_known())
+    if (!check_header() || !carton_weights_known() ||
+        !colour_ordered(picker_->job_card(), cmb_color->current_text(), cmb_border->current_text()))
         return;
 
     const int cartons = range_cartons(first, last);

@@ -105,9 +105,12 @@ void fill_party_lists(ItemCombo* bill_to, ItemCombo* ship_to, const std::vector<
         ship_to->select_id(saved_ship_to);
 }
 
-void offer_job_colours(ItemCombo* colours, const QString& job_card, const QString& bom_colour, const QString& keep)
+void offer_job_colours(ItemCombo* colours, const QString& job_card, const QString& bom_colour, const QString& keep,
+                       const QString& po_no)
 {
-    QStringList offered = order_colours(job_card);
+    QStringList offered = order_colours_of_po(job_card, po_no);
+    if (offered.isEmpty())
+        offered = order_colours(job_card);
     if (offered.isEmpty() && !bom_colour.trimmed().isEmpty())
         offered << bom_colour;
     const QString chosen = keep.trimmed().isEmpty() ? colours->current_text() : keep;
@@ -134,4 +137,15 @@ void show_ordered_quantities(const QList<QLabel*>& ordered, const QString& job_c
         return;
     for (int i = 0; i < SizeRow::COUNT && i < ordered.size(); ++i)
         ordered[i]->setText(plain_number_text(sizes->value(i)));
+}
+
+bool colour_ordered(const QString& job_card, const QString& colour, const QString& po_no)
+{
+    const QStringList ordered = order_colours_of_po(job_card, po_no);
+    if (ordered.isEmpty() || ordered.contains(colour.trimmed(), Qt::CaseInsensitive))
+        return true;
+    message_box("No Order Line Found for Job Card " + job_card.trimmed() + " Color " + colour.trimmed() +
+                    " in Order " + po_no.trimmed() + ". Nothing is saved.",
+                "Color not Ordered", Icon::Information);
+    return false;
 }

@@ -61,12 +61,19 @@ bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_t
 void fill_party_lists(ItemCombo* bill_to, ItemCombo* ship_to, const std::vector<PartyEntry>& parties,
                       int saved_bill_to, int saved_ship_to);
 
-// The colour box of a chosen job card: the colours of its order lines (the
-// bill of material's colour when it has none), then `keep` chosen (added
-// when it is not among them), else the colour chosen before when it is among
-// them, else the first. Enabled when it offers more than one colour.
+// The colour box of a chosen job card: the colours of its lines on the buyer
+// order of PO `po_no` (every order line's colour while the PO names no order
+// of the job card; the bill of material's colour when it has none), then
+// `keep` chosen (added when it is not among them), else the colour chosen
+// before when it is among them, else the first. Enabled when it offers more
+// than one colour.
 void offer_job_colours(ItemCombo* colours, const QString& job_card, const QString& bom_colour,
-                       const QString& keep = {});
+                       const QString& keep = {}, const QString& po_no = {});
+
+// False after telling the user when the buyer order of PO `po_no` has lines
+// of the job card but none in `colour`: its pieces are not packed under an
+// order that did not order them.
+bool colour_ordered(const QString& job_card, const QString& colour, const QString& po_no);
 
 // Shows the quantities ordered for the job card and the chosen ship-to party
 // in the size boxes `ordered` (one per size); nothing when no party is chosen.

@@ -257,7 +257,7 @@ void PackingListScreen::show_order_quantities()
 const Row& PackingListScreen::show_bom_weights(const QString& colour)
 {
     const Row& bom = bom_[std::max(picker_->current_index(), 0)];
-    offer_job_colours(cmb_color, picker_->job_card(), bom.text("color"), colour);
+    offer_job_colours(cmb_color, picker_->job_card(), bom.text("color"), colour, cmb_border->current_text());
     txt_avg->setText(format_quantity(bom.number("avg_wt")));
     lempty_wt->setText(format_quantity(bom.number("carton_wt_empty")));
     return bom;
@@ -399,6 +399,9 @@ bool PackingListScreen::save()
 void PackingListScreen::show_entry_frame()
 {
     show_order_quantities();
+    if (picker_->current_index() > 0)  // the colours of the order chosen
+        offer_job_colours(cmb_color, picker_->job_card(), bom_[picker_->current_index()].text("color"), {},
+                          cmb_border->current_text());
     style_frame->show();
     const QVariant last = db_value("SELECT MAX(fin_no) FROM " + table_name("pack_det") + " WHERE tran_no = ?",
                                    {shown_number()});

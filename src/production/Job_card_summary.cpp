@@ -187,12 +187,16 @@ void Job_card_summary::build_job_card_summary()
     };
 
     out.put(1, PARTICULAR, "Purchase Order");
-    const Rows order = db_select("SELECT xs, s, m, l, xl, xxl, xxxl, fs, tot_pc FROM po_det "
-                                 "WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
+    // Each order line names its buyer PO and colour: a job card repeated on
+    // several orders has a row per order.
+    const Rows order = db_select("SELECT CONCAT_WS(' ', 'Buyer Po', NULLIF(TRIM(m.party_no), ''), "
+                                 "NULLIF(TRIM(d.color), '')) AS kind, d.xs, d.s, d.m, d.l, d.xl, d.xxl, d.xxxl, d.fs, "
+                                 "d.tot_pc FROM po_det d LEFT JOIN po_master m ON m.tran_no = d.tran_no "
+                                 "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id",
                                  {job_card});
     if (order.empty())
         message_box("No Order found", "Process Information", Icon::Information);
-    data_rows(order, {}, "Buyer Po");
+    data_rows(order, {}, {});
 
     heading("Cutting");
     const Rows cut = received("cutting", job_card, 0);

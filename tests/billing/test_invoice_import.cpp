@@ -150,27 +150,33 @@ TEST_F(Import, AJobCardWithoutStyleGivesEmptyStyleData)
     EXPECT_EQ(first_text("SELECT CONCAT(sku, '|', hsn, '|', detail) FROM inv_det WHERE track_code = 'JC9'"), "||");
 }
 
-// A pack whose job card and colour have no order line, or order lines of two
-// rates, is told and nothing is imported: no rate is guessed.
+// A pack whose job card and colour have no order line on the list's buyer PO,
+// or lines of two rates there, is told (naming the order) and nothing is
+// imported: no rate is guessed, nor taken from another order of the job card.
 TEST_F(Import, APackWithoutOneOrderRateImportsNothing)
 {
     insert_style("ST-300", "JC3", "5");  // a style without an order line
     insert_order_line(6, "ST-100", "JC1", "255", "PO-88", "02/01/2027", "Blue");  // Blue of another PO
+    insert_order_line(7, "ST-100", "JC1", "260", "PO-77", "02/01/2027", "Blue");  // PO-77's Blue at two rates
     struct Case {
+        const char* po;
         const char* job;
         const char* colour;
         const char* text;
     };
     const Case cases[] = {
-        {"JC3", "Red", "No Order Line Found for Job Card JC3 Color Red. Nothing is saved."},
-        {"JC1", "Green", "No Order Line Found for Job Card JC1 Color Green. Nothing is saved."},
-        {"JC1", "Blue", "Order Lines of Job Card JC1 Color Blue have different Rates. Nothing is saved."},
+        {"PO-77", "JC3", "Red", "No Order Line Found for Job Card JC3 Color Red in Order PO-77. Nothing is saved."},
+        {"PO-77", "JC1", "Green", "No Order Line Found for Job Card JC1 Color Green in Order PO-77. Nothing is saved."},
+        {"PO-77", "JC1", "Blue",
+         "Order Lines of Job Card JC1 Color Blue in Order PO-77 have different Rates. Nothing is saved."},
+        // PO-88 orders no Red: its Red pack is not priced from PO-77
+        {"PO-88", "JC1", "Blue", "No Order Line Found for Job Card JC1 Color Red in Order PO-88. Nothing is saved."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.colour);
+        SCOPED_TRACE(std::string(c.po) + " " + c.colour);
         db_exec("DELETE FROM pack_det");
         db_exec("DELETE FROM pack_master");
-        insert_pack_list(1, "9", acme, chennai, {{"party_no", "PO-99"}});
+        insert_pack_list(1, "9", acme, chennai, {{"party_no", c.po}});
         insert_range_line(1, "ST-100", "JC1", "Red", 1, 1, {0, 2});
         insert_range_line(1, "ST-300", c.job, c.colour, 2, 2, {0, 0, 0, 4});
         invoice* s = open_invoice();
@@ -184,15 +190,15 @@ TEST_F(Import, APackWithoutOneOrderRateImportsNothing)
         close_all_screens();
     }
 
-    // The invoice's buyer PO picks its own order's line among lines of two rates.
+    // The list's buyer PO picks its own order's line among lines of two rates.
+    db_exec("DELETE FROM pack_det WHERE color = 'Red'");
     db_exec("UPDATE pack_master SET party_no = ' po-88 '");
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     answer_number("9");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
     click(s->Command3);
-    EXPECT_EQ(first_text("SELECT rate FROM inv_det WHERE color = 'Blue'"), "255.0000");
-    EXPECT_EQ(first_text("SELECT rate FROM inv_det WHERE color = 'Red'"), "250.0000");
+    EXPECT_EQ(first_text("SELECT CONCAT(party_no, ' ', rate) FROM inv_det WHERE color = 'Blue'"), "PO-88 255.0000");
 }
 
 TEST_F(Import, AnswersThatAreNoNumberImportNothing)

@@ -264,8 +264,8 @@ TEST_F(Lines, AddWithoutOneRateOfItsColourIsToldAndSavesNothing)
         QString colour, text;
     };
     const std::vector<Case> cases = {
-        {"Black", "No Order Line Found for Job Card JC1 Color Black. Nothing is saved."},
-        {"Navy", "Order Lines of Job Card JC1 Color Navy have different Rates. Nothing is saved."},
+        {"Black", "No Order Line Found for Job Card JC1 Color Black in Order PO-77. Nothing is saved."},
+        {"Navy", "Order Lines of Job Card JC1 Color Navy in Order PO-77 have different Rates. Nothing is saved."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colour.toStdString());

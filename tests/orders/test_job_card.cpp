@@ -166,8 +166,8 @@ TEST_F(JobCardTest, SheetLaysOutOrderSizePlanAndBillOfMaterial)
     // One row per order line with its colour (the Red line's sizes add up to
     // 105 while 1000 is stored), then their sums; the total row's pieces are
     // the stored ones, which every requirement uses.
-    EXPECT_EQ(row(s, 6), cells({"", "Red", "10", "20", "30", "40", "0", "0", "0", "5", "105"}));
-    EXPECT_EQ(row(s, 7), cells({"", "Blue", "1", "1", "0", "0", "0", "0", "0", "0", "2"}));
+    EXPECT_EQ(row(s, 6), cells({"7 PO-77", "Red", "10", "20", "30", "40", "0", "0", "0", "5", "105"}));
+    EXPECT_EQ(row(s, 7), cells({"7 PO-77", "Blue", "1", "1", "0", "0", "0", "0", "0", "0", "2"}));
     EXPECT_EQ(row(s, 8), cells({"", "Total", "11", "21", "30", "40", "0", "0", "0", "5", "1002"}));
     EXPECT_EQ(row(s, 9), cells({}));
     EXPECT_EQ(row(s, 10), cells({"2. Othder Detail"}));
@@ -293,7 +293,7 @@ TEST_F(JobCardTest, AnotherJobCardLeavesNothingOfTheFirst)
     EXPECT_EQ(s->ord_no->text(), "8");
     EXPECT_EQ(s->ord_qty->text(), "5");
     EXPECT_EQ(row(s, 1), cells({"Zeta Retail", "ST-2"}));
-    EXPECT_EQ(row(s, 6), cells({"", "Navy", "5", "0", "0", "0", "0", "0", "0", "0", "5"}));
+    EXPECT_EQ(row(s, 6), cells({"8 PO-88", "Navy", "5", "0", "0", "0", "0", "0", "0", "0", "5"}));
     for (int r = 8; r <= 16; ++r)
         EXPECT_EQ(row(s, r), cells({})) << r;
     EXPECT_FALSE(s->tgrid->back_color(8, 0).isValid());

@@ -112,10 +112,12 @@ TEST_F(OrderLines, ThePriceIsTheLineOfTheSameColourAndPo)
         {"JC-7", "NAVY", "PO-3", OrderRate::Found::Rate, 2.5},
         {"JC-7", "NAVY", "PO-2", OrderRate::Found::Rate, 2.75},
         {"JC-7", "NAVY", "", OrderRate::Found::RatesDiffer, 0},       // two orders, two rates
-        {"JC-7", "NAVY", "PO-9", OrderRate::Found::RatesDiffer, 0},   // no line of that PO
+        {"JC-7", "NAVY", "PO-9", OrderRate::Found::NoLine, 0},        // no line of that PO: no other order's price
+        {"JC-7", "RED", "PO-2", OrderRate::Found::NoLine, 0},         // the repeat order has no RED
         {"JC-7", "GREEN", "PO-3", OrderRate::Found::NoLine, 0},
         {"JC-8", "NAVY", "", OrderRate::Found::NoLine, 0},
-        {"JC-OTHER", "BLACK", "PO-2", OrderRate::Found::Rate, 1},
+        {"JC-OTHER", "BLACK", "PO-3", OrderRate::Found::Rate, 1},
+        {"JC-OTHER", "BLACK", "PO-2", OrderRate::Found::NoLine, 0},   // not ordered on PO-2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.job) + "/" + c.colour + "/" + c.po);
@@ -129,8 +131,23 @@ TEST_F(OrderLines, ThePriceIsTheLineOfTheSameColourAndPo)
               "No Order Line Found for Job Card JC-7 Color GREEN. Nothing is saved.");
     EXPECT_EQ(rate_problem(rates.of("JC-7", "NAVY"), "JC-7", "NAVY")->text,
               "Order Lines of Job Card JC-7 Color NAVY have different Rates. Nothing is saved.");
+    EXPECT_EQ(rate_problem(rates.of("JC-7", "RED", "PO-2"), "JC-7", "RED", " PO-2")->text,
+              "No Order Line Found for Job Card JC-7 Color RED in Order PO-2. Nothing is saved.");
     EXPECT_EQ(OrderRates({"JC-OTHER"}).of("JC-7", "RED").found, OrderRate::Found::NoLine)
         << "only the job cards read";
+}
+
+// A job card repeated on another order: the colours of each order, and the
+// first line of each order.
+TEST_F(OrderLines, EachOrderOfARepeatedJobCardKeepsItsOwnLines)
+{
+    EXPECT_EQ(order_colours_of_po("jc-7 ", " po-3"), (QStringList{"NAVY", "RED"}));
+    EXPECT_EQ(order_colours_of_po("JC-7", "PO-2"), (QStringList{"Navy "}));
+    EXPECT_TRUE(order_colours_of_po("JC-7", "PO-9").isEmpty());
+    EXPECT_EQ(db_value("SELECT GROUP_CONCAT(d.tran_no ORDER BY d.tran_no) FROM " + first_order_lines_table(true) +
+                       " f JOIN po_det d ON d.id = f.id WHERE d.track_key = 'JC-7'")
+                  .toString(),
+              "2,3,99");
 }
 
 TEST_F(OrderLines, TheLineOfAPoIsTheFirstOfThatOrderElseTheFirstOfTheJobCard)

@@ -153,6 +153,7 @@ TEST_F(PoDistTest, NoJobCardAtAllIsTold)
 // refusal above it (equal passes), the totals row, Delete and the balance after it.
 TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
 {
+    db_exec("UPDATE po_det SET po_date = '01/04/2026' WHERE tran_no = 4");  // the order's PO date copy
     po_dist* s = show("JC-A10");
     ASSERT_NE(s, nullptr);
     retype(s->tdate, "20/05/2026");
@@ -184,6 +185,7 @@ TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
     EXPECT_EQ(line->text("remark"), "by road");
     EXPECT_EQ(line->text("po_no"), "APO-4");
     EXPECT_EQ(line->text("tran_no"), "0");
+    EXPECT_EQ(line->text("party_no"), "01/04/2026") << "the PO date of order APO-4, copied when stored";
 
     // One piece above the balance of S is refused, whatever the other sizes.
     type_line(s, 0, {"1", "1"});

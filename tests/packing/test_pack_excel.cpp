@@ -87,6 +87,9 @@ void add_row(Cells& cells, int worksheet_row, char first_column, const QStringLi
 
 TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
 {
+    // PO-1 is buyer order 1 of 05/01/2027: its date is the slip's PO date, not a despatch date.
+    db_insert("INSERT INTO po_master (tran_no, party_no, party_date) VALUES (1, 'PO-1', '05/01/2027')");
+    db_insert("INSERT INTO po_det (tran_no, track_code, color) VALUES (1, 'JC10', 'NAVY')");
     Capture capture;
     pack_Excel* x = convert(1);
     ASSERT_NE(x, nullptr);
@@ -107,7 +110,7 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
         {"B19", "ZEN RETAIL"},     {"B20", "ZEN RETAIL Street"}, {"B21", "Block B"}, {"B22", "Chennai"},
         {"B23", "Delhi"},
         {"H11", "Invoice No"},     {"I11", "41"},          {"H12", "Date"},         {"I12", "12/01/2027"},
-        {"H13", "Buyer PO Ref no"}, {"I13", "PO-1"},       {"H14", "Date"},         {"I14", "15/01/2027"},
+        {"H13", "Buyer PO Ref no"}, {"I13", "PO-1"},       {"H14", "Date"},         {"I14", "05/01/2027"},
         {"H15", "Style Code"},     {"I15", "ST-10"},       {"H16", "ASN No."},      {"I16", "ASN-77"},
         {"H17", "Format"},         {"I17", "Ratio Pack"},  {"H18", "DC Code"},      {"I18", "DC-N"},
         {"H19", "DC Name"},        {"I19", "Delhi North"}, {"H20", "Place of Delivery"}, {"I20", "Tiruppur"},

@@ -174,7 +174,8 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n in: " << text.toStdString();
 
     // The invoice import counts every carton's pieces once, at the rate of
-    // the job card's NAVY order line.
+    // the job card's NAVY line on order PO-1.
+    db_insert("INSERT INTO po_master (tran_no, party_no) VALUES (1, 'PO-1')");
     db_insert("INSERT INTO po_det (tran_no, track_code, color, rate) VALUES (1, 'JC10', 'NAVY', 12)");
     dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "41");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);

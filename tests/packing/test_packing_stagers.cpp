@@ -155,21 +155,28 @@ protected:
     int other_party = 0;
 };
 
+// The order quantity is what all the despatch rows of the PO, job card and
+// ship-to party add up to; the PO date is the buyer order's, not a despatch
+// date.
 TEST_F(PoDistributionStager, QuantitiesOfTheRowsJobCardAndShipToParty)
 {
     insert_despatch("JC10", ship_to, "PO-5", {10, 20, 30, 40, 50, 60, 70, 80}, "01/02/2027");
-    insert_despatch("JC10", ship_to, " po-5", {11, 21, 31, 41, 51, 61, 71, 81}, "02/02/2027");  // newer
+    insert_despatch("JC10", ship_to, " po-5", {11, 21, 31, 41, 51, 61, 71, 81}, "02/02/2027");
     insert_despatch("JC20", ship_to, "PO-5", {5, 5, 5, 5, 5, 5, 5, 5}, "03/02/2027");
-    insert_despatch("JC10", other_party, "PO-5", {99, 99, 99, 99, 99, 99, 99, 99}, "09/09/2027");  // newest
+    insert_despatch("JC10", other_party, "PO-5", {99, 99, 99, 99, 99, 99, 99, 99}, "09/09/2027");
     insert_despatch("JC10", ship_to, "PO-6", {7, 7, 7, 7, 7, 7, 7, 7}, "07/07/2027");
+    // PO-5 is buyer order 3 of 20/01/2027 for JC10; JC20 stands on no order of PO-5.
+    db_insert("INSERT INTO po_master (tran_no, party_no, party_date) VALUES (2, 'PO-6', '06/06/2026'), "
+              "(3, 'po-5 ', '20/01/2027')");
+    db_insert("INSERT INTO po_det (tran_no, track_code) VALUES (2, 'JC10'), (2, 'JC20'), (3, 'JC10')");
 
     stage_po_distribution(" Po-5 ", ship_to);
     const QStringList columns = {"track_code", "ord_xs", "ord_m", "ord_fs", "party_po_no", "party_po_date"};
     const auto rows = staged(columns);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], (QStringList{"JC10", "11.0000", "31.0000", "81.0000", "PO-5", "02/02/2027"}));
+    EXPECT_EQ(rows[0], (QStringList{"JC10", "21.0000", "61.0000", "161.0000", "PO-5", "20/01/2027"}));
     EXPECT_EQ(rows[1], rows[0]);
-    EXPECT_EQ(rows[2], (QStringList{"JC20", "5.0000", "5.0000", "5.0000", "PO-5", "03/02/2027"}));
+    EXPECT_EQ(rows[2], (QStringList{"JC20", "5.0000", "5.0000", "5.0000", "PO-5", ""}));
 }
 
 TEST_F(PoDistributionStager, UnknownPoLeavesTheRowsAsStaged)

@@ -28,3 +28,11 @@ int refresh_order_copies(std::optional<int> tran_no)
                          values);
     return rewritten;
 }
+
+int fill_despatch_copy(qlonglong despatch_id)
+{
+    return db_exec("UPDATE " + table_name("po_distribution") + " p JOIN " + table_name("po_det") + " d ON d.id = " +
+                       order_line_of_po("p.track_key", "p.po_no") +
+                       " SET p.party_no = d.po_date WHERE p.id = ? AND BINARY p.party_no <> BINARY d.po_date",
+                   {despatch_id});
+}

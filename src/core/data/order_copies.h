@@ -1,4 +1,5 @@
 #pragma once
+#include <QtGlobal>
 #include <optional>
 
 // The copies a buyer order's lines keep of their header, and a despatch row of
@@ -16,3 +17,8 @@
 // header and despatch rows without an order line are left alone. Part of the
 // caller's transaction. Returns the rows rewritten.
 int refresh_order_copies(std::optional<int> tran_no = std::nullopt);
+
+// The copy of one despatch row (po_distribution.party_no, the PO date of the
+// order its PO number names), written when the row is stored. Part of the
+// caller's transaction. Returns the rows rewritten (0 or 1).
+int fill_despatch_copy(qlonglong despatch_id);

@@ -80,9 +80,10 @@ Rows order_job_cards(const QString& condition, const QVariantList& values)
                      values);
 }
 
-QString first_order_lines_table()
+QString first_order_lines_table(bool each_order)
 {
-    return "(SELECT MIN(id) AS id FROM " + table_name("po_det") + " WHERE track_key <> '' GROUP BY track_key)";
+    return "(SELECT MIN(id) AS id FROM " + table_name("po_det") + " WHERE track_key <> '' GROUP BY " +
+           (each_order ? "tran_no, track_key)" : "track_key)");
 }
 
 QStringList order_colours(const QString& job_card)
@@ -119,34 +120,30 @@ OrderRates::OrderRates(const QStringList& job_cards)
 
 OrderRate OrderRates::of(const QString& job_card, const QString& colour, const QString& po_no) const
 {
-    // Pointers into the stored lines themselves: value() would hand back a
-    // copy that is gone once the loop ends.
-    const auto of_job_card = lines_.constFind(key(job_card));
-    if (of_job_card == lines_.cend())
+    const auto lines = lines_.constFind(key(job_card));
+    if (lines == lines_.constEnd())
         return {OrderRate::Found::NoLine, {}};
-    std::vector<const Line*> matching;
-    for (const Line& line : *of_job_card)
-        if (line.colour == key(colour))
-            matching.push_back(&line);
-    if (!key(po_no).isEmpty()) {
-        std::vector<const Line*> of_po;
-        for (const Line* line : matching)
-            if (line->po == key(po_no))
-                of_po.push_back(line);
-        if (!of_po.empty())
-            matching = of_po;
-    }
-    if (matching.empty())
-        return {OrderRate::Found::NoLine, {}};
-    for (const Line* line : matching)
-        if (!same_rate(line->rate, matching.front()->rate))
+    const QString po = key(po_no);
+    std::optional<QString> rate;
+    for (const Line& line : *lines) {
+        if (line.colour != key(colour) || (!po.isEmpty() && line.po != po))
+            continue;
+        if (rate && !same_rate(line.rate, *rate))
             return {OrderRate::Found::RatesDiffer, {}};
-    return {OrderRate::Found::Rate, matching.front()->rate};
+        if (!rate)
+            rate = line.rate;
+    }
+    if (!rate)
+        return {OrderRate::Found::NoLine, {}};
+    return {OrderRate::Found::Rate, *rate};
 }
 
-std::optional<RateProblem> rate_problem(const OrderRate& rate, const QString& job_card, const QString& colour)
+std::optional<RateProblem> rate_problem(const OrderRate& rate, const QString& job_card, const QString& colour,
+                                        const QString& po_no)
 {
-    const QString which = "Job Card " + job_card.trimmed() + " Color " + colour.trimmed();
+    QString which = "Job Card " + job_card.trimmed() + " Color " + colour.trimmed();
+    if (!po_no.trimmed().isEmpty())
+        which += " in Order " + po_no.trimmed();
     switch (rate.found) {
     case OrderRate::Found::Rate:
         return std::nullopt;
@@ -157,4 +154,17 @@ std::optional<RateProblem> rate_problem(const OrderRate& rate, const QString& jo
                            "Rate not Defined"};
     }
     return std::nullopt;
+}
+
+QStringList order_colours_of_po(const QString& job_card, const QString& po_no)
+{
+    QStringList colours;
+    for (const Row& r : db_select("SELECT MIN(d.id) AS first_id, " + of_first_line("d.color") + " AS color FROM " +
+                                      table_name("po_det") + " d JOIN " + table_name("po_master") +
+                                      " m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(?))"
+                                      " AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(?)) AND TRIM(d.color) <> ''"
+                                      " GROUP BY UPPER(TRIM(d.color)) ORDER BY first_id",
+                                  {job_card, po_no}))
+        colours << r.text("color");
+    return colours;
 }

@@ -13,15 +13,18 @@
 //   - the quantities of a job card are the sum of its lines, size by size
 //     (ordered_sizes, ordered_sizes_table);
 //   - price and colour come from the line with the same job card and colour,
-//     and the same buyer PO where the document carries one (OrderRates);
-//   - data that is the same on every line of a job card (buyer, PO date,
-//     style) comes from its first line, the lowest po_det.id
-//     (first_order_line);
+//     of the buyer PO the document carries (OrderRates): a job card repeated
+//     on another order is never priced or packed from that order;
+//   - a job card repeated on several orders keeps each order's own PO number,
+//     dates and quantities; only the style is the same on every line, so
+//     first_order_line (the lowest po_det.id) serves the style and the buyer
+//     alone, never an order number, date, quantity or price;
 //   - a list of job cards shows each job card once (order_job_cards).
 // Job cards are compared trimmed and upper-cased (po_det.track_key).
 
 // The first order line of a job card with its order header, for the data the
-// same on every line (buyer, PO date, style). Never for quantities or price.
+// same on every line (buyer, style). Never for an order's number, dates,
+// quantities or price.
 //
 // Columns of the row, line first (the sizes at positions 4 to 11):
 //   id, sku, tran_no, color, xs, s, m, l, xl, xxl, xxxl, fs, xxxs, rate, tot_pc,
@@ -54,8 +57,10 @@ std::optional<Row> ordered_sizes(const QString& job_card);
 Rows order_job_cards(const QString& condition = {}, const QVariantList& values = {});
 
 // A derived table of one column, id: the first order line of every job card,
-// to join order lines to when a list must show each job card once.
-QString first_order_lines_table();
+// to join order lines to when a list must show each job card once; with
+// `each_order`, the first line of every job card on each order (tran_no), for
+// lists that show a repeated job card once per order with that order's dates.
+QString first_order_lines_table(bool each_order = false);
 
 // The colours of a job card's order lines, each once, in line order.
 QStringList order_colours(const QString& job_card);
@@ -75,8 +80,10 @@ public:
     explicit OrderRates(const QStringList& job_cards);
 
     // The rate of the lines with this job card and colour. With a PO number,
-    // the lines of that buyer PO among them are taken when there are any.
-    // No line, or lines of more than one rate: nothing is chosen.
+    // only the lines of that buyer PO count: a job card repeated on another
+    // order is never priced from it. Without one, the lines of every order
+    // count and must agree. No line, or lines of more than one rate: nothing
+    // is chosen.
     OrderRate of(const QString& job_card, const QString& colour, const QString& po_no = {}) const;
 
 private:
@@ -89,9 +96,15 @@ private:
 };
 
 // What the user is told when a document line cannot be priced: nullopt when
-// the rate was found.
+// the rate was found. The text names the job card, the colour and the buyer
+// PO the line was priced under (when it has one).
 struct RateProblem {
     QString text;
     QString title;
 };
-std::optional<RateProblem> rate_problem(const OrderRate& rate, const QString& job_card, const QString& colour);
+std::optional<RateProblem> rate_problem(const OrderRate& rate, const QString& job_card, const QString& colour,
+                                        const QString& po_no = {});
+
+// The colours of a job card's lines on the buyer order(s) of PO number
+// `po_no` (compared trimmed and upper-cased), each once, in line order.
+QStringList order_colours_of_po(const QString& job_card, const QString& po_no);

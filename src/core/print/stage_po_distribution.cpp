@@ -1,18 +1,26 @@
 #include "core/print/stage_po_distribution.h"
 
 #include "core/data/db.h"
+#include "core/kit/sizes.h"
 #include "core/print/staging.h"
+
+#include <QStringList>
 
 void stage_po_distribution(const QString& po_no, int ship_id)
 {
-    const QString despatch = table_name("po_distribution");
+    QStringList sums, copies;
+    for (const QString& size : size_columns()) {
+        sums << "SUM(" + size + ") AS " + size;
+        copies << "b.ord_" + size + " = p." + size;
+    }
     const QString po = po_no.trimmed().toUpper();
-    db_exec("UPDATE " + ensure_private_staging("bill") + " b JOIN " + despatch +
-                " p ON p.id = (SELECT MAX(n.id) FROM " + despatch +
-                " n WHERE UPPER(TRIM(n.po_no)) = ? AND n.party_id = ?"
-                " AND n.track_key = UPPER(TRIM(b.track_code)))"
-                " SET b.ord_xs = p.xs, b.ord_s = p.s, b.ord_m = p.m, b.ord_l = p.l, b.ord_xl = p.xl,"
-                " b.ord_xxl = p.xxl, b.ord_xxxl = p.xxxl, b.ord_fs = p.fs,"
-                " b.party_po_no = ?, b.party_po_date = p.desp_date",
-            {po, ship_id, po});
+    db_exec("UPDATE " + ensure_private_staging("bill") + " b JOIN (SELECT track_key, " + sums.join(", ") +
+                " FROM " + table_name("po_distribution") +
+                " WHERE UPPER(TRIM(po_no)) = ? AND party_id = ? GROUP BY track_key) p"
+                " ON p.track_key = UPPER(TRIM(b.track_code))"
+                " SET " + copies.join(", ") + ", b.party_po_no = ?, b.party_po_date = COALESCE("
+                "(SELECT m.party_date FROM " + table_name("po_master") + " m JOIN " + table_name("po_det") +
+                " d ON d.tran_no = m.tran_no WHERE UPPER(TRIM(m.party_no)) = ? AND d.track_key = p.track_key"
+                " ORDER BY m.tran_no LIMIT 1), '')",
+            {po, ship_id, po, po});
 }

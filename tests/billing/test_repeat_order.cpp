@@ -1,0 +1,318 @@
+// A repeat order: job card JC1 on buyer order 1 (PO-9002A: NAVY 600 at 250,
+// RED 300 at 275) and again on order 2 (PO-9002B: NAVY 60 at 260), carried
+// through the packing lists, the invoice, the time-and-action look-ahead, the
+// job card sheet and summary and the packing list print. Every piece keeps the
+// order it was packed under.
+
+#include "billing/billing_fixture.h"
+
+#include "core/app/globals.h"
+#include "core/print/report.h"
+#include "monitoring/tna_view.h"
+#include "orders/job_card.h"
+#include "production/Job_card_summary.h"
+#include "support/read_back.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include "core/kit/size_row.h"
+
+using namespace billing_test;
+using packing_test::choose;
+using packing_test::entries;
+
+namespace {
+
+QString days_ago(int days)
+{
+    return QDate::currentDate().addDays(-days).toString("dd/MM/yyyy");
+}
+
+struct RepeatOrder : BillingTest {
+    //   ZEN RETAIL with its despatch location North DC; style ST-1, job card
+    //   JC1. Order 1 PO-9002A dated ten days ago, order 2 PO-9002B eight days
+    //   ago; a despatch row of each PO for North DC; the templates in the
+    //   report folder.
+    void SetUp() override
+    {
+        BillingTest::SetUp();
+        insert_company("KK", "Kelmora Knits", 1);
+        g_company_code = "KK";
+        zen = packing_test::insert_buyer("ZEN RETAIL", "Head Office");
+        north = packing_test::insert_buyer("ZEN RETAIL", "North DC", "DC-N", "Delhi North");
+        db_exec("UPDATE buyer SET type = ? WHERE id = ?", {zen, north});
+        insert_record("sku", {{"name", "ST-1"}, {"track_code", "JC1"}, {"color", "NAVY"}, {"hsncode", "6109"},
+                              {"gst_p", "5"}, {"detail", "polo"}});
+        order(1, "PO-9002A", date_a);
+        order(2, "PO-9002B", date_b);
+        order_line(1, "NAVY", {150, 150, 150, 150}, "250");
+        order_line(1, "RED", {75, 75, 75, 75}, "275");
+        order_line(2, "NAVY", {15, 15, 15, 15}, "260");
+        insert_record("bomm", {{"sku", "ST-1"}, {"track_code", "JC1"}, {"grey", "Twill"}, {"grey_qty", "1.5"},
+                               {"uom", "MTR"}});
+        insert_record("bomm_sku", {{"sku", "ST-1"}, {"track_code", "JC1"}, {"avg_wt", "0.25"},
+                                   {"carton_wt_empty", "0.8"}});
+        for (const char* colour : {"NAVY", "RED"})
+            insert_record("color", {{"name", colour}});
+        packing_test::insert_despatch("JC1", north, "PO-9002A", {600}, "27/05/2017");
+        packing_test::insert_despatch("JC1", north, "PO-9002B", {60}, "28/05/2017");
+
+        ASSERT_TRUE(out.isValid());
+        set_report_output_folder(out.path());
+        g_report_dir = "D:\\rep";
+        for (const QString& name : {"pack2", "inv"})
+            write_drive_file("D:\\rep\\" + name + ".rpt", read_bytes(source_dir() + "/reports/" + name + ".rpt"));
+    }
+    void TearDown() override
+    {
+        set_report_output_folder({});
+        BillingTest::TearDown();
+    }
+
+    void order(int tran_no, const QString& po, const QString& date)
+    {
+        insert_record("po_master", {{"tran_no", tran_no}, {"party_no", po}, {"party_date", date},
+                                    {"party_comp", date}, {"party", "ZEN RETAIL"}, {"party_id", zen}});
+    }
+
+    void order_line(int tran_no, const QString& colour, const QList<int>& sizes, const QString& rate)
+    {
+        const int pieces = sizes[0] + sizes[1] + sizes[2] + sizes[3];
+        insert_record("po_det", {{"tran_no", tran_no}, {"sku", "ST-1"}, {"track_code", "JC1"}, {"color", colour},
+                                 {"xs", sizes[0]}, {"s", sizes[1]}, {"m", sizes[2]}, {"l", sizes[3]},
+                                 {"tot_pc", pieces}, {"rate", rate},
+                                 {"po_date", tran_no == 1 ? date_a : date_b}});
+    }
+
+    // The packing list screen with job card JC1 for North DC under `po`,
+    // invoice number 7, its entry frame shown.
+    packing2* start_list(const QString& po)
+    {
+        if (!find_screen("packing2"))
+            run_menu("mnupack2");
+        auto* p = screen_as<packing2>("packing2");
+        if (!p)
+            return nullptr;
+        QApplication::setActiveWindow(p);
+        focus_on(p->tdate);
+        choose(p->cmb_job, "JC1");
+        focus_on(p->Combo1);
+        choose(p->Combo1, "ZEN RETAIL ( North DC ) ");
+        choose(p->shp_cmb, "ZEN RETAIL ( North DC ) ");
+        focus_on(p->cmb_border);
+        choose(p->cmb_border, po);
+        focus_on(p->inv_no);
+        retype(p->inv_no, "7");
+        click(p->Command6);
+        return p;
+    }
+
+    // One carton of 10 XS, 20 S, 20 M and 10 L.
+    void pack_carton(packing2* s, const QString& carton)
+    {
+        const QList<std::pair<QLineEdit*, QString>> typed = {
+            {s->txt_cn1, carton}, {s->txt_cn2, carton}, {s->txt_Carton_size, "60X40X40"},
+            {s->s1->box(0), "10"}, {s->s1->box(1), "20"}, {s->s1->box(2), "20"}, {s->s1->box(3), "10"}};
+        for (const auto& [box, text] : typed) {
+            focus_on(box);
+            retype(box, text);
+        }
+        click(s->okk);
+    }
+
+    // "Load Invoice From Packing List" for invoice `number`, answered with the
+    // message (title, text) it is expected to show; the screen is closed after.
+    void import_invoice(const QString& number, const QString& title, const QString& text)
+    {
+        invoice* inv = open_invoice();
+        ASSERT_NE(inv, nullptr);
+        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", number);
+        dialogs.expect_message(title, text, Icon::Information);
+        click(inv->Command3);
+        dialogs.verify();
+        close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QString page_text(const QString& path)
+    {
+        QTextDocument doc;
+        doc.setHtml(QString::fromUtf8(read_bytes(path)));
+        return doc.toPlainText().simplified();
+    }
+    QString output(const QString& name) const { return QDir(out.path()).filePath(name); }
+
+    const QString date_a = days_ago(10);
+    const QString date_b = days_ago(8);
+    int zen = 0, north = 0;
+    QTemporaryDir out;
+};
+
+} // namespace
+
+// Two packing lists of one invoice, one per order: each piece is billed at
+// its own order's price, and no colour the order lacks is packed or billed.
+TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
+{
+    // List 1 under PO-9002A: 60 NAVY.
+    packing2* p = start_list("PO-9002A");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY", "RED"}));
+    choose(p->cmb_color, "NAVY");
+    pack_carton(p, "1");
+    click(p->Command1);
+
+    // List 2: a RED range chosen under PO-9002A is refused once the PO is
+    // PO-9002B, which orders no RED; PO-9002B offers NAVY alone.
+    p = start_list("PO-9002A");
+    ASSERT_NE(p, nullptr);
+    choose(p->cmb_color, "RED");
+    choose(p->cmb_border, "PO-9002B");
+    dialogs.expect_message("Color not Ordered",
+                           "No Order Line Found for Job Card JC1 Color RED in Order PO-9002B. Nothing is saved.",
+                           Icon::Information);
+    pack_carton(p, "1");
+    dialogs.verify();
+    EXPECT_EQ(count_rows("pack_det", "color = 'RED'"), 0);
+    click(p->Command6);
+    EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY"}));
+    pack_carton(p, "1");
+    click(p->Command2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(h.party_no, ' ', d.color, ' ', d.tot_pc) ORDER BY d.id) "
+                         "FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no"),
+              "PO-9002A NAVY 60,PO-9002B NAVY 60");
+
+    // The invoice: a line per order, job card, colour and size, each at its order's price.
+    import_invoice("7", "Invoice Prepared", "Invoice Prepared");
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(party_no, ' ', color, ' ', size, ' ', CAST(tot_pc AS SIGNED), ' ', CAST(rate AS SIGNED)) "
+                         "ORDER BY id) FROM inv_det WHERE tran_no = 7"),
+              "PO-9002A NAVY XS 10 250,PO-9002A NAVY S 20 250,PO-9002A NAVY M 20 250,PO-9002A NAVY L 10 250,"
+              "PO-9002B NAVY XS 10 260,PO-9002B NAVY S 20 260,PO-9002B NAVY M 20 260,PO-9002B NAVY L 10 260");
+    EXPECT_EQ(first_text("SELECT SUM(amt) FROM inv_det WHERE tran_no = 7"), "30600.0000");
+    EXPECT_EQ(first_text("SELECT party_no FROM inv_master WHERE tran_no = 7"), "")
+        << "the header names no one order of two";
+
+    // Its print says the lines come from several orders.
+    invoice* inv = open_invoice();
+    ASSERT_NE(inv, nullptr);
+    load_number(inv, "7");
+    click(inv->Command4);
+    const QString printed = page_text(output("inv.html"));
+    EXPECT_TRUE(printed.contains("Buyer PO No: Several PO Date: DC Code")) << printed.toStdString();
+
+    click(inv->Command2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Invoice 8 of a PO-9002B list: a RED line typed on it is refused, naming
+    // the order and the colour, and so is a RED carton packed under PO-9002B
+    // some other way when the invoice is imported again.
+    packing_test::insert_pack_header(9, zen, north, {{"party_no", "PO-9002B"}, {"inv_no", "8"}});
+    packing_test::insert_range_line(9, "ST-1", "JC1", "NAVY", 1, 1, {5});
+    import_invoice("8", "Invoice Prepared", "Invoice Prepared");
+    EXPECT_EQ(first_text("SELECT party_no FROM inv_master WHERE tran_no = 8"), "PO-9002B");
+
+    const QString refused = "No Order Line Found for Job Card JC1 Color RED in Order PO-9002B. Nothing is saved.";
+    inv = open_invoice();
+    ASSERT_NE(inv, nullptr);
+    load_number(inv, "8");
+    ASSERT_EQ(inv->cmb_border->currentText(), "PO-9002B");
+    click(inv->Command6);
+    InvoiceStyleFrame* f = inv->style_frame;
+    ASSERT_TRUE(f->cmb_job->select_text("JC1"));
+    f->cmb_style->setCurrentIndex(1);
+    f->cmb_color->setCurrentIndex(f->cmb_color->findText("RED"));
+    type_text(f->s1->box(1), "5");
+    dialogs.expect_message("Rate not Defined", refused, Icon::Information);
+    click(f->okk);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("inv_det", "tran_no = 8"), 1);
+    click(inv->Command2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    packing_test::insert_range_line(9, "ST-1", "JC1", "RED", 2, 2, {5});
+    import_invoice("8", "Rate not Defined", refused);
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(color) FROM inv_det WHERE tran_no = 8"), "NAVY")
+        << "the stored invoice stays as it was";
+}
+
+// Each order of the job card shows with its own dates and lines.
+TEST_F(RepeatOrder, EachOrderIsTrackedAndShownOnItsOwn)
+{
+    // The look-ahead: a step of 10 days falls due today for PO-9002A and in
+    // two days for PO-9002B.
+    db_insert("INSERT INTO tna (buyer_id, seq, name, duration, type) VALUES (?, 1, 'Fit Sample', 10, '')", {zen});
+    run_menu("mnutna_anal");
+    auto* t = screen_as<tna_view>("tna_view");
+    ASSERT_NE(t, nullptr);
+    choose(t->cmb_buyer, "ZEN RETAIL");
+    t->cmb_days->setEditText("4");
+    click(t->Command1);
+    QStringList due;
+    for (int r = 2; r < t->g->rowCount(); ++r)
+        for (int c = 3; c < t->g->columnCount(); c += 3)
+            if (t->g->text(r, c) == "JC1")
+                due << QString("day %1 %2").arg((c - 3) / 3).arg(t->g->text(r, c + 1));
+    EXPECT_EQ(due, (QStringList{"day 0 " + date_a, "day 2 " + date_b}));
+
+    // The job card summary: a row per order line, naming its order and colour.
+    run_menu("Jobcardsummary");
+    auto* summary = screen_as<Job_card_summary>("Job_card_summary");
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(summary->cmb_Style->select_text("JC1"));
+    dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
+    click(summary->Command3);
+    dialogs.verify();
+    QStringList rows;
+    for (int r = 1; r <= 3; ++r)
+        rows << summary->g->text(r, 4) + " " + summary->g->text(r, 13);
+    EXPECT_EQ(rows, (QStringList{"Buyer Po PO-9002A NAVY 600", "Buyer Po PO-9002A RED 300",
+                                 "Buyer Po PO-9002B NAVY 60"}));
+
+    // The job card sheet names both orders and each order line.
+    auto* s = dynamic_cast<job_card*>(open_job_card_sheet("JC1"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ord_no->text(), "1, 2");
+    EXPECT_EQ(s->ord_date->text(), date_a + ", " + date_b);
+    EXPECT_EQ(s->ord_qty->text(), "960");
+    QStringList lines;
+    for (int r = 6; r <= 9; ++r)
+        lines << s->tgrid->text(r, 0) + " | " + s->tgrid->text(r, 1) + " | " + s->tgrid->text(r, 10);
+    EXPECT_EQ(lines, (QStringList{"1 PO-9002A | NAVY | 600", "1 PO-9002A | RED | 300", "2 PO-9002B | NAVY | 60",
+                                  " | Total | 960"}));
+}
+
+// The packing list print: the PO date is the buyer order's, and the order
+// quantity is all the despatch rows of the order, job card and ship-to.
+TEST_F(RepeatOrder, PackingListPrintShowsTheOrdersDateAndWholeQuantity)
+{
+    db_exec("DELETE FROM po_distribution");
+    for (const QList<int>& sizes : {QList<int>{200, 200, 200, 200}, QList<int>{200, 200, 200, 200},
+                                     QList<int>{200, 200, 200, 200}, QList<int>{226, 226, 226, 226}})
+        packing_test::insert_despatch("JC1", north, "PO-9002A", sizes, "27/05/2017");
+    packing_test::insert_despatch("JC1", north, "PO-9002B", {1, 1, 1, 1}, "28/05/2017");
+    packing_test::insert_pack_header(4, zen, north,
+                                     {{"party", "ZEN RETAIL ( Head Office ) "},
+                                      {"ship_name", "ZEN RETAIL ( North DC ) "}, {"party_no", "PO-9002A"},
+                                      {"inv_no", "7"}});
+    packing_test::insert_range_line(4, "ST-1", "JC1", "NAVY", 1, 1, {10, 20, 20, 10});
+
+    run_menu("mnupack2");
+    auto* p = screen_as<packing2>("packing2");
+    ASSERT_NE(p, nullptr);
+    QApplication::setActiveWindow(p);
+    focus_on(p->tno);
+    retype(p->tno, "4");
+    focus_on(p->inv_Date);
+    click(p->Command4);
+    const QString text = pdf_text(output("pack2.pdf"));
+    EXPECT_TRUE(text.contains("Buyer PO No: PO-9002A PO Date: " + date_a)) << text.toStdString();
+    EXPECT_TRUE(text.contains("Order Quantity XS 826 S 826 M 826 L 826 XL 0 XXL 0 XXXL 0 FS 0"))
+        << "3,304 pieces over four despatch rows\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("27/05/2017")) << "no despatch date is printed as the PO date";
+}
