@@ -337,7 +337,7 @@ void invoice::fill_invoice_grid()
         const int total_row = int(rows.size()) + 3;
         g->mark_total(total_row, TOTAL_CELL_COL);
         g->set_text(total_row, QTY_COL, fixed4_text(t.pieces));
-        g->set_text(total_row, TAXABLE_COL, fixed4_text(t.taxable * 100));
+        g->set_text(total_row, TAXABLE_COL, paise_text(t.taxable));
     }
     compute_invoice_totals();
 }

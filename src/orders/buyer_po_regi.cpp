@@ -36,7 +36,7 @@ const QList<GridColumn>& register_columns()
         {"", 0},
         {"", 0},
         {"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
-        {"Amt", GridColumn::KEEP_WIDTH, "amt", CellFormat::Number},
+        {"Amt", GridColumn::KEEP_WIDTH, "amt", CellFormat::Amount},
         {"Job Card", GridColumn::KEEP_WIDTH, "track_code"},
         {"", GridColumn::KEEP_WIDTH},
     };

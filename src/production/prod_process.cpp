@@ -469,7 +469,7 @@ void prod_process::refresh_process_grids()
     const StageFigures balance = write_balance_row(balance_row, issue_totals_, receive_totals_);
     guard.commit();
     for (int k = 0; k < 9; ++k)
-        b1[k]->setText(plain_number_text(balance[k]));
+        b1[k]->setText(format_quantity(balance[k]));
 }
 
 void prod_process::fill_issue_grid(const Rows& rows)
@@ -495,8 +495,8 @@ void prod_process::fill_issue_grid(const Rows& rows)
         return;
     const PendingFigures p = pending_figures(*delivered, issue_totals_);
     for (int f = 0; f < 9; ++f) {
-        g->set_text(k + 3, FIRST_FIGURE_COLUMN + f, plain_number_text(p.delivered[f]));
-        g->set_text(k + 4, FIRST_FIGURE_COLUMN + f, plain_number_text(p.pending[f]));
+        g->set_text(k + 3, FIRST_FIGURE_COLUMN + f, format_quantity(p.delivered[f]));
+        g->set_text(k + 4, FIRST_FIGURE_COLUMN + f, format_quantity(p.pending[f]));
     }
 }
 
@@ -523,7 +523,7 @@ void prod_process::write_totals_row(Grid* grid, int r, const QString& text, cons
 {
     grid->set_text(r, 4, text);
     for (int c = 0; c < 9; ++c)
-        grid->set_text(r, FIRST_FIGURE_COLUMN + c, plain_number_text(totals[c]));
+        grid->set_text(r, FIRST_FIGURE_COLUMN + c, format_quantity(totals[c]));
     grid->set_text(r, 14, "0");
     grid->set_text(r, 15, "0");
 }

@@ -318,7 +318,7 @@ void inven_regi::show_register()
             from(10, "tot_qty", CellFormat::Number);
         }
         from(11, "rate", CellFormat::Number);
-        from(12, "amt", CellFormat::Number);
+        from(12, "amt", CellFormat::Amount);
         from(14, "remark");
         from(15, "head_id");
         from(16, "user_time");

@@ -46,7 +46,7 @@ QList<GridColumn> line_columns()
         {"Unit", GridColumn::KEEP_WIDTH, "unit"},
         {"Qty", GridColumn::KEEP_WIDTH, "qty", CellFormat::Number},
         {"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
-        {"Amt", GridColumn::KEEP_WIDTH, "amt", CellFormat::Number},
+        {"Amt", GridColumn::KEEP_WIDTH, "amt", CellFormat::Amount},
         {"Del Date", 0, "date"},
         {"Remark", 4500, "remark"},
     };

@@ -61,6 +61,9 @@ QList<GridColumn> StockEntry::stock_grid_columns(const QList<int>& widths)
         columns << column;
     }
     columns[0].format = CellFormat::Serial;
+    columns[5].format = CellFormat::Number;  // quantity
+    columns[6].format = CellFormat::Number;  // rate
+    columns[7].format = CellFormat::Amount;  // money, two decimals
     return columns;
 }
 

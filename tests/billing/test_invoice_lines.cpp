@@ -73,7 +73,7 @@ TEST_F(Lines, GridShowsTheLinesTheirTaxAndTheTotalsRow)
     EXPECT_EQ(g->back_color(5, 3), QColor(Qt::red));
     EXPECT_EQ(g->fore_color(5, 3), QColor(Qt::white));
     EXPECT_EQ(g->text(5, 11), "53");
-    EXPECT_EQ(g->text(5, 14), "13250");
+    EXPECT_EQ(g->text(5, 14), "13250.00") << "money keeps two decimals";
     EXPECT_EQ(g->width_twips(1), 0);
     EXPECT_EQ(g->width_twips(14), 1500);
 

@@ -74,7 +74,7 @@ TEST_F(OrderRegister, MenuCommandOpensTheOrderKindWithSuppliersAndJobCards)
                            "Tot Qty", "Rate", "Amt", "Job Card", "Remark           ", "ID", "TYPE", "B_Detail"}));
     EXPECT_EQ(grid_row(g, 2, 0, 17),
               (QStringList{"2", "05/01/2018", "2", "", "Kumar Mills", "", "Cotton 40s", "Mtr", "100.5", "5", "105.525",
-                           "80", "8442", "JC2", "urgent", cotton_id, "Bulk", "Bill 12"}));
+                           "80", "8442.00", "JC2", "urgent", cotton_id, "Bulk", "Bill 12"}));
     EXPECT_EQ(column(g, 6), (QStringList{"Rayon", "Cotton 40s", "Lycra", "Denim", "Acrylic"}));
     EXPECT_EQ(column(g, 0), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(grid_row(g, 7, 0, 17), QStringList(18, ""));
@@ -160,6 +160,7 @@ TEST_F(OrderRegister, ExportHoldsEveryColumnWithItsCaption)
     EXPECT_EQ(cells.value("G3").toString(), "Cotton 40s");
     EXPECT_EQ(cells.value("P3").toString(), cotton_id) << "the hidden id goes too";
     EXPECT_EQ(cells.value("R3").toString(), "Bill 12");
+    EXPECT_EQ(cells.value("M3").toString(), "8442.00") << "money keeps two decimals in the workbook";
     EXPECT_EQ(cells.value("G6").toString(), "Acrylic");
     EXPECT_FALSE(cells.contains("G7"));
 }
@@ -181,7 +182,7 @@ TEST_F(RegisterTest, ReceiptAndOpeningStockRegistersUseTheLineKind)
     const Grid* g = s->g;
     EXPECT_EQ(grid_row(g, 0, 6, 10), (QStringList{"Item", "Unit", "Qty", "", ""}));
     EXPECT_EQ(grid_row(g, 1, 1, 17), (QStringList{"03/01/2018", "1", "", "Kumar Mills", "", "Cotton 40s", "Mtr", "40",
-                                                  "", "", "12.5", "500", "JC1", "", g->text(1, 15), "Inward",
+                                                  "", "", "12.5", "500.00", "JC1", "", g->text(1, 15), "Inward",
                                                   "Bill 7"}));
     EXPECT_EQ(g->rowCount(), 1 + 1 + 2);
     for (int c : {9, 10})

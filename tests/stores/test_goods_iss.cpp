@@ -87,7 +87,7 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
         << "the supplier's name stored trimmed";
 
     // The grid shows each line's job card.
-    EXPECT_EQ(grid_row(s->g, 2, 2, 5), (QStringList{"JC2", "Denim 12oz", "YDS", "30.0000"}));
+    EXPECT_EQ(grid_row(s->g, 2, 2, 5), (QStringList{"JC2", "Denim 12oz", "YDS", "30"}));
     EXPECT_EQ(s->g->width_twips(2), 1500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
     EXPECT_EQ(s->g->width_twips(8), 0);
 

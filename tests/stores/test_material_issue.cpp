@@ -196,7 +196,7 @@ TEST_F(IssueData, CuttingIssueOfFabricAndTrimWritesLinesAndBalances)
               (QStringList{"Sno", "ID", "job No", "Item", "Unit", "Qty", "Rate", "Amt", "Del Date", "Remark"}));
     EXPECT_EQ(s->g->columnCount(), 15);
     EXPECT_EQ(grid_row(s->g, 1, 0, 9), (QStringList{"1", line->text("id"), "JC1", "Twill", "MTR", "100", "2.5",
-                                                    "250", "", "first roll"}));
+                                                    "250.00", "", "first roll"}));
     EXPECT_EQ(s->g->rowCount(), 1 + 1 + 2);
 
     // A trim of the same issue.

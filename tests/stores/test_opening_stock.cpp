@@ -98,8 +98,9 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     EXPECT_EQ(grid_row(s->g, 0, 0, 10),
               (QStringList{"Sno", "ID", "job No", "Item", "Unit", "Qty", "Rate", "Amt", "Del Date", "Remark", ""}));
     EXPECT_EQ(grid_row(s->g, 1, 0, 9),
-              (QStringList{"1", lines[0].text("id"), "", "Denim 12oz", "YDS", "2.5000", "40.0000", "100.0000",
-                           "01/04/2026", "rack 4"}));
+              (QStringList{"1", lines[0].text("id"), "", "Denim 12oz", "YDS", "2.5", "40", "100.00",
+                           "01/04/2026", "rack 4"}))
+        << "quantity and rate as the quantity rule shows them, money with two decimals";
     EXPECT_EQ(s->g->width_twips(2), 0);
     EXPECT_EQ(s->g->width_twips(8), 0);
     EXPECT_EQ(s->g->width_twips(3), 4500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
