@@ -32,7 +32,8 @@ if [ "$prefix" = demo ]; then sample=sample; fi
 
 build=$root/build
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# The program and the tools the set-up runs; the tests are built by scripts/test.sh.
+cmake --build "$build" -j "$(nproc)" --target garment-erp garment-passwd year_gen
 
 workstation_setup "$prefix" "$name" "$sample" "$build"
 

@@ -78,6 +78,16 @@ check "an empty company gets its own company row" [ "$(abc 'SELECT code, name FR
 check "an empty company holds no sample" [ "$(abc 'SELECT COUNT(*) FROM buyer') $(abc 'SELECT COUNT(*) FROM sku')" = "0 0" ]
 check "an empty company has the job worker groups" [ "$(abc 'SELECT COUNT(*) FROM sup_group WHERE id IN (4, 6)')" = 2 ]
 check "an empty company has the login ADMIN" [ "$(abc "SELECT COUNT(*) FROM \`user\` WHERE name = 'ADMIN'")" = 1 ]
+check "the demo company has its address, state, state code and GSTIN" \
+  [ "$(count "company WHERE address1 <> '' AND city <> '' AND state <> '' AND st_code <> '' AND tin <> ''")" = 1 ]
+# The README's statement that sets a company's name, address and GSTIN, run as written there.
+statement=$(awk '/^## The company.s name, address and GSTIN/ {on = 1} on && /^```sh/ {grab = 1; next}
+  grab && /^```/ {exit} grab {print}' "$root/README.md")
+check "the README gives the statement that sets the company" [ -n "$statement" ]
+bash -c "$statement"
+check "the README's statement sets name, address, state, state code and GSTIN" \
+  [ "$(abc "SELECT CONCAT_WS('|', name, address1, city, state, st_code, tin) FROM company")" = \
+    "ABC Garments Pvt Ltd|4 Mill Street|Tiruppur|Tamil Nadu|33|33ABCDE1234F1Z5" ]
 
 # 4. The saved port taken by another program while the server was stopped.
 local_server_stop >/dev/null

@@ -219,6 +219,25 @@ TEST_F(DemoSample, ItEndsToday)
     EXPECT_LE(first_text("SELECT MAX(" + as_date("`date`") + ") FROM packing"), today);
 }
 
+TEST_F(DemoSample, HoldsTheDocumentsTheReadmeNames)
+{
+    // The README lists these numbers for a newcomer to type.
+    const std::vector<std::pair<QString, QString>> documents = {
+        {"po_master", "1-11"},      {"grey_po_master", "1-4"}, {"trim_po_master", "1-5"}, {"grey_rec_master", "1-4"},
+        {"trim_rec_master", "1-4"}, {"dye_po_master", "1-1"},  {"print_po_master", "1-1"}, {"dye_rec_master", "1-1"},
+        {"print_rec_master", "1-1"}, {"grey_open_master", "1-1"}, {"cut_iss_master", "1-8"}, {"emb_iss_master", "1-2"},
+        {"pack_master", "1-13"},    {"inv_master", "1-7"}};
+    for (const auto& [table, numbers] : documents)
+        EXPECT_EQ(first_text("SELECT CONCAT(MIN(tran_no), '-', MAX(tran_no), IF(COUNT(*) = MAX(tran_no), '', ' gaps')) "
+                             "FROM " + table),
+                  numbers)
+            << table.toStdString();
+    EXPECT_EQ(first_text("SELECT CONCAT(MIN(track_code), '-', MAX(track_code), ' ', COUNT(*)) FROM sku"),
+              "JC-04001-JC-04020 20");
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(name ORDER BY id SEPARATOR '|') FROM buyer WHERE type = 0"),
+              "Aarohi Retail Pvt Ltd|Bluestone Retail Ltd|Crescent Retail LLP");
+}
+
 // The look-ahead of a user who opens the sample on the day it was filled.
 struct DemoLookAhead : ErpTest {
     void SetUp() override
