@@ -368,7 +368,7 @@ CREATE USER 'lost'@'127.0.0.1' IDENTIFIED BY '$LOST_PASSWORD';
 GRANT ALL PRIVILEGES ON *.* TO 'lost'@'127.0.0.1';
 CREATE DATABASE lostdb CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
 SQL
-echo "$port")",
+echo "$mariadb_port")",
                          "start", folder_.path()});
         ASSERT_TRUE(p.waitForFinished(120000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
