@@ -673,12 +673,6 @@ void fill_buyer_orders(Year& y, const std::function<void(const QString&)>& say)
                           "tot_pc", "amt", "track_code", "po_date", "party_no"});
     Loader dist("po_distribution", {"track_code", "desp_date", "xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs",
                                     "party", "loc_name", "party_id", "tot_pc", "remark", "po_no", "party_no"});
-    // The PO date of each job card's latest order line: the packing list print
-    // copies it onto the job card's despatch lines, as it has all year.
-    std::map<int, QString> latest_po_date;
-    for (const Order& o : orders)
-        for (const OrderLine& line : o.lines)
-            latest_po_date[line.style] = day_text(o.day - 2);
     int number = 0;
     for (Order& o : orders) {
         const BuyerRow& b = y.buyers[size_t(o.buyer)];
@@ -698,7 +692,7 @@ void fill_buyer_orders(Year& y, const std::function<void(const QString&)>& say)
             // Where to send the order line, told while it is in production.
             dist.add({s.job_card, day_text(o.day + 6), q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], b.name,
                       loc.city, loc.id, pieces, line.style % 7 == 0 ? "Ship with hangers" : "", po,
-                      latest_po_date[line.style]});
+                      day_text(o.day - 2)});  // the PO date copy of its own order
         }
     }
     say(QString("po_master: %1 rows").arg(head.finish()));
@@ -1222,7 +1216,7 @@ void fill_despatch(Year& y, const std::function<void(const QString&)>& say)
     Loader ih("inv_master", head_cols);
     Loader id("inv_det", {"tran_no", "sku", "color", "size", "tot_pc", "track_code", "hsn", "detail", "gst", "rate",
                           "igst_p", "amt", "igst_amt", "total_amt", "xs", "s", "m", "l", "xl", "xxl", "xxxl",
-                          "fs"});
+                          "fs", "party_no"});
     int list_no = 0;
     for (size_t n = 0; n < invoices.size(); ++n) {
         const Invoice& inv = invoices[n];
@@ -1279,7 +1273,7 @@ void fill_despatch(Year& y, const std::function<void(const QString&)>& say)
                 const double amt = std::round(pcs * s.price * 100) / 100;
                 const double tax = std::round(amt * s.gst) / 100;
                 id.add({number, s.name, s.colour, SIZE_NAMES[z], pcs, s.job_card, s.hsn, s.detail, s.gst, s.price,
-                        s.gst, amt, tax, amt + tax, 0, 0, 0, 0, 0, 0, 0, 0});
+                        s.gst, amt, tax, amt + tax, 0, 0, 0, 0, 0, 0, 0, 0, inv.order->po});
             }
         }
     }
