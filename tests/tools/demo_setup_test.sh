@@ -54,6 +54,10 @@ for table in buyer supplier sup_group color unit fabric \`trim\` sku bomm po_mas
   check "the sample fills $table" above_zero "$table"
 done
 check "the sample holds a goods received note" above_zero "inv_det WHERE xxxs > 0"
+# (365 days ago when midnight passed since the sample was filled)
+opened=$(mariadb_sql "$server" -N demo20172018 -e 'SELECT MIN(tran_date) FROM grey_open_master')
+check "the sample's year ends today: its opening stock is dated 364 days ago" \
+  bash -c '[ "$1" = "$(date -d "364 days ago" +%d/%m/%Y)" ] || [ "$1" = "$(date -d "365 days ago" +%d/%m/%Y)" ]' _ "$opened"
 check "the cutting and embroidery job worker groups" [ "$(count 'sup_group WHERE id IN (4, 6)')" = 2 ]
 check "the login ADMIN" [ "$(count "\`user\` WHERE name = 'ADMIN'")" = 1 ]
 check "the program is pointed at the demo company" [ "$(tr -d '\r' <"$program_dir/MYDATA.TXT")" = demo ]

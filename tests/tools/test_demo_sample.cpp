@@ -152,8 +152,10 @@ protected:
     static void SetUpTestSuite()
     {
         clean_database();
-        generate_year(YEAR_DEMO_SCALE, {}, QDate::currentDate());
+        filled = QDate::currentDate();
+        generate_year(YEAR_DEMO_SCALE, {}, filled);
     }
+    static inline QDate filled;  // the day the sample was filled: its last day
 };
 
 TEST_F(DemoSample, NoStockGoesBelowNothing)
@@ -215,9 +217,9 @@ TEST_F(DemoSample, EachRuleSeesARowThatBreaksIt)
 TEST_F(DemoSample, ItEndsToday)
 {
     // The opening stock on its first day, and no document after today.
-    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString today = filled.toString("yyyy-MM-dd");
     EXPECT_EQ(first_text("SELECT MIN(" + as_date("tran_date") + ") FROM grey_open_master"),
-              QDate::currentDate().addDays(-364).toString("yyyy-MM-dd"));
+              filled.addDays(-364).toString("yyyy-MM-dd"));
     for (const QString& table : {"po_master", "pack_master", "inv_master", "cut_iss_master", "grey_rec_master"})
         EXPECT_LE(first_text("SELECT MAX(" + as_date("tran_date") + ") FROM " + table), today) << table.toStdString();
     EXPECT_LE(first_text("SELECT MAX(" + as_date("`date`") + ") FROM packing"), today);
