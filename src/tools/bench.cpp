@@ -3,8 +3,9 @@
 // typical job card, supplier or document, and prints one table: the least,
 // middle and greatest time the user waited over the runs, the statements and
 // round trips the screen sent, the data rows it showed, and the floor: the
-// time the same connection takes to fetch the same rows and columns plainly
-// (or, for a print, the time of the print's own statements alone).
+// time the same connection takes to fetch the same rows and columns as the
+// server sends them, read by the client library with no value converted (or,
+// for a print, the time of the print's own statements alone).
 //
 //   garment-bench --database NAME --reports DIR [--host H] [--port P] [--user U] [--runs N]
 //                 [--out DIR]   (keeps the prints there)
@@ -28,6 +29,7 @@
 #include "core/print/report.h"
 #include "screens/all_screens.h"
 #include "tools/bench_cases.h"
+#include "tools/bench_floor.h"
 #include "tools/bench_user.h"
 #include "tools/bench_verdict.h"
 
@@ -99,45 +101,7 @@ Sent sent_so_far()
     return s;
 }
 
-// The statements the screen runs while a case is timed, and their time.
-struct Tally {
-    bool listening = false;
-    qint64 nsecs = 0;
-    std::vector<std::pair<QString, QVariantList>> selects;
-    std::vector<double> select_ms;
-    void start()
-    {
-        listening = true;
-        nsecs = 0;
-        selects.clear();
-        select_ms.clear();
-    }
-};
-Tally tally;
-
-void hear(const QString& sql, const QVariantList& values, qint64 nsecs)
-{
-    if (!tally.listening)
-        return;
-    tally.nsecs += nsecs;
-    const QString head = sql.trimmed().left(12).toUpper();
-    if ((head.startsWith("SELECT") || head.startsWith("WITH")) && !sql.contains("GET_LOCK", Qt::CaseInsensitive) &&
-        !sql.contains("RELEASE_LOCK", Qt::CaseInsensitive))
-    {
-        tally.selects.emplace_back(sql, values);
-        tally.select_ms.push_back(nsecs / 1e6);
-    }
-}
-
-// ms the connection takes to run the statements and read every row.
-double fetch_ms(const std::vector<std::pair<QString, QVariantList>>& statements)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (const auto& [sql, values] : statements)
-        db_select(sql, values);
-    return clock.nsecsElapsed() / 1e6;
-}
+StatementTally tally;
 
 void settle()
 {
@@ -200,7 +164,7 @@ Result run_case(const BenchCase& c, int runs)
             settle();
             const double show_ms = clock.nsecsElapsed() / 1e6;
             qApp->removeEventFilter(&paints);
-            tally.listening = false;
+            tally.stop();
             const Sent after = sent_so_far();
             const int rows = shown.count ? shown.count() : 0;
             // Questions counts the statement that read it.
@@ -214,24 +178,24 @@ Result run_case(const BenchCase& c, int runs)
             case Floor::None:
                 break;
             case Floor::Replay:
-                r.figures.floor.push_back(fetch_ms(tally.selects));
+                r.figures.floor.push_back(tally.replay_plainly());
                 break;
             case Floor::OwnStatements:
-                r.figures.floor.push_back(tally.nsecs / 1e6);
+                r.figures.floor.push_back(tally.statements_ms());
                 break;
             }
             r.statements_seen.clear();
-            for (size_t i = 0; i < tally.selects.size(); ++i) {
+            for (size_t i = 0; i < tally.selects().size(); ++i) {
                 QStringList values;
-                for (const QVariant& v : tally.selects[i].second)
+                for (const QVariant& v : tally.selects()[i].second)
                     values << v.toString();
                 r.statements_seen << QString("%1 ms  %2%3")
-                                         .arg(tally.select_ms[i], 7, 'f', 2)
-                                         .arg(tally.selects[i].first.simplified())
+                                         .arg(tally.select_ms()[i], 7, 'f', 2)
+                                         .arg(tally.selects()[i].first.simplified())
                                          .arg(values.isEmpty() ? QString() : "  [" + values.join(", ") + "]");
             }
         } catch (const std::exception& e) {
-            tally.listening = false;
+            tally.stop();
             r.figures.error = QString::fromUtf8(e.what()).left(200);
         }
     }
@@ -353,7 +317,6 @@ int bench(const QStringList& args)
         std::fprintf(stderr, "garment-bench: %s\n", e.what());
         return 1;
     }
-    set_statement_observer(hear);
 
     std::printf("Database %s, job card %s, %d run(s) each; times in ms.\n", qPrintable(database),
                 qPrintable(subjects.job_card), runs);
@@ -362,7 +325,7 @@ int bench(const QStringList& args)
         "Trips: those plus\nthe prepare and close of each bound statement. Open: the menu command until the "
         "screen is painted; Show: the user's\nsteps until the content is painted (medians). Min / Median / Max: "
         "Open + Show over the runs. Floor: the median time the\nsame connection takes to fetch the same rows and "
-        "columns plainly (a print: its own statements alone). Ratio: Median /\nFloor, held to %g for fills of "
+        "columns as the server sends them, no value converted (a print: its own\nstatements alone). Ratio: Median / Floor, held to %g for fills of "
         "%d rows or more. OK: \"yes\", or why not (slow: median over Limit; ratio; empty: no rows).\n\n",
         RATIO_LIMIT, RATIO_ROWS);
     print_row({"Screen", "Content", "Rows", "Stmts", "Trips", "Open", "Show", "Min", "Median", "Max", "Floor",
@@ -400,7 +363,6 @@ int bench(const QStringList& args)
             for (const QString& line : r.statements_seen)
                 std::printf("    %s\n", qPrintable(line.left(400)));
     }
-    set_statement_observer({});
     close_all_screens();
     delete mainframe::instance();
     std::printf("\n* not held to the ratio (fewer than %d rows).\n", RATIO_ROWS);

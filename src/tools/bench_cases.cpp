@@ -55,8 +55,15 @@ QString middle_key(const QString& table, const QString& also = {})
 // "Pending" or "Balance").
 int data_rows(const Grid* g)
 {
+    // In a grid whose records carry a serial number, a row without one is a
+    // totals row even when no cell of it says "Total".
+    bool serials = false;
+    for (int r = 1; r < g->rowCount() && !serials; ++r)
+        serials = !g->text(r, 0).trimmed().isEmpty() && g->text(r, 0).trimmed() == QString::number(r);
     int rows = 0;
     for (int r = 1; r < g->rowCount(); ++r) {
+        if (serials && g->text(r, 0).trimmed().isEmpty())
+            continue;
         bool filled = false, summary = false;
         for (int c = 0; c < g->columnCount() && !summary; ++c) {
             const QString text = g->text(r, c).trimmed();

@@ -37,8 +37,9 @@ struct Shown {
 // What a case's time is set against.
 enum class Floor {
     None,           // nothing (an export: no rows are read)
-    Replay,         // the screen's own SELECT statements of the run, replayed plainly on the
-                    // same connection: the same rows and columns, with no screen around them
+    Replay,         // the screen's own SELECT statements of the run, run again on the same
+                    // connection and their rows fetched as the server sends them, no value
+                    // converted: the same rows and columns, with no screen around them
     OwnStatements,  // the time of the screen's own statements within the run (prints)
 };
 

@@ -85,6 +85,10 @@ void click(QAbstractButton* button)
 void choose(QComboBox* combo, const QString& text)
 {
     focus_on(combo);  // first, as a user does: a list read on demand is complete then
+    // A box that lists what matches the text typed (a job card box) shows
+    // the entry once its text is typed.
+    if (combo->isEditable() && combo->findText(text, Qt::MatchFixedString) < 0)
+        retype(combo, text);
     const int index = combo->findText(text, Qt::MatchFixedString);
     if (index < 0)
         throw BenchError("No entry " + text + " in " + combo->objectName());

@@ -166,6 +166,24 @@ TEST_F(RegisterTest, StitchingFiltersModesDateOrderAndTotals)
     }
 }
 
+// Rows of one date keep the order they were entered in, across months and years.
+TEST_F(RegisterTest, RowsOfOneDateKeepTheirEntryOrder)
+{
+    row("stich", "JC1", "I", {1}, ravi, "RAVI TAILORS", "02/05/2017", "a");
+    row("stich", "JC1", "R", {1}, ravi, "RAVI TAILORS", "01/06/2016", "b");
+    row("stich", "JC2", "I", {1}, anand, "ANAND STITCH", "02/05/2017", "c");
+    row("stich", "JC1", "I", {1}, ravi, "RAVI TAILORS", "01/05/2017", "d");
+    row("stich", "JC2", "R", {1}, anand, "ANAND STITCH", "02/05/2017", "e");
+    prod_register* s = open_register("mnustichregi");
+    ASSERT_NE(s, nullptr);
+    choose(s->cmb_mode, "All");
+    click(s->Command3);
+    QStringList remarks;
+    for (int r = 1; r <= 5; ++r)
+        remarks << s->g->text(r, 15);
+    EXPECT_EQ(remarks, QStringList({"b", "d", "a", "c", "e"}));
+}
+
 TEST_F(RegisterTest, RowsShowTheirStoredValuesUnderTheirCaptions)
 {
     stitching_rows();

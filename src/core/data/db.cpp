@@ -233,6 +233,16 @@ Rows db_select_on_demand(const QString& sql, const QVariantList& values)
     return rows;
 }
 
+Fetched db_fetch_only(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q = run(sql, values);
+    Fetched f;
+    f.columns = q.record().count();
+    while (q.next())
+        ++f.rows;
+    return f;
+}
+
 std::optional<Row> db_first(const QString& sql, const QVariantList& values)
 {
     Rows rows = db_select(sql, values);

@@ -93,6 +93,15 @@ Rows db_select(const QString& sql, const QVariantList& values = {});
 // (not the connection) until the last of them goes; read them in the user
 // interface thread.
 Rows db_select_on_demand(const QString& sql, const QVariantList& values = {});
+// How many rows and columns a statement returns, read as the client library
+// receives them from the server: each row is fetched and none of its values is
+// turned into a QVariant. Not heard by the statement observer. The floor the
+// screen benchmark sets a screen's time against.
+struct Fetched {
+    qlonglong rows = 0;
+    int columns = 0;
+};
+Fetched db_fetch_only(const QString& sql, const QVariantList& values = {});
 std::optional<Row> db_first(const QString& sql, const QVariantList& values = {});
 // First column of the first row; an invalid QVariant when there is no row.
 QVariant db_value(const QString& sql, const QVariantList& values = {});
