@@ -33,8 +33,8 @@ namespace {
 
 // The columns of a line grid: the lines, then their totals after one empty row.
 const QList<GridColumn> LINE_COLUMNS = {
-    {"Sno", 500, {}, CellFormat::Serial},   {"Item", 3500, "item"},
-    {"Qty", 500, "qty", CellFormat::Number}, {"Unit", GridColumn::KEEP_WIDTH, "uom"},
+    {"Sno", 500, {}, CellFormat::Serial},   {"Item", 3100, "item"},
+    {"Qty", 900, "qty", CellFormat::Number}, {"Unit", GridColumn::KEEP_WIDTH, "uom"},
     {"Rate", 1100, "rate", CellFormat::Number}, {"Amt", 1100, "amt", CellFormat::Amount},
     {"", 0, "id"},
 };
@@ -275,20 +275,20 @@ bool bomm::load()
     return true;
 }
 
-// The style and job card lists, one entry per style row with a job card;
-// only the handed-over job card when there is one.
+// The style and job card lists, one entry per style row with a job card:
+// the matches of what the user types; only the handed-over job card when
+// there is one.
 bool bomm::fill_job_cards()
 {
-    const Rows rows = g_track_code.isEmpty()
-        ? db_select("SELECT id, name, track_code FROM sku WHERE CHAR_LENGTH(track_code) > 0 ORDER BY track_code")
-        : db_select("SELECT id, name, track_code FROM sku WHERE CHAR_LENGTH(track_code) > 0 "
-                    "AND track_key = UPPER(TRIM(?)) ORDER BY track_code",
-                    {g_track_code});
-    if (rows.empty()) {
+    const int cards = g_track_code.isEmpty()
+        ? job_cards_->fill_matching()
+        : job_cards_->fill(db_select("SELECT id, name, track_code FROM sku WHERE CHAR_LENGTH(track_code) > 0 "
+                                     "AND track_key = UPPER(TRIM(?)) ORDER BY track_code",
+                                     {g_track_code}));
+    if (cards == 0) {
         message_box("No Sku Found", "Sku Not Found", Icon::Information);
         return false;
     }
-    job_cards_->fill(rows);
     return true;
 }
 

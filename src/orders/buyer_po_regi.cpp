@@ -25,8 +25,8 @@ const QList<GridColumn>& register_columns()
 {
     static const QList<GridColumn> columns = {
         {"Sno", 800, {}, CellFormat::Serial},
-        {"Date", 1000, "tran_date"},
-        {"Entry No", 800, "tran_no"},
+        {"Date", 1200, "tran_date"},
+        {"Entry No", 900, "tran_no"},
         {"Code", 0},
         {"Party Name", 3500, "party"},
         {"", 1500},

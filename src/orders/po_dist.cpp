@@ -236,19 +236,10 @@ void po_dist::activate()
         cmb_Style->setFocus(Qt::OtherFocusReason);
 }
 
-// The job cards of the styles; only the handed-over one when there is one.
+// The job card box (the job cards as typed); only the handed-over one when there is one.
 bool po_dist::fill_job_cards()
 {
-    const Rows rows = g_track_code.isEmpty()
-        ? db_select("SELECT id, track_code FROM sku WHERE CHAR_LENGTH(track_code) > 0 ORDER BY track_code")
-        : db_select("SELECT id, track_code FROM sku WHERE CHAR_LENGTH(track_code) > 0 "
-                    "AND track_key = UPPER(TRIM(?)) ORDER BY track_code",
-                    {g_track_code});
-    if (fill_combo(cmb_Style, rows, "track_code") == 0) {
-        message_box("Sku not Found", "SKU Not Defined", Icon::Information);
-        return false;
-    }
-    return true;
+    return fill_job_card_box(cmb_Style, g_track_code);
 }
 
 // ---------------------------------------------------------------- show

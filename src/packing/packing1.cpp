@@ -254,7 +254,7 @@ void packing1::lay_out_grid(const Rows& lines)
         {"ID", 800, "id"},
         {"Style", 2500, "sku"},
         {"Article No", 1500, "article"},
-        {"Product Description", GridColumn::KEEP_WIDTH, "detail"},
+        {"Product Description", 2000, "detail"},
         {"Color", GridColumn::KEEP_WIDTH, "color"},
         {"Size", GridColumn::KEEP_WIDTH, "size"},
         {"L", 0, "l", CellFormat::Number},

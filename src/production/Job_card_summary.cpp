@@ -139,7 +139,7 @@ Job_card_summary::Job_card_summary() : Screen("Job_card_summary")
 
 bool Job_card_summary::load()
 {
-    if (!fill_job_card_list(cmb_Style, g_track_code))
+    if (!fill_job_card_box(cmb_Style, g_track_code))
         return true;  // told why; the screen stays open with an empty list
     if (g_drilldown)
         show_summary();

@@ -32,7 +32,7 @@ int fill_cloth_issue_grid(Grid* grid, const QString& master_table, const QString
     const int keep = GridColumn::KEEP_WIDTH;
     fill_grid(grid,
               {{"Sno", 500, {}, CellFormat::Serial},
-               {"Tran No", 500, "tran_no"},
+               {"Tran No", 850, "tran_no"},
                {"Date", keep, "tran_date"},
                {"Item", 3500, "item"},
                {"Qty", keep, "qty", CellFormat::Number},

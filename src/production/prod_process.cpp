@@ -51,7 +51,7 @@ QList<GridColumn> stage_columns(const std::function<QString(const Row&)>& qualit
     for (int k = 0; k < SIZE_COUNT; ++k)
         columns.append({size_captions()[k], 600, size_columns()[k], CellFormat::Number});
     columns.append({"Total", 600, "tot_pc", CellFormat::Number});
-    columns.append({"Remark", 600, "remark"});
+    columns.append({"Remark", 850, "remark"});
     columns.append({"Quality", keep, {}, CellFormat::Text, quality});
     columns.append({"Challan", keep, "challan_no"});
     columns.append(with_bill ? GridColumn{"Bill no", keep, "bill_no"} : GridColumn{"", keep});
@@ -345,7 +345,7 @@ bool prod_process::fill_lists()
         return false;
     }
 
-    if (!fill_job_card_list(cmb_Style, g_track_code))
+    if (!fill_job_card_box(cmb_Style, g_track_code))
         return false;
     bno->setText(cmb_Style->current_text());
     return true;

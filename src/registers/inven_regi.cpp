@@ -42,14 +42,14 @@ const char* const REMARK = "Remark           ";  // the word and eleven blanks
 
 const RegisterColumn REGISTER_COLUMNS[COLUMNS] = {
     {{"Sno", "Sno", "Sno", "Sno"}, {800, 800, 800, 800}},
-    {{"Date", "Date", "Date", "Date"}, {1000, 1000, 1000, 1000}},
-    {{"Tram No", "Tram No", "Tram No", "Tram No"}, {800, 800, 800, 800}},
+    {{"Date", "Date", "Date", "Date"}, {1200, 1200, 1200, 1200}},
+    {{"Tram No", "Tram No", "Tram No", "Tram No"}, {900, 900, 900, 900}},
     {{"Code", "Code", "Code", "Code"}, {0, 0, 0, 0}},
     {{"Party Name", "Party Name", "Party Name", "Party Name"}, {2500, 2500, 2500, 2500}},
     {{"", "", "", "Inv No"}, {800, 800, 0, 800}},
     {{"Item", "Item", "", "Inv Date"}, {2500, 2500, 0, 2500}},
     {{"Unit", "Unit", "", ""}, {1000, 1000, 0, 0}},
-    {{"Bomm Qty", "Qty", "", ""}, {1000, 1000, 0, 0}},
+    {{"Bomm Qty", "Qty", "", ""}, {1100, 1000, 0, 0}},
     {{"Ext Qty", "", "", ""}, {1000, 0, 0, 0}},
     {{"Tot Qty", "", "", ""}, {DEFAULT_WIDTH, 0, 0, 0}},
     {{"Rate", "Rate", "", ""}, {DEFAULT_WIDTH, DEFAULT_WIDTH, 0, 0}},

@@ -3,13 +3,15 @@
 // dashboard), fits a 1366 x 768 desktop and reads cleanly: the window needs no
 // more room than the desktop has, every visible control lies inside its window
 // and its panel, no caption is stretched into a band far taller than its line,
-// and every caption shows the characters it is meant to show.
+// and every caption shows the characters it is meant to show. Then its Show
+// is pressed, as the user fills a register: no cell, box or caption cuts its text.
 
 #include "core/app/mainframe.h"
 #include "core/app/menu_table.h"
 #include "core/app/screen_host.h"
 #include "core/kit/fit.h"
 #include "core/kit/date_box.h"
+#include "core/kit/grid.h"
 #include "monitoring/dashboard_drilldown.h"
 #include "monitoring/dashboard_fixture.h"
 #include "monitoring/order_status.h"
@@ -27,11 +29,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace dashboard_test;
@@ -213,6 +221,112 @@ QStringList fit_faults(QWidget* window, QSize room)
     return faults;
 }
 
+// ---- cut text
+
+// Px a grid cell needs for its text: the grid's delegate draws it inside the
+// style's focus margin on each side, and the grid line takes one pixel.
+int cell_room_needed(const QTableView* g, const QString& text)
+{
+    int widest = 0;
+    const QFontMetricsF metrics(g->font());
+    for (const QString& line : text.split('\n'))
+        widest = std::max(widest, int(std::ceil(metrics.horizontalAdvance(line))));
+    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    return widest + 2 * margin + (g->showGrid() ? 1 : 0);
+}
+
+int text_width(const QFont& font, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        widest = std::max(widest, int(std::ceil(QFontMetricsF(font).horizontalAdvance(line))));
+    return widest;
+}
+
+// A date or a figure: what a cell or box must show whole (a name may run on
+// past its box, as the user can read it by widening the column or moving in).
+bool date_or_figure(const QString& text)
+{
+    static const QRegularExpression pattern(
+        R"(^\s*([-+]?[0-9][0-9,]*(\.[0-9]+)?%?|[0-9]{1,2}/[0-9]{1,2}/[0-9]{4})\s*$)");
+    return pattern.match(text).hasMatch();
+}
+
+// Every visible cell of every grid that shows less than its whole caption,
+// date or figure (one per column is named), and every box with a date or
+// figure and every caption that shows less than its whole text.
+QStringList cut_text_faults(QWidget* window)
+{
+    QStringList faults;
+    for (Grid* g : window->findChildren<Grid*>()) {
+        if (!g->isVisibleTo(window))
+            continue;
+        const auto* cells = qobject_cast<const GridModel*>(g->model());
+        const int caption_rows = cells ? cells->caption_rows() : 1;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            if (g->isColumnHidden(c) || g->columnWidth(c) <= 0)
+                continue;
+            for (int r = 0; r < std::min(g->rowCount(), 200); ++r) {
+                const QString text = g->text(r, c);
+                if (g->isRowHidden(r) || text.trimmed().isEmpty() || (r >= caption_rows && !date_or_figure(text)))
+                    continue;
+                const int needed = cell_room_needed(g, text);
+                if (needed > g->columnWidth(c)) {
+                    faults << describe(g) + QString(" cell (%1, %2) \"%3\" needs %4 px, its column \"%5\" is %6 px")
+                                                .arg(r)
+                                                .arg(c)
+                                                .arg(text)
+                                                .arg(needed)
+                                                .arg(g->text(0, c))
+                                                .arg(g->columnWidth(c));
+                    break;
+                }
+            }
+        }
+    }
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!checked_control(w, window))
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->echoMode() == QLineEdit::Normal && date_or_figure(e->text())) {
+            QStyleOptionFrame option;
+            option.initFrom(e);
+            option.rect = e->rect();
+            option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+            option.midLineWidth = 0;
+            option.state |= QStyle::State_Sunken;
+            option.features = QStyleOptionFrame::None;
+            const QRect contents =
+                e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e).marginsRemoved(e->textMargins());
+            const int room = contents.width() - 2 * 2;  // the line edit's own margin on each side
+            const int needed = text_width(e->font(), e->text());
+            if (needed > room)
+                faults << describe(e) + QString(" shows \"%1\" in %2 px, it needs %3 px").arg(e->text()).arg(room).arg(needed);
+        }
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull() && !l->text().isEmpty()) {
+            const bool rich = l->textFormat() == Qt::RichText ||
+                              (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+            const QString shown = l->buddy() ? shown_with_access_key(l->text()) : l->text();
+            const int room = l->contentsRect().width() - 2 * l->margin() - std::max(l->indent(), 0);
+            const int needed = text_width(l->font(), shown);
+            if (!rich && needed > room)
+                faults << describe(l) + QString(" shows \"%1\" in %2 px, it needs %3 px").arg(shown).arg(room).arg(needed);
+        }
+    }
+    return faults;
+}
+
+// Presses the screen's Show button, if it has one, as the user does to fill
+// its grid; dialogs it raises are answered.
+void press_show(QWidget* window)
+{
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(window) && b->isEnabled() && shown_with_access_key(b->text()).trimmed() == "Show") {
+            click(b);
+            QApplication::processEvents();
+            return;
+        }
+}
+
 // The panels a screen shows only after its Show (entry frames, balance
 // panels): hidden named frames that stand in the visible window.
 QList<QFrame*> panels_shown_later(QWidget* window)
@@ -341,6 +455,15 @@ std::vector<Opening> code_openings()
              return show_screen("pack_Excel");
          }},
         {"doc_issue", {}, [] { return show_screen("doc_issue"); }},
+        // A bill of material whose trim quantities total 11.09.
+        {"bomm_with_trims", {}, [] {
+             for (const char* qty : {"5.5", "5.59"})
+                 db_insert("INSERT INTO bomm (sku, track_code, `trim`, trim_qty, trate, tamt, uom) "
+                           "VALUES ('TS-1000-CREW-NECK', ?, 'Main Label Woven', ?, 1.25, 6.99, 'PCS')",
+                           {JOB, qty});
+             mainframe::instance()->menu_action("skubom")->trigger();
+             return find_screen("bomm");
+         }},
     };
     for (int column : {JOB_NO_COLUMN, 16, 17, 24, 26, 27, CUTTING_COLUMN, 30, 31, 32, 33, 34, 35})
         out.push_back({"drill_down_" + (column == JOB_NO_COLUMN ? std::string("Job_No")
@@ -430,6 +553,15 @@ TEST_P(FitSweep, FitsTheDesktopAndReadsCleanly)
     const QStringList faults = width_faults_after_show(s, room()) + fit_faults(s, room());
     EXPECT_TRUE(faults.isEmpty()) << s->objectName().toStdString() << " (" << o.name << "):\n  "
                                   << faults.join("\n  ").toStdString();
+    // Laid out on the desktop and filled as the user fills it, no text is cut.
+    press_show(s);
+    if (!find_screen(s->objectName()))
+        return;
+    s->resize(room());
+    QApplication::processEvents();
+    const QStringList cut = cut_text_faults(s);
+    EXPECT_TRUE(cut.isEmpty()) << s->objectName().toStdString() << " (" << o.name << ") cuts text:\n  "
+                               << cut.join("\n  ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, FitSweep, ::testing::ValuesIn(menu_openings()),

@@ -88,8 +88,9 @@ TEST_F(ShownJobCard, JobCardAndStyleListsStayInStep)
     EXPECT_EQ(s->cmb_job->count(), 3);
     EXPECT_EQ(s->cmb_job->currentText(), "JC1");
     EXPECT_EQ(s->cmb_style->currentText(), "ST-100");
-    EXPECT_FALSE(s->cmb_job->isEditable());
-    EXPECT_FALSE(s->cmb_style->isEditable());
+    // A job card or style is found by typing it; an entry is still chosen from the list.
+    EXPECT_TRUE(s->cmb_job->isEditable());
+    EXPECT_TRUE(s->cmb_style->isEditable());
     EXPECT_FALSE(s->cmb_grey->isEditable());
     EXPECT_FALSE(s->cmb_acc->isEditable());
 

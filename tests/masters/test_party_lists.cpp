@@ -77,7 +77,7 @@ TEST_F(PartyList, BuyerListShowsEveryColumnAtItsPositionAndMainOrBranch)
     for (int r = 3; r < 7; ++r)
         EXPECT_EQ(g->text(r, 0), "") << "row " << r;
 
-    const QMap<int, int> shown{{2, 4500}, {6, 2500}, {21, 1500}, {25, 2500}, {26, 200}, {27, 1000}};
+    const QMap<int, int> shown{{2, 4500}, {6, 2500}, {21, 1500}, {25, 2500}, {26, 350}, {27, 1000}};
     for (int c = 0; c < 30; ++c)
         EXPECT_NEAR(g->width_twips(c), shown.value(c, 0), Grid::TWIPS_PER_PIXEL) << "width of column " << c;
 

@@ -266,9 +266,9 @@ TEST_F(PendingTest, GridsShowTheLinesColumnByColumn)
     EXPECT_EQ(grid_row(s->G2, 1, 0, 16),
               (QStringList{"1", "05/01/2018", "1", "", "Sri Ganesh Textiles", "", "Cotton Twill", "MTR", "", "",
                            "60", "Purchase", "", "", "JC1", "R1", ""}));
-    const QList<int> order_widths = {800, 1000, 800, 0, 2500, 0, 2500, 1000, 1000, 1000, 1000, 1500, 0, 1200, 1300,
+    const QList<int> order_widths = {800, 1200, 900, 0, 2500, 0, 2500, 1000, 1100, 1000, 1000, 1500, 0, 1450, 1300,
                                      3500};
-    const QList<int> receipt_widths = {800, 1000, 800, 0, 2500, 0, 2500, 1000, 0, 0, 3000, 1500, 0, 0, 2500, 3500};
+    const QList<int> receipt_widths = {800, 1200, 900, 0, 2500, 0, 2500, 1000, 0, 0, 3000, 1500, 0, 0, 2500, 3500};
     // A width is kept in whole pixels of 15 twips.
     for (int c = 0; c < order_widths.size(); ++c) {
         EXPECT_NEAR(s->g->width_twips(c), order_widths[c], 14) << "g column " << c;

@@ -168,7 +168,7 @@ TEST_F(ProductionTest, LoadListsJobTypesNormalisedAndEveryNamedSupplier)
     for (int i = 0; i < s->Combo1->count(); ++i)
         workers << s->Combo1->itemText(i);
     EXPECT_EQ(workers, (QStringList{"ANAND STITCH", "BUYER SIDE PARTY", "MOHAN CUTTERS", "RAVI TAILORS"}));
-    EXPECT_FALSE(s->cmb_Style->isEditable()) << "a job card is chosen, never typed";
+    EXPECT_TRUE(s->cmb_Style->isEditable()) << "a job card is found by typing its number";
 }
 
 TEST_F(ProductionTest, EmptyMastersStopTheLoadWithTheirMessage)

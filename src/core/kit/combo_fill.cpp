@@ -4,6 +4,8 @@
 #include "core/kit/item_combo.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
 void size_combo_by_length(QComboBox* combo, int chars)
 {
@@ -46,18 +48,71 @@ int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& va
     return fill_combo(combo, db_select(sql, values), text_column, id_column, first);
 }
 
-bool fill_job_card_list(ItemCombo* combo, const QString& only_track_code)
+Rows job_card_matches(const QString& typed, MatchOn on)
 {
-    const int cards = only_track_code.isEmpty()
-        ? fill_combo_from(combo, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code", {},
-                          "track_code")
-        : fill_combo_from(combo,
-                          "SELECT id, track_code FROM sku WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) "
-                          "ORDER BY track_code",
-                          {only_track_code}, "track_code");
+    // The typed text is a prefix: LIKE's own wildcards in it are matched as themselves.
+    QString prefix = typed.trimmed();
+    prefix.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
+    const QString column = on == MatchOn::JobCard ? "track_code" : "name";
+    return db_select("SELECT id, name, track_code FROM sku WHERE track_code <> '' AND " + column +
+                         " LIKE CONCAT(?, '%') ORDER BY " + column + ", id LIMIT " + QString::number(JOB_CARD_MATCHES),
+                     {prefix});
+}
+
+void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typed)>& refill)
+{
+    if (box->property("refill_as_typed").toBool())
+        return;
+    box->setProperty("refill_as_typed", true);
+    if (!box->isEditable()) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);
+    }
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box, refill](const QString& text) {
+        QLineEdit* edit = box->lineEdit();
+        const int cursor = edit->cursorPosition();
+        const QSignalBlocker quiet(edit);
+        refill(text);
+        box->setEditText(text);
+        edit->setCursorPosition(cursor);
+    });
+}
+
+namespace {
+
+bool fill_job_cards(ItemCombo* combo, const QString& only_track_code, bool as_typed)
+{
+    int cards = 0;
+    if (!only_track_code.isEmpty()) {
+        cards = fill_combo_from(combo,
+                                "SELECT id, track_code FROM sku WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) "
+                                "ORDER BY track_code",
+                                {only_track_code}, "track_code");
+    } else if (as_typed) {
+        cards = fill_combo(combo, job_card_matches({}), "track_code");
+        refill_as_typed(combo, [combo](const QString& typed) {
+            fill_combo(combo, job_card_matches(typed), "track_code");
+        });
+    } else {
+        cards = fill_combo_from(combo, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code",
+                                {}, "track_code");
+    }
     if (cards == 0) {
         message_box("Sku not Found", "SKU Not Defined", Icon::Information);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool fill_job_card_list(ItemCombo* combo, const QString& only_track_code)
+{
+    return fill_job_cards(combo, only_track_code, false);
+}
+
+bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code)
+{
+    return fill_job_cards(combo, only_track_code, true);
 }

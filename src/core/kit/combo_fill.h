@@ -40,7 +40,29 @@ int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& va
                     const QString& text_column = "name", const QString& id_column = "id",
                     const std::optional<ComboEntry>& first = std::nullopt);
 
+// A job card box never holds every job card of the years: it lists the job
+// cards whose number begins with what the user typed, as many as its
+// drop-down shows, fetched again as the user types.
+constexpr int JOB_CARD_MATCHES = 20;
+
+// The style rows (id, name, track_code) whose job card begins with `typed`
+// (blanks around it skipped, any letter case), in job card order, at most
+// JOB_CARD_MATCHES of them. By style: those whose style begins with it, in
+// style order.
+enum class MatchOn { JobCard, Style };
+Rows job_card_matches(const QString& typed, MatchOn on = MatchOn::JobCard);
+
+// Makes the box one the user types into (once per box): each change of its
+// text by the user runs `refill` with the text, which lists the matches; the
+// text typed and the cursor stay as they were. Entries are still chosen only
+// as the box's own rules say.
+void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typed)>& refill);
+
 // Fills a job card list with the job cards of the style master, or with only
 // `only_track_code` (compared trimmed and upper-cased) when a drill-down names
 // one. With no job card it says "Sku not Found" / "SKU Not Defined" and returns false.
 bool fill_job_card_list(ItemCombo* combo, const QString& only_track_code = {});
+// The same for the job card box of a screen that shows one job card: the
+// first job cards of the style master, then the matches of what is typed
+// (above), never the whole list.
+bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code = {});

@@ -1,5 +1,6 @@
 #include "core/kit/job_card_picker.h"
 
+#include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
 
 JobCardPicker::JobCardPicker(ItemCombo* jobs, ItemCombo* styles, QObject* parent)
@@ -42,6 +43,13 @@ int JobCardPicker::fill(const Rows& rows, Chosen run_chosen, const QString& job_
     following_ = false;
     select_index(0, rows.empty() ? Chosen::None : run_chosen);
     return int(rows.size());
+}
+
+int JobCardPicker::fill_matching()
+{
+    refill_as_typed(jobs_, [this](const QString& typed) { fill(job_card_matches(typed, MatchOn::JobCard)); });
+    refill_as_typed(styles_, [this](const QString& typed) { fill(job_card_matches(typed, MatchOn::Style)); });
+    return fill(job_card_matches({}));
 }
 
 bool JobCardPicker::select_index(int index, Chosen run_chosen)

@@ -32,6 +32,11 @@ public:
     // Returns the count of entries.
     int fill(const Rows& rows, Chosen run_chosen = Chosen::None, const QString& job_column = "track_code",
              const QString& style_column = "name", const QString& id_column = "id");
+    // Fills both lists with the first job cards of the style master (see
+    // job_card_matches) and lets the user type into either: each change lists
+    // the job cards, or the styles, that begin with the text typed. Returns
+    // the count of entries.
+    int fill_matching();
     // Chooses entry i in both lists (false when there is none), sending as fill does.
     bool select_index(int index, Chosen run_chosen = Chosen::None);
     // Chooses the entry whose job card is `job_card` (trimmed, any letter case).
