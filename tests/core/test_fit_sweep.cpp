@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
@@ -554,8 +555,10 @@ TEST_P(FitSweep, FitsTheDesktopAndReadsCleanly)
     EXPECT_TRUE(faults.isEmpty()) << s->objectName().toStdString() << " (" << o.name << "):\n  "
                                   << faults.join("\n  ").toStdString();
     // Laid out on the desktop and filled as the user fills it, no text is cut.
+    // A screen that closes on its Show (nothing to show) has nothing left to cut.
+    QPointer<Screen> shown = s;
     press_show(s);
-    if (!find_screen(s->objectName()))
+    if (!shown)
         return;
     s->resize(room());
     QApplication::processEvents();
