@@ -212,7 +212,7 @@ int pdf_pages(const QString& path)
 
 // The longest documents print whole: every line reaches the PDF, the last
 // one included, with its figures unbroken, and a line takes no more room on a
-// page than it needs (at least `per_page` lines to a page).
+// page than it needs (at least `per_page` lines to a page of each copy).
 TEST_F(PrintFixture, A500LineInvoiceAndA60CartonPackingListPrint)
 {
     struct Case {
@@ -220,8 +220,10 @@ TEST_F(PrintFixture, A500LineInvoiceAndA60CartonPackingListPrint)
         int rows;
         QString first_row_value, last_row_value;  // numbers only the first and the last row hold
         int per_page;
+        int copies;
     };
-    for (const Case& c : {Case{"inv", 500, "987654.75", "988153.75", 25}, Case{"pack2", 60, "98760", "98819", 10}}) {
+    for (const Case& c :
+         {Case{"inv", 500, "987654.75", "988153.75", 25, 3}, Case{"pack2", 60, "98760", "98819", 10, 1}}) {
         SCOPED_TRACE(c.base.toStdString());
         const Rendered page = render(c.base, c.rows);
         EXPECT_TRUE(page.pdf.contains(c.first_row_value));
@@ -229,7 +231,8 @@ TEST_F(PrintFixture, A500LineInvoiceAndA60CartonPackingListPrint)
         EXPECT_EQ(broken_figures(page.html, page.pdf), QStringList());
         const int pages = pdf_pages(page.path);
         EXPECT_GT(pages, 0);
-        EXPECT_LE(pages, c.rows / c.per_page + 1);
+        EXPECT_EQ(pages % c.copies, 0);
+        EXPECT_LE(pages / c.copies, c.rows / c.per_page + 1);
     }
 }
 

@@ -46,6 +46,13 @@ QStringList pdf_pages(const QString& path)
     return pages;
 }
 
+void write_file(const QString& path, const QString& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(text.toUtf8());
+}
+
 // Copies a template of reports/ into the test drives as <windows folder>\<name>.
 void install_template(const QString& windows_folder, const QString& name)
 {
@@ -253,7 +260,7 @@ TEST_F(Report, ATemplateMayReadOnlyAStagingTable)
     EXPECT_FALSE(is_staging_table("sku"));
 }
 
-TEST_F(Report, PreviewFitsTheDesktopAndProposesTheDocumentsFolder)
+TEST_F(Report, PreviewFitsTheDesktopAndProposesAFolderThatExists)
 {
     ReportPreview preview("<h1>Bill of Material</h1>", "Bill of Material");
     preview.show();
@@ -261,17 +268,29 @@ TEST_F(Report, PreviewFitsTheDesktopAndProposesTheDocumentsFolder)
     const QRect desktop = preview.screen()->availableGeometry();
     EXPECT_LE(preview.frameGeometry().width(), desktop.width());
     EXPECT_LE(preview.frameGeometry().height(), desktop.height());
+    preview.hide();
 
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The documents folder where it exists, else the home folder.
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QString documents = config.filePath("My Documents");
+    write_file(config.filePath("user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"" + documents + "\"\n");
+    const QByteArray old_config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    EXPECT_EQ(suggested_pdf_path("Tax Invoice 7"), QDir(QDir::homePath()).filePath("Tax Invoice 7.pdf"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    EXPECT_EQ(suggested_pdf_path("Tax Invoice 7"), QDir(documents).filePath("Tax Invoice 7.pdf"));
     dialogs.expect_save_file("Save as PDF", "");
     EXPECT_FALSE(preview.save_as_pdf());
     ASSERT_FALSE(dialogs.seen().empty());
     EXPECT_EQ(dialogs.seen().back().initial, QDir(documents).filePath("Bill of Material.pdf"));
-    preview.hide();
-
     // A template's own name, or a title with path characters, proposes a plain file name there.
     EXPECT_EQ(suggested_pdf_path("bomm.rpt"), QDir(documents).filePath("bomm.pdf"));
     EXPECT_EQ(suggested_pdf_path("../Job/Card: 7"), QDir(documents).filePath("Job Card 7.pdf"));
+    if (old_config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", old_config);
 }
 
 TEST_F(Report, NumberColumnsAlsoComeWithTwoDecimals)
@@ -357,6 +376,17 @@ TEST_F(Report, PreviewSavesThePagesAsPdf)
     EXPECT_TRUE(pages[0].contains("Packing List"));
     EXPECT_TRUE(pages[0].contains("Carton 1 of 4"));
 
+    // An existing file is replaced only when the user says so.
+    const QString again = output("saved");  // the extension is added
+    const QString replace = "Do you want to replace it?";
+    dialogs.expect_save_file("Save as PDF", again);
+    dialogs.answer_no("Save as PDF", QDir::toNativeSeparators(path) + " already exists. " + replace);
+    EXPECT_FALSE(preview.save_as_pdf());
+    dialogs.expect_save_file("Save as PDF", path);
+    dialogs.answer_yes("Save as PDF", QDir::toNativeSeparators(path) + " already exists. " + replace);
+    EXPECT_TRUE(preview.save_as_pdf());
+    dialogs.verify();
+
     dialogs.expect_save_file("Save as PDF", "");
     EXPECT_FALSE(preview.save_as_pdf());
 
@@ -400,4 +430,67 @@ TEST_F(Report, QuantitiesOfDifferentUnitsAreTotalledEachOnItsOwn)
         doc.setHtml(read_file(output("units.html")));
         EXPECT_EQ(doc.toPlainText(), c.printed);
     }
+}
+
+// Pages break only between rows: the header rows repeat on every page, a
+// row marked keep stays with the row before it, and the last lines stay with
+// the totals and everything after the table. The preview shows the same
+// pages as the PDF.
+TEST_F(Report, PagesKeepRowsTogetherAndThePreviewBreaksAsThePdf)
+{
+    write_drive_file("c:\\rep\\keep.rpt",
+                     "<html><body><h1>Carton List</h1>"
+                     "<table border=\"1\" cellspacing=\"0\" width=\"100%\"><thead><tr><th>Carton Caption</th></tr></thead>"
+                     "<tbody>{{#rows}}<tr><td>Carton {{item}}</td></tr>"
+                     "<tr class=\"keep\"><td>Codes {{item}}<br>second line<br>third line</td></tr>{{/rows}}"
+                     "<tr class=\"keep\"><td>Total Cartons</td></tr></tbody></table>"
+                     "<p>Words of the total</p><p>Authorised Signatory</p></body></html>");
+    g_report_dir = "c:\\rep";
+    for (int rows : {1, 17, 18, 19, 20, 40}) {
+        SCOPED_TRACE(rows);
+        clear_staging();
+        for (int i = 1; i <= rows; ++i)
+            db_exec("INSERT INTO " + ensure_private_staging("bill") + " (item) VALUES (?)", {QString("C%1").arg(i)});
+        run_report(report_template_path("keep"));
+        const QStringList pages = pdf_pages(output("keep.pdf"));
+        ASSERT_FALSE(pages.isEmpty());
+        for (int p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_TRUE(pages[p].contains("Carton Caption")) << "the header row on every page";
+            EXPECT_EQ(pages[p].contains("Carton List"), p == 0);
+            for (int i = 1; i <= rows; ++i)
+                EXPECT_EQ(pages[p].contains(QString("Codes C%1\n").arg(i)), pages[p].contains(QString("Carton C%1\n").arg(i)))
+                    << "carton " << i << " and its codes on one page\n" << pages[p].right(300).toStdString();
+        }
+        const QString& last = pages.last();
+        EXPECT_TRUE(last.contains(QString("Carton C%1\n").arg(rows))) << "the last line with the totals";
+        for (const char* part : {"Total Cartons", "Words of the total", "Authorised Signatory"})
+            EXPECT_TRUE(last.contains(part)) << part;
+        if (rows == 1)
+            EXPECT_EQ(pages.size(), 1);
+
+        ReportPreview preview(read_file(output("keep.html")), "Carton List");
+        auto* shown = preview.findChild<QPrintPreviewWidget*>("preview");
+        ASSERT_NE(shown, nullptr);
+        shown->updatePreview();
+        EXPECT_EQ(shown->pageCount(), pages.size());
+    }
+}
+
+// A template's copies print whole one after another, each page marked.
+TEST_F(Report, EachCopyPrintsWholeAndMarked)
+{
+    write_drive_file("c:\\rep\\copies.rpt",
+                     "<!-- copies: ORIGINAL FOR RECIPIENT | DUPLICATE FOR TRANSPORTER -->"
+                     "<html><body><p>Challan {{tran_no}}</p></body></html>");
+    g_report_dir = "c:\\rep";
+    db_exec("INSERT INTO " + ensure_private_staging("bill") + " (tran_no) VALUES (12)");
+    run_report(report_template_path("copies"));
+    const QStringList pages = pdf_pages(output("copies.pdf"));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("ORIGINAL FOR RECIPIENT"));
+    EXPECT_FALSE(pages[0].contains("DUPLICATE"));
+    EXPECT_TRUE(pages[1].contains("DUPLICATE FOR TRANSPORTER"));
+    for (const QString& page : pages)
+        EXPECT_TRUE(page.contains("Challan 12"));
 }

@@ -87,8 +87,9 @@ public:
 
     QString save_file(const DialogRequest& r) override
     {
-        return QFileDialog::getSaveFileName(r.parent, r.title, r.initial, r.filter,
-                                            nullptr, QFileDialog::DontUseNativeDialog);
+        // The caller asks before it replaces a file (after it adds its extension).
+        return QFileDialog::getSaveFileName(r.parent, r.title, r.initial, r.filter, nullptr,
+                                            QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     }
 };
 

@@ -75,5 +75,5 @@ std::optional<QString> password_box(const QString& prompt, const QString& title)
 // Empty when the user cancels.
 QString open_file_dialog(const QString& title, const QString& filter, const QString& folder = {});
 // The file to write; empty when the user cancels. `suggested` is the folder or
-// file name the dialog starts on.
+// file name the dialog starts on. The caller asks before it replaces a file.
 QString save_file_dialog(const QString& title, const QString& filter, const QString& suggested = {});

@@ -4,6 +4,7 @@
 #include "core/kit/dialogs.h"
 #include "core/app/globals.h"
 #include "core/app/paths.h"
+#include "core/print/report_pages.h"
 #include "core/print/report_preview.h"
 #include "core/print/staging.h"
 
@@ -14,7 +15,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSaveFile>
-#include <QTextDocument>
 
 #include "core/kit/numbers.h"
 
@@ -216,8 +216,11 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
         root.set("last", last);
         const Row& first = rows.front();
         set_row_values(root, first, columns);
+        // The document's kind and number: "Tax Invoice 7".
         if (first.has("doc_name"))
             *title = first.text("doc_name").trimmed();
+        if (!title->isEmpty() && first.has("tran_no") && val(first.text("tran_no")) != 0)
+            *title += " " + first.text("tran_no").trimmed();
     }
     root.set("rows", list);
 
@@ -332,14 +335,11 @@ void run_report(const QString& template_path, const QString& heading)
     }
 
     const QString base = QDir(output_folder).filePath(QFileInfo(path).completeBaseName());
-    QTextDocument document;
-    document.setHtml(html);
-    leave_layout_to_print(document);
     QString error;
     if (!write_text_file(base + ".html", html))
         error = "cannot write " + base + ".html";
     else
-        write_report_pdf(document, base + ".pdf", &error, landscape_template(html));
+        write_report_pdf(ReportPages(html), base + ".pdf", &error);
     if (!error.isEmpty())
         message_box("The report could not be written: " + error, "Print", Icon::Error);
 }

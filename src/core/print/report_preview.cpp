@@ -2,6 +2,9 @@
 
 #include "core/kit/dialogs.h"
 #include "core/kit/fit.h"
+#include "core/print/report_pages.h"
+
+#include <QFileInfo>
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -37,27 +40,23 @@ QString suggested_pdf_path(const QString& document_name)
     if (name.isEmpty())
         name = "report";
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     return QDir(folder).filePath(name + ".pdf");
 }
 
-bool landscape_template(const QString& html)
+namespace {
+
+void set_page(QPagedPaintDevice& device, bool landscape)
 {
-    static const QRegularExpression declaration("<!--\\s*page\\s*:\\s*landscape\\s*-->",
-                                                QRegularExpression::CaseInsensitiveOption);
-    return declaration.match(html).hasMatch();
+    device.setPageSize(report_page_size);
+    device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-void leave_layout_to_print(QTextDocument& document)
-{
-    // QTextDocument::print lays a copy of the document out on the printer's
-    // pages, after laying the document itself out once for nothing; with no
-    // page size the document is never laid out itself.
-    document.setPageSize(QSizeF(0, 0));
-}
+} // namespace
 
-bool write_report_pdf(const QTextDocument& document, const QString& path, QString* error, bool landscape)
+bool write_report_pdf(const ReportPages& pages, const QString& path, QString* error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -67,11 +66,10 @@ bool write_report_pdf(const QTextDocument& document, const QString& path, QStrin
     }
     {
         QPdfWriter writer(&file);
-        writer.setPageSize(report_page_size);
-        writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        set_page(writer, pages.landscape());
         writer.setResolution(300);
         writer.setCreator("Garment ERP");
-        document.print(&writer);
+        pages.paint(&writer);
     }
     if (!file.commit()) {
         if (error)
@@ -82,19 +80,16 @@ bool write_report_pdf(const QTextDocument& document, const QString& path, QStrin
 }
 
 ReportPreview::ReportPreview(const QString& html, const QString& title, QWidget* parent)
-    : QDialog(parent), document_(new QTextDocument(this)), printer_(new QPrinter(QPrinter::HighResolution))
+    : QDialog(parent), pages_(std::make_unique<ReportPages>(html)), printer_(new QPrinter(QPrinter::HighResolution))
 {
     setObjectName("report_preview");
     setWindowTitle(title);
-    document_->setHtml(html);
-    leave_layout_to_print(*document_);
-    printer_->setPageSize(report_page_size);
-    printer_->setPageOrientation(landscape_template(html) ? QPageLayout::Landscape : QPageLayout::Portrait);
+    set_page(*printer_, pages_->landscape());
+    printer_->setFullPage(true);
 
     preview_ = new QPrintPreviewWidget(printer_, this);
     preview_->setObjectName("preview");
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { document_->print(printer); });
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { pages_->paint(printer); });
 
     auto* print_button = new QPushButton("&Print", this);
     print_button->setObjectName("cmd_print");
@@ -130,9 +125,11 @@ bool ReportPreview::save_as_pdf()
         return false;
     if (!path.endsWith(".pdf", Qt::CaseInsensitive))
         path += ".pdf";
+    if (QFileInfo::exists(path) &&
+        !ask_yes_no(QDir::toNativeSeparators(path) + " already exists. Do you want to replace it?", "Save as PDF"))
+        return false;
     QString error;
-    if (!write_report_pdf(*document_, path, &error,
-                          printer_->pageLayout().orientation() == QPageLayout::Landscape)) {
+    if (!write_report_pdf(*pages_, path, &error)) {
         message_box("The PDF could not be written: " + path, "Print", Icon::Error);
         return false;
     }
@@ -143,5 +140,5 @@ void ReportPreview::print()
 {
     QPrintDialog dialog(printer_, this);
     if (dialog.exec() == QDialog::Accepted)
-        document_->print(printer_);
+        pages_->paint(printer_);
 }

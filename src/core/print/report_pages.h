@@ -1,0 +1,65 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+// A rendered report laid out on A4 pages once, the same way for the preview,
+// the printer and a PDF file, so that all three break pages alike.
+//
+// The lines table of a report is its table with a <thead>. The page splits it
+// only between rows: its header rows repeat at the top of every page, a row
+// written <tr class="keep"> stays on the page of the row before it (a
+// carton's article codes, a totals row), and the last two groups of rows stay
+// on one page with everything after the table (totals, amounts in words,
+// signature). What comes before the table prints on the first page only,
+// what comes after it on the last. A report without such a table is cut into
+// pages between lines of text.
+//
+// A template declares on lines of their own the page across (for tables too
+// wide for an upright page) and the copies one print gives, each printed
+// whole and marked at the top of its pages:
+//     <!-- page: landscape -->
+//     <!-- copies: ORIGINAL FOR RECIPIENT | DUPLICATE FOR TRANSPORTER -->
+class ReportPages {
+public:
+    explicit ReportPages(const QString& html);
+    ~ReportPages();
+
+    bool landscape() const { return landscape_; }
+    const QStringList& copies() const { return copies_; }
+    // The pages of one copy, and of the whole print.
+    int pages_per_copy() const { return int(pages_.size()); }
+    int page_count() const { return pages_per_copy() * std::max<int>(1, int(copies_.size())); }
+
+    // Paints every page of every copy on `device` (a printer or a PDF
+    // writer), whose page size and orientation the caller has set to A4 and
+    // landscape().
+    void paint(QPagedPaintDevice* device) const;
+
+private:
+    struct Page {
+        bool head = false;     // the part before the lines table
+        int first_row = 0;     // the table's body rows [first_row, end_row)
+        int end_row = 0;
+        bool tail = false;     // the part after the table
+        double slice = -1;     // without a table: the top of this page's slice of the whole document
+    };
+    void lay_out_table(const QString& html, int table_start, int table_end);
+    void lay_out_whole(const QString& html);
+    void paint_page(class QPainter& painter, const Page& page, const QString& copy) const;
+
+    bool landscape_ = false;
+    QStringList copies_;
+    double width_ = 0;   // of the printed area, in layout units
+    double height_ = 0;
+    std::unique_ptr<QTextDocument> head_, table_, tail_, whole_;
+    int header_rows_ = 0;
+    std::vector<double> row_top_;  // each table row's top, and the table's bottom last
+    std::vector<double> text_top_, text_bottom_;  // of each row's text
+    std::vector<Page> pages_;
+};
