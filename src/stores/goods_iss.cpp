@@ -70,9 +70,13 @@ QString goods_iss::mode_caption() const
     }
 }
 
+// The quantity issued is also the challan line's issued quantity (tot_qty),
+// which is what the stock registers and the summary take out of the store.
 Columns goods_iss::more_line_columns()
 {
-    return {{"sku", cmb_style->current_text()}, {"track_code", cmb_style->current_text()}};
+    return {{"sku", cmb_style->current_text()},
+            {"track_code", cmb_style->current_text()},
+            {"tot_qty", number_text(qty->text())}};
 }
 
 // The challan of the issue in the number box, as stored: nothing is saved first.

@@ -78,8 +78,9 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
     const QStringList columns = {"tran_no", "sku", "track_code", "item", "item_id", "unit", "qty", "tot_qty",
                                  "rate",    "amt", "date",       "remark"};
     EXPECT_EQ(row_texts(lines[0], columns),
-              (QStringList{"1", "JC1", "JC1", "Cotton Twill", QString::number(twill), "MTR", "120.0000", "0.0000",
-                           "45.0000", "5400.0000", "", ""}));
+              (QStringList{"1", "JC1", "JC1", "Cotton Twill", QString::number(twill), "MTR", "120.0000", "120.0000",
+                           "45.0000", "5400.0000", "", ""}))
+        << "the quantity issued is the challan's tot_qty, which leaves the store";
     EXPECT_EQ(lines[1].text("track_code"), "JC2");
     EXPECT_EQ(row_texts(db_select("SELECT * FROM grey_iss_master")[0],
                         {"tran_no", "tran_date", "party_no", "party", "party_id", "user_time"}),
