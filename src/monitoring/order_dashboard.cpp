@@ -19,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,7 +27,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -60,6 +64,19 @@ const QList<int>& widths()
         return out;
     }();
     return w;
+}
+
+// A heading wider than its column widens it (the grid draws it inside the
+// style's margin on each side and the grid line): no heading is cut.
+void widen_to_headings(Grid* g)
+{
+    const QFontMetricsF metrics(g->font());
+    const int margin = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+    for (int c = 0; c < g->columnCount(); ++c) {
+        const int needed = int(std::ceil(metrics.horizontalAdvance(g->text(0, c)))) + margin;
+        if (!g->isColumnHidden(c) && g->columnWidth(c) > 0 && g->columnWidth(c) < needed)
+            g->setColumnWidth(c, needed);
+    }
 }
 
 // The size columns as the line holds them, in grid order from XS.
@@ -215,6 +232,7 @@ void order_dashboard::lay_out_grid(int rows)
     g->setColumnHidden(DATE_COLUMN, false);
     g->setWordWrap(true);
     g->setRowHeight(0, CAPTION_ROW_TWIPS / Grid::TWIPS_PER_PIXEL);
+    widen_to_headings(g);
 }
 
 void order_dashboard::fill_dashboard()
@@ -280,6 +298,7 @@ void order_dashboard::fill_dashboard()
                                     .sum_format = CellFormat::Plain}});
     g->setWordWrap(true);
     g->setRowHeight(0, CAPTION_ROW_TWIPS / Grid::TWIPS_PER_PIXEL);
+    widen_to_headings(g);
 
     for (int row = 0; row < g->rowCount(); ++row) {
         g->set_back_color(row, JOB_NO_COLUMN, RED);

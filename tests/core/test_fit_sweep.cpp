@@ -456,6 +456,14 @@ std::vector<Opening> code_openings()
              return show_screen("pack_Excel");
          }},
         {"doc_issue", {}, [] { return show_screen("doc_issue"); }},
+        // The order dashboard after its View: every heading over the job cards.
+        {"order_dashboard_viewed", {}, [] {
+             mainframe::instance()->menu_action("mnuordermon")->trigger();
+             auto* dashboard = screen_as<order_dashboard>("order_dashboard");
+             if (dashboard)
+                 click(dashboard->Command1);
+             return static_cast<Screen*>(dashboard);
+         }},
         // A bill of material whose trim quantities total 11.09.
         {"bomm_with_trims", {}, [] {
              for (const char* qty : {"5.5", "5.59"})

@@ -235,10 +235,15 @@ TEST_F(DashboardTest, AViewListsEachLineWithItsStatusTotalsAndColours)
 
     for (int c : {1, 12, 13, 33})
         EXPECT_EQ(g->width_twips(c), 0) << c;
-    const QList<std::pair<int, int>> widths = {{0, 400}, {2, 2100}, {3, 1000}, {4, 500}, {14, 800},
-                                               {15, 1200}, {16, 500}, {35, 500}};
+    const QList<std::pair<int, int>> widths = {{2, 2100}, {3, 1000}, {4, 500}, {14, 800}, {15, 1200}, {35, 500}};
     for (const auto& [c, w] : widths)
         EXPECT_NEAR(g->width_twips(c), w, Grid::TWIPS_PER_PIXEL) << c;
+    // "Sno" and "BOM" are wider than 400 and 500 twips: their columns widen to their headings.
+    const QFontMetrics metrics(g->font());
+    for (int c : {0, 16}) {
+        EXPECT_GT(g->width_twips(c), c == 0 ? 400 : 500) << c;
+        EXPECT_GE(g->columnWidth(c), metrics.horizontalAdvance(g->text(0, c))) << c;
+    }
     EXPECT_GT(g->width_twips(36), 0);
     EXPECT_TRUE(g->wordWrap());
     EXPECT_NEAR(g->rowHeight(0) * Grid::TWIPS_PER_PIXEL, 1000, Grid::TWIPS_PER_PIXEL);
