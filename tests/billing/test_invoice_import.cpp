@@ -329,7 +329,7 @@ TEST_F(ImportRaceWorker, ImportsInRounds)
         invoice* s = open_invoice();
         ASSERT_NE(s, nullptr);
         answers.set_input(QString::number(round + 1));
-        race_barrier();
+        race_barrier_before_save("^DELETE FROM inv_det ");
         click(s->Command3);
     }
 }

@@ -325,7 +325,7 @@ TEST_F(SizePlanRaceWorker, SavesPlansInRounds)
     for (int round = 0; round < race_rounds(); ++round) {
         choose(p->cmb_spec, PLAN_KINDS[race_worker_index()]);
         type_sizes(p, QStringList(8, QString::number(race_tag(round))));
-        race_barrier();
+        race_barrier_before_save("^DELETE FROM bomm_det ");
         click(p->Command5);
     }
 }

@@ -689,7 +689,7 @@ TEST_F(PoformRaceWorker, AddsOrdersInRounds)
         const QString tag = QString::number(race_tag(round));
         type_header(s, tag);
         type_line(s, "ST-10", "Red", {"1"}, tag);
-        race_barrier();
+        race_barrier_before_save();
         click(s->okk);
         type_line(s, "ST-20", "Navy", {"2"}, tag);
         click(s->okk);

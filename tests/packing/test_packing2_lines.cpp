@@ -273,7 +273,7 @@ TEST_F(PackingRaceWorker, PacksListsInRounds)
         focus_on(s->inv_no);
         retype(s->inv_no, QString::number(tag));
         click(s->Command6);
-        race_barrier();
+        race_barrier_before_save();
         add_range(s, QString::number(tag * 10 + 1), QString::number(tag * 10 + 1), {{2, "1"}});
         add_range(s, QString::number(tag * 10 + 2), QString::number(tag * 10 + 2), {{2, "1"}});
         click(s->Command1);

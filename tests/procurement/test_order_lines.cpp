@@ -318,7 +318,7 @@ TEST_F(OrderRaceWorker, OrdersInRounds)
         choose(s->Combo1, "Sri Ganesh Textiles");
         type_into(s->tdate, race_date(round));
         choose_job(s, "JC1");
-        race_barrier();
+        race_barrier_before_save();
         add(s, "Cotton Twill", "0", "10", tag, "20/01/2027", "");
         add(s, "Denim 12oz", "0", "10", tag, "20/01/2027", "");
         click(s->Command1);

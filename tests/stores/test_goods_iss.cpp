@@ -4,6 +4,7 @@
 
 #include "stores/goods_iss.h"
 #include "stores_fixture.h"
+#include "support/race.h"
 
 #include "core/app/menu_table.h"
 #include "core/kit/date_box.h"
@@ -187,4 +188,35 @@ TEST_F(GoodsIss, AProposedNumberTakenMeanwhileStaysANewChallan)
     EXPECT_EQ(count_rows("grey_iss_det", "tran_no = 1"), 1);
     EXPECT_EQ(first_text("SELECT TRIM(party) FROM grey_iss_master WHERE tran_no = 2"), "Kumar Knit");
     EXPECT_EQ(count_rows("grey_iss_det", "tran_no = 2"), 1);
+}
+
+namespace {
+struct GoodsIssRaceWorker : GoodsIss {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+} // namespace
+
+// Each round every workstation adds the first line of a new challan, claiming
+// its number at the same moment as the others, a second line, then saves; the
+// date and the rate carry the workstation and the round.
+TEST_F(GoodsIssRaceWorker, IssuesInRounds)
+{
+    RaceDialogs answers({{"Number Changed", Answer::Ok}});
+    goods_iss* s = open();
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        const QString tag = QString::number(race_tag(round));
+        retype(s->tdate, race_date(round));
+        choose(s->Combo1, " Kumar Knit ");
+        race_barrier_before_save();
+        add(s, "JC1", "Cotton Twill", "1", tag);
+        add(s, "JC2", "Denim 12oz", "2", tag);
+        click(s->Command1);
+    }
+}
+
+TEST_F(GoodsIss, RacingWorkstationsKeepTheirChallansApart)
+{
+    run_race("GoodsIssRaceWorker.IssuesInRounds", 3, 8);
+    expect_documents_apart("grey_iss_master", "grey_iss_det", RACE_DATE_TAG, "d.rate", 3 * 8, 2);
 }

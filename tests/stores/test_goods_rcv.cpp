@@ -634,7 +634,7 @@ TEST_F(GoodsRcvRaceWorker, AddsReceiptsInRounds)
         move_to(s->tdate);
         retype(s->tdate, race_date(round));
         pick_line(s, "Anand Fabrics", "JC1", "Cotton Twill");
-        race_barrier();
+        race_barrier_before_save();
         add(s, "10", "", "", tag);
         choose(s->cmb_item, "Denim 12oz");
         add(s, "20", "", "", tag);

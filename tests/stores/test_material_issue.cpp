@@ -646,7 +646,7 @@ TEST_F(IssueRaceWorker, IssuesInRounds)
         choose(s->Combo1, ISSUE_RACE_WORKERS[race_worker_index()]);
         choose(s->cmb_style, race_job_card(race_worker_index(), round));
         choose(s->cmb_item, "Twill");
-        race_barrier();
+        race_barrier_before_save();
         add(s, "1", tag);
         choose(s->cmb_item, "Canvas");
         add(s, "1", tag);

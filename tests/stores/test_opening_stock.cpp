@@ -3,6 +3,7 @@
 
 #include "stores/Opening_stock.h"
 #include "stores_fixture.h"
+#include "support/race.h"
 
 #include "core/app/mainframe.h"
 #include "core/kit/date_box.h"
@@ -248,4 +249,36 @@ TEST_F(OpeningStock, AProposedNumberTakenMeanwhileStaysANewEntry)
     EXPECT_EQ(count_rows("grey_open_det", "tran_no = 1"), 1);
     EXPECT_EQ(first_text("SELECT TRIM(party) FROM grey_open_master WHERE tran_no = 2"), "Main Store");
     EXPECT_EQ(count_rows("grey_open_det", "tran_no = 2"), 1);
+}
+
+namespace {
+struct OpeningRaceWorker : OpeningStock {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+} // namespace
+
+// Each round every workstation adds the first line of a new entry, claiming
+// its number at the same moment as the others, a second line, then saves; the
+// date and the rate carry the workstation and the round.
+TEST_F(OpeningRaceWorker, EntersStockInRounds)
+{
+    RaceDialogs answers({{"Number Changed", Answer::Ok}});
+    Opening_stock* s = open("mnufabopen");
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        const QString tag = QString::number(race_tag(round));
+        retype(s->tdate, race_date(round));
+        choose(s->Combo1, "Main Store");
+        choose(s->cmb_item, "Denim 12oz");
+        race_barrier_before_save();
+        add(s, "1", tag);
+        add(s, "2", tag);
+        click(s->Command1);
+    }
+}
+
+TEST_F(OpeningStock, RacingWorkstationsKeepTheirEntriesApart)
+{
+    run_race("OpeningRaceWorker.EntersStockInRounds", 3, 8);
+    expect_documents_apart("grey_open_master", "grey_open_det", RACE_DATE_TAG, "d.rate", 3 * 8, 2);
 }

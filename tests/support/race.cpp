@@ -3,11 +3,13 @@
 #include "support/harness.h"
 
 #include "core/data/db.h"
+#include "core/data/statement_gate.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -40,6 +42,22 @@ void race_barrier()
     std::fflush(stdout);
     std::string line;
     std::getline(std::cin, line);
+}
+
+void race_barrier_before_save(const QString& guarded)
+{
+    static bool armed = false;
+    static QRegularExpression meeting;
+    if (armed)
+        ADD_FAILURE() << "The last save never reached " << meeting.pattern().toStdString();
+    meeting = QRegularExpression("^SELECT GET_LOCK\\(|" + guarded);
+    armed = true;
+    set_statement_gate([](const QString& sql) {
+        if (armed && meeting.match(sql).hasMatch()) {
+            armed = false;
+            race_barrier();
+        }
+    });
 }
 
 int race_tag(int round)

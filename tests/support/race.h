@@ -27,6 +27,15 @@ int race_worker_index();
 int race_rounds();
 // In a worker: returns when every worker still running has reached it.
 void race_barrier();
+// The claim of a document number (DocNumber::claim), the first statement
+// that the number lock guards.
+inline const char* const NUMBER_CLAIM = "^SELECT COUNT\\(\\*\\) FROM `\\w+` WHERE tran_no = \\?";
+// In a worker: the next statement that opens the save's guarded section waits
+// at race_barrier() before it runs (once per call), so that the workstations
+// meet at the contended statement itself, not at the user's click: the named
+// lock's claim or, where the lock is taken out, the first statement it would
+// guard, which matches the regular expression `guarded`.
+void race_barrier_before_save(const QString& guarded = NUMBER_CLAIM);
 // In a worker: a number of its own for round `round`, 100 x (worker + 1) + round + 1.
 int race_tag(int round);
 // The same as a date for a header that has no other free box: day worker + 1,

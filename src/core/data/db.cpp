@@ -1,4 +1,5 @@
 #include "core/data/db.h"
+#include "core/data/statement_gate.h"
 
 
 #include <QElapsedTimer>
@@ -135,12 +136,16 @@ QString error_text(const QSqlError& error)
 namespace {
 
 StatementObserver statement_observer;
+StatementGate statement_gate;
 
-// Tells the observer, if any, about a statement when it goes out of scope.
+// Lets the gate, if any, hold a statement before it runs, and tells the
+// observer, if any, about it when it goes out of scope.
 class Heard {
 public:
     Heard(const QString& sql, const QVariantList& values) : sql_(sql), values_(values)
     {
+        if (statement_gate)
+            statement_gate(sql);
         if (statement_observer)
             clock_.start();
     }
@@ -189,6 +194,11 @@ QSqlQuery run(const QString& sql, const QVariantList& values, bool forward_only 
 void set_statement_observer(StatementObserver observer)
 {
     statement_observer = std::move(observer);
+}
+
+void set_statement_gate(StatementGate gate)
+{
+    statement_gate = std::move(gate);
 }
 
 Rows db_select(const QString& sql, const QVariantList& values)
