@@ -355,7 +355,8 @@ void doc_master::save_document()
         else
             id = static_cast<int>(insert_row("doc_master", values));
         if (!chosen_file_.isEmpty()) {
-            copy = prepare_document_file(chosen_file_, job_card, id, group.code, type, &copy_error);
+            copy = prepare_document_file(chosen_file_, job_card, id, group.code, type,
+                                         editing_ ? EarlierCopy::Replace : EarlierCopy::Refuse, &copy_error);
             if (copy)
                 db_exec("UPDATE doc_master SET doc_file_name = ?, doc_location = ? WHERE id = ?",
                         {copy->stored_name(), copy->stored_name(), id});

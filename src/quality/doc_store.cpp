@@ -9,8 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +77,32 @@ bool is_single_component(const QString& name)
            name != "..";
 }
 
+// Why the copy may not take its place at `path`, empty when it may: the
+// place must be empty or, where `earlier` allows, hold a regular file. The
+// place itself is looked at, never what a link there points to.
+QString place_refusal(const QString& path, EarlierCopy earlier)
+{
+    struct stat place;
+    if (::lstat(QFile::encodeName(path).constData(), &place) != 0)
+        return errno == ENOENT ? QString() : path + ": " + QString::fromLocal8Bit(std::strerror(errno));
+    if (S_ISLNK(place.st_mode))
+        return path + " is a link, not a file of the document store; nothing was copied";
+    if (!S_ISREG(place.st_mode))
+        return path + " is not a file; nothing was copied";
+    if (earlier == EarlierCopy::Refuse)
+        return path + " already exists; nothing was copied";
+    return {};
+}
+
+// The permissions a new file gets by the process's file mask, as a plain
+// copy would have them (a temporary file starts readable by its owner only).
+void give_plain_permissions(QTemporaryFile& file)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(file.handle(), 0666 & ~mask);
+}
+
 } // namespace
 
 const QStringList& document_types()
@@ -99,7 +130,11 @@ QString stored_document_name(const QString& chosen_path, const QString& job_card
     return safe_job_card(job_card) + "-" + QString::number(id) + ending;
 }
 
-QString stored_document_path(const QString& group_code, const QString& stored_name, const QString& type)
+namespace {
+
+// The local path of a stored file as its parts give it, before the check that
+// it lies inside the store; empty when a part is refused.
+QString document_place(const QString& group_code, const QString& stored_name, const QString& type)
 {
     const QString upper_type = type.trimmed().toUpper();
     if (!document_types().contains(upper_type))
@@ -112,38 +147,61 @@ QString stored_document_path(const QString& group_code, const QString& stored_na
     const QString root = document_store_root();
     if (root.trimmed().isEmpty())
         return {};
-    const QString path = resolve_path(root + "\\" + code + "\\" + stored_name + "." + upper_type);
-    if (!lies_inside(path, resolve_path(root)))
+    return resolve_path(root + "\\" + code + "\\" + stored_name + "." + upper_type);
+}
+
+} // namespace
+
+QString stored_document_path(const QString& group_code, const QString& stored_name, const QString& type)
+{
+    const QString path = document_place(group_code, stored_name, type);
+    if (path.isEmpty() || !lies_inside(path, resolve_path(document_store_root())))
         return {};
     return path;
 }
 
-PendingDocumentFile::PendingDocumentFile(const QString& stored_name, std::unique_ptr<QSaveFile> file)
-    : name_(stored_name), file_(std::move(file))
+PendingDocumentFile::PendingDocumentFile(const QString& stored_name, const QString& target, EarlierCopy earlier,
+                                         std::unique_ptr<QTemporaryFile> file)
+    : name_(stored_name), target_(target), earlier_(earlier), file_(std::move(file))
 {
 }
 
-PendingDocumentFile::~PendingDocumentFile()
-{
-    if (file_)
-        file_->cancelWriting();
-}
+PendingDocumentFile::~PendingDocumentFile() = default;  // the temporary file removes itself
 
 bool PendingDocumentFile::commit(QString* error)
 {
     if (!file_)
         return true;
-    const bool ok = file_->commit();
-    if (!ok)
-        *error = file_->fileName() + ": " + file_->errorString();
-    file_.reset();
-    return ok;
+    const std::unique_ptr<QTemporaryFile> file = std::move(file_);
+    if (!file->flush()) {
+        *error = target_ + ": " + file->errorString();
+        return false;
+    }
+    if (const QString refusal = place_refusal(target_, earlier_); !refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    // link() fails when anything has taken the place meanwhile, a dangling
+    // link included; rename() replaces the entry at the place, never what a
+    // link there points to.
+    const QByteArray from = QFile::encodeName(file->fileName());
+    const QByteArray to = QFile::encodeName(target_);
+    const bool placed = earlier_ == EarlierCopy::Refuse ? ::link(from.constData(), to.constData()) == 0
+                                                         : ::rename(from.constData(), to.constData()) == 0;
+    if (!placed) {
+        const int why = errno;
+        *error = target_ + (why == EEXIST ? QString(" already exists; nothing was copied")
+                                          : ": " + QString::fromLocal8Bit(std::strerror(why)));
+        return false;
+    }
+    return true;
 }
 
 QString store_document_file(const QString& chosen_path, const QString& job_card, int id,
                             const QString& group_code, const QString& type, QString* error)
 {
-    const auto pending = prepare_document_file(chosen_path, job_card, id, group_code, type, error);
+    const auto pending =
+        prepare_document_file(chosen_path, job_card, id, group_code, type, EarlierCopy::Replace, error);
     if (!pending || !pending->commit(error))
         return {};
     return pending->stored_name();
@@ -151,9 +209,16 @@ QString store_document_file(const QString& chosen_path, const QString& job_card,
 
 std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen_path, const QString& job_card,
                                                            int id, const QString& group_code, const QString& type,
-                                                           QString* error)
+                                                           EarlierCopy earlier, QString* error)
 {
     const QString name = stored_document_name(chosen_path, job_card, id);
+    // A link at the place is told as such, also one that leads out of the store.
+    if (const QString place = document_place(group_code, name, type); !place.isEmpty() && id > 0) {
+        if (const QString refusal = place_refusal(place, earlier); !refusal.isEmpty()) {
+            *error = refusal;
+            return {};
+        }
+    }
     const QString target = stored_document_path(group_code, name, type);
     if (id <= 0 || target.isEmpty()) {
         *error = "no place in the document store for this document (group \"" + group_code + "\", type \"" +
@@ -172,13 +237,14 @@ std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen
     }
     const QByteArray data = source.readAll();
     source.close();
-    auto copy = std::make_unique<QSaveFile>(target);
-    if (!copy->open(QIODevice::WriteOnly) || copy->write(data) != data.size()) {
+    // A new file of its own name in the group folder (created exclusively).
+    auto copy = std::make_unique<QTemporaryFile>(folder + "/.copy-XXXXXX");
+    if (!copy->open() || copy->write(data) != data.size()) {
         *error = target + ": " + copy->errorString();
-        copy->cancelWriting();
-        return nullptr;
+        return {};
     }
-    return std::make_unique<PendingDocumentFile>(name, std::move(copy));
+    give_plain_permissions(*copy);
+    return std::make_unique<PendingDocumentFile>(name, target, earlier, std::move(copy));
 }
 
 QString shared_document_path(int id, const QString& type)

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-class QSaveFile;
+class QTemporaryFile;
 
 // The document store: copies of the quality documents' files, one folder per
 // document group code under a root derived from the style picture folder.
@@ -38,12 +38,19 @@ QString stored_document_name(const QString& chosen_path, const QString& job_card
 // empty or unsafe, or the path would lie outside the store.
 QString stored_document_path(const QString& group_code, const QString& stored_name, const QString& type);
 
-// A copy of a chosen file made ready beside its place in the store. It takes
-// that place (replacing an earlier copy) only at commit(), which a save calls
-// after its row is committed; dropped uncommitted, it leaves the store as it was.
+// What may lie at a stored file's place before the copy takes it: nothing
+// (a new document), or the document's own earlier copy, a regular file,
+// which the copy replaces. A link there, dangling or not, is always refused.
+enum class EarlierCopy { Refuse, Replace };
+
+// A copy of a chosen file made ready as a new file beside its place in the
+// store. It takes that place only at commit(), which a save calls after its
+// row is committed; dropped uncommitted, it leaves the store as it was. The
+// place is taken as a directory entry of its own: never through a link.
 class PendingDocumentFile {
 public:
-    PendingDocumentFile(const QString& stored_name, std::unique_ptr<QSaveFile> file);
+    PendingDocumentFile(const QString& stored_name, const QString& target, EarlierCopy earlier,
+                        std::unique_ptr<QTemporaryFile> file);
     ~PendingDocumentFile();
     const QString& stored_name() const { return name_; }
     // False, with the reason in *error, when the copy could not be put in place.
@@ -51,17 +58,21 @@ public:
 
 private:
     QString name_;
-    std::unique_ptr<QSaveFile> file_;
+    QString target_;
+    EarlierCopy earlier_;
+    std::unique_ptr<QTemporaryFile> file_;
 };
 
-// Reads the chosen file and writes it beside its place as the file of
-// document `id`; nullptr, with the reason in *error, when it cannot.
+// Reads the chosen file and writes it as a new file beside its place as the
+// file of document `id`; nullptr, with the reason in *error, when it cannot
+// or when its place holds what `earlier` does not allow.
 std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen_path, const QString& job_card,
                                                            int id, const QString& group_code, const QString& type,
-                                                           QString* error);
+                                                           EarlierCopy earlier, QString* error);
 
-// prepare_document_file and commit at once. Returns the stored name; empty
-// when it could not be copied, with the reason in *error.
+// prepare_document_file and commit at once, replacing the document's earlier
+// copy. Returns the stored name; empty when it could not be copied, with the
+// reason in *error.
 QString store_document_file(const QString& chosen_path, const QString& job_card, int id,
                             const QString& group_code, const QString& type, QString* error);
 

@@ -304,6 +304,32 @@ TEST_F(DocMaster, ACopyThatFailsIsToldAndTheRecordNamesNoFile)
     EXPECT_EQ(first_text("SELECT CONCAT(doc_file_name, '|', doc_location, '|', doc_type) FROM doc_master"), "||PDF");
 }
 
+// The next document's file name can be foreseen: a link planted there is
+// refused with a message, nothing is written where it points, and the record
+// names no file.
+TEST_F(DocMaster, ALinkPlantedAtTheNextDocumentsFileIsRefusedAndTold)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    db_exec("ALTER TABLE doc_master AUTO_INCREMENT = 900");
+    const QString place = store_root + "/FIT/JC-1-900.pdf.PDF";
+    ASSERT_TRUE(QFile::link(outside.path() + "/leak.pdf", place));
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    click(s->Command7);
+    retype(s->txt_Date, "01/03/2026");
+    dialogs.expect_open_file("Select Image file", source_file("fit.pdf", "fit"));
+    click(s->Command2);
+    dialogs.expect_message("Document",
+                           "Document file could not be copied: " + place +
+                               " is a link, not a file of the document store; nothing was copied",
+                           Icon::Error);
+    click(s->Command5);
+    dialogs.verify();
+    EXPECT_TRUE(QDir(outside.path()).isEmpty()) << "nothing written outside the store";
+    EXPECT_EQ(first_text("SELECT CONCAT(id, '|', doc_file_name, '|', doc_location) FROM doc_master"), "900||");
+}
+
 TEST_F(DocMaster, AJobCardThatWouldLeaveTheStoreIsReducedAndAStoredNameOutsideIsNeverOpened)
 {
     insert_job_cards("Evil Buyer", 3, {"../../EV\\IL"});

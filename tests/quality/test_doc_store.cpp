@@ -210,15 +210,76 @@ TEST_F(DocStore, APreparedCopyReplacesNothingUntilCommitted)
     QString error;
     ASSERT_EQ(store_document_file(source_file("a.pdf", "first"), "J1", 4, "FIT", "PDF", &error), "J1-4.pdf");
     {
-        const auto pending = prepare_document_file(source_file("b.pdf", "second"), "J1", 4, "FIT", "PDF", &error);
+        const auto pending = prepare_document_file(source_file("b.pdf", "second"), "J1", 4, "FIT", "PDF", EarlierCopy::Replace,
+                                                     &error);
         ASSERT_NE(pending, nullptr);
         EXPECT_EQ(content(store_root + "/FIT/J1-4.pdf.PDF"), "first");
     }
     EXPECT_EQ(content(store_root + "/FIT/J1-4.pdf.PDF"), "first");
     EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files | QDir::Hidden), QStringList{"J1-4.pdf.PDF"});
 
-    const auto pending = prepare_document_file(source_file("c.pdf", "third"), "J1", 4, "FIT", "PDF", &error);
+    const auto pending = prepare_document_file(source_file("c.pdf", "third"), "J1", 4, "FIT", "PDF", EarlierCopy::Replace, &error);
     ASSERT_NE(pending, nullptr);
     EXPECT_TRUE(pending->commit(&error)) << error.toStdString();
     EXPECT_EQ(content(store_root + "/FIT/J1-4.pdf.PDF"), "third");
+}
+
+// The copy is written only as a new file of the store: a link at its place,
+// dangling or pointing at a file outside, is refused with the reason, also
+// when it is planted after the copy was made ready, and nothing is written
+// where it points. A new document takes no name that exists.
+TEST_F(DocStore, ALinkOrAnExistingNameAtTheCopysPlaceIsRefusedAndNothingLeavesTheStore)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString secret = outside.path() + "/secret.pdf";
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("secret") == 6);
+    }
+    const QString fit = store_root + "/FIT/";
+    ASSERT_TRUE(QFile::link(outside.path() + "/planted.pdf", fit + "J1-4.pdf.PDF"));  // dangling
+    ASSERT_TRUE(QFile::link(secret, fit + "J1-5.pdf.PDF"));
+    const QString link_refused = " is a link, not a file of the document store; nothing was copied";
+
+    for (const int id : {4, 5}) {
+        const QString place = fit + "J1-" + QString::number(id) + ".pdf.PDF";
+        for (const EarlierCopy earlier : {EarlierCopy::Refuse, EarlierCopy::Replace}) {
+            QString error;
+            EXPECT_EQ(prepare_document_file(source_file("a.pdf", "copy"), "J1", id, "FIT", "PDF", earlier, &error),
+                      nullptr);
+            EXPECT_EQ(error, place + link_refused);
+        }
+        QString error;
+        EXPECT_EQ(store_document_file(source_file("a.pdf", "copy"), "J1", id, "FIT", "PDF", &error), "");
+        EXPECT_EQ(error, place + link_refused);
+    }
+
+    // A link planted between making the copy ready and putting it in place.
+    for (const EarlierCopy earlier : {EarlierCopy::Refuse, EarlierCopy::Replace}) {
+        QString error;
+        const auto pending = prepare_document_file(source_file("b.pdf", "copy"), "J1", 6, "FIT", "PDF", earlier, &error);
+        ASSERT_NE(pending, nullptr) << error.toStdString();
+        ASSERT_TRUE(QFile::link(outside.path() + "/late.pdf", fit + "J1-6.pdf.PDF"));
+        EXPECT_FALSE(pending->commit(&error));
+        EXPECT_EQ(error, fit + "J1-6.pdf.PDF" + link_refused);
+        ASSERT_TRUE(QFile::remove(fit + "J1-6.pdf.PDF"));
+    }
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"secret.pdf"})
+        << "nothing written outside the store";
+    EXPECT_EQ(content(secret), "secret");
+
+    // A new document's name that exists already is not taken; the document's
+    // own earlier copy is replaced.
+    QString error;
+    ASSERT_EQ(store_document_file(source_file("c.pdf", "first"), "J1", 7, "FIT", "PDF", &error), "J1-7.pdf");
+    EXPECT_EQ(prepare_document_file(source_file("d.pdf", "new"), "J1", 7, "FIT", "PDF", EarlierCopy::Refuse, &error),
+              nullptr);
+    EXPECT_EQ(error, fit + "J1-7.pdf.PDF already exists; nothing was copied");
+    EXPECT_EQ(content(fit + "J1-7.pdf.PDF"), "first");
+    EXPECT_EQ(store_document_file(source_file("e.pdf", "second"), "J1", 7, "FIT", "PDF", &error), "J1-7.pdf");
+    EXPECT_EQ(content(fit + "J1-7.pdf.PDF"), "second");
+    EXPECT_EQ(QDir(fit).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"J1-4.pdf.PDF", "J1-5.pdf.PDF", "J1-7.pdf.PDF"}))
+        << "the links left as they were and no copy left behind";
 }
