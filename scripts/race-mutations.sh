@@ -28,7 +28,7 @@ declare -A race=(
   [material-issue]="stores_test_material_issue IssueData.RacingWorkstationsKeepTheirIssuesApart"
   [packing-list]="packing_test_packing2_lines PackingLines.RacingWorkstationsKeepTheirListsApart"
   [invoice-import]="billing_test_invoice_import Import.RacingWorkstationsImportAnInvoiceOnceAndAskTheOthers"
-  [size-plan]="masters_test_bomm_size_plan SizePlan.RacingWorkstationsEachKeepOneRowOfTheirKind"
+  [size-plan]="masters_test_bomm_size_plan SizePlan.RacingWorkstationsLeaveOneRowOfEachKind"
 )
 numbered="buyer-order order-screen goods-receipt opening-stock goods-issue material-issue packing-list"
 all="$numbered invoice-import size-plan"
@@ -40,6 +40,7 @@ mutations=(
   "number lock of a document save|$numbered|src/core/data/doc_save.cpp:s/NamedLock lock\(doc\.lock_name\(\)\);//"
   "number lock of the invoice import|invoice-import|src/billing/invoice_import.cpp:s/NamedLock lock\(DocNumber\(\"inv_master\"\)\.lock_name\(\)\);//"
   "lock of the size plan|size-plan|src/masters/bomm_size_plan.cpp:s/NamedLock lock\(\"bomm_det\"\);//"
+  "lock and transaction of the size plan|size-plan|src/masters/bomm_size_plan.cpp:s/NamedLock lock\(\"bomm_det\"\);//|src/masters/bomm_size_plan.cpp:s/Transaction t;//|src/masters/bomm_size_plan.cpp:s/t\.commit\(\);//"
   "every named lock|$all|src/core/data/db.cpp:s/db_value\(\"SELECT GET_LOCK\(\?, \?\)\", \{name_, wait\}\)/QVariant(wait * 0 + 1)/"
   "every named lock, transaction and FOR UPDATE|$all|src/core/data/db.cpp:s/db_value\(\"SELECT GET_LOCK\(\?, \?\)\", \{name_, wait\}\)/QVariant(wait * 0 + 1)/|src/core/data/db.cpp:s/outer_ = transaction_depth == 0;/outer_ = false;/|src/core/data/doc_number.cpp:s/ FOR UPDATE//g"
 )

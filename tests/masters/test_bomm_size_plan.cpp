@@ -315,28 +315,40 @@ struct SizePlanRaceWorker : SizePlan {
 
 } // namespace
 
-// Each round every workstation saves its own kind of size plan of one job
-// card at the same moment as the others; its sizes carry the round.
+// Each round every workstation saves the same kind of size plan of one job
+// card at the same moment as the others, with sizes of its own that carry the
+// workstation and the round.
 TEST_F(SizePlanRaceWorker, SavesPlansInRounds)
 {
     RaceDialogs answers({});
     BommSizePlan* p = open_size_plan("JC1");
     ASSERT_NE(p, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
-        choose(p->cmb_spec, PLAN_KINDS[race_worker_index()]);
+        choose(p->cmb_spec, PLAN_KINDS[round % PLAN_KINDS.size()]);
         type_sizes(p, QStringList(8, QString::number(race_tag(round))));
         race_barrier_before_save("^DELETE FROM bomm_det ");
         click(p->Command5);
     }
 }
 
-TEST_F(SizePlan, RacingWorkstationsEachKeepOneRowOfTheirKind)
+// One row of each kind is left, written whole by one workstation of the last
+// round that saved that kind.
+TEST_F(SizePlan, RacingWorkstationsLeaveOneRowOfEachKind)
 {
     run_race("SizePlanRaceWorker.SavesPlansInRounds", 3, PLAN_RACE_ROUNDS);
     EXPECT_EQ(count_rows("bomm_det"), 3);
-    for (int kind = 0; kind < 3; ++kind)
-        EXPECT_EQ(first_text("SELECT CONCAT(COUNT(*), ' ', MIN(xs), ' ', MAX(fs)) FROM bomm_det WHERE bomm_seq = ?",
-                             {kind}),
-                  QString("1 %1.0000 %1.0000").arg(100 * (kind + 1) + PLAN_RACE_ROUNDS))
-            << PLAN_KINDS[kind].toStdString();
+    for (int kind = 0; kind < PLAN_KINDS.size(); ++kind) {
+        int last = kind;
+        while (last + PLAN_KINDS.size() < PLAN_RACE_ROUNDS)
+            last += PLAN_KINDS.size();
+        const QStringList stored =
+            first_text("SELECT CONCAT(COUNT(*), ' ', MIN(xs), ' ', MAX(fs)) FROM bomm_det WHERE bomm_seq = ?", {kind})
+                .split(' ');
+        ASSERT_EQ(stored.size(), 3) << PLAN_KINDS[kind].toStdString();
+        EXPECT_EQ(stored[0], "1") << PLAN_KINDS[kind].toStdString();
+        EXPECT_EQ(stored[1], stored[2]) << "one workstation's sizes";
+        const int worker = (stored[1].toDouble() - last - 1) / 100 - 1;
+        EXPECT_TRUE(worker >= 0 && worker < 3 && stored[1].toDouble() == 100 * (worker + 1) + last + 1)
+            << PLAN_KINDS[kind].toStdString() << ": " << stored[1].toStdString();
+    }
 }

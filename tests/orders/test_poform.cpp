@@ -693,6 +693,9 @@ TEST_F(PoformRaceWorker, AddsOrdersInRounds)
         click(s->okk);
         type_line(s, "ST-20", "Navy", {"2"}, tag);
         click(s->okk);
+        // Every workstation has its document before any of them asks for the
+        // next number, so that in each round they all ask for the same one.
+        race_barrier();
         click(s->Command1);
     }
 }

@@ -276,6 +276,9 @@ TEST_F(PackingRaceWorker, PacksListsInRounds)
         race_barrier_before_save();
         add_range(s, QString::number(tag * 10 + 1), QString::number(tag * 10 + 1), {{2, "1"}});
         add_range(s, QString::number(tag * 10 + 2), QString::number(tag * 10 + 2), {{2, "1"}});
+        // Every workstation has its document before any of them asks for the
+        // next number, so that in each round they all ask for the same one.
+        race_barrier();
         click(s->Command1);
     }
 }
@@ -285,4 +288,42 @@ TEST_F(PackingLines, RacingWorkstationsKeepTheirListsApart)
     run_race("PackingRaceWorker.PacksListsInRounds", 3, 8);
     expect_documents_apart("pack_master", "pack_det", "h.inv_no", "FLOOR(d.st_no / 10)", 3 * 8, 2);
     EXPECT_EQ(count_rows("pack_det", "tot_no <> 2"), 0) << "each list's carton count on its lines";
+}
+
+// While one workstation's "Number Changed" stays open, another saves a list
+// of its own: it neither waits for the message nor is told it is busy.
+TEST_F(PackingLines, AnOpenNumberChangedMessageHoldsNoOtherWorkstation)
+{
+    packing2* s = open_with_header();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "1");
+    ASSERT_TRUE(run_on_other_workstation({"INSERT INTO pack_master (tran_no, inv_no) VALUES (1, 'OTHER')"}));
+
+    struct HoldOpen : DialogBackend {
+        bool shown = false;
+        Answer message(const DialogRequest& r) override
+        {
+            EXPECT_EQ(r.title, "Number Changed");
+            EXPECT_EQ(r.text, "Document No. 1 was saved by another user. This document is saved as No. 2.");
+            shown = true;
+            // The message is open: the other workstation saves meanwhile.
+            run_race("PackingRaceWorker.PacksListsInRounds", 1, 1);
+            return Answer::Ok;
+        }
+        std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+        QString open_file(const DialogRequest&) override { return {}; }
+        QString save_file(const DialogRequest&) override { return {}; }
+        void refused_under_lock(const DialogRequest&) override { ADD_FAILURE() << "message under a lock"; }
+    } hold;
+    set_dialog_backend(&hold);
+    add_range(s, "1", "3", {{2, "10"}});
+    set_dialog_backend(&dialogs);
+    EXPECT_TRUE(hold.shown);
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(db_value("SELECT GROUP_CONCAT(CONCAT(h.tran_no, ':', h.inv_no, ':', "
+                       "(SELECT COUNT(*) FROM pack_det d WHERE d.tran_no = h.tran_no)) ORDER BY h.tran_no) "
+                       "FROM pack_master h")
+                  .toString(),
+              "1:OTHER:0,2:" + s->inv_no->text() + ":1,3:101:2")
+        << "the other workstation's list saved while the message was open, each list with its own lines";
 }

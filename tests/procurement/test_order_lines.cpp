@@ -321,6 +321,9 @@ TEST_F(OrderRaceWorker, OrdersInRounds)
         race_barrier_before_save();
         add(s, "Cotton Twill", "0", "10", tag, "20/01/2027", "");
         add(s, "Denim 12oz", "0", "10", tag, "20/01/2027", "");
+        // Every workstation has its document before any of them asks for the
+        // next number, so that in each round they all ask for the same one.
+        race_barrier();
         click(s->Command1);
     }
 }

@@ -211,6 +211,9 @@ TEST_F(GoodsIssRaceWorker, IssuesInRounds)
         race_barrier_before_save();
         add(s, "JC1", "Cotton Twill", "1", tag);
         add(s, "JC2", "Denim 12oz", "2", tag);
+        // Every workstation has its document before any of them asks for the
+        // next number, so that in each round they all ask for the same one.
+        race_barrier();
         click(s->Command1);
     }
 }

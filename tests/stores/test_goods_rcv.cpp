@@ -638,6 +638,9 @@ TEST_F(GoodsRcvRaceWorker, AddsReceiptsInRounds)
         add(s, "10", "", "", tag);
         choose(s->cmb_item, "Denim 12oz");
         add(s, "20", "", "", tag);
+        // Every workstation has its document before any of them asks for the
+        // next number, so that in each round they all ask for the same one.
+        race_barrier();
         click(s->Command1);
     }
 }

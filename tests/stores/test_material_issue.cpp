@@ -650,6 +650,9 @@ TEST_F(IssueRaceWorker, IssuesInRounds)
         add(s, "1", tag);
         choose(s->cmb_item, "Canvas");
         add(s, "1", tag);
+        // Every workstation has its document before any of them asks for the
+        // next number, so that in each round they all ask for the same one.
+        race_barrier();
         click(s->Command1);
     }
 }

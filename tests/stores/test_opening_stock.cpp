@@ -273,6 +273,9 @@ TEST_F(OpeningRaceWorker, EntersStockInRounds)
         race_barrier_before_save();
         add(s, "1", tag);
         add(s, "2", tag);
+        // Every workstation has its document before any of them asks for the
+        // next number, so that in each round they all ask for the same one.
+        race_barrier();
         click(s->Command1);
     }
 }
