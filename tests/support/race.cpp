@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -46,16 +47,30 @@ void race_barrier()
 
 void race_barrier_before_save(const QString& guarded)
 {
-    static bool armed = false;
-    static QRegularExpression meeting;
-    if (armed)
-        ADD_FAILURE() << "The last save never reached " << meeting.pattern().toStdString();
-    meeting = QRegularExpression("^SELECT GET_LOCK\\(|" + guarded);
-    armed = true;
+    static bool meeting = false;  // waiting for the first statement of the guarded section
+    static bool claiming = false;  // waiting for the guarded statement itself
+    static bool pausing = false;   // the guarded statement ran: the next one waits a moment
+    static QRegularExpression claim;
+    if (meeting)
+        ADD_FAILURE() << "The last save never reached " << claim.pattern().toStdString();
+    claim = QRegularExpression(guarded);
+    meeting = claiming = true;
     set_statement_gate([](const QString& sql) {
-        if (armed && meeting.match(sql).hasMatch()) {
-            armed = false;
+        if (pausing) {
+            // Every workstation has read what the guarded statement reads
+            // before any of them writes: without their protection they would
+            // all act on the same reading.
+            pausing = false;
+            QThread::msleep(50);
+        }
+        const bool claims = claiming && claim.match(sql).hasMatch();
+        if (meeting && (claims || sql.startsWith("SELECT GET_LOCK("))) {
+            meeting = false;
             race_barrier();
+        }
+        if (claims) {
+            claiming = false;
+            pausing = true;
         }
     });
 }

@@ -33,8 +33,10 @@ inline const char* const NUMBER_CLAIM = "^SELECT COUNT\\(\\*\\) FROM `\\w+` WHER
 // In a worker: the next statement that opens the save's guarded section waits
 // at race_barrier() before it runs (once per call), so that the workstations
 // meet at the contended statement itself, not at the user's click: the named
-// lock's claim or, where the lock is taken out, the first statement it would
-// guard, which matches the regular expression `guarded`.
+// lock's claim or, where the lock is taken out, the guarded statement, which
+// matches the regular expression `guarded`. After that statement the next one
+// waits a moment, so that without their lock the workstations would all have
+// read before any of them writes.
 void race_barrier_before_save(const QString& guarded = NUMBER_CLAIM);
 // In a worker: a number of its own for round `round`, 100 x (worker + 1) + round + 1.
 int race_tag(int round);
