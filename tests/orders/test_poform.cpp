@@ -718,27 +718,13 @@ TEST_F(PoformTest, AnOpenNumberChangedMessageHoldsNoOtherWorkstation)
                        "'Zeta Retail', " + QString::number(zeta) + ")"));
     other.close();
 
-    struct HoldOpen : DialogBackend {
-        bool shown = false;
-        Answer message(const DialogRequest& r) override
-        {
-            EXPECT_EQ(r.title, "Number Changed");
-            shown = true;
-            // The message is open: the other workstation saves meanwhile.
-            run_race("PoformRaceWorker.AddsOrdersInRounds", 1, 1);
-            return Answer::Ok;
-        }
-        std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-        QString open_file(const DialogRequest&) override { return {}; }
-        QString save_file(const DialogRequest&) override { return {}; }
-        void refused_under_lock(const DialogRequest&) override { ADD_FAILURE() << "message under a lock"; }
-    } hold;
-    set_dialog_backend(&hold);
-    type_header(s);
-    type_line(s, "ST-10", "Red", {"1"}, "5");
-    click(s->okk);
-    set_dialog_backend(&dialogs);
-    EXPECT_TRUE(hold.shown);
+    {
+        NumberChangedHeldOpen hold("PoformRaceWorker.AddsOrdersInRounds");
+        type_header(s);
+        type_line(s, "ST-10", "Red", {"1"}, "5");
+        click(s->okk);
+        EXPECT_NE(hold.shown(), "");
+    }
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 2"), "PO-778");
     EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 3"), "101")

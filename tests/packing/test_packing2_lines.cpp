@@ -299,26 +299,11 @@ TEST_F(PackingLines, AnOpenNumberChangedMessageHoldsNoOtherWorkstation)
     ASSERT_EQ(s->tno->text(), "1");
     ASSERT_TRUE(run_on_other_workstation({"INSERT INTO pack_master (tran_no, inv_no) VALUES (1, 'OTHER')"}));
 
-    struct HoldOpen : DialogBackend {
-        bool shown = false;
-        Answer message(const DialogRequest& r) override
-        {
-            EXPECT_EQ(r.title, "Number Changed");
-            EXPECT_EQ(r.text, "Document No. 1 was saved by another user. This document is saved as No. 2.");
-            shown = true;
-            // The message is open: the other workstation saves meanwhile.
-            run_race("PackingRaceWorker.PacksListsInRounds", 1, 1);
-            return Answer::Ok;
-        }
-        std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-        QString open_file(const DialogRequest&) override { return {}; }
-        QString save_file(const DialogRequest&) override { return {}; }
-        void refused_under_lock(const DialogRequest&) override { ADD_FAILURE() << "message under a lock"; }
-    } hold;
-    set_dialog_backend(&hold);
-    add_range(s, "1", "3", {{2, "10"}});
-    set_dialog_backend(&dialogs);
-    EXPECT_TRUE(hold.shown);
+    {
+        NumberChangedHeldOpen hold("PackingRaceWorker.PacksListsInRounds");
+        add_range(s, "1", "3", {{2, "10"}});
+        EXPECT_EQ(hold.shown(), "Document No. 1 was saved by another user. This document is saved as No. 2.");
+    }
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(db_value("SELECT GROUP_CONCAT(CONCAT(h.tran_no, ':', h.inv_no, ':', "
                        "(SELECT COUNT(*) FROM pack_det d WHERE d.tran_no = h.tran_no)) ORDER BY h.tran_no) "

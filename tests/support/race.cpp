@@ -241,3 +241,28 @@ void RaceDialogs::refused_under_lock(const DialogRequest& r)
 {
     ADD_FAILURE() << "\"" << r.title.toStdString() << "\" asked for under a database lock";
 }
+
+NumberChangedHeldOpen::NumberChangedHeldOpen(QString worker_test)
+    : worker_test_(std::move(worker_test)), previous_(dialog_backend())
+{
+    set_dialog_backend(this);
+}
+
+NumberChangedHeldOpen::~NumberChangedHeldOpen()
+{
+    set_dialog_backend(previous_);
+}
+
+Answer NumberChangedHeldOpen::message(const DialogRequest& r)
+{
+    EXPECT_EQ(r.title, "Number Changed");
+    shown_ = r.text;
+    // The message is open: the other workstation saves meanwhile.
+    run_race(worker_test_, 1, 1);
+    return Answer::Ok;
+}
+
+void NumberChangedHeldOpen::refused_under_lock(const DialogRequest& r)
+{
+    ADD_FAILURE() << "\"" << r.title.toStdString() << "\" asked for under a database lock";
+}

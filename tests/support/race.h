@@ -54,6 +54,28 @@ inline const char* const RACE_DATE_TAG =
 void expect_documents_apart(const QString& header_table, const QString& line_table, const QString& header_tag,
                             const QString& line_tag, int documents, int lines_each);
 
+// The dialogs of a test whose save is told "Number Changed": while that
+// message is open, `worker_test` saves on another workstation (one worker, one
+// round), which must neither wait for the message nor be told it is busy.
+class NumberChangedHeldOpen : public DialogBackend {
+public:
+    explicit NumberChangedHeldOpen(QString worker_test);
+    ~NumberChangedHeldOpen() override;
+    // The text of the message, empty until it was shown.
+    const QString& shown() const { return shown_; }
+
+    Answer message(const DialogRequest& request) override;
+    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+    QString open_file(const DialogRequest&) override { return {}; }
+    QString save_file(const DialogRequest&) override { return {}; }
+    void refused_under_lock(const DialogRequest& request) override;
+
+private:
+    QString worker_test_;
+    QString shown_;
+    DialogBackend* previous_;
+};
+
 // The dialogs of a worker: each message whose title is listed is answered
 // with the given answer and counted; any other dialog (a "Database Error",
 // say) fails the worker. Input boxes are answered with `input`.
