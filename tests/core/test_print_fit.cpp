@@ -27,9 +27,30 @@ const QHash<QString, QString>& code_values()
         {"art_xs", "8901234560011"}, {"art_s", "8901234560012"}, {"art_m", "8901234560013"},
         {"art_l", "8901234560014"}, {"art_xl", "8901234560015"}, {"art_xxl", "8901234560016"},
         {"tran_date", "31/12/2026"}, {"inv_date", "31/12/2026"}, {"party_date", "31/12/2026"},
-        {"del_date", "31/12/2026"}, {"lr_date", "31/12/2026"},  {"unit", "KGS"},
+        {"del_date", "31/12/2026"}, {"eancode", "8901234567890"}, {"pcode", "P-TS1000-CRW"}, {"lr_date", "31/12/2026"},  {"unit", "Mtrs"},
     };
     return values;
+}
+
+// Values a text column holds at its longest in daily use: names, addresses,
+// items and remarks of several words, which squeeze every column beside them.
+QString text_value(const QString& name)
+{
+    static const QHash<QString, QString> values = {
+        {"item", "Cotton Single Jersey 30s Combed Compact"},
+        {"description", "Crew Neck Half Sleeve Tee with Pocket"},
+        {"detail", "Crew Neck Half Sleeve Tee with Pocket"},
+        {"remark", "Return before the dyeing lot closes"},
+        {"color", "Navy Blue Melange"},
+        {"name", "Sri Lakshmi Knit Garments Private Limited"},
+        {"comp_name", "Kelmora Knits Private Limited"},
+        {"desp_pname", "Sri Lakshmi Knit Garments Private Limited"},
+    };
+    if (values.contains(name))
+        return values.value(name);
+    if (name.contains("add"))
+        return "No. 14, Kamaraj Road, Near Old Bus Stand";
+    return "Tiruppur Knit Garments";
 }
 
 // A number column's value at the long end of daily use: piece counts are
@@ -153,7 +174,7 @@ protected:
                          type.startsWith("float"))
                     value = number_value(name.toLower(), type, r);
                 else
-                    value = "Tiruppur";
+                    value = text_value(name.toLower());
                 const QRegularExpression length("\\((\\d+)\\)");
                 if (const auto m = length.match(type); m.hasMatch() && !type.contains("int"))
                     value = value.left(m.captured(1).toInt());
@@ -223,7 +244,8 @@ TEST_F(PrintFixture, A500LineInvoiceAndA60CartonPackingListPrint)
         int copies;
     };
     for (const Case& c :
-         {Case{"inv", 500, "987654.75", "988153.75", 25, 3}, Case{"pack2", 60, "98760", "98819", 10, 1}}) {
+         // An invoice line's description of several words takes up to three lines.
+         {Case{"inv", 500, "987654.75", "988153.75", 15, 3}, Case{"pack2", 60, "98760", "98819", 10, 1}}) {
         SCOPED_TRACE(c.base.toStdString());
         const Rendered page = render(c.base, c.rows);
         EXPECT_TRUE(page.pdf.contains(c.first_row_value));
