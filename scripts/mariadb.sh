@@ -14,7 +14,10 @@ mariadb_start() {
   shift 2
   mkdir -p "$dir"
   if [ ! -d "$dir/data/mysql" ]; then
-    mariadb-install-db --no-defaults $(mariadb_as_root_opts) --datadir="$dir/data" \
+    # Its own temporary folder, as the server's below: the install's scratch
+    # tables in a shared /tmp can be swept away by anything cleaning up there.
+    mkdir -p "$dir/tmp"
+    mariadb-install-db --no-defaults $(mariadb_as_root_opts) --datadir="$dir/data" --tmpdir="$dir/tmp" \
       --auth-root-authentication-method=normal --skip-test-db >"$dir/install.log" 2>&1 || {
         cat "$dir/install.log" >&2; return 1; }
   fi

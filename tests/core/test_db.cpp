@@ -382,9 +382,14 @@ echo "$mariadb_port")",
         s.user = "lost";
         s.password = password_;
         s.port = port;
-        s.timeout_seconds = 1;  // the program's own is 30
+        // The tables are made with the program's own timeout, so a busy
+        // machine never ends the set-up; the test's actions then run with a
+        // short one.
+        s.timeout_seconds = 30;
         open_connection("127.0.0.1", "lostdb", s);
         load_schema();
+        s.timeout_seconds = 1;
+        open_connection("127.0.0.1", "lostdb", s);
 
         run_menu("mnucateg");
         screen_ = find_screen("sku_group");
@@ -405,6 +410,25 @@ echo "$mariadb_port")",
     {
         if (!pid_.isEmpty())
             QProcess::execute("kill", {"-" + signal, pid_});
+    }
+    // Stops the server and waits until the system shows it stopped: a thread
+    // busy in the kernel takes the stop only when it returns from there.
+    void pause_server()
+    {
+        signal_server("STOP");
+        QString state;
+        for (int i = 0; i < 200; ++i) {
+            QFile status("/proc/" + pid_ + "/status");
+            if (status.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& line : status.readAll().split('\n'))
+                    if (line.startsWith("State:"))
+                        state = QString::fromUtf8(line.mid(6)).trimmed();
+            }
+            if (state.startsWith('T'))
+                return;
+            QThread::msleep(25);
+        }
+        ADD_FAILURE() << "the server " << pid_.toStdString() << " did not stop: " << state.toStdString();
     }
     // Presses Save and returns the messages shown.
     std::vector<DialogRecord> save_and_collect()
@@ -434,7 +458,7 @@ echo "$mariadb_port")",
 
 TEST_F(LostConnection, AServerThatStopsAnsweringIsToldPlainlyAndTheTypedNameStays)
 {
-    signal_server("STOP");
+    pause_server();
     const std::vector<DialogRecord> seen = save_and_collect();
     signal_server("CONT");
     expect_lost_message(seen);
