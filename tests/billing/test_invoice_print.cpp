@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -343,4 +344,37 @@ TEST_F(InvoicePrint, AStoredInvoicePrintsTheHeadsItWasStoredWith)
     EXPECT_TRUE(words.contains("M 10 PCS 100 1000.00 5.00 50.00 1050.00")) << words.toStdString();
     EXPECT_TRUE(words.contains("Total GST (IGST) 50.00")) << words.toStdString();
     EXPECT_FALSE(words.contains("CGST")) << words.toStdString();
+}
+
+// A short invoice prints each copy on one page, its lines with the totals,
+// the amounts in words and the signature, each page marked with its copy.
+TEST_F(InvoicePrint, AFiveLineInvoicePrintsEachMarkedCopyOnOnePage)
+{
+    insert_record("inv_master", {{"tran_no", 9}, {"party_id", acme}, {"ship_id", chennai}});
+    for (const QString& size : {"S", "M", "L", "Xl", "XXL"})
+        insert_invoice_line(9, "JC1", size, "10", "100", "5",
+                            {{"amt", "1000"}, {"igst_amt", "50"}, {"total_amt", "1050"}});
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "9");
+    click(s->Command4);
+    // Each page's text, blank runs made single.
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", output("inv.pdf"), "-"});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    for (QString& page : pages)
+        page = page.split('\n', Qt::SkipEmptyParts).replaceInStrings(QRegularExpression("\\s+"), " ").join('\n');
+    pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
+    const QStringList copies = {"ORIGINAL FOR RECIPIENT", "DUPLICATE FOR TRANSPORTER", "TRIPLICATE FOR SUPPLIER"};
+    ASSERT_EQ(pages.size(), copies.size()) << pdf_text(output("inv.pdf")).toStdString();
+    for (int i = 0; i < copies.size(); ++i) {
+        SCOPED_TRACE(copies[i].toStdString());
+        for (const QString& copy : copies)
+            EXPECT_EQ(pages[i].contains(copy), copy == copies[i]);
+        for (const QString& part : {"Invoice No: 9", "XXL", "Total 50 PCS", "Net Amount 5250.00",
+                                    "Rs. Five Thousand Two Hundred Fifty Only", "Reverse Charge: No",
+                                    "Authorised Signatory"})
+            EXPECT_TRUE(pages[i].contains(part)) << part.toStdString() << "\n" << pages[i].toStdString();
+    }
 }
