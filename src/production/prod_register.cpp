@@ -18,16 +18,12 @@
 #include "production/stage_rules.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -83,28 +79,6 @@ QString register_select_list()
 {
     return "id, track_code, date, party, mode, " + size_columns().join(", ") +
            ", CAST(tot_pc AS CHAR) AS tot_pc, remark, challan_no, bill_no";
-}
-
-// The rows earliest date first; rows of one date keep their order. A date
-// that is not a real "dd/mm/yyyy" date comes first, as the server sorts one.
-Rows in_date_order(Rows rows, const QString& date_column)
-{
-    if (rows.empty())
-        return rows;
-    const int at = rows.front().position(date_column);
-    std::vector<std::pair<qint64, int>> keys;
-    keys.reserve(rows.size());
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const QDate date = parse_date(rows[size_t(i)].text(at));
-        keys.emplace_back(date.isValid() ? date.toJulianDay() : std::numeric_limits<qint64>::min(), i);
-    }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    Rows sorted;
-    sorted.reserve(rows.size());
-    for (const auto& key : keys)
-        sorted.push_back(std::move(rows[size_t(key.second)]));
-    return sorted;
 }
 
 const int TOTAL_ISSUED_COLUMN = 13;
@@ -233,12 +207,11 @@ void prod_register::fill_register()
         sql += " AND UPPER(TRIM(type)) = UPPER(TRIM(?))";
         values << cmb_job_type->currentText();
     }
+    // Rows of one date keep the order they were entered in.
+    sql += " ORDER BY STR_TO_DATE(date, '%d/%m/%Y'), id";
     // A year's rows of a stage are a hundred thousand; the grid reads the
-    // values of those it shows. The server hands them over in the order they
-    // were entered and they are put in date order here: sorting on a date
-    // computed from the text made the server re-read every row.
-    sql += " ORDER BY id";
-    const Rows rows = in_date_order(db_select_on_demand(sql, values), "date");
+    // values of those it shows.
+    const Rows rows = db_select_on_demand(sql, values);
 
     if (rows.empty()) {
         g->clear_rows();
