@@ -2,6 +2,7 @@
 
 #include "billing/invoice_amounts.h"
 #include "billing/invoice_header.h"
+#include "core/kit/number_box.h"
 #include "core/data/db.h"
 #include "core/data/doc_number.h"
 #include "core/data/doc_save.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -63,15 +63,6 @@ const QList<GridColumn> GRN_COLUMNS = {
 constexpr int DESPATCHED_COL = 11;
 constexpr int ACCEPTED_COL = 12;
 constexpr int DIFFERENCE_COL = 14;
-
-// A quantity typed as a plain number (digits, one decimal point); nothing else.
-std::optional<qint64> typed_quantity(const QString& text)
-{
-    static const QRegularExpression number("^\\s*(\\d+(\\.\\d*)?|\\.\\d+)\\s*$");
-    if (!number.match(text).hasMatch())
-        return std::nullopt;
-    return read_fixed4(text);
-}
 
 } // namespace
 
@@ -142,6 +133,7 @@ grn_form::grn_form() : Screen("grn_form")
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
     connect(g, &Grid::enter_pressed, this, [this](int row) { open_grn_line(row); });
     connect(g, &Grid::double_clicked_row, this, [this](int row) { open_grn_line(row); });
+    declare_number(qty_accepted, NumberKind::Quantity, "Qty Accepted", {Command5});
     connect(Command5, &QPushButton::clicked, this, guarded([this] { record_accepted_qty(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
@@ -220,10 +212,10 @@ void grn_form::open_grn_line(int row)
 void grn_form::record_accepted_qty()
 {
     const int id = static_cast<int>(val(my_id->text()));
-    if (id <= 0)
+    if (numbers_refused(Command5) || id <= 0)
         return;
     const auto despatched = db_value("SELECT tot_pc FROM " + table_name("inv_det") + " WHERE id = ?", {id});
-    const auto accepted = typed_quantity(qty_accepted->text());
+    const auto accepted = typed_fixed4(qty_accepted->text());
     if (!accepted || !despatched.isValid() || *accepted > read_fixed4(despatched.toString())) {
         message_box("Accepted quantity must be between 0 and the quantity despatched", "Invalid Qty",
                     Icon::Information);

@@ -17,6 +17,7 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
@@ -161,6 +162,9 @@ invoice::invoice() : Screen("invoice")
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     for (QLineEdit* box : {trans, pkg})
         connect(box, &QLineEdit::textEdited, this, [this] { compute_invoice_totals(); });
+    declare_number(tno, NumberKind::DocumentNumber, "Invoice No", {Command1, style_frame->okk});
+    declare_number(trans, NumberKind::Money, "Freight", {Command1, Command4});
+    declare_number(pkg, NumberKind::Money, "Packing Charges", {Command1, Command4});
     connect(Command3, &QPushButton::clicked, this, guarded([this] { import_from_packing_lists(); }));
     connect(Command6, &QPushButton::clicked, this, guarded([this] { show_style_frame(); }));
     connect(style_frame, &InvoiceStyleFrame::add_clicked, this, guarded([this] { add_line(); }));
@@ -311,6 +315,8 @@ bool invoice::save_invoice_header()
 // "&Save": saves the header, then empties the lines grid and the number box.
 void invoice::save()
 {
+    if (numbers_refused(Command1))
+        return;
     save_invoice_header();
     g->clear_rows();
     tno->clear();
@@ -377,7 +383,7 @@ void invoice::show_style_frame()
 void invoice::add_line()
 {
     InvoiceStyleFrame* f = style_frame;
-    if (!f->ready_to_add())
+    if (numbers_refused(f->okk) || !f->ready_to_add())
         return;
     header_saved = false;
     const auto columns = checked_header();
@@ -407,10 +413,10 @@ void invoice::add_line()
         line.push_back({size_columns()[i], plain_number_text(sizes[i])});
     line.insert(line.end(), {{"tot_pc", fixed4_text(pieces)},
                              {"rate", fixed4_text(rate)},
-                             {"avg_wt", plain_number_text(typed_number(f->txt_avg->text()))},
-                             {"gross_wt", plain_number_text(typed_number(f->txt_gross->text()))},
-                             {"net_wt", plain_number_text(typed_number(f->txt_net->text()))},
-                             {"empty_wt", plain_number_text(typed_number(f->lempty_wt->text()))},
+                             {"avg_wt", plain_number_text(number_in(f->txt_avg))},
+                             {"gross_wt", plain_number_text(number_in(f->txt_gross))},
+                             {"net_wt", plain_number_text(number_in(f->txt_net))},
+                             {"empty_wt", plain_number_text(val(f->lempty_wt->text()))},
                              {"track_code", job},
                              {"party_no", po},
                              {"hsn", style ? style->text("hsncode") : QString()},
@@ -443,5 +449,7 @@ void invoice::import_from_packing_lists()
 
 void invoice::print()
 {
+    if (numbers_refused(Command4))
+        return;
     print_invoice(header->number(), shp_cmb->current_id(), trans->text(), pkg->text());
 }

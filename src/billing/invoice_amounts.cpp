@@ -1,5 +1,7 @@
 #include "billing/invoice_amounts.h"
 
+#include "core/kit/numbers.h"
+
 #include <cstdlib>
 
 namespace {
@@ -64,6 +66,13 @@ qint64 read_fixed4(const QString& text)
         return 0;
     const qint64 value = whole * FIXED4_ONE + (fraction + 5) / 10;
     return negative ? -value : value;
+}
+
+std::optional<qint64> typed_fixed4(const QString& text)
+{
+    if (!typed_number(text))
+        return std::nullopt;
+    return read_fixed4(QString(text).remove(QLatin1Char(',')).trimmed());
 }
 
 qint64 read_paise(const QString& text)
@@ -174,8 +183,8 @@ InvoiceTotals invoice_totals(const std::vector<InvoiceLine>& lines, const QStrin
         one_rate = one_rate && line.gst_percent == lines.front().gst_percent;
     }
     t.total_gst = t.cgst + t.sgst + t.igst;
-    t.freight = read_paise(freight);
-    t.packing = read_paise(packing_charges);
+    t.freight = fixed4_to_paise(typed_fixed4(freight).value_or(0));
+    t.packing = fixed4_to_paise(typed_fixed4(packing_charges).value_or(0));
     t.net = t.taxable + t.total_gst + t.freight + t.packing;
     if (one_rate) {
         t.igst_rate = fixed4_text(lines.front().gst_percent);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QString>
 #include <QtGlobal>
 #include <vector>
@@ -17,6 +18,9 @@ constexpr qint64 FIXED4_ONE = 10000;
 qint64 read_fixed4(const QString& text);
 // The same rounded to paise.
 qint64 read_paise(const QString& text);
+// A typed amount (typed_number(): digit grouping allowed, nothing else around
+// the number), exactly, in ten-thousandths; nothing when it is no number.
+std::optional<qint64> typed_fixed4(const QString& text);
 
 // A ten-thousandths value rounded to paise.
 qint64 fixed4_to_paise(qint64 value);

@@ -6,6 +6,7 @@
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 
 #include <QComboBox>
@@ -66,7 +67,7 @@ bool InvoiceHeader::fill_party_lists()
 
 int InvoiceHeader::number() const
 {
-    return static_cast<int>(val(tno->text()));
+    return static_cast<int>(number_in(tno));
 }
 
 std::optional<Row> InvoiceHeader::load(int number, bool with_po_date)

@@ -8,6 +8,7 @@
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
@@ -92,6 +93,10 @@ InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selecti
     connect(s1, &SizeRow::changed, this, [this] { compute_carton_weights(); });
     connect(txt_avg, &QLineEdit::textChanged, this, [this] { compute_carton_weights(); });
     on_focus_out(cmb_job, [this] { load_bom_sizes(); });
+    s1->declare({okk});
+    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", {okk});
+    declare_number(txt_gross, NumberKind::Weight, "Gross Wt", {okk});
+    declare_number(txt_net, NumberKind::Weight, "Net Wt", {okk});
     connect(okk, &QPushButton::clicked, this, &InvoiceStyleFrame::add_clicked);
 }
 
@@ -136,7 +141,7 @@ bool InvoiceStyleFrame::ready_to_add() const
 {
     const QString job = cmb_job->current_text().trimmed();
     const QString style = cmb_style->current_text().trimmed();
-    return typed_number(tqty->text()) != 0 && !job.isEmpty() && job != SELECT_JOB && !style.isEmpty() &&
+    return number_in(tqty) != 0 && !job.isEmpty() && job != SELECT_JOB && !style.isEmpty() &&
            style != SELECT_STYLE;
 }
 
@@ -165,8 +170,8 @@ QString InvoiceStyleFrame::line_size() const
 // line's carton adds one empty carton weight to that. No pieces, no weight.
 void InvoiceStyleFrame::compute_carton_weights()
 {
-    const double pieces = typed_number(tqty->text());
-    const double net = std::max(0.0, pieces * typed_number(txt_avg->text()));
+    const double pieces = number_in(tqty);
+    const double net = std::max(0.0, pieces * number_in(txt_avg));
     txt_net->setText(format_quantity(net));
-    txt_gross->setText(format_quantity(pieces > 0 ? net + std::max(0.0, typed_number(lempty_wt->text())) : 0.0));
+    txt_gross->setText(format_quantity(pieces > 0 ? net + std::max(0.0, val(lempty_wt->text())) : 0.0));
 }

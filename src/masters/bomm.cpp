@@ -14,6 +14,7 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/sizes.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "masters/bomm_article_codes.h"
 #include "masters/bomm_costing.h"
@@ -187,6 +188,14 @@ bomm::bomm() : Screen("bomm")
     connect(cmb_acc, &ItemCombo::picked, this, [this] { show_unit(trim_kind()); });
     for (QLineEdit* e : {qty1, frate, qty2, trate})
         connect(e, &QLineEdit::textChanged, this, [this] { compute_line_amounts(); });
+    declare_number(qty1, NumberKind::Quantity, "Qty", {Command1});
+    declare_number(frate, NumberKind::Rate, "Rate", {Command1});
+    declare_number(qty2, NumberKind::Quantity, "Qty", {Command3});
+    declare_number(trate, NumberKind::Rate, "Rate", {Command3});
+    // The roll-up is stored as the user types: no button reads these.
+    declare_number(rp, NumberKind::Percentage, "Rejection", {});
+    declare_number(op, NumberKind::Percentage, "OverHeads", {});
+    declare_number(mp, NumberKind::Percentage, "Margin", {});
     connect(Command1, &QPushButton::clicked, this, guarded([this] { add_line(fabric_kind()); }));
     connect(Command3, &QPushButton::clicked, this, guarded([this] { add_line(trim_kind()); }));
     for (Grid* g : {g1, g2})
@@ -384,17 +393,18 @@ void bomm::load_cost_percentages()
 // of the shown job card.
 void bomm::roll_up_costs()
 {
-    const CostRollUp c = compute_roll_up(typed_number(prod_cost->text()), typed_number(rp->text()), typed_number(op->text()), typed_number(mp->text()));
+    const CostRollUp c = compute_roll_up(val(prod_cost->text()), number_in(rp), number_in(op), number_in(mp));
     Rej->setText(format_amount(c.rejection));
     overhead->setText(format_amount(c.overhead));
     margin->setText(format_amount(c.margin));
     total_cost->setText(format_amount(c.rounded_total));
-    if (shown_job_.trimmed().isEmpty())
+    // A percentage being typed that is no number yet (or out of range) is not stored.
+    if (shown_job_.trimmed().isEmpty() || number_refusal(rp) || number_refusal(op) || number_refusal(mp))
         return;
     db_exec("UPDATE bomm SET prod_cost = ?, rej_perc = ?, overhead_perc = ?, margin = ?, total_cost = ? "
             "WHERE track_key = UPPER(TRIM(?))",
-            {plain_number_text(c.production_cost), plain_number_text(typed_number(rp->text())),
-             plain_number_text(typed_number(op->text())), plain_number_text(typed_number(mp->text())), plain_number_text(c.total),
+            {plain_number_text(c.production_cost), plain_number_text(number_in(rp)),
+             plain_number_text(number_in(op)), plain_number_text(number_in(mp)), plain_number_text(c.total),
              shown_job_});
 }
 
@@ -410,15 +420,17 @@ void bomm::compute_line_amounts()
 // a quantity, a job card or an item.
 void bomm::add_line(const LineKind& kind)
 {
-    if (typed_number(kind.qty->text()) == 0 || cmb_job->chosen_index() < 0 || kind.items->chosen_index() < 0)
+    if (numbers_refused(kind.qty == qty1 ? Command1 : Command3))
+        return;
+    if (number_in(kind.qty) == 0 || cmb_job->chosen_index() < 0 || kind.items->chosen_index() < 0)
         return;
     insert_row("bomm", {{"sku", cmb_style->current_text()},
                         {"track_code", cmb_job->current_text()},
                         {kind.item_column, kind.items->current_text()},
                         {"uom", kind.unit->text()},
-                        {kind.qty_column, plain_number_text(typed_number(kind.qty->text()))},
-                        {kind.rate_column, plain_number_text(typed_number(kind.rate->text()))},
-                        {kind.amt_column, plain_number_text(typed_number(kind.amt->text()))}});
+                        {kind.qty_column, plain_number_text(number_in(kind.qty))},
+                        {kind.rate_column, plain_number_text(number_in(kind.rate))},
+                        {kind.amt_column, plain_number_text(number_in(kind.amt))}});
     kind.qty->clear();
     kind.items->setFocus();
     show_bom();
@@ -436,7 +448,7 @@ void bomm::delete_line(Grid* grid, int row)
 
 void bomm::save_size_plan()
 {
-    if (cmb_job->chosen_index() < 0)
+    if (numbers_refused(size_plan->Command5) || cmb_job->chosen_index() < 0)
         return;
     size_plan->save_size_plan(cmb_style->current_text(), cmb_job->current_text());
     size_plan->clear_grid();
@@ -445,7 +457,7 @@ void bomm::save_size_plan()
 
 void bomm::save_article_codes()
 {
-    if (cmb_job->chosen_index() < 0)
+    if (numbers_refused(article_codes->Command6) || cmb_job->chosen_index() < 0)
         return;
     article_codes->save_article_codes(cmb_style->current_text(), cmb_job->current_text());
     article_codes->clear_codes();

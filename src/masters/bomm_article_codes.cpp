@@ -2,6 +2,7 @@
 
 #include "core/data/db.h"
 #include "core/kit/form_builder.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/sizes.h"
 
@@ -42,6 +43,9 @@ BommArticleCodes::BommArticleCodes(QWidget* parent) : QWidget(parent)
     layout->addLayout(boxes);
     layout->addLayout(weights);
 
+    declare_number(avg_wt, NumberKind::Weight, "Avg Wt", {Command6});
+    declare_number(carton_wt_empty, NumberKind::Weight, "Carton WT (Empty)", {Command6});
+    declare_number(carton_wt_packed, NumberKind::Weight, "Standart Carton Wt (When Packed)", {Command6});
     connect(Command6, &QPushButton::clicked, this, &BommArticleCodes::update_clicked);
 }
 
@@ -76,7 +80,7 @@ void BommArticleCodes::save_article_codes(const QString& style, const QString& j
     for (QLineEdit* box : code)
         values << box->text();
     for (QLineEdit* box : {avg_wt, carton_wt_empty, carton_wt_packed})
-        values << plain_number_text(typed_number(box->text()));
+        values << plain_number_text(number_in(box));
 
     // The lock keeps two workstations from both adding the job card's first row.
     NamedLock lock("bomm_sku");

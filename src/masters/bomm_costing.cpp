@@ -4,7 +4,7 @@
 
 QString line_amount_text(const QString& qty, const QString& rate)
 {
-    return plain_number_text(val(rate) * val(qty));
+    return plain_number_text(typed_number(rate).value_or(0) * typed_number(qty).value_or(0));
 }
 
 double percentage_amount(double perc, double base)

@@ -3,6 +3,7 @@
 #include "core/data/db.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/sizes.h"
@@ -73,6 +74,9 @@ BommSizePlan::BommSizePlan(const Grid* order_panel, QWidget* parent) : QWidget(p
     connect(Check1, &QCheckBox::toggled, spc_frame, &QWidget::setVisible);
     connect(cmb_spec, &ItemCombo::picked, this, [this] { show_percentage_box(); });
     connect(t_perc, &QLineEdit::textChanged, this, [this] { spread_extra_percentage(); });
+    declare_number(t_perc, NumberKind::Percentage, "Perc", {Command5});
+    for (int i = 0; i < 8; ++i)
+        declare_number(s1[i], NumberKind::Size, "Size " + size_captions()[i], {Command5});
     connect(Command5, &QPushButton::clicked, this, &BommSizePlan::add_clicked);
 }
 
@@ -104,7 +108,7 @@ double BommSizePlan::ordered(int size) const
 // Proposes the extra pieces of each size as the percentage of its ordered pieces.
 void BommSizePlan::spread_extra_percentage()
 {
-    const double perc = typed_number(t_perc->text());
+    const double perc = number_in(t_perc);
     for (int i = 0; i < SIZE_COUNT; ++i)
         s1[i]->setText(plain_number_text(percentage_amount(perc, ordered(i))));
 }
@@ -155,7 +159,7 @@ void BommSizePlan::save_size_plan(const QString& style, const QString& job_card)
         return;
     QVariantList values = {style, job_card, kind};
     for (QLineEdit* box : s1)
-        values << plain_number_text(typed_number(box->text()));
+        values << plain_number_text(number_in(box));
 
     // The row of this kind stored under the style and job card as the lists show
     // them is replaced. The lock keeps two workstations saving at once from

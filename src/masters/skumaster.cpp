@@ -10,6 +10,7 @@
 #include "core/kit/combo_fill.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/app/paths.h"
 #include "core/kit/pictures.h"
@@ -195,6 +196,7 @@ skumaster::skumaster() : Screen("skumaster")
     outer->addWidget(g, 1);
 
     connect(Command3, &QPushButton::clicked, this, guarded([this] { refresh_style_master(); }));
+    declare_number(GSTP, NumberKind::Percentage, "GST %", {Command1});
     connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
     connect(Command4, &QPushButton::clicked, this, [this] { browse_image(); });
     connect(Command7, &QPushButton::clicked, this, [this] { export_grid_to_excel(g); });
@@ -256,7 +258,7 @@ Columns skumaster::entry_values() const
             {"hsncode", text(hsncode->text())},
             {"track_code", text(track_code->text())},
             {"path1", text(path1->text())},
-            {"gst_p", typed_number(GSTP->text())},
+            {"gst_p", number_in(GSTP)},
             {"color", text(cmb_color->current_text())},
             {"color_id", cmb_color->current_id()}};
 }
@@ -279,6 +281,8 @@ void skumaster::tell_duplicate()
 
 void skumaster::save()
 {
+    if (numbers_refused(Command1))
+        return;
     // A style number of blanks is a style number; a job card must hold more than blanks.
     if (my_name->text().isEmpty() || track_code->text().trimmed().isEmpty()) {
         message_box("Sku/Style and Job Card No Code Cannot be Left Blank", "Invalid Entry", Icon::Information);

@@ -8,6 +8,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/app/paths.h"
 #include "core/kit/pictures.h"
@@ -128,6 +129,10 @@ skurate::skurate() : Screen("skurate")
     outer->addWidget(g, 1);
 
     connect(Command3, &QPushButton::clicked, this, guarded([this] { fill_rate_grid(); }));
+    declare_number(cut_rate, NumberKind::Rate, "Cutting Rate", {Command1});
+    declare_number(st_Rate, NumberKind::Rate, "Stiching Rate", {Command1});
+    declare_number(pr_rate, NumberKind::Rate, "Press Rate", {Command1});
+    declare_number(pk_rate, NumberKind::Rate, "Packing Rate", {Command1});
     connect(Command1, &QPushButton::clicked, this, guarded([this] { update_style_rates(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(g, &Grid::double_clicked_row, this, [this](int row) { run_guarded([&] { pick_style(row); }); });
@@ -185,11 +190,11 @@ void skurate::pick_style(int row)
 
 void skurate::update_style_rates()
 {
-    if (!edit_mode_)
+    if (numbers_refused(Command1) || !edit_mode_)
         return;  // no style picked: this screen creates no styles
     const int changed =
         db_exec("UPDATE sku SET cut_rate = ?, st_rate = ?, pr_rate = ?, pk_rate = ? WHERE id = ?",
-                {typed_number(cut_rate->text()), typed_number(st_Rate->text()), typed_number(pr_rate->text()), typed_number(pk_rate->text()),
+                {number_in(cut_rate), number_in(st_Rate), number_in(pr_rate), number_in(pk_rate),
                  picked_id_});
     if (changed == 0)
         message_box("Entry no longer exists", "Update Failed", Icon::Information);

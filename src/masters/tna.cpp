@@ -6,9 +6,11 @@
 #include "core/kit/grid.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/data/master_table.h"
 
+#include <QPushButton>
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -36,6 +38,10 @@ tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
     fields->addRow("Seq", seq);
     fields->addRow("Document Group", cmb_group);
     place_controls(fields);
+    // Start days count from the order date and may lie before it.
+    declare_number(days, NumberKind::Quantity, "Start Days", {Command3}, Negative::Allowed);
+    declare_number(duration, NumberKind::Quantity, "Duration", {Command3});
+    declare_number(seq, NumberKind::Quantity, "Seq", {Command3});
 
     connect(Combo1, &ItemCombo::picked, this, [this](int) { run_guarded([this] { fill_list(); }); });
 }
@@ -84,6 +90,8 @@ void tna::fill_list()
 
 void tna::add_record()
 {
+    if (numbers_refused(Command3))
+        return;
     // Without a chosen buyer there is no plan to add the step to.
     if (Combo1->chosen_index() < 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
@@ -93,9 +101,9 @@ void tna::add_record()
     const int buyer_id = Combo1->current_id();
     if (insert_unless_duplicate("tna",
                                 {{"name", my_name->text()},
-                                 {"days", typed_number(days->text())},
-                                 {"duration", typed_number(duration->text())},
-                                 {"seq", typed_number(seq->text())},
+                                 {"days", number_in(days)},
+                                 {"duration", number_in(duration)},
+                                 {"seq", number_in(seq)},
                                  {"buyer_id", buyer_id},
                                  {"buyer_name", Combo1->current_text()},
                                  {"type", chosen_group_code()}},
@@ -112,9 +120,9 @@ int tna::update_record(int id)
 {
     return update_row("tna", id,
                       {{"name", my_name->text()},
-                       {"days", typed_number(days->text())},
-                       {"duration", typed_number(duration->text())},
-                       {"seq", typed_number(seq->text())},
+                       {"days", number_in(days)},
+                       {"duration", number_in(duration)},
+                       {"seq", number_in(seq)},
                        {"type", chosen_group_code()}});
 }
 

@@ -83,7 +83,7 @@ bool tna_view::load()
 
 int tna_view::day_count() const
 {
-    const double n = std::trunc(typed_number(cmb_days->current_text()));
+    const double n = std::trunc(typed_number(cmb_days->current_text()).value_or(0));
     return static_cast<int>(std::clamp(n, 0.0, double(MAX_DAYS)));
 }
 

@@ -8,6 +8,7 @@
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/pictures.h"
 #include "core/kit/sizes.h"
@@ -334,7 +335,7 @@ int job_card::fill_bill_of_material(const Rows& lines, int next_free, int shift)
     tgrid->set_width_twips(0, 2500);
     tgrid->set_width_twips(1, 2500);
 
-    const double pieces = typed_number(ord_qty->text());
+    const double pieces = val(ord_qty->text());
     int row = title_row + 2;
     for (const Row& line : lines) {
         const bool fabric = !line.text("grey").trimmed().isEmpty();

@@ -15,6 +15,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/date_box.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
@@ -124,6 +125,7 @@ po_dist::po_dist() : Screen("po_dist")
 
     on_focus_in(cmb_Style, [this] { hide_entry(); });
     connect(Command3, &QPushButton::clicked, this, guarded([this] { show_order(); }));
+    s1->declare({okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     g->installEventFilter(this);
@@ -325,6 +327,8 @@ void po_dist::fill_distribution_lines()
 // than the order between them.
 void po_dist::add_line()
 {
+    if (numbers_refused(okk))
+        return;
     QString text, title;
     {
         NamedLock lock(lock_name(shown_job_));
@@ -345,7 +349,7 @@ void po_dist::add_line()
         if (over) {
             text = "Invalid Despatch is being done";
             title = "Balance Limit Crossed";
-        } else if (typed_number(tqty->text()) == 0) {
+        } else if (number_in(tqty) == 0) {
             text = "Please Enter Qty";
             title = "Invalid Qty";
         } else if (!is_valid_date(tdate->text())) {
@@ -362,7 +366,7 @@ void po_dist::add_line()
                             {"party_id", Combo1->id_at(location)}};
             for (int k = 0; k < SIZE_COUNT; ++k)
                 line.push_back({size_columns()[k], plain_number_text(typed.value(k))});
-            line.insert(line.end(), {{"tot_pc", plain_number_text(typed_number(tqty->text()))},
+            line.insert(line.end(), {{"tot_pc", plain_number_text(number_in(tqty))},
                                      {"remark", txt_remark->text()},
                                      {"po_no", txt_pono->text()}});
             fill_despatch_copy(insert_row("po_distribution", line));

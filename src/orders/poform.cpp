@@ -16,8 +16,8 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/date_box.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
-#include "core/kit/refusals.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
 
@@ -117,6 +117,9 @@ poform::poform() : Screen("poform")
     connect(s1, &SizeRow::changed, this, [this] { compute_amount(); });
     connect(tqty, &QLineEdit::textChanged, this, [this] { compute_amount(); });
     connect(txt_avg, &QLineEdit::textChanged, this, [this] { compute_amount(); });
+    declare_number(tno, NumberKind::DocumentNumber, "Transaction No", {okk, Command1});
+    s1->declare({okk});
+    declare_number(txt_avg, NumberKind::Rate, "Rate", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
@@ -291,12 +294,12 @@ void poform::style_chosen(int k)
 
 void poform::compute_amount()
 {
-    txt_amt->setText(plain_number_text(typed_number(tqty->text()) * typed_number(txt_avg->text())));
+    txt_amt->setText(plain_number_text(number_in(tqty) * number_in(txt_avg)));
 }
 
 int poform::order_number() const
 {
-    return static_cast<int>(val(tno->text()));
+    return static_cast<int>(number_in(tno));
 }
 
 void poform::set_number(int number)
@@ -328,12 +331,12 @@ bool poform::header_complete()
 // its price, pieces or style still leaves the header saved.
 void poform::add_line()
 {
-    if (!header_complete() || refused(first_refusal({refuse_negative(txt_avg, "Rate"), refuse_negative_sizes(s1)})))
+    if (numbers_refused(okk) || !header_complete())
         return;
     std::optional<Refusal> problem;
-    if (typed_number(txt_avg->text()) == 0)
+    if (number_in(txt_avg) == 0)
         problem = Refusal{"Please Enter Rate", "Rate is Blank"};
-    else if (typed_number(tqty->text()) == 0)
+    else if (number_in(tqty) == 0)
         problem = Refusal{"Please Enter Qty", "Invalid Qty"};
     else if (picker_->current_index() < 0)
         problem = Refusal{"Please Enter All Value Related to Order", "Incomplete ORder Entries"};
@@ -362,9 +365,9 @@ bool poform::save_order(bool with_line)
         for (int k = 0; k < SIZE_COUNT; ++k)
             line.push_back({size_columns()[k], plain_number_text(pieces[k])});
         line.push_back({"xxxs", plain_number_text(pieces[SIZE_COUNT])});
-        line.push_back({"rate", plain_number_text(typed_number(txt_avg->text()))});
-        line.push_back({"tot_pc", plain_number_text(typed_number(tqty->text()))});
-        line.push_back({"amt", plain_number_text(typed_number(txt_amt->text()))});
+        line.push_back({"rate", plain_number_text(number_in(txt_avg))});
+        line.push_back({"tot_pc", plain_number_text(number_in(tqty))});
+        line.push_back({"amt", plain_number_text(number_in(txt_amt))});
         line.push_back({"track_code", picker_->job_card().trimmed().toUpper()});
     }
     // The lines keep copies of the header's PO number and date.
@@ -387,7 +390,7 @@ void poform::clear_line_boxes()
 // Settles the header and starts the next order; a refused header stays on screen.
 void poform::save()
 {
-    if (!header_complete() || !save_order(false))
+    if (numbers_refused(Command1) || !header_complete() || !save_order(false))
         return;
     g->clear_cells();
     g->clear_rows();

@@ -14,6 +14,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
@@ -133,6 +134,8 @@ void packing1::connect_events()
     summary_keys->set_skip_unavailable(false);
     summary_keys->add(s1).add(txt_avg);
 
+    declare_number(tqty, NumberKind::Quantity, "Pcs", {okk});
+    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", {okk});
     on_focus_out(tqty, [this] { compute_line_weights(); });
 
     for (QLineEdit* e : {tqty, txt_avg})
@@ -195,7 +198,7 @@ void packing1::leave_ship_to()
 // empty carton weight less.
 void packing1::compute_line_weights()
 {
-    const RangeWeights w = carton_weights(typed_number(tqty->text()), typed_number(txt_avg->text()), typed_number(lempty_wt->text()));
+    const RangeWeights w = carton_weights(number_in(tqty), number_in(txt_avg), val(lempty_wt->text()));
     txt_gross->setText(format_quantity(w.gross));
     txt_net->setText(format_quantity(w.net));
 }
@@ -299,7 +302,7 @@ void packing1::start_new_list()
 
 void packing1::add_line()
 {
-    const int pieces = static_cast<int>(round_half_even(typed_number(tqty->text())));
+    const int pieces = static_cast<int>(round_half_even(number_in(tqty)));
     if (pieces <= 0 || picker_->current_index() < 1 || cmb_style->currentIndex() < 1)
         return;
     const QString label = txt_cn->text().trimmed().toUpper();
@@ -318,8 +321,8 @@ void packing1::add_line()
         return;
 
     const int size = std::max(cmb_size->currentIndex(), 0);
-    const double avg = typed_number(txt_avg->text());
-    const double empty = typed_number(lempty_wt->text());
+    const double avg = number_in(txt_avg);
+    const double empty = val(lempty_wt->text());
     const RangeWeights w = carton_weights(pieces, avg, empty);
     const int carton = carton_of_label(label);
     Columns line = {{"sku", cmb_style->current_text()},

@@ -13,6 +13,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
@@ -120,6 +121,10 @@ void packing2::connect_events()
     EnterChain* chain = connect_common_events();
     chain->add(txt_cn1).add(txt_cn2).add(txt_Carton_size).add(s1).add(txt_avg).add(okk);
 
+    declare_number(txt_cn1, NumberKind::CartonNumber, "Carton No From", {okk});
+    declare_number(txt_cn2, NumberKind::CartonNumber, "Carton No To", {okk});
+    s1->declare({okk});
+    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", {okk});
     connect(txt_cn1, &QLineEdit::textChanged, this, [this](const QString& text) { txt_cn2->setText(text); });
     for (QLineEdit* e : {txt_cn1, txt_cn2, txt_avg})
         connect(e, &QLineEdit::textChanged, this, [this] { recompute_range(); });
@@ -166,7 +171,7 @@ void packing2::leave_job_card()
 // The job card's average and empty carton weights are there; else says so.
 bool packing2::carton_weights_known()
 {
-    if (typed_number(lempty_wt->text()) != 0 && typed_number(txt_avg->text()) != 0)
+    if (val(lempty_wt->text()) != 0 && number_in(txt_avg) != 0)
         return true;
     message_box("Please Fill Carton Detail in BOM", "Invalid Empty Cartons Wt Detail", Icon::Information);
     return false;
@@ -190,7 +195,7 @@ void packing2::recompute_range()
     tot_cartoon->setText(QString::number(cartons));
     if (cartons > 0)
         tot_qty->setText(plain_number_text(cartons * s1->total()));
-    const RangeWeights w = range_weights(typed_number(tot_qty->text()), typed_number(txt_avg->text()), typed_number(lempty_wt->text()),
+    const RangeWeights w = range_weights(val(tot_qty->text()), number_in(txt_avg), val(lempty_wt->text()),
                                          val(tot_cartoon->text()));
     txt_net->setText(format_quantity(w.net));
     txt_gross->setText(format_quantity(w.gross));
@@ -280,7 +285,7 @@ void packing2::start_new_list()
 
 void packing2::add_line()
 {
-    if (picker_->current_index() < 1 || cmb_style->currentIndex() < 1 || typed_number(tqty->text()) == 0)
+    if (picker_->current_index() < 1 || cmb_style->currentIndex() < 1 || number_in(tqty) == 0)
         return;
     const int first = carton_number(txt_cn1->text());
     const int last = carton_number(txt_cn2->text());
@@ -305,8 +310,8 @@ void packing2::add_line()
     const int cartons = range_cartons(first, last);
     const SizeQty sizes = s1->quantities();
     const double pieces = sizes.total();
-    const double avg = typed_number(txt_avg->text());
-    const double empty = typed_number(lempty_wt->text());
+    const double avg = number_in(txt_avg);
+    const double empty = val(lempty_wt->text());
     const RangeWeights w = range_weights(pieces * cartons, avg, empty, cartons);
     Columns line = {{"sku", cmb_style->current_text()}, {"color", cmb_color->current_text()}};
     for (int i = 0; i < SIZE_COUNT; ++i)

@@ -11,6 +11,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "packing/packing_controls.h"
@@ -176,9 +177,16 @@ EnterChain* PackingListScreen::connect_common_events()
         colour_on_focus(box);
 
     connect(Command6, &QPushButton::clicked, this, guarded([this] { show_entry_frame(); }));
-    connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
+    declare_number(tno, NumberKind::DocumentNumber, "Packing List No", {okk, Command1});
+    connect(okk, &QPushButton::clicked, this, guarded([this] {
+        if (!numbers_refused(okk))
+            add_line();
+    }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(Command1, &QPushButton::clicked, this, guarded([this] {
+        if (!numbers_refused(Command1))
+            save();
+    }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
     return chain;
 }

@@ -5,7 +5,7 @@
 
 int carton_number(const QString& text)
 {
-    const double n = round_half_even(val(text));
+    const double n = round_half_even(typed_number(text).value_or(0));
     if (n > 2147483647.0 || n < -2147483647.0)
         return 0;
     return static_cast<int>(n);
@@ -34,7 +34,7 @@ RangeWeights carton_weights(double pieces, double avg_wt, double empty_wt)
 
 QString carton_label(const QString& first_text, const QString& last_text)
 {
-    if (val(first_text) == val(last_text))
+    if (typed_number(first_text) == typed_number(last_text))
         return first_text;
     return first_text.trimmed() + "-" + last_text.trimmed();
 }

@@ -16,8 +16,9 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
-#include "core/kit/refusals.h"
+#include "core/kit/number_box.h"
 #include "procurement/order_print.h"
 #include "procurement/order_quantities.h"
 
@@ -220,6 +221,11 @@ void grey_poform::connect_events()
     for (QLineEdit* e : {txt_unit, ext_perc, tot_qty, lshort, rate, static_cast<QLineEdit*>(mdate), txt_remark})
         connect(e, &QLineEdit::textEdited, this, [this] { line_typed_ = true; });
 
+    declare_number(tno, NumberKind::DocumentNumber, "Purchase Order No", {okk, Command1});
+    declare_number(ext_perc, NumberKind::Percentage, "Extra(%)", {okk});
+    declare_number(tot_qty, NumberKind::Quantity, "Order Qty", {okk});
+    declare_number(lshort, NumberKind::Percentage, "L-Short", {okk});
+    declare_number(rate, NumberKind::Rate, "Rate", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
@@ -320,7 +326,7 @@ bool grey_poform::may_close_for_new_mode()
 
 int grey_poform::shown_number() const
 {
-    return static_cast<int>(val(tno->text()));
+    return static_cast<int>(number_in(tno));
 }
 
 // The document date and the supplier a header save needs.
@@ -385,6 +391,8 @@ void grey_poform::load_order_header()
 // refused date). Returns the number saved under, 0 when nothing was saved.
 int grey_poform::save()
 {
+    if (numbers_refused(Command1))
+        return 0;
     const int saved = header_acceptable() ? save_order_header() : 0;
     opening_steps();
     return saved;
@@ -501,20 +509,20 @@ bool grey_poform::enter_on_item()
 void grey_poform::recalc_order_line()
 {
     ltot_qty->setText(
-        format_quantity(suggested_order_quantity(typed_number(qty->text()), typed_number(ext_perc->text()))));
-    txt_amt->setText(number_text(line_amount(typed_number(tot_qty->text()), typed_number(rate->text()))));
+        format_quantity(suggested_order_quantity(number_in(qty), number_in(ext_perc))));
+    txt_amt->setText(number_text(line_amount(number_in(tot_qty), number_in(rate))));
 }
 
 void grey_poform::recalc_order_net_qty()
 {
-    net_qty->setText(format_quantity(net_after_lshort(typed_number(tot_qty->text()), typed_number(lshort->text()))));
+    net_qty->setText(format_quantity(net_after_lshort(number_in(tot_qty), number_in(lshort))));
 }
 
 // ---------------------------------------------------------------- lines
 
 Columns grey_poform::line_columns() const
 {
-    auto number = [](const QString& text) { return plain_number_text(typed_number(text)); };
+    auto number = [](const QString& text) { return plain_number_text(typed_number(text).value_or(0)); };
     return {{"sku", cmb_style->current_text()},
             {"item", cmb_item->current_text()},
             {"qty", number(qty->text())},
@@ -535,18 +543,13 @@ Columns grey_poform::line_columns() const
 // delivery date still saves the header.
 void grey_poform::add_line()
 {
-    if (!header_acceptable())
+    if (numbers_refused(okk) || !header_acceptable())
         return;
-    if (typed_number(tot_qty->text()) == 0) {
+    if (number_in(tot_qty) == 0) {
         save_order_header();
         message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
     }
-    const auto impossible = first_refusal({refuse_negative(tot_qty, "Order Qty"),
-                                           is_bulk() ? std::nullopt : refuse_outside_percent(ext_perc, "Extra(%)"),
-                                           refuse_outside_percent(lshort, "L-Short"), refuse_negative(rate, "Rate")});
-    if (refused(impossible))
-        return;
     if (!mdate->is_valid()) {
         save_order_header();
         date_accepted(mdate, "Delivery Date");

@@ -11,8 +11,8 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
-#include "core/kit/refusals.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
 #include "core/print/excel.h"
@@ -99,11 +99,15 @@ prod_process::prod_process() : Screen("prod_process")
     on_focus_out(cmb_job_type, [this] { show_job_card(); });
     connect(tdate, &DateBox::date_picked, this, [this] { s1[0]->setFocus(); });
     connect(Command3, &QPushButton::clicked, this, guarded([this] { show_job_card(); }));
+    // A negative issue or receive would move the balance the other way and get
+    // round the over-balance check.
+    sizes->declare({okk});
+    declare_number(txt_avg, NumberKind::Rate, "Rate", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_entry(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(cmb_Style, &ItemCombo::picked, this, [this] { bno->setText(cmb_Style->current_text()); });
     connect(txt_avg, &QLineEdit::textChanged, this,
-            [this] { txt_amt->setText(plain_number_text(typed_number(tqty->text()) * typed_number(txt_avg->text()))); });
+            [this] { txt_amt->setText(plain_number_text(number_in(tqty) * number_in(txt_avg))); });
 
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_issue_row(row); }); });
     connect(g2, &Grid::delete_pressed, this,
@@ -541,12 +545,14 @@ void prod_process::update_total()
     tdate->hide_calendar();
     double total = 0;
     for (const QLineEdit* box : s1)
-        total += typed_number(box->text());
+        total += number_in(box);
     tqty->setText(plain_number_text(total));
 }
 
 void prod_process::add_entry()
 {
+    if (numbers_refused(okk))
+        return;
     if (Combo1->current_text().trimmed().isEmpty()) {
         message_box("Please Select Party", "No Party Selected", Icon::Information);
         return;
@@ -555,14 +561,10 @@ void prod_process::add_entry()
     const bool receive = mode_text.startsWith("R");
     QList<double> entered;
     for (int k = 0; k < 8; ++k)
-        entered << typed_number(s1[k]->text());
+        entered << number_in(s1[k]);
     StageFigures shown_balance{};
     for (int k = 0; k < 9; ++k)
         shown_balance[k] = val(b1[k]->text());
-    // A negative issue or receive would move the balance the other way and get
-    // round the over-balance check.
-    if (refused(first_refusal({refuse_negative_any(s1, "Qty"), refuse_negative(txt_avg, "Rate")})))
-        return;
     const QString over_text = "Over Balance Receive is being done";
     const QString over_title = "Balance Limit Crossed";
     if (receive && stage_limits_receive(stage()) && first_size_over_balance(entered, shown_balance) >= 0) {
@@ -576,7 +578,7 @@ void prod_process::add_entry()
         offered = offered || (!mode.isNull() && m[0] == mode);
     if (!offered)
         return;
-    if (typed_number(tqty->text()) == 0) {
+    if (number_in(tqty) == 0) {
         message_box("Please Enter Qty", "Invalid Qty", Icon::Information);
         return;
     }
@@ -594,9 +596,9 @@ void prod_process::add_entry()
     e.party_id = Combo1->current_id();
     e.mode = mode;
     e.sizes = entered;
-    e.rate = typed_number(txt_avg->text());
-    e.tot_pc = typed_number(tqty->text());
-    e.amt = typed_number(txt_amt->text());
+    e.rate = number_in(txt_avg);
+    e.tot_pc = number_in(tqty);
+    e.amt = number_in(txt_amt);
     e.remark = txt_remark->text();
     e.rej = cmb_rej->currentIndex() == 1 ? 1 : 0;
     if (is_job_stage(stage())) {

@@ -14,8 +14,9 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
-#include "core/kit/refusals.h"
+#include "core/kit/number_box.h"
 #include "core/print/report.h"
 #include "core/print/stage_order_lines.h"
 #include "core/print/staging.h"
@@ -219,6 +220,11 @@ void goods_rcv::connect_events()
     for (QLineEdit* e : {mqty, lno, sperc})
         connect(e, &QLineEdit::textChanged, this, [this] { recalc_net_qty(); });
     connect(Command4, &QPushButton::clicked, this, guarded([this] { print(); }));
+    declare_number(mqty, NumberKind::Quantity, "Qty Received", {okk});
+    declare_number(lno, NumberKind::Percentage, "L-short", {okk});
+    declare_number(sperc, NumberKind::Percentage, "Shrinkage %", {okk});
+    declare_number(qty, NumberKind::Quantity, "Net Qty", {okk});
+    declare_number(new_Rate, NumberKind::Rate, "Rate", {Command3});
     connect(Command3, &QPushButton::clicked, this, guarded([this] { update_remark(); }));
     connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { copy_row_to_panel(current.row()); });
@@ -336,7 +342,7 @@ void goods_rcv::job_card_chosen()
 void goods_rcv::recalc_net_qty()
 {
     qty->setText(format_quantity(
-        net_receipt_qty(typed_number(mqty->text()), typed_number(lno->text()), typed_number(sperc->text()))));
+        net_receipt_qty(number_in(mqty), number_in(lno), number_in(sperc))));
 }
 
 // The header keeps the type twice: as a number and as typed.
@@ -347,13 +353,6 @@ Columns goods_rcv::header_columns() const
         {"tran_date", tdate->text()}, {"party_no", number_text(type)},       {"party", Combo1->current_text()},
         {"party_id", Combo1->current_id()}, {"user_time", type},
     };
-}
-
-std::optional<Refusal> goods_rcv::line_refusal() const
-{
-    return first_refusal({refuse_negative(mqty, "Qty Received"), refuse_outside_percent(lno, "L-short"),
-                          refuse_outside_percent(sperc, "Shrinkage %"), refuse_negative(qty, "Net Qty"),
-                          refuse_negative(rate, "Rate")});
 }
 
 Columns goods_rcv::more_line_columns()
@@ -383,7 +382,7 @@ void goods_rcv::update_remark()
 {
     const int row = g->currentRow();
     const int id = row >= 1 ? g->id_at(row) : 0;
-    if (id <= 0 || refused(refuse_negative(new_Rate, "Rate")))
+    if (numbers_refused(Command3) || id <= 0)
         return;
     const QString line_table = table_name(detail_table());
     const int rows = db_exec("UPDATE `" + line_table + "` SET remark = ?, rate = ?, color = ?, amt = qty * ? "

@@ -72,7 +72,6 @@ protected:
     bool fill_more_lists() override;
     QString item_note_column() const override;
     Columns header_columns() const override;
-    std::optional<Refusal> line_refusal() const override;
     Columns more_line_columns() override;
 
 private:

@@ -15,8 +15,9 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
-#include "core/kit/refusals.h"
+#include "core/kit/number_box.h"
 #include "core/print/report.h"
 #include "core/print/stage_order_lines.h"
 #include "core/print/staging.h"
@@ -134,6 +135,10 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
     connect(cmb_item, &ItemCombo::picked, this, guarded([this] { show_item_balance(); }));
     for (QLineEdit* box : {qty, rate})
         connect(box, &QLineEdit::textChanged, this, [this] { recalc_amount_and_balance(); });
+    // A negative quantity stands: material coming back raises the item's balance.
+    declare_number(tno, NumberKind::DocumentNumber, "Ref no", {okk, Command1});
+    declare_number(qty, NumberKind::Quantity, "Qty", {okk}, Negative::Allowed);
+    declare_number(rate, NumberKind::Rate, "Rate", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_issue_line(row); }); });
     connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
@@ -367,9 +372,9 @@ void material_issue::refresh_item_balance()
 
 void material_issue::recalc_amount_and_balance()
 {
-    txt_amt->setText(number_text(typed_number(qty->text()) * typed_number(rate->text())));
+    txt_amt->setText(number_text(number_in(qty) * number_in(rate)));
     if (cmb_item->chosen_index() >= 0)
-        l_bal->setText(format_quantity(item_balance_ - typed_number(qty->text())));
+        l_bal->setText(format_quantity(item_balance_ - number_in(qty)));
 }
 
 // ---------------------------------------------------------------- listings
@@ -495,29 +500,25 @@ bool material_issue::save_issue_header()
 // material line, recomputed from the issue lines.
 void material_issue::add_line()
 {
-    if (!header_date_valid())
+    if (numbers_refused(okk) || !header_date_valid())
         return;
     if (Combo1->chosen_index() < 0 || cmb_style->chosen_index() < 0 || cmb_item->chosen_index() < 0) {
         message_box("Please Select Worker, Job Card and Item", "Incomplete Entry", Icon::Information);
         return;
     }
-    if (typed_number(qty->text()) == 0) {
+    if (number_in(qty) == 0) {
         save_issue_header();
         message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
     }
-    // A negative quantity stands: material coming back raises the item's
-    // balance. A negative rate means nothing.
-    if (refused(refuse_negative(rate, "Rate")))
-        return;
     const Columns header = {{"tran_date", tdate->text()},
                             {"party", Combo1->current_text()},
                             {"party_id", Combo1->current_id()}};
     const Columns line = {{"sku", cmb_style->current_text()},
                           {"item", cmb_item->current_text()},
-                          {"qty", number_text(typed_number(qty->text()))},
-                          {"rate", number_text(typed_number(rate->text()))},
-                          {"amt", number_text(typed_number(txt_amt->text()))},
+                          {"qty", number_text(number_in(qty))},
+                          {"rate", number_text(number_in(rate))},
+                          {"amt", number_text(number_in(txt_amt))},
                           {"date", variant_.embroidery ? mdate->text() : QString()},
                           {"remark", txt_remark->text()},
                           {"unit", line_unit()},
@@ -548,6 +549,8 @@ void material_issue::add_line()
 // running issue is another worker's.
 void material_issue::save()
 {
+    if (numbers_refused(Command1))
+        return;
     save_issue_header();
 }
 
@@ -593,7 +596,7 @@ void material_issue::print_issue_challan()
 
 int material_issue::number() const
 {
-    return int(val(tno->text()));
+    return int(number_in(tno));
 }
 
 // ---------------------------------------------------------------- the job card list

@@ -13,8 +13,9 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
-#include "core/kit/refusals.h"
+#include "core/kit/number_box.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
@@ -43,7 +44,7 @@ GridFillOptions lines_grid_options()
 
 QString StockEntry::number_text(const QString& typed)
 {
-    return plain_number_text(typed_number(typed));
+    return plain_number_text(typed_number(typed).value_or(0));
 }
 
 QList<GridColumn> StockEntry::stock_grid_columns(const QList<int>& widths)
@@ -204,6 +205,10 @@ void StockEntry::connect_entry_events()
     connect(cmb_item, &ItemCombo::picked, this, [this] { show_item(); });
     for (QLineEdit* e : {qty, rate})
         connect(e, &QLineEdit::textChanged, this, [this] { recalc_amount(); });
+    // A negative quantity stands (an opening correction, fabric coming back).
+    declare_number(tno, NumberKind::DocumentNumber, setup_.number_caption.section("Date", 0, 0).simplified(), {okk, Command1});
+    declare_number(qty, NumberKind::Quantity, "Qty", {okk}, Negative::Allowed);
+    declare_number(rate, NumberKind::Rate, "Rate", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
@@ -217,7 +222,7 @@ QChar StockEntry::mode_letter() const
 
 int StockEntry::number() const
 {
-    return int(val(tno->text()));
+    return int(number_in(tno));
 }
 
 // ---------------------------------------------------------------- loading
@@ -318,7 +323,7 @@ void StockEntry::show_item()
 
 void StockEntry::recalc_amount()
 {
-    txt_amt->setText(plain_number_text(typed_number(qty->text()) * typed_number(rate->text())));
+    txt_amt->setText(plain_number_text(number_in(qty) * number_in(rate)));
 }
 
 bool StockEntry::party_valid()
@@ -351,22 +356,15 @@ int StockEntry::save_header(const Columns& line)
     return saved;
 }
 
-// A negative quantity stands (an opening correction, fabric coming back); a
-// negative rate means nothing.
-std::optional<Refusal> StockEntry::line_refusal() const
-{
-    return refuse_negative(rate, "Rate");
-}
-
 void StockEntry::add_line()
 {
-    if (typed_number(qty->text()) == 0) {
+    if (numbers_refused(okk))
+        return;
+    if (number_in(qty) == 0) {
         if (save_header() > 0)
             message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
     }
-    if (refused(line_refusal()))
-        return;
     Columns line = {
         {"item", cmb_item->current_text()},     {"unit", txt_unit->text()},
         {"qty", number_text(qty->text())},      {"rate", number_text(rate->text())},
@@ -386,6 +384,8 @@ void StockEntry::add_line()
 // Saves the header and starts a new entry, whatever the save said.
 void StockEntry::save()
 {
+    if (numbers_refused(Command1))
+        return;
     save_header();
     load_lists();
 }

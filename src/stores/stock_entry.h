@@ -118,8 +118,6 @@ protected:
     virtual QString item_note_column() const;
     // The header's columns as saved.
     virtual Columns header_columns() const;
-    // Why a line cannot be added (checked after the quantity).
-    virtual std::optional<Refusal> line_refusal() const;
     // Columns of a line beyond item, unit, qty, rate, amt and remark.
     virtual Columns more_line_columns() = 0;
 

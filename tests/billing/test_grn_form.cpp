@@ -90,13 +90,18 @@ TEST_F(Grn, RecordsAcceptedQuantitiesLineByLine)
     // Refused: negative, above the despatched 30, no number.
     press_key(g, Qt::Key_Return);
     EXPECT_EQ(s->Send_Qty->text(), "30");
-    for (const QString& wrong : {"-5", "31", "abc", ""}) {
-        retype(s->qty_accepted, wrong);
-        dialogs.expect_message("Invalid Qty", "Accepted quantity must be between 0 and the quantity despatched",
-                               Icon::Information);
+    const QString between = "Accepted quantity must be between 0 and the quantity despatched";
+    const QList<QStringList> wrongs = {{"-5", "Invalid Qty Accepted", "Qty Accepted cannot be negative"},
+                                       {"31", "Invalid Qty", between},
+                                       {"abc", "Invalid Qty Accepted", "Qty Accepted is not a number"},
+                                       {"1,5", "Invalid Qty Accepted", "Qty Accepted is not a number"},
+                                       {"", "Invalid Qty", between}};
+    for (const QStringList& wrong : wrongs) {
+        retype(s->qty_accepted, wrong[0]);
+        dialogs.expect_message(wrong[1], wrong[2], Icon::Information);
         click(s->Command5);
         dialogs.verify();
-        EXPECT_EQ(accepted(line2), "0.0000") << wrong.toStdString();
+        EXPECT_EQ(accepted(line2), "0.0000") << wrong[0].toStdString();
         EXPECT_TRUE(s->gframe->isVisible());
     }
     retype(s->qty_accepted, "30");

@@ -82,6 +82,9 @@ TEST(InvoiceAmounts, TotalsOfTheWorkedInvoice)
     const std::vector<Case> cases = {
         {"", "", "13912.50"},      {"100", "", "14012.50"}, {"", "50.25", "13962.75"},
         {"100", "abc", "14012.50"}, {"-12.50", "0", "13900.00"},
+        // typed with digit grouping; text that is no number adds nothing (Save refuses it)
+        {"1,000", "", "14912.50"}, {" 1,00,000 ", "", "113912.50"}, {"", "12abc", "13912.50"},
+        {"1,5", "", "13912.50"},
     };
     const std::vector<InvoiceLine> lines = {line("38", "250", "5"), line("15", "250", "5")};
     for (const Case& c : cases) {

@@ -299,7 +299,6 @@ TEST_F(Lines, EnteredLineKeepsItsSizeAndWeighsItsPieces)
         {{"", "", "", "", "", "", "2"}, "0.3", "0.5", "XXXL", "0.6", "1.1"},
         {{"", "", "", "", "", "", "", "4"}, "0.25", "0", "FS", "1", "1"},
         {{"10", "", "20"}, "0.25", "0.01", "XS/M", "7.5", "7.51"},
-        {{"", "", "", "3", "", "", "", "1"}, "-2", "0.5", "L/FS", "0", "0.5"},  // never below 0
         {{"1", "1", "1", "1", "1", "1", "1", "1"}, "0.1", "0.2", "XS/S/M/L/XL/XXL/XXXL/FS", "0.8", "1"},
     };
     int stored = 2;
@@ -320,5 +319,27 @@ TEST_F(Lines, EnteredLineKeepsItsSizeAndWeighsItsPieces)
         EXPECT_EQ(plain_number_text(val(line->text(1))), c.net);
         EXPECT_EQ(plain_number_text(val(line->text(2))), c.gross);
         EXPECT_EQ(s->g->text(stored, 5), c.size) << "the grid shows the line's size";
+    }
+    // A negative weight or size, or a size that is no number, means nothing:
+    // refused naming the box, nothing stored.
+    struct Refused {
+        QString avg, size_m;
+        QString title, text;
+    };
+    const std::vector<Refused> refused = {
+        {"-2", "3", "Invalid Avg Wt", "Avg Wt cannot be negative"},
+        {"0.2", "-5", "Invalid Size M", "Size M cannot be negative"},
+        {"0.2", "12abc", "Invalid Size M", "Size M is not a number"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.text.toStdString());
+        f->clear_entry();
+        type_text(f->txt_avg, r.avg);
+        type_text(f->s1->box(0), "4");
+        type_text(f->s1->box(2), r.size_m);
+        dialogs.expect_message(r.title, r.text, Icon::Information);
+        click(f->okk);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), stored);
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -54,28 +55,50 @@ TEST(Val, NegativeZeroReadsAsZero)
 
 // ---- typed_number(): a number box's text, read only when it is one number
 
-class TypedNumber : public ::testing::TestWithParam<ValCase> {};
+struct TypedCase {
+    QString text;
+    std::optional<double> expected;  // nullopt: no number
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << show(c.text);
+}
+
+class TypedNumber : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedNumber, ReadsOnlyAWholeNumber)
 {
-    EXPECT_DOUBLE_EQ(typed_number(GetParam().text), GetParam().expected) << show(GetParam().text);
+    const std::optional<double> got = typed_number(GetParam().text);
+    ASSERT_EQ(got.has_value(), GetParam().expected.has_value()) << show(GetParam().text);
+    if (got)
+        EXPECT_DOUBLE_EQ(*got, *GetParam().expected) << show(GetParam().text);
 }
+
+const std::optional<double> NONE = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypedNumber,
-    ::testing::Values(  // digit grouping with commas
-        ValCase{"1,000", 1000}, ValCase{"1,00,000", 100000}, ValCase{"12,345.75", 12345.75},
-        ValCase{"-1,000", -1000},
+    ::testing::Values(  // digit grouping with commas: Western threes, Indian twos before a last three
+        TypedCase{"1,000", 1000}, TypedCase{"100,000", 100000}, TypedCase{"1,234,567", 1234567},
+        TypedCase{"1,00,000", 100000}, TypedCase{"12,34,567", 1234567}, TypedCase{"1,23,45,678", 12345678},
+        TypedCase{"12,345.75", 12345.75}, TypedCase{"-1,000", -1000}, TypedCase{" 1,00,000 ", 100000},
         // plain numbers, blanks around them skipped
-        ValCase{"-5", -5}, ValCase{"+7", 7}, ValCase{" 42 ", 42}, ValCase{"\t12.50\n", 12.5},
-        ValCase{".5", 0.5}, ValCase{"5.", 5}, ValCase{"0012", 12},
-        // anything that is not one number reads 0
-        ValCase{"", 0}, ValCase{"   ", 0}, ValCase{"1e5", 0}, ValCase{"1e20", 0}, ValCase{"1e308", 0},
-        ValCase{"12abc", 0}, ValCase{"abc", 0}, ValCase{"1.2.3", 0}, ValCase{"12 34", 0},
-        ValCase{"--5", 0}, ValCase{"5-", 0}, ValCase{"-", 0}, ValCase{".", 0}, ValCase{"31/12/2026", 0},
-        ValCase{",100", 0}, ValCase{"100,", 0}, ValCase{"1,,000", 0}, ValCase{"1.000,5", 0},
-        ValCase{"0x1A", 0}, ValCase{"inf", 0}, ValCase{"nan", 0}, ValCase{"1" + QString(400, '0'), 0},
-        ValCase{QString::fromUtf8("\u0663"), 0}));
+        TypedCase{"-5", -5}, TypedCase{"+7", 7}, TypedCase{" 12 ", 12}, TypedCase{" 42 ", 42},
+        TypedCase{"\t12.50\n", 12.5}, TypedCase{".5", 0.5}, TypedCase{"5.", 5}, TypedCase{"0012", 12},
+        TypedCase{"-0", 0}, TypedCase{"0", 0},
+        // commas that are no digit grouping
+        TypedCase{"1,5", NONE}, TypedCase{"1.000,5", NONE}, TypedCase{"12,3", NONE}, TypedCase{"1,0000", NONE},
+        TypedCase{"10,00", NONE}, TypedCase{"1,000,00", NONE}, TypedCase{"1,00,00", NONE},
+        TypedCase{"100,00,000", NONE}, TypedCase{",100", NONE}, TypedCase{"100,", NONE},
+        TypedCase{"1,,000", NONE}, TypedCase{"1.5,000", NONE},
+        // anything else that is not one number
+        TypedCase{"", NONE}, TypedCase{"   ", NONE}, TypedCase{"1e5", NONE}, TypedCase{"1E5", NONE},
+        TypedCase{"1e308", NONE}, TypedCase{"12abc", NONE}, TypedCase{"abc", NONE}, TypedCase{"1.2.3", NONE},
+        TypedCase{"12 34", NONE}, TypedCase{"--5", NONE}, TypedCase{"5-", NONE}, TypedCase{"-", NONE},
+        TypedCase{".", NONE}, TypedCase{"+.", NONE}, TypedCase{"- 5", NONE}, TypedCase{"31/12/2026", NONE},
+        TypedCase{"0x1A", NONE}, TypedCase{"inf", NONE}, TypedCase{"nan", NONE},
+        TypedCase{"1" + QString(400, '0'), NONE}, TypedCase{QString::fromUtf8("\u0663"), NONE}));
 
 // ---- whole-number rounding, halves to the even neighbour
 

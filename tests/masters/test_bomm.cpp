@@ -168,7 +168,7 @@ TEST_F(ShownJobCard, LineAmountFollowsEveryKeystroke)
         QString qty, rate, amount;
     };
     const std::vector<Case> cases = {
-        {"1.5", "2", "3"},     {"0.1", "3", "0.3"},   {"2kg", "1.25", "2.5"}, {"", "5", "0"},
+        {"1.5", "2", "3"},     {"0.1", "3", "0.3"},   {"2kg", "1.25", "0"}, {"1,000", "0.5", "500"}, {"", "5", "0"},
         {"-2", "3", "-6"},     {"abc", "7", "0"},     {" 4", "0.25", "1"},    {"0.333", "3", "0.999"},
     };
     for (const Case& c : cases) {
@@ -188,13 +188,23 @@ TEST_F(ShownJobCard, AddWithoutQuantityOrJobCardDoesNothing)
     bomm* s = show_job("JC2");
     ASSERT_NE(s, nullptr);
     const int before = count_rows("bomm");
-    for (const QString& qty : {"", "0", "abc", "0.000"}) {
+    for (const QString& qty : {"", "0", "abc", "0.000", "1,5"}) {
+        SCOPED_TRACE(qty.toStdString());
+        const bool no_number = qty == "abc" || qty == "1,5";
         retype(s->qty1, qty);
         retype(s->frate, "5");
+        if (no_number)
+            dialogs.expect_message("Invalid Qty", "Qty is not a number", Icon::Information);
         click(s->Command1);
+        dialogs.verify();
+        if (no_number)
+            EXPECT_EQ(QApplication::focusWidget(), s->qty1);
         retype(s->qty2, qty);
         retype(s->trate, "5");
+        if (no_number)
+            dialogs.expect_message("Invalid Qty", "Qty is not a number", Icon::Information);
         click(s->Command3);
+        dialogs.verify();
     }
     EXPECT_EQ(count_rows("bomm"), before);
 }

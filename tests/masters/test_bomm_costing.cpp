@@ -59,6 +59,9 @@ TEST(BommCostingArithmetic, LineAmountIsRateTimesQuantityUnrounded)
     EXPECT_EQ(line_amount_text("0.1", "0.2"), "0.02");
     EXPECT_EQ(line_amount_text("0.333", "0.5"), "0.1665");
     EXPECT_EQ(line_amount_text("12 pcs", "x"), "0");
+    // Typed figures: digit grouping counts, a number with letters after it is none.
+    EXPECT_EQ(line_amount_text("1,000", "31.5"), "31500");
+    EXPECT_EQ(line_amount_text("12abc", "2"), "0");
 }
 
 // ---------------------------------------------------------------- the panel
@@ -160,8 +163,9 @@ TEST_F(CostPanel, HalvesGoToTheEvenAmountAndNegativePercentagesSubtract)
     };
     const std::vector<Case> cases = {
         {"6.25", "8.75", "", {"40.00", "2.00", "4.00", ".00", "46.00"}, "46.0000"},
-        {"-6.25", "-8.75", "5", {"40.00", "-2.00", "-4.00", "2.00", "36.00"}, "36.0000"},
-        {"-110", "", "abc", {"40.00", "-44.00", ".00", ".00", "-4.00"}, "-4.0000"},
+        // percentages outside 0-100 or no number are shown worked out, never stored
+        {"-6.25", "-8.75", "5", {"40.00", "-2.00", "-4.00", "2.00", "36.00"}, "46.0000"},
+        {"-110", "", "abc", {"40.00", "-44.00", ".00", ".00", "-4.00"}, "46.0000"},
         {"1.25", "", "", {"40.00", ".00", ".00", ".00", "40.00"}, "40.0000"},  // 0.5 -> 0
         {"3.75", "", "", {"40.00", "2.00", ".00", ".00", "42.00"}, "42.0000"},  // 1.5 -> 2
     };

@@ -4,6 +4,7 @@
 #include "core/app/screen_host.h"
 #include "masters/style_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -179,11 +180,22 @@ TEST_F(PieceRates, UpdateStoresTheFourRatesOnly)
     retype(box("st_Rate"), "");
     retype(box("pr_rate"), "abc");
     retype(box("pk_rate"), " 7x");
+    // A rate that is no number is refused naming its box, and nothing is stored.
+    dialogs.expect_message("Invalid Press Rate", "Press Rate is not a number", Icon::Information);
+    click(button("Command1"));
+    dialogs.verify();
+    EXPECT_EQ(rates_of(polo), "1.25/8/0.5/2");
+    EXPECT_EQ(QApplication::focusWidget(), box("pr_rate"));
+    retype(box("pr_rate"), "1,000");
+    dialogs.expect_message("Invalid Packing Rate", "Packing Rate is not a number", Icon::Information);
+    click(button("Command1"));
+    dialogs.verify();
+    retype(box("pk_rate"), " 7 ");
     dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
     click(button("Command1"));
     dialogs.verify();
 
-    EXPECT_EQ(rates_of(polo), "12.5/0/0/0");
+    EXPECT_EQ(rates_of(polo), "12.5/0/1000/7");
     EXPECT_EQ(rates_of(tee), "0/0/0/0");
     EXPECT_EQ(first_text("SELECT CONCAT_WS('|', name, categ, buyer, brand, detail, pcode, hsncode, track_code, "
                          "path1, gst_p, color, color_id) FROM sku WHERE id = ?",
@@ -197,12 +209,13 @@ TEST_F(PieceRates, UpdateStoresTheFourRatesOnly)
     const int row = grid_row_of(grid(), polo);
     EXPECT_EQ(grid()->text(row, 7), "12.5");
     EXPECT_EQ(grid()->text(row, 8), "0");
-    EXPECT_EQ(grid()->text(row, 10), "0") << "\" 7x\" is not a number";
+    EXPECT_EQ(grid()->text(row, 9), "1000");
+    EXPECT_EQ(grid()->text(row, 10), "7");
 
     // nothing picked any more: Save stores nothing
     retype(box("cut_rate"), "99");
     click(button("Command1"));
-    EXPECT_EQ(rates_of(polo), "12.5/0/0/0");
+    EXPECT_EQ(rates_of(polo), "12.5/0/1000/7");
     EXPECT_EQ(rates_of(tee), "0/0/0/0");
 }
 

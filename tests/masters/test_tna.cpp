@@ -141,11 +141,17 @@ TEST_F(TnaSteps, AddStoresTheStepAndKeepsTheDuration)
     EXPECT_EQ(boxes(), (QStringList{"", "", "3", ""}));
     EXPECT_TRUE(name_box()->hasFocus());
 
-    // A box reads a number only when its whole text is one.
+    // A box reads a number only when its whole text is one: else it is
+    // refused naming the box, and nothing is stored.
     fill("Dyeing", "7 days", "", "x");
+    dialogs.expect_message("Invalid Start Days", "Start Days is not a number", Icon::Information);
+    click(save_button());
+    dialogs.verify();
+    EXPECT_EQ(count_rows("tna", "name = 'Dyeing'"), 0);
+    fill("Dyeing", "1,000", "", " 12 ");
     click(save_button());
     const int dyeing = db_value("SELECT id FROM tna WHERE name = 'Dyeing'").toInt();
-    EXPECT_EQ(stored(dyeing).mid(1, 3), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(stored(dyeing).mid(1, 3), (QStringList{"1000", "0", "12"}));
 }
 
 TEST_F(TnaSteps, UpdateStoresTheNameTrimmedAndKeepsTheSequenceBox)

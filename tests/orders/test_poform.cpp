@@ -262,8 +262,9 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
          },
          "Date not valid", "Invalid Expiry Date in format DD/MM/YYYY", false},
         {"price 0", [&](poform* s) { retype(s->txt_avg, "0"); }, "Rate is Blank", "Please Enter Rate", true},
-        {"price no number", [&](poform* s) { retype(s->txt_avg, "abc"); }, "Rate is Blank", "Please Enter Rate",
-         true},
+        // text that is no number is never called blank: refused naming its box, nothing stored
+        {"price no number", [&](poform* s) { retype(s->txt_avg, "abc"); }, "Invalid Rate", "Rate is not a number",
+         false},
         {"no pieces", [&](poform* s) { for (int k = 0; k < 8; ++k) retype(size_box(s, k), ""); },
          "Invalid Qty", "Please Enter Qty", true},
         {"price before pieces",
@@ -278,10 +279,13 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
         {"price typed with digit grouping", [&](poform* s) { retype(s->txt_avg, "1,250.5"); }, {}, {}, true},
         {"negative price", [&](poform* s) { retype(s->txt_avg, "-3"); }, "Invalid Rate", "Rate cannot be negative",
          false},
-        {"negative pieces in a size", [&](poform* s) { retype(size_box(s, 1), "-2"); }, "Invalid Qty",
-         "Qty cannot be negative", false},
-        {"price with an exponent", [&](poform* s) { retype(s->txt_avg, "1e5"); }, "Rate is Blank",
-         "Please Enter Rate", true},
+        {"negative pieces in a size", [&](poform* s) { retype(size_box(s, 1), "-2"); }, "Invalid Size S",
+         "Size S cannot be negative", false},
+        {"price with an exponent", [&](poform* s) { retype(s->txt_avg, "1e5"); }, "Invalid Rate",
+         "Rate is not a number", false},
+        {"one size no number among good ones", [&](poform* s) { retype(size_box(s, 2), "1.000,5"); },
+         "Invalid Size M", "Size M is not a number", false},
+        {"a size with Indian digit grouping", [&](poform* s) { retype(size_box(s, 2), "1,00,000"); }, {}, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what.toStdString());

@@ -296,10 +296,15 @@ TEST_F(EntryKeys, TypedQuantityIsReadOnlyWhenItIsOneNumber)
 {
     struct Case {
         const char* typed;
-        const char* stored;  // nullptr: refused with "Please Enter Qty"
+        const char* stored;  // nullptr: refused
+        const char* title = "Qty is Blank";
+        const char* text = "Please Enter Qty";
     };
-    const Case cases[] = {{"1,000", "1000"}, {"1,00,000", "100000"}, {"12.5", "12.5"},
-                          {"1e5", nullptr},  {"12abc", nullptr},     {"", nullptr}};
+    const Case cases[] = {{"1,000", "1000"}, {"1,00,000", "100000"}, {"12.5", "12.5"}, {" 12 ", "12"},
+                          {"1e5", nullptr, "Invalid Order Qty", "Order Qty is not a number"},
+                          {"12abc", nullptr, "Invalid Order Qty", "Order Qty is not a number"},
+                          {"1,5", nullptr, "Invalid Order Qty", "Order Qty is not a number"},
+                          {"", nullptr}};
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
     choose_job(s, "JC1");
@@ -310,7 +315,7 @@ TEST_F(EntryKeys, TypedQuantityIsReadOnlyWhenItIsOneNumber)
         type_into(s->rate, "2");
         type_into(s->mdate, "31/12/2026");
         if (!c.stored)
-            dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
+            dialogs.expect_message(c.title, c.text, Icon::Information);
         click(s->okk);
         dialogs.verify();
         if (c.stored) {

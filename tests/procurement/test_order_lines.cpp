@@ -144,7 +144,8 @@ TEST_F(OrderLines, ARefusedAddWritesNoLine)
     const Case cases[] = {
         {"document date", "30/02/2026", "100", "20/01/2027", "Date not valid", "Invalid Date in format DD/MM/YYYY", 0},
         {"no order qty", "14/12/2026", "", "20/01/2027", "Qty is Blank", "Please Enter Qty", 1},
-        {"order qty 0", "14/12/2026", "abc", "20/01/2027", "Qty is Blank", "Please Enter Qty", 1},
+        {"order qty 0", "14/12/2026", "0", "20/01/2027", "Qty is Blank", "Please Enter Qty", 1},
+        {"order qty no number", "14/12/2026", "abc", "20/01/2027", "Invalid Order Qty", "Order Qty is not a number", 0},
         {"delivery date", "14/12/2026", "100", "2027-01-20", "Date not valid",
          "Invalid Delivery Date in format DD/MM/YYYY", 1},
     };

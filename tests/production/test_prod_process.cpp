@@ -444,8 +444,12 @@ TEST_F(Stitching, EntryChecksRunInTheirOrder)
          "Over Balance Receive is being done", Icon::Information},
         {"no mode", "nobody", "", {}, "", "", Icon::None},
         {"no quantity", "nobody", "Issue", {"", "0"}, "Invalid Qty", "Please Enter Qty", Icon::Information},
-        {"a negative size", "nobody", "Issue", {"5", "-5"}, "Invalid Qty", "Qty cannot be negative",
+        {"a negative size", "nobody", "Issue", {"5", "-5"}, "Invalid Size S", "Size S cannot be negative",
          Icon::Information},
+        {"one size no number among good ones", "nobody", "Issue", {"5", "1e5"}, "Invalid Size S",
+         "Size S is not a number", Icon::Information},
+        {"a size no number comes before the worker", "", "Issue", {"", "1.000,5"}, "Invalid Size S",
+         "Size S is not a number", Icon::Information},
         {"typed worker", "nobody", "Issue", {"", "1"}, app, "Please Select Worker Name Properly", Icon::None},
         {"typed worker, receive", "nobody", "Receive", {"", "20"}, app, "Please Select Worker Name Properly",
          Icon::None},
@@ -491,7 +495,7 @@ TEST_F(ProductionTest, ReceiveInAStageNeverIssuedIsRefused)
     dialogs.verify();
     EXPECT_EQ(count_rows("press", "mode = 'R'"), 0);
     // A negative receive would raise the balance left to receive: refused.
-    dialogs.expect_message("Invalid Qty", "Qty cannot be negative", Icon::Information);
+    dialogs.expect_message("Invalid Size XS", "Size XS cannot be negative", Icon::Information);
     enter(s, "Receive", "RAVI TAILORS", {"-2"});
     dialogs.verify();
     EXPECT_EQ(count_rows("press", "mode = 'R'"), 0);

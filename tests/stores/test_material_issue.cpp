@@ -270,9 +270,8 @@ TEST_F(IssueData, AddIsRefusedOnBadDateMissingChoiceOrZeroQuantity)
 }
 
 // Typed quantities and rates, a row each: what cannot be meant is refused
-// naming its box, and nothing is stored; a quantity that is no whole number
-// reads 0 and gets "Please Enter Qty"; a negative quantity (material coming
-// back) stands.
+// naming its box, and nothing is stored; a blank quantity gets "Please Enter
+// Qty"; a negative quantity (material coming back) stands.
 TEST_F(IssueData, TypedQuantitiesAndRatesAreRefusedOrStored)
 {
     struct Case {
@@ -286,8 +285,9 @@ TEST_F(IssueData, TypedQuantitiesAndRatesAreRefusedOrStored)
     };
     const Case cases[] = {
         {"negative rate", "10", "-2", "Invalid Rate", "Rate cannot be negative", true, 0},
-        {"quantity with an exponent", "1e5", "2", "Qty is Blank", "Please Enter Qty", false, 0},
-        {"quantity with letters after it", "12abc", "2", "Qty is Blank", "Please Enter Qty", false, 0},
+        {"quantity with an exponent", "1e5", "2", "Invalid Qty", "Qty is not a number", false, 0},
+        {"quantity with letters after it", "12abc", "2", "Invalid Qty", "Qty is not a number", false, 0},
+        {"rate that is no number", "10", "12abc", "Invalid Rate", "Rate is not a number", true, 0},
         {"no quantity", "", "2", "Qty is Blank", "Please Enter Qty", false, 0},
         {"quantity with digit grouping", "1,000", "2", "", "", false, 1000},
         {"negative quantity: material coming back", "-5", "2", "", "", false, -5},

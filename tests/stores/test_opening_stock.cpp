@@ -138,8 +138,12 @@ TEST_F(OpeningStock, RefusedDateAndQuantity)
     EXPECT_EQ(count_rows("grey_open_det"), 0);
 
     retype(s->tdate, "01/04/2026");
-    dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
+    // A quantity that is no number is refused naming its box; nothing is stored.
+    dialogs.expect_message("Invalid Qty", "Qty is not a number", Icon::Information);
     add(s, "abc", "1");
+    EXPECT_EQ(count_rows("grey_open_master"), 0);
+    dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
+    add(s, "", "1");
     EXPECT_EQ(count_rows("grey_open_master"), 1);
     EXPECT_EQ(count_rows("grey_open_det"), 0);
 

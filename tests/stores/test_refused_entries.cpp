@@ -1,7 +1,8 @@
 // Quantities and rates that cannot be meant, on the stock entry screens
 // (goods receipt, opening stock, goods issue): each row is typed as a user
 // types it and Add pressed; a refused row names its box and stores nothing,
-// a quantity that is no whole number reads 0 and gets "Please Enter Qty".
+// a quantity that is no number is refused naming its box, a blank one gets
+// "Please Enter Qty".
 
 #include "stores/goods_iss.h"
 #include "stores/stock_entry.h"
@@ -23,6 +24,7 @@ struct EntryScreen {
     const char* header_table;
     const char* line_table;
     const char* quantity_box;  // the box the user types the quantity into
+    const char* quantity_caption = "Qty";  // its caption in a refusal
 };
 
 struct Case {
@@ -38,8 +40,11 @@ struct Case {
 // Rows every stock entry screen shares.
 const Case COMMON[] = {
     {"negative rate", "10", "-2", "Invalid Rate", "Rate cannot be negative", "rate", nullptr},
-    {"quantity with an exponent", "1e5", "2", "Qty is Blank", "Please Enter Qty", nullptr, nullptr},
-    {"quantity with letters after it", "12abc", "2", "Qty is Blank", "Please Enter Qty", nullptr, nullptr},
+    // {qty}: the quantity box of the screen, and its caption
+    {"quantity with an exponent", "1e5", "2", "Invalid {qty}", "{qty} is not a number", "{qty}", nullptr},
+    {"quantity with letters after it", "12abc", "2", "Invalid {qty}", "{qty} is not a number", "{qty}", nullptr},
+    {"quantity with a decimal comma", "1,5", "2", "Invalid {qty}", "{qty} is not a number", "{qty}", nullptr},
+    {"rate that is no number", "10", "1.000,5", "Invalid Rate", "Rate is not a number", "rate", nullptr},
     {"no quantity", "", "2", "Qty is Blank", "Please Enter Qty", nullptr, nullptr},
     {"quantity with digit grouping", "1,000", "2", "", "", nullptr, "1000.0000"},
 };
@@ -92,15 +97,17 @@ protected:
         if (type_more)
             type_more();
         retype(s->rate, c.rate);
+        const auto own = [&](const char* text) { return QString(text).replace("{qty}", screen.quantity_caption); };
         if (*c.title)
-            dialogs.expect_message(c.title, c.text, Icon::Information);
+            dialogs.expect_message(own(c.title), own(c.text), Icon::Information);
         click(s->okk);
         dialogs.verify();
         if (*c.title) {
             EXPECT_EQ(count_rows(screen.line_table), lines) << "no line stored";
             if (c.box) {
                 EXPECT_EQ(count_rows(screen.header_table), headers) << "nothing stored";
-                EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, c.box));
+                EXPECT_EQ(QApplication::focusWidget(),
+                          control<QLineEdit>(s, QString(c.box).replace("{qty}", screen.quantity_box)));
             }
         } else {
             ASSERT_EQ(count_rows(screen.line_table), lines + 1);
@@ -131,7 +138,7 @@ TEST_F(RefusedEntries, OpeningStockAndGoodsIssueRefuseANegativeRateAndKeepANegat
 
 TEST_F(RefusedEntries, GoodsReceiptRefusesNegativeQuantitiesRatesAndPercentagesOutsideTheirRange)
 {
-    const EntryScreen screen = {"goods receipt", "grey_rec_master", "grey_rec_det", "mqty"};
+    const EntryScreen screen = {"goods receipt", "grey_rec_master", "grey_rec_det", "mqty", "Qty Received"};
     StockEntry* s = open(screen.what);
     ASSERT_NE(s, nullptr);
     auto* shrinkage = control<QLineEdit>(s, "sperc");

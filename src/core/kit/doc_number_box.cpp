@@ -5,9 +5,13 @@
 
 #include <QLineEdit>
 
+#include <cmath>
+
 bool number_box_opens(QLineEdit* box, const DocNumber& doc)
 {
     const bool typed = box->isModified();
     box->setModified(false);
-    return doc.may_open(static_cast<int>(val(box->text())), typed);
+    // A text that is no whole number ("1,2") opens nothing.
+    const double n = typed_number(box->text()).value_or(0);
+    return doc.may_open(n == std::trunc(n) && std::fabs(n) < 1e9 ? static_cast<int>(n) : 0, typed);
 }

@@ -1,5 +1,7 @@
 #include "core/kit/numbers.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -150,39 +152,21 @@ double val(const QString& text)
     return ok && std::isfinite(v) ? v : 0;
 }
 
-double typed_number(const QString& text)
+std::optional<double> typed_number(const QString& text)
 {
-    const QString t = text.trimmed();
-    const int n = t.size();
-    int i = 0;
-    QString plain;
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        plain += t[i++];
-    bool seen_digit = false;
-    for (; i < n && t[i] != QLatin1Char('.'); ++i) {
-        if (is_ascii_digit(t[i])) {
-            plain += t[i];
-            seen_digit = true;
-        } else if (t[i] == QLatin1Char(',') && seen_digit && i + 1 < n && is_ascii_digit(t[i + 1])) {
-            continue;  // digit grouping
-        } else {
-            return 0;
-        }
-    }
-    if (i < n) {  // the decimal point and the digits after it
-        plain += t[i++];
-        for (; i < n; ++i) {
-            if (!is_ascii_digit(t[i]))
-                return 0;
-            plain += t[i];
-            seen_digit = true;
-        }
-    }
-    if (!seen_digit)
-        return 0;
+    // A sign, the whole part (plain digits, or digits grouped with commas in
+    // threes, or in twos before a last group of three), one decimal point.
+    static const QRegularExpression number(QStringLiteral(
+        "^[+-]?([0-9]+|[0-9]{1,3}(,[0-9]{3})+|[0-9]{1,2}(,[0-9]{2})+,[0-9]{3})?(\\.[0-9]*)?$"));
+    QString t = text.trimmed();
+    if (!t.contains(QRegularExpression(QStringLiteral("[0-9]"))) || !number.match(t).hasMatch())
+        return std::nullopt;
+    t.remove(QLatin1Char(','));
     bool ok = false;
-    const double v = plain.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v == 0 ? 0.0 : v;  // no negative zero
 }
 
 double round_half_even(double value)

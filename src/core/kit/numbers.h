@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // Numbers and dates as the users type and read them.
 //
 // Every rounding below works on the value as the user sees it: a double is
@@ -10,14 +12,13 @@
 // double holds as 2.67499999..., shows "2.68", and 0.1 * 25 rounds like the
 // 2.5 it prints as. NaN and infinities count as 0.
 
-// What a number box holds, read as a number only when the whole text is one:
-// blanks around it skipped, an optional sign, digits with commas as digit
-// grouping ("1,000" and "1,00,000"; a comma only between two digits of the
-// whole part), at most one decimal point. Anything else ("1e5", "12abc", "1.2.3",
-// "", "--5") reads 0, so the screen's own "enter a number" refusal appears
-// instead of a different number being stored. Every box the user types a
-// number into is read with this.
-double typed_number(const QString& text);
+// The number a user typed, read only when the whole text is one: blanks around
+// it skipped, an optional sign, digits, at most one decimal point, and commas
+// only as real digit grouping: in threes ("1,000", "100,000", "1,234,567") or
+// in twos before a last group of three ("1,00,000", "12,34,567"). Anything
+// else ("", "1,5", "1.000,5", "1e5", "12abc", "1.2.3", "--5") is no number.
+// Every box the user types a number into is read with this (see number_box.h).
+std::optional<double> typed_number(const QString& text);
 
 // The leading number of a stored text: leading blanks skipped, an optional
 // sign, digits and one decimal point; reading stops at the first other

@@ -1,6 +1,7 @@
 #include "core/kit/size_row.h"
 
 #include "core/kit/enter_chain.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 
 #include <QGridLayout>
@@ -53,6 +54,7 @@ void SizeRow::build(const QList<SizeBox>& boxes, const QString& total_name)
         connect(box, &QLineEdit::textChanged, this, &SizeRow::update_total);
         boxes_.append(box);
         hidden_.append(boxes[i].hidden);
+        captions_.append(boxes[i].caption);
         if (!boxes[i].hidden) {
             keys_->add(box, !first_shown);
             first_shown = false;
@@ -75,11 +77,17 @@ void SizeRow::set_total_caption(const QString& caption)
     total_caption_->setText(caption);
 }
 
+void SizeRow::declare(const QList<QAbstractButton*>& checked_by, Negative negative)
+{
+    for (int i = 0; i < count(); ++i)
+        declare_number(boxes_[i], NumberKind::Size, "Size " + captions_[i], checked_by, negative);
+}
+
 QList<double> SizeRow::values() const
 {
     QList<double> v;
     for (const QLineEdit* box : boxes_)
-        v.append(typed_number(box->text()));
+        v.append(number_in(box));
     return v;
 }
 
@@ -106,7 +114,7 @@ double SizeRow::total() const
     double sum = 0;
     for (int i = 0; i < count(); ++i)
         if (!hidden_[i])
-            sum += typed_number(boxes_[i]->text());
+            sum += number_in(boxes_[i]);
     return sum;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/kit/number_box.h"
 #include "core/kit/sizes.h"
 
 #include <QList>
@@ -20,7 +21,7 @@ struct SizeBox {
 // A row of size boxes (XS S M L XL XXL XXXL FS, or any list of boxes a screen
 // gives, some of them hidden), captions above them, and a read-only total box
 // beside them that shows, as the user types, the sum of the shown boxes read
-// with typed_number() in plain number text ("0" when all are empty). Enter moves to the
+// with number_in() in plain number text ("0" when all are empty). Enter moves to the
 // next shown box (Enter in the last one leaves the focus there unless an
 // EnterChain of the screen carries on), Up to the previous one (never before the first).
 //
@@ -29,6 +30,9 @@ struct SizeBox {
 class SizeRow : public QWidget {
     Q_OBJECT
 public:
+    // Declares every box a Size number box ("Size XS" ...) read by the buttons.
+    void declare(const QList<QAbstractButton*>& checked_by, Negative negative = Negative::Refused);
+
     // The count of the standard row of eight.
     static constexpr int COUNT = SIZE_COUNT;
     // "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"
@@ -44,7 +48,7 @@ public:
 
     // The number of boxes, hidden ones included.
     int count() const { return int(boxes_.size()); }
-    // The values of every box read with typed_number(), first box first.
+    // The values of every box read with number_in(), first box first.
     QList<double> values() const;
     // The first eight values as a SizeQty.
     SizeQty quantities() const;
@@ -73,6 +77,7 @@ private:
 
     QList<QLineEdit*> boxes_;
     QList<bool> hidden_;
+    QStringList captions_;
     QLineEdit* total_box_ = nullptr;
     QLabel* total_caption_ = nullptr;
     EnterChain* keys_ = nullptr;

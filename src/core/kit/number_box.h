@@ -1,0 +1,57 @@
+#pragma once
+#include "core/kit/refusals.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// The kinds of figure a user types into a number box.
+enum class NumberKind { Size, Quantity, Rate, Percentage, Money, Weight, CartonNumber, DocumentNumber };
+
+// Whether a negative number has a meaning in the box (an opening correction,
+// material coming back); by default it has none and is refused.
+enum class Negative { Refused, Allowed };
+
+// Declares a box the user types a number into, once, where the screen builds
+// it: its kind, the caption that names it in a refusal, and the buttons (Add,
+// Save, Show ...) whose press reads it. Each of those buttons' handlers starts
+// with `if (numbers_refused(button)) return;`, so the box is checked before
+// anything is stored.
+void declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
+                    const QList<QAbstractButton*>& checked_by, Negative negative = Negative::Refused);
+
+// Whether the box is declared, and what it was declared with.
+bool is_number_box(const QLineEdit* box);
+NumberKind number_kind(const QLineEdit* box);
+QString number_caption(const QLineEdit* box);
+bool negative_allowed(const QLineEdit* box);
+// The buttons whose press reads the box.
+QList<QAbstractButton*> number_buttons(const QLineEdit* box);
+// Whether the button's press reads the box.
+bool checked_by(const QLineEdit* box, const QAbstractButton* button);
+// The declared boxes of a window, in the order they were built.
+QList<QLineEdit*> number_boxes(QWidget* window);
+
+// The number in a box: typed_number() of its text; a blank box reads 0. Text
+// that is no number also reads 0 here, which only running figures (a total
+// shown as the user types) may rely on: what is stored is read after the box
+// passed numbers_refused().
+double number_in(const QLineEdit* box);
+
+// What is wrong with the number in a declared box, or nothing: text that is
+// no number ("<caption> is not a number"), a negative its kind forbids
+// ("<caption> cannot be negative"), a percentage outside 0 to 100 ("<caption>
+// must be between 0 and 100"), a carton or document number with a fraction
+// ("<caption> must be a whole number"); titled "Invalid <caption>". A blank
+// box passes: the screen's own check for a missing figure speaks for it.
+std::optional<Refusal> number_refusal(const QLineEdit* box);
+
+// Checks every shown, enabled, typable declared box that the button reads, in
+// the order they were built; shows the first refusal, puts the focus on its
+// box with the text selected and answers true. The handler then stops.
+bool numbers_refused(const QAbstractButton* button);
+// The same for a list of declared boxes (boxes a screen checks outside a button).
+bool numbers_refused(const QList<QLineEdit*>& boxes);
