@@ -1,5 +1,6 @@
 #include "billing/invoice.h"
 
+#include "core/kit/doc_tell.h"
 #include "billing/invoice_header.h"
 #include "billing/invoice_import.h"
 #include "billing/invoice_print.h"
@@ -18,6 +19,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
+#include "core/kit/refusals.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
@@ -114,7 +116,7 @@ invoice::invoice() : Screen("invoice")
     cmb_border = header->cmb_border;
     party_date = header->party_date;
     Command3 = make_button("Command3", "Load Invoice From Packing List");
-    Command6 = make_button("Command6", "&Show");
+    Command6 = make_button("Command6", "S&how");
 
     g = named(new Grid, "g");
     style_frame = new InvoiceStyleFrame;
@@ -383,6 +385,8 @@ void invoice::show_style_frame()
 void invoice::add_line()
 {
     InvoiceStyleFrame* f = style_frame;
+    if (refused(refuse_unlisted_lists(this)))
+        return;
     if (numbers_refused(f->okk) || !f->ready_to_add())
         return;
     header_saved = false;

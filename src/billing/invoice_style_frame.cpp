@@ -45,6 +45,8 @@ InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selecti
     cmb_style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_style");
     Label10 = make_label("Label10", "Color");
     cmb_color = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_color");
+    cmb_job->set_master("Job Card No");
+    cmb_color->set_master("Color");
 
     QStringList names;
     for (int i = 0; i < SIZE_COUNT; ++i)

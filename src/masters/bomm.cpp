@@ -438,7 +438,7 @@ void bomm::add_line(const LineKind& kind)
 
 void bomm::delete_line(Grid* grid, int row)
 {
-    if (!ask_yes_no("Sure want to delete this entry", "Confirm Deletion"))
+    if (!ask_delete("Sure want to delete this entry", "Confirm Deletion"))
         return;
     db_exec("DELETE FROM bomm WHERE id = ?", {static_cast<qlonglong>(val(grid->text(row, LINE_ID_COL)))});
     show_bom();

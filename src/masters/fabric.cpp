@@ -1,5 +1,6 @@
 #include "masters/fabric.h"
 
+#include "core/kit/doc_tell.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
 #include "core/app/globals.h"
@@ -43,9 +44,10 @@ fabric::fabric() : MasterScreen("fabric", "Master", "&Add", "&Add")
     cmb_unit = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
     cmb_unit->setObjectName("cmb_unit");
 
-    // A category no group master holds can be typed and is stored as typed.
+    // Only a category of the group master is stored.
     cmb_grp = new ItemCombo(ItemCombo::Mode::Typing, main_frame);
     cmb_grp->setObjectName("cmb_grp");
+    cmb_grp->set_master("Category");
 
     cmb_ocp = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
     cmb_ocp->setObjectName("cmb_ocp");

@@ -1,6 +1,7 @@
 #include "masters/master_screen.h"
 
 #include "core/kit/guarded.h"
+#include "core/kit/refusals.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
@@ -101,6 +102,8 @@ void MasterScreen::show_list(const QList<GridColumn>& columns, const Rows& recor
 
 void MasterScreen::save()
 {
+    if (refused(refuse_unlisted_lists(this)))
+        return;
     if (!editing_) {
         add_record();
         return;
@@ -131,7 +134,7 @@ void MasterScreen::edit_row(int row)
 void MasterScreen::delete_row(int row)
 {
     const int id = g->id_at(row);
-    if (!ask_yes_no("Sure want to delete this entry", "Confirm Deletion"))
+    if (!ask_delete("Sure want to delete this entry", "Confirm Deletion"))
         return;
     db_exec("DELETE FROM `" + list_table() + "` WHERE id = ?", {id});
     if (editing_ && id == edited_id_)

@@ -1,5 +1,6 @@
 #include "masters/sku_group.h"
 
+#include "core/kit/doc_tell.h"
 #include "core/data/db.h"
 #include "core/app/globals.h"
 #include "core/kit/grid.h"

@@ -12,8 +12,9 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/app/paths.h"
-#include "core/kit/pictures.h"
+#include "core/app/pictures.h"
 #include "masters/style_lists.h"
 
 #include <QDir>
@@ -146,6 +147,10 @@ skumaster::skumaster() : Screen("skumaster")
     fields.add("Brand", cmb_brand);
     fields.add("Description", desc);
     fields.add("Color", cmb_color);
+    cmb_categ->set_master("Category");
+    cmb_buyer->set_master("Buyer");
+    cmb_brand->set_master("Brand");
+    cmb_color->set_master("Color");
     fields.add("Party Code(If Any)", pcode, 1);
     fields.add("EAN Code(If Any)", eancode, 1);
     fields.add("HSN CODE", hsncode, 1);
@@ -281,6 +286,8 @@ void skumaster::tell_duplicate()
 
 void skumaster::save()
 {
+    if (refused(refuse_unlisted_lists(this)))
+        return;
     if (numbers_refused(Command1))
         return;
     // A style number of blanks is a style number; a job card must hold more than blanks.
@@ -378,7 +385,7 @@ void skumaster::pick_style(int row)
 void skumaster::delete_style(int row)
 {
     const int id = g->id_at(row);
-    if (!ask_yes_no("Sure want to delete this entry", "Confirm Deletion"))
+    if (!ask_delete("Sure want to delete this entry", "Confirm Deletion"))
         return;
     db_exec("DELETE FROM sku WHERE id = ?", {id});
     refresh_style_master();

@@ -1,5 +1,6 @@
 #include "masters/tna.h"
 
+#include "core/kit/doc_tell.h"
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"

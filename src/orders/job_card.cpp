@@ -10,7 +10,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
-#include "core/kit/pictures.h"
+#include "core/app/pictures.h"
 #include "core/kit/sizes.h"
 #include "core/print/excel.h"
 

@@ -1,5 +1,6 @@
 #include "orders/po_dist.h"
 
+#include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"

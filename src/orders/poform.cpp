@@ -1,5 +1,6 @@
 #include "orders/poform.h"
 
+#include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
@@ -98,6 +99,9 @@ poform::poform() : Screen("poform")
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     main->addLayout(buttons);
+
+    Combo1->set_master("Buyer");
+    cmb_color->set_master("Color");
 
     // Enter moves along the header and the line; the chain ends on the price.
     auto* chain = new EnterChain(this);
@@ -331,6 +335,8 @@ bool poform::header_complete()
 // its price, pieces or style still leaves the header saved.
 void poform::add_line()
 {
+    if (refused(refuse_unlisted_lists(this)))
+        return;
     if (numbers_refused(okk) || !header_complete())
         return;
     std::optional<Refusal> problem;
@@ -390,12 +396,15 @@ void poform::clear_line_boxes()
 // Settles the header and starts the next order; a refused header stays on screen.
 void poform::save()
 {
+    if (refused(refuse_unlisted_lists(this)))
+        return;
     if (numbers_refused(Command1) || !header_complete() || !save_order(false))
         return;
     g->clear_cells();
     g->clear_rows();
-    for (QLineEdit* box : std::initializer_list<QLineEdit*>{bno, bdate, party_exp, party_comp, txt_avg, tqty})
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{bno, bdate, party_exp, party_comp})
         box->clear();
+    clear_line_boxes();
     start_new_order();
     tno->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,6 @@
 #include "packing/packing1.h"
 
+#include "core/kit/doc_tell.h"
 #include "core/app/screen_host.h"
 #include "core/data/doc_save.h"
 #include "core/kit/doc_number_box.h"

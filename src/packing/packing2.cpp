@@ -1,5 +1,6 @@
 #include "packing/packing2.h"
 
+#include "core/kit/doc_tell.h"
 #include "core/data/doc_save.h"
 #include "core/app/screen_host.h"
 #include "core/kit/combo_fill.h"
@@ -348,7 +349,7 @@ void packing2::add_line()
 void packing2::delete_line(int row)
 {
     const int id = g->id_at(row);
-    if (id <= 0 || !ask_yes_no("Confirm Want to Delete this Entry", "Delete Confirmation"))
+    if (id <= 0 || !ask_delete("Confirm Want to Delete this Entry", "Delete Confirmation"))
         return;
     const int number = shown_number();
     Transaction t;

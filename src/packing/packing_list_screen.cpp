@@ -1,5 +1,6 @@
 #include "packing/packing_list_screen.h"
 
+#include "core/kit/doc_tell.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"

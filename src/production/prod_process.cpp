@@ -146,6 +146,7 @@ QWidget* prod_process::build_selection_panel()
     Label2 = label("Job Worker Name", panel, "Label2");
     Combo1 = new ItemCombo(ItemCombo::Mode::Typing, panel);
     Combo1->setObjectName("Combo1");
+    Combo1->set_master("Job Worker Name");
     size_combo_by_length(Combo1, 24);
     Command3 = button("Command3", "&Show", panel);
     cmb_job_type = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
@@ -576,8 +577,12 @@ void prod_process::add_entry()
     bool offered = false;
     for (const QString& m : stage_modes(stage()))
         offered = offered || (!mode.isNull() && m[0] == mode);
-    if (!offered)
+    if (!offered) {
+        message_box("Please Select Mode Properly: " + stage_modes(stage()).join(" or "), "Invalid Mode",
+                    Icon::Information);
+        Combo2->setFocus(Qt::OtherFocusReason);
         return;
+    }
     if (number_in(tqty) == 0) {
         message_box("Please Enter Qty", "Invalid Qty", Icon::Information);
         return;
@@ -639,7 +644,7 @@ void prod_process::delete_issue_row(int row)
     const int id = g->id_at(row);
     if (id == 0)
         return;
-    if (!ask_yes_no("Sure Want to Delete Entry", "Confirmation Delete"))
+    if (!ask_delete("Sure Want to Delete Entry", "Confirmation Delete"))
         return;
     if (delete_stage_row(stage(), id))
         message_box("Deleted", "Deleted Sussesfully", Icon::Information);
@@ -651,7 +656,7 @@ void prod_process::delete_receive_row(int row)
     const int id = g2->id_at(row);
     if (id == 0)
         return;
-    if (!ask_yes_no("Confirm Want to Delete this Entry", "Delete Confirmation"))
+    if (!ask_delete("Confirm Want to Delete this Entry", "Delete Confirmation"))
         return;
     delete_stage_row(stage(), id);
     refresh_process_grids();

@@ -202,7 +202,7 @@ void doc_issue::save_issue()
 void doc_issue::delete_issue(int row)
 {
     const int id = static_cast<int>(val(g2->text(row, 5)));
-    if (!ask_yes_no("Are U sure want to Delete  this entry", "Confirm Deletion"))
+    if (!ask_delete("Are U sure want to Delete  this entry", "Confirm Deletion"))
         return;
     db_exec("DELETE FROM doc_issue WHERE id = ?", {id});
     fill_issue_log();

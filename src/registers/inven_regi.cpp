@@ -348,7 +348,7 @@ void inven_regi::delete_register_document(int row)
                     "Password", Icon::Information);
         return;
     }
-    if (!ask_yes_no("Sure Want to Delete this Entry", "Delete Confirmation"))
+    if (!ask_delete("Sure Want to Delete this Entry", "Delete Confirmation"))
         return;
     const std::optional<QString> typed = password_box("Enter Password", "Password");
     if (!typed || !exact_password_matches(stored, *typed))

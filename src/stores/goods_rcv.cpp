@@ -1,5 +1,6 @@
 #include "stores/goods_rcv.h"
 
+#include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/data/order_family.h"

@@ -1,5 +1,6 @@
 #include "stores/material_issue.h"
 
+#include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/doc_number.h"
 #include "core/data/doc_save.h"
@@ -125,7 +126,11 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
         if (number_box_opens(tno, *doc_) || emptied)
             load_issue_by_number();
     });
-    connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(); });
+    connect(tdate, &DateBox::date_picked, this, [this] {
+        user_date_ = tdate->text();
+        Combo1->setFocus();
+    });
+    connect(tdate, &QLineEdit::textEdited, this, [this] { user_date_ = tdate->text(); });
     connect(mdate, &DateBox::date_picked, this, [this] { txt_remark->setFocus(); });
     on_focus_in(cmb_style, [this] { list_all_job_cards(); });
     for (ItemCombo* box : {cmb_style, cmb_item_type}) {
@@ -236,14 +241,17 @@ QWidget* material_issue::line_entry()
     return style_frame;
 }
 
-// Number, date, worker, job card, type and item; the embroidery variant goes
-// on to quantity, unit, rate, delivery date and remark. Neither reaches Add.
+// Number, date, worker, job card, type and item, then quantity, rate and
+// remark (the embroidery variant also unit and delivery date), then Add.
 void material_issue::build_enter_chain()
 {
     chain_ = new EnterChain(this);
     chain_->add(tno).add(tdate).add(Combo1).add(cmb_style).add(cmb_item_type).add(cmb_item);
     if (variant_.embroidery)
         chain_->add(qty).add(txt_unit).add(rate).add(mdate).add(txt_remark);
+    else
+        chain_->add(qty).add(rate).add(txt_remark);
+    chain_->add(okk);
 }
 
 // ---------------------------------------------------------------- opening
@@ -296,8 +304,7 @@ void material_issue::reset_issue_screen()
     cmb_item_type->setCurrentIndex(0);
 
     fill_issue_items(true);
-    tdate->setText(today_text());
-    tno->setText(QString::number(doc_->propose()));
+    start_new_issue();
 }
 
 // ---------------------------------------------------------------- lists, need and balance
@@ -394,7 +401,7 @@ void material_issue::fill_lines_by_job_card()
     const int latest_number = int(latest.integer("tran_no"));
     if (latest.integer("party_id") != Combo1->current_id()) {
         if (read_doc_header(header_table_, number()))
-            start_new_issue();
+            give_way_to_new_issue();
         return;
     }
     if (latest_number == number())
@@ -462,13 +469,22 @@ void material_issue::leave_issue_of_other_worker()
         return;
     const auto header = read_doc_header(header_table_, number());
     if (header && header->integer("party_id") != Combo1->current_id())
-        tno->setText(QString::number(doc_->propose()));
+        give_way_to_new_issue();
+}
+
+// A stored issue on screen gives way to a new one under the next number,
+// dated with the date the user gave, not the stored issue's.
+void material_issue::give_way_to_new_issue()
+{
+    tno->setText(QString::number(doc_->propose()));
+    tdate->setText(user_date_);
 }
 
 void material_issue::start_new_issue()
 {
     tno->setText(QString::number(doc_->propose()));
-    tdate->setText(today_text());
+    user_date_ = today_text();
+    tdate->setText(user_date_);
 }
 
 // ---------------------------------------------------------------- Add, Save, Delete, Print
@@ -541,6 +557,8 @@ void material_issue::add_line()
     // The item stays chosen for the next line of the running issue, and so does its unit.
     txt_unit->setText(line_unit());
     fill_lines_by_job_card();
+    // The next line starts on its item.
+    cmb_item->setFocus(Qt::OtherFocusReason);
 }
 
 // Saves the header of the issue on screen, which stays on screen (number,
@@ -562,7 +580,7 @@ void material_issue::delete_issue_line(int row)
     if (id <= 0)
         return;
     const auto line = db_first("SELECT track_code, item FROM `" + table_name(line_table_) + "` WHERE id = ?", {id});
-    if (!ask_yes_no("Confirm Want to Delete this Entry", "Delete Confirmation"))
+    if (!ask_delete("Confirm Want to Delete this Entry", "Delete Confirmation"))
         return;
     {
         Transaction transaction;

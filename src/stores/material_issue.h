@@ -106,6 +106,7 @@ private:
     void load_issue_by_number();
     void show_issue_header(const Row& header);
     void start_new_issue();
+    void give_way_to_new_issue();
 
     bool header_date_valid();
     bool save_issue_header();
@@ -130,6 +131,9 @@ private:
 
     QList<double> job_pieces_;        // pieces of each job card entry's order line
     bool all_job_cards_ = false;      // whether the job card list holds every job card
+    // The date the user last typed or picked into the date box (today until
+    // then): a new issue is dated with it, never with a stored issue's date.
+    QString user_date_;
     QList<double> item_consumption_;  // consumption per piece of each item entry
     QStringList item_units_;          // unit of each item entry
     double item_balance_ = 0;         // need less issued so far of the chosen item

@@ -1,5 +1,6 @@
 #include "stores/stock_entry.h"
 
+#include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/kit/doc_number_box.h"
@@ -194,6 +195,10 @@ void StockEntry::add_buttons(QHBoxLayout* row)
 void StockEntry::connect_entry_events()
 {
     chain = new EnterChain(this);
+    // Only entries of their masters are stored from these lists.
+    Combo1->set_master(setup_.party_caption.trimmed());
+    cmb_style->set_master("Job Card No");
+    cmb_item->set_master("Item Name");
 
     // A number the user typed, or this screen's own entry, is opened; a
     // proposed number stays a new entry.
@@ -358,6 +363,8 @@ int StockEntry::save_header(const Columns& line)
 
 void StockEntry::add_line()
 {
+    if (refused(refuse_unlisted_lists(this)))
+        return;
     if (numbers_refused(okk))
         return;
     if (number_in(qty) == 0) {
@@ -374,20 +381,31 @@ void StockEntry::add_line()
         line.push_back(column);
     if (save_header(line) == 0)
         return;
-    txt_remark->clear();
-    rate->clear();
-    qty->clear();
-    txt_unit->clear();
+    clear_line_boxes();
     fill_lines();
+    // The next line starts on its first box.
+    (cmb_style->isVisibleTo(this) ? cmb_style : cmb_item)->setFocus(Qt::OtherFocusReason);
 }
 
 // Saves the header and starts a new entry, whatever the save said.
 void StockEntry::save()
 {
+    if (refused(refuse_unlisted_lists(this)))
+        return;
     if (numbers_refused(Command1))
         return;
     save_header();
     load_lists();
+    clear_line_boxes();
+    tno->setFocus(Qt::OtherFocusReason);
+}
+
+void StockEntry::clear_line_boxes()
+{
+    txt_remark->clear();
+    rate->clear();
+    qty->clear();
+    txt_unit->clear();
 }
 
 // The date and party of the stored entry of the number box; the screen owns

@@ -148,6 +148,8 @@ private:
     void recalc_amount();
     bool party_valid();
     void add_line();
+    // Empties the quantity, unit, rate and remark of the line being typed.
+    void clear_line_boxes();
     void save();
     void load_header();
     void delete_line(int row);

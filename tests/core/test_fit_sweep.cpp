@@ -11,7 +11,9 @@
 #include "core/app/screen_host.h"
 #include "core/kit/fit.h"
 #include "core/kit/date_box.h"
+#include "core/kit/enter_chain.h"
 #include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
 #include "monitoring/dashboard_drilldown.h"
 #include "monitoring/dashboard_fixture.h"
 #include "monitoring/order_status.h"
@@ -20,10 +22,13 @@
 #include "packing/packing_print.h"
 #include "stores/goods_iss.h"
 #include "support/harness.h"
+#include "support/screen_moves.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QLineEdit>
+#include <QTest>
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -379,6 +384,181 @@ public:
     QString save_file(const DialogRequest&) override { return {}; }
 };
 
+
+// ---- access keys
+
+// The access key a caption gives ("&Save" gives S), or none.
+QChar access_key(const QString& caption)
+{
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toUpper();
+    }
+    return {};
+}
+
+// Two controls of the window, shown together, answering the same Alt key:
+// the key then only moves the focus between them, pressing neither.
+QStringList access_key_faults(QWidget* window)
+{
+    QHash<QChar, QStringList> owners;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        QString caption;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            caption = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            caption = l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w); g && g->isCheckable())
+            caption = g->title();
+        if (const QChar key = access_key(caption); !key.isNull())
+            owners[key] << describe(w) + " \"" + caption + "\"";
+    }
+    QStringList faults;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        if (it.value().size() > 1)
+            faults << QString("Alt+%1 is taken by %2").arg(it.key()).arg(it.value().join(", "));
+    return faults;
+}
+
+// ---- master lists
+
+// The caption a button shows, access key and blanks aside ("           &Save" reads "Save").
+QString shown_caption(const QAbstractButton* b)
+{
+    return shown_with_access_key(b->text()).trimmed();
+}
+
+// The buttons that store what the screen shows.
+QList<QAbstractButton*> storing_buttons(QWidget* window)
+{
+    QList<QAbstractButton*> out;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        const QString caption = shown_caption(b);
+        if ((caption == "Add" || caption == "Save") && b->isEnabled() && b->isVisibleTo(window))
+            out << b;
+    }
+    return out;
+}
+
+// The editable lists of the window that hold a master's entries (records
+// with their ids), shown and enabled.
+QList<ItemCombo*> master_lists(QWidget* window)
+{
+    QList<ItemCombo*> out;
+    for (ItemCombo* c : window->findChildren<ItemCombo*>()) {
+        if (!c->isEditable() || !c->isEnabled() || !c->isVisibleTo(window))
+            continue;
+        bool from_records = c->is_master();
+        for (int i = 0; i < c->count() && !from_records; ++i)
+            from_records = c->id_at(i) > 0;
+        if (from_records)
+            out << c;
+    }
+    return out;
+}
+
+// Every table's checksum: equal before and after when nothing was stored.
+QString database_state()
+{
+    QStringList tables;
+    for (const Row& r : db_select("SELECT table_name AS t FROM information_schema.tables "
+                                  "WHERE table_schema = DATABASE() AND table_type = 'BASE TABLE' ORDER BY 1"))
+        tables << "`" + r.text("t") + "`";
+    QStringList sums;
+    for (const Row& r : db_select("CHECKSUM TABLE " + tables.join(", ")))
+        sums << r.text("Checksum");
+    return sums.join(",");
+}
+
+// Records every dialog and answers it as the sweep's openings are answered.
+class RecordAll : public DialogBackend {
+public:
+    Answer message(const DialogRequest& r) override
+    {
+        seen << r.title + ": " + r.text;
+        return r.buttons == Buttons::Ok || r.buttons == Buttons::OkCancel ? Answer::Ok : Answer::No;
+    }
+    std::optional<QString> text(const DialogRequest& r) override
+    {
+        seen << r.title + ": " + r.text;
+        return std::nullopt;
+    }
+    QString open_file(const DialogRequest&) override { return {}; }
+    QString save_file(const DialogRequest&) override { return {}; }
+    QStringList seen;
+};
+
+// The text typed into a list where its own text stood: reached by `how`,
+// typing replaces what the list showed.
+QStringList replace_faults(ItemCombo* list, const QString& how, const std::function<void()>& reach)
+{
+    list->setEditText("Entry Shown");
+    reach();
+    QCoreApplication::processEvents();
+    if (QApplication::focusWidget() != list)
+        return {describe(list) + " is not reached by " + how};
+    type_text(list, "Zq");
+    if (list->currentText() != "Zq")
+        return {describe(list) + " reached by " + how + " shows \"" + list->currentText() +
+                "\" after typing \"Zq\""};
+    return {};
+}
+
+// Everything wrong with the master lists of the window: reached by Enter,
+// Tab or a click, typing does not replace the text shown; text that is no
+// entry of the list is stored by Add or Save, or refused without naming it.
+QStringList master_list_faults(QWidget* window, RecordAll& dialogs)
+{
+    QStringList faults;
+    const QList<EnterChain*> chains = window->findChildren<EnterChain*>();
+    for (ItemCombo* list : master_lists(window)) {
+        if (!list->is_master())
+            faults << describe(list) + " holds a master's entries and is not declared a master list";
+        QWidget* before = nullptr;
+        for (EnterChain* chain : chains)
+            for (QWidget* w : window->findChildren<QWidget*>())
+                if (!before && w != list && chain->next_field(w) == list)
+                    before = w;
+        if (before)
+            faults << replace_faults(list, "Enter", [&] {
+                          focus_on(before);
+                          press_key(before, Qt::Key_Return);
+                          screen_test::close_popup();
+                      });
+        faults << replace_faults(list, "Tab", [&] { list->setFocus(Qt::TabFocusReason); });
+        faults << replace_faults(list, "a click", [&] {
+            QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+            screen_test::close_popup();
+        });
+        if (!list->is_master())
+            continue;
+        for (QAbstractButton* b : storing_buttons(window)) {
+            if (!b->isVisibleTo(window) || !b->isEnabled())
+                continue;
+            list->setEditText("No Such Entry 77");
+            const QString before_state = database_state();
+            dialogs.seen.clear();
+            b->click();
+            screen_test::close_popup();
+            const QString refusal = "Invalid " + list->master_caption() + ": " + list->master_caption() +
+                                    " is not in the list";
+            if (dialogs.seen.value(0) != refusal)
+                faults << describe(list) + " holding no entry: " + shown_caption(b) + " said \"" +
+                              dialogs.seen.join(" / ") + "\", not \"" + refusal + "\"";
+            if (database_state() != before_state)
+                faults << describe(list) + " holding no entry: " + shown_caption(b) + " stored something";
+        }
+    }
+    return faults;
+}
+
 // ---- the ways a screen is opened
 
 struct Opening {
@@ -544,19 +724,22 @@ protected:
         return screen->availableGeometry().size() - window_frame_allowance();
     }
 
+    // Opens the screen as the user does.
+    Screen* open_screen_of(const Opening& o)
+    {
+        if (o.menu_item.isEmpty())
+            return o.open();
+        run_menu(o.menu_item);
+        return find_screen(find_menu_entry(o.menu_item)->screen);
+    }
+
     AnswerAll answer_all_;
 };
 
 TEST_P(FitSweep, FitsTheDesktopAndReadsCleanly)
 {
     const Opening& o = GetParam();
-    Screen* s = nullptr;
-    if (!o.menu_item.isEmpty()) {
-        run_menu(o.menu_item);
-        s = find_screen(find_menu_entry(o.menu_item)->screen);
-    } else {
-        s = o.open();
-    }
+    Screen* s = open_screen_of(o);
     ASSERT_NE(s, nullptr) << o.name << " opened no screen";
     ASSERT_TRUE(s->isVisible()) << o.name;
     const QStringList faults = width_faults_after_show(s, room()) + fit_faults(s, room());
@@ -573,6 +756,36 @@ TEST_P(FitSweep, FitsTheDesktopAndReadsCleanly)
     const QStringList cut = cut_text_faults(s);
     EXPECT_TRUE(cut.isEmpty()) << s->objectName().toStdString() << " (" << o.name << ") cuts text:\n  "
                                << cut.join("\n  ").toStdString();
+}
+
+
+// Each Alt key of a screen presses one control: no two shown controls share
+// an access key, the entry panels shown after Show included.
+TEST_P(FitSweep, AccessKeysAreUnique)
+{
+    Screen* s = open_screen_of(GetParam());
+    ASSERT_NE(s, nullptr) << GetParam().name << " opened no screen";
+    const QList<QFrame*> panels = panels_shown_later(s);
+    for (QFrame* f : panels)
+        f->show();
+    const QStringList faults = access_key_faults(s);
+    EXPECT_TRUE(faults.isEmpty()) << s->objectName().toStdString() << " (" << GetParam().name << "):\n  "
+                                  << faults.join("\n  ").toStdString();
+}
+
+// Every editable list of a master's entries is declared one; reached by
+// Enter, Tab or a click, typing replaces its text; text that is no entry
+// is refused by Add and Save, naming the list, and nothing is stored.
+TEST_P(FitSweep, MasterListsStoreOnlyTheirEntries)
+{
+    Screen* s = open_screen_of(GetParam());
+    ASSERT_NE(s, nullptr) << GetParam().name << " opened no screen";
+    RecordAll dialogs;
+    set_dialog_backend(&dialogs);
+    const QStringList faults = master_list_faults(s, dialogs);
+    set_dialog_backend(&answer_all_);
+    EXPECT_TRUE(faults.isEmpty()) << s->objectName().toStdString() << " (" << GetParam().name << "):\n  "
+                                  << faults.join("\n  ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, FitSweep, ::testing::ValuesIn(menu_openings()),

@@ -1,4 +1,5 @@
 #include "core/data/doc_number.h"
+#include "core/kit/doc_tell.h"
 #include "core/data/doc_save.h"
 #include "core/data/order_family.h"
 #include "support/harness.h"

@@ -723,3 +723,84 @@ TEST_F(IssueData, EveryLineOfARunningIssueKeepsItsUnitAndTheChallanTotalsItOnce)
     const QString challan = printed_challan();
     EXPECT_TRUE(challan.contains("Total MTR 150 300.00 Total PCS 10 10.00")) << challan.toStdString();
 }
+
+// A job card typed letter by letter passes over other job cards: only the one
+// the user settles on (Enter) is chosen, so a passed-over job card's running
+// issue never takes over the number and the typed date.
+TEST_F(IssueData, AJobCardTypedLetterByLetterKeepsTheTypedDate)
+{
+    insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
+    insert_issue_line("cut_iss", 1, "JC1", "Twill", "10");
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "2");
+    focus_on(s->tdate);
+    retype(s->tdate, "23/06/2017");
+    choose(s->Combo1, "Arun Cutting");
+    focus_on(s->cmb_style);
+    type_text(s->cmb_style, "JC2");  // "J" and "JC" pass over JC1
+    press_key(s->cmb_style, Qt::Key_Return);
+    EXPECT_EQ(s->cmb_style->currentText(), "JC2");
+    EXPECT_EQ(s->tdate->text(), "23/06/2017");
+    EXPECT_EQ(s->tno->text(), "2");
+    choose(s->cmb_item, "Denim");
+    add(s, "5");
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_date, '|', party) FROM cut_iss_master WHERE tran_no = 2"),
+              "23/06/2017|Arun Cutting");
+    EXPECT_EQ(count_rows("cut_iss_det", "tran_no = 1"), 1) << "issue 1 gets no JC2 line";
+}
+
+// A stored issue gives way to a new one for another worker: the new issue is
+// dated with the date the user typed, not with the stored issue's date.
+TEST_F(IssueData, ANewIssueForAnotherWorkerTakesTheUsersDate)
+{
+    insert_issue("cut_iss", 1, "05/12/2026", cutter_b, "Zen Cutters");
+    insert_issue_line("cut_iss", 1, "JC1", "Canvas", "20");
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tdate);
+    retype(s->tdate, "20/12/2026");
+    choose(s->Combo1, "Zen Cutters");
+    choose(s->cmb_style, "JC1");
+    ASSERT_EQ(s->tno->text(), "1") << "the job card's running issue";
+    ASSERT_EQ(s->tdate->text(), "05/12/2026");
+    choose(s->Combo1, "Arun Cutting");
+    choose(s->cmb_item, "Twill");
+    add(s, "15");
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_date, '|', party) FROM cut_iss_master WHERE tran_no = 2"),
+              "20/12/2026|Arun Cutting");
+    EXPECT_EQ(first_text("SELECT tran_date FROM cut_iss_master WHERE tran_no = 1"), "05/12/2026");
+}
+
+// Enter alone carries a line from the item to Add: Issue Qty, Rate and Remark
+// are in the chain; after Add the focus waits on the item of the next line.
+// A Delete question answered with Enter deletes nothing.
+TEST_F(IssueData, EnterCarriesTheLineToAddAndDeleteAnsweredWithEnterKeepsIt)
+{
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Arun Cutting");
+    choose(s->cmb_style, "JC1");
+    choose(s->cmb_item, "Twill");
+    focus_on(s->cmb_item);
+    press_key(s->cmb_item, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), s->qty);
+    type_text(s->qty, "12");
+    press_key(s->qty, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), s->rate);
+    type_text(s->rate, "3");
+    press_key(s->rate, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), s->txt_remark);
+    press_key(s->txt_remark, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), s->okk);
+    press_key(s->okk, Qt::Key_Return);
+    EXPECT_EQ(first_text("SELECT item FROM cut_iss_det"), "Twill");
+    EXPECT_EQ(val(first_text("SELECT qty FROM cut_iss_det")), 12);
+    EXPECT_EQ(val(first_text("SELECT rate FROM cut_iss_det")), 3);
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_item);
+
+    dialogs.answer_enter("Delete Confirmation", "Confirm Want to Delete this Entry");
+    s->g->setCurrentCell(1, 2);
+    press_key(s->g, Qt::Key_Delete);
+    EXPECT_EQ(count_rows("cut_iss_det"), 1);
+}

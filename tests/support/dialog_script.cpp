@@ -56,6 +56,12 @@ ScriptedDialogs& ScriptedDialogs::answer_no(const QString& title, const QString&
     return expect_message(title, text, std::nullopt, Answer::No);
 }
 
+ScriptedDialogs& ScriptedDialogs::answer_enter(const QString& title, const QString& text)
+{
+    expected_.push_back({DialogKind::Message, title, text, std::nullopt, Answer::Ok, std::nullopt, true});
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::expect_input(const QString& title, const QString& prompt,
                                                std::optional<QString> answer)
 {
@@ -128,7 +134,7 @@ Answer ScriptedDialogs::message(const DialogRequest& r)
     const Expectation* e = take(r);
     if (!e)
         return r.buttons == Buttons::Ok ? Answer::Ok : (r.buttons == Buttons::OkCancel ? Answer::Cancel : Answer::No);
-    return e->answer;
+    return e->enter ? enter_answer(r) : e->answer;
 }
 
 std::optional<QString> ScriptedDialogs::text(const DialogRequest& r)

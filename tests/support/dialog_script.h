@@ -28,6 +28,8 @@ public:
     // A Yes/No question answered Yes or No.
     ScriptedDialogs& answer_yes(const QString& title, const QString& text);
     ScriptedDialogs& answer_no(const QString& title, const QString& text);
+    // A message box answered with Enter: its default button.
+    ScriptedDialogs& answer_enter(const QString& title, const QString& text);
     // An input or password box; nullopt answers Cancel.
     ScriptedDialogs& expect_input(const QString& title, const QString& prompt, std::optional<QString> answer);
     ScriptedDialogs& expect_password(const QString& title, const QString& prompt,
@@ -62,6 +64,7 @@ private:
         std::optional<Icon> icon;
         Answer answer = Answer::Ok;
         std::optional<QString> text_answer;
+        bool enter = false;  // answered with the default button
     };
     const Expectation* take(const DialogRequest& request);
 

@@ -1,7 +1,6 @@
 #include "core/data/doc_number.h"
 
 #include "core/data/db.h"
-#include "core/kit/dialogs.h"
 
 int next_doc_number(const QString& header_table)
 {
@@ -63,18 +62,6 @@ NumberClaim DocNumber::claim(int asked) const
 
 void DocNumber::finish(const NumberClaim& c)
 {
-    if (c.not_a_number) {
-        message_box("Enter a document number from 1 to 32767", "Document No.", Icon::Information);
-        return;
-    }
-    if (c.number == 0) {
-        message_box("Document numbers are exhausted", "Number Limit", Icon::Information);
-        return;
-    }
-    owned_ = c.number;
-    if (c.number != c.asked)
-        message_box(QString("Document No. %1 was saved by another user. This document is saved as No. %2.")
-                        .arg(c.asked)
-                        .arg(c.number),
-                    "Number Changed", Icon::Information);
+    if (c.number > 0)
+        owned_ = c.number;
 }

@@ -17,7 +17,8 @@
 //     const NumberClaim c = doc.claim(number_shown);
 //     if (c.number) { ...write header and line under c.number...; t.commit(); }
 //     ...release the lock (end of scope)...
-//     doc.finish(c);                     // ownership and the message, after the lock
+//     doc.finish(c);                     // ownership, after the lock
+//     tell_number_claim(c);              // the kit tells the user (doc_tell.h)
 
 constexpr int max_doc_number = 32767;
 
@@ -60,7 +61,7 @@ public:
     // transaction. Shows nothing.
     NumberClaim claim(int asked) const;
     // After the save committed (or was refused): the screen owns the saved
-    // number, and the user is told when the number changed or was refused.
+    // number. Shows nothing: the kit tells the user what the claim says.
     void finish(const NumberClaim& claim);
 
 private:

@@ -2,7 +2,6 @@
 
 #include "core/data/doc_number.h"
 #include "core/data/order_family.h"
-#include "core/kit/dialogs.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -137,8 +136,8 @@ int update_row(const QString& table, int id, const Columns& values)
     return db_exec("UPDATE `" + t + "` SET " + sets.join(", ") + " WHERE id = ?", bound);
 }
 
-int save_document(DocNumber& doc, int number, const Columns& header, const QString& line_table,
-                  const Columns& line, const std::function<void(const NumberClaim&)>& also)
+NumberClaim store_document(DocNumber& doc, int number, const Columns& header, const QString& line_table,
+                           const Columns& line, const std::function<void(const NumberClaim&)>& also)
 {
     NumberClaim claim;
     {
@@ -154,9 +153,8 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
             transaction.commit();
         }
     }
-    // Told after the lock is released, so no other workstation waits on the message.
     doc.finish(claim);
-    return claim.number;
+    return claim;
 }
 
 qlonglong insert_doc_line(const QString& line_table, int number, const Columns& line)
@@ -205,24 +203,6 @@ int delete_document(const QString& header_table, const QString& line_table, int 
     rows += db_exec("DELETE FROM `" + header + "` WHERE tran_no = ?", {number});
     transaction.commit();
     return rows;
-}
-
-int ask_delete_line(const QString& line_table, int id, const QString& question,
-                    const QString& title)
-{
-    if (id <= 0)
-        return 0;
-    if (!ask_yes_no(question, title))
-        return 0;
-    return delete_doc_line(line_table, id);
-}
-
-bool tell_if_affected(int rows, const QString& text, const QString& title)
-{
-    if (rows <= 0)
-        return false;
-    message_box(text, title, Icon::Information);
-    return true;
 }
 
 std::optional<Row> read_doc_header(const QString& header_table, int number)

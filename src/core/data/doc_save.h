@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-class DocNumber;
-struct NumberClaim;
+#include "core/data/doc_number.h"
 
 // Header-and-lines documents: a header row per tran_no and line rows that carry
 // their header's tran_no. Column names are the screen's own literals; every
@@ -42,16 +41,16 @@ int update_row(const QString& table, int id, const Columns& values);
 // under the number the screen shows (updated in place when `doc` owns it, else
 // inserted under the number claimed, see doc_number.h) and, when `line` is not
 // empty, inserts one line into `line_table` with the header's tran_no. Returns
-// the number the document was saved under (the screen shows it), or 0 when the
-// number was refused ("Number Limit"; nothing written). A failed statement
-// throws DbError and leaves nothing written. `also` runs the screen's further
-// writes of the same action (a balance, a count on the lines) inside the same
-// transaction and lock, with the claim made; it shows nothing. Call it outside
-// any other Transaction: the number lock must outlive the commit, and the
-// user is told of a changed number only after both are released.
-int save_document(DocNumber& doc, int number, const Columns& header,
-                  const QString& line_table = {}, const Columns& line = {},
-                  const std::function<void(const NumberClaim&)>& also = {});
+// the claim: the number the document was saved under, or 0 when the number
+// was refused (nothing written). A failed statement throws DbError and leaves
+// nothing written. `also` runs the screen's further writes of the same action
+// (a balance, a count on the lines) inside the same transaction and lock, with
+// the claim made. Shows nothing: screens call save_document (doc_tell.h),
+// which tells the user what the claim says once the lock is released. Call it
+// outside any other Transaction: the number lock must outlive the commit.
+NumberClaim store_document(DocNumber& doc, int number, const Columns& header,
+                           const QString& line_table = {}, const Columns& line = {},
+                           const std::function<void(const NumberClaim&)>& also = {});
 
 // Inserts one line with tran_no `number`; returns its id. When the table has
 // `item_id`, the line names an `item` and gives no item_id itself, item_id is
@@ -72,17 +71,6 @@ int delete_doc_line(const QString& line_table, int id);
 // Deletes the header `number` and every line with that tran_no, in one
 // transaction; the rows deleted, header and lines together.
 int delete_document(const QString& header_table, const QString& line_table, int number);
-
-// The Delete key on a lines grid: for a row that names a line (id > 0) asks
-// `question` / `title` (Yes/No) and on Yes deletes the line; a row without an
-// id asks nothing and deletes nothing. Returns the rows deleted.
-int ask_delete_line(const QString& line_table, int id, const QString& question,
-                    const QString& title);
-
-// Shows `text` / `title` (information icon) only when `rows` is above 0, so
-// "Deleted" or "Updated" is said only when a row was really affected. Returns
-// whether it was.
-bool tell_if_affected(int rows, const QString& text, const QString& title);
 
 // The header row `number`, and its lines in the order of their ids.
 std::optional<Row> read_doc_header(const QString& header_table, int number);

@@ -1,7 +1,6 @@
 #include "core/data/master_table.h"
 
 #include "core/data/db.h"
-#include "core/kit/dialogs.h"
 
 QString master_table(const QString& name, const QStringList& allowed)
 {
@@ -17,8 +16,8 @@ QString duplicate_lock_name(const QString& table)
     return QString("names.%1.%2").arg(g_connection.databaseName(), table_name(table)).left(64);
 }
 
-bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope,
-                             const QVariantList& scope_values)
+bool insert_if_new_name(const QString& table, const Columns& values, const QString& scope,
+                        const QVariantList& scope_values)
 {
     const QString t = table_name(table);
     QString name;
@@ -41,8 +40,5 @@ bool insert_unless_duplicate(const QString& table, const Columns& values, const 
             transaction.commit();
         }
     }
-    // Told after the lock is released, so no other workstation waits on the message.
-    if (duplicate)
-        message_box("Entry Already Exist", "Duplicate Entry", Icon::Information);
     return !duplicate;
 }

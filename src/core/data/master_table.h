@@ -21,7 +21,8 @@ QString duplicate_lock_name(const QString& table);
 // trimmed, upper-cased name equals the trimmed, upper-cased `name` of `values`
 // (among the rows `scope` selects, e.g. "buyer_id = ?"). Names are stored
 // trimmed (insert_row). The test and the insert run in one transaction under a
-// server-wide lock, so two workstations cannot add the same name. A duplicate is
-// reported ("Entry Already Exist" / "Duplicate Entry") and false returned.
-bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope = {},
-                             const QVariantList& scope_values = {});
+// server-wide lock, so two workstations cannot add the same name. False, with
+// nothing written, for a duplicate; shows nothing (insert_unless_duplicate in
+// doc_tell.h tells the user).
+bool insert_if_new_name(const QString& table, const Columns& values, const QString& scope = {},
+                        const QVariantList& scope_values = {});

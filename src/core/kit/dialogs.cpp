@@ -59,6 +59,10 @@ public:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
         }
+        if (r.default_answer == Answer::No) {
+            box.setDefaultButton(QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+        }
         make_title_fit(box);
         switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
@@ -161,6 +165,26 @@ Answer message_box(const QString& text, const QString& title, Icon icon, Buttons
 bool ask_yes_no(const QString& text, const QString& title, Icon icon)
 {
     return message_box(text, title, icon, Buttons::YesNo) == Answer::Yes;
+}
+
+bool ask_delete(const QString& text, const QString& title, Icon icon)
+{
+    DialogRequest r;
+    r.kind = DialogKind::Message;
+    r.parent = dialog_parent();
+    r.text = text;
+    r.title = title;
+    r.icon = icon;
+    r.buttons = Buttons::YesNo;
+    r.default_answer = Answer::No;
+    return backend_for(r).message(r) == Answer::Yes;
+}
+
+Answer enter_answer(const DialogRequest& r)
+{
+    if (r.default_answer)
+        return *r.default_answer;
+    return r.buttons == Buttons::YesNo || r.buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
 }
 
 std::optional<QString> input_box(const QString& prompt, const QString& title, const QString& initial)

@@ -32,7 +32,12 @@ struct DialogRequest {
     QString initial;  // input box default text, file dialog folder, or suggested file to save
     QString filter;   // file dialog filter
     QWidget* parent = nullptr;  // the window the dialog opens over (see dialog_parent)
+    // The button Enter presses; Yes (or OK) when not said.
+    std::optional<Answer> default_answer;
 };
+
+// The answer Enter gives to a message box: its default button.
+Answer enter_answer(const DialogRequest& request);
 
 class DialogBackend {
 public:
@@ -69,6 +74,9 @@ Answer message_box(const QString& text, const QString& title, Icon icon = Icon::
                    Buttons buttons = Buttons::Ok);
 // Yes/No question; true for Yes.
 bool ask_yes_no(const QString& text, const QString& title, Icon icon = Icon::None);
+// Yes/No question before something is deleted; No is the default button, so
+// Enter (or Escape) deletes nothing. True for Yes.
+bool ask_delete(const QString& text, const QString& title, Icon icon = Icon::None);
 std::optional<QString> input_box(const QString& prompt, const QString& title,
                                  const QString& initial = {});
 std::optional<QString> password_box(const QString& prompt, const QString& title);

@@ -2,6 +2,7 @@
 #include "core/kit/enter_chain.h"
 
 #include "core/data/db.h"
+#include "core/kit/item_combo.h"
 #include "core/kit/size_row.h"
 
 #include <QAbstractButton>
@@ -125,6 +126,11 @@ QWidget* EnterChain::previous_field(QWidget* field) const
 void EnterChain::enter(int index)
 {
     QWidget* w = fields_[index].widget;
+    // Enter on a list takes the entry it shows as the user's choice.
+    if (auto* list = qobject_cast<ItemCombo*>(w))
+        list->settle();
+    if (!fields_[index].widget)
+        return;
     if (const auto& step = fields_[index].step) {
         bool go_on = false;
         run_guarded([&] { go_on = step(); });
@@ -173,8 +179,10 @@ bool EnterChain::eventFilter(QObject* watched, QEvent* event)
         return list_key(l, event);
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (auto* box = qobject_cast<QLineEdit*>(watched);
-            box && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+        QLineEdit* box = qobject_cast<QLineEdit*>(watched);
+        if (auto* combo = qobject_cast<QComboBox*>(watched))
+            box = combo->lineEdit();
+        if (box && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
             box->selectAll();
         return false;
     }

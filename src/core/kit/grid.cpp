@@ -310,6 +310,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    setTabKeyNavigation(false);  // Tab leaves the grid for the next control
     setTextElideMode(Qt::ElideNone);  // a narrow cell clips its text, never "1..."
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

@@ -1,11 +1,15 @@
 #include "core/kit/item_combo.h"
 
 #include "core/kit/combo_fill.h"
+#include "core/kit/focus_events.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStandardItemModel>
+#include <QWheelEvent>
 
 ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
 {
@@ -17,12 +21,77 @@ ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
     setMaxVisibleItems(20);
     // Sized by a count of characters: measuring thousands of entries is slow.
     size_combo_by_length(this);
-    connect(this, &QComboBox::activated, this, [this](int index) { emit picked(id_at(index)); });
+    connect(this, &QComboBox::activated, this, [this](int index) { activated_by_user(index); });
     view()->installEventFilter(this);
+    // Leaving the box takes the entry it shows (the focus rules of focus_events.h:
+    // not when a pop-up or a dialog takes the focus, not when the screen closes).
+    on_focus_out(this, [this] { settle(); });
+}
+
+void ItemCombo::activated_by_user(int index)
+{
+    if (passing_) {
+        pending_ = true;
+        return;
+    }
+    pending_ = false;
+    emit picked(id_at(index));
+}
+
+void ItemCombo::settle()
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    emit picked(id_at(chosen_index()));
+}
+
+void ItemCombo::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible())
+        settle();
+    passing_ = true;
+    QComboBox::keyPressEvent(event);
+    passing_ = false;
+}
+
+void ItemCombo::wheelEvent(QWheelEvent* event)
+{
+    passing_ = true;
+    QComboBox::wheelEvent(event);
+    passing_ = false;
+}
+
+void ItemCombo::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    QLineEdit* text = lineEdit();
+    if (!text)
+        return;
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    if (reason == Qt::MouseFocusReason) {
+        // The click itself places the cursor: the text is selected after it.
+        select_on_release_ = true;
+        text->installEventFilter(this);
+        return;
+    }
+    text->selectAll();
+}
+
+bool ItemCombo::unlisted() const
+{
+    return is_master() && isEditable() && !currentText().trimmed().isEmpty() && find_entry(currentText()) < 0;
 }
 
 bool ItemCombo::eventFilter(QObject* watched, QEvent* event)
 {
+    if (select_on_release_ && watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
+        select_on_release_ = false;
+        lineEdit()->selectAll();
+        return false;
+    }
     if (watched != view() || event->type() != QEvent::KeyPress || !view()->isVisible())
         return QComboBox::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -66,6 +135,7 @@ void ItemCombo::add_items(const QStringList& texts, const QList<int>& ids)
 
 void ItemCombo::clear_items()
 {
+    pending_ = false;
     clear();
     if (isEditable())
         clearEditText();
@@ -128,6 +198,7 @@ bool ItemCombo::select_text(const QString& text)
 
 void ItemCombo::choose(int index)
 {
+    pending_ = false;
     setCurrentIndex(index);
     // In Typing mode the box may still show typed text when the entry was current already.
     if (isEditable())

@@ -8,9 +8,20 @@
 // chosen entry is then the one whose text matches what the box shows (the same
 // rule as select_text), and no entry when none matches.
 //
-// picked(id) is sent only when the user chooses an entry (mouse, arrow keys,
-// typed first letters), never when the program fills or selects, so a
-// screen's own selection never re-enters its "chosen" handlers.
+// picked(id) is sent once, for the entry the user settles on: a click on the
+// open list, Enter or Tab on the open list, Enter on the box (settle(), which
+// the Enter chain calls), or the focus leaving the box. Entries passed over
+// with the arrow keys, the mouse wheel or typed first letters are shown but
+// not chosen until then. It is never sent when the program fills or selects,
+// so a screen's own selection never re-enters its "chosen" handlers.
+//
+// A Typing box selects its whole text whenever it gets the focus (Tab, Enter
+// chain, click), so what the user types replaces the text shown.
+//
+// A master list (set_master) holds the entries of a master (buyer, store,
+// item, colour, ...): only one of them may be stored. unlisted() tells when
+// the box shows text that matches no entry; refuse_unlisted (refusals.h)
+// turns that into the refusal Add and Save show.
 //
 // Tab (or Shift+Tab) on the open list takes the highlighted entry, as Enter
 // does, and then moves the focus on (back) as Tab does on the closed box.
@@ -50,13 +61,33 @@ public:
     // The entry select_text would choose, or -1.
     int find_entry(const QString& text) const;
 
+    // Declares the list a master list; `caption` names the box in refusals.
+    void set_master(const QString& caption) { master_caption_ = caption; }
+    bool is_master() const { return !master_caption_.isEmpty(); }
+    const QString& master_caption() const { return master_caption_; }
+    // A master list showing text (not blank) that matches none of its entries.
+    bool unlisted() const;
+
+    // Takes the entry shown as the user's choice when entries were only
+    // passed over since the last choice: picked is sent now.
+    void settle();
+
 signals:
     // The user chose an entry.
     void picked(int id);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void choose(int index);
+    void activated_by_user(int index);
+
+    QString master_caption_;
+    bool passing_ = false;          // a key or the wheel is moving over the entries
+    bool pending_ = false;          // entries were passed over and not yet taken
+    bool select_on_release_ = false;  // a click gave the box the focus
 };

@@ -1,15 +1,42 @@
 #include "core/kit/refusals.h"
 
 #include "core/kit/dialogs.h"
+#include "core/kit/item_combo.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+
+std::optional<Refusal> refuse_unlisted(const ItemCombo* list)
+{
+    if (!list->unlisted())
+        return std::nullopt;
+    return Refusal{list->refusal_text(), list->refusal_title(), const_cast<ItemCombo*>(list)};
+}
+
+std::optional<Refusal> refuse_unlisted_lists(const QWidget* screen)
+{
+    // Focus order: the first box the user meets is named first.
+    const QList<ItemCombo*> lists = screen->findChildren<ItemCombo*>();
+    for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
+        auto* list = qobject_cast<ItemCombo*>(w);
+        if (list && lists.contains(list) && list->isEnabled() && list->isVisibleTo(screen->window()))
+            if (auto r = refuse_unlisted(list))
+                return r;
+    }
+    return std::nullopt;
+}
 
 bool refused(const std::optional<Refusal>& refusal)
 {
     if (!refusal)
         return false;
     message_box(refusal->text, refusal->title, Icon::Information);
-    if (refusal->box)
-        refusal->box->setFocus(Qt::OtherFocusReason);
+    if (QWidget* box = refusal->box) {
+        box->setFocus(Qt::OtherFocusReason);
+        if (auto* text = qobject_cast<QLineEdit*>(box))
+            text->selectAll();
+        else if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit())
+            list->lineEdit()->selectAll();
+    }
     return true;
 }

@@ -2,15 +2,23 @@
 #include <QString>
 #include <optional>
 
-class QLineEdit;
+class ItemCombo;
+class QWidget;
 
-// What a screen refuses before anything is stored, naming the box at fault
-// (number boxes are checked by the kit: number_box.h).
+// A refusal before anything is stored, naming the box refused.
 struct Refusal {
     QString text;
     QString title;
-    QLineEdit* box = nullptr;  // the box refused; it gets the focus
+    QWidget* box = nullptr;  // the box refused; it gets the focus, its text selected
 };
+
+// A master list (ItemCombo::set_master) showing text that matches none of its
+// entries: its refusal, by default "<caption> is not in the list" / "Invalid <caption>".
+std::optional<Refusal> refuse_unlisted(const ItemCombo* list);
+// The first master list shown and enabled on `screen` (in focus order) that
+// refuse_unlisted refuses. Add and Save of every screen ask it before storing
+// anything, so no text outside a master's entries is stored under its name.
+std::optional<Refusal> refuse_unlisted_lists(const QWidget* screen);
 
 // Shows the refusal (information icon) and puts the focus on its box; false
 // when there is none, so a screen writes `if (refused(...)) return;`.

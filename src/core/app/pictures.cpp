@@ -1,4 +1,4 @@
-#include "core/kit/pictures.h"
+#include "core/app/pictures.h"
 
 #include "core/app/paths.h"
 

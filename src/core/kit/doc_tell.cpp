@@ -1,0 +1,54 @@
+#include "core/kit/doc_tell.h"
+
+#include "core/kit/dialogs.h"
+
+void tell_number_claim(const NumberClaim& c)
+{
+    if (c.not_a_number) {
+        message_box("Enter a document number from 1 to 32767", "Document No.", Icon::Information);
+        return;
+    }
+    if (c.number == 0) {
+        message_box("Document numbers are exhausted", "Number Limit", Icon::Information);
+        return;
+    }
+    if (c.number != c.asked)
+        message_box(QString("Document No. %1 was saved by another user. This document is saved as No. %2.")
+                        .arg(c.asked)
+                        .arg(c.number),
+                    "Number Changed", Icon::Information);
+}
+
+int save_document(DocNumber& doc, int number, const Columns& header, const QString& line_table,
+                  const Columns& line, const std::function<void(const NumberClaim&)>& also)
+{
+    const NumberClaim claim = store_document(doc, number, header, line_table, line, also);
+    tell_number_claim(claim);
+    return claim.number;
+}
+
+bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope,
+                             const QVariantList& scope_values)
+{
+    if (insert_if_new_name(table, values, scope, scope_values))
+        return true;
+    message_box("Entry Already Exist", "Duplicate Entry", Icon::Information);
+    return false;
+}
+
+int ask_delete_line(const QString& line_table, int id, const QString& question, const QString& title)
+{
+    if (id <= 0)
+        return 0;
+    if (!ask_delete(question, title))
+        return 0;
+    return delete_doc_line(line_table, id);
+}
+
+bool tell_if_affected(int rows, const QString& text, const QString& title)
+{
+    if (rows <= 0)
+        return false;
+    message_box(text, title, Icon::Information);
+    return true;
+}
