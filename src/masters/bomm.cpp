@@ -142,7 +142,7 @@ bomm::bomm() : Screen("bomm")
     Label5 = label("Label5", "Qty");
     Label8 = label("Label8", "Rate");
     Label10 = label("Label10", "Amt");
-    Command3 = named(new QPushButton("&Add"), "Command3");
+    Command3 = named(new QPushButton("A&dd"), "Command3");
 
     auto* units = new QHBoxLayout;
     units->addWidget(gunit);

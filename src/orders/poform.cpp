@@ -100,7 +100,7 @@ poform::poform() : Screen("poform")
     buttons->addWidget(Command2);
     main->addLayout(buttons);
 
-    Combo1->set_master("Buyer");
+    Combo1->set_master("Buyer", "Please Enter Buyer Master", "Buyer Not Defined");
     cmb_color->set_master("Color");
 
     // Enter moves along the header and the line; the chain ends on the price.
@@ -186,7 +186,7 @@ QWidget* poform::build_line_entry()
     cmb_color = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_color");
     size_combo_by_length(cmb_color, 16);
     cmb_color->lineEdit()->setMaxLength(100);
-    Command5 = named(new QPushButton("*&New"), "Command5");
+    Command5 = named(new QPushButton("*Ne&w"), "Command5");
 
     QStringList box_names;
     for (int k = 0; k < SIZE_COUNT; ++k)

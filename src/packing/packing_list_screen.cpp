@@ -53,7 +53,7 @@ QWidget* PackingListScreen::build_top_band()
     cmb_border->lineEdit()->setMaxLength(100);
     for (ItemCombo* c : {Combo1, shp_cmb})
         size_combo_by_length(c, 30);
-    Command6 = make_button("Command6", "&Show");
+    Command6 = make_button("Command6", "S&how");
 
     Label2 = caption_for("Label2", "Packing List No && Date", tno);
     Label3 = caption_for("Label3", "Job Card No", cmb_job);

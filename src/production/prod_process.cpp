@@ -146,7 +146,8 @@ QWidget* prod_process::build_selection_panel()
     Label2 = label("Job Worker Name", panel, "Label2");
     Combo1 = new ItemCombo(ItemCombo::Mode::Typing, panel);
     Combo1->setObjectName("Combo1");
-    Combo1->set_master("Job Worker Name");
+    // A worker typed outside the list is refused by Add's own worker check.
+    Combo1->set_master("Job Worker Name", "Please Select Worker Name Properly", QApplication::applicationName());
     size_combo_by_length(Combo1, 24);
     Command3 = button("Command3", "&Show", panel);
     cmb_job_type = new ItemCombo(ItemCombo::Mode::PickOnly, panel);

@@ -10,6 +10,7 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/refusals.h"
 #include "core/kit/numbers.h"
 #include "quality/doc_store.h"
 
@@ -69,6 +70,7 @@ doc_issue::doc_issue() : Screen("doc_issue")
     Label4 = make_label("Label4", "Document Category");
     stk_type = named(new ItemCombo(ItemCombo::Mode::Typing), "stk_type");
     size_combo_by_length(stk_type, 30);
+    stk_type->set_master("Document Group");
     Command1 = make_button("Command1", "&Show");
     Command3 = make_button("Command3", "E&xit");
 
@@ -181,6 +183,8 @@ void doc_issue::fill_issue_log()
 
 void doc_issue::save_issue()
 {
+    if (refused(refuse_unlisted_lists(this)))
+        return;
     if (!txt_Date->is_valid()) {
         message_box("Invalid Date Format", "Incorrect Date", Icon::Information);
         return;

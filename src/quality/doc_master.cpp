@@ -13,6 +13,7 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/refusals.h"
 #include "core/kit/numbers.h"
 #include "quality/doc_store.h"
 
@@ -69,6 +70,7 @@ doc_master::doc_master() : Screen("doc_master")
     Label1 = make_label("Label1", "Document Group");
     stk_type = named(new ItemCombo(ItemCombo::Mode::Typing), "stk_type");
     size_combo_by_length(stk_type, 30);
+    stk_type->set_master("Document Group");
     Command1 = make_button("Command1", "&Show");
     Command3 = make_button("Command3", "E&xit");
 
@@ -301,6 +303,8 @@ void doc_master::browse_document()
 
 void doc_master::save_document()
 {
+    if (refused(refuse_unlisted_lists(this)))
+        return;
     if (cmb_status->chosen_index() == APPROVED && !txt_comp->is_valid()) {
         message_box("Completion Date Not Filled", QApplication::applicationName());
         return;

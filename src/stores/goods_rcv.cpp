@@ -107,6 +107,7 @@ goods_rcv::goods_rcv() : StockEntry(receipt_setup(), OwnForm{})
     Label3 = make_label("Label3", "Type");
     cmb_order = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_order");
     size_combo_by_length(cmb_order, 20);
+    cmb_order->set_master("Type");
     header->addWidget(Label3, 0, 2);
     header->addWidget(cmb_order, 1, 2);
 

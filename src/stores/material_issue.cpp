@@ -527,6 +527,7 @@ void material_issue::add_line()
         message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
     }
+    leave_issue_of_other_worker();
     const Columns header = {{"tran_date", tdate->text()},
                             {"party", Combo1->current_text()},
                             {"party_id", Combo1->current_id()}};
@@ -539,7 +540,6 @@ void material_issue::add_line()
                           {"remark", txt_remark->text()},
                           {"unit", line_unit()},
                           {"track_code", cmb_style->current_text()}};
-    leave_issue_of_other_worker();
     // The item's balance is written in the same transaction, under the number lock.
     const int item = cmb_item->current_id();
     const double pieces = chosen_pieces();

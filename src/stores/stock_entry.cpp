@@ -196,7 +196,10 @@ void StockEntry::connect_entry_events()
 {
     chain = new EnterChain(this);
     // Only entries of their masters are stored from these lists.
-    Combo1->set_master(setup_.party_caption.trimmed());
+    if (setup_.party_from_list)
+        Combo1->set_master(setup_.party_caption.trimmed(), "Please Enter supplier Master", "Supplier Not Defined");
+    else
+        Combo1->set_master(setup_.party_caption.trimmed());
     cmb_style->set_master("Job Card No");
     cmb_item->set_master("Item Name");
 

@@ -175,20 +175,33 @@ TEST_F(ItemComboTest, ProgramSelectionSendsNoPicked)
     EXPECT_EQ(picked.count(), 0);
 }
 
+// Entries passed over with the arrow keys or typed first letters are shown,
+// not chosen: picked is sent once, for the entry the user settles on with
+// Enter, by leaving the box or from the open list.
 TEST_F(ItemComboTest, UserChoiceSendsPickedWithTheId)
 {
     auto* combo = fill(put(new ItemCombo, "cmb_style"));
+    auto* next = put(new QLineEdit, "next");
     QSignalSpy picked(combo, &ItemCombo::picked);
     focus_on(combo);
 
-    press_key(combo, Qt::Key_Down);  // arrow key
+    press_key(combo, Qt::Key_Down);  // arrow keys pass over entries
+    press_key(combo, Qt::Key_Down);
+    press_key(combo, Qt::Key_Up);
+    EXPECT_EQ(picked.count(), 0);
+    press_key(combo, Qt::Key_Return);  // Enter takes the one shown
     ASSERT_EQ(picked.count(), 1);
     EXPECT_EQ(picked.takeFirst().at(0).toInt(), 11);
+    press_key(combo, Qt::Key_Return);  // nothing new to take
+    EXPECT_EQ(picked.count(), 0);
 
     type_text(combo, "G");  // first letters
+    EXPECT_EQ(picked.count(), 0);
+    EXPECT_EQ(combo->current_id(), 14);
+    next->setFocus(Qt::TabFocusReason);  // leaving the box takes it
     ASSERT_EQ(picked.count(), 1);
     EXPECT_EQ(picked.takeFirst().at(0).toInt(), 14);
-    EXPECT_EQ(combo->current_id(), 14);
+    focus_on(combo);
 
     combo->showPopup();  // from the list
     QAbstractItemView* list = combo->view();

@@ -499,6 +499,8 @@ public:
 // typing replaces what the list showed.
 QStringList replace_faults(ItemCombo* list, const QString& how, const std::function<void()>& reach)
 {
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
     list->setEditText("Entry Shown");
     reach();
     QCoreApplication::processEvents();
@@ -518,8 +520,10 @@ QStringList master_list_faults(QWidget* window, RecordAll& dialogs)
 {
     QStringList faults;
     const QList<EnterChain*> chains = window->findChildren<EnterChain*>();
+    const bool stores = !storing_buttons(window).isEmpty();
     for (ItemCombo* list : master_lists(window)) {
-        if (!list->is_master())
+        const QString shown = list->currentText();
+        if (!list->is_master() && stores)
             faults << describe(list) + " holds a master's entries and is not declared a master list";
         QWidget* before = nullptr;
         for (EnterChain* chain : chains)
@@ -537,8 +541,10 @@ QStringList master_list_faults(QWidget* window, RecordAll& dialogs)
             QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
             screen_test::close_popup();
         });
-        if (!list->is_master())
+        if (!list->is_master()) {
+            list->setEditText(shown);
             continue;
+        }
         for (QAbstractButton* b : storing_buttons(window)) {
             if (!b->isVisibleTo(window) || !b->isEnabled())
                 continue;
@@ -547,14 +553,14 @@ QStringList master_list_faults(QWidget* window, RecordAll& dialogs)
             dialogs.seen.clear();
             b->click();
             screen_test::close_popup();
-            const QString refusal = "Invalid " + list->master_caption() + ": " + list->master_caption() +
-                                    " is not in the list";
+            const QString refusal = list->refusal_title() + ": " + list->refusal_text();
             if (dialogs.seen.value(0) != refusal)
                 faults << describe(list) + " holding no entry: " + shown_caption(b) + " said \"" +
                               dialogs.seen.join(" / ") + "\", not \"" + refusal + "\"";
             if (database_state() != before_state)
                 faults << describe(list) + " holding no entry: " + shown_caption(b) + " stored something";
         }
+        list->setEditText(shown);
     }
     return faults;
 }

@@ -387,9 +387,11 @@ TEST_F(PickerTest, ChoosingInEitherListMovesTheOtherOnce)
     job_moves.clear();
     style_moves.clear();
 
-    // the user moves down the job card list with the arrow key
+    // the user moves down the job card list with the arrow key and takes the entry with Enter
     focus_on(cmb_job);
     press_key(cmb_job, Qt::Key_Down);
+    EXPECT_EQ(job_chosen.count(), 0) << "an entry passed over is not chosen";
+    press_key(cmb_job, Qt::Key_Return);
     EXPECT_EQ(cmb_job->currentIndex(), 1);
     EXPECT_EQ(cmb_style->currentIndex(), 1);
     EXPECT_EQ(picker->style(), "ST-200");
@@ -403,6 +405,8 @@ TEST_F(PickerTest, ChoosingInEitherListMovesTheOtherOnce)
     // and then in the style list
     focus_on(cmb_style);
     press_key(cmb_style, Qt::Key_Down);
+    EXPECT_EQ(style_chosen.count(), 0);
+    cmb_job->setFocus(Qt::TabFocusReason);  // leaving the list takes the entry
     EXPECT_EQ(picker->current_index(), 2);
     EXPECT_EQ(picker->job_card(), "JC-003");
     ASSERT_EQ(style_chosen.count(), 1);

@@ -137,10 +137,17 @@ TEST_F(ItemMaster, AddStoresTheChosenEntriesAndResetsTheLists)
     EXPECT_EQ(ocp_box()->current_text(), YES);  // kept
     EXPECT_TRUE(name_box()->hasFocus());
 
-    // A category that no group master holds is stored as typed, trimmed like every name.
+    // A category that no group master holds is refused, naming the box; nothing is stored.
     retype(group_box()->lineEdit(), "Special ");
+    dialogs.expect_message("Invalid Category", "Category is not in the list", Icon::Information);
     save_item("Muslin");
-    EXPECT_EQ(stored("fabric", "Muslin"), (QStringList{"KG", QString::number(kg), "", "Special", "1"}));
+    dialogs.verify();
+    EXPECT_EQ(stored("fabric", "Muslin"), QStringList{});
+    EXPECT_TRUE(group_box()->hasFocus());
+    // A category typed in another letter case is its entry.
+    retype(group_box()->lineEdit(), " wovens");
+    save_item("Muslin");
+    EXPECT_EQ(stored("fabric", "Muslin"), (QStringList{"KG", QString::number(kg), "", "Wovens", "1"}));
 }
 
 TEST_F(ItemMaster, ListsItemsByTrimmedNameWithTheOcpText)
@@ -306,12 +313,18 @@ TEST_F(ItemMaster, EmptyGroupMasterStopsTheListButSavesTheTypedCategory)
     EXPECT_EQ(entries(unit_box()), (QStringList{"KG", "MTR", "PCS"}));
     EXPECT_EQ(group_box()->count(), 0);
 
+    // With no group entry a typed category is refused; an empty one is stored.
     focus_on(group_box());
     retype(group_box()->lineEdit(), "Loose");
+    dialogs.expect_message("Invalid Category", "Category is not in the list", Icon::Information);
+    save_item("Rivet");
+    dialogs.verify();
+    EXPECT_EQ(stored("trim", "Rivet"), QStringList{});
+    retype(group_box()->lineEdit(), "");
     dialogs.expect_message("Group Undefined", "No Group Defined", Icon::Information);  // the refill
     save_item("Rivet");
     dialogs.verify();
-    EXPECT_EQ(stored("trim", "Rivet"), (QStringList{"KG", QString::number(kg), "", "Loose", "0"}));
+    EXPECT_EQ(stored("trim", "Rivet"), (QStringList{"KG", QString::number(kg), "", "", "0"}));
 }
 
 } // namespace

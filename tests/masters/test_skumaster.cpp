@@ -4,6 +4,7 @@
 #include "core/app/screen_host.h"
 #include "masters/style_fixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -270,14 +271,19 @@ TEST_F(StyleMaster, AStyleNumberOfBlanksPassesTheBlankTest)
     EXPECT_EQ(count_rows("sku", "name = '   ' AND track_code = 'JC9'"), 1);
 }
 
-TEST_F(StyleMaster, ColourTypedOutsideItsListIsStoredWithoutAnId)
+// A colour no colour master holds has no id to store: it is refused, naming
+// the box, and no style is stored.
+TEST_F(StyleMaster, ColourTypedOutsideItsListIsRefused)
 {
     insert_masters();
     open();
     type_style("Polo", "JC1");
     retype(list("cmb_color"), "Mauve");
+    dialogs.expect_message("Invalid Color", "Color is not in the list", Icon::Information);
     click(button("Command1"));
-    EXPECT_EQ(first_text("SELECT CONCAT(color, '/', color_id) FROM sku"), "Mauve/0");
+    dialogs.verify();
+    EXPECT_EQ(count_rows("sku"), 0);
+    EXPECT_EQ(QApplication::focusWidget(), list("cmb_color"));
 }
 
 struct RefusedCase {

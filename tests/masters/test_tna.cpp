@@ -39,10 +39,12 @@ protected:
     QPushButton* save_button() { return box<QPushButton>("Command3"); }
     Grid* list() { return box<Grid>("g"); }
 
+    // Moves to another buyer with an arrow key and takes it with Enter.
     void choose_buyer(Qt::Key key)
     {
         focus_on(buyers());
         press_key(buyers(), key);
+        press_key(buyers(), Qt::Key_Return);
     }
     void fill(const QString& name, const QString& days, const QString& duration, const QString& seq)
     {

@@ -115,7 +115,7 @@ TEST_F(PoformTest, OpensOnANewOrderOfTheFirstBuyer)
     EXPECT_EQ(s->Command1->text(), "&Save");
     EXPECT_EQ(s->Command2->text(), "E&xit");
     EXPECT_EQ(s->Command3->text(), "*&New");
-    EXPECT_EQ(s->Command5->text(), "*&New");
+    EXPECT_EQ(s->Command5->text(), "*Ne&w");
 }
 
 TEST_F(PoformTest, NoMainBuyerStopsTheOpening)
@@ -338,7 +338,10 @@ TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
     };
     const std::vector<Case> cases = {
         {"nothing chosen", [] {}, {}, {}},
-        {"typed letters", [&] { QTest::keyClicks(s->cmb_style, "ST-2"); }, "ST-20", "JC-A20"},
+        {"typed letters", [&] {
+             QTest::keyClicks(s->cmb_style, "ST-2");
+             press_key(s->cmb_style, Qt::Key_Return);
+         }, "ST-20", "JC-A20"},
         {"typed letters of no entry", [&] { QTest::keyClicks(s->cmb_style, "QQ"); }, {}, {}},
         {"picked from the list", [&] { choose(s->cmb_style, "ST-05"); }, "ST-05", "JC-A05"},
         {"picked through the job card list", [&] { choose(s->cmb_job, "JC-A20"); }, "ST-20", "JC-A20"},

@@ -181,7 +181,8 @@ TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
     EXPECT_EQ(s->g->width_twips(11), 0);
     EXPECT_EQ(s->g->width_twips(2), 1500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
     EXPECT_EQ(s->g->width_twips(12), 4500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
-    EXPECT_EQ(QApplication::focusWidget(), s->g);
+    // The next line starts on its job card (its list drops open).
+    EXPECT_TRUE(QApplication::focusWidget() == s->cmb_style || QApplication::focusWidget() == s->cmb_style->view());
 
     // A second line of the other fabric, then the challan.
     choose(s->cmb_item, "Denim 12oz");
@@ -329,6 +330,12 @@ TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
     dialogs.expect_message("item not found", "No item found", Icon::Information);
     move_to(s->cmb_item);
     EXPECT_EQ(s->cmb_item->count(), 0);
+
+    // A job card that is no entry of its list.
+    dialogs.expect_message("Invalid Job Card No", "Job Card No is not in the list", Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    retype(s->cmb_style, "");
 
     // A date that does not exist: nothing stored.
     retype(s->tdate, "31/02/2026");

@@ -449,7 +449,7 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
         EXPECT_EQ(QApplication::focusWidget(), chain[i]) << "step " << i;
     }
     press_key(e->txt_remark, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), e->txt_remark) << "the chain ends on the remark";
+    EXPECT_EQ(QApplication::focusWidget(), e->okk) << "the chain ends on Add";
 
     choose_at(e->cmb_style, 0);  // JC1, 300 pieces
     choose(e->cmb_item, "Twill");
@@ -467,15 +467,14 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
 
     click(e->Command2);
 
-    // The cutting variant: Enter on the item box goes nowhere, its own tables only.
+    // The cutting variant: Enter goes from the item to Issue Qty and Rate; its own tables only.
     material_issue* c = open_cutting();
     ASSERT_NE(c, nullptr);
     focus_on(c->cmb_item);
     press_key(c->cmb_item, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), c->cmb_item) << QApplication::focusWidget()->objectName().toStdString();
-    focus_on(c->qty);
+    EXPECT_EQ(QApplication::focusWidget(), c->qty) << QApplication::focusWidget()->objectName().toStdString();
     press_key(c->qty, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), c->qty);
+    EXPECT_EQ(QApplication::focusWidget(), c->rate);
     choose_at(c->cmb_style, 0);
     EXPECT_EQ(c->g->rowCount(), 1) << "embroidery lines are not the cutting issue's";
     EXPECT_EQ(c->tno->text(), "1");

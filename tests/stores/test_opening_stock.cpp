@@ -118,13 +118,16 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     EXPECT_EQ(count_rows("grey_open_master"), 1);
     EXPECT_EQ(s->g->text(1, 1), "");
 
-    // Save starts the next entry; a store typed by hand keeps party_id 0.
+    // Save starts the next entry; a store that is no entry of the store list is refused.
     click(s->Command1);
     EXPECT_EQ(s->tno->text(), "2");
     s->Combo1->setEditText("Godown 2");
+    dialogs.expect_message("Invalid Store Location or Name", "Store Location or Name is not in the list",
+                           Icon::Information);
     add(s, "3", "1");
-    EXPECT_EQ(first_text("SELECT CONCAT(party, '/', party_id) FROM grey_open_master WHERE tran_no = 2"),
-              "Godown 2/0");
+    dialogs.verify();
+    EXPECT_EQ(count_rows("grey_open_master", "tran_no = 2"), 0);
+    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
 }
 
 TEST_F(OpeningStock, RefusedDateAndQuantity)
@@ -185,6 +188,7 @@ TEST_F(OpeningStock, TrimStoreAndTheModeKeptWhileOpen)
 
 TEST_F(OpeningStock, EnterChainEndsOnTheRateAndTheNumberBoxReopensAnEntry)
 {
+    db_insert("INSERT INTO supplier (name) VALUES ('Old Godown')");
     db_insert("INSERT INTO grey_open_master (tran_no, tran_date, party_no, party) "
               "VALUES (5, '31/03/2026', '0', 'Old Godown')");
     db_insert("INSERT INTO grey_open_det (tran_no, item, qty) VALUES (5, 'Cotton Twill', 12)");

@@ -25,7 +25,21 @@ ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
     view()->installEventFilter(this);
     // Leaving the box takes the entry it shows (the focus rules of focus_events.h:
     // not when a pop-up or a dialog takes the focus, not when the screen closes).
-    on_focus_out(this, [this] { settle(); });
+    on_focus_out(this, [this] {
+        take_typed_entry();
+        settle();
+    });
+}
+
+void ItemCombo::take_typed_entry()
+{
+    if (!is_master() || !isEditable())
+        return;
+    const int i = find_entry(currentText());
+    if (i >= 0 && itemText(i) != currentText()) {
+        choose(i);
+        pending_ = true;
+    }
 }
 
 void ItemCombo::activated_by_user(int index)
@@ -78,6 +92,13 @@ void ItemCombo::focusInEvent(QFocusEvent* event)
         return;
     }
     text->selectAll();
+}
+
+void ItemCombo::set_master(const QString& caption, const QString& refusal_text, const QString& refusal_title)
+{
+    master_caption_ = caption;
+    refusal_text_ = refusal_text.isEmpty() ? caption + " is not in the list" : refusal_text;
+    refusal_title_ = refusal_title.isEmpty() ? "Invalid " + caption : refusal_title;
 }
 
 bool ItemCombo::unlisted() const

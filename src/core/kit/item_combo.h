@@ -61,10 +61,14 @@ public:
     // The entry select_text would choose, or -1.
     int find_entry(const QString& text) const;
 
-    // Declares the list a master list; `caption` names the box in refusals.
-    void set_master(const QString& caption) { master_caption_ = caption; }
+    // Declares the list a master list; `caption` names the box in its refusal
+    // "<caption> is not in the list" / "Invalid <caption>", or the screen's
+    // own refusal text and title when given.
+    void set_master(const QString& caption, const QString& refusal_text = {}, const QString& refusal_title = {});
     bool is_master() const { return !master_caption_.isEmpty(); }
     const QString& master_caption() const { return master_caption_; }
+    const QString& refusal_text() const { return refusal_text_; }
+    const QString& refusal_title() const { return refusal_title_; }
     // A master list showing text (not blank) that matches none of its entries.
     bool unlisted() const;
 
@@ -85,8 +89,13 @@ protected:
 private:
     void choose(int index);
     void activated_by_user(int index);
+    // A master list left showing an entry's text in another spelling (blanks,
+    // letter case) shows the entry itself, as the user's choice.
+    void take_typed_entry();
 
     QString master_caption_;
+    QString refusal_text_;
+    QString refusal_title_;
     bool passing_ = false;          // a key or the wheel is moving over the entries
     bool pending_ = false;          // entries were passed over and not yet taken
     bool select_on_release_ = false;  // a click gave the box the focus
