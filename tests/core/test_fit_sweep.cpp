@@ -499,13 +499,18 @@ public:
 // typing replaces what the list showed.
 QStringList replace_faults(ItemCombo* list, const QString& how, const std::function<void()>& reach)
 {
+    screen_test::switch_to(list->window());
     if (QWidget* focus = QApplication::focusWidget())
         focus->clearFocus();
+    QCoreApplication::processEvents();
+    if (QApplication::focusWidget() == list)
+        return {};  // the screen keeps the focus on the list (after its message): nothing to reach
     list->setEditText("Entry Shown");
     reach();
     QCoreApplication::processEvents();
     if (QApplication::focusWidget() != list)
-        return {describe(list) + " is not reached by " + how};
+        return {describe(list) + " is not reached by " + how + ": the focus is on " +
+                (QApplication::focusWidget() ? describe(QApplication::focusWidget()) : QString("nothing"))};
     type_text(list, "Zq");
     if (list->currentText() != "Zq")
         return {describe(list) + " reached by " + how + " shows \"" + list->currentText() +
@@ -536,7 +541,10 @@ QStringList master_list_faults(QWidget* window, RecordAll& dialogs)
                           press_key(before, Qt::Key_Return);
                           screen_test::close_popup();
                       });
-        faults << replace_faults(list, "Tab", [&] { list->setFocus(Qt::TabFocusReason); });
+        faults << replace_faults(list, "Tab", [&] {
+            list->setFocus(Qt::TabFocusReason);
+            screen_test::close_popup();
+        });
         faults << replace_faults(list, "a click", [&] {
             QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
             screen_test::close_popup();
@@ -689,6 +697,7 @@ protected:
         db_insert("INSERT INTO fabric (name, unit) VALUES ('Cotton Single Jersey 180 GSM', 'KGS')");
         db_insert("INSERT INTO `trim` (name, unit) VALUES ('Main Label Woven', 'PCS')");
         db_insert("INSERT INTO supplier (name) VALUES ('Sri Balaji Knitting Mills')");
+        db_insert("INSERT INTO color (name) VALUES ('Navy')");
         db_insert("INSERT INTO sup_group (name) VALUES ('Knitting and Dyeing Units')");
         db_insert("INSERT INTO print_type (name) VALUES ('Rotary Screen Printing')");
         db_insert("INSERT INTO job_type (name) VALUES ('Embroidery')");

@@ -442,7 +442,7 @@ TEST_F(Stitching, EntryChecksRunInTheirOrder)
          Icon::Information},
         {"over balance before no quantity", "nobody", "Receive", {"", "21"}, "Balance Limit Crossed",
          "Over Balance Receive is being done", Icon::Information},
-        {"no mode", "nobody", "", {}, "", "", Icon::None},
+        {"no mode", "nobody", "", {}, "Invalid Mode", "Please Select Mode Properly: Issue or Receive", Icon::Information},
         {"no quantity", "nobody", "Issue", {"", "0"}, "Invalid Qty", "Please Enter Qty", Icon::Information},
         {"a negative size", "nobody", "Issue", {"5", "-5"}, "Invalid Size S", "Size S cannot be negative",
          Icon::Information},
