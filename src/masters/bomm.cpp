@@ -12,6 +12,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/refusals.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/sizes.h"
 #include "core/kit/number_box.h"
@@ -101,6 +102,8 @@ bomm::bomm() : Screen("bomm")
     cmb_job->setMinimumWidth(180);
     Label1 = label("Label1", "Style No. ");
     cmb_style = named(new ItemCombo, "cmb_style");
+    cmb_job->set_master("Job Card No");
+    cmb_style->set_master("Style No");
     cmb_style->setMinimumWidth(180);
     Command4 = named(new QPushButton("&Show"), "Command4");
     auto* choice = new QHBoxLayout(Frame1);
@@ -420,6 +423,8 @@ void bomm::compute_line_amounts()
 // a quantity, a job card or an item.
 void bomm::add_line(const LineKind& kind)
 {
+    if (refused(refuse_unlisted_lists(this)))
+        return;
     if (numbers_refused(kind.qty == qty1 ? Command1 : Command3))
         return;
     if (number_in(kind.qty) == 0 || cmb_job->chosen_index() < 0 || kind.items->chosen_index() < 0)
