@@ -26,9 +26,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyle>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -95,11 +99,31 @@ bool copy_picture(const QString& from, const QString& target, QString* error)
     }
     const QByteArray data = source.readAll();
     source.close();
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(data) != data.size() || !copy.commit()) {
+    // The folder is shared: a link planted under the picture's name would
+    // send the copy elsewhere. A link there is refused; the copy is written
+    // beside its place and renamed onto it, which replaces whatever entry
+    // stands there (a link planted meanwhile included) and never follows it.
+    const QFileInfo place(target);
+    if (place.isSymLink()) {
+        *error = target + " is a link, not a picture of the folder; nothing was copied";
+        return false;
+    }
+    if (place.isDir()) {
+        *error = target + ": Filename refers to a directory";
+        return false;
+    }
+    QTemporaryFile copy(folder + "/.picture-XXXXXX");
+    if (!copy.open() || copy.write(data) != data.size() || !copy.flush()) {
         *error = target + ": " + copy.errorString();
         return false;
     }
+    copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    if (::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        *error = target + ": " + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    copy.setAutoRemove(false);
     return true;
 }
 

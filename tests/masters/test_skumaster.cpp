@@ -5,7 +5,9 @@
 #include "masters/style_fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -737,6 +739,43 @@ TEST_F(StylePicture, FailedCopyIsReportedAndTheNameIsNotTaken)
     type_style("Polo", "JC1");
     click(button("Command1"));
     EXPECT_EQ(first_text("SELECT path1 FROM sku"), "first.jpg");
+}
+
+// The picture folder is shared: a link planted under the name of the next
+// picture, leading out of the folder or nowhere, must not carry the copy out.
+TEST_F(StylePicture, ALinkUnderThePicturesNameIsRefusedAndNothingLeavesTheFolder)
+{
+    insert_masters();
+    open();
+    QTemporaryDir outside_dir;
+    const QString outside = outside_dir.filePath("victim.jpg");
+    const QByteArray kept = content(write_picture(outside, 12, 12));
+    const QString dangling = outside_dir.filePath("not-yet.jpg");
+    for (const QString& points_to : {outside, dangling}) {
+        SCOPED_TRACE(points_to.toStdString());
+        const QString place = style_folder + "/polo.jpg";
+        QFile::remove(place);
+        ASSERT_TRUE(QFile::link(points_to, place));
+        const QString source = chosen("polo.jpg", 16, 16);
+        dialogs.expect_open_file("Select Image file", source);
+        dialogs.expect_message("Picture",
+                               "Picture could not be copied: " + place +
+                                   " is a link, not a picture of the folder; nothing was copied",
+                               Icon::Error);
+        click(button("Command4"));
+        dialogs.verify();
+        EXPECT_EQ(label("path1")->text(), "");
+        EXPECT_EQ(content(outside), kept);
+        EXPECT_FALSE(QFile::exists(dangling));
+        EXPECT_TRUE(QFileInfo(place).isSymLink()) << "the link is left for the administrator to see";
+    }
+    // Only the picture itself is in the folder after a good copy: no scratch file stays.
+    QFile::remove(style_folder + "/polo.jpg");
+    dialogs.expect_open_file("Select Image file", chosen("tee.jpg", 20, 10));
+    click(button("Command4"));
+    dialogs.verify();
+    EXPECT_EQ(QDir(style_folder).entryList(QDir::Files | QDir::Hidden), QStringList{"tee.jpg"});
+    EXPECT_EQ(QFileInfo(style_folder + "/tee.jpg").permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
 }
 
 TEST_F(StylePicture, PictureNameTakenByAFolderIsReported)
