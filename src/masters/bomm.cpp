@@ -204,8 +204,12 @@ bomm::bomm() : Screen("bomm")
     for (Grid* g : {g1, g2})
         connect(g, &Grid::delete_pressed, this, [this, g](int row) { run_guarded([=, this] { delete_line(g, row); }); });
     // Only what the user types runs the roll-up; filling the boxes for another job card does not.
-    for (QLineEdit* e : {rp, op, mp})
+    // Each keystroke that makes a percentage stores the roll-up; one that makes
+    // none stores nothing, and leaving the box with it says why.
+    for (QLineEdit* e : {rp, op, mp}) {
         connect(e, &QLineEdit::textEdited, this, guarded([this] { roll_up_costs(); }));
+        on_focus_out(e, [e] { numbers_refused(QList<QLineEdit*>{e}); });
+    }
     connect(size_plan, &BommSizePlan::add_clicked, this, guarded([this] { save_size_plan(); }));
     connect(article_codes, &BommArticleCodes::update_clicked, this, guarded([this] { save_article_codes(); }));
     connect(Command7, &QPushButton::clicked, this, guarded([this] { print(); }));

@@ -203,6 +203,32 @@ TEST_F(CostPanel, EveryKeystrokeStoresTheRollUp)
     EXPECT_EQ(s->margin->text(), "21.00");
 }
 
+TEST_F(CostPanel, APercentageThatIsNoNumberIsToldWhenTheBoxIsLeftAndNeverStoredAsAnotherNumber)
+{
+    bomm* s = show_job("JC1");
+    ASSERT_NE(s, nullptr);
+    type_percentages(s, "2", "10", "15");
+    struct Case {
+        QLineEdit* box;
+        QString caption, typed, problem, restore, stored;  // `stored` holds on every line afterwards
+    };
+    for (const Case& c :
+         {Case{s->rp, "Rejection", "abc", "is not a number", "2", "rej_perc = 2"},
+          Case{s->op, "OverHeads", "1,5", "is not a number", "10", "overhead_perc = 1"},
+          Case{s->mp, "Margin", "150", "must be between 0 and 100", "15", "margin = 15"}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        focus_on(c.box);
+        retype(c.box, c.typed);
+        dialogs.expect_message("Invalid " + c.caption, c.caption + " " + c.problem, Icon::Information);
+        focus_on(s->qty1);
+        dialogs.verify();
+        EXPECT_TRUE(c.box->hasFocus()) << "the focus goes back to the box";
+        EXPECT_EQ(count_rows("bomm", "track_code = 'JC1' AND " + c.stored), 3)
+            << "the last keystroke that made a number is what stays stored";
+        retype(c.box, c.restore);
+    }
+}
+
 TEST_F(CostPanel, SwitchingJobCardsWritesNoMixOfTheirPercentages)
 {
     bomm* s = show_job("JC1");
