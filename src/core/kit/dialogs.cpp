@@ -150,7 +150,9 @@ DialogBackend* dialog_backend()
     return &backend();
 }
 
-Answer message_box(const QString& text, const QString& title, Icon icon, Buttons buttons)
+namespace {
+Answer show_message(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                    std::optional<Answer> default_answer = std::nullopt)
 {
     DialogRequest r;
     r.kind = DialogKind::Message;
@@ -159,7 +161,14 @@ Answer message_box(const QString& text, const QString& title, Icon icon, Buttons
     r.title = title;
     r.icon = icon;
     r.buttons = buttons;
+    r.default_answer = default_answer;
     return backend_for(r).message(r);
+}
+} // namespace
+
+Answer message_box(const QString& text, const QString& title, Icon icon, Buttons buttons)
+{
+    return show_message(text, title, icon, buttons);
 }
 
 bool ask_yes_no(const QString& text, const QString& title, Icon icon)
@@ -169,15 +178,7 @@ bool ask_yes_no(const QString& text, const QString& title, Icon icon)
 
 bool ask_delete(const QString& text, const QString& title, Icon icon)
 {
-    DialogRequest r;
-    r.kind = DialogKind::Message;
-    r.parent = dialog_parent();
-    r.text = text;
-    r.title = title;
-    r.icon = icon;
-    r.buttons = Buttons::YesNo;
-    r.default_answer = Answer::No;
-    return backend_for(r).message(r) == Answer::Yes;
+    return show_message(text, title, icon, Buttons::YesNo, Answer::No) == Answer::Yes;
 }
 
 Answer enter_answer(const DialogRequest& r)
