@@ -4,6 +4,7 @@
 
 #include "support/harness.h"
 #include "support/menu_commands.h"
+#include "support/sweeps.h"
 
 #include "core/app/screen_host.h"
 #include "core/kit/focus_events.h"
@@ -21,16 +22,7 @@
 
 namespace {
 
-// Closes a drop-down list or calendar that a box opened when it took the focus.
-void close_popups(QWidget* screen)
-{
-    for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
-        QApplication::activePopupWidget()->close();
-        QCoreApplication::processEvents();
-    }
-    QApplication::setActiveWindow(screen);
-    QCoreApplication::processEvents();
-}
+using sweep_test::close_popups;
 
 QAbstractButton* exit_button(QWidget* screen)
 {

@@ -23,6 +23,7 @@
 #include "stores/goods_iss.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
+#include "support/sweeps.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -49,6 +50,7 @@
 #include <functional>
 
 using namespace dashboard_test;
+using namespace sweep_test;
 
 namespace {
 
@@ -575,17 +577,6 @@ QStringList master_list_faults(QWidget* window, RecordAll& dialogs)
 
 // ---- the ways a screen is opened
 
-struct Opening {
-    std::string name;  // the test's name: a menu item's object name, or the opener's
-    QString menu_item; // run through the menu
-    std::function<Screen*()> open = {};  // or opened by code
-};
-
-void PrintTo(const Opening& o, std::ostream* os)
-{
-    *os << o.name;
-}
-
 // Every menu command that opens a screen and is shown (nothing under a hidden menu).
 std::vector<Opening> menu_openings()
 {
@@ -688,20 +679,9 @@ protected:
         ErpTest::SetUp();
         // A company in use: a buyer's order with a job card that has gone
         // through every stage the dashboard opens a screen for.
-        const int buyer = insert_buyer("Marks and Spencer Reliance India Pvt Ltd");
-        insert_order(1, "Marks and Spencer Reliance India Pvt Ltd", buyer, "PO/2026-27/004512");
-        insert_line(1, "TS-1000-CREW-NECK", JOB, {120, 240, 360, 360, 240, 120});
-        db_insert("INSERT INTO sku (name, track_code, buyer) VALUES ('TS-1000-CREW-NECK', ?, "
-                  "'Marks and Spencer Reliance India Pvt Ltd')",
-                  {JOB});
-        db_insert("INSERT INTO fabric (name, unit) VALUES ('Cotton Single Jersey 180 GSM', 'KGS')");
-        db_insert("INSERT INTO `trim` (name, unit) VALUES ('Main Label Woven', 'PCS')");
-        db_insert("INSERT INTO supplier (name) VALUES ('Sri Balaji Knitting Mills')");
-        db_insert("INSERT INTO color (name) VALUES ('Navy')");
-        db_insert("INSERT INTO sup_group (name) VALUES ('Knitting and Dyeing Units')");
+        insert_company_in_use(JOB);
         db_insert("INSERT INTO print_type (name) VALUES ('Rotary Screen Printing')");
         db_insert("INSERT INTO job_type (name) VALUES ('Embroidery')");
-        insert_item_line("grey_open_det", JOB);
         for (const QString& stem : {"dye_po", "dye_rec", "print_po", "print_rec"}) {
             db_insert("INSERT INTO " + table_name(stem + "_master") +
                       " (tran_no, tran_date, party) VALUES (1, '01/04/2026', 'Sri Balaji Knitting Mills')");

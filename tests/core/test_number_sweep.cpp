@@ -14,6 +14,7 @@
 #include "stores/goods_iss.h"
 #include "support/harness.h"
 #include "support/menu_commands.h"
+#include "support/sweeps.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,19 +24,9 @@
 #include <functional>
 
 using namespace dashboard_test;
+using namespace sweep_test;
 
 namespace {
-
-struct Opening {
-    std::string name;
-    QString menu_item;                   // run through the menu
-    std::function<Screen*()> open = {};  // or opened by code
-};
-
-void PrintTo(const Opening& o, std::ostream* os)
-{
-    *os << o.name;
-}
 
 std::vector<Opening> openings()
 {
@@ -60,16 +51,6 @@ QString database_state()
     for (const Row& r : db_select("CHECKSUM TABLE " + tables.join(", ")))
         sums << r.text(0) + "=" + r.text(1);
     return sums.join(";");
-}
-
-void close_popups(QWidget* screen)
-{
-    for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
-        QApplication::activePopupWidget()->close();
-        QCoreApplication::processEvents();
-    }
-    QApplication::setActiveWindow(screen);
-    QCoreApplication::processEvents();
 }
 
 // Shows the panels around a control that the screen shows only later (after
@@ -109,19 +90,7 @@ protected:
     void SetUp() override
     {
         ErpTest::SetUp();
-        // A company in use, so that the screens open with their lists filled.
-        const int buyer = insert_buyer("Marks and Spencer Reliance India Pvt Ltd");
-        insert_order(1, "Marks and Spencer Reliance India Pvt Ltd", buyer, "PO/2026-27/004512");
-        insert_line(1, "TS-1000-CREW-NECK", JOB, {120, 240, 360, 360, 240, 120});
-        db_insert("INSERT INTO sku (name, track_code, buyer) VALUES ('TS-1000-CREW-NECK', ?, "
-                  "'Marks and Spencer Reliance India Pvt Ltd')",
-                  {JOB});
-        db_insert("INSERT INTO fabric (name, unit) VALUES ('Cotton Single Jersey 180 GSM', 'KGS')");
-        db_insert("INSERT INTO `trim` (name, unit) VALUES ('Main Label Woven', 'PCS')");
-        db_insert("INSERT INTO supplier (name) VALUES ('Sri Balaji Knitting Mills')");
-        db_insert("INSERT INTO sup_group (name) VALUES ('Knitting and Dyeing Units')");
-        db_insert("INSERT INTO color (name) VALUES ('Navy')");
-        insert_item_line("grey_open_det", JOB);
+        insert_company_in_use(JOB);
         dialogs.answer_any();
         main_window();
     }
