@@ -51,7 +51,7 @@ QPushButton* picture_button(const QString& name, const QString& caption, QWidget
                             QStyle::StandardPixmap picture)
 {
     auto* b = make_button(name, caption, parent);
-    b->setIcon(parent->style()->standardIcon(picture));
+    b->setIcon(standard_icon(parent, picture));
     return b;
 }
 
@@ -258,9 +258,10 @@ void skumaster::refresh_style_master()
 
 void skumaster::fill_grid()
 {
-    const Rows rows = db_select("SELECT id, name, categ, buyer, brand, detail, pcode, eancode, hsncode, "
-                                "track_code, gst_p, path1, color FROM sku" +
-                                style_sort_order(cmb_sort));
+    // Every style: the grid reads the values of those it shows.
+    const Rows rows = db_select_on_demand("SELECT id, name, categ, buyer, brand, detail, pcode, eancode, hsncode, "
+                                          "track_code, gst_p, path1, color FROM sku" +
+                                          style_sort_order(cmb_sort));
     constexpr int KEEP = GridColumn::KEEP_WIDTH;
     // the styles and two empty rows; one empty row when there is no style
     ::fill_grid(g,

@@ -78,10 +78,10 @@ skurate::skurate() : Screen("skurate")
     cmb_sort->setObjectName("cmb_sort");
     Command1 = new QPushButton(SAVE_CAPTION, Frame1);
     Command1->setObjectName("Command1");
-    Command1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Command1->setIcon(standard_icon(this, QStyle::SP_DialogSaveButton));
     Command2 = new QPushButton("        E&xit", Frame1);
     Command2->setObjectName("Command2");
-    Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Command2->setIcon(standard_icon(this, QStyle::SP_DialogCloseButton));
     Command3 = new QPushButton("Refresh", this);
     Command3->setObjectName("Command3");
 
@@ -148,9 +148,10 @@ bool skurate::load()
 
 void skurate::fill_rate_grid()
 {
-    const Rows rows = db_select("SELECT id, name, categ, buyer, brand, cut_rate, st_rate, pr_rate, pk_rate, "
-                                "track_code, color FROM sku" +
-                                style_sort_order(cmb_sort));
+    // Every style: the grid reads the values of those it shows.
+    const Rows rows = db_select_on_demand("SELECT id, name, categ, buyer, brand, cut_rate, st_rate, pr_rate, "
+                                          "pk_rate, track_code, color FROM sku" +
+                                          style_sort_order(cmb_sort));
     constexpr int KEEP = GridColumn::KEEP_WIDTH;
     // the styles and two empty rows; one empty row when there is no style
     fill_grid(g,

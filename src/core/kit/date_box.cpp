@@ -1,6 +1,7 @@
 #include "core/kit/date_box.h"
 
 #include "core/kit/dialogs.h"
+#include "core/kit/form_builder.h"
 #include "core/kit/numbers.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
 {
     // A date box is as wide as a date, wherever it stands.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    QAction* open = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction* open = addAction(standard_icon(this, QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     open->setToolTip(tr("Calendar"));
     connect(open, &QAction::triggered, this, &DateBox::show_calendar);
 }

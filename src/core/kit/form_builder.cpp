@@ -1,6 +1,8 @@
 #include "core/kit/form_builder.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +60,17 @@ QLineEdit* make_text_box(const QString& name, int max_length, int width, QWidget
 QPushButton* make_button(const QString& name, const QString& caption, QWidget* parent)
 {
     return named(new QPushButton(access_key_caption(caption), parent), name);
+}
+
+QIcon standard_icon(const QWidget* control, QStyle::StandardPixmap which)
+{
+    const QStyle* style = control ? control->style() : QApplication::style();
+    static QHash<QPair<const QStyle*, int>, QIcon> kept;
+    const QPair<const QStyle*, int> key(style, int(which));
+    auto it = kept.constFind(key);
+    if (it == kept.constEnd())
+        it = kept.insert(key, style->standardIcon(which));
+    return *it;
 }
 
 FormBuilder::FormBuilder(QWidget* panel) : layout_(new QGridLayout(panel)), panel_(panel) {}

@@ -1,5 +1,7 @@
 #pragma once
+#include <QIcon>
 #include <QString>
+#include <QStyle>
 #include <QVector>
 
 class QGridLayout;
@@ -37,6 +39,10 @@ QLabel* make_title_band(const QString& name, const QString& caption, TitleBand l
 QLineEdit* make_text_box(const QString& name, int max_length = 0, int width = 0, QWidget* parent = nullptr);
 // A push button with its name and caption ("&" marks the access key; see access_key_caption).
 QPushButton* make_button(const QString& name, const QString& caption, QWidget* parent = nullptr);
+// The style's picture of a standard kind for a control (the arrow of a date
+// box, the Save and Exit pictures of a button). The style reads its picture
+// files again for every call; they are read once per style and kept.
+QIcon standard_icon(const QWidget* control, QStyle::StandardPixmap which);
 
 // Lays out columns of caption-and-box rows, as entry panels show them:
 //

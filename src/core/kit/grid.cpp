@@ -62,10 +62,13 @@ public:
         const QStyle* style = view ? view->style() : QApplication::style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
         const QRect box = own.rect.adjusted(margin, 0, -margin, 0);
+        // Only a line placed by its right end or its middle is measured: laying
+        // out the text is most of a cell's cost, and drawing lays it out again.
         const QFontMetricsF metrics(own.font);
-        const qreal width = metrics.horizontalAdvance(text);
-        const int top = QStyle::alignedRect(own.direction, alignment, QSizeF(width, metrics.height()).toSize(), box).top();
         const Qt::Alignment across = QStyle::visualAlignment(own.direction, alignment) & Qt::AlignHorizontal_Mask;
+        const bool measured = across & (Qt::AlignRight | Qt::AlignHCenter);
+        const qreal width = measured ? metrics.horizontalAdvance(text) : 0;
+        const int top = QStyle::alignedRect(own.direction, alignment, QSizeF(width, metrics.height()).toSize(), box).top();
         qreal left = box.left();
         if (across & Qt::AlignRight)
             left += box.width() - width;
