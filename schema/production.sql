@@ -15,8 +15,15 @@
 -- received than issued); date text "dd/mm/yyyy"; rej 0 OK, 1 rejected;
 -- bill_no the job worker's bill number and date on a receive row. track_key is
 -- the job card as lookups compare it (UPPER(TRIM(track_code))), kept by the
--- database, and indexed with the mode and the job type for the grids, the
--- balance row and the readers of other screens.
+-- database, and indexed for the grids, the balance row and the readers of
+-- other screens.
+--
+-- date_key is the date as a number yyyymmdd, kept by the database: the
+-- production register lists rows in date order, rows of one date in the order
+-- they were entered (by id). A date text not written dd/mm/yyyy gives NULL
+-- (listed first). Each index ends with date_key, so the register's lists (the
+-- whole stage, one mode, one job card or one job worker) come from an index
+-- already in that order.
 
 CREATE TABLE IF NOT EXISTS `cutting` (
   id INT NOT NULL AUTO_INCREMENT,
@@ -44,9 +51,13 @@ CREATE TABLE IF NOT EXISTS `cutting` (
   type VARCHAR(100) NOT NULL DEFAULT '',
   type_id INT NOT NULL DEFAULT 0,
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
   PRIMARY KEY (id),
-  KEY cutting_track_mode (track_key, mode),
-  KEY cutting_party_id (party_id)
+  KEY cutting_track_date (track_key, date_key),
+  KEY cutting_mode_date (mode, date_key),
+  KEY cutting_party_date (party_id, date_key),
+  KEY cutting_date (date_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS `stich` (
@@ -75,9 +86,13 @@ CREATE TABLE IF NOT EXISTS `stich` (
   type VARCHAR(100) NOT NULL DEFAULT '',
   type_id INT NOT NULL DEFAULT 0,
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
   PRIMARY KEY (id),
-  KEY stich_track_mode (track_key, mode),
-  KEY stich_party_id (party_id)
+  KEY stich_track_date (track_key, date_key),
+  KEY stich_mode_date (mode, date_key),
+  KEY stich_party_date (party_id, date_key),
+  KEY stich_date (date_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS `checking` (
@@ -106,9 +121,13 @@ CREATE TABLE IF NOT EXISTS `checking` (
   type VARCHAR(100) NOT NULL DEFAULT '',
   type_id INT NOT NULL DEFAULT 0,
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
   PRIMARY KEY (id),
-  KEY checking_track_mode (track_key, mode),
-  KEY checking_party_id (party_id)
+  KEY checking_track_date (track_key, date_key),
+  KEY checking_mode_date (mode, date_key),
+  KEY checking_party_date (party_id, date_key),
+  KEY checking_date (date_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS `press` (
@@ -137,9 +156,13 @@ CREATE TABLE IF NOT EXISTS `press` (
   type VARCHAR(100) NOT NULL DEFAULT '',
   type_id INT NOT NULL DEFAULT 0,
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
   PRIMARY KEY (id),
-  KEY press_track_mode (track_key, mode),
-  KEY press_party_id (party_id)
+  KEY press_track_date (track_key, date_key),
+  KEY press_mode_date (mode, date_key),
+  KEY press_party_date (party_id, date_key),
+  KEY press_date (date_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS `packing` (
@@ -168,9 +191,13 @@ CREATE TABLE IF NOT EXISTS `packing` (
   type VARCHAR(100) NOT NULL DEFAULT '',
   type_id INT NOT NULL DEFAULT 0,
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
   PRIMARY KEY (id),
-  KEY packing_track_mode (track_key, mode),
-  KEY packing_party_id (party_id)
+  KEY packing_track_date (track_key, date_key),
+  KEY packing_mode_date (mode, date_key),
+  KEY packing_party_date (party_id, date_key),
+  KEY packing_date (date_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS `job` (
@@ -199,9 +226,13 @@ CREATE TABLE IF NOT EXISTS `job` (
   type VARCHAR(100) NOT NULL DEFAULT '',
   type_id INT NOT NULL DEFAULT 0,
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
   PRIMARY KEY (id),
-  KEY job_track_mode (track_key, mode),
-  KEY job_party_id (party_id)
+  KEY job_track_date (track_key, date_key),
+  KEY job_mode_date (mode, date_key),
+  KEY job_party_date (party_id, date_key),
+  KEY job_date (date_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS `EMBROIDERY` (
@@ -230,9 +261,13 @@ CREATE TABLE IF NOT EXISTS `EMBROIDERY` (
   type VARCHAR(100) NOT NULL DEFAULT '',
   type_id INT NOT NULL DEFAULT 0,
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
   PRIMARY KEY (id),
-  KEY embroidery_track_mode (track_key, mode),
-  KEY embroidery_party_id (party_id)
+  KEY embroidery_track_date (track_key, date_key),
+  KEY embroidery_mode_date (mode, date_key),
+  KEY embroidery_party_date (party_id, date_key),
+  KEY embroidery_date (date_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS `sample` (
@@ -261,9 +296,13 @@ CREATE TABLE IF NOT EXISTS `sample` (
   type VARCHAR(100) NOT NULL DEFAULT '',
   type_id INT NOT NULL DEFAULT 0,
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
   PRIMARY KEY (id),
-  KEY sample_track_mode (track_key, mode),
-  KEY sample_party_id (party_id)
+  KEY sample_track_date (track_key, date_key),
+  KEY sample_mode_date (mode, date_key),
+  KEY sample_party_date (party_id, date_key),
+  KEY sample_date (date_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS `Rejection` (
@@ -292,21 +331,77 @@ CREATE TABLE IF NOT EXISTS `Rejection` (
   type VARCHAR(100) NOT NULL DEFAULT '',
   type_id INT NOT NULL DEFAULT 0,
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
   PRIMARY KEY (id),
-  KEY rejection_track_mode (track_key, mode),
-  KEY rejection_party_id (party_id)
+  KEY rejection_track_date (track_key, date_key),
+  KEY rejection_mode_date (mode, date_key),
+  KEY rejection_party_date (party_id, date_key),
+  KEY rejection_date (date_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- The production register lists a stage's issue or receive rows, of every job
--- card or of one job worker: an index on the mode and the job worker serves
--- it (the job card filter uses the track_key index). Re-runnable on an
--- existing database.
-CREATE INDEX IF NOT EXISTS cutting_mode_party ON `cutting` (mode, party_id);
-CREATE INDEX IF NOT EXISTS stich_mode_party ON `stich` (mode, party_id);
-CREATE INDEX IF NOT EXISTS checking_mode_party ON `checking` (mode, party_id);
-CREATE INDEX IF NOT EXISTS press_mode_party ON `press` (mode, party_id);
-CREATE INDEX IF NOT EXISTS packing_mode_party ON `packing` (mode, party_id);
-CREATE INDEX IF NOT EXISTS job_mode_party ON `job` (mode, party_id);
-CREATE INDEX IF NOT EXISTS embroidery_mode_party ON `EMBROIDERY` (mode, party_id);
-CREATE INDEX IF NOT EXISTS sample_mode_party ON `sample` (mode, party_id);
-CREATE INDEX IF NOT EXISTS rejection_mode_party ON `Rejection` (mode, party_id);
+-- Tables made before date_key get it here, and the indexes above in place of
+-- their earlier ones. Re-runnable: on a table that has them it changes nothing.
+ALTER TABLE `cutting` ADD COLUMN IF NOT EXISTS date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
+  DROP KEY IF EXISTS cutting_track_mode, DROP KEY IF EXISTS cutting_party_id, DROP KEY IF EXISTS cutting_mode_party,
+  ADD KEY IF NOT EXISTS cutting_track_date (track_key, date_key),
+  ADD KEY IF NOT EXISTS cutting_mode_date (mode, date_key),
+  ADD KEY IF NOT EXISTS cutting_party_date (party_id, date_key),
+  ADD KEY IF NOT EXISTS cutting_date (date_key);
+ALTER TABLE `stich` ADD COLUMN IF NOT EXISTS date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
+  DROP KEY IF EXISTS stich_track_mode, DROP KEY IF EXISTS stich_party_id, DROP KEY IF EXISTS stich_mode_party,
+  ADD KEY IF NOT EXISTS stich_track_date (track_key, date_key),
+  ADD KEY IF NOT EXISTS stich_mode_date (mode, date_key),
+  ADD KEY IF NOT EXISTS stich_party_date (party_id, date_key),
+  ADD KEY IF NOT EXISTS stich_date (date_key);
+ALTER TABLE `checking` ADD COLUMN IF NOT EXISTS date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
+  DROP KEY IF EXISTS checking_track_mode, DROP KEY IF EXISTS checking_party_id, DROP KEY IF EXISTS checking_mode_party,
+  ADD KEY IF NOT EXISTS checking_track_date (track_key, date_key),
+  ADD KEY IF NOT EXISTS checking_mode_date (mode, date_key),
+  ADD KEY IF NOT EXISTS checking_party_date (party_id, date_key),
+  ADD KEY IF NOT EXISTS checking_date (date_key);
+ALTER TABLE `press` ADD COLUMN IF NOT EXISTS date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
+  DROP KEY IF EXISTS press_track_mode, DROP KEY IF EXISTS press_party_id, DROP KEY IF EXISTS press_mode_party,
+  ADD KEY IF NOT EXISTS press_track_date (track_key, date_key),
+  ADD KEY IF NOT EXISTS press_mode_date (mode, date_key),
+  ADD KEY IF NOT EXISTS press_party_date (party_id, date_key),
+  ADD KEY IF NOT EXISTS press_date (date_key);
+ALTER TABLE `packing` ADD COLUMN IF NOT EXISTS date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
+  DROP KEY IF EXISTS packing_track_mode, DROP KEY IF EXISTS packing_party_id, DROP KEY IF EXISTS packing_mode_party,
+  ADD KEY IF NOT EXISTS packing_track_date (track_key, date_key),
+  ADD KEY IF NOT EXISTS packing_mode_date (mode, date_key),
+  ADD KEY IF NOT EXISTS packing_party_date (party_id, date_key),
+  ADD KEY IF NOT EXISTS packing_date (date_key);
+ALTER TABLE `job` ADD COLUMN IF NOT EXISTS date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
+  DROP KEY IF EXISTS job_track_mode, DROP KEY IF EXISTS job_party_id, DROP KEY IF EXISTS job_mode_party,
+  ADD KEY IF NOT EXISTS job_track_date (track_key, date_key),
+  ADD KEY IF NOT EXISTS job_mode_date (mode, date_key),
+  ADD KEY IF NOT EXISTS job_party_date (party_id, date_key),
+  ADD KEY IF NOT EXISTS job_date (date_key);
+ALTER TABLE `EMBROIDERY` ADD COLUMN IF NOT EXISTS date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
+  DROP KEY IF EXISTS embroidery_track_mode, DROP KEY IF EXISTS embroidery_party_id, DROP KEY IF EXISTS embroidery_mode_party,
+  ADD KEY IF NOT EXISTS embroidery_track_date (track_key, date_key),
+  ADD KEY IF NOT EXISTS embroidery_mode_date (mode, date_key),
+  ADD KEY IF NOT EXISTS embroidery_party_date (party_id, date_key),
+  ADD KEY IF NOT EXISTS embroidery_date (date_key);
+ALTER TABLE `sample` ADD COLUMN IF NOT EXISTS date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
+  DROP KEY IF EXISTS sample_track_mode, DROP KEY IF EXISTS sample_party_id, DROP KEY IF EXISTS sample_mode_party,
+  ADD KEY IF NOT EXISTS sample_track_date (track_key, date_key),
+  ADD KEY IF NOT EXISTS sample_mode_date (mode, date_key),
+  ADD KEY IF NOT EXISTS sample_party_date (party_id, date_key),
+  ADD KEY IF NOT EXISTS sample_date (date_key);
+ALTER TABLE `Rejection` ADD COLUMN IF NOT EXISTS date_key INT AS (IF(date REGEXP '^[0-9]{2}/[0-9]{2}/[0-9]{4}' AND SUBSTR(date, 4, 2) <= 12 AND SUBSTR(date, 1, 2) <= 31,
+    SUBSTR(date, 7, 4) * 10000 + SUBSTR(date, 4, 2) * 100 + SUBSTR(date, 1, 2), NULL)) PERSISTENT,
+  DROP KEY IF EXISTS rejection_track_mode, DROP KEY IF EXISTS rejection_party_id, DROP KEY IF EXISTS rejection_mode_party,
+  ADD KEY IF NOT EXISTS rejection_track_date (track_key, date_key),
+  ADD KEY IF NOT EXISTS rejection_mode_date (mode, date_key),
+  ADD KEY IF NOT EXISTS rejection_party_date (party_id, date_key),
+  ADD KEY IF NOT EXISTS rejection_date (date_key);

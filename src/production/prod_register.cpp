@@ -186,29 +186,37 @@ bool prod_register::fill_lists()
 // left blank (and hidden when no earlier Show found rows).
 void prod_register::fill_register()
 {
-    QString sql = "SELECT " + register_select_list() + " FROM " + stage_table(stage_) + " WHERE id > 0";
+    const QString table = stage_table(stage_);
+    QString where = " WHERE id > 0";
     QVariantList values;
     const QString mode = cmb_mode->currentText();
-    if (cmb_mode->currentIndex() >= 0 && mode == ISSUED_ONLY)
-        sql += " AND mode = 'I'";
-    else if (cmb_mode->currentIndex() >= 0 && mode == RECEIVED_ONLY)
-        sql += " AND mode = 'R'";
+    const bool one_mode = cmb_mode->currentIndex() >= 0 && (mode == ISSUED_ONLY || mode == RECEIVED_ONLY);
+    if (one_mode)
+        where += mode == ISSUED_ONLY ? " AND mode = 'I'" : " AND mode = 'R'";
     else
-        sql += " AND mode <> 'B'";
-    if (Combo1->chosen_index() > 0) {
-        sql += " AND party_id = ?";
+        where += " AND mode <> 'B'";
+    const bool by_party = Combo1->chosen_index() > 0;
+    if (by_party) {
+        where += " AND party_id = ?";
         values << Combo1->current_id();
     }
-    if (cmb_style->chosen_index() > 0) {
-        sql += " AND track_key = UPPER(TRIM(?))";
+    const bool by_job_card = cmb_style->chosen_index() > 0;
+    if (by_job_card) {
+        where += " AND track_key = UPPER(TRIM(?))";
         values << cmb_style->current_text();
     }
     if (is_job_stage(stage_)) {
-        sql += " AND UPPER(TRIM(type)) = UPPER(TRIM(?))";
+        where += " AND UPPER(TRIM(type)) = UPPER(TRIM(?))";
         values << cmb_job_type->currentText();
     }
-    // Rows of one date keep the order they were entered in.
-    sql += " ORDER BY STR_TO_DATE(date, '%d/%m/%Y'), id";
+    // date_key is the stored date as a number (yyyymmdd); rows of one date
+    // keep the order they were entered in. Each list is read along an index
+    // already in that order (the job card's, the job worker's, the mode's or
+    // the stage's), so the server sorts none of the stage's rows.
+    const QString index = by_job_card ? "track_date" : by_party ? "party_date" : one_mode ? "mode_date" : "date";
+    const QString hint = QString(" FORCE INDEX (%1_%2)").arg(table.toLower(), index);
+    const QString sql =
+        "SELECT " + register_select_list() + " FROM " + table + hint + where + " ORDER BY date_key, id";
     // A year's rows of a stage are a hundred thousand; the grid reads the
     // values of those it shows.
     const Rows rows = db_select_on_demand(sql, values);

@@ -397,16 +397,76 @@ TEST_F(RegisterTest, ExportWritesEveryCellWithTheHiddenSerialAndTheTotals)
     EXPECT_FALSE(cells.contains("A9"));
 }
 
-TEST_F(RegisterTest, StageTablesCarryTheIndexOfTheRegisterQuery)
+// Every list the register shows (each mode, with and without a job worker or a
+// job card) comes from an index in the order shown: the server reads it in
+// that order and sorts none of the stage's rows.
+TEST_F(RegisterTest, EveryListIsReadInDateOrderWithoutSorting)
 {
-    for (const QString& table : {"cutting", "stich", "checking", "press", "packing", "job", "EMBROIDERY"}) {
-        SCOPED_TRACE(table.toStdString());
-        QStringList columns;
-        for (const Row& r : db_select("SELECT column_name FROM information_schema.statistics "
-                                      "WHERE table_schema = DATABASE() AND table_name = ? AND index_name = ? "
-                                      "ORDER BY seq_in_index",
-                                      {table, table.toLower() + "_mode_party"}))
-            columns << r.text(0);
-        EXPECT_EQ(columns, QStringList({"mode", "party_id"}));
-    }
+    for (const QString& table : {"stich", "job"})
+        db_exec("INSERT INTO " + table +
+                    " (track_code, mode, party_id, party, s, tot_pc, date, type) "
+                    "SELECT CONCAT('JC', 1 + (seq DIV 2) % 2), ELT(1 + seq % 3, 'I', 'R', 'B'), IF(seq % 2, ?, ?), '', 1, 1, "
+                    "CONCAT(LPAD(1 + seq % 28, 2, '0'), '/', LPAD(1 + seq % 12, 2, '0'), '/', 2017 + seq % 2), "
+                    "IF(seq % 2, 'Wash', ' print ') FROM seq_1_to_3000",
+                {ravi, anand});
+    db_exec("ANALYZE TABLE stich, job");
+    QString sql;
+    QVariantList values;
+    set_statement_observer([&](const QString& statement, const QVariantList& bound, qint64) {
+        if (statement.contains("ORDER BY")) {
+            sql = statement;
+            values = bound;
+        }
+    });
+    for (const char* menu : {"mnustichregi", "mnujobregi"})
+        for (const char* mode : {"Issued only", "Received only", "All"})
+            for (const char* party : {"<Select Party>", "ANAND STITCH"})
+                for (const char* job_card : {"<Select Job Card>", "JC2"}) {
+                    SCOPED_TRACE(QString("%1 %2 / %3 / %4").arg(menu, mode, party, job_card).toStdString());
+                    prod_register* s = open_register(menu);
+                    ASSERT_NE(s, nullptr);
+                    choose(s->cmb_mode, mode);
+                    choose(s->Combo1, party);
+                    choose(s->cmb_style, job_card);
+                    sql.clear();
+                    click(s->Command3);
+                    ASSERT_TRUE(sql.contains("ORDER BY date_key, id")) << sql.toStdString();
+                    EXPECT_GT(s->g->rowCount(), 3) << "the list is not empty";
+                    for (const Row& step : db_select("EXPLAIN " + sql, values)) {
+                        EXPECT_FALSE(step.text("Extra").contains("filesort")) << step.text("Extra").toStdString();
+                        EXPECT_NE(step.text("type"), "ALL") << "no scan of the whole table";
+                    }
+                }
+    set_statement_observer({});
+}
+
+// The stored date follows the date text: "Update Date" rewrites dates kept
+// with other separators, and the register then lists those rows by their dates.
+TEST_F(RegisterTest, RowsWhoseDatesUpdateDateRewritesMoveToTheirDates)
+{
+    const int late = row("stich", "JC1", "I", {1}, ravi, "RAVI TAILORS", "05/01/2018", "late");
+    row("stich", "JC1", "I", {1}, ravi, "RAVI TAILORS", "28/12/2017", "early");
+    const int dashed = row("stich", "JC2", "I", {1}, anand, "ANAND STITCH", "30-12-2017", "dashed");
+    row("stich", "JC2", "I", {1}, anand, "ANAND STITCH", "05/01/2018", "late too");
+    const auto remarks = [](const Grid* g) {
+        QStringList out;
+        for (int r = 1; r < g->rowCount() - 2; ++r)
+            out << g->text(r, 15);
+        return out;
+    };
+    prod_register* s = open_register("mnustichregi");
+    ASSERT_NE(s, nullptr);
+    click(s->Command3);
+    EXPECT_EQ(remarks(s->g), QStringList({"dashed", "early", "late", "late too"}))
+        << "a date that is no dd/mm/yyyy text comes first";
+
+    dialogs.expect_message("", "Over");
+    run_menu("mnudate");
+    dialogs.verify();
+    EXPECT_EQ(db_value("SELECT date_key FROM stich WHERE id = ?", {dashed}).toInt(), 20171230);
+    EXPECT_EQ(db_value("SELECT date_key FROM stich WHERE id = ?", {late}).toInt(), 20180105);
+    s = open_register("mnustichregi");
+    click(s->Command3);
+    EXPECT_EQ(remarks(s->g), QStringList({"early", "dashed", "late", "late too"}));
+    EXPECT_EQ(s->g->text(2, 2), "30/12/2017") << "the date as now stored";
 }
