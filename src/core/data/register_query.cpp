@@ -49,12 +49,12 @@ Rows read_register(const RegisterQuery& q)
         values << *q.job_card;
     }
     if (!q.last_line_of_each_run)
-        return db_select("SELECT " + q.columns + from + order_by(q), values);
+        return db_select_on_demand("SELECT " + q.columns + from + order_by(q), values);
 
     // The runs are found on the server: a line ends its run when the next
     // line in the same order belongs to another document.
     const QString window = order_by(q).trimmed();
-    return db_select("SELECT * FROM (SELECT " + q.columns + ", a.tran_no AS run_no, LEAD(a.tran_no) OVER (" + window +
+    return db_select_on_demand("SELECT * FROM (SELECT " + q.columns + ", a.tran_no AS run_no, LEAD(a.tran_no) OVER (" + window +
                          ") AS next_no, ROW_NUMBER() OVER (" + window + ") AS run_pos" + from +
                          ") r WHERE next_no IS NULL OR next_no <> run_no ORDER BY run_pos",
                      values);

@@ -47,4 +47,7 @@ struct RegisterQuery {
     bool last_line_of_each_run = false;
 };
 
+// The register's rows, each value read from the result only when it is asked
+// for (db_select_on_demand): a register of the year has many thousand lines,
+// and a grid reads those it shows.
 Rows read_register(const RegisterQuery& q);

@@ -135,30 +135,31 @@ int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, co
         for (int i = 0; i < totals.after_empty_rows; ++i)
             texts << QStringList();
         const bool by_unit = !totals.unit_source.isEmpty();
-        // The records of each unit, in the order the units first appear.
+        QList<int> summed;
+        for (int c : totals.summed_columns)
+            if (c >= 0 && c < columns.size())
+                summed << c;
+        // The sums of each unit, in the order the units first appear; one
+        // pass over the records in their order (a result read on demand reads
+        // on from row to row).
         QStringList keys, units;
-        QList<QList<int>> members;
+        QList<QVector<double>> sums;
         for (int r = 0; r < source->count(); ++r) {
             const QString unit = by_unit ? rows[size_t(r)].text(totals.unit_source).trimmed() : QString();
-            const int k = int(keys.indexOf(unit.toUpper()));
-            if (k >= 0) {
-                members[k] << r;
-            } else {
+            int k = int(keys.indexOf(unit.toUpper()));
+            if (k < 0) {
+                k = int(keys.size());
                 keys << unit.toUpper();
                 units << unit;
-                members << QList<int>{r};
+                sums << QVector<double>(summed.size(), 0.0);
             }
+            for (int i = 0; i < summed.size(); ++i)
+                sums[k][i] += source->value(r, summed[i]);
         }
         for (int k = 0; k < keys.size(); ++k) {
             QStringList cells(columns.size());
-            for (int c : totals.summed_columns) {
-                if (c < 0 || c >= columns.size())
-                    continue;
-                double sum = 0;
-                for (int r : members[k])
-                    sum += source->value(r, c);
-                cells[c] = format_number(sum, total_format(columns[c], totals));
-            }
+            for (int i = 0; i < summed.size(); ++i)
+                cells[summed[i]] = format_number(sums[k][i], total_format(columns[summed[i]], totals));
             if (by_unit && totals.unit_column >= 0 && totals.unit_column < columns.size())
                 cells[totals.unit_column] = units[k];
             if (totals.caption_column >= 0 && totals.caption_column < columns.size())
