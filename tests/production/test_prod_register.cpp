@@ -397,19 +397,26 @@ TEST_F(RegisterTest, ExportWritesEveryCellWithTheHiddenSerialAndTheTotals)
     EXPECT_FALSE(cells.contains("A9"));
 }
 
-// Every list the register shows (each mode, with and without a job worker or a
-// job card) comes from an index in the order shown: the server reads it in
-// that order and sorts none of the stage's rows.
+// Every list the register shows, on every stage (each mode, with and without a
+// job worker or a job card), comes from an index in the order shown: the
+// server reads it in that order and sorts none of the stage's rows.
 TEST_F(RegisterTest, EveryListIsReadInDateOrderWithoutSorting)
 {
-    for (const QString& table : {"stich", "job"})
-        db_exec("INSERT INTO " + table +
-                    " (track_code, mode, party_id, party, s, tot_pc, date, type) "
-                    "SELECT CONCAT('JC', 1 + (seq DIV 2) % 2), ELT(1 + seq % 3, 'I', 'R', 'B'), IF(seq % 2, ?, ?), '', 1, 1, "
-                    "CONCAT(LPAD(1 + seq % 28, 2, '0'), '/', LPAD(1 + seq % 12, 2, '0'), '/', 2017 + seq % 2), "
-                    "IF(seq % 2, 'Wash', ' print ') FROM seq_1_to_3000",
+    const std::pair<const char*, const char*> registers[] = {
+        {"mnucutreginew", "cutting"}, {"mnustichregi", "stich"}, {"mnucheckingregi", "checking"},
+        {"mnuoack", "press"},         {"mnupackregister", "packing"}, {"mnujobregi", "job"},
+        {"mnuempre", "EMBROIDERY"},
+    };
+    for (const auto& [menu, table] : registers) {
+        db_exec(QString("INSERT INTO %1 (track_code, mode, party_id, party, s, tot_pc, date, type) "
+                        "SELECT CONCAT('JC', 1 + (seq DIV 2) % 2), ELT(1 + seq % 3, 'I', 'R', 'B'), "
+                        "IF(seq % 2, ?, ?), '', 1, 1, "
+                        "CONCAT(LPAD(1 + seq % 28, 2, '0'), '/', LPAD(1 + seq % 12, 2, '0'), '/', 2017 + seq % 2), "
+                        "IF(seq % 2, 'Wash', ' print ') FROM seq_1_to_2000")
+                    .arg(table),
                 {ravi, anand});
-    db_exec("ANALYZE TABLE stich, job");
+        db_exec(QString("ANALYZE TABLE %1").arg(table));
+    }
     QString sql;
     QVariantList values;
     set_statement_observer([&](const QString& statement, const QVariantList& bound, qint64) {
@@ -418,7 +425,10 @@ TEST_F(RegisterTest, EveryListIsReadInDateOrderWithoutSorting)
             values = bound;
         }
     });
-    for (const char* menu : {"mnustichregi", "mnujobregi"})
+    struct Unhear {
+        ~Unhear() { set_statement_observer({}); }
+    } unhear;
+    for (const auto& [menu, table] : registers)
         for (const char* mode : {"Issued only", "Received only", "All"})
             for (const char* party : {"<Select Party>", "ANAND STITCH"})
                 for (const char* job_card : {"<Select Job Card>", "JC2"}) {
@@ -437,7 +447,6 @@ TEST_F(RegisterTest, EveryListIsReadInDateOrderWithoutSorting)
                         EXPECT_NE(step.text("type"), "ALL") << "no scan of the whole table";
                     }
                 }
-    set_statement_observer({});
 }
 
 // The stored date follows the date text: "Update Date" rewrites dates kept
