@@ -145,7 +145,6 @@ bool doc_issue::load()
 
 void doc_issue::show_documents()
 {
-    chg_frame->show();
     QString sql = "SELECT id, doc_no, doc_name, st_date, created_by, verified_by, grp_name, doc_location, doc_type, "
                   "last_rev_date, tot_rev, change_req FROM doc_master WHERE id > 0";
     QVariantList values;
@@ -159,6 +158,9 @@ void doc_issue::show_documents()
     // Every document of the company: the grid reads the values of those it shows.
     const Rows rows = db_select_on_demand(sql, values);
     fill_grid(g, document_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0});
+    // Shown once it is filled: a list that appears first and then gets its
+    // rows is painted twice.
+    chg_frame->show();
     if (rows.empty())
         message_box("No Record found", "Document Master", Icon::Information);
 }

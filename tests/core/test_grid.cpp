@@ -216,6 +216,36 @@ TEST_F(GridTest, CellsLookAsTheStylePaintsThem)
     EXPECT_TRUE(painted == by_style);
 }
 
+// A list refilled while it shows (a Show or Refresh button) paints its cells
+// once: a second pass over every cell would double the time it takes.
+TEST_F(GridTest, RefillWhileShownPaintsTheCellsOnce)
+{
+    class PaintCount : public QObject {
+    public:
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    grid->show();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    grid->viewport()->installEventFilter(&paints);
+
+    for (const int rows : {200, 50, 120}) {
+        paints.count = 0;
+        grid->set_text(1, 3, "old");  // the window changed before the refill (a button pressed)
+        grid->set_data_rows(rows);
+        for (int r = 1; r <= rows; ++r)
+            grid->set_text(r, 2, QString("Item %1").arg(r));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(paints.count, 1) << rows << " rows";
+    }
+}
+
 TEST_F(GridTest, PerCellAlignmentGoesWithClearAndWithShrinking)
 {
     auto align = [this](int row, int col) {

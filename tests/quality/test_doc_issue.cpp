@@ -7,6 +7,8 @@
 #include "quality/doc_master.h"
 #include "quality_fixture.h"
 
+#include <QCoreApplication>
+
 using namespace quality_test;
 
 namespace {
@@ -226,4 +228,37 @@ TEST_F(DocIssue, ViewOpensShareFilesByIdAndStoredCopiesAndNeverChangesTheChosenD
     dialogs.expect_message("Document", "Document file not found");
     click(s->cmd_view);
     EXPECT_EQ(opened.size(), 3);
+}
+
+// Show paints the list once, the first time (the list appears) and again
+// (the list refilled where it shows): every cell painted twice doubles the
+// time a long list takes to show.
+TEST_F(DocIssue, ShowPaintsTheListOnce)
+{
+    for (int i = 0; i < 40; ++i)
+        insert_document(QString("QC-X-%1").arg(i), "Extra", "Fit Approval", "PDF", "", "FIT");
+    doc_issue* s = open();
+    ASSERT_NE(s, nullptr);
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    class PaintCount : public QObject {
+    public:
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    s->g->viewport()->installEventFilter(&paints);
+    for (const char* when : {"first Show", "Show again"}) {
+        paints.count = 0;
+        click(s->Command1);
+        settle();
+        EXPECT_EQ(paints.count, 1) << when;
+    }
+    s->g->viewport()->removeEventFilter(&paints);
 }

@@ -317,6 +317,13 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
     setTextElideMode(Qt::ElideNone);  // a narrow cell clips its text, never "1..."
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // A change of the row or column count lays the view out later, and that
+    // layout, when it runs as the grid paints, asks for a second paint of
+    // every cell. It is done at once instead, so a grid refilled while it
+    // shows paints its cells once.
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                         &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(model_, changed, this, [this] { executeDelayedItemsLayout(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.row() >= model_->caption_rows())
             emit double_clicked_row(index.row());
