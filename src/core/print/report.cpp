@@ -89,17 +89,18 @@ QSet<QString> names_in_template(const QString& source)
 
 // The columns of a row as text, and its number columns also as two-decimal
 // text under fmt and as quantity text under num; with `used`, only the
-// columns a template names (a line of a long document carries every header
-// column, and the template shows a few of them per line).
+// columns at those positions, the ones a template names (a line of a long
+// document carries every header column, and the template shows a few of them
+// per line).
 void set_row_values(mus::data& target, const Row& r, const std::vector<Column>& columns,
-                    const QSet<QString>* used = nullptr)
+                    const std::vector<int>* used = nullptr)
 {
     mus::data fmt{mus::data::type::object};
     mus::data num{mus::data::type::object};
     mus::data nz{mus::data::type::object};
-    for (int i = 0; i < r.count(); ++i) {
-        if (used && !used->contains(r.name(i)))
-            continue;
+    const int count = used ? int(used->size()) : r.count();
+    for (int k = 0; k < count; ++k) {
+        const int i = used ? (*used)[k] : k;
         const std::string name = s(r.name(i));
         const QString text = r.text(i);
         target.set(name, s(text));
@@ -204,10 +205,15 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
     mus::data root{mus::data::type::object};
     // The lines read only the columns their template names.
     const Rows rows = db_select_on_demand("SELECT * FROM " + table + order);
+    std::vector<int> used_columns;
+    if (!rows.empty())
+        for (int i = 0; i < rows.front().count(); ++i)
+            if (used.contains(rows.front().name(i)))
+                used_columns.push_back(i);
     mus::data list{mus::data::type::list};
     for (const Row& r : rows) {
         mus::data row{mus::data::type::object};
-        set_row_values(row, r, columns, &used);
+        set_row_values(row, r, columns, &used_columns);
         list.push_back(row);
     }
     if (!rows.empty()) {
