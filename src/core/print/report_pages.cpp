@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QHash>
+#include <QPaintEngine>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <algorithm>
@@ -116,6 +119,311 @@ void ReportPages::lay_out_whole(const QString& html)
     }
 }
 
+// A table row drawn from its own cells' text over the borders of a laid-out
+// row of the same shape.
+namespace {
+
+// Rectangles filled with one colour, in the coordinates of a row's band.
+struct Fill {
+    QColor color;
+    QList<QRectF> rects;
+};
+
+// Records what a document draws in a band, apart from text, when that is only
+// rectangles filled with a plain colour (a table's borders and cell grounds),
+// cut to the band, in the band's coordinates.
+class FillRecorder final : public QPaintDevice, public QPaintEngine {
+public:
+    explicit FillRecorder(const QRectF& band) : QPaintEngine(AllFeatures), band_(band) {}
+    QPaintEngine* paintEngine() const override { return const_cast<FillRecorder*>(this); }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & DirtyBrush)
+            brush_ = state.brush();
+        if (state.state() & DirtyPen)
+            pen_ = state.pen();
+        if (state.state() & DirtyTransform) {
+            transform_ = state.transform();
+            if (transform_.type() > QTransform::TxTranslate)
+                usable_ = false;
+        }
+    }
+    void drawRects(const QRectF* rects, int count) override
+    {
+        if (pen_.style() != Qt::NoPen || brush_.style() != Qt::SolidPattern) {
+            usable_ = false;
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            const QRectF rect = transform_.mapRect(rects[i]).intersected(band_);
+            if (rect.isEmpty())
+                continue;
+            if (fills_.empty() || fills_.back().color != brush_.color())
+                fills_.push_back({brush_.color(), {}});
+            fills_.back().rects << rect;
+        }
+    }
+    void drawRects(const QRect* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            const QRectF rect(rects[i]);
+            drawRects(&rect, 1);
+        }
+    }
+    void drawLines(const QLineF*, int) override { usable_ = false; }
+    void drawLines(const QLine*, int) override { usable_ = false; }
+    void drawPath(const QPainterPath&) override { usable_ = false; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { usable_ = false; }
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { usable_ = false; }
+    void drawPoints(const QPointF*, int) override { usable_ = false; }
+    void drawEllipse(const QRectF&) override { usable_ = false; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { usable_ = false; }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { usable_ = false; }
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { usable_ = false; }
+    void drawTextItem(const QPointF&, const QTextItem&) override { usable_ = false; }
+
+    // The fills in the order drawn; each colour once when no two colours overlap.
+    std::vector<Fill> fills() const
+    {
+        if (!usable_)
+            return {};
+        std::vector<Fill> by_colour;
+        for (const Fill& f : fills_) {
+            auto same = std::find_if(by_colour.begin(), by_colour.end(), [&](const Fill& g) { return g.color == f.color; });
+            if (same == by_colour.end())
+                by_colour.push_back(f);
+            else
+                same->rects += f.rects;
+        }
+        for (size_t a = 0; a < by_colour.size(); ++a)
+            for (size_t b = a + 1; b < by_colour.size(); ++b)
+                for (const QRectF& x : by_colour[a].rects)
+                    for (const QRectF& y : by_colour[b].rects)
+                        if (x.intersects(y))
+                            return fills_;
+        return by_colour;
+    }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return LAYOUT_DPI;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        case PdmWidth:
+        case PdmHeight:
+            return 100000;
+        default:
+            return 1000;
+        }
+    }
+
+private:
+    QRectF band_;
+    QBrush brush_;
+    QPen pen_;
+    QTransform transform_;
+    bool usable_ = true;
+    std::vector<Fill> fills_;
+};
+
+} // namespace
+
+struct ReportPages::PlainRow {
+    std::vector<std::unique_ptr<QTextLayout>> cells;  // null for an empty cell
+    std::vector<QPointF> origin;                      // where each cell's text is drawn, in table_
+    // The borders and grounds of the laid-out row it is drawn over, shared
+    // by the rows drawn over that row; null when they are drawn from table_.
+    std::shared_ptr<const std::vector<Fill>> fills;
+};
+
+namespace {
+
+// One body row of the lines table as the template wrote it.
+struct BodyRow {
+    QString html;
+    QString shape;      // the row with its cells' text left out
+    QStringList texts;  // each cell's text, as the page shows it
+    bool plain = false; // every cell holds plain text on its own
+};
+
+// Text between two tags that the HTML reader shows letter for letter: no
+// markup, no white space it would fold, only the entities the template
+// engine writes.
+bool plain_text(const QString& raw, QString* text)
+{
+    static const std::pair<QLatin1String, QChar> entities[] = {
+        {QLatin1String("&amp;"), QChar('&')}, {QLatin1String("&lt;"), QChar('<')},
+        {QLatin1String("&gt;"), QChar('>')}, {QLatin1String("&quot;"), QChar('"')}};
+    text->clear();
+    for (int i = 0; i < raw.size(); ++i) {
+        const QChar c = raw[i];
+        if (c == '&') {
+            bool known = false;
+            for (const auto& [name, letter] : entities)
+                if (QStringView(raw).mid(i).startsWith(name)) {
+                    *text += letter;
+                    i += name.size() - 1;
+                    known = true;
+                    break;
+                }
+            if (!known)
+                return false;
+        } else if (c.isSpace() && (c != ' ' || i == 0 || i == raw.size() - 1 || raw[i + 1].isSpace())) {
+            return false;
+        } else if (c.category() == QChar::Other_Control) {
+            return false;
+        } else {
+            *text += c;
+        }
+    }
+    return true;
+}
+
+BodyRow body_row(const QString& html)
+{
+    static const QRegularExpression whole(R"(^\s*<tr>((?:\s*<td\b[^<>]*>[^<]*</td>)+)\s*</tr>\s*$)",
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cell(R"(<td\b([^<>]*)>([^<]*)</td>)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression span(R"(\b(colspan|rowspan)\b)", QRegularExpression::CaseInsensitiveOption);
+    BodyRow row;
+    row.html = html;
+    row.shape = html;
+    const auto m = whole.match(html);
+    if (!m.hasMatch())
+        return row;
+    row.plain = true;
+    row.shape = "<tr>";
+    for (auto it = cell.globalMatch(m.captured(1)); it.hasNext();) {
+        const auto c = it.next();
+        QString text;
+        if (span.match(c.captured(1)).hasMatch() || !plain_text(c.captured(2), &text))
+            row.plain = false;
+        row.texts << text;
+        row.shape += "<td" + c.captured(1) + ">";
+    }
+    return row;
+}
+
+// How a cell of a laid-out row sets its text.
+struct CellStyle {
+    QFont font;
+    QTextOption option;
+    double line_width = 0;
+    double line_height = 0;
+    double ascent = 0;
+    QPointF line_position;
+    QPointF layout_position;
+    QPointF origin;  // the text's origin in its document
+    bool leading = false;
+    bool no_break = false;
+};
+
+QString shown(const QString& text, const CellStyle& style)
+{
+    return style.no_break ? QString(text).replace(' ', QChar::Nbsp) : text;
+}
+
+// Sets the one line of `layout` as `style` sets it, at `width`.
+void set_line(QTextLayout& layout, const CellStyle& style, double width)
+{
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(style.leading);
+    line.setLineWidth(width);
+    line.setPosition(style.line_position);
+    layout.endLayout();
+    layout.setPosition(style.layout_position);
+}
+
+// `text` set on one line as `style` sets it, at `width`.
+std::unique_ptr<QTextLayout> set_line(const QString& text, const CellStyle& style, double width)
+{
+    auto layout = std::make_unique<QTextLayout>(text, style.font, layout_device());
+    layout->setTextOption(style.option);
+    layout->setCacheEnabled(true);
+    set_line(*layout, style, width);
+    return layout;
+}
+
+QTextTable* first_table(QTextDocument& document)
+{
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            return table;
+    return nullptr;
+}
+
+// The style of each cell of row `row`, when each holds text of one format
+// and reads `texts`; empty otherwise. With `one_line`, only when each cell
+// holds one line, set here as the document set it.
+std::vector<CellStyle> cell_styles(QTextDocument& document, QTextTable* table, int row, const QStringList& texts,
+                                   bool one_line)
+{
+    if (table->columns() != texts.size())
+        return {};
+    std::vector<CellStyle> styles(texts.size());
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (int c = 0; c < texts.size(); ++c) {
+        const QTextTableCell cell = table->cellAt(row, c);
+        if (cell.row() != row || cell.column() != c || cell.rowSpan() != 1 || cell.columnSpan() != 1)
+            return {};
+        const QTextBlock block = cell.firstCursorPosition().block();
+        if (block != cell.lastCursorPosition().block())
+            return {};
+        CellStyle& style = styles[c];
+        // A cell that keeps its text on one line reads its spaces as no-break spaces.
+        style.no_break = block.blockFormat().nonBreakableLines();
+        if (block.text() != shown(texts[c], style))
+            return {};
+        if (texts[c].isEmpty())
+            continue;
+        const QTextLayout* set = block.layout();
+        if (set->lineCount() < 1 || (one_line && set->lineCount() != 1) ||
+            block.begin().fragment().length() != texts[c].size())
+            return {};
+        // Only the font: a colour, mark or line of the text's own is left to the document.
+        const QTextCharFormat format = block.begin().fragment().charFormat();
+        if (format.hasProperty(QTextFormat::ForegroundBrush) || format.hasProperty(QTextFormat::BackgroundBrush) ||
+            format.fontUnderline() || format.fontOverline() || format.fontStrikeOut() || format.isAnchor() ||
+            format.verticalAlignment() != QTextCharFormat::AlignNormal || format.hasProperty(QTextFormat::TextOutline))
+            return {};
+        const QTextLine line = set->lineAt(0);
+        style.font = QFont(format.font(), layout_device());
+        style.option = set->textOption();
+        style.line_width = line.width();
+        style.line_height = line.height();
+        style.ascent = line.ascent();
+        style.line_position = line.position();
+        style.layout_position = set->position();
+        style.leading = line.leadingIncluded();
+        style.origin = layout->blockBoundingRect(block).topLeft() - set->position();
+        if (!one_line)
+            continue;
+        // The line must come out the same when set here.
+        const auto again = set_line(shown(texts[c], style), style, style.line_width);
+        const QTextLine mine = again->lineAt(0);
+        if (mine.naturalTextWidth() != line.naturalTextWidth() || mine.height() != line.height() ||
+            mine.ascent() != line.ascent())
+            return {};
+    }
+    return styles;
+}
+
+} // namespace
+
 void ReportPages::lay_out_table(const QString& html, int table_start, int table_end)
 {
     // Each part is a document of its own with the page's <head> (its styles).
@@ -133,14 +441,214 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
     const QString tail = html.mid(table_end, body_end - table_end);
     if (!head.trimmed().isEmpty())
         head_ = laid_out(prefix + head + suffix, width_);
-    table_ = laid_out(prefix + table + suffix, width_);
     if (!tail.trimmed().isEmpty())
         tail_ = laid_out(prefix + tail + suffix, width_);
 
+    // The rows as the template writes them: which are header rows, which keep
+    // with the row before.
+    static const QRegularExpression row_tag("<tr\\b([^>]*)>", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression keep_class("class\\s*=\\s*\"[^\"]*\\bkeep\\b", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression table_tag("<table\\b", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression rows_end("</tbody\\s*>|</table\\s*>", QRegularExpression::CaseInsensitiveOption);
+    const int thead_end = table.indexOf(QRegularExpression("</thead\\s*>", QRegularExpression::CaseInsensitiveOption));
+    std::vector<bool> keep;
+    std::vector<int> row_start;
+    header_rows_ = 0;
+    for (auto it = row_tag.globalMatch(table); it.hasNext();) {
+        const auto m = it.next();
+        if (thead_end >= 0 && m.capturedStart() < thead_end)
+            ++header_rows_;
+        keep.push_back(keep_class.match(m.captured(1)).hasMatch());
+        row_start.push_back(int(m.capturedStart()));
+    }
+
+    // The body rows, each as written. A long table is laid out from a few of
+    // its rows: those that set the columns' widths, those of a shape of their
+    // own, and one row of each plain shape; every other plain row is a row of
+    // such a shape with other text in it, set line by line on its own.
+    std::vector<BodyRow> body;
+    QString before, after;
+    const bool nested = table.indexOf(table_tag, 1) >= 0;
+    if (!nested && int(row_start.size()) > header_rows_) {
+        const int end = int(table.indexOf(rows_end, row_start.back()));
+        if (end > 0) {
+            before = table.left(row_start[header_rows_]);
+            after = table.mid(end);
+            for (int i = header_rows_; i < int(row_start.size()); ++i) {
+                const int next = i + 1 < int(row_start.size()) ? row_start[i + 1] : end;
+                body.push_back(body_row(table.mid(row_start[i], next - row_start[i])));
+            }
+        }
+    }
+    const int body_rows = int(body.size());
+
+    // Rows of one shape with the same cells empty: one of them stands for all.
+    QHash<QString, int> kind_of;
+    std::vector<int> kind(body_rows, -1);
+    std::vector<int> kind_row;  // the first row of each kind
+    for (int i = 0; i < body_rows; ++i) {
+        if (!body[i].plain)
+            continue;
+        QString key = body[i].shape;
+        for (const QString& text : body[i].texts)
+            key += text.isEmpty() ? '0' : '1';
+        auto it = kind_of.find(key);
+        if (it == kind_of.end()) {
+            it = kind_of.insert(key, int(kind_row.size()));
+            kind_row.push_back(i);
+        }
+        kind[i] = *it;
+    }
+
+    auto document_of = [&](const std::vector<int>& chosen) {
+        QString rows;
+        for (int i : chosen)
+            rows += body[i].html;
+        return laid_out(prefix + before + rows + after + suffix, width_);
+    };
+
+    // The style of each kind's cells, and each plain cell set on one line.
+    std::vector<std::vector<CellStyle>> styles;
+    std::vector<std::vector<std::unique_ptr<QTextLayout>>> set(body_rows);
+    if (!kind_row.empty()) {
+        auto sample = document_of(kind_row);
+        QTextTable* sample_lines = first_table(*sample);
+        if (sample_lines && sample_lines->rows() == header_rows_ + int(kind_row.size()))
+            for (int k = 0; k < int(kind_row.size()); ++k) {
+                styles.push_back(cell_styles(*sample, sample_lines, header_rows_ + k, body[kind_row[k]].texts, false));
+                if (styles.back().empty()) {
+                    styles.clear();
+                    break;
+                }
+            }
+    }
+    std::vector<std::vector<double>> min_width(body_rows), max_width(body_rows);
+    for (int i = 0; i < body_rows && !styles.empty(); ++i) {
+        if (kind[i] < 0)
+            continue;
+        const std::vector<CellStyle>& style = styles[kind[i]];
+        for (int c = 0; c < body[i].texts.size(); ++c) {
+            if (body[i].texts[c].isEmpty()) {
+                set[i].emplace_back();
+                min_width[i].push_back(0);
+                max_width[i].push_back(0);
+                continue;
+            }
+            set[i].push_back(set_line(shown(body[i].texts[c], style[c]), style[c], 1e6));
+            const QTextLine line = set[i].back()->lineAt(0);
+            min_width[i].push_back(set[i].back()->minimumWidth());
+            max_width[i].push_back(set[i].back()->maximumWidth());
+            // A letter from another font can make the line taller than its kind's.
+            if (line.height() != style[c].line_height || line.ascent() != style[c].ascent)
+                kind[i] = -1;
+        }
+        if (kind[i] < 0)
+            set[i].clear();
+    }
+    if (styles.empty())
+        std::fill(kind.begin(), kind.end(), -1);
+
+    // The rows laid out: every row not plain, the last, and the rows that set
+    // each column's narrowest and widest (among the rows before each row not
+    // plain too, as a cell across columns shares out its width in row order).
+    std::vector<bool> chosen(body_rows, false);
+    {
+        const int columns = styles.empty() ? 0 : int(body[kind_row[0]].texts.size());
+        std::vector<int> narrowest(columns, -1), widest(columns, -1);
+        auto choose_best = [&] {
+            for (int c = 0; c < columns; ++c) {
+                if (narrowest[c] >= 0)
+                    chosen[narrowest[c]] = true;
+                if (widest[c] >= 0)
+                    chosen[widest[c]] = true;
+            }
+        };
+        for (int i = 0; i < body_rows; ++i) {
+            if (kind[i] < 0 || int(min_width[i].size()) != columns) {
+                chosen[i] = true;
+                choose_best();
+                continue;
+            }
+            for (int c = 0; c < columns; ++c) {
+                if (narrowest[c] < 0 || min_width[i][c] > min_width[narrowest[c]][c])
+                    narrowest[c] = i;
+                if (widest[c] < 0 || max_width[i][c] > max_width[widest[c]][c])
+                    widest[c] = i;
+            }
+        }
+        choose_best();
+        if (body_rows > 0)
+            chosen[body_rows - 1] = true;
+    }
+
+    // Each kind is drawn over a laid-out row of its kind whose cells all keep
+    // to one line; a plain row whose text would not fit on one line in the
+    // widths found is laid out itself. Rows added do not change the widths:
+    // no cell of theirs is wider than the widest of its column.
+    std::vector<int> stand_in;  // each kind's laid-out row in table_
+    std::vector<int> probe_row(body_rows, -1);
     QTextTable* lines = nullptr;
-    for (QTextFrame* frame : table_->rootFrame()->childFrames())
-        if ((lines = qobject_cast<QTextTable*>(frame)))
+    for (int round = 0;; ++round) {
+        std::vector<int> rows_in;
+        for (int i = 0; i < body_rows; ++i)
+            if (chosen[i] || kind[i] < 0 || round >= 3) {
+                probe_row[i] = header_rows_ + int(rows_in.size());
+                rows_in.push_back(i);
+            } else {
+                probe_row[i] = -1;
+            }
+        if (body_rows == 0)
+            table_ = laid_out(prefix + table + suffix, width_);
+        else
+            table_ = document_of(rows_in);
+        lines = first_table(*table_);
+        if (!lines || lines->rows() != header_rows_ + int(rows_in.size()) || int(rows_in.size()) == body_rows)
             break;
+        stand_in.assign(styles.size(), -1);
+        std::vector<std::vector<CellStyle>> found(styles.size());
+        // (not the last row: a row is as tall as from its text to the next row's)
+        for (int i : rows_in)
+            if (kind[i] >= 0 && stand_in[kind[i]] < 0 && i != rows_in.back()) {
+                auto style = cell_styles(*table_, lines, probe_row[i], body[i].texts, true);
+                if (!style.empty()) {
+                    stand_in[kind[i]] = probe_row[i];
+                    found[kind[i]] = std::move(style);
+                }
+            }
+        bool more = false;
+        std::vector<bool> kind_seen(styles.size(), false);
+        for (int i = 0; i < body_rows; ++i) {
+            if (kind[i] < 0 || probe_row[i] >= 0)
+                continue;
+            if (stand_in[kind[i]] < 0) {
+                // Its kind has no laid-out row on one line yet: this row becomes one.
+                if (!kind_seen[kind[i]]) {
+                    chosen[i] = true;
+                    kind_seen[kind[i]] = true;
+                    more = true;
+                }
+                continue;
+            }
+            const std::vector<CellStyle>& style = found[kind[i]];
+            for (int c = 0; c < int(set[i].size()); ++c)
+                if (set[i][c] && max_width[i][c] >= style[c].line_width - 0.01) {
+                    chosen[i] = true;
+                    more = true;
+                    break;
+                }
+        }
+        if (!more) {
+            styles = std::move(found);
+            break;
+        }
+    }
+    const int laid_rows = int(std::count_if(probe_row.begin(), probe_row.end(), [](int r) { return r >= 0; }));
+    bool whole_table = body_rows == 0 || laid_rows == body_rows;
+    if (!whole_table && (!lines || lines->rows() != header_rows_ + laid_rows)) {
+        table_ = laid_out(prefix + table + suffix, width_);
+        lines = first_table(*table_);
+        whole_table = true;
+    }
     if (!lines || lines->rows() == 0) {
         head_.reset();
         table_.reset();
@@ -148,49 +656,98 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
         lay_out_whole(html);
         return;
     }
-
-    // The rows as the template writes them: which are header rows, which keep
-    // with the row before.
-    static const QRegularExpression row_tag("<tr\\b([^>]*)>", QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression keep_class("class\\s*=\\s*\"[^\"]*\\bkeep\\b", QRegularExpression::CaseInsensitiveOption);
-    const int thead_end = table.indexOf(QRegularExpression("</thead\\s*>", QRegularExpression::CaseInsensitiveOption));
-    std::vector<bool> keep;
-    header_rows_ = 0;
-    for (auto it = row_tag.globalMatch(table); it.hasNext();) {
-        const auto m = it.next();
-        if (thead_end >= 0 && m.capturedStart() < thead_end)
-            ++header_rows_;
-        keep.push_back(keep_class.match(m.captured(1)).hasMatch());
+    const int probe_rows = lines->rows();
+    if (whole_table && probe_rows != int(keep.size())) {
+        keep.assign(probe_rows, false);
+        header_rows_ = std::min(lines->format().headerRowCount(), probe_rows);
     }
-    const int rows = lines->rows();
-    if (int(keep.size()) != rows) {
-        keep.assign(rows, false);
-        header_rows_ = std::min(lines->format().headerRowCount(), rows);
-    }
+    const int rows = whole_table ? probe_rows : header_rows_ + body_rows;
 
-    // Where each row begins: halfway between the text of the row before it
-    // and its own, on the border line between them.
+    // Where the text of each laid-out row lies.
     QAbstractTextDocumentLayout* layout = table_->documentLayout();
     const QRectF frame = layout->frameBoundingRect(lines);
-    std::vector<double>& text_top = text_top_;
-    std::vector<double>& text_bottom = text_bottom_;
-    text_top.assign(rows, frame.bottom());
-    text_bottom.assign(rows, frame.top());
-    for (int r = 0; r < rows; ++r)
+    std::vector<double> top_of(probe_rows, frame.bottom()), bottom_of(probe_rows, frame.top());
+    for (int r = 0; r < probe_rows; ++r)
         for (int c = 0; c < lines->columns(); ++c) {
             const QTextTableCell cell = lines->cellAt(r, c);
             if (cell.row() != r || cell.column() != c)
                 continue;
             const int last_row = r + cell.rowSpan() - 1;
-            text_top[r] = std::min(text_top[r], layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
-            text_bottom[last_row] =
-                std::max(text_bottom[last_row], layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+            top_of[r] = std::min(top_of[r], layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
+            bottom_of[last_row] =
+                std::max(bottom_of[last_row], layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom());
         }
+
+    // The whole table's rows, one below the other: a row is as tall as the
+    // laid-out row it is drawn from, counted from the top of one row's text
+    // to the next.
+    source_.assign(rows, 0);
+    shift_.assign(rows, 0);
+    plain_.clear();
+    plain_.resize(rows);
+    text_top_.assign(rows, 0);
+    text_bottom_.assign(rows, 0);
+    for (int r = 0; r < rows; ++r) {
+        int from = r;
+        if (!whole_table && r >= header_rows_) {
+            const int i = r - header_rows_;
+            from = probe_row[i] >= 0 ? probe_row[i] : stand_in[kind[i]];
+        }
+        source_[r] = from;
+        if (r == 0 || r <= header_rows_)
+            text_top_[r] = top_of[from];
+        else
+            text_top_[r] = text_top_[r - 1] + top_of[source_[r - 1] + 1] - top_of[source_[r - 1]];
+        shift_[r] = text_top_[r] - top_of[from];
+        text_bottom_[r] = bottom_of[from] + shift_[r];
+        if (!whole_table && r >= header_rows_ && probe_row[r - header_rows_] < 0) {
+            const int i = r - header_rows_;
+            auto row = std::make_unique<PlainRow>();
+            const std::vector<CellStyle>& style = styles[kind[i]];
+            for (int c = 0; c < int(set[i].size()); ++c) {
+                if (set[i][c])
+                    set_line(*set[i][c], style[c], style[c].line_width);
+                row->cells.push_back(std::move(set[i][c]));
+                row->origin.push_back(style[c].origin);
+            }
+            plain_[r] = std::move(row);
+        }
+    }
+
+    // Where each row begins: halfway between the text of the row before it
+    // and its own, on the border line between them.
     row_top_.resize(rows + 1);
     row_top_[0] = frame.top();
     for (int r = 1; r < rows; ++r)
-        row_top_[r] = std::max(row_top_[r - 1], (std::max(text_bottom[r - 1], row_top_[r - 1]) + text_top[r]) / 2);
-    row_top_[rows] = frame.bottom();
+        row_top_[r] = std::max(row_top_[r - 1], (std::max(text_bottom_[r - 1], row_top_[r - 1]) + text_top_[r]) / 2);
+    row_top_[rows] = frame.bottom() + shift_[rows - 1];
+
+    // The borders of each laid-out row plain rows are drawn over, recorded
+    // once, to be drawn for a page's plain rows at once.
+    struct Recorded {
+        double top, bottom;
+        std::shared_ptr<const std::vector<Fill>> fills;
+    };
+    QHash<int, Recorded> recorded;
+    for (int r = header_rows_; r < rows; ++r) {
+        if (!plain_[r])
+            continue;
+        const double top = row_top_[r] - shift_[r];
+        const double bottom = row_top_[r + 1] - shift_[r];
+        auto it = recorded.find(source_[r]);
+        if (it == recorded.end()) {
+            FillRecorder recorder(QRectF(-MARGIN, 0, width_ + 2 * MARGIN, bottom - top + 2));
+            {
+                QPainter painter(&recorder);
+                const double text_bottom = text_bottom_[r] - shift_[r];
+                draw_band(painter, *table_, top, bottom, 0, text_bottom + 0.5, text_bottom + 1);
+            }
+            auto fills = recorder.fills();
+            it = recorded.insert(source_[r], {top, bottom, fills.empty() ? nullptr : std::make_shared<const std::vector<Fill>>(std::move(fills))});
+        }
+        if (std::abs(it->top - top) < 0.01 && std::abs(it->bottom - bottom) < 0.01)
+            plain_[r]->fills = it->fills;
+    }
 
     // Groups of body rows that print on one page.
     std::vector<std::pair<int, int>> groups;
@@ -270,12 +827,76 @@ void ReportPages::paint_page(QPainter& painter, const Page& page, const QString&
             draw_band(painter, *table_, row_top_[0], row_top_[header_rows_], y, text_top_[0],
                       text_bottom_[header_rows_ - 1]);
         y += header;
-        draw_band(painter, *table_, row_top_[page.first_row], row_top_[page.end_row], y, text_top_[page.first_row],
-                  text_bottom_[page.end_row - 1]);
+        // Runs of rows laid out one below the other are drawn as one band.
+        for (int r = page.first_row; r < page.end_row;) {
+            const double at = y + row_top_[r] - row_top_[page.first_row];
+            if (plain_[r]) {
+                int end = r + 1;
+                while (end < page.end_row && plain_[end] && plain_[end]->fills == plain_[r]->fills)
+                    ++end;
+                paint_plain_rows(painter, r, end, at);
+                r = end;
+                continue;
+            }
+            int end = r + 1;
+            while (end < page.end_row && !plain_[end] && source_[end] == source_[end - 1] + 1)
+                ++end;
+            draw_band(painter, *table_, row_top_[r] - shift_[r], row_top_[end] - shift_[r], at,
+                      text_top_[r] - shift_[r], text_bottom_[end - 1] - shift_[r]);
+            r = end;
+        }
         y += row_top_[page.end_row] - row_top_[page.first_row];
     }
     if (page.tail && tail_)
         draw_band(painter, *tail_, 0, height_of(tail_), y);
+    painter.restore();
+}
+
+void ReportPages::paint_plain_rows(QPainter& painter, int first, int end, double y) const
+{
+    // Their borders, colour by colour.
+    const auto& fills = plain_[first]->fills;
+    if (fills) {
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        for (const Fill& fill : *fills) {
+            painter.setBrush(fill.color);
+            // One rectangle a time, so that a PDF viewer puts each on whole
+            // pixels; a border as tall as its row runs down all the rows at once.
+            const double pitch = row_top_[first + 1] - row_top_[first];
+            const double run = row_top_[end - 1] - row_top_[first];
+            for (const QRectF& rect : fill.rects) {
+                if (rect.height() >= pitch - 0.01) {
+                    painter.drawRect(rect.adjusted(0, y, 0, y + run));
+                    continue;
+                }
+                for (int r = first; r < end; ++r)
+                    painter.drawRect(rect.translated(0, y + row_top_[r] - row_top_[first]));
+            }
+        }
+        painter.restore();
+    }
+    // Their text.
+    painter.save();
+    painter.setPen(QAbstractTextDocumentLayout::PaintContext().palette.color(QPalette::Text));
+    double moved = 0;
+    for (int r = first; r < end; ++r) {
+        const PlainRow& plain = *plain_[r];
+        const double at = y + row_top_[r] - row_top_[first];
+        const double top = row_top_[r] - shift_[r];
+        if (!fills) {
+            // The borders of the laid-out row it is drawn over, without that row's text.
+            const double text_bottom = text_bottom_[r] - shift_[r];
+            painter.translate(0, -moved);
+            moved = 0;
+            draw_band(painter, *table_, top, row_top_[r + 1] - shift_[r], at, text_bottom + 0.5, text_bottom + 1);
+        }
+        painter.translate(0, at - top - moved);
+        moved = at - top;
+        for (size_t c = 0; c < plain.cells.size(); ++c)
+            if (plain.cells[c])
+                plain.cells[c]->draw(&painter, plain.origin[c]);
+    }
     painter.restore();
 }
 

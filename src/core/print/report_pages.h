@@ -52,6 +52,7 @@ private:
     void lay_out_table(const QString& html, int table_start, int table_end);
     void lay_out_whole(const QString& html);
     void paint_page(class QPainter& painter, const Page& page, const QString& copy) const;
+    void paint_plain_rows(class QPainter& painter, int first, int end, double y) const;
 
     bool landscape_ = false;
     QStringList copies_;
@@ -59,7 +60,14 @@ private:
     double height_ = 0;
     std::unique_ptr<QTextDocument> head_, table_, tail_, whole_;
     int header_rows_ = 0;
-    std::vector<double> row_top_;  // each table row's top, and the table's bottom last
+    // The lines table's rows, one below the other, and the table's bottom last.
+    std::vector<double> row_top_;  // each row's top
     std::vector<double> text_top_, text_bottom_;  // of each row's text
+    // A long table is laid out in table_ from a few of its rows; every other
+    // row is drawn from its own text over the borders of a laid-out row like it.
+    struct PlainRow;
+    std::vector<int> source_;     // the row of table_ each row is drawn from (or over)
+    std::vector<double> shift_;   // how far each row lies below that row
+    std::vector<std::unique_ptr<PlainRow>> plain_;  // a row's own text; null for a row of table_
     std::vector<Page> pages_;
 };
