@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -493,4 +494,69 @@ TEST_F(Report, EachCopyPrintsWholeAndMarked)
     EXPECT_TRUE(pages[1].contains("DUPLICATE FOR TRANSPORTER"));
     for (const QString& page : pages)
         EXPECT_TRUE(page.contains("Challan 12"));
+}
+
+// A long table reads, page by page, exactly as the same table does when each
+// of its rows has to be laid out on its own (a row with a class of its own):
+// rows of plain text are set line by line beside the laid-out ones, and the
+// pages break at the same rows, headers repeated, every line once per copy
+// in order, the total after the last line.
+TEST_F(Report, ALongTableBreaksAndReadsAsWhenEveryRowIsLaidOut)
+{
+    const QString page =
+        "<!-- copies: FIRST COPY | SECOND COPY -->"
+        "<html><head><style>td.n { white-space: nowrap; }</style></head><body><h1>Line List</h1>"
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><thead>"
+        "<tr><th>Item</th><th>Unit</th><th align=\"right\">Qty</th><th align=\"right\">Amount</th></tr></thead><tbody>"
+        "{{#rows}}<tr%1><td>{{item}}</td><td class=\"n\">{{unit}}</td><td class=\"n\" align=\"right\">{{num.qty}}</td>"
+        "<td class=\"n\" align=\"right\">{{fmt.amt}}</td></tr>{{/rows}}"
+        "<tr class=\"keep\"><td colspan=\"2\"><b>Total</b></td><td class=\"n\" align=\"right\">{{sum_num.qty}}</td>"
+        "<td class=\"n\" align=\"right\">{{sum_fmt.amt}}</td></tr></tbody></table>"
+        "<p>Authorised Signatory</p></body></html>";
+    write_drive_file("c:\\rep\\lines.rpt", page.arg("").toUtf8());
+    write_drive_file("c:\\rep\\rowwise.rpt", page.arg(" class=\"own\"").toUtf8());
+    g_report_dir = "c:\\rep";
+
+    // Short and long items (a long one wraps), units left empty, the widest
+    // unit halfway down, letters the page escapes, and one the reader takes as
+    // a mark of its own.
+    const int lines = 300;
+    for (int i = 1; i <= lines; ++i) {
+        QString item = QString("L%1 Cotton Jersey").arg(i, 3, 10, QChar('0'));
+        if (i % 7 == 0)
+            item += " combed compact yarn, dyed to the buyer's shade card and washed soft" +
+                    QString(" with a long remark").repeated(i % 3 + 1);
+        if (i % 11 == 0)
+            item += " R&D <sample>";
+        db_exec("INSERT INTO " + ensure_private_staging("bill") + " (item, unit, qty, amt) VALUES (?, ?, ?, ?)",
+                {item, i == 150 ? QString("BUNDLES OF TEN") : i % 5 == 0 ? QString() : QString("MTR"),
+                 QString::number(i), QString("%1.50").arg(i * 10)});
+    }
+    run_report(report_template_path("lines"));
+    run_report(report_template_path("rowwise"));
+    const QStringList pages = pdf_pages(output("lines.pdf"));
+    EXPECT_EQ(pages, pdf_pages(output("rowwise.pdf")));
+
+    ASSERT_EQ(pages.size() % 2, 0);
+    const int per_copy = pages.size() / 2;
+    EXPECT_GE(per_copy, 5);
+    for (int copy = 0; copy < 2; ++copy) {
+        SCOPED_TRACE(copy);
+        int next = 1;
+        for (int p = copy * per_copy; p < (copy + 1) * per_copy; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_TRUE(pages[p].contains(copy == 0 ? "FIRST COPY" : "SECOND COPY"));
+            EXPECT_TRUE(pages[p].contains(QRegularExpression("Item +Unit +Qty +Amount"))) << "the header row";
+            for (const QString& text : pages[p].split('\n')) {
+                const auto line = QRegularExpression("^\\s*L(\\d{3}) ").match(text);
+                if (line.hasMatch())
+                    EXPECT_EQ(line.captured(1).toInt(), next++) << "every line once, in order";
+            }
+        }
+        EXPECT_EQ(next, lines + 1);
+        const QString& last = pages[(copy + 1) * per_copy - 1];
+        EXPECT_GT(last.indexOf("Total"), last.indexOf(QString("L%1").arg(lines)));
+        EXPECT_TRUE(last.contains("45150")) << "the total of the quantities";
+        EXPECT_TRUE(last.contains("Authorised Signatory"));
+    }
 }
