@@ -520,7 +520,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         BenchCase c;
         c.screen = "Order print to PDF";
         c.content = QString("trims order %1").arg(s.big_order);
-        c.limit_ms = 1000;
+        c.limit_ms = 500;
         c.floor = Floor::OwnStatements;
         const int n = s.big_order;
         c.setup = [n] {
@@ -538,7 +538,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         BenchCase c;
         c.screen = "Invoice print to PDF";
         c.content = QString("invoice %1").arg(s.big_invoice);
-        c.limit_ms = 1000;
+        c.limit_ms = 500;
         c.floor = Floor::OwnStatements;
         const int n = s.big_invoice;
         c.setup = [n] {
