@@ -1,7 +1,8 @@
 #include "core/print/report_pages.h"
 
+#include "core/print/report_rows.h"
+
 #include <QAbstractTextDocumentLayout>
-#include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -9,7 +10,6 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QHash>
-#include <QPaintEngine>
 #include <QTextLayout>
 #include <QTextTable>
 
@@ -17,22 +17,13 @@
 
 namespace {
 
-// Reports are laid out at one resolution whatever they are painted on, so
-// that the preview, the printer and a PDF break lines and pages alike.
-constexpr int LAYOUT_DPI = 300;
+constexpr int LAYOUT_DPI = REPORT_LAYOUT_DPI;
 constexpr double MM = LAYOUT_DPI / 25.4;
 constexpr double MARGIN = 20 * MM;  // 2 cm on every side
 
 QPaintDevice* layout_device()
 {
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        const int per_metre = qRound(LAYOUT_DPI / 0.0254);
-        image.setDotsPerMeterX(per_metre);
-        image.setDotsPerMeterY(per_metre);
-        return image;
-    }();
-    return &device;
+    return report_layout_device();
 }
 
 std::unique_ptr<QTextDocument> laid_out(const QString& html, double width)
@@ -121,126 +112,6 @@ void ReportPages::lay_out_whole(const QString& html)
 
 // A table row drawn from its own cells' text over the borders of a laid-out
 // row of the same shape.
-namespace {
-
-// Rectangles filled with one colour, in the coordinates of a row's band.
-struct Fill {
-    QColor color;
-    QList<QRectF> rects;
-};
-
-// Records what a document draws in a band, apart from text, when that is only
-// rectangles filled with a plain colour (a table's borders and cell grounds),
-// cut to the band, in the band's coordinates.
-class FillRecorder final : public QPaintDevice, public QPaintEngine {
-public:
-    explicit FillRecorder(const QRectF& band) : QPaintEngine(AllFeatures), band_(band) {}
-    QPaintEngine* paintEngine() const override { return const_cast<FillRecorder*>(this); }
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return User; }
-    void updateState(const QPaintEngineState& state) override
-    {
-        if (state.state() & DirtyBrush)
-            brush_ = state.brush();
-        if (state.state() & DirtyPen)
-            pen_ = state.pen();
-        if (state.state() & DirtyTransform) {
-            transform_ = state.transform();
-            if (transform_.type() > QTransform::TxTranslate)
-                usable_ = false;
-        }
-    }
-    void drawRects(const QRectF* rects, int count) override
-    {
-        if (pen_.style() != Qt::NoPen || brush_.style() != Qt::SolidPattern) {
-            usable_ = false;
-            return;
-        }
-        for (int i = 0; i < count; ++i) {
-            const QRectF rect = transform_.mapRect(rects[i]).intersected(band_);
-            if (rect.isEmpty())
-                continue;
-            if (fills_.empty() || fills_.back().color != brush_.color())
-                fills_.push_back({brush_.color(), {}});
-            fills_.back().rects << rect;
-        }
-    }
-    void drawRects(const QRect* rects, int count) override
-    {
-        for (int i = 0; i < count; ++i) {
-            const QRectF rect(rects[i]);
-            drawRects(&rect, 1);
-        }
-    }
-    void drawLines(const QLineF*, int) override { usable_ = false; }
-    void drawLines(const QLine*, int) override { usable_ = false; }
-    void drawPath(const QPainterPath&) override { usable_ = false; }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { usable_ = false; }
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { usable_ = false; }
-    void drawPoints(const QPointF*, int) override { usable_ = false; }
-    void drawEllipse(const QRectF&) override { usable_ = false; }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { usable_ = false; }
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { usable_ = false; }
-    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { usable_ = false; }
-    void drawTextItem(const QPointF&, const QTextItem&) override { usable_ = false; }
-
-    // The fills in the order drawn; each colour once when no two colours overlap.
-    std::vector<Fill> fills() const
-    {
-        if (!usable_)
-            return {};
-        std::vector<Fill> by_colour;
-        for (const Fill& f : fills_) {
-            auto same = std::find_if(by_colour.begin(), by_colour.end(), [&](const Fill& g) { return g.color == f.color; });
-            if (same == by_colour.end())
-                by_colour.push_back(f);
-            else
-                same->rects += f.rects;
-        }
-        for (size_t a = 0; a < by_colour.size(); ++a)
-            for (size_t b = a + 1; b < by_colour.size(); ++b)
-                for (const QRectF& x : by_colour[a].rects)
-                    for (const QRectF& y : by_colour[b].rects)
-                        if (x.intersects(y))
-                            return fills_;
-        return by_colour;
-    }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return LAYOUT_DPI;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        case PdmWidth:
-        case PdmHeight:
-            return 100000;
-        default:
-            return 1000;
-        }
-    }
-
-private:
-    QRectF band_;
-    QBrush brush_;
-    QPen pen_;
-    QTransform transform_;
-    bool usable_ = true;
-    std::vector<Fill> fills_;
-};
-
-} // namespace
-
 struct ReportPages::PlainRow {
     std::vector<std::unique_ptr<QTextLayout>> cells;  // null for an empty cell
     std::vector<QPointF> origin;                      // where each cell's text is drawn, in table_
@@ -251,175 +122,134 @@ struct ReportPages::PlainRow {
 
 namespace {
 
-// One body row of the lines table as the template wrote it.
-struct BodyRow {
-    QString html;
-    QString shape;      // the row with its cells' text left out
-    QStringList texts;  // each cell's text, as the page shows it
-    bool plain = false; // every cell holds plain text on its own
+// The body rows of a lines table, and what is known of its plain rows.
+struct LinesTable {
+    QString before, after;  // the table's HTML around its body rows
+    std::vector<BodyRow> body;
+    // Plain rows of one shape with the same cells empty are of one kind.
+    std::vector<int> kind;      // of each row; -1 for a row not plain
+    std::vector<int> kind_row;  // the first row of each kind
+    std::vector<std::vector<CellStyle>> styles;                  // of each kind's cells
+    std::vector<std::vector<std::unique_ptr<QTextLayout>>> set;  // each plain cell on one line
+    std::vector<std::vector<double>> min_width, max_width;       // of each plain cell
+    int rows() const { return int(body.size()); }
 };
 
-// Text between two tags that the HTML reader shows letter for letter: no
-// markup, no white space it would fold, only the entities the template
-// engine writes.
-bool plain_text(const QString& raw, QString* text)
+// The body rows of `table`, whose rows begin at `row_start`, each as written;
+// none for a table with a table inside.
+void split_body_rows(LinesTable& lines, const QString& table, const std::vector<int>& row_start, int header_rows)
 {
-    static const std::pair<QLatin1String, QChar> entities[] = {
-        {QLatin1String("&amp;"), QChar('&')}, {QLatin1String("&lt;"), QChar('<')},
-        {QLatin1String("&gt;"), QChar('>')}, {QLatin1String("&quot;"), QChar('"')}};
-    text->clear();
-    for (int i = 0; i < raw.size(); ++i) {
-        const QChar c = raw[i];
-        if (c == '&') {
-            bool known = false;
-            for (const auto& [name, letter] : entities)
-                if (QStringView(raw).mid(i).startsWith(name)) {
-                    *text += letter;
-                    i += name.size() - 1;
-                    known = true;
-                    break;
-                }
-            if (!known)
-                return false;
-        } else if (c.isSpace() && (c != ' ' || i == 0 || i == raw.size() - 1 || raw[i + 1].isSpace())) {
-            return false;
-        } else if (c.category() == QChar::Other_Control) {
-            return false;
-        } else {
-            *text += c;
+    static const QRegularExpression table_tag("<table\\b", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression rows_end("</tbody\\s*>|</table\\s*>", QRegularExpression::CaseInsensitiveOption);
+    if (table.indexOf(table_tag, 1) >= 0 || int(row_start.size()) <= header_rows)
+        return;
+    const int end = int(table.indexOf(rows_end, row_start.back()));
+    if (end < 0)
+        return;
+    lines.before = table.left(row_start[header_rows]);
+    lines.after = table.mid(end);
+    for (int i = header_rows; i < int(row_start.size()); ++i) {
+        const int next = i + 1 < int(row_start.size()) ? row_start[i + 1] : end;
+        lines.body.push_back(body_row(table.mid(row_start[i], next - row_start[i])));
+    }
+    QHash<QString, int> kind_of;
+    lines.kind.assign(lines.rows(), -1);
+    for (int i = 0; i < lines.rows(); ++i) {
+        if (!lines.body[i].plain)
+            continue;
+        QString key = lines.body[i].shape;
+        for (const QString& text : lines.body[i].texts)
+            key += text.isEmpty() ? '0' : '1';
+        auto it = kind_of.find(key);
+        if (it == kind_of.end()) {
+            it = kind_of.insert(key, int(lines.kind_row.size()));
+            lines.kind_row.push_back(i);
+        }
+        lines.kind[i] = *it;
+    }
+}
+
+// Each plain cell set on one line in the style of its kind's first row, as
+// `sample` (a table of the header rows and those rows) sets it; no row is
+// plain when a style cannot be read.
+void set_plain_cells(LinesTable& lines, QTextDocument& sample, int header_rows)
+{
+    QTextTable* table = first_table(sample);
+    if (table && table->rows() == header_rows + int(lines.kind_row.size()))
+        for (int k = 0; k < int(lines.kind_row.size()); ++k) {
+            const QStringList& texts = lines.body[lines.kind_row[k]].texts;
+            lines.styles.push_back(cell_styles(sample, table, header_rows + k, texts, false));
+            if (lines.styles.back().empty()) {
+                lines.styles.clear();
+                break;
+            }
+        }
+    if (lines.styles.empty()) {
+        std::fill(lines.kind.begin(), lines.kind.end(), -1);
+        return;
+    }
+    lines.set.resize(lines.rows());
+    lines.min_width.resize(lines.rows());
+    lines.max_width.resize(lines.rows());
+    for (int i = 0; i < lines.rows(); ++i) {
+        if (lines.kind[i] < 0)
+            continue;
+        const std::vector<CellStyle>& style = lines.styles[lines.kind[i]];
+        const QStringList& texts = lines.body[i].texts;
+        for (int c = 0; c < texts.size(); ++c) {
+            if (texts[c].isEmpty()) {
+                lines.set[i].emplace_back();
+                lines.min_width[i].push_back(0);
+                lines.max_width[i].push_back(0);
+                continue;
+            }
+            lines.set[i].push_back(set_line(shown(texts[c], style[c]), style[c], 1e6));
+            const QTextLayout& set = *lines.set[i].back();
+            lines.min_width[i].push_back(set.minimumWidth());
+            lines.max_width[i].push_back(set.maximumWidth());
+            // A letter from another font can make the line taller than its kind's.
+            if (set.lineAt(0).height() != style[c].line_height || set.lineAt(0).ascent() != style[c].ascent)
+                lines.kind[i] = -1;
+        }
+        if (lines.kind[i] < 0)
+            lines.set[i].clear();
+    }
+}
+
+// The rows to lay out first: every row not plain, the last, and the rows that
+// set each column's widths: its longest word and its longest line (among the
+// rows before each row not plain too, as a cell across columns shares out its
+// width in row order).
+std::vector<bool> rows_to_lay_out(const LinesTable& lines)
+{
+    std::vector<bool> chosen(lines.rows(), false);
+    const int columns = lines.styles.empty() ? 0 : int(lines.styles.front().size());
+    std::vector<int> longest_word(columns, -1), longest_line(columns, -1);
+    auto choose_longest = [&] {
+        for (int c = 0; c < columns; ++c) {
+            if (longest_word[c] >= 0)
+                chosen[longest_word[c]] = true;
+            if (longest_line[c] >= 0)
+                chosen[longest_line[c]] = true;
+        }
+    };
+    for (int i = 0; i < lines.rows(); ++i) {
+        if (lines.kind[i] < 0 || int(lines.min_width[i].size()) != columns) {
+            chosen[i] = true;
+            choose_longest();
+            continue;
+        }
+        for (int c = 0; c < columns; ++c) {
+            if (longest_word[c] < 0 || lines.min_width[i][c] > lines.min_width[longest_word[c]][c])
+                longest_word[c] = i;
+            if (longest_line[c] < 0 || lines.max_width[i][c] > lines.max_width[longest_line[c]][c])
+                longest_line[c] = i;
         }
     }
-    return true;
-}
-
-BodyRow body_row(const QString& html)
-{
-    static const QRegularExpression whole(R"(^\s*<tr>((?:\s*<td\b[^<>]*>[^<]*</td>)+)\s*</tr>\s*$)",
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression cell(R"(<td\b([^<>]*)>([^<]*)</td>)", QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression span(R"(\b(colspan|rowspan)\b)", QRegularExpression::CaseInsensitiveOption);
-    BodyRow row;
-    row.html = html;
-    row.shape = html;
-    const auto m = whole.match(html);
-    if (!m.hasMatch())
-        return row;
-    row.plain = true;
-    row.shape = "<tr>";
-    for (auto it = cell.globalMatch(m.captured(1)); it.hasNext();) {
-        const auto c = it.next();
-        QString text;
-        if (span.match(c.captured(1)).hasMatch() || !plain_text(c.captured(2), &text))
-            row.plain = false;
-        row.texts << text;
-        row.shape += "<td" + c.captured(1) + ">";
-    }
-    return row;
-}
-
-// How a cell of a laid-out row sets its text.
-struct CellStyle {
-    QFont font;
-    QTextOption option;
-    double line_width = 0;
-    double line_height = 0;
-    double ascent = 0;
-    QPointF line_position;
-    QPointF layout_position;
-    QPointF origin;  // the text's origin in its document
-    bool leading = false;
-    bool no_break = false;
-};
-
-QString shown(const QString& text, const CellStyle& style)
-{
-    return style.no_break ? QString(text).replace(' ', QChar::Nbsp) : text;
-}
-
-// Sets the one line of `layout` as `style` sets it, at `width`.
-void set_line(QTextLayout& layout, const CellStyle& style, double width)
-{
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLeadingIncluded(style.leading);
-    line.setLineWidth(width);
-    line.setPosition(style.line_position);
-    layout.endLayout();
-    layout.setPosition(style.layout_position);
-}
-
-// `text` set on one line as `style` sets it, at `width`.
-std::unique_ptr<QTextLayout> set_line(const QString& text, const CellStyle& style, double width)
-{
-    auto layout = std::make_unique<QTextLayout>(text, style.font, layout_device());
-    layout->setTextOption(style.option);
-    layout->setCacheEnabled(true);
-    set_line(*layout, style, width);
-    return layout;
-}
-
-QTextTable* first_table(QTextDocument& document)
-{
-    for (QTextFrame* frame : document.rootFrame()->childFrames())
-        if (auto* table = qobject_cast<QTextTable*>(frame))
-            return table;
-    return nullptr;
-}
-
-// The style of each cell of row `row`, when each holds text of one format
-// and reads `texts`; empty otherwise. With `one_line`, only when each cell
-// holds one line, set here as the document set it.
-std::vector<CellStyle> cell_styles(QTextDocument& document, QTextTable* table, int row, const QStringList& texts,
-                                   bool one_line)
-{
-    if (table->columns() != texts.size())
-        return {};
-    std::vector<CellStyle> styles(texts.size());
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
-    for (int c = 0; c < texts.size(); ++c) {
-        const QTextTableCell cell = table->cellAt(row, c);
-        if (cell.row() != row || cell.column() != c || cell.rowSpan() != 1 || cell.columnSpan() != 1)
-            return {};
-        const QTextBlock block = cell.firstCursorPosition().block();
-        if (block != cell.lastCursorPosition().block())
-            return {};
-        CellStyle& style = styles[c];
-        // A cell that keeps its text on one line reads its spaces as no-break spaces.
-        style.no_break = block.blockFormat().nonBreakableLines();
-        if (block.text() != shown(texts[c], style))
-            return {};
-        if (texts[c].isEmpty())
-            continue;
-        const QTextLayout* set = block.layout();
-        if (set->lineCount() < 1 || (one_line && set->lineCount() != 1) ||
-            block.begin().fragment().length() != texts[c].size())
-            return {};
-        // Only the font: a colour, mark or line of the text's own is left to the document.
-        const QTextCharFormat format = block.begin().fragment().charFormat();
-        if (format.hasProperty(QTextFormat::ForegroundBrush) || format.hasProperty(QTextFormat::BackgroundBrush) ||
-            format.fontUnderline() || format.fontOverline() || format.fontStrikeOut() || format.isAnchor() ||
-            format.verticalAlignment() != QTextCharFormat::AlignNormal || format.hasProperty(QTextFormat::TextOutline))
-            return {};
-        const QTextLine line = set->lineAt(0);
-        style.font = QFont(format.font(), layout_device());
-        style.option = set->textOption();
-        style.line_width = line.width();
-        style.line_height = line.height();
-        style.ascent = line.ascent();
-        style.line_position = line.position();
-        style.layout_position = set->position();
-        style.leading = line.leadingIncluded();
-        style.origin = layout->blockBoundingRect(block).topLeft() - set->position();
-        if (!one_line)
-            continue;
-        // The line must come out the same when set here.
-        const auto again = set_line(shown(texts[c], style), style, style.line_width);
-        const QTextLine mine = again->lineAt(0);
-        if (mine.naturalTextWidth() != line.naturalTextWidth() || mine.height() != line.height() ||
-            mine.ascent() != line.ascent())
-            return {};
-    }
-    return styles;
+    choose_longest();
+    if (!chosen.empty())
+        chosen.back() = true;
+    return chosen;
 }
 
 } // namespace
@@ -448,8 +278,6 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
     // with the row before.
     static const QRegularExpression row_tag("<tr\\b([^>]*)>", QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression keep_class("class\\s*=\\s*\"[^\"]*\\bkeep\\b", QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression table_tag("<table\\b", QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression rows_end("</tbody\\s*>|</table\\s*>", QRegularExpression::CaseInsensitiveOption);
     const int thead_end = table.indexOf(QRegularExpression("</thead\\s*>", QRegularExpression::CaseInsensitiveOption));
     std::vector<bool> keep;
     std::vector<int> row_start;
@@ -462,140 +290,44 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
         row_start.push_back(int(m.capturedStart()));
     }
 
-    // The body rows, each as written. A long table is laid out from a few of
-    // its rows: those that set the columns' widths, those of a shape of their
-    // own, and one row of each plain shape; every other plain row is a row of
-    // such a shape with other text in it, set line by line on its own.
-    std::vector<BodyRow> body;
-    QString before, after;
-    const bool nested = table.indexOf(table_tag, 1) >= 0;
-    if (!nested && int(row_start.size()) > header_rows_) {
-        const int end = int(table.indexOf(rows_end, row_start.back()));
-        if (end > 0) {
-            before = table.left(row_start[header_rows_]);
-            after = table.mid(end);
-            for (int i = header_rows_; i < int(row_start.size()); ++i) {
-                const int next = i + 1 < int(row_start.size()) ? row_start[i + 1] : end;
-                body.push_back(body_row(table.mid(row_start[i], next - row_start[i])));
-            }
-        }
-    }
-    const int body_rows = int(body.size());
-
-    // Rows of one shape with the same cells empty: one of them stands for all.
-    QHash<QString, int> kind_of;
-    std::vector<int> kind(body_rows, -1);
-    std::vector<int> kind_row;  // the first row of each kind
-    for (int i = 0; i < body_rows; ++i) {
-        if (!body[i].plain)
-            continue;
-        QString key = body[i].shape;
-        for (const QString& text : body[i].texts)
-            key += text.isEmpty() ? '0' : '1';
-        auto it = kind_of.find(key);
-        if (it == kind_of.end()) {
-            it = kind_of.insert(key, int(kind_row.size()));
-            kind_row.push_back(i);
-        }
-        kind[i] = *it;
-    }
+    // A long table is laid out from a few of its rows: those that set the
+    // columns' widths, those of a shape of their own, and one row of each
+    // plain kind; every other plain row is a row of such a kind with other
+    // text in it, set line by line on its own.
+    LinesTable written;
+    split_body_rows(written, table, row_start, header_rows_);
+    const int body_rows = written.rows();
+    const std::vector<BodyRow>& body = written.body;
+    std::vector<int>& kind = written.kind;
 
     auto document_of = [&](const std::vector<int>& chosen) {
         QString rows;
         for (int i : chosen)
-            rows += body[i].html;
-        return laid_out(prefix + before + rows + after + suffix, width_);
+            rows += written.body[i].html;
+        return laid_out(prefix + written.before + rows + written.after + suffix, width_);
     };
 
-    // The style of each kind's cells, and each plain cell set on one line.
-    std::vector<std::vector<CellStyle>> styles;
-    std::vector<std::vector<std::unique_ptr<QTextLayout>>> set(body_rows);
-    if (!kind_row.empty()) {
-        auto sample = document_of(kind_row);
-        QTextTable* sample_lines = first_table(*sample);
-        if (sample_lines && sample_lines->rows() == header_rows_ + int(kind_row.size()))
-            for (int k = 0; k < int(kind_row.size()); ++k) {
-                styles.push_back(cell_styles(*sample, sample_lines, header_rows_ + k, body[kind_row[k]].texts, false));
-                if (styles.back().empty()) {
-                    styles.clear();
-                    break;
-                }
-            }
-    }
-    std::vector<std::vector<double>> min_width(body_rows), max_width(body_rows);
-    for (int i = 0; i < body_rows && !styles.empty(); ++i) {
-        if (kind[i] < 0)
-            continue;
-        const std::vector<CellStyle>& style = styles[kind[i]];
-        for (int c = 0; c < body[i].texts.size(); ++c) {
-            if (body[i].texts[c].isEmpty()) {
-                set[i].emplace_back();
-                min_width[i].push_back(0);
-                max_width[i].push_back(0);
-                continue;
-            }
-            set[i].push_back(set_line(shown(body[i].texts[c], style[c]), style[c], 1e6));
-            const QTextLine line = set[i].back()->lineAt(0);
-            min_width[i].push_back(set[i].back()->minimumWidth());
-            max_width[i].push_back(set[i].back()->maximumWidth());
-            // A letter from another font can make the line taller than its kind's.
-            if (line.height() != style[c].line_height || line.ascent() != style[c].ascent)
-                kind[i] = -1;
-        }
-        if (kind[i] < 0)
-            set[i].clear();
-    }
-    if (styles.empty())
-        std::fill(kind.begin(), kind.end(), -1);
+    if (!written.kind_row.empty())
+        set_plain_cells(written, *document_of(written.kind_row), header_rows_);
+    std::vector<std::vector<CellStyle>>& styles = written.styles;
 
-    // The rows laid out: every row not plain, the last, and the rows that set
-    // each column's narrowest and widest (among the rows before each row not
-    // plain too, as a cell across columns shares out its width in row order).
-    std::vector<bool> chosen(body_rows, false);
-    {
-        const int columns = styles.empty() ? 0 : int(body[kind_row[0]].texts.size());
-        std::vector<int> narrowest(columns, -1), widest(columns, -1);
-        auto choose_best = [&] {
-            for (int c = 0; c < columns; ++c) {
-                if (narrowest[c] >= 0)
-                    chosen[narrowest[c]] = true;
-                if (widest[c] >= 0)
-                    chosen[widest[c]] = true;
-            }
-        };
-        for (int i = 0; i < body_rows; ++i) {
-            if (kind[i] < 0 || int(min_width[i].size()) != columns) {
-                chosen[i] = true;
-                choose_best();
-                continue;
-            }
-            for (int c = 0; c < columns; ++c) {
-                if (narrowest[c] < 0 || min_width[i][c] > min_width[narrowest[c]][c])
-                    narrowest[c] = i;
-                if (widest[c] < 0 || max_width[i][c] > max_width[widest[c]][c])
-                    widest[c] = i;
-            }
-        }
-        choose_best();
-        if (body_rows > 0)
-            chosen[body_rows - 1] = true;
-    }
+    std::vector<bool> chosen = rows_to_lay_out(written);
 
     // Each kind is drawn over a laid-out row of its kind whose cells all keep
     // to one line; a plain row whose text would not fit on one line in the
     // widths found is laid out itself. Rows added do not change the widths:
     // no cell of theirs is wider than the widest of its column.
     std::vector<int> stand_in;  // each kind's laid-out row in table_
-    std::vector<int> probe_row(body_rows, -1);
+    std::vector<int> row_in_table(body_rows, -1);
     QTextTable* lines = nullptr;
     for (int round = 0;; ++round) {
         std::vector<int> rows_in;
         for (int i = 0; i < body_rows; ++i)
             if (chosen[i] || kind[i] < 0 || round >= 3) {
-                probe_row[i] = header_rows_ + int(rows_in.size());
+                row_in_table[i] = header_rows_ + int(rows_in.size());
                 rows_in.push_back(i);
             } else {
-                probe_row[i] = -1;
+                row_in_table[i] = -1;
             }
         if (body_rows == 0)
             table_ = laid_out(prefix + table + suffix, width_);
@@ -609,16 +341,16 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
         // (not the last row: a row is as tall as from its text to the next row's)
         for (int i : rows_in)
             if (kind[i] >= 0 && stand_in[kind[i]] < 0 && i != rows_in.back()) {
-                auto style = cell_styles(*table_, lines, probe_row[i], body[i].texts, true);
+                auto style = cell_styles(*table_, lines, row_in_table[i], body[i].texts, true);
                 if (!style.empty()) {
-                    stand_in[kind[i]] = probe_row[i];
+                    stand_in[kind[i]] = row_in_table[i];
                     found[kind[i]] = std::move(style);
                 }
             }
         bool more = false;
         std::vector<bool> kind_seen(styles.size(), false);
         for (int i = 0; i < body_rows; ++i) {
-            if (kind[i] < 0 || probe_row[i] >= 0)
+            if (kind[i] < 0 || row_in_table[i] >= 0)
                 continue;
             if (stand_in[kind[i]] < 0) {
                 // Its kind has no laid-out row on one line yet: this row becomes one.
@@ -630,8 +362,8 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
                 continue;
             }
             const std::vector<CellStyle>& style = found[kind[i]];
-            for (int c = 0; c < int(set[i].size()); ++c)
-                if (set[i][c] && max_width[i][c] >= style[c].line_width - 0.01) {
+            for (int c = 0; c < int(written.set[i].size()); ++c)
+                if (written.set[i][c] && written.max_width[i][c] >= style[c].line_width - 0.01) {
                     chosen[i] = true;
                     more = true;
                     break;
@@ -642,7 +374,7 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
             break;
         }
     }
-    const int laid_rows = int(std::count_if(probe_row.begin(), probe_row.end(), [](int r) { return r >= 0; }));
+    const int laid_rows = int(std::count_if(row_in_table.begin(), row_in_table.end(), [](int r) { return r >= 0; }));
     bool whole_table = body_rows == 0 || laid_rows == body_rows;
     if (!whole_table && (!lines || lines->rows() != header_rows_ + laid_rows)) {
         table_ = laid_out(prefix + table + suffix, width_);
@@ -656,18 +388,18 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
         lay_out_whole(html);
         return;
     }
-    const int probe_rows = lines->rows();
-    if (whole_table && probe_rows != int(keep.size())) {
-        keep.assign(probe_rows, false);
-        header_rows_ = std::min(lines->format().headerRowCount(), probe_rows);
+    const int table_rows = lines->rows();
+    if (whole_table && table_rows != int(keep.size())) {
+        keep.assign(table_rows, false);
+        header_rows_ = std::min(lines->format().headerRowCount(), table_rows);
     }
-    const int rows = whole_table ? probe_rows : header_rows_ + body_rows;
+    const int rows = whole_table ? table_rows : header_rows_ + body_rows;
 
     // Where the text of each laid-out row lies.
     QAbstractTextDocumentLayout* layout = table_->documentLayout();
     const QRectF frame = layout->frameBoundingRect(lines);
-    std::vector<double> top_of(probe_rows, frame.bottom()), bottom_of(probe_rows, frame.top());
-    for (int r = 0; r < probe_rows; ++r)
+    std::vector<double> top_of(table_rows, frame.bottom()), bottom_of(table_rows, frame.top());
+    for (int r = 0; r < table_rows; ++r)
         for (int c = 0; c < lines->columns(); ++c) {
             const QTextTableCell cell = lines->cellAt(r, c);
             if (cell.row() != r || cell.column() != c)
@@ -691,7 +423,7 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
         int from = r;
         if (!whole_table && r >= header_rows_) {
             const int i = r - header_rows_;
-            from = probe_row[i] >= 0 ? probe_row[i] : stand_in[kind[i]];
+            from = row_in_table[i] >= 0 ? row_in_table[i] : stand_in[kind[i]];
         }
         source_[r] = from;
         if (r == 0 || r <= header_rows_)
@@ -700,14 +432,14 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
             text_top_[r] = text_top_[r - 1] + top_of[source_[r - 1] + 1] - top_of[source_[r - 1]];
         shift_[r] = text_top_[r] - top_of[from];
         text_bottom_[r] = bottom_of[from] + shift_[r];
-        if (!whole_table && r >= header_rows_ && probe_row[r - header_rows_] < 0) {
+        if (!whole_table && r >= header_rows_ && row_in_table[r - header_rows_] < 0) {
             const int i = r - header_rows_;
             auto row = std::make_unique<PlainRow>();
             const std::vector<CellStyle>& style = styles[kind[i]];
-            for (int c = 0; c < int(set[i].size()); ++c) {
-                if (set[i][c])
-                    set_line(*set[i][c], style[c], style[c].line_width);
-                row->cells.push_back(std::move(set[i][c]));
+            for (int c = 0; c < int(written.set[i].size()); ++c) {
+                if (written.set[i][c])
+                    set_line(*written.set[i][c], style[c], style[c].line_width);
+                row->cells.push_back(std::move(written.set[i][c]));
                 row->origin.push_back(style[c].origin);
             }
             plain_[r] = std::move(row);
@@ -722,6 +454,12 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
         row_top_[r] = std::max(row_top_[r - 1], (std::max(text_bottom_[r - 1], row_top_[r - 1]) + text_top_[r]) / 2);
     row_top_[rows] = frame.bottom() + shift_[rows - 1];
 
+    record_borders();
+    cut_pages(keep);
+}
+
+void ReportPages::record_borders()
+{
     // The borders of each laid-out row plain rows are drawn over, recorded
     // once, to be drawn for a page's plain rows at once.
     struct Recorded {
@@ -729,26 +467,31 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
         std::shared_ptr<const std::vector<Fill>> fills;
     };
     QHash<int, Recorded> recorded;
-    for (int r = header_rows_; r < rows; ++r) {
+    for (int r = header_rows_; r < int(plain_.size()); ++r) {
         if (!plain_[r])
             continue;
         const double top = row_top_[r] - shift_[r];
         const double bottom = row_top_[r + 1] - shift_[r];
         auto it = recorded.find(source_[r]);
         if (it == recorded.end()) {
-            FillRecorder recorder(QRectF(-MARGIN, 0, width_ + 2 * MARGIN, bottom - top + 2));
-            {
-                QPainter painter(&recorder);
-                const double text_bottom = text_bottom_[r] - shift_[r];
+            const double text_bottom = text_bottom_[r] - shift_[r];
+            const QRectF band(-MARGIN, 0, width_ + 2 * MARGIN, bottom - top + 2);
+            auto fills = recorded_fills(band, [&](QPainter& painter) {
                 draw_band(painter, *table_, top, bottom, 0, text_bottom + 0.5, text_bottom + 1);
-            }
-            auto fills = recorder.fills();
-            it = recorded.insert(source_[r], {top, bottom, fills.empty() ? nullptr : std::make_shared<const std::vector<Fill>>(std::move(fills))});
+            });
+            std::shared_ptr<const std::vector<Fill>> shared;
+            if (!fills.empty())
+                shared = std::make_shared<const std::vector<Fill>>(std::move(fills));
+            it = recorded.insert(source_[r], {top, bottom, shared});
         }
         if (std::abs(it->top - top) < 0.01 && std::abs(it->bottom - bottom) < 0.01)
             plain_[r]->fills = it->fills;
     }
+}
 
+void ReportPages::cut_pages(const std::vector<bool>& keep)
+{
+    const int rows = int(row_top_.size()) - 1;
     // Groups of body rows that print on one page.
     std::vector<std::pair<int, int>> groups;
     for (int r = header_rows_; r < rows; ++r) {

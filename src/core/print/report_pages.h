@@ -51,6 +51,8 @@ private:
     };
     void lay_out_table(const QString& html, int table_start, int table_end);
     void lay_out_whole(const QString& html);
+    void record_borders();
+    void cut_pages(const std::vector<bool>& keep);
     void paint_page(class QPainter& painter, const Page& page, const QString& copy) const;
     void paint_plain_rows(class QPainter& painter, int first, int end, double y) const;
 
