@@ -76,40 +76,71 @@ QString two_decimals(double value)
     return t;
 }
 
-// The names a template's tags use: the last part of each name in {{name}},
-// {{{name}}}, {{&name}}, {{fmt.name}}, {{#nz.name}}, {{/name}} and the like.
+// The names a template's tags use, as written: {{name}}, {{{name}}},
+// {{&name}}, {{fmt.name}}, {{#nz.name}}, {{/name}} and the like.
 QSet<QString> names_in_template(const QString& source)
 {
     static const QRegularExpression tag(R"(\{\{\s*[#^/&]?\s*([A-Za-z0-9_.]+))");
     QSet<QString> names;
     for (auto it = tag.globalMatch(source); it.hasNext();)
-        names << it.next().captured(1).split('.').last();
+        names << it.next().captured(1);
     return names;
 }
 
+// A column of the staging table and the forms in which a row gives it.
+struct RowColumn {
+    int index = 0;
+    std::string name;
+    bool number = false;
+    bool text = true, fmt = true, num = true, nz = true;
+};
+
+// Every column of rows like `r`, in every form; with `names`, only the forms a
+// template names (a line of a long document carries every header column, and
+// the template shows a few of them per line, each in one or two forms).
+std::vector<RowColumn> row_columns(const Row& r, const std::vector<Column>& columns,
+                                   const QSet<QString>* names = nullptr)
+{
+    std::vector<RowColumn> wanted;
+    for (int i = 0; i < r.count(); ++i) {
+        const QString name = r.name(i);
+        RowColumn c;
+        c.index = i;
+        c.name = s(name);
+        c.number = i < static_cast<int>(columns.size()) && columns[i].number;
+        if (names) {
+            c.text = names->contains(name);
+            c.fmt = names->contains("fmt." + name);
+            c.num = names->contains("num." + name);
+            c.nz = names->contains("nz." + name);
+            if (!c.text && !(c.number && (c.fmt || c.num || c.nz)))
+                continue;
+        }
+        wanted.push_back(c);
+    }
+    return wanted;
+}
+
 // The columns of a row as text, and its number columns also as two-decimal
-// text under fmt and as quantity text under num; with `used`, only the
-// columns at those positions, the ones a template names (a line of a long
-// document carries every header column, and the template shows a few of them
-// per line).
-void set_row_values(mus::data& target, const Row& r, const std::vector<Column>& columns,
-                    const std::vector<int>* used = nullptr)
+// text under fmt, as quantity text under num and as not zero under nz.
+void set_row_values(mus::data& target, const Row& r, const std::vector<RowColumn>& columns)
 {
     mus::data fmt{mus::data::type::object};
     mus::data num{mus::data::type::object};
     mus::data nz{mus::data::type::object};
-    const int count = used ? int(used->size()) : r.count();
-    for (int k = 0; k < count; ++k) {
-        const int i = used ? (*used)[k] : k;
-        const std::string name = s(r.name(i));
-        const QString text = r.text(i);
-        target.set(name, s(text));
-        if (i < static_cast<int>(columns.size()) && columns[i].number) {
+    for (const RowColumn& c : columns) {
+        const QString text = r.text(c.index);
+        if (c.text)
+            target.set(c.name, s(text));
+        if (c.number) {
             // A number column holds the plain text of a decimal.
             const double value = val(text);
-            fmt.set(name, s(two_decimals(value)));
-            num.set(name, s(format_quantity(value)));
-            nz.set(name, mus::data{value != 0 ? mus::data::type::bool_true : mus::data::type::bool_false});
+            if (c.fmt)
+                fmt.set(c.name, s(two_decimals(value)));
+            if (c.num)
+                num.set(c.name, s(format_quantity(value)));
+            if (c.nz)
+                nz.set(c.name, mus::data{value != 0 ? mus::data::type::bool_true : mus::data::type::bool_false});
         }
     }
     target.set("fmt", fmt);
@@ -205,23 +236,21 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
     mus::data root{mus::data::type::object};
     // The lines read only the columns their template names.
     const Rows rows = db_select_on_demand("SELECT * FROM " + table + order);
-    std::vector<int> used_columns;
-    if (!rows.empty())
-        for (int i = 0; i < rows.front().count(); ++i)
-            if (used.contains(rows.front().name(i)))
-                used_columns.push_back(i);
     mus::data list{mus::data::type::list};
-    for (const Row& r : rows) {
-        mus::data row{mus::data::type::object};
-        set_row_values(row, r, columns, &used_columns);
-        list.push_back(row);
+    if (!rows.empty()) {
+        const std::vector<RowColumn> wanted = row_columns(rows.front(), columns, &used);
+        for (const Row& r : rows) {
+            mus::data row{mus::data::type::object};
+            set_row_values(row, r, wanted);
+            list.push_back(row);
+        }
     }
     if (!rows.empty()) {
         mus::data last{mus::data::type::object};
-        set_row_values(last, rows.back(), columns);
+        set_row_values(last, rows.back(), row_columns(rows.back(), columns));
         root.set("last", last);
         const Row& first = rows.front();
-        set_row_values(root, first, columns);
+        set_row_values(root, first, row_columns(first, columns));
         // The document's kind and number: "Tax Invoice 7".
         if (first.has("doc_name"))
             *title = first.text("doc_name").trimmed();

@@ -113,7 +113,7 @@ void ReportPages::lay_out_whole(const QString& html)
 // A table row drawn from its own cells' text over the borders of a laid-out
 // row of the same shape.
 struct ReportPages::PlainRow {
-    std::vector<std::unique_ptr<QTextLayout>> cells;  // null for an empty cell
+    std::vector<std::shared_ptr<QTextLayout>> cells;  // null for an empty cell
     std::vector<QPointF> origin;                      // where each cell's text is drawn, in table_
     // The borders and grounds of the laid-out row it is drawn over, shared
     // by the rows drawn over that row; null when they are drawn from table_.
@@ -130,7 +130,8 @@ struct LinesTable {
     std::vector<int> kind;      // of each row; -1 for a row not plain
     std::vector<int> kind_row;  // the first row of each kind
     std::vector<std::vector<CellStyle>> styles;                  // of each kind's cells
-    std::vector<std::vector<std::unique_ptr<QTextLayout>>> set;  // each plain cell on one line
+    // Each plain cell on one line; cells of one column and kind with the same text share one.
+    std::vector<std::vector<std::shared_ptr<QTextLayout>>> set;
     std::vector<std::vector<double>> min_width, max_width;       // of each plain cell
     int rows() const { return int(body.size()); }
 };
@@ -189,6 +190,7 @@ void set_plain_cells(LinesTable& lines, QTextDocument& sample, int header_rows)
         return;
     }
     lines.set.resize(lines.rows());
+    QHash<QString, std::shared_ptr<QTextLayout>> set_before;
     lines.min_width.resize(lines.rows());
     lines.max_width.resize(lines.rows());
     for (int i = 0; i < lines.rows(); ++i) {
@@ -203,8 +205,11 @@ void set_plain_cells(LinesTable& lines, QTextDocument& sample, int header_rows)
                 lines.max_width[i].push_back(0);
                 continue;
             }
-            lines.set[i].push_back(set_line(shown(texts[c], style[c]), style[c], 1e6));
-            const QTextLayout& set = *lines.set[i].back();
+            std::shared_ptr<QTextLayout>& same = set_before[QString("%1:%2:").arg(lines.kind[i]).arg(c) + texts[c]];
+            if (!same)
+                same = set_line(shown(texts[c], style[c]), style[c], 1e6);
+            lines.set[i].push_back(same);
+            const QTextLayout& set = *same;
             lines.min_width[i].push_back(set.minimumWidth());
             lines.max_width[i].push_back(set.maximumWidth());
             // A letter from another font can make the line taller than its kind's.
@@ -437,8 +442,9 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
             auto row = std::make_unique<PlainRow>();
             const std::vector<CellStyle>& style = styles[kind[i]];
             for (int c = 0; c < int(written.set[i].size()); ++c) {
-                if (written.set[i][c])
-                    set_line(*written.set[i][c], style[c], style[c].line_width);
+                QTextLayout* cell = written.set[i][c].get();
+                if (cell && cell->lineAt(0).width() != style[c].line_width)
+                    set_line(*cell, style[c], style[c].line_width);
                 row->cells.push_back(std::move(written.set[i][c]));
                 row->origin.push_back(style[c].origin);
             }
