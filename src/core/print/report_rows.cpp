@@ -11,6 +11,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <tuple>
 
 QPaintDevice* report_layout_device()
 {
@@ -26,6 +27,33 @@ QPaintDevice* report_layout_device()
 
 namespace {
 
+// The same area of one colour in fewer rectangles: two at the same height,
+// side by side or with a gap that a third one covers (a cell's border between
+// the top borders of two cells), become one.
+QList<QRectF> joined(QList<QRectF> rects)
+{
+    std::sort(rects.begin(), rects.end(), [](const QRectF& a, const QRectF& b) {
+        return std::tuple(a.top(), a.height(), a.left()) < std::tuple(b.top(), b.height(), b.left());
+    });
+    auto covered = [&](double top, double bottom, double left, double right) {
+        return std::any_of(rects.begin(), rects.end(), [&](const QRectF& c) {
+            return c.top() <= top && c.bottom() >= bottom && c.left() <= left && c.right() >= right;
+        });
+    };
+    QList<QRectF> out;
+    for (const QRectF& r : rects) {
+        if (!out.isEmpty()) {
+            QRectF& last = out.back();
+            if (last.top() == r.top() && last.height() == r.height() && r.left() >= last.left() &&
+                (r.left() <= last.right() || covered(r.top(), r.bottom(), last.right(), r.left()))) {
+                last.setRight(std::max(last.right(), r.right()));
+                continue;
+            }
+        }
+        out << r;
+    }
+    return out;
+}
 
 // Records what a document draws in a band, apart from text, when that is only
 // rectangles filled with a plain colour (a table's borders and cell grounds),
@@ -103,6 +131,8 @@ public:
                     for (const QRectF& y : by_colour[b].rects)
                         if (x.intersects(y))
                             return fills_;
+        for (Fill& f : by_colour)
+            f.rects = joined(f.rects);
         return by_colour;
     }
 
