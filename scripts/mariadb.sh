@@ -205,7 +205,9 @@ local_server_start() {
     if port_taken "$port"; then port=$(free_port); fi
     echo "$port" >"$server/port"
   fi
-  mariadb_start "$server" "$port"
+  # The buffer pool holds a year or two of a factory's tables (a year is
+  # about 300 MB), so registers are read from memory, not from the disk.
+  mariadb_start "$server" "$port" --innodb-buffer-pool-size=1G
   if [ "$mariadb_port" != "$port" ]; then
     echo "Port $port was taken by another program: the database server of $home now uses port $mariadb_port."
     port=$mariadb_port
