@@ -148,6 +148,22 @@ void set_row_values(mus::data& target, const Row& r, const std::vector<RowColumn
     target.set("nz", nz);
 }
 
+// The template library copies every value it is given (set, push_back), and
+// a long document's lines are many: they are moved in instead. The library is
+// given an empty value and then, in its place, the value's contents; the
+// element it holds is its own (not const), so moving into it is sound.
+void push_moved(mus::data& list, mus::data&& item)
+{
+    list.push_back(mus::data{mus::data::type::bool_false});
+    *const_cast<mus::data*>(&list.list_value().back()) = std::move(item);
+}
+
+void set_moved(mus::data& object, const std::string& name, mus::data&& value)
+{
+    object.set(name, mus::data{mus::data::type::bool_false});
+    *const_cast<mus::data*>(object.get(name)) = std::move(value);
+}
+
 // sum, sum_fmt and sum_num of a totals row whose number columns start at `first`.
 void set_sums(mus::data& target, const Row& totals, int first)
 {
@@ -242,7 +258,7 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
         for (const Row& r : rows) {
             mus::data row{mus::data::type::object};
             set_row_values(row, r, wanted);
-            list.push_back(row);
+            push_moved(list, std::move(row));
         }
     }
     if (!rows.empty()) {
@@ -257,7 +273,7 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
         if (!title->isEmpty() && first.has("tran_no") && val(first.text("tran_no")) != 0)
             *title += " " + first.text("tran_no").trimmed();
     }
-    root.set("rows", list);
+    set_moved(root, "rows", std::move(list));
 
     // Totals in SQL, so DECIMAL money and quantities add up exactly.
     if (!sums.isEmpty()) {
