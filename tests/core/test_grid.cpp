@@ -1,5 +1,6 @@
 #include "core/kit/grid.h"
 #include "support/harness.h"
+#include "support/screen_moves.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -220,15 +221,7 @@ TEST_F(GridTest, CellsLookAsTheStylePaintsThem)
 // once: a second pass over every cell would double the time it takes.
 TEST_F(GridTest, RefillWhileShownPaintsTheCellsOnce)
 {
-    class PaintCount : public QObject {
-    public:
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
+    screen_test::PaintCount paints;
     grid->show();
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "quality/doc_issue.h"
 #include "quality/doc_master.h"
 #include "quality_fixture.h"
+#include "support/screen_moves.h"
 
 #include <QCoreApplication>
 
@@ -244,15 +245,7 @@ TEST_F(DocIssue, ShowPaintsTheListOnce)
             QCoreApplication::processEvents();
     };
     settle();
-    class PaintCount : public QObject {
-    public:
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
+    screen_test::PaintCount paints;
     s->g->viewport()->installEventFilter(&paints);
     for (const char* when : {"first Show", "Show again"}) {
         paints.count = 0;

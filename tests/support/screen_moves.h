@@ -10,9 +10,23 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QStringList>
 
 namespace screen_test {
+
+// Counts the paint events of the widget it is installed on
+// (widget->installEventFilter(&paints)); a list that paints its cells twice
+// takes twice the time.
+class PaintCount : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 // Closes an open drop-down list, as Escape does. The headless platform lets a
 // drop-down take the window activation; a desktop's window manager never
