@@ -15,7 +15,7 @@
 namespace {
 
 // The totals block as the screen shows it, from the stored lines.
-void stage_totals(const QString& bill, int invoice_no, const QString& freight, const QString& packing_charges)
+void stage_totals(int invoice_no, const QString& freight, const QString& packing_charges)
 {
     std::vector<InvoiceLine> lines;
     for (const Row& r : db_select("SELECT tot_pc, rate, gst, cgst_p, sgst_p FROM " + table_name("inv_det") +
@@ -24,16 +24,17 @@ void stage_totals(const QString& bill, int invoice_no, const QString& freight, c
         lines.push_back(stored_invoice_line(r.text("tot_pc"), r.text("rate"), r.text("gst"), r.text("cgst_p"),
                                             r.text("sgst_p")));
     const InvoiceTotals t = invoice_totals(lines, freight, packing_charges);
-    db_exec("UPDATE " + bill +
-                " SET gst_cap = ?, net_cap = ?, taxable_amt = ?, gst_amt = ?, freight = ?, pack_charges = ?,"
-                " net_amt = ?",
-            {amount_in_words(t.total_gst / 100.0), amount_in_words(t.net / 100.0), paise_decimal(t.taxable),
-             paise_decimal(t.total_gst), paise_decimal(t.freight), paise_decimal(t.packing),
-             paise_decimal(t.net)});
+    stamp({{"gst_cap", amount_in_words(t.total_gst / 100.0)},
+           {"net_cap", amount_in_words(t.net / 100.0)},
+           {"taxable_amt", paise_decimal(t.taxable)},
+           {"gst_amt", paise_decimal(t.total_gst)},
+           {"freight", paise_decimal(t.freight)},
+           {"pack_charges", paise_decimal(t.packing)},
+           {"net_amt", paise_decimal(t.net)}});
 }
 
 // Cartons of all the invoice's packing lists; DC of the lowest-numbered one.
-void stage_packing_lists(const QString& bill, int invoice_no)
+void stage_packing_lists(int invoice_no)
 {
     const Rows lists = db_select("SELECT h.no_cartons, h.dc_code, h.dc_name FROM " + table_name("pack_master") + " h WHERE " +
                                      packing_lists_of_invoice() + " ORDER BY h.tran_no",
@@ -43,20 +44,21 @@ void stage_packing_lists(const QString& bill, int invoice_no)
     qint64 cartons = 0;
     for (const Row& list : lists)
         cartons += read_fixed4(list.text("no_cartons"));
-    db_exec("UPDATE " + bill + " SET no_cartons = ?, dc_code = ?, dc_name = ?",
-            {fixed4_text(cartons), lists.front().text("dc_code"), lists.front().text("dc_name")});
+    stamp({{"no_cartons", fixed4_text(cartons)},
+           {"dc_code", lists.front().text("dc_code")},
+           {"dc_name", lists.front().text("dc_name")}});
 }
 
 // The buyer PO the invoice's lines come from, with its order's PO date; lines
 // of several orders print "Several" and no date. Lines stored before they
 // kept their PO take the invoice header's, else the lowest packing list's.
-void stage_buyer_order(const QString& bill, int invoice_no)
+void stage_buyer_order(int invoice_no)
 {
     const Rows orders = db_select("SELECT DISTINCT UPPER(TRIM(party_no)) FROM " + table_name("inv_det") +
                                       " WHERE tran_no = ? AND TRIM(party_no) <> ''",
                                   {invoice_no});
     if (orders.size() > 1) {
-        db_exec("UPDATE " + bill + " SET party_po_no = 'Several', party_po_date = ''");
+        stamp({{"party_po_no", "Several"}, {"party_po_date", ""}});
         return;
     }
     QString po = orders.empty() ? QString() : orders.front().text(0);
@@ -75,14 +77,13 @@ void stage_buyer_order(const QString& bill, int invoice_no)
                                        " WHERE UPPER(TRIM(party_no)) = UPPER(TRIM(?)) AND TRIM(party_no) <> ''"
                                        " ORDER BY tran_no LIMIT 1",
                                    {po});
-    db_exec("UPDATE " + bill + " SET party_po_no = ?, party_po_date = ?", {po, date.toString()});
+    stamp({{"party_po_no", po}, {"party_po_date", date.toString()}});
 }
 
 } // namespace
 
 void print_invoice(int invoice_no, int ship_id, const QString& freight, const QString& packing_charges)
 {
-    const QString bill = ensure_private_staging("bill");
     clear_staging();
     if (stage_invoice_lines(invoice_no) == 0) {
         message_box("Nothing to print for this invoice", "Print", Icon::Information);
@@ -90,29 +91,31 @@ void print_invoice(int invoice_no, int ship_id, const QString& freight, const QS
     }
     stage_consignee_header(ship_id);
     stage_doc_name("Tax Invoice");
-    stage_totals(bill, invoice_no, freight, packing_charges);
-    stage_packing_lists(bill, invoice_no);
-    stage_buyer_order(bill, invoice_no);
+    stage_totals(invoice_no, freight, packing_charges);
+    stage_packing_lists(invoice_no);
+    stage_buyer_order(invoice_no);
 
     const auto header = db_first("SELECT transport, document, lr_no, lr_date, tmode, e_way, pack_format "
                                  "FROM " + table_name("inv_master") + " WHERE tran_no = ? ORDER BY id LIMIT 1",
                                  {invoice_no});
     if (header)
-        db_exec("UPDATE " + bill + " SET transport_mode = ?, document = ?, lr_no = ?, lr_date = ?, tmode = ?,"
-                " e_way = ?, pack_format = ?",
-                {header->text("transport"), header->text("document"), header->text("lr_no"),
-                 header->text("lr_date"), header->text("tmode"), header->text("e_way"),
-                 header->text("pack_format")});
+        stamp({{"transport_mode", header->text("transport")},
+               {"document", header->text("document")},
+               {"lr_no", header->text("lr_no")},
+               {"lr_date", header->text("lr_date")},
+               {"tmode", header->text("tmode")},
+               {"e_way", header->text("e_way")},
+               {"pack_format", header->text("pack_format")}});
 
-    // Each row describes its own line: the line's description, the style's when the line has none.
-    db_exec("UPDATE " + bill + " SET detail = item, description = IF(CHAR_LENGTH(item) > 0, item, description)");
-
-    // The article code of the row's size (stored "Xl" is XL).
-    db_exec("UPDATE " + bill + " b JOIN " + table_name("bomm_sku") + " k ON k.id = "
+    // Each row describes its own line: the line's description, the style's
+    // when the line has none; and the article code of the row's size (stored
+    // "Xl" is XL), on the rows whose job card has codes.
+    db_exec("UPDATE " + ensure_private_staging("bill") + " b LEFT JOIN " + table_name("bomm_sku") + " k ON k.id = "
             "(SELECT MIN(id) FROM " + table_name("bomm_sku") + " WHERE track_key = UPPER(TRIM(b.track_code))) "
-            "SET b.bcode = CASE UPPER(TRIM(b.size)) WHEN 'XS' THEN k.xs WHEN 'S' THEN k.s WHEN 'M' THEN k.m "
-            "WHEN 'L' THEN k.l WHEN 'XL' THEN k.xl WHEN 'XXL' THEN k.xxl WHEN 'XXXL' THEN k.xxxl "
-            "WHEN 'FS' THEN k.fs ELSE b.bcode END");
+            "SET b.detail = b.item, b.description = IF(CHAR_LENGTH(b.item) > 0, b.item, b.description), "
+            "b.bcode = CASE WHEN k.id IS NULL THEN b.bcode ELSE CASE UPPER(TRIM(b.size)) WHEN 'XS' THEN k.xs "
+            "WHEN 'S' THEN k.s WHEN 'M' THEN k.m WHEN 'L' THEN k.l WHEN 'XL' THEN k.xl WHEN 'XXL' THEN k.xxl "
+            "WHEN 'XXXL' THEN k.xxxl WHEN 'FS' THEN k.fs ELSE b.bcode END END");
 
     run_report(report_template_path("inv"));
 }

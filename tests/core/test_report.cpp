@@ -114,6 +114,30 @@ TEST_F(Report, TemplateOfTheReportFolderIsFoundThroughTheDriveMapping)
     EXPECT_TRUE(pages[0].contains("Challan Job Order Challan(Accessories) 12"));
 }
 
+TEST_F(Report, StampsReachTheRowsStagedBeforeThemAndTheStatementsAfterThem)
+{
+    write_drive_file("D:\\rep\\stamps.rpt",
+                     "{{#rows}}<p>{{item}}|{{doc_name}}|{{name}}|{{remark}}|{{detail}}</p>{{/rows}}");
+    clear_staging();
+    stage_item("First", "1", "2", "2");
+    stage_doc_name("Challan");
+    stamp({{"name", "Kovai Retail"}, {"remark", "early"}});
+    stamp({{"remark", "late"}});
+    // A statement reading stamped columns sees them; a row staged after the
+    // stamps has none of them.
+    db_exec("UPDATE " + ensure_private_staging("bill") + " SET detail = CONCAT(doc_name, ' for ', name, ' ', remark)");
+    stage_item("Second", "1", "2", "2");
+
+    run_report("D:\\rep\\stamps.rpt");
+
+    const QString html = read_file(output("stamps.html"));
+    EXPECT_EQ(html, "<p>First|Challan|Kovai Retail|late|Challan for Kovai Retail late</p>"
+                    "<p>Second||||</p>");
+    const QStringList pages = pdf_pages(output("stamps.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("First|Challan|Kovai Retail|late|Challan for Kovai Retail late"));
+}
+
 TEST_F(Report, LongDocumentRepeatsTheHeaderRowOnEveryPageAndTotalsOnceAtTheEnd)
 {
     clear_staging();

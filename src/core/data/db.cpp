@@ -137,13 +137,16 @@ namespace {
 
 StatementObserver statement_observer;
 StatementGate statement_gate;
+StatementPrelude statement_prelude;
 
-// Lets the gate, if any, hold a statement before it runs, and tells the
-// observer, if any, about it when it goes out of scope.
+// Runs the prelude, if any, lets the gate, if any, hold a statement before it
+// runs, and tells the observer, if any, about it when it goes out of scope.
 class Heard {
 public:
     Heard(const QString& sql, const QVariantList& values) : sql_(sql), values_(values)
     {
+        if (statement_prelude)
+            statement_prelude(sql);
         if (statement_gate)
             statement_gate(sql);
         if (statement_observer)
@@ -196,6 +199,11 @@ void set_statement_observer(StatementObserver observer)
     statement_observer = std::move(observer);
 }
 
+void set_statement_prelude(StatementPrelude prelude)
+{
+    statement_prelude = std::move(prelude);
+}
+
 void set_statement_gate(StatementGate gate)
 {
     statement_gate = std::move(gate);
@@ -245,6 +253,8 @@ Rows db_select_on_demand(const QString& sql, const QVariantList& values)
 
 Fetched db_fetch_only(const QString& sql, const QVariantList& values)
 {
+    if (statement_prelude)
+        statement_prelude(sql);
     QSqlQuery q = run(sql, values);
     Fetched f;
     f.columns = q.record().count();
@@ -286,6 +296,8 @@ qlonglong db_insert(const QString& sql, const QVariantList& values)
 
 void db_exec_typed_statement(const QString& sql)
 {
+    if (statement_prelude)
+        statement_prelude(sql);
     QSqlQuery q(g_connection);
     q.setForwardOnly(true);
     if (!q.prepare(sql) || !q.exec())

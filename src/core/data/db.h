@@ -121,6 +121,13 @@ void db_exec_typed_statement(const QString& sql);
 using StatementObserver = std::function<void(const QString& sql, const QVariantList& values, qint64 nsecs)>;
 void set_statement_observer(StatementObserver observer);
 
+// Runs with each statement's text just before the helpers above send it (its
+// own time is not the statement's); none by default. The staging of prints
+// writes the stamps it has gathered there, before the first statement that
+// names their table.
+using StatementPrelude = std::function<void(const QString& sql)>;
+void set_statement_prelude(StatementPrelude prelude);
+
 // "?,?,?" for an IN list of n values.
 QString placeholders(int n);
 

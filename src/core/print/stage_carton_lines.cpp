@@ -40,8 +40,8 @@ int stage_carton_lines(int tran_no, const QString& header_table, const QString& 
         return 0;
 
     const auto header = db_first("SELECT party_id FROM " + h + " WHERE tran_no = ? ORDER BY id LIMIT 1", {tran_no});
+    stage_sku_details(false);
     stage_company_header(g_company_code);
     stage_buyer_header(header ? static_cast<int>(header->integer(0)) : 0);
-    stage_sku_details(false);
     return staged;
 }

@@ -21,9 +21,9 @@ int stage_despatch_line(int distribution_id)
     if (staged == 0)
         return 0;
     const int location = db_value("SELECT party_id FROM po_distribution WHERE id = ?", {distribution_id}).toInt();
+    stage_sku_details(false);
     stage_company_header(g_company_code);
     stage_buyer_header(location);
-    stage_sku_details(false);
     stage_doc_name("Order Despatch Instructions");
     return staged;
 }

@@ -26,8 +26,8 @@ int stage_invoice_lines(int invoice_no)
 
     const QVariant party = db_value("SELECT party_id FROM " + h + " WHERE tran_no = ? ORDER BY id LIMIT 1",
                                     {invoice_no});
+    stage_sku_details(true);
     stage_company_header(g_company_code);
     stage_buyer_header(party.toInt());
-    stage_sku_details(true);
     return staged;
 }

@@ -38,8 +38,8 @@ int stage_order_lines(int tran_no, const QString& master_table, const QString& d
 
     const int party_id =
         db_value("SELECT party_id FROM " + master + " WHERE tran_no = ? ORDER BY id LIMIT 1", {tran_no}).toInt();
+    stage_sku_details(false);
     stage_company_header(g_company_code);
     stage_supplier_header(party_id);
-    stage_sku_details(false);
     return staged;
 }

@@ -25,8 +25,8 @@ bool stage_record_sizes(qlonglong record_id, const QString& stage_table)
                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                 values);
     }
+    stage_sku_details(false);
     stage_company_header(g_company_code);
     stage_supplier_header(party_id);
-    stage_sku_details(false);
     return true;
 }

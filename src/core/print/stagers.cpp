@@ -58,22 +58,14 @@ QString source_columns(const Block& block)
     return names.join(", ");
 }
 
-// The block's values from the source record (NULL reads as empty text).
-QVariantList block_values(const Block& block, const Row& record)
+// The block's columns with their values from the source record (NULL reads
+// as empty text).
+Stamp block_values(const Block& block, const Row& record)
 {
-    QVariantList values;
+    Stamp values;
     for (const Field& f : block)
-        values << (f.source ? record.text(f.source) : QString(f.fixed));
+        values.emplace_back(f.column, f.source ? record.text(f.source) : QString(f.fixed));
     return values;
-}
-
-// Writes the block's values on every row of this connection's copy of `table`.
-void stamp(const QString& table, const Block& block, const QVariantList& values)
-{
-    QStringList sets;
-    for (const Field& f : block)
-        sets << QString(f.column) + " = ?";
-    db_exec("UPDATE " + ensure_private_staging(table) + " SET " + sets.join(", "), values);
 }
 
 void stage_party(const QString& source_table, int party_id, const Block& block)
@@ -85,7 +77,7 @@ void stage_party(const QString& source_table, int party_id, const Block& block)
         message_box("Please Contact Service Provider", "Ledger Not Defined", Icon::Error, Buttons::Ok);
         return;
     }
-    stamp("bill", block, block_values(block, *record));
+    stamp(block_values(block, *record));
 }
 
 } // namespace
@@ -115,15 +107,13 @@ void stage_company_header(const QString& company_code, const QString& staging_ta
         message_box("Please Contact Service Provider", "Company Not Defined", Icon::Error, Buttons::Ok);
         return;
     }
-    const QVariantList values = block_values(company_block, *company);
+    const Stamp values = block_values(company_block, *company);
     QStringList tables{staging_table};
     for (const QString& t : company_staging_tables())
         if (!tables.contains(t, Qt::CaseInsensitive))
             tables << t;
-    Transaction transaction;
     for (const QString& t : tables)
-        stamp(t, company_block, values);
-    transaction.commit();
+        stamp(values, t);
 }
 
 void stage_buyer_header(int party_id)

@@ -1,5 +1,9 @@
 #pragma once
 #include <QString>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
 
 // The frame steps of every print: empty the staging table, fill it (the stagers),
 // stamp the title, run the report (report.h).
@@ -29,6 +33,17 @@ void drop_private_staging(const QString& table);
 // Deletes every row of this connection's copy of the staging table.
 void clear_staging(const QString& table = "bill");
 
-// Sets doc_name to `title` on every row of this connection's `bill`. The title
-// is a literal of the printing screen, kept exactly (trailing blanks included).
+// A stamp: fixed values (column, value) written on every row of this
+// connection's copy of a staging table, the rows it holds when the stamp is
+// made. A print makes several (its company, party and document blocks, its
+// totals); they are gathered and written in one UPDATE, just before the next
+// statement that names the table (at the latest when the report reads it),
+// so that statement and every later one sees them. A later stamp of a column
+// wins over an earlier one.
+using Stamp = std::vector<std::pair<QString, QVariant>>;
+void stamp(const Stamp& values, const QString& table = "bill");
+
+// Sets doc_name to `title` on every row of this connection's `bill` (a stamp).
+// The title is a literal of the printing screen, kept exactly (trailing blanks
+// included).
 void stage_doc_name(const QString& title);
