@@ -93,6 +93,20 @@ protected:
     }
     QString output(const QString& name) const { return QDir(out.path()).filePath(name); }
 
+    // The text `source`, a template of the report folder, prints for two lines.
+    QString two_lines_printed(const QString& name, const QString& source)
+    {
+        write_drive_file("c:\\rep\\" + name + ".rpt", source.toUtf8());
+        g_report_dir = "c:\\rep";
+        const QString bill = ensure_private_staging("bill");
+        db_exec("INSERT INTO " + bill + " (item, unit, qty, rate, amt) VALUES ('a', 'KG', 24, 0.25, 0)");
+        db_exec("INSERT INTO " + bill + " (item, unit, qty, rate, amt) VALUES ('b', 'MTR', 3, 1.5, 4.5)");
+        run_report(report_template_path(name));
+        QTextDocument doc;
+        doc.setHtml(read_file(output(name + ".html")));
+        return doc.toPlainText();
+    }
+
     QTemporaryDir out;
 };
 
@@ -354,17 +368,18 @@ TEST_F(Report, NumberColumnsAlsoComeInPlainForm)
 // still reads the line's own value, never the first line's.
 TEST_F(Report, EveryFormOfTagReadsTheLinesOwnValue)
 {
-    write_drive_file("c:\\rep\\tags.rpt",
-                     "{{#rows}}<p>{{{item}}} {{&unit}} {{ qty }} {{num.rate}} {{fmt.amt}} "
-                     "{{#nz.amt}}paid{{/nz.amt}}{{^nz.amt}}free{{/nz.amt}}</p>{{/rows}}");
-    g_report_dir = "c:\\rep";
-    const QString bill = ensure_private_staging("bill");
-    db_exec("INSERT INTO " + bill + " (item, unit, qty, rate, amt) VALUES ('a', 'KG', 24, 0.25, 0)");
-    db_exec("INSERT INTO " + bill + " (item, unit, qty, rate, amt) VALUES ('b', 'MTR', 3, 1.5, 4.5)");
-    run_report(report_template_path("tags"));
-    QTextDocument doc;
-    doc.setHtml(read_file(output("tags.html")));
-    EXPECT_EQ(doc.toPlainText(), "a KG 24.0000 0.25 0.00 free\nb MTR 3.0000 1.5 4.50 paid");
+    EXPECT_EQ(two_lines_printed("tags", "{{#rows}}<p>{{{item}}} {{&unit}} {{ qty }} {{num.rate}} {{fmt.amt}} "
+                                        "{{#nz.amt}}paid{{/nz.amt}}{{^nz.amt}}free{{/nz.amt}}</p>{{/rows}}"),
+              "a KG 24.0000 0.25 0.00 free\nb MTR 3.0000 1.5 4.50 paid");
+}
+
+// Each section over the lines reads the line's own values, however its tags
+// are spaced; outside them a name reads the first line.
+TEST_F(Report, EverySectionOverTheLinesReadsTheLinesOwnValues)
+{
+    EXPECT_EQ(two_lines_printed("sections", "<h1>{{item}} {{fmt.amt}}</h1>{{# rows }}<p>{{ item }}</p>{{/ rows }}"
+                                            "{{#rows}}<p>{{fmt.amt}} {{unit}}</p>{{/rows}}<p>{{unit}}</p>"),
+              "a 0.00\na\nb\n0.00 KG\n4.50 MTR\nKG");
 }
 
 TEST_F(Report, ZeroFlagsAndTheLastRow)

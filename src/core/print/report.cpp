@@ -87,6 +87,24 @@ QSet<QString> names_in_template(const QString& source)
     return names;
 }
 
+// The names the tags within the template's {{#rows}} ... {{/rows}} sections
+// use: the only ones looked up in a line (every other one reads the top level).
+QSet<QString> names_in_rows(const QString& source)
+{
+    static const QRegularExpression open(R"(\{\{\s*#\s*rows\s*\}\})");
+    static const QRegularExpression close(R"(\{\{\s*/\s*rows\s*\}\})");
+    QSet<QString> names;
+    for (auto start = open.match(source); start.hasMatch();) {
+        const auto end = close.match(source, start.capturedEnd());
+        const int stop = end.hasMatch() ? int(end.capturedStart()) : int(source.size());
+        names.unite(names_in_template(source.mid(start.capturedEnd(), stop - start.capturedEnd())));
+        if (!end.hasMatch())
+            break;
+        start = open.match(source, end.capturedEnd());
+    }
+    return names;
+}
+
 // A column of the staging table and the forms in which a row gives it.
 struct RowColumn {
     int index = 0;
@@ -250,7 +268,7 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
     }
 
     mus::data root{mus::data::type::object};
-    // The lines read only the columns their template names.
+    // The lines read only the columns the template names within them.
     const Rows rows = db_select_on_demand("SELECT * FROM " + table + order);
     mus::data list{mus::data::type::list};
     if (!rows.empty()) {
@@ -374,7 +392,7 @@ void run_report(const QString& template_path, const QString& heading)
         return;
     }
     QString title;
-    const mus::data data = report_data(staging, heading, names_in_template(source), any_names_in_template(source), &title);
+    const mus::data data = report_data(staging, heading, names_in_rows(source), any_names_in_template(source), &title);
     const QString html = QString::fromStdString(tmpl.render(data));
     if (title.isEmpty())
         title = QFileInfo(path).fileName();
