@@ -105,6 +105,16 @@ QSet<QString> names_in_rows(const QString& source)
     return names;
 }
 
+// True when the template names a total of the column: sum, sum_fmt or sum_num
+// of it (or one of those whole).
+bool totals_named(const QSet<QString>& named, const QString& column)
+{
+    for (const QString& form : {QStringLiteral("sum"), QStringLiteral("sum_fmt"), QStringLiteral("sum_num")})
+        if (named.contains(form) || named.contains(form + "." + column))
+            return true;
+    return false;
+}
+
 // A column of the staging table and the forms in which a row gives it.
 struct RowColumn {
     int index = 0;
@@ -251,9 +261,11 @@ mus::data any_non_zero(const QString& table, const std::vector<Column>& columns,
     return any;
 }
 
-// Everything a template can name, read from this connection's copy of its staging table.
-mus::data report_data(const QString& staging, const QString& heading, const QSet<QString>& used,
-                      const QStringList& any_names, QString* title)
+// Everything a template can name, read from this connection's copy of its
+// staging table: the lines the names `in_rows`, totals and unit totals only
+// when the template (whose names are `named`) names them.
+mus::data report_data(const QString& staging, const QString& heading, const QSet<QString>& named,
+                      const QSet<QString>& in_rows, const QStringList& any_names, QString* title)
 {
     const QString table = ensure_private_staging(staging);
     const std::vector<Column> columns = staging_columns(table);
@@ -263,7 +275,7 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
     for (const Column& c : columns) {
         if (c.row_key && order.isEmpty())
             order = " ORDER BY " + quoted(c.name);
-        else if (c.number)
+        else if (c.number && totals_named(named, c.name))
             sums << "COALESCE(SUM(" + quoted(c.name) + "), 0) AS " + quoted(c.name);
     }
 
@@ -272,7 +284,7 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
     const Rows rows = db_select_on_demand("SELECT * FROM " + table + order);
     mus::data list{mus::data::type::list};
     if (!rows.empty()) {
-        const std::vector<RowColumn> wanted = row_columns(rows.front(), columns, &used);
+        const std::vector<RowColumn> wanted = row_columns(rows.front(), columns, &in_rows);
         for (const Row& r : rows) {
             mus::data row{mus::data::type::object};
             set_row_values(row, r, wanted);
@@ -307,7 +319,8 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
                                    [](const Column& c) { return c.name.compare("unit", Qt::CaseInsensitive) == 0; });
     mus::data unit_totals{mus::data::type::list};
     int units = 0;
-    if (unit != columns.end() && !rows.empty()) {
+    const bool units_named = named.contains("unit_totals") || named.contains("mixed_units");
+    if (unit != columns.end() && !rows.empty() && units_named) {
         const QString key = "UPPER(TRIM(" + quoted(unit->name) + "))";
         const QString first = order.isEmpty() ? "0" : "MIN(" + order.mid(QString(" ORDER BY ").size()) + ")";
         const Rows groups = db_select("SELECT " + key + " AS unit_key, " + first + " AS first_row" +
@@ -392,7 +405,8 @@ void run_report(const QString& template_path, const QString& heading)
         return;
     }
     QString title;
-    const mus::data data = report_data(staging, heading, names_in_rows(source), any_names_in_template(source), &title);
+    const mus::data data = report_data(staging, heading, names_in_template(source), names_in_rows(source),
+                                       any_names_in_template(source), &title);
     const QString html = QString::fromStdString(tmpl.render(data));
     if (title.isEmpty())
         title = QFileInfo(path).fileName();
