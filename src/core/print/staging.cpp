@@ -95,11 +95,6 @@ QString ensure_private_staging(const QString& table)
     db_exec("CREATE TEMPORARY TABLE " + shape + " LIKE " + name);
     db_exec("CREATE TEMPORARY TABLE " + name + " LIKE " + shape);
     db_exec("DROP TEMPORARY TABLE " + shape);
-    // The copy is one connection's scratch, emptied and refilled by each
-    // print and never rolled back: kept without transactions (Aria), a
-    // statement that rewrites every row of it costs a fraction of what it
-    // costs in InnoDB.
-    db_exec("ALTER TABLE " + name + " ENGINE=Aria");
     return name;
 }
 
