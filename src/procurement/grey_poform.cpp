@@ -20,6 +20,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/number_box.h"
+#include "core/kit/refusals.h"
 #include "procurement/order_print.h"
 #include "procurement/order_quantities.h"
 
@@ -140,7 +141,8 @@ QWidget* grey_poform::build_header()
 QWidget* grey_poform::build_line_entry()
 {
     style_frame = named(new QGroupBox("Style Selection"), "style_frame");
-    cmb_style = named(new ItemCombo, "cmb_style");
+    // The job cards are typed, the box listing the matches; only one of them is stored.
+    cmb_style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_style");
     size_combo_by_length(cmb_style, 16);
     cmb_item = named(new ItemCombo, "cmb_item");
     size_combo_by_length(cmb_item, 30);
@@ -203,13 +205,15 @@ void grey_poform::connect_events()
     chain_->add(tno).add(tdate).add(Combo1).add(cmb_order_type).add(cmb_style).add(cmb_item);
     chain_->add(ext_perc).add(tot_qty).add(lshort).add(rate).add(mdate).add(txt_remark).add(okk);
     chain_->on_enter(cmb_item, [this] { return enter_on_item(); });
+    cmb_style->set_master("Job Card No");
 
     on_focus_out(tno, [this] { number_left(); });
     connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(Qt::OtherFocusReason); });
     connect(mdate, &DateBox::date_picked, this, [this] { txt_remark->setFocus(Qt::OtherFocusReason); });
 
-    // The lists drop down as soon as they get the focus.
-    for (ItemCombo* c : {Combo1, cmb_order_type, cmb_style, cmb_item})
+    // The lists drop down as soon as they get the focus; the job card box is
+    // typed into (an open list would take the keys) and drops on request.
+    for (ItemCombo* c : {Combo1, cmb_order_type, cmb_item})
         on_focus_in(c, [c] { c->showPopup(); });
     on_focus_in(cmb_style, [this] { tot_order->clear(); });
     on_focus_out(cmb_order_type, [this] { apply_bulk_rule(); });
@@ -270,7 +274,7 @@ void grey_poform::opening_steps()
     }
     fill_combo(Combo1, suppliers);
 
-    if (!fill_job_card_list(cmb_style))
+    if (!fill_job_card_box(cmb_style))
         return;
     // The job card shown is the one chosen: its items are listed at once (an
     // empty list is told when the user picks a job card).
@@ -389,10 +393,11 @@ void grey_poform::load_order_header()
 }
 
 // Save: the header, then a new document on the open screen (also after a
-// refused date). Returns the number saved under, 0 when nothing was saved.
+// refused date; not after a refused job card or number). Returns the number
+// saved under, 0 when nothing was saved.
 int grey_poform::save()
 {
-    if (numbers_refused(Command1))
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(Command1))
         return 0;
     const int saved = header_acceptable() ? save_order_header() : 0;
     opening_steps();
@@ -544,7 +549,7 @@ Columns grey_poform::line_columns() const
 // delivery date still saves the header.
 void grey_poform::add_line()
 {
-    if (numbers_refused(okk) || !header_acceptable())
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(okk) || !header_acceptable())
         return;
     if (number_in(tot_qty) == 0) {
         save_order_header();
@@ -657,6 +662,8 @@ void grey_poform::fill_previous_issues()
 // was on screen printed.
 void grey_poform::print()
 {
+    if (refused(refuse_unlisted_lists(this)))
+        return;
     const int shown = shown_number();
     refresh_bom_fabric_units(detail_, shown);
     const int saved = save();

@@ -306,6 +306,8 @@ void goods_rcv::supplier_chosen()
         filter.party_id = supplier;
         lines = read_family_joined(*orders, filter);
     }
+    // The box keeps the supplier's job cards as the user types.
+    keep_entries_as_typed(cmb_style);
     cmb_style->clear_items();
     if (lines.empty()) {
         message_box("No Po found", "Po not found", Icon::Information);

@@ -247,7 +247,7 @@ bool StockEntry::load()
 void StockEntry::load_lists()
 {
     g->clear_cells();
-    if (!fill_parties() || !fill_job_card_list(cmb_style) || !fill_items() || !fill_more_lists())
+    if (!fill_parties() || !fill_job_card_box(cmb_style) || !fill_items() || !fill_more_lists())
         return;
     tdate->setText(today_text());
     tno->setText(QString::number(doc_->propose()));

@@ -2,15 +2,25 @@
 // number begins with what the user types, as many as its drop-down shows,
 // fetched again as the user types; the text typed stays, and an entry is
 // chosen from the list as before. On the bill of material (job card and
-// style), the despatch, a stage screen and the job card summary.
+// style), the despatch, a stage screen, the job card summary, the orders and
+// challans and the store documents. No screen of the menu that shows one
+// document or one job card opens with more job cards than the box shows.
 
 #include "core/app/screen_host.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/date_box.h"
+#include "core/kit/grid.h"
+#include "stores/goods_iss.h"
 #include "support/harness.h"
+#include "support/menu_commands.h"
 #include "support/screen_moves.h"
+#include "support/sweeps.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSet>
 
 using screen_test::choose;
 using screen_test::entries;
@@ -24,6 +34,10 @@ struct Box {
     const char* prefix;     // the text the entries begin with
     const char* follower;   // the list kept in step with the box, if any
     const char* follower_prefix;
+    // What the screen says when the job card the box is left with has
+    // nothing for it (no bill of material, no order): said as often as it is
+    // left, and nothing else.
+    const char* nothing_for_it = nullptr;
 };
 
 QStringList numbered(const QString& prefix, int from, int to)
@@ -52,6 +66,15 @@ protected:
         db_insert("INSERT INTO job_type (name) VALUES ('Embroidery')");
         db_insert("INSERT INTO buyer (name) VALUES ('Zen Retail')");
     }
+
+    // Leaves a box as a click on another control does, closing the lists
+    // that dropped open on the way.
+    void leave_for(QWidget* next)
+    {
+        screen_test::close_popup();
+        focus_on(next);
+        screen_test::close_popup();
+    }
 };
 
 TEST_F(JobCardBox, ListsTheMatchesOfWhatIsTypedAsManyAsFit)
@@ -62,10 +85,15 @@ TEST_F(JobCardBox, ListsTheMatchesOfWhatIsTypedAsManyAsFit)
         {"mnudespinsp", "po_dist", "cmb_Style", "JC-", nullptr, nullptr},
         {"mnustich", "prod_process", "cmb_Style", "JC-", nullptr, nullptr},
         {"Jobcardsummary", "Job_card_summary", "cmb_Style", "JC-", nullptr, nullptr},
+        {"mnugrey", "grey_poform", "cmb_style", "JC-", nullptr, nullptr, "Bom Not Defined"},
+        {"mnuacc", "grey_poform", "cmb_style", "JC-", nullptr, nullptr, "Bom Not Defined"},
+        {"mnugreyr", "goods_rcv", "cmb_style", "JC-", nullptr, nullptr, "No item found"},
     };
     for (const Box& b : boxes) {
         SCOPED_TRACE(QString("%1 %2").arg(b.screen, b.box).toStdString());
         close_all_screens();
+        dialogs.answer_any(b.nothing_for_it != nullptr);
+        const size_t said_before = dialogs.seen().size();
         run_menu(b.menu);
         Screen* s = find_screen(b.screen);
         ASSERT_NE(s, nullptr);
@@ -108,7 +136,187 @@ TEST_F(JobCardBox, ListsTheMatchesOfWhatIsTypedAsManyAsFit)
         }
         close_all_screens();
         dialogs.verify();
+        for (size_t i = said_before; i < dialogs.seen().size(); ++i)
+            EXPECT_EQ(dialogs.seen()[i].text, b.nothing_for_it);
     }
 }
 
+// An order: a job card beyond the first ones listed is typed in any letter
+// case, taken as the entry when the box is left (its bill of material gives
+// the items), stored on the line, and shown again with the stored document.
+// The order type Bulk still puts BULK in its place.
+TEST_F(JobCardBox, AnOrderTakesAJobCardTypedBeyondTheFirstListed)
+{
+    db_insert("INSERT INTO bomm (sku, track_code, grey, grey_id, grey_qty, uom) VALUES ('ST-002', 'JC-044', "
+              "'Cotton', 1, '1.5', 'KGS')");
+    run_menu("mnugrey");
+    Screen* s = find_screen("grey_poform");
+    ASSERT_NE(s, nullptr);
+    auto* job = control<ItemCombo>(s, "cmb_style");
+    auto* item = control<ItemCombo>(s, "cmb_item");
+    ASSERT_TRUE(job && item);
+    EXPECT_FALSE(entries(job).contains("JC-044"));
+
+    leave_for(job);
+    retype(job, "jc-044");
+    leave_for(item);
+    EXPECT_EQ(job->current_text(), "JC-044");
+    EXPECT_EQ(job->itemText(job->chosen_index()), "JC-044");
+    EXPECT_EQ(entries(item), QStringList{"Cotton"});
+    retype(control<QLineEdit>(s, "tot_qty"), "150");
+    retype(control<QLineEdit>(s, "rate"), "210");
+    retype(control<DateBox>(s, "mdate"), "20/12/2026");
+    click(control<QAbstractButton>(s, "okk"));
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT CONCAT(sku, '/', track_code, '/', item, '/', tot_qty) FROM grey_po_det"),
+              "JC-044/JC-044/Cotton/150.0000");
+
+    // The stored document reopened by its number shows its line and the job card.
+    auto* number = control<QLineEdit>(s, "tno");
+    leave_for(number);
+    retype(number, "1");
+    leave_for(control<QLineEdit>(s, "txt_remark"));
+    EXPECT_EQ(control<Grid>(s, "g")->text(1, 2), "JC-044");
+    EXPECT_EQ(job->itemText(job->chosen_index()), "JC-044");
+
+    // Bulk: BULK in place of the job card, and the whole item master.
+    screen_test::choose(control<ItemCombo>(s, "cmb_order_type"), "Bulk", screen_test::Popups::Closed);
+    leave_for(job);
+    EXPECT_EQ(job->current_text(), "BULK");
+    EXPECT_GE(job->chosen_index(), 0);
+    leave_for(item);
+    EXPECT_EQ(entries(item), QStringList{"Cotton"});
+    dialogs.verify();
+}
+
+// A store document's job card box is a master list: a job card typed (any
+// letter case, beyond the first listed) is among its matches and is stored;
+// one that does not exist is refused on Add, and nothing is stored.
+TEST_F(JobCardBox, AStoreDocumentTakesATypedJobCardAndRefusesAnUnknownOne)
+{
+    db_insert("INSERT INTO supplier (name, type) VALUES ('Kumar Knit', 1)");
+    main_window();
+    open_goods_issue_challan();
+    Screen* s = find_screen("goods_iss");
+    ASSERT_NE(s, nullptr);
+    auto* job = control<ItemCombo>(s, "cmb_style");
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->count(), JOB_CARD_MATCHES);
+    screen_test::choose(control<ItemCombo>(s, "Combo1"), "Kumar Knit", screen_test::Popups::Closed);
+
+    auto* quantity = control<QLineEdit>(s, "qty");
+    auto* add = control<QAbstractButton>(s, "okk");
+    leave_for(job);
+    retype(job, "JC-999");
+    leave_for(quantity);
+    retype(quantity, "12");
+    dialogs.expect_message("Invalid Job Card No", "Job Card No is not in the list", Icon::Information);
+    click(add);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("grey_iss_det"), 0);
+
+    leave_for(job);
+    retype(job, "jc-044");
+    leave_for(quantity);
+    retype(quantity, "12");
+    click(add);
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT CONCAT(sku, '/', track_code, '/', item, '/', qty) FROM grey_iss_det"),
+              "JC-044/JC-044/Cotton/12.0000");
+}
+
+// A goods receipt lists the job cards of the chosen supplier's orders: typed
+// text is matched among them, never refetched from every job card, and a job
+// card the supplier was not ordered is refused.
+TEST_F(JobCardBox, AReceiptKeepsTheSuppliersJobCardsAsTheUserTypes)
+{
+    const int supplier = int(first_text("SELECT id FROM supplier WHERE name = 'Ravi Tailors'").toInt());
+    db_insert("INSERT INTO grey_po_master (tran_no, tran_date, party, party_id) VALUES (1, '01/12/2026', "
+              "'Ravi Tailors', ?)",
+              {supplier});
+    for (const char* job : {"JC-044", "JC-007"})
+        db_insert("INSERT INTO grey_po_det (tran_no, sku, track_code, item, unit, qty, tot_qty) "
+                  "VALUES (1, ?, ?, 'Cotton', 'KGS', 100, 100)",
+                  {job, job});
+    run_menu("mnugreyr");
+    Screen* s = find_screen("goods_rcv");
+    ASSERT_NE(s, nullptr);
+    auto* job = control<ItemCombo>(s, "cmb_style");
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->count(), JOB_CARD_MATCHES);
+
+    screen_test::choose(control<ItemCombo>(s, "Combo1"), "Ravi Tailors", screen_test::Popups::Closed);
+    leave_for(job);
+    EXPECT_EQ(entries(job), (QStringList{"JC-044", "JC-007"}));
+    retype(job, "JC-0");
+    EXPECT_EQ(entries(job), (QStringList{"JC-044", "JC-007"}));
+    retype(job, "jc-044");
+    leave_for(control<QLineEdit>(s, "qty"));
+    EXPECT_EQ(job->current_text(), "JC-044");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_item")), QStringList{"Cotton"});
+
+    leave_for(job);
+    retype(job, "JC-001");
+    dialogs.expect_message("item not found", "No item found", Icon::Information);
+    leave_for(control<QLineEdit>(s, "qty"));
+    dialogs.expect_message("Invalid Job Card No", "Job Card No is not in the list", Icon::Information);
+    click(control<QAbstractButton>(s, "okk"));
+    dialogs.verify();
+    EXPECT_EQ(count_rows("grey_rec_det"), 0);
+}
+
 } // namespace
+
+// Every screen of the menu, opened on a company with more job cards than a
+// job card box shows: no list of a screen that shows one document or one job
+// card holds more of them than that once it is open.
+class JobCardSweep : public ErpTest {};
+
+TEST_F(JobCardSweep, NoScreenOfOneDocumentOpensWithEveryJobCard)
+{
+    // The screens that list the job cards of a whole year on purpose.
+    const QSet<QString> whole_year = {
+        "pend_regi",  // a register of a year's orders: its job card filter picks among the year's job cards
+    };
+
+    insert_company("DEMO", "Demo Garments Pvt Ltd", 1);
+    sweep_test::insert_company_in_use("TS-JOB-01");
+    for (int i = 1; i <= JOB_CARD_MATCHES + 25; ++i)
+        db_insert("INSERT INTO sku (name, track_code) VALUES (?, ?)",
+                  {QString("ST-%1").arg(i, 3, 10, QChar('0')), QString("JC-%1").arg(i, 3, 10, QChar('0'))});
+    for (const char* process : {"Reactive Dyeing", "Rotary Printing"})
+        db_insert("INSERT INTO print_type (name) VALUES (?)", {process});
+    db_exec("UPDATE supplier SET type = 1");
+    QSet<QString> job_cards;
+    for (const Row& r : db_select("SELECT track_code FROM sku"))
+        job_cards << r.text("track_code");
+    dialogs.answer_any();
+    main_window();
+
+    int opened = 0, with_job_cards = 0;
+    for (const MenuEntry* e : shown_screen_commands()) {
+        SCOPED_TRACE((e->name + " (" + e->screen + ")").toStdString());
+        close_all_screens();
+        run_menu(e->name);
+        QCoreApplication::processEvents();
+        Screen* s = find_screen(e->screen);
+        if (!s || !s->isVisible())
+            continue;
+        ++opened;
+        sweep_test::close_popups(s);
+        for (QComboBox* box : s->findChildren<QComboBox*>()) {
+            int cards = 0;
+            for (int i = 0; i < box->count(); ++i)
+                cards += job_cards.contains(box->itemText(i)) ? 1 : 0;
+            if (cards > 0)
+                ++with_job_cards;
+            if (whole_year.contains(e->screen))
+                continue;
+            EXPECT_LE(cards, JOB_CARD_MATCHES) << "the list " << box->objectName().toStdString();
+        }
+    }
+    close_all_screens();
+    // Most screens open, and many list job cards: a sweep that reaches none proves nothing.
+    EXPECT_GT(opened, 30);
+    EXPECT_GT(with_job_cards, 5);
+}

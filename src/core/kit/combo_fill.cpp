@@ -61,6 +61,7 @@ Rows job_card_matches(const QString& typed, MatchOn on)
 
 void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typed)>& refill)
 {
+    box->setProperty("entries_kept", false);
     if (box->property("refill_as_typed").toBool())
         return;
     box->setProperty("refill_as_typed", true);
@@ -70,6 +71,8 @@ void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typ
         box->setCompleter(nullptr);
     }
     QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box, refill](const QString& text) {
+        if (box->property("entries_kept").toBool())
+            return;
         QLineEdit* edit = box->lineEdit();
         const int cursor = edit->cursorPosition();
         const QSignalBlocker quiet(edit);
@@ -79,9 +82,12 @@ void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typ
     });
 }
 
-namespace {
+void keep_entries_as_typed(ItemCombo* box)
+{
+    box->setProperty("entries_kept", true);
+}
 
-bool fill_job_cards(ItemCombo* combo, const QString& only_track_code, bool as_typed)
+bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code)
 {
     int cards = 0;
     if (!only_track_code.isEmpty()) {
@@ -89,30 +95,15 @@ bool fill_job_cards(ItemCombo* combo, const QString& only_track_code, bool as_ty
                                 "SELECT id, track_code FROM sku WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) "
                                 "ORDER BY track_code",
                                 {only_track_code}, "track_code");
-    } else if (as_typed) {
+    } else {
         cards = fill_combo(combo, job_card_matches({}), "track_code");
         refill_as_typed(combo, [combo](const QString& typed) {
             fill_combo(combo, job_card_matches(typed), "track_code");
         });
-    } else {
-        cards = fill_combo_from(combo, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code",
-                                {}, "track_code");
     }
     if (cards == 0) {
         message_box("Sku not Found", "SKU Not Defined", Icon::Information);
         return false;
     }
     return true;
-}
-
-} // namespace
-
-bool fill_job_card_list(ItemCombo* combo, const QString& only_track_code)
-{
-    return fill_job_cards(combo, only_track_code, false);
-}
-
-bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code)
-{
-    return fill_job_cards(combo, only_track_code, true);
 }

@@ -55,14 +55,16 @@ Rows job_card_matches(const QString& typed, MatchOn on = MatchOn::JobCard);
 // Makes the box one the user types into (once per box): each change of its
 // text by the user runs `refill` with the text, which lists the matches; the
 // text typed and the cursor stay as they were. Entries are still chosen only
-// as the box's own rules say.
+// as the box's own rules say. Calling it again takes up the refill again
+// after keep_entries_as_typed.
 void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typed)>& refill);
+// Stops the refill of a box as the user types: a screen that has filled the
+// box with entries of its own keeps them whatever is typed.
+void keep_entries_as_typed(ItemCombo* box);
 
-// Fills a job card list with the job cards of the style master, or with only
-// `only_track_code` (compared trimmed and upper-cased) when a drill-down names
-// one. With no job card it says "Sku not Found" / "SKU Not Defined" and returns false.
-bool fill_job_card_list(ItemCombo* combo, const QString& only_track_code = {});
-// The same for the job card box of a screen that shows one job card: the
-// first job cards of the style master, then the matches of what is typed
-// (above), never the whole list.
+// Fills the job card box of a screen that shows one document or one job card:
+// the first job cards of the style master, then the matches of what is typed
+// (above), never the whole list; or only `only_track_code` (compared trimmed
+// and upper-cased) when a drill-down names one. With no job card it says
+// "Sku not Found" / "SKU Not Defined" and returns false.
 bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code = {});
