@@ -217,7 +217,18 @@ void grey_poform::connect_events()
         on_focus_in(c, [c] { c->showPopup(); });
     on_focus_in(cmb_style, [this] { tot_order->clear(); });
     on_focus_out(cmb_order_type, [this] { apply_bulk_rule(); });
-    on_focus_out(cmb_style, [this] { job_card_chosen(); });
+    // A job card picked from the list is shown at once; leaving the box shows
+    // the job card typed, unless it is the one just picked.
+    connect(cmb_style, &ItemCombo::picked, this, [this] {
+        job_card_chosen();
+        picked_job_ = cmb_style->current_text();
+    });
+    on_focus_out(cmb_style, [this] {
+        const bool shown = !picked_job_.isNull() && picked_job_ == cmb_style->current_text();
+        picked_job_ = QString();
+        if (!shown)
+            job_card_chosen();
+    });
     connect(cmb_item, &ItemCombo::picked, this, [this] { item_chosen(); });
 
     for (QLineEdit* e : {qty, ext_perc, tot_qty, rate})

@@ -133,6 +133,7 @@ private:
     double pieces_ = 0;
     // The user typed into the line boxes since the last Add.
     bool line_typed_ = false;
+    QString picked_job_;  // the job card the user picked from the list, until the box is left
 
     EnterChain* chain_ = nullptr;
 };
