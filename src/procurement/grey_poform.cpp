@@ -408,7 +408,7 @@ void grey_poform::load_order_header()
 // saved under, 0 when nothing was saved.
 int grey_poform::save()
 {
-    if (refused(refuse_unlisted_lists(this)) || numbers_refused(Command1))
+    if (unlisted_refused() || numbers_refused(Command1))
         return 0;
     const int saved = header_acceptable() ? save_order_header() : 0;
     opening_steps();
@@ -431,6 +431,16 @@ void grey_poform::apply_bulk_rule()
         cmb_style->add_item(BULK, 0);
         cmb_style->select_text(BULK);
     }
+}
+
+// Add, Save and Print refuse text that is none of a list's entries. BULK typed
+// over the job card box of a bulk order (the box then lists the job cards
+// matching it) is the bulk rule's own entry, listed and chosen again first.
+bool grey_poform::unlisted_refused()
+{
+    if (is_bulk())
+        apply_bulk_rule();
+    return refused(refuse_unlisted_lists(this));
 }
 
 void grey_poform::job_card_chosen(bool tell)
@@ -560,7 +570,7 @@ Columns grey_poform::line_columns() const
 // delivery date still saves the header.
 void grey_poform::add_line()
 {
-    if (refused(refuse_unlisted_lists(this)) || numbers_refused(okk) || !header_acceptable())
+    if (unlisted_refused() || numbers_refused(okk) || !header_acceptable())
         return;
     if (number_in(tot_qty) == 0) {
         save_order_header();
@@ -673,7 +683,7 @@ void grey_poform::fill_previous_issues()
 // was on screen printed.
 void grey_poform::print()
 {
-    if (refused(refuse_unlisted_lists(this)))
+    if (unlisted_refused())
         return;
     const int shown = shown_number();
     refresh_bom_fabric_units(detail_, shown);

@@ -100,6 +100,7 @@ private:
     // Job card and items
     bool is_bulk() const;
     void apply_bulk_rule();
+    bool unlisted_refused();
     // tell false: an empty item list is said nothing about (the opening).
     void job_card_chosen(bool tell = true);
     void fill_items_from_item_master(bool tell = true);

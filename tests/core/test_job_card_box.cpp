@@ -187,6 +187,22 @@ TEST_F(JobCardBox, AnOrderTakesAJobCardTypedBeyondTheFirstListed)
     leave_for(item);
     EXPECT_EQ(entries(item), QStringList{"Cotton"});
     dialogs.verify();
+
+    // BULK typed over the box (the list then holds the job cards matching it)
+    // is still the bulk order's own entry, and Add stores it.
+    leave_for(job);
+    retype(job, "bulk");
+    EXPECT_FALSE(entries(job).contains("BULK"));
+    leave_for(item);
+    screen_test::choose(item, "Cotton", screen_test::Popups::Closed);
+    retype(control<QLineEdit>(s, "tot_qty"), "80");
+    retype(control<QLineEdit>(s, "rate"), "190");
+    retype(control<DateBox>(s, "mdate"), "21/12/2026");
+    click(control<QAbstractButton>(s, "okk"));
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT CONCAT(sku, '/', track_code, '/', item, '/', tot_qty) FROM grey_po_det "
+                         "WHERE tot_qty = 80"),
+              "BULK/BULK/Cotton/80.0000");
 }
 
 // A store document's job card box is a master list: a job card typed (any
