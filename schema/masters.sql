@@ -391,6 +391,14 @@ CREATE TABLE IF NOT EXISTS bomm_bill (
   PRIMARY KEY (id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The roll-up as the bill of material screen shows it: the production cost,
+-- the three whole amounts of the percentages and the total rounded.
+ALTER TABLE bomm_bill ADD COLUMN IF NOT EXISTS prod_cost DECIMAL(18,4) NOT NULL DEFAULT 0 AFTER tot_cost,
+  ADD COLUMN IF NOT EXISTS rej_amt DECIMAL(18,4) NOT NULL DEFAULT 0 AFTER prod_cost,
+  ADD COLUMN IF NOT EXISTS over_amt DECIMAL(18,4) NOT NULL DEFAULT 0 AFTER rej_amt,
+  ADD COLUMN IF NOT EXISTS margin_amt DECIMAL(18,4) NOT NULL DEFAULT 0 AFTER over_amt,
+  ADD COLUMN IF NOT EXISTS shown_cost DECIMAL(18,4) NOT NULL DEFAULT 0 AFTER margin_amt;
+
 -- ---------------------------------------------------------------- time and action
 -- The time-and-action steps of each main buyer (buyer_id) in seq order: days
 -- is the start offset and duration the duration in days; buyer_name is the

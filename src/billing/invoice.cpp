@@ -169,6 +169,10 @@ invoice::invoice() : Screen("invoice")
     declare_number(pkg, NumberKind::Money, "Packing Charges", {Command1, Command4});
     connect(Command3, &QPushButton::clicked, this, guarded([this] { import_from_packing_lists(); }));
     connect(Command6, &QPushButton::clicked, this, guarded([this] { show_style_frame(); }));
+    connect(cmb_border, &QComboBox::activated, this, guarded([this] {
+        if (style_frame->isVisible())
+            show_style_frame();
+    }));
     connect(style_frame, &InvoiceStyleFrame::add_clicked, this, guarded([this] { add_line(); }));
     connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
     connect(Command4, &QPushButton::clicked, this, guarded([this] { print(); }));
@@ -213,15 +217,17 @@ QWidget* invoice::build_totals_panel()
     pkg = amount_box("pkg", false);
     net = amount_box("net");
     const auto row = [grid](int r, const QString& caption, QLabel* rate, QLineEdit* box) {
-        grid->addWidget(new QLabel(caption), r, 0);
+        auto* label = new QLabel(caption);
+        grid->addWidget(label, r, 0);
         if (rate)
             grid->addWidget(rate, r, 1);
         grid->addWidget(box, r, 2);
+        return QList<QWidget*>{label, rate, box};
     };
     row(0, "Total Taxable Amt", nullptr, gamt);
-    row(1, "CGST @", cgstp, cgst);
-    row(2, "SGST @", sgstp, sgst);
-    row(3, "IGST @", igstp, igst);
+    cgst_row_ = row(1, "CGST @", cgstp, cgst);
+    sgst_row_ = row(2, "SGST @", sgstp, sgst);
+    igst_row_ = row(3, "IGST @", igstp, igst);
     row(4, "Total GST", nullptr, tgst);
     row(5, "Freight", nullptr, trans);
     row(6, "Packing Charges", nullptr, pkg);
@@ -255,6 +261,8 @@ void invoice::load_invoice_header()
 {
     const int number = header->number();
     const auto row = header->load(number, true);
+    // Over several buyer orders, a line added by hand goes under the order chosen.
+    cmb_border->setEnabled(row && header->several_orders());
     if (!row) {
         header->clear_fields();
         for (QLineEdit* box : {transport, document, tmode, lr_no, lr_date, eway})
@@ -290,7 +298,7 @@ std::optional<Columns> invoice::checked_header()
         return std::nullopt;
     }
     return Columns{
-        {"tran_date", tdate->text()},        {"party_no", cmb_border->currentText()},
+        {"tran_date", tdate->text()},        {"party_no", header->header_po()},
         {"party_date", party_date->text()},  {"party", Combo1->current_text()},
         {"party_id", Combo1->current_id()},  {"transport", transport->text()},
         {"tmode", tmode->text()},            {"document", document->text()},
@@ -361,6 +369,12 @@ void invoice::compute_invoice_totals()
     cgst->setText(t.within_state ? paise_text(t.cgst) : QString());
     sgst->setText(t.within_state ? paise_text(t.sgst) : QString());
     igst->setText(t.within_state && !t.inter_state ? QString() : paise_text(t.igst));
+    const bool local = t.within_state || lines_.empty();
+    const bool central = t.inter_state || !t.within_state;
+    for (QWidget* w : cgst_row_ + sgst_row_)
+        w->setVisible(local);
+    for (QWidget* w : igst_row_)
+        w->setVisible(central);
     tgst->setText(paise_text(t.total_gst));
     net->setText(paise_text(t.net));
 }

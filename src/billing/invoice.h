@@ -91,4 +91,7 @@ private:
 
     DocNumber doc_{"inv_master"};
     std::vector<InvoiceLine> lines_;  // the lines the grid shows
+    // The caption, rate and box of each tax head, shown only for the heads
+    // the invoice is charged (all of them while it has no line).
+    QList<QWidget*> cgst_row_, sgst_row_, igst_row_;
 };

@@ -75,7 +75,15 @@ std::optional<Row> InvoiceHeader::load(int number, bool with_po_date)
     const auto header = db_first("SELECT * FROM " + table_name("inv_master") + " WHERE tran_no = ?", {number});
     if (!header)
         return header;
-    cmb_border->setEditText(header->text("party_no"));
+    const Rows orders = db_select("SELECT UPPER(TRIM(party_no)) AS po FROM " + table_name("inv_det") +
+                                      " WHERE tran_no = ? AND TRIM(party_no) <> '' "
+                                      "GROUP BY UPPER(TRIM(party_no)) ORDER BY MIN(id)",
+                                  {number});
+    cmb_border->clear();
+    for (const Row& order : orders)
+        cmb_border->addItem(order.text("po"));
+    const QString po = header->text("party_no");
+    cmb_border->setEditText(po.trimmed().isEmpty() && !orders.empty() ? orders.front().text("po") : po);
     tdate->setText(header->text("tran_date"));
     if (with_po_date)
         party_date->setText(header->text("party_date"));
@@ -86,9 +94,20 @@ std::optional<Row> InvoiceHeader::load(int number, bool with_po_date)
     return header;
 }
 
+bool InvoiceHeader::several_orders() const
+{
+    return cmb_border->count() > 1;
+}
+
+QString InvoiceHeader::header_po() const
+{
+    return several_orders() ? QString() : cmb_border->currentText();
+}
+
 void InvoiceHeader::clear_fields()
 {
     tdate->setText(today_text());
+    cmb_border->clear();
     cmb_border->setEditText({});
     party_date->clear();
     Combo1->setCurrentIndex(-1);

@@ -43,9 +43,17 @@ public:
 
     // Reads the header of invoice `number` and shows its PO number, date and
     // parties (each list chooses the entry of the stored id, none when no entry
-    // has it). Returns the header row, or nothing when there is none (the band
-    // is left as it is).
+    // has it). The PO list holds the buyer orders of the invoice's lines; an
+    // invoice over several orders (no PO number in its header) shows the
+    // first of them. Returns the header row, or nothing when there is none
+    // (the band is left as it is).
     std::optional<Row> load(int number, bool with_po_date);
+
+    // The buyer PO number the header stores: the one shown, or none when the
+    // invoice's lines come from several orders.
+    QString header_po() const;
+    // Whether the invoice's lines come from several buyer orders.
+    bool several_orders() const;
 
     // Empties the boxes and the party choice; the date becomes today's.
     void clear_fields();

@@ -98,14 +98,37 @@ std::optional<QStringList> order_rates_of(const Rows& groups)
     return rates;
 }
 
-// The tax heads of the invoice: by the place of supply of its header, the
-// lowest-numbered packing list's ship-to party.
-TaxHeads invoice_tax_heads(int invoice_no)
+// The packing lists of the invoice, lowest number first, with their parties.
+Rows invoice_lists(int invoice_no)
 {
-    const auto list = db_first("SELECT h.ship_id, h.party_id FROM " + table_name("pack_master") + " h WHERE " +
-                                   LISTS_OF_INVOICE + " ORDER BY h.tran_no LIMIT 1",
-                               {invoice_no});
-    return list ? supply_tax_heads(list->integer("ship_id"), list->integer("party_id")) : TaxHeads::Igst;
+    return db_select("SELECT h.tran_no, h.ship_id, h.ship_name, h.party_id FROM " + table_name("pack_master") +
+                         " h WHERE " + LISTS_OF_INVOICE + " ORDER BY h.tran_no",
+                     {invoice_no});
+}
+
+// Why the lists cannot make one invoice, or nullopt: an invoice has one
+// consignee, so one place of supply. Every list must ship to the first
+// list's ship-to party, and that party or the bill-to must have a State code.
+std::optional<QString> lists_problem(int invoice_no, const Rows& lists)
+{
+    const Row& first = lists.front();
+    for (const Row& list : lists)
+        if (list.integer("ship_id") != first.integer("ship_id"))
+            return QString("Packing List No. %1 ships to %2, the other Packing Lists of Invoice No. %3 ship to %4. "
+                           "An Invoice has one Ship To Party. Nothing is saved.")
+                .arg(list.text("tran_no"), list.text("ship_name").trimmed(), QString::number(invoice_no),
+                     first.text("ship_name").trimmed());
+    const PlaceOfSupply place = place_of_supply(first.integer("ship_id"), first.integer("party_id"));
+    if (place.code.isEmpty())
+        return QString("No State Code for %1: the Place of Supply is not known. Nothing is saved.")
+            .arg(place.lacking.isEmpty() ? QString("the Ship To and Bill To Party") : place.lacking);
+    return std::nullopt;
+}
+
+// The tax heads of the invoice: by the place of supply of its one ship-to party.
+TaxHeads invoice_tax_heads(const Rows& lists)
+{
+    return supply_tax_heads(lists.front().integer("ship_id"), lists.front().integer("party_id"));
 }
 
 // Every line of the invoice in one multi-row insert: a line per job card,
@@ -204,13 +227,19 @@ StoredInvoice stored_invoice(int invoice_no)
 }
 
 // Every value of the packed groups, to see whether the packing lists changed.
-QString groups_text(const Rows& groups)
+QString rows_text(const Rows& rows)
 {
     QStringList texts;
-    for (const Row& g : groups)
+    for (const Row& g : rows)
         for (int c = 0; c < g.count(); ++c)
             texts << g.text(c);
     return texts.join('\x1f');
+}
+
+// The packed groups and the lists' parties, as the user was told of them.
+QString packing_text(int invoice_no, const Rows& groups)
+{
+    return rows_text(groups) + '\x1e' + rows_text(invoice_lists(invoice_no));
 }
 
 void tell_goods_received()
@@ -252,6 +281,12 @@ bool import_invoice_from_packing_lists()
         const auto rates = order_rates_of(groups);
         if (!rates)
             return false;
+        const Rows lists = invoice_lists(invoice_no);
+        if (const auto problem = lists_problem(invoice_no, lists)) {
+            message_box(*problem, "Place of Supply", Icon::Information);
+            return false;
+        }
+        const QString seen = packing_text(invoice_no, groups);
         if (agreed.received) {
             tell_goods_received();
             return false;
@@ -266,10 +301,10 @@ bool import_invoice_from_packing_lists()
             // imported under it is committed and seen.
             Transaction transaction;
             const StoredInvoice now = stored_invoice(invoice_no);
-            if (now == agreed && groups_text(packed_groups(invoice_no)) == groups_text(groups)) {
+            if (now == agreed && packing_text(invoice_no, packed_groups(invoice_no)) == seen) {
                 db_exec("DELETE FROM " + table_name("inv_det") + " WHERE tran_no = ?", {invoice_no});
                 db_exec("DELETE FROM " + table_name("inv_master") + " WHERE tran_no = ?", {invoice_no});
-                insert_lines(invoice_no, groups, *rates, invoice_tax_heads(invoice_no));
+                insert_lines(invoice_no, groups, *rates, invoice_tax_heads(lists));
                 insert_header(invoice_no, groups);
                 transaction.commit();
                 imported = true;

@@ -10,7 +10,10 @@
 // lowest-numbered list's header with the cartons of all the lists and the PO
 // (and PO date) of the lines, or none when they come from several orders.
 // A group whose PO has no line of its colour (or lines of two rates) is
-// refused, naming the order and the colour, and nothing is written.
+// refused, naming the order and the colour, and nothing is written. So is a
+// list shipped to another party than the others (an invoice has one
+// consignee, one place of supply), and lists whose ship-to and bill-to party
+// both lack a State code. The lines are taxed by that place of supply.
 // Everything is written in one transaction.
 //
 // An invoice N that exists is replaced only when the user agrees, and never

@@ -49,35 +49,35 @@ void stage_packing_lists(int invoice_no)
            {"dc_name", lists.front().text("dc_name")}});
 }
 
-// The buyer PO the invoice's lines come from, with its order's PO date; lines
-// of several orders print "Several" and no date. Lines stored before they
-// kept their PO take the invoice header's, else the lowest packing list's.
-void stage_buyer_order(int invoice_no)
+// Each row's buyer order: the line's own PO number (lines stored before
+// lines kept it take the lowest packing list's), never the invoice header's;
+// its date that of the job card's line on that order, else the order's.
+// Returns the heading that names the orders when the lines come from several
+// ("PO-A (02/01/2027), PO-C (05/01/2027)"), else nothing.
+QString stage_buyer_orders(int invoice_no)
 {
-    const Rows orders = db_select("SELECT DISTINCT UPPER(TRIM(party_no)) FROM " + table_name("inv_det") +
-                                      " WHERE tran_no = ? AND TRIM(party_no) <> ''",
-                                  {invoice_no});
-    if (orders.size() > 1) {
-        stamp({{"party_po_no", "Several"}, {"party_po_date", ""}});
-        return;
+    const QString bill = ensure_private_staging("bill");
+    const QString list_po = db_value("SELECT TRIM(h.party_no) FROM " + table_name("pack_master") + " h WHERE " +
+                                         packing_lists_of_invoice() + " ORDER BY h.tran_no LIMIT 1",
+                                     {invoice_no})
+                                .toString();
+    db_exec("UPDATE " + bill + " SET party_po_no = ? WHERE TRIM(party_po_no) = ''", {list_po});
+    const QString po_det = table_name("po_det"), po_master = table_name("po_master");
+    db_exec("UPDATE " + bill + " b SET b.party_po_date = COALESCE("
+            "(SELECT IF(TRIM(d.po_date) <> '', d.po_date, m.party_date) FROM " + po_det + " d JOIN " + po_master +
+            " m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(b.track_code)) "
+            "AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(b.party_po_no)) ORDER BY d.id LIMIT 1), "
+            "(SELECT m.party_date FROM " + po_master + " m WHERE UPPER(TRIM(m.party_no)) = UPPER(TRIM(b.party_po_no)) "
+            "ORDER BY m.tran_no LIMIT 1), '') WHERE TRIM(b.party_po_no) <> ''");
+    QStringList orders, seen;
+    for (const Row& r : db_select("SELECT party_po_no, party_po_date FROM " + bill + " ORDER BY row_id")) {
+        const QString key = r.text(0).trimmed().toUpper();
+        if (key.isEmpty() || seen.contains(key))
+            continue;
+        seen << key;
+        orders << r.text(0).trimmed() + (r.text(1).isEmpty() ? QString() : " (" + r.text(1) + ")");
     }
-    QString po = orders.empty() ? QString() : orders.front().text(0);
-    if (po.isEmpty())
-        po = db_value("SELECT party_no FROM " + table_name("inv_master") + " WHERE tran_no = ? ORDER BY id LIMIT 1",
-                      {invoice_no})
-                 .toString()
-                 .trimmed();
-    if (po.isEmpty())
-        po = db_value("SELECT h.party_no FROM " + table_name("pack_master") + " h WHERE " + packing_lists_of_invoice() +
-                          " ORDER BY h.tran_no LIMIT 1",
-                      {invoice_no})
-                 .toString()
-                 .trimmed();
-    const QVariant date = db_value("SELECT party_date FROM " + table_name("po_master") +
-                                       " WHERE UPPER(TRIM(party_no)) = UPPER(TRIM(?)) AND TRIM(party_no) <> ''"
-                                       " ORDER BY tran_no LIMIT 1",
-                                   {po});
-    stamp({{"party_po_no", po}, {"party_po_date", date.toString()}});
+    return orders.size() > 1 ? orders.join(", ") : QString();
 }
 
 } // namespace
@@ -93,7 +93,7 @@ void print_invoice(int invoice_no, int ship_id, const QString& freight, const QS
     stage_doc_name("Tax Invoice");
     stage_totals(invoice_no, freight, packing_charges);
     stage_packing_lists(invoice_no);
-    stage_buyer_order(invoice_no);
+    const QString several_orders = stage_buyer_orders(invoice_no);
 
     const auto header = db_first("SELECT transport, document, lr_no, lr_date, tmode, e_way, pack_format "
                                  "FROM " + table_name("inv_master") + " WHERE tran_no = ? ORDER BY id LIMIT 1",
@@ -117,5 +117,5 @@ void print_invoice(int invoice_no, int ship_id, const QString& freight, const QS
             "WHEN 'S' THEN k.s WHEN 'M' THEN k.m WHEN 'L' THEN k.l WHEN 'XL' THEN k.xl WHEN 'XXL' THEN k.xxl "
             "WHEN 'XXXL' THEN k.xxxl WHEN 'FS' THEN k.fs ELSE b.bcode END END");
 
-    run_report(report_template_path("inv"));
+    run_report(report_template_path("inv"), several_orders);
 }

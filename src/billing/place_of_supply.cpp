@@ -3,6 +3,8 @@
 #include "core/app/globals.h"
 #include "core/data/db.h"
 
+#include <QStringList>
+
 namespace {
 
 QString state_code_key(const QString& code)
@@ -15,15 +17,35 @@ QString state_code_key(const QString& code)
 
 } // namespace
 
+PlaceOfSupply place_of_supply(int ship_id, int party_id)
+{
+    PlaceOfSupply place;
+    QStringList lacking;
+    for (const int id : {ship_id, party_id}) {
+        const auto party = db_first("SELECT TRIM(st_code) AS code, name, loc_name FROM " + table_name("buyer") +
+                                        " WHERE id = ?",
+                                    {id});
+        if (!party)
+            continue;
+        if (!party->text("code").isEmpty()) {
+            place.code = party->text("code");
+            return place;
+        }
+        const QString name = party->text("name") + " ( " + party->text("loc_name") + " )";
+        if (!lacking.contains(name))
+            lacking << name;
+    }
+    place.lacking = lacking.join(" and ");
+    return place;
+}
+
 TaxHeads supply_tax_heads(int ship_id, int party_id)
 {
-    const auto row = db_first(
-        "SELECT COALESCE((SELECT st_code FROM " + table_name("company") +
-            " WHERE UPPER(TRIM(code)) = UPPER(TRIM(?)) ORDER BY id LIMIT 1), '') AS supplier, "
-            "COALESCE((SELECT st_code FROM " + table_name("buyer") + " WHERE id = ?), "
-            "(SELECT st_code FROM " + table_name("buyer") + " WHERE id = ?), '') AS place",
-        {g_company_code, ship_id, party_id});
-    const QString supplier = state_code_key(row->text("supplier"));
-    const QString place = state_code_key(row->text("place"));
+    const QString supplier = state_code_key(
+        db_value("SELECT st_code FROM " + table_name("company") +
+                     " WHERE UPPER(TRIM(code)) = UPPER(TRIM(?)) ORDER BY id LIMIT 1",
+                 {g_company_code})
+            .toString());
+    const QString place = state_code_key(place_of_supply(ship_id, party_id).code);
     return !supplier.isEmpty() && supplier == place ? TaxHeads::CgstSgst : TaxHeads::Igst;
 }

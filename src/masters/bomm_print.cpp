@@ -7,6 +7,29 @@
 #include "core/print/report.h"
 #include "core/print/staging.h"
 #include "core/print/stagers.h"
+#include "masters/bomm_costing.h"
+
+namespace {
+
+// The roll-up as the screen shows it: the production cost of the lines as
+// shown (two decimals), the three whole amounts of the stored percentages and
+// the total rounded, so the printed figures add up to the printed total.
+void stage_roll_up(const QString& table, const QString& job_card)
+{
+    const auto r = db_first("SELECT SUM(IF(CHAR_LENGTH(TRIM(grey)) > 0, famt, tamt)) AS amount, "
+                            "(SELECT rej_perc FROM bomm WHERE track_key = UPPER(TRIM(?)) ORDER BY id LIMIT 1) AS rej_p, "
+                            "(SELECT overhead_perc FROM bomm WHERE track_key = UPPER(TRIM(?)) ORDER BY id LIMIT 1) AS over_p, "
+                            "(SELECT margin FROM bomm WHERE track_key = UPPER(TRIM(?)) ORDER BY id LIMIT 1) AS margin_p "
+                            "FROM bomm WHERE track_key = UPPER(TRIM(?))",
+                            {job_card, job_card, job_card, job_card});
+    const CostRollUp c = compute_roll_up(val(format_amount(val(r->text("amount")))), val(r->text("rej_p")),
+                                         val(r->text("over_p")), val(r->text("margin_p")));
+    db_exec("UPDATE " + table + " SET prod_cost = ?, rej_amt = ?, over_amt = ?, margin_amt = ?, shown_cost = ?",
+            {plain_number_text(c.production_cost), plain_number_text(c.rejection), plain_number_text(c.overhead),
+             plain_number_text(c.margin), plain_number_text(c.rounded_total)});
+}
+
+} // namespace
 
 int stage_bomm_lines(const QString& job_card)
 {
@@ -25,6 +48,7 @@ int stage_bomm_lines(const QString& job_card)
                     "uom, rej_perc, overhead_perc, margin, total_cost "
                     "FROM bomm WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
                 {today_text(), QString("Bill of Material(BOM)"), job_card});
+    stage_roll_up(table, job_card);
     t.commit();
     return staged;
 }

@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 // A box that shows a figure of the order or the balance.
@@ -89,6 +91,41 @@ QList<GridColumn> distribution_columns()
 
 constexpr int FIRST_SIZE_COL = 4;
 constexpr int TOTAL_COL = 12;
+
+// What is left to despatch per size: the pieces ordered less those of the
+// despatch lines of the job card; with a PO number, of that buyer order only
+// (its order lines, and the despatch lines made under its number).
+SizeQty left_to_despatch(const QString& job_card, const std::optional<QString>& po_no = std::nullopt)
+{
+    QStringList sums;
+    for (const QString& c : size_columns())
+        sums << "COALESCE(SUM(" + c + "), 0) AS " + c;
+    const QString select = "SELECT " + sums.join(", ") + " FROM ";
+    QVariantList values{job_card};
+    QString of_order = "", of_po = "";
+    if (po_no) {
+        of_order = " AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))";
+        of_po = " AND UPPER(TRIM(po_no)) = UPPER(TRIM(?))";
+        values << *po_no;
+    }
+    const SizeQty ordered = SizeQty::from_row(*db_first(
+        select + "po_det d JOIN po_master m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(?))" + of_order,
+        values));
+    const SizeQty sent =
+        SizeQty::from_row(*db_first(select + "po_distribution WHERE track_key = UPPER(TRIM(?))" + of_po, values));
+    SizeQty left;
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        left.set(k, ordered.at(k) - sent.at(k));
+    return left;
+}
+
+bool over_balance(const QList<double>& typed, const SizeQty& balance)
+{
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        if (typed.value(k) > balance.at(k))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -173,9 +210,8 @@ QWidget* po_dist::build_entry_row()
     s1 = new SizeRow(names, "tqty");
     tqty = s1->total_box();
     tqty->setEnabled(false);
-    txt_pono = named(new QLineEdit, "txt_pono");
-    txt_pono->setMaxLength(100);
-    txt_pono->setMinimumWidth(120);
+    txt_pono = named(new ItemCombo, "txt_pono");
+    size_combo_by_length(txt_pono, 16);
     tdate = named(new DateBox, "tdate");
     tdate->setMaxLength(20);
     tdate->setFixedWidth(100);
@@ -268,9 +304,21 @@ void po_dist::show_order()
     }
     ord[SIZE_COUNT]->setText(plain_number_text(ordered.total()));
     b1[SIZE_COUNT]->setText(ord[SIZE_COUNT]->text());
+    fill_buyer_orders();
     style_frame->show();
     bframe->show();
     fill_distribution_lines();
+}
+
+// The buyer orders the job card stands on, by their PO numbers, the first
+// order first; a despatch line goes out under one of them.
+void po_dist::fill_buyer_orders()
+{
+    const Rows orders = db_select("SELECT MIN(m.tran_no) AS id, TRIM(m.party_no) AS po FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no "
+                                  "WHERE d.track_key = UPPER(TRIM(?)) AND TRIM(m.party_no) <> '' "
+                                  "GROUP BY UPPER(TRIM(m.party_no)) ORDER BY MIN(m.tran_no)",
+                                  {shown_job_});
+    fill_combo_with(txt_pono, orders, [](const Row& r) { return r.text("po"); });
 }
 
 // The despatch locations of the order's buyer (the first chosen), the job
@@ -334,20 +382,15 @@ void po_dist::add_line()
     {
         NamedLock lock(lock_name(shown_job_));
         Transaction t;
-        const auto order = ordered_sizes(shown_job_);
-        SizeQty balance = order ? SizeQty::from_row(*order) : SizeQty();
-        QStringList sums;
-        for (const QString& c : size_columns())
-            sums << "SUM(" + c + ") AS " + c;
-        const auto sent = db_first("SELECT " + sums.join(", ") + " FROM po_distribution WHERE track_key = UPPER(TRIM(?))",
-                                   {shown_job_});
-        const SizeQty distributed = SizeQty::from_row(*sent);
+        const QString po = txt_pono->current_text();
         const QList<double> typed = s1->values();
-        bool over = false;
-        for (int k = 0; k < SIZE_COUNT; ++k)
-            over = over || typed[k] > balance.at(k) - distributed.at(k);
+        const bool over = over_balance(typed, left_to_despatch(shown_job_)) ||
+                          over_balance(typed, left_to_despatch(shown_job_, po));
         const int location = Combo1->chosen_index();
-        if (over) {
+        if (txt_pono->chosen_index() < 0) {
+            text = "Please Choose the Buyer PO No";
+            title = "PO No not Chosen";
+        } else if (over) {
             text = "Invalid Despatch is being done";
             title = "Balance Limit Crossed";
         } else if (number_in(tqty) == 0) {
@@ -369,7 +412,7 @@ void po_dist::add_line()
                 line.push_back({size_columns()[k], plain_number_text(typed.value(k))});
             line.insert(line.end(), {{"tot_pc", plain_number_text(number_in(tqty))},
                                      {"remark", txt_remark->text()},
-                                     {"po_no", txt_pono->text()}});
+                                     {"po_no", po}});
             fill_despatch_copy(insert_row("po_distribution", line));
             t.commit();
         }

@@ -15,11 +15,11 @@ class QPushButton;
 class SizeRow;
 
 // "Buyer Order Distribution Sheet": how the pieces ordered for a job card go
-// out, per despatch location of the order's buyer, PO number and date. Show
+// out, per despatch location of the order's buyer, buyer order and date. Show
 // reads the job card's order and lists its despatch lines with the balance
-// still to distribute per size; Add refuses a line above that balance (checked
-// against the database under a lock on the job card); the P key prints the
-// despatch of a row.
+// still to distribute per size; Add refuses a line above that balance or above
+// what its buyer order has left (both checked against the database under a
+// lock on the job card); the P key prints the despatch of a row.
 class po_dist : public Screen {
     Q_OBJECT
 public:
@@ -41,7 +41,7 @@ public:
     ItemCombo* Combo1;      // despatch locations
     SizeRow* s1;            // s1_0 .. s1_7, total in tqty
     QLineEdit* tqty;
-    QLineEdit* txt_pono;
+    ItemCombo* txt_pono;   // the buyer orders (PO numbers) of the job card
     DateBox* tdate;
     QLineEdit* txt_remark;
     QPushButton* okk;       // "&Add"
@@ -65,6 +65,7 @@ private:
     bool fill_job_cards();
     void show_order();
     void fill_distribution_lines();
+    void fill_buyer_orders();
     void add_line();
     void delete_line(int row);
     void print_line(int row);

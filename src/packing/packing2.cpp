@@ -182,10 +182,7 @@ void packing2::leave_ship_to()
 {
     if (shp_cmb->chosen_index() < 0)
         return;
-    if (const auto dc = party_dc(shp_cmb->current_id())) {
-        dc_code->setText(dc->code);
-        dc_name->setText(dc->name);
-    }
+    show_ship_to_dc();
     offer_party_orders(picker_->job_card());
 }
 

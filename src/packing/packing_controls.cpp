@@ -130,13 +130,11 @@ void offer_job_colours(ItemCombo* colours, const QString& job_card, const QStrin
 void show_ordered_quantities(const QList<QLabel*>& ordered, const QString& job_card, const ItemCombo* ship_to,
                              const QString& po_no)
 {
-    if (ship_to->chosen_index() < 0)
-        return;
-    const auto sizes = ordered_quantities(job_card, ship_to->current_id(), po_no);
-    if (!sizes)
-        return;
+    const auto sizes = ship_to->chosen_index() < 0 ? std::nullopt
+                                                   : ordered_quantities(job_card, ship_to->current_id(), po_no);
+    // Nothing of another order or party stays shown.
     for (int i = 0; i < SizeRow::COUNT && i < ordered.size(); ++i)
-        ordered[i]->setText(plain_number_text(sizes->value(i)));
+        ordered[i]->setText(sizes ? plain_number_text(sizes->value(i)) : QString());
 }
 
 bool colour_ordered(const QString& job_card, const QString& colour, const QString& po_no)

@@ -76,6 +76,7 @@ void offer_job_colours(ItemCombo* colours, const QString& job_card, const QStrin
 bool colour_ordered(const QString& job_card, const QString& colour, const QString& po_no);
 
 // Shows the quantities ordered for the job card and the chosen ship-to party
-// in the size boxes `ordered` (one per size); nothing when no party is chosen.
+// under the buyer PO `po_no` in the size boxes `ordered` (one per size); the
+// boxes are empty when no party is chosen or that PO has no such despatch line.
 void show_ordered_quantities(const QList<QLabel*>& ordered, const QString& job_card, const ItemCombo* ship_to,
                              const QString& po_no);

@@ -169,6 +169,16 @@ EnterChain* PackingListScreen::connect_common_events()
     });
     on_focus_out(cmb_job, [this] { leave_job_card(); });
     on_focus_out(shp_cmb, [this] { leave_ship_to(); });
+    // The DC and the ordered pieces follow the ship-to party and PO shown,
+    // however they came to be chosen.
+    connect(shp_cmb, &QComboBox::currentIndexChanged, this, [this] {
+        run_guarded([this] {
+            show_ship_to_dc();
+            show_order_quantities();
+        });
+    });
+    on_focus_out(cmb_border, [this] { run_guarded([this] { show_order_quantities(); }); });
+    connect(cmb_border, &QComboBox::activated, this, [this] { run_guarded([this] { show_order_quantities(); }); });
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
     for (QWidget* w : std::initializer_list<QWidget*>{cmb_job, Combo1, g})
         on_focus_in(w, [this] { tdate->hide_calendar(); });
@@ -258,6 +268,17 @@ void PackingListScreen::load_job_parties()
     fill_party_lists(Combo1, shp_cmb, parties, saved_party_id_, saved_ship_id_);
 }
 
+// DC code and name of the ship-to party shown.
+void PackingListScreen::show_ship_to_dc()
+{
+    if (shp_cmb->chosen_index() < 0)
+        return;
+    if (const auto dc = party_dc(shp_cmb->current_id())) {
+        dc_code->setText(dc->code);
+        dc_name->setText(dc->name);
+    }
+}
+
 void PackingListScreen::show_order_quantities()
 {
     show_ordered_quantities(ord, picker_->job_card(), shp_cmb, cmb_border->current_text());
@@ -277,6 +298,7 @@ void PackingListScreen::offer_party_orders(const std::optional<QString>& job_car
     cmb_border->clear_items();
     cmb_border->add_item("<Select Order>");
     cmb_border->setCurrentIndex(0);
+    show_order_quantities();  // no order chosen yet
     const QStringList numbers = party_po_numbers(Combo1->current_id(), job_card);
     if (numbers.isEmpty()) {
         style_frame->hide();
@@ -354,6 +376,7 @@ void PackingListScreen::show_header(const Row& header, bool refill_parties)
     select_party(shp_cmb, saved_ship_id_, header.text("ship_name"));
     dc_code->setText(header.text("dc_code"));
     dc_name->setText(header.text("dc_name"));
+    show_order_quantities();
     source->setText(header.text("source"));
     destination->setText(header.text("destination"));
     inv_no->setText(header.text("inv_no"));

@@ -128,6 +128,7 @@ protected:
     // choose the parties of the list last loaded when they are among them.
     void load_job_parties();
     void show_order_quantities();
+    void show_ship_to_dc();
     // Colours, average and empty carton weight of the chosen job card; `colour`
     // is kept chosen. Returns the job card's row.
     const Row& show_bom_weights(const QString& colour = {});

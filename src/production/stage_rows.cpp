@@ -76,10 +76,11 @@ StageFigures row_figures(const Row& row)
 
 std::optional<StageFigures> received_in(const QString& stage, const QString& job_card)
 {
-    const auto row = db_first(QString("SELECT COUNT(*), SUM(xs), SUM(s), SUM(m), SUM(l), SUM(xl), SUM(xxl), "
-                                      "SUM(xxxl), SUM(fs), SUM(tot_pc) FROM %1 "
-                                      "WHERE track_key = UPPER(TRIM(?)) AND mode = 'R'")
-                                  .arg(stage_table(stage)),
+    QStringList sums;
+    for (const char* column : {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "tot_pc"})
+        sums << QString("SUM(IF(rej = 0, %1, 0))").arg(column);
+    const auto row = db_first(QString("SELECT COUNT(*), %1 FROM %2 WHERE track_key = UPPER(TRIM(?)) AND mode = 'R'")
+                                  .arg(sums.join(", "), stage_table(stage)),
                               {job_card});
     if (!row || row->integer(0) == 0)
         return std::nullopt;

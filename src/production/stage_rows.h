@@ -44,8 +44,9 @@ Rows stage_rows(const QString& stage, const QString& job_card, QChar mode, const
 // XS..FS and tot_pc of a row, by name.
 StageFigures row_figures(const Row& row);
 
-// What a stage received of a job card: the sum of its receive rows, of every
-// job type; nullopt when it has none.
+// What a stage delivered onward of a job card: the sum of its receive rows
+// received OK, of every job type (rejected pieces stay in the stage that
+// rejected them); nullopt when it has no receive row.
 std::optional<StageFigures> received_in(const QString& stage, const QString& job_card);
 
 // Issued less received of a job card as the rows stand now (in the job stage,

@@ -6,6 +6,7 @@
 #include "stock/stock_movements.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -100,6 +101,25 @@ void fill_trim_stock_table(const QString& item)
     fill_stock_table(trim_stock_sources(), false, item);
 }
 
+namespace {
+
+// A quantity as the register shows it: the stock pattern (three decimals, two
+// for a whole number), or the four decimals a quantity is stored with when
+// the fourth is not 0, so that each line shows what is stored and every
+// column adds up to its total and to the running balance.
+QString register_quantity(double value)
+{
+    const qint64 ten_thousandths = std::llround(value * 10000);
+    if (ten_thousandths % 10 == 0)
+        return format_stock_quantity(value);
+    QString text = QString::number(std::llabs(ten_thousandths) / 10000.0, 'f', 4);
+    if (text.startsWith("0."))
+        text.remove(0, 1);
+    return ten_thousandths < 0 ? "-" + text : text;
+}
+
+} // namespace
+
 StockRegisterView read_stock_register()
 {
     const QString table = ensure_private_staging("stock_register");
@@ -115,10 +135,10 @@ StockRegisterView read_stock_register()
     // The totals as stored, so that opening + inward - issue is the closing.
     const Rows sums = db_select("SELECT COALESCE(SUM(`open`), 0), COALESCE(SUM(pur), 0), COALESCE(SUM(dept_in), 0), "
                                 "COALESCE(SUM(`open` + pur - dept_in), 0)" + moved);
-    view.opening_total = format_stock_quantity(sums[0].number(0));
-    view.inward_total = format_stock_quantity(sums[0].number(1));
-    view.issue_total = format_stock_quantity(sums[0].number(2));
-    view.closing_balance = format_stock_quantity(sums[0].number(3));
+    view.opening_total = register_quantity(sums[0].number(0));
+    view.inward_total = register_quantity(sums[0].number(1));
+    view.issue_total = register_quantity(sums[0].number(2));
+    view.closing_balance = register_quantity(sums[0].number(3));
     return view;
 }
 
@@ -130,12 +150,12 @@ StockRegisterLine register_line(const Row& r)
     line.particular = r.text(2);
     const double open = r.number(3), pur = r.number(4), dept_in = r.number(5);
     if (open != 0)
-        line.opening = format_stock_quantity(open);
+        line.opening = register_quantity(open);
     if (pur != 0)
         line.inward = plain_number_text(pur);
     if (dept_in != 0)
-        line.issue = format_stock_quantity(dept_in);
-    line.balance = format_stock_quantity(r.number(6));
+        line.issue = register_quantity(dept_in);
+    line.balance = register_quantity(r.number(6));
     line.job_card = r.text(7);
     line.remark = r.text(8);
     return line;

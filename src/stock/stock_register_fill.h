@@ -57,7 +57,8 @@ struct StockRegisterView {
 // (a negative one, such as material coming back on a cutting issue, shows
 // with its minus sign in its own column), in register order, and the totals,
 // which add up to the closing balance: balances and totals are worked from
-// the stored quantities and rounded only for display.
+// the stored quantities and shown with the decimals they are stored with
+// (the stock pattern, or four decimals where the fourth is not 0).
 StockRegisterView read_stock_register();
 
 // A row of StockRegisterView::lines as the register shows it.

@@ -3,6 +3,7 @@
 
 #include "billing_fixture.h"
 #include "support/race.h"
+#include "core/app/globals.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -349,4 +350,70 @@ TEST_F(Import, RacingWorkstationsImportAnInvoiceOnceAndAskTheOthers)
     EXPECT_EQ(race_dialog_count(outputs, "Invoice Prepared"), IMPORT_RACE_ROUNDS) << "one import per number";
     EXPECT_EQ(race_dialog_count(outputs, "Import"), 2 * IMPORT_RACE_ROUNDS)
         << "every other workstation was asked before anything was replaced";
+}
+
+// An invoice has one consignee and so one place of supply: its packing lists
+// must ship to one party, and that party's State code (else the bill-to's)
+// decides the tax heads. A refusal names the lists and parties and stores nothing.
+TEST_F(Import, OnePlaceOfSupplyPerInvoice)
+{
+    g_company_code = "KK";
+    insert_record("company", {{"code", "KK"}, {"name", "Kelmora Knits"}, {"st_code", "33"}});
+    const int bangalore = packing_test::insert_buyer("ACME", "Bangalore DC", "DC-BL", "Bangalore Depot");
+    db_exec("UPDATE buyer SET state = 'Karnataka', st_code = '29' WHERE id = ?", {bangalore});
+    struct Case {
+        const char* name;
+        int second_ship;        // ship-to of packing list 2
+        QString ship_code;      // State code of the Chennai location
+        QString bill_code;      // State code of the head office
+        QString refusal;        // "" when imported
+        QString heads;          // cgst_p|sgst_p|igst_p of the M line when imported
+    };
+    const std::vector<Case> cases = {
+        {"two States", bangalore, "33", "33",
+         "Packing List No. 2 ships to ACME (Bangalore DC), the other Packing Lists of Invoice No. 7 ship to "
+         "ACME (Chennai DC). An Invoice has one Ship To Party. Nothing is saved.", ""},
+        {"one location", chennai, "33", "33", "", "2.5000|2.5000|0.0000"},
+        {"blank ship-to code, bill-to within the State", chennai, "", "33", "", "2.5000|2.5000|0.0000"},
+        {"blank ship-to code, bill-to in another State", chennai, " ", "29", "", "0.0000|0.0000|5.0000"},
+        {"ship-to in another State", chennai, "29", "33", "", "0.0000|0.0000|5.0000"},
+        {"no code at all", chennai, "", "",
+         "No State Code for ACME ( Chennai DC ) and ACME ( Head Office ): the Place of Supply is not known. "
+         "Nothing is saved.", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db_exec("DELETE FROM pack_det");
+        db_exec("DELETE FROM pack_master");
+        db_exec("DELETE FROM inv_det");
+        db_exec("DELETE FROM inv_master");
+        db_exec("UPDATE buyer SET st_code = ? WHERE id = ?", {c.ship_code, chennai});
+        db_exec("UPDATE buyer SET st_code = ? WHERE id = ?", {c.bill_code, acme});
+        insert_pack_list(1, "7", acme, chennai);
+        insert_pack_list(2, "7", acme, c.second_ship,
+                         {{"ship_name", c.second_ship == chennai ? "ACME (Chennai DC)" : "ACME (Bangalore DC)"}});
+        insert_range_line(1, "ST-100", "JC1", "Red", 1, 2, {0, 0, 10});
+        insert_range_line(2, "ST-100", "JC1", "Red", 1, 1, {0, 0, 5});
+
+        invoice* s = open_invoice();
+        ASSERT_NE(s, nullptr);
+        answer_number("7");
+        if (c.refusal.isEmpty())
+            dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
+        else
+            dialogs.expect_message("Place of Supply", c.refusal, Icon::Information);
+        click(s->Command3);
+        dialogs.verify();
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(first_text("SELECT CONCAT_WS('|', cgst_p, sgst_p, igst_p) FROM inv_det WHERE size = 'M'"),
+                      c.heads);
+            EXPECT_EQ(first_text("SELECT tot_pc FROM inv_det WHERE size = 'M'"), "25.0000");
+            EXPECT_EQ(count_rows("inv_master"), 1);
+        } else {
+            EXPECT_EQ(count_rows("inv_det"), 0);
+            EXPECT_EQ(count_rows("inv_master"), 0);
+        }
+        close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 
 using namespace billing_test;
 using packing_test::insert_range_line;
+using screen_test::choose;
+using screen_test::entries;
 
 namespace {
 
@@ -38,6 +41,8 @@ struct InvoicePrint : BillingTest {
     void SetUp() override
     {
         BillingTest::SetUp();
+        // The parties in another State than the company, unless a test says otherwise.
+        db_exec("UPDATE buyer SET st_code = '29'");
         ASSERT_TRUE(out.isValid());
         set_report_output_folder(out.path());
         g_report_dir = "D:\\rep";
@@ -313,6 +318,13 @@ TEST_F(InvoicePrint, TaxHeadsFollowThePlaceOfSupply)
         type_text(s->trans, "150");
         EXPECT_EQ((QStringList{s->cgst->text(), s->sgst->text(), s->igst->text(), s->tgst->text(), s->net->text()}),
                   c.screen);
+        // Only the heads charged show their rate and box: no IGST label on a within-State invoice.
+        const bool within = c.screen[0] != "";
+        EXPECT_EQ(s->igstp->isVisible(), !within);
+        EXPECT_EQ(s->igst->isVisible(), !within);
+        EXPECT_EQ(s->cgstp->isVisible(), within);
+        EXPECT_EQ(s->sgstp->isVisible(), within);
+        EXPECT_EQ(within ? s->cgstp->text() : s->igstp->text(), within ? "2.5" : "5");
 
         click(s->Command4);
         const QString words = page_text(output("inv.html"));
@@ -350,6 +362,15 @@ TEST_F(InvoicePrint, AStoredInvoicePrintsTheHeadsItWasStoredWith)
 // the amounts in words and the signature, each page marked with its copy.
 TEST_F(InvoicePrint, AFiveLineInvoicePrintsEachMarkedCopyOnOnePage)
 {
+    // Every address line of the company and of both parties filled.
+    db_exec("UPDATE company SET address2 = 'Kumar Nagar South, Avinashi Road', address3 = 'Near Railway Goods Shed', "
+            "phone = '0421-2200110, 98430 12345', email = 'accounts@kelmora.example', cin = 'U17120TZ2009PTC015432'");
+    for (const int id : {acme, chennai})
+        db_exec("UPDATE buyer SET add1 = CONCAT(loc_name, ', Plot 14, Phase II'), add2 = 'SIPCOT Industrial Park', "
+                "add3 = 'Irungattukottai, Sriperumbudur Taluk', city = 'Kancheepuram', pin = '602117', "
+                "state = 'Tamil Nadu', st_code = '33', tel = '044-27156000', mobile = '98400 00000', "
+                "email = 'stores@acme.example', gstin = '33AABCA1234B1Z9', detail_5 = 'V-00981' WHERE id = ?",
+                {id});
     insert_record("inv_master", {{"tran_no", 9}, {"party_id", acme}, {"ship_id", chennai}});
     for (const QString& size : {"S", "M", "L", "Xl", "XXL"})
         insert_invoice_line(9, "JC1", size, "10", "100", "5",
@@ -372,9 +393,72 @@ TEST_F(InvoicePrint, AFiveLineInvoicePrintsEachMarkedCopyOnOnePage)
         SCOPED_TRACE(copies[i].toStdString());
         for (const QString& copy : copies)
             EXPECT_EQ(pages[i].contains(copy), copy == copies[i]);
-        for (const QString& part : {"Invoice No: 9", "XXL", "Total 50 PCS", "Net Amount 5250.00",
+        for (const QString& part : {"Invoice No: 9", "Kumar Nagar South", "Near Railway Goods Shed", "GSTIN: 33AAACK1234F1Z5",
+                                    "U17120TZ2009PTC015432", "accounts@kelmora.example", "Phase II SIPCOT Industrial Park",
+                                    "Chennai DC, Plot 14", "Irungattukottai", "GSTIN: 33AABCA1234B1Z9",
+                                    "Vendor Code: V-00981", "XXL", "Total 50 PCS", "Net Amount 5250.00",
                                     "Rs. Five Thousand Two Hundred Fifty Only", "Reverse Charge: No",
                                     "Authorised Signatory"})
             EXPECT_TRUE(pages[i].contains(part)) << part.toStdString() << "\n" << pages[i].toStdString();
     }
+}
+
+// An invoice over two buyer orders names both in its header and each line's
+// order (number and date) on the line; the screen lists the orders and takes
+// a line by hand under the order chosen. A PO typed in the invoice header is
+// never printed as the lines' order.
+TEST_F(InvoicePrint, AnInvoiceOverSeveralOrdersNamesThem)
+{
+    insert_record("color", {{"name", "Red"}});
+    insert_order_line(2, "ST-100", "JC1", "260", "PO-88", "05/01/2027");
+    db_exec("UPDATE pack_master SET party_no = 'PO-88' WHERE tran_no = 2");
+    invoice* s = imported_invoice();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(entries(s->cmb_border), (QStringList{"PO-77", "PO-88"}));
+    EXPECT_EQ(s->cmb_border->currentText(), "PO-77");
+    EXPECT_TRUE(s->cmb_border->isEnabled()) << "the order of a line added by hand is chosen";
+
+    // A line added by hand under PO-88: offered its job card, priced from that order.
+    choose(s->cmb_border, "PO-88");
+    click(s->Command6);
+    InvoiceStyleFrame* f = s->style_frame;
+    EXPECT_EQ(entries(f->cmb_job), (QStringList{"<Select Job>", "JC1"}));
+    f->cmb_job->setCurrentIndex(1);
+    f->cmb_style->setCurrentIndex(1);
+    f->cmb_color->setCurrentIndex(f->cmb_color->findText("Red"));
+    type_text(f->s1->box(1), "4");
+    click(f->okk);
+    EXPECT_EQ(first_text("SELECT CONCAT(party_no, ' ', rate) FROM inv_det WHERE tran_no = 7 AND size = 'S'"),
+              "PO-88 260.0000");
+    EXPECT_EQ(first_text("SELECT party_no FROM inv_master WHERE tran_no = 7"), "")
+        << "an invoice over several orders keeps no one PO in its header";
+
+    db_exec("UPDATE inv_master SET party_no = 'PO-HDR'");
+    click(s->Command4);
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(size, ' ', party_po_no, ' ', party_po_date) ORDER BY row_id "
+                         "SEPARATOR '|') FROM bill"),
+              "M PO-77 02/01/2027|L PO-77 02/01/2027|M PO-88 05/01/2027|Xl PO-88 05/01/2027|S PO-88 05/01/2027");
+    const QString words = page_text(output("inv.html"));
+    for (const QString& part : {"Buyer PO No: PO-77 (02/01/2027), PO-88 (05/01/2027)",
+                                "round neck tee PO: PO-77 02/01/2027 61091 Red M",
+                                "round neck tee PO: PO-88 05/01/2027 61091 Red S"})
+        EXPECT_TRUE(words.contains(part)) << part.toStdString() << "\n--- in ---\n" << words.toStdString();
+    EXPECT_FALSE(words.contains("PO-HDR"));
+    EXPECT_FALSE(words.contains("Several"));
+}
+
+// Without packing lists the buyer PO of the print is each line's own order,
+// never the invoice header's, with the date of the job card's order line.
+TEST_F(InvoicePrint, AnInvoiceWithoutPackingListsPrintsItsLinesOrder)
+{
+    db_exec("UPDATE po_det SET po_date = '03/01/2027'");  // the order line's own date
+    insert_record("inv_master", {{"tran_no", 12}, {"party_id", acme}, {"ship_id", chennai}, {"party_no", "PO-HDR"}});
+    insert_invoice_line(12, "JC1", "M", "10", "250", "5", {{"party_no", "PO-77"}, {"amt", "2500"}});
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "12");
+    click(s->Command4);
+    const QString words = page_text(output("inv.html"));
+    EXPECT_TRUE(words.contains("Buyer PO No: PO-77 PO Date: 03/01/2027")) << words.toStdString();
+    EXPECT_FALSE(words.contains("PO-HDR")) << words.toStdString();
 }

@@ -198,13 +198,14 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     EXPECT_EQ(first_text("SELECT party_no FROM inv_master WHERE tran_no = 7"), "")
         << "the header names no one order of two";
 
-    // Its print says the lines come from several orders.
+    // Its print names both orders with their dates.
     invoice* inv = open_invoice();
     ASSERT_NE(inv, nullptr);
     load_number(inv, "7");
     click(inv->Command4);
     const QString printed = page_text(output("inv.html"));
-    EXPECT_TRUE(printed.contains("Buyer PO No: Several PO Date: DC Code")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Buyer PO No: PO-9002A (" + date_a + "), PO-9002B (" + date_b + ") DC Code"))
+        << printed.toStdString();
 
     click(inv->Command2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -102,13 +102,14 @@ TEST_F(Print, StagesTheLinesInOrderWithTheRollUpAndCompanyBlock)
     QSqlDatabase::removeDatabase("bomm_print_other");
 
     const QString pdf = pdf_text(output("bomm.pdf"));
-    for (const QString& expected : {"Kelmora Knits", "14 Mill Road", "Tiruppur Tamil Nadu", "GSTIN: 33AAACK1234F1Z5",
+    for (const QString& expected : QStringList{"Kelmora Knits", "14 Mill Road", "Tiruppur Tamil Nadu", "GSTIN: 33AAACK1234F1Z5",
                                     "Bill of Material(BOM)", "Job Card No: JC1", "Style No: ST-100",
                                     "Cotton Twill MTR 1.25 80 100.00", "Button 4 Hole PCS 5 2.5 12.50",
                                     "Denim 12oz YDS 0.5 50 25.00", "Zip 7in NOS 1 0.75 0.75",
-                                    "Production Cost 138.25", "Rejection 2.00 %", "OverHeads 10.00 %",
-                                    "Margin 15.00 %", "Total Cost 176.25"})
+                                    "Production Cost 138.25", "Rejection 2.00 % 3.00", "OverHeads 10.00 % 14.00",
+                                    "Margin 15.00 % 21.00", "Total Cost " + s->total_cost->text()})
         EXPECT_TRUE(pdf.contains(expected)) << expected.toStdString() << "\n--- in ---\n" << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains("176.25")) << "the print's total is the screen's, rounded as shown";
     EXPECT_LT(pdf.indexOf("Cotton Twill"), pdf.indexOf("Button 4 Hole"));
     EXPECT_LT(pdf.indexOf("Button 4 Hole"), pdf.indexOf("Denim 12oz"));
     EXPECT_LT(pdf.indexOf("Denim 12oz"), pdf.indexOf("Zip 7in"));

@@ -71,7 +71,7 @@ struct JobCardOnTwoLines : ErpTest {
         s->Combo1->setCurrentIndex(0);
         for (int k = 0; k < 8; ++k)
             retype(control<QLineEdit>(s, "s1_" + QString::number(k)), sizes.value(k));
-        retype(s->txt_pono, "PO-1");
+        choose(s->txt_pono, "PO-1");
         click(s->okk);
     }
 

@@ -67,13 +67,13 @@ struct PoDistTest : ErpTest {
         return out;
     }
 
-    // Types a despatch line: location entry, pieces XS.., PO number.
+    // Types a despatch line: location entry, pieces XS.., buyer order chosen.
     void type_line(po_dist* s, int location, const QList<QString>& sizes, const QString& po_no = "APO-4")
     {
         s->Combo1->setCurrentIndex(location);
         for (int k = 0; k < 8; ++k)
             retype(box(s, "s1", k), sizes.value(k));
-        retype(s->txt_pono, po_no);
+        choose(s->txt_pono, po_no);
     }
 
     int alpha = 0, mumbai = 0, delhi = 0;
@@ -165,7 +165,7 @@ TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
     EXPECT_EQ(texts(s, "b1"), (QStringList{"6", "0", "30", "0", "0", "0", "0", "4", "40"}));
     EXPECT_EQ(s->Combo1->currentIndex(), 0) << "back on the first location";
     EXPECT_EQ(s->tqty->text(), "");
-    EXPECT_EQ(s->txt_pono->text(), "APO-4");
+    EXPECT_EQ(s->txt_pono->currentText(), "APO-4");
     EXPECT_EQ(s->tdate->text(), "20/05/2026");
     EXPECT_EQ(s->txt_remark->text(), "by road");
 
@@ -196,7 +196,7 @@ TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
     EXPECT_EQ(box(s, "s1", 1)->text(), "1") << "the boxes keep their input";
 
     // Exactly the balance passes.
-    type_line(s, 0, {"6", "", "30", "", "", "", "", "4"}, "APO-4B");
+    type_line(s, 0, {"6", "", "30", "", "", "", "", "4"});
     click(s->okk);
     EXPECT_EQ(texts(s, "b1"), QStringList(9, "0"));
     dialogs.expect_message("Invalid Qty", "Please Enter Qty", Icon::Information);
@@ -212,7 +212,7 @@ TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
     EXPECT_EQ(grid_row(g, 1, 2, 16), (QStringList{"20/05/2026", "Alpha Mumbai  ( MUM  ) ", "4", "20", "0", "0", "0",
                                                   "0", "0", "1", "25", "", "by road", "MUM", "APO-4"}));
     EXPECT_EQ(g->text(2, 3), "Alpha Delhi  ( DEL  ) ");
-    EXPECT_EQ(g->text(2, 16), "APO-4B");
+    EXPECT_EQ(g->text(2, 16), "APO-4");
     EXPECT_EQ(grid_row(g, 3, 0, 19), QStringList(20, ""));
     EXPECT_EQ(grid_row(g, 4, 2, 12), (QStringList{"", "", "10", "20", "30", "0", "0", "0", "0", "5", "65"}));
     EXPECT_EQ(grid_row(g, 5, 0, 19), QStringList(20, ""));
@@ -376,7 +376,7 @@ TEST_F(PoDistTest, PKeyPrintsTheDespatchOfTheRow)
     po_dist* s = show("JC-A10");
     ASSERT_NE(s, nullptr);
     retype(s->tdate, "21/05/2026");
-    type_line(s, 1, {"3", "", "7"}, "APO-PRINT-9");
+    type_line(s, 1, {"3", "", "7"}, "APO-4");
     click(s->okk);
     ASSERT_EQ(s->g->rowCount(), 5);
 
@@ -400,10 +400,57 @@ TEST_F(PoDistTest, PKeyPrintsTheDespatchOfTheRow)
     QFile html(out.path() + "/job.html");
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(html.readAll());
-    for (const QString& expected : {"Demo Garments Pvt Ltd", "Alpha Mumbai", "14 Dock Road", "MUM", "APO-PRINT-9", "21/05/2026", "JC-A10",
+    for (const QString& expected : {"Demo Garments Pvt Ltd", "Alpha Mumbai", "14 Dock Road", "MUM", "APO-4", "21/05/2026", "JC-A10",
                                     "ST-10", "Polo tee", "Order Despatch Instructions"})
         EXPECT_TRUE(page.contains(expected)) << expected.toStdString();
     // The pieces of each size and their total, as whole numbers.
     const QString printed = pdf_text(out.path() + "/job.pdf");
     EXPECT_TRUE(printed.split('\n').contains("3 0 7 0 0 0 0 0 10")) << printed.toStdString();
+}
+
+// A job card on two buyer orders: each order is despatched within its own
+// quantity, whatever the other order leaves of the job card's total; the
+// buyer order is one of the job card's, never free text.
+TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
+{
+    insert_order(5, "Alpha Stores", alpha, "APO-5");
+    insert_order_line(5, "ST-10", "JC-A10", {150, 300, 300, 150});  // 900 pieces
+    insert_order(6, "Alpha Stores", alpha, "APO-6");
+    insert_order_line(6, "ST-10", "JC-A10", {100, 100, 100, 100});
+    insert_order(7, "Alpha Stores", alpha, "APO-7");
+    insert_order_line(7, "ST-20", "JC-A20", {500});  // another job card's order
+    po_dist* s = show("JC-A10");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(entries(s->txt_pono), (QStringList{"APO-4", "APO-5", "APO-6"}));
+    EXPECT_FALSE(s->txt_pono->isEditable()) << "no PO number is typed";
+    EXPECT_EQ(s->ord_8->text(), "1365");
+
+    // 901 against APO-5 (L 151 against 150): refused, though the job card's total has room.
+    type_line(s, 0, {"150", "300", "300", "151"}, "APO-5");
+    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_distribution"), 0);
+
+    // The order's 900 in two lines: the second sends what the first left.
+    type_line(s, 0, {"100", "300", "", "100"}, "APO-5");
+    click(s->okk);
+    type_line(s, 1, {"51", "", "300", "50"}, "APO-5");
+    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    type_line(s, 1, {"50", "", "300", "50"}, "APO-5");
+    click(s->okk);
+    EXPECT_EQ(first_text("SELECT SUM(tot_pc) FROM po_distribution WHERE po_no = 'APO-5'"), "900.0000");
+
+    // APO-5 is spent; APO-6 still takes its own pieces.
+    type_line(s, 0, {"1"}, "APO-5");
+    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    type_line(s, 0, {"100", "", "", "100"}, "APO-6");
+    click(s->okk);
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(po_no, ' ', tot_pc) ORDER BY id) FROM po_distribution"),
+              "APO-5 500.0000,APO-5 400.0000,APO-6 200.0000");
+    EXPECT_EQ(texts(s, "b1"), (QStringList{"10", "120", "130", "0", "0", "0", "0", "5", "265"}));
 }

@@ -35,7 +35,7 @@ inline int insert_buyer(const QString& name, const QString& loc_name, const QStr
 {
     return insert_record("buyer", {{"name", name}, {"loc_name", loc_name}, {"detail_3", dc_code},
                                    {"detail_4", dc_name}, {"add1", name + " Street"}, {"city", "Chennai"},
-                                   {"pin", "600001"}, {"state", "Tamil Nadu"}, {"gstin", "33AAA" + name.left(3)},
+                                   {"pin", "600001"}, {"state", "Tamil Nadu"}, {"st_code", "33"}, {"gstin", "33AAA" + name.left(3)},
                                    {"detail_5", "V-" + name.left(3)}});
 }
 

@@ -503,3 +503,58 @@ TEST_F(PackingScreenTest, EnterMovesAlongTheHeaderAndTheFrameSkippingLockedBoxes
     press_key(s->tdate, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->tdate);
 }
+
+// The Order Qty row shows the despatch line of the job card, ship-to party
+// and buyer PO shown, as soon as they are chosen or a stored list is opened;
+// DC Code and Name follow the ship-to party shown, the one first offered too.
+TEST_F(PackingScreenTest, OrderQtyAndDcFollowThePartyAndOrderShown)
+{
+    insert_pack_header(4, zen, north,
+                       {{"party", "ZEN RETAIL ( Head Office ) "}, {"ship_name", "ZEN RETAIL ( North DC ) "},
+                        {"party_no", "PO-1"}, {"dc_code", "DC-N"}, {"dc_name", "Delhi North"}});
+    insert_range_line(4, "ST-10", "JC10", "NAVY", 1, 2, {0, 2});
+    insert_pack_header(5, zen, zen,
+                       {{"party", "ZEN RETAIL ( Head Office ) "}, {"ship_name", "ZEN RETAIL ( Head Office ) "},
+                        {"party_no", "PO-2"}, {"dc_code", "DC-H"}, {"dc_name", "Head Office DC"}});
+    insert_range_line(5, "ST-10", "JC10", "NAVY", 1, 1, {0, 1});
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+
+    // A new list: the ship-to party first offered is kept.
+    choose(s->cmb_job, "JC10");
+    focus_on(s->Combo1);
+    ASSERT_EQ(s->shp_cmb->current_id(), anchor);
+    EXPECT_EQ(s->dc_code->text(), "DC-A");
+    EXPECT_EQ(s->dc_name->text(), "Anchor Hub");
+    // Choosing the PO shows its pieces for the ship-to party at once.
+    choose(s->Combo1, "ZEN RETAIL ( Head Office ) ");
+    choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
+    focus_on(s->cmb_border);
+    EXPECT_EQ(s->dc_code->text(), "DC-N");
+    choose(s->cmb_border, "PO-1");
+    EXPECT_EQ(ordered(s), (QStringList{"10", "20", "30", "40", "0", "0", "0", "5"}));
+    // Another ship-to party: no PO chosen for it yet, so no order's pieces.
+    choose(s->shp_cmb, "ZEN RETAIL ( Head Office ) ");
+    focus_on(s->cmb_border);
+    EXPECT_EQ(s->dc_code->text(), "DC-H");
+    EXPECT_EQ(ordered(s), QStringList(8, ""));
+
+    // Opening stored lists: each shows its own order's pieces.
+    struct Case {
+        const char* number;
+        QStringList pieces;
+        const char* dc;
+    };
+    const Case cases[] = {{"4", {"10", "20", "30", "40", "0", "0", "0", "5"}, "DC-N"},
+                          {"5", QStringList(8, "2"), "DC-H"},
+                          {"4", {"10", "20", "30", "40", "0", "0", "0", "5"}, "DC-N"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        focus_on(s->tno);
+        retype(s->tno, c.number);
+        focus_on(s->inv_Date);
+        EXPECT_EQ(s->cmb_border->currentText(), c.number == QString("5") ? "PO-2" : "PO-1");
+        EXPECT_EQ(ordered(s), c.pieces);
+        EXPECT_EQ(s->dc_code->text(), c.dc);
+    }
+}

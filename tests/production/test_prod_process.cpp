@@ -342,6 +342,38 @@ TEST_F(ProductionTest, EveryStageShowsWhatItsPreviousStageDelivered)
     }
 }
 
+// Pieces rejected at checking stay there: pressing counts only the pieces
+// checked OK as delivered, so its pending clears once every good piece has
+// been issued to it.
+TEST_F(ProductionTest, RejectedPiecesStopWhereTheyWereRejected)
+{
+    insert_stage_row("checking", "JC1", "I", {0, 0, 590}, mohan, "MOHAN CUTTERS");
+    insert_stage_row("checking", "JC1", "R", {0, 0, 500}, mohan, "MOHAN CUTTERS", "rej", {0});
+    insert_stage_row("checking", "JC1", "R", {0, 0, 10}, mohan, "MOHAN CUTTERS", "rej", {1});
+    insert_stage_row("checking", "JC1", "R", {0, 0, 80}, mohan, "MOHAN CUTTERS", "rej", {0});
+    struct Case {
+        double issued_to_press;
+        QString delivered, pending;
+    };
+    const Case cases[] = {{500, "580", "80"}, {80, "580", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.issued_to_press);
+        insert_stage_row("press", "JC1", "I", {0, 0, c.issued_to_press}, mohan, "MOHAN CUTTERS");
+        prod_process* s = open_stage("mnupress");
+        ASSERT_NE(s, nullptr);
+        if (!s->Check1->isChecked())
+            click(s->Check1);
+        choose(s->cmb_Style, "JC1");
+        click(s->Command3);
+        const int total_iss = s->g->rowCount() - 4;  // then "Total Rcv", "Pending", one empty row
+        ASSERT_EQ(s->g->text(total_iss, 4), "Total Iss");
+        EXPECT_EQ(grid_row(s->g, total_iss + 1, 4, 13),
+                  (QStringList{"Total Rcv", "0", "0", c.delivered, "0", "0", "0", "0", "0", c.delivered}));
+        EXPECT_EQ(grid_row(s->g, total_iss + 2, 4, 13),
+                  (QStringList{"Pending", "0", "0", c.pending, "0", "0", "0", "0", "0", c.pending}));
+    }
+}
+
 TEST_F(Stitching, ReceivesAreListedMarkedWhenBilledAndCountAgainstTheBalance)
 {
     insert_stage_row("stich", "JC1", "R", {0, 5}, ravi, "RAVI TAILORS", "bill_no, date", {"B-17 of 02/04/2017", "03/04/2017"});

@@ -4,6 +4,7 @@
 
 #include "stock_fixture.h"
 #include "stock/stock_register_fill.h"
+#include "core/kit/numbers.h"
 
 #include <QSqlQuery>
 
@@ -92,12 +93,12 @@ TEST_F(FabricMovements, RegisterListsMovementsWithRunningBalanceAndTotals)
         {"02/05/2017", "1", "PRINT HOUSE", "", "", "40.00", "3.750", "BULK", ""},
         {"03/05/2017", "1", "PRINT HOUSE", "", "7", "", "10.750", "JC2", ""},
         {"04/05/2017", "1", "EMB WORKS", "", "", "9.00", "1.750", "JC2", ""},
-        {"03/01/2018", "5", "CUT MASTER", "", "", "150.00", "-148.250", "JC1", ""},
+        {"03/01/2018", "5", "CUT MASTER", "", "", "150.0004", "-148.2504", "JC1", ""},
     };
     for (int k = 0; k < 9; ++k)
         EXPECT_EQ(cells(v.lines[k], true), expected[k]) << "line " << k + 1;
-    // 100 + 69.75 - 318.0004: the totals add up to the closing.
-    EXPECT_EQ(totals(v), (QStringList{"100.00", "69.750", "318.00", "-148.250"}));
+    // 100 + 69.75 - 318.0004: the totals add up to the closing, each shown as stored.
+    EXPECT_EQ(totals(v), (QStringList{"100.00", "69.750", "318.0004", "-148.2504"}));
 }
 
 TEST_F(FabricMovements, AnotherItemReplacesTheRowsAndAllItemsMatchesNothing)
@@ -139,7 +140,7 @@ TEST_F(FabricMovements, TwoWorkstationsFillAtOnceAndEachSeesItsOwn)
     EXPECT_EQ(their_view.closing_balance, "30.00");
 
     EXPECT_EQ(count_rows("stock_register"), 9) << "the other fill removed none of ours";
-    EXPECT_EQ(read_stock_register().closing_balance, "-148.250");
+    EXPECT_EQ(read_stock_register().closing_balance, "-148.2504");
 
     // The shared table itself holds nobody's rows.
     int shared = -1;
@@ -203,7 +204,7 @@ TEST_F(StockRegisterFill, SameDayListsOpeningThenInwardThenIssueNegativeLinesWit
     EXPECT_EQ(totals(v), (QStringList{"2.00", "-2.00", "2.500", "-2.500"}));
 }
 
-TEST_F(StockRegisterFill, BalanceIsWorkedFromTheStoredQuantitiesAndRoundedOnlyToShow)
+TEST_F(StockRegisterFill, BalanceIsWorkedFromTheStoredQuantitiesAndShownAsStored)
 {
     insert_document("grey_open", 1, "01/04/2017", "MAIN STORE", {{"Voile", "0.0005"}, {"Voile", "0.0005"}});
     insert_document("grey_rec", 1, "02/04/2017", "RK MILLS", {{"Voile", "0.0004"}});
@@ -211,11 +212,45 @@ TEST_F(StockRegisterFill, BalanceIsWorkedFromTheStoredQuantitiesAndRoundedOnlyTo
     fill_fabric_stock_table("Voile");
     const StockRegisterView v = read_stock_register();
     ASSERT_EQ(v.lines.size(), 3u);
-    EXPECT_EQ(register_line(v.lines[0]).opening, ".001");
-    EXPECT_EQ(register_line(v.lines[0]).balance, ".001");
-    EXPECT_EQ(register_line(v.lines[1]).balance, ".001") << "0.0005 twice is 0.001, not the shown .001 twice";
+    EXPECT_EQ(register_line(v.lines[0]).opening, ".0005") << "shown with the decimals it is stored with";
+    EXPECT_EQ(register_line(v.lines[0]).balance, ".0005");
+    EXPECT_EQ(register_line(v.lines[1]).balance, ".001") << "0.0005 twice is 0.001";
     EXPECT_EQ(register_line(v.lines[2]).inward, "0.0004") << "the inward cell shows the quantity as it is";
-    EXPECT_EQ(register_line(v.lines[2]).balance, ".001");
-    EXPECT_EQ(v.closing_balance, ".001");
+    EXPECT_EQ(register_line(v.lines[2]).balance, ".0014");
+    EXPECT_EQ(v.closing_balance, ".0014");
     EXPECT_EQ(v.opening_total, ".001") << "the totals add the quantities themselves";
+}
+
+// Movements of four decimals: every column the user sees adds up to its
+// totals row, and each running balance is the one before it plus what the
+// line shows coming in less what it shows going out.
+TEST_F(StockRegisterFill, EveryVisibleColumnOfFourDecimalMovementsAddsUp)
+{
+    insert_document("grey_open", 1, "01/04/2017", "MAIN STORE", {{"Voile", "25.5"}});
+    insert_document("grey_rec", 1, "02/04/2017", "RK MILLS", {{"Voile", "133.2345"}, {"Voile", "0.0001"}});
+    insert_document("cut_iss", 1, "03/04/2017", "CUT MASTER", {{"Voile", "1.2345"}, {"Voile", "156.2345"}});
+    insert_document("cut_iss", 2, "04/04/2017", "CUT MASTER", {{"Voile", "-0.0005"}});
+
+    fill_fabric_stock_table("Voile");
+    const StockRegisterView v = read_stock_register();
+    ASSERT_EQ(v.lines.size(), 6u);
+    double opening = 0, inward = 0, issue = 0, balance = 0;
+    QStringList issues;
+    for (const Row& r : v.lines) {
+        const StockRegisterLine line = register_line(r);
+        balance += val(line.opening) + val(line.inward) - val(line.issue);
+        EXPECT_NEAR(val(line.balance), balance, 1e-9) << line.balance.toStdString();
+        opening += val(line.opening);
+        inward += val(line.inward);
+        issue += val(line.issue);
+        if (!line.issue.isEmpty())
+            issues << line.issue;
+    }
+    EXPECT_EQ(issues, (QStringList{"1.2345", "156.2345", "-.0005"}));
+    EXPECT_NEAR(val(v.opening_total), opening, 1e-9);
+    EXPECT_NEAR(val(v.inward_total), inward, 1e-9);
+    EXPECT_NEAR(val(v.issue_total), issue, 1e-9);
+    EXPECT_NEAR(val(v.closing_balance), balance, 1e-9);
+    EXPECT_EQ(v.issue_total, "157.4685");
+    EXPECT_EQ(v.closing_balance, "1.2661");
 }

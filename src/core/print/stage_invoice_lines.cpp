@@ -14,10 +14,10 @@ int stage_invoice_lines(int invoice_no)
     const int staged = db_exec(
         "INSERT INTO " + bill +
             " (tran_no, tran_date, sku, track_code, item, size, qty, unit, color, rate, amt, disc_p, cgst_p,"
-            " sgst_p, igst_p, disc_amt, cgst_amt, sgst_amt, igst_amt, total_amt)"
+            " sgst_p, igst_p, disc_amt, cgst_amt, sgst_amt, igst_amt, total_amt, party_po_no)"
             " SELECT h.tran_no, h.tran_date, d.sku, d.track_code, d.detail, d.size, d.tot_pc, 'PCS', d.color,"
             " d.rate, d.amt, d.disc_p, d.cgst_p, d.sgst_p, d.igst_p, d.disc_amt, d.cgst_amt, d.sgst_amt, d.igst_amt,"
-            " d.total_amt"
+            " d.total_amt, TRIM(d.party_no)"
             " FROM " + d + " d JOIN " + h + " h ON h.id = (SELECT MIN(id) FROM " + h + " WHERE tran_no = ?)"
             " WHERE d.tran_no = ? ORDER BY d.id",
         {invoice_no, invoice_no});

@@ -3,7 +3,8 @@
 // Stages a GST tax invoice into this connection's `bill`: one row per line of
 // invoice `invoice_no`, in line id order, with the invoice number and date of
 // its header and the line's style, job card, description (item), size, pieces
-// (qty) with the unit PCS, colour, rate, amount and tax columns as stored. Each line is staged
+// (qty) with the unit PCS, colour, rate, amount and tax columns as stored and
+// its buyer PO number (party_po_no). Each line is staged
 // once, with the invoice's (first) header row. Then the company block
 // (g_company_code), the bill-to party block of the header's party_id (from
 // `buyer`) and the style details with the product code are stamped on every row.
