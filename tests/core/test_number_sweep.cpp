@@ -250,7 +250,7 @@ TEST_P(NumberSweep, EveryInputIsDeclaredWithItsColumn)
     for (QWidget* box : editable_inputs(s)) {
         const InputRole role = input_role(box);
         const QString column = input_column(box);
-        if (role == InputRole::Number && column.isEmpty() && !box->isHidden())  // hidden: a box kept empty
+        if (role == InputRole::Number && !column_declared(box) && !box->isHidden())  // hidden: a box kept empty
             faults << named_box(box) + " names no column";
         if (!column.isEmpty() && !column_shape(column).known)
             faults << named_box(box) + ": no column " + column;
