@@ -817,7 +817,7 @@ TEST_F(IssueData, ARemarkIsStoredAsTheBoxShowsIt)
     choose(s->Combo1, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
-    retype(s->txt_remark, QString(5000, 'r'));
+    retype(s->txt_remark, QString(300, 'r'));
     EXPECT_EQ(s->txt_remark->text(), QString(255, 'r'));
     add(s, "10", "2");
     EXPECT_EQ(first_text("SELECT remark FROM cut_iss_det ORDER BY id DESC LIMIT 1"), QString(255, 'r'));
