@@ -2,6 +2,7 @@
 
 #include "billing/invoice_amounts.h"
 #include "billing/invoice_header.h"
+#include "core/kit/inputs.h"
 #include "core/kit/number_box.h"
 #include "core/data/db.h"
 #include "core/data/doc_number.h"
@@ -14,8 +15,10 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,7 +136,9 @@ grn_form::grn_form() : Screen("grn_form")
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
     connect(g, &Grid::enter_pressed, this, [this](int row) { open_grn_line(row); });
     connect(g, &Grid::double_clicked_row, this, [this](int row) { open_grn_line(row); });
-    declare_number(qty_accepted, NumberKind::Quantity, "Qty Accepted", {Command5});
+    for (QWidget* w : std::initializer_list<QWidget*>{tno, tdate, Combo1, shp_cmb, cmb_border, party_date})
+        declare_filter(w);  // the invoice shown: the note stores only what was accepted
+    declare_number(qty_accepted, NumberKind::Quantity, "Qty Accepted", "inv_det.xxxs", {Command5});
     connect(Command5, &QPushButton::clicked, this, guarded([this] { record_accepted_qty(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
 }

@@ -17,6 +17,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/refusals.h"
@@ -164,9 +165,24 @@ invoice::invoice() : Screen("invoice")
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     for (QLineEdit* box : {trans, pkg})
         connect(box, &QLineEdit::textEdited, this, [this] { compute_invoice_totals(); });
-    declare_number(tno, NumberKind::DocumentNumber, "Invoice No", {Command1, style_frame->okk});
-    declare_number(trans, NumberKind::Money, "Freight", {Command1, Command4});
-    declare_number(pkg, NumberKind::Money, "Packing Charges", {Command1, Command4});
+    // Save and Add store the header.
+    const QList<QAbstractButton*> stored_by = {Command1, style_frame->okk};
+    declare_number(tno, NumberKind::DocumentNumber, "Invoice No", "inv_master.tran_no", stored_by);
+    declare_date(tdate, "Date");  // checked_header() refuses a date that is none
+    for (ItemCombo* list : {Combo1, shp_cmb})
+        declare_master(list);
+    declare_text(cmb_border, "inv_master.party_no", "Buyer Ref (PO No)", stored_by);
+    declare_date(party_date, "PO Date", stored_by);
+    declare_text(transport, "inv_master.transport", "Transport Name", stored_by);
+    declare_text(document, "inv_master.document", "Document Through", stored_by);
+    declare_text(eway, "inv_master.e_way", "E-Way Bill No", stored_by);
+    declare_text(tmode, "inv_master.tmode", "Mode of Transpoprt", stored_by);
+    declare_text(lr_no, "inv_master.lr_no", "LR No", stored_by);
+    declare_date(lr_date, "LR Date", stored_by);
+    declare_text(pack_format, "inv_master.pack_format", "Packing Format", stored_by);
+    // Freight and packing are added to the printed invoice only: stored nowhere.
+    declare_number(trans, NumberKind::Money, "Freight", QString(), {Command1, Command4});
+    declare_number(pkg, NumberKind::Money, "Packing Charges", QString(), {Command1, Command4});
     connect(Command3, &QPushButton::clicked, this, guarded([this] { import_from_packing_lists(); }));
     connect(Command6, &QPushButton::clicked, this, guarded([this] { show_style_frame(); }));
     connect(cmb_border, &QComboBox::activated, this, guarded([this] {

@@ -7,6 +7,8 @@
 #include "core/kit/enter_chain.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
+#include "core/kit/columns.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
@@ -95,10 +97,11 @@ InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selecti
     connect(s1, &SizeRow::changed, this, [this] { compute_carton_weights(); });
     connect(txt_avg, &QLineEdit::textChanged, this, [this] { compute_carton_weights(); });
     on_focus_out(cmb_job, [this] { load_bom_sizes(); });
-    s1->declare({okk});
-    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", {okk});
-    declare_number(txt_gross, NumberKind::Weight, "Gross Wt", {okk});
-    declare_number(txt_net, NumberKind::Weight, "Net Wt", {okk});
+    declare_text(cmb_style, "inv_det.sku", "Style No", {okk});
+    s1->declare("inv_det", size_columns(), {okk});
+    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "inv_det.avg_wt", {okk});
+    declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "inv_det.gross_wt", {okk});
+    declare_number(txt_net, NumberKind::Weight, "Net Wt", "inv_det.net_wt", {okk});
     connect(okk, &QPushButton::clicked, this, &InvoiceStyleFrame::add_clicked);
 }
 
@@ -173,7 +176,9 @@ QString InvoiceStyleFrame::line_size() const
 void InvoiceStyleFrame::compute_carton_weights()
 {
     const double pieces = number_in(tqty);
-    const double net = std::max(0.0, pieces * number_in(txt_avg));
+    // Shown as the line stores them.
+    const double net = as_stored(std::max(0.0, pieces * number_in(txt_avg)), input_column(txt_net));
     txt_net->setText(format_quantity(net));
-    txt_gross->setText(format_quantity(pieces > 0 ? net + std::max(0.0, val(lempty_wt->text())) : 0.0));
+    txt_gross->setText(format_quantity(
+        as_stored(pieces > 0 ? net + std::max(0.0, val(lempty_wt->text())) : 0.0, input_column(txt_gross))));
 }

@@ -13,6 +13,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/number_box.h"
@@ -135,8 +136,15 @@ void packing1::connect_events()
     summary_keys->set_skip_unavailable(false);
     summary_keys->add(s1).add(txt_avg);
 
-    declare_number(tqty, NumberKind::Quantity, "Pcs", {okk});
-    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", {okk});
+    declare_text(txt_cn, "pack_det.carton_no", "Carton No", {okk});
+    declare_fixed_list(cmb_size);
+    declare_number(tqty, NumberKind::Quantity, "Pcs", "pack_det.tot_pc", {okk});
+    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
+    declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", {okk});
+    declare_number(txt_net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", {okk});
+    declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
+    for (QLineEdit* box : s1->boxes())
+        declare_filter(box);  // the summary of the list's pieces
     on_focus_out(tqty, [this] { compute_line_weights(); });
 
     for (QLineEdit* e : {tqty, txt_avg})
@@ -199,7 +207,7 @@ void packing1::leave_ship_to()
 // empty carton weight less.
 void packing1::compute_line_weights()
 {
-    const RangeWeights w = carton_weights(number_in(tqty), number_in(txt_avg), val(lempty_wt->text()));
+    const RangeWeights w = stored_weights(carton_weights(number_in(tqty), number_in(txt_avg), val(lempty_wt->text())));
     txt_gross->setText(format_quantity(w.gross));
     txt_net->setText(format_quantity(w.net));
 }
@@ -324,7 +332,7 @@ void packing1::add_line()
     const int size = std::max(cmb_size->currentIndex(), 0);
     const double avg = number_in(txt_avg);
     const double empty = val(lempty_wt->text());
-    const RangeWeights w = carton_weights(pieces, avg, empty);
+    const RangeWeights w = stored_weights(carton_weights(pieces, avg, empty));
     const int carton = carton_of_label(label);
     Columns line = {{"sku", cmb_style->current_text()},
                     {"color", cmb_color->current_text()},

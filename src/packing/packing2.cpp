@@ -12,6 +12,7 @@
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/number_box.h"
@@ -122,10 +123,14 @@ void packing2::connect_events()
     EnterChain* chain = connect_common_events();
     chain->add(txt_cn1).add(txt_cn2).add(txt_Carton_size).add(s1).add(txt_avg).add(okk);
 
-    declare_number(txt_cn1, NumberKind::CartonNumber, "Carton No From", {okk});
-    declare_number(txt_cn2, NumberKind::CartonNumber, "Carton No To", {okk});
-    s1->declare({okk});
-    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", {okk});
+    declare_number(txt_cn1, NumberKind::CartonNumber, "Carton No From", "pack_det.st_no", {okk});
+    declare_number(txt_cn2, NumberKind::CartonNumber, "Carton No To", "pack_det.fin_no", {okk});
+    declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
+    // Pieces are whole: a size is refused as a fraction, never stored cut.
+    s1->declare("pack_det", size_columns(), {okk});
+    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
+    declare_number(txt_net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", {okk});
+    declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", {okk});
     connect(txt_cn1, &QLineEdit::textChanged, this, [this](const QString& text) { txt_cn2->setText(text); });
     for (QLineEdit* e : {txt_cn1, txt_cn2, txt_avg})
         connect(e, &QLineEdit::textChanged, this, [this] { recompute_range(); });
@@ -193,8 +198,8 @@ void packing2::recompute_range()
     tot_cartoon->setText(QString::number(cartons));
     if (cartons > 0)
         tot_qty->setText(plain_number_text(cartons * s1->total()));
-    const RangeWeights w = range_weights(val(tot_qty->text()), number_in(txt_avg), val(lempty_wt->text()),
-                                         val(tot_cartoon->text()));
+    const RangeWeights w = stored_weights(range_weights(val(tot_qty->text()), number_in(txt_avg),
+                                                        val(lempty_wt->text()), val(tot_cartoon->text())));
     txt_net->setText(format_quantity(w.net));
     txt_gross->setText(format_quantity(w.gross));
 }
@@ -310,7 +315,7 @@ void packing2::add_line()
     const double pieces = sizes.total();
     const double avg = number_in(txt_avg);
     const double empty = val(lempty_wt->text());
-    const RangeWeights w = range_weights(pieces * cartons, avg, empty, cartons);
+    const RangeWeights w = stored_weights(range_weights(pieces * cartons, avg, empty, cartons));
     Columns line = {{"sku", cmb_style->current_text()}, {"color", cmb_color->current_text()}};
     for (int i = 0; i < SIZE_COUNT; ++i)
         line.push_back({size_columns()[i], sizes.at(i)});

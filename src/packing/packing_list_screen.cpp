@@ -10,6 +10,7 @@
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/number_box.h"
@@ -188,7 +189,35 @@ EnterChain* PackingListScreen::connect_common_events()
         colour_on_focus(box);
 
     connect(Command6, &QPushButton::clicked, this, guarded([this] { show_entry_frame(); }));
-    declare_number(tno, NumberKind::DocumentNumber, "Packing List No", {okk, Command1});
+    // Add and Save store the header (a print saves it as Save does).
+    const QList<QAbstractButton*> stored_by = {okk, Command1};
+    declare_number(tno, NumberKind::DocumentNumber, "Packing List No", "pack_master.tran_no", {okk, Command1});
+    declare_date(tdate, "Date");  // packing_header_acceptable() refuses a date that is none
+    for (ItemCombo* list : {Combo1, shp_cmb, cmb_color})
+        declare_master(list);
+    declare_text(cmb_border, "pack_master.party_no", "Buyer Ref (PO No)", stored_by);
+    struct Text {
+        QLineEdit* box;
+        const char* column;
+        const char* caption;
+    };
+    const Text texts[] = {{transport, "transport", "Pre Carriage By Transport"},
+                          {terms, "terms", "Terms of Del and Pmts"},
+                          {destination, "destination", "Place of Receipt By"},
+                          {source, "source", "Port of Discharge"},
+                          {no_cartons, "no_cartons", "No of Cartons"},
+                          {carton_size, "carton_size", "Cartons Size"},
+                          {inv_no, "inv_no", "Invoice No"},
+                          {ASN, "asn", "ASN"},
+                          {dc_code, "dc_code", "DC Code"},
+                          {dc_name, "dc_name", "DC Name"},
+                          {party_date, "party_date", "PO Date"},  // the three kept hidden and empty
+                          {party_comp, "party_comp", "Completion Date"},
+                          {party_exp, "party_exp", "Expiry Date"}};
+    for (const Text& t : texts)
+        declare_text(t.box, QString("pack_master.") + t.column, t.caption, stored_by);
+    declare_date(inv_Date, "Invoice Date", stored_by);
+    declare_text(pack_format, "pack_master.pack_format", "Packing Format", stored_by);
     connect(okk, &QPushButton::clicked, this, guarded([this] {
         if (!numbers_refused(okk))
             add_line();
@@ -449,7 +478,7 @@ bool PackingListScreen::stage_list(bool with_article_codes)
     }
     const int ship_id = shp_cmb->current_id();
     const QString po_no = cmb_border->current_text();
-    if (!store_list())
+    if (numbers_refused(Command1) || !store_list())
         return false;
     stage_packing_rows(saved_tran_no_, ship_id, po_no, with_article_codes);
     return true;

@@ -1,6 +1,7 @@
 #include "packing/packing_lookups.h"
 
 #include "core/data/db.h"
+#include "core/kit/columns.h"
 #include "core/kit/numbers.h"
 
 int carton_number(const QString& text)
@@ -30,6 +31,11 @@ RangeWeights carton_weights(double pieces, double avg_wt, double empty_wt)
     w.gross = pieces * avg_wt;
     w.net = w.gross - empty_wt;
     return w;
+}
+
+RangeWeights stored_weights(const RangeWeights& w)
+{
+    return {as_stored(w.net, "pack_det.net_wt"), as_stored(w.gross, "pack_det.gross_wt")};
 }
 
 QString carton_label(const QString& first_text, const QString& last_text)

@@ -33,6 +33,9 @@ RangeWeights range_weights(double pieces, double avg_wt, double empty_wt, double
 // weight and the net weight is one empty carton weight less.
 RangeWeights carton_weights(double pieces, double avg_wt, double empty_wt);
 
+// The weights as a packing list line stores them (pack_det.net_wt, gross_wt).
+RangeWeights stored_weights(const RangeWeights& w);
+
 // The carton label of a line: the first number as typed when both numbers
 // have the same value, else "<first>-<last>" (each trimmed).
 QString carton_label(const QString& first_text, const QString& last_text);

@@ -7,6 +7,7 @@
 #include "core/data/order_family.h"
 #include "core/data/order_lines.h"
 #include "core/kit/doc_number_box.h"
+#include "core/kit/columns.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -16,6 +17,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
@@ -237,11 +239,22 @@ void grey_poform::connect_events()
     for (QLineEdit* e : {txt_unit, ext_perc, tot_qty, lshort, rate, static_cast<QLineEdit*>(mdate), txt_remark})
         connect(e, &QLineEdit::textEdited, this, [this] { line_typed_ = true; });
 
-    declare_number(tno, NumberKind::DocumentNumber, "Purchase Order No", {okk, Command1});
-    declare_number(ext_perc, NumberKind::Percentage, "Extra(%)", {okk});
-    declare_number(tot_qty, NumberKind::Quantity, "Order Qty", {okk});
-    declare_number(lshort, NumberKind::Percentage, "L-Short", {okk});
-    declare_number(rate, NumberKind::Rate, "Rate", {okk});
+    // The tables of the command that opens the screen (every order pair has one layout).
+    const QString header = g_master_table.trimmed() + ".", lines = g_detail_table.trimmed() + ".";
+    declare_number(tno, NumberKind::DocumentNumber, "Purchase Order No", header + "tran_no", {okk, Command1});
+    declare_date(tdate, "Date");  // header_acceptable() refuses a date that is none
+    declare_master(Combo1);
+    declare_fixed_list(cmb_order_type);  // the order types, or the processes of the mode
+    declare_master(cmb_item);
+    declare_text(txt_unit, lines + "unit", "Unit", {okk});
+    declare_number(qty, NumberKind::Quantity, "BOM Qty", lines + "qty", {okk});
+    declare_number(ext_perc, NumberKind::Percentage, "Extra(%)", lines + "ext_perc", {okk});
+    declare_number(tot_qty, NumberKind::Quantity, "Order Qty", lines + "tot_qty", {okk});
+    declare_number(lshort, NumberKind::Percentage, "L-Short", lines + "lshort", {okk});
+    declare_number(rate, NumberKind::Rate, "Rate", lines + "rate", {okk});
+    declare_number(txt_amt, NumberKind::Money, "Amount", lines + "amt", {okk});
+    declare_date(mdate, "Delivery Date");  // Add refuses it after saving the header
+    declare_text(txt_remark, lines + "remark", "Remark (If Any)", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
@@ -537,12 +550,16 @@ void grey_poform::recalc_order_line()
 {
     ltot_qty->setText(
         format_quantity(suggested_order_quantity(number_in(qty), number_in(ext_perc))));
-    txt_amt->setText(number_text(line_amount(number_in(tot_qty), number_in(rate))));
+    // Shown as the line stores them: the amount of the quantity and rate as stored.
+    const double amount = line_amount(as_stored(number_in(tot_qty), input_column(tot_qty)),
+                                      as_stored(number_in(rate), input_column(rate)));
+    txt_amt->setText(number_text(as_stored(amount, input_column(txt_amt))));
 }
 
 void grey_poform::recalc_order_net_qty()
 {
-    net_qty->setText(format_quantity(net_after_lshort(number_in(tot_qty), number_in(lshort))));
+    const double net = net_after_lshort(number_in(tot_qty), number_in(lshort));
+    net_qty->setText(format_quantity(as_stored(net, detail_ + ".net_qty")));
 }
 
 // ---------------------------------------------------------------- lines

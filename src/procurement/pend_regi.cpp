@@ -11,6 +11,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
 #include "core/print/excel.h"
@@ -132,6 +133,8 @@ pend_regi::pend_regi() : Screen("pend_regi")
     sort_type = named(new QComboBox, "sort_type");
     Command1 = make_button("Command1", "&Show");
     Command3 = make_button("Command3", "E&xit");
+    for (QWidget* w : std::initializer_list<QWidget*>{txt_master, txt_detail, cmb_job, cmb_party, Combo1, sort_type})
+        declare_filter(w);  // what the report shows
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(Label1);

@@ -9,6 +9,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
 #include "core/kit/sizes.h"
@@ -100,6 +101,7 @@ Job_card_summary::Job_card_summary() : Screen("Job_card_summary")
     LBILL_NO = make_label("LBILL_NO", "Job Order Ref No");
     cmb_Style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_Style");
     size_combo_by_length(cmb_Style, 20);
+    declare_filter(cmb_Style);  // the job card to show
     Command3 = make_button("Command3", "&Show");
     auto* top = new QHBoxLayout;
     top->addWidget(LBILL_NO);

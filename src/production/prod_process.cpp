@@ -10,6 +10,8 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/columns.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
@@ -99,15 +101,16 @@ prod_process::prod_process() : Screen("prod_process")
     on_focus_out(cmb_job_type, [this] { show_job_card(); });
     connect(tdate, &DateBox::date_picked, this, [this] { s1[0]->setFocus(); });
     connect(Command3, &QPushButton::clicked, this, guarded([this] { show_job_card(); }));
-    // A negative issue or receive would move the balance the other way and get
-    // round the over-balance check.
-    sizes->declare({okk});
-    declare_number(txt_avg, NumberKind::Rate, "Rate", {okk});
+    for (ItemCombo* list : {cmb_Style, cmb_job_type})
+        declare_master(list);
+    for (QComboBox* list : {Combo2, cmb_rej})
+        declare_fixed_list(list);
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_entry(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(cmb_Style, &ItemCombo::picked, this, [this] { bno->setText(cmb_Style->current_text()); });
     connect(txt_avg, &QLineEdit::textChanged, this,
-            [this] { txt_amt->setText(plain_number_text(number_in(tqty) * number_in(txt_avg))); });
+            [this] { txt_amt->setText(plain_number_text(as_stored(number_in(tqty) * number_in(txt_avg),
+                                                                   input_column(txt_amt)))); });
 
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_issue_row(row); }); });
     connect(g2, &Grid::delete_pressed, this,
@@ -321,6 +324,18 @@ QWidget* prod_process::build_balance_panel()
 
 bool prod_process::load()
 {
+    // The boxes are stored in the table of the screen's stage, known from its mode on.
+    const QString table = stage_table(stage());
+    // A negative issue or receive would move the balance the other way and get
+    // round the over-balance check.
+    sizes->declare(table, size_columns(), {okk});
+    declare_number(txt_avg, NumberKind::Rate, "Rate", table + ".rate", {okk});
+    declare_number(txt_amt, NumberKind::Money, "Amount", table + ".amt", {okk});
+    declare_text(txt_challan, table + ".challan_no", "Challan No", {okk});
+    declare_date(tdate, "Date", {okk});
+    declare_text(txt_remark, table + ".remark", "Remark", {okk});
+    declare_text(bill_no, table + ".bill_no", "Bill No and Date", {Command5});
+    declare_text(bno, table + ".track_code", "Job Order Ref No");  // the job card shown
     if (!fill_lists())
         return true;  // told why; the screen stays open with the lists filled so far
     for (QLineEdit* box : s1)

@@ -10,6 +10,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
 #include "core/kit/sizes.h"
@@ -102,6 +103,8 @@ prod_register::prod_register() : Screen("prod_register")
     cmb_job_type = named(new ItemCombo(ItemCombo::Mode::PickOnly), "cmb_job_type");
     size_combo_by_length(cmb_job_type, 20);
     Command3 = make_button("Command3", "&Show");
+    for (QWidget* w : std::initializer_list<QWidget*>{cmb_style, Combo1, cmb_mode, cmb_job_type})
+        declare_filter(w);  // what the register shows
 
     auto* panel = new QFrame;
     panel->setFrameShape(QFrame::StyledPanel);

@@ -14,6 +14,8 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
+#include "core/kit/columns.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
@@ -222,11 +224,15 @@ void goods_rcv::connect_events()
     for (QLineEdit* e : {mqty, lno, sperc})
         connect(e, &QLineEdit::textChanged, this, [this] { recalc_net_qty(); });
     connect(Command4, &QPushButton::clicked, this, guarded([this] { print(); }));
-    declare_number(mqty, NumberKind::Quantity, "Qty Received", {okk});
-    declare_number(lno, NumberKind::Percentage, "L-short", {okk});
-    declare_number(sperc, NumberKind::Percentage, "Shrinkage %", {okk});
-    declare_number(qty, NumberKind::Quantity, "Net Qty", {okk});
-    declare_number(new_Rate, NumberKind::Rate, "Rate", {Command3});
+    // The quantity received is kept in net_qty and the net quantity in qty.
+    const QString lines = detail_table() + ".";
+    declare_number(mqty, NumberKind::Quantity, "Qty Received", lines + "net_qty", {okk});
+    declare_number(lno, NumberKind::Percentage, "L-short", lines + "lshort", {okk});
+    declare_number(sperc, NumberKind::Percentage, "Shrinkage %", lines + "shrinkage", {okk});
+    declare_number(qty, NumberKind::Quantity, "Net Qty", lines + "qty", {okk});
+    declare_text(new_remark, lines + "remark", "Remark", {Command3});
+    declare_number(new_Rate, NumberKind::Rate, "Rate", lines + "rate", {Command3});
+    declare_text(txt_bill, lines + "color", "Bill Details", {Command3});
     connect(Command3, &QPushButton::clicked, this, guarded([this] { update_remark(); }));
     connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { copy_row_to_panel(current.row()); });
@@ -345,8 +351,9 @@ void goods_rcv::job_card_chosen()
 
 void goods_rcv::recalc_net_qty()
 {
+    // Shown as the line stores it.
     qty->setText(format_quantity(
-        net_receipt_qty(number_in(mqty), number_in(lno), number_in(sperc))));
+        as_stored(net_receipt_qty(number_in(mqty), number_in(lno), number_in(sperc)), input_column(qty))));
 }
 
 // The header keeps the type twice: as a number and as typed.

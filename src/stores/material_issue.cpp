@@ -15,6 +15,8 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
+#include "core/kit/columns.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
@@ -141,9 +143,18 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
     for (QLineEdit* box : {qty, rate})
         connect(box, &QLineEdit::textChanged, this, [this] { recalc_amount_and_balance(); });
     // A negative quantity stands: material coming back raises the item's balance.
-    declare_number(tno, NumberKind::DocumentNumber, "Ref no", {okk, Command1});
-    declare_number(qty, NumberKind::Quantity, "Qty", {okk}, Negative::Allowed);
-    declare_number(rate, NumberKind::Rate, "Rate", {okk});
+    const QString lines = variant_.line_table + ".";  // the layout of every issue table
+    declare_number(tno, NumberKind::DocumentNumber, "Ref no", variant_.header_table + ".tran_no", {okk, Command1});
+    declare_date(tdate, "Date");  // header_date_valid() refuses a date that is none
+    for (ItemCombo* list : {Combo1, cmb_style, cmb_item})
+        declare_master(list);
+    declare_fixed_list(cmb_item_type);
+    declare_number(qty, NumberKind::Quantity, "Qty", lines + "qty", {okk}, Negative::Allowed);
+    declare_text(txt_unit, lines + "unit", "Unit", {okk});
+    declare_number(rate, NumberKind::Rate, "Rate", lines + "rate", {okk});
+    declare_number(txt_amt, NumberKind::Money, "Amount", lines + "amt", {okk}, Negative::Allowed);
+    declare_date(mdate, "Delivery Date", {okk});
+    declare_text(txt_remark, lines + "remark", "Remark (If Any)", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_issue_line(row); }); });
     connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
@@ -379,7 +390,9 @@ void material_issue::refresh_item_balance()
 
 void material_issue::recalc_amount_and_balance()
 {
-    txt_amt->setText(number_text(number_in(qty) * number_in(rate)));
+    // Shown as the line stores it: the amount of the quantity and rate as stored.
+    const double amount = as_stored(number_in(qty), input_column(qty)) * as_stored(number_in(rate), input_column(rate));
+    txt_amt->setText(number_text(as_stored(amount, input_column(txt_amt))));
     if (cmb_item->chosen_index() >= 0)
         l_bal->setText(format_quantity(item_balance_ - number_in(qty)));
 }

@@ -13,6 +13,8 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
+#include "core/kit/columns.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
@@ -214,9 +216,14 @@ void StockEntry::connect_entry_events()
     for (QLineEdit* e : {qty, rate})
         connect(e, &QLineEdit::textChanged, this, [this] { recalc_amount(); });
     // A negative quantity stands (an opening correction, fabric coming back).
-    declare_number(tno, NumberKind::DocumentNumber, setup_.number_caption.section("Date", 0, 0).simplified(), {okk, Command1});
-    declare_number(qty, NumberKind::Quantity, "Qty", {okk}, Negative::Allowed);
-    declare_number(rate, NumberKind::Rate, "Rate", {okk});
+    declare_number(tno, NumberKind::DocumentNumber, setup_.number_caption.section("Date", 0, 0).simplified(),
+                   master_ + ".tran_no", {okk, Command1});
+    declare_date(tdate, "Date");  // save_header() refuses a date that is none
+    declare_number(qty, NumberKind::Quantity, "Qty", detail_ + ".qty", {okk}, Negative::Allowed);
+    declare_text(txt_unit, detail_ + ".unit", "Unit", {okk});
+    declare_number(rate, NumberKind::Rate, "Rate", detail_ + ".rate", {okk});
+    declare_number(txt_amt, NumberKind::Money, "Amount", detail_ + ".amt", {okk}, Negative::Allowed);
+    declare_text(txt_remark, detail_ + ".remark", "Remark (If Any)", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
@@ -331,7 +338,9 @@ void StockEntry::show_item()
 
 void StockEntry::recalc_amount()
 {
-    txt_amt->setText(plain_number_text(number_in(qty) * number_in(rate)));
+    // Shown as the line stores it: the amount of the quantity and rate as stored.
+    const double amount = as_stored(number_in(qty), input_column(qty)) * as_stored(number_in(rate), input_column(rate));
+    txt_amt->setText(plain_number_text(as_stored(amount, input_column(txt_amt))));
 }
 
 bool StockEntry::party_valid()

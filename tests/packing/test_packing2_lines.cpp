@@ -312,3 +312,24 @@ TEST_F(PackingLines, AnOpenNumberChangedMessageHoldsNoOtherWorkstation)
               "1:OTHER:0,2:" + s->inv_no->text() + ":1,3:101:2")
         << "the other workstation's list saved while the message was open, each list with its own lines";
 }
+
+// The sizes are whole pieces in their columns: a fraction is refused naming
+// its size, before anything is stored, and the weights are worked out from
+// the pieces stored.
+TEST_F(PackingLines, APieceCountIsWholeOrRefusedNamingItsSize)
+{
+    packing2* s = open_with_header();
+    ASSERT_NE(s, nullptr);
+    dialogs.expect_message("Invalid Size XS", "Size XS must be a whole number", Icon::Information);
+    add_range(s, "1", "3", {{0, "2.5"}, {2, "10"}});
+    dialogs.verify();
+    EXPECT_EQ(count_rows("pack_master"), 0);
+    EXPECT_EQ(count_rows("pack_det"), 0);
+    EXPECT_EQ(QApplication::focusWidget(), s->s1->box(0));
+
+    retype(s->s1->box(0), "2");
+    EXPECT_EQ(s->txt_net->text(), "9");  // 3 cartons of 12 pieces at 0.25
+    click(s->okk);
+    ASSERT_EQ(count_rows("pack_det"), 1);
+    EXPECT_EQ(first_text("SELECT CONCAT(xs, '/', m, '/', tot_pc, '/', net_wt) FROM pack_det"), "2/10/12/9.0000");
+}

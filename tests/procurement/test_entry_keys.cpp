@@ -304,6 +304,10 @@ TEST_F(EntryKeys, TypedQuantityIsReadOnlyWhenItIsOneNumber)
                           {"1e5", nullptr, "Invalid Order Qty", "Order Qty is not a number"},
                           {"12abc", nullptr, "Invalid Order Qty", "Order Qty is not a number"},
                           {"1,5", nullptr, "Invalid Order Qty", "Order Qty is not a number"},
+                          // what the quantity column cannot hold
+                          {"0.00001", nullptr, "Invalid Order Qty", "Order Qty takes at most 4 decimals"},
+                          {"99999999999999999999", nullptr, "Invalid Order Qty",
+                           "Order Qty cannot be more than 99999999999999.9999"},
                           {"", nullptr}};
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
@@ -325,4 +329,54 @@ TEST_F(EntryKeys, TypedQuantityIsReadOnlyWhenItIsOneNumber)
             EXPECT_EQ(count_rows("grey_po_det"), 0);
         }
     }
+}
+
+// A dyeing order line: what its columns cannot hold is refused naming the box,
+// and the amount and net quantity worked out are shown as the line stores them.
+TEST_F(EntryKeys, AnOrderLineStoresWhatItShows)
+{
+    grey_poform* s = open_order("mnudyeissus");
+    ASSERT_NE(s, nullptr);
+    choose_job(s, "JC1");
+    struct Refusal {
+        QLineEdit* box;
+        const char* typed;
+        const char* title;
+        const char* text;
+    };
+    const Refusal refusals[] = {
+        {s->lshort, "12.345", "Invalid L-Short", "L-Short takes at most 2 decimals"},
+        {s->rate, "0.00001", "Invalid Rate", "Rate takes at most 4 decimals"},
+        {s->tot_qty, "0.00001", "Invalid Order Qty", "Order Qty takes at most 4 decimals"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.typed);
+        type_into(s->tot_qty, "2.5555");
+        type_into(s->lshort, "12.5");
+        type_into(s->rate, "3.3333");
+        type_into(s->mdate, "31/12/2026");
+        type_into(r.box, r.typed);
+        dialogs.expect_message(r.title, r.text, Icon::Information);
+        click(s->okk);
+        dialogs.verify();
+        EXPECT_EQ(QApplication::focusWidget(), r.box);
+        EXPECT_EQ(count_rows("dye_po_det"), 0);
+        EXPECT_EQ(count_rows("dye_po_master"), 0);
+    }
+
+    // 2.5555 x 3.3333 = 8.51824815, and 12.5 % of 2.5555 = 0.3194375: the
+    // amount keeps four decimals and the net quantity two.
+    type_into(s->tot_qty, "2.5555");
+    type_into(s->lshort, "12.5");
+    type_into(s->rate, "3.3333");
+    type_into(s->mdate, "31/12/2026");
+    EXPECT_EQ(s->txt_amt->text(), "8.5182");
+    EXPECT_EQ(s->net_qty->text(), "0.32");
+    click(s->okk);
+    const Row line = row_of("SELECT tot_qty, lshort, net_qty, rate, amt FROM dye_po_det");
+    EXPECT_EQ(line.text("tot_qty"), "2.5555");
+    EXPECT_EQ(line.text("lshort"), "12.50");
+    EXPECT_EQ(line.text("net_qty"), "0.32");
+    EXPECT_EQ(line.text("rate"), "3.3333");
+    EXPECT_EQ(line.text("amt"), "8.5182");
 }

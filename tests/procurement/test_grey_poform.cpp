@@ -388,7 +388,7 @@ TEST_F(GreyPoform, QuantitiesFollowTheBoxesAsTheyAreTyped)
     };
     type_into(s->tot_qty, "200");
     for (const Net& n : {Net{"10", "20"}, Net{"95", "190"}, Net{"0", "200"}, Net{"100", "200"}, Net{"", "200"},
-                         Net{"12.5", "25"}, Net{"12.34567", "24.6913"} /* 24.69134: four decimals at most */}) {
+                         Net{"12.5", "25"}, Net{"12.34567", "24.69"} /* 24.69134: as the two decimals of its column keep it */}) {
         SCOPED_TRACE(n.lshort);
         type_into(s->lshort, n.lshort);
         EXPECT_EQ(s->net_qty->text(), n.net);

@@ -291,6 +291,10 @@ TEST_F(IssueData, TypedQuantitiesAndRatesAreRefusedOrStored)
         {"no quantity", "", "2", "Qty is Blank", "Please Enter Qty", false, 0},
         {"quantity with digit grouping", "1,000", "2", "", "", false, 1000},
         {"negative quantity: material coming back", "-5", "2", "", "", false, -5},
+        // what the columns cannot hold
+        {"quantity of five decimals", "0.00001", "2", "Invalid Qty", "Qty takes at most 4 decimals", false, 0},
+        {"rate beyond its column", "10", "99999999999999999999", "Invalid Rate",
+         "Rate cannot be more than 99999999999999.9999", true, 0},
     };
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
@@ -802,4 +806,19 @@ TEST_F(IssueData, EnterCarriesTheLineToAddAndDeleteAnsweredWithEnterKeepsIt)
     s->g->setCurrentCell(1, 2);
     press_key(s->g, Qt::Key_Delete);
     EXPECT_EQ(count_rows("cut_iss_det"), 1);
+}
+
+// The remark box takes no more than its column keeps: what the user sees is
+// what the line stores.
+TEST_F(IssueData, ARemarkIsStoredAsTheBoxShowsIt)
+{
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Arun Cutting");
+    choose_at(s->cmb_style, 0);
+    choose(s->cmb_item, "Twill");
+    retype(s->txt_remark, QString(300, 'r'));
+    EXPECT_EQ(s->txt_remark->text(), QString(255, 'r'));
+    add(s, "10", "2");
+    EXPECT_EQ(first_text("SELECT remark FROM cut_iss_det ORDER BY id DESC LIMIT 1"), QString(255, 'r'));
 }

@@ -133,6 +133,8 @@ TEST_F(RefusedEntries, OpeningStockAndGoodsIssueRefuseANegativeRateAndKeepANegat
         // A negative quantity has a meaning here (an opening correction,
         // material coming back) and is stored.
         check(s, screen, {"negative quantity", "-5", "2", "", "", nullptr, "-5.0000"});
+        check(s, screen, {"quantity of five decimals", "0.00001", "2", "Invalid Qty", "Qty takes at most 4 decimals",
+                          "qty", nullptr});
     }
 }
 
@@ -173,6 +175,20 @@ TEST_F(RefusedEntries, GoodsReceiptRefusesNegativeQuantitiesRatesAndPercentagesO
         {{"negative net quantity typed", "100", "2", "Invalid Net Qty", "Net Qty cannot be negative", "qty", nullptr},
          "0", "0", "-3"},
         {{"shrinkage and L-short within range", "100", "2", "", "", nullptr, "90.2500"}, "5", "95", nullptr},
+        // What the columns cannot hold: the quantity received and the
+        // percentages keep two decimals, the rate four.
+        {{"quantity received with three decimals", "1000.125", "2", "Invalid Qty Received",
+          "Qty Received takes at most 2 decimals", "mqty", nullptr}, "0", "0", nullptr},
+        {{"shrinkage with three decimals", "100", "2", "Invalid Shrinkage %", "Shrinkage % takes at most 2 decimals",
+          "sperc", nullptr}, "12.345", "0", nullptr},
+        {{"L-short with three decimals", "100", "2", "Invalid L-short", "L-short takes at most 2 decimals", "lno",
+          nullptr}, "0", "12.345", nullptr},
+        {{"rate of five decimals", "100", "0.00001", "Invalid Rate", "Rate takes at most 4 decimals", "rate", nullptr},
+         "0", "0", nullptr},
+        {{"rate beyond its column", "100", "99999999999999999999", "Invalid Rate",
+          "Rate cannot be more than 99999999999999.9999", "rate", nullptr}, "0", "0", nullptr},
+        // 1000.13 less 2.35 %: 976.626945, shown and stored with four decimals
+        {{"net worked out from two decimals", "1000.13", "2", "", "", nullptr, "976.6269"}, "2.35", "0", nullptr},
     };
     for (const ReceiptCase& r : cases)
         check(s, screen, r.c, [&] {
@@ -180,4 +196,27 @@ TEST_F(RefusedEntries, GoodsReceiptRefusesNegativeQuantitiesRatesAndPercentagesO
             if (r.net)
                 retype(control<QLineEdit>(s, "qty"), r.net);
         });
+}
+
+// The amount shown is the quantity times the rate as the line stores them,
+// and the line stores that amount.
+TEST_F(RefusedEntries, TheAmountShownIsTheAmountStored)
+{
+    const EntryScreen screens[] = {
+        {"opening stock", "grey_open_master", "grey_open_det", "qty"},
+        {"goods issue", "grey_iss_master", "grey_iss_det", "qty"},
+        {"goods receipt", "grey_rec_master", "grey_rec_det", "mqty", "Qty Received"},
+    };
+    for (const EntryScreen& screen : screens) {
+        SCOPED_TRACE(screen.what);
+        StockEntry* s = open(screen.what);
+        ASSERT_NE(s, nullptr);
+        // 2.55 x 3.3333 = 8.499915: four decimals kept
+        retype(control<QLineEdit>(s, screen.quantity_box), "2.55");
+        retype(s->rate, "3.3333");
+        EXPECT_EQ(s->txt_amt->text(), "8.4999");
+        click(s->okk);
+        const QString line = "SELECT amt FROM " + table_name(screen.line_table) + " ORDER BY id DESC LIMIT 1";
+        EXPECT_EQ(first_text(line), "8.4999");
+    }
 }

@@ -141,6 +141,8 @@ QSqlDatabase open_workstation(const QString& connection_name)
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!db.open())
         ADD_FAILURE() << "Second workstation could not connect: " << db.lastError().text().toStdString();
+    else
+        QSqlQuery(db).exec(QString("SET SESSION sql_mode = '%1'").arg(STRICT_SQL_MODE));
     return db;
 }
 

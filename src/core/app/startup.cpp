@@ -200,6 +200,7 @@ void open_connection(const QString& server, const QString& database, const Conne
     // would end the connection; the table names are read now, so no screen
     // reaches the server for them while it is being built.
     try {
+        db_exec(QString("SET SESSION sql_mode = '%1'").arg(STRICT_SQL_MODE));
         set_lock_wait_seconds(std::max(1, s.timeout_seconds / 2));
         refresh_table_names();
     } catch (const DbError& e) {

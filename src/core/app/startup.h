@@ -18,6 +18,12 @@ inline const char* const FOLDERS_FILE = "C:\\zalvo\\sms\\message.txt";
 inline const char* const CONNECTION_FILE = "c:\\zalvo\\connection.ini";
 inline const char* const DATABASE_FILE = "MYDATA.TXT";  // in the program's folder
 
+// The session's SQL mode, set on every connection the program opens: a value
+// a column cannot hold is refused by the server, never cut or rounded, on a
+// server configured otherwise too.
+inline const char* const STRICT_SQL_MODE =
+    "STRICT_TRANS_TABLES,STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION";
+
 // Account, password, port and driver options of the connection, and the
 // stored form of the register delete password; kept in CONNECTION_FILE.
 struct ConnectionSettings {

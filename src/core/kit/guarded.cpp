@@ -1,9 +1,12 @@
 #include "core/kit/guarded.h"
 
 #include "core/kit/dialogs.h"
+#include "core/kit/inputs.h"
 
 void show_db_error(const DbError& e)
 {
+    if (column_refusal_shown(e))
+        return;
     message_box(e.server_message, "Database Error", Icon::Error);
 }
 

@@ -1,5 +1,7 @@
 #include "core/kit/job_card_picker.h"
 
+#include "core/kit/inputs.h"
+
 #include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
 
@@ -8,6 +10,8 @@ JobCardPicker::JobCardPicker(ItemCombo* jobs, ItemCombo* styles, QObject* parent
 {
     for (ItemCombo* list : {jobs_, styles_}) {
         list->setEditable(false);
+        if (input_role(list) == InputRole::None)
+            declare_master(list);
         // Keeps the two in step whatever moves one of them, program or user.
         connect(list, &QComboBox::currentIndexChanged, this,
                 [this, list] { follow(list, list == jobs_ ? styles_ : jobs_); });

@@ -1,5 +1,7 @@
 #include "core/kit/number_box.h"
 
+#include "core/kit/columns.h"
+#include "core/kit/inputs.h"
 #include "core/kit/numbers.h"
 
 #include <QAbstractButton>
@@ -8,30 +10,23 @@
 
 #include <cmath>
 
-using NumberButtons = QList<QPointer<QAbstractButton>>;
-Q_DECLARE_METATYPE(NumberButtons)
-
 namespace {
 
 const char* const KIND = "number_kind";
 const char* const CAPTION = "number_caption";
 const char* const NEGATIVE = "number_negative";
-const char* const BUTTONS = "number_buttons";
-
-NumberButtons buttons_of(const QLineEdit* box)
-{
-    return box->property(BUTTONS).value<NumberButtons>();
-}
-
 bool whole_kind(NumberKind kind)
 {
     return kind == NumberKind::CartonNumber || kind == NumberKind::DocumentNumber;
 }
 
 // A box the user can type into now.
-bool in_use(const QLineEdit* box)
+bool in_use(const QWidget* box)
 {
-    return box->isVisibleTo(box->window()) && box->isEnabled() && !box->isReadOnly();
+    if (!box->isVisibleTo(box->window()) || !box->isEnabled())
+        return false;
+    auto* line = qobject_cast<const QLineEdit*>(box);
+    return !line || !line->isReadOnly();
 }
 
 } // namespace
@@ -39,14 +34,17 @@ bool in_use(const QLineEdit* box)
 void declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
                     const QList<QAbstractButton*>& checked_by, Negative negative)
 {
-    NumberButtons buttons = buttons_of(box);
-    for (QAbstractButton* b : checked_by)
-        if (b && !buttons.contains(b))
-            buttons << b;
+    add_input_buttons(box, checked_by);
     box->setProperty(KIND, int(kind));
     box->setProperty(CAPTION, caption);
     box->setProperty(NEGATIVE, negative == Negative::Allowed);
-    box->setProperty(BUTTONS, QVariant::fromValue(buttons));
+}
+
+void declare_number(QLineEdit* box, NumberKind kind, const QString& caption, const QString& column,
+                    const QList<QAbstractButton*>& checked_by, Negative negative)
+{
+    declare_number(box, kind, caption, checked_by, negative);
+    declare_column(box, column);
 }
 
 bool is_number_box(const QLineEdit* box)
@@ -71,19 +69,12 @@ bool negative_allowed(const QLineEdit* box)
 
 QList<QAbstractButton*> number_buttons(const QLineEdit* box)
 {
-    QList<QAbstractButton*> out;
-    for (const QPointer<QAbstractButton>& b : buttons_of(box))
-        if (b)
-            out << b.data();
-    return out;
+    return input_buttons(box);
 }
 
 bool checked_by(const QLineEdit* box, const QAbstractButton* button)
 {
-    for (const QPointer<QAbstractButton>& b : buttons_of(box))
-        if (b == button)
-            return true;
-    return false;
+    return input_buttons(box).contains(const_cast<QAbstractButton*>(button));
 }
 
 QList<QLineEdit*> number_boxes(QWidget* window)
@@ -119,26 +110,40 @@ std::optional<Refusal> number_refusal(const QLineEdit* box)
         return refusal(" cannot be negative");
     if (whole_kind(kind) && *n != std::trunc(*n))
         return refusal(" must be a whole number");
+    const QString column = input_column(box);
+    if (!column.isEmpty())
+        if (auto said = column_refuses_number(box->text(), column_shape(column)))
+            return refusal(*said);
     return std::nullopt;
 }
 
-bool numbers_refused(const QList<QLineEdit*>& boxes)
+namespace {
+
+bool first_refused(const QList<QWidget*>& boxes)
 {
-    for (QLineEdit* box : boxes)
+    for (QWidget* box : boxes)
         if (in_use(box))
-            if (auto r = number_refusal(box)) {
+            if (auto r = input_refusal(box)) {
                 refused(r);
-                box->selectAll();
+                if (auto* line = qobject_cast<QLineEdit*>(box))
+                    line->selectAll();
                 return true;
             }
     return false;
 }
 
+} // namespace
+
+bool numbers_refused(const QList<QLineEdit*>& boxes)
+{
+    return first_refused(QList<QWidget*>(boxes.begin(), boxes.end()));
+}
+
 bool numbers_refused(const QAbstractButton* button)
 {
-    QList<QLineEdit*> boxes;
-    for (QLineEdit* box : number_boxes(button->window()))
-        if (checked_by(box, button))
+    QList<QWidget*> boxes;
+    for (QWidget* box : button->window()->findChildren<QWidget*>())
+        if (input_buttons(box).contains(const_cast<QAbstractButton*>(button)))
             boxes << box;
-    return numbers_refused(boxes);
+    return first_refused(boxes);
 }

@@ -23,6 +23,15 @@ enum class Negative { Refused, Allowed };
 void declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
                     const QList<QAbstractButton*>& checked_by, Negative negative = Negative::Refused);
 
+// The same, with the column the box is stored in ("table.column"): the box
+// then also refuses what the column cannot hold (more decimals, a fraction in
+// a whole-number column, a number beyond its range; see columns.h). Every box
+// whose figure is stored names its column (inputs.h lists the other kinds of
+// input); a box whose figure is stored nowhere (a percentage spread over the
+// sizes) is declared with an empty column.
+void declare_number(QLineEdit* box, NumberKind kind, const QString& caption, const QString& column,
+                    const QList<QAbstractButton*>& checked_by, Negative negative = Negative::Refused);
+
 // Whether the box is declared, and what it was declared with.
 bool is_number_box(const QLineEdit* box);
 NumberKind number_kind(const QLineEdit* box);
@@ -45,12 +54,14 @@ double number_in(const QLineEdit* box);
 // no number ("<caption> is not a number"), a negative its kind forbids
 // ("<caption> cannot be negative"), a percentage outside 0 to 100 ("<caption>
 // must be between 0 and 100"), a carton or document number with a fraction
-// ("<caption> must be a whole number"); titled "Invalid <caption>". A blank
-// box passes: the screen's own check for a missing figure speaks for it.
+// ("<caption> must be a whole number"), and what its column cannot hold
+// ("<caption> takes at most 4 decimals", "<caption> cannot be more than
+// 99999999.9999"); titled "Invalid <caption>". A blank box passes: the
+// screen's own check for a missing figure speaks for it.
 std::optional<Refusal> number_refusal(const QLineEdit* box);
 
-// Checks every shown, enabled, typable declared box that the button reads, in
-// the order they were built; shows the first refusal, puts the focus on its
+// Checks every shown, enabled, typable declared box that the button reads
+// (number boxes, and the text and date boxes of inputs.h), in the order they were built; shows the first refusal, puts the focus on its
 // box with the text selected and answers true. The handler then stops.
 bool numbers_refused(const QAbstractButton* button);
 // The same for a list of declared boxes (boxes a screen checks outside a button).

@@ -1,6 +1,7 @@
 #include "core/kit/size_row.h"
 
 #include "core/kit/enter_chain.h"
+#include "core/kit/inputs.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 
@@ -81,6 +82,14 @@ void SizeRow::declare(const QList<QAbstractButton*>& checked_by, Negative negati
 {
     for (int i = 0; i < count(); ++i)
         declare_number(boxes_[i], NumberKind::Size, "Size " + captions_[i], checked_by, negative);
+}
+
+void SizeRow::declare(const QString& table, const QStringList& columns,
+                      const QList<QAbstractButton*>& checked_by, Negative negative)
+{
+    declare(checked_by, negative);
+    for (int i = 0; i < count() && i < columns.size(); ++i)
+        declare_column(boxes_[i], table + "." + columns[i]);
 }
 
 QList<double> SizeRow::values() const

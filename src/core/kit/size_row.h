@@ -32,6 +32,10 @@ class SizeRow : public QWidget {
 public:
     // Declares every box a Size number box ("Size XS" ...) read by the buttons.
     void declare(const QList<QAbstractButton*>& checked_by, Negative negative = Negative::Refused);
+    // The same, each box stored in its column of `table`, first box first
+    // ("pack_det", {"xs", "s", ...}): a fraction into a whole-number column is refused.
+    void declare(const QString& table, const QStringList& columns, const QList<QAbstractButton*>& checked_by,
+                 Negative negative = Negative::Refused);
 
     // The count of the standard row of eight.
     static constexpr int COUNT = SIZE_COUNT;

@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+
+// What a stored column can hold, as the schema says. Boxes are declared with
+// the column they are stored in ("table.column"); the kit holds each box to
+// its column, so a value the column cannot hold is refused naming the box,
+// never cut or rounded by the server.
+struct ColumnShape {
+    bool known = false;   // the column exists in the schema
+    bool number = false;  // a numeric column (DECIMAL, INT, ..., DOUBLE)
+    // Decimals the column keeps: DECIMAL(p,s) s, the integer types 0; -1 for
+    // floating-point columns, which keep what a double keeps.
+    int scale = -1;
+    // The largest and smallest values a numeric column holds, as text
+    // ("99999999.9999", "2147483647", "-32768", "0"); empty for a floating-point column.
+    QString max_text;
+    QString min_text;
+    // Characters a text column holds; 0 for numbers and for TEXT columns of 64K and more.
+    int max_chars = 0;
+};
+
+// The shape of "table.column" (any letter case). The schema is read once per
+// process, on the first call; an unknown name gives a shape with known false.
+ColumnShape column_shape(const QString& table_column);
+
+// Forgets the shapes read, so the next call reads the schema again (a test
+// that changed a column).
+void forget_column_shapes();
+
+// What is wrong with a typed number (text that typed_number reads) for the
+// column, or nothing: "takes at most N decimals" / "must be a whole number",
+// "cannot be more than <max>", "cannot be less than <min>" (the caption goes
+// before it). Decimals count as typed, trailing zeros left out.
+std::optional<QString> column_refuses_number(const QString& typed, const ColumnShape& column);
+
+// The value as the column stores it: rounded to the column's decimals (halves
+// away from zero, as the server rounds). A figure the program works out from
+// typed values is shown and stored through this, so the screen shows what is stored.
+double as_stored(double value, const QString& table_column);

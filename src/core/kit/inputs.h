@@ -1,0 +1,85 @@
+#pragma once
+#include "core/kit/refusals.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QString>
+
+class DbError;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// Every editable box and list of a screen is declared to the kit once, where
+// the screen builds it, as one of these:
+enum class InputRole {
+    None,        // not declared
+    Number,      // a number box: declare_number (number_box.h), with its column
+    Text,        // a text box stored in a column: declare_text
+    Date,        // a date box: declare_date
+    MasterList,  // a list of a master's entries: ItemCombo::set_master
+    FixedList,   // a list of the screen's own fixed entries: declare_fixed_list
+    Filter,      // a box or list that stores nothing (a search, a period, a choice of print): declare_filter
+};
+
+// A text box (QLineEdit, QTextEdit, QPlainTextEdit, or a typing combo whose
+// text is stored) stored in `column` ("table.column"): it takes at most the
+// column's characters. A QLineEdit (and a combo's own line edit) gets the
+// column's length as its limit; a multi-line box is refused by the buttons
+// that store it ("<caption> takes at most N characters", title "Invalid <caption>").
+void declare_text(QWidget* box, const QString& column, const QString& caption,
+                  const QList<QAbstractButton*>& stored_by = {});
+
+// A date box: the buttons that store it refuse a text that is no real date
+// "dd/mm/yyyy" ("Invalid <caption> in format DD/MM/YYYY", title "Date not
+// valid"); a blank box passes (a date a save needs is the screen's own check).
+void declare_date(QLineEdit* box, const QString& caption, const QList<QAbstractButton*>& stored_by = {});
+
+// A list whose entries are a master's and that takes nothing else (a list
+// the user only picks from); a list that also takes typed text is declared
+// with ItemCombo::set_master, which gives it its refusal too.
+void declare_master(QComboBox* list);
+
+// A list of the screen's own fixed entries (not a master's).
+void declare_fixed_list(QComboBox* list);
+
+// A box or list whose value is never stored: what to show, find or print.
+void declare_filter(QWidget* box);
+
+// The column a declared number box is stored in, given after it was declared
+// (the size boxes of a SizeRow, declared by the row).
+void declare_column(QLineEdit* number_box, const QString& column);
+
+// The buttons whose press stores (reads) a declared box, added to those it
+// has; numbers_refused(button) (number_box.h) checks the boxes of its button.
+void add_input_buttons(QWidget* box, const QList<QAbstractButton*>& buttons);
+QList<QAbstractButton*> input_buttons(const QWidget* box);
+
+// What the input was declared as, its column ("table.column"; empty for none)
+// and its caption.
+InputRole input_role(const QWidget* box);
+// Whether a column was given when the box was declared (an empty one included).
+bool column_declared(const QWidget* box);
+QString input_column(const QWidget* box);
+QString input_caption(const QWidget* box);
+
+// Every editable box and list of a window, in the order they were built:
+// QLineEdit not read-only, every QComboBox, QTextEdit and QPlainTextEdit not
+// read-only, spin boxes and date-time edits. The parts of another input (a
+// combo's own line edit, a spin box's edit) and of the kit's pop-ups and
+// grids are not inputs of their own.
+QList<QWidget*> editable_inputs(QWidget* window);
+// Those of them not declared.
+QList<QWidget*> undeclared_inputs(QWidget* window);
+
+// What is wrong with a declared text or date box, or nothing (see
+// declare_text, declare_date); number boxes: number_refusal (number_box.h).
+std::optional<Refusal> input_refusal(const QWidget* box);
+
+// A failed statement whose server words say a value does not fit its column
+// ("Out of range value for column 'x'", "Data too long for column 'x'"):
+// shown naming the box of the front window declared with that column when
+// there is one ("<caption> is too large to be stored" / "<caption> is too
+// long to be stored", title "Invalid <caption>", focus on the box). True when
+// it was shown so; false for every other error.
+bool column_refusal_shown(const DbError& e);

@@ -1,0 +1,279 @@
+// The kit's declared inputs: every editable box and list of a window is
+// declared once (number, text, date, master list, fixed list, filter), the
+// kit lists those that are not, and a box is held to the column it is stored
+// in: no more decimals, range or characters than the column keeps.
+
+#include "core/app/startup.h"
+#include "core/data/db.h"
+#include "core/kit/columns.h"
+#include "core/kit/date_box.h"
+#include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
+#include "core/kit/numbers.h"
+#include "support/harness.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+class InputKit : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        db_exec("CREATE TABLE IF NOT EXISTS kit_shape (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, "
+                "qty DECIMAL(12,4) NOT NULL DEFAULT 0, net DECIMAL(20,2) NOT NULL DEFAULT 0, "
+                "pieces INT NOT NULL DEFAULT 0, small SMALLINT NOT NULL DEFAULT 0, "
+                "tiny TINYINT UNSIGNED NOT NULL DEFAULT 0, ratio DOUBLE NOT NULL DEFAULT 0, "
+                "remark VARCHAR(10) NOT NULL DEFAULT '', note TEXT NOT NULL) ENGINE=InnoDB");
+        forget_column_shapes();
+        window = std::make_unique<QWidget>();
+        window->setObjectName("kit_window");
+        layout = new QVBoxLayout(window.get());
+        save = put(new QPushButton("Save"), "cmdSave");
+        QObject::connect(save, &QPushButton::clicked, [this] {
+            if (!numbers_refused(save))
+                ++saves;
+        });
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        ErpTest::TearDown();
+    }
+
+    template <class W>
+    W* put(W* w, const QString& name)
+    {
+        w->setObjectName(name);
+        layout->addWidget(w);
+        return w;
+    }
+
+    std::unique_ptr<QWidget> window;
+    QVBoxLayout* layout = nullptr;
+    QPushButton* save = nullptr;
+    int saves = 0;
+};
+
+TEST_F(InputKit, SessionRunsInStrictMode)
+{
+    const QString mode = db_value("SELECT @@SESSION.sql_mode").toString();
+    EXPECT_TRUE(mode.contains("STRICT_ALL_TABLES")) << mode.toStdString();
+    EXPECT_TRUE(mode.contains("STRICT_TRANS_TABLES")) << mode.toStdString();
+}
+
+TEST_F(InputKit, ColumnShapesComeFromTheSchema)
+{
+    const ColumnShape qty = column_shape("KIT_SHAPE.Qty");
+    EXPECT_TRUE(qty.known);
+    EXPECT_TRUE(qty.number);
+    EXPECT_EQ(qty.scale, 4);
+    EXPECT_EQ(qty.max_text, "99999999.9999");
+    EXPECT_EQ(qty.min_text, "-99999999.9999");
+    EXPECT_EQ(column_shape("kit_shape.tiny").max_text, "255");
+    EXPECT_EQ(column_shape("kit_shape.tiny").min_text, "0");
+    EXPECT_EQ(column_shape("kit_shape.small").max_text, "32767");
+    EXPECT_EQ(column_shape("kit_shape.remark").max_chars, 10);
+    EXPECT_FALSE(column_shape("kit_shape.remark").number);
+    EXPECT_EQ(column_shape("kit_shape.note").max_chars, 0);
+    EXPECT_EQ(column_shape("kit_shape.ratio").scale, -1);
+    EXPECT_FALSE(column_shape("kit_shape.nothing").known);
+    EXPECT_FALSE(column_shape("no_table.qty").known);
+}
+
+TEST_F(InputKit, NumberBoxRefusesWhatItsColumnCannotHoldNamingTheBox)
+{
+    struct Case {
+        const char* column;
+        const char* typed;
+        const char* said;  // empty: taken
+    };
+    const Case cases[] = {
+        {"kit_shape.qty", "1000.125", ""},
+        {"kit_shape.qty", "1000.1250000", ""},
+        {"kit_shape.qty", "1000.12345", "Qty Received takes at most 4 decimals"},
+        {"kit_shape.qty", "0.00001", "Qty Received takes at most 4 decimals"},
+        {"kit_shape.qty", "99,999,999.9999", ""},
+        {"kit_shape.qty", "100000000", "Qty Received cannot be more than 99999999.9999"},
+        {"kit_shape.qty", "99999999999999999999", "Qty Received cannot be more than 99999999.9999"},
+        {"kit_shape.qty", "-100000000", "Qty Received cannot be less than -99999999.9999"},
+        {"kit_shape.net", "12.345", "Qty Received takes at most 2 decimals"},
+        {"kit_shape.net", "12.30", ""},
+        {"kit_shape.pieces", "2.5", "Qty Received must be a whole number"},
+        {"kit_shape.pieces", "2.0", ""},
+        {"kit_shape.pieces", "2147483647", ""},
+        {"kit_shape.pieces", "2147483648", "Qty Received cannot be more than 2147483647"},
+        {"kit_shape.small", "-32769", "Qty Received cannot be less than -32768"},
+        {"kit_shape.tiny", "256", "Qty Received cannot be more than 255"},
+        {"kit_shape.tiny", "-1", "Qty Received cannot be less than 0"},
+        {"kit_shape.ratio", "0.0000001", ""},
+    };
+    auto* box = put(new QLineEdit, "txt_qty");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " \"" + c.typed + "\"");
+        declare_number(box, NumberKind::Quantity, "Qty Received", c.column, {save}, Negative::Allowed);
+        box->setText(c.typed);
+        const int before = saves;
+        if (QString(c.said).isEmpty()) {
+            save->click();
+            EXPECT_EQ(saves, before + 1);
+        } else {
+            dialogs.expect_message("Invalid Qty Received", c.said);
+            save->click();
+            EXPECT_EQ(saves, before);
+            EXPECT_EQ(box->selectedText(), box->text());
+        }
+        dialogs.verify();
+    }
+}
+
+TEST_F(InputKit, TextBoxTakesAtMostItsColumnsCharacters)
+{
+    auto* line = put(new QLineEdit, "txt_remark");
+    declare_text(line, "kit_shape.remark", "Remark", {save});
+    EXPECT_EQ(line->maxLength(), 10);
+    focus_on(line);
+    type_text(line, "ABCDEFGHIJKLMN");
+    EXPECT_EQ(line->text(), "ABCDEFGHIJ");
+
+    auto* list = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_remark");
+    declare_text(list, "kit_shape.remark", "Remark List", {save});
+    EXPECT_EQ(list->lineEdit()->maxLength(), 10);
+
+    auto* many = put(new QPlainTextEdit, "txt_note");
+    declare_text(many, "kit_shape.remark", "Note", {save});
+    QCoreApplication::processEvents();  // the window is shown: its new box shows now
+    many->setPlainText("ABCDEFGHIJK");
+    dialogs.expect_message("Invalid Note", "Note takes at most 10 characters");
+    save->click();
+    dialogs.verify();
+    EXPECT_EQ(saves, 0);
+    many->setPlainText("ABCDEFGHIJ");
+    save->click();
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(InputKit, DateBoxRefusesADateNoCalendarHasAndLetsABlankPass)
+{
+    auto* date = put(new DateBox, "txt_comp");
+    declare_date(date, "Completion Date", {save});
+    for (const char* typed : {"31/02/2026", "29/02/2027", "12/13/2026", "1/2/2026"}) {
+        SCOPED_TRACE(typed);
+        date->setText(typed);
+        dialogs.expect_message("Date not valid", "Invalid Completion Date in format DD/MM/YYYY");
+        save->click();
+        dialogs.verify();
+    }
+    EXPECT_EQ(saves, 0);
+    date->setText("");
+    save->click();
+    date->setText("29/02/2028");
+    save->click();
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(InputKit, UndeclaredInputsAreListedAndPartsOfAnInputAreNot)
+{
+    auto* number = put(new QLineEdit, "txt_qty");
+    auto* shown = put(new QLineEdit, "txt_total");
+    shown->setReadOnly(true);
+    auto* text = put(new QLineEdit, "txt_remark");
+    auto* master = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
+    auto* fixed = put(new QComboBox, "cmb_mode");
+    auto* item = put(new ItemCombo, "cmb_item");
+    auto* filter = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_find");
+    auto* note = put(new QPlainTextEdit, "txt_note");
+    auto* spin = put(new QSpinBox, "spn_copies");
+    auto* date = put(new DateBox, "txt_date");
+    auto* disabled = put(new QLineEdit, "txt_later");
+    disabled->setEnabled(false);
+    window->show();
+    date->show_calendar();  // its pop-up and calendar are parts of the date box
+    date->hide_calendar();
+
+    QStringList names;
+    for (QWidget* w : undeclared_inputs(window.get()))
+        names << w->objectName();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"cmb_buyer", "cmb_find", "cmb_item", "cmb_mode", "spn_copies", "txt_date", "txt_later",
+                                  "txt_note", "txt_qty", "txt_remark"}));
+
+    declare_number(number, NumberKind::Quantity, "Qty", "kit_shape.qty", {save});
+    declare_text(text, "kit_shape.remark", "Remark");
+    master->set_master("Buyer");
+    declare_fixed_list(fixed);
+    declare_master(item);
+    declare_filter(filter);
+    declare_text(note, "kit_shape.note", "Note");
+    declare_filter(spin);
+    declare_date(date, "Date");
+    declare_filter(disabled);
+    EXPECT_TRUE(undeclared_inputs(window.get()).isEmpty());
+    EXPECT_EQ(input_role(number), InputRole::Number);
+    EXPECT_EQ(input_role(master), InputRole::MasterList);
+    EXPECT_EQ(input_role(fixed), InputRole::FixedList);
+    EXPECT_EQ(input_role(item), InputRole::MasterList);
+    EXPECT_EQ(input_role(date), InputRole::Date);
+    EXPECT_EQ(input_column(number), "kit_shape.qty");
+    EXPECT_EQ(input_caption(text), "Remark");
+    EXPECT_EQ(input_caption(master), "Buyer");
+}
+
+TEST_F(InputKit, WorkedOutFigureIsShownAsStored)
+{
+    EXPECT_EQ(as_stored(1000.125 * 0.98, "kit_shape.net"), val("980.12"));
+    EXPECT_EQ(as_stored(1000.125, "kit_shape.net"), val("1000.13"));
+    EXPECT_EQ(as_stored(2.675, "kit_shape.net"), val("2.68"));
+    EXPECT_EQ(as_stored(-1.005, "kit_shape.net"), val("-1.01"));
+    EXPECT_EQ(as_stored(0.00004, "kit_shape.qty"), 0);
+    EXPECT_EQ(as_stored(2.5, "kit_shape.pieces"), 3);
+    EXPECT_EQ(as_stored(12.345678, "kit_shape.ratio"), 12.345678);
+    // What the server stores from the same value.
+    db_exec("INSERT INTO kit_shape (net, qty, note) VALUES (?, ?, '')", {"1000.125", "0.00004"});
+    const Row r = *db_first("SELECT net, qty FROM kit_shape ORDER BY id DESC LIMIT 1");
+    EXPECT_EQ(r.number("net"), as_stored(1000.125, "kit_shape.net"));
+    EXPECT_EQ(r.number("qty"), as_stored(0.00004, "kit_shape.qty"));
+}
+
+TEST_F(InputKit, ServerRefusalNamesTheDeclaredBoxOfItsColumn)
+{
+    auto* remark = put(new QLineEdit, "txt_remark");
+    declare_text(remark, "kit_shape.remark", "Remark");
+    auto* qty = put(new QLineEdit, "txt_qty");
+    declare_number(qty, NumberKind::Quantity, "Qty Received", "kit_shape.tiny", {save});
+    window->show();
+    QApplication::setActiveWindow(window.get());
+
+    dialogs.expect_message("Invalid Remark", "Remark is too long to be stored");
+    run_guarded([] { db_exec("INSERT INTO kit_shape (remark, note) VALUES (?, '')", {"ABCDEFGHIJKLMNOP"}); });
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), remark);
+
+    dialogs.expect_message("Invalid Qty Received", "Qty Received is too large to be stored");
+    run_guarded([] { db_exec("INSERT INTO kit_shape (tiny, note) VALUES (?, '')", {"4000"}); });
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), qty);
+
+    // A column no box of the window is declared with is told as any failed
+    // statement is, naming no box.
+    dialogs.answer_any();
+    const size_t seen = dialogs.seen().size();
+    run_guarded([] { db_exec("INSERT INTO kit_shape (small, note) VALUES (?, '')", {"40000"}); });
+    ASSERT_EQ(dialogs.seen().size(), seen + 1);
+    EXPECT_FALSE(dialogs.seen().back().title.startsWith("Invalid")) << dialogs.seen().back().title.toStdString();
+    EXPECT_EQ(db_value("SELECT COUNT(*) FROM kit_shape").toInt(), 0);
+}
+
+} // namespace
