@@ -142,6 +142,8 @@ void declare_filter(QWidget* box)
 void declare_column(QLineEdit* number_box, const QString& column)
 {
     number_box->setProperty(COLUMN, column);
+    if (column.isEmpty())
+        return;
     const ColumnShape c = column_shape(column);
     if (c.max_chars > 0 && number_box->maxLength() > c.max_chars)
         number_box->setMaxLength(c.max_chars);
@@ -155,6 +157,11 @@ InputRole input_role(const QWidget* box)
         return InputRole::MasterList;
     const QVariant role = box->property(ROLE);
     return role.isValid() ? InputRole(role.toInt()) : InputRole::None;
+}
+
+bool column_declared(const QWidget* box)
+{
+    return box->property(COLUMN).isValid();
 }
 
 QString input_column(const QWidget* box)

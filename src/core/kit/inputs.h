@@ -58,6 +58,8 @@ QList<QAbstractButton*> input_buttons(const QWidget* box);
 // What the input was declared as, its column ("table.column"; empty for none)
 // and its caption.
 InputRole input_role(const QWidget* box);
+// Whether a column was given when the box was declared (an empty one included).
+bool column_declared(const QWidget* box);
 QString input_column(const QWidget* box);
 QString input_caption(const QWidget* box);
 

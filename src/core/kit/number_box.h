@@ -26,7 +26,9 @@ void declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
 // The same, with the column the box is stored in ("table.column"): the box
 // then also refuses what the column cannot hold (more decimals, a fraction in
 // a whole-number column, a number beyond its range; see columns.h). Every box
-// whose figure is stored names its column (inputs.h lists the other kinds of input).
+// whose figure is stored names its column (inputs.h lists the other kinds of
+// input); a box whose figure is stored nowhere (a percentage spread over the
+// sizes) is declared with an empty column.
 void declare_number(QLineEdit* box, NumberKind kind, const QString& caption, const QString& column,
                     const QList<QAbstractButton*>& checked_by, Negative negative = Negative::Refused);
 
