@@ -1,5 +1,6 @@
 #include "packing/packing2.h"
 
+#include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/data/doc_save.h"
 #include "core/app/screen_host.h"
@@ -124,8 +125,8 @@ void packing2::connect_events()
 
     declare_number(txt_cn1, NumberKind::CartonNumber, "Carton No From", {okk});
     declare_number(txt_cn2, NumberKind::CartonNumber, "Carton No To", {okk});
-    s1->declare({okk});
-    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", {okk});
+    s1->declare("pack_det", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "xxxs"}, {okk});
+    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
     connect(txt_cn1, &QLineEdit::textChanged, this, [this](const QString& text) { txt_cn2->setText(text); });
     for (QLineEdit* e : {txt_cn1, txt_cn2, txt_avg})
         connect(e, &QLineEdit::textChanged, this, [this] { recompute_range(); });

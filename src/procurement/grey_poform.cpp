@@ -1,5 +1,7 @@
 #include "procurement/grey_poform.h"
 
+#include "core/kit/columns.h"
+#include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/db.h"
@@ -260,6 +262,10 @@ bool grey_poform::load()
         throw DbError("Not an order or challan table pair: " + g_master_table + " / " + g_detail_table);
     master_ = member.header;
     detail_ = member.lines;
+    // The line's columns decide what its figures can hold.
+    for (auto [box, column] : std::initializer_list<std::pair<QLineEdit*, const char*>>{
+             {ext_perc, "ext_perc"}, {tot_qty, "tot_qty"}, {lshort, "lshort"}, {rate, "rate"}})
+        declare_column(box, detail_ + "." + column);
     mode_info_ = order_mode(master_);
     number_ = std::make_unique<DocNumber>(master_);
 
@@ -537,7 +543,7 @@ void grey_poform::recalc_order_line()
 {
     ltot_qty->setText(
         format_quantity(suggested_order_quantity(number_in(qty), number_in(ext_perc))));
-    txt_amt->setText(number_text(line_amount(number_in(tot_qty), number_in(rate))));
+    txt_amt->setText(number_text(as_stored(line_amount(number_in(tot_qty), number_in(rate)), detail_ + ".amt")));
 }
 
 void grey_poform::recalc_order_net_qty()

@@ -1,5 +1,7 @@
 #include "stores/goods_rcv.h"
 
+#include "core/kit/columns.h"
+#include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/db.h"
@@ -227,6 +229,11 @@ void goods_rcv::connect_events()
     declare_number(sperc, NumberKind::Percentage, "Shrinkage %", {okk});
     declare_number(qty, NumberKind::Quantity, "Net Qty", {okk});
     declare_number(new_Rate, NumberKind::Rate, "Rate", {Command3});
+    // The received quantity is stored twice: as typed in net_qty (two
+    // decimals) and, less shrinkage and L-short, in qty.
+    for (auto [box, column] : std::initializer_list<std::pair<QLineEdit*, const char*>>{
+             {mqty, "net_qty"}, {lno, "lshort"}, {sperc, "shrinkage"}, {qty, "qty"}, {new_Rate, "rate"}})
+        declare_column(box, detail_table() + "." + column);
     connect(Command3, &QPushButton::clicked, this, guarded([this] { update_remark(); }));
     connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { copy_row_to_panel(current.row()); });
@@ -345,8 +352,9 @@ void goods_rcv::job_card_chosen()
 
 void goods_rcv::recalc_net_qty()
 {
-    qty->setText(format_quantity(
-        net_receipt_qty(number_in(mqty), number_in(lno), number_in(sperc))));
+    // Shown as the line stores it.
+    qty->setText(format_quantity(as_stored(net_receipt_qty(number_in(mqty), number_in(lno), number_in(sperc)),
+                                           detail_table() + ".qty")));
 }
 
 // The header keeps the type twice: as a number and as typed.

@@ -1,5 +1,6 @@
 #include "stores/stock_entry.h"
 
+#include "core/kit/columns.h"
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/db.h"
@@ -331,7 +332,7 @@ void StockEntry::show_item()
 
 void StockEntry::recalc_amount()
 {
-    txt_amt->setText(plain_number_text(number_in(qty) * number_in(rate)));
+    txt_amt->setText(plain_number_text(as_stored(number_in(qty) * number_in(rate), detail_ + ".amt")));
 }
 
 bool StockEntry::party_valid()

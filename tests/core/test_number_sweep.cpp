@@ -127,19 +127,6 @@ QStringList beyond_column(const QLineEdit* box)
     return out;
 }
 
-QString text_of(const QWidget* box)
-{
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (auto* list = qobject_cast<const QComboBox*>(box))
-        return list->currentText();
-    if (auto* edit = qobject_cast<const QPlainTextEdit*>(box))
-        return edit->toPlainText();
-    if (auto* edit = qobject_cast<const QTextEdit*>(box))
-        return edit->toPlainText();
-    return {};
-}
-
 void set_text_of(QWidget* box, const QString& text)
 {
     if (auto* line = qobject_cast<QLineEdit*>(box))
@@ -158,7 +145,7 @@ QString selected_in(const QWidget* box)
         return line->selectedText();
     if (auto* list = qobject_cast<const QComboBox*>(box); list && list->lineEdit())
         return list->lineEdit()->selectedText();
-    return text_of(box);  // a multi-line box: the focus is what the user sees
+    return input_text(box);  // a multi-line box: the focus is what the user sees
 }
 
 // A name for the faults list: object name and caption.
@@ -235,7 +222,7 @@ protected:
             const QString said = d.title + " / " + d.text;
             if (!said.contains(caption) || said.contains("Blank"))
                 faults << what + ": said \"" + said + "\"";
-            else if ((focused != box && !box->isAncestorOf(focused)) || selected != text_of(box))
+            else if ((focused != box && !box->isAncestorOf(focused)) || selected != input_text(box))
                 faults << what + ": the focus is on " + (focused ? focused->objectName() : QString("nothing")) +
                               ", \"" + selected + "\" selected, not the box with its text selected";
         }
@@ -346,7 +333,7 @@ TEST_P(NumberSweep, EveryTextAndDateBoxRefusesWhatItsColumnCannotHold)
         reveal(box, s);
         if (!box->isEnabled())
             continue;
-        const QString before_text = text_of(box);
+        const QString before_text = input_text(box);
         QString bad;
         if (role == InputRole::Date) {
             bad = "31/02/2026";
@@ -417,10 +404,10 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
             line->setText(today_text());
             continue;
         }
-        if (role == InputRole::Text && !column.isEmpty() && text_of(box).trimmed().isEmpty()) {
+        if (role == InputRole::Text && !column.isEmpty() && input_text(box).trimmed().isEmpty()) {
             const int chars = column_shape(column).max_chars;
             set_text_of(box, QString("SWEEP").left(chars > 0 ? chars : 5));
-            typed.push_back({box, named_box(box), column, text_of(box)});
+            typed.push_back({box, named_box(box), column, input_text(box)});
             for (QAbstractButton* b : input_buttons(box))
                 if (!buttons.contains(b))
                     buttons << b;
@@ -456,7 +443,7 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
                 if (line && input_role(line) == InputRole::Number)
                     read.append({t, typed_number(line->text()).value_or(0)});
                 else
-                    read.append({t, text_of(t.box)});
+                    read.append({t, input_text(t.box)});
             }
         b->click();
         QCoreApplication::processEvents();
