@@ -276,7 +276,11 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
          },
          "Rate is Blank", "Please Enter Rate", true},
         {"completion date empty", [&](poform* s) { retype(s->party_comp, ""); }, {}, {}, true},
-        {"completion date free text", [&](poform* s) { retype(s->party_comp, "end of June"); }, {}, {}, true},
+        // an optional date stays blank, or is a real one
+        {"completion date free text", [&](poform* s) { retype(s->party_comp, "end of June"); }, "Date not valid",
+         "Invalid Completion Date in format DD/MM/YYYY", false},
+        {"completion date no real day", [&](poform* s) { retype(s->party_comp, "31/02/2026"); }, "Date not valid",
+         "Invalid Completion Date in format DD/MM/YYYY", false},
         {"price typed with digit grouping", [&](poform* s) { retype(s->txt_avg, "1,250.5"); }, {}, {}, true},
         {"negative price", [&](poform* s) { retype(s->txt_avg, "-3"); }, "Invalid Rate", "Rate cannot be negative",
          false},
