@@ -116,13 +116,13 @@ QStringList beyond_column(const QLineEdit* box)
 {
     const ColumnShape c = column_shape(input_column(box));
     QStringList out;
-    if (!c.number || number_kind(box) == NumberKind::Percentage)
+    if (!c.number)
         return out;
     if (c.scale >= 0)
         out << "1." + QString(c.scale + 1, '1');
     if (c.scale >= 0 && c.scale < 5)
         out << "0.00001";
-    if (!c.max_text.isEmpty())
+    if (!c.max_text.isEmpty() && number_kind(box) != NumberKind::Percentage)  // a percentage stops at 100
         out << "9" + c.max_text.section('.', 0, 0);
     return out;
 }
