@@ -1,6 +1,7 @@
 #include "admin/setup.h"
 
 #include "core/data/db.h"
+#include "core/kit/inputs.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/guarded.h"
@@ -58,6 +59,8 @@ setup::setup() : Screen("setup")
     Command4 = make_button("Command4", "Create Item Id");
     Command5 = make_button("Command5", "Update Item Id");
     Command6 = make_button("Command6", "21/05");
+    declare_filter(mtext);  // a statement to run, never stored
+    declare_text(prefix, "company.ser_Tax_no", "Invoice Prefix", {Command8});
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(mtext);

@@ -1,5 +1,7 @@
 #include "masters/bomm.h"
 
+#include "core/kit/columns.h"
+#include "core/kit/inputs.h"
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
@@ -191,14 +193,18 @@ bomm::bomm() : Screen("bomm")
     connect(cmb_acc, &ItemCombo::picked, this, [this] { show_unit(trim_kind()); });
     for (QLineEdit* e : {qty1, frate, qty2, trate})
         connect(e, &QLineEdit::textChanged, this, [this] { compute_line_amounts(); });
-    declare_number(qty1, NumberKind::Quantity, "Qty", {Command1});
-    declare_number(frate, NumberKind::Rate, "Rate", {Command1});
-    declare_number(qty2, NumberKind::Quantity, "Qty", {Command3});
-    declare_number(trate, NumberKind::Rate, "Rate", {Command3});
+    declare_number(qty1, NumberKind::Quantity, "Qty", "bomm.grey_qty", {Command1});
+    declare_number(frate, NumberKind::Rate, "Rate", "bomm.frate", {Command1});
+    declare_number(famt, NumberKind::Money, "Amt", "bomm.famt", {Command1});
+    declare_number(qty2, NumberKind::Quantity, "Qty", "bomm.trim_qty", {Command3});
+    declare_number(trate, NumberKind::Rate, "Rate", "bomm.trate", {Command3});
+    declare_number(tamt, NumberKind::Money, "Amt", "bomm.tamt", {Command3});
+    declare_master(cmb_grey);
+    declare_master(cmb_acc);
     // The roll-up is stored as the user types: no button reads these.
-    declare_number(rp, NumberKind::Percentage, "Rejection", {});
-    declare_number(op, NumberKind::Percentage, "OverHeads", {});
-    declare_number(mp, NumberKind::Percentage, "Margin", {});
+    declare_number(rp, NumberKind::Percentage, "Rejection", "bomm.rej_perc", {});
+    declare_number(op, NumberKind::Percentage, "OverHeads", "bomm.overhead_perc", {});
+    declare_number(mp, NumberKind::Percentage, "Margin", "bomm.margin", {});
     connect(Command1, &QPushButton::clicked, this, guarded([this] { add_line(fabric_kind()); }));
     connect(Command3, &QPushButton::clicked, this, guarded([this] { add_line(trim_kind()); }));
     for (Grid* g : {g1, g2})
@@ -419,8 +425,9 @@ void bomm::roll_up_costs()
 
 void bomm::compute_line_amounts()
 {
-    famt->setText(line_amount_text(qty1->text(), frate->text()));
-    tamt->setText(line_amount_text(qty2->text(), trate->text()));
+    // Shown as the line stores it.
+    famt->setText(plain_number_text(as_stored(val(line_amount_text(qty1->text(), frate->text())), "bomm.famt")));
+    tamt->setText(plain_number_text(as_stored(val(line_amount_text(qty2->text(), trate->text())), "bomm.tamt")));
 }
 
 // Adds the entry row as a line of the chosen job card. Nothing happens without

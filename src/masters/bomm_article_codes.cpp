@@ -1,6 +1,7 @@
 #include "masters/bomm_article_codes.h"
 
 #include "core/data/db.h"
+#include "core/kit/inputs.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
@@ -43,9 +44,12 @@ BommArticleCodes::BommArticleCodes(QWidget* parent) : QWidget(parent)
     layout->addLayout(boxes);
     layout->addLayout(weights);
 
-    declare_number(avg_wt, NumberKind::Weight, "Avg Wt", {Command6});
-    declare_number(carton_wt_empty, NumberKind::Weight, "Carton WT (Empty)", {Command6});
-    declare_number(carton_wt_packed, NumberKind::Weight, "Standart Carton Wt (When Packed)", {Command6});
+    declare_number(avg_wt, NumberKind::Weight, "Avg Wt", "bomm_sku.avg_wt", {Command6});
+    declare_number(carton_wt_empty, NumberKind::Weight, "Carton WT (Empty)", "bomm_sku.carton_wt_empty", {Command6});
+    declare_number(carton_wt_packed, NumberKind::Weight, "Standart Carton Wt (When Packed)",
+                   "bomm_sku.carton_wt_packed", {Command6});
+    for (int i = 0; i < SIZE_COUNT; ++i)
+        declare_text(code[i], "bomm_sku." + size_columns()[i], "Sku Code " + size_captions()[i], {Command6});
     connect(Command6, &QPushButton::clicked, this, &BommArticleCodes::update_clicked);
 }
 

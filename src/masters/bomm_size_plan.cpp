@@ -1,6 +1,7 @@
 #include "masters/bomm_size_plan.h"
 
 #include "core/data/db.h"
+#include "core/kit/inputs.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
@@ -74,9 +75,12 @@ BommSizePlan::BommSizePlan(const Grid* order_panel, QWidget* parent) : QWidget(p
     connect(Check1, &QCheckBox::toggled, spc_frame, &QWidget::setVisible);
     connect(cmb_spec, &ItemCombo::picked, this, [this] { show_percentage_box(); });
     connect(t_perc, &QLineEdit::textChanged, this, [this] { spread_extra_percentage(); });
-    declare_number(t_perc, NumberKind::Percentage, "Perc", {Command5});
+    // The percentage is spread over the sizes, which are stored; it is not.
+    declare_number(t_perc, NumberKind::Percentage, "Perc", QString(), {Command5});
     for (int i = 0; i < 8; ++i)
-        declare_number(s1[i], NumberKind::Size, "Size " + size_captions()[i], {Command5});
+        declare_number(s1[i], NumberKind::Size, "Size " + size_captions()[i], "bomm_det." + size_columns()[i],
+                       {Command5});
+    declare_fixed_list(cmb_spec);
     connect(Command5, &QPushButton::clicked, this, &BommSizePlan::add_clicked);
 }
 

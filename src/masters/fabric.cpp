@@ -1,5 +1,6 @@
 #include "masters/fabric.h"
 
+#include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
@@ -9,6 +10,7 @@
 #include "core/kit/item_combo.h"
 #include "core/data/master_table.h"
 
+#include <QPushButton>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,10 @@ bool fabric::load()
 {
     table_ = master_table(g_name_table, {"fabric", "trim"});
     group_table_ = table_name(table_.startsWith('t', Qt::CaseInsensitive) ? "trim_group" : "fabric_group");
+    declare_text(my_name, table_ + ".name", "Name", {Command3});
+    declare_text(txt_width, table_ + ".width", "Width(Other Spec)", {Command3});
+    declare_master(cmb_unit);
+    declare_fixed_list(cmb_ocp);
 
     for (int i = 0; i < OCP_TEXTS.size(); ++i)
         cmb_ocp->add_item(OCP_TEXTS[i], i);

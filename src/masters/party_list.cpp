@@ -1,5 +1,6 @@
 #include "masters/party_list.h"
 
+#include "core/kit/inputs.h"
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
@@ -50,6 +51,7 @@ party_list::party_list(const QString& name, const Kind& kind) : Screen(name), ki
     Label1->setObjectName("Label1");
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
+    declare_filter(Combo1);  // the order of the list
     Command2 = new QPushButton("&Show", this);
     Command2->setObjectName("Command2");
     OF = new QPushButton("E&xit", this);

@@ -1,5 +1,6 @@
 #include "masters/party_master.h"
 
+#include "core/kit/inputs.h"
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
@@ -110,6 +111,31 @@ void party_master::keep_in_column(const QString& column, QLineEdit* box)
     extra_boxes_.append({column, box});
 }
 
+// Declares a box of the details to the kit: the column it is saved in, named
+// by its caption; a box kept in no column stores nothing.
+void party_master::declare_field(QWidget* w, const QString& caption)
+{
+    const QString name = QString(caption).remove('*').trimmed();
+    if (w == cmb_type) {
+        declare_master(cmb_type);
+        return;
+    }
+    auto* box = qobject_cast<QLineEdit*>(w);
+    if (!box)
+        return;
+    const int k = int(std::find(Text1.begin(), Text1.end(), box) - Text1.begin());
+    if (k < int(Text1.size())) {
+        declare_text(box, table_ + "." + party_columns()[FIRST_BOX_COLUMN + k], name, {Command1});
+        return;
+    }
+    for (const auto& [column, extra] : extra_boxes_)
+        if (extra == box) {
+            declare_text(box, table_ + "." + column, name, {Command1});
+            return;
+        }
+    declare_filter(box);
+}
+
 void party_master::add_field(int column, const QString& caption, const QList<QWidget*>& widgets,
                              bool side_by_side)
 {
@@ -120,6 +146,7 @@ void party_master::add_field(int column, const QString& caption, const QList<QWi
     for (QWidget* w : widgets) {
         cell->addWidget(w);
         tab_chain_.append(w);
+        declare_field(w, caption);
     }
     QGridLayout* fields = fields_[column];
     const int row = fields->count() / 2;  // a label and a cell per field

@@ -63,6 +63,7 @@ protected:
     QPushButton* Command3 = nullptr;  // "&View All"
 
 private:
+    void declare_field(QWidget* w, const QString& caption);
     void take_hand_over(std::optional<int>& keep_type);
     void show_record(int id, std::optional<int>& keep_type);
     void clear_boxes();

@@ -1,11 +1,13 @@
 #include "masters/sku_group.h"
 
+#include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/data/db.h"
 #include "core/app/globals.h"
 #include "core/kit/grid.h"
 #include "core/data/master_table.h"
 
+#include <QPushButton>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@ sku_group::sku_group() : MasterScreen("sku_group", "SKU CATEGORY", "&SAVE", "&Sa
 bool sku_group::load()
 {
     table_ = master_table(g_name_table, tables);
+    declare_text(my_name, table_ + ".name", "Name", {Command3});
     label_caption->setText(g_name_caption);
     fill_list();
     return true;

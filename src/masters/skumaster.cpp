@@ -1,5 +1,6 @@
 #include "masters/skumaster.h"
 
+#include "core/kit/inputs.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
@@ -225,7 +226,14 @@ skumaster::skumaster() : Screen("skumaster")
     outer->addWidget(g, 1);
 
     connect(Command3, &QPushButton::clicked, this, guarded([this] { refresh_style_master(); }));
-    declare_number(GSTP, NumberKind::Percentage, "GST %", {Command1});
+    declare_number(GSTP, NumberKind::Percentage, "GST %", "sku.gst_p", {Command1});
+    declare_text(my_name, "sku.name", "Style No /SKU Code", {Command1});
+    declare_text(desc, "sku.detail", "Description", {Command1});
+    declare_text(pcode, "sku.pcode", "Party Code(If Any)", {Command1});
+    declare_text(eancode, "sku.eancode", "EAN Code(If Any)", {Command1});
+    declare_text(hsncode, "sku.hsncode", "HSN CODE", {Command1});
+    declare_text(track_code, "sku.track_code", "Production Tracking (Job Order No)", {Command1});
+    declare_filter(cmb_sort);  // the order of the list
     connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
     connect(Command4, &QPushButton::clicked, this, [this] { browse_image(); });
     connect(Command7, &QPushButton::clicked, this, [this] { export_grid_to_excel(g); });

@@ -1,5 +1,6 @@
 #include "masters/skurate.h"
 
+#include "core/kit/inputs.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
@@ -129,10 +130,14 @@ skurate::skurate() : Screen("skurate")
     outer->addWidget(g, 1);
 
     connect(Command3, &QPushButton::clicked, this, guarded([this] { fill_rate_grid(); }));
-    declare_number(cut_rate, NumberKind::Rate, "Cutting Rate", {Command1});
-    declare_number(st_Rate, NumberKind::Rate, "Stiching Rate", {Command1});
-    declare_number(pr_rate, NumberKind::Rate, "Press Rate", {Command1});
-    declare_number(pk_rate, NumberKind::Rate, "Packing Rate", {Command1});
+    declare_number(cut_rate, NumberKind::Rate, "Cutting Rate", "sku.cut_rate", {Command1});
+    declare_number(st_Rate, NumberKind::Rate, "Stiching Rate", "sku.st_rate", {Command1});
+    declare_number(pr_rate, NumberKind::Rate, "Press Rate", "sku.pr_rate", {Command1});
+    declare_number(pk_rate, NumberKind::Rate, "Packing Rate", "sku.pk_rate", {Command1});
+    // The picked style's own values, shown and never stored here; the order of the list.
+    for (QWidget* w : std::initializer_list<QWidget*>{my_name, desc, cmb_buyer, cmb_brand, cmb_color, cmb_categ,
+                                                      track_code, cmb_sort})
+        declare_filter(w);
     connect(Command1, &QPushButton::clicked, this, guarded([this] { update_style_rates(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(g, &Grid::double_clicked_row, this, [this](int row) { run_guarded([&] { pick_style(row); }); });

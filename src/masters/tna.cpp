@@ -1,5 +1,6 @@
 #include "masters/tna.h"
 
+#include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
@@ -40,9 +41,12 @@ tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
     fields->addRow("Document Group", cmb_group);
     place_controls(fields);
     // Start days count from the order date and may lie before it.
-    declare_number(days, NumberKind::Quantity, "Start Days", {Command3}, Negative::Allowed);
-    declare_number(duration, NumberKind::Quantity, "Duration", {Command3});
-    declare_number(seq, NumberKind::Quantity, "Seq", {Command3});
+    declare_number(days, NumberKind::Quantity, "Start Days", "tna.days", {Command3}, Negative::Allowed);
+    declare_number(duration, NumberKind::Quantity, "Duration", "tna.duration", {Command3});
+    declare_number(seq, NumberKind::Quantity, "Seq", "tna.seq", {Command3});
+    declare_text(my_name, "tna.name", "Process Name", {Command3});
+    declare_master(Combo1);
+    declare_master(cmb_group);
 
     connect(Combo1, &ItemCombo::picked, this, [this](int) { run_guarded([this] { fill_list(); }); });
 }

@@ -3,6 +3,7 @@
 #include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/data/order_lines.h"
+#include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
@@ -98,6 +99,8 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
     cmb_status = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_status");
     cmb_month = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_month");
     cyear = make_text_box("cyear", 4);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmb_buyer, cmb_order, cmb_job, cmb_status, cmb_month, cyear})
+        declare_filter(w);  // what the dashboard shows
     Command1 = make_button("Command1", "&View");
     g = named(new Grid, "g");
     Command4 = make_button("Command4", "&Export ");

@@ -2,6 +2,7 @@
 
 #include "core/data/db.h"
 #include "core/data/order_lines.h"
+#include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
@@ -38,6 +39,8 @@ tna_view::tna_view() : Screen("tna_view")
     Label2 = make_label("Label2", "Next  Days");
     cmb_days = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_days");
     size_combo_by_length(cmb_days, 4);
+    declare_filter(cmb_buyer);  // what the monitor shows
+    declare_filter(cmb_days);
     Command1 = make_button("Command1", "&View");
     Command4 = make_button("Command4", "&Export ");
     Command2 = make_button("Command2", "E&xit");

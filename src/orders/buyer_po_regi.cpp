@@ -2,6 +2,7 @@
 
 #include "core/data/db.h"
 #include "core/data/register_query.h"
+#include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
@@ -61,6 +62,8 @@ buyer_po_regi::buyer_po_regi() : Screen("buyer_po_regi")
     txt_detail = named(new QLineEdit, "txt_detail");
     txt_master->hide();
     txt_detail->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{cmb_party, stk_sort, txt_master, txt_detail})
+        declare_filter(w);  // what the register shows
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(Label1);

@@ -4,6 +4,7 @@
 #include "core/app/paths.h"
 #include "core/app/screen_host.h"
 #include "core/data/order_lines.h"
+#include "core/kit/inputs.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
@@ -120,6 +121,8 @@ job_card::job_card() : Screen("job_card")
     Image1->setFixedSize(260, 320);
     cmb_spec = named(new QComboBox, "cmb_spec");
     cmb_spec->hide();
+    declare_filter(bno);  // the job card to show
+    declare_filter(cmb_spec);
     Command1 = make_button("Command1", "&Export");
     Command2 = make_button("Command2", "E&xit");
 

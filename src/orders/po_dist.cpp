@@ -14,6 +14,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/date_box.h"
 #include "core/kit/number_box.h"
@@ -163,7 +164,13 @@ po_dist::po_dist() : Screen("po_dist")
 
     on_focus_in(cmb_Style, [this] { hide_entry(); });
     connect(Command3, &QPushButton::clicked, this, guarded([this] { show_order(); }));
-    s1->declare({okk});
+    s1->declare("po_distribution", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"}, {okk});
+    declare_master(cmb_Style);
+    declare_filter(Combo2);  // shows the job card's buyer
+    declare_master(Combo1);
+    declare_text(txt_pono, "po_distribution.po_no", "PO NO");
+    declare_date(tdate, "Date", {okk});
+    declare_text(txt_remark, "po_distribution.remark", "Remark");
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     g->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
 #include "core/data/order_copies.h"
+#include "core/kit/columns.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
@@ -14,6 +15,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/date_box.h"
@@ -121,9 +123,15 @@ poform::poform() : Screen("poform")
     connect(s1, &SizeRow::changed, this, [this] { compute_amount(); });
     connect(tqty, &QLineEdit::textChanged, this, [this] { compute_amount(); });
     connect(txt_avg, &QLineEdit::textChanged, this, [this] { compute_amount(); });
-    declare_number(tno, NumberKind::DocumentNumber, "Transaction No", {okk, Command1});
-    s1->declare({okk});
-    declare_number(txt_avg, NumberKind::Rate, "Rate", {okk});
+    declare_number(tno, NumberKind::DocumentNumber, "Transaction No", "po_master.tran_no", {okk, Command1});
+    declare_date(tdate, "Date", {okk, Command1});
+    declare_text(bno, "po_master.party_no", "Buyer Ref (PO No)");
+    declare_date(bdate, "PO Date", {okk, Command1});
+    declare_date(party_comp, "Completion Date", {okk, Command1});
+    declare_date(party_exp, "Expiry Date", {okk, Command1});
+    s1->declare("po_det", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "xxxs", "xxs"}, {okk});
+    declare_number(txt_avg, NumberKind::Rate, "Rate", "po_det.rate", {okk});
+    declare_number(txt_amt, NumberKind::Money, "Amount", "po_det.amt", {});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
@@ -298,7 +306,7 @@ void poform::style_chosen(int k)
 
 void poform::compute_amount()
 {
-    txt_amt->setText(plain_number_text(number_in(tqty) * number_in(txt_avg)));
+    txt_amt->setText(plain_number_text(as_stored(number_in(tqty) * number_in(txt_avg), "po_det.amt")));
 }
 
 int poform::order_number() const

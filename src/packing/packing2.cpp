@@ -1,5 +1,6 @@
 #include "packing/packing2.h"
 
+#include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/data/doc_save.h"
 #include "core/app/screen_host.h"
@@ -12,7 +13,6 @@
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
-#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/number_box.h"

@@ -1,5 +1,7 @@
 #include "procurement/grey_poform.h"
 
+#include "core/kit/columns.h"
+#include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/db.h"
@@ -7,7 +9,6 @@
 #include "core/data/order_family.h"
 #include "core/data/order_lines.h"
 #include "core/kit/doc_number_box.h"
-#include "core/kit/columns.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -17,11 +18,9 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
-#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
-#include "core/kit/number_box.h"
 #include "core/kit/refusals.h"
 #include "procurement/order_print.h"
 #include "procurement/order_quantities.h"
@@ -273,6 +272,10 @@ bool grey_poform::load()
         throw DbError("Not an order or challan table pair: " + g_master_table + " / " + g_detail_table);
     master_ = member.header;
     detail_ = member.lines;
+    // The line's columns decide what its figures can hold.
+    for (auto [box, column] : std::initializer_list<std::pair<QLineEdit*, const char*>>{
+             {ext_perc, "ext_perc"}, {tot_qty, "tot_qty"}, {lshort, "lshort"}, {rate, "rate"}})
+        declare_column(box, detail_ + "." + column);
     mode_info_ = order_mode(master_);
     number_ = std::make_unique<DocNumber>(master_);
 

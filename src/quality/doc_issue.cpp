@@ -2,6 +2,7 @@
 
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
+#include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -114,6 +115,12 @@ doc_issue::doc_issue() : Screen("doc_issue")
     form.add("Issued By", txt_issue, 1);
     form.add("Received By", txt_rec, 1);
     form.add("Department", txt_department, 1);
+    declare_filter(txt_docno);  // the chosen document's, shown
+    declare_filter(txt_name);
+    declare_date(txt_Date, "Issue Date");  // the save's own check speaks for it
+    declare_text(txt_issue, "doc_issue.issuer_name", "Issued By", {Command5});
+    declare_text(txt_rec, "doc_issue.rec_name", "Received By", {Command5});
+    declare_text(txt_department, "doc_issue.rec_department", "Department", {Command5});
     auto* actions = new QHBoxLayout;
     actions->addWidget(Command5);
     actions->addWidget(Command6);

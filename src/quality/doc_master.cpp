@@ -5,6 +5,8 @@
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
 #include "core/data/order_lines.h"
+#include "core/kit/inputs.h"
+#include "core/kit/number_box.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
@@ -145,6 +147,18 @@ doc_master::doc_master() : Screen("doc_master")
     form.layout()->addWidget(cmb_ins, form.rows(1) + 1, 3);
     form.layout()->addWidget(txt_docno, form.rows(1) + 2, 3);
     form.layout()->addWidget(cmb_brand, form.rows(1) + 2, 2);
+    declare_master(cmb_buyer);
+    declare_master(cmb_order);
+    declare_master(cmb_brand);
+    declare_date(txt_Date, "Start Date");  // the save's own check speaks for it
+    declare_text(txt_name, "doc_master.doc_name", "Remark", {Command5});
+    declare_fixed_list(Combo2);
+    declare_master(cmb_ins);
+    declare_text(txt_prep, "doc_master.created_by", "Prepared By", {Command5});
+    declare_text(txt_docno, "doc_master.doc_no", "Doc No", {Command5});
+    declare_text(txt_app, "doc_master.verified_by", "Approved By", {Command5});
+    declare_fixed_list(cmb_status);
+    declare_date(txt_comp, "Approval Date");  // shown and checked by the save only for an approved document
     auto* actions = new QHBoxLayout;
     actions->addWidget(Command5);
     actions->addWidget(Command6);
@@ -303,7 +317,7 @@ void doc_master::browse_document()
 
 void doc_master::save_document()
 {
-    if (refused(refuse_unlisted_lists(this)))
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(Command5))
         return;
     if (cmb_status->chosen_index() == APPROVED && !txt_comp->is_valid()) {
         message_box("Completion Date Not Filled", QApplication::applicationName());

@@ -7,6 +7,7 @@
 #include "core/data/db.h"
 #include "core/data/order_family.h"
 #include "core/data/register_query.h"
+#include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
@@ -97,6 +98,8 @@ inven_regi::inven_regi() : Screen("inven_regi")
     txt_detail = named(new QLineEdit, "txt_detail");
     txt_master->hide();
     txt_detail->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{cmb_party, cmb_job, stk_sort, txt_master, txt_detail})
+        declare_filter(w);  // what the register shows
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(Label1);

@@ -1,6 +1,7 @@
 #include "stock/Store_summary.h"
 
 #include "core/data/db.h"
+#include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
@@ -73,6 +74,8 @@ Store_summary::Store_summary() : Screen("Store_summary")
     gdate2 = named(new QLineEdit, "gdate2");
     for (QLineEdit* e : {gdate1, gdate2})
         e->setFixedWidth(100);
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, cmb_categ, gdate1, gdate2})
+        declare_filter(w);  // what the summary shows
     Command1 = named(new QPushButton("&Show"), "Command1");
     Command3 = named(new QPushButton("E&xit"), "Command3");
 

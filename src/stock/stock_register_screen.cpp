@@ -1,6 +1,7 @@
 #include "stock/stock_register_screen.h"
 
 #include "core/data/db.h"
+#include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
@@ -45,6 +46,8 @@ StockRegisterScreen::StockRegisterScreen(const QString& name, Kind kind) : Scree
     tdate2 = named(new QLineEdit, "tdate2");
     for (QWidget* w : std::initializer_list<QWidget*>{Date1, tdate1, tdate2})
         w->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, tdate1, tdate2})
+        declare_filter(w);  // what the register shows
     Command1 = named(new QPushButton("&Show"), "Command1");
     Command3 = named(new QPushButton("E&xit"), "Command3");
 

@@ -1,5 +1,6 @@
 #include "stores/stock_entry.h"
 
+#include "core/kit/columns.h"
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/db.h"
@@ -14,11 +15,9 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/inputs.h"
-#include "core/kit/columns.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
-#include "core/kit/number_box.h"
 
 #include <QCalendarWidget>
 #include <QFrame>

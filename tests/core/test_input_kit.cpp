@@ -227,6 +227,12 @@ TEST_F(InputKit, UndeclaredInputsAreListedAndPartsOfAnInputAreNot)
     EXPECT_EQ(input_role(item), InputRole::MasterList);
     EXPECT_EQ(input_role(date), InputRole::Date);
     EXPECT_EQ(input_column(number), "kit_shape.qty");
+    EXPECT_TRUE(column_declared(number));
+    auto* spread = put(new QLineEdit, "t_perc");
+    declare_number(spread, NumberKind::Percentage, "Perc", {save});
+    EXPECT_FALSE(column_declared(spread)) << "declared without saying where it is stored";
+    declare_number(spread, NumberKind::Percentage, "Perc", QString(), {save});
+    EXPECT_TRUE(column_declared(spread)) << "declared as stored nowhere";
     EXPECT_EQ(input_caption(text), "Remark");
     EXPECT_EQ(input_caption(master), "Buyer");
 }

@@ -14,9 +14,13 @@
 #include "core/app/screen_host.h"
 #include "core/kit/columns.h"
 #include "core/kit/inputs.h"
+#include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
+#include "core/kit/numbers.h"
 #include "monitoring/dashboard_fixture.h"
+#include "orders/job_card.h"
 #include "packing/packing1.h"
+#include "quality/doc_master.h"
 #include "stores/goods_iss.h"
 #include "support/harness.h"
 #include "support/menu_commands.h"
@@ -48,6 +52,12 @@ std::vector<Opening> openings()
                        open_goods_issue_challan();
                        return find_screen("goods_iss");
                    }});
+    // Screens a drill-down or another screen opens.
+    out.push_back({"job_card", {}, [] { return open_job_card_sheet("JC-2231/A"); }});
+    out.push_back({"doc_master", {}, [] { return open_document_master("JC-2231/A", "FIT"); }});
+    out.push_back({"doc_issue", {}, [] { return show_screen("doc_issue"); }});
+    out.push_back({"CUST_LIST", {}, [] { return show_screen("CUST_LIST"); }});
+    out.push_back({"led_list", {}, [] { return show_screen("led_list"); }});
     return out;
 }
 
@@ -106,28 +116,15 @@ QStringList beyond_column(const QLineEdit* box)
 {
     const ColumnShape c = column_shape(input_column(box));
     QStringList out;
-    if (!c.number || number_kind(box) == NumberKind::Percentage)
+    if (!c.number)
         return out;
     if (c.scale >= 0)
         out << "1." + QString(c.scale + 1, '1');
     if (c.scale >= 0 && c.scale < 5)
         out << "0.00001";
-    if (!c.max_text.isEmpty())
+    if (!c.max_text.isEmpty() && number_kind(box) != NumberKind::Percentage)  // a percentage stops at 100
         out << "9" + c.max_text.section('.', 0, 0);
     return out;
-}
-
-QString text_of(const QWidget* box)
-{
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (auto* list = qobject_cast<const QComboBox*>(box))
-        return list->currentText();
-    if (auto* edit = qobject_cast<const QPlainTextEdit*>(box))
-        return edit->toPlainText();
-    if (auto* edit = qobject_cast<const QTextEdit*>(box))
-        return edit->toPlainText();
-    return {};
 }
 
 void set_text_of(QWidget* box, const QString& text)
@@ -148,7 +145,7 @@ QString selected_in(const QWidget* box)
         return line->selectedText();
     if (auto* list = qobject_cast<const QComboBox*>(box); list && list->lineEdit())
         return list->lineEdit()->selectedText();
-    return text_of(box);  // a multi-line box: the focus is what the user sees
+    return input_text(box);  // a multi-line box: the focus is what the user sees
 }
 
 // A name for the faults list: object name and caption.
@@ -225,7 +222,7 @@ protected:
             const QString said = d.title + " / " + d.text;
             if (!said.contains(caption) || said.contains("Blank"))
                 faults << what + ": said \"" + said + "\"";
-            else if ((focused != box && !box->isAncestorOf(focused)) || selected != text_of(box))
+            else if ((focused != box && !box->isAncestorOf(focused)) || selected != input_text(box))
                 faults << what + ": the focus is on " + (focused ? focused->objectName() : QString("nothing")) +
                               ", \"" + selected + "\" selected, not the box with its text selected";
         }
@@ -336,7 +333,7 @@ TEST_P(NumberSweep, EveryTextAndDateBoxRefusesWhatItsColumnCannotHold)
         reveal(box, s);
         if (!box->isEnabled())
             continue;
-        const QString before_text = text_of(box);
+        const QString before_text = input_text(box);
         QString bad;
         if (role == InputRole::Date) {
             bad = "31/02/2026";
@@ -371,56 +368,99 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
         return;
     QPointer<Screen> live = s;
     struct Typed {
-        QPointer<QLineEdit> box;
+        QPointer<QWidget> box;
         QString name;
         QString column;
-        double value;
+        QString value;
     };
     QList<Typed> typed;
     QList<QAbstractButton*> buttons;
-    for (QLineEdit* box : number_boxes(s)) {
+    // Every box filled in the order the screen built it, as a user fills a
+    // document: the first entry of a list picked, a text and a date where
+    // the box is empty, each number box typed with a good text.
+    for (QWidget* box : editable_inputs(s)) {
+        if (!live)
+            break;
+        if (!box->isVisibleTo(s) || !box->isEnabled())
+            continue;
+        const InputRole role = input_role(box);
         const QString column = input_column(box);
-        if (column.isEmpty() || !box->isVisibleTo(s) || !box->isEnabled() || box->isReadOnly() ||
-            number_kind(box) == NumberKind::DocumentNumber)
+        auto* list = qobject_cast<QComboBox*>(box);
+        if (list && (role == InputRole::MasterList || role == InputRole::FixedList)) {
+            if (list->count() > 0 && list->currentText().trimmed().isEmpty()) {
+                list->setCurrentIndex(0);
+                if (list->isEditable())
+                    list->setEditText(list->itemText(0));
+                if (auto* items = qobject_cast<ItemCombo*>(list))
+                    emit items->picked(items->current_id());
+                QCoreApplication::processEvents();
+                if (live)
+                    close_popups(s);
+            }
+            continue;
+        }
+        auto* line = qobject_cast<QLineEdit*>(box);
+        if (role == InputRole::Date && line && line->text().trimmed().isEmpty()) {
+            line->setText(today_text());
+            continue;
+        }
+        if (role == InputRole::Text && !column.isEmpty() && input_text(box).trimmed().isEmpty()) {
+            const int chars = column_shape(column).max_chars;
+            set_text_of(box, QString("SWEEP").left(chars > 0 ? chars : 5));
+            typed.push_back({box, named_box(box), column, input_text(box)});
+            for (QAbstractButton* b : input_buttons(box))
+                if (!buttons.contains(b))
+                    buttons << b;
+            continue;
+        }
+        if (role != InputRole::Number || !line || column.isEmpty() || line->isReadOnly() ||
+            number_kind(line) == NumberKind::DocumentNumber)
             continue;
         const ColumnShape c = column_shape(column);
-        const Good& g = !column_refuses_number("1,000", c) && number_kind(box) != NumberKind::Percentage
+        const Good& g = !column_refuses_number("1,000", c) && number_kind(line) != NumberKind::Percentage
                             ? GOOD[0] : GOOD[2];
         if (column_refuses_number(g.text, c))
             continue;
-        box->setText(g.text);
-        typed.push_back({box, named_box(box), column, g.value});
-        for (QAbstractButton* b : number_buttons(box))
+        line->setText(g.text);
+        typed.push_back({box, named_box(box), column, g.text});
+        for (QAbstractButton* b : number_buttons(line))
             if (!buttons.contains(b))
                 buttons << b;
     }
     QMap<QString, QString> before = table_sums();
     int stored = 0;
-    QList<QAbstractButton*> pressed;
     for (QAbstractButton* b : buttons) {
         if (!live)
             break;
         if (!b->isVisibleTo(s) || !b->isEnabled())
             continue;
-        pressed << b;
+        // What the boxes the button reads show as it is pressed: the number
+        // typed (or the figure the screen worked out from the others), the text typed.
+        QList<QPair<Typed, QVariant>> read;
+        for (const Typed& t : typed)
+            if (t.box && input_buttons(t.box).contains(b)) {
+                auto* line = qobject_cast<QLineEdit*>(t.box.data());
+                if (line && input_role(line) == InputRole::Number)
+                    read.append({t, typed_number(line->text()).value_or(0)});
+                else
+                    read.append({t, input_text(t.box)});
+            }
         b->click();
         QCoreApplication::processEvents();
         if (live)
             close_popups(s);
         const QMap<QString, QString> after = table_sums();
-        for (const Typed& t : typed) {
+        for (const auto& [t, shown] : read) {
             const QString table = t.column.section('.', 0, 0).toLower();
-            bool read = false;
-            for (QAbstractButton* p : pressed)
-                read = read || (t.box && checked_by(t.box, p));
-            if (!read || after.value(table) == before.value(table))
+            if (after.value(table) == before.value(table))
                 continue;
             ++stored;
             const QString field = t.column.section('.', 1);
             const int rows = db_value("SELECT COUNT(*) FROM `" + table + "` WHERE `" + field + "` = ?",
-                                      {t.value}).toInt();
-            EXPECT_GT(rows, 0) << GetParam().name << ": " << t.name.toStdString() << " typed "
-                               << t.value << ", " << b->objectName().toStdString() << " stored no row of "
+                                      {shown}).toInt();
+            EXPECT_GT(rows, 0) << GetParam().name << ": " << t.name.toStdString() << " typed \""
+                               << t.value.toStdString() << "\", showing " << shown.toString().toStdString()
+                               << " at " << b->objectName().toStdString() << ", stored no row of "
                                << t.column.toStdString() << " with it";
         }
         before = after;

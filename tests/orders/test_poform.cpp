@@ -8,6 +8,7 @@
 
 #include "core/kit/numbers.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QImage>
 #include <QSqlQuery>
@@ -275,7 +276,11 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
          },
          "Rate is Blank", "Please Enter Rate", true},
         {"completion date empty", [&](poform* s) { retype(s->party_comp, ""); }, {}, {}, true},
-        {"completion date free text", [&](poform* s) { retype(s->party_comp, "end of June"); }, {}, {}, true},
+        // an optional date stays blank, or is a real one
+        {"completion date free text", [&](poform* s) { retype(s->party_comp, "end of June"); }, "Date not valid",
+         "Invalid Completion Date in format DD/MM/YYYY", false},
+        {"completion date no real day", [&](poform* s) { retype(s->party_comp, "31/02/2026"); }, "Date not valid",
+         "Invalid Completion Date in format DD/MM/YYYY", false},
         {"price typed with digit grouping", [&](poform* s) { retype(s->txt_avg, "1,250.5"); }, {}, {}, true},
         {"negative price", [&](poform* s) { retype(s->txt_avg, "-3"); }, "Invalid Rate", "Rate cannot be negative",
          false},
@@ -737,4 +742,55 @@ TEST_F(PoformTest, AnOpenNumberChangedMessageHoldsNoOtherWorkstation)
     EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 3"), "101")
         << "the other workstation saved its order while the message was open";
     EXPECT_EQ(count_rows("po_det", "tran_no = 3"), 2);
+}
+
+// On a server session that would cut and round silently (no strict mode), the
+// screen still refuses, naming the box, what the columns cannot hold, and a
+// completion date no calendar has; nothing is stored until the values fit,
+// and then exactly what the boxes show.
+TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
+{
+    db_exec("SET SESSION sql_mode = ''");
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    type_header(s);
+    retype(s->bno, QString(150, 'P'));
+    EXPECT_EQ(s->bno->text(), QString(100, 'P')) << "the box takes as many characters as party_no holds";
+
+    struct Case {
+        QLineEdit* box;
+        QString typed;
+        QString title;
+        QString said;
+    };
+    const Case cases[] = {
+        {s->txt_avg, "99999999999999999999", "Invalid Rate", "Rate cannot be more than 99999999999999.9999"},
+        {s->txt_avg, "0.00001", "Invalid Rate", "Rate takes at most 4 decimals"},
+        {size_box(s, 0), "0.00001", "Invalid Size XS", "Size XS takes at most 4 decimals"},
+        {size_box(s, 1), "1" + QString(40, '0'), "Invalid Size S", "Size S cannot be more than 99999999999999.9999"},
+        {s->party_comp, "31/02/2026", "Date not valid", "Invalid Completion Date in format DD/MM/YYYY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        type_line(s, "ST-10", "Red", {"10", "5"}, "12.5");
+        retype(c.box, c.typed);
+        dialogs.expect_message(c.title, c.said);
+        click(s->okk);
+        dialogs.verify();
+        EXPECT_EQ(QApplication::focusWidget(), c.box);
+        EXPECT_EQ(count_rows("po_master"), 0);
+        EXPECT_EQ(count_rows("po_det"), 0);
+        retype(c.box, c.box == s->party_comp ? "15/06/2026" : "");
+    }
+
+    type_line(s, "ST-10", "Red", {"10", "5"}, "0.0001");
+    EXPECT_EQ(s->txt_amt->text(), "0.0015");
+    click(s->okk);
+    ASSERT_EQ(count_rows("po_det"), 1);
+    const auto line = db_first("SELECT rate, tot_pc, amt FROM po_det");
+    EXPECT_EQ(line->text("rate"), "0.0001");
+    EXPECT_EQ(line->text("tot_pc"), "15.0000");
+    EXPECT_EQ(line->text("amt"), "0.0015") << "the amount is rate times pieces as stored";
+    EXPECT_EQ(db_value("SELECT party_no FROM po_master").toString(), QString(100, 'P'));
+    EXPECT_EQ(db_value("SELECT party_comp FROM po_master").toString(), "15/06/2026");
 }

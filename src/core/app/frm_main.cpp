@@ -1,3 +1,4 @@
+#include "core/kit/inputs.h"
 #include "core/kit/guarded.h"
 #include "core/app/frm_main.h"
 
@@ -73,6 +74,12 @@ frm_main::frm_main()
     cmb_fin->setObjectName("cmb_fin");
     edate = new QLineEdit(login_frame);
     edate->setObjectName("edate");
+    // What the login reads; none of it is stored.
+    declare_master(cmb_company);
+    declare_filter(tuname);
+    declare_filter(TPASS);
+    declare_fixed_list(cmb_fin);
+    declare_filter(edate);
     bok = new QPushButton("&Login", login_frame);
     bok->setObjectName("bok");
     bexit = new QPushButton("E&xit", login_frame);

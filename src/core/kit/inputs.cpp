@@ -44,19 +44,6 @@ int chars_of(const QWidget* box)
     return column.isEmpty() ? 0 : column_shape(column).max_chars;
 }
 
-QString text_in(const QWidget* box)
-{
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (auto* list = qobject_cast<const QComboBox*>(box))
-        return list->currentText();
-    if (auto* edit = qobject_cast<const QPlainTextEdit*>(box))
-        return edit->toPlainText();
-    if (auto* edit = qobject_cast<const QTextEdit*>(box))
-        return edit->toPlainText();
-    return {};
-}
-
 // A widget that is a part of another input or of the kit's pop-ups and grids.
 bool part_of_another(const QWidget* w, const QWidget* window)
 {
@@ -199,6 +186,19 @@ QList<QWidget*> undeclared_inputs(QWidget* window)
     return out;
 }
 
+QString input_text(const QWidget* box)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (auto* list = qobject_cast<const QComboBox*>(box))
+        return list->currentText();
+    if (auto* edit = qobject_cast<const QPlainTextEdit*>(box))
+        return edit->toPlainText();
+    if (auto* edit = qobject_cast<const QTextEdit*>(box))
+        return edit->toPlainText();
+    return {};
+}
+
 std::optional<Refusal> input_refusal(const QWidget* box)
 {
     auto* target = const_cast<QWidget*>(box);
@@ -208,12 +208,12 @@ std::optional<Refusal> input_refusal(const QWidget* box)
         return number_refusal(static_cast<const QLineEdit*>(box));
     case InputRole::Text: {
         const int chars = chars_of(box);
-        if (chars > 0 && text_in(box).size() > chars)
+        if (chars > 0 && input_text(box).size() > chars)
             return Refusal{caption + QString(" takes at most %1 characters").arg(chars), "Invalid " + caption, target};
         return std::nullopt;
     }
     case InputRole::Date: {
-        const QString text = text_in(box);
+        const QString text = input_text(box);
         if (!text.trimmed().isEmpty() && !is_valid_date(text))
             return Refusal{"Invalid " + caption + " in format DD/MM/YYYY", "Date not valid", target};
         return std::nullopt;

@@ -72,6 +72,10 @@ QList<QWidget*> editable_inputs(QWidget* window);
 // Those of them not declared.
 QList<QWidget*> undeclared_inputs(QWidget* window);
 
+// The text an input shows: a line edit's, a list's current text, a
+// multi-line box's plain text; empty for any other widget.
+QString input_text(const QWidget* box);
+
 // What is wrong with a declared text or date box, or nothing (see
 // declare_text, declare_date); number boxes: number_refusal (number_box.h).
 std::optional<Refusal> input_refusal(const QWidget* box);
