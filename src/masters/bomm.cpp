@@ -208,6 +208,7 @@ bomm::bomm() : Screen("bomm")
     // none stores nothing, and leaving the box with it says why.
     for (QLineEdit* e : {rp, op, mp}) {
         connect(e, &QLineEdit::textEdited, this, guarded([this] { roll_up_costs(); }));
+        on_focus_in(e, [this] { keep_valid_percentages(); });
         on_focus_out(e, [e] { numbers_refused(QList<QLineEdit*>{e}); });
     }
     connect(size_plan, &BommSizePlan::add_clicked, this, guarded([this] { save_size_plan(); }));
@@ -337,6 +338,7 @@ void bomm::show_bom()
     const double amount = show_lines(fabric_kind()) + show_lines(trim_kind());
     prod_cost->setText(format_amount(amount));
     load_cost_percentages();
+    keep_valid_percentages();
     roll_up_costs();
     show_order_panel();
     size_plan->show_size_plan(shown_job_);
@@ -397,22 +399,37 @@ void bomm::load_cost_percentages()
 }
 
 // Shows the three amounts and the total and stores the roll-up on every line
-// of the shown job card.
+// of the shown job card. While a box holds a percentage that is no number
+// yet (or out of range), the percentages kept before the typing began are
+// stored and shown instead: what the panel shows is always what is stored.
 void bomm::roll_up_costs()
 {
-    const CostRollUp c = compute_roll_up(val(prod_cost->text()), number_in(rp), number_in(op), number_in(mp));
+    const bool refused_box = number_refusal(rp) || number_refusal(op) || number_refusal(mp);
+    const double rej = refused_box ? kept_rej_ : number_in(rp);
+    const double over = refused_box ? kept_over_ : number_in(op);
+    const double mar = refused_box ? kept_margin_ : number_in(mp);
+    const CostRollUp c = compute_roll_up(val(prod_cost->text()), rej, over, mar);
     Rej->setText(format_amount(c.rejection));
     overhead->setText(format_amount(c.overhead));
     margin->setText(format_amount(c.margin));
     total_cost->setText(format_amount(c.rounded_total));
-    // A percentage being typed that is no number yet (or out of range) is not stored.
-    if (shown_job_.trimmed().isEmpty() || number_refusal(rp) || number_refusal(op) || number_refusal(mp))
+    if (shown_job_.trimmed().isEmpty())
         return;
     db_exec("UPDATE bomm SET prod_cost = ?, rej_perc = ?, overhead_perc = ?, margin = ?, total_cost = ? "
             "WHERE track_key = UPPER(TRIM(?))",
-            {plain_number_text(c.production_cost), plain_number_text(number_in(rp)),
-             plain_number_text(number_in(op)), plain_number_text(number_in(mp)), plain_number_text(c.total),
-             shown_job_});
+            {plain_number_text(c.production_cost), plain_number_text(rej), plain_number_text(over),
+             plain_number_text(mar), plain_number_text(c.total), shown_job_});
+}
+
+// The percentages the boxes show, when all three are valid, become the ones
+// kept while a later typing is refused.
+void bomm::keep_valid_percentages()
+{
+    if (number_refusal(rp) || number_refusal(op) || number_refusal(mp))
+        return;
+    kept_rej_ = number_in(rp);
+    kept_over_ = number_in(op);
+    kept_margin_ = number_in(mp);
 }
 
 // ---------------------------------------------------------------- lines

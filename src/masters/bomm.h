@@ -122,6 +122,7 @@ private:
     void show_order_panel();
     void load_cost_percentages();
     void roll_up_costs();
+    void keep_valid_percentages();
 
     void compute_line_amounts();
     void add_line(const LineKind& kind);
@@ -135,4 +136,7 @@ private:
     QStringList grey_units_;
     QStringList acc_units_;
     QString shown_job_;
+    // The percentages of the last roll-up stored before the user began to
+    // type into a percentage box: what stays stored while a box is refused.
+    double kept_rej_ = 0, kept_over_ = 0, kept_margin_ = 0;
 };

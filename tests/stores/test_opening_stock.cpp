@@ -293,3 +293,29 @@ TEST_F(OpeningStock, RacingWorkstationsKeepTheirEntriesApart)
     run_race("OpeningRaceWorker.EntersStockInRounds", 3, 8);
     expect_documents_apart("grey_open_master", "grey_open_det", RACE_DATE_TAG, "d.rate", 3 * 8, 2);
 }
+
+// Save writes the header and starts a new entry: the job card and item lists,
+// which only Add stores, are no reason to refuse it, whatever they hold.
+// Add, which stores them, still refuses text outside them.
+TEST_F(OpeningStock, SaveIsNotRefusedForTheLineListsItDoesNotStore)
+{
+    Opening_stock* s = open("mnufabopen");
+    ASSERT_NE(s, nullptr);
+    retype(s->tdate, "01/04/2026");
+    focus_on(s->cmb_item);
+    s->cmb_item->setEditText("Velvet Royal");
+    dialogs.expect_message("Invalid Item Name", "Item Name is not in the list", Icon::Information);
+    add(s, "4", "1");
+    dialogs.verify();
+    EXPECT_EQ(count_rows("grey_open_master"), 0);
+
+    for (ItemCombo* list : {s->cmb_item, s->cmb_style}) {
+        focus_on(list);
+        list->setEditText("No Such Entry");
+    }
+    click(s->Command1);
+    EXPECT_EQ(count_rows("grey_open_master", "tran_no = 1 AND tran_date = '01/04/2026'"), 1);
+    EXPECT_EQ(count_rows("grey_open_det"), 0);
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(s->cmb_item->currentText(), s->cmb_item->itemText(0)) << "the next entry's lists as they open";
+}
