@@ -163,9 +163,10 @@ TEST_F(CostPanel, HalvesGoToTheEvenAmountAndNegativePercentagesSubtract)
     };
     const std::vector<Case> cases = {
         {"6.25", "8.75", "", {"40.00", "2.00", "4.00", ".00", "46.00"}, "46.0000"},
-        // percentages outside 0-100 or no number are shown worked out, never stored
-        {"-6.25", "-8.75", "5", {"40.00", "-2.00", "-4.00", "2.00", "36.00"}, "46.0000"},
-        {"-110", "", "abc", {"40.00", "-44.00", ".00", ".00", "-4.00"}, "46.0000"},
+        // percentages outside 0-100 or no number are refused: the panel shows
+        // the roll-up stored before them, nothing else is stored
+        {"-6.25", "-8.75", "5", {"40.00", "2.00", "4.00", ".00", "46.00"}, "46.0000"},
+        {"-110", "", "abc", {"40.00", "2.00", "4.00", ".00", "46.00"}, "46.0000"},
         {"1.25", "", "", {"40.00", ".00", ".00", ".00", "40.00"}, "40.0000"},  // 0.5 -> 0
         {"3.75", "", "", {"40.00", "2.00", ".00", ".00", "42.00"}, "42.0000"},  // 1.5 -> 2
     };

@@ -418,11 +418,11 @@ TEST_F(PoformTest, ReopensAnOrderByItsNumberAndAddsToIt)
     EXPECT_EQ(count_rows("po_det", "tran_no = 5"), 2);
     EXPECT_EQ(s->tno->text(), "5");
 
-    // A number without a header keeps the header boxes and lists no line.
+    // A number without a header starts a blank order under it and lists no line.
     focus_on(s->tno);
     retype(s->tno, "40");
     focus_on(s->tdate);
-    EXPECT_EQ(s->bno->text(), "ZPO-10");
+    EXPECT_EQ(s->bno->text(), "");
     EXPECT_EQ(s->g->rowCount(), 1);
     EXPECT_EQ(s->g->text(0, 2), "Style");
 }
@@ -621,6 +621,8 @@ TEST_F(PoformTest, ANumberOfNoOrderStartsABlankOrder)
     poform* s = open();
     ASSERT_NE(s, nullptr);
     choose(s->Combo1, "Zeta Retail");
+    focus_on(s->Combo1);
+    focus_on(s->bno);  // leaving the buyer list lists its styles
     type_header(s, "PO-41");
     type_line(s, "ZT-1", "Blue", {"3"}, "5");
     click(s->okk);

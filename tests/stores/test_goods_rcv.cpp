@@ -8,6 +8,7 @@
 
 #include "core/app/mainframe.h"
 #include "core/kit/date_box.h"
+#include "core/kit/number_box.h"
 #include "core/print/staging.h"
 
 #include <QCalendarWidget>
@@ -391,8 +392,9 @@ TEST_F(GoodsRcv, LinesKeepTheirUnitAndTheNextReceiptStartsClean)
     click(s->Command1);
     EXPECT_EQ(count_rows("grey_rec_master"), 1);
     EXPECT_EQ(s->tno->text(), "2");
-    for (QLineEdit* e : {s->mqty, s->lno, s->sperc, s->qty, s->rate, s->txt_remark})
+    for (QLineEdit* e : {s->mqty, s->lno, s->sperc, s->rate, s->txt_remark})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_EQ(number_in(s->qty), 0);
     EXPECT_EQ(s->g->text(1, 3), "") << "no line of the last receipt in the grid";
 
     // The next receipt's line: 300 received, nothing taken off unasked.
@@ -400,9 +402,8 @@ TEST_F(GoodsRcv, LinesKeepTheirUnitAndTheNextReceiptStartsClean)
     retype(s->mqty, "300");
     retype(s->rate, "1");
     click(s->okk);
-    EXPECT_EQ(first_text("SELECT CONCAT(net_qty + 0, '/', shrinkage + 0, '/', qty + 0) FROM grey_rec_det "
-                         "WHERE tran_no = 2"),
-              "300/0/300");
+    EXPECT_EQ(first_text("SELECT CONCAT(net_qty, '/', shrinkage, '/', qty) FROM grey_rec_det WHERE tran_no = 2"),
+              "300.00/0.00/300.0000");
 }
 
 // An item without a unit in its master, and none typed: the line is refused

@@ -76,7 +76,8 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     EXPECT_EQ(s->txt_unit->text(), "");
     EXPECT_EQ(s->cmb_item->current_text(), "Denim 12oz");
 
-    // The same item again without picking it: its unit box stays empty; a negative quantity passes.
+    // The same item again without picking it: the line takes the item's unit
+    // (its box stays empty); a negative quantity passes.
     add(s, "-5", "", "returned");
 
     const Rows lines = db_select("SELECT * FROM grey_open_det ORDER BY id");
@@ -87,7 +88,7 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
               (QStringList{"1", "", "", "Denim 12oz", QString::number(denim), "YDS", "2.5000", "40.0000",
                            "100.0000", "01/04/2026", "rack 4", ""}));
     EXPECT_EQ(row_texts(lines[1], columns),
-              (QStringList{"1", "", "", "Denim 12oz", QString::number(denim), "", "-5.0000", "0.0000", "0.0000",
+              (QStringList{"1", "", "", "Denim 12oz", QString::number(denim), "YDS", "-5.0000", "0.0000", "0.0000",
                            "01/04/2026", "returned", ""}));
     EXPECT_EQ(row_texts(db_select("SELECT * FROM grey_open_master")[0],
                         {"tran_no", "tran_date", "party_no", "party", "party_id", "user_time"}),
