@@ -140,10 +140,11 @@ bool save_a_full_document(Screen* s)
 }
 
 // Header boxes that a Save keeps for the next document: the invoice's
-// transport and dispatch details stay for the next invoice.
+// transport, dispatch and charge details stay for the next invoice.
 const QStringList KEPT_FOR_THE_NEXT_DOCUMENT = {"invoice: party_date", "invoice: transport", "invoice: document",
                                                 "invoice: eway",       "invoice: tmode",     "invoice: lr_no",
-                                                "invoice: lr_date",    "invoice: pack_format"};
+                                                "invoice: lr_date",    "invoice: pack_format", "invoice: trans",
+                                                "invoice: pkg"};
 
 // Entries of `now` that are not among `expected` and not empty or 0 (always a
 // new document's value), the number box left out.
@@ -176,6 +177,7 @@ TEST_P(NewDocumentSweep, TheNextDocumentStartsAsTheScreenOpens)
     Screen* s = open_afresh(GetParam());
     if (!saves_numbered_documents(s))
         return;  // no numbered document saved here (or its opening stopped with its message)
+    const QString screen_name = s->objectName();
     const QString number_before = control<QLineEdit>(s, "tno")->text();
     ASSERT_TRUE(save_a_full_document(s));
     if (control<QLineEdit>(s, "tno")->text() == number_before)
@@ -184,7 +186,7 @@ TEST_P(NewDocumentSweep, TheNextDocumentStartsAsTheScreenOpens)
 
     Screen* fresh = open_afresh(GetParam());
     ASSERT_NE(fresh, nullptr);
-    const QStringList left = left_over(s->objectName(), after_save, entries_shown(fresh));
+    const QStringList left = left_over(screen_name, after_save, entries_shown(fresh));
     EXPECT_TRUE(left.isEmpty()) << GetParam().name << ": after Save, left of the last document:\n  "
                                 << left.join("\n  ").toStdString();
 }

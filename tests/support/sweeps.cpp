@@ -57,6 +57,7 @@ void insert_second_entries()
     db_insert("INSERT INTO `trim` (name, unit) VALUES ('Care Label Printed', 'PCS')");
     db_insert("INSERT INTO supplier (name, type) VALUES ('Tirupur Cutting Works', 4), ('Anand Embroidery', 6)");
     db_insert("INSERT INTO supplier (name) VALUES ('Vijay Processors')");
+    db_insert("INSERT INTO supplier (name, type) VALUES ('Lakshmi Fabric Stores', 1), ('Ganesh Trims Depot', 1)");
     db_insert("INSERT INTO sup_group (name) VALUES ('Trims Suppliers')");
     db_insert("INSERT INTO color (name) VALUES ('White')");
     db_insert("INSERT INTO unit (name) VALUES ('KGS'), ('PCS')");
