@@ -213,7 +213,8 @@ bomm::bomm() : Screen("bomm")
     // Each keystroke that makes a percentage stores the roll-up; one that makes
     // none stores nothing, and leaving the box with it says why.
     for (QLineEdit* e : {rp, op, mp}) {
-        connect(e, &QLineEdit::textEdited, this, guarded([this] { roll_up_costs(); }));
+        connect(e, &QLineEdit::textEdited, this, guarded([this, e] { roll_up_costs(e); }));
+        on_focus_in(e, [this] { edited_box_ = nullptr; });
         on_focus_out(e, [e] { numbers_refused(QList<QLineEdit*>{e}); });
     }
     connect(size_plan, &BommSizePlan::add_clicked, this, guarded([this] { save_size_plan(); }));
@@ -343,6 +344,7 @@ void bomm::show_bom()
     const double amount = show_lines(fabric_kind()) + show_lines(trim_kind());
     prod_cost->setText(format_amount(amount));
     load_cost_percentages();
+    edited_box_ = nullptr;
     roll_up_costs();
     show_order_panel();
     size_plan->show_size_plan(shown_job_);
@@ -403,22 +405,36 @@ void bomm::load_cost_percentages()
 }
 
 // Shows the three amounts and the total and stores the roll-up on every line
-// of the shown job card.
-void bomm::roll_up_costs()
+// of the shown job card. While a box holds a percentage that is no number
+// yet (or out of range), the percentages from before the typing in that box
+// began are stored and shown instead: what the panel shows is always what is
+// stored. `edited` is the box typed into; none for a roll-up of the boxes as
+// the program filled them.
+void bomm::roll_up_costs(QLineEdit* edited)
 {
-    const CostRollUp c = compute_roll_up(val(prod_cost->text()), number_in(rp), number_in(op), number_in(mp));
+    if (edited != edited_box_) {
+        edited_box_ = edited;
+        kept_ = last_valid_;
+    }
+    const bool refused_box = number_refusal(rp) || number_refusal(op) || number_refusal(mp);
+    if (!refused_box) {
+        last_valid_ = {number_in(rp), number_in(op), number_in(mp)};
+        if (!edited)
+            kept_ = last_valid_;
+    }
+    const Percentages& p = refused_box ? kept_ : last_valid_;
+    const CostRollUp c = compute_roll_up(val(prod_cost->text()), p.rejection, p.overhead, p.margin);
     Rej->setText(format_amount(c.rejection));
     overhead->setText(format_amount(c.overhead));
     margin->setText(format_amount(c.margin));
     total_cost->setText(format_amount(c.rounded_total));
-    // A percentage being typed that is no number yet (or out of range) is not stored.
-    if (shown_job_.trimmed().isEmpty() || number_refusal(rp) || number_refusal(op) || number_refusal(mp))
+    // A job card shown while a box is refused keeps what it has stored.
+    if (shown_job_.trimmed().isEmpty() || (refused_box && !edited))
         return;
     db_exec("UPDATE bomm SET prod_cost = ?, rej_perc = ?, overhead_perc = ?, margin = ?, total_cost = ? "
             "WHERE track_key = UPPER(TRIM(?))",
-            {plain_number_text(c.production_cost), plain_number_text(number_in(rp)),
-             plain_number_text(number_in(op)), plain_number_text(number_in(mp)), plain_number_text(c.total),
-             shown_job_});
+            {plain_number_text(c.production_cost), plain_number_text(p.rejection), plain_number_text(p.overhead),
+             plain_number_text(p.margin), plain_number_text(c.total), shown_job_});
 }
 
 // ---------------------------------------------------------------- lines

@@ -121,7 +121,7 @@ private:
     double show_lines(const LineKind& kind);
     void show_order_panel();
     void load_cost_percentages();
-    void roll_up_costs();
+    void roll_up_costs(QLineEdit* edited = nullptr);
 
     void compute_line_amounts();
     void add_line(const LineKind& kind);
@@ -135,4 +135,11 @@ private:
     QStringList grey_units_;
     QStringList acc_units_;
     QString shown_job_;
+    struct Percentages {
+        double rejection = 0, overhead = 0, margin = 0;
+    };
+    // The last valid percentages, and those from before the typing in the
+    // box being edited began: what stays stored while a box is refused.
+    Percentages last_valid_, kept_;
+    QLineEdit* edited_box_ = nullptr;
 };

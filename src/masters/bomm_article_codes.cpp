@@ -82,7 +82,7 @@ void BommArticleCodes::save_article_codes(const QString& style, const QString& j
 {
     QVariantList values = {style, job_card};
     for (QLineEdit* box : code)
-        values << box->text();
+        values << box->text().trimmed();  // codes are stored without blanks around them
     for (QLineEdit* box : {avg_wt, carton_wt_empty, carton_wt_packed})
         values << plain_number_text(number_in(box));
 

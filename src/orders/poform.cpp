@@ -102,7 +102,7 @@ poform::poform() : Screen("poform")
     buttons->addWidget(Command2);
     main->addLayout(buttons);
 
-    Combo1->set_master("Buyer", "Please Enter Buyer Master", "Buyer Not Defined");
+    Combo1->set_master("Buyer");
     cmb_color->set_master("Color");
 
     // Enter moves along the header and the line; the chain ends on the price.
@@ -130,7 +130,7 @@ poform::poform() : Screen("poform")
     declare_date(party_comp, "Completion Date", {okk, Command1});
     declare_date(party_exp, "Expiry Date", {okk, Command1});
     s1->declare("po_det", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "xxxs", "xxs"}, {okk});
-    declare_number(txt_avg, NumberKind::Rate, "Rate", "po_det.rate", {okk});
+    declare_number(txt_avg, NumberKind::Rate, "Price", "po_det.rate", {okk});
     declare_number(txt_amt, NumberKind::Money, "Amount", "po_det.amt", {});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
@@ -404,7 +404,7 @@ void poform::clear_line_boxes()
 // Settles the header and starts the next order; a refused header stays on screen.
 void poform::save()
 {
-    if (refused(refuse_unlisted_lists(this)))
+    if (refused(refuse_unlisted(Combo1)))
         return;
     if (numbers_refused(Command1) || !header_complete() || !save_order(false))
         return;
@@ -448,15 +448,24 @@ void poform::fill_order_lines()
     }
 }
 
-// The stored header of the number shown; a number without one keeps the boxes.
+// The stored header of the number shown; a number without one starts a blank
+// order under it: today's date, the first buyer, the other boxes empty.
 void poform::load_order_header()
 {
     const int n = order_number();
     const auto h = db_first("SELECT tran_date, party, party_no, party_date, party_exp, party_comp FROM po_master "
                             "WHERE tran_no = ? ORDER BY id LIMIT 1",
                             {n});
-    if (!h)
+    if (!h) {
+        tdate->setText(today_text());
+        if (Combo1->count() > 0)
+            choose_entry(Combo1, 0);
+        for (QLineEdit* box : std::initializer_list<QLineEdit*>{bno, bdate, party_exp, party_comp})
+            box->clear();
+        clear_line_boxes();
+        load_buyer_styles();
         return;
+    }
     number_.opened(n);
     tdate->setText(h->text("tran_date"));
     const QString party = h->text("party").trimmed().toUpper();

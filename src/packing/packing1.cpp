@@ -225,6 +225,8 @@ bool packing1::load_packing_header()
     }
     const int number = shown_number();
     const auto header = read_doc_header("pack_master", number);
+    if (!header)
+        show_blank_header();
     if (!header || !of_this_style(*header))
         return false;
     doc_.opened(number);

@@ -244,6 +244,8 @@ void packing2::refresh_packing_grid()
     if (header) {
         doc_.opened(number);
         show_header(*header, true);
+    } else {
+        show_blank_header();
     }
     if (!lines.empty())
         no_cartons->setText(QString::number(list_cartons_));

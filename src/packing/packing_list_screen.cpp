@@ -418,6 +418,19 @@ void PackingListScreen::show_header(const Row& header, bool refill_parties)
     pack_format->setEditText(header.text("pack_format"));
 }
 
+// A number of no stored list starts a new list under it: today's date and
+// the header boxes empty, as when the screen opens.
+void PackingListScreen::show_blank_header()
+{
+    saved_party_id_ = 0;
+    saved_ship_id_ = 0;
+    tdate->setText(today_text());
+    for (QLineEdit* box : {dc_code, dc_name, source, destination, inv_no, inv_Date, transport,
+                           no_cartons, carton_size, terms, ASN})
+        box->clear();
+    pack_format->setEditText({});
+}
+
 // Chooses the stored party in a party list; a party the list does not hold
 // (no longer a despatch party of the job card) is shown as stored, so a later
 // save keeps it.

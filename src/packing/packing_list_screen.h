@@ -147,6 +147,7 @@ protected:
     // The saved header into the fields, its parties chosen; the party lists
     // are filled from the job card first when `refill_parties`.
     void show_header(const Row& header, bool refill_parties);
+    void show_blank_header();
     void select_party(ItemCombo* list, int id, const QString& text);
     // "Invoice no is Blank" when the invoice number is empty.
     bool invoice_number_given() const;

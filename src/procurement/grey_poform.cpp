@@ -409,8 +409,14 @@ void grey_poform::load_order_header()
 {
     const int number = shown_number();
     const auto header = read_doc_header(master_, number);
-    if (!header)
+    if (!header) {
+        // A new document under the number typed: the header as a new one opens.
+        tdate->setText(today_text());
+        if (Combo1->count() > 0)
+            Combo1->select_text(Combo1->itemText(0));
+        fill_order_types();
         return;
+    }
     number_->opened(number);
     tdate->setText(header->text("tran_date"));
     Combo1->select_id(static_cast<int>(header->integer("party_id")));
@@ -424,11 +430,28 @@ void grey_poform::load_order_header()
 // saved under, 0 when nothing was saved.
 int grey_poform::save()
 {
-    if (unlisted_refused() || numbers_refused(Command1))
+    if (refused(refuse_unlisted_among({Combo1, cmb_order_type})) || numbers_refused(Command1))
         return 0;
     const int saved = header_acceptable() ? save_order_header() : 0;
-    opening_steps();
+    start_next_document();
     return saved;
+}
+
+// A new document on the open screen: no line of the last one in the grids,
+// every line box empty, then the opening steps (lists, date, next number).
+void grey_poform::start_next_document()
+{
+    for (Grid* grid : {g, g2}) {
+        grid->clear_cells();
+        grid->clear_rows();
+    }
+    for (QLineEdit* e : {txt_unit, qty, ext_perc, tot_qty, lshort, rate, txt_amt, static_cast<QLineEdit*>(mdate),
+                         txt_remark})
+        e->clear();
+    for (QLabel* l : {ltot_qty, net_qty, tot_order})
+        l->clear();
+    line_typed_ = false;
+    opening_steps();
 }
 
 // ---------------------------------------------------------------- job card and items
@@ -582,8 +605,13 @@ Columns grey_poform::line_columns() const
             {"amt", number(txt_amt->text())},
             {"date", mdate->text()},
             {"remark", txt_remark->text()},
-            {"unit", txt_unit->text()},
+            {"unit", line_unit()},
             {"track_code", cmb_style->current_text()}};
+}
+
+QString grey_poform::line_unit() const
+{
+    return typed_or_entry_value(txt_unit, cmb_item, units_);
 }
 
 // Add: the header and the line in one transaction. A refused quantity or
@@ -605,6 +633,11 @@ void grey_poform::add_line()
     if (cmb_item->chosen_index() < 0) {
         save_order_header();
         message_box("Item Not Defined", "Item Not Defined", Icon::Information);
+        return;
+    }
+    if (line_unit().isEmpty()) {
+        save_order_header();
+        refused(Refusal{"Please Enter Unit", "Unit is Blank", txt_unit});
         return;
     }
     if (save_order_header(line_columns()) == 0)
@@ -703,7 +736,7 @@ void grey_poform::fill_previous_issues()
 // was on screen printed.
 void grey_poform::print()
 {
-    if (unlisted_refused())
+    if (refused(refuse_unlisted_among({Combo1, cmb_order_type})))
         return;
     const int shown = shown_number();
     refresh_bom_fabric_units(detail_, shown);

@@ -114,6 +114,8 @@ private:
     // Lines
     void add_line();
     Columns line_columns() const;
+    QString line_unit() const;
+    void start_next_document();  // the unit typed, else the chosen item's
     void fill_order_lines();
     void delete_line(int row);
     void fill_previous_issues();

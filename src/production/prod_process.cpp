@@ -107,7 +107,6 @@ prod_process::prod_process() : Screen("prod_process")
         declare_fixed_list(list);
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_entry(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(cmb_Style, &ItemCombo::picked, this, [this] { bno->setText(cmb_Style->current_text()); });
     connect(txt_avg, &QLineEdit::textChanged, this,
             [this] { txt_amt->setText(plain_number_text(as_stored(number_in(tqty) * number_in(txt_avg),
                                                                    input_column(txt_amt)))); });
@@ -407,6 +406,12 @@ void prod_process::hide_panels()
 
 void prod_process::show_job_card()
 {
+    // Show works on the job card in the box, picked or typed; a job card
+    // handed over by the dashboard stays the one shown.
+    if (bno->isEnabled()) {
+        cmb_Style->settle();
+        bno->setText(cmb_Style->current_text().trimmed());
+    }
     const auto style = db_first("SELECT name, color, detail FROM sku WHERE track_key = UPPER(TRIM(?))",
                                 {bno->text()});
     if (!style) {

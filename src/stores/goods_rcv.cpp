@@ -291,11 +291,17 @@ QString goods_rcv::item_note_column() const
 
 void goods_rcv::activate()
 {
+    choose_mode_process();
+    StockEntry::activate();
+}
+
+// The process a receipt of the mode starts with.
+void goods_rcv::choose_mode_process()
+{
     if (mode_letter() == 'P' && cmb_order->count() >= 2)
         cmb_order->setCurrentIndex(1);
     else if (mode_letter() == 'D' && cmb_order->count() >= 1)
         cmb_order->setCurrentIndex(0);
-    StockEntry::activate();
 }
 
 // ---------------------------------------------------------------- the selection road
@@ -356,6 +362,20 @@ void goods_rcv::recalc_net_qty()
 }
 
 // The header keeps the type twice: as a number and as typed.
+// Qty Received, L-short and Shrinkage % stay for the next line, never for the
+// next receipt; nor does the correction panel or the process.
+void goods_rcv::clear_document_boxes()
+{
+    for (QLineEdit* e : {mqty, lno, sperc, new_remark, new_Rate, txt_bill})
+        e->clear();
+    choose_mode_process();
+}
+
+std::optional<Refusal> goods_rcv::header_refusal() const
+{
+    return refuse_unlisted_among({Combo1, cmb_order});
+}
+
 Columns goods_rcv::header_columns() const
 {
     const QString type = cmb_order->current_text();
@@ -413,8 +433,10 @@ void goods_rcv::update_remark()
 // Saves the receipt (the screen moves on to a new one) and prints its challan.
 void goods_rcv::print()
 {
+    if (refused(header_refusal()))
+        return;
     const int printed = save_header();
-    load_lists();
+    start_next_document();
     if (printed > 0) {
         // The unit and width of the fabrics on this receipt, refreshed on the bill of material.
         // Names compare trimmed and upper-cased through the indexed keys.

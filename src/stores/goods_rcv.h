@@ -72,6 +72,9 @@ protected:
     bool fill_more_lists() override;
     QString item_note_column() const override;
     Columns header_columns() const override;
+    std::optional<Refusal> header_refusal() const override;
+    void clear_document_boxes() override;
+    void choose_mode_process();
     Columns more_line_columns() override;
 
 private:

@@ -374,8 +374,7 @@ void material_issue::show_item_balance()
 // The unit of a line: the Unit box, or the chosen item's unit when the box is blank.
 QString material_issue::line_unit() const
 {
-    const QString typed = txt_unit->text().trimmed();
-    return typed.isEmpty() ? item_units_.value(cmb_item->chosen_index()) : typed;
+    return typed_or_entry_value(txt_unit, cmb_item, item_units_);
 }
 
 // item_balance = need less everything issued of the chosen item for the job card.
@@ -448,6 +447,8 @@ void material_issue::load_issue_by_number()
         if (const auto header = read_doc_header(header_table_, n)) {
             show_issue_header(*header);
             doc_->opened(n);
+        } else {
+            tdate->setText(user_date_);  // a new issue under the number typed
         }
     }
     const Rows lines = n > 0 ? issue_lines_of_number(header_table_, line_table_, n) : Rows{};

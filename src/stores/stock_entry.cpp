@@ -197,10 +197,7 @@ void StockEntry::connect_entry_events()
 {
     chain = new EnterChain(this);
     // Only entries of their masters are stored from these lists.
-    if (setup_.party_from_list)
-        Combo1->set_master(setup_.party_caption.trimmed(), "Please Enter supplier Master", "Supplier Not Defined");
-    else
-        Combo1->set_master(setup_.party_caption.trimmed());
+    Combo1->set_master(setup_.party_caption.trimmed());
     cmb_style->set_master("Job Card No");
     cmb_item->set_master("Item Name");
 
@@ -335,6 +332,11 @@ void StockEntry::show_item()
     item_note->setText(item_notes_.at(i));
 }
 
+QString StockEntry::line_unit() const
+{
+    return typed_or_entry_value(txt_unit, cmb_item, item_units_);
+}
+
 void StockEntry::recalc_amount()
 {
     // Shown as the line stores it: the amount of the quantity and rate as stored.
@@ -348,6 +350,12 @@ bool StockEntry::party_valid()
         return true;
     message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
     return false;
+}
+
+// Save stores the header only: only the header's lists are checked.
+std::optional<Refusal> StockEntry::header_refusal() const
+{
+    return refuse_unlisted(Combo1);
 }
 
 Columns StockEntry::header_columns() const
@@ -383,8 +391,12 @@ void StockEntry::add_line()
             message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
     }
+    if (line_unit().isEmpty()) {
+        refused(Refusal{"Please Enter Unit", "Unit is Blank", txt_unit});
+        return;
+    }
     Columns line = {
-        {"item", cmb_item->current_text()},     {"unit", txt_unit->text()},
+        {"item", cmb_item->current_text()},     {"unit", line_unit()},
         {"qty", number_text(qty->text())},      {"rate", number_text(rate->text())},
         {"amt", number_text(txt_amt->text())},  {"remark", txt_remark->text()},
     };
@@ -401,14 +413,22 @@ void StockEntry::add_line()
 // Saves the header and starts a new entry, whatever the save said.
 void StockEntry::save()
 {
-    if (refused(refuse_unlisted_lists(this)))
+    if (refused(header_refusal()))
         return;
     if (numbers_refused(Command1))
         return;
     save_header();
+    start_next_document();
+    tno->setFocus(Qt::OtherFocusReason);
+}
+
+// A new entry: the lists and number of the opening, every line box empty
+// (nothing kept for the next line reaches the next entry).
+void StockEntry::start_next_document()
+{
     load_lists();
     clear_line_boxes();
-    tno->setFocus(Qt::OtherFocusReason);
+    clear_document_boxes();
 }
 
 void StockEntry::clear_line_boxes()
@@ -420,12 +440,17 @@ void StockEntry::clear_line_boxes()
 }
 
 // The date and party of the stored entry of the number box; the screen owns
-// that entry from now on.
+// that entry from now on. A number of no stored entry starts a new one under
+// it: today's date and the first party, as when the screen opens.
 void StockEntry::load_header()
 {
     const auto header = read_doc_header(master_, number());
-    if (!header)
+    if (!header) {
+        tdate->setText(today_text());
+        if (Combo1->count() > 0)
+            Combo1->select_text(Combo1->itemText(0));
         return;
+    }
     doc_->opened(number());
     tdate->setText(header->text("tran_date"));
     if (setup_.party_from_list)

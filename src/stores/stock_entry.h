@@ -116,8 +116,10 @@ protected:
     // What the item list shows under the unit for each item of the master:
     // an SQL expression over the item table.
     virtual QString item_note_column() const;
+    QString line_unit() const;
     // The header's columns as saved.
     virtual Columns header_columns() const;
+    virtual std::optional<Refusal> header_refusal() const;
     // Columns of a line beyond item, unit, qty, rate, amt and remark.
     virtual Columns more_line_columns() = 0;
 
@@ -133,6 +135,11 @@ protected:
     // the same transaction. Returns the number saved under (shown in the
     // number box), or 0 when nothing was written.
     int save_header(const Columns& line = {});
+    // A new entry after a save: the lists and number of the opening, every
+    // line box empty.
+    void start_next_document();
+    // Empties the line boxes that Add keeps for the next line.
+    virtual void clear_document_boxes() {}
 
     // The item list: emptied, then one item at a time with its unit and note.
     void clear_items();

@@ -163,9 +163,10 @@ TEST_F(CostPanel, HalvesGoToTheEvenAmountAndNegativePercentagesSubtract)
     };
     const std::vector<Case> cases = {
         {"6.25", "8.75", "", {"40.00", "2.00", "4.00", ".00", "46.00"}, "46.0000"},
-        // percentages outside 0-100 or no number are shown worked out, never stored
-        {"-6.25", "-8.75", "5", {"40.00", "-2.00", "-4.00", "2.00", "36.00"}, "46.0000"},
-        {"-110", "", "abc", {"40.00", "-44.00", ".00", ".00", "-4.00"}, "46.0000"},
+        // percentages outside 0-100 or no number are refused: the panel shows
+        // the roll-up stored before them, nothing else is stored
+        {"-6.25", "-8.75", "5", {"40.00", "2.00", "4.00", ".00", "46.00"}, "46.0000"},
+        {"-110", "", "abc", {"40.00", "2.00", "4.00", ".00", "46.00"}, "46.0000"},
         {"1.25", "", "", {"40.00", ".00", ".00", ".00", "40.00"}, "40.0000"},  // 0.5 -> 0
         {"3.75", "", "", {"40.00", "2.00", ".00", ".00", "42.00"}, "42.0000"},  // 1.5 -> 2
     };
@@ -214,7 +215,7 @@ TEST_F(CostPanel, APercentageThatIsNoNumberIsToldWhenTheBoxIsLeftAndNeverStoredA
     };
     for (const Case& c :
          {Case{s->rp, "Rejection", "abc", "is not a number", "2", "rej_perc = 2"},
-          Case{s->op, "OverHeads", "1,5", "is not a number", "10", "overhead_perc = 1"},
+          Case{s->op, "OverHeads", "1,5", "is not a number", "10", "overhead_perc = 10"},
           Case{s->mp, "Margin", "150", "must be between 0 and 100", "15", "margin = 15"}}) {
         SCOPED_TRACE(c.typed.toStdString());
         focus_on(c.box);
@@ -224,7 +225,9 @@ TEST_F(CostPanel, APercentageThatIsNoNumberIsToldWhenTheBoxIsLeftAndNeverStoredA
         dialogs.verify();
         EXPECT_TRUE(c.box->hasFocus()) << "the focus goes back to the box";
         EXPECT_EQ(count_rows("bomm", "track_code = 'JC1' AND " + c.stored), 3)
-            << "the last keystroke that made a number is what stays stored";
+            << "the percentage from before the refused typing stays stored";
+        EXPECT_EQ(panel(s), (QStringList{"137.50", "3.00", "14.00", "21.00", "176.00"}))
+            << "the panel shows the stored roll-up of 2, 10 and 15";
         retype(c.box, c.restore);
     }
 }

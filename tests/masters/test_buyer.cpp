@@ -130,6 +130,35 @@ TEST_F(Buyer, SavesAMainBuyerThenTwoDespatchLocationsKeepingTheChosenMainBuyer)
     }
 }
 
+// The boxes open holding one blank; a click into one leaves the text cursor
+// after it. Codes are stored without blanks around them, a box left as it
+// opened keeps its blank, as the screen stores it.
+TEST_F(Buyer, CodesAreStoredWithoutTheBlankTheBoxesOpenWith)
+{
+    Screen* s = open_buyer();
+    struct Code {
+        int box;
+        QString column, typed, stored;
+    };
+    const Code codes[] = {{7, "st_code", "29", "29"},
+                          {19, "pan", "AABCA9876C", "AABCA9876C"},
+                          {20, "gstin", "29AABCA9876C1Z2", "29AABCA9876C1Z2"},
+                          {5, "pin", "641604 ", "641604"}};
+    retype(box(s, 0), "Acme Knits");
+    for (const Code& c : codes) {
+        focus_on(box(s, c.box));
+        box(s, c.box)->end(false);  // where a click after the blank puts the cursor
+        type_text(box(s, c.box), c.typed);
+        ASSERT_EQ(box(s, c.box)->text(), " " + c.typed);
+    }
+    click(button(s, "Command1"));
+    const auto row = db_first("SELECT st_code, pan, gstin, pin, cin FROM buyer");
+    ASSERT_TRUE(row);
+    for (const Code& c : codes)
+        EXPECT_EQ(row->text(c.column), c.stored) << c.column.toStdString();
+    EXPECT_EQ(row->text("cin"), " ") << "a box left as it opened";
+}
+
 TEST_F(Buyer, OpensABuyerFromTheListAndUpdatesIt)
 {
     const int acme = insert_party("buyer", {{"code", "d"}, {"name", "Acme"}});

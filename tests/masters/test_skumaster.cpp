@@ -231,7 +231,7 @@ TEST_F(StyleMaster, AddStoresTheBoxesAsTypedAndKeepsHsnGstAndPicture)
     ASSERT_EQ(count_rows("sku"), 1);
     const auto row = db_first("SELECT * FROM sku");
     EXPECT_EQ(row->text("name"), " Polo 1 ");
-    EXPECT_EQ(row->text("track_code"), "jc-7 ");
+    EXPECT_EQ(row->text("track_code"), "jc-7") << "a code is stored without blanks around it";
     EXPECT_EQ(row->text("categ"), "Shirt");
     EXPECT_EQ(row->text("buyer"), "Zed Mart");
     EXPECT_EQ(row->text("brand"), "Blue Bird");
@@ -252,7 +252,7 @@ TEST_F(StyleMaster, AddStoresTheBoxesAsTypedAndKeepsHsnGstAndPicture)
     EXPECT_EQ(list("cmb_categ")->current_text(), "Kurta") << "the lists show their first entries again";
     EXPECT_EQ(list("cmb_color")->current_text(), "Navy");
     EXPECT_TRUE(box("my_name")->hasFocus());
-    EXPECT_EQ(grid()->text(1, 10), "jc-7 ");
+    EXPECT_EQ(grid()->text(1, 10), "jc-7");
 
     // the same style number with another job card is a second style
     type_style(" Polo 1 ", "JC-8");

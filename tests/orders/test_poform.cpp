@@ -264,7 +264,7 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
          "Date not valid", "Invalid Expiry Date in format DD/MM/YYYY", false},
         {"price 0", [&](poform* s) { retype(s->txt_avg, "0"); }, "Rate is Blank", "Please Enter Rate", true},
         // text that is no number is never called blank: refused naming its box, nothing stored
-        {"price no number", [&](poform* s) { retype(s->txt_avg, "abc"); }, "Invalid Rate", "Rate is not a number",
+        {"price no number", [&](poform* s) { retype(s->txt_avg, "abc"); }, "Invalid Price", "Price is not a number",
          false},
         {"no pieces", [&](poform* s) { for (int k = 0; k < 8; ++k) retype(size_box(s, k), ""); },
          "Invalid Qty", "Please Enter Qty", true},
@@ -282,12 +282,12 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
         {"completion date no real day", [&](poform* s) { retype(s->party_comp, "31/02/2026"); }, "Date not valid",
          "Invalid Completion Date in format DD/MM/YYYY", false},
         {"price typed with digit grouping", [&](poform* s) { retype(s->txt_avg, "1,250.5"); }, {}, {}, true},
-        {"negative price", [&](poform* s) { retype(s->txt_avg, "-3"); }, "Invalid Rate", "Rate cannot be negative",
+        {"negative price", [&](poform* s) { retype(s->txt_avg, "-3"); }, "Invalid Price", "Price cannot be negative",
          false},
         {"negative pieces in a size", [&](poform* s) { retype(size_box(s, 1), "-2"); }, "Invalid Size S",
          "Size S cannot be negative", false},
-        {"price with an exponent", [&](poform* s) { retype(s->txt_avg, "1e5"); }, "Invalid Rate",
-         "Rate is not a number", false},
+        {"price with an exponent", [&](poform* s) { retype(s->txt_avg, "1e5"); }, "Invalid Price",
+         "Price is not a number", false},
         {"one size no number among good ones", [&](poform* s) { retype(size_box(s, 2), "1.000,5"); },
          "Invalid Size M", "Size M is not a number", false},
         {"a size with Indian digit grouping", [&](poform* s) { retype(size_box(s, 2), "1,00,000"); }, {}, {}, true},
@@ -423,11 +423,11 @@ TEST_F(PoformTest, ReopensAnOrderByItsNumberAndAddsToIt)
     EXPECT_EQ(count_rows("po_det", "tran_no = 5"), 2);
     EXPECT_EQ(s->tno->text(), "5");
 
-    // A number without a header keeps the header boxes and lists no line.
+    // A number without a header starts a blank order under it and lists no line.
     focus_on(s->tno);
     retype(s->tno, "40");
     focus_on(s->tdate);
-    EXPECT_EQ(s->bno->text(), "ZPO-10");
+    EXPECT_EQ(s->bno->text(), "");
     EXPECT_EQ(s->g->rowCount(), 1);
     EXPECT_EQ(s->g->text(0, 2), "Style");
 }
@@ -577,19 +577,76 @@ TEST_F(PoformTest, SaveSettlesTheHeaderAndStartsTheNextOrder)
     EXPECT_EQ(s->focusWidget(), s->tno);
 }
 
+// A mistyped buyer is said to be not in the list (the empty-master text is
+// for a company without buyers), by Add and by Save alike.
 TEST_F(PoformTest, BuyerThatIsNoEntryIsRefused)
 {
     poform* s = open();
     ASSERT_NE(s, nullptr);
     type_header(s);
     type_line(s, "ST-10", "Red", {"1"}, "5");
-    focus_on(s->Combo1);
-    s->Combo1->setEditText("Nobody Ltd");
-    dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
+    for (QPushButton* button : {s->okk, s->Command1}) {
+        focus_on(s->Combo1);
+        s->Combo1->setEditText("Nobody Ltd");
+        dialogs.expect_message("Invalid Buyer", "Buyer is not in the list", Icon::Information);
+        click(button);
+        dialogs.verify();
+        EXPECT_EQ(s->focusWidget(), s->Combo1);
+    }
+    EXPECT_EQ(count_rows("po_master"), 0);
+    EXPECT_EQ(count_rows("po_det"), 0);
+}
+
+// Save stores the header only: a colour or style list holding text outside
+// its entries is no reason to refuse it; Add, which stores them, refuses.
+TEST_F(PoformTest, SaveIsNotRefusedForALineListItDoesNotStore)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    type_header(s, "PO-31");
+    focus_on(s->cmb_color);
+    s->cmb_color->setEditText("Magenta");
+    dialogs.expect_message("Invalid Color", "Color is not in the list", Icon::Information);
     click(s->okk);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_master"), 0);
+
+    focus_on(s->cmb_color);
+    s->cmb_color->setEditText("Magenta");
+    click(s->Command1);
+    EXPECT_EQ(count_rows("po_master", "party_no = 'PO-31'"), 1);
     EXPECT_EQ(count_rows("po_det"), 0);
+    EXPECT_EQ(s->tno->text(), "2") << "the next order has begun";
+}
+
+// A number that no order is stored under starts a blank order under it: the
+// last order's buyer, PO number and dates are not offered for it.
+TEST_F(PoformTest, ANumberOfNoOrderStartsABlankOrder)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Zeta Retail");
+    focus_on(s->Combo1);
+    focus_on(s->bno);  // leaving the buyer list lists its styles
+    type_header(s, "PO-41");
+    type_line(s, "ZT-1", "Blue", {"3"}, "5");
+    click(s->okk);
+    ASSERT_EQ(count_rows("po_det"), 1);
+
+    focus_on(s->tno);
+    retype(s->tno, "9");
+    press_key(s->tno, Qt::Key_Tab);
+    EXPECT_EQ(s->Combo1->currentText(), "Alpha Stores") << "the first buyer, as a new order opens";
+    EXPECT_EQ(s->tdate->text(), today_text());
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{s->bno, s->bdate, s->party_comp, s->party_exp, s->txt_avg})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+
+    // Typing the stored number back shows that order again.
+    focus_on(s->tno);
+    retype(s->tno, "1");
+    press_key(s->tno, Qt::Key_Tab);
+    EXPECT_EQ(s->Combo1->currentText(), "Zeta Retail");
+    EXPECT_EQ(s->bno->text(), "PO-41");
 }
 
 TEST_F(PoformTest, NoColourIsToldAndTheLineKeepsAnEmptyColour)

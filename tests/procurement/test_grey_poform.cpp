@@ -157,14 +157,21 @@ TEST_F(GreyPoform, ADocumentNumberLeftShowsItsStoredHeader)
               {amman});
     grey_poform* s = open_order("mnuprinting");
     ASSERT_NE(s, nullptr);
+    const QString first_supplier = s->Combo1->itemText(0);
     choose(s->Combo1, "Sri Ganesh Textiles");
+    ASSERT_NE(first_supplier, "Sri Ganesh Textiles");
+    choose(s->cmb_order_type, "Pigment Printing");
+    type_into(s->tdate, "01/11/2026");
 
-    // A number that is not stored leaves the header as it is.
+    // A number that is not stored starts a new document under it: the header
+    // as a new document opens, nothing of the one shown before.
     type_into(s->tno, "9");
     press_key(s->tno, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->tdate);
-    EXPECT_EQ(s->Combo1->current_text(), "Sri Ganesh Textiles");
+    EXPECT_EQ(s->Combo1->current_text(), first_supplier);
     EXPECT_EQ(s->cmb_order_type->current_text(), "Rotary Printing");
+    EXPECT_EQ(s->tdate->text(), today_text());
+    EXPECT_EQ(s->tno->text(), "9");
 
     type_into(s->tno, "3");
     move_to(s->tdate);
@@ -194,6 +201,36 @@ TEST_F(GreyPoform, SaveWithAnInvalidDateWritesNothingAndStillStartsANewDocument)
     click(s->Command1);
     EXPECT_EQ(entries(s->cmb_order_type), (QStringList{"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}));
     EXPECT_EQ(count_rows("dye_po_master"), 2);
+}
+
+// Save stores the header: a job card typed outside the list (which only Add
+// stores) is no reason to refuse it. The next document starts with no line of
+// the last one in the grid and every line box empty.
+TEST_F(GreyPoform, SaveStoresTheHeaderAndTheNextDocumentStartsClean)
+{
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    choose_job(s, "JC1");
+    ASSERT_GT(s->cmb_item->count(), 0);
+    type_into(s->mdate, "20/12/2026");
+    type_into(s->tot_qty, "40");
+    type_into(s->rate, "12");
+    type_into(s->ext_perc, "5");
+    type_into(s->txt_remark, "urgent");
+    click(s->okk);
+    ASSERT_EQ(count_rows("grey_po_det"), 1);
+    ASSERT_NE(s->g->text(1, 2), "");
+
+    type_into(s->tot_qty, "15");
+    type_into(s->rate, "9");
+    s->cmb_style->setEditText("NO-SUCH-CARD");
+    click(s->Command1);
+    EXPECT_EQ(count_rows("grey_po_master"), 1);
+    EXPECT_EQ(s->tno->text(), "2");
+    for (int c = 1; c < s->g->columnCount(); ++c)
+        EXPECT_EQ(s->g->text(1, c), "") << "grid column " << c;
+    for (QLineEdit* e : {s->tot_qty, s->rate, s->ext_perc, s->lshort, s->txt_remark, static_cast<QLineEdit*>(s->mdate)})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
 }
 
 TEST_F(GreyPoform, TheScreenKeepsItsOwnTablesWhateverLaterCommandsHandOver)

@@ -8,6 +8,8 @@
 #include "production/production_openers.h"
 #include "production_fixture.h"
 
+#include <optional>
+
 using namespace production_test;
 
 namespace {
@@ -628,4 +630,58 @@ TEST_F(ProductionTest, JobWorkListsOneJobTypeAndKeepsOneBalanceRow)
     // WASH has no receive: 8 S is above its 7.
     dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done", Icon::Information);
     enter(s, "Receive", "RAVI TAILORS", {"", "8"});
+}
+
+// ---------------------------------------------------------------- a typed job card
+
+// A job card typed whole into the box (any letter case, blanks around it) and
+// settled by Enter, Tab, Escape or nothing at all is the job card Show shows
+// and Add stores under, on every stage screen, after another job card was shown.
+TEST_F(ProductionTest, ATypedJobCardIsShownAndStoredAsAPickedOneIs)
+{
+    db_insert("INSERT INTO cut_iss_master (tran_no, tran_date) VALUES (1, '01/04/2017')");
+    db_insert("INSERT INTO cut_iss_det (tran_no, track_code, item, qty, unit) VALUES (1, 'JC1', 'Twill', 90, 'MTR'), "
+              "(1, 'JC2', 'Poplin', 40, 'MTR')");
+    struct Stage {
+        const char* menu;
+        const char* table;
+        const char* mode;
+    };
+    const Stage stages[] = {{"mnucutting", "cutting", "Receive"}, {"mnustich", "stich", "Issue"},
+                            {"mnu_qual", "checking", "Issue"},    {"mnupress", "press", "Issue"},
+                            {"mnufinalpack", "packing", "Issue"}};
+    struct Settle {
+        const char* name;
+        QString typed;
+        std::optional<Qt::Key> key;
+    };
+    const Settle settles[] = {{"Enter", "JC2", Qt::Key_Return},
+                              {"Tab", "jc2", Qt::Key_Tab},
+                              {"Escape", " Jc2 ", Qt::Key_Escape},
+                              {"Show alone", "JC2", std::nullopt}};
+    for (const Stage& st : stages) {
+        for (const Settle& how : settles) {
+            SCOPED_TRACE(std::string(st.menu) + ", settled by " + how.name);
+            db_exec("DELETE FROM " + QString(st.table));
+            prod_process* s = show_job(st.menu, "JC1");
+            ASSERT_NE(s, nullptr);
+            ASSERT_EQ(s->lbl_name->text(), "ST-1");
+
+            focus_on(s->cmb_Style);
+            retype(s->cmb_Style, how.typed);
+            if (how.key)
+                press_key(s->cmb_Style, *how.key);
+            screen_test::close_popup();
+            click(s->Command3);
+            EXPECT_EQ(s->cmb_Style->currentText(), "JC2");
+            EXPECT_EQ(s->lbl_name->text(), "ST-2") << "Show shows the job card typed";
+            EXPECT_EQ(s->lbl_detail->text(), "Polo");
+
+            enter(s, st.mode, "RAVI TAILORS", {"", "", "7"});
+            EXPECT_EQ(count_rows(st.table, "mode <> 'B' AND track_code = 'JC2' AND m = 7"), 1);
+            EXPECT_EQ(count_rows(st.table, "mode <> 'B' AND track_code <> 'JC2'"), 0)
+                << "nothing stored under another job card";
+            close_all_screens();
+        }
+    }
 }

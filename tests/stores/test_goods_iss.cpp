@@ -139,7 +139,7 @@ TEST_F(GoodsIss, SupplierMustBeAnEntryOfTheList)
     goods_iss* s = open();
     ASSERT_NE(s, nullptr);
     s->Combo1->setEditText("Walk-in Party");
-    dialogs.expect_message("Supplier Not Defined", "Please Enter supplier Master", Icon::Information);
+    dialogs.expect_message("Invalid Supplier", "Supplier is not in the list", Icon::Information);
     add(s, "JC1", "Cotton Twill", "10", "1");
     EXPECT_EQ(count_rows("grey_iss_master"), 0);
     EXPECT_EQ(count_rows("grey_iss_det"), 0);

@@ -8,6 +8,7 @@
 
 #include "core/app/mainframe.h"
 #include "core/kit/date_box.h"
+#include "core/kit/number_box.h"
 #include "core/print/staging.h"
 
 #include <QCalendarWidget>
@@ -348,7 +349,7 @@ TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
     // A supplier typed that is no entry of the list.
     retype(s->tdate, "10/12/2026");
     s->Combo1->setEditText("Unknown Mills");
-    dialogs.expect_message("Supplier Not Defined", "Please Enter supplier Master", Icon::Information);
+    dialogs.expect_message("Invalid Supplier", "Supplier is not in the list", Icon::Information);
     click(s->okk);
     EXPECT_EQ(count_rows("grey_rec_master"), 0);
 
@@ -366,6 +367,60 @@ TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
     click(s->Command4);
     EXPECT_FALSE(was_printed("pur_in"));
     EXPECT_EQ(s->tno->text(), "2");
+}
+
+// A second line added without choosing the item again keeps the item's unit;
+// Save stores the header even with an item list holding text outside it, and
+// the next receipt keeps nothing of the last one: received quantity, L-short
+// and shrinkage (kept for the next line) are emptied with the rest.
+TEST_F(GoodsRcv, LinesKeepTheirUnitAndTheNextReceiptStartsClean)
+{
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    pick_line(s, "Anand Fabrics", "JC1", "Denim 12oz");
+    add(s, "100", "2", "", "10");
+    ASSERT_EQ(s->txt_unit->text(), "") << "Add empties the unit box";
+    retype(s->qty, "98");
+    retype(s->rate, "10");
+    click(s->okk);
+    EXPECT_EQ(count_rows("grey_rec_det"), 2);
+    EXPECT_EQ(count_rows("grey_rec_det", "unit = 'YDS'"), 2) << "no line without its unit";
+
+    // Save stores the header only: the item list is no reason to refuse it.
+    focus_on(s->cmb_item);
+    s->cmb_item->setEditText("Silk Organza");
+    click(s->Command1);
+    EXPECT_EQ(count_rows("grey_rec_master"), 1);
+    EXPECT_EQ(s->tno->text(), "2");
+    for (QLineEdit* e : {s->mqty, s->lno, s->sperc, s->rate, s->txt_remark})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_EQ(number_in(s->qty), 0);
+    EXPECT_EQ(s->g->text(1, 3), "") << "no line of the last receipt in the grid";
+
+    // The next receipt's line: 300 received, nothing taken off unasked.
+    pick_line(s, "Anand Fabrics", "JC2", "Cotton Twill");
+    retype(s->mqty, "300");
+    retype(s->rate, "1");
+    click(s->okk);
+    EXPECT_EQ(first_text("SELECT CONCAT(net_qty, '/', shrinkage, '/', qty) FROM grey_rec_det WHERE tran_no = 2"),
+              "300.00/0.00/300.0000");
+}
+
+// An item without a unit in its master, and none typed: the line is refused
+// naming the unit box.
+TEST_F(GoodsRcv, ALineWithoutAnyUnitIsRefused)
+{
+    db_exec("UPDATE fabric SET unit = '' WHERE name = 'Denim 12oz'");
+    db_exec("UPDATE grey_po_det SET unit = '' WHERE item = 'Denim 12oz'");
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    pick_line(s, "Anand Fabrics", "JC1", "Denim 12oz");
+    retype(s->txt_unit, "");
+    dialogs.expect_message("Unit is Blank", "Please Enter Unit", Icon::Information);
+    add(s, "100", "", "", "10");
+    dialogs.verify();
+    EXPECT_EQ(count_rows("grey_rec_det"), 0);
+    EXPECT_EQ(s->focusWidget(), s->txt_unit);
 }
 
 TEST_F(GoodsRcv, LoadingStopsAtTheFirstEmptySource)

@@ -76,7 +76,8 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     EXPECT_EQ(s->txt_unit->text(), "");
     EXPECT_EQ(s->cmb_item->current_text(), "Denim 12oz");
 
-    // The same item again without picking it: its unit box stays empty; a negative quantity passes.
+    // The same item again without picking it: the line takes the item's unit
+    // (its box stays empty); a negative quantity passes.
     add(s, "-5", "", "returned");
 
     const Rows lines = db_select("SELECT * FROM grey_open_det ORDER BY id");
@@ -87,7 +88,7 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
               (QStringList{"1", "", "", "Denim 12oz", QString::number(denim), "YDS", "2.5000", "40.0000",
                            "100.0000", "01/04/2026", "rack 4", ""}));
     EXPECT_EQ(row_texts(lines[1], columns),
-              (QStringList{"1", "", "", "Denim 12oz", QString::number(denim), "", "-5.0000", "0.0000", "0.0000",
+              (QStringList{"1", "", "", "Denim 12oz", QString::number(denim), "YDS", "-5.0000", "0.0000", "0.0000",
                            "01/04/2026", "returned", ""}));
     EXPECT_EQ(row_texts(db_select("SELECT * FROM grey_open_master")[0],
                         {"tran_no", "tran_date", "party_no", "party", "party_id", "user_time"}),
@@ -292,4 +293,30 @@ TEST_F(OpeningStock, RacingWorkstationsKeepTheirEntriesApart)
 {
     run_race("OpeningRaceWorker.EntersStockInRounds", 3, 8);
     expect_documents_apart("grey_open_master", "grey_open_det", RACE_DATE_TAG, "d.rate", 3 * 8, 2);
+}
+
+// Save writes the header and starts a new entry: the job card and item lists,
+// which only Add stores, are no reason to refuse it, whatever they hold.
+// Add, which stores them, still refuses text outside them.
+TEST_F(OpeningStock, SaveIsNotRefusedForTheLineListsItDoesNotStore)
+{
+    Opening_stock* s = open("mnufabopen");
+    ASSERT_NE(s, nullptr);
+    retype(s->tdate, "01/04/2026");
+    focus_on(s->cmb_item);
+    s->cmb_item->setEditText("Velvet Royal");
+    dialogs.expect_message("Invalid Item Name", "Item Name is not in the list", Icon::Information);
+    add(s, "4", "1");
+    dialogs.verify();
+    EXPECT_EQ(count_rows("grey_open_master"), 0);
+
+    for (ItemCombo* list : {s->cmb_item, s->cmb_style}) {
+        focus_on(list);
+        list->setEditText("No Such Entry");
+    }
+    click(s->Command1);
+    EXPECT_EQ(count_rows("grey_open_master", "tran_no = 1 AND tran_date = '01/04/2026'"), 1);
+    EXPECT_EQ(count_rows("grey_open_det"), 0);
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(s->cmb_item->currentText(), s->cmb_item->itemText(0)) << "the next entry's lists as they open";
 }

@@ -6,12 +6,14 @@
 #include "monitoring/dashboard_fixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class Screen;
 
@@ -60,5 +62,27 @@ inline void close_popups(QWidget* screen)
     QApplication::setActiveWindow(screen);
     QCoreApplication::processEvents();
 }
+
+
+// Every screen a user opens: each menu command that opens one, and the
+// openers of the screens no command opens.
+std::vector<Opening> screen_openings();
+
+// Opens the screen afresh (any open screen closed first), its drop-downs
+// closed; nullptr when its opening stopped (told why).
+Screen* open_afresh(const Opening& o);
+
+// A second entry in every master the company in use has one of, so that each
+// list offers an entry other than the one it opens on.
+void insert_second_entries();
+
+// The entry a user chooses in a list: the last one with a text of its own
+// (no other entry of the same spelling; in a list that takes no typing, no
+// other entry beginning with its first word) that the list does not show
+// already; -1 when there is none.
+int entry_to_choose(const QComboBox* list);
+
+// The test's name of an opening.
+std::string opening_test_name(const Opening& o);
 
 } // namespace sweep_test

@@ -52,13 +52,20 @@ bool table_has_column(const QString& table, const QString& name)
     return has;
 }
 
-// The value as stored in `column` of `table`: the text of a name column trimmed.
+// The value as stored in `column` of `table`: the text of a name column
+// trimmed; the text of a code column trimmed unless it is blanks only (a box
+// left as it opened stores what it holds).
 QVariant stored_value(const QString& table, const QString& column, const QVariant& value)
 {
-    if (value.typeId() != QMetaType::QString || !is_name_column(table, column))
+    if (value.typeId() != QMetaType::QString)
         return value;
-    const QString name = value.toString().trimmed();
-    return name.isNull() ? QString("") : name;  // a null text would be bound as NULL
+    const bool name_column = is_name_column(table, column);
+    if (!name_column && !is_code_column(column))
+        return value;
+    const QString trimmed = value.toString().trimmed();
+    if (!name_column && trimmed.isEmpty())
+        return value;
+    return trimmed.isNull() ? QString("") : trimmed;  // a null text would be bound as NULL
 }
 
 QString item_master_of(const QString& line_table)
@@ -105,6 +112,17 @@ bool is_name_column(const QString& table, const QString& column)
     if (column.compare("name", Qt::CaseInsensitive) == 0)
         return table.trimmed().compare("sku", Qt::CaseInsensitive) != 0;  // the style number is a code
     return names.contains(column, Qt::CaseInsensitive);
+}
+
+bool is_code_column(const QString& column)
+{
+    static const QStringList codes = {
+        "track_code", "party_no",  "party_po_no", "po_no",    "challan_no", "bill_no",     "inv_no",
+        "lr_no",      "doc_no",    "dc_code",     "asn",      "st_code",    "desp_st_code", "gstin",
+        "desp_gstin", "pan",       "cin",         "tin",      "pin",        "desp_pin",    "hsn",
+        "hsncode",    "pcode",     "eancode",     "vendor_code", "grp_code", "bcode",      "article",
+        "art_xs",     "art_s",     "art_m",       "art_l",    "art_xl",     "art_xxl",     "e_way"};
+    return codes.contains(column, Qt::CaseInsensitive);
 }
 
 qlonglong insert_row(const QString& table, const Columns& values)

@@ -25,9 +25,11 @@ using Columns = std::vector<std::pair<QString, QVariant>>;
 // name: party, ship_name, buyer_name, loc_name, dc_name, buyer, item, grey,
 // trim, color, unit, uom, categ, brand, grp_name, doc_name, issuer_name,
 // rec_name, rec_department, created_by, verified_by, cont_pers, city and state.
-// Codes (job cards, style and document numbers), dates, remarks and numbers
-// are stored as given.
+// Dates, remarks and numbers are stored as given; codes as is_code_column says.
 bool is_name_column(const QString& table, const QString& column);
+// Columns of codes and reference numbers (GSTIN, state code, PAN, HSN, job
+// card, document and article numbers): stored without blanks around them.
+bool is_code_column(const QString& column);
 
 // Inserts one row into `table` (any master or document table, through
 // table_name()); returns its id. Names are stored trimmed.

@@ -107,3 +107,9 @@ bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code)
     }
     return true;
 }
+
+QString typed_or_entry_value(const QLineEdit* box, const ItemCombo* list, const QStringList& entry_values)
+{
+    const QString typed = box->text().trimmed();
+    return typed.isEmpty() ? entry_values.value(list->chosen_index()).trimmed() : typed;
+}

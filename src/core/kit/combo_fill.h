@@ -7,6 +7,7 @@
 
 class ItemCombo;
 class QComboBox;
+class QLineEdit;
 
 // An entry put before the rows of a query, such as "< All> " or "<Main>".
 struct ComboEntry {
@@ -68,3 +69,8 @@ void keep_entries_as_typed(ItemCombo* box);
 // and upper-cased) when a drill-down names one. With no job card it says
 // "Sku not Found" / "SKU Not Defined" and returns false.
 bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code = {});
+
+// The box's text (trimmed), else the value kept for the entry chosen in the
+// list, such as a line's unit taken from its item: a line never goes without
+// what its item gives it.
+QString typed_or_entry_value(const QLineEdit* box, const ItemCombo* list, const QStringList& entry_values);

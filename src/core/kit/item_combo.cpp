@@ -54,6 +54,15 @@ void ItemCombo::activated_by_user(int index)
 
 void ItemCombo::settle()
 {
+    // Text typed whole that matches an entry is that entry, chosen as a pick is.
+    if (typed_) {
+        typed_ = false;
+        const int i = find_entry(currentText());
+        if (i >= 0) {
+            choose(i);
+            pending_ = true;
+        }
+    }
     if (!pending_)
         return;
     pending_ = false;
@@ -64,9 +73,12 @@ void ItemCombo::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible())
         settle();
+    const QString before = currentText();
     passing_ = true;
     QComboBox::keyPressEvent(event);
     passing_ = false;
+    if (isEditable() && currentText() != before)
+        typed_ = true;
 }
 
 void ItemCombo::wheelEvent(QWheelEvent* event)
@@ -157,6 +169,7 @@ void ItemCombo::add_items(const QStringList& texts, const QList<int>& ids)
 void ItemCombo::clear_items()
 {
     pending_ = false;
+    typed_ = false;
     clear();
     if (isEditable())
         clearEditText();
@@ -220,6 +233,7 @@ bool ItemCombo::select_text(const QString& text)
 void ItemCombo::choose(int index)
 {
     pending_ = false;
+    typed_ = false;
     setCurrentIndex(index);
     // In Typing mode the box may still show typed text when the entry was current already.
     if (isEditable())

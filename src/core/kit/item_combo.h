@@ -10,7 +10,9 @@
 //
 // picked(id) is sent once, for the entry the user settles on: a click on the
 // open list, Enter or Tab on the open list, Enter on the box (settle(), which
-// the Enter chain calls), or the focus leaving the box. Entries passed over
+// the Enter chain calls), or the focus leaving the box. Text typed into a
+// Typing box that matches an entry (trimmed, any letter case) is settled the
+// same way: the box shows that entry and picked is sent for it, as for a pick. Entries passed over
 // with the arrow keys, the mouse wheel or typed first letters are shown but
 // not chosen until then. It is never sent when the program fills or selects,
 // so a screen's own selection never re-enters its "chosen" handlers.
@@ -98,5 +100,6 @@ private:
     QString refusal_title_;
     bool passing_ = false;          // a key or the wheel is moving over the entries
     bool pending_ = false;          // entries were passed over and not yet taken
+    bool typed_ = false;            // the user typed into the box since the last choice
     bool select_on_release_ = false;  // a click gave the box the focus
 };

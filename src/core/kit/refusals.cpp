@@ -26,6 +26,14 @@ std::optional<Refusal> refuse_unlisted_lists(const QWidget* screen)
     return std::nullopt;
 }
 
+std::optional<Refusal> refuse_unlisted_among(std::initializer_list<const ItemCombo*> lists)
+{
+    for (const ItemCombo* list : lists)
+        if (auto r = refuse_unlisted(list))
+            return r;
+    return std::nullopt;
+}
+
 bool refused(const std::optional<Refusal>& refusal)
 {
     if (!refusal)

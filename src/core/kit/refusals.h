@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 class ItemCombo;
@@ -19,6 +20,9 @@ std::optional<Refusal> refuse_unlisted(const ItemCombo* list);
 // refuse_unlisted refuses. Add and Save of every screen ask it before storing
 // anything, so no text outside a master's entries is stored under its name.
 std::optional<Refusal> refuse_unlisted_lists(const QWidget* screen);
+// The first of `lists` that refuse_unlisted refuses: a button that stores
+// some of a screen's lists (Save storing the header) checks only those.
+std::optional<Refusal> refuse_unlisted_among(std::initializer_list<const ItemCombo*> lists);
 
 // Shows the refusal (information icon) and puts the focus on its box; false
 // when there is none, so a screen writes `if (refused(...)) return;`.
