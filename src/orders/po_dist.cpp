@@ -24,7 +24,6 @@
 #include "core/print/stage_despatch_line.h"
 
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -94,9 +93,7 @@ constexpr int TOTAL_COL = 12;
 
 QString po_dist::lock_name(const QString& job_card)
 {
-    // Lock names are server-wide and at most 64 characters long.
-    const QByteArray key = (g_connection.databaseName() + "/" + job_card.trimmed().toUpper()).toUtf8();
-    return "po_distribution." + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Md5).toHex());
+    return company_lock_name("po_distribution", job_card.trimmed().toUpper());
 }
 
 po_dist::po_dist() : Screen("po_dist")
@@ -334,6 +331,7 @@ void po_dist::add_line()
     {
         NamedLock lock(lock_name(shown_job_));
         Transaction t;
+        t.names("The despatch instructions of job card " + shown_job_.trimmed());
         const auto order = ordered_sizes(shown_job_);
         SizeQty balance = order ? SizeQty::from_row(*order) : SizeQty();
         QStringList sums;
