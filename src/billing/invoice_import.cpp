@@ -300,6 +300,7 @@ bool import_invoice_from_packing_lists()
             // Read after the lock is taken: everything another workstation
             // imported under it is committed and seen.
             Transaction transaction;
+            transaction.names(QString("Invoice No. %1").arg(invoice_no));
             const StoredInvoice now = stored_invoice(invoice_no);
             if (now == agreed && packing_text(invoice_no, packed_groups(invoice_no)) == seen) {
                 db_exec("DELETE FROM " + table_name("inv_det") + " WHERE tran_no = ?", {invoice_no});

@@ -87,7 +87,7 @@ void BommArticleCodes::save_article_codes(const QString& style, const QString& j
         values << plain_number_text(number_in(box));
 
     // The lock keeps two workstations from both adding the job card's first row.
-    NamedLock lock("bomm_sku");
+    NamedLock lock(company_lock_name("bomm_sku"));
     Transaction t;
     const bool has_row = db_value("SELECT COUNT(*) FROM bomm_sku WHERE track_key = UPPER(TRIM(?))", {job_card}).toInt() > 0;
     if (has_row) {

@@ -168,7 +168,7 @@ void BommSizePlan::save_size_plan(const QString& style, const QString& job_card)
     // The row of this kind stored under the style and job card as the lists show
     // them is replaced. The lock keeps two workstations saving at once from
     // deadlocking on the rows' gap locks.
-    NamedLock lock("bomm_det");
+    NamedLock lock(company_lock_name("bomm_det"));
     Transaction t;
     db_exec("DELETE FROM bomm_det WHERE sku = ? AND track_code = ? AND bomm_seq = ?", {style, job_card, kind});
     db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs, s, m, l, xl, xxl, xxxl, fs) "

@@ -25,7 +25,6 @@
 #include "core/print/stage_despatch_line.h"
 
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -132,9 +131,7 @@ bool over_balance(const QList<double>& typed, const SizeQty& balance)
 
 QString po_dist::lock_name(const QString& job_card)
 {
-    // Lock names are server-wide and at most 64 characters long.
-    const QByteArray key = (g_connection.databaseName() + "/" + job_card.trimmed().toUpper()).toUtf8();
-    return "po_distribution." + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Md5).toHex());
+    return company_lock_name("po_distribution", job_card.trimmed().toUpper());
 }
 
 po_dist::po_dist() : Screen("po_dist")
@@ -389,6 +386,7 @@ void po_dist::add_line()
     {
         NamedLock lock(lock_name(shown_job_));
         Transaction t;
+        t.names("The despatch instructions of job card " + shown_job_.trimmed());
         const QString po = txt_pono->current_text();
         const QList<double> typed = s1->values();
         const bool over = over_balance(typed, left_to_despatch(shown_job_)) ||

@@ -3,7 +3,6 @@
 #include "core/data/doc_save.h"
 #include "core/kit/sizes.h"
 
-#include <QCryptographicHash>
 
 namespace {
 
@@ -41,17 +40,14 @@ QString stage_table(const QString& stage)
 
 QString stage_lock_name(const QString& stage, const QString& job_card)
 {
-    // Lock names are server-wide and at most 64 characters: the database, the
-    // stage and the job card as compared go in as a digest.
-    const QString key = g_connection.databaseName() + "|" + stage_table(stage) + "|" +
-                        job_card.trimmed().toUpper();
-    return "gerp_stage_" +
-           QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex());
+    // The stage and the job card as compared.
+    return company_lock_name("gerp_stage", stage_table(stage) + "|" + job_card.trimmed().toUpper());
 }
 
 StageGuard::StageGuard(const QString& stage, const QString& job_card)
     : lock_(stage_lock_name(stage, job_card))
 {
+    transaction_.names("The entries of job card " + job_card.trimmed());
 }
 
 Rows stage_rows(const QString& stage, const QString& job_card, QChar mode, const QString& job_type)

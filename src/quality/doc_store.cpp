@@ -9,11 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,13 +78,14 @@ bool is_single_component(const QString& name)
            name != "..";
 }
 
-// Why the copy may not take its place at `path`, empty when it may: the
-// place must be empty or, where `earlier` allows, hold a regular file. The
-// place itself is looked at, never what a link there points to.
-QString place_refusal(const QString& path, EarlierCopy earlier)
+// Why the copy may not take its place `leaf` in the open folder `folder`
+// (AT_FDCWD: `leaf` is a whole path; shown as `path`), empty when it may: the place must be empty or, where
+// `earlier` allows, hold a regular file. The place itself is looked at, never
+// what a link there points to.
+QString place_refusal(int folder, const QByteArray& leaf, const QString& path, EarlierCopy earlier)
 {
     struct stat place;
-    if (::lstat(QFile::encodeName(path).constData(), &place) != 0)
+    if (::fstatat(folder, leaf.constData(), &place, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? QString() : path + ": " + QString::fromLocal8Bit(std::strerror(errno));
     if (S_ISLNK(place.st_mode))
         return path + " is a link, not a file of the document store; nothing was copied";
@@ -94,13 +96,83 @@ QString place_refusal(const QString& path, EarlierCopy earlier)
     return {};
 }
 
-// The permissions a new file gets by the process's file mask, as a plain
-// copy would have them (a temporary file starts readable by its owner only).
-void give_plain_permissions(QTemporaryFile& file)
+// Where an open folder lies now, as the system resolves it; empty when unknown.
+QString open_folder_path(int folder)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(file.handle(), 0666 & ~mask);
+    return QFileInfo(QString("/proc/self/fd/%1").arg(folder)).symLinkTarget();
+}
+
+// True when the open folder `folder` is, right now, the folder at `path`
+// (links resolved) and lies inside the store `root`.
+bool still_in_place(int folder, const QString& path, const QString& root)
+{
+    struct stat held, named;
+    if (::fstat(folder, &held) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0)
+        return false;
+    if (held.st_dev != named.st_dev || held.st_ino != named.st_ino)
+        return false;
+    const QString real_root = QFileInfo(root).canonicalFilePath();
+    return !real_root.isEmpty() && open_folder_path(folder).startsWith(real_root + "/");
+}
+
+// Opens the group folder of `target` once, without following a link at the
+// last step, and checks on the open folder that it lies inside the store;
+// -1 with the reason in *error when it does not or cannot be opened.
+int open_group_folder(const QString& target, QString* error)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    if (real.isEmpty() || !QFileInfo(real).isDir()) {
+        *error = "the folder " + folder + " does not exist";
+        return -1;
+    }
+    const int fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        *error = folder + ": " + QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    if (open_folder_path(fd) != real || !still_in_place(fd, folder, resolve_path(document_store_root()))) {
+        ::close(fd);
+        *error = "the folder " + folder + " is not a folder of the document store; nothing was copied";
+        return -1;
+    }
+    return fd;
+}
+
+// Writes `data` as a new file of its own name in the open folder; the name,
+// empty with the reason in *error when it could not. The file gets the
+// permissions of a plain copy (the process's file mask applies).
+QByteArray write_new_file(int folder, const QByteArray& data, const QString& shown, QString* error)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = ".copy-" + QByteArray::number(quint64(QRandomGenerator::global()->generate64()), 36);
+        const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            *error = shown + ": " + QString::fromLocal8Bit(std::strerror(errno));
+            return {};
+        }
+        qint64 written = 0;
+        while (written < data.size()) {
+            const ssize_t n = ::write(fd, data.constData() + written, size_t(data.size() - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            written += n;
+        }
+        const int why = errno;
+        const bool closed = ::close(fd) == 0;
+        if (written != data.size() || !closed) {
+            ::unlinkat(folder, name.constData(), 0);
+            *error = shown + ": " + QString::fromLocal8Bit(std::strerror(written != data.size() ? why : errno));
+            return {};
+        }
+        return name;
+    }
+    *error = shown + ": no free name for the copy";
+    return {};
 }
 
 } // namespace
@@ -161,39 +233,48 @@ QString stored_document_path(const QString& group_code, const QString& stored_na
 }
 
 PendingDocumentFile::PendingDocumentFile(const QString& stored_name, const QString& target, EarlierCopy earlier,
-                                         std::unique_ptr<QTemporaryFile> file)
-    : name_(stored_name), target_(target), earlier_(earlier), file_(std::move(file))
+                                         int folder, const QString& folder_path, const QByteArray& copy)
+    : name_(stored_name), target_(target), earlier_(earlier), folder_(folder), folder_path_(folder_path), copy_(copy)
 {
 }
 
-PendingDocumentFile::~PendingDocumentFile() = default;  // the temporary file removes itself
+PendingDocumentFile::~PendingDocumentFile()
+{
+    if (!copy_.isEmpty())
+        ::unlinkat(folder_, copy_.constData(), 0);
+    ::close(folder_);
+}
 
 bool PendingDocumentFile::commit(QString* error)
 {
-    if (!file_)
+    if (copy_.isEmpty())
         return true;
-    const std::unique_ptr<QTemporaryFile> file = std::move(file_);
-    if (!file->flush()) {
-        *error = target_ + ": " + file->errorString();
+    // The group folder held since the copy was made must still be the store's
+    // folder of that name: one moved or swapped for a link meanwhile takes nothing.
+    if (!still_in_place(folder_, folder_path_, resolve_path(document_store_root()))) {
+        *error = "the folder " + folder_path_ + " was moved or replaced while the document was saved; nothing was copied";
         return false;
     }
-    if (const QString refusal = place_refusal(target_, earlier_); !refusal.isEmpty()) {
+    const QByteArray leaf = QFile::encodeName(QFileInfo(target_).fileName());
+    if (const QString refusal = place_refusal(folder_, leaf, target_, earlier_); !refusal.isEmpty()) {
         *error = refusal;
         return false;
     }
-    // link() fails when anything has taken the place meanwhile, a dangling
-    // link included; rename() replaces the entry at the place, never what a
-    // link there points to.
-    const QByteArray from = QFile::encodeName(file->fileName());
-    const QByteArray to = QFile::encodeName(target_);
-    const bool placed = earlier_ == EarlierCopy::Refuse ? ::link(from.constData(), to.constData()) == 0
-                                                         : ::rename(from.constData(), to.constData()) == 0;
+    // linkat() fails when anything has taken the place meanwhile, a dangling
+    // link included; renameat() replaces the entry at the place, never what a
+    // link there points to. Both stay inside the open folder.
+    const bool placed = earlier_ == EarlierCopy::Refuse
+                            ? ::linkat(folder_, copy_.constData(), folder_, leaf.constData(), 0) == 0
+                            : ::renameat(folder_, copy_.constData(), folder_, leaf.constData()) == 0;
     if (!placed) {
         const int why = errno;
         *error = target_ + (why == EEXIST ? QString(" already exists; nothing was copied")
                                           : ": " + QString::fromLocal8Bit(std::strerror(why)));
         return false;
     }
+    if (earlier_ == EarlierCopy::Refuse)
+        ::unlinkat(folder_, copy_.constData(), 0);
+    copy_.clear();
     return true;
 }
 
@@ -214,7 +295,8 @@ std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen
     const QString name = stored_document_name(chosen_path, job_card, id);
     // A link at the place is told as such, also one that leads out of the store.
     if (const QString place = document_place(group_code, name, type); !place.isEmpty() && id > 0) {
-        if (const QString refusal = place_refusal(place, earlier); !refusal.isEmpty()) {
+        if (const QString refusal = place_refusal(AT_FDCWD, QFile::encodeName(place), place, earlier);
+            !refusal.isEmpty()) {
             *error = refusal;
             return {};
         }
@@ -225,11 +307,6 @@ std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen
                  type + "\")";
         return {};
     }
-    const QString folder = QFileInfo(target).absolutePath();
-    if (!QDir(folder).exists()) {
-        *error = "the folder " + folder + " does not exist";
-        return {};
-    }
     QFile source(resolve_path(chosen_path));
     if (!source.open(QIODevice::ReadOnly)) {
         *error = source.fileName() + ": " + source.errorString();
@@ -237,14 +314,23 @@ std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen
     }
     const QByteArray data = source.readAll();
     source.close();
-    // A new file of its own name in the group folder (created exclusively).
-    auto copy = std::make_unique<QTemporaryFile>(folder + "/.copy-XXXXXX");
-    if (!copy->open() || copy->write(data) != data.size()) {
-        *error = target + ": " + copy->errorString();
+    const int folder = open_group_folder(target, error);
+    if (folder < 0)
+        return {};
+    if (const QString refusal =
+            place_refusal(folder, QFile::encodeName(QFileInfo(target).fileName()), target, earlier);
+        !refusal.isEmpty()) {
+        ::close(folder);
+        *error = refusal;
         return {};
     }
-    give_plain_permissions(*copy);
-    return std::make_unique<PendingDocumentFile>(name, target, earlier, std::move(copy));
+    const QByteArray copy = write_new_file(folder, data, target, error);
+    if (copy.isEmpty()) {
+        ::close(folder);
+        return {};
+    }
+    return std::make_unique<PendingDocumentFile>(name, target, earlier, folder, QFileInfo(target).absolutePath(),
+                                                 copy);
 }
 
 QString shared_document_path(int id, const QString& type)

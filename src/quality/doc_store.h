@@ -1,10 +1,9 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
-
-class QTemporaryFile;
 
 // The document store: copies of the quality documents' files, one folder per
 // document group code under a root derived from the style picture folder.
@@ -46,12 +45,20 @@ enum class EarlierCopy { Refuse, Replace };
 // A copy of a chosen file made ready as a new file beside its place in the
 // store. It takes that place only at commit(), which a save calls after its
 // row is committed; dropped uncommitted, it leaves the store as it was. The
-// place is taken as a directory entry of its own: never through a link.
+// group folder is opened once, checked to lie inside the store, and held:
+// the copy is created, checked and placed relative to that open folder, never
+// through its path again, so a folder swapped for a link meanwhile leads
+// nowhere. The place is taken as a directory entry of its own: never through
+// a link.
 class PendingDocumentFile {
 public:
-    PendingDocumentFile(const QString& stored_name, const QString& target, EarlierCopy earlier,
-                        std::unique_ptr<QTemporaryFile> file);
+    // `folder` is the open group folder (taken over), `folder_path` where it
+    // was found, `copy` the name of the copy made in it.
+    PendingDocumentFile(const QString& stored_name, const QString& target, EarlierCopy earlier, int folder,
+                        const QString& folder_path, const QByteArray& copy);
     ~PendingDocumentFile();
+    PendingDocumentFile(const PendingDocumentFile&) = delete;
+    PendingDocumentFile& operator=(const PendingDocumentFile&) = delete;
     const QString& stored_name() const { return name_; }
     // False, with the reason in *error, when the copy could not be put in place.
     bool commit(QString* error);
@@ -60,7 +67,9 @@ private:
     QString name_;
     QString target_;
     EarlierCopy earlier_;
-    std::unique_ptr<QTemporaryFile> file_;
+    int folder_ = -1;
+    QString folder_path_;
+    QByteArray copy_;  // empty once placed
 };
 
 // Reads the chosen file and writes it as a new file beside its place as the

@@ -298,14 +298,59 @@ TEST_F(Database, TheBusyMessageNamesTheWorkstationThatHoldsTheLock)
         ADD_FAILURE() << "the lock was taken while another workstation held it";
     } catch (const DbError& e) {
         EXPECT_TRUE(e.server_message.startsWith(WORKSTATION_BUSY_TEXT)) << e.server_message.toStdString();
-        EXPECT_TRUE(e.server_message.endsWith("The lock is held by the workstation " + holder_host +
-                                              " (server connection " + holder_id + ")."))
+        EXPECT_EQ(e.fault, DbFault::Busy);
+        EXPECT_TRUE(e.server_message.endsWith("It is held by the workstation " + holder_host.section(':', 0, 0) +
+                                              " (login " + test_server_settings().user + ", server connection " +
+                                              holder_id + ")."))
             << e.server_message.toStdString();
     }
     ASSERT_TRUE(q.exec("SELECT RELEASE_LOCK('docno.held')"));
     other.close();
     NamedLock lock("docno.held");
     EXPECT_TRUE(holds_database_locks()) << "taken once the other workstation let go";
+}
+
+// A value its column cannot hold, where no box was named for it: the plain
+// fallback words, its own title, nothing saved.
+TEST_F(Database, AValueTheColumnCannotHoldIsToldPlainlyAndNothingIsSaved)
+{
+    dialogs.expect_message("Value Not Stored",
+                           QString(VALUE_NOT_HELD_TEXT) + "\n\n(Out of range value for column 'priority' at row 1)",
+                           Icon::Error);
+    run_guarded([] {
+        Transaction t;
+        db_insert("INSERT INTO company (code) VALUES ('FIRST')");
+        db_insert("INSERT INTO company (code, priority) VALUES ('BIG', ?)", {QString("99999999999999999999")});
+        t.commit();
+    });
+    dialogs.verify();
+    EXPECT_EQ(count_rows("company"), 0);
+}
+
+// Named locks carry the company database in their name, so two companies on
+// one server never wait on each other, and stay within the server's 64
+// characters.
+TEST_F(Database, NamedLocksAreNamedForTheCompanyDatabase)
+{
+    const QString here = company_lock_name("bomm_det");
+    EXPECT_TRUE(here.contains(test_database_name())) << here.toStdString();
+    EXPECT_NE(company_lock_name("bomm_det"), company_lock_name("bomm_sku"));
+    EXPECT_NE(company_lock_name("docno", "po_master"), company_lock_name("docno", "grey_po_master"));
+    const QString long_key = company_lock_name("gerp_stage", QString(100, 'X'));
+    EXPECT_LE(long_key.size(), 64);
+    EXPECT_NE(long_key, company_lock_name("gerp_stage", QString(101, 'X')));
+
+    // The same purpose in another company database is another lock.
+    const QString other_company = test_database_name() + "_b";
+    db_exec("CREATE DATABASE `" + other_company + "`");
+    ConnectionSettings s = test_server_settings();
+    open_connection(test_server_host(), other_company, s);
+    const QString there = company_lock_name("bomm_det");
+    const QString there_long = company_lock_name("gerp_stage", QString(100, 'X'));
+    db_exec("DROP DATABASE `" + other_company + "`");
+    open_connection(test_server_host(), test_database_name(), s);
+    EXPECT_NE(here, there);
+    EXPECT_NE(long_key, there_long);
 }
 
 TEST_F(Database, EmptyTextFromAControlIsStoredAsEmptyNotNull)
@@ -442,7 +487,7 @@ echo "$mariadb_port")",
     static void expect_lost_message(const std::vector<DialogRecord>& seen)
     {
         ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].title, "Database Error");
+        EXPECT_EQ(seen[0].title, "Connection Lost");
         EXPECT_EQ(seen[0].icon, Icon::Error);
         EXPECT_TRUE(seen[0].text.startsWith("The connection to the database server was lost. This action was "
                                             "not saved. Please close the program and start it again."))
@@ -503,8 +548,30 @@ TEST_F(LostConnection, ADocumentScreenOpenedAfterTheServerStoppedIsToldPlainly)
         EXPECT_EQ(find_screen(screen), nullptr) << screen;
 }
 
-TEST(ConnectionLost, TheErrorCodesOfALostConnection)
+TEST(ConnectionLost, TheErrorCodesOfEachFault)
 {
+    struct Case {
+        const char* code;
+        const char* words;
+        DbFault fault;
+    };
+    const std::vector<Case> cases = {
+        {"2013", "Lost connection to server during query", DbFault::ConnectionLost},
+        {"2006", "Server has gone away", DbFault::ConnectionLost},
+        {"1205", "Lock wait timeout exceeded", DbFault::Busy},
+        {"1213", "Deadlock found", DbFault::Busy},
+        {"1114", "The table 'po_det' is full", DbFault::Full},
+        {"1021", "Disk full (/var/tmp); waiting for someone to free some space...", DbFault::Full},
+        {"1030", "Got error 28 \"No space left on device\" from storage engine InnoDB", DbFault::Full},
+        {"1406", "Data too long for column 'code' at row 1", DbFault::ValueNotHeld},
+        {"1264", "Out of range value for column 'tran_no' at row 1", DbFault::ValueNotHeld},
+        {"1366", "Incorrect integer value: 'x' for column 'priority' at row 1", DbFault::ValueNotHeld},
+        {"1030", "Got error 12 from storage engine", DbFault::Failed},
+        {"1054", "Unknown column 'x'", DbFault::Failed},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fault_of(c.code, c.words), c.fault) << c.code << " " << c.words;
+
     for (const char* lost : {"2006", "2013", "2055"})
         EXPECT_TRUE(is_connection_lost(lost)) << lost;
     for (const char* other : {"1054", "1062", "1205", ""})

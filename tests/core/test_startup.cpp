@@ -10,6 +10,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <optional>
+
 // ---- the server file: free-format items, the last one wins
 
 struct ServerFileCase {
@@ -176,9 +183,90 @@ TEST_F(Startup, RefusedConnectionIsAFailure)
     EXPECT_EQ(status, 1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, "Start-up Failed");
-    EXPECT_TRUE(seen[0].text.startsWith("The database kelmora on the server " + test_server_host() +
-                                        " could not be opened"))
+    EXPECT_TRUE(seen[0].text.startsWith("The database kelmora on the server " + test_server_host() + ", port " +
+                                        test_server_settings().port + ", could not be opened with the account " +
+                                        test_server_settings().user + "."))
         << seen[0].text.toStdString();
+}
+
+// connection.ini missing, without its section or key, or with a key that
+// cannot be read: start-up stops and says which file or key, and what it tried.
+TEST_F(Startup, ConnectionSettingsAreReadOrRefusedByName)
+{
+    // A port nothing listens on: one the system gave out and took back.
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&at), &size), 0);
+    ::close(probe);
+    const QString closed_port = QString::number(ntohs(at.sin_port));
+    const ConnectionSettings test = test_server_settings();
+    const QString ini = "c:\\zalvo\\connection.ini";
+    struct Case {
+        const char* what;
+        std::optional<QString> file;  // nullopt: no connection.ini at all
+        QStringList told;             // each part is in the message
+    };
+    const std::vector<Case> cases = {
+        {"no file", std::nullopt,
+         {"port 3306, could not be opened with the account root.",
+          "The connection settings file " + ini + " (" + resolve_path(ini) + ") was not found.",
+          "Defaults stood in for what was missing."}},
+        {"no section", QString("[register]\ndelete_password=x\n"),
+         {"port 3306, could not be opened with the account root.",
+          "The connection settings file " + ini + " has no [connection] section.",
+          "Defaults stood in for what was missing."}},
+        {"no port", QString("[connection]\nuser=%1\npassword=%2\noptions=3\n").arg(test.user, test.password),
+         {"port 3306, could not be opened with the account " + test.user + ".",
+          "The key port is missing from the [connection] section of " + ini + ".",
+          "Defaults stood in for what was missing."}},
+        {"port abc", QString("[connection]\nuser=%1\nport=abc\n").arg(test.user),
+         {"The key port in the [connection] section of " + ini +
+          " reads \"abc\", which is not a port number (1 to 65535). Please correct it in " + ini +
+          " and start the program again."}},
+        {"nothing listens",
+         QString("[connection]\nuser=%1\npassword=x\nport=%2\noptions=3\n").arg(test.user, closed_port),
+         {"The database kelmora on the server " + test_server_host() + ", port " + closed_port +
+              ", could not be opened with the account " + test.user + ".",
+          "Check that the server is running and can be reached, that c:\\zalvo\\IP.DAT names it and that " + ini +
+              " gives its account, password and port; then start the program again."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_settings("unused");
+        if (c.file)
+            write_drive_file(ini, c.file->toUtf8());
+        else
+            ASSERT_TRUE(QFile::remove(resolve_path(ini)));
+        std::vector<DialogRecord> seen;
+        {
+            struct Capture : DialogBackend {
+                std::vector<DialogRecord>* out;
+                Answer message(const DialogRequest& r) override
+                {
+                    out->push_back({r.kind, r.title, r.text, r.icon});
+                    return Answer::Ok;
+                }
+                std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+                QString open_file(const DialogRequest&) override { return {}; }
+                QString save_file(const DialogRequest&) override { return {}; }
+            } capture;
+            capture.out = &seen;
+            set_dialog_backend(&capture);
+            EXPECT_EQ(main_startup(), 1);
+            set_dialog_backend(&dialogs);
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].title, "Start-up Failed");
+        for (const QString& part : c.told)
+            EXPECT_TRUE(seen[0].text.contains(part)) << part.toStdString() << "\n--- in ---\n" << seen[0].text.toStdString();
+        if (QString(c.what) != "nothing listens")
+            continue;
+        EXPECT_FALSE(seen[0].text.contains("Defaults stood in")) << "nothing was missing";
+    }
 }
 
 TEST_F(Startup, SuccessOpensTheNamedDatabaseAndShowsTheLogin)

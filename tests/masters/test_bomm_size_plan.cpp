@@ -176,15 +176,18 @@ TEST_F(SizePlan, SavingAKindAgainReplacesItsOneRow)
 // plan's named lock while it replaces the row.
 TEST_F(SizePlan, SaveHoldsTheSizePlanLockWhileItReplacesTheRow)
 {
+    // The lock is named for the company database.
+    const QString lock = company_lock_name("bomm_det");
+    ASSERT_TRUE(lock.contains(test_database_name()));
     db_exec("CREATE TABLE lock_seen (held INT NOT NULL DEFAULT 0)");
     db_exec("CREATE TRIGGER bomm_det_lock_seen BEFORE INSERT ON bomm_det FOR EACH ROW "
-            "INSERT INTO lock_seen (held) VALUES (IFNULL(IS_USED_LOCK('bomm_det') = CONNECTION_ID(), 0))");
+            "INSERT INTO lock_seen (held) VALUES (IFNULL(IS_USED_LOCK('" + lock + "') = CONNECTION_ID(), 0))");
     BommSizePlan* p = open_size_plan("JC1");
     ASSERT_NE(p, nullptr);
     save(p, "Size Ratio", {"1", "2", "3", "4", "5", "6", "7", "8"});
     db_exec("DROP TRIGGER bomm_det_lock_seen");
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(held) FROM lock_seen"), "1");
-    EXPECT_EQ(first_text("SELECT IFNULL(IS_USED_LOCK('bomm_det'), 0)"), "0") << "released after the save";
+    EXPECT_EQ(first_text("SELECT IFNULL(IS_USED_LOCK(?), 0)", {lock}), "0") << "released after the save";
 }
 
 TEST_F(SizePlan, WithoutExtraPiecesThereIsNoPlanRowAndAnotherJobCardShowsItsOwnRows)

@@ -8,6 +8,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/date_box.h"
+#include "orders/poform.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
 
@@ -78,5 +79,56 @@ inline int insert_order_line(int tran_no, const QString& style, const QString& j
                                       "xxxl, fs, rate, tot_pc, amt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                                       values));
 }
+
+// The buyer order screen over two main buyers (one with a despatch
+// location), three colours and four styles.
+struct PoformScreen : ErpTest {
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        zeta = insert_buyer("Zeta Retail");
+        alpha = insert_buyer("Alpha Stores");
+        insert_buyer("Alpha Mumbai DC", alpha, "MUM");  // a despatch location: never listed
+        insert_color("Red");
+        insert_color("Navy");
+        insert_color("Blue");
+        insert_style_master_lists();
+        insert_style("ST-10", "JC-A10", "Alpha Stores", "Polo tee", "red");
+        insert_style("ST-20", "JC-A20", " alpha stores ", "Crew neck", "Navy");
+        insert_style("ST-05", " jc-a05 ", "ALPHA STORES", "Henley", "");
+        insert_style("ZT-1", "JC-Z1", "Zeta Retail", "Zeta shirt", "Blue");
+    }
+
+    poform* open()
+    {
+        run_menu("mnuponew");
+        return screen_as<poform>("poform");
+    }
+
+    QLineEdit* size_box(poform* s, int k) { return control<QLineEdit>(s, QString("s1_%1").arg(k)); }
+
+    // A valid header: PO number, PO date, expiry date and a completion date.
+    void type_header(poform* s, const QString& po_no = "PO-778")
+    {
+        retype(s->tdate, "02/04/2026");
+        retype(s->bno, po_no);
+        retype(s->bdate, "05/04/2026");
+        retype(s->party_comp, "15/06/2026");
+        retype(s->party_exp, "30/06/2026");
+    }
+
+    // The line entry: style and colour chosen, pieces XS.. typed, the price.
+    void type_line(poform* s, const QString& style, const QString& color, const QList<QString>& sizes,
+                   const QString& price)
+    {
+        choose(s->cmb_style, style);
+        choose(s->cmb_color, color);
+        for (int k = 0; k < sizes.size(); ++k)
+            retype(size_box(s, k), sizes[k]);
+        retype(s->txt_avg, price);
+    }
+
+    int zeta = 0, alpha = 0;
+};
 
 } // namespace order_test

@@ -4,6 +4,7 @@
 // another job card or group.
 
 #include "core/kit/grid.h"
+#include "core/data/statement_gate.h"
 #include "quality/doc_master.h"
 #include "quality_fixture.h"
 
@@ -328,6 +329,42 @@ TEST_F(DocMaster, ALinkPlantedAtTheNextDocumentsFileIsRefusedAndTold)
     dialogs.verify();
     EXPECT_TRUE(QDir(outside.path()).isEmpty()) << "nothing written outside the store";
     EXPECT_EQ(first_text("SELECT CONCAT(id, '|', doc_file_name, '|', doc_location) FROM doc_master"), "900||");
+}
+
+// The group folder is swapped for a link to an outside folder while the save
+// runs, after the copy was made ready: the copy is refused and told, nothing
+// is created outside the store, and the record names no file.
+TEST_F(DocMaster, AGroupFolderSwappedDuringTheSaveLeavesNothingOutsideTheStore)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    click(s->Command7);
+    retype(s->txt_Date, "01/03/2026");
+    dialogs.expect_open_file("Select Image file", source_file("fit.pdf", "fit"));
+    click(s->Command2);
+    const QString fit = store_root + "/FIT";
+    bool swapped = false;
+    set_statement_gate([&](const QString& sql) {
+        if (swapped || !sql.startsWith("UPDATE doc_master SET doc_file_name"))
+            return;
+        swapped = QDir().rename(fit, store_root + "/FIT-moved") && QFile::link(outside.path(), fit);
+    });
+    dialogs.expect_message("Document",
+                           "Document file could not be copied: the folder " + fit +
+                               " was moved or replaced while the document was saved; nothing was copied",
+                           Icon::Error);
+    click(s->Command5);
+    set_statement_gate({});
+    dialogs.verify();
+    ASSERT_TRUE(swapped) << "the folder was swapped between making the copy ready and placing it";
+    const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(outside.path()).entryList(all), QStringList{}) << "nothing created outside the store";
+    EXPECT_EQ(QDir(store_root + "/FIT-moved").entryList(all), QStringList{}) << "no copy left behind";
+    EXPECT_EQ(first_text("SELECT CONCAT(doc_file_name, '|', doc_location) FROM doc_master"), "|");
+    ASSERT_TRUE(QFile::remove(fit));
+    ASSERT_TRUE(QDir().rename(store_root + "/FIT-moved", fit));
 }
 
 TEST_F(DocMaster, AJobCardThatWouldLeaveTheStoreIsReducedAndAStoredNameOutsideIsNeverOpened)

@@ -283,3 +283,41 @@ TEST_F(DocStore, ALinkOrAnExistingNameAtTheCopysPlaceIsRefusedAndNothingLeavesTh
               (QStringList{"J1-4.pdf.PDF", "J1-5.pdf.PDF", "J1-7.pdf.PDF"}))
         << "the links left as they were and no copy left behind";
 }
+
+// The group folder is swapped for a link to a folder outside the store after
+// the copy was made ready and before it takes its place: the copy is refused
+// and nothing is created outside the store, nor left behind in the folder
+// that was moved away.
+TEST_F(DocStore, AGroupFolderSwappedForALinkBeforeCommitLeadsNowhere)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString fit = store_root + "/FIT";
+    for (const EarlierCopy earlier : {EarlierCopy::Refuse, EarlierCopy::Replace}) {
+        SCOPED_TRACE(earlier == EarlierCopy::Refuse ? "new" : "replacing");
+        QString error;
+        auto pending = prepare_document_file(source_file("a.pdf", "copy"), "J1", 8, "FIT", "PDF", earlier, &error);
+        ASSERT_NE(pending, nullptr) << error.toStdString();
+        ASSERT_TRUE(QDir().rename(fit, store_root + "/FIT-moved"));
+        ASSERT_TRUE(QFile::link(outside.path(), fit));
+
+        EXPECT_FALSE(pending->commit(&error));
+        EXPECT_EQ(error, "the folder " + fit + " was moved or replaced while the document was saved; nothing was copied");
+        pending.reset();
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{})
+            << "nothing created outside the store";
+        EXPECT_EQ(QDir(store_root + "/FIT-moved")
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{})
+            << "no copy left behind";
+
+        ASSERT_TRUE(QFile::remove(fit));
+        ASSERT_TRUE(QDir().rename(store_root + "/FIT-moved", fit));
+    }
+    // With the folder back in its place, the same copy is stored.
+    QString error;
+    EXPECT_EQ(store_document_file(source_file("b.pdf", "back"), "J1", 8, "FIT", "PDF", &error), "J1-8.pdf")
+        << error.toStdString();
+    EXPECT_EQ(content(fit + "/J1-8.pdf.PDF"), "back");
+}

@@ -147,16 +147,36 @@ ConnectionSettings read_connection_settings()
 {
     ConnectionSettings s;
     const QString path = resolve_path(CONNECTION_FILE);
-    if (!QFile::exists(path))
+    if (!QFile::exists(path)) {
+        s.defaults_used << QString("The connection settings file %1 (%2) was not found.").arg(CONNECTION_FILE, path);
         return s;
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw StartupError(QString("The connection settings %1 could not be read.").arg(CONNECTION_FILE));
     const QHash<QString, QString> ini = parse_ini(QString::fromUtf8(f.readAll()));
+    const QStringList keys = {"user", "password", "port", "options"};
+    bool has_section = false;
+    for (auto it = ini.constBegin(); it != ini.constEnd(); ++it)
+        has_section = has_section || it.key().startsWith("connection/");
+    if (!has_section) {
+        s.defaults_used << QString("The connection settings file %1 has no [connection] section.").arg(CONNECTION_FILE);
+    } else {
+        for (const QString& key : keys)
+            if (!ini.contains("connection/" + key))
+                s.defaults_used << QString("The key %1 is missing from the [connection] section of %2.")
+                                       .arg(key, CONNECTION_FILE);
+    }
     s.user = ini.value("connection/user", s.user);
     s.password = ini.value("connection/password", s.password);
     s.options = ini.value("connection/options", s.options);
-    s.port = ini.value("connection/port", s.port);
+    s.port = ini.value("connection/port", s.port).trimmed();
+    bool number = false;
+    const int port = s.port.toInt(&number);
+    if (!number || port < 1 || port > 65535)
+        throw StartupError(QString("The key port in the [connection] section of %1 reads \"%2\", which is not a "
+                                   "port number (1 to 65535). Please correct it in %1 and start the program again.")
+                               .arg(CONNECTION_FILE, s.port));
     s.delete_password = ini.value("register/delete_password");
     s.document_share = ini.value("documents/share_folder").trimmed();
     return s;
@@ -168,6 +188,26 @@ QString build_connection_string(const QString& server, const QString& database,
     return "DRIVER={MySQL ODBC 3.51 Driver};SERVER=" + server + " ;DATABASE= " + database +
            ";UID=" + s.user + ";PWD=" + s.password + ";OPTION=" + s.options + ";PORT=" + s.port + ";";
 }
+
+namespace {
+
+// Why the connection could not be opened: what was tried (database, server,
+// port, account), which settings were missing so that defaults stood in, and
+// where each of them is set.
+QString not_opened_text(const QString& server, const QString& database, const ConnectionSettings& s,
+                        const QString& words)
+{
+    QString text = QString("The database %1 on the server %2, port %3, could not be opened with the account %4.")
+                       .arg(database, server.isEmpty() ? QString("(none given)") : server, s.port, s.user);
+    if (!s.defaults_used.isEmpty())
+        text += "\n\n" + s.defaults_used.join(' ') + " Defaults stood in for what was missing.";
+    text += QString("\n\nCheck that the server is running and can be reached, that %1 names it and that %2 gives "
+                    "its account, password and port; then start the program again.")
+                .arg(SERVER_FILE, CONNECTION_FILE);
+    return text + "\n\n(" + words + ")";
+}
+
+} // namespace
 
 void open_connection(const QString& server, const QString& database, const ConnectionSettings& s,
                      const QString& connection_name)
@@ -193,8 +233,7 @@ void open_connection(const QString& server, const QString& database, const Conne
     db.setConnectOptions(options.join(';'));
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!db.open())
-        throw StartupError(QString("The database %1 on the server %2 could not be opened: %3")
-                               .arg(database, server, db.lastError().text()));
+        throw StartupError(not_opened_text(server, database, s, db.lastError().text()));
     g_connection = db;
     // A wait for another workstation's lock ends well before the read timeout
     // would end the connection; the table names are read now, so no screen
@@ -204,8 +243,7 @@ void open_connection(const QString& server, const QString& database, const Conne
         set_lock_wait_seconds(std::max(1, s.timeout_seconds / 2));
         refresh_table_names();
     } catch (const DbError& e) {
-        throw StartupError(QString("The database %1 on the server %2 could not be opened: %3")
-                               .arg(database, server, e.server_message));
+        throw StartupError(not_opened_text(server, database, s, e.server_message));
     }
 }
 

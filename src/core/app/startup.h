@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 // Start-up: the settings files in their fixed order, the connection string and
@@ -34,6 +35,10 @@ struct ConnectionSettings {
     QString delete_password;  // stored form (see password.h)
     QString document_share;   // [documents] share_folder: the document share folder
     int timeout_seconds = 30;  // read and write timeout of every statement
+    // What connection.ini did not give, so that the defaults above stood in
+    // for it: the missing file, its missing [connection] section or keys, in
+    // plain words. A failed connection tells them.
+    QStringList defaults_used;
 };
 
 // The free-format items of the server file; the last one is the server address.
@@ -47,10 +52,15 @@ QString read_database_name(const QString& folder);
 // The values of an INI text by "section/key" (both lower-cased), each exactly as
 // written after the first "=" of its line; scripts/ini.sh reads the same way.
 QHash<QString, QString> parse_ini(const QString& content);
+// The settings of CONNECTION_FILE; a missing file, section or key gives the
+// defaults and is noted in defaults_used. Throws StartupError naming the file
+// and the key when a key cannot be read (a port that is not a number).
 ConnectionSettings read_connection_settings();
 QString build_connection_string(const QString& server, const QString& database,
                                  const ConnectionSettings& settings);
-// Opens g_connection (connection name "erp"); throws StartupError when refused.
+// Opens g_connection (connection name "erp"); throws StartupError when refused,
+// naming the database, server, port and account tried, the settings that were
+// missing, and what to check.
 void open_connection(const QString& server, const QString& database,
                      const ConnectionSettings& settings, const QString& connection_name = "erp");
 

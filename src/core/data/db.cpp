@@ -2,18 +2,21 @@
 #include "core/data/statement_gate.h"
 
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 QSqlDatabase g_connection;
 
-DbError::DbError(const QString& message, const QString& sql, const QVariantList& bound)
+DbError::DbError(const QString& message, const QString& sql, const QVariantList& bound, DbFault kind)
     : std::runtime_error((message + (sql.isEmpty() ? QString() : "\n" + sql)).toStdString()),
-      server_message(message), statement(sql), values(bound)
+      server_message(message), statement(sql), values(bound), fault(kind)
 {
 }
 
@@ -119,18 +122,98 @@ bool is_lock_wait(const QString& native_error_code)
     return waits.contains(native_error_code.trimmed());
 }
 
-QString error_text(const QSqlError& error)
+bool is_server_full(const QString& native_error_code, const QString& server_words)
 {
-    QString message = error.databaseText();
-    if (message.isEmpty())
-        message = error.text();
-    if (message.isEmpty())
-        message = "The statement could not be run (no connection)";
-    if (is_connection_lost(error.nativeErrorCode()))
-        message = QString(CONNECTION_LOST_TEXT) + "\n\n(" + message + ")";
-    else if (is_lock_wait(error.nativeErrorCode()))
-        message = QString(WORKSTATION_BUSY_TEXT) + "\n\n(" + message + ")";
-    return message;
+    // The table is full; the disk is full; the storage engine's error 28
+    // (no space left on the device).
+    static const QStringList full = {"1114", "1021"};
+    return full.contains(native_error_code.trimmed()) ||
+           server_words.contains("No space left on device", Qt::CaseInsensitive);
+}
+
+bool is_value_not_held(const QString& native_error_code)
+{
+    // Out of range, data too long, data truncated, an incorrect value of the
+    // column's kind, a truncated incorrect value, a BIGINT out of range.
+    static const QStringList values = {"1264", "1406", "1265", "1366", "1292", "1690"};
+    return values.contains(native_error_code.trimmed());
+}
+
+DbFault fault_of(const QString& native_error_code, const QString& server_words)
+{
+    if (is_connection_lost(native_error_code))
+        return DbFault::ConnectionLost;
+    if (is_lock_wait(native_error_code))
+        return DbFault::Busy;
+    if (is_server_full(native_error_code, server_words))
+        return DbFault::Full;
+    if (is_value_not_held(native_error_code))
+        return DbFault::ValueNotHeld;
+    return DbFault::Failed;
+}
+
+namespace {
+int lock_wait = 10;
+int transaction_depth = 0;
+int named_locks_held = 0;
+QString transaction_document;  // what the open transaction saves, as the user knows it
+
+// A plain text, then the server's own words in brackets.
+QString with_words(const QString& plain, const QString& words)
+{
+    return words.isEmpty() ? plain : plain + "\n\n(" + words + ")";
+}
+
+QString lost_text(const char* what_became_of_it)
+{
+    return QString(CONNECTION_LOST_TEXT) + " " + what_became_of_it + " " + RESTART_TEXT;
+}
+
+// Whether a statement only reads: a lost read was not shown, nothing else.
+bool only_reads(const QString& sql)
+{
+    const QString head = sql.trimmed().section(' ', 0, 0).toUpper();
+    return head == "SELECT" || head == "WITH" || head == "SHOW" || head == "DESCRIBE" || head == "EXPLAIN";
+}
+
+// The DbError of a failed statement, in plain words for a fault the user
+// can act on. A lost connection says what became of the action: inside a
+// transaction or a save's lock it was not saved (the server undoes what was
+// not committed); a read was not shown; a lone write may have been stored.
+DbError statement_error(const QSqlError& error, const QString& sql, const QVariantList& values)
+{
+    QString words = error.databaseText();
+    if (words.isEmpty())
+        words = error.text();
+    if (words.isEmpty())
+        words = "The statement could not be run (no connection)";
+    const DbFault fault = fault_of(error.nativeErrorCode(), words);
+    switch (fault) {
+    case DbFault::ConnectionLost:
+        if (transaction_depth > 0 || named_locks_held > 0)
+            return DbError(with_words(lost_text(LOST_NOT_SAVED_TEXT), words), sql, values, fault);
+        if (only_reads(sql))
+            return DbError(with_words(lost_text(LOST_NOT_SHOWN_TEXT), words), sql, values, fault);
+        return DbError(with_words(outcome_unknown_text({}), words), sql, values, DbFault::OutcomeUnknown);
+    case DbFault::Busy:
+        return DbError(with_words(WORKSTATION_BUSY_TEXT, words), sql, values, fault);
+    case DbFault::Full:
+        return DbError(with_words(SERVER_FULL_TEXT, words), sql, values, fault);
+    case DbFault::ValueNotHeld:
+        return DbError(with_words(VALUE_NOT_HELD_TEXT, words), sql, values, fault);
+    default:
+        return DbError(words, sql, values, fault);
+    }
+}
+
+} // namespace
+
+QString outcome_unknown_text(const QString& document)
+{
+    const QString what = document.trimmed().isEmpty()
+                             ? QString("This action may have been saved: look for it before entering it again.")
+                             : document.trimmed() + " may have been saved: open it before entering it again.";
+    return QString(CONNECTION_LOST_TEXT) + " The server did not confirm the save. " + what + " " + RESTART_TEXT;
 }
 
 namespace {
@@ -188,7 +271,7 @@ QSqlQuery run(const QString& sql, const QVariantList& values, bool forward_only 
         }
     }
     if (!ok)
-        throw DbError(error_text(q.lastError()), sql, values);
+        throw statement_error(q.lastError(), sql, values);
     return q;
 }
 
@@ -301,7 +384,7 @@ void db_exec_typed_statement(const QString& sql)
     QSqlQuery q(g_connection);
     q.setForwardOnly(true);
     if (!q.prepare(sql) || !q.exec())
-        throw DbError(error_text(q.lastError()), sql);
+        throw statement_error(q.lastError(), sql, {});
 }
 
 QString placeholders(int n)
@@ -342,12 +425,6 @@ QString table_name(const QString& name)
 
 // ---------------------------------------------------------------- lock waits
 
-namespace {
-int lock_wait = 10;
-int transaction_depth = 0;
-int named_locks_held = 0;
-}
-
 void set_lock_wait_seconds(int seconds)
 {
     lock_wait = std::max(1, seconds);
@@ -369,8 +446,15 @@ bool holds_database_locks()
 Transaction::Transaction()
 {
     outer_ = transaction_depth == 0;
-    if (outer_ && !g_connection.transaction())
-        throw DbError(error_text(g_connection.lastError()), "START TRANSACTION");
+    if (outer_ && !g_connection.transaction()) {
+        const DbError e = statement_error(g_connection.lastError(), "START TRANSACTION", {});
+        // Nothing was written yet: a lost connection here saved nothing.
+        if (e.fault == DbFault::ConnectionLost || e.fault == DbFault::OutcomeUnknown)
+            throw DbError(lost_text(LOST_NOT_SAVED_TEXT), "START TRANSACTION", {}, DbFault::ConnectionLost);
+        throw e;
+    }
+    if (outer_)
+        transaction_document.clear();
     ++transaction_depth;
 }
 
@@ -381,8 +465,15 @@ Transaction::~Transaction()
     if (done_)
         return;
     --transaction_depth;
-    if (outer_)
+    if (outer_) {
+        transaction_document.clear();
         g_connection.rollback();
+    }
+}
+
+void Transaction::names(const QString& document)
+{
+    transaction_document = document;
 }
 
 void Transaction::commit()
@@ -391,11 +482,32 @@ void Transaction::commit()
         return;
     done_ = true;
     --transaction_depth;
-    if (outer_ && !g_connection.commit()) {
-        const QString message = error_text(g_connection.lastError());
-        g_connection.rollback();
-        throw DbError(message, "COMMIT");
-    }
+    if (!outer_)
+        return;
+    const QString document = std::exchange(transaction_document, QString());
+    if (g_connection.commit())
+        return;
+    const QSqlError error = g_connection.lastError();
+    // The COMMIT was sent and its answer lost: the server may have stored it.
+    if (is_connection_lost(error.nativeErrorCode()))
+        throw DbError(with_words(outcome_unknown_text(document), error.databaseText()), "COMMIT", {},
+                      DbFault::OutcomeUnknown);
+    // Refused: the server undid the transaction; nothing was saved.
+    const DbError refused = statement_error(error, "COMMIT", {});
+    g_connection.rollback();
+    throw refused;
+}
+
+QString company_lock_name(const QString& purpose, const QString& key)
+{
+    // Lock names are server-wide and at most 64 characters: the database and
+    // the key go in whole when they fit, else as a digest of both.
+    const QString plain = purpose + "." + g_connection.databaseName() + (key.isEmpty() ? QString() : "." + key);
+    if (plain.size() <= 64)
+        return plain;
+    const QByteArray digest =
+        QCryptographicHash::hash((g_connection.databaseName() + "|" + key).toUtf8(), QCryptographicHash::Md5).toHex();
+    return purpose.left(64 - 1 - digest.size()) + "." + QString::fromLatin1(digest);
 }
 
 // ---------------------------------------------------------------- named locks
@@ -403,22 +515,26 @@ void Transaction::commit()
 namespace {
 
 // The busy message for a named lock that another connection holds, naming
-// that connection's workstation (its host as the server reports it) and the
+// that connection's workstation (its host name or address as the server
+// knows it, without the connection's port), its database login and the
 // connection's id, which an administrator can end with KILL.
 QString busy_text(const QString& lock)
 {
-    QString text = QString(WORKSTATION_BUSY_TEXT) + "\n\n(" + lock + ")";
+    QString text = WORKSTATION_BUSY_TEXT;
     try {
         const std::optional<Row> holder = db_first(
-            "SELECT l.id, COALESCE(p.HOST, '') AS host FROM (SELECT IS_USED_LOCK(?) AS id) l "
+            "SELECT l.id, COALESCE(p.HOST, '') AS host, COALESCE(p.USER, '') AS login "
+            "FROM (SELECT IS_USED_LOCK(?) AS id) l "
             "LEFT JOIN information_schema.PROCESSLIST p ON p.ID = l.id WHERE l.id IS NOT NULL",
             {lock});
         if (!holder)
             return text;  // let go meanwhile
-        const QString host = holder->text("host");
-        text += "\n\nThe lock is held by " +
-                (host.isEmpty() ? QString("a workstation") : "the workstation " + host) +
-                " (server connection " + holder->text("id") + ").";
+        static const QRegularExpression port(":[0-9]+$");
+        const QString host = holder->text("host").remove(port);
+        const QString login = holder->text("login");
+        text += "\n\nIt is held by " + (host.isEmpty() ? QString("a workstation") : "the workstation " + host) +
+                " (" + (login.isEmpty() ? QString() : "login " + login + ", ") + "server connection " +
+                holder->text("id") + ").";
     } catch (const DbError&) {
         // Who holds it is only a help; the message stands without it.
     }
@@ -430,10 +546,16 @@ QString busy_text(const QString& lock)
 NamedLock::NamedLock(const QString& name, int timeout_seconds) : name_(name)
 {
     const int wait = timeout_seconds < 0 ? lock_wait : timeout_seconds;
-    const QVariant got = db_value("SELECT GET_LOCK(?, ?)", {name_, wait});
-    if (got.toInt() != 1)
-        throw DbError(busy_text(name_), "SELECT GET_LOCK(?, ?)", {name_, wait});
+    // Counted from the claim on: a connection lost while claiming a save's
+    // lock has saved nothing.
     ++named_locks_held;
+    try {
+        if (db_value("SELECT GET_LOCK(?, ?)", {name_, wait}).toInt() != 1)
+            throw DbError(busy_text(name_), "SELECT GET_LOCK(?, ?)", {name_, wait}, DbFault::Busy);
+    } catch (...) {
+        --named_locks_held;
+        throw;
+    }
 }
 
 NamedLock::~NamedLock()

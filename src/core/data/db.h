@@ -14,22 +14,42 @@
 // statement of every screen runs on it through the helpers below.
 extern QSqlDatabase g_connection;
 
-// A failed statement: the server's message, the statement and its bound values.
+// What kind of failure a DbError is: the dialog layer picks the title and
+// icon by it, the text already says what happened in plain words.
+enum class DbFault {
+    Failed,          // the statement was refused; the server's words
+    ConnectionLost,  // the connection was lost or timed out
+    OutcomeUnknown,  // the answer to a COMMIT was lost: the save may be stored
+    Busy,            // another workstation holds the lock (wait or deadlock)
+    Full,            // the server's disk or a table is full
+    ValueNotHeld,    // a value the column cannot hold
+};
+
+// A failed statement: the message, the statement and its bound values.
 class DbError : public std::runtime_error {
 public:
     DbError(const QString& server_message, const QString& statement = {},
-            const QVariantList& values = {});
+            const QVariantList& values = {}, DbFault fault = DbFault::Failed);
     QString server_message;
     QString statement;
     QVariantList values;
+    DbFault fault = DbFault::Failed;
 };
 
-// What a statement that failed because the connection was lost (or timed out)
-// reports, before the server's own words. There is no reconnection: the
-// program is started again.
-inline const char* const CONNECTION_LOST_TEXT =
-    "The connection to the database server was lost. This action was not saved. "
-    "Please close the program and start it again.";
+// The first words of every message of a lost (or timed-out) connection.
+// There is no reconnection: the program is started again. What follows says
+// what became of the action: not saved (a write of an open transaction or a
+// save's lock), not shown (a read), or that a save may have been stored (a
+// COMMIT or a lone write whose answer was lost).
+inline const char* const CONNECTION_LOST_TEXT = "The connection to the database server was lost.";
+inline const char* const LOST_NOT_SAVED_TEXT = "This action was not saved.";
+inline const char* const LOST_NOT_SHOWN_TEXT = "The data asked for could not be read and is not shown.";
+inline const char* const RESTART_TEXT = "Please close the program and start it again.";
+
+// The message of a COMMIT whose answer was lost: the server may have stored
+// the save. Names the document (as the screen calls it, "Document No. 17")
+// when the transaction was told it, else the action.
+QString outcome_unknown_text(const QString& document);
 
 // What a statement reports that waited too long for another workstation's
 // lock (or was chosen to give way in a deadlock). Its transaction is rolled
@@ -37,14 +57,32 @@ inline const char* const CONNECTION_LOST_TEXT =
 inline const char* const WORKSTATION_BUSY_TEXT =
     "Another workstation is busy with the same data. This action was not saved; please try again.";
 
+// The server's disk or one of its tables is full: the statement and its
+// transaction were undone.
+inline const char* const SERVER_FULL_TEXT =
+    "The database server has no room left: its disk or one of its tables is full. Nothing was saved. "
+    "Please ask the administrator to free space on the server, then save again.";
+
+// A value the column cannot hold (too long, too large, not of its kind), when
+// the screen did not name the box itself.
+inline const char* const VALUE_NOT_HELD_TEXT =
+    "A value is too long or too large for the database to store. Nothing was saved. "
+    "Please shorten or correct the value and save again.";
+
 // True for the error codes of a lost or timed-out connection.
 bool is_connection_lost(const QString& native_error_code);
 // True for the error codes of a lock wait timeout or a deadlock.
 bool is_lock_wait(const QString& native_error_code);
-// The text a failed statement reports: the server's message, with the plain
-// words above when the connection was lost.
-class QSqlError;
-QString error_text(const QSqlError& error);
+// True for the error codes of a full disk or table on the server.
+bool is_server_full(const QString& native_error_code, const QString& server_words = {});
+// True for the error codes of a value its column cannot hold.
+bool is_value_not_held(const QString& native_error_code);
+// The kind of failure of a server error code (and its words, for the
+// storage engine's "error 28", a full disk).
+DbFault fault_of(const QString& native_error_code, const QString& server_words = {});
+// A failed statement reports the plain words above before the server's own
+// (in brackets) for a lost connection, a busy lock, a full server or a value
+// not held; any other failure reports the server's words alone.
 
 class StoredResult;
 
@@ -157,6 +195,12 @@ class Transaction {
 public:
     Transaction();
     ~Transaction();
+    // The document this transaction saves, as the user knows it ("Document
+    // No. 17"): the one to look at when the answer to its COMMIT is lost.
+    // Inner guards name the outermost one's document.
+    void names(const QString& document);
+    // Commits; a COMMIT whose answer was lost throws DbFault::OutcomeUnknown
+    // naming the document, any other failure is rolled back and thrown.
     void commit();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -166,11 +210,20 @@ private:
     bool outer_ = false;
 };
 
+// The name of a named lock of the company database: named locks are
+// server-wide, so the database is part of the name and two companies on one
+// server never wait on each other. `purpose` says what the lock guards
+// ("docno", "bomm_det"), `key` which of them (a table, a job card); the whole
+// is at most 64 characters, the length the server allows.
+QString company_lock_name(const QString& purpose, const QString& key = {});
+
 // A server-wide named lock held for the life of the object, so that a check and
 // the write that depends on it cannot interleave with another workstation's.
+// Name it with company_lock_name().
 class NamedLock {
 public:
-    // A timeout below 0 waits lock_wait_seconds().
+    // A timeout below 0 waits lock_wait_seconds(). Busy names the workstation
+    // that holds the lock.
     explicit NamedLock(const QString& name, int timeout_seconds = -1);
     ~NamedLock();
     NamedLock(const NamedLock&) = delete;

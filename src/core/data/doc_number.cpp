@@ -26,8 +26,7 @@ void DocNumber::opened(int number)
 
 QString DocNumber::lock_name() const
 {
-    // Lock names are server-wide and at most 64 characters long.
-    return QString("docno.%1.%2").arg(g_connection.databaseName(), table_).left(64);
+    return company_lock_name("docno", table_);
 }
 
 NumberClaim DocNumber::claim(int asked) const

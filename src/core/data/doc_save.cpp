@@ -163,6 +163,7 @@ NumberClaim store_document(DocNumber& doc, int number, const Columns& header, co
         Transaction transaction;
         claim = doc.claim(number);
         if (claim.number != 0) {
+            transaction.names("Document No. " + QString::number(claim.number));
             save_header(doc.header_table(), claim, header);
             if (!line.empty())
                 insert_doc_line(line_table, claim.number, line);

@@ -12,8 +12,7 @@ QString master_table(const QString& name, const QStringList& allowed)
 
 QString duplicate_lock_name(const QString& table)
 {
-    // Lock names are server-wide and at most 64 characters long.
-    return QString("names.%1.%2").arg(g_connection.databaseName(), table_name(table)).left(64);
+    return company_lock_name("names", table_name(table));
 }
 
 bool insert_if_new_name(const QString& table, const Columns& values, const QString& scope,
@@ -28,6 +27,7 @@ bool insert_if_new_name(const QString& table, const Columns& values, const QStri
     {
         NamedLock lock(duplicate_lock_name(t));
         Transaction transaction;
+        transaction.names("The entry " + name.trimmed());
         QString sql = "SELECT COUNT(*) FROM `" + t + "` WHERE TRIM(UPPER(name)) = TRIM(UPPER(?))";
         QVariantList bound{name};
         if (!scope.isEmpty()) {

@@ -7,6 +7,25 @@ void show_db_error(const DbError& e)
 {
     if (column_refusal_shown(e))
         return;
+    switch (e.fault) {
+    case DbFault::ConnectionLost:
+        message_box(e.server_message, "Connection Lost", Icon::Error);
+        return;
+    case DbFault::OutcomeUnknown:
+        message_box(e.server_message, "Save Not Confirmed", Icon::Warning);
+        return;
+    case DbFault::Busy:
+        message_box(e.server_message, "Busy", Icon::Information);
+        return;
+    case DbFault::Full:
+        message_box(e.server_message, "Database Full", Icon::Error);
+        return;
+    case DbFault::ValueNotHeld:
+        message_box(e.server_message, "Value Not Stored", Icon::Error);
+        return;
+    case DbFault::Failed:
+        break;
+    }
     message_box(e.server_message, "Database Error", Icon::Error);
 }
 

@@ -3,7 +3,11 @@
 
 #include <functional>
 
-// Shows a failed statement to the user ("Database Error", error icon).
+// Shows a failed statement to the user: "Database Error" with the error icon
+// for a refused statement; a lost connection ("Connection Lost"), a save the
+// server did not confirm ("Save Not Confirmed", warning), a busy lock
+// ("Busy", information), a full server ("Database Full") and a value its
+// column cannot hold ("Value Not Stored") under titles of their own.
 void show_db_error(const DbError& e);
 
 // Runs a user action; a DbError (or any other exception) is shown through the

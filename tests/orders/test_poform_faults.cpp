@@ -1,0 +1,210 @@
+// What the buyer order screen tells after a fault of the server or the
+// connection: a save whose COMMIT went unanswered, a read cut off, a full
+// table, another workstation busy with the order numbers.
+
+#include "order_fixture.h"
+#include "support/answer_cut.h"
+
+#include "core/data/doc_number.h"
+#include "core/kit/dialogs.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+using namespace order_test;
+
+namespace {
+
+// Answers every message OK and keeps it, where the server's own words in a
+// message are not known beforehand.
+struct CapturedDialogs : DialogBackend {
+    std::vector<DialogRecord> seen;
+    DialogBackend* previous = nullptr;
+    explicit CapturedDialogs(DialogBackend* restore) : previous(restore) { set_dialog_backend(this); }
+    ~CapturedDialogs() override { set_dialog_backend(previous); }
+    Answer message(const DialogRequest& r) override
+    {
+        seen.push_back({r.kind, r.title, r.text, r.icon});
+        return Answer::Ok;
+    }
+    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+    QString open_file(const DialogRequest&) override { return {}; }
+    QString save_file(const DialogRequest&) override { return {}; }
+};
+
+// The order screen on a connection through a relay that can hold the server's
+// answers back, with a short read timeout.
+struct PoformOverRelay : PoformScreen {
+    void SetUp() override
+    {
+        PoformScreen::SetUp();
+        relay = std::make_unique<AnswerCut>(test_server_settings().port.toInt());
+        ConnectionSettings s = test_server_settings();
+        s.port = QString::number(relay->port());
+        s.timeout_seconds = 2;
+        open_connection("127.0.0.1", test_database_name(), s);
+    }
+    void TearDown() override
+    {
+        PoformScreen::TearDown();
+        relay.reset();
+    }
+    // Counts rows as another workstation sees them.
+    int stored(const QString& sql)
+    {
+        int n = -1;
+        {
+            QSqlDatabase other = open_workstation("looker");
+            QSqlQuery q(other);
+            if (q.exec(sql) && q.next())
+                n = q.value(0).toInt();
+            else
+                ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("looker");
+        return n;
+    }
+    std::unique_ptr<AnswerCut> relay;
+};
+
+} // namespace
+
+// The server stores the order, but the answer to its COMMIT never comes back:
+// the user is told the order may have been saved and which one to open, never
+// that it was not saved.
+TEST_F(PoformOverRelay, ACommitWhoseAnswerIsLostIsToldAsMaybeSavedNamingTheOrder)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "1");
+    type_header(s);
+    type_line(s, "ST-10", "Red", {"10"}, "5");
+    relay->cut_after("COMMIT");
+    std::vector<DialogRecord> seen;
+    {
+        CapturedDialogs capture(&dialogs);
+        click(s->okk);
+        seen = capture.seen;
+    }
+    ASSERT_TRUE(relay->cut()) << "the COMMIT went through the relay";
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "Save Not Confirmed");
+    EXPECT_EQ(seen[0].icon, Icon::Warning);
+    EXPECT_TRUE(seen[0].text.startsWith(outcome_unknown_text("Document No. 1"))) << seen[0].text.toStdString();
+    EXPECT_TRUE(seen[0].text.contains("Document No. 1 may have been saved: open it before entering it again"))
+        << seen[0].text.toStdString();
+    EXPECT_FALSE(seen[0].text.contains("not saved")) << seen[0].text.toStdString();
+
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM po_master WHERE tran_no = 1 AND party_no = 'PO-778'"), 1)
+        << "the server did store the order";
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM po_det WHERE tran_no = 1"), 1);
+}
+
+// A read whose answer is lost says the order could not be shown, and nothing
+// about saving.
+TEST_F(PoformOverRelay, AReadWhoseAnswerIsLostSaysNothingOfSaving)
+{
+    insert_order(5, "Zeta Retail", zeta, "ZPO-9", "10/03/2026");
+    insert_order_line(5, "ZT-1", "JC-Z1", {10}, 12.5, "Blue");
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tno);
+    retype(s->tno, "5");
+    relay->cut_now();
+    std::vector<DialogRecord> seen;
+    {
+        CapturedDialogs capture(&dialogs);
+        press_key(s->tno, Qt::Key_Return);
+        seen = capture.seen;
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0].title, "Connection Lost");
+    EXPECT_EQ(seen[0].icon, Icon::Error);
+    EXPECT_TRUE(seen[0].text.startsWith(QString(CONNECTION_LOST_TEXT) + " " + LOST_NOT_SHOWN_TEXT + " " +
+                                        RESTART_TEXT))
+        << seen[0].text.toStdString();
+    for (const DialogRecord& r : seen)
+        EXPECT_FALSE(r.text.contains("saved", Qt::CaseInsensitive)) << r.text.toStdString();
+    EXPECT_NE(s->bno->text(), "ZPO-9") << "the order is not shown";
+}
+
+namespace {
+
+struct PoformFaults : PoformScreen {
+    void TearDown() override
+    {
+        // The line table as the schema makes it, for the tests after this one.
+        db_exec("DROP TABLE IF EXISTS po_det");
+        load_schema();
+        PoformScreen::TearDown();
+    }
+};
+
+} // namespace
+
+// The order line table is full: the user is told so in plain words, nothing of
+// the order is kept, and once there is room again the same Add saves it.
+TEST_F(PoformFaults, AFullTableIsToldPlainlyNothingIsHalfSavedAndTheNextSaveSucceeds)
+{
+    // A small table in memory (which keeps no worked-out column: the job
+    // card key is a plain one), filled with another order's lines.
+    db_exec("SET SESSION max_heap_table_size = 16384");
+    db_exec("ALTER TABLE po_det MODIFY track_key VARCHAR(100) NOT NULL DEFAULT '', ENGINE=MEMORY");
+    int filler = 0;
+    for (bool full = false; !full && filler < 10000; ++filler) {
+        try {
+            insert_order_line(9, "ZT-1", "JC-Z1", {1});
+        } catch (const DbError& e) {
+            ASSERT_EQ(e.fault, DbFault::Full) << e.server_message.toStdString();
+            full = true;
+        }
+    }
+    ASSERT_LT(filler, 10000) << "the table never filled";
+    const int kept = count_rows("po_det");
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "1");
+    type_header(s);
+    type_line(s, "ST-10", "Red", {"10"}, "5");
+    dialogs.expect_message("Database Full", QString(SERVER_FULL_TEXT) + "\n\n(The table 'po_det' is full)",
+                           Icon::Error);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_master"), 0) << "no header without its line";
+    EXPECT_EQ(count_rows("po_det"), kept);
+
+    db_exec("DELETE FROM po_det WHERE tran_no = 9 LIMIT 1");
+    type_line(s, "ST-10", "Red", {"10"}, "5");
+    click(s->okk);
+    EXPECT_EQ(count_rows("po_master", "tran_no = 1 AND party_no = 'PO-778'"), 1);
+    EXPECT_EQ(count_rows("po_det", "tran_no = 1 AND sku = 'ST-10'"), 1);
+}
+
+// Another workstation holds the order numbers: the save waits its time, then
+// says "busy" (not a database error), names that workstation, and saves nothing.
+TEST_F(PoformFaults, ABusyNumberLockIsToldAsBusyNamingTheWorkstation)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    type_header(s);
+    type_line(s, "ST-10", "Red", {"10"}, "5");
+    set_lock_wait_seconds(1);
+    QSqlDatabase other = open_workstation("holder");
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("SELECT CONNECTION_ID(), USER()"));
+    ASSERT_TRUE(q.next());
+    const QString id = q.value(0).toString();
+    const QString login = q.value(1).toString().section('@', 0, 0);
+    const QString lock = DocNumber("po_master").lock_name();
+    ASSERT_TRUE(q.exec("SELECT GET_LOCK('" + lock + "', 0)"));
+    dialogs.expect_message("Busy",
+                           QString(WORKSTATION_BUSY_TEXT) + "\n\nIt is held by the workstation 127.0.0.1 (login " +
+                               login + ", server connection " + id + ").",
+                           Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_master"), 0);
+    EXPECT_EQ(count_rows("po_det"), 0);
+    other.close();
+}
