@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Times every screen on a year of data (see scripts/year.sh): opens each one
 # as a user does, offscreen, shows its main content for a typical job card,
-# supplier or document, and prints one table of medians next to the server's
-# own time for the plain statements that fetch the same rows.
+# supplier or document, and prints one table of medians next to the floor: the
+# same statements' rows streamed through the MariaDB client library.
 #
 #   scripts/bench.sh [--runs N] [--database NAME] [--scale F] [--only TEXT] [--statements]
 #   scripts/bench.sh --smoke
@@ -15,7 +15,7 @@
 # every case once and drops the database; it fails only when a case cannot run.
 # Otherwise the exit status is 1 when a case missed its bound or its floor or
 # showed nothing. --only runs the cases whose screen names contain TEXT;
-# --statements lists each case's SELECT statements with their times.
+# --statements lists each case's SELECT statements, whole, with their values and times.
 # GERP_BUILD_DIR names a build to use instead of building.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libgl-dev
   mariadb-server-core mariadb-client
-  libxlsxwriter-dev libkainjow-mustache-dev libsodium-dev libgtest-dev libgmock-dev
+  libxlsxwriter-dev libkainjow-mustache-dev libsodium-dev libmariadb-dev libgtest-dev libgmock-dev
   xvfb xauth poppler-utils python3-openpyxl fonts-dejavu-core
 )
 

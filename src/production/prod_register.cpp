@@ -74,12 +74,10 @@ const QList<GridColumn>& register_columns()
 }
 
 // The columns the register shows, and the id that orders rows of one date.
-// The pieces come as text: the totals add them up on every row, and the
-// driver's own conversion of a decimal costs more than the rest of the row.
 QString register_select_list()
 {
     return "id, track_code, date, party, mode, " + size_columns().join(", ") +
-           ", CAST(tot_pc AS CHAR) AS tot_pc, remark, challan_no, bill_no";
+           ", tot_pc, remark, challan_no, bill_no";
 }
 
 const int TOTAL_ISSUED_COLUMN = 13;
@@ -220,24 +218,27 @@ void prod_register::fill_register()
     const QString hint = QString(" FORCE INDEX (%1_%2)").arg(table.toLower(), index);
     const QString sql =
         "SELECT " + register_select_list() + " FROM " + table + hint + where + " ORDER BY date_key, id";
-    // A year's rows of a stage are a hundred thousand; the grid reads the
-    // values of those it shows.
-    const Rows rows = db_select_on_demand(sql, values);
+    // A year's rows of a stage are a hundred thousand: they are kept as the
+    // server sends them, and the grid turns into text the rows it shows.
+    const auto rows = std::make_shared<const RowSet>(db_rows(sql, values));
 
-    if (rows.empty()) {
+    if (rows->count() == 0) {
         g->clear_rows();
         g->clear_cells();
         return;
     }
     GridTotals totals;
     totals.after_empty_rows = 1;
-    const int totals_row = fill_grid(g, register_columns(), rows, {.totals = totals});
+    const int totals_row = fill_grid_streamed(g, register_columns(), rows, {.totals = totals});
     // The totals read two values a row, not the formatted cells.
-    const int mode_at = rows.front().position("mode");
-    const int pieces_at = rows.front().position("tot_pc");
+    const int mode_at = rows->position("mode");
+    const int pieces_at = rows->position("tot_pc");
     double issued = 0, received = 0;
-    for (const Row& row : rows)
-        (is_issue_mode(row.text(mode_at)) ? issued : received) += val(row.text(pieces_at));
+    for (int r = 0; r < rows->count(); ++r) {
+        const QByteArrayView mode = rows->bytes(r, mode_at).trimmed();
+        const bool issue = mode.size() == 1 && (mode[0] == 'I' || mode[0] == 'i');
+        (issue ? issued : received) += rows->bytes(r, pieces_at).toDouble();
+    }
     g->set_text(totals_row, TOTAL_ISSUED_COLUMN, format_number(issued, CellFormat::Number));
     g->set_text(totals_row, TOTAL_RECEIVED_COLUMN, format_number(received, CellFormat::Number));
     g->show();

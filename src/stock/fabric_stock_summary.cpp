@@ -6,34 +6,40 @@
 
 namespace {
 
-// The quantity of one kind of movement that the sources of that kind record
-// against the item of master row f: one indexed look-up per source on the
-// lines' stored item key, each line counting with its document.
-QString moved(const std::vector<StockSource>& sources, StockMovement type)
+// Every line of the sources of one store as (item key, movement, quantity),
+// each line counting with its document.
+QString movement_lines(const std::vector<StockSource>& sources)
 {
-    QStringList sums;
+    QStringList parts;
     for (const StockSource& s : sources) {
-        if (s.type != type)
-            continue;
-        QString sql = "(SELECT COALESCE(SUM(b." + s.quantity + "), 0) FROM " + table_name(s.lines) + " b";
+        QString sql = QString("SELECT b.item_key, %1 AS kind, b.%2 AS qty FROM %3 b")
+                          .arg(int(s.type))
+                          .arg(s.quantity, table_name(s.lines));
         if (!s.header.isEmpty())
             sql += " JOIN " + table_name(s.header) + " a ON a.tran_no = b.tran_no";
-        sums << sql + " WHERE b.item_key = f.name_key)";
+        parts << sql;
     }
-    return sums.isEmpty() ? QString("0") : sums.join(" + ");
+    return parts.join(" UNION ALL ");
+}
+
+QString movement_sum(StockMovement type)
+{
+    return QString("SUM(CASE WHEN kind = %1 THEN qty ELSE 0 END)").arg(int(type));
 }
 
 // The items of one master with the sums of their store's movements, those
-// with a name and any figure not zero, narrowed by the filter.
+// with a name and any figure not zero, narrowed by the filter. The sources'
+// lines are summed per item key once, in one grouped pass, and joined to the
+// master along its stored key.
 QString store_select(const QString& master, const std::vector<StockSource>& sources, const QString& filter)
 {
-    return "SELECT s.*, s.`open` + s.pur + s.dept_in - s.dept_out - s.job_out + s.job_in AS balance FROM ("
-           "SELECT f.id, f.name, f.name AS code, TRIM(f.categ) AS hname, f.name AS description, "
-           "TRIM(f.unit) AS unit, " + moved(sources, StockMovement::Opening) + " AS `open`, " +
-           moved(sources, StockMovement::Inward) + " AS pur, 0 AS dept_in, 0 AS dept_out, 0 AS job_in, " +
-           moved(sources, StockMovement::Issue) + " AS job_out FROM " + table_name(master) +
-           " f WHERE CHAR_LENGTH(f.name) > 0" + filter + ") s "
-           "WHERE s.`open` <> 0 OR s.pur <> 0 OR s.job_out <> 0";
+    return "SELECT f.id, f.name, f.name AS code, TRIM(f.categ) AS hname, f.name AS description, "
+           "TRIM(f.unit) AS unit, m.`open`, m.pur, 0 AS dept_in, 0 AS dept_out, 0 AS job_in, m.job_out, "
+           "m.`open` + m.pur - m.job_out AS balance FROM " + table_name(master) + " f JOIN (SELECT item_key, " +
+           movement_sum(StockMovement::Opening) + " AS `open`, " + movement_sum(StockMovement::Inward) +
+           " AS pur, " + movement_sum(StockMovement::Issue) + " AS job_out FROM (" + movement_lines(sources) +
+           ") u GROUP BY item_key) m ON m.item_key = f.name_key WHERE CHAR_LENGTH(f.name) > 0" + filter +
+           " AND (m.`open` <> 0 OR m.pur <> 0 OR m.job_out <> 0)";
 }
 
 } // namespace

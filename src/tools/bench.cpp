@@ -3,15 +3,16 @@
 // typical job card, supplier or document, and prints one table: the least,
 // middle and greatest time the user waited over the runs, the statements and
 // round trips the screen sent, the data rows it showed, and the floor: the
-// time the same connection takes to fetch the same rows and columns as the
-// server sends them, read by the client library with no value converted (or,
-// for a print, the time of the print's own statements alone).
+// time the same connection takes, in the same run, to stream the same rows and
+// columns through the MariaDB client library (mysql_use_result and
+// mysql_fetch_row: nothing stored, no value converted), or, for a print, the
+// time of the print's own statements alone.
 //
 //   garment-bench --database NAME --reports DIR [--host H] [--port P] [--user U] [--runs N]
 //                 [--out DIR]   (keeps the prints there)
 //                 [--only TEXT] (the cases whose screen names contain TEXT)
 //                 [--smoke]     (fails only when a case cannot run)
-//                 [--statements] (lists each case's SELECT statements under it)
+//                 [--statements] (lists each case's SELECT statements, whole, under it)
 //
 // The password comes from the environment (GERP_DB_PASSWORD). Prints and
 // exports go to a temporary folder of the run, removed at its end; every
@@ -324,8 +325,8 @@ int bench(const QStringList& args)
         "Rows: data rows shown (captions, blank and total rows left out). Stmts: statements the screen sent; "
         "Trips: those plus\nthe prepare and close of each bound statement. Open: the menu command until the "
         "screen is painted; Show: the user's\nsteps until the content is painted (medians). Min / Median / Max: "
-        "Open + Show over the runs. Floor: the median time the\nsame connection takes to fetch the same rows and "
-        "columns as the server sends them, no value converted (a print: its own\nstatements alone). Ratio: Median / Floor, held to %g for fills of "
+        "Open + Show over the runs. Floor: the median time the\nsame connection takes to stream the same rows and "
+        "columns through the client library, nothing stored or converted (a print:\nits own statements alone). Ratio: Median / Floor, held to %g for fills of "
         "%d rows or more. OK: \"yes\", or why not (slow: median over Limit; ratio; empty: no rows).\n\n",
         RATIO_LIMIT, RATIO_ROWS);
     print_row({"Screen", "Content", "Rows", "Stmts", "Trips", "Open", "Show", "Min", "Median", "Max", "Floor",
@@ -361,7 +362,7 @@ int bench(const QStringList& args)
         }
         if (statements)
             for (const QString& line : r.statements_seen)
-                std::printf("    %s\n", qPrintable(line.left(400)));
+                std::printf("    %s\n", qPrintable(line));
     }
     close_all_screens();
     delete mainframe::instance();

@@ -1,6 +1,10 @@
 #include "tools/bench_floor.h"
 
+#include "core/data/row_stream.h"
+
 #include <QElapsedTimer>
+
+#include <mysql.h>
 
 void StatementTally::start()
 {
@@ -36,10 +40,27 @@ double StatementTally::replay_plainly(std::vector<Fetched>* fetched) const
 {
     if (fetched)
         fetched->clear();
+    QList<QByteArray> texts;
+    for (const auto& [sql, values] : selects_)
+        texts << statement_with_values(sql, values).toUtf8();
+    MYSQL* mysql = client_connection();
     QElapsedTimer clock;
     clock.start();
-    for (const auto& [sql, values] : selects_) {
-        const Fetched f = db_fetch_only(sql, values);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QByteArray& text = texts[i];
+        if (mysql_real_query(mysql, text.constData(), static_cast<unsigned long>(text.size())) != 0)
+            throw DbError(QString::fromUtf8(mysql_error(mysql)), selects_[size_t(i)].first, selects_[size_t(i)].second);
+        Fetched f;
+        if (MYSQL_RES* result = mysql_use_result(mysql)) {
+            f.columns = int(mysql_num_fields(result));
+            while (mysql_fetch_row(result))
+                ++f.rows;
+            const bool failed = mysql_errno(mysql) != 0;
+            mysql_free_result(result);
+            if (failed)
+                throw DbError(QString::fromUtf8(mysql_error(mysql)), selects_[size_t(i)].first,
+                              selects_[size_t(i)].second);
+        }
         if (fetched)
             fetched->push_back(f);
     }

@@ -6,10 +6,17 @@
 #include <utility>
 #include <vector>
 
+// How many rows and columns a statement returned to the floor.
+struct Fetched {
+    qlonglong rows = 0;
+    int columns = 0;
+};
+
 // The statements a screen sends while a benchmark case is timed, and the
-// floor they set: the same SELECT statements run again on the same
-// connection, their rows fetched as the server sends them and read by the
-// client library, with no value converted (db_fetch_only).
+// floor they set: the same SELECT statements sent again on the same
+// connection through the MariaDB client library, each row taken as the
+// server streams it (mysql_use_result, mysql_fetch_row): nothing stored,
+// no value converted.
 class StatementTally {
 public:
     // Listens to every statement from now on (set_statement_observer).
@@ -23,8 +30,9 @@ public:
     // ms of every statement heard (rows read included).
     double statements_ms() const { return nsecs_ / 1e6; }
 
-    // Runs the SELECT statements heard again and fetches their rows plainly;
-    // returns the ms that took and, in `fetched`, the rows and columns of each.
+    // Sends the SELECT statements heard again, their values in them as
+    // literals the client library escaped, and streams their rows; returns
+    // the ms that took and, in `fetched`, the rows and columns of each.
     double replay_plainly(std::vector<Fetched>* fetched = nullptr) const;
 
 private:

@@ -102,7 +102,7 @@ TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
 
     click(s->Command4);
 
-    const Rows rows = db_select("SELECT * FROM bill ORDER BY row_id");
+    const Rows rows = db_select("SELECT * FROM " + ensure_private_staging("bill") + " ORDER BY row_id");
     ASSERT_EQ(rows.size(), 3u) << "one row per line";
     const QList<QStringList> expected = {{"M", "38.0000", "9500.0000", "475.0000", "8901-M"},
                                          {"L", "15.0000", "3750.0000", "187.5000", "8901-L"},
@@ -237,7 +237,7 @@ TEST_F(InvoicePrint, StagerEdgeCases)
         EXPECT_EQ(stage_invoice_lines(c.invoice_no), int(c.rows.size()));
         dialogs.verify();
         QStringList staged;
-        for (const Row& r : db_select("SELECT * FROM bill ORDER BY row_id")) {
+        for (const Row& r : db_select("SELECT * FROM " + ensure_private_staging("bill") + " ORDER BY row_id")) {
             staged << QStringList{r.text("size"), r.text("qty"), r.text("item"), r.text("name"), r.text("pcode"),
                                   r.text("tran_date")}
                           .join('|');

@@ -134,6 +134,53 @@ TEST_F(Database, RowsReadOnDemandHoldWhatASelectReturns)
     EXPECT_TRUE(db_select_on_demand(columns + " WHERE id < 0").empty());
 }
 
+// A long list streamed from the server holds the texts of the same rows a
+// bound statement returns; the values go into the statement as escaped
+// literals, so typed text that looks like SQL is only ever compared.
+TEST_F(Database, StreamedRowsHoldTheTextsOfTheBoundStatementsRows)
+{
+    db_exec("INSERT INTO stich (track_code, date, mode, xs, tot_pc, remark, party_id) VALUES "
+            "('JC-1', '02/04/2017', 'I', 12.5, 100, 'it''s \\\\ first ?', 4), ('JC-2', '03/04/2017', 'R', 0.125, 7, '', 5), "
+            "(?, '', 'I', 0, 0, 'third', 6)",
+            {QString::fromUtf8("JC-3 \xe2\x82\xb9 ' OR ''='")});
+    const QString columns = "SELECT id, track_code, date, mode, xs, tot_pc, remark, party_id, NULL AS nothing FROM stich";
+    const struct {
+        const char* what;
+        QString where;
+        QVariantList values;
+        int rows;
+    } cases[] = {
+        {"no values", "", {}, 3},
+        {"a text", " WHERE track_code LIKE CONCAT(?, '%')", {"JC-"}, 3},
+        {"a ? in a literal and a comment before the marks", " WHERE remark <> '?' /* ? */ AND party_id >= ? AND xs >= ?",
+         {5, 0.0}, 2},
+        {"quotes and a backslash", " WHERE remark = ? -- ?\n", {"it's \\ first ?"}, 1},
+        {"typed text that looks like SQL", " WHERE track_code = ?", {QString::fromUtf8("JC-3 \xe2\x82\xb9 ' OR ''='")}, 1},
+        {"the same, cut before its quote", " WHERE track_code = ?", {"JC-3 ' OR ''='"}, 0},
+        {"an empty text box", " WHERE remark = ?", {QVariant(QString())}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString sql = columns + c.where + " ORDER BY id";
+        const Rows bound = db_select(sql, c.values);
+        const RowSet streamed = db_rows(sql, c.values);
+        ASSERT_EQ(bound.size(), size_t(c.rows));
+        ASSERT_EQ(streamed.count(), c.rows);
+        ASSERT_EQ(streamed.columns(), 9);
+        for (int r = c.rows - 1; r >= 0; --r)
+            for (int col = 0; col < streamed.columns(); ++col) {
+                EXPECT_EQ(streamed.row(r).name(col), bound[size_t(r)].name(col));
+                EXPECT_EQ(streamed.text(r, col), bound[size_t(r)].text(col)) << r << ", " << col;
+            }
+    }
+    EXPECT_EQ(db_rows(columns + " WHERE party_id = ?", {4}).row(0).text("REMARK"), "it's \\ first ?");
+    EXPECT_THROW(db_rows(columns + " WHERE party_id = ?", {}), DbError);
+    EXPECT_THROW(db_rows(columns + " WHERE party_id = ?", {1, 2}), DbError);
+    EXPECT_THROW(db_rows("SELECT nosuch FROM stich"), DbError);
+    // The connection goes on after a failure.
+    EXPECT_EQ(db_value("SELECT COUNT(*) FROM stich").toInt(), 3);
+}
+
 TEST_F(Database, TextReadFromNullOrEmptyWritesBackAsEmptyText)
 {
     const Row r = *db_first("SELECT NULL AS nothing, '' AS blank");

@@ -1,7 +1,6 @@
 #include "core/print/excel.h"
 #include "support/harness.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -123,21 +122,19 @@ TEST_F(ExcelExport, EachExportIsANewWorkbook)
     EXPECT_EQ(read_workbook(capture.paths[1], true)["A1"].toArray()[0].toString(), "Changed");
 }
 
-TEST_F(ExcelExport, LargeGridExportsQuickly)
+// Its time is measured by the screen benchmark's "Excel export" case.
+TEST_F(ExcelExport, LargeGridExportsEveryCell)
 {
     QTableWidget grid(2000, 20);
     for (int r = 0; r < 2000; ++r)
         for (int c = 0; c < 20; ++c)
             set_text(grid, r, c, QString("%1.%2").arg(r).arg(c));
     Capture capture;
-    QElapsedTimer timer;
-    timer.start();
     export_grid_to_excel(&grid);
-    const qint64 ms = timer.elapsed();
     ASSERT_EQ(capture.paths.size(), 1u);
-    EXPECT_LT(ms, 3000) << "took " << ms << " ms";
     const QJsonObject cells = read_workbook(capture.paths[0]);
     EXPECT_EQ(cells.size(), 40000);
+    EXPECT_EQ(cells["J1001"].toString(), "1000.9");
     EXPECT_EQ(cells["T2000"].toString(), "1999.19");
 }
 

@@ -1,9 +1,13 @@
 #include "core/data/db.h"
+#include "core/data/statement_gate.h"
 #include "core/app/globals.h"
 #include "core/print/report.h"
 #include "core/print/report_preview.h"
 #include "core/print/staging.h"
 #include "support/harness.h"
+
+#include <functional>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -152,6 +156,58 @@ TEST_F(Report, StampsReachTheRowsStagedBeforeThemAndTheStatementsAfterThem)
     EXPECT_TRUE(pages[0].contains("First|Challan|Kovai Retail|late|Challan for Kovai Retail late"));
 }
 
+TEST_F(Report, StampsStayGatheredUntilTheirWriteHolds)
+{
+    write_drive_file("D:\\rep\\kept.rpt", "{{#rows}}<p>{{item}}|{{doc_name}}|{{remark}}</p>{{/rows}}");
+    struct Case {
+        const char* what;
+        std::function<void()> first_write;  // the first attempt at writing the stamps
+    };
+    const std::vector<Case> cases = {
+        {"the write fails",
+         [] {
+             bool refused = false;
+             set_statement_gate([&refused](const QString& sql) {
+                 if (!refused && sql.startsWith("UPDATE bill SET")) {
+                     refused = true;
+                     throw DbError("refused once", sql);
+                 }
+             });
+             EXPECT_THROW(ensure_private_staging("bill"), DbError);
+             set_statement_gate({});
+             EXPECT_TRUE(refused);
+         }},
+        {"the write is rolled back",
+         [] {
+             Transaction t;
+             ensure_private_staging("bill");
+             // not committed: the UPDATE goes back with the transaction
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_staging();
+        stage_item("Belt", "1", "2", "2");
+        stage_doc_name("Challan");
+        stamp({{"remark", "kept"}});
+        c.first_write();
+        run_report("D:\\rep\\kept.rpt");
+        EXPECT_EQ(read_file(output("kept.html")), "<p>Belt|Challan|kept</p>");
+    }
+}
+
+TEST_F(Report, ClearingTheStagingTableDropsTheStampsNotYetWritten)
+{
+    write_drive_file("D:\\rep\\fresh.rpt", "{{#rows}}<p>{{item}}|{{doc_name}}</p>{{/rows}}");
+    clear_staging();
+    stage_item("Old", "1", "2", "2");
+    stamp({{"no_such_column", "x"}});  // its write would fail on every later print
+    clear_staging();
+    stage_item("New", "1", "2", "2");
+    run_report("D:\\rep\\fresh.rpt");
+    EXPECT_EQ(read_file(output("fresh.html")), "<p>New|</p>");
+}
+
 TEST_F(Report, LongDocumentRepeatsTheHeaderRowOnEveryPageAndTotalsOnceAtTheEnd)
 {
     clear_staging();
@@ -200,8 +256,9 @@ TEST_F(Report, MissingTemplateIsReportedAndTheStagingTableKept)
 
     run_report(report_template_path("pur_in"));
 
+    // The staged rows stay, and so do the stamps for the next print that reads them.
     EXPECT_EQ(count_rows("bill"), 1);
-    EXPECT_EQ(first_text("SELECT doc_name FROM bill"), "Goods Receipt challan");
+    EXPECT_EQ(first_text("SELECT doc_name FROM " + ensure_private_staging("bill")), "Goods Receipt challan");
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 

@@ -87,7 +87,7 @@ TEST_F(Staging, TitleKeepsItsTrailingBlankOnEveryRow)
     stage_line(7, "Fabric B");
     stage_doc_name("Purchase Order ");
 
-    const Rows rows = db_select("SELECT doc_name, CHAR_LENGTH(doc_name) FROM bill");
+    const Rows rows = db_select("SELECT doc_name, CHAR_LENGTH(doc_name) FROM " + ensure_private_staging("bill"));
     ASSERT_EQ(rows.size(), 2u);
     for (const Row& r : rows) {
         EXPECT_EQ(r.text(0), "Purchase Order ");
@@ -135,7 +135,7 @@ TEST_F(Staging, ClearStagingEmptiesThePreviousPrint)
     stage_line(5, "PO line");
     stage_doc_name("Purchase Order ");
 
-    const Rows rows = db_select("SELECT tran_no, item, gst_cap, doc_name FROM bill");
+    const Rows rows = db_select("SELECT tran_no, item, gst_cap, doc_name FROM " + ensure_private_staging("bill"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].integer(0), 5);
     EXPECT_EQ(rows[0].text(1), "PO line");
@@ -168,7 +168,7 @@ TEST_F(Staging, EachConnectionHasItsOwnRowsAndTheSharedTableStaysEmpty)
         EXPECT_EQ(count_rows("bill"), 1);
         g_connection = ours;
     }
-    const Rows rows = db_select("SELECT item FROM bill");
+    const Rows rows = db_select("SELECT item FROM " + ensure_private_staging("bill"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text(0), "Ours");
 
@@ -184,7 +184,7 @@ TEST_F(Staging, AReopenedConnectionMakesAFreshCopy)
     clean_database();  // reopens g_connection: a new session without temporary tables
     EXPECT_EQ(count_rows("bill"), 0);
     stage_line(2, "After");
-    const Rows rows = db_select("SELECT item FROM bill");
+    const Rows rows = db_select("SELECT item FROM " + ensure_private_staging("bill"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text(0), "After");
     EXPECT_EQ(rows_seen_elsewhere(), 0) << "staged into the shared table";

@@ -1,6 +1,7 @@
 // The bill of material print: bomm_bill staged from the job card's lines with
 // the company block, and bomm.rpt rendered from it.
 
+#include "core/print/staging.h"
 #include "support/read_back.h"
 #include "bomm_fixture.h"
 #include "core/app/globals.h"
@@ -64,7 +65,7 @@ TEST_F(Print, StagesTheLinesInOrderWithTheRollUpAndCompanyBlock)
 
     click(s->Command7);
 
-    const Rows rows = db_select("SELECT * FROM bomm_bill ORDER BY id");
+    const Rows rows = db_select("SELECT * FROM " + ensure_private_staging("bomm_bill") + " ORDER BY id");
     ASSERT_EQ(rows.size(), 4u);
     const std::vector<QStringList> lines = {
         {"Cotton Twill", "1.2500", "80.0000", "100.0000", "MTR"},
@@ -126,7 +127,7 @@ TEST_F(Print, PrintsTheChosenJobCardsStoredLinesWithoutShowingIt)
     choose(s->cmb_job, "JC2");
     click(s->Command7);
 
-    const Rows rows = db_select("SELECT item, track_code, amt, tot_cost FROM bomm_bill");
+    const Rows rows = db_select("SELECT item, track_code, amt, tot_cost FROM " + ensure_private_staging("bomm_bill"));
     ASSERT_EQ(rows.size(), 1u) << "the last print's rows only";
     EXPECT_EQ(rows[0].text("item"), "Zip 7in");
     EXPECT_EQ(rows[0].text("track_code"), "JC2");
@@ -160,7 +161,7 @@ TEST_F(Print, MissingCompanyIsToldAndTheBillStillPrints)
     dialogs.expect_message("Company Not Defined", "Please Contact Service Provider", Icon::Error);
     click(s->Command7);
 
-    EXPECT_EQ(first_text("SELECT comp_name FROM bomm_bill"), "");
+    EXPECT_EQ(first_text("SELECT comp_name FROM " + ensure_private_staging("bomm_bill")), "");
     const QString pdf = pdf_text(output("bomm.pdf"));
     EXPECT_TRUE(pdf.contains("Zip 7in NOS 2 4 8.00"));
     EXPECT_FALSE(pdf.contains("Kelmora"));

@@ -2,6 +2,7 @@
 // receive rows, printing a row's challan on job.rpt, the job worker's bill
 // details, the remark line and the three Excel exports.
 
+#include "core/print/staging.h"
 #include "support/read_back.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
@@ -212,7 +213,7 @@ TEST_F(StageChallans, IssueChallanAndReceiveConfirmationOfStitching)
     EXPECT_TRUE(issue.contains("HSN: 6109")) << issue.toStdString();
     EXPECT_TRUE(issue.contains("Round neck tee")) << issue.toStdString();
     EXPECT_TRUE(issue.split('\n').contains("1 2 3 4 5 6 7 8 36")) << issue.toStdString();
-    const auto staged = db_first("SELECT * FROM bill");
+    const auto staged = db_first("SELECT * FROM " + ensure_private_staging("bill"));
     ASSERT_TRUE(staged.has_value());
     EXPECT_EQ(staged->text("doc_name"), "Stiching Work Order & Challan");
     EXPECT_EQ(count_rows("bill"), 1);
@@ -224,14 +225,14 @@ TEST_F(StageChallans, IssueChallanAndReceiveConfirmationOfStitching)
     EXPECT_TRUE(receive.contains("Stiching Receive Confirmation")) << receive.toStdString();
     EXPECT_TRUE(receive.contains(QString("No: %1").arg(receive1))) << receive.toStdString();
     EXPECT_FALSE(receive.split('\n').contains("1 2 3 4 5 6 7 8 36")) << "only the second record is staged";
-    EXPECT_EQ(first_text("SELECT doc_name FROM bill"), "Stiching Receive Confirmation ") << "trailing blank kept";
+    EXPECT_EQ(first_text("SELECT doc_name FROM " + ensure_private_staging("bill")), "Stiching Receive Confirmation ") << "trailing blank kept";
 
     // No to the question: nothing is staged or printed.
     dialogs.answer_no("Printing Confirmation", "Sure Want to Print Issue Challan ");
     key_on_row(s->g, 2, Qt::Key_P);
     dialogs.verify();
     EXPECT_EQ(challan(), "");
-    EXPECT_EQ(first_text("SELECT tran_no FROM bill"), QString::number(receive1));
+    EXPECT_EQ(first_text("SELECT tran_no FROM " + ensure_private_staging("bill")), QString::number(receive1));
 
     // P on a row without a record asks nothing and prints nothing.
     key_on_row(s->g, 4, Qt::Key_P);
@@ -247,7 +248,7 @@ TEST_F(StageChallans, PressingPrintsWithoutATitleAndCheckingWithItsOwn)
     dialogs.verify();
     const QString pressed = challan();
     EXPECT_TRUE(pressed.split('\n').contains("0 0 9 0 0 0 0 0 9")) << pressed.toStdString();
-    EXPECT_EQ(first_text("SELECT doc_name FROM bill"), "");
+    EXPECT_EQ(first_text("SELECT doc_name FROM " + ensure_private_staging("bill")), "");
 
     db_insert("INSERT INTO cut_iss_master (tran_no, tran_date) VALUES (1, '01/04/2017')");
     db_insert("INSERT INTO cut_iss_det (tran_no, track_code, item, qty) VALUES (1, 'JC1', 'Twill', 10)");
@@ -258,7 +259,7 @@ TEST_F(StageChallans, PressingPrintsWithoutATitleAndCheckingWithItsOwn)
     key_on_row(s->g, 1, Qt::Key_P);
     dialogs.verify();
     EXPECT_TRUE(challan().contains("Checking Challan(In House)"));
-    EXPECT_EQ(first_text("SELECT doc_name FROM bill"), "Checking Challan(In House)");
+    EXPECT_EQ(first_text("SELECT doc_name FROM " + ensure_private_staging("bill")), "Checking Challan(In House)");
 }
 
 // ---------------------------------------------------------------- exports

@@ -25,6 +25,11 @@ TEST_F(BenchFloor, FetchesTheRowsAndColumnsOfTheScreensStatements)
     ASSERT_NE(s, nullptr);
     choose(control<QComboBox>(s, "cmb_mode"), "All");
     click(control<QPushButton>(s, "Command3"));
+    // One job card's rows: a statement with a bound value.
+    const QString card = db_value("SELECT track_code FROM stich WHERE mode <> 'B' ORDER BY id LIMIT 1").toString();
+    ASSERT_FALSE(card.isEmpty());
+    choose(control<QComboBox>(s, "cmb_style"), card);
+    click(control<QPushButton>(s, "Command3"));
     tally.stop();
 
     ASSERT_GE(tally.selects().size(), 2u);  // the lists, then the register
@@ -48,4 +53,11 @@ TEST_F(BenchFloor, FetchesTheRowsAndColumnsOfTheScreensStatements)
             (tally.selects()[i].first.contains("FROM stich") && fetched[i].rows == listed &&
              fetched[i].columns > 10);
     EXPECT_TRUE(register_heard);
+    const qlonglong carded = count_rows("stich", "mode <> 'B' AND track_key = UPPER(TRIM(?))", {card});
+    EXPECT_GT(carded, 0);
+    bool bound_heard = false;
+    for (size_t i = 0; i < fetched.size(); ++i)
+        bound_heard = bound_heard || (tally.selects()[i].first.contains("FROM stich") &&
+                                      tally.selects()[i].second.contains(card) && fetched[i].rows == carded);
+    EXPECT_TRUE(bound_heard);
 }

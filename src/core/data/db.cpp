@@ -1,4 +1,5 @@
 #include "core/data/db.h"
+#include "core/data/row_stream.h"
 #include "core/data/statement_gate.h"
 
 
@@ -49,9 +50,11 @@ Row::Row(std::shared_ptr<const QStringList> names, std::shared_ptr<StoredResult>
 {
 }
 
+Row::Row(const RowSet& set, int at) : names_(set.names()), set_(&set), at_(at) {}
+
 int Row::count() const
 {
-    return stored_ ? int(names_->size()) : int(values_.size());
+    return stored_ || set_ ? int(names_->size()) : int(values_.size());
 }
 
 int Row::index_of(const QString& name) const
@@ -78,6 +81,8 @@ QVariant Row::value(int pos) const
 {
     if (pos < 0 || pos >= count())
         throw DbError(QString("No column at position %1").arg(pos));
+    if (set_)
+        return set_->text(at_, pos);
     return stored_ ? stored_->value(at_, pos) : values_.at(pos);
 }
 
@@ -220,16 +225,13 @@ namespace {
 
 StatementObserver statement_observer;
 StatementGate statement_gate;
-StatementPrelude statement_prelude;
 
-// Runs the prelude, if any, lets the gate, if any, hold a statement before it
+// Lets the gate, if any, hold a statement before it
 // runs, and tells the observer, if any, about it when it goes out of scope.
 class Heard {
 public:
     Heard(const QString& sql, const QVariantList& values) : sql_(sql), values_(values)
     {
-        if (statement_prelude)
-            statement_prelude(sql);
         if (statement_gate)
             statement_gate(sql);
         if (statement_observer)
@@ -282,11 +284,6 @@ void set_statement_observer(StatementObserver observer)
     statement_observer = std::move(observer);
 }
 
-void set_statement_prelude(StatementPrelude prelude)
-{
-    statement_prelude = std::move(prelude);
-}
-
 void set_statement_gate(StatementGate gate)
 {
     statement_gate = std::move(gate);
@@ -334,16 +331,31 @@ Rows db_select_on_demand(const QString& sql, const QVariantList& values)
     return rows;
 }
 
-Fetched db_fetch_only(const QString& sql, const QVariantList& values)
+int RowSet::position(const QString& name) const
 {
-    if (statement_prelude)
-        statement_prelude(sql);
-    QSqlQuery q = run(sql, values);
-    Fetched f;
-    f.columns = q.record().count();
-    while (q.next())
-        ++f.rows;
-    return f;
+    for (int i = 0; i < names_->size(); ++i)
+        if (names_->at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+RowSet db_rows(const QString& sql, const QVariantList& values)
+{
+    Heard heard(sql, values);
+    RowSet set;
+    const QStringList names = stream_statement(
+        statement_with_values(sql, values),
+        [&set](const char* const* row, const unsigned long* lengths, int columns) {
+            for (int c = 0; c < columns; ++c) {
+                if (row[c])
+                    set.data_.append(row[c], qsizetype(lengths[c]));
+                set.ends_.push_back(quint32(set.data_.size()));
+            }
+            ++set.rows_;
+        },
+        sql, values);
+    set.names_ = std::make_shared<const QStringList>(names);
+    return set;
 }
 
 std::optional<Row> db_first(const QString& sql, const QVariantList& values)
@@ -379,8 +391,6 @@ qlonglong db_insert(const QString& sql, const QVariantList& values)
 
 void db_exec_typed_statement(const QString& sql)
 {
-    if (statement_prelude)
-        statement_prelude(sql);
     QSqlQuery q(g_connection);
     q.setForwardOnly(true);
     if (!q.prepare(sql) || !q.exec())

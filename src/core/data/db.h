@@ -1,5 +1,6 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -85,6 +86,7 @@ DbFault fault_of(const QString& native_error_code, const QString& server_words =
 // not held; any other failure reports the server's words alone.
 
 class StoredResult;
+class RowSet;
 
 // One result row; columns by position or by name (name lookups ignore case and
 // take the first column of that name, so a header-and-lines join gives the
@@ -95,6 +97,9 @@ public:
     Row(std::shared_ptr<const QStringList> names, QVector<QVariant> values);
     // The row at `at` of a result read on demand (db_select_on_demand).
     Row(std::shared_ptr<const QStringList> names, std::shared_ptr<StoredResult> stored, int at);
+    // A view of the row at `at` of a RowSet, valid while the set is; its
+    // values read as text.
+    Row(const RowSet& set, int at);
 
     int count() const;
     bool has(const QString& name) const;
@@ -116,9 +121,39 @@ private:
     std::shared_ptr<const QStringList> names_;
     QVector<QVariant> values_;
     std::shared_ptr<StoredResult> stored_;
+    const RowSet* set_ = nullptr;
     int at_ = -1;
 };
 using Rows = std::vector<Row>;
+
+// The rows of a statement kept as the server sent them: every value's bytes
+// one after another in one buffer, read from the connection as the server
+// streams them (the client library stores no result; there is no object per
+// row). A value is turned into text only when it is read. For a list that
+// shows a screenful of many thousand rows at a time. NULL reads as empty.
+class RowSet {
+public:
+    int count() const { return rows_; }
+    int columns() const { return int(names_->size()); }
+    const std::shared_ptr<const QStringList>& names() const { return names_; }
+    // Position of the first column of that name (any case); -1 when none.
+    int position(const QString& name) const;
+    QByteArrayView bytes(int row, int col) const
+    {
+        const qsizetype at = qsizetype(row) * columns() + col;
+        const quint32 begin = at == 0 ? 0 : ends_[size_t(at - 1)];
+        return QByteArrayView(data_.constData() + begin, ends_[size_t(at)] - begin);
+    }
+    QString text(int row, int col) const { return QString::fromUtf8(bytes(row, col)); }
+    Row row(int at) const { return Row(*this, at); }
+
+private:
+    friend RowSet db_rows(const QString& sql, const QVariantList& values);
+    std::shared_ptr<const QStringList> names_ = std::make_shared<QStringList>();
+    QByteArray data_;
+    std::vector<quint32> ends_;  // where each value ends in data_, row by row
+    int rows_ = 0;
+};
 
 // Runs a statement with positional "?" values. Every value a user typed goes
 // in `values`, never into the statement text. Throws DbError on failure.
@@ -131,15 +166,11 @@ Rows db_select(const QString& sql, const QVariantList& values = {});
 // (not the connection) until the last of them goes; read them in the user
 // interface thread.
 Rows db_select_on_demand(const QString& sql, const QVariantList& values = {});
-// How many rows and columns a statement returns, read as the client library
-// receives them from the server: each row is fetched and none of its values is
-// turned into a QVariant. Not heard by the statement observer. The floor the
-// screen benchmark sets a screen's time against.
-struct Fetched {
-    qlonglong rows = 0;
-    int columns = 0;
-};
-Fetched db_fetch_only(const QString& sql, const QVariantList& values = {});
+// The same rows as db_select, read as the server streams them into a RowSet.
+// Values are put into the statement as literals escaped by the client library
+// (a streamed statement cannot be a prepared one); a value a user typed is
+// never written into a statement by hand. Throws DbError.
+RowSet db_rows(const QString& sql, const QVariantList& values = {});
 std::optional<Row> db_first(const QString& sql, const QVariantList& values = {});
 // First column of the first row; an invalid QVariant when there is no row.
 QVariant db_value(const QString& sql, const QVariantList& values = {});
@@ -158,13 +189,6 @@ void db_exec_typed_statement(const QString& sql);
 // and replays statements through it.
 using StatementObserver = std::function<void(const QString& sql, const QVariantList& values, qint64 nsecs)>;
 void set_statement_observer(StatementObserver observer);
-
-// Runs with each statement's text just before the helpers above send it (its
-// own time is not the statement's); none by default. The staging of prints
-// writes the stamps it has gathered there, before the first statement that
-// names their table.
-using StatementPrelude = std::function<void(const QString& sql)>;
-void set_statement_prelude(StatementPrelude prelude);
 
 // "?,?,?" for an IN list of n values.
 QString placeholders(int n);

@@ -284,13 +284,17 @@ void GridModel::clear_cells()
         emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, columns_ - 1));
 }
 
-void GridModel::set_data(const QList<QStringList>& rows, int empty_after)
+void GridModel::set_data(const QList<QStringList>& rows, int empty_after, int source_rows)
 {
     source_.reset();
-    set_size(1 + int(rows.size()) + qMax(0, empty_after), columns_);
+    source_rows = qMax(0, source_rows);
+    set_size(1 + source_rows + int(rows.size()) + qMax(0, empty_after), columns_);
+    for (int r = 1; r <= source_rows; ++r)
+        if (!rows_[r].isEmpty())
+            rows_[r].clear();
     for (int i = 0; i < rows.size(); ++i)
-        rows_[1 + i] = rows[i].size() > columns_ ? rows[i].mid(0, columns_) : rows[i];
-    for (int r = 1 + int(rows.size()); r < rows_.size(); ++r)
+        rows_[1 + source_rows + i] = rows[i].size() > columns_ ? rows[i].mid(0, columns_) : rows[i];
+    for (int r = 1 + source_rows + int(rows.size()); r < rows_.size(); ++r)
         rows_[r].clear();
     fore_.removeIf([](const auto& it) { return (it.key() >> 32) != 0; });
     back_.removeIf([](const auto& it) { return (it.key() >> 32) != 0; });
@@ -383,9 +387,9 @@ void Grid::clear_cells()
     model_->clear_cells();
 }
 
-void Grid::set_data(const QList<QStringList>& rows, int empty_after)
+void Grid::set_data(const QList<QStringList>& rows, int empty_after, int source_rows)
 {
-    model_->set_data(rows, empty_after);
+    model_->set_data(rows, empty_after, source_rows);
 }
 
 void Grid::set_source(int first, std::shared_ptr<const GridRowSource> source)

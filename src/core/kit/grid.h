@@ -46,9 +46,11 @@ public:
     Qt::Alignment alignment(int row, int col) const;
     // Empties every cell (captions too) and drops the colours and alignments; the size stays.
     void clear_cells();
-    // Replaces the data rows in one step: row 1 + i gets rows[i] (cut to the
-    // column count), then `empty_after` empty rows; the captions stay.
-    void set_data(const QList<QStringList>& rows, int empty_after);
+    // Replaces the data rows in one step: `source_rows` empty rows (for a
+    // source to show, see set_source), then row 1 + source_rows + i gets
+    // rows[i] (cut to the column count), then `empty_after` empty rows; the
+    // captions stay.
+    void set_data(const QList<QStringList>& rows, int empty_after, int source_rows = 0);
     // Rows first .. first + source->count() - 1 show the source's cells from
     // now on; a cell written with set_text keeps its own text (its row is
     // worked out whole first). clear_cells and set_data drop the source.
@@ -117,8 +119,9 @@ public:
     void clear_rows();
     // Empties every cell, captions included, and drops the colours and alignments; the rows stay.
     void clear_cells();
-    // Replaces the data rows at once: row 1 + i shows rows[i], then `empty_after` empty rows.
-    void set_data(const QList<QStringList>& rows, int empty_after = 0);
+    // Replaces the data rows at once: row 1 + i shows rows[i], then `empty_after` empty rows
+    // (after `source_rows` empty rows first when given: see GridModel::set_data).
+    void set_data(const QList<QStringList>& rows, int empty_after = 0, int source_rows = 0);
     // Data rows from `first` on show the source's cells (see GridModel::set_source).
     void set_source(int first, std::shared_ptr<const GridRowSource> source);
 

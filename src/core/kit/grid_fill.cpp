@@ -71,33 +71,58 @@ double cell_value(const GridColumn& column, int position, const Row& row)
     return position < 0 ? 0 : val(row.text(position));
 }
 
-// The query rows of a list grid, each cell formatted when it is read.
+// The query rows of a list grid, each cell formatted when it is read: rows
+// read whole (db_select) or kept as the server sent them (db_rows).
 class QueryRows : public GridRowSource {
-public:
-    QueryRows(const QList<GridColumn>& columns, const Rows& rows)
-        : columns_(columns), rows_(rows), positions_(source_positions(columns, rows.front()))
+    template <class F>
+    auto with_row(int i, F f) const
     {
-        // Every row has the first row's columns: a cell that cannot be worked
-        // out fails here, in the fill, not later while the grid paints.
-        for (int c = 0; c < columns_.size(); ++c)
-            cell_text(columns_[c], positions_[c], rows_.front(), 1);
+        return set_ ? f(set_->row(i)) : f(rows_[size_t(i)]);
     }
-    int count() const override { return int(rows_.size()); }
+
+public:
+    QueryRows(const QList<GridColumn>& columns, const Rows& rows) : columns_(columns), rows_(rows) { check(); }
+    QueryRows(const QList<GridColumn>& columns, std::shared_ptr<const RowSet> set)
+        : columns_(columns), set_(std::move(set))
+    {
+        check();
+    }
+    int count() const override { return set_ ? set_->count() : int(rows_.size()); }
     QString cell(int i, int col) const override
     {
         if (i < 0 || i >= count() || col < 0 || col >= columns_.size())
             return {};
         try {
-            return cell_text(columns_[col], positions_[col], rows_[size_t(i)], i + 1);
+            return with_row(i, [&](const Row& row) { return cell_text(columns_[col], positions_[col], row, i + 1); });
         } catch (const std::exception&) {
             return {};
         }
     }
-    double value(int i, int col) const { return cell_value(columns_[col], positions_[col], rows_[size_t(i)]); }
+    double value(int i, int col) const
+    {
+        return with_row(i, [&](const Row& row) { return cell_value(columns_[col], positions_[col], row); });
+    }
+    QString text(int i, const QString& source) const
+    {
+        return with_row(i, [&](const Row& row) { return row.text(source); });
+    }
 
 private:
+    // Every row has the first row's columns: a cell that cannot be worked
+    // out fails here, in the fill, not later while the grid paints.
+    void check()
+    {
+        with_row(0, [&](const Row& first) {
+            positions_ = source_positions(columns_, first);
+            for (int c = 0; c < columns_.size(); ++c)
+                cell_text(columns_[c], positions_[c], first, 1);
+            return 0;
+        });
+    }
+
     QList<GridColumn> columns_;
     Rows rows_;
+    std::shared_ptr<const RowSet> set_;
     QVector<int> positions_;
 };
 
@@ -110,7 +135,10 @@ CellFormat total_format(const GridColumn& column, const GridTotals& totals)
 
 } // namespace
 
-int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, const GridFillOptions& options)
+namespace {
+
+int fill_from(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<const QueryRows> source,
+              const GridFillOptions& options)
 {
     QStringList captions;
     for (const GridColumn& column : columns)
@@ -124,9 +152,8 @@ int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, co
 
     // The records' rows stay empty here: their cells come from the query rows
     // as the grid shows them.
-    std::shared_ptr<const QueryRows> source = rows.empty() ? nullptr : std::make_shared<QueryRows>(columns, rows);
+    const int records = source ? source->count() : 0;
     QList<QStringList> texts;
-    texts.resize(qsizetype(rows.size()));
 
     int totals_row = 0;
     int totals_rows = 0;
@@ -141,11 +168,17 @@ int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, co
                 summed << c;
         // The sums of each unit, in the order the units first appear; one
         // pass over the records in their order (a result read on demand reads
-        // on from row to row).
-        QStringList keys, units;
-        QList<QVector<double>> sums;
-        for (int r = 0; r < source->count(); ++r) {
-            const QString unit = by_unit ? rows[size_t(r)].text(totals.unit_source).trimmed() : QString();
+        // on from row to row). Without sums or units there is one totals row
+        // and no record to read.
+        QStringList keys{QString()}, units{QString()};
+        QList<QVector<double>> sums{QVector<double>(summed.size(), 0.0)};
+        if (by_unit) {
+            keys.clear();
+            units.clear();
+            sums.clear();
+        }
+        for (int r = 0; r < records && (by_unit || !summed.isEmpty()); ++r) {
+            const QString unit = by_unit ? source->text(r, totals.unit_source).trimmed() : QString();
             int k = int(keys.indexOf(unit.toUpper()));
             if (k < 0) {
                 k = int(keys.size());
@@ -167,20 +200,35 @@ int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, co
                     totals.caption + (by_unit && totals.caption_column == totals.unit_column ? units[k] : QString());
             texts << cells;
             if (k == 0)
-                totals_row = int(texts.size());
+                totals_row = records + int(texts.size());
         }
         totals_rows = int(keys.size());
     }
 
-    const int empty = rows.empty() && options.empty_rows_when_none >= 0 ? options.empty_rows_when_none
-                                                                          : options.empty_rows;
-    grid->set_data(texts, empty);
+    const int empty = records == 0 && options.empty_rows_when_none >= 0 ? options.empty_rows_when_none
+                                                                        : options.empty_rows;
+    grid->set_data(texts, empty, records);
     if (source)
         grid->set_source(1, source);
     if (totals_row > 0 && options.totals->total_cell >= 0)
         for (int r = totals_row; r < totals_row + totals_rows; ++r)
             grid->mark_total(r, options.totals->total_cell);
     return totals_row;
+}
+
+} // namespace
+
+int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, const GridFillOptions& options)
+{
+    return fill_from(grid, columns, rows.empty() ? nullptr : std::make_shared<const QueryRows>(columns, rows), options);
+}
+
+int fill_grid_streamed(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<const RowSet> rows,
+                       const GridFillOptions& options)
+{
+    const bool none = !rows || rows->count() == 0;
+    return fill_from(grid, columns, none ? nullptr : std::make_shared<const QueryRows>(columns, std::move(rows)),
+                     options);
 }
 
 namespace {

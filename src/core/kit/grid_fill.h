@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Grid;
@@ -85,6 +86,10 @@ struct GridFillOptions {
 //                 {"Amt", 1100, "amt", CellFormat::Amount}},
 //             rows, {.empty_rows = 2});
 int fill_grid(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, const GridFillOptions& options = {});
+// The same for rows kept as the server sent them (db_rows): the grid keeps the
+// set, and only the rows it shows are turned into text.
+int fill_grid_streamed(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<const RowSet> rows,
+                       const GridFillOptions& options = {});
 
 // The sum of a number column for one unit.
 struct UnitSum {

@@ -2,7 +2,6 @@
 
 #include "core/data/db.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -32,7 +31,6 @@ QStringList& staging_tables()
 struct PendingStamps {
     QString connection;
     QString table;
-    QRegularExpression named;  // the table's name as a word of a statement
     Stamp values;
 };
 std::vector<PendingStamps>& pending_stamps()
@@ -41,32 +39,29 @@ std::vector<PendingStamps>& pending_stamps()
     return pending;
 }
 
-// Writes the stamps of `table` gathered so far in one UPDATE.
-void write_stamps(PendingStamps stamps)
+// Writes the stamps of `table` (its schema spelling) gathered so far in one
+// UPDATE, on the copy the caller has made sure of. They leave the list only
+// once written; inside a transaction they stay on it as well, so that a roll
+// back cannot lose them: the next routine that touches the table writes them
+// again.
+void write_stamps(const QString& table)
 {
+    auto& pending = pending_stamps();
+    const QString connection = g_connection.connectionName();
+    const auto at = std::find_if(pending.begin(), pending.end(), [&](const PendingStamps& p) {
+        return p.connection == connection && p.table == table;
+    });
+    if (at == pending.end())
+        return;
     QStringList sets;
     QVariantList values;
-    for (const auto& [column, value] : stamps.values) {
+    for (const auto& [column, value] : at->values) {
         sets << "`" + QString(column).replace("`", "``") + "` = ?";
         values << value;
     }
-    db_exec("UPDATE " + ensure_private_staging(stamps.table) + " SET " + sets.join(", "), values);
-}
-
-// Before a statement that names a table with stamps not yet written, they are
-// written (taken out first: the UPDATE names the table too).
-void write_stamps_read_by(const QString& sql)
-{
-    auto& pending = pending_stamps();
-    for (size_t i = 0; i < pending.size();) {
-        if (pending[i].connection == g_connection.connectionName() && pending[i].named.match(sql).hasMatch()) {
-            PendingStamps stamps = std::move(pending[i]);
-            pending.erase(pending.begin() + std::ptrdiff_t(i));
-            write_stamps(std::move(stamps));
-        } else {
-            ++i;
-        }
-    }
+    db_exec("UPDATE " + table + " SET " + sets.join(", "), values);
+    if (!holds_database_locks())
+        pending.erase(at);
 }
 
 } // namespace
@@ -82,7 +77,11 @@ void add_staging_table(const QString& table)
         staging_tables().append(table.trimmed());
 }
 
-QString ensure_private_staging(const QString& table)
+namespace {
+
+// This connection's copy of `table`, made when it has none yet; its schema
+// spelling.
+QString private_copy(const QString& table)
 {
     const QString name = table_name(table);
     if (has_private_copy(name))
@@ -98,6 +97,15 @@ QString ensure_private_staging(const QString& table)
     return name;
 }
 
+} // namespace
+
+QString ensure_private_staging(const QString& table)
+{
+    const QString name = private_copy(table);
+    write_stamps(name);
+    return name;
+}
+
 void drop_private_staging(const QString& table)
 {
     db_exec("DROP TEMPORARY TABLE IF EXISTS " + table_name(table));
@@ -105,13 +113,16 @@ void drop_private_staging(const QString& table)
 
 void clear_staging(const QString& table)
 {
-    db_exec("DELETE FROM " + ensure_private_staging(table));
+    // Stamps not yet written would reach no row: they go with the rows.
+    const QString name = private_copy(table);
+    db_exec("DELETE FROM " + name);
+    auto& pending = pending_stamps();
+    const QString connection = g_connection.connectionName();
+    std::erase_if(pending, [&](const PendingStamps& p) { return p.connection == connection && p.table == name; });
 }
 
 void stamp(const Stamp& values, const QString& table)
 {
-    static const bool heard = (set_statement_prelude(write_stamps_read_by), true);
-    Q_UNUSED(heard);
     if (values.empty())
         return;
     const QString name = table_name(table);
@@ -121,10 +132,7 @@ void stamp(const Stamp& values, const QString& table)
         return p.connection == connection && p.table == name;
     });
     if (stamps == pending.end()) {
-        pending.push_back({connection, name,
-                           QRegularExpression("\\b" + QRegularExpression::escape(name) + "\\b",
-                                              QRegularExpression::CaseInsensitiveOption),
-                           {}});
+        pending.push_back({connection, name, {}});
         stamps = pending.end() - 1;
     }
     for (const auto& [column, value] : values) {
