@@ -21,7 +21,8 @@ BommArticleCodes::BommArticleCodes(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < SIZE_COUNT; ++i) {
         boxes->addWidget(new QLabel(size_captions()[i]), 0, i, Qt::AlignHCenter);
         code[i] = named(new QLineEdit, QString("code_%1").arg(i));
-        code[i]->setFixedWidth(70);
+        // Wide enough for a 13-digit article code (an EAN) shown whole.
+        code[i]->setFixedWidth(code[i]->fontMetrics().horizontalAdvance(QString(13, QChar('8'))) + 14);
         boxes->addWidget(code[i], 1, i);
     }
     avg_wt = named(new QLineEdit, "avg_wt");
