@@ -101,6 +101,11 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
     const int totals_row = FIRST_LINE_ROW + n;  // R
     g->clear_cells();
     g->setColumnCount(COLUMNS);
+    // Room for the codes: styles and order numbers, and the 13-digit article codes of the summary.
+    for (int col = 5; col < 5 + SIZES_WITH_ARTICLE; ++col)
+        g->set_width_twips(col, 1650);
+    for (int col : {1, 8})
+        g->set_width_twips(col, 2250);
     g->set_data_rows(std::max(ROWS, totals_row + 13) - 1);
 
     // Header block, from the first staged row.
