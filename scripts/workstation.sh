@@ -31,11 +31,8 @@ demo_sample() {
     cat "$log" >&2
     return 1
   fi
-  # The sample keeps the demo company's name, and the buyer has accepted its first invoice.
-  mariadb_sql "$server" "$database" <<'SQL'
-DELETE FROM company;
-UPDATE inv_det SET xxxs = tot_pc WHERE tran_no = (SELECT MIN(tran_no) FROM inv_master);
-SQL
+  # The sample keeps the demo company's name (demo.sql adds it).
+  mariadb_sql "$server" "$database" -e "DELETE FROM company"
 }
 
 # company_setup PREFIX NAME SAMPLE: the company database PREFIX20172018 on the

@@ -48,7 +48,7 @@ const QList<GridColumn> GRN_COLUMNS = {
     {"EAN CODE", 0, {}},
     {"", 0, {}},
     {"", 0, {}},
-    {"Qty Despatched", GridColumn::KEEP_WIDTH, "tot_pc", CellFormat::Number},
+    {"Qty Despatched", 1650, "tot_pc", CellFormat::Number},
     {"Qty Accepted", GridColumn::KEEP_WIDTH, "xxxs", CellFormat::Number},
     {"Rate ", 0, {}},
     {"Difference", 1500, {}, CellFormat::Text, difference_text},

@@ -19,11 +19,13 @@ BommArticleCodes::BommArticleCodes(QWidget* parent) : QWidget(parent)
     Label16 = named(new QLabel("StyleWise  Sku Code (IF Applicable)"), "Label16");
     Label16->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 2px; }");
     auto* boxes = new QGridLayout;
+    // Two rows of four sizes, each box wide enough for a 13-digit article code (an EAN) shown whole.
     for (int i = 0; i < SIZE_COUNT; ++i) {
-        boxes->addWidget(new QLabel(size_captions()[i]), 0, i, Qt::AlignHCenter);
+        const int row = 2 * (i / 4);
+        boxes->addWidget(new QLabel(size_captions()[i]), row, i % 4, Qt::AlignHCenter);
         code[i] = named(new QLineEdit, QString("code_%1").arg(i));
-        code[i]->setFixedWidth(70);
-        boxes->addWidget(code[i], 1, i);
+        code[i]->setFixedWidth(code[i]->fontMetrics().horizontalAdvance(QString(13, QChar('8'))) + 14);
+        boxes->addWidget(code[i], row + 1, i % 4);
     }
     avg_wt = named(new QLineEdit, "avg_wt");
     carton_wt_empty = named(new QLineEdit, "carton_wt_empty");

@@ -275,7 +275,7 @@ void skumaster::fill_grid()
     ::fill_grid(g,
               {{"Sno", 800, {}, CellFormat::Serial}, {"ID", 800, "id"}, {"Style No", 2500, "name"},
                {"Category", KEEP, "categ"}, {"Buyer", KEEP, "buyer"}, {"Brand", KEEP, "brand"},
-               {"Desc", KEEP, "detail"}, {"pty_code", KEEP, "pcode"}, {"EAN", KEEP, "eancode"},
+               {"Desc", KEEP, "detail"}, {"pty_code", KEEP, "pcode"}, {"EAN", 1800, "eancode"},
                {"HSN", KEEP, "hsncode"}, {"Job Code", KEEP, "track_code"},
                {"GST %", KEEP, "gst_p", CellFormat::Number}, {"Image Link", KEEP, "path1"},
                {"color", KEEP, "color"}},

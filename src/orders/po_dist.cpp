@@ -83,7 +83,7 @@ QList<GridColumn> distribution_columns()
     columns.append({""});
     columns.append({"Remark", GridColumn::KEEP_WIDTH, "remark"});
     columns.append({"", GridColumn::KEEP_WIDTH, "loc_name"});
-    columns.append({"", GridColumn::KEEP_WIDTH, "po_no"});
+    columns.append({"", 1800, "po_no"});  // a buyer order number shows whole
     for (int k = 0; k < 3; ++k)
         columns.append({""});
     return columns;

@@ -88,6 +88,12 @@ void pack_Excel::put(int row, int col, const QString& text)
     g->set_text(row, col, text);
 }
 
+void pack_Excel::put_code(int row, int col, const QString& text)
+{
+    put(row, col, text);
+    g->set_code_cell(row, col);
+}
+
 void pack_Excel::lay_out_packing_slip(const Rows& staged)
 {
     const std::vector<SlipLine> lines = slip_lines(staged);
@@ -95,13 +101,20 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
     const int totals_row = FIRST_LINE_ROW + n;  // R
     g->clear_cells();
     g->setColumnCount(COLUMNS);
+    // Room for the codes: styles and order numbers, and the 13-digit article codes of the summary.
+    for (int col = 5; col < 5 + SIZES_WITH_ARTICLE; ++col)
+        g->set_width_twips(col, 1650);
+    for (int col : {1, 8})
+        g->set_width_twips(col, 2250);
     g->set_data_rows(std::max(ROWS, totals_row + 13) - 1);
 
     // Header block, from the first staged row.
     const Row& h = staged.front();
+    put_code(1, 1, h.text("comp_gstin"));
+    put_code(2, 9, h.text("vendor_code"));
     const QList<std::tuple<int, int, QString>> header = {
-        {1, 0, "GSTIN:"},          {1, 1, h.text("comp_gstin")},  {1, 5, "packing List"},
-        {1, 9, "Vendor Code"},     {2, 9, h.text("vendor_code")}, {4, 5, h.text("comp_name")},
+        {1, 0, "GSTIN:"},          {1, 5, "packing List"},
+        {1, 9, "Vendor Code"},     {4, 5, h.text("comp_name")},
         {5, 5, h.text("comp_add1")}, {6, 5, h.text("comp_add2")}, {7, 5, h.text("comp_city")},
         {8, 5, h.text("comp_state")}, {10, 1, "Bill To"},        {11, 1, h.text("name")},
         {12, 1, h.text("add1")},   {13, 1, h.text("add2")},       {14, 1, h.text("city")},
@@ -117,7 +130,7 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
         {"Place of Delivery", "source"}, {"Place of Receipt", "destination"}};
     for (int i = 0; i < delivery.size(); ++i) {
         put(10 + i, 7, delivery[i].first);
-        put(10 + i, 8, h.text(delivery[i].second));
+        put_code(10 + i, 8, h.text(delivery[i].second));
     }
 
     // Every size has its column, so each figure on the slip is the sum of the cells it stands for.
@@ -142,8 +155,8 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
         const double k = line.cartons;
         const SizeQty carton = SizeQty::from_row(r);
         const double p = carton.total();
-        put(row, 0, line.cartons_text);
-        put(row, 1, r.text("sku"));
+        put_code(row, 0, line.cartons_text);
+        put_code(row, 1, r.text("sku"));
         put(row, 2, r.text("description"));
         put(row, 3, r.text("color"));
         for (int s = 0; s < SIZE_COUNT; ++s) {
@@ -197,7 +210,7 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
     for (int s = 0; s < SIZE_COUNT; ++s) {
         const QString size = size_columns()[s];
         if (s < SIZES_WITH_ARTICLE)
-            put(R + 9, 5 + s, h.text("art_" + size));
+            put_code(R + 9, 5 + s, h.text("art_" + size));
         put(R + 10, 5 + s, size_captions()[s]);
         put(R + 11, 5 + s, plain_number_text(h.number("ord_" + size)));
         put(R + 12, 5 + s, plain_number_text(despatched.at(s)));

@@ -37,4 +37,6 @@ public:
 private:
     void lay_out_packing_slip(const Rows& staged);
     void put(int row, int col, const QString& text);
+    // A code (GSTIN, document or order number, carton, style or article code): text in the workbook.
+    void put_code(int row, int col, const QString& text);
 };

@@ -37,7 +37,7 @@ int fill_cloth_issue_grid(Grid* grid, const QString& master_table, const QString
                {"Item", 3500, "item"},
                {"Qty", keep, "qty", CellFormat::Number},
                {"Unit", keep, "unit"},
-               {"Avg", 500, {}, CellFormat::Text, per_piece},
+               {"Avg", 600, {}, CellFormat::Text, per_piece},
                {"PC(Expected)", keep, {}, CellFormat::Text, expected},
                {"", keep},
                {"", keep}},

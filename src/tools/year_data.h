@@ -27,6 +27,7 @@ struct YearSize {
     int print_orders = 0;
     int cutting_issues = 0;      // material issue lines
     int embroidery_issues = 0;
+    int misc_issues = 0;         // fabric and trims issued for other work, lines of each
     int opening_lines = 0;       // opening stock lines of each store
     int packing_lists = 0;       // two per invoice
     int lines_per_packing_list = 5;

@@ -462,3 +462,23 @@ TEST_F(InvoicePrint, AnInvoiceWithoutPackingListsPrintsItsLinesOrder)
     EXPECT_TRUE(words.contains("Buyer PO No: PO-77 PO Date: 03/01/2027")) << words.toStdString();
     EXPECT_FALSE(words.contains("PO-HDR")) << words.toStdString();
 }
+
+// A caption with nothing to show is left out: a company without a CIN,
+// telephone or e-mail prints none of those captions; with them, each beside its value.
+TEST_F(InvoicePrint, ACaptionWithNothingToShowIsLeftOut)
+{
+    invoice* s = imported_invoice();
+    ASSERT_NE(s, nullptr);
+    click(s->Command4);
+    QString page = pdf_text(output("inv.pdf"));
+    ASSERT_TRUE(page.contains("GSTIN: 33AAACK1234F1Z5")) << page.toStdString();
+    for (const char* caption : {"CIN:", "Tel:", "E-mail:"})
+        EXPECT_FALSE(page.contains(caption)) << caption << "\n" << page.toStdString();
+
+    db_exec("UPDATE company SET cin = 'U18101TZ2009PTC015482', phone = '0421-2471820', "
+            "email = 'accounts@kelmora.example'");
+    click(s->Command4);
+    page = pdf_text(output("inv.pdf"));
+    for (const char* part : {"CIN: U18101TZ2009PTC015482", "Tel: 0421-2471820", "E-mail: accounts@kelmora.example"})
+        EXPECT_TRUE(page.contains(part)) << part << "\n" << page.toStdString();
+}

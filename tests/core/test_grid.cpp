@@ -3,11 +3,13 @@
 #include "support/screen_moves.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -210,7 +212,9 @@ TEST_F(GridTest, CellsLookAsTheStylePaintsThem)
     QCoreApplication::processEvents();
     const QImage painted = grid->viewport()->grab().toImage();
 
+    // The style ends a text too long for its cell in "…", as the grid does.
     grid->setItemDelegate(new QStyledItemDelegate(grid.get()));
+    grid->setTextElideMode(Qt::ElideRight);
     QCoreApplication::processEvents();
     const QImage by_style = grid->viewport()->grab().toImage();
     ASSERT_FALSE(painted.isNull());
@@ -286,11 +290,42 @@ TEST_F(GridTest, ThreeThousandRowsHoldNoObjectPerCell)
 
 } // namespace
 
-// A cell too narrow for its text shows the text's start, cut at the cell's
-// edge, never the start followed by dots.
-TEST(GridCells, TextTooLongForItsCellIsClippedNotElided)
+// The style's own painting (the current cell's focus frame) never turns a
+// figure into "1…"; the grid's painting ends a long name in "…" (below).
+TEST(GridCells, TheStyleOwnPaintingNeverElides)
 {
     Grid g;
     EXPECT_EQ(g.textElideMode(), Qt::ElideNone);
     EXPECT_FALSE(g.wordWrap());
+}
+
+// A name too long for its cell ends in "…" and shows whole as the cell's
+// tooltip when the mouse rests on it; a cell that shows its whole text has no tooltip.
+TEST_F(GridTest, ANameTooLongForItsCellEndsInDotsWithItsWholeTextInTheTooltip)
+{
+    const QString name = "Organic Cotton Oxford 140 GSM Royal Blue";
+    grid->set_text(1, 3, name);
+    grid->show();
+    QCoreApplication::processEvents();
+    auto tooltip_at = [this](int row, int col) {
+        const QPoint at = grid->visualRect(grid->model()->index(row, col)).center();
+        QHelpEvent rest(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(grid->viewport(), &rest);
+        // A cell with nothing to tell leaves the event unhandled.
+        const QString shown = rest.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return shown;
+    };
+    EXPECT_EQ(tooltip_at(1, 3), name);
+    EXPECT_EQ(tooltip_at(1, 2), "") << "\"Cotton\" fits its cell: no tooltip";
+
+    // Painted as the style paints the name ended in "…" by its cell's width.
+    const QRect cell = grid->visualRect(grid->model()->index(1, 3));
+    const QImage painted = grid->viewport()->grab(cell).toImage();
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid.get()) + 1;
+    const QString ended = grid->fontMetrics().elidedText(name, Qt::ElideRight, cell.width() - 2 * margin);
+    ASSERT_TRUE(ended.endsWith(QChar(0x2026))) << ended.toStdString();
+    grid->set_text(1, 3, ended);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(painted == grid->viewport()->grab(cell).toImage());
 }

@@ -533,7 +533,9 @@ TEST_F(Report, QuantitiesOfDifferentUnitsAreTotalledEachOnItsOwn)
 // row marked keep stays with the row before it, and the last lines stay with
 // the totals and everything after the table. The preview shows the same
 // pages as the PDF.
-TEST_F(Report, PagesKeepRowsTogetherAndThePreviewBreaksAsThePdf)
+// A carton list whose cartons each keep three lines of codes with them,
+// its totals kept with the last carton, and two paragraphs after the table.
+void write_carton_list_template()
 {
     write_drive_file("c:\\rep\\keep.rpt",
                      "<html><body><h1>Carton List</h1>"
@@ -543,6 +545,11 @@ TEST_F(Report, PagesKeepRowsTogetherAndThePreviewBreaksAsThePdf)
                      "<tr class=\"keep\"><td>Total Cartons</td></tr></tbody></table>"
                      "<p>Words of the total</p><p>Authorised Signatory</p></body></html>");
     g_report_dir = "c:\\rep";
+}
+
+TEST_F(Report, PagesKeepRowsTogetherAndThePreviewBreaksAsThePdf)
+{
+    write_carton_list_template();
     for (int rows : {1, 17, 18, 19, 20, 40}) {
         SCOPED_TRACE(rows);
         clear_staging();
@@ -572,6 +579,25 @@ TEST_F(Report, PagesKeepRowsTogetherAndThePreviewBreaksAsThePdf)
         shown->updatePreview();
         EXPECT_EQ(shown->pageCount(), pages.size());
     }
+}
+
+// A page holds every carton that fits on it: with one carton more than the
+// first page holds, only that last carton goes with the totals to the next page.
+TEST_F(Report, APageHoldsEveryCartonThatFitsOnIt)
+{
+    write_carton_list_template();
+    auto first_page_cartons = [this](int rows) {
+        clear_staging();
+        for (int i = 1; i <= rows; ++i)
+            db_exec("INSERT INTO " + ensure_private_staging("bill") + " (item) VALUES (?)", {QString("C%1").arg(i)});
+        run_report(report_template_path("keep"));
+        const QStringList pages = pdf_pages(output("keep.pdf"));
+        return pages.isEmpty() ? 0 : int(pages[0].count(QRegularExpression("Carton C\\d+\n")));
+    };
+    const int full = first_page_cartons(40);
+    ASSERT_GT(full, 2);
+    EXPECT_EQ(first_page_cartons(full + 1), full);
+    EXPECT_EQ(first_page_cartons(full + 2), full);
 }
 
 // A template's copies print whole one after another, each page marked.

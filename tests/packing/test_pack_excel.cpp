@@ -255,3 +255,33 @@ TEST_F(PackExcel, EveryPieceStandsInASizeColumnAndEveryTotalIsTheSumOfWhatTheSli
     EXPECT_EQ(cell(R + 11, 8 + 4), "5") << "ordered FS";
     EXPECT_EQ(number(R + 11, 13), ordered) << "Order Qty adds every size";
 }
+
+// A code is text in the workbook however it reads: 13-digit article codes
+// (with and without a leading zero), the invoice number, a single carton's
+// number, the GSTIN, the style code; the figures beside them stay numbers.
+TEST_F(PackExcel, EveryCodeCellOfTheWorkbookIsText)
+{
+    db_exec("UPDATE bomm_sku SET xs = '8901234567890', s = '0890123456781', m = '8901234567906', l = '2100', "
+            "xl = '8901234567913', xxl = '8901234567920' WHERE track_key = 'JC10'");
+    db_exec("UPDATE company SET tin = '331234567890'");
+    db_exec("UPDATE pack_master SET asn = '700123', dc_code = '4411' WHERE tran_no = 1");
+    db_exec("UPDATE pack_det SET sku = '21001' WHERE tran_no = 1");
+    Capture capture;
+    pack_Excel* x = convert(1);
+    ASSERT_NE(x, nullptr);
+    click(x->Command1);
+    ASSERT_EQ(capture.paths.size(), 1u);
+    const QJsonObject book = read_workbook(capture.paths[0], true);
+    const std::vector<std::pair<QString, QString>> codes = {
+        {"B2", "331234567890"}, {"I11", "41"},   {"I15", "21001"},  {"I16", "700123"},
+        {"I18", "4411"},        {"A26", "1-10"}, {"A27", "11"},     {"B26", "21001"},
+        {"F37", "8901234567890"}, {"G37", "0890123456781"}, {"H37", "8901234567906"}, {"I37", "2100"},
+        {"J37", "8901234567913"}, {"K37", "8901234567920"}};
+    for (const auto& [ref, text] : codes) {
+        const QJsonArray cell = book[ref].toArray();
+        EXPECT_EQ(cell[0].toString(), text) << ref.toStdString();
+        EXPECT_EQ(cell[1].toString(), "s") << ref.toStdString() << " holds a code as a number";
+    }
+    for (const QString& ref : {"M26", "N26", "O26", "O28", "G30"})
+        EXPECT_EQ(book[ref].toArray()[1].toString(), "n") << ref.toStdString() << " holds a figure";
+}

@@ -109,6 +109,138 @@ Rule packed_for_its_order()
             "(SELECT 1 FROM po_det o WHERE o.party_no = p.party_no AND o.track_key = d.track_key)"};
 }
 
+// ---- dates along the road of a job card
+
+// Each job card's first buyer order.
+const QString FIRST_ORDER = "SELECT d.track_key, MIN(" + as_date("m.tran_date") +
+                            ") AS day FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no GROUP BY d.track_key";
+
+// Every line of a purchase or job order or a material issue is dated on or
+// after the job card's first buyer order.
+Rule after_the_buyer_order(const QString& stem)
+{
+    return {"every " + stem + " is dated on or after its job card's first buyer order",
+            "SELECT COUNT(*) FROM " + stem + "_det d JOIN " + stem + "_master m ON m.tran_no = d.tran_no LEFT JOIN (" +
+                FIRST_ORDER + ") o ON o.track_key = d.track_key WHERE o.day IS NULL OR " + as_date("m.tran_date") +
+                " < o.day"};
+}
+
+// Every receipt line is dated on or after the first order of its job card and item.
+Rule received_after_ordered(const QString& order, const QString& receipt)
+{
+    return {"every " + receipt + " line is dated on or after its " + order,
+            "SELECT COUNT(*) FROM " + receipt + "_det d JOIN " + receipt + "_master m ON m.tran_no = d.tran_no WHERE " +
+                as_date("m.tran_date") + " < COALESCE((SELECT MIN(" + as_date("om.tran_date") + ") FROM " + order +
+                "_det od JOIN " + order + "_master om ON om.tran_no = od.tran_no WHERE od.track_key = d.track_key "
+                "AND od.item_id = d.item_id), '9999-12-31')"};
+}
+
+// What came in of a job card's item, on the days it came (by the item's name:
+// fabrics and trims number their ids each from 1).
+const QString RECEIVED_DAYS = [] {
+    QStringList parts;
+    for (const QString& stem : {"grey_rec", "trim_rec", "dye_rec", "print_rec"})
+        parts << "SELECT d.track_key, d.item, " + as_date("m.tran_date") + " AS day FROM " + stem + "_det d JOIN " +
+                     stem + "_master m ON m.tran_no = d.tran_no";
+    return parts.join(" UNION ALL ");
+}();
+
+// A material issue of a job card's item follows its receipts.
+Rule issued_after_received(const QString& issue)
+{
+    return {"every " + issue + " line is dated on or after the receipts of its job card and item",
+            "SELECT COUNT(*) FROM " + issue + "_det d JOIN " + issue + "_master m ON m.tran_no = d.tran_no WHERE " +
+                as_date("m.tran_date") + " < (SELECT MAX(r.day) FROM (" + RECEIVED_DAYS +
+                ") r WHERE r.track_key = d.track_key AND r.item = d.item)"};
+}
+
+// A job card's cutting starts after its last material issue.
+Rule cut_after_issued()
+{
+    QStringList issued;
+    for (const QString& stem : {"cut_iss", "emb_iss"})
+        issued << "SELECT d.track_key, " + as_date("m.tran_date") + " AS day FROM " + stem + "_det d JOIN " + stem +
+                      "_master m ON m.tran_no = d.tran_no";
+    return {"every job card's cutting starts on or after its last material issue",
+            "SELECT COUNT(*) FROM (SELECT track_key, MIN(" + as_date("`date`") +
+                ") AS first FROM cutting WHERE mode IN ('I', 'R') GROUP BY track_key) c JOIN (SELECT track_key, "
+                "MAX(day) AS last FROM (" + issued.join(" UNION ALL ") +
+                ") i GROUP BY track_key) i ON i.track_key = c.track_key WHERE c.first < i.last"};
+}
+
+// The next stage of a job card starts on or after the first receipt of the stage before.
+Rule stage_dated_after(const QString& before, const QString& next)
+{
+    return {next + " starts on or after " + before + " gave its first pieces back",
+            "SELECT COUNT(*) FROM (SELECT track_key, MIN(" + as_date("`date`") + ") AS first FROM `" + next +
+                "` WHERE mode IN ('I', 'R') GROUP BY track_key) n JOIN (SELECT track_key, MIN(" + as_date("`date`") +
+                ") AS first FROM `" + before + "` WHERE mode = 'R' GROUP BY track_key) b ON b.track_key = n.track_key "
+                "WHERE n.first < b.first"};
+}
+
+Rule packed_after_finished()
+{
+    return {"every packing list is dated on or after the final packing of its job cards",
+            "SELECT COUNT(*) FROM pack_det d JOIN pack_master p ON p.tran_no = d.tran_no JOIN (SELECT track_key, MAX(" +
+                as_date("`date`") + ") AS last FROM packing WHERE mode = 'R' GROUP BY track_key) k ON k.track_key = "
+                "d.track_key WHERE " + as_date("p.tran_date") + " < k.last"};
+}
+
+// ---- quantities as their screens work them out
+
+const QStringList ORDERS = {"grey_po", "trim_po", "dye_po", "print_po"};
+const QStringList RECEIPTS = {"grey_rec", "trim_rec", "dye_rec", "print_rec"};
+const QStringList ISSUES = {"cut_iss", "emb_iss", "grey_iss", "trim_iss"};
+
+// An order line: ordered = the quantity with its extra; net = ordered less
+// its L-short (an L-short of 0 or 100 keeps the whole); amount = ordered x rate.
+Rule ordered_with_extra(const QString& stem)
+{
+    return {"every " + stem + " line orders its quantity with its extra, net after its L-short, at its rate",
+            "SELECT COUNT(*) FROM " + stem + "_det WHERE ABS(tot_qty - (qty + qty * ext_perc / 100)) > 0.01 OR "
+            "ABS(net_qty - IF(lshort IN (0, 100), tot_qty, tot_qty - tot_qty * (100 - lshort) / 100)) > 0.01 OR "
+            "ABS(amt - tot_qty * rate) > 0.01"};
+}
+
+// A receipt line: net_qty holds what was received, qty the net after the
+// shrinkage and L-short; amount = net x rate.
+Rule net_from_received(const QString& stem)
+{
+    const QString shrunk = "(net_qty - shrinkage * net_qty / 100)";
+    return {"every " + stem + " line stores the net of what was received after shrinkage and L-short",
+            "SELECT COUNT(*) FROM " + stem + "_det WHERE qty > net_qty OR ABS(qty - IF(lshort IN (0, 100), " + shrunk +
+                ", " + shrunk + " - (100 - lshort) * " + shrunk + " / 100)) > 0.01 OR ABS(amt - qty * rate) > 0.01"};
+}
+
+std::vector<Rule> date_rules()
+{
+    std::vector<Rule> list;
+    for (const QString& stem : ORDERS + ISSUES)
+        list.push_back(after_the_buyer_order(stem));
+    for (int k = 0; k < ORDERS.size(); ++k)
+        list.push_back(received_after_ordered(ORDERS[k], RECEIPTS[k]));
+    for (const QString& stem : ISSUES)
+        list.push_back(issued_after_received(stem));
+    list.push_back(cut_after_issued());
+    const QStringList road = {"cutting", "stich", "checking", "press", "packing"};
+    for (int k = 1; k < road.size(); ++k)
+        list.push_back(stage_dated_after(road[k - 1], road[k]));
+    for (const QString& aside : {"job", "EMBROIDERY"})
+        list.push_back(stage_dated_after("cutting", aside));
+    list.push_back(packed_after_finished());
+    return list;
+}
+
+std::vector<Rule> quantity_rules()
+{
+    std::vector<Rule> list;
+    for (const QString& stem : ORDERS)
+        list.push_back(ordered_with_extra(stem));
+    for (const QString& stem : RECEIPTS)
+        list.push_back(net_from_received(stem));
+    return list;
+}
+
 std::vector<Rule> rules()
 {
     std::vector<Rule> list = {
@@ -134,6 +266,8 @@ std::vector<Rule> rules()
     for (int k = 1; k < road.size(); ++k)
         for (const QString& column : SIZE_COLUMNS + QStringList{"tot_pc"})
             list.push_back(stage_follows(road[k - 1], road[k], column));
+    for (const auto& more : {date_rules(), quantity_rules()})
+        list.insert(list.end(), more.begin(), more.end());
     return list;
 }
 
@@ -180,7 +314,7 @@ TEST_F(DemoSample, EachRuleSeesARowThatBreaksIt)
         QString statement;
         Rule rule;
     };
-    const std::vector<Fault> faults = {
+    std::vector<Fault> faults = {
         {"an invoice line with its pieces over the size columns",
          "UPDATE inv_det SET size = '', xs = tot_pc ORDER BY id LIMIT 1", one_size_per_invoice_line()},
         {"an invoice of an order that does not exist", "UPDATE inv_master SET party_no = 'B0001/PO/9999' LIMIT 1",
@@ -200,10 +334,42 @@ TEST_F(DemoSample, EachRuleSeesARowThatBreaksIt)
         {"a despatch instruction dated after the packing list",
          "UPDATE po_distribution SET desp_date = '31/12/2099'", instruction_before_packing()},
     };
+    // Dates out of the road, and quantities stored the other way round.
+    const QString long_ago = "'01/01/2000'";
+    for (const QString& stem : ORDERS + ISSUES)
+        faults.push_back({"a document dated before its buyer order",
+                          "UPDATE " + stem + "_master SET tran_date = " + long_ago, after_the_buyer_order(stem)});
+    for (int k = 0; k < ORDERS.size(); ++k)
+        faults.push_back({"a receipt dated before its order",
+                          "UPDATE " + RECEIPTS[k] + "_master SET tran_date = " + long_ago,
+                          received_after_ordered(ORDERS[k], RECEIPTS[k])});
+    for (const QString& stem : ISSUES)
+        faults.push_back({"an issue dated before its receipt", "UPDATE " + stem + "_master SET tran_date = " + long_ago,
+                          issued_after_received(stem)});
+    faults.push_back({"a material issue dated after cutting began",
+                      "UPDATE cut_iss_master SET tran_date = '31/12/2099'", cut_after_issued()});
+    const QStringList road = {"cutting", "stich", "checking", "press", "packing", "job", "EMBROIDERY"};
+    for (int k = 1; k < road.size(); ++k) {
+        const QString& before = k < 5 ? road[k - 1] : road[0];
+        faults.push_back({"a stage dated before the stage it follows",
+                          "UPDATE `" + road[k] + "` SET `date` = " + long_ago + " WHERE mode IN ('I', 'R')",
+                          stage_dated_after(before, road[k])});
+    }
+    faults.push_back({"a packing list dated before its final packing",
+                      "UPDATE pack_master SET tran_date = " + long_ago, packed_after_finished()});
+    for (const QString& stem : ORDERS)
+        faults.push_back({"an order line without its extra", "UPDATE " + stem + "_det SET tot_qty = qty WHERE ext_perc > 0",
+                          ordered_with_extra(stem)});
+    for (const QString& stem : RECEIPTS) {
+        faults.push_back({"a receipt line storing more net than received",
+                          "UPDATE " + stem + "_det SET qty = net_qty + 1", net_from_received(stem)});
+        faults.push_back({"a receipt line whose net misses its shrinkage",
+                          "UPDATE " + stem + "_det SET net_qty = net_qty + 10", net_from_received(stem)});
+    }
     for (const Fault& f : faults) {
         Transaction t;
-        EXPECT_GT(db_exec(f.statement), 0) << f.what;
-        EXPECT_NE(first_text(f.rule.violations), "0") << f.what;
+        EXPECT_GT(db_exec(f.statement), 0) << f.what << ": " << f.statement.toStdString();
+        EXPECT_NE(first_text(f.rule.violations), "0") << f.what << ": " << f.rule.rule.toStdString();
     }
     {
         Transaction t;
@@ -232,6 +398,7 @@ TEST_F(DemoSample, HoldsTheDocumentsTheReadmeNames)
         {"po_master", "1-11"},      {"grey_po_master", "1-4"}, {"trim_po_master", "1-5"}, {"grey_rec_master", "1-4"},
         {"trim_rec_master", "1-4"}, {"dye_po_master", "1-1"},  {"print_po_master", "1-1"}, {"dye_rec_master", "1-1"},
         {"print_rec_master", "1-1"}, {"grey_open_master", "1-1"}, {"cut_iss_master", "1-8"}, {"emb_iss_master", "1-2"},
+        {"grey_iss_master", "1-1"}, {"trim_iss_master", "1-1"},
         {"pack_master", "1-13"},    {"inv_master", "1-7"}};
     for (const auto& [table, numbers] : documents)
         EXPECT_EQ(first_text("SELECT CONCAT(MIN(tran_no), '-', MAX(tran_no), IF(COUNT(*) = MAX(tran_no), '', ' gaps')) "

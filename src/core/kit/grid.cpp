@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
@@ -66,8 +68,10 @@ public:
         // out the text is most of a cell's cost, and drawing lays it out again.
         const QFontMetricsF metrics(own.font);
         const Qt::Alignment across = QStyle::visualAlignment(own.direction, alignment) & Qt::AlignHorizontal_Mask;
+        // A text that cannot fit ends in "…" (its whole text is the cell's tooltip).
+        const QString shown = may_not_fit(metrics, text, box.width()) ? elided(metrics, text, box.width()) : text;
         const bool measured = across & (Qt::AlignRight | Qt::AlignHCenter);
-        const qreal width = measured ? metrics.horizontalAdvance(text) : 0;
+        const qreal width = measured ? metrics.horizontalAdvance(shown) : 0;
         const int top = QStyle::alignedRect(own.direction, alignment, QSizeF(width, metrics.height()).toSize(), box).top();
         qreal left = box.left();
         if (across & Qt::AlignRight)
@@ -78,8 +82,39 @@ public:
         painter->setClipRect(own.rect);
         painter->setFont(own.font);
         painter->setPen(pen);
-        painter->drawText(QPointF(left, top + metrics.ascent()), text);
+        painter->drawText(QPointF(left, top + metrics.ascent()), shown);
         painter->restore();
+    }
+
+    // The whole text of a cell that is cut, shown as its tooltip; nothing over a cell that shows it all.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString text = index.data(Qt::ToolTipRole).toString();
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int room = option.rect.width() - 2 * margin;
+        if (!text.isEmpty() && !text.contains(QLatin1Char('\n')) && may_not_fit(QFontMetricsF(option.font), text, room) &&
+            elided(QFontMetricsF(option.font), text, room) != text) {
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+            return true;
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+
+private:
+    // Whether the text may be wider than the room: only a text that could be
+    // is measured (every character as wide as the widest).
+    static bool may_not_fit(const QFontMetricsF& metrics, const QString& text, int room)
+    {
+        return text.size() * metrics.maxWidth() > room;
+    }
+    static QString elided(const QFontMetricsF& metrics, const QString& text, int room)
+    {
+        return metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, room);
     }
 };
 
@@ -127,6 +162,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         const auto it = align_.constFind(key(row, col));
         return it == align_.constEnd() ? QVariant() : QVariant(int(*it));
     }
+    case Qt::ToolTipRole:  // the whole text of a cell too narrow for it (the delegate shows it only then)
+        return data(index, Qt::DisplayRole);
+    case CodeRole:
+        return row >= caption_rows_ && (code_columns_.contains(col) || code_cells_.contains(key(row, col)));
     default:
         return {};
     }
@@ -248,6 +287,16 @@ void GridModel::set_back_color(int row, int col, const QColor& color)
     emit dataChanged(at, at, {Qt::BackgroundRole});
 }
 
+void GridModel::set_code_column(int col)
+{
+    code_columns_.insert(col);
+}
+
+void GridModel::set_code_cell(int row, int col)
+{
+    code_cells_.insert(key(row, col));
+}
+
 void GridModel::set_alignment(int row, int col, Qt::Alignment alignment)
 {
     if (!inside(row, col))
@@ -280,6 +329,8 @@ void GridModel::clear_cells()
     fore_.clear();
     back_.clear();
     align_.clear();
+    code_columns_.clear();
+    code_cells_.clear();
     if (!rows_.isEmpty() && columns_ > 0)
         emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, columns_ - 1));
 }
@@ -318,7 +369,9 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setTabKeyNavigation(false);  // Tab leaves the grid for the next control
-    setTextElideMode(Qt::ElideNone);  // a narrow cell clips its text, never "1..."
+    // The style's own painting (the current cell) never cuts a figure to "1…";
+    // the delegate ends a text that cannot fit in "…".
+    setTextElideMode(Qt::ElideNone);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     // A change of the row or column count lays the view out later, and that
@@ -432,6 +485,16 @@ QColor Grid::fore_color(int row, int col) const
 QColor Grid::back_color(int row, int col) const
 {
     return model_->back_color(row, col);
+}
+
+void Grid::set_code_column(int col)
+{
+    model_->set_code_column(col);
+}
+
+void Grid::set_code_cell(int row, int col)
+{
+    model_->set_code_cell(row, col);
 }
 
 void Grid::set_alignment(int row, int col, Qt::Alignment alignment)

@@ -2,6 +2,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QStringList>
 #include <QTableView>
@@ -24,6 +25,11 @@ public:
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // True for a cell that holds a code (a job card, an article code, an EAN,
+    // an HSN, a document number): it stays text wherever it is copied, even
+    // when it reads like a number.
+    static constexpr int CodeRole = Qt::UserRole + 1;
+
     explicit GridModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -44,7 +50,10 @@ public:
     // Per-cell text alignment; a cell without its own reads 0 (the view's default).
     void set_alignment(int row, int col, Qt::Alignment alignment);
     Qt::Alignment alignment(int row, int col) const;
-    // Empties every cell (captions too) and drops the colours and alignments; the size stays.
+    // Every data cell of the column, or one cell, holds a code (CodeRole).
+    void set_code_column(int col);
+    void set_code_cell(int row, int col);
+    // Empties every cell (captions too) and drops the colours, alignments and code marks; the size stays.
     void clear_cells();
     // Replaces the data rows in one step: `source_rows` empty rows (for a
     // source to show, see set_source), then row 1 + source_rows + i gets
@@ -70,6 +79,8 @@ private:
     QHash<quint64, QColor> fore_;
     QHash<quint64, QColor> back_;
     QHash<quint64, Qt::Alignment> align_;
+    QSet<int> code_columns_;
+    QSet<quint64> code_cells_;
     std::shared_ptr<const GridRowSource> source_;
     int source_first_ = 0;
 };
@@ -146,6 +157,9 @@ public:
     // a cell without its own reads 0 and shows the view's default.
     void set_alignment(int row, int col, Qt::Alignment alignment);
     Qt::Alignment alignment(int row, int col) const;
+    // A column, or a cell, that holds codes: they stay text in a workbook.
+    void set_code_column(int col);
+    void set_code_cell(int row, int col);
     // Writes "Total" into the cell, red background with white text.
     void mark_total(int row, int col);
 

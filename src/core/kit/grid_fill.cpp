@@ -3,6 +3,8 @@
 #include "core/kit/grid.h"
 #include "core/kit/numbers.h"
 
+#include <QSet>
+
 QString format_cell(const QString& value, CellFormat format)
 {
     switch (format) {
@@ -133,6 +135,17 @@ CellFormat total_format(const GridColumn& column, const GridTotals& totals)
                                                                                        : totals.sum_format;
 }
 
+// A column of codes: job cards, styles' article and EAN codes, HSN, and the
+// numbers of documents, challans, bills and orders. They stay text in a workbook.
+bool holds_codes(const GridColumn& column)
+{
+    static const QSet<QString> code_fields = {"track_code", "pcode",  "eancode", "hsncode",    "hsn",    "article",
+                                              "tran_no",    "doc_no", "inv_no",  "party_no",   "po_no",  "challan_no",
+                                              "bill_no",    "asn",    "dc_code", "carton_no",  "lr_no",  "e_way",
+                                              "gstin",      "pan",    "code",    "vendor_code"};
+    return column.format == CellFormat::Text && !column.text_of && code_fields.contains(column.source.toLower());
+}
+
 } // namespace
 
 namespace {
@@ -146,9 +159,12 @@ int fill_from(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<cons
     grid->clear_rows();
     grid->clear_cells();
     grid->set_captions(captions);
-    for (int c = 0; c < columns.size(); ++c)
+    for (int c = 0; c < columns.size(); ++c) {
         if (columns[c].width_twips != GridColumn::KEEP_WIDTH)
             grid->set_width_twips(c, columns[c].width_twips);
+        if (holds_codes(columns[c]))
+            grid->set_code_column(c);
+    }
 
     // The records' rows stay empty here: their cells come from the query rows
     // as the grid shows them.

@@ -2,6 +2,7 @@
 
 #include "core/app/paths.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/grid.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
@@ -133,7 +134,9 @@ QString write_workbook(const QTableView* grid, const QString& path)
             int decimals = 0;
             bool bare_fraction = false;
             lxw_error e = LXW_NO_ERROR;
-            if (is_number_text(cell, &value, &decimals, &bare_fraction)) {
+            // A code stays text however it reads: its column is a code's, not a figure's.
+            const bool code = cells->data(cells->index(r, c), GridModel::CodeRole).toBool();
+            if (!code && is_number_text(cell, &value, &decimals, &bare_fraction)) {
                 e = worksheet_write_number(sheet, row, col, value, formats.format(decimals, bare_fraction));
             } else {
                 const QByteArray text = cell.toUtf8();

@@ -8,8 +8,9 @@ class QTableView;
 // rows included) into a new .xlsx workbook in the user's documents folder,
 // grid cell (0, 0) at A1, and opens it with the desktop's program for
 // spreadsheets. A cell whose text is a number ("12", "-3.5", ".50") becomes a
-// number cell shown with the grid's decimals; every other text (dates,
-// ranges, codes such as "007") stays text. A workbook that no program opens
+// number cell shown with the grid's decimals, unless the grid marks it a code
+// (GridModel::CodeRole: job cards, article codes, EAN, HSN, document numbers);
+// every other text (dates, ranges, codes such as "007") stays text. A workbook that no program opens
 // stays where it was written and the user is told where that is; a workbook
 // that cannot be written is told ("Excel export failed: ...", "Export").
 void export_grid_to_excel(const QTableView* grid);

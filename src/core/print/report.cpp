@@ -305,6 +305,16 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
     }
     set_moved(root, "rows", std::move(list));
 
+    // has.<column>: the first row holds text there, so that a caption such as
+    // "CIN:" or "E-mail:" prints only beside something to show.
+    mus::data has{mus::data::type::object};
+    for (const Column& c : columns)
+        if (!c.number)
+            has.set(s(c.name), mus::data{!rows.empty() && !rows.front().text(c.name).trimmed().isEmpty()
+                                             ? mus::data::type::bool_true
+                                             : mus::data::type::bool_false});
+    root.set("has", has);
+
     // Totals in SQL, so DECIMAL money and quantities add up exactly.
     if (!sums.isEmpty()) {
         if (const auto totals = db_first("SELECT " + sums.join(", ") + " FROM " + table))

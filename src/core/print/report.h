@@ -23,6 +23,9 @@
 //   any.<column>   true when a number column is not zero on some row, at top
 //                  level (so also inside rows): a column that only some
 //                  documents need, {{#any.cgst_p}}<th>CGST %</th>{{/any.cgst_p}}
+//   has.<column>   true when a text column of the first row is not blank, at
+//                  top level: a caption printed only with its value,
+//                  {{#has.comp_cin}}CIN: {{comp_cin}}{{/has.comp_cin}}
 //   unit_totals    when the table has a unit column: one entry per unit (units
 //                  compared trimmed, in any letter case, in the order they first
 //                  appear), each with its unit and sum, sum_fmt and sum_num of

@@ -510,7 +510,9 @@ void ReportPages::cut_pages(const std::vector<bool>& keep)
     const double header = row_top_[header_rows_] - row_top_[0];
     const double tail_height = height_of(tail_);
     auto band = [this](const std::pair<int, int>& g) { return row_top_[g.second] - row_top_[g.first]; };
-    const int last_together = std::max(0, int(groups.size()) - 2);
+    // The last line (with the rows kept with it, the totals among them) goes
+    // with what follows the table; every line before it fills its page.
+    const int last_together = std::max(0, int(groups.size()) - 1);
     double together = tail_height;
     for (int i = last_together; i < int(groups.size()); ++i)
         together += band(groups[i]);
@@ -531,8 +533,8 @@ void ReportPages::cut_pages(const std::vector<bool>& keep)
     for (int i = 0; i < int(groups.size()); ++i) {
         const double above_rows = rows_on_page ? 0 : header;
         const double one = band(groups[i]);
-        // The last lines go with the totals to a page of their own when they
-        // do not fit with them here and do fit on a page; else line by line.
+        // The last line goes with the totals to the next page when they do
+        // not fit with it here and do fit on a page; else line by line.
         const bool with_totals = i == last_together && header + together <= height_ + 0.5;
         if (y > 0.5 && !fits(above_rows + (with_totals ? together : one)))
             next_page();

@@ -1,0 +1,231 @@
+// The sample year's procurement and stores: purchase and job orders of each
+// job card's bill of material with their receipts, the opening stock of both
+// stores, and the material issued to cutting and embroidery.
+
+#include "tools/year_parts.h"
+
+namespace sample_year {
+
+namespace {
+
+// ---------------------------------------------------------------- purchase and job orders, receipts
+
+struct Kind {
+    QString order, receipt;
+    bool trims;
+    int group;
+    int lines;
+    int bom_line;  // which line of the bill of material it buys
+    std::vector<QString> types;
+};
+
+} // namespace
+
+void fill_purchases(Year& y, const Say& say)
+{
+    Random& r = y.random;
+    const std::vector<Kind> kinds = {
+        {"grey_po", "grey_rec", false, 1, y.size.fabric_orders, 0, {""}},
+        {"trim_po", "trim_rec", true, 2, y.size.trim_orders, 3, {""}},
+        {"dye_po", "dye_rec", false, 3, y.size.dye_orders, 1, {"Reactive Dyeing", "Yarn Dyed", "Garment Dyeing"}},
+        {"print_po", "print_rec", false, 7, y.size.print_orders, 2,
+         {"Screen Printing", "Rotary Printing", "Digital Printing", "Pigment Printing"}}};
+    const int n = int(y.styles.size());
+    for (const Kind& k : kinds) {
+        struct Line {
+            int style, day, supplier;
+            double qty, rate;
+        };
+        std::vector<Line> lines;
+        for (int i = 0; i < k.lines; ++i) {
+            const int st = int((long long)i * n / std::max(1, k.lines) + (i % 3)) % n;
+            const Style& s = y.styles[size_t(st)];
+            const BomLine& b = s.bom[size_t(k.bom_line)];
+            const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
+            const double qty = std::ceil(b.consumption * total(s.pieces));
+            lines.push_back({st, s.start_day + r.between(1, 6), (st / 5) % 1000, qty, it.rate});
+        }
+        std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.day < b.day; });
+        const QStringList order_cols = {"tran_no", "sku", "track_code", "item", "item_id", "unit", "qty", "ext_perc",
+                                        "tot_qty", "net_qty", "balance", "rate", "amt", "date", "remark", "color"};
+        const QStringList receipt_cols = {"tran_no", "sku", "track_code", "item", "item_id", "unit", "qty", "lshort",
+                                          "shrinkage", "net_qty", "rate", "amt", "date", "remark", "color"};
+        const QStringList head_cols = {"tran_no", "tran_date", "party_no", "party", "party_id", "user_time"};
+        Loader oh(k.order + "_master", head_cols), od(k.order + "_det", order_cols);
+        const bool sends_out = k.order == "dye_po" || k.order == "print_po";
+        Loader rh(k.receipt + "_master", head_cols), rd(k.receipt + "_det", receipt_cols);
+        int number = 0;
+        for (size_t j = 0; j < lines.size(); j += 5) {
+            ++number;
+            const Party& sup = supplier_of(y, k.group, lines[j].supplier + int(j / 5));
+            const QString type = k.types[size_t(number) % k.types.size()];
+            // Ordered once every job card of the order is known: on its last line's day.
+            const int day = lines[std::min(lines.size(), j + 5) - 1].day;
+            oh.add({number, day_text(day), "0", sup.name, sup.id, type});
+            rh.add({number, day_text(day + 12), type.isEmpty() ? QString("0") : type, sup.name, sup.id, type});
+            for (size_t i = j; i < std::min(lines.size(), j + 5); ++i) {
+                const Line& l = lines[i];
+                const Style& s = y.styles[size_t(l.style)];
+                const BomLine& b = s.bom[size_t(k.bom_line)];
+                const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
+                // The quantity of the bill of material with its extra (no L-short: net is the whole).
+                const double ordered = round2(l.qty * (1 + EXTRA_PERCENT / 100));
+                od.add({number, s.name, s.job_card, it.name, it.id, it.unit, l.qty, EXTRA_PERCENT, ordered, ordered,
+                        0.0, l.rate, round2(ordered * l.rate), day_text(day), "", s.colour});
+                // A dyeing or printing job order sends the cloth out of the store.
+                if (sends_out)
+                    y.move_stock(!b.fabric, b.item, day, -ordered);
+                // Received: a little less than ordered; net after the shrinkage, as the receipt screen works it out.
+                const double got = std::floor(ordered * (0.95 + 0.05 * double(r.between(0, 10)) / 10));
+                const double shrink = k.trims ? 0 : 2.0;
+                const double net = round2(got - shrink * got / 100);
+                y.move_stock(!b.fabric, b.item, day + 12, net);
+                int& received = y.received_on[{l.style, k.bom_line}];
+                received = std::max(received, day + 12);
+                rd.add({number, s.name, s.job_card, it.name, it.id, it.unit, net, 0.0, shrink, got, l.rate,
+                        round2(net * l.rate), day_text(day + 12), QString("DC %1").arg(r.between(100, 9999)),
+                        s.colour});
+            }
+        }
+        if (k.trims) {
+            // The season's packing material in one order of 500 lines (fewer on a small year).
+            ++number;
+            const Party& sup = supplier_of(y, k.group, 0);
+            oh.add({number, day_text(350), "0", sup.name, sup.id, ""});
+            for (int i = 0; i < std::min(500, n); ++i) {
+                const Style& s = y.styles[size_t(n - 1 - i)];
+                const Item& it = y.trims[size_t(s.bom[4].item)];
+                const double qty = std::ceil(s.bom[4].consumption * total(s.pieces));
+                od.add({number, s.name, s.job_card, it.name, it.id, it.unit, qty, 0.0, qty, qty, qty, it.rate,
+                        round2(qty * it.rate), day_text(360), "Season end", s.colour});
+            }
+        }
+        say(QString("%1_master: %2 rows").arg(k.order).arg(oh.finish()));
+        say(QString("%1_det: %2 rows").arg(k.order).arg(od.finish()));
+        say(QString("%1_master: %2 rows").arg(k.receipt).arg(rh.finish()));
+        say(QString("%1_det: %2 rows").arg(k.receipt).arg(rd.finish()));
+    }
+}
+
+void fill_opening_and_issues(Year& y, const Say& say)
+{
+    Random& r = y.random;
+    const QStringList head_cols = {"tran_no", "tran_date", "party_no", "party", "party_id", "user_time"};
+    const QStringList line_cols = {"tran_no", "sku", "track_code", "item", "item_id", "unit", "qty", "rate", "amt",
+                                   "date", "remark", "color"};
+    // Cloth and trims issued to cutting (the first fabric, and the first trim of
+    // the earlier job cards), cloth issued to embroidery, and cloth and trims
+    // issued for other work, four lines to a challan. Planned first: the
+    // opening stock carries what they need.
+    const int n = int(y.styles.size());
+    // Which line of the bill of material each issues (cutting: the first
+    // fabric, then the first trim of the earlier job cards); whether the
+    // job card's production waits for it.
+    struct Issue {
+        QString stem;
+        int group, lines, bom;
+        bool before_production;
+    };
+    struct IssueLine {
+        int style, bom, day;
+    };
+    const std::vector<Issue> issues = {{"cut_iss", 4, y.size.cutting_issues, 0, true},
+                                       {"emb_iss", 6, y.size.embroidery_issues, 1, true},
+                                       {"grey_iss", 8, y.size.misc_issues, 2, false},
+                                       {"trim_iss", 8, y.size.misc_issues, 3, false}};
+    std::vector<std::vector<IssueLine>> planned;
+    for (const Issue& is : issues) {
+        std::vector<IssueLine> lines;
+        for (int i = 0; i < is.lines; ++i) {
+            const bool cutting = is.stem == "cut_iss";
+            const int st = cutting ? i % n : int((long long)i * n / std::max(1, is.lines)) % n;
+            const int bom = cutting && i >= n ? 3 : is.bom;
+            // Two weeks after the job card's first order, and after its material came in.
+            int day = y.styles[size_t(st)].start_day + 14;
+            if (const auto in = y.received_on.find({st, bom}); in != y.received_on.end())
+                day = std::max(day, in->second + 1);
+            lines.push_back({st, bom, day});
+        }
+        std::stable_sort(lines.begin(), lines.end(), [](const IssueLine& a, const IssueLine& b) { return a.day < b.day; });
+        // A challan of four lines goes on the day of its last line.
+        for (size_t j = 0; j < lines.size(); j += 4) {
+            const int day = lines[std::min(lines.size(), j + 4) - 1].day;
+            for (size_t i = j; i < std::min(lines.size(), j + 4); ++i) {
+                lines[i].day = day;
+                Style& s = y.styles[size_t(lines[i].style)];
+                const BomLine& b = s.bom[size_t(lines[i].bom)];
+                y.move_stock(!b.fabric, b.item, day, -std::ceil(b.consumption * total(s.pieces)));
+                if (is.before_production)
+                    s.materials_day = std::max(s.materials_day, day);
+            }
+        }
+        planned.push_back(lines);
+    }
+    // Opening stock of both stores on the first day of the year, twenty items
+    // to a document: a stock of some items, and of every item whatever the
+    // year issues beyond what comes in before the issue, so that no item's
+    // stock ever goes below nothing.
+    for (bool trims : {false, true}) {
+        const QString stem = trims ? "trim_open" : "grey_open";
+        Loader h(stem + "_master", head_cols), d(stem + "_det", line_cols);
+        const std::vector<Item>& items = trims ? y.trims : y.fabrics;
+        std::map<int, double> opening;  // item index -> quantity, in the order of the lines
+        std::vector<int> order;
+        for (int i = 0; i < y.size.opening_lines; ++i) {
+            const int item = int(size_t(i * 7) % items.size());
+            const double qty = trims ? r.between(200, 5000) : r.between(20, 600);
+            if (!opening.count(item))
+                order.push_back(item);
+            opening[item] += qty;
+        }
+        for (auto& [key, moves] : y.stock_moves) {
+            if (key.first != trims)
+                continue;
+            // Issues before receipts on one day.
+            std::stable_sort(moves.begin(), moves.end(), [](const StockMove& a, const StockMove& b) {
+                return a.day != b.day ? a.day < b.day : a.quantity < b.quantity;
+            });
+            double balance = opening.count(key.second) ? opening[key.second] : 0, lowest = balance;
+            for (const StockMove& m : moves)
+                lowest = std::min(lowest, balance += m.quantity);
+            if (lowest < 0) {
+                if (!opening.count(key.second))
+                    order.push_back(key.second);
+                opening[key.second] += std::ceil(-lowest) + (trims ? 50 : 5);
+            }
+        }
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i % 20 == 0)
+                h.add({int(i / 20 + 1), day_text(0), "0", trims ? "Trims Store" : "Fabric Store", 1, ""});
+            const Item& it = items[size_t(order[i])];
+            const double qty = opening[order[i]];
+            d.add({int(i / 20 + 1), "BULK", "BULK", it.name, it.id, it.unit, qty, it.rate,
+                   std::round(qty * it.rate * 100) / 100, day_text(0), "Opening balance", ""});
+        }
+        say(QString("%1_master: %2 rows").arg(stem).arg(h.finish()));
+        say(QString("%1_det: %2 rows").arg(stem).arg(d.finish()));
+    }
+    for (size_t k = 0; k < issues.size(); ++k) {
+        const Issue& is = issues[k];
+        const std::vector<IssueLine>& lines = planned[k];
+        Loader h(is.stem + "_master", head_cols), d(is.stem + "_det", line_cols);
+        int number = 0;
+        for (size_t j = 0; j < lines.size(); j += 4) {
+            ++number;
+            const Party& w = supplier_of(y, is.group, number);
+            h.add({number, day_text(lines[j].day), "0", w.name, w.id, ""});
+            for (size_t i = j; i < std::min(lines.size(), j + 4); ++i) {
+                const Style& s = y.styles[size_t(lines[i].style)];
+                const BomLine& b = s.bom[size_t(lines[i].bom)];
+                const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
+                const double qty = std::ceil(b.consumption * total(s.pieces));
+                d.add({number, s.name, s.job_card, it.name, it.id, it.unit, qty, it.rate, round2(qty * it.rate),
+                       day_text(lines[i].day), "", s.colour});
+            }
+        }
+        say(QString("%1_master: %2 rows").arg(is.stem).arg(h.finish()));
+        say(QString("%1_det: %2 rows").arg(is.stem).arg(d.finish()));
+    }
+}
+
+} // namespace sample_year
