@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+namespace bench {
+
 Screen* run_menu(const QString& name)
 {
     mainframe* m = mainframe::instance();
@@ -123,3 +125,5 @@ void load_number_then(QWidget* screen, const QString& number, const QString& nex
     retype(tno, number);
     focus_on(control(screen, next));
 }
+
+} // namespace bench
