@@ -7,6 +7,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 #include "core/kit/numbers.h"
 #include "core/print/excel.h"
 
@@ -71,12 +72,11 @@ bool tna_view::load()
         cmb_days->add_item(QString::number(n));
     cmb_days->setCurrentIndex(3);
 
-    const Rows buyers = db_select("SELECT id, name FROM buyer WHERE type = 0 AND name <> '' ORDER BY name");
-    if (buyers.empty()) {
+    // The main buyers matching what is typed.
+    if (fill_master_box(cmb_buyer, {"buyer", {}, {}, "type = 0"}) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;  // stays open, with nothing to choose
     }
-    fill_combo(cmb_buyer, buyers);
     return true;
 }
 

@@ -13,7 +13,7 @@ QString entry_text(const MasterSource& s)
 QString select_of(const MasterSource& s)
 {
     return "SELECT id, " + entry_text(s) + " AS entry" + (s.columns.isEmpty() ? QString() : ", " + s.columns) +
-           " FROM `" + table_name(s.table) + "` WHERE ";
+           " FROM `" + table_name(s.table) + "` WHERE " + (s.where.isEmpty() ? QString() : "(" + s.where + ") AND ");
 }
 
 void fill_box(ItemCombo* box, const Rows& rows, const MasterRowsShown& rows_shown)
@@ -73,4 +73,13 @@ bool choose_master_entry(ItemCombo* box, const MasterSource& source, int id, con
         return false;
     fill_box(box, entry, rows_shown);
     return box->select_id(id);
+}
+
+int find_master_entry(ItemCombo* box, const MasterSource& source, const QString& text, const MasterRowsShown& rows_shown)
+{
+    const int listed = box->find_entry(text);
+    if (listed >= 0 || text.trimmed().isEmpty())
+        return listed;
+    fill_box(box, master_matches(source, text.trimmed()), rows_shown);
+    return box->find_entry(text);
 }

@@ -13,11 +13,13 @@ class ItemCombo;
 // on its name. A stored document's entry is fetched by its id.
 //
 //   fill_master_box(cmb_item, {"fabric", "unit"}, [this](const Rows& rows) { keep units });
+//   fill_master_box(Combo1, {"buyer", {}, "loc_name", "type = 0"});
 //   choose_master_entry(cmb_item, {"fabric", "unit"}, stored_id);
 struct MasterSource {
     QString table;           // the master, as the table whitelist knows it
     QString columns;         // more columns read with each entry ("unit, width AS note"), or empty
     QString place;           // a column shown in brackets after the name ("loc_name"), or empty
+    QString where;           // the master's rows listed ("type = 0": main buyers), or empty for all
 };
 
 // How many entries a master list holds at a time.
@@ -42,3 +44,8 @@ int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRows
 // is filled with that entry first. False (the choice unchanged) when the
 // master has no such entry.
 bool choose_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown = {});
+// The entry of this text (ItemCombo::find_entry); when the list does not hold
+// it, the list is filled with the matches of the text first. -1 when the
+// master has no such entry.
+int find_master_entry(ItemCombo* box, const MasterSource& source, const QString& text,
+                      const MasterRowsShown& rows_shown = {});
