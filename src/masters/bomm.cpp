@@ -12,7 +12,6 @@
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/item_combo.h"
-#include "core/kit/master_box.h"
 #include "core/kit/refusals.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/sizes.h"
@@ -309,18 +308,16 @@ bool bomm::fill_job_cards()
     return true;
 }
 
-// An item list with the unit of each item beside it: the items matching what
-// is typed (master_box.h); false when the master is empty.
+// An item list with the unit of each item beside it; false when the master is empty.
 bool bomm::fill_items(const QString& table, const LineKind& kind)
 {
-    QStringList* units = kind.units;
-    const int listed = fill_master_box(kind.items, {table, "unit"}, [units](const Rows& rows) {
-        units->clear();
-        for (const Row& r : rows)
-            units->append(r.text("unit"));
-    });
-    if (listed == 0)
+    const Rows rows = db_select("SELECT id, name, unit FROM " + table_name(table) + " ORDER BY name");
+    if (rows.empty())
         return false;
+    fill_combo(kind.items, rows);
+    kind.units->clear();
+    for (const Row& r : rows)
+        kind.units->append(r.text("unit"));
     show_unit(kind);
     return true;
 }

@@ -15,7 +15,6 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
-#include "core/kit/master_box.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/date_box.h"
 #include "core/kit/number_box.h"
@@ -31,9 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The main buyers, listed as they match what is typed.
-const MasterSource MAIN_BUYERS = {"buyer", {}, {}, "type = 0"};
 
 // Chooses entry i of a list as the program does (no "chosen" steps run).
 void choose_entry(ItemCombo* list, int i)
@@ -247,7 +243,7 @@ void poform::activate()
 // date and the next number. Without a main buyer nothing is filled.
 void poform::start_new_order()
 {
-    if (fill_master_box(Combo1, MAIN_BUYERS) == 0) {
+    if (fill_combo_from(Combo1, "SELECT id, name FROM buyer WHERE type = 0 ORDER BY name") == 0) {
         tno->clear();
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return;
@@ -455,9 +451,10 @@ void poform::load_order_header()
         return;
     number_.opened(n);
     tdate->setText(h->text("tran_date"));
-    const int buyer = find_master_entry(Combo1, MAIN_BUYERS, h->text("party"));
-    if (buyer >= 0)
-        choose_entry(Combo1, buyer);
+    const QString party = h->text("party").trimmed().toUpper();
+    for (int i = 0; i < Combo1->count(); ++i)
+        if (Combo1->itemText(i).trimmed().toUpper() == party)
+            choose_entry(Combo1, i);
     bno->setText(h->text("party_no"));
     bdate->setText(h->text("party_date"));
     party_exp->setText(h->text("party_exp"));

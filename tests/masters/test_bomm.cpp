@@ -1,7 +1,6 @@
 // The bill of material screen: job card choice, line grids with totals,
 // production cost, the order panel, adding and deleting lines.
 
-#include "core/kit/master_box.h"
 #include "core/app/globals.h"
 #include "bomm_fixture.h"
 
@@ -92,9 +91,8 @@ TEST_F(ShownJobCard, JobCardAndStyleListsStayInStep)
     // A job card or style is found by typing it; an entry is still chosen from the list.
     EXPECT_TRUE(s->cmb_job->isEditable());
     EXPECT_TRUE(s->cmb_style->isEditable());
-    // So are the fabric and trim lists' items.
-    EXPECT_TRUE(s->cmb_grey->isEditable());
-    EXPECT_TRUE(s->cmb_acc->isEditable());
+    EXPECT_FALSE(s->cmb_grey->isEditable());
+    EXPECT_FALSE(s->cmb_acc->isEditable());
 
     choose(s->cmb_job, "JC3");
     EXPECT_EQ(s->cmb_style->currentIndex(), 2);
@@ -314,12 +312,7 @@ TEST_F(BommTest, ManyLinesAndItemsAreAllListed)
     EXPECT_EQ(s->g1->text(122, 5), "120.00");
     EXPECT_EQ(s->prod_cost->text(), "120.00");
 
-    // The fabric list holds the first fabrics, then the matches of what is typed.
-    EXPECT_EQ(s->cmb_grey->count(), MASTER_MATCHES);
-    focus_on(s->cmb_grey);
-    retype(s->cmb_grey, "fabric 109");
-    EXPECT_EQ(s->cmb_grey->count(), 10);
-    EXPECT_EQ(s->cmb_grey->itemText(9), "Fabric 1099");
+    EXPECT_EQ(s->cmb_grey->count(), 1102);
     choose(s->cmb_grey, "Fabric 1099");
     EXPECT_EQ(s->gunit->text(), "KG");
 }
