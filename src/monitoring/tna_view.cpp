@@ -132,7 +132,9 @@ void tna_view::view()
             "ORDER BY doc.id DESC LIMIT 1), 'N/A') END AS status FROM ("
             "SELECT s.id AS step_id, s.type, d.id AS line_id, d.track_code, d.track_key, d.po_date, "
             "DATEDIFF(DATE_ADD(STR_TO_DATE(TRIM(d.po_date), '%d/%m/%Y'), INTERVAL s.duration DAY), ?) AS day "
-            "FROM tna s JOIN po_master m ON m.party_id = s.buyer_id JOIN po_det d ON d.tran_no = m.tran_no "
+            // (in this order: the buyer's orders, then their lines)
+            "FROM tna s STRAIGHT_JOIN po_master m ON m.party_id = s.buyer_id "
+            "STRAIGHT_JOIN po_det d ON d.tran_no = m.tran_no "
             // each job card once per order, with that order's PO date
             "WHERE s.buyer_id = ? AND d.track_key > '' AND d.id = (SELECT MIN(f.id) FROM po_det f "
             "WHERE f.track_key = d.track_key AND f.tran_no = d.tran_no) "
