@@ -4,7 +4,7 @@
 # supplier or document, and prints one table of medians next to the floor: the
 # same statements' rows streamed through the MariaDB client library.
 #
-#   scripts/bench.sh [--runs N] [--database NAME] [--scale F] [--only TEXT] [--statements]
+#   scripts/bench.sh [--runs N] [--database NAME] [--scale F] [--double NAME] [--only TEXT] [--statements]
 #   scripts/bench.sh --smoke
 #
 # The database (default year20172018) is filled by year.sh at the scale given
@@ -14,7 +14,11 @@
 # makes a tiny year in a database of its own on that private server, runs
 # every case once and drops the database; it fails only when a case cannot run.
 # Otherwise the exit status is 1 when a case missed its bound or its floor or
-# showed nothing. --only runs the cases whose screen names contain TEXT;
+# showed nothing. --double NAME runs every case on a doubled year too (the
+# database NAME, filled at twice the scale when it holds no styles), in the
+# same run, right after the case on the year: a screen of one document or one
+# job card whose median or floor grows more than a tenth there misses.
+# --only runs the cases whose screen names contain TEXT;
 # --statements lists each case's SELECT statements, whole, with their values and times.
 # GERP_BUILD_DIR names a build to use instead of building.
 set -euo pipefail
@@ -26,21 +30,25 @@ runs=5
 scale=1
 database=year20172018
 smoke=0
+doubled=
 extra=()
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --scale) scale=$2; shift 2 ;;
     --database) database=$2; shift 2 ;;
+    --double) doubled=$2; shift 2 ;;
     --smoke) smoke=1; extra+=(--smoke); shift ;;
     --only) extra+=(--only "$2"); shift 2 ;;
     --statements) extra+=(--statements); shift ;;
-    *) echo "usage: scripts/bench.sh [--runs N] [--database NAME] [--scale F] [--only TEXT] [--statements] | --smoke" >&2; exit 2 ;;
+    *) echo "usage: scripts/bench.sh [--runs N] [--database NAME] [--scale F] [--double NAME] [--only TEXT] [--statements] | --smoke" >&2; exit 2 ;;
   esac
 done
-case $database in
-  *[!A-Za-z0-9_]*|'') echo "bench.sh: a database name is letters, digits and _ only" >&2; exit 2 ;;
-esac
+for name in "$database" ${doubled:+"$doubled"}; do
+  case $name in
+    *[!A-Za-z0-9_]*|'') echo "bench.sh: a database name is letters, digits and _ only" >&2; exit 2 ;;
+  esac
+done
 
 build=${GERP_BUILD_DIR:-}
 if [ -z "$build" ]; then
@@ -65,6 +73,13 @@ fi
 company_server "$database"
 if [ "$(company_sql "$database" -N -e "SELECT COUNT(*) FROM sku")" = "0" ]; then
   "$root/scripts/year.sh" --database "$database" --scale "$scale"
+fi
+if [ -n "$doubled" ] && [ "$smoke" = 0 ]; then
+  company_server "$doubled"
+  if [ "$(company_sql "$doubled" -N -e "SELECT COUNT(*) FROM sku")" = "0" ]; then
+    "$root/scripts/year.sh" --database "$doubled" --scale "$(awk -v s="$scale" 'BEGIN { print 2 * s }')"
+  fi
+  extra+=(--double "$doubled")
 fi
 GERP_DB_PASSWORD=$db_password QT_QPA_PLATFORM=offscreen "$build/garment-bench" --database "$database" \
   --host "$db_host" --port "$db_port" --user "$db_user" --reports "$root/reports" --runs "$runs" \

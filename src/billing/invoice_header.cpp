@@ -6,6 +6,7 @@
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 
@@ -50,17 +51,20 @@ InvoiceHeader::InvoiceHeader(const QString& number_caption, QWidget* parent) : Q
     grid->setColumnStretch(6, 1);
 }
 
+namespace {
+
+// The buyers with their despatch locations, "name (location)".
+const MasterSource BUYERS = {"buyer", {}, "loc_name"};
+
+} // namespace
+
 bool InvoiceHeader::fill_party_lists()
 {
-    const Rows buyers = db_select("SELECT id, name, loc_name FROM " + table_name("buyer") + " WHERE CHAR_LENGTH(name) > 0 "
-                                  "ORDER BY name, id");
-    if (buyers.empty()) {
+    if (fill_master_box(Combo1, BUYERS) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return false;
     }
-    const auto entry = [](const Row& r) { return r.text("name") + " (" + r.text("loc_name") + ")"; };
-    fill_combo_with(Combo1, buyers, entry);
-    fill_combo_with(shp_cmb, buyers, entry);
+    fill_master_box(shp_cmb, BUYERS);
     shp_cmb->setCurrentIndex(-1);
     return true;
 }
@@ -87,9 +91,9 @@ std::optional<Row> InvoiceHeader::load(int number, bool with_po_date)
     tdate->setText(header->text("tran_date"));
     if (with_po_date)
         party_date->setText(header->text("party_date"));
-    if (!Combo1->select_id(static_cast<int>(header->integer("party_id"))))
+    if (!choose_master_entry(Combo1, BUYERS, static_cast<int>(header->integer("party_id"))))
         Combo1->setCurrentIndex(-1);
-    if (!shp_cmb->select_id(static_cast<int>(header->integer("ship_id"))))
+    if (!choose_master_entry(shp_cmb, BUYERS, static_cast<int>(header->integer("ship_id"))))
         shp_cmb->setCurrentIndex(-1);
     return header;
 }

@@ -8,6 +8,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/data/master_table.h"
@@ -53,13 +54,11 @@ tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
 
 bool tna::load()
 {
-    const Rows buyers =
-        db_select("SELECT id, name, loc_name FROM buyer WHERE LENGTH(name) > 0 AND type = 0 ORDER BY name");
-    if (buyers.empty()) {
+    // The main buyers matching what is typed, "name (location)".
+    if (fill_master_box(Combo1, {"buyer", {}, "loc_name", "type = 0"}) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;  // stays open, with nothing to choose
     }
-    fill_combo_with(Combo1, buyers, [](const Row& b) { return b.text("name") + " (" + b.text("loc_name") + ")"; });
     fill_combo_from(cmb_group, "SELECT id, name FROM " + table_name("doc_group") + " ORDER BY name", {}, "name",
                     "id", ComboEntry{});
     fill_list();

@@ -1,7 +1,6 @@
 #include "monitoring/tna_view.h"
 
 #include "core/data/db.h"
-#include "core/data/order_lines.h"
 #include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
@@ -9,6 +8,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 #include "core/kit/numbers.h"
 #include "core/print/excel.h"
 
@@ -75,12 +75,11 @@ bool tna_view::load()
         cmb_days->add_item(QString::number(n));
     cmb_days->setCurrentIndex(3);
 
-    const Rows buyers = db_select("SELECT id, name FROM buyer WHERE type = 0 AND name <> '' ORDER BY name");
-    if (buyers.empty()) {
+    // The main buyers matching what is typed.
+    if (fill_master_box(cmb_buyer, {"buyer", {}, {}, "type = 0"}) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;  // stays open, with nothing to choose
     }
-    fill_combo(cmb_buyer, buyers);
     return true;
 }
 
@@ -127,20 +126,22 @@ void tna_view::view()
     Rows lines;
     if (days > 0)
         lines = db_select(
-            // The newest document of each job card and group is found once,
-            // in one grouped pass over doc_master, and joined to the due lines.
+            // Read along the buyer's orders: each job card's first line of
+            // each order, and the newest document of its job card and group
+            // along the job card's index.
             "SELECT x.step_id, x.track_code, x.po_date, x.day, "
-            "CASE WHEN TRIM(x.type) = '' THEN 'N/A' ELSE COALESCE(doc.status, 'N/A') END AS status FROM ("
-            "SELECT s.id AS step_id, s.type, d.id AS line_id, d.track_code, d.po_date, "
+            "CASE WHEN TRIM(x.type) = '' THEN 'N/A' ELSE COALESCE((SELECT doc.status FROM doc_master doc "
+            "WHERE doc.track_key = x.track_key AND UPPER(TRIM(doc.grp_code)) = UPPER(TRIM(x.type)) "
+            "ORDER BY doc.id DESC LIMIT 1), 'N/A') END AS status FROM ("
+            "SELECT s.id AS step_id, s.type, d.id AS line_id, d.track_code, d.track_key, d.po_date, "
             "DATEDIFF(DATE_ADD(STR_TO_DATE(TRIM(d.po_date), '%d/%m/%Y'), INTERVAL s.duration DAY), ?) AS day "
-            "FROM tna s JOIN po_master m ON m.party_id = s.buyer_id JOIN po_det d ON d.tran_no = m.tran_no "
+            // (in this order: the buyer's orders, then their lines)
+            "FROM tna s STRAIGHT_JOIN po_master m ON m.party_id = s.buyer_id "
+            "STRAIGHT_JOIN po_det d ON d.tran_no = m.tran_no "
             // each job card once per order, with that order's PO date
-            "JOIN " + first_order_lines_table(true) + " f ON f.id = d.id "
-            "WHERE s.buyer_id = ? AND TRIM(d.po_date) REGEXP '^[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}$') x "
-            "LEFT JOIN (SELECT UPPER(TRIM(po_order)) AS job, UPPER(TRIM(grp_code)) AS grp, MAX(id) AS id "
-            "FROM doc_master GROUP BY UPPER(TRIM(po_order)), UPPER(TRIM(grp_code))) newest "
-            "ON newest.job = UPPER(TRIM(x.track_code)) AND newest.grp = UPPER(TRIM(x.type)) "
-            "LEFT JOIN doc_master doc ON doc.id = newest.id "
+            "WHERE s.buyer_id = ? AND d.track_key > '' AND d.id = (SELECT MIN(f.id) FROM po_det f "
+            "WHERE f.track_key = d.track_key AND f.tran_no = d.tran_no) "
+            "AND TRIM(d.po_date) REGEXP '^[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}$') x "
             "WHERE x.day BETWEEN 0 AND ? ORDER BY x.day, x.line_id",
             {today, buyer_id, days - 1});
 

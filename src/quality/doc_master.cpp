@@ -233,7 +233,7 @@ void doc_master::show_documents()
     chg_frame->show();
     QString sql = "SELECT id, doc_no, doc_name, st_date, created_by, verified_by, grp_name, doc_location, doc_type, "
                   "last_rev_date, tot_rev, buyer, brand, track_code, status FROM doc_master "
-                  "WHERE id > 0 AND UPPER(TRIM(track_code)) = UPPER(TRIM(?))";
+                  "WHERE track_key = UPPER(TRIM(?)) AND id > 0";
     QVariantList values = {track_code_};
     if (stk_type->chosen_index() > 0) {
         sql += " AND UPPER(TRIM(grp_name)) = UPPER(TRIM(?))";

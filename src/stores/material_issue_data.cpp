@@ -37,8 +37,9 @@ Rows issue_order_lines()
 
 Rows issue_first_order_line()
 {
+    // `> ''` reads the first entry of the index; `<> ''` would read all of it.
     return order_job_cards("d.track_key = (SELECT MIN(track_key) FROM " + table_name("po_det") +
-                           " WHERE track_key <> '')");
+                           " WHERE track_key > '')");
 }
 
 Rows issue_order_line(const QString& job_card)

@@ -16,6 +16,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 
@@ -275,20 +276,20 @@ QString StockEntry::item_note_column() const
     return mode_letter() == 'T' ? "''" : "width";
 }
 
-// The item master of the mode, with each item's unit and note.
+// The item master of the mode, with each item's unit and note: the items
+// matching what is typed (master_box.h).
 bool StockEntry::fill_items()
 {
-    const QString master = mode_letter() == 'T' ? "trim" : "fabric";
-    const Rows rows = db_select("SELECT id, name, unit, " + item_note_column() + " AS note FROM `" +
-                                table_name(master) + "` ORDER BY name");
-    fill_combo(cmb_item, rows);
-    item_units_.clear();
-    item_notes_.clear();
-    for (const Row& r : rows) {
-        item_units_ << r.text("unit");
-        item_notes_ << r.text("note");
-    }
-    if (rows.empty()) {
+    const MasterSource items = {mode_letter() == 'T' ? "trim" : "fabric", "unit, " + item_note_column() + " AS note"};
+    const int listed = fill_master_box(cmb_item, items, [this](const Rows& rows) {
+        item_units_.clear();
+        item_notes_.clear();
+        for (const Row& r : rows) {
+            item_units_ << r.text("unit");
+            item_notes_ << r.text("note");
+        }
+    });
+    if (listed == 0) {
         message_box(setup_.item_missing_text, setup_.item_missing_title, Icon::Information);
         return false;
     }
@@ -311,6 +312,8 @@ void StockEntry::activate()
 
 void StockEntry::clear_items()
 {
+    // The screen's own entries stay whatever is typed.
+    keep_entries_as_typed(cmb_item);
     cmb_item->clear_items();
     item_units_.clear();
     item_notes_.clear();

@@ -13,12 +13,15 @@
 //                 [--only TEXT] (the cases whose screen names contain TEXT)
 //                 [--smoke]     (fails only when a case cannot run)
 //                 [--statements] (lists each case's SELECT statements, whole, under it)
+//                 [--double NAME] (a doubled year: each case runs there too, in the same run)
 //
 // The password comes from the environment (GERP_DB_PASSWORD). Prints and
 // exports go to a temporary folder of the run, removed at its end; every
 // dialog is answered Yes / OK and counted. Exit status 0 when every case
 // passed (see bench_verdict.h), 1 when one missed its bound, its floor, showed
-// nothing or could not run.
+// nothing or could not run. With --double, a screen of one document or one
+// job card that takes or reads more than a tenth more at 2x misses too
+// (judge_flat); any other case misses when it misses at either scale.
 #include "core/app/globals.h"
 #include "core/app/mainframe.h"
 #include "core/app/paths.h"
@@ -43,6 +46,8 @@
 
 #include <algorithm>
 #include <cstdio>
+
+using namespace bench;
 
 namespace {
 
@@ -233,9 +238,9 @@ void quiet_messages(QtMsgType type, const QMessageLogContext&, const QString& me
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-int bench(const QStringList& args)
+int run_bench(const QStringList& args)
 {
-    QString host = "127.0.0.1", database, reports, out, only;
+    QString host = "127.0.0.1", database, reports, out, only, doubled_database;
     ConnectionSettings settings;
     settings.password = qEnvironmentVariable("GERP_DB_PASSWORD");
     int runs = 5;
@@ -263,6 +268,8 @@ int bench(const QStringList& args)
             reports = value;
         else if (key == "--only")
             only = value;
+        else if (key == "--double")
+            doubled_database = value;
         else if (key == "--out")
             out = value;
         else if (key == "--runs")
@@ -304,9 +311,14 @@ int bench(const QStringList& args)
     GoOnDialogs dialogs;
     set_dialog_backend(&dialogs);
 
-    std::vector<BenchCase> cases;
+    std::vector<BenchCase> cases, doubled;
     BenchSubjects subjects;
     try {
+        if (!doubled_database.isEmpty()) {
+            // The doubled year's own subjects: its job card and documents of the middle of the year.
+            open_connection(host, doubled_database, settings);
+            doubled = bench_cases(find_subjects());
+        }
         open_connection(host, database, settings);
         subjects = find_subjects();
         g_company_code = db_value("SELECT code FROM company ORDER BY priority, id LIMIT 1").toString();
@@ -334,27 +346,55 @@ int bench(const QStringList& args)
     std::vector<Verdict> verdicts;
     QStringList misses;
     int failures = 0, judged = 0;
-    for (const BenchCase& c : cases) {
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const BenchCase& c = cases[i];
         if (!only.isEmpty() && !c.screen.contains(only, Qt::CaseInsensitive))
             continue;
         ++judged;
         const int dialogs_before = dialogs.count;
         const Result r = run_case(c, runs);
         const CaseVerdict v = judge_case(r.figures);
-        verdicts.push_back(v.verdict);
-        if (v.verdict == Verdict::CannotRun) {
+        Result r2;
+        CaseVerdict v2;
+        Verdict verdict = v.verdict;
+        if (i < doubled.size()) {
+            close_all_screens();
+            open_connection(host, doubled_database, settings);
+            r2 = run_case(doubled[i], runs);
+            close_all_screens();
+            open_connection(host, database, settings);
+            v2 = judge_case(r2.figures);
+            verdict = c.limit_ms <= ONE_DOCUMENT_MS ? judge_flat(v, v2)
+                      : v.verdict != Verdict::Ok ? v.verdict
+                                                 : v2.verdict;
+        }
+        verdicts.push_back(verdict);
+        if (verdict == Verdict::CannotRun) {
             ++failures;
-            print_row({c.screen, "FAILED: " + r.figures.error});
+            print_row({c.screen, "FAILED: " + (r.figures.error.isEmpty() ? r2.figures.error : r.figures.error)});
             continue;
         }
-        if (v.verdict != Verdict::Ok)
-            misses << c.screen + " (" + verdict_text(v.verdict).mid(4) + ")";
-        const bool floor = !r.figures.floor.empty();
-        print_row({c.screen, c.content, QString::number(r.figures.rows), QString::number(r.statements),
-                   QString::number(r.trips), ms(median_of(r.open)), ms(median_of(r.show)), ms(v.total.min),
-                   ms(v.total.median), ms(v.total.max), floor ? ms(v.floor.median) : "-",
-                   floor ? QString::number(v.ratio, 'f', 1) + (v.held_to_ratio ? "" : "*") : "-",
-                   QString::number(c.limit_ms, 'f', 0), verdict_text(v.verdict)});
+        if (verdict != Verdict::Ok)
+            misses << c.screen + " (" + verdict_text(verdict).mid(4) + ")";
+        auto row = [&](const QString& screen, const QString& content, const Result& res, const CaseVerdict& cv,
+                       Verdict shown) {
+            const bool floor = !res.figures.floor.empty();
+            print_row({screen, content, QString::number(res.figures.rows), QString::number(res.statements),
+                       QString::number(res.trips), ms(median_of(res.open)), ms(median_of(res.show)),
+                       ms(cv.total.min), ms(cv.total.median), ms(cv.total.max), floor ? ms(cv.floor.median) : "-",
+                       floor ? QString::number(cv.ratio, 'f', 1) + (cv.held_to_ratio ? "" : "*") : "-",
+                       QString::number(c.limit_ms, 'f', 0), verdict_text(shown)});
+        };
+        row(c.screen, c.content, r, v, i < doubled.size() ? v.verdict : verdict);
+        if (i < doubled.size()) {
+            const auto growth = [](double one, double two) {
+                return one > 0 ? QString("%1%2 %").arg(two >= one ? "+" : "").arg(100 * (two / one - 1), 0, 'f', 0)
+                               : QString("-");
+            };
+            row("  at 2x", QString("time %1, floor %2").arg(growth(v.total.median, v2.total.median),
+                                                           growth(v.floor.median, v2.floor.median)),
+                r2, v2, verdict);
+        }
         if (dialogs.count > dialogs_before) {
             QStringList seen = dialogs.seen.mid(dialogs_before);
             seen.removeDuplicates();
@@ -367,6 +407,10 @@ int bench(const QStringList& args)
     close_all_screens();
     delete mainframe::instance();
     std::printf("\n* not held to the ratio (fewer than %d rows).\n", RATIO_ROWS);
+    if (!doubled.empty())
+        std::printf("At 2x: the same case on %s; a screen of one document (Limit %g) misses when its median or "
+                    "floor grows more than %g %% (\"NO: grows\").\n",
+                    qPrintable(doubled_database), ONE_DOCUMENT_MS, 100 * FLAT_GROWTH);
     std::printf("Missed: %s\n", misses.isEmpty() ? "none" : qPrintable(misses.join(", ")));
     std::printf("%d case(s) of %d could not run.%s\n", failures, judged,
                 smoke ? " Smoke run: only a case that cannot run fails it." : "");
@@ -383,5 +427,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     use_one_paint_thread();  // as the program does
-    return bench(app.arguments());
+    return run_bench(app.arguments());
 }

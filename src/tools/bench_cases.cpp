@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+using namespace bench;
+
 namespace {
 
 QString text_of(const QString& sql, const QVariantList& values = {})
@@ -120,7 +122,7 @@ BenchCase opens(const QString& screen, const QString& content, const QString& co
     BenchCase c;
     c.screen = screen;
     c.content = content;
-    c.limit_ms = 150;
+    c.limit_ms = ONE_DOCUMENT_MS;
     c.open = menu(command);
     c.show = [grid](Screen* s) { return grid.isEmpty() ? Shown{[] { return 0; }} : grid_rows(s, grid); };
     return c;
@@ -133,7 +135,7 @@ BenchCase document(const QString& screen, const QString& command, int number, co
     BenchCase c;
     c.screen = screen;
     c.content = QString("document %1").arg(number);
-    c.limit_ms = 150;
+    c.limit_ms = ONE_DOCUMENT_MS;
     c.open = menu(command);
     c.show = [number, next](Screen* s) {
         if (next.isEmpty())
@@ -339,7 +341,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         BenchCase c;
         c.screen = "pack_Excel";
         c.content = QString("packing list %1 as a slip").arg(s.packing_list);
-        c.limit_ms = 150;
+        c.limit_ms = ONE_DOCUMENT_MS;
         const int n = s.packing_list;
         c.setup = [n] {
             Screen* s = run_menu("mnupack2");

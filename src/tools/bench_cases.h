@@ -43,6 +43,10 @@ enum class Floor {
     OwnStatements,  // the time of the screen's own statements within the run (prints)
 };
 
+// The bound of a screen that shows one document or one job card: such a
+// screen reads the same whatever the company holds (judge_flat).
+constexpr double ONE_DOCUMENT_MS = 150;
+
 // One measured thing: a screen opened the way a user opens it and its main
 // content shown, or an export or print.
 struct BenchCase {

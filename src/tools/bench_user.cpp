@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+namespace bench {
+
 Screen* run_menu(const QString& name)
 {
     mainframe* m = mainframe::instance();
@@ -85,9 +87,12 @@ void click(QAbstractButton* button)
 void choose(QComboBox* combo, const QString& text)
 {
     focus_on(combo);  // first, as a user does: a list read on demand is complete then
-    // A box that lists what matches the text typed (a job card box) shows
-    // the entry once its text is typed.
-    if (combo->isEditable() && combo->findText(text, Qt::MatchFixedString) < 0)
+    // A box that lists what matches the text typed (a job card box, a
+    // master list) is typed into, as a user finds an entry there, whether or
+    // not the first entries listed hold it; another shows the entry once its
+    // text is typed.
+    if (combo->isEditable() &&
+        (combo->property("refill_as_typed").toBool() || combo->findText(text, Qt::MatchFixedString) < 0))
         retype(combo, text);
     const int index = combo->findText(text, Qt::MatchFixedString);
     if (index < 0)
@@ -123,3 +128,5 @@ void load_number_then(QWidget* screen, const QString& number, const QString& nex
     retype(tno, number);
     focus_on(control(screen, next));
 }
+
+} // namespace bench

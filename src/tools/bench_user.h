@@ -12,6 +12,10 @@ class Screen;
 // controls, press keys, choose from lists, click. A control that is missing or
 // cannot be used stops the case with a BenchError naming it.
 
+// In a namespace of their own: the test programs that run the benchmark's
+// cases have moves of these names too.
+namespace bench {
+
 class BenchError : public std::runtime_error {
 public:
     explicit BenchError(const QString& what) : std::runtime_error(what.toStdString()) {}
@@ -44,3 +48,5 @@ void double_click(Grid* grid, int row, int col);
 void load_number(QWidget* screen, const QString& number);
 // Types a document number into `tno` and moves the focus to `next`.
 void load_number_then(QWidget* screen, const QString& number, const QString& next);
+
+} // namespace bench

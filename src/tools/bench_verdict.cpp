@@ -36,6 +36,18 @@ CaseVerdict judge_case(const CaseFigures& f)
     return c;
 }
 
+Verdict judge_flat(const CaseVerdict& single, const CaseVerdict& doubled)
+{
+    if (single.verdict != Verdict::Ok)
+        return single.verdict;
+    if (doubled.verdict != Verdict::Ok)
+        return doubled.verdict;
+    const auto grew = [](const Spread& one, const Spread& two) {
+        return one.median > 0 && two.median > one.median * (1 + FLAT_GROWTH);
+    };
+    return grew(single.total, doubled.total) || grew(single.floor, doubled.floor) ? Verdict::Grows : Verdict::Ok;
+}
+
 QString verdict_text(Verdict v)
 {
     switch (v) {
@@ -49,6 +61,8 @@ QString verdict_text(Verdict v)
         return "NO: slow";
     case Verdict::OverFloor:
         return "NO: ratio";
+    case Verdict::Grows:
+        return "NO: grows";
     }
     return {};
 }

@@ -31,6 +31,7 @@ enum class Verdict {
     NoContent,   // it ran but showed no data row
     OverLimit,   // its median total is over its bound
     OverFloor,   // a fill of RATIO_ROWS or more took over RATIO_LIMIT times its floor
+    Grows,       // a screen of one document took, or read, more at twice the year (judge_flat)
 };
 
 struct CaseVerdict {
@@ -40,6 +41,15 @@ struct CaseVerdict {
     bool held_to_ratio = false;
 };
 CaseVerdict judge_case(const CaseFigures& f);
+
+// A screen that shows one document or one job card reads the same rows
+// whatever the company holds: measured in one run on a year and on a doubled
+// year, its median time and its floor may each grow at most this much.
+constexpr double FLAT_GROWTH = 0.10;
+// The verdict at 1x (`single`, as judge_case gave it) with the same case at
+// 2x (`doubled`) beside it: Grows when the median or the floor grew more than
+// FLAT_GROWTH; a miss at either scale stands first.
+Verdict judge_flat(const CaseVerdict& single, const CaseVerdict& doubled);
 
 // The word the table shows for a verdict ("yes", "NO: slow", ...).
 QString verdict_text(Verdict v);

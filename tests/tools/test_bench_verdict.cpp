@@ -82,3 +82,40 @@ TEST(BenchVerdict, TheRunFailsOnAnyMissOutsideASmokeRun)
         EXPECT_EQ(run_status(r.verdicts, r.smoke), r.status);
     }
 }
+
+// A screen of one document measured on a year and on a doubled year in one
+// run: more than a tenth more time or floor at 2x is a miss, and a miss at
+// either scale stands.
+TEST(BenchVerdict, AOneDocumentScreenMayNotGrowWithTheYear)
+{
+    const struct {
+        const char* what;
+        CaseFigures single, doubled;
+        Verdict expected;
+    } cases[] = {
+        {"the same time and floor", figures(8, {20, 22, 21}, {4, 4, 4}, 150), figures(8, {21, 22, 20}, {4, 4, 4}, 150),
+         Verdict::Ok},
+        {"a tenth more time is still flat", figures(8, {20, 20, 20}, {4, 4, 4}, 150),
+         figures(8, {22, 22, 22}, {4, 4, 4}, 150), Verdict::Ok},
+        {"faster at 2x", figures(8, {30, 30, 30}, {5, 5, 5}, 150), figures(8, {20, 20, 20}, {4, 4, 4}, 150),
+         Verdict::Ok},
+        {"the median grows a fifth", figures(8, {20, 20, 20}, {4, 4, 4}, 150),
+         figures(8, {24, 24, 24}, {4, 4, 4}, 150), Verdict::Grows},
+        {"the floor grows, the time not", figures(8, {20, 20, 20}, {4, 4, 4}, 150),
+         figures(8, {20, 20, 20}, {6, 6, 6}, 150), Verdict::Grows},
+        {"one slow run at 2x does not decide", figures(8, {20, 20, 20}, {4, 4, 4}, 150),
+         figures(8, {20, 90, 21}, {4, 4, 4}, 150), Verdict::Ok},
+        {"slow at 2x is slow", figures(8, {120, 120, 120}, {4, 4, 4}, 150),
+         figures(8, {160, 160, 160}, {4, 4, 4}, 150), Verdict::OverLimit},
+        {"empty at 1x is empty", figures(0, {20, 20, 20}, {4, 4, 4}, 150), figures(8, {20, 20, 20}, {4, 4, 4}, 150),
+         Verdict::NoContent},
+        {"a print without a floor grows by its time", figures(500, {200, 200, 200}, {}, 500),
+         figures(500, {260, 260, 260}, {}, 500), Verdict::Grows},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(judge_flat(judge_case(c.single), judge_case(c.doubled)), c.expected);
+    }
+    EXPECT_EQ(run_status({Verdict::Ok, Verdict::Grows}, false), 1);
+    EXPECT_EQ(verdict_text(Verdict::Grows), "NO: grows");
+}

@@ -13,6 +13,8 @@
 #include <QTextLayout>
 #include <QTextTable>
 
+#include <functional>
+
 #include <algorithm>
 
 namespace {
@@ -120,8 +122,6 @@ struct ReportPages::PlainRow {
     std::shared_ptr<const std::vector<Fill>> fills;
 };
 
-namespace {
-
 // The body rows of a lines table, and what is known of its plain rows.
 struct LinesTable {
     QString before, after;  // the table's HTML around its body rows
@@ -135,6 +135,8 @@ struct LinesTable {
     std::vector<std::vector<double>> min_width, max_width;       // of each plain cell
     int rows() const { return int(body.size()); }
 };
+
+namespace {
 
 // The body rows of `table`, whose rows begin at `row_start`, each as written;
 // none for a table with a table inside.
@@ -257,107 +259,108 @@ std::vector<bool> rows_to_lay_out(const LinesTable& lines)
     return chosen;
 }
 
-} // namespace
+// The page's HTML around its lines table; each part is laid out as a
+// document of its own with the page's <head> (its styles).
+struct TableHtml {
+    QString prefix;  // up to the <body> tag
+    QString head, table, tail;
+    QString document(const QString& body) const { return prefix + body + "</body></html>"; }
+};
 
-void ReportPages::lay_out_table(const QString& html, int table_start, int table_end)
+TableHtml split_around_table(const QString& html, int table_start, int table_end)
 {
-    // Each part is a document of its own with the page's <head> (its styles).
     static const QRegularExpression body_open("<body\\b[^>]*>", QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression body_close("</body\\s*>", QRegularExpression::CaseInsensitiveOption);
     const auto open = body_open.match(html);
     const int body_start = open.hasMatch() && open.capturedStart() < table_start ? open.capturedEnd() : 0;
-    const QString prefix = html.left(body_start);
     int body_end = html.indexOf(body_close, table_end);
     if (body_end < 0)
         body_end = html.size();
-    const QString suffix = "</body></html>";
-    const QString head = html.mid(body_start, table_start - body_start);
-    const QString table = html.mid(table_start, table_end - table_start);
-    const QString tail = html.mid(table_end, body_end - table_end);
-    if (!head.trimmed().isEmpty())
-        head_ = laid_out(prefix + head + suffix, width_);
-    if (!tail.trimmed().isEmpty())
-        tail_ = laid_out(prefix + tail + suffix, width_);
+    TableHtml parts;
+    parts.prefix = html.left(body_start);
+    parts.head = html.mid(body_start, table_start - body_start);
+    parts.table = html.mid(table_start, table_end - table_start);
+    parts.tail = html.mid(table_end, body_end - table_end);
+    return parts;
+}
 
-    // The rows as the template writes them: which are header rows, which keep
-    // with the row before.
+// The rows as the template writes them: where each begins, which keep with
+// the row before, and how many are header rows.
+struct WrittenRows {
+    std::vector<int> start;
+    std::vector<bool> keep;
+    int header_rows = 0;
+};
+
+WrittenRows find_rows(const QString& table)
+{
     static const QRegularExpression row_tag("<tr\\b([^>]*)>", QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression keep_class("class\\s*=\\s*\"[^\"]*\\bkeep\\b", QRegularExpression::CaseInsensitiveOption);
-    const int thead_end = table.indexOf(QRegularExpression("</thead\\s*>", QRegularExpression::CaseInsensitiveOption));
-    std::vector<bool> keep;
-    std::vector<int> row_start;
-    header_rows_ = 0;
+    static const QRegularExpression thead_close("</thead\\s*>", QRegularExpression::CaseInsensitiveOption);
+    const int thead_end = int(table.indexOf(thead_close));
+    WrittenRows rows;
     for (auto it = row_tag.globalMatch(table); it.hasNext();) {
         const auto m = it.next();
         if (thead_end >= 0 && m.capturedStart() < thead_end)
-            ++header_rows_;
-        keep.push_back(keep_class.match(m.captured(1)).hasMatch());
-        row_start.push_back(int(m.capturedStart()));
+            ++rows.header_rows;
+        rows.keep.push_back(keep_class.match(m.captured(1)).hasMatch());
+        rows.start.push_back(int(m.capturedStart()));
     }
+    return rows;
+}
 
-    // A long table is laid out from a few of its rows: those that set the
-    // columns' widths, those of a shape of their own, and one row of each
-    // plain kind; every other plain row is a row of such a kind with other
-    // text in it, set line by line on its own.
-    LinesTable written;
-    split_body_rows(written, table, row_start, header_rows_);
+// The lines table as laid out from some of its rows.
+struct LaidOutRows {
+    std::unique_ptr<QTextDocument> document;
+    QTextTable* table = nullptr;
+    std::vector<int> row_in_table;  // each body row's row in `table`; -1 for a row drawn over another
+    std::vector<int> stand_in;      // each plain kind's laid-out row in `table`
+    bool whole = false;             // every row of the table is laid out
+};
+
+// Lays out the chosen rows, with the header rows, and finds each plain kind
+// a laid-out row whose cells all keep to one line to draw its rows over; a
+// plain row whose text would not fit on one line in the widths found is laid
+// out itself. Rows added do not change the widths: no cell of theirs is wider
+// than the widest of its column. `styles` becomes the kinds' cell styles as
+// the laid-out rows set them.
+LaidOutRows lay_out_rows(LinesTable& written, std::vector<bool> chosen, int header_rows,
+                         const std::function<std::unique_ptr<QTextDocument>(const std::vector<int>&)>& document_of)
+{
     const int body_rows = written.rows();
-    const std::vector<BodyRow>& body = written.body;
-    std::vector<int>& kind = written.kind;
-
-    auto document_of = [&](const std::vector<int>& chosen) {
-        QString rows;
-        for (int i : chosen)
-            rows += written.body[i].html;
-        return laid_out(prefix + written.before + rows + written.after + suffix, width_);
-    };
-
-    if (!written.kind_row.empty())
-        set_plain_cells(written, *document_of(written.kind_row), header_rows_);
-    std::vector<std::vector<CellStyle>>& styles = written.styles;
-
-    std::vector<bool> chosen = rows_to_lay_out(written);
-
-    // Each kind is drawn over a laid-out row of its kind whose cells all keep
-    // to one line; a plain row whose text would not fit on one line in the
-    // widths found is laid out itself. Rows added do not change the widths:
-    // no cell of theirs is wider than the widest of its column.
-    std::vector<int> stand_in;  // each kind's laid-out row in table_
-    std::vector<int> row_in_table(body_rows, -1);
-    QTextTable* lines = nullptr;
+    const std::vector<int>& kind = written.kind;
+    LaidOutRows out;
+    out.row_in_table.assign(body_rows, -1);
     for (int round = 0;; ++round) {
         std::vector<int> rows_in;
         for (int i = 0; i < body_rows; ++i)
             if (chosen[i] || kind[i] < 0 || round >= 3) {
-                row_in_table[i] = header_rows_ + int(rows_in.size());
+                out.row_in_table[i] = header_rows + int(rows_in.size());
                 rows_in.push_back(i);
             } else {
-                row_in_table[i] = -1;
+                out.row_in_table[i] = -1;
             }
-        if (body_rows == 0)
-            table_ = laid_out(prefix + table + suffix, width_);
-        else
-            table_ = document_of(rows_in);
-        lines = first_table(*table_);
-        if (!lines || lines->rows() != header_rows_ + int(rows_in.size()) || int(rows_in.size()) == body_rows)
+        out.document = document_of(rows_in);
+        out.table = first_table(*out.document);
+        if (!out.table || out.table->rows() != header_rows + int(rows_in.size()) || int(rows_in.size()) == body_rows)
             break;
-        stand_in.assign(styles.size(), -1);
-        std::vector<std::vector<CellStyle>> found(styles.size());
+        out.stand_in.assign(written.styles.size(), -1);
+        std::vector<std::vector<CellStyle>> found(written.styles.size());
         // (not the last row: a row is as tall as from its text to the next row's)
         for (int i : rows_in)
-            if (kind[i] >= 0 && stand_in[kind[i]] < 0 && i != rows_in.back()) {
-                auto style = cell_styles(*table_, lines, row_in_table[i], body[i].texts, true);
+            if (kind[i] >= 0 && out.stand_in[kind[i]] < 0 && i != rows_in.back()) {
+                auto style = cell_styles(*out.document, out.table, out.row_in_table[i], written.body[i].texts, true);
                 if (!style.empty()) {
-                    stand_in[kind[i]] = row_in_table[i];
+                    out.stand_in[kind[i]] = out.row_in_table[i];
                     found[kind[i]] = std::move(style);
                 }
             }
         bool more = false;
-        std::vector<bool> kind_seen(styles.size(), false);
+        std::vector<bool> kind_seen(written.styles.size(), false);
         for (int i = 0; i < body_rows; ++i) {
-            if (kind[i] < 0 || row_in_table[i] >= 0)
+            if (kind[i] < 0 || out.row_in_table[i] >= 0)
                 continue;
-            if (stand_in[kind[i]] < 0) {
+            if (out.stand_in[kind[i]] < 0) {
                 // Its kind has no laid-out row on one line yet: this row becomes one.
                 if (!kind_seen[kind[i]]) {
                     chosen[i] = true;
@@ -375,38 +378,28 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
                 }
         }
         if (!more) {
-            styles = std::move(found);
+            written.styles = std::move(found);
             break;
         }
     }
-    const int laid_rows = int(std::count_if(row_in_table.begin(), row_in_table.end(), [](int r) { return r >= 0; }));
-    bool whole_table = body_rows == 0 || laid_rows == body_rows;
-    if (!whole_table && (!lines || lines->rows() != header_rows_ + laid_rows)) {
-        table_ = laid_out(prefix + table + suffix, width_);
-        lines = first_table(*table_);
-        whole_table = true;
-    }
-    if (!lines || lines->rows() == 0) {
-        head_.reset();
-        table_.reset();
-        tail_.reset();
-        lay_out_whole(html);
-        return;
-    }
-    const int table_rows = lines->rows();
-    if (whole_table && table_rows != int(keep.size())) {
-        keep.assign(table_rows, false);
-        header_rows_ = std::min(lines->format().headerRowCount(), table_rows);
-    }
-    const int rows = whole_table ? table_rows : header_rows_ + body_rows;
+    const int laid_rows = int(std::count_if(out.row_in_table.begin(), out.row_in_table.end(), [](int r) { return r >= 0; }));
+    out.whole = laid_rows == body_rows;
+    if (!out.whole && (!out.table || out.table->rows() != header_rows + laid_rows))
+        out.table = nullptr;  // laid out otherwise than written: the caller lays out the whole table
+    return out;
+}
 
-    // Where the text of each laid-out row lies.
-    QAbstractTextDocumentLayout* layout = table_->documentLayout();
-    const QRectF frame = layout->frameBoundingRect(lines);
-    std::vector<double> top_of(table_rows, frame.bottom()), bottom_of(table_rows, frame.top());
-    for (int r = 0; r < table_rows; ++r)
-        for (int c = 0; c < lines->columns(); ++c) {
-            const QTextTableCell cell = lines->cellAt(r, c);
+// Where the text of each row of a laid-out table lies: its top and bottom.
+void text_extents(QTextDocument& document, QTextTable* table, std::vector<double>& top_of,
+                  std::vector<double>& bottom_of)
+{
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const QRectF frame = layout->frameBoundingRect(table);
+    top_of.assign(table->rows(), frame.bottom());
+    bottom_of.assign(table->rows(), frame.top());
+    for (int r = 0; r < table->rows(); ++r)
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
             if (cell.row() != r || cell.column() != c)
                 continue;
             const int last_row = r + cell.rowSpan() - 1;
@@ -414,6 +407,67 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
             bottom_of[last_row] =
                 std::max(bottom_of[last_row], layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom());
         }
+}
+
+} // namespace
+
+void ReportPages::lay_out_table(const QString& html, int table_start, int table_end)
+{
+    const TableHtml parts = split_around_table(html, table_start, table_end);
+    if (!parts.head.trimmed().isEmpty())
+        head_ = laid_out(parts.document(parts.head), width_);
+    if (!parts.tail.trimmed().isEmpty())
+        tail_ = laid_out(parts.document(parts.tail), width_);
+    WrittenRows written_rows = find_rows(parts.table);
+    header_rows_ = written_rows.header_rows;
+
+    // A long table is laid out from a few of its rows: those that set the
+    // columns' widths, those of a shape of their own, and one row of each
+    // plain kind; every other plain row is a row of such a kind with other
+    // text in it, set line by line on its own.
+    LinesTable written;
+    split_body_rows(written, parts.table, written_rows.start, header_rows_);
+    auto document_of = [&](const std::vector<int>& chosen) {
+        QString rows;
+        for (int i : chosen)
+            rows += written.body[i].html;
+        return laid_out(parts.document(written.before + rows + written.after), width_);
+    };
+    if (!written.kind_row.empty())
+        set_plain_cells(written, *document_of(written.kind_row), header_rows_);
+
+    LaidOutRows laid;
+    if (written.rows() > 0)
+        laid = lay_out_rows(written, rows_to_lay_out(written), header_rows_, document_of);
+    if (!laid.table) {
+        laid.document = laid_out(parts.document(parts.table), width_);
+        laid.table = first_table(*laid.document);
+        laid.whole = true;
+    }
+    table_ = std::move(laid.document);
+    if (!laid.table || laid.table->rows() == 0) {
+        head_.reset();
+        table_.reset();
+        tail_.reset();
+        lay_out_whole(html);
+        return;
+    }
+    if (laid.whole && laid.table->rows() != int(written_rows.keep.size())) {
+        written_rows.keep.assign(laid.table->rows(), false);
+        header_rows_ = std::min(laid.table->format().headerRowCount(), laid.table->rows());
+    }
+    place_rows(laid.table, laid.whole ? nullptr : &laid.row_in_table, laid.stand_in, written);
+    record_borders();
+    cut_pages(written_rows.keep);
+}
+
+void ReportPages::place_rows(QTextTable* lines, const std::vector<int>* row_in_table, const std::vector<int>& stand_in,
+                             LinesTable& written)
+{
+    std::vector<double> top_of, bottom_of;
+    text_extents(*table_, lines, top_of, bottom_of);
+    const bool whole_table = !row_in_table;
+    const int rows = whole_table ? lines->rows() : header_rows_ + written.rows();
 
     // The whole table's rows, one below the other: a row is as tall as the
     // laid-out row it is drawn from, counted from the top of one row's text
@@ -425,11 +479,11 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
     text_top_.assign(rows, 0);
     text_bottom_.assign(rows, 0);
     for (int r = 0; r < rows; ++r) {
+        const int i = r - header_rows_;  // the body row
+        const bool drawn_over = !whole_table && i >= 0 && (*row_in_table)[i] < 0;
         int from = r;
-        if (!whole_table && r >= header_rows_) {
-            const int i = r - header_rows_;
-            from = row_in_table[i] >= 0 ? row_in_table[i] : stand_in[kind[i]];
-        }
+        if (!whole_table && i >= 0)
+            from = drawn_over ? stand_in[written.kind[i]] : (*row_in_table)[i];
         source_[r] = from;
         if (r == 0 || r <= header_rows_)
             text_top_[r] = top_of[from];
@@ -437,10 +491,9 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
             text_top_[r] = text_top_[r - 1] + top_of[source_[r - 1] + 1] - top_of[source_[r - 1]];
         shift_[r] = text_top_[r] - top_of[from];
         text_bottom_[r] = bottom_of[from] + shift_[r];
-        if (!whole_table && r >= header_rows_ && row_in_table[r - header_rows_] < 0) {
-            const int i = r - header_rows_;
+        if (drawn_over) {
             auto row = std::make_unique<PlainRow>();
-            const std::vector<CellStyle>& style = styles[kind[i]];
+            const std::vector<CellStyle>& style = written.styles[written.kind[i]];
             for (int c = 0; c < int(written.set[i].size()); ++c) {
                 QTextLayout* cell = written.set[i][c].get();
                 if (cell && cell->lineAt(0).width() != style[c].line_width)
@@ -454,14 +507,12 @@ void ReportPages::lay_out_table(const QString& html, int table_start, int table_
 
     // Where each row begins: halfway between the text of the row before it
     // and its own, on the border line between them.
+    const QRectF frame = table_->documentLayout()->frameBoundingRect(lines);
     row_top_.resize(rows + 1);
     row_top_[0] = frame.top();
     for (int r = 1; r < rows; ++r)
         row_top_[r] = std::max(row_top_[r - 1], (std::max(text_bottom_[r - 1], row_top_[r - 1]) + text_top_[r]) / 2);
     row_top_[rows] = frame.bottom() + shift_[rows - 1];
-
-    record_borders();
-    cut_pages(keep);
 }
 
 void ReportPages::record_borders()
@@ -610,20 +661,25 @@ void ReportPages::paint_plain_rows(QPainter& painter, int first, int end, double
     if (fills) {
         painter.save();
         painter.setPen(Qt::NoPen);
+        // A border as tall as its row continues down the run: one rectangle
+        // for all its rows. The rest repeat row by row. Each colour's
+        // rectangles are one path, filled once (each rectangle a subpath of
+        // its own, so that a PDF viewer still puts each on whole pixels).
+        const double pitch = row_top_[first + 1] - row_top_[first];
+        const double run = row_top_[end - 1] - row_top_[first];
+        QList<QRectF> rects;
         for (const Fill& fill : *fills) {
-            painter.setBrush(fill.color);
-            // One rectangle a time, so that a PDF viewer puts each on whole
-            // pixels; a border as tall as its row runs down all the rows at once.
-            const double pitch = row_top_[first + 1] - row_top_[first];
-            const double run = row_top_[end - 1] - row_top_[first];
+            rects.clear();
             for (const QRectF& rect : fill.rects) {
                 if (rect.height() >= pitch - 0.01) {
-                    painter.drawRect(rect.adjusted(0, y, 0, y + run));
+                    rects << rect.adjusted(0, y, 0, y + run);
                     continue;
                 }
                 for (int r = first; r < end; ++r)
-                    painter.drawRect(rect.translated(0, y + row_top_[r] - row_top_[first]));
+                    rects << rect.translated(0, y + row_top_[r] - row_top_[first]);
             }
+            painter.setBrush(fill.color);
+            painter.drawRects(rects.constData(), int(rects.size()));
         }
         painter.restore();
     }

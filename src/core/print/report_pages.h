@@ -7,6 +7,8 @@
 
 class QPagedPaintDevice;
 class QTextDocument;
+class QTextTable;
+struct LinesTable;
 
 // A rendered report laid out on A4 pages once, the same way for the preview,
 // the printer and a PDF file, so that all three break pages alike.
@@ -51,6 +53,11 @@ private:
     };
     void lay_out_table(const QString& html, int table_start, int table_end);
     void lay_out_whole(const QString& html);
+    // Places every row of the lines table laid out in table_ (`lines`): the
+    // rows of table_ themselves, or, given where each body row was laid out,
+    // each plain row drawn over its kind's stand-in row.
+    void place_rows(QTextTable* lines, const std::vector<int>* row_in_table, const std::vector<int>& stand_in,
+                    LinesTable& written);
     void record_borders();
     void cut_pages(const std::vector<bool>& keep);
     void paint_page(class QPainter& painter, const Page& page, const QString& copy) const;

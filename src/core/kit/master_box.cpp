@@ -1,0 +1,85 @@
+#include "core/kit/master_box.h"
+
+#include "core/kit/combo_fill.h"
+#include "core/kit/item_combo.h"
+
+namespace {
+
+QString entry_text(const MasterSource& s)
+{
+    return s.place.isEmpty() ? QString("name") : "CONCAT(name, ' (', " + s.place + ", ')')";
+}
+
+QString select_of(const MasterSource& s)
+{
+    return "SELECT id, " + entry_text(s) + " AS entry" + (s.columns.isEmpty() ? QString() : ", " + s.columns) +
+           " FROM `" + table_name(s.table) + "` WHERE " + (s.where.isEmpty() ? QString() : "(" + s.where + ") AND ");
+}
+
+void fill_box(ItemCombo* box, const Rows& rows, const MasterRowsShown& rows_shown)
+{
+    fill_combo(box, rows, "entry");
+    if (rows_shown)
+        rows_shown(rows);
+}
+
+} // namespace
+
+Rows master_matches(const MasterSource& s, const QString& typed)
+{
+    // The typed text is a prefix: LIKE's own wildcards in it are matched as
+    // themselves. The name alone is matched along its index; the whole entry
+    // (name and place) then narrows the rows found.
+    QString prefix = typed;
+    while (!prefix.isEmpty() && prefix.front().isSpace())
+        prefix.remove(0, 1);
+    QString name = prefix;
+    if (!s.place.isEmpty() && name.contains(" ("))
+        name = name.left(name.indexOf(" ("));
+    for (QString* p : {&prefix, &name})
+        p->replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
+    QString sql = select_of(s) + "name > '' AND name LIKE CONCAT(?, '%')";
+    QVariantList values = {name};
+    if (prefix != name) {
+        sql += " AND " + entry_text(s) + " LIKE CONCAT(?, '%')";
+        values << prefix;
+    }
+    return db_select(sql + " ORDER BY name, id LIMIT " + QString::number(MASTER_MATCHES), values);
+}
+
+Rows master_entry(const MasterSource& s, int id)
+{
+    return db_select(select_of(s) + "id = ? AND name > ''", {id});
+}
+
+int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRowsShown& rows_shown)
+{
+    const Rows first = master_matches(source, {});
+    fill_box(box, first, rows_shown);
+    refill_as_typed(box, [box, source, rows_shown](const QString& typed) {
+        fill_box(box, master_matches(source, typed), rows_shown);
+    });
+    return int(first.size());
+}
+
+bool choose_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown)
+{
+    if (id <= 0)
+        return false;
+    if (box->select_id(id))
+        return true;
+    const Rows entry = master_entry(source, id);
+    if (entry.empty())
+        return false;
+    fill_box(box, entry, rows_shown);
+    return box->select_id(id);
+}
+
+int find_master_entry(ItemCombo* box, const MasterSource& source, const QString& text, const MasterRowsShown& rows_shown)
+{
+    const int listed = box->find_entry(text);
+    if (listed >= 0 || text.trimmed().isEmpty())
+        return listed;
+    fill_box(box, master_matches(source, text.trimmed()), rows_shown);
+    return box->find_entry(text);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "core/data/db.h"
+
+#include <QString>
+#include <functional>
+
+class ItemCombo;
+
+// A list of a master's entries (buyers with their locations, fabrics, trims)
+// on a screen that shows one document never holds the whole master: it lists
+// the entries whose text begins with what the user typed, as many as its
+// drop-down shows, fetched again as the user types, along the master's index
+// on its name. A stored document's entry is fetched by its id.
+//
+//   fill_master_box(cmb_item, {"fabric", "unit"}, [this](const Rows& rows) { keep units });
+//   fill_master_box(Combo1, {"buyer", {}, "loc_name", "type = 0"});
+//   choose_master_entry(cmb_item, {"fabric", "unit"}, stored_id);
+struct MasterSource {
+    QString table;           // the master, as the table whitelist knows it
+    QString columns;         // more columns read with each entry ("unit, width AS note"), or empty
+    QString place;           // a column shown in brackets after the name ("loc_name"), or empty
+    QString where;           // the master's rows listed ("type = 0": main buyers), or empty for all
+};
+
+// How many entries a master list holds at a time.
+constexpr int MASTER_MATCHES = 20;
+
+// The master's rows (id, entry, the source's columns) whose entry text begins
+// with `typed` (blanks before it skipped, any letter case), in name order, at
+// most MASTER_MATCHES of them. Names left blank are no entries.
+Rows master_matches(const MasterSource& source, const QString& typed);
+// The row of one entry by its id, in the same form; none when there is no such entry.
+Rows master_entry(const MasterSource& source, int id);
+
+// What a screen keeps beside the entries of a fill (their units, ...): it
+// hears the rows of every fill, entry i of the list from row i.
+using MasterRowsShown = std::function<void(const Rows& rows)>;
+
+// Fills the box with the first entries and refills it with the matches of
+// what the user types. Returns the count of entries of the first fill (0: the
+// master is empty). The first entry is chosen, as fill_combo does.
+int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRowsShown& rows_shown = {});
+// Chooses the entry with this id; when the list does not hold it, the list
+// is filled with that entry first. False (the choice unchanged) when the
+// master has no such entry.
+bool choose_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown = {});
+// The entry of this text (ItemCombo::find_entry); when the list does not hold
+// it, the list is filled with the matches of the text first. -1 when the
+// master has no such entry.
+int find_master_entry(ItemCombo* box, const MasterSource& source, const QString& text,
+                      const MasterRowsShown& rows_shown = {});

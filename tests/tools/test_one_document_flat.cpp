@@ -1,0 +1,181 @@
+// A screen that shows one document or one job card reads the same whatever
+// else the company holds: on a company of 500 job cards and on the same
+// company cut down to 46 of them (the shown documents and job cards kept), it
+// sends the same statements, and each statement reads the same rows. Every
+// such screen is opened by its menu command (or the opener a user goes
+// through) and shown as the screen benchmark shows it.
+
+#include "core/app/screen_host.h"
+#include "support/harness.h"
+#include "tools/bench_cases.h"
+#include "tools/bench_floor.h"
+#include "tools/year_data.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// One statement a screen sent: its text (values left out: a proposed number
+// differs between the two companies) and the rows it read.
+// A list of the matches of what is typed (a statement ending in LIMIT n)
+// reads at most its n rows on any company: only its text is compared.
+struct Heard {
+    QString sql;
+    qlonglong rows = 0;
+    bool operator==(const Heard& other) const
+    {
+        static const QRegularExpression bounded("\\bLIMIT\\s+\\d+\\s*$", QRegularExpression::CaseInsensitiveOption);
+        return sql == other.sql && (rows == other.rows || bounded.match(sql).hasMatch());
+    }
+};
+
+void PrintTo(const Heard& h, std::ostream* os)
+{
+    *os << h.rows << " row(s): " << h.sql.simplified().toStdString();
+}
+
+std::vector<Heard> statements_of(const BenchCase& c)
+{
+    close_all_screens();
+    StatementTally tally;
+    tally.start();
+    Screen* s = c.setup ? c.setup() : nullptr;
+    if (!c.setup)
+        s = c.open();
+    const Shown shown = c.show(s);
+    tally.stop();
+    EXPECT_GT(shown.count(), 0) << "the case shows nothing";
+    std::vector<Fetched> fetched;
+    tally.replay_plainly(&fetched);
+    std::vector<Heard> heard;
+    for (size_t i = 0; i < fetched.size(); ++i)
+        heard.push_back({tally.selects()[i].first, fetched[i].rows});
+    close_all_screens();
+    return heard;
+}
+
+QStringList job_cards_of(const QString& sql, const QVariantList& values = {})
+{
+    QStringList keys;
+    for (const Row& r : db_select(sql, values))
+        keys << r.text(0);
+    return keys;
+}
+
+// Cuts the company down to the job cards kept: every row of another job card
+// goes, then the documents left without lines, the buyers without orders or
+// invoices, and the fabrics and trims no bill of material or job card's line names.
+void keep_only(const QSet<QString>& kept)
+{
+    QString list;
+    for (const QString& key : kept)
+        list += (list.isEmpty() ? "'" : ", '") + QString(key).replace("'", "''") + "'";
+    for (const Row& t : db_select("SELECT table_name FROM information_schema.columns WHERE table_schema = DATABASE() "
+                                  "AND column_name = 'track_key'"))
+        db_exec("DELETE FROM `" + t.text(0) + "` WHERE track_key <> '' AND track_key NOT IN (" + list + ")");
+    for (const Row& t : db_select("SELECT m.table_name FROM information_schema.tables m JOIN information_schema.tables d "
+                                  "ON d.table_schema = m.table_schema AND d.table_name = CONCAT(LEFT(m.table_name, "
+                                  "CHAR_LENGTH(m.table_name) - 7), '_det') WHERE m.table_schema = DATABASE() "
+                                  "AND m.table_name LIKE '%\\_master'")) {
+        const QString master = t.text(0);
+        const QString det = master.left(master.size() - 7) + "_det";
+        db_exec("DELETE FROM `" + master + "` WHERE tran_no NOT IN (SELECT tran_no FROM `" + det + "`)");
+    }
+    const QString used_buyers = "SELECT party_id FROM po_master UNION SELECT party_id FROM inv_master "
+                                "UNION SELECT ship_id FROM inv_master";
+    db_exec("DELETE FROM buyer WHERE id NOT IN (" + used_buyers + ") AND type NOT IN (" + used_buyers + ")");
+    for (const char* item : {"fabric", "trim"}) {
+        QString used = QString("SELECT %1_id FROM bomm").arg(item == QString("fabric") ? "grey" : "trim");
+        for (const Row& t : db_select("SELECT i.table_name FROM information_schema.columns i JOIN "
+                                      "information_schema.columns k ON k.table_schema = i.table_schema AND "
+                                      "k.table_name = i.table_name AND k.column_name = 'track_key' WHERE "
+                                      "i.table_schema = DATABASE() AND i.column_name = 'item_id'"))
+            used += " UNION SELECT item_id FROM `" + t.text(0) + "`";
+        db_exec(QString("DELETE FROM `%1` WHERE id NOT IN (%2)").arg(item, used));
+    }
+}
+
+class OneDocumentFlat : public ErpTest {};
+
+TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
+{
+    generate_year(0.1);
+    ASSERT_EQ(count_rows("sku"), 500);
+    install_fixed_templates();
+    dialogs.answer_any();
+    main_window();
+
+    const BenchSubjects subjects = find_subjects();
+    std::vector<BenchCase> cases;
+    for (const BenchCase& c : bench_cases(subjects))
+        if (c.limit_ms <= ONE_DOCUMENT_MS)
+            cases.push_back(c);
+    ASSERT_GE(cases.size(), 30u);
+
+    std::vector<std::vector<Heard>> big;
+    for (const BenchCase& c : cases) {
+        SCOPED_TRACE(c.screen.toStdString());
+        big.push_back(statements_of(c));
+    }
+
+    // The job cards the cases show, and the first ones.
+    QSet<QString> kept;
+    for (const QString& card : {subjects.job_card, subjects.dye_job_card, subjects.job_work_card,
+                                subjects.embroidery_job_card})
+        kept << card.trimmed().toUpper();
+    const std::pair<const char*, int> documents[] = {
+        {"po_det", subjects.buyer_order},         {"grey_po_det", subjects.fabric_order},
+        {"trim_po_det", subjects.trim_order},     {"dye_po_det", subjects.dye_order},
+        {"grey_rec_det", subjects.fabric_receipt}, {"cut_iss_det", subjects.cutting_issue},
+        {"emb_iss_det", subjects.embroidery_issue}, {"pack_det", subjects.packing_list},
+        {"inv_det", subjects.invoice},            {"grey_open_det", 1}};
+    for (const auto& [lines, number] : documents)
+        for (const QString& key : job_cards_of(QString("SELECT DISTINCT track_key FROM `%1` WHERE tran_no = ? AND "
+                                                       "track_key <> ''").arg(lines),
+                                               {number}))
+            kept << key;
+    // (the buyer whose steps are shown keeps an order)
+    kept << job_cards_of("SELECT MIN(d.track_key) FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no "
+                         "WHERE m.party = ?",
+                         {subjects.big_buyer})
+                .value(0);
+    const QStringList styles = job_cards_of("SELECT track_key FROM sku ORDER BY track_key");
+    const auto kept_styles = [&] { return (kept & QSet<QString>(styles.begin(), styles.end())).size(); };
+    ASSERT_LE(kept_styles(), 46) << "the shown documents and job cards need more than 46 job cards";
+    for (const QString& key : styles)
+        if (kept_styles() < 46)
+            kept << key;
+    const int buyers = count_rows("buyer"), documents_filed = count_rows("doc_master");
+    keep_only(kept);
+    ASSERT_EQ(count_rows("sku"), 46);
+    // The rest of the company shrank with its job cards.
+    EXPECT_LT(count_rows("buyer"), buyers);
+    EXPECT_LT(count_rows("doc_master"), documents_filed);
+
+    // Screens that still read more on a bigger company, each for its reason.
+    const QHash<QString, QString> not_yet_flat = {
+        {"poform", "its buyer list holds every main buyer, the chosen buyer's style list every style of the buyer"},
+        {"goods_rcv (fabric)", "the job card list holds the job cards of every order of the supplier"},
+        {"po_dist", "its job card box is typed into only when the first job cards listed lack the one wanted"},
+    };
+    int compared = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].screen.toStdString());
+        if (not_yet_flat.contains(cases[i].screen))
+            continue;
+        ++compared;
+        const std::vector<Heard> small = statements_of(cases[i]);
+        EXPECT_EQ(small.size(), big[i].size()) << "statements sent";
+        for (size_t k = 0; k < std::min(small.size(), big[i].size()); ++k)
+            if (!(small[k] == big[i][k])) {
+                ADD_FAILURE() << "statement " << k + 1 << " on 46 job cards: " << testing::PrintToString(small[k])
+                              << "\non 500: " << testing::PrintToString(big[i][k]);
+                break;
+            }
+    }
+    EXPECT_EQ(compared + not_yet_flat.size(), int(cases.size())) << "a screen listed as not yet flat has no case";
+}
+
+} // namespace
