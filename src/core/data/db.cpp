@@ -181,6 +181,8 @@ bool only_reads(const QString& sql)
     return head == "SELECT" || head == "WITH" || head == "SHOW" || head == "DESCRIBE" || head == "EXPLAIN";
 }
 
+} // namespace
+
 // The DbError of a failed statement, in plain words for a fault the user
 // can act on. A lost connection says what became of the action: inside a
 // transaction or a save's lock it was not saved (the server undoes what was
@@ -210,8 +212,6 @@ DbError statement_error(const QSqlError& error, const QString& sql, const QVaria
         return DbError(words, sql, values, fault);
     }
 }
-
-} // namespace
 
 QString outcome_unknown_text(const QString& document)
 {

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+class QSqlError;
+
 // The one database connection of the process, opened at start-up. Every
 // statement of every screen runs on it through the helpers below.
 extern QSqlDatabase g_connection;
@@ -84,6 +86,7 @@ DbFault fault_of(const QString& native_error_code, const QString& server_words =
 // A failed statement reports the plain words above before the server's own
 // (in brackets) for a lost connection, a busy lock, a full server or a value
 // not held; any other failure reports the server's words alone.
+DbError statement_error(const QSqlError& error, const QString& sql, const QVariantList& values);
 
 class StoredResult;
 class RowSet;

@@ -16,7 +16,7 @@ namespace {
 {
     const QSqlError error(QString(), QString::fromUtf8(mysql_error(mysql)), QSqlError::StatementError,
                           QString::number(mysql_errno(mysql)));
-    throw DbError(error_text(error), shown, values);
+    throw statement_error(error, shown, values);
 }
 
 QString escaped(MYSQL* mysql, const QByteArray& text)
