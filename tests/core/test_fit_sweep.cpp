@@ -30,6 +30,8 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QMap>
 #include <QTest>
 #include <QApplication>
 #include <QFrame>
@@ -326,6 +328,26 @@ QList<ItemCombo*> master_lists(QWidget* window)
 }
 
 // Every table's checksum: equal before and after when nothing was stored.
+// Whether any text column of any table holds exactly this text.
+bool stored_anywhere(const QString& text)
+{
+    QMap<QString, QStringList> columns;
+    for (const Row& r : db_select("SELECT c.TABLE_NAME, c.COLUMN_NAME FROM information_schema.COLUMNS c "
+                                  "JOIN information_schema.TABLES t ON t.TABLE_SCHEMA = c.TABLE_SCHEMA "
+                                  "AND t.TABLE_NAME = c.TABLE_NAME AND t.TABLE_TYPE = 'BASE TABLE' "
+                                  "WHERE c.TABLE_SCHEMA = DATABASE() AND c.DATA_TYPE IN "
+                                  "('char', 'varchar', 'tinytext', 'text', 'mediumtext', 'longtext')"))
+        columns[r.text(0)] << "`" + r.text(1) + "` = ?";
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+        QVariantList values;
+        for (int i = 0; i < it.value().size(); ++i)
+            values << text;
+        if (db_first("SELECT 1 FROM `" + it.key() + "` WHERE " + it.value().join(" OR ") + " LIMIT 1", values))
+            return true;
+    }
+    return false;
+}
+
 QString database_state()
 {
     QStringList tables;
@@ -369,6 +391,12 @@ QStringList replace_faults(ItemCombo* list, const QString& how, const std::funct
     list->setEditText("Entry Shown");
     reach();
     QCoreApplication::processEvents();
+    if (QApplication::focusWidget() && QApplication::focusWidget()->inherits("QComboBoxListView")) {
+        // A list that refills as it is typed into may still show its matches
+        // when the focus moves on: close them, the focus is where it went.
+        screen_test::close_popup();
+        QCoreApplication::processEvents();
+    }
     if (QApplication::focusWidget() != list)
         return {describe(list) + " is not reached by " + how + ": the focus is on " +
                 (QApplication::focusWidget() ? describe(QApplication::focusWidget()) : QString("nothing"))};
@@ -423,11 +451,14 @@ QStringList master_list_faults(QWidget* window, RecordAll& dialogs)
             b->click();
             screen_test::close_popup();
             const QString refusal = list->refusal_title() + ": " + list->refusal_text();
-            if (dialogs.seen.value(0) != refusal)
+            if (dialogs.seen.value(0) == refusal) {
+                if (database_state() != before_state)
+                    faults << describe(list) + " holding no entry: " + shown_caption(b) + " refused it and stored something";
+            } else if (stored_anywhere("No Such Entry 77")) {
+                // A button that does not store the list (Save of a header) may go on; one that stores it refuses it.
                 faults << describe(list) + " holding no entry: " + shown_caption(b) + " said \"" +
-                              dialogs.seen.join(" / ") + "\", not \"" + refusal + "\"";
-            if (database_state() != before_state)
-                faults << describe(list) + " holding no entry: " + shown_caption(b) + " stored something";
+                              dialogs.seen.join(" / ") + "\", not \"" + refusal + "\", and stored the text";
+            }
         }
         list->setEditText(shown);
     }

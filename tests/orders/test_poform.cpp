@@ -774,8 +774,8 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
         QString said;
     };
     const Case cases[] = {
-        {s->txt_avg, "99999999999999999999", "Invalid Rate", "Rate cannot be more than 99999999999999.9999"},
-        {s->txt_avg, "0.00001", "Invalid Rate", "Rate takes at most 4 decimals"},
+        {s->txt_avg, "99999999999999999999", "Invalid Price", "Price cannot be more than 99999999999999.9999"},
+        {s->txt_avg, "0.00001", "Invalid Price", "Price takes at most 4 decimals"},
         {size_box(s, 0), "0.00001", "Invalid Size XS", "Size XS takes at most 4 decimals"},
         {size_box(s, 1), "1" + QString(40, '0'), "Invalid Size S", "Size S cannot be more than 99999999999999.9999"},
         {s->party_comp, "31/02/2026", "Date not valid", "Invalid Completion Date in format DD/MM/YYYY"},

@@ -5,6 +5,7 @@
 // such screen is opened by its menu command (or the opener a user goes
 // through) and shown as the screen benchmark shows it.
 
+#include "core/kit/columns.h"
 #include "core/app/screen_host.h"
 #include "support/harness.h"
 #include "tools/bench_cases.h"
@@ -113,6 +114,10 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
         if (c.limit_ms <= ONE_DOCUMENT_MS)
             cases.push_back(c);
     ASSERT_GE(cases.size(), 30u);
+
+    // The column shapes the boxes are held to are read once per process: read
+    // them before either company is heard, so each screen's own statements are compared.
+    column_shape("sku.name");
 
     std::vector<std::vector<Heard>> big;
     for (const BenchCase& c : cases) {

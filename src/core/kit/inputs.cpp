@@ -226,7 +226,8 @@ std::optional<Refusal> input_refusal(const QWidget* box)
 bool column_refusal_shown(const DbError& e)
 {
     static const QRegularExpression said(
-        "^(Out of range value|Data too long|Data truncated) for column [`']([^`']+)[`']");
+        "(Out of range value|Data too long|Data truncated) for column [`']([^`']+)[`']");
+    // The server's words stand alone or in brackets after the plain text.
     const QRegularExpressionMatch m = said.match(e.server_message);
     if (!m.hasMatch())
         return false;

@@ -57,7 +57,7 @@ int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRows
     const Rows first = master_matches(source, {});
     fill_box(box, first, rows_shown);
     refill_as_typed(box, [box, source, rows_shown](const QString& typed) {
-        fill_box(box, master_matches(source, typed), rows_shown);
+        fill_box(box, master_matches(source, typed.trimmed()), rows_shown);
     });
     return int(first.size());
 }
