@@ -155,6 +155,20 @@ TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
     EXPECT_EQ(count_rows("bill"), 3);
 }
 
+// The place of supply printed is the one the tax followed: the ship-to's
+// State, else (a blank code) the bill-to's.
+TEST_F(InvoicePrint, ThePlaceOfSupplyIsTheBillTosWhenTheShipToHasNoStateCode)
+{
+    db_exec("UPDATE buyer SET state = 'Karnataka', st_code = '29' WHERE id = ?", {acme});
+    db_exec("UPDATE buyer SET state = 'Tamil Nadu', st_code = ' ' WHERE id = ?", {chennai});
+    invoice* s = imported_invoice();
+    ASSERT_NE(s, nullptr);
+    click(s->Command4);
+    const QString page = pdf_text(output("inv.pdf"));
+    EXPECT_TRUE(page.contains("Place of Supply: Karnataka (29)")) << page.toStdString();
+    EXPECT_FALSE(page.contains("Place of Supply: Tamil Nadu")) << page.toStdString();
+}
+
 TEST_F(InvoicePrint, TaxInvoiceCarriesStateCodesPlaceOfSupplyUnitAndEveryTotal)
 {
     db_exec("UPDATE buyer SET state = 'Karnataka', st_code = '29' WHERE id = ?", {acme});
