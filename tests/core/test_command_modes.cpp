@@ -31,17 +31,8 @@ QStringList captions(Screen* s)
     return out;
 }
 
-class CommandModes : public ErpTest {
+class CommandModes : public TwoEntrySweep {
 protected:
-    void SetUp() override
-    {
-        ErpTest::SetUp();
-        insert_company_in_use("JC-2231/A");
-        insert_second_entries();
-        dialogs.answer_any();
-        main_window();
-    }
-
     Screen* open(const MenuEntry* e)
     {
         run_menu(e->name);

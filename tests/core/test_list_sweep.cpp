@@ -124,17 +124,8 @@ QWidget* next_for_click(QComboBox* list)
     return nullptr;
 }
 
-class ListSweep : public ErpTest, public ::testing::WithParamInterface<Opening> {
+class ListSweep : public TwoEntrySweep, public ::testing::WithParamInterface<Opening> {
 protected:
-    void SetUp() override
-    {
-        ErpTest::SetUp();
-        insert_company_in_use("JC-2231/A");
-        insert_second_entries();
-        dialogs.answer_any();
-        main_window();
-    }
-
     Screen* open_fresh() { return open_afresh(GetParam()); }
 
     struct Outcome {

@@ -96,17 +96,7 @@ QStringList entries_shown(QWidget* screen)
     return state;
 }
 
-class NewDocumentSweep : public ErpTest, public ::testing::WithParamInterface<Opening> {
-protected:
-    void SetUp() override
-    {
-        ErpTest::SetUp();
-        insert_company_in_use("JC-2231/A");
-        insert_second_entries();
-        dialogs.answer_any();
-        main_window();
-    }
-};
+class NewDocumentSweep : public TwoEntrySweep, public ::testing::WithParamInterface<Opening> {};
 
 // Fills every box, adds a line and saves; false (with the failure reported)
 // when the screen closed on the way.

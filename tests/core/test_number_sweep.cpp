@@ -44,14 +44,7 @@ namespace {
 
 std::vector<Opening> openings()
 {
-    std::vector<Opening> out;
-    for (const MenuEntry* e : shown_screen_commands())
-        out.push_back({e->name.toStdString(), e->name});
-    out.push_back({"packing1", {}, [] { return static_cast<Screen*>(open_single_carton_packing_list()); }});
-    out.push_back({"goods_iss", {}, [] {
-                       open_goods_issue_challan();
-                       return find_screen("goods_iss");
-                   }});
+    std::vector<Opening> out = screen_openings();
     // Screens a drill-down or another screen opens.
     out.push_back({"job_card", {}, [] { return open_job_card_sheet("JC-2231/A"); }});
     out.push_back({"doc_master", {}, [] { return open_document_master("JC-2231/A", "FIT"); }});

@@ -4,6 +4,7 @@
 
 #include "core/data/db.h"
 #include "monitoring/dashboard_fixture.h"
+#include "support/harness.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,6 +76,20 @@ Screen* open_afresh(const Opening& o);
 // A second entry in every master the company in use has one of, so that each
 // list offers an entry other than the one it opens on.
 void insert_second_entries();
+
+// A sweep's test on the company in use with a second entry in every master,
+// the main window open and every dialog answered.
+class TwoEntrySweep : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        insert_company_in_use("JC-2231/A");
+        insert_second_entries();
+        dialogs.answer_any();
+        main_window();
+    }
+};
 
 // The entry a user chooses in a list: the last one with a text of its own
 // (no other entry of the same spelling; in a list that takes no typing, no
