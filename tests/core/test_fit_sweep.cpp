@@ -234,18 +234,6 @@ QStringList width_faults_after_show(QWidget* window, QSize room)
     return faults;
 }
 
-// Answers every dialog a screen raises while it opens: the sweep looks at the
-// screens, not at their notices.
-class AnswerAll : public DialogBackend {
-public:
-    Answer message(const DialogRequest& r) override
-    {
-        return r.buttons == Buttons::Ok || r.buttons == Buttons::OkCancel ? Answer::Ok : Answer::No;
-    }
-    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-    QString open_file(const DialogRequest&) override { return {}; }
-    QString save_file(const DialogRequest&) override { return {}; }
-};
 
 
 // ---- access keys
@@ -618,7 +606,7 @@ protected:
         return find_screen(find_menu_entry(o.menu_item)->screen);
     }
 
-    AnswerAll answer_all_;
+    screen_test::AnswerAll answer_all_;
 };
 
 TEST_P(FitSweep, FitsTheDesktopAndReadsCleanly)

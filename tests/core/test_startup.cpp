@@ -63,6 +63,21 @@ TEST(DrivePaths, DriveLetterMapsUnderDrivesFolder)
 
 namespace {
 
+// Records every message start-up shows and answers OK: the driver's words are
+// not ours, so a test reads only what it names.
+struct CaptureDialogs : DialogBackend {
+    explicit CaptureDialogs(std::vector<DialogRecord>& seen) : out(&seen) {}
+    std::vector<DialogRecord>* out;
+    Answer message(const DialogRequest& r) override
+    {
+        out->push_back({r.kind, r.title, r.text, r.icon});
+        return Answer::Ok;
+    }
+    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+    QString open_file(const DialogRequest&) override { return {}; }
+    QString save_file(const DialogRequest&) override { return {}; }
+};
+
 class Startup : public ErpTest {
 protected:
     void SetUp() override
@@ -164,18 +179,7 @@ TEST_F(Startup, RefusedConnectionIsAFailure)
     write_settings("not-the-password");
     // The driver's wording is not ours: check only that start-up names the database and server.
     std::vector<DialogRecord> seen;
-    struct Capture : DialogBackend {
-        std::vector<DialogRecord>* out;
-        Answer message(const DialogRequest& r) override
-        {
-            out->push_back({r.kind, r.title, r.text, r.icon});
-            return Answer::Ok;
-        }
-        std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-        QString open_file(const DialogRequest&) override { return {}; }
-        QString save_file(const DialogRequest&) override { return {}; }
-    } capture;
-    capture.out = &seen;
+    CaptureDialogs capture(seen);
     set_dialog_backend(&capture);
     const int status = main_startup();
     set_dialog_backend(&dialogs);
@@ -243,18 +247,7 @@ TEST_F(Startup, ConnectionSettingsAreReadOrRefusedByName)
             ASSERT_TRUE(QFile::remove(resolve_path(ini)));
         std::vector<DialogRecord> seen;
         {
-            struct Capture : DialogBackend {
-                std::vector<DialogRecord>* out;
-                Answer message(const DialogRequest& r) override
-                {
-                    out->push_back({r.kind, r.title, r.text, r.icon});
-                    return Answer::Ok;
-                }
-                std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-                QString open_file(const DialogRequest&) override { return {}; }
-                QString save_file(const DialogRequest&) override { return {}; }
-            } capture;
-            capture.out = &seen;
+            CaptureDialogs capture(seen);
             set_dialog_backend(&capture);
             EXPECT_EQ(main_startup(), 1);
             set_dialog_backend(&dialogs);

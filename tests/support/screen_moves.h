@@ -15,6 +15,19 @@
 
 namespace screen_test {
 
+// Answers every dialog a screen raises, OK where that is all it offers and No
+// to a question: a sweep looks at what the screens show, not at their notices.
+class AnswerAll : public DialogBackend {
+public:
+    Answer message(const DialogRequest& r) override
+    {
+        return r.buttons == Buttons::Ok || r.buttons == Buttons::OkCancel ? Answer::Ok : Answer::No;
+    }
+    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+    QString open_file(const DialogRequest&) override { return {}; }
+    QString save_file(const DialogRequest&) override { return {}; }
+};
+
 // Counts the paint events of the widget it is installed on
 // (widget->installEventFilter(&paints)); a list that paints its cells twice
 // takes twice the time.

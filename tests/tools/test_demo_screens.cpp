@@ -31,17 +31,6 @@
 
 namespace {
 
-// Answers every dialog: the sweep looks at what the screens show.
-class AnswerAll : public DialogBackend {
-public:
-    Answer message(const DialogRequest& r) override
-    {
-        return r.buttons == Buttons::Ok || r.buttons == Buttons::OkCancel ? Answer::Ok : Answer::No;
-    }
-    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-    QString open_file(const DialogRequest&) override { return {}; }
-    QString save_file(const DialogRequest&) override { return {}; }
-};
 
 QString shown_caption(const QAbstractButton* b)
 {
@@ -195,7 +184,7 @@ struct DemoScreens : ErpTest {
         set_dialog_backend(&dialogs);
         ErpTest::TearDown();
     }
-    AnswerAll answer_all_;
+    screen_test::AnswerAll answer_all_;
 };
 
 TEST_F(DemoScreens, EveryScreenShowsTheSampleOnOpeningOrOnItsFirstShow)
