@@ -44,6 +44,14 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
     connect(open, &QAction::triggered, this, &DateBox::show_calendar);
 }
 
+// The calendar's focus watch reads this box: it stops before the box is
+// taken apart, since destroying the calendar moves the focus once more.
+DateBox::~DateBox()
+{
+    if (popup_)
+        disconnect(qApp, nullptr, popup_, nullptr);
+}
+
 QSize DateBox::minimumSizeHint() const
 {
     QSize size = QLineEdit::minimumSizeHint();

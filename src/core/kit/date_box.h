@@ -21,6 +21,7 @@ class DateBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit DateBox(QWidget* parent = nullptr);
+    ~DateBox() override;
 
     // True when the text is a real date written "dd/mm/yyyy".
     bool is_valid() const;
