@@ -221,6 +221,9 @@ ALTER TABLE `trim` ADD COLUMN IF NOT EXISTS name_key VARCHAR(100) AS (UPPER(TRIM
 -- Job card numbers are unique across all workstations as lookups compare them,
 -- trimmed and upper-cased: the unique key on track_key refuses " ab1 " while
 -- "AB1" is stored.
+-- The buyer order lists a buyer's styles by style or job card as typed:
+-- buyer_key and name_key are the buyer and the style as lookups compare them,
+-- indexed with the style and the job card.
 
 CREATE TABLE IF NOT EXISTS sku (
   id INT NOT NULL AUTO_INCREMENT,
@@ -242,14 +245,22 @@ CREATE TABLE IF NOT EXISTS sku (
   pr_rate DECIMAL(18,4) NOT NULL DEFAULT 0,
   pk_rate DECIMAL(18,4) NOT NULL DEFAULT 0,
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
+  buyer_key VARCHAR(100) AS (UPPER(TRIM(buyer))) PERSISTENT,
+  name_key VARCHAR(100) AS (UPPER(TRIM(name))) PERSISTENT,
   PRIMARY KEY (id),
   KEY sku_name (name),
   UNIQUE KEY sku_track_key (track_key),
-  KEY sku_track_code (track_code)
+  KEY sku_track_code (track_code),
+  KEY sku_buyer_name (buyer_key, name_key),
+  KEY sku_buyer_job (buyer_key, track_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Prints join their staged lines to the style by job card as stored.
 ALTER TABLE sku ADD KEY IF NOT EXISTS sku_track_code (track_code);
+ALTER TABLE sku ADD COLUMN IF NOT EXISTS buyer_key VARCHAR(100) AS (UPPER(TRIM(buyer))) PERSISTENT,
+  ADD COLUMN IF NOT EXISTS name_key VARCHAR(100) AS (UPPER(TRIM(name))) PERSISTENT,
+  ADD KEY IF NOT EXISTS sku_buyer_name (buyer_key, name_key),
+  ADD KEY IF NOT EXISTS sku_buyer_job (buyer_key, track_key);
 
 -- ---------------------------------------------------------------- bills of material
 -- One row per bill of material line of a job card: a fabric line (grey,

@@ -98,8 +98,9 @@ void fabric::fill_list()
     }
     fill_combo(cmb_grp, groups);
 
-    // Every item of the master: the grid reads the values of those it shows.
-    const Rows items = db_select_on_demand("SELECT id, name, unit, unit_id, width, categ, ocp FROM `" + table_ +
+    // Every item of the master, kept as the server sent them: the grid turns
+    // into text the values of the rows it shows.
+    RowSet items = db_rows("SELECT id, name, unit, unit_id, width, categ, ocp FROM `" + table_ +
                                            "` ORDER BY TRIM(name)");
     const auto ocp_text = [](const Row& r) {
         const qlonglong ocp = r.integer("ocp");
@@ -113,7 +114,7 @@ void fabric::fill_list()
                {"Width", GridColumn::KEEP_WIDTH, "width"},
                {"Categ", 3500, "categ"},
                {"OCP", 3500, {}, CellFormat::Text, ocp_text}},
-              items);
+              std::move(items));
 }
 
 Columns fabric::item_values() const

@@ -90,9 +90,9 @@ void MasterScreen::collect_focus_widgets(QLayout* layout, QList<QWidget*>& out)
     }
 }
 
-void MasterScreen::show_list(const QList<GridColumn>& columns, const Rows& records)
+void MasterScreen::show_list(const QList<GridColumn>& columns, RowSet records)
 {
-    fill_grid(g, columns, records, {.empty_rows = 2, .empty_rows_when_none = 1});
+    fill_grid_streamed(g, columns, std::make_shared<const RowSet>(std::move(records)), {.empty_rows = 2, .empty_rows_when_none = 1});
     int total = 0;
     for (int c = 0; c < columns.size(); ++c)
         total += g->isColumnHidden(c) ? 0 : g->columnWidth(c);

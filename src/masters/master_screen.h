@@ -54,9 +54,10 @@ protected:
     // Empties the boxes after a successful update.
     virtual void clear_after_update() = 0;
 
-    // Shows the records in the list: the columns, the records, two empty rows
-    // after them (one empty row when there is none).
-    void show_list(const QList<GridColumn>& columns, const Rows& records);
+    // Shows the records in the list: the columns, the records (kept as the
+    // server sent them: db_rows), two empty rows after them (one empty row
+    // when there is none).
+    void show_list(const QList<GridColumn>& columns, RowSet records);
 
     bool editing() const { return editing_; }
     int edited_id() const { return edited_id_; }

@@ -37,8 +37,8 @@ bool sku_group::load()
 
 void sku_group::fill_list()
 {
-    const Rows rows = db_select("SELECT id, name FROM `" + table_ + "` ORDER BY name");
-    show_list({{"Sno", 800, {}, CellFormat::Serial}, {"ID", 800, "id"}, {"Name", 2500, "name"}}, rows);
+    show_list({{"Sno", 800, {}, CellFormat::Serial}, {"ID", 800, "id"}, {"Name", 2500, "name"}},
+              db_rows("SELECT id, name FROM `" + table_ + "` ORDER BY name"));
 }
 
 void sku_group::add_record()

@@ -266,13 +266,14 @@ void skumaster::refresh_style_master()
 
 void skumaster::fill_grid()
 {
-    // Every style: the grid reads the values of those it shows.
-    const Rows rows = db_select_on_demand("SELECT id, name, categ, buyer, brand, detail, pcode, eancode, hsncode, "
+    // Every style, kept as the server sent them: the grid turns into text the
+    // values of the rows it shows.
+    auto rows = std::make_shared<const RowSet>(db_rows("SELECT id, name, categ, buyer, brand, detail, pcode, eancode, hsncode, "
                                           "track_code, gst_p, path1, color FROM sku" +
-                                          style_sort_order(cmb_sort));
+                                          style_sort_order(cmb_sort)));
     constexpr int KEEP = GridColumn::KEEP_WIDTH;
     // the styles and two empty rows; one empty row when there is no style
-    ::fill_grid(g,
+    fill_grid_streamed(g,
               {{"Sno", 800, {}, CellFormat::Serial}, {"ID", 800, "id"}, {"Style No", 2500, "name"},
                {"Category", KEEP, "categ"}, {"Buyer", KEEP, "buyer"}, {"Brand", KEEP, "brand"},
                {"Desc", KEEP, "detail"}, {"pty_code", KEEP, "pcode"}, {"EAN", 1800, "eancode"},

@@ -153,13 +153,14 @@ bool skurate::load()
 
 void skurate::fill_rate_grid()
 {
-    // Every style: the grid reads the values of those it shows.
-    const Rows rows = db_select_on_demand("SELECT id, name, categ, buyer, brand, cut_rate, st_rate, pr_rate, "
+    // Every style, kept as the server sent them: the grid turns into text the
+    // values of the rows it shows.
+    auto rows = std::make_shared<const RowSet>(db_rows("SELECT id, name, categ, buyer, brand, cut_rate, st_rate, pr_rate, "
                                           "pk_rate, track_code, color FROM sku" +
-                                          style_sort_order(cmb_sort));
+                                          style_sort_order(cmb_sort)));
     constexpr int KEEP = GridColumn::KEEP_WIDTH;
     // the styles and two empty rows; one empty row when there is no style
-    fill_grid(g,
+    fill_grid_streamed(g,
               {{"Sno", 800, {}, CellFormat::Serial}, {"ID", 0, "id"}, {"Style No", 2500, "name"},
                {"Category", 2500, "categ"}, {"Buyer", 2500, "buyer"}, {"Brand", KEEP, "brand"},
                {"Desc", KEEP}, {"Cuting Rate", KEEP, "cut_rate", CellFormat::Number},

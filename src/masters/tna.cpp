@@ -72,9 +72,9 @@ QString tna::list_table() const
 
 void tna::fill_list()
 {
-    Rows steps;
+    RowSet steps;
     if (Combo1->chosen_index() >= 0)
-        steps = db_select("SELECT t.id, t.name, t.days, t.duration, t.seq, t.buyer_name, "
+        steps = db_rows("SELECT t.id, t.name, t.days, t.duration, t.seq, t.buyer_name, "
                           "COALESCE(d.name, '') AS grp_name, COALESCE(d.id, 0) AS grp_id FROM " +
                               table_name("tna") + " t LEFT JOIN " + table_name("doc_group") +
                               " d ON d.code = TRIM(t.type) AND TRIM(t.type) <> '' "
@@ -89,7 +89,7 @@ void tna::fill_list()
                {"Buyer", GridColumn::KEEP_WIDTH, "buyer_name"},
                {"Document Group", 2000, "grp_name"},
                {"", 0, "grp_id"}},
-              steps);
+              std::move(steps));
 }
 
 void tna::add_record()

@@ -18,6 +18,7 @@
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
+#include "core/kit/master_box.h"
 #include "core/kit/date_box.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
@@ -78,6 +79,9 @@ QList<GridColumn> line_columns()
 constexpr int AMOUNT_COL = 14;
 constexpr int TOTAL_CELL_COL = 3;
 
+// The buyers an order is for: the main buyers, by name.
+const MasterSource MAIN_BUYERS{"buyer", {}, {}, "type = 0"};
+
 } // namespace
 
 poform::poform() : Screen("poform")
@@ -103,6 +107,8 @@ poform::poform() : Screen("poform")
     main->addLayout(buttons);
 
     Combo1->set_master("Buyer");
+    cmb_job->set_master("Job Card No");
+    cmb_style->set_master("Style No");
     cmb_color->set_master("Color");
 
     // Enter moves along the header and the line; the chain ends on the price.
@@ -247,11 +253,13 @@ void poform::activate()
     load_buyer_styles();
 }
 
-// The main buyers with the first chosen and its styles, empty sizes, today's
-// date and the next number. Without a main buyer nothing is filled.
+// The first main buyers with the first chosen and its styles, empty sizes,
+// today's date and the next number. Without a main buyer nothing is filled.
+// The buyer list, and the style and job card lists, list the matches of what
+// is typed into them.
 void poform::start_new_order()
 {
-    if (fill_combo_from(Combo1, "SELECT id, name FROM buyer WHERE type = 0 ORDER BY name") == 0) {
+    if (fill_master_box(Combo1, MAIN_BUYERS) == 0) {
         tno->clear();
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return;
@@ -262,21 +270,13 @@ void poform::start_new_order()
     set_number(number_.propose());
 }
 
-// The styles of the buyer in Combo1 (none chosen, the job card and
-// description cleared) and every colour (the first chosen).
+// The first styles of the buyer in Combo1 by name (none chosen, the job card
+// and description cleared) and every colour (the first chosen).
 void poform::load_buyer_styles()
 {
-    const Rows styles = db_select("SELECT id, name, track_code, detail, color FROM sku "
-                                  "WHERE UPPER(TRIM(buyer)) = UPPER(TRIM(?)) ORDER BY name",
-                                  {Combo1->current_text()});
-    picker_->fill(styles);
+    picker_->fill_matching([this](const QString& typed, MatchOn on) { return buyer_styles(typed, on); },
+                           MatchOn::Style);
     cmb_job->setCurrentIndex(-1);  // the style list follows
-    style_details_.clear();
-    style_colors_.clear();
-    for (const Row& r : styles) {
-        style_details_ << r.text("detail");
-        style_colors_ << r.text("color");
-    }
     jcard->clear();
     descp->clear();
 
@@ -285,6 +285,26 @@ void poform::load_buyer_styles()
         // Once the focus change under way (if any) has ended.
         QMetaObject::invokeMethod(Combo1, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     }
+}
+
+// The styles of the buyer in Combo1 whose job card (on JobCard) or style
+// begins with `typed`, at most as many as a job card box lists, read along the
+// index of the buyer's styles. Their descriptions and colours are kept beside
+// the entries they fill.
+Rows poform::buyer_styles(const QString& typed, MatchOn on)
+{
+    const QString key = on == MatchOn::JobCard ? "track_key" : "name_key";
+    const Rows styles = db_select("SELECT id, name, track_code, detail, color FROM sku WHERE buyer_key = UPPER(TRIM(?)) "
+                                  "AND " + key + " LIKE CONCAT(UPPER(?), '%') ORDER BY " + key + ", id LIMIT " +
+                                      QString::number(JOB_CARD_MATCHES),
+                                  {Combo1->current_text(), like_prefix(typed.trimmed())});
+    style_details_.clear();
+    style_colors_.clear();
+    for (const Row& r : styles) {
+        style_details_ << r.text("detail");
+        style_colors_ << r.text("color");
+    }
+    return styles;
 }
 
 // Style entry k chosen: its job card and description, its colour (the last
@@ -352,7 +372,7 @@ void poform::add_line()
         problem = Refusal{"Please Enter Rate", "Rate is Blank"};
     else if (number_in(tqty) == 0)
         problem = Refusal{"Please Enter Qty", "Invalid Qty"};
-    else if (picker_->current_index() < 0)
+    else if (cmb_style->chosen_index() < 0)
         problem = Refusal{"Please Enter All Value Related to Order", "Incomplete ORder Entries"};
     if (!save_order(!problem))
         return;
@@ -375,14 +395,16 @@ bool poform::save_order(bool with_line)
     Columns line;
     if (with_line) {
         const QList<double> pieces = s1->values();
-        line = {{"sku", picker_->style()}, {"color", cmb_color->current_text()}};
+        // The style entry shown, with its own job card.
+        const int style = cmb_style->chosen_index();
+        line = {{"sku", cmb_style->itemText(style)}, {"color", cmb_color->current_text()}};
         for (int k = 0; k < SIZE_COUNT; ++k)
             line.push_back({size_columns()[k], plain_number_text(pieces[k])});
         line.push_back({"xxxs", plain_number_text(pieces[SIZE_COUNT])});
         line.push_back({"rate", plain_number_text(number_in(txt_avg))});
         line.push_back({"tot_pc", plain_number_text(number_in(tqty))});
         line.push_back({"amt", plain_number_text(number_in(txt_amt))});
-        line.push_back({"track_code", picker_->job_card().trimmed().toUpper()});
+        line.push_back({"track_code", cmb_job->itemText(style).trimmed().toUpper()});
     }
     // The lines keep copies of the header's PO number and date.
     const int saved = save_document(number_, order_number(), header, with_line ? "po_det" : QString(), line,
@@ -453,13 +475,12 @@ void poform::fill_order_lines()
 void poform::load_order_header()
 {
     const int n = order_number();
-    const auto h = db_first("SELECT tran_date, party, party_no, party_date, party_exp, party_comp FROM po_master "
-                            "WHERE tran_no = ? ORDER BY id LIMIT 1",
+    const auto h = db_first("SELECT tran_date, party, party_id, party_no, party_date, party_exp, party_comp "
+                            "FROM po_master WHERE tran_no = ? ORDER BY id LIMIT 1",
                             {n});
     if (!h) {
         tdate->setText(today_text());
-        if (Combo1->count() > 0)
-            choose_entry(Combo1, 0);
+        fill_master_box(Combo1, MAIN_BUYERS);
         for (QLineEdit* box : std::initializer_list<QLineEdit*>{bno, bdate, party_exp, party_comp})
             box->clear();
         clear_line_boxes();
@@ -468,9 +489,10 @@ void poform::load_order_header()
     }
     number_.opened(n);
     tdate->setText(h->text("tran_date"));
-    const QString party = h->text("party").trimmed().toUpper();
-    for (int i = 0; i < Combo1->count(); ++i)
-        if (Combo1->itemText(i).trimmed().toUpper() == party)
+    // The order's buyer by its id (read whether or not the list holds it, so
+    // an order reads the same whatever the buyers), else by its name as stored.
+    if (!show_master_entry(Combo1, MAIN_BUYERS, int(h->integer("party_id"))))
+        if (const int i = find_master_entry(Combo1, MAIN_BUYERS, h->text("party")); i >= 0)
             choose_entry(Combo1, i);
     bno->setText(h->text("party_no"));
     bdate->setText(h->text("party_date"));

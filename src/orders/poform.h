@@ -1,6 +1,7 @@
 #pragma once
 #include "core/app/screen.h"
 #include "core/data/doc_number.h"
+#include "core/kit/combo_fill.h"
 
 #include <QStringList>
 
@@ -64,6 +65,7 @@ private:
 
     void start_new_order();
     void load_buyer_styles();
+    Rows buyer_styles(const QString& typed, MatchOn on);
     void style_chosen(int k);
     void compute_amount();
 

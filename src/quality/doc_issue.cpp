@@ -162,13 +162,14 @@ void doc_issue::show_documents()
         values << stk_type->itemText(pos);
     }
     sql += " ORDER BY id";
-    // Every document of the company: the grid reads the values of those it shows.
-    const Rows rows = db_select_on_demand(sql, values);
-    fill_grid(g, document_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0});
+    // Every document of the company, kept as the server sent them: the grid
+    // turns into text the values of the rows it shows.
+    auto rows = std::make_shared<const RowSet>(db_rows(sql, values));
+    fill_grid_streamed(g, document_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0});
     // Shown once it is filled: a list that appears first and then gets its
     // rows is painted twice.
     chg_frame->show();
-    if (rows.empty())
+    if (rows->count() == 0)
         message_box("No Record found", "Document Master", Icon::Information);
 }
 

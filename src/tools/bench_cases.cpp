@@ -1,5 +1,6 @@
 #include "tools/bench_cases.h"
 
+#include "core/app/globals.h"
 #include "core/app/screen.h"
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
@@ -243,6 +244,14 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     }
     {
         BenchCase c = opens("po_dist", jc + ": despatch lines", "mnudespinsp", "");
+        // Its menu command hands nothing over: the screen takes the job card
+        // an earlier drill-down left. Opened as after the order dashboard's
+        // Exit, whatever case ran before, it lists the job cards as typed.
+        c.open = [] {
+            g_track_code.clear();
+            g_drilldown = false;
+            return run_menu("mnudespinsp");
+        };
         c.show = [jc](Screen* s) {
             choose(combo(s, "cmb_Style"), jc);
             click(button(s, "Command3"));

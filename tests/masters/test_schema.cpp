@@ -259,6 +259,8 @@ TEST_F(SchemaTest, LookupColumnsAreIndexed)
     // The job card as prints join staged lines to the style; the style, job
     // card and buyer as the order dashboard compares them.
     expected << "sku.track_code" << "bomm.sku_key" << "doc_master.track_key" << "po_master.party_key";
+    // A buyer's styles as the buyer order lists them.
+    expected << "sku.buyer_key";
     for (const QString& t : kTables)
         expected << t + ".id";
 

@@ -279,7 +279,9 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
 }
 
 // The line's job card comes from the style entry chosen, never from the label
-// of an earlier choice.
+// of an earlier choice. A style or job card typed whole, in any letter case
+// and without the blanks it is stored with, is that entry; typed letters that
+// are no whole entry are refused.
 TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
 {
     poform* s = open();
@@ -287,20 +289,28 @@ TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
     Screen* other = show_screen("skumaster");
     ASSERT_NE(other, nullptr);
     type_header(s);
-    EXPECT_FALSE(s->cmb_style->isEditable());
 
+    const auto typed = [&](ItemCombo* list, const char* text) {
+        return [=] {
+            QTest::keyClicks(list, text);
+            press_key(list, Qt::Key_Return);
+        };
+    };
     struct Case {
         QString what;
         std::function<void()> pick;
-        QString sku, job;  // empty: refused
+        QString sku, job;  // empty: refused with the title and text below
+        QString title = "Incomplete ORder Entries", text = "Please Enter All Value Related to Order";
     };
     const std::vector<Case> cases = {
         {"nothing chosen", [] {}, {}, {}},
-        {"typed letters", [&] {
-             QTest::keyClicks(s->cmb_style, "ST-2");
-             press_key(s->cmb_style, Qt::Key_Return);
-         }, "ST-20", "JC-A20"},
-        {"typed letters of no entry", [&] { QTest::keyClicks(s->cmb_style, "QQ"); }, {}, {}},
+        {"a style typed whole", typed(s->cmb_style, "ST-20"), "ST-20", "JC-A20"},
+        {"a style typed in small letters", typed(s->cmb_style, "st-10"), "ST-10", "JC-A10"},
+        {"a job card typed without its blanks", typed(s->cmb_job, "jc-a05"), "ST-05", "JC-A05"},
+        {"typed letters of a style", typed(s->cmb_style, "ST-2"), {}, {}, "Invalid Style No", "Style No is not in the list"},
+        {"typed letters of no entry", typed(s->cmb_style, "QQ"), {}, {}, "Invalid Style No", "Style No is not in the list"},
+        {"typed letters of no job card", typed(s->cmb_job, "JC-Q"), {}, {}, "Invalid Job Card No",
+         "Job Card No is not in the list"},
         {"picked from the list", [&] { choose(s->cmb_style, "ST-05"); }, "ST-05", "JC-A05"},
         {"picked through the job card list", [&] { choose(s->cmb_job, "JC-A20"); }, "ST-20", "JC-A20"},
     };
@@ -308,6 +318,8 @@ TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
         SCOPED_TRACE(c.what.toStdString());
         db_exec("DELETE FROM po_det");
         // A style chosen before the buyer's styles are read again leaves nothing behind.
+        switch_to(other);
+        switch_to(s);
         choose(s->cmb_style, "ST-10");
         ASSERT_EQ(s->jcard->text(), "JC-A10");
         switch_to(other);
@@ -324,8 +336,7 @@ TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
         retype(size_box(s, 0), "3");
         retype(s->txt_avg, "4");
         if (c.sku.isEmpty())
-            dialogs.expect_message("Incomplete ORder Entries", "Please Enter All Value Related to Order",
-                                   Icon::Information);
+            dialogs.expect_message(c.title, c.text, Icon::Information);
         click(s->okk);
         dialogs.verify();
         if (c.sku.isEmpty()) {
@@ -336,6 +347,65 @@ TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
         EXPECT_EQ(first_text("SELECT sku FROM po_det"), c.sku);
         EXPECT_EQ(first_text("SELECT track_code FROM po_det"), c.job);
     }
+}
+
+// The buyer list and the buyer's style lists hold their first entries and, as
+// the user types, the matches of what is typed: a buyer and a style far down
+// are found, chosen and stored, and an order of such a buyer reopens on it.
+TEST_F(PoformTest, ListsHoldTheFirstEntriesThenTheMatchesOfWhatIsTyped)
+{
+    for (int i = 1; i <= 30; ++i) {
+        const QString n = QString("%1").arg(i, 2, 10, QChar('0'));
+        insert_buyer("Buyer " + n);
+        insert_style("AS-" + n, "JC-B" + n, "Alpha Stores");
+    }
+    insert_style("ZT-2", "JC-Z2", "Zeta Retail");
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Combo1->count(), 20);
+    EXPECT_EQ(s->Combo1->currentText(), "Alpha Stores");
+    EXPECT_EQ(entries(s->cmb_style).mid(0, 2), (QStringList{"AS-01", "AS-02"}));
+    EXPECT_EQ(s->cmb_style->count(), 20);
+    EXPECT_EQ(s->cmb_job->count(), 20);
+    EXPECT_FALSE(entries(s->cmb_style).contains("ST-20"));
+
+    focus_on(s->cmb_style);
+    QTest::keyClicks(s->cmb_style, "st-2");
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ST-20"}));
+    EXPECT_EQ(s->cmb_style->currentText(), "st-2") << "the text typed stays";
+    focus_on(s->cmb_job);
+    QTest::keyClicks(s->cmb_job, "JC-B2");
+    EXPECT_EQ(entries(s->cmb_job).mid(0, 2), (QStringList{"JC-B20", "JC-B21"}));
+
+    // A buyer typed whole and left is chosen, and its styles listed.
+    focus_on(s->Combo1);
+    QTest::keyClicks(s->Combo1, "zeta");
+    EXPECT_EQ(entries(s->Combo1), (QStringList{"Zeta Retail"}));
+    QTest::keyClicks(s->Combo1, " retail");
+    focus_on(s->bno);
+    EXPECT_EQ(s->Combo1->currentText(), "Zeta Retail");
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1", "ZT-2"}));
+    type_header(s, "ZPO-1");
+    focus_on(s->cmb_style);
+    QTest::keyClicks(s->cmb_style, "zt-2");
+    press_key(s->cmb_style, Qt::Key_Return);
+    EXPECT_EQ(s->jcard->text(), "JC-Z2");
+    choose(s->cmb_color, "Blue");
+    retype(size_box(s, 0), "2");
+    retype(s->txt_avg, "3");
+    click(s->okk);
+    ASSERT_EQ(count_rows("po_det"), 1);
+    EXPECT_EQ(first_text("SELECT CONCAT(sku, '/', track_code) FROM po_det"), "ZT-2/JC-Z2");
+    EXPECT_EQ(first_text("SELECT CONCAT(party, '/', party_id) FROM po_master"), "Zeta Retail/" + QString::number(zeta));
+
+    // The order reopened shows its buyer, though the first buyers listed lack it.
+    click(s->Command1);
+    ASSERT_FALSE(entries(s->Combo1).contains("Zeta Retail"));
+    focus_on(s->tno);
+    retype(s->tno, "1");
+    press_key(s->tno, Qt::Key_Tab);
+    EXPECT_EQ(s->Combo1->currentText(), "Zeta Retail");
+    EXPECT_EQ(s->Combo1->current_id(), zeta);
 }
 
 TEST_F(PoformTest, ReopensAnOrderByItsNumberAndAddsToIt)
@@ -620,7 +690,7 @@ TEST_F(PoformTest, NoColourIsToldAndTheLineKeepsAnEmptyColour)
     dialogs.verify();
     EXPECT_EQ(s->focusWidget(), s->Combo1);
     type_header(s);
-    QTest::keyClicks(s->cmb_style, "ST-2");  // chosen by typing, the focus staying in the buyer list
+    QTest::keyClicks(s->cmb_style, "ST-20");  // chosen by typing, the focus staying in the buyer list
     ASSERT_EQ(s->cmb_style->currentText(), "ST-20");
     retype(size_box(s, 0), "2");
     retype(s->txt_avg, "1");

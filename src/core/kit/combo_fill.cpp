@@ -48,11 +48,15 @@ int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& va
     return fill_combo(combo, db_select(sql, values), text_column, id_column, first);
 }
 
+QString like_prefix(const QString& typed)
+{
+    QString prefix = typed;
+    return prefix.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
+}
+
 Rows job_card_matches(const QString& typed, MatchOn on)
 {
-    // The typed text is a prefix: LIKE's own wildcards in it are matched as themselves.
-    QString prefix = typed.trimmed();
-    prefix.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
+    const QString prefix = like_prefix(typed.trimmed());
     const QString column = on == MatchOn::JobCard ? "track_code" : "name";
     return db_select("SELECT id, name, track_code FROM sku WHERE track_code <> '' AND " + column +
                          " LIKE CONCAT(?, '%') ORDER BY " + column + ", id LIMIT " + QString::number(JOB_CARD_MATCHES),

@@ -53,6 +53,10 @@ constexpr int JOB_CARD_MATCHES = 20;
 enum class MatchOn { JobCard, Style };
 Rows job_card_matches(const QString& typed, MatchOn on = MatchOn::JobCard);
 
+// `typed` bound into "LIKE CONCAT(?, '%')": LIKE's own wildcards in it are
+// matched as themselves.
+QString like_prefix(const QString& typed);
+
 // Makes the box one the user types into (once per box): each change of its
 // text by the user runs `refill` with the text, which lists the matches; the
 // text typed and the cursor stay as they were. Entries are still chosen only

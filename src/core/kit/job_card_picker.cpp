@@ -49,11 +49,11 @@ int JobCardPicker::fill(const Rows& rows, Chosen run_chosen, const QString& job_
     return int(rows.size());
 }
 
-int JobCardPicker::fill_matching()
+int JobCardPicker::fill_matching(const Matches& matches, MatchOn first)
 {
-    refill_as_typed(jobs_, [this](const QString& typed) { fill(job_card_matches(typed, MatchOn::JobCard)); });
-    refill_as_typed(styles_, [this](const QString& typed) { fill(job_card_matches(typed, MatchOn::Style)); });
-    return fill(job_card_matches({}));
+    refill_as_typed(jobs_, [this, matches](const QString& typed) { fill(matches(typed, MatchOn::JobCard)); });
+    refill_as_typed(styles_, [this, matches](const QString& typed) { fill(matches(typed, MatchOn::Style)); });
+    return fill(matches({}, first));
 }
 
 bool JobCardPicker::select_index(int index, Chosen run_chosen)

@@ -1,8 +1,10 @@
 #pragma once
 #include "core/data/db.h"
+#include "core/kit/combo_fill.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class ItemCombo;
 
@@ -32,11 +34,16 @@ public:
     // Returns the count of entries.
     int fill(const Rows& rows, Chosen run_chosen = Chosen::None, const QString& job_column = "track_code",
              const QString& style_column = "name", const QString& id_column = "id");
-    // Fills both lists with the first job cards of the style master (see
-    // job_card_matches) and lets the user type into either: each change lists
-    // the job cards, or the styles, that begin with the text typed. Returns
-    // the count of entries.
-    int fill_matching();
+    // The style rows (id, name, track_code) a text typed into the job card
+    // list (on JobCard) or the style list (on Style) matches; an empty text
+    // gives the first entries.
+    using Matches = std::function<Rows(const QString& typed, MatchOn on)>;
+    // Fills both lists with the first entries by `first` and lets the user
+    // type into either: each change lists the job cards, or the styles, that
+    // begin with the text typed. By default the entries are every job card of
+    // the style master (job_card_matches), the first ones by job card.
+    // Returns the count of entries.
+    int fill_matching(const Matches& matches = job_card_matches, MatchOn first = MatchOn::JobCard);
     // Chooses entry i in both lists (false when there is none), sending as fill does.
     bool select_index(int index, Chosen run_chosen = Chosen::None);
     // Chooses the entry whose job card is `job_card` (trimmed, any letter case).

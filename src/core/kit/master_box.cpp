@@ -36,8 +36,8 @@ Rows master_matches(const MasterSource& s, const QString& typed)
     QString name = prefix;
     if (!s.place.isEmpty() && name.contains(" ("))
         name = name.left(name.indexOf(" ("));
-    for (QString* p : {&prefix, &name})
-        p->replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
+    prefix = like_prefix(prefix);
+    name = like_prefix(name);
     QString sql = select_of(s) + "name > '' AND name LIKE CONCAT(?, '%')";
     QVariantList values = {name};
     if (prefix != name) {
@@ -64,10 +64,15 @@ int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRows
 
 bool choose_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown)
 {
+    if (id > 0 && box->select_id(id))
+        return true;
+    return show_master_entry(box, source, id, rows_shown);
+}
+
+bool show_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown)
+{
     if (id <= 0)
         return false;
-    if (box->select_id(id))
-        return true;
     const Rows entry = master_entry(source, id);
     if (entry.empty())
         return false;

@@ -40,8 +40,12 @@ using MasterRowsShown = std::function<void(const Rows& rows)>;
 // what the user types. Returns the count of entries of the first fill (0: the
 // master is empty). The first entry is chosen, as fill_combo does.
 int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRowsShown& rows_shown = {});
+// Fills the list with the one entry of this id and chooses it: a stored
+// document's entry, read the same way whatever the list held before. False
+// (the list unchanged) when the master has no such entry.
+bool show_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown = {});
 // Chooses the entry with this id; when the list does not hold it, the list
-// is filled with that entry first. False (the choice unchanged) when the
+// is filled with that entry first (show_master_entry). False (the choice unchanged) when the
 // master has no such entry.
 bool choose_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown = {});
 // The entry of this text (ItemCombo::find_entry); when the list does not hold
