@@ -162,7 +162,6 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
     // Screens that still read more on a bigger company, each for its reason.
     const QHash<QString, QString> not_yet_flat = {
         {"poform", "its buyer list holds every main buyer, the chosen buyer's style list every style of the buyer"},
-        {"goods_rcv (fabric)", "the job card list holds the job cards of every order of the supplier"},
         {"po_dist", "its job card box is typed into only when the first job cards listed lack the one wanted"},
     };
     int compared = 0;

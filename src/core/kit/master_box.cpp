@@ -37,7 +37,7 @@ Rows master_matches(const MasterSource& s, const QString& typed)
     if (!s.place.isEmpty() && name.contains(" ("))
         name = name.left(name.indexOf(" ("));
     for (QString* p : {&prefix, &name})
-        p->replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
+        *p = like_escaped(*p);
     QString sql = select_of(s) + "name > '' AND name LIKE CONCAT(?, '%')";
     QVariantList values = {name};
     if (prefix != name) {
