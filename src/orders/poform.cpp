@@ -297,7 +297,7 @@ Rows poform::buyer_styles(const QString& typed, MatchOn on)
     const Rows styles = db_select("SELECT id, name, track_code, detail, color FROM sku WHERE buyer_key = UPPER(TRIM(?)) "
                                   "AND " + key + " LIKE CONCAT(UPPER(?), '%') ORDER BY " + key + ", id LIMIT " +
                                       QString::number(JOB_CARD_MATCHES),
-                                  {Combo1->current_text(), like_prefix(typed.trimmed())});
+                                  {Combo1->current_text(), like_escaped(typed.trimmed())});
     style_details_.clear();
     style_colors_.clear();
     for (const Row& r : styles) {

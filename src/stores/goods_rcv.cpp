@@ -306,27 +306,30 @@ void goods_rcv::choose_mode_process()
 
 // ---------------------------------------------------------------- the selection road
 
-// The job cards of the chosen supplier's order lines, repeated ones included.
+// The job cards of the chosen supplier's order lines, repeated ones included,
+// in the order of the orders and their lines: the first ones, then those
+// beginning with what the user types. The box never holds every job card of
+// the supplier's year: it reads along the supplier's orders and stops at the
+// matches its drop-down shows.
 void goods_rcv::supplier_chosen()
 {
     const int supplier = Combo1->current_id();
     const FamilyMember* orders = family_member(order_stem());
-    Rows lines;
-    if (supplier > 0 && orders) {
-        FamilyFilter filter;
-        filter.party_id = supplier;
-        lines = read_family_joined(*orders, filter);
-    }
-    // The box keeps the supplier's job cards as the user types.
-    keep_entries_as_typed(cmb_style);
-    cmb_style->clear_items();
-    if (lines.empty()) {
+    const auto matches = [supplier, orders](const QString& typed) {
+        if (supplier <= 0 || !orders)
+            return Rows{};
+        return db_select("SELECT b.track_code FROM `" + table_name(orders->header) + "` a JOIN `" +
+                             table_name(orders->lines) + "` b ON a.tran_no = b.tran_no "
+                             "WHERE a.tran_no > 0 AND a.party_id = ? AND b.track_key LIKE CONCAT(?, '%') "
+                             "ORDER BY a.tran_no, b.id LIMIT " + QString::number(JOB_CARD_MATCHES),
+                         {supplier, like_escaped(typed.trimmed().toUpper())});
+    };
+    const int listed = fill_combo(cmb_style, matches({}), "track_code", {});
+    refill_as_typed(cmb_style, [this, matches](const QString& typed) {
+        fill_combo(cmb_style, matches(typed), "track_code", {});
+    });
+    if (listed == 0)
         message_box("No Po found", "Po not found", Icon::Information);
-        return;
-    }
-    for (const Row& r : lines)
-        cmb_style->add_item(r.text("track_code"));
-    cmb_style->setCurrentIndex(0);
 }
 
 // The items ordered for the chosen job card, from every supplier's orders.

@@ -238,6 +238,41 @@ TEST_F(ItemComboTest, TypingModeChoosesTheEntryThatMatchesTheText)
     EXPECT_EQ(combo->current_id(), 14);
 }
 
+// A screen's own step on leaving a list runs after the list has settled what
+// was typed: it sees the entry chosen (picked already sent, once), whichever
+// way the entry was settled, and a second leaving sends nothing more.
+TEST_F(ItemComboTest, ALeavingStepSeesTheSettledChoice)
+{
+    for (const auto mode : {ItemCombo::Mode::Typing, ItemCombo::Mode::PickOnly}) {
+        const bool typing = mode == ItemCombo::Mode::Typing;
+        SCOPED_TRACE(typing ? "typing" : "pick only");
+        auto* combo = fill(put(new ItemCombo(mode), typing ? "Combo1" : "cmb_style"));
+        if (typing)
+            combo->set_master("Style");
+        auto* next = put(new QLineEdit, "next");
+        QSignalSpy picked(combo, &ItemCombo::picked);
+        QStringList seen;
+        on_focus_out(combo, [&] { seen << combo->current_text() + " #" + QString::number(picked.count()); });
+        focus_on(combo);
+
+        if (typing)
+            retype(combo, "  gamma ");
+        else
+            type_text(combo, "G");  // first letters: passed over, not chosen yet
+        next->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(seen, QStringList{"Gamma #1"});
+        ASSERT_EQ(picked.count(), 1);
+        EXPECT_EQ(picked.at(0).at(0).toInt(), 14);
+
+        focus_on(combo);
+        next->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(seen, (QStringList{"Gamma #1", "Gamma #1"}));
+        EXPECT_EQ(picked.count(), 1);
+        delete combo;  // its step refers to this round's records
+        delete next;
+    }
+}
+
 // ---------------------------------------------------------------- size row
 
 class SizeRowTest : public KitTest {

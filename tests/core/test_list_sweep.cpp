@@ -13,12 +13,14 @@
 #include "support/sweeps.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <QTest>
 
 using namespace sweep_test;
 
@@ -124,6 +126,23 @@ QWidget* next_for_click(QComboBox* list)
     return nullptr;
 }
 
+// Picks entry `index` as a click on it in the open drop-down does: the list
+// takes it and keeps the focus. (Enter on the open list takes it and moves on
+// to the next box, one Enter one field: a settle after it would be a second move.)
+void click_entry(QComboBox* list, int index)
+{
+    screen_test::move_to(list);
+    if (!list->view()->isVisible())
+        list->showPopup();
+    QAbstractItemView* view = list->view();
+    const QModelIndex at = view->model()->index(index, list->modelColumn());
+    view->scrollTo(at);
+    view->setCurrentIndex(at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(at).center());
+    screen_test::close_popup();
+    EXPECT_EQ(list->currentIndex(), index) << "a click did not pick " << list->itemText(index).toStdString();
+}
+
 class ListSweep : public TwoEntrySweep, public ::testing::WithParamInterface<Opening> {
 protected:
     Screen* open_fresh() { return open_afresh(GetParam()); }
@@ -162,7 +181,7 @@ protected:
             else
                 type_text(list, typed_text(list, entry, how));
         } else {
-            screen_test::choose(list, entry, screen_test::Popups::Closed);
+            click_entry(list, index);
         }
         if (live && list->isVisible()) {
             if (how == Settle::Enter) {
@@ -193,18 +212,12 @@ protected:
 };
 
 // Lists where a typed entry still takes another road than a pick: each runs
-// its screen's own steps on leaving the box (the order and challan screen's
-// supplier, process and job card, the goods receipt's supplier, the job work
-// type, the dashboard's buyer, the bill of material's job card) or is a plain
-// list of the screen's own entries (the packing format). Listed here until
-// each is mended, so that the sweep holds every other list to the rule.
-const QStringList NOT_YET_THE_SAME = {
-    "fissmisc/Combo1",          "fissmisc/cmb_style",       "mnuacc/cmb_order_type",  "mnuacc/cmb_style",
-    "mnuacciss/Combo1",         "mnuacciss/cmb_style",      "mnudyeissus/cmb_order_type",
-    "mnudyeissus/cmb_style",    "mnudyerec/Combo1",         "mnugrey/cmb_order_type", "mnugrey/cmb_style",
-    "mnugreyr/Combo1",          "mnuinv/pack_format",       "mnujobiss/cmb_job_type", "mnuordermon/cmb_buyer",
-    "mnupack2/pack_format",     "mnuprinrec/Combo1",        "mnuprinting/cmb_order_type",
-    "mnuprinting/cmb_style",    "mnuuaccrec/Combo1",        "packing1/pack_format",   "skubom/cmb_style"};
+// its screen's own steps on leaving the box (the job work type, the
+// dashboard's buyer, the bill of material's job card) or is a plain list of
+// the screen's own entries (the packing format). Listed here until each is
+// mended, so that the sweep holds every other list to the rule.
+const QStringList NOT_YET_THE_SAME = {"mnuinv/pack_format",    "mnujobiss/cmb_job_type", "mnuordermon/cmb_buyer",
+                                      "mnupack2/pack_format",  "packing1/pack_format",   "skubom/cmb_style"};
 
 TEST_P(ListSweep, AnEntryTypedWholeIsTheChoiceAPickIs)
 {

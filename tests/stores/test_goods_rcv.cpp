@@ -342,6 +342,9 @@ TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
     retype(s->tdate, "31/02/2026");
     retype(s->qty, "5");
     dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
+    // The refusal takes the focus to the date, out of the emptied job card
+    // box (its list of matches empty, not dropped open): no job card, no item.
+    dialogs.expect_message("item not found", "No item found", Icon::Information);
     click(s->okk);
     EXPECT_EQ(count_rows("grey_rec_master"), 0);
     EXPECT_EQ(count_rows("grey_rec_det"), 0);

@@ -159,16 +159,8 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
     EXPECT_LT(count_rows("buyer"), buyers);
     EXPECT_LT(count_rows("doc_master"), documents_filed);
 
-    // Screens that still read more on a bigger company, each for its reason.
-    const QHash<QString, QString> not_yet_flat = {
-        {"goods_rcv (fabric)", "the job card list holds the job cards of every order of the supplier"},
-    };
-    int compared = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].screen.toStdString());
-        if (not_yet_flat.contains(cases[i].screen))
-            continue;
-        ++compared;
         const std::vector<Heard> small = statements_of(cases[i]);
         EXPECT_EQ(small.size(), big[i].size()) << "statements sent";
         for (size_t k = 0; k < std::min(small.size(), big[i].size()); ++k)
@@ -178,7 +170,6 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
                 break;
             }
     }
-    EXPECT_EQ(compared + not_yet_flat.size(), int(cases.size())) << "a screen listed as not yet flat has no case";
 }
 
 } // namespace

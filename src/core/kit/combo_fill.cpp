@@ -48,39 +48,64 @@ int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& va
     return fill_combo(combo, db_select(sql, values), text_column, id_column, first);
 }
 
-QString like_prefix(const QString& typed)
-{
-    QString prefix = typed;
-    return prefix.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
-}
-
 Rows job_card_matches(const QString& typed, MatchOn on)
 {
-    const QString prefix = like_prefix(typed.trimmed());
+    // The typed text is a prefix: LIKE's own wildcards in it are matched as themselves.
+    const QString prefix = like_escaped(typed.trimmed());
     const QString column = on == MatchOn::JobCard ? "track_code" : "name";
     return db_select("SELECT id, name, track_code FROM sku WHERE track_code <> '' AND " + column +
                          " LIKE CONCAT(?, '%') ORDER BY " + column + ", id LIMIT " + QString::number(JOB_CARD_MATCHES),
                      {prefix});
 }
 
+namespace {
+
+// The refill of a box that lists the matches of what is typed: one per box, a
+// later refill_as_typed puts its own in place.
+class TypedRefill : public QObject {
+public:
+    using QObject::QObject;
+    std::function<void(const QString& typed)> refill;
+    bool kept = false;  // keep_entries_as_typed: the screen's own entries stay
+};
+
+const QString TYPED_REFILL = QStringLiteral("typed_refill");
+
+TypedRefill* typed_refill(ItemCombo* box)
+{
+    return dynamic_cast<TypedRefill*>(box->findChild<QObject*>(TYPED_REFILL, Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
+QString like_escaped(const QString& text)
+{
+    return QString(text).replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
+}
+
 void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typed)>& refill)
 {
-    box->setProperty("entries_kept", false);
-    if (box->property("refill_as_typed").toBool())
+    if (TypedRefill* held = typed_refill(box)) {
+        held->refill = refill;
+        held->kept = false;
         return;
+    }
+    auto* held = new TypedRefill(box);
+    held->setObjectName(TYPED_REFILL);
+    held->refill = refill;
     box->setProperty("refill_as_typed", true);
     if (!box->isEditable()) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setCompleter(nullptr);
     }
-    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [box, refill](const QString& text) {
-        if (box->property("entries_kept").toBool())
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, held, [box, held](const QString& text) {
+        if (held->kept)
             return;
         QLineEdit* edit = box->lineEdit();
         const int cursor = edit->cursorPosition();
         const QSignalBlocker quiet(edit);
-        refill(text);
+        held->refill(text);
         box->setEditText(text);
         edit->setCursorPosition(cursor);
     });
@@ -88,7 +113,8 @@ void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typ
 
 void keep_entries_as_typed(ItemCombo* box)
 {
-    box->setProperty("entries_kept", true);
+    if (TypedRefill* held = typed_refill(box))
+        held->kept = true;
 }
 
 bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code)

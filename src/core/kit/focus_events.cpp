@@ -28,8 +28,11 @@ protected:
         if (event->type() == type_) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                !into_popup(event->type()) && !(event->type() == QEvent::FocusOut && leaving(watched)))
+                !into_popup(event->type()) && !(event->type() == QEvent::FocusOut && leaving(watched))) {
+                if (auto* settles = dynamic_cast<SettlesOnLeaving*>(watched); settles && type_ == QEvent::FocusOut)
+                    run_guarded([settles] { settles->settle_on_leaving(); });
                 run_guarded(handler_);
+            }
         }
         return false;
     }

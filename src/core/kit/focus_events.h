@@ -15,6 +15,18 @@ class QWidget;
 // when the focus goes to the screen's Exit button. A check that answers a
 // left box with a message and puts the focus back can so never trap the user.
 
+// A control that takes what the user typed as its choice when the focus
+// leaves it (a list settling an entry typed whole) does so before any handler
+// of its leaving runs, so every handler acts on the settled choice, as after a
+// pick. Settling twice does nothing more.
+class SettlesOnLeaving {
+public:
+    virtual void settle_on_leaving() = 0;
+
+protected:
+    ~SettlesOnLeaving() = default;
+};
+
 // Calls handler when the widget gains the focus.
 void on_focus_in(QWidget* widget, std::function<void()> handler);
 // Calls handler when the widget loses the focus.

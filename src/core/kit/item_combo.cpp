@@ -25,10 +25,15 @@ ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
     view()->installEventFilter(this);
     // Leaving the box takes the entry it shows (the focus rules of focus_events.h:
     // not when a pop-up or a dialog takes the focus, not when the screen closes).
-    on_focus_out(this, [this] {
-        take_typed_entry();
-        settle();
-    });
+    // A focus watcher settles the box before its handler runs, and before the
+    // screen's own handlers of leaving it: this one has nothing more to do.
+    on_focus_out(this, [] {});
+}
+
+void ItemCombo::settle_on_leaving()
+{
+    take_typed_entry();
+    settle();
 }
 
 void ItemCombo::take_typed_entry()

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/kit/focus_events.h"
+
 #include <QComboBox>
 
 // A combo box of entries with a record id kept beside each one.
@@ -30,7 +32,7 @@
 //
 // The box is as wide as COMBO_MIN_CHARS characters (size_combo_by_length in
 // combo_fill.h sets another count); it never measures its entries.
-class ItemCombo : public QComboBox {
+class ItemCombo : public QComboBox, public SettlesOnLeaving {
     Q_OBJECT
 public:
     enum class Mode { PickOnly, Typing };
@@ -77,6 +79,8 @@ public:
     // Takes the entry shown as the user's choice when entries were only
     // passed over since the last choice: picked is sent now.
     void settle();
+    // Leaving the box: an entry typed whole, or passed over, is taken (settle).
+    void settle_on_leaving() override;
 
 signals:
     // The user chose an entry.

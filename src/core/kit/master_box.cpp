@@ -36,8 +36,8 @@ Rows master_matches(const MasterSource& s, const QString& typed)
     QString name = prefix;
     if (!s.place.isEmpty() && name.contains(" ("))
         name = name.left(name.indexOf(" ("));
-    prefix = like_prefix(prefix);
-    name = like_prefix(name);
+    for (QString* p : {&prefix, &name})
+        *p = like_escaped(*p);
     QString sql = select_of(s) + "name > '' AND name LIKE CONCAT(?, '%')";
     QVariantList values = {name};
     if (prefix != name) {
