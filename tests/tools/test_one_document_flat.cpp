@@ -12,7 +12,6 @@
 #include "tools/bench_floor.h"
 #include "tools/year_data.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
