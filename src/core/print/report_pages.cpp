@@ -3,6 +3,8 @@
 #include "core/print/report_rows.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -64,6 +66,52 @@ void draw_band(QPainter& painter, const QTextDocument& document, double top, dou
     document.documentLayout()->draw(&painter, context);
     painter.restore();
 }
+
+// Glyphs of many set lines gathered font by font, to be drawn in one call
+// per font, each where its line's own drawing puts it.
+class GlyphBatch {
+public:
+    // The glyphs of `layout` as layout.draw(painter, at) places them.
+    void add(const QTextLayout& layout, const QPointF& at)
+    {
+        const QPointF origin = at + layout.position();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            // A run with a mark or direction of its own stays a run of its own.
+            const bool own = run.flags() != QGlyphRun::GlyphRunFlags();
+            auto same = own ? runs_.end() : std::find_if(runs_.begin(), runs_.end(), [&](const Run& g) {
+                return !g.own && g.font == run.rawFont();
+            });
+            if (same == runs_.end()) {
+                runs_.push_back({run.rawFont(), run.flags(), own, {}, {}});
+                same = runs_.end() - 1;
+            }
+            same->glyphs += run.glyphIndexes();
+            for (const QPointF& p : run.positions())
+                same->positions << p + origin;
+        }
+    }
+    void draw(QPainter& painter) const
+    {
+        for (const Run& gathered : runs_) {
+            QGlyphRun run;
+            run.setRawFont(gathered.font);
+            run.setFlags(gathered.flags);
+            run.setGlyphIndexes(gathered.glyphs);
+            run.setPositions(gathered.positions);
+            painter.drawGlyphRun(QPointF(), run);
+        }
+    }
+
+private:
+    struct Run {
+        QRawFont font;
+        QGlyphRun::GlyphRunFlags flags;
+        bool own;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    std::vector<Run> runs_;
+};
 
 QStringList declared_copies(const QString& html)
 {
@@ -683,10 +731,9 @@ void ReportPages::paint_plain_rows(QPainter& painter, int first, int end, double
         }
         painter.restore();
     }
-    // Their text.
-    painter.save();
-    painter.setPen(QAbstractTextDocumentLayout::PaintContext().palette.color(QPalette::Text));
-    double moved = 0;
+    // Their text: the glyphs of every cell, font by font, each font's in one
+    // run (a PDF then holds one text object for the rows, not one per cell).
+    GlyphBatch text;
     for (int r = first; r < end; ++r) {
         const PlainRow& plain = *plain_[r];
         const double at = y + row_top_[r] - row_top_[first];
@@ -694,16 +741,15 @@ void ReportPages::paint_plain_rows(QPainter& painter, int first, int end, double
         if (!fills) {
             // The borders of the laid-out row it is drawn over, without that row's text.
             const double text_bottom = text_bottom_[r] - shift_[r];
-            painter.translate(0, -moved);
-            moved = 0;
             draw_band(painter, *table_, top, row_top_[r + 1] - shift_[r], at, text_bottom + 0.5, text_bottom + 1);
         }
-        painter.translate(0, at - top - moved);
-        moved = at - top;
         for (size_t c = 0; c < plain.cells.size(); ++c)
             if (plain.cells[c])
-                plain.cells[c]->draw(&painter, plain.origin[c]);
+                text.add(*plain.cells[c], plain.origin[c] + QPointF(0, at - top));
     }
+    painter.save();
+    painter.setPen(QAbstractTextDocumentLayout::PaintContext().palette.color(QPalette::Text));
+    text.draw(painter);
     painter.restore();
 }
 
