@@ -167,7 +167,7 @@ struct ReportPages::PlainRow {
     std::vector<QPointF> origin;                      // where each cell's text is drawn, in table_
     // The borders and grounds of the laid-out row it is drawn over, shared
     // by the rows drawn over that row; null when they are drawn from table_.
-    std::shared_ptr<const std::vector<Fill>> fills;
+    std::shared_ptr<const RunBorders> fills;
 };
 
 // The body rows of a lines table, and what is known of its plain rows.
@@ -569,7 +569,7 @@ void ReportPages::record_borders()
     // once, to be drawn for a page's plain rows at once.
     struct Recorded {
         double top, bottom;
-        std::shared_ptr<const std::vector<Fill>> fills;
+        std::shared_ptr<const RunBorders> fills;
     };
     QHash<int, Recorded> recorded;
     for (int r = header_rows_; r < int(plain_.size()); ++r) {
@@ -584,9 +584,9 @@ void ReportPages::record_borders()
             auto fills = recorded_fills(band, [&](QPainter& painter) {
                 draw_band(painter, *table_, top, bottom, 0, text_bottom + 0.5, text_bottom + 1);
             });
-            std::shared_ptr<const std::vector<Fill>> shared;
+            std::shared_ptr<const RunBorders> shared;
             if (!fills.empty())
-                shared = std::make_shared<const std::vector<Fill>>(std::move(fills));
+                shared = std::make_shared<const RunBorders>(run_borders(fills, bottom - top));
             it = recorded.insert(source_[r], {top, bottom, shared});
         }
         if (std::abs(it->top - top) < 0.01 && std::abs(it->bottom - bottom) < 0.01)
@@ -709,24 +709,19 @@ void ReportPages::paint_plain_rows(QPainter& painter, int first, int end, double
     if (fills) {
         painter.save();
         painter.setPen(Qt::NoPen);
-        // A border as tall as its row continues down the run: one rectangle
-        // for all its rows. The rest repeat row by row. Each colour's
-        // rectangles are one path, filled once (each rectangle a subpath of
-        // its own, so that a PDF viewer still puts each on whole pixels).
-        const double pitch = row_top_[first + 1] - row_top_[first];
+        // Each colour's rectangles are one path, filled once (each rectangle
+        // a subpath of its own, so that a PDF viewer still puts each on whole
+        // pixels).
         const double run = row_top_[end - 1] - row_top_[first];
         QList<QRectF> rects;
-        for (const Fill& fill : *fills) {
+        for (const RunBorders::Colour& colour : fills->colours) {
             rects.clear();
-            for (const QRectF& rect : fill.rects) {
-                if (rect.height() >= pitch - 0.01) {
-                    rects << rect.adjusted(0, y, 0, y + run);
-                    continue;
-                }
+            for (const QRectF& rect : colour.tall)
+                rects << rect.adjusted(0, y, 0, y + run);
+            for (const QRectF& rect : colour.each)
                 for (int r = first; r < end; ++r)
                     rects << rect.translated(0, y + row_top_[r] - row_top_[first]);
-            }
-            painter.setBrush(fill.color);
+            painter.setBrush(colour.color);
             painter.drawRects(rects.constData(), int(rects.size()));
         }
         painter.restore();
