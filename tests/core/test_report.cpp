@@ -5,7 +5,9 @@
 #include "core/print/report_preview.h"
 #include "core/print/staging.h"
 #include "support/harness.h"
+#include "support/read_back.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -618,12 +620,12 @@ TEST_F(Report, EachCopyPrintsWholeAndMarked)
         EXPECT_TRUE(page.contains("Challan 12"));
 }
 
-// A long table reads, page by page, exactly as the same table does when each
-// of its rows has to be laid out on its own (a row with a class of its own):
-// rows of plain text are set line by line beside the laid-out ones, and the
-// pages break at the same rows, headers repeated, every line once per copy
-// in order, the total after the last line.
-TEST_F(Report, ALongTableBreaksAndReadsAsWhenEveryRowIsLaidOut)
+// The same long table twice: lines.rpt as a table of plain rows, and
+// rowwise.rpt, where each row has to be laid out on its own (a row with a
+// class of its own). Short and long items (a long one wraps), units left
+// empty, the widest unit halfway down, letters the page escapes, and one the
+// reader takes as a mark of its own.
+void stage_long_table(int lines)
 {
     const QString page =
         "<!-- copies: FIRST COPY | SECOND COPY -->"
@@ -638,11 +640,6 @@ TEST_F(Report, ALongTableBreaksAndReadsAsWhenEveryRowIsLaidOut)
     write_drive_file("c:\\rep\\lines.rpt", page.arg("").toUtf8());
     write_drive_file("c:\\rep\\rowwise.rpt", page.arg(" class=\"own\"").toUtf8());
     g_report_dir = "c:\\rep";
-
-    // Short and long items (a long one wraps), units left empty, the widest
-    // unit halfway down, letters the page escapes, and one the reader takes as
-    // a mark of its own.
-    const int lines = 300;
     for (int i = 1; i <= lines; ++i) {
         QString item = QString("L%1 Cotton Jersey").arg(i, 3, 10, QChar('0'));
         if (i % 7 == 0)
@@ -656,6 +653,17 @@ TEST_F(Report, ALongTableBreaksAndReadsAsWhenEveryRowIsLaidOut)
     }
     run_report(report_template_path("lines"));
     run_report(report_template_path("rowwise"));
+}
+
+// A long table reads, page by page, exactly as the same table does when each
+// of its rows has to be laid out on its own: rows of plain text are set line
+// by line beside the laid-out ones, and the pages break at the same rows,
+// headers repeated, every line once per copy in order, the total after the
+// last line.
+TEST_F(Report, ALongTableBreaksAndReadsAsWhenEveryRowIsLaidOut)
+{
+    const int lines = 300;
+    stage_long_table(lines);
     const QStringList pages = pdf_pages(output("lines.pdf"));
     EXPECT_EQ(pages, pdf_pages(output("rowwise.pdf")));
 
@@ -680,5 +688,29 @@ TEST_F(Report, ALongTableBreaksAndReadsAsWhenEveryRowIsLaidOut)
         EXPECT_GT(last.indexOf("Total"), last.indexOf(QString("L%1").arg(lines)));
         EXPECT_TRUE(last.contains("45150")) << "the total of the quantities";
         EXPECT_TRUE(last.contains("Authorised Signatory"));
+    }
+}
+
+// A long table's plain rows are drawn light: a border that continues down
+// the rows is one line for the run, a row's border one line across, the
+// text of the rows one text object per font; far less than the same table
+// drawn row by row.
+TEST_F(Report, ALongTableIsDrawnLight)
+{
+    stage_long_table(300);
+    const QList<QByteArray> plain = pdf_page_drawings(output("lines.pdf"));
+    const QList<QByteArray> rowwise = pdf_page_drawings(output("rowwise.pdf"));
+    ASSERT_EQ(plain.size(), rowwise.size());
+    ASSERT_GE(plain.size(), 10);
+    static const QRegularExpression rectangle("\\bre\\b"), text("\\bBT\\b");
+    auto count = [](const QByteArray& drawing, const QRegularExpression& what) {
+        return int(QString::fromLatin1(drawing).count(what));
+    };
+    for (int p = 1; p < plain.size() - 1; ++p) {  // pages full of rows
+        SCOPED_TRACE(p);
+        // (every seventh line wraps and is laid out: the runs of plain rows are short)
+        EXPECT_LT(3 * count(plain[p], rectangle), 2 * count(rowwise[p], rectangle));
+        EXPECT_LT(2 * count(plain[p], text), count(rowwise[p], text));
+        EXPECT_LT(9 * plain[p].size(), 5 * rowwise[p].size());
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Reading back what a test made: a file's bytes, and the text of a rendered PDF.
@@ -10,3 +11,6 @@ QByteArray read_bytes(const QString& path);
 // The text of a PDF as pdftotext -layout lays it out, blank lines dropped and
 // runs of blanks made single; the "fi" and "fl" ligatures are spelled out.
 QString pdf_text(const QString& path);
+
+// The drawing of each page of a PDF as written (its content streams unpacked).
+QList<QByteArray> pdf_page_drawings(const QString& path);

@@ -3,6 +3,8 @@
 #include "core/print/report_rows.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -65,6 +67,52 @@ void draw_band(QPainter& painter, const QTextDocument& document, double top, dou
     painter.restore();
 }
 
+// Glyphs of many set lines gathered font by font, to be drawn in one call
+// per font, each where its line's own drawing puts it.
+class GlyphBatch {
+public:
+    // The glyphs of `layout` as layout.draw(painter, at) places them.
+    void add(const QTextLayout& layout, const QPointF& at)
+    {
+        const QPointF origin = at + layout.position();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            // A run with a mark or direction of its own stays a run of its own.
+            const bool own = run.flags() != QGlyphRun::GlyphRunFlags();
+            auto same = own ? runs_.end() : std::find_if(runs_.begin(), runs_.end(), [&](const Run& g) {
+                return !g.own && g.font == run.rawFont();
+            });
+            if (same == runs_.end()) {
+                runs_.push_back({run.rawFont(), run.flags(), own, {}, {}});
+                same = runs_.end() - 1;
+            }
+            same->glyphs += run.glyphIndexes();
+            for (const QPointF& p : run.positions())
+                same->positions << p + origin;
+        }
+    }
+    void draw(QPainter& painter) const
+    {
+        for (const Run& gathered : runs_) {
+            QGlyphRun run;
+            run.setRawFont(gathered.font);
+            run.setFlags(gathered.flags);
+            run.setGlyphIndexes(gathered.glyphs);
+            run.setPositions(gathered.positions);
+            painter.drawGlyphRun(QPointF(), run);
+        }
+    }
+
+private:
+    struct Run {
+        QRawFont font;
+        QGlyphRun::GlyphRunFlags flags;
+        bool own;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    std::vector<Run> runs_;
+};
+
 QStringList declared_copies(const QString& html)
 {
     static const QRegularExpression declaration("<!--\\s*copies\\s*:(.*?)-->",
@@ -119,7 +167,7 @@ struct ReportPages::PlainRow {
     std::vector<QPointF> origin;                      // where each cell's text is drawn, in table_
     // The borders and grounds of the laid-out row it is drawn over, shared
     // by the rows drawn over that row; null when they are drawn from table_.
-    std::shared_ptr<const std::vector<Fill>> fills;
+    std::shared_ptr<const RunBorders> fills;
 };
 
 // The body rows of a lines table, and what is known of its plain rows.
@@ -521,7 +569,7 @@ void ReportPages::record_borders()
     // once, to be drawn for a page's plain rows at once.
     struct Recorded {
         double top, bottom;
-        std::shared_ptr<const std::vector<Fill>> fills;
+        std::shared_ptr<const RunBorders> fills;
     };
     QHash<int, Recorded> recorded;
     for (int r = header_rows_; r < int(plain_.size()); ++r) {
@@ -536,9 +584,9 @@ void ReportPages::record_borders()
             auto fills = recorded_fills(band, [&](QPainter& painter) {
                 draw_band(painter, *table_, top, bottom, 0, text_bottom + 0.5, text_bottom + 1);
             });
-            std::shared_ptr<const std::vector<Fill>> shared;
+            std::shared_ptr<const RunBorders> shared;
             if (!fills.empty())
-                shared = std::make_shared<const std::vector<Fill>>(std::move(fills));
+                shared = std::make_shared<const RunBorders>(run_borders(fills, bottom - top));
             it = recorded.insert(source_[r], {top, bottom, shared});
         }
         if (std::abs(it->top - top) < 0.01 && std::abs(it->bottom - bottom) < 0.01)
@@ -661,32 +709,26 @@ void ReportPages::paint_plain_rows(QPainter& painter, int first, int end, double
     if (fills) {
         painter.save();
         painter.setPen(Qt::NoPen);
-        // A border as tall as its row continues down the run: one rectangle
-        // for all its rows. The rest repeat row by row. Each colour's
-        // rectangles are one path, filled once (each rectangle a subpath of
-        // its own, so that a PDF viewer still puts each on whole pixels).
-        const double pitch = row_top_[first + 1] - row_top_[first];
+        // Each colour's rectangles are one path, filled once (each rectangle
+        // a subpath of its own, so that a PDF viewer still puts each on whole
+        // pixels).
         const double run = row_top_[end - 1] - row_top_[first];
         QList<QRectF> rects;
-        for (const Fill& fill : *fills) {
+        for (const RunBorders::Colour& colour : fills->colours) {
             rects.clear();
-            for (const QRectF& rect : fill.rects) {
-                if (rect.height() >= pitch - 0.01) {
-                    rects << rect.adjusted(0, y, 0, y + run);
-                    continue;
-                }
+            for (const QRectF& rect : colour.tall)
+                rects << rect.adjusted(0, y, 0, y + run);
+            for (const QRectF& rect : colour.each)
                 for (int r = first; r < end; ++r)
                     rects << rect.translated(0, y + row_top_[r] - row_top_[first]);
-            }
-            painter.setBrush(fill.color);
+            painter.setBrush(colour.color);
             painter.drawRects(rects.constData(), int(rects.size()));
         }
         painter.restore();
     }
-    // Their text.
-    painter.save();
-    painter.setPen(QAbstractTextDocumentLayout::PaintContext().palette.color(QPalette::Text));
-    double moved = 0;
+    // Their text: the glyphs of every cell, font by font, each font's in one
+    // run (a PDF then holds one text object for the rows, not one per cell).
+    GlyphBatch text;
     for (int r = first; r < end; ++r) {
         const PlainRow& plain = *plain_[r];
         const double at = y + row_top_[r] - row_top_[first];
@@ -694,16 +736,15 @@ void ReportPages::paint_plain_rows(QPainter& painter, int first, int end, double
         if (!fills) {
             // The borders of the laid-out row it is drawn over, without that row's text.
             const double text_bottom = text_bottom_[r] - shift_[r];
-            painter.translate(0, -moved);
-            moved = 0;
             draw_band(painter, *table_, top, row_top_[r + 1] - shift_[r], at, text_bottom + 0.5, text_bottom + 1);
         }
-        painter.translate(0, at - top - moved);
-        moved = at - top;
         for (size_t c = 0; c < plain.cells.size(); ++c)
             if (plain.cells[c])
-                plain.cells[c]->draw(&painter, plain.origin[c]);
+                text.add(*plain.cells[c], plain.origin[c] + QPointF(0, at - top));
     }
+    painter.save();
+    painter.setPen(QAbstractTextDocumentLayout::PaintContext().palette.color(QPalette::Text));
+    text.draw(painter);
     painter.restore();
 }
 

@@ -27,25 +27,39 @@ QPaintDevice* report_layout_device()
 
 namespace {
 
+// Whether `area` lies within the rectangles `by` together (slivers thinner
+// than a hundredth of a unit aside).
+bool covered(const QRectF& area, const QList<QRectF>& by, qsizetype from = 0)
+{
+    if (area.width() < 0.01 || area.height() < 0.01)
+        return true;
+    for (qsizetype i = from; i < by.size(); ++i) {
+        const QRectF common = area.intersected(by[i]);
+        if (common.isEmpty())
+            continue;
+        // The parts of `area` outside this rectangle: above, below, left, right.
+        return covered(QRectF(area.left(), area.top(), area.width(), common.top() - area.top()), by, i + 1) &&
+               covered(QRectF(area.left(), common.bottom(), area.width(), area.bottom() - common.bottom()), by, i + 1) &&
+               covered(QRectF(area.left(), common.top(), common.left() - area.left(), common.height()), by, i + 1) &&
+               covered(QRectF(common.right(), common.top(), area.right() - common.right(), common.height()), by, i + 1);
+    }
+    return false;
+}
+
 // The same area of one colour in fewer rectangles: two at the same height,
-// side by side or with a gap that a third one covers (a cell's border between
-// the top borders of two cells), become one.
-QList<QRectF> joined(QList<QRectF> rects)
+// side by side or with a gap that `cover` fills, become one.
+QList<QRectF> joined(QList<QRectF> rects, const QList<QRectF>& cover)
 {
     std::sort(rects.begin(), rects.end(), [](const QRectF& a, const QRectF& b) {
         return std::tuple(a.top(), a.height(), a.left()) < std::tuple(b.top(), b.height(), b.left());
     });
-    auto covered = [&](double top, double bottom, double left, double right) {
-        return std::any_of(rects.begin(), rects.end(), [&](const QRectF& c) {
-            return c.top() <= top && c.bottom() >= bottom && c.left() <= left && c.right() >= right;
-        });
-    };
     QList<QRectF> out;
     for (const QRectF& r : rects) {
         if (!out.isEmpty()) {
             QRectF& last = out.back();
             if (last.top() == r.top() && last.height() == r.height() && r.left() >= last.left() &&
-                (r.left() <= last.right() || covered(r.top(), r.bottom(), last.right(), r.left()))) {
+                (r.left() <= last.right() ||
+                 covered(QRectF(last.right(), r.top(), r.left() - last.right(), r.height()), cover))) {
                 last.setRight(std::max(last.right(), r.right()));
                 continue;
             }
@@ -111,30 +125,8 @@ public:
     void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { usable_ = false; }
     void drawTextItem(const QPointF&, const QTextItem&) override { usable_ = false; }
 
-    // The fills in the order drawn; each colour once when no two colours overlap.
-    std::vector<Fill> fills() const
-    {
-        if (!usable_)
-            return {};
-        std::vector<Fill> by_colour;
-        for (const Fill& f : fills_) {
-            auto same = std::find_if(by_colour.begin(), by_colour.end(),
-                                     [&](const Fill& g) { return g.color == f.color; });
-            if (same == by_colour.end())
-                by_colour.push_back(f);
-            else
-                same->rects += f.rects;
-        }
-        for (size_t a = 0; a < by_colour.size(); ++a)
-            for (size_t b = a + 1; b < by_colour.size(); ++b)
-                for (const QRectF& x : by_colour[a].rects)
-                    for (const QRectF& y : by_colour[b].rects)
-                        if (x.intersects(y))
-                            return fills_;
-        for (Fill& f : by_colour)
-            f.rects = joined(f.rects);
-        return by_colour;
-    }
+    // The fills in the order drawn, or nothing when anything else was drawn.
+    std::vector<Fill> fills() const { return usable_ ? fills_ : std::vector<Fill>(); }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -179,6 +171,105 @@ std::vector<Fill> recorded_fills(const QRectF& band, const std::function<void(QP
         draw(painter);
     }
     return recorder.fills();
+}
+
+namespace {
+
+// The colours of `fills` each once, in the order first drawn; empty when two
+// colours overlap (then only the order drawn paints them alike).
+std::vector<Fill> apart(const std::vector<Fill>& fills)
+{
+    std::vector<Fill> by_colour;
+    for (const Fill& f : fills) {
+        auto same = std::find_if(by_colour.begin(), by_colour.end(), [&](const Fill& g) { return g.color == f.color; });
+        if (same == by_colour.end())
+            by_colour.push_back(f);
+        else
+            same->rects += f.rects;
+    }
+    for (size_t a = 0; a < by_colour.size(); ++a)
+        for (size_t b = a + 1; b < by_colour.size(); ++b)
+            for (const QRectF& x : by_colour[a].rects)
+                for (const QRectF& y : by_colour[b].rects)
+                    if (x.intersects(y))
+                        return {};
+    return by_colour;
+}
+
+// Colours that do not overlap, painted in the order given, each over the
+// ones before: a colour may reach into what a colour after it covers, as
+// that paints over it. So a border broken on every row only by another
+// colour's line runs down the rows as one rectangle, and a row's border
+// broken only by other colours' borders is one line.
+RunBorders painted_in_order(const std::vector<Fill>& colours, double pitch)
+{
+    RunBorders out;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        // What this colour and the ones after it cover, on a row and the next.
+        QList<QRectF> cover;
+        for (size_t j = i; j < colours.size(); ++j)
+            for (const QRectF& r : colours[j].rects)
+                cover << r << r.translated(0, pitch);
+        RunBorders::Colour colour{colours[i].color, {}, {}};
+        QList<QRectF> each;
+        for (const QRectF& r : colours[i].rects) {
+            // Down to where it begins again on the next row.
+            const QRectF gap(r.left(), r.bottom(), r.width(), r.top() + pitch - r.bottom());
+            if (r.height() >= pitch - 0.01 || covered(gap, cover))
+                colour.tall << r;
+            else
+                each << r;
+        }
+        colour.tall = joined(colour.tall, {});  // (side by side only: a gap would have to stay covered all down the run)
+        colour.each = joined(each, cover);
+        out.colours.push_back(colour);
+    }
+    return out;
+}
+
+int rectangles_per_row(const RunBorders& borders)
+{
+    int n = 0;
+    for (const auto& c : borders.colours)
+        n += int(c.each.size());
+    return n;
+}
+
+} // namespace
+
+RunBorders run_borders(const std::vector<Fill>& fills, double pitch)
+{
+    std::vector<Fill> colours = apart(fills);
+    if (colours.empty() || colours.size() > 4) {
+        // In the order drawn, only what is as tall as the row runs down the rows.
+        RunBorders out;
+        for (const Fill& f : fills) {
+            RunBorders::Colour colour{f.color, {}, {}};
+            for (const QRectF& r : f.rects)
+                (r.height() >= pitch - 0.01 ? colour.tall : colour.each) << r;
+            out.colours.push_back(colour);
+        }
+        return out;
+    }
+    // Colours apart paint alike in any order: the order that leaves the
+    // fewest rectangles on each row.
+    std::vector<size_t> order(colours.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    RunBorders best;
+    int fewest = -1;
+    do {
+        std::vector<Fill> ordered;
+        for (size_t i : order)
+            ordered.push_back(colours[i]);
+        RunBorders borders = painted_in_order(ordered, pitch);
+        const int n = rectangles_per_row(borders);
+        if (fewest < 0 || n < fewest) {
+            fewest = n;
+            best = std::move(borders);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+    return best;
 }
 
 

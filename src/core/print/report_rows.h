@@ -78,6 +78,19 @@ struct Fill {
 
 // What `draw` paints within `band`, when that is only rectangles filled with
 // a plain colour (a table's borders and cell grounds): the rectangles cut to
-// the band, colour by colour (in the order drawn where two colours overlap).
-// Empty when it paints anything else.
+// the band, in the order drawn. Empty when it paints anything else.
 std::vector<Fill> recorded_fills(const QRectF& band, const std::function<void(QPainter&)>& draw);
+
+// A row's fills drawn for a run of such rows, one below the other `pitch`
+// apart, colour by colour in the order given: what runs down the whole run
+// as one rectangle (given for the first row; it reaches the last row's), and
+// what repeats on each row. The run looks as its rows drawn one by one.
+struct RunBorders {
+    struct Colour {
+        QColor color;
+        QList<QRectF> tall;
+        QList<QRectF> each;
+    };
+    std::vector<Colour> colours;
+};
+RunBorders run_borders(const std::vector<Fill>& fills, double pitch);
