@@ -167,9 +167,10 @@ TEST_F(CostPanel, HalvesGoToTheEvenAmountAndNegativePercentagesSubtract)
         {"-6.25", "-8.75", "5", {"40.00", "-2.00", "-4.00", "2.00", "36.00"}, "36.0000"},
         {"-100", "", "", {"40.00", "-40.00", ".00", ".00", ".00"}, "0.0000"},
         // percentages outside -100 to 100 or no number are refused: the panel
-        // shows the roll-up stored before them, nothing else is stored
-        {"-110", "", "abc", {"40.00", "-40.00", ".00", ".00", ".00"}, "0.0000"},
-        {"", "100.5", "", {"40.00", "-40.00", ".00", ".00", ".00"}, "0.0000"},
+        // shows the roll-up stored before them (the last keystroke that made
+        // a percentage, "-11" of "-110"), nothing else is stored
+        {"-110", "", "abc", {"40.00", "-4.00", ".00", ".00", "36.00"}, "36.0000"},
+        {"", "100.5", "", {"40.00", "-4.00", ".00", ".00", "36.00"}, "36.0000"},
         {"1.25", "", "", {"40.00", ".00", ".00", ".00", "40.00"}, "40.0000"},  // 0.5 -> 0
         {"3.75", "", "", {"40.00", "2.00", ".00", ".00", "42.00"}, "42.0000"},  // 1.5 -> 2
     };

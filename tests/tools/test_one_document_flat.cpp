@@ -174,6 +174,7 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
         {"poform", "its buyer list holds every main buyer, the chosen buyer's style list every style of the buyer"},
         {"goods_rcv (fabric)", "the job card list holds the job cards of every order of the supplier"},
         {"po_dist", "its job card box is typed into only when the first job cards listed lack the one wanted"},
+        {"pend_regi (dye, one job card)", "its item list holds every fabric of the master"},
     };
     int compared = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
