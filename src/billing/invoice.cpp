@@ -185,7 +185,7 @@ invoice::invoice() : Screen("invoice")
     declare_number(pkg, NumberKind::Money, "Packing Charges", QString(), {Command1, Command4});
     connect(Command3, &QPushButton::clicked, this, guarded([this] { import_from_packing_lists(); }));
     connect(Command6, &QPushButton::clicked, this, guarded([this] { show_style_frame(); }));
-    connect(cmb_border, &QComboBox::activated, this, guarded([this] {
+    connect(cmb_border, &ItemCombo::picked, this, guarded([this] {
         if (style_frame->isVisible())
             show_style_frame();
     }));
@@ -205,8 +205,7 @@ QWidget* invoice::build_transport_panel()
     tmode = make_text_box("tmode", 0, 220);
     lr_no = make_text_box("lr_no", 0, 220);
     lr_date = make_text_box("lr_date", 0, 220);
-    pack_format = named(new QComboBox, "pack_format");
-    pack_format->setEditable(true);
+    pack_format = named(new ItemCombo(ItemCombo::Mode::Typing), "pack_format");
     form.add("Transport Name", transport);
     form.add("Document Through", document);
     form.add("E-Way Bill No", eway);

@@ -36,7 +36,7 @@ public:
     DateBox* tdate;
     ItemCombo* Combo1;
     ItemCombo* shp_cmb;
-    QComboBox* cmb_border;
+    ItemCombo* cmb_border;
     QLineEdit* party_date;
     QPushButton* Command3;  // "Load Invoice From Packing List"
     QPushButton* Command6;  // "&Show"
@@ -51,7 +51,7 @@ public:
     QLineEdit* tmode;
     QLineEdit* lr_no;
     QLineEdit* lr_date;
-    QComboBox* pack_format;
+    ItemCombo* pack_format;
 
     // Totals
     QLineEdit* gamt;

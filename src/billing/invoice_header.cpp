@@ -26,11 +26,10 @@ InvoiceHeader::InvoiceHeader(const QString& number_caption, QWidget* parent) : Q
     Label4 = make_label("Label4", "Ship To");
     shp_cmb = named(new ItemCombo, "shp_cmb");
     Label5 = make_label("Label5", "Buyer Ref (PO No)");
-    cmb_border = named(new QComboBox, "cmb_border");
-    cmb_border->setEditable(true);
+    cmb_border = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_border");
     Label6 = make_label("Label6", "PO Date");
     party_date = make_text_box("party_date", 0, 100);
-    for (QComboBox* c : {static_cast<QComboBox*>(Combo1), static_cast<QComboBox*>(shp_cmb), cmb_border}) {
+    for (QComboBox* c : {static_cast<QComboBox*>(Combo1), static_cast<QComboBox*>(shp_cmb), static_cast<QComboBox*>(cmb_border)}) {
         c->setEnabled(false);
         size_combo_by_length(c, 30);
     }
@@ -83,9 +82,9 @@ std::optional<Row> InvoiceHeader::load(int number, bool with_po_date)
                                       " WHERE tran_no = ? AND TRIM(party_no) <> '' "
                                       "GROUP BY UPPER(TRIM(party_no)) ORDER BY MIN(id)",
                                   {number});
-    cmb_border->clear();
+    cmb_border->clear_items();
     for (const Row& order : orders)
-        cmb_border->addItem(order.text("po"));
+        cmb_border->add_item(order.text("po"));
     const QString po = header->text("party_no");
     cmb_border->setEditText(po.trimmed().isEmpty() && !orders.empty() ? orders.front().text("po") : po);
     tdate->setText(header->text("tran_date"));
@@ -111,8 +110,7 @@ QString InvoiceHeader::header_po() const
 void InvoiceHeader::clear_fields()
 {
     tdate->setText(today_text());
-    cmb_border->clear();
-    cmb_border->setEditText({});
+    cmb_border->clear_items();
     party_date->clear();
     Combo1->setCurrentIndex(-1);
     shp_cmb->setCurrentIndex(-1);

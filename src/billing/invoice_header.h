@@ -28,7 +28,7 @@ public:
     QLabel* Label4;
     ItemCombo* shp_cmb;   // "Ship To"
     QLabel* Label5;
-    QComboBox* cmb_border;  // "Buyer Ref (PO No)"
+    ItemCombo* cmb_border;  // "Buyer Ref (PO No)"
     QLabel* Label6;
     QLineEdit* party_date;  // "PO Date"
 

@@ -16,6 +16,7 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/refusals.h"
 #include "core/kit/job_card_picker.h"
+#include "core/kit/master_box.h"
 #include "core/kit/sizes.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
@@ -122,7 +123,7 @@ bomm::bomm() : Screen("bomm")
     body->addLayout(side, 2);
 
     // Fabric lines, then trim lines
-    cmb_grey = named(new ItemCombo, "cmb_grey");
+    cmb_grey = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_grey");
     qty1 = text_box("qty1");
     frate = text_box("frate");
     famt = text_box("famt", 110);
@@ -137,7 +138,7 @@ bomm::bomm() : Screen("bomm")
     lines->addWidget(line_entry_row(fabric_kind(), Label4, Label7, Label9, Command1));
     lines->addWidget(g1, 1);
 
-    cmb_acc = named(new ItemCombo, "cmb_acc");
+    cmb_acc = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_acc");
     qty2 = text_box("qty2");
     trate = text_box("trate");
     tamt = text_box("tamt", 110);
@@ -199,12 +200,14 @@ bomm::bomm() : Screen("bomm")
     declare_number(qty2, NumberKind::Quantity, "Qty", "bomm.trim_qty", {Command3});
     declare_number(trate, NumberKind::Rate, "Rate", "bomm.trate", {Command3});
     declare_number(tamt, NumberKind::Money, "Amt", "bomm.tamt", {Command3});
-    declare_master(cmb_grey);
-    declare_master(cmb_acc);
-    // The roll-up is stored as the user types: no button reads these.
-    declare_number(rp, NumberKind::Percentage, "Rejection", "bomm.rej_perc", {});
-    declare_number(op, NumberKind::Percentage, "OverHeads", "bomm.overhead_perc", {});
-    declare_number(mp, NumberKind::Percentage, "Margin", "bomm.margin", {});
+    cmb_grey->set_master("Fabric");
+    cmb_acc->set_master("Trim");
+    // The roll-up is stored as the user types: no button reads these. A
+    // negative percentage takes its amount off the cost (a rebate, a loss
+    // taken on the margin).
+    declare_number(rp, NumberKind::Percentage, "Rejection", "bomm.rej_perc", {}, Negative::Allowed);
+    declare_number(op, NumberKind::Percentage, "OverHeads", "bomm.overhead_perc", {}, Negative::Allowed);
+    declare_number(mp, NumberKind::Percentage, "Margin", "bomm.margin", {}, Negative::Allowed);
     connect(Command1, &QPushButton::clicked, this, guarded([this] { add_line(fabric_kind()); }));
     connect(Command3, &QPushButton::clicked, this, guarded([this] { add_line(trim_kind()); }));
     for (Grid* g : {g1, g2})
@@ -315,16 +318,19 @@ bool bomm::fill_job_cards()
     return true;
 }
 
-// An item list with the unit of each item beside it; false when the master is empty.
+// An item list with the unit of each item beside it: the first items of the
+// master, then those matching what is typed (master_box.h). False when the
+// master is empty.
 bool bomm::fill_items(const QString& table, const LineKind& kind)
 {
-    const Rows rows = db_select("SELECT id, name, unit FROM " + table_name(table) + " ORDER BY name");
-    if (rows.empty())
+    QStringList* units = kind.units;
+    const int listed = fill_master_box(kind.items, {table, "unit"}, [units](const Rows& rows) {
+        units->clear();
+        for (const Row& r : rows)
+            units->append(r.text("unit"));
+    });
+    if (listed == 0)
         return false;
-    fill_combo(kind.items, rows);
-    kind.units->clear();
-    for (const Row& r : rows)
-        kind.units->append(r.text("unit"));
     show_unit(kind);
     return true;
 }

@@ -23,11 +23,11 @@ void colour_on_focus(QWidget* w)
     on_focus_out(w, [w] { w->setStyleSheet(qobject_cast<QPushButton*>(w) ? QString() : "background-color: white;"); });
 }
 
-void offer_packing_formats(QComboBox* box)
+void offer_packing_formats(ItemCombo* box)
 {
     const QString shown = box->currentText();
-    box->clear();
-    box->addItems({"Carton Pack", "Ratio Pack"});
+    box->clear_items();
+    box->add_items({"Carton Pack", "Ratio Pack"}, {});
     box->setEditText(shown);
 }
 

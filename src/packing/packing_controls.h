@@ -22,7 +22,7 @@ void colour_on_focus(QWidget* w);
 
 // Lists the packing formats in a packing format box again, keeping what it
 // shows (a format typed by hand stays).
-void offer_packing_formats(QComboBox* box);
+void offer_packing_formats(ItemCombo* box);
 
 // A sunken label that shows a computed figure.
 QLabel* figure(const QString& name);

@@ -78,8 +78,7 @@ QWidget* PackingListScreen::build_bottom_band(const QList<QPair<QString, QString
     carton_size = make_text_box("carton_size", 100, 120);
     inv_no = make_text_box("inv_no", 25, 90);
     inv_Date = make_text_box("inv_Date", 20, 100);
-    pack_format = named(new QComboBox, "pack_format");
-    pack_format->setEditable(true);
+    pack_format = named(new ItemCombo(ItemCombo::Mode::Typing), "pack_format");
     pack_format->lineEdit()->setMaxLength(100);
     pack_format->setMinimumWidth(140);
     ASN = make_text_box("ASN", 100, 140);

@@ -72,7 +72,7 @@ public:
     QLineEdit* carton_size;
     QLineEdit* inv_no;
     QLineEdit* inv_Date;
-    QComboBox* pack_format;
+    ItemCombo* pack_format;
     QLineEdit* ASN;
     QLineEdit* dc_code;
     QLineEdit* dc_name;

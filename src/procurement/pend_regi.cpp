@@ -13,6 +13,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 #include "core/kit/numbers.h"
 #include "core/print/excel.h"
 
@@ -228,15 +229,19 @@ void pend_regi::fill_lists()
     sort_type->addItems({"ID", "Date", "Party", "Item", "Job Card"});
     sort_type->setCurrentIndex(0);
 
-    // Trims in the accessories mode (an order header table beginning with "T"), fabrics otherwise.
+    // Trims in the accessories mode (an order header table beginning with "T"),
+    // fabrics otherwise. The item and supplier lists hold the first entries of
+    // their master, then those matching what is typed, after their "all" entry.
     const bool trims = txt_master->text().trimmed().toUpper().startsWith('T');
-    fill_combo_from(Combo1,
-                    QString("SELECT id, name FROM %1 WHERE TRIM(name) <> '' ORDER BY name")
-                        .arg(table_name(trims ? "trim" : "fabric")),
-                    {}, "name", "id", ComboEntry{ALL_ITEMS, 0});
-
-    fill_combo_from(cmb_party, "SELECT id, name FROM supplier WHERE TRIM(name) <> '' ORDER BY name", {}, "name",
-                    "id", ComboEntry{"< All> ", 0});
+    const auto fill_filter = [](ItemCombo* box, const MasterSource& source, const QString& all) {
+        const auto fill = [box, source, all](const QString& typed) {
+            fill_combo(box, master_matches(source, typed.trimmed()), "entry", "id", ComboEntry{all, 0});
+        };
+        fill({});
+        refill_as_typed(box, fill);
+    };
+    fill_filter(Combo1, {trims ? "trim" : "fabric"}, ALL_ITEMS);
+    fill_filter(cmb_party, {"supplier"}, "< All> ");
 
     // A handed-over job card limits the list to itself; one the style master
     // does not hold is still offered, so its report never turns into all job cards.

@@ -103,7 +103,7 @@ prod_process::prod_process() : Screen("prod_process")
     connect(Command3, &QPushButton::clicked, this, guarded([this] { show_job_card(); }));
     for (ItemCombo* list : {cmb_Style, cmb_job_type})
         declare_master(list);
-    for (QComboBox* list : {Combo2, cmb_rej})
+    for (QComboBox* list : {static_cast<QComboBox*>(Combo2), cmb_rej})
         declare_fixed_list(list);
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_entry(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
@@ -184,9 +184,8 @@ QWidget* prod_process::build_entry_panel()
     style_frame->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(style_frame);
 
-    Combo2 = new QComboBox(style_frame);
+    Combo2 = new ItemCombo(ItemCombo::Mode::Typing, style_frame);
     Combo2->setObjectName("Combo2");
-    Combo2->setEditable(true);
     txt_challan = new QLineEdit(style_frame);
     txt_challan->setObjectName("txt_challan");
     tdate = new DateBox(style_frame);

@@ -52,7 +52,7 @@ public:
 
     // Entry panel
     QFrame* style_frame;
-    QComboBox* Combo2;       // mode: "Issue", "Receive"
+    ItemCombo* Combo2;       // mode: "Issue", "Receive"
     QLineEdit* txt_challan;
     DateBox* tdate;
     SizeRow* sizes;          // s1_0 .. s1_7 and the total box tqty

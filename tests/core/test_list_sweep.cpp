@@ -44,6 +44,53 @@ QMap<QString, int> stored_rows()
     return rows;
 }
 
+// The company as a run finds it, kept aside so that every run starts from
+// it: a row one run stored (a balance row rewritten in place) is no longer
+// there for the next run to find.
+class KeptCompany {
+public:
+    void keep()
+    {
+        tables_.clear();
+        for (const Row& t : db_select("SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'"))
+            tables_ << t.text(0);
+        sums_ = sums();
+        // An empty table (checksum 0) is put back by emptying it.
+        for (int k = 0; k < tables_.size(); ++k) {
+            const QString& table = tables_[k];
+            db_exec("DROP TEMPORARY TABLE IF EXISTS `kept_" + table + "`");
+            if (sums_[k] == "0")
+                continue;
+            db_exec("CREATE TEMPORARY TABLE `kept_" + table + "` LIKE `" + table + "`");
+            db_exec("INSERT INTO `kept_" + table + "` SELECT * FROM `" + table + "`");
+        }
+    }
+    // Puts back every table a run changed.
+    void restore()
+    {
+        const QStringList now = sums();
+        for (int k = 0; k < tables_.size(); ++k) {
+            if (now.value(k) == sums_.value(k))
+                continue;
+            db_exec("DELETE FROM `" + tables_[k] + "`");
+            if (sums_[k] != "0")
+                db_exec("INSERT INTO `" + tables_[k] + "` SELECT * FROM `kept_" + tables_[k] + "`");
+        }
+    }
+
+private:
+    QStringList sums() const
+    {
+        QStringList quoted, out;
+        for (const QString& t : tables_)
+            quoted << "`" + t + "`";
+        for (const Row& r : db_select("CHECKSUM TABLE " + quoted.join(", ")))
+            out << r.text(1);
+        return out;
+    }
+    QStringList tables_, sums_;
+};
+
 // The rows a step added (+) or took away (-).
 QStringList row_changes(const QMap<QString, int>& before, const QMap<QString, int>& after)
 {
@@ -147,6 +194,8 @@ class ListSweep : public TwoEntrySweep, public ::testing::WithParamInterface<Ope
 protected:
     Screen* open_fresh() { return open_afresh(GetParam()); }
 
+    KeptCompany company;
+
     struct Outcome {
         QString list_text;
         int list_id = 0;
@@ -182,6 +231,9 @@ protected:
                 type_text(list, typed_text(list, entry, how));
         } else {
             click_entry(list, index);
+            // The drop-down closed: the screen is the active window again,
+            // the focus back in the list, as on a desktop.
+            close_popups(s);
         }
         if (live && list->isVisible()) {
             if (how == Settle::Enter) {
@@ -207,17 +259,11 @@ protected:
             out.said << dialogs.seen()[k].title + " / " + dialogs.seen()[k].text;
         out.stored = row_changes(before, stored_rows());
         close_all_screens();
+        company.restore();
         return out;
     }
 };
 
-// Lists where a typed entry still takes another road than a pick: each runs
-// its screen's own steps on leaving the box (the job work type, the
-// dashboard's buyer, the bill of material's job card) or is a plain list of
-// the screen's own entries (the packing format). Listed here until each is
-// mended, so that the sweep holds every other list to the rule.
-const QStringList NOT_YET_THE_SAME = {"mnuinv/pack_format",    "mnujobiss/cmb_job_type", "mnuordermon/cmb_buyer",
-                                      "mnupack2/pack_format",  "packing1/pack_format",   "skubom/cmb_style"};
 
 TEST_P(ListSweep, AnEntryTypedWholeIsTheChoiceAPickIs)
 {
@@ -237,12 +283,11 @@ TEST_P(ListSweep, AnEntryTypedWholeIsTheChoiceAPickIs)
         if (list->objectName().isEmpty() || !list->isVisibleTo(s) || !list->isEnabled())
             continue;
         const int index = entry_to_choose(list);
-        if (NOT_YET_THE_SAME.contains(QString::fromStdString(GetParam().name) + "/" + list->objectName()))
-            continue;
         if (index >= 0)
             lists.append({list->objectName(), number, index, list->itemText(index)});
     }
     close_all_screens();
+    company.keep();
 
     QStringList faults;
     for (const ListAt& l : lists) {
@@ -269,6 +314,25 @@ TEST_P(ListSweep, AnEntryTypedWholeIsTheChoiceAPickIs)
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
+}
+
+// A list that takes typing settles a typed entry as a pick only when it is
+// the kit's list (ItemCombo): a plain one keeps the typed spelling ("  ratio
+// pack ") where a pick shows the entry's own ("Ratio Pack"). Every editable
+// list of the screen is one, those shown only later (after a Show, for a
+// document with several orders) among them.
+TEST_P(ListSweep, EveryListThatTakesTypingSettlesATypedEntry)
+{
+    Screen* s = open_fresh();
+    if (!s)
+        return;  // its opening stopped with its message
+    QStringList plain;
+    for (QComboBox* list : s->findChildren<QComboBox*>())
+        if (list->isEditable() && !qobject_cast<ItemCombo*>(list))
+            plain << list->objectName();
+    close_all_screens();
+    EXPECT_TRUE(plain.isEmpty()) << GetParam().name << ": " << plain.join(", ").toStdString()
+                                 << " keep the spelling typed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ListSweep, ::testing::ValuesIn(screen_openings()),

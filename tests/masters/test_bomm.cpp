@@ -2,6 +2,7 @@
 // production cost, the order panel, adding and deleting lines.
 
 #include "core/app/globals.h"
+#include "core/kit/master_box.h"
 #include "bomm_fixture.h"
 
 #include <QApplication>
@@ -88,11 +89,9 @@ TEST_F(ShownJobCard, JobCardAndStyleListsStayInStep)
     EXPECT_EQ(s->cmb_job->count(), 3);
     EXPECT_EQ(s->cmb_job->currentText(), "JC1");
     EXPECT_EQ(s->cmb_style->currentText(), "ST-100");
-    // A job card or style is found by typing it; an entry is still chosen from the list.
-    EXPECT_TRUE(s->cmb_job->isEditable());
-    EXPECT_TRUE(s->cmb_style->isEditable());
-    EXPECT_FALSE(s->cmb_grey->isEditable());
-    EXPECT_FALSE(s->cmb_acc->isEditable());
+    // A job card, style, fabric or trim is found by typing it; an entry is still chosen from the list.
+    for (QComboBox* list : {s->cmb_job, s->cmb_style, s->cmb_grey, s->cmb_acc})
+        EXPECT_TRUE(list->isEditable()) << list->objectName().toStdString();
 
     choose(s->cmb_job, "JC3");
     EXPECT_EQ(s->cmb_style->currentIndex(), 2);
@@ -299,7 +298,7 @@ TEST_F(ShownJobCard, HandedOverJobCardIsListedAloneAndShownAtOnce)
     EXPECT_EQ(s->g1->rowCount(), 1) << "nothing shown before a job card is chosen";
 }
 
-TEST_F(BommTest, ManyLinesAndItemsAreAllListed)
+TEST_F(BommTest, ManyLinesAreAllListedAndAnItemIsFoundByTyping)
 {
     for (int i = 0; i < 1100; ++i)
         insert_item("fabric", QString("Fabric %1").arg(i, 4, 10, QChar('0')), i == 1099 ? "KG" : "MTR");
@@ -312,7 +311,39 @@ TEST_F(BommTest, ManyLinesAndItemsAreAllListed)
     EXPECT_EQ(s->g1->text(122, 5), "120.00");
     EXPECT_EQ(s->prod_cost->text(), "120.00");
 
-    EXPECT_EQ(s->cmb_grey->count(), 1102);
-    choose(s->cmb_grey, "Fabric 1099");
-    EXPECT_EQ(s->gunit->text(), "KG");
+    // The item lists hold the first items of their master, not all 1,102.
+    EXPECT_EQ(s->cmb_grey->count(), MASTER_MATCHES);
+    EXPECT_EQ(s->cmb_grey->itemText(0), "Cotton Twill");
+    EXPECT_EQ(s->cmb_acc->count(), 2);
+
+    // An item past them is found by typing it: whole, in any letter case and
+    // with blanks around it, it is the item as a pick is, with its unit.
+    struct Case {
+        QString typed;
+        Qt::Key settle;
+    };
+    for (const Case& c : {Case{"fabric 1099", Qt::Key_Tab}, Case{"  FABRIC 1099 ", Qt::Key_Return}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        focus_on(s->cmb_grey);
+        retype(s->cmb_grey, c.typed);
+        press_key(s->cmb_grey, c.settle);
+        screen_test::close_popup();
+        EXPECT_EQ(s->cmb_grey->currentText(), "Fabric 1099");
+        EXPECT_EQ(s->gunit->text(), "KG");
+    }
+    retype(s->qty1, "2");
+    retype(s->frate, "3");
+    click(s->Command1);
+    EXPECT_EQ(count_rows("bomm", "grey = 'Fabric 1099' AND uom = 'KG' AND grey_qty = 2 AND track_code = 'JC3'"), 1);
+
+    // An item no master holds is refused by name, nothing stored.
+    const int lines = count_rows("bomm");
+    focus_on(s->cmb_acc);
+    retype(s->cmb_acc, "Velcro Strip");
+    retype(s->qty2, "1");
+    dialogs.expect_message("Invalid Trim", "Trim is not in the list", Icon::Information);
+    click(s->Command3);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("bomm"), lines);
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_acc);
 }

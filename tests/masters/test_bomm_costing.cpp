@@ -163,10 +163,14 @@ TEST_F(CostPanel, HalvesGoToTheEvenAmountAndNegativePercentagesSubtract)
     };
     const std::vector<Case> cases = {
         {"6.25", "8.75", "", {"40.00", "2.00", "4.00", ".00", "46.00"}, "46.0000"},
-        // percentages outside 0-100 or no number are refused: the panel shows
-        // the roll-up stored before them, nothing else is stored
-        {"-6.25", "-8.75", "5", {"40.00", "2.00", "4.00", ".00", "46.00"}, "46.0000"},
-        {"-110", "", "abc", {"40.00", "2.00", "4.00", ".00", "46.00"}, "46.0000"},
+        // a negative percentage takes its amount off: -2.5 -> -2, -3.5 -> -4
+        {"-6.25", "-8.75", "5", {"40.00", "-2.00", "-4.00", "2.00", "36.00"}, "36.0000"},
+        {"-100", "", "", {"40.00", "-40.00", ".00", ".00", ".00"}, "0.0000"},
+        // percentages outside -100 to 100 or no number are refused: the panel
+        // shows the roll-up stored before them (the last keystroke that made
+        // a percentage, "-11" of "-110"), nothing else is stored
+        {"-110", "", "abc", {"40.00", "-4.00", ".00", ".00", "36.00"}, "36.0000"},
+        {"", "100.5", "", {"40.00", "-4.00", ".00", ".00", "36.00"}, "36.0000"},
         {"1.25", "", "", {"40.00", ".00", ".00", ".00", "40.00"}, "40.0000"},  // 0.5 -> 0
         {"3.75", "", "", {"40.00", "2.00", ".00", ".00", "42.00"}, "42.0000"},  // 1.5 -> 2
     };
@@ -216,7 +220,8 @@ TEST_F(CostPanel, APercentageThatIsNoNumberIsToldWhenTheBoxIsLeftAndNeverStoredA
     for (const Case& c :
          {Case{s->rp, "Rejection", "abc", "is not a number", "2", "rej_perc = 2"},
           Case{s->op, "OverHeads", "1,5", "is not a number", "10", "overhead_perc = 10"},
-          Case{s->mp, "Margin", "150", "must be between 0 and 100", "15", "margin = 15"}}) {
+          Case{s->mp, "Margin", "150", "must be between -100 and 100", "15", "margin = 15"},
+          Case{s->rp, "Rejection", "-100.01", "must be between -100 and 100", "2", "rej_perc = 2"}}) {
         SCOPED_TRACE(c.typed.toStdString());
         focus_on(c.box);
         retype(c.box, c.typed);

@@ -114,6 +114,13 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
             cases.push_back(c);
     ASSERT_GE(cases.size(), 30u);
 
+    // Fabrics and trims no job card uses: the smaller company has none of
+    // them, so a screen listing every item reads more on the bigger one.
+    for (int i = 0; i < 40; ++i) {
+        db_insert("INSERT INTO fabric (name, unit) VALUES (?, 'MTR')", {QString("Unused Fabric %1").arg(i)});
+        db_insert("INSERT INTO `trim` (name, unit) VALUES (?, 'PCS')", {QString("Unused Trim %1").arg(i)});
+    }
+
     // The column shapes the boxes are held to are read once per process: read
     // them before either company is heard, so each screen's own statements are compared.
     column_shape("sku.name");
@@ -152,11 +159,14 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
         if (kept_styles() < 46)
             kept << key;
     const int buyers = count_rows("buyer"), documents_filed = count_rows("doc_master");
+    const int fabrics = count_rows("fabric"), trims = count_rows("trim");
     keep_only(kept);
     ASSERT_EQ(count_rows("sku"), 46);
     // The rest of the company shrank with its job cards.
     EXPECT_LT(count_rows("buyer"), buyers);
     EXPECT_LT(count_rows("doc_master"), documents_filed);
+    EXPECT_LE(count_rows("fabric"), fabrics - 40);
+    EXPECT_LE(count_rows("trim"), trims - 40);
 
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].screen.toStdString());

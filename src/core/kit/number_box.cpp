@@ -104,8 +104,12 @@ std::optional<Refusal> number_refusal(const QLineEdit* box)
     const NumberKind kind = number_kind(box);
     if (!n)
         return refusal(" is not a number");
-    if (kind == NumberKind::Percentage && (*n < 0 || *n > 100))
+    if (kind == NumberKind::Percentage && negative_allowed(box)) {
+        if (*n < -100 || *n > 100)
+            return refusal(" must be between -100 and 100");
+    } else if (kind == NumberKind::Percentage && (*n < 0 || *n > 100)) {
         return refusal(" must be between 0 and 100");
+    }
     if (*n < 0 && !negative_allowed(box))
         return refusal(" cannot be negative");
     if (whole_kind(kind) && *n != std::trunc(*n))

@@ -12,7 +12,8 @@ class QWidget;
 enum class NumberKind { Size, Quantity, Rate, Percentage, Money, Weight, CartonNumber, DocumentNumber };
 
 // Whether a negative number has a meaning in the box (an opening correction,
-// material coming back); by default it has none and is refused.
+// material coming back, a percentage taken off); by default it has none and
+// is refused. A percentage that may be negative lies between -100 and 100.
 enum class Negative { Refused, Allowed };
 
 // Declares a box the user types a number into, once, where the screen builds
@@ -53,7 +54,8 @@ double number_in(const QLineEdit* box);
 // What is wrong with the number in a declared box, or nothing: text that is
 // no number ("<caption> is not a number"), a negative its kind forbids
 // ("<caption> cannot be negative"), a percentage outside 0 to 100 ("<caption>
-// must be between 0 and 100"), a carton or document number with a fraction
+// must be between 0 and 100"; -100 to 100 where negatives are allowed,
+// "<caption> must be between -100 and 100"), a carton or document number with a fraction
 // ("<caption> must be a whole number"), and what its column cannot hold
 // ("<caption> takes at most 4 decimals", "<caption> cannot be more than
 // 99999999.9999"); titled "Invalid <caption>". A blank box passes: the
