@@ -62,13 +62,23 @@ QString stage_buyer_orders(int invoice_no)
                                      {invoice_no})
                                 .toString();
     db_exec("UPDATE " + bill + " SET party_po_no = ? WHERE TRIM(party_po_no) = ''", {list_po});
+    // A line's date is its job card's line on the order, else the order's
+    // own: read once for each order the lines name (usually one), so the
+    // order header is not searched again for every line.
     const QString po_det = table_name("po_det"), po_master = table_name("po_master");
-    db_exec("UPDATE " + bill + " b SET b.party_po_date = COALESCE("
-            "(SELECT IF(TRIM(d.po_date) <> '', d.po_date, m.party_date) FROM " + po_det + " d JOIN " + po_master +
-            " m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(b.track_code)) "
-            "AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(b.party_po_no)) ORDER BY d.id LIMIT 1), "
-            "(SELECT m.party_date FROM " + po_master + " m WHERE UPPER(TRIM(m.party_no)) = UPPER(TRIM(b.party_po_no)) "
-            "ORDER BY m.tran_no LIMIT 1), '') WHERE TRIM(b.party_po_no) <> ''");
+    for (const Row& po : db_select("SELECT DISTINCT UPPER(TRIM(party_po_no)) FROM " + bill +
+                                   " WHERE TRIM(party_po_no) <> ''")) {
+        const QString order_date = db_value("SELECT party_date FROM " + po_master +
+                                                " WHERE UPPER(TRIM(party_no)) = ? ORDER BY tran_no LIMIT 1",
+                                            {po.text(0)})
+                                       .toString();
+        db_exec("UPDATE " + bill + " b SET b.party_po_date = COALESCE("
+                "(SELECT IF(TRIM(d.po_date) <> '', d.po_date, m.party_date) FROM " + po_det + " d JOIN " + po_master +
+                " m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(b.track_code)) "
+                "AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(b.party_po_no)) ORDER BY d.id LIMIT 1), ?) "
+                "WHERE UPPER(TRIM(b.party_po_no)) = ?",
+                {order_date, po.text(0)});
+    }
     QStringList orders, seen;
     for (const Row& r : db_select("SELECT party_po_no, party_po_date FROM " + bill + " ORDER BY row_id")) {
         const QString key = r.text(0).trimmed().toUpper();
