@@ -8,12 +8,13 @@
 
 int refresh_bom_fabric_units(const QString& detail_table, int number)
 {
-    // Names compare trimmed and upper-cased through the indexed keys.
-    return db_exec("UPDATE bomm b JOIN fabric f ON f.name_key = b.grey_key "
-                   "SET b.uom = f.unit, b.width = f.width "
-                   "WHERE b.grey <> '' AND (b.uom <> f.unit OR b.width <> f.width) "
-                   "AND b.grey_key IN (SELECT UPPER(TRIM(d.item)) FROM " +
-                       table_name(detail_table) + " d WHERE d.tran_no = ?)",
+    // Names compare trimmed and upper-cased through the indexed keys; the
+    // document's own items lead, so only their lines of the bills are read.
+    return db_exec("UPDATE (SELECT DISTINCT UPPER(TRIM(d.item)) AS item_key FROM " + table_name(detail_table) +
+                       " d WHERE d.tran_no = ?) i "
+                       "JOIN bomm b ON b.grey_key = i.item_key JOIN fabric f ON f.name_key = b.grey_key "
+                       "SET b.uom = f.unit, b.width = f.width "
+                       "WHERE b.grey <> '' AND (b.uom <> f.unit OR b.width <> f.width)",
                    {number});
 }
 
