@@ -5,6 +5,7 @@
 #include "order_fixture.h"
 #include "procurement/pend_regi.h"
 
+#include "core/kit/master_box.h"
 #include "core/print/excel.h"
 
 #include <QFile>
@@ -246,6 +247,38 @@ TEST_F(PendingTest, FiltersAloneAndTogetherGiveTheirLinesTotalsAndBalance)
         else
             expect_total_rows(s->G2, int(c.receipts.size()), c.receipt_totals);
     }
+}
+
+// The item and supplier filters hold their "all" entry and the first entries
+// of the master; one beyond them is found as it is typed, and Show narrows
+// the report by it as a pick does.
+TEST_F(PendingTest, FiltersListTheFirstEntriesAndFindOneTypedBeyondThem)
+{
+    for (int k = 1; k <= 25; ++k) {
+        insert_named("fabric", QString("Acrylic Fleece %1").arg(k, 2, 10, QChar('0')), "KGS");
+        insert_supplier(QString("Abirami Mills %1").arg(k, 2, 10, QChar('0')));
+    }
+    pend_regi* s = open();
+    ASSERT_NE(s, nullptr);
+    for (ItemCombo* filter : {s->Combo1, s->cmb_party}) {
+        EXPECT_EQ(filter->count(), 1 + MASTER_MATCHES) << filter->objectName().toStdString();
+        EXPECT_EQ(filter->find_entry("Cotton Twill"), -1);
+        EXPECT_EQ(filter->find_entry("Sri Ganesh Textiles"), -1);
+    }
+    choose(s->cmb_job, "< All> ");
+    move_to(s->cmb_party);
+    retype(s->cmb_party, "sri ganesh textiles");
+    press_key(s->cmb_party, Qt::Key_Tab);
+    move_to(s->Combo1);
+    retype(s->Combo1, " cotton twill ");
+    press_key(s->Combo1, Qt::Key_Tab);
+    EXPECT_EQ(s->cmb_party->current_id(), sri);
+    EXPECT_EQ(s->Combo1->current_id(), twill);
+    EXPECT_EQ(s->Combo1->currentText(), "Cotton Twill");
+    click(s->Command1);
+    EXPECT_EQ(listed(s->g), QStringList({"L4", "L1"}));
+    EXPECT_EQ(listed(s->G2), QStringList({"R1"}));
+    EXPECT_EQ(s->tbal->text(), "65");
 }
 
 TEST_F(PendingTest, GridsShowTheLinesColumnByColumn)
