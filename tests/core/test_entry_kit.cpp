@@ -5,6 +5,7 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/size_row.h"
 #include "support/harness.h"
+#include "support/kit_window.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -24,37 +25,11 @@
 
 namespace {
 
-// A window standing in for a screen; the test adds the controls it needs.
-class KitTest : public ErpTest {
+class KitTest : public KitWindowTest {
 protected:
-    void SetUp() override
-    {
-        ErpTest::SetUp();
-        window = std::make_unique<QWidget>();
-        window->setObjectName("kit_window");
-        layout = new QVBoxLayout(window.get());
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        ErpTest::TearDown();
-    }
-
-    template <class W>
-    W* put(W* w, const QString& name)
-    {
-        w->setObjectName(name);
-        layout->addWidget(w);
-        return w;
-    }
-
     QLineEdit* text_box(const QString& name) { return put(new QLineEdit, name); }
 
     static QWidget* focused() { return QApplication::focusWidget(); }
-
-    std::unique_ptr<QWidget> window;
-    QVBoxLayout* layout = nullptr;
 };
 
 // ---------------------------------------------------------------- date box

@@ -13,6 +13,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "support/harness.h"
+#include "support/kit_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,20 +27,17 @@
 
 namespace {
 
-class InputKit : public ErpTest {
+class InputKit : public KitWindowTest {
 protected:
     void SetUp() override
     {
-        ErpTest::SetUp();
+        KitWindowTest::SetUp();
         db_exec("CREATE TABLE IF NOT EXISTS kit_shape (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, "
                 "qty DECIMAL(12,4) NOT NULL DEFAULT 0, net DECIMAL(20,2) NOT NULL DEFAULT 0, "
                 "pieces INT NOT NULL DEFAULT 0, small SMALLINT NOT NULL DEFAULT 0, "
                 "tiny TINYINT UNSIGNED NOT NULL DEFAULT 0, ratio DOUBLE NOT NULL DEFAULT 0, "
                 "remark VARCHAR(10) NOT NULL DEFAULT '', note TEXT NOT NULL) ENGINE=InnoDB");
         forget_column_shapes();
-        window = std::make_unique<QWidget>();
-        window->setObjectName("kit_window");
-        layout = new QVBoxLayout(window.get());
         save = put(new QPushButton("Save"), "cmdSave");
         QObject::connect(save, &QPushButton::clicked, [this] {
             if (!numbers_refused(save))
@@ -47,22 +45,6 @@ protected:
         });
     }
 
-    void TearDown() override
-    {
-        window.reset();
-        ErpTest::TearDown();
-    }
-
-    template <class W>
-    W* put(W* w, const QString& name)
-    {
-        w->setObjectName(name);
-        layout->addWidget(w);
-        return w;
-    }
-
-    std::unique_ptr<QWidget> window;
-    QVBoxLayout* layout = nullptr;
     QPushButton* save = nullptr;
     int saves = 0;
 };

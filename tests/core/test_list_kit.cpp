@@ -7,6 +7,7 @@
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
 #include "support/harness.h"
+#include "support/kit_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,29 +49,7 @@ QStringList grid_row(const Grid& g, int row)
     return cells;
 }
 
-class ListKitTest : public ErpTest {
-protected:
-    void SetUp() override
-    {
-        ErpTest::SetUp();
-        window = std::make_unique<QWidget>();
-        layout = new QVBoxLayout(window.get());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        ErpTest::TearDown();
-    }
-    template <class W>
-    W* put(W* w, const QString& name)
-    {
-        w->setObjectName(name);
-        layout->addWidget(w);
-        return w;
-    }
-    std::unique_ptr<QWidget> window;
-    QVBoxLayout* layout = nullptr;
-};
+using ListKitTest = KitWindowTest;
 
 // ---------------------------------------------------------------- grid fill
 
