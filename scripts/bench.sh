@@ -19,7 +19,7 @@
 # same run, right after the case on the year: a screen of one document or one
 # job card whose median or floor grows more than a tenth there misses.
 # --only runs the cases whose screen names contain TEXT;
-# --statements lists each case's SELECT statements, whole, with their values and times.
+# --statements lists each case's SELECT statements, whole, with their values, times and rows.
 # GERP_BUILD_DIR names a build to use instead of building.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

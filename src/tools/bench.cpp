@@ -129,7 +129,7 @@ public:
 
 struct Result {
     CaseFigures figures;
-    QStringList statements_seen;  // the SELECTs of the last run, with their ms
+    QStringList statements_seen;  // the SELECTs of the last run, with their ms and the rows the floor streamed
     std::vector<double> open, show;
     qlonglong statements = 0, trips = 0;
 };
@@ -180,11 +180,12 @@ Result run_case(const BenchCase& c, int runs)
             r.open.push_back(open_ms);
             r.show.push_back(show_ms);
             r.figures.total.push_back(open_ms + show_ms);
+            std::vector<Fetched> fetched;
             switch (c.floor) {
             case Floor::None:
                 break;
             case Floor::Replay:
-                r.figures.floor.push_back(tally.replay_plainly());
+                r.figures.floor.push_back(tally.replay_plainly(&fetched));
                 break;
             case Floor::OwnStatements:
                 r.figures.floor.push_back(tally.statements_ms());
@@ -195,8 +196,9 @@ Result run_case(const BenchCase& c, int runs)
                 QStringList values;
                 for (const QVariant& v : tally.selects()[i].second)
                     values << v.toString();
-                r.statements_seen << QString("%1 ms  %2%3")
+                r.statements_seen << QString("%1 ms %2  %3%4")
                                          .arg(tally.select_ms()[i], 7, 'f', 2)
+                                         .arg(i < fetched.size() ? QString("%1 rows").arg(fetched[i].rows, 6) : QString())
                                          .arg(tally.selects()[i].first.simplified())
                                          .arg(values.isEmpty() ? QString() : "  [" + values.join(", ") + "]");
             }
@@ -400,9 +402,14 @@ int run_bench(const QStringList& args)
             seen.removeDuplicates();
             std::printf("    dialogs answered: %s\n", qPrintable(seen.join(" | ")));
         }
-        if (statements)
+        if (statements) {
             for (const QString& line : r.statements_seen)
                 std::printf("    %s\n", qPrintable(line));
+            if (!r2.statements_seen.isEmpty())
+                std::printf("    at 2x:\n");
+            for (const QString& line : r2.statements_seen)
+                std::printf("    %s\n", qPrintable(line));
+        }
     }
     close_all_screens();
     delete mainframe::instance();
