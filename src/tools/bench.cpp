@@ -13,7 +13,7 @@
 //                 [--only TEXT] (the cases whose screen names contain TEXT)
 //                 [--smoke]     (fails only when a case cannot run)
 //                 [--statements] (lists each case's SELECT statements, whole, under it)
-//                 [--double NAME] (a doubled year: each case runs there too, in the same run)
+//                 [--double NAME] (a doubled year: each case runs there too, its runs alternating with the year's)
 //
 // The password comes from the environment (GERP_DB_PASSWORD). Prints and
 // exports go to a temporary folder of the run, removed at its end; every
@@ -109,6 +109,17 @@ Sent sent_so_far()
 
 StatementTally tally;
 
+// The year's connection and the doubled year's, both open through the run.
+const QString YEAR = "erp", DOUBLED = "erp-doubled";
+
+// Sends the screens' statements to this connection from now on.
+void use_connection(const QString& name)
+{
+    close_all_screens();
+    g_connection = QSqlDatabase::database(name, false);
+    refresh_table_names();
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -134,80 +145,77 @@ struct Result {
     qlonglong statements = 0, trips = 0;
 };
 
-Result run_case(const BenchCase& c, int runs)
+// One run of the case, its figures added to r's.
+void run_once(const BenchCase& c, Result& r)
 {
-    Result r;
     r.figures.limit_ms = c.limit_ms;
-    for (int run = 0; run < runs && r.figures.error.isEmpty(); ++run) {
-        close_all_screens();
-        settle();
-        try {
-            Screen* s = nullptr;
-            QElapsedTimer clock;
-            double open_ms = 0;
-            if (c.setup) {
-                s = c.setup();
-                settle();
-            }
-            // Settling paints what a step changed (the screen is shown and
-            // painted on its first pass); a step that changed nothing on
-            // screen paints nothing. A screen is painted once more only when
-            // its opening painted nothing at all.
-            PaintCount paints;
-            qApp->installEventFilter(&paints);
-            const Sent before = sent_so_far();
-            tally.start();
-            clock.start();
-            if (!c.setup) {
-                s = c.open();
-                settle();
-                if (s && paints.count == 0)
-                    s->repaint();
-                open_ms = clock.nsecsElapsed() / 1e6;
-                clock.restart();
-            }
-            const Shown shown = c.show(s);
+    close_all_screens();
+    settle();
+    try {
+        Screen* s = nullptr;
+        QElapsedTimer clock;
+        double open_ms = 0;
+        if (c.setup) {
+            s = c.setup();
             settle();
-            const double show_ms = clock.nsecsElapsed() / 1e6;
-            qApp->removeEventFilter(&paints);
-            tally.stop();
-            const Sent after = sent_so_far();
-            const int rows = shown.count ? shown.count() : 0;
-            // Questions counts the statement that read it.
-            r.statements = after.statements - before.statements - 1;
-            r.trips = r.statements + (after.prepares - before.prepares) + (after.closes - before.closes);
-            r.figures.rows = rows;
-            r.open.push_back(open_ms);
-            r.show.push_back(show_ms);
-            r.figures.total.push_back(open_ms + show_ms);
-            std::vector<Fetched> fetched;
-            switch (c.floor) {
-            case Floor::None:
-                break;
-            case Floor::Replay:
-                r.figures.floor.push_back(tally.replay_plainly(&fetched));
-                break;
-            case Floor::OwnStatements:
-                r.figures.floor.push_back(tally.statements_ms());
-                break;
-            }
-            r.statements_seen.clear();
-            for (size_t i = 0; i < tally.selects().size(); ++i) {
-                QStringList values;
-                for (const QVariant& v : tally.selects()[i].second)
-                    values << v.toString();
-                r.statements_seen << QString("%1 ms %2  %3%4")
-                                         .arg(tally.select_ms()[i], 7, 'f', 2)
-                                         .arg(i < fetched.size() ? QString("%1 rows").arg(fetched[i].rows, 6) : QString())
-                                         .arg(tally.selects()[i].first.simplified())
-                                         .arg(values.isEmpty() ? QString() : "  [" + values.join(", ") + "]");
-            }
-        } catch (const std::exception& e) {
-            tally.stop();
-            r.figures.error = QString::fromUtf8(e.what()).left(200);
         }
+        // Settling paints what a step changed (the screen is shown and
+        // painted on its first pass); a step that changed nothing on
+        // screen paints nothing. A screen is painted once more only when
+        // its opening painted nothing at all.
+        PaintCount paints;
+        qApp->installEventFilter(&paints);
+        const Sent before = sent_so_far();
+        tally.start();
+        clock.start();
+        if (!c.setup) {
+            s = c.open();
+            settle();
+            if (s && paints.count == 0)
+                s->repaint();
+            open_ms = clock.nsecsElapsed() / 1e6;
+            clock.restart();
+        }
+        const Shown shown = c.show(s);
+        settle();
+        const double show_ms = clock.nsecsElapsed() / 1e6;
+        qApp->removeEventFilter(&paints);
+        tally.stop();
+        const Sent after = sent_so_far();
+        const int rows = shown.count ? shown.count() : 0;
+        // Questions counts the statement that read it.
+        r.statements = after.statements - before.statements - 1;
+        r.trips = r.statements + (after.prepares - before.prepares) + (after.closes - before.closes);
+        r.figures.rows = rows;
+        r.open.push_back(open_ms);
+        r.show.push_back(show_ms);
+        r.figures.total.push_back(open_ms + show_ms);
+        std::vector<Fetched> fetched;
+        switch (c.floor) {
+        case Floor::None:
+            break;
+        case Floor::Replay:
+            r.figures.floor.push_back(tally.replay_plainly(&fetched));
+            break;
+        case Floor::OwnStatements:
+            r.figures.floor.push_back(tally.statements_ms());
+            break;
+        }
+        r.statements_seen.clear();
+        for (size_t i = 0; i < tally.selects().size(); ++i) {
+            QStringList values;
+            for (const QVariant& v : tally.selects()[i].second)
+                values << v.toString();
+            r.statements_seen << QString("%1 ms %2  %3%4")
+                                     .arg(tally.select_ms()[i], 7, 'f', 2)
+                                     .arg(i < fetched.size() ? QString("%1 rows").arg(fetched[i].rows, 6) : QString())
+                                     .arg(tally.selects()[i].first.simplified())
+                                     .arg(values.isEmpty() ? QString() : "  [" + values.join(", ") + "]");
+        }
+    } catch (const std::exception& e) {
+        tally.stop();
+        r.figures.error = QString::fromUtf8(e.what()).left(200);
     }
-    return r;
 }
 
 void print_row(const QStringList& cells)
@@ -318,10 +326,10 @@ int run_bench(const QStringList& args)
     try {
         if (!doubled_database.isEmpty()) {
             // The doubled year's own subjects: its job card and documents of the middle of the year.
-            open_connection(host, doubled_database, settings);
+            open_connection(host, doubled_database, settings, DOUBLED);
             doubled = bench_cases(find_subjects());
         }
-        open_connection(host, database, settings);
+        open_connection(host, database, settings, YEAR);
         subjects = find_subjects();
         g_company_code = db_value("SELECT code FROM company ORDER BY priority, id LIMIT 1").toString();
         g_user_name = "ADMIN";
@@ -354,17 +362,22 @@ int run_bench(const QStringList& args)
             continue;
         ++judged;
         const int dialogs_before = dialogs.count;
-        const Result r = run_case(c, runs);
+        // The runs on the two years alternate, so that what else the machine
+        // does weighs on both alike.
+        Result r, r2;
+        for (int run = 0; run < runs && r.figures.error.isEmpty() && r2.figures.error.isEmpty(); ++run) {
+            run_once(c, r);
+            if (i < doubled.size()) {
+                use_connection(DOUBLED);
+                run_once(doubled[i], r2);
+                use_connection(YEAR);
+            }
+        }
+        close_all_screens();
         const CaseVerdict v = judge_case(r.figures);
-        Result r2;
         CaseVerdict v2;
         Verdict verdict = v.verdict;
         if (i < doubled.size()) {
-            close_all_screens();
-            open_connection(host, doubled_database, settings);
-            r2 = run_case(doubled[i], runs);
-            close_all_screens();
-            open_connection(host, database, settings);
             v2 = judge_case(r2.figures);
             verdict = c.limit_ms <= ONE_DOCUMENT_MS ? judge_flat(v, v2)
                       : v.verdict != Verdict::Ok ? v.verdict
