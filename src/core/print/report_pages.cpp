@@ -18,6 +18,7 @@
 #include <functional>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -649,7 +650,11 @@ void ReportPages::cut_pages(const std::vector<bool>& keep)
     pages_.push_back(page);
 }
 
-void ReportPages::paint_page(QPainter& painter, const Page& page, const QString& copy) const
+struct ReportPages::GatheredText {
+    std::unordered_map<int, GlyphBatch> runs;  // by the run's first row
+};
+
+void ReportPages::paint_page(QPainter& painter, const Page& page, const QString& copy, GatheredText& gathered) const
 {
     if (!copy.isEmpty()) {
         QFont font(QFont(), layout_device());
@@ -684,7 +689,7 @@ void ReportPages::paint_page(QPainter& painter, const Page& page, const QString&
                 int end = r + 1;
                 while (end < page.end_row && plain_[end] && plain_[end]->fills == plain_[r]->fills)
                     ++end;
-                paint_plain_rows(painter, r, end, at);
+                paint_plain_rows(painter, r, end, at, gathered);
                 r = end;
                 continue;
             }
@@ -702,7 +707,7 @@ void ReportPages::paint_page(QPainter& painter, const Page& page, const QString&
     painter.restore();
 }
 
-void ReportPages::paint_plain_rows(QPainter& painter, int first, int end, double y) const
+void ReportPages::paint_plain_rows(QPainter& painter, int first, int end, double y, GatheredText& gathered) const
 {
     // Their borders, colour by colour.
     const auto& fills = plain_[first]->fills;
@@ -728,7 +733,8 @@ void ReportPages::paint_plain_rows(QPainter& painter, int first, int end, double
     }
     // Their text: the glyphs of every cell, font by font, each font's in one
     // run (a PDF then holds one text object for the rows, not one per cell).
-    GlyphBatch text;
+    const auto [found, first_copy] = gathered.runs.try_emplace(first);
+    GlyphBatch& text = found->second;
     for (int r = first; r < end; ++r) {
         const PlainRow& plain = *plain_[r];
         const double at = y + row_top_[r] - row_top_[first];
@@ -738,9 +744,10 @@ void ReportPages::paint_plain_rows(QPainter& painter, int first, int end, double
             const double text_bottom = text_bottom_[r] - shift_[r];
             draw_band(painter, *table_, top, row_top_[r + 1] - shift_[r], at, text_bottom + 0.5, text_bottom + 1);
         }
-        for (size_t c = 0; c < plain.cells.size(); ++c)
-            if (plain.cells[c])
-                text.add(*plain.cells[c], plain.origin[c] + QPointF(0, at - top));
+        if (first_copy)
+            for (size_t c = 0; c < plain.cells.size(); ++c)
+                if (plain.cells[c])
+                    text.add(*plain.cells[c], plain.origin[c] + QPointF(0, at - top));
     }
     painter.save();
     painter.setPen(QAbstractTextDocumentLayout::PaintContext().palette.color(QPalette::Text));
@@ -757,12 +764,13 @@ void ReportPages::paint(QPagedPaintDevice* device) const
     const double scale = double(device->logicalDpiX()) / LAYOUT_DPI;
     painter.scale(scale, scale);
     const QStringList copies = copies_.isEmpty() ? QStringList{QString()} : copies_;
+    GatheredText gathered;
     bool first = true;
     for (const QString& copy : copies)
         for (const Page& page : pages_) {
             if (!first)
                 device->newPage();
             first = false;
-            paint_page(painter, page, copy);
+            paint_page(painter, page, copy, gathered);
         }
 }

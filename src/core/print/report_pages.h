@@ -60,8 +60,11 @@ private:
                     LinesTable& written);
     void record_borders();
     void cut_pages(const std::vector<bool>& keep);
-    void paint_page(class QPainter& painter, const Page& page, const QString& copy) const;
-    void paint_plain_rows(class QPainter& painter, int first, int end, double y) const;
+    // The glyphs of each run of plain rows, gathered on the first copy and
+    // drawn again on the others (every copy's pages are laid out alike).
+    struct GatheredText;
+    void paint_page(class QPainter& painter, const Page& page, const QString& copy, GatheredText& gathered) const;
+    void paint_plain_rows(class QPainter& painter, int first, int end, double y, GatheredText& gathered) const;
 
     bool landscape_ = false;
     QStringList copies_;
