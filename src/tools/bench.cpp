@@ -446,6 +446,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    use_one_paint_thread();  // as the program does
+    tune_process();  // as the program does
     return run_bench(app.arguments());
 }

@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", desktop_platform(platform_dir));
     QApplication app(argc, argv);
-    use_one_paint_thread();  // as the program does
+    tune_process();  // as the program does
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestEnvironment);
     register_all_screens();

@@ -13,6 +13,7 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -247,9 +248,11 @@ void open_connection(const QString& server, const QString& database, const Conne
     }
 }
 
-void use_one_paint_thread()
+void tune_process()
 {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 }
 
 int main_startup()

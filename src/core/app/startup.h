@@ -64,11 +64,17 @@ QString build_connection_string(const QString& server, const QString& database,
 void open_connection(const QString& server, const QString& database,
                      const ConnectionSettings& settings, const QString& connection_name = "erp");
 
-// Qt paints a large area (a window's background, a gradient) in strips it
-// hands to its global thread pool. Waking a pool thread for each strip costs
-// more than the painting on a busy workstation, so one pool thread paints
-// them. Called once the application object exists.
-void use_one_paint_thread();
+// How the process paints and keeps memory; called once the application
+// object exists.
+// - Qt paints a large area (a window's background, a gradient) in strips it
+//   hands to its global thread pool. Waking a pool thread for each strip
+//   costs more than the painting on a busy workstation, so one pool thread
+//   paints them.
+// - A large block (a window's backing store, a print's page) is taken from
+//   the heap and stays there when freed, up to a bound: otherwise each one is
+//   mapped afresh and the system zeroes its pages every time (a 500-line
+//   invoice print spent a third of its time so).
+void tune_process();
 
 // The whole start-up: settings, connection, login window. Returns 0 when the
 // login window is up, else the exit status (the user has been told why).
