@@ -17,8 +17,8 @@
 # showed nothing. --double NAME runs every case on a doubled year too (the
 # database NAME, filled at twice the scale when it holds no styles), in the
 # same run, each run there right after one on the year: a screen of one
-# document or one job card whose median or floor grows more than a tenth there
-# misses.
+# document or one job card whose least time or least floor grows more than a
+# tenth there misses.
 # --only runs the cases whose screen names contain TEXT;
 # --statements lists each case's SELECT statements, whole, with their values, times and rows.
 # GERP_BUILD_DIR names a build to use instead of building.

@@ -406,8 +406,8 @@ int run_bench(const QStringList& args)
                 return one > 0 ? QString("%1%2 %").arg(two >= one ? "+" : "").arg(100 * (two / one - 1), 0, 'f', 0)
                                : QString("-");
             };
-            row("  at 2x", QString("time %1, floor %2").arg(growth(v.total.median, v2.total.median),
-                                                           growth(v.floor.median, v2.floor.median)),
+            row("  at 2x", QString("least %1, floor %2").arg(growth(v.total.min, v2.total.min),
+                                                            growth(v.floor.min, v2.floor.min)),
                 r2, v2, verdict);
         }
         if (dialogs.count > dialogs_before) {
@@ -428,8 +428,8 @@ int run_bench(const QStringList& args)
     delete mainframe::instance();
     std::printf("\n* not held to the ratio (fewer than %d rows).\n", RATIO_ROWS);
     if (!doubled.empty())
-        std::printf("At 2x: the same case on %s; a screen of one document (Limit %g) misses when its median or "
-                    "floor grows more than %g %% (\"NO: grows\").\n",
+        std::printf("At 2x: the same case on %s, its runs alternating with the year's; a screen of one document "
+                    "(Limit %g) misses when its least time or least floor grows more than %g %% (\"NO: grows\").\n",
                     qPrintable(doubled_database), ONE_DOCUMENT_MS, 100 * FLAT_GROWTH);
     std::printf("Missed: %s\n", misses.isEmpty() ? "none" : qPrintable(misses.join(", ")));
     std::printf("%d case(s) of %d could not run.%s\n", failures, judged,

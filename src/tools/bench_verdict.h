@@ -44,11 +44,14 @@ CaseVerdict judge_case(const CaseFigures& f);
 
 // A screen that shows one document or one job card reads the same rows
 // whatever the company holds: measured in one run on a year and on a doubled
-// year, its median time and its floor may each grow at most this much.
+// year, its least time and its least floor may each grow at most this much.
+// The least of the runs is what the work itself takes: what else the machine
+// does only adds to a run, and on a floor of a few round trips it can add
+// more than a tenth to a median.
 constexpr double FLAT_GROWTH = 0.10;
 // The verdict at 1x (`single`, as judge_case gave it) with the same case at
-// 2x (`doubled`) beside it: Grows when the median or the floor grew more than
-// FLAT_GROWTH; a miss at either scale stands first.
+// 2x (`doubled`) beside it: Grows when the least time or the least floor grew
+// more than FLAT_GROWTH; a miss at either scale stands first.
 Verdict judge_flat(const CaseVerdict& single, const CaseVerdict& doubled);
 
 // The word the table shows for a verdict ("yes", "NO: slow", ...).
