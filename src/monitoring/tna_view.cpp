@@ -140,8 +140,9 @@ void tna_view::view()
             // (the order by its number only: the buyer's index would read every order of the buyer)
             "STRAIGHT_JOIN po_master m FORCE INDEX (po_master_tran_no) ON m.tran_no = d.tran_no "
             "WHERE s.buyer_id = ? AND m.party_id = s.buyer_id AND d.track_key > '' "
-            // (named by the order, so that it is asked once the order is the buyer's)
-            "AND d.id = (SELECT MIN(f.id) FROM po_det f WHERE f.track_key = d.track_key AND f.tran_no = m.tran_no) "
+            // (asked once the order is the buyer's, along the order's own lines)
+            "AND d.id = (SELECT MIN(f.id) FROM po_det f FORCE INDEX (po_det_tran_no) "
+            "WHERE f.tran_no = m.tran_no AND f.track_key = d.track_key) "
             "ORDER BY day, d.id",
             {today, today, today, days - 1, buyer_id});
 
