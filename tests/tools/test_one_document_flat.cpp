@@ -232,8 +232,7 @@ TEST_F(OneDocumentFlat, TheLookAheadReadsTheSameRowsWithoutTheBuyersOrdersOutsid
     ASSERT_FALSE(steps.empty());
     for (const Row& step : steps)
         for (int day : {0, 3}) {
-            const QString po_date =
-                QDate::currentDate().addDays(day - step.integer(0)).toString("dd/MM/yyyy");
+            const QString po_date = QDate::currentDate().addDays(day - step.integer(0)).toString("dd/MM/yyyy");
             db_insert("INSERT INTO po_master (tran_no, party_date, party, party_id) VALUES (?, ?, ?, ?)",
                       {++number, po_date, subjects.big_buyer, buyer});
             db_insert("INSERT INTO po_det (tran_no, sku, track_code, po_date) VALUES (?, 'Style', ?, ?)",
@@ -254,7 +253,8 @@ TEST_F(OneDocumentFlat, TheLookAheadReadsTheSameRowsWithoutTheBuyersOrdersOutsid
         EXPECT_EQ(due_only[k].sql, with_all[k].sql);
         EXPECT_EQ(due_only[k].rows, with_all[k].rows) << "rows returned";
         EXPECT_EQ(due_only[k].read, with_all[k].read) << "rows read";
-        lines_shown = lines_shown || (with_all[k].sql.contains("po_det") && with_all[k].rows == 2 * qlonglong(steps.size()));
+        if (with_all[k].sql.contains("po_det") && with_all[k].rows == 2 * qlonglong(steps.size()))
+            lines_shown = true;
     }
     EXPECT_TRUE(lines_shown) << "the lines due are listed";
 }
