@@ -40,6 +40,13 @@ ALTER TABLE po_master ADD COLUMN IF NOT EXISTS party_key VARCHAR(100) AS (UPPER(
 -- rate times tot_pc. track_code is the style's job card, upper-cased and
 -- trimmed. po_date and party_no are copies of the header's PO date and PO
 -- number made by later screens.
+-- po_day is po_date as a date when it reads as d/m/yyyy (one or two digits
+-- for day and month, blanks around it skipped) and is a real calendar date,
+-- else NULL, kept by the database: the look-ahead reads the lines falling due
+-- along it. Day, month and year are checked before STR_TO_DATE sees the
+-- text, so that no stored text makes a write fail in strict mode. The ALTER
+-- adds it, with the index by date and order, to every database, new or made
+-- before it.
 
 CREATE TABLE IF NOT EXISTS po_det (
   id INT NOT NULL AUTO_INCREMENT,
@@ -67,6 +74,18 @@ CREATE TABLE IF NOT EXISTS po_det (
   KEY po_det_tran_no (tran_no),
   KEY po_det_track_key (track_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+ALTER TABLE po_det ADD COLUMN IF NOT EXISTS po_day DATE AS (CASE
+    WHEN TRIM(po_date) NOT REGEXP '^[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}$' THEN NULL
+    WHEN LEFT(SUBSTRING_INDEX(TRIM(po_date), '/', -1), 4) > 0
+      AND SUBSTRING_INDEX(TRIM(po_date), '/', 1) BETWEEN 1 AND
+        ELT(SUBSTRING_INDEX(SUBSTRING_INDEX(TRIM(po_date), '/', 2), '/', -1), 31,
+            IF(LEFT(SUBSTRING_INDEX(TRIM(po_date), '/', -1), 4) % 4 = 0
+               AND LEFT(SUBSTRING_INDEX(TRIM(po_date), '/', -1), 4) % 100 <> 0
+               OR LEFT(SUBSTRING_INDEX(TRIM(po_date), '/', -1), 4) % 400 = 0, 29, 28),
+            31, 30, 31, 30, 31, 31, 30, 31, 30, 31)
+    THEN STR_TO_DATE(TRIM(po_date), '%d/%m/%Y') END) PERSISTENT,
+  ADD KEY IF NOT EXISTS po_det_po_day (po_day, tran_no);
 
 -- Despatch instructions: one line per despatch of a job card's pieces to a
 -- despatch location (party, loc_name and party_id of its buyer row) under the

@@ -122,28 +122,29 @@ void tna_view::view()
 
     // Every due line of every step at once: the day (0 = today) on which the
     // line's order date plus the step's duration falls, and the status of the
-    // step's document for the line's job card.
+    // step's document for the line's job card. Per step, only the lines whose
+    // order date lies in the step's window (today minus the duration, the
+    // days shown long) are read, along the lines' index by date; their order
+    // tells whose they are, and the first line of the job card in that order
+    // stands for it.
     Rows lines;
     if (days > 0)
         lines = db_select(
-            // Read along the buyer's orders: each job card's first line of
-            // each order, and the newest document of its job card and group
-            // along the job card's index.
-            "SELECT x.step_id, x.track_code, x.po_date, x.day, "
-            "CASE WHEN TRIM(x.type) = '' THEN 'N/A' ELSE COALESCE((SELECT doc.status FROM doc_master doc "
-            "WHERE doc.track_key = x.track_key AND UPPER(TRIM(doc.grp_code)) = UPPER(TRIM(x.type)) "
-            "ORDER BY doc.id DESC LIMIT 1), 'N/A') END AS status FROM ("
-            "SELECT s.id AS step_id, s.type, d.id AS line_id, d.track_code, d.track_key, d.po_date, "
-            "DATEDIFF(DATE_ADD(STR_TO_DATE(TRIM(d.po_date), '%d/%m/%Y'), INTERVAL s.duration DAY), ?) AS day "
-            // (in this order: the buyer's orders, then their lines)
-            "FROM tna s STRAIGHT_JOIN po_master m ON m.party_id = s.buyer_id "
-            "STRAIGHT_JOIN po_det d ON d.tran_no = m.tran_no "
-            // each job card once per order, with that order's PO date
-            "WHERE s.buyer_id = ? AND d.track_key > '' AND d.id = (SELECT MIN(f.id) FROM po_det f "
-            "WHERE f.track_key = d.track_key AND f.tran_no = d.tran_no) "
-            "AND TRIM(d.po_date) REGEXP '^[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}$') x "
-            "WHERE x.day BETWEEN 0 AND ? ORDER BY x.day, x.line_id",
-            {today, buyer_id, days - 1});
+            "SELECT s.id AS step_id, d.track_code, d.po_date, DATEDIFF(d.po_day, ?) + s.duration AS day, "
+            "CASE WHEN TRIM(s.type) = '' THEN 'N/A' ELSE COALESCE((SELECT doc.status FROM doc_master doc "
+            "WHERE doc.track_key = d.track_key AND UPPER(TRIM(doc.grp_code)) = UPPER(TRIM(s.type)) "
+            "ORDER BY doc.id DESC LIMIT 1), 'N/A') END AS status "
+            "FROM tna s STRAIGHT_JOIN po_det d FORCE INDEX (po_det_po_day) "
+            "ON d.po_day BETWEEN DATE_SUB(?, INTERVAL s.duration DAY) "
+            "AND DATE_ADD(DATE_SUB(?, INTERVAL s.duration DAY), INTERVAL ? DAY) "
+            // (the order by its number only: the buyer's index would read every order of the buyer)
+            "STRAIGHT_JOIN po_master m FORCE INDEX (po_master_tran_no) ON m.tran_no = d.tran_no "
+            "WHERE s.buyer_id = ? AND m.party_id = s.buyer_id AND d.track_key > '' "
+            // (asked once the order is the buyer's, along the order's own lines)
+            "AND d.id = (SELECT MIN(f.id) FROM po_det f FORCE INDEX (po_det_tran_no) "
+            "WHERE f.tran_no = m.tran_no AND f.track_key = d.track_key) "
+            "ORDER BY day, d.id",
+            {today, today, today, days - 1, buyer_id});
 
     QHash<qlonglong, std::vector<const Row*>> lines_of_step;
     for (const Row& line : lines)

@@ -106,6 +106,11 @@ TEST_F(SchemaTest, RowInsertedWithoutColumnsReadsEmptyOrZeroEverywhere)
                 EXPECT_FALSE(c.column_default.isNull()) << "column has no default";
             }
             const QVariant v = row.value(c.name);
+            if (c.generated && c.data_type == "date") {
+                // a date worked out from a text: none for the empty text
+                EXPECT_TRUE(v.isNull()) << "reads " << v.toString().toStdString();
+                continue;
+            }
             ASSERT_FALSE(v.isNull()) << "reads NULL";
             if (c.data_type == "varchar") {
                 EXPECT_EQ(v.toString(), "");

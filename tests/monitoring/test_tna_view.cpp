@@ -312,6 +312,78 @@ TEST_F(TnaView, EveryOrderDateTheSystemAcceptsIsRead)
     }
 }
 
+// Each step lists the lines whose own order date lies in its window: today
+// minus its duration, as many days long as the count shown. Every line stands
+// on an order of its own; the headers' dates lie outside every window but one,
+// whose line lies outside.
+TEST_F(TnaView, EachStepListsTheLinesOfItsWindowEdgesIncludedAndNoneBeyond)
+{
+    const int gamma = insert_buyer("Gamma Wear");
+    insert_step(gamma, 1, "Fit", 10, "FIT");
+    insert_step(gamma, 2, "Ship", 45, "");
+    const std::vector<std::pair<QString, QString>> lines = {
+        {"JC-1", day(-11)},  // Fit: the day before today
+        {"JC-2", day(-10)},  // Fit: today
+        {"JC-3", day(-7)},   // Fit: day 4 of 4
+        {"JC-4", day(-6)},   // Fit: day 5
+        {"JC-5", day(-45)},  // Ship: today
+        {"JC-6", day(-42)},  // Ship: day 4 of 4
+        {"JC-7", day(-46)},  // Ship: the day before today
+        {"JC-8", day(-41)},  // Ship: day 5
+        {"JC-9", QDate::currentDate().addDays(-9).toString("d/M/yyyy")},  // Fit: day 2, no leading zeros
+        {"JC-10", ""},
+        {"JC-11", "next week"},
+        {"JC-12", "10/13/" + QString::number(QDate::currentDate().year())},
+        {"JC-13", day(-400)},
+        {"JC-14", day(30)},
+    };
+    int number = 10;
+    for (const auto& [job_card, po_date] : lines) {
+        insert_order(++number, "Gamma Wear", gamma, "PO-" + job_card);
+        line(number, job_card, po_date);
+    }
+    // An order dated in Fit's window whose line is not.
+    insert_order(++number, "Gamma Wear", gamma, "PO-15", day(-10));
+    line(number, "JC-15", day(-30));
+
+    // Each listed line as "step|job card|order date|day", top to bottom.
+    const auto due = [](const Grid* g) {
+        QStringList out;
+        QString step;
+        for (int r = 2; r < g->rowCount(); ++r) {
+            if (!g->text(r, 1).isEmpty())
+                step = g->text(r, 1);
+            for (int c = 3; c + 2 < g->columnCount(); c += 3)
+                if (!g->text(r, c).isEmpty())
+                    out << QStringList{step, g->text(r, c), g->text(r, c + 1), QString::number((c - 3) / 3)}.join('|');
+        }
+        return out;
+    };
+    const QString jc9 = lines[8].second;
+    struct Case {
+        QString days;
+        QStringList due;
+    };
+    const std::vector<Case> cases = {
+        {"4",
+         {"Fit|JC-2|" + day(-10) + "|0", "Fit|JC-9|" + jc9 + "|1", "Fit|JC-3|" + day(-7) + "|3",
+          "Ship|JC-5|" + day(-45) + "|0", "Ship|JC-6|" + day(-42) + "|3"}},
+        {"1", {"Fit|JC-2|" + day(-10) + "|0", "Ship|JC-5|" + day(-45) + "|0"}},
+        {"5",
+         {"Fit|JC-2|" + day(-10) + "|0", "Fit|JC-9|" + jc9 + "|1", "Fit|JC-3|" + day(-7) + "|3",
+          "Fit|JC-4|" + day(-6) + "|4", "Ship|JC-5|" + day(-45) + "|0", "Ship|JC-6|" + day(-42) + "|3",
+          "Ship|JC-8|" + day(-41) + "|4"}},
+    };
+    tna_view* s = open();
+    ASSERT_NE(s, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.days.toStdString());
+        view(s, "Gamma Wear", c.days);
+        EXPECT_EQ(due(s->g), c.due);
+        EXPECT_EQ(s->g->text(2, 1), "Fit");
+    }
+}
+
 TEST_F(TnaView, AStepGivenItsGroupOnTheStepsMasterShowsItsDocumentsStatus)
 {
     load_schema();  // puts back the document groups every installation has

@@ -148,9 +148,11 @@ struct PoformFaults : PoformScreen {
 TEST_F(PoformFaults, AFullTableIsToldPlainlyNothingIsHalfSavedAndTheNextSaveSucceeds)
 {
     // A small table in memory (which keeps no worked-out column: the job
-    // card key is a plain one), filled with another order's lines.
+    // card key is a plain one, the PO date as a date goes), filled with
+    // another order's lines.
     db_exec("SET SESSION max_heap_table_size = 16384");
-    db_exec("ALTER TABLE po_det MODIFY track_key VARCHAR(100) NOT NULL DEFAULT '', ENGINE=MEMORY");
+    db_exec("ALTER TABLE po_det MODIFY track_key VARCHAR(100) NOT NULL DEFAULT '', DROP COLUMN po_day, "
+            "ENGINE=MEMORY");
     int filler = 0;
     for (bool full = false; !full && filler < 10000; ++filler) {
         try {

@@ -12,8 +12,10 @@
 #include "tools/bench_floor.h"
 #include "tools/year_data.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <QSet>
+#include <optional>
 
 namespace {
 
@@ -24,6 +26,7 @@ namespace {
 struct Heard {
     QString sql;
     qlonglong rows = 0;
+    qlonglong read = 0;  // rows the server's handlers read (when asked for)
     bool operator==(const Heard& other) const
     {
         static const QRegularExpression bounded("\\bLIMIT\\s+\\d+\\s*$", QRegularExpression::CaseInsensitiveOption);
@@ -36,7 +39,19 @@ void PrintTo(const Heard& h, std::ostream* os)
     *os << h.rows << " row(s): " << h.sql.simplified().toStdString();
 }
 
-std::vector<Heard> statements_of(const BenchCase& c)
+// What the server's handlers have read on this connection so far: index
+// entries and rows, by key, range and scan.
+qlonglong handler_reads()
+{
+    qlonglong n = 0;
+    for (const Row& r : db_select("SHOW SESSION STATUS LIKE 'Handler\\_read\\_%'"))
+        n += r.integer(1);
+    return n;
+}
+
+// The statements a case sends with the rows each returned and, when `reads`,
+// the rows each read when sent again.
+std::vector<Heard> statements_of(const BenchCase& c, bool reads = false)
 {
     close_all_screens();
     StatementTally tally;
@@ -50,8 +65,15 @@ std::vector<Heard> statements_of(const BenchCase& c)
     std::vector<Fetched> fetched;
     tally.replay_plainly(&fetched);
     std::vector<Heard> heard;
-    for (size_t i = 0; i < fetched.size(); ++i)
-        heard.push_back({tally.selects()[i].first, fetched[i].rows});
+    for (size_t i = 0; i < fetched.size(); ++i) {
+        const auto& [sql, values] = tally.selects()[i];
+        heard.push_back({sql, fetched[i].rows});
+        if (reads) {
+            const qlonglong before = handler_reads();
+            db_select(sql, values);
+            heard.back().read = handler_reads() - before;
+        }
+    }
     close_all_screens();
     return heard;
 }
@@ -179,6 +201,62 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
                 break;
             }
     }
+}
+
+// The look-ahead reads the order lines falling due on the days it shows,
+// whatever else the buyer ordered: with every other order of the buyer gone
+// it sends the same statements, and each returns and reads the same rows.
+TEST_F(OneDocumentFlat, TheLookAheadReadsTheSameRowsWithoutTheBuyersOrdersOutsideItsDays)
+{
+    generate_year(0.1);
+    install_fixed_templates();
+    dialogs.answer_any();
+    main_window();
+    const BenchSubjects subjects = find_subjects();
+    std::optional<BenchCase> look_ahead;
+    for (const BenchCase& c : bench_cases(subjects))
+        if (c.screen == "tna_view")
+            look_ahead = c;
+    ASSERT_TRUE(look_ahead);
+
+    // For each step of the buyer, an order with a line due today and one
+    // with a line due on the last of the four days the case shows.
+    const int buyer = db_value("SELECT id FROM buyer WHERE name = ? AND type = 0", {subjects.big_buyer}).toInt();
+    const QStringList job_cards = job_cards_of("SELECT DISTINCT d.track_code FROM po_det d JOIN po_master m "
+                                               "ON m.tran_no = d.tran_no WHERE m.party_id = ? ORDER BY 1",
+                                               {buyer});
+    ASSERT_FALSE(job_cards.isEmpty());
+    int number = db_value("SELECT MAX(tran_no) FROM po_master").toInt();
+    const int first_due = number + 1;
+    const Rows steps = db_select("SELECT duration FROM tna WHERE buyer_id = ?", {buyer});
+    ASSERT_FALSE(steps.empty());
+    for (const Row& step : steps)
+        for (int day : {0, 3}) {
+            const QString po_date = QDate::currentDate().addDays(day - step.integer(0)).toString("dd/MM/yyyy");
+            db_insert("INSERT INTO po_master (tran_no, party_date, party, party_id) VALUES (?, ?, ?, ?)",
+                      {++number, po_date, subjects.big_buyer, buyer});
+            db_insert("INSERT INTO po_det (tran_no, sku, track_code, po_date) VALUES (?, 'Style', ?, ?)",
+                      {number, job_cards[number % job_cards.size()], po_date});
+        }
+
+    const std::vector<Heard> with_all = statements_of(*look_ahead, true);
+    const int others = db_exec("DELETE m, d FROM po_master m JOIN po_det d ON d.tran_no = m.tran_no "
+                               "WHERE m.party_id = ? AND m.tran_no < ?",
+                               {buyer, first_due});
+    ASSERT_GT(others, 50) << "the buyer's other orders and their lines";
+    const std::vector<Heard> due_only = statements_of(*look_ahead, true);
+
+    ASSERT_EQ(due_only.size(), with_all.size()) << "statements sent";
+    bool lines_shown = false;
+    for (size_t k = 0; k < with_all.size(); ++k) {
+        SCOPED_TRACE(with_all[k].sql.simplified().toStdString());
+        EXPECT_EQ(due_only[k].sql, with_all[k].sql);
+        EXPECT_EQ(due_only[k].rows, with_all[k].rows) << "rows returned";
+        EXPECT_EQ(due_only[k].read, with_all[k].read) << "rows read";
+        if (with_all[k].sql.contains("po_det") && with_all[k].rows == 2 * qlonglong(steps.size()))
+            lines_shown = true;
+    }
+    EXPECT_TRUE(lines_shown) << "the lines due are listed";
 }
 
 } // namespace
