@@ -261,16 +261,22 @@ void order_dashboard::fill_dashboard()
         sql += " AND MONTH(DATE_ADD(STR_TO_DATE(m.party_comp, '%d/%m/%Y'), INTERVAL 0 DAY)) = ?";
         values << cmb_month->chosen_index();
     }
-    const Rows lines = db_select(sql + " ORDER BY d.track_code, d.id", values);
-    if (lines.empty()) {
+    // The lines are kept as the server sends them; the grid turns into text
+    // the rows it shows.
+    const auto lines = std::make_shared<const RowSet>(db_rows(sql + " ORDER BY d.track_code, d.id", values));
+    if (lines->count() == 0) {
         message_box("No PO Found", "PO Error", Icon::Information);
         return;
     }
 
+    const int sku_at = lines->position("sku");
+    const int job_card_at = lines->position("track_code");
     QStringList styles, job_cards;
-    for (const Row& r : lines) {
-        styles << r.text("sku");
-        job_cards << r.text("track_code");
+    styles.reserve(lines->count());
+    job_cards.reserve(lines->count());
+    for (int i = 0; i < lines->count(); ++i) {
+        styles << lines->text(i, sku_at);
+        job_cards << lines->text(i, job_card_at);
     }
     const auto status = std::make_shared<const OrderStatus>(OrderStatus::look_up(styles, job_cards));
 
@@ -296,7 +302,7 @@ void order_dashboard::fill_dashboard()
     for (int c = FIRST_STATUS_COLUMN; c <= LAST_STATUS_COLUMN; ++c)
         columns[c].text_of = [status, c](const Row& r) { return status->cell(c, r.text("sku"), r.text("track_code")); };
     columns[DATE_COLUMN].source = "party_comp";
-    fill_grid(g, columns, lines,
+    fill_grid_streamed(g, columns, lines,
               {.totals = GridTotals{.after_empty_rows = 1, .summed_columns = {TOTAL_COLUMN},
                                     .sum_format = CellFormat::Plain}});
     g->setWordWrap(true);
@@ -307,8 +313,8 @@ void order_dashboard::fill_dashboard()
         g->set_back_color(row, JOB_NO_COLUMN, RED);
         g->set_fore_color(row, JOB_NO_COLUMN, WHITE);
     }
-    for (int i = 0; i < int(lines.size()); ++i)
-        if (status->cell(CUTTING_COLUMN, lines[i].text("sku"), lines[i].text("track_code")) == CUTTING_WITHOUT_ISSUE)
+    for (int i = 0; i < lines->count(); ++i)
+        if (status->cell(CUTTING_COLUMN, styles[i], job_cards[i]) == CUTTING_WITHOUT_ISSUE)
             g->set_back_color(i + 1, CUTTING_COLUMN, RED);
 }
 
