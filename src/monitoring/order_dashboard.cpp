@@ -83,6 +83,43 @@ void widen_to_headings(Grid* g)
 // The size columns as the line holds them, in grid order from XS.
 const char* const SIZES[] = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
 
+// The columns a line's pieces are added from: XXS, then the sizes from XS.
+const QStringList& piece_columns()
+{
+    static const QStringList columns = [] {
+        QStringList out = {"xxs"};
+        for (const char* size : SIZES)
+            out << size;
+        return out;
+    }();
+    return columns;
+}
+
+double line_total(const Row& r)
+{
+    double total = 0;
+    for (const QString& column : piece_columns())
+        total += val(r.text(column));
+    return total;
+}
+
+// The Total column's sum: each line's total as the column shows it, added
+// line by line. The columns are looked up once, not on every line.
+double sum_of_totals(const RowSet& lines)
+{
+    QList<int> at;
+    for (const QString& column : piece_columns())
+        at << lines.position(column);
+    double sum = 0;
+    for (int r = 0; r < lines.count(); ++r) {
+        double total = 0;
+        for (int c : at)
+            total += val(lines.text(r, c));
+        sum += val(plain_number_text(total));
+    }
+    return sum;
+}
+
 } // namespace
 
 order_dashboard::order_dashboard() : Screen("order_dashboard")
@@ -292,19 +329,13 @@ void order_dashboard::fill_dashboard()
     columns[3].source = "color";
     for (int k = 0; k < int(std::size(SIZES)); ++k)
         columns[4 + k] = {caption[4 + k], widths()[4 + k], SIZES[k], CellFormat::Plain};
-    columns[TOTAL_COLUMN].text_of = [](const Row& r) {
-        double total = val(r.text("xxs"));
-        for (const char* size : SIZES)
-            total += val(r.text(size));
-        return plain_number_text(total);
-    };
+    columns[TOTAL_COLUMN].text_of = [](const Row& r) { return plain_number_text(line_total(r)); };
     columns[JOB_NO_COLUMN].source = "track_code";
     for (int c = FIRST_STATUS_COLUMN; c <= LAST_STATUS_COLUMN; ++c)
         columns[c].text_of = [status, c](const Row& r) { return status->cell(c, r.text("sku"), r.text("track_code")); };
     columns[DATE_COLUMN].source = "party_comp";
-    fill_grid_streamed(g, columns, lines,
-              {.totals = GridTotals{.after_empty_rows = 1, .summed_columns = {TOTAL_COLUMN},
-                                    .sum_format = CellFormat::Plain}});
+    const int totals_row = fill_grid_streamed(g, columns, lines, {.totals = GridTotals{.after_empty_rows = 1}});
+    g->set_text(totals_row, TOTAL_COLUMN, format_number(sum_of_totals(*lines), CellFormat::Plain));
     g->setWordWrap(true);
     g->setRowHeight(0, CAPTION_ROW_TWIPS / Grid::TWIPS_PER_PIXEL);
     widen_to_headings(g);
