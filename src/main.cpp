@@ -6,7 +6,6 @@
 
 int main(int argc, char** argv)
 {
-    keep_freed_memory();
     QApplication app(argc, argv);
     QApplication::setApplicationName("garment-erp");
     use_one_paint_thread();

@@ -429,7 +429,6 @@ int run_bench(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    keep_freed_memory();  // as the program does
     qInstallMessageHandler(quiet_messages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -13,7 +13,6 @@
 #include <QThreadPool>
 
 #include <cstdio>
-#include <malloc.h>
 
 namespace {
 
@@ -251,14 +250,6 @@ void open_connection(const QString& server, const QString& database, const Conne
 void use_one_paint_thread()
 {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-}
-
-void keep_freed_memory()
-{
-    // Blocks up to 32 MB come from the heap, not from a mapping of their own,
-    // and up to 64 MB of free heap is kept instead of trimmed.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 }
 
 int main_startup()

@@ -70,15 +70,6 @@ void open_connection(const QString& server, const QString& database,
 // them. Called once the application object exists.
 void use_one_paint_thread();
 
-// Memory the program frees stays with it for its next use. A window's
-// backing store (a few megabytes, made anew whenever a window opens or
-// changes size) and a long list's rows would otherwise each be mapped
-// afresh from the system and handed back when freed, and every page of fresh
-// memory costs a page fault when it is first written: on a virtual machine
-// under load, more than painting the window itself. Called once, first
-// thing in main.
-void keep_freed_memory();
-
 // The whole start-up: settings, connection, login window. Returns 0 when the
 // login window is up, else the exit status (the user has been told why).
 int main_startup();
