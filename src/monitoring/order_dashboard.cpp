@@ -83,6 +83,43 @@ void widen_to_headings(Grid* g)
 // The size columns as the line holds them, in grid order from XS.
 const char* const SIZES[] = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
 
+// The columns a line's pieces are added from: XXS, then the sizes from XS.
+const QStringList& piece_columns()
+{
+    static const QStringList columns = [] {
+        QStringList out = {"xxs"};
+        for (const char* size : SIZES)
+            out << size;
+        return out;
+    }();
+    return columns;
+}
+
+double line_total(const Row& r)
+{
+    double total = 0;
+    for (const QString& column : piece_columns())
+        total += val(r.text(column));
+    return total;
+}
+
+// The Total column's sum: each line's total as the column shows it, added
+// line by line. The columns are looked up once, not on every line.
+double sum_of_totals(const RowSet& lines)
+{
+    QList<int> at;
+    for (const QString& column : piece_columns())
+        at << lines.position(column);
+    double sum = 0;
+    for (int r = 0; r < lines.count(); ++r) {
+        double total = 0;
+        for (int c : at)
+            total += val(lines.text(r, c));
+        sum += val(plain_number_text(total));
+    }
+    return sum;
+}
+
 } // namespace
 
 order_dashboard::order_dashboard() : Screen("order_dashboard")
@@ -261,16 +298,22 @@ void order_dashboard::fill_dashboard()
         sql += " AND MONTH(DATE_ADD(STR_TO_DATE(m.party_comp, '%d/%m/%Y'), INTERVAL 0 DAY)) = ?";
         values << cmb_month->chosen_index();
     }
-    const Rows lines = db_select(sql + " ORDER BY d.track_code, d.id", values);
-    if (lines.empty()) {
+    // The lines are kept as the server sends them; the grid turns into text
+    // the rows it shows.
+    const auto lines = std::make_shared<const RowSet>(db_rows(sql + " ORDER BY d.track_code, d.id", values));
+    if (lines->count() == 0) {
         message_box("No PO Found", "PO Error", Icon::Information);
         return;
     }
 
+    const int sku_at = lines->position("sku");
+    const int job_card_at = lines->position("track_code");
     QStringList styles, job_cards;
-    for (const Row& r : lines) {
-        styles << r.text("sku");
-        job_cards << r.text("track_code");
+    styles.reserve(lines->count());
+    job_cards.reserve(lines->count());
+    for (int i = 0; i < lines->count(); ++i) {
+        styles << lines->text(i, sku_at);
+        job_cards << lines->text(i, job_card_at);
     }
     const auto status = std::make_shared<const OrderStatus>(OrderStatus::look_up(styles, job_cards));
 
@@ -286,19 +329,13 @@ void order_dashboard::fill_dashboard()
     columns[3].source = "color";
     for (int k = 0; k < int(std::size(SIZES)); ++k)
         columns[4 + k] = {caption[4 + k], widths()[4 + k], SIZES[k], CellFormat::Plain};
-    columns[TOTAL_COLUMN].text_of = [](const Row& r) {
-        double total = val(r.text("xxs"));
-        for (const char* size : SIZES)
-            total += val(r.text(size));
-        return plain_number_text(total);
-    };
+    columns[TOTAL_COLUMN].text_of = [](const Row& r) { return plain_number_text(line_total(r)); };
     columns[JOB_NO_COLUMN].source = "track_code";
     for (int c = FIRST_STATUS_COLUMN; c <= LAST_STATUS_COLUMN; ++c)
         columns[c].text_of = [status, c](const Row& r) { return status->cell(c, r.text("sku"), r.text("track_code")); };
     columns[DATE_COLUMN].source = "party_comp";
-    fill_grid(g, columns, lines,
-              {.totals = GridTotals{.after_empty_rows = 1, .summed_columns = {TOTAL_COLUMN},
-                                    .sum_format = CellFormat::Plain}});
+    const int totals_row = fill_grid_streamed(g, columns, lines, {.totals = GridTotals{.after_empty_rows = 1}});
+    g->set_text(totals_row, TOTAL_COLUMN, format_number(sum_of_totals(*lines), CellFormat::Plain));
     g->setWordWrap(true);
     g->setRowHeight(0, CAPTION_ROW_TWIPS / Grid::TWIPS_PER_PIXEL);
     widen_to_headings(g);
@@ -307,8 +344,8 @@ void order_dashboard::fill_dashboard()
         g->set_back_color(row, JOB_NO_COLUMN, RED);
         g->set_fore_color(row, JOB_NO_COLUMN, WHITE);
     }
-    for (int i = 0; i < int(lines.size()); ++i)
-        if (status->cell(CUTTING_COLUMN, lines[i].text("sku"), lines[i].text("track_code")) == CUTTING_WITHOUT_ISSUE)
+    for (int i = 0; i < lines->count(); ++i)
+        if (status->cell(CUTTING_COLUMN, styles[i], job_cards[i]) == CUTTING_WITHOUT_ISSUE)
             g->set_back_color(i + 1, CUTTING_COLUMN, RED);
 }
 

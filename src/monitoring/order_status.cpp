@@ -68,7 +68,8 @@ QStringList distinct_keys(const QStringList& texts)
 }
 
 // Runs `sql_before_list` + "(?, ...)" + `sql_after_list` over the keys (in
-// slices when there are very many) and hands each result row to `take`.
+// slices when there are very many) and hands each result row to `take`, as
+// the server streams them.
 template <class Take>
 void select_for_keys(const QString& sql_before_list, const QString& sql_after_list, const QStringList& keys,
                      const QVariantList& more_values, Take take)
@@ -76,12 +77,13 @@ void select_for_keys(const QString& sql_before_list, const QString& sql_after_li
     for (int from = 0; from < keys.size(); from += KEYS_PER_STATEMENT) {
         const QStringList slice = keys.mid(from, KEYS_PER_STATEMENT);
         QVariantList values;
+        values.reserve(slice.size() + more_values.size());
         for (const QString& k : slice)
             values << k;
         values << more_values;
-        for (const Row& r : db_select(sql_before_list + "(" + placeholders(slice.size()) + ")" + sql_after_list,
-                                      values))
-            take(r);
+        const RowSet rows = db_rows(sql_before_list + "(" + placeholders(slice.size()) + ")" + sql_after_list, values);
+        for (int r = 0; r < rows.count(); ++r)
+            take(rows, r);
     }
 }
 
@@ -126,7 +128,8 @@ OrderStatus OrderStatus::look_up(const QStringList& styles, const QStringList& j
 
     // Bill of material: any line of the style, whichever job card it was made for.
     select_for_keys("SELECT DISTINCT sku_key AS k FROM " + table_name("bomm") + " WHERE sku_key IN ",
-                    {}, style_keys, {}, [&](const Row& r) { status.bom_styles_.insert(key_of(r.text(0))); });
+                    {}, style_keys, {},
+                    [&](const RowSet& rows, int r) { status.bom_styles_.insert(key_of(rows.text(r, 0))); });
 
     if (job_keys.isEmpty())
         return status;
@@ -150,8 +153,9 @@ OrderStatus OrderStatus::look_up(const QStringList& styles, const QStringList& j
                         " m LEFT JOIN " + groups_table + " g ON g.id = m.grp_id WHERE m.track_key IN ",
                     " AND " + code + " IN (" + placeholders(groups.size()) + ") GROUP BY m.track_key, " + code +
                         ") newest ON newest.id = m.id",
-                    job_keys, group_values, [&](const Row& r) {
-                        status.documents_.insert(key_of(r.text("grp")) + '\n' + key_of(r.text("k")), r.text("status"));
+                    job_keys, group_values, [&](const RowSet& rows, int r) {
+                        status.documents_.insert(key_of(rows.text(r, 0)) + '\n' + key_of(rows.text(r, 1)),
+                                                 rows.text(r, 2));
                     });
 
     // Ordered, received, recorded: which job cards have lines in each table.
@@ -160,7 +164,8 @@ OrderStatus OrderStatus::look_up(const QStringList& styles, const QStringList& j
         const QString key = source.key;
         const QString condition = source.condition ? QString(" AND ") + source.condition : QString();
         select_for_keys("SELECT DISTINCT " + key + " AS k FROM " + table_name(source.table) + " WHERE " + key + " IN ",
-                        condition, job_keys, {}, [&](const Row& r) { found.insert(key_of(r.text(0))); });
+                        condition, job_keys, {},
+                        [&](const RowSet& rows, int r) { found.insert(key_of(rows.text(r, 0))); });
     }
     return status;
 }

@@ -110,8 +110,8 @@ void buyer_po_regi::show_lines()
     if (cmb_party->chosen_index() > 0)
         q.party_id = cmb_party->current_id();
     q.sort = register_sort_of(stk_sort->currentText(), RegisterSort::Line);
-    const Rows rows = read_register(q);
-    fill_grid(g, register_columns(), rows, {.empty_rows = 2, .empty_rows_when_none = 0});
-    if (rows.empty())
+    const auto rows = read_register(q);
+    fill_grid_streamed(g, register_columns(), rows, {.empty_rows = 2, .empty_rows_when_none = 0});
+    if (rows->count() == 0)
         message_box("No Record found", "Material Issue", Icon::Information);
 }

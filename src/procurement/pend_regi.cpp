@@ -291,7 +291,7 @@ namespace {
 
 // The lines of `lines` joined with their headers in `header`, narrowed by the
 // chosen filters and sorted as chosen.
-Rows read_report_lines(const QString& header, const QString& lines, const QString& line_columns,
+std::shared_ptr<const RowSet> read_report_lines(const QString& header, const QString& lines, const QString& line_columns,
                        const ItemCombo* job, const ItemCombo* party, const ItemCombo* item, const QString& sort)
 {
     RegisterQuery q{.header = header, .lines = lines,
@@ -310,9 +310,10 @@ Rows read_report_lines(const QString& header, const QString& lines, const QStrin
 // Lists the rows in the grid with, two rows below the last, "Total <unit>" and
 // the total of column 10 for each unit; returns those totals. No row: says
 // so, grid left empty.
-QList<UnitSum> list_with_total(Grid* grid, const QList<GridColumn>& columns, const Rows& rows, const QString& summed)
+QList<UnitSum> list_with_total(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<const RowSet> rows,
+                               const QString& summed)
 {
-    if (rows.empty()) {
+    if (rows->count() == 0) {
         message_box("No Record found", "", Icon::Information);
         return {};
     }
@@ -323,8 +324,8 @@ QList<UnitSum> list_with_total(Grid* grid, const QList<GridColumn>& columns, con
     totals.unit_column = TOTAL_CAPTION_COLUMN;
     totals.caption = "Total ";
     totals.caption_column = TOTAL_CAPTION_COLUMN;
-    fill_grid(grid, columns, rows, {.totals = totals});
-    return sums_per_unit(rows, summed, "unit");
+    fill_grid_streamed(grid, columns, rows, {.totals = totals});
+    return sums_per_unit(*rows, summed, "unit");
 }
 
 } // namespace
@@ -333,7 +334,7 @@ void pend_regi::fill_pending_orders()
 {
     issued_.clear();
     tissue->setText(format_quantity(0));
-    const Rows rows = read_report_lines(
+    const auto rows = read_report_lines(
         order_header_, order_lines_,
         "b.item, b.unit, b.qty, b.ext_perc, b.tot_qty, b.balance, b.date, b.track_code, b.remark", cmb_job,
         cmb_party, Combo1, sort_type->currentText());
@@ -345,7 +346,7 @@ void pend_regi::fill_pending_receipts()
 {
     received_.clear();
     trec->setText(format_quantity(0));
-    const Rows rows = read_report_lines(receipt_header_, receipt_lines_,
+    const auto rows = read_report_lines(receipt_header_, receipt_lines_,
                                         "b.item, b.unit, b.qty, b.track_code, b.remark", cmb_job, cmb_party,
                                         Combo1, sort_type->currentText());
     received_ = list_with_total(G2, receipt_columns(), rows, "qty");

@@ -295,8 +295,8 @@ void inven_regi::show_register()
     default: break;  // typed text that is no entry: the database's order
     }
 
-    const Rows rows = read_register(q);
-    if (rows.empty()) {
+    const auto rows = read_register(q);
+    if (rows->count() == 0) {
         message_box("No Record found", "Material Issue", Icon::Information);
         return;
     }
@@ -326,7 +326,7 @@ void inven_regi::show_register()
         from(15, "head_id");
         from(16, "user_time");
         from(17, "color");
-        fill_grid(g, columns, rows, {.empty_rows = 2});
+        fill_grid_streamed(g, columns, rows, {.empty_rows = 2});
         return;
     }
     from(15, "head_id");
@@ -334,7 +334,7 @@ void inven_regi::show_register()
         from(5, "inv_no");
         from(6, "inv_date");
     }
-    fill_grid(g, columns, rows, {.empty_rows = 1});
+    fill_grid_streamed(g, columns, rows, {.empty_rows = 1});
 }
 
 // The Delete key: deletes the whole document of the row (header and every

@@ -30,7 +30,7 @@ RegisterSort register_sort_of(const QString& caption, RegisterSort other)
     return sorts.value(caption, other);
 }
 
-Rows read_register(const RegisterQuery& q)
+std::shared_ptr<const RowSet> read_register(const RegisterQuery& q)
 {
     QString from = " FROM `" + q.header + "` a JOIN `" + q.lines + "` b ON a.tran_no = b.tran_no WHERE a.tran_no > 0";
     for (const QString& c : q.conditions)
@@ -49,13 +49,14 @@ Rows read_register(const RegisterQuery& q)
         values << *q.job_card;
     }
     if (!q.last_line_of_each_run)
-        return db_select_on_demand("SELECT " + q.columns + from + order_by(q), values);
+        return std::make_shared<const RowSet>(db_rows("SELECT " + q.columns + from + order_by(q), values));
 
     // The runs are found on the server: a line ends its run when the next
     // line in the same order belongs to another document.
     const QString window = order_by(q).trimmed();
-    return db_select_on_demand("SELECT * FROM (SELECT " + q.columns + ", a.tran_no AS run_no, LEAD(a.tran_no) OVER (" + window +
-                         ") AS next_no, ROW_NUMBER() OVER (" + window + ") AS run_pos" + from +
-                         ") r WHERE next_no IS NULL OR next_no <> run_no ORDER BY run_pos",
-                     values);
+    return std::make_shared<const RowSet>(
+        db_rows("SELECT * FROM (SELECT " + q.columns + ", a.tran_no AS run_no, LEAD(a.tran_no) OVER (" + window +
+                    ") AS next_no, ROW_NUMBER() OVER (" + window + ") AS run_pos" + from +
+                    ") r WHERE next_no IS NULL OR next_no <> run_no ORDER BY run_pos",
+                values));
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // The order a register lists its lines in.
@@ -47,7 +48,7 @@ struct RegisterQuery {
     bool last_line_of_each_run = false;
 };
 
-// The register's rows, each value read from the result only when it is asked
-// for (db_select_on_demand): a register of the year has many thousand lines,
-// and a grid reads those it shows.
-Rows read_register(const RegisterQuery& q);
+// The register's rows, kept as the server streams them (db_rows): a register
+// of the year has many thousand lines, and a grid turns into text those it
+// shows (fill_grid_streamed).
+std::shared_ptr<const RowSet> read_register(const RegisterQuery& q);

@@ -268,11 +268,41 @@ void add_unit_sums(QList<UnitSum>& sums, const QList<UnitSum>& other, double fac
     }
 }
 
+namespace {
+void add_row_to_sums(QList<UnitSum>& sums, const Row& row, int source, int unit_source)
+{
+    add_unit_sums(sums, {UnitSum{row.text(unit_source).trimmed(), val(row.text(source))}});
+}
+
+// Where a column stands in a row, or a DbError naming it.
+int column_at(const Row& row, const QString& name)
+{
+    const int at = row.position(name);
+    if (at < 0)
+        row.value(name);  // throws: no column of that name
+    return at;
+}
+} // namespace
+
 QList<UnitSum> sums_per_unit(const Rows& rows, const QString& source, const QString& unit_source)
 {
     QList<UnitSum> sums;
+    if (rows.empty())
+        return sums;
+    const int value_at = column_at(rows.front(), source), unit_at = column_at(rows.front(), unit_source);
     for (const Row& row : rows)
-        add_unit_sums(sums, {UnitSum{row.text(unit_source).trimmed(), val(row.text(source))}});
+        add_row_to_sums(sums, row, value_at, unit_at);
+    return sums;
+}
+
+QList<UnitSum> sums_per_unit(const RowSet& rows, const QString& source, const QString& unit_source)
+{
+    QList<UnitSum> sums;
+    if (rows.count() == 0)
+        return sums;
+    const int value_at = column_at(rows.row(0), source), unit_at = column_at(rows.row(0), unit_source);
+    for (int r = 0; r < rows.count(); ++r)
+        add_row_to_sums(sums, rows.row(r), value_at, unit_at);
     return sums;
 }
 

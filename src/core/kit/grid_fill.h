@@ -99,6 +99,7 @@ struct UnitSum {
 // The sums of a number column of the records per unit (the unit column read
 // trimmed, compared in any letter case), in the order the units first appear.
 QList<UnitSum> sums_per_unit(const Rows& rows, const QString& source, const QString& unit_source);
+QList<UnitSum> sums_per_unit(const RowSet& rows, const QString& source, const QString& unit_source);
 // Adds factor x each sum of `other` to the sum of its unit in `sums` (a unit
 // not there yet is appended).
 void add_unit_sums(QList<UnitSum>& sums, const QList<UnitSum>& other, double factor = 1);
