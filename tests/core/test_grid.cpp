@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -328,4 +329,33 @@ TEST_F(GridTest, ANameTooLongForItsCellEndsInDotsWithItsWholeTextInTheTooltip)
     grid->set_text(1, 3, ended);
     QCoreApplication::processEvents();
     EXPECT_TRUE(painted == grid->viewport()->grab(cell).toImage());
+}
+
+// A name a pixel or two too wide for its cell ends in "…" too, and one that
+// just fits shows whole: the cell is not judged by a rough width.
+TEST_F(GridTest, ANameJustTooWideEndsInDotsAndOneThatJustFitsShowsWhole)
+{
+    grid->show();
+    QCoreApplication::processEvents();
+    const QRect cell = grid->visualRect(grid->model()->index(1, 3));
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid.get()) + 1;
+    const int room = cell.width() - 2 * margin;
+    const QFontMetricsF metrics(grid->font());
+    QString fits;
+    for (const QString& more : {"W", "i"})
+        while (metrics.horizontalAdvance(fits + more) <= room)
+            fits += more;
+    const QString too_wide = fits + "i";
+    ASSERT_GT(metrics.horizontalAdvance(too_wide), room);
+    ASSERT_LE(metrics.horizontalAdvance(too_wide), room + 4);
+
+    for (const auto& [name, shown] : {std::pair<QString, QString>{fits, fits},
+                                      {too_wide, metrics.elidedText(too_wide, Qt::ElideRight, room)}}) {
+        grid->set_text(1, 3, name);
+        QCoreApplication::processEvents();
+        const QImage painted = grid->viewport()->grab(cell).toImage();
+        grid->set_text(1, 3, shown);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(painted == grid->viewport()->grab(cell).toImage()) << name.toStdString();
+    }
 }

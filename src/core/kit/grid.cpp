@@ -5,8 +5,12 @@
 #include <QKeyEvent>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <QVarLengthArray>
+
+#include <optional>
 
 namespace {
 
@@ -69,7 +73,8 @@ public:
         const QFontMetricsF metrics(own.font);
         const Qt::Alignment across = QStyle::visualAlignment(own.direction, alignment) & Qt::AlignHorizontal_Mask;
         // A text that cannot fit ends in "…" (its whole text is the cell's tooltip).
-        const QString shown = may_not_fit(metrics, text, box.width()) ? elided(metrics, text, box.width()) : text;
+        const QString shown =
+            may_not_fit(metrics, own.font, text, box.width()) ? elided(metrics, text, box.width()) : text;
         const bool measured = across & (Qt::AlignRight | Qt::AlignHCenter);
         const qreal width = measured ? metrics.horizontalAdvance(shown) : 0;
         const int top = QStyle::alignedRect(own.direction, alignment, QSizeF(width, metrics.height()).toSize(), box).top();
@@ -95,7 +100,8 @@ public:
         const QString text = index.data(Qt::ToolTipRole).toString();
         const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
         const int room = option.rect.width() - 2 * margin;
-        if (!text.isEmpty() && !text.contains(QLatin1Char('\n')) && may_not_fit(QFontMetricsF(option.font), text, room) &&
+        if (!text.isEmpty() && !text.contains(QLatin1Char('\n')) &&
+            may_not_fit(QFontMetricsF(option.font), option.font, text, room) &&
             elided(QFontMetricsF(option.font), text, room) != text) {
             QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
             return true;
@@ -107,15 +113,43 @@ public:
 
 private:
     // Whether the text may be wider than the room: only a text that could be
-    // is measured (every character as wide as the widest).
-    static bool may_not_fit(const QFontMetricsF& metrics, const QString& text, int room)
+    // is measured. Every character as wide as the font's widest surely fits;
+    // else the characters' own widths (read from the font, not laid out) with
+    // a tenth and a pixel to spare for kerning. A character the font lacks
+    // (drawn from another font), or spacing set on the font, has the text measured.
+    bool may_not_fit(const QFontMetricsF& metrics, const QFont& font, const QString& text, int room) const
     {
-        return text.size() * metrics.maxWidth() > room;
+        if (text.size() * metrics.maxWidth() <= room)
+            return false;
+        if (font.letterSpacing() != 0 || font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase)
+            return true;
+        if (!raw_font_ || !(*raw_font_ == font)) {
+            raw_font_ = font;
+            raw_ = QRawFont::fromFont(font);
+        }
+        const int n = int(text.size());
+        QVarLengthArray<quint32, 128> glyphs(n);
+        int count = n;
+        if (!raw_.isValid() || !raw_.glyphIndexesForChars(text.constData(), n, glyphs.data(), &count))
+            return true;
+        QVarLengthArray<QPointF, 128> advances(count);
+        if (!raw_.advancesForGlyphIndexes(glyphs.data(), advances.data(), count))
+            return true;
+        qreal width = 0;
+        for (int i = 0; i < count; ++i) {
+            if (glyphs[i] == 0)
+                return true;
+            width += advances[i].x();
+        }
+        return width * 1.1 + 1 > room;
     }
     static QString elided(const QFontMetricsF& metrics, const QString& text, int room)
     {
         return metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, room);
     }
+
+    mutable std::optional<QFont> raw_font_;
+    mutable QRawFont raw_;
 };
 
 } // namespace
