@@ -7,7 +7,8 @@ namespace {
 
 QString entry_text(const MasterSource& s)
 {
-    return s.place.isEmpty() ? QString("name") : "CONCAT(name, ' (', " + s.place + ", ')')";
+    const QString name = s.trimmed ? "TRIM(name)" : "name";
+    return s.place.isEmpty() ? name : "CONCAT(" + name + ", ' (', " + s.place + ", ')')";
 }
 
 QString select_of(const MasterSource& s)

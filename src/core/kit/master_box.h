@@ -14,12 +14,14 @@ class ItemCombo;
 //
 //   fill_master_box(cmb_item, {"fabric", "unit"}, [this](const Rows& rows) { keep units });
 //   fill_master_box(Combo1, {"buyer", {}, "loc_name", "type = 0"});
+//   fill_master_box(cmb_worker, {"supplier", {}, {}, "type = 4"});   // one group, along (type, name)
 //   choose_master_entry(cmb_item, {"fabric", "unit"}, stored_id);
 struct MasterSource {
     QString table;           // the master, as the table whitelist knows it
     QString columns;         // more columns read with each entry ("unit, width AS note"), or empty
     QString place;           // a column shown in brackets after the name ("loc_name"), or empty
     QString where;           // the master's rows listed ("type = 0": main buyers), or empty for all
+    bool trimmed = false;    // entries show their name without the blanks around it
 };
 
 // How many entries a master list holds at a time.
