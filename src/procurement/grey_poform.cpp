@@ -211,6 +211,7 @@ void grey_poform::connect_events()
     chain_->add(tno).add(tdate).add(Combo1).add(cmb_order_type).add(cmb_style).add(cmb_item);
     chain_->add(ext_perc).add(tot_qty).add(lshort).add(rate).add(mdate).add(txt_remark).add(okk);
     chain_->on_enter(cmb_item, [this] { return enter_on_item(); });
+    Combo1->set_master("Supplier");
     cmb_style->set_master("Job Card No");
 
     on_focus_out(tno, [this] { number_left(); });

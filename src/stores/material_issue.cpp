@@ -21,6 +21,7 @@
 #include "core/kit/master_box.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/kit/number_box.h"
 #include "core/print/report.h"
 #include "core/print/stage_order_lines.h"
@@ -174,6 +175,7 @@ QWidget* material_issue::header_band()
     tdate = named(new DateBox, "tdate");
     Label1 = make_label("Label1", "Job Worker Name");
     Combo1 = named(new ItemCombo, "Combo1");
+    Combo1->set_master("Job Worker Name");  // typed text that is no worker is refused by Save
     size_combo_by_length(Combo1, 30);
     Label2 = make_label("Label2", "Job Card No");
     cmb_style = named(new ItemCombo, "cmb_style");
@@ -583,7 +585,7 @@ void material_issue::add_line()
 // running issue is another worker's.
 void material_issue::save()
 {
-    if (numbers_refused(Command1))
+    if (refused(refuse_unlisted(Combo1)) || numbers_refused(Command1))
         return;
     save_issue_header();
 }

@@ -3,7 +3,8 @@
 // and those beginning with what the user types. A supplier beyond the first
 // ones typed into the box is the entry a pick gives and is stored as a pick
 // stores it; the stored document opened again shows its supplier although
-// the list the screen opens with does not hold it. On the fabric order, the
+// the list the screen opens with does not hold it. Text that is no supplier
+// is refused as the screen refuses it, and nothing is stored. On the fabric order, the
 // goods receipt, the goods issue, the opening stock, a production stage and
 // the two material issues.
 
@@ -15,6 +16,7 @@
 #include "support/screen_moves.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <functional>
 
@@ -56,13 +58,15 @@ protected:
     }
 };
 
-// Opens the stored document of number 1: typed into the number box, which is then left.
-void open_number_one(Screen* s)
+// Opens a stored document: its number typed into the number box, which is then left.
+std::function<void(Screen*)> open_number(const QString& number)
 {
-    move_to(control<QLineEdit>(s, "tno"));
-    retype(control<QLineEdit>(s, "tno"), "1");
-    move_to(control<QLineEdit>(s, "tdate"));
-    close_popup();
+    return [number](Screen* s) {
+        move_to(control<QLineEdit>(s, "tno"));
+        retype(control<QLineEdit>(s, "tno"), number);
+        move_to(control<QLineEdit>(s, "tdate"));
+        close_popup();
+    };
 }
 
 // Shows the job card of a production stage with "&Show".
@@ -83,28 +87,39 @@ TEST_F(SupplierBox, ASupplierTypedBeyondTheFirstListedIsStoredAndShownAgain)
         std::function<void(Screen*)> store;    // what stores the supplier
         QString stored;                        // the stored supplier: "party/party_id"
         std::function<void(Screen*)> reopen;   // opens the stored document on a fresh screen
+        QString refusal_title, refusal_text;   // what store says to text that is no supplier
+        Icon refusal_icon = Icon::Information;
+        QStringList said_on_leaving = {};      // title and text said when the box is left with it
     };
     const auto save = [](Screen* s) { click(control<QAbstractButton>(s, "Command1")); };
     const auto menu = [this](const char* name) { return [this, name] { run_menu(name); }; };
+    const QString app = QApplication::applicationName();
     const std::vector<Case> cases = {
         {"grey_poform", menu("mnugrey"), "Zen Weavers", {}, save,
-         "SELECT CONCAT(party, '/', party_id) FROM grey_po_master WHERE tran_no = 2", open_number_one},
+         "SELECT CONCAT(party, '/', party_id) FROM grey_po_master WHERE tran_no = 2", open_number("2"),
+         "Invalid Supplier", "Supplier is not in the list"},
         {"goods_rcv", menu("mnugreyr"), "Zen Weavers", {}, save,
-         "SELECT CONCAT(party, '/', party_id) FROM grey_rec_master", open_number_one},
+         "SELECT CONCAT(party, '/', party_id) FROM grey_rec_master", open_number("1"), "Invalid Supplier",
+         "Supplier is not in the list", Icon::Information, {"Po not found", "No Po found"}},
         {"goods_iss", [] { open_goods_issue_challan(); }, "Zen Weavers", {}, save,
-         "SELECT CONCAT(party, '/', party_id) FROM grey_iss_master", open_number_one},
+         "SELECT CONCAT(party, '/', party_id) FROM grey_iss_master", open_number("1"), "Invalid Supplier",
+         "Supplier is not in the list"},
         {"Opening_stock", menu("mnufabopen"), "Zen Weavers", {}, save,
-         "SELECT CONCAT(party, '/', party_id) FROM grey_open_master", open_number_one},
+         "SELECT CONCAT(party, '/', party_id) FROM grey_open_master", open_number("1"),
+         "Invalid Store Location or Name", "Store Location or Name is not in the list"},
         {"prod_process", menu("mnustich"), "Zen Cutters", show_job_card,
          [](Screen* s) {
              retype(control<QLineEdit>(s, "s1_0"), "5");
              click(control<QAbstractButton>(s, "okk"));
          },
-         "SELECT CONCAT(party, '/', party_id) FROM stich WHERE mode = 'I'", show_job_card},
+         "SELECT CONCAT(party, '/', party_id) FROM stich WHERE mode = 'I'", show_job_card, app,
+         "Please Select Worker Name Properly", Icon::None},
         {"cut_iss", menu("mnucutiss"), "Zen Cutters", {}, save,
-         "SELECT CONCAT(party, '/', party_id) FROM cut_iss_master", open_number_one},
+         "SELECT CONCAT(party, '/', party_id) FROM cut_iss_master", open_number("1"), "Invalid Job Worker Name",
+         "Job Worker Name is not in the list"},
         {"emb_cut_iss", menu("mnuembspecial"), "Zen Embroidery", {}, save,
-         "SELECT CONCAT(party, '/', party_id) FROM emb_iss_master", open_number_one},
+         "SELECT CONCAT(party, '/', party_id) FROM emb_iss_master", open_number("1"), "Invalid Job Worker Name",
+         "Job Worker Name is not in the list"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -119,6 +134,21 @@ TEST_F(SupplierBox, ASupplierTypedBeyondTheFirstListedIsStoredAndShownAgain)
         EXPECT_EQ(box->find_entry(c.supplier), -1);
         if (c.before)
             c.before(s);
+
+        // Text that is no supplier: refused, nothing stored.
+        const size_t stored_before = db_select(c.stored).size();
+        move_to(box);
+        close_popup();
+        retype(box, "Zen Nobody");
+        close_popup();
+        if (!c.said_on_leaving.isEmpty())
+            dialogs.expect_message(c.said_on_leaving.first(), c.said_on_leaving.last(), Icon::Information);
+        press_key(box, Qt::Key_Tab);
+        close_popup();
+        dialogs.expect_message(c.refusal_title, c.refusal_text, c.refusal_icon);
+        c.store(s);
+        dialogs.verify();
+        EXPECT_EQ(db_select(c.stored).size(), stored_before);
 
         move_to(box);
         close_popup();
