@@ -47,11 +47,12 @@ int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRows
 // (the list unchanged) when the master has no such entry.
 bool show_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown = {});
 // Chooses the entry with this id; when the list does not hold it, the list
-// is filled with that entry first (show_master_entry). False (the choice unchanged) when the
-// master has no such entry.
+// is filled with that entry first (show_master_entry). The entry is read
+// either way, so the statements are the same whatever the list holds. False
+// (the choice unchanged) when the master has no such entry.
 bool choose_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown = {});
 // The entry of this text (ItemCombo::find_entry); when the list does not hold
-// it, the list is filled with the matches of the text first. -1 when the
-// master has no such entry.
+// it, the list is filled with the matches of the text first (read either
+// way, as above). -1 when the master has no such entry.
 int find_master_entry(ItemCombo* box, const MasterSource& source, const QString& text,
                       const MasterRowsShown& rows_shown = {});
