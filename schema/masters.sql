@@ -136,7 +136,9 @@ CREATE TABLE IF NOT EXISTS buyer (
 
 -- supplier.type: the id of the supplier's group in sup_group (group 4 holds
 -- the cutting job workers, group 6 the embroidery job workers). detail_6 is
--- the vendor code; loc_name and sn are not used for suppliers.
+-- the vendor code; loc_name and sn are not used for suppliers. The suppliers
+-- of one group are listed by name along supplier_type_name; the ALTER adds it
+-- to a database made before it.
 
 CREATE TABLE IF NOT EXISTS supplier (
   id INT NOT NULL AUTO_INCREMENT,
@@ -168,8 +170,11 @@ CREATE TABLE IF NOT EXISTS supplier (
   sn INT NOT NULL DEFAULT 0,
   PRIMARY KEY (id),
   KEY supplier_name (name),
-  KEY supplier_type (type)
+  KEY supplier_type (type),
+  KEY supplier_type_name (type, name)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+ALTER TABLE supplier ADD KEY IF NOT EXISTS supplier_type_name (type, name);
 
 -- ---------------------------------------------------------------- items
 -- Fabric and trim items, one layout. unit and unit_id: the chosen unit's name

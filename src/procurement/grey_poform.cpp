@@ -19,6 +19,7 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/refusals.h"
@@ -37,6 +38,10 @@
 namespace {
 
 const QString BULK = "BULK";
+
+// The supplier list: the first suppliers, then those beginning with what is
+// typed, shown trimmed.
+const MasterSource SUPPLIERS{"supplier", {}, {}, {}, true};
 
 QLineEdit* box(const QString& name, int width = 90, int max_length = 20)
 {
@@ -206,6 +211,7 @@ void grey_poform::connect_events()
     chain_->add(tno).add(tdate).add(Combo1).add(cmb_order_type).add(cmb_style).add(cmb_item);
     chain_->add(ext_perc).add(tot_qty).add(lshort).add(rate).add(mdate).add(txt_remark).add(okk);
     chain_->on_enter(cmb_item, [this] { return enter_on_item(); });
+    Combo1->set_master("Supplier");
     cmb_style->set_master("Job Card No");
 
     on_focus_out(tno, [this] { number_left(); });
@@ -294,12 +300,10 @@ void grey_poform::opening_steps()
     if (!fill_order_types())
         return;
 
-    const Rows suppliers = db_select("SELECT id, TRIM(name) AS name FROM supplier WHERE name <> '' ORDER BY name");
-    if (suppliers.empty()) {
+    if (fill_master_box(Combo1, SUPPLIERS) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return;
     }
-    fill_combo(Combo1, suppliers);
 
     if (!fill_job_card_box(cmb_style))
         return;
@@ -412,14 +416,14 @@ void grey_poform::load_order_header()
     if (!header) {
         // A new document under the number typed: the header as a new one opens.
         tdate->setText(today_text());
-        if (Combo1->count() > 0)
-            Combo1->select_text(Combo1->itemText(0));
+        fill_master_box(Combo1, SUPPLIERS);  // the first supplier chosen
         fill_order_types();
         return;
     }
     number_->opened(number);
     tdate->setText(header->text("tran_date"));
-    Combo1->select_id(static_cast<int>(header->integer("party_id")));
+    // Its supplier by id, whether or not the list holds it.
+    choose_master_entry(Combo1, SUPPLIERS, static_cast<int>(header->integer("party_id")));
     const int type = cmb_order_type->findText(header->text("user_time"));
     if (type >= 0)
         cmb_order_type->setCurrentIndex(type);

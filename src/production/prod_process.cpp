@@ -13,6 +13,7 @@
 #include "core/kit/columns.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
@@ -43,6 +44,9 @@ namespace {
 // and remark narrow. The record rows come first; the label rows follow them.
 const int FIRST_FIGURE_COLUMN = 5;  // XS; the total is column 13
 const int BILL_COLUMN = 17;
+
+// The job worker list: the first suppliers, then those beginning with what is typed.
+const MasterSource WORKERS{"supplier"};
 
 QList<GridColumn> stage_columns(const std::function<QString(const Row&)>& quality, bool with_bill)
 {
@@ -359,7 +363,7 @@ bool prod_process::fill_lists()
     }
     cmb_job_type->setVisible(is_job_stage(stage()));
 
-    if (fill_combo_from(Combo1, "SELECT id, name FROM supplier WHERE name <> '' ORDER BY name") == 0) {
+    if (fill_master_box(Combo1, WORKERS) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
@@ -556,7 +560,7 @@ void prod_process::write_totals_row(Grid* grid, int r, const QString& text, cons
 void prod_process::select_party_by_id(int id)
 {
     if (id != 0)
-        Combo1->select_id(id);
+        choose_master_entry(Combo1, WORKERS, id);
 }
 
 // ---------------------------------------------------------------- entry

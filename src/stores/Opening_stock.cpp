@@ -17,8 +17,7 @@ StockEntry::Setup opening_setup()
     s.design_caption = "Opening Stock Entry";
     s.number_caption = "    Entry No             Date                                 ";
     s.party_caption = "Store Location or Name";
-    s.party_sql = "SELECT id, name FROM supplier WHERE name <> '' ORDER BY name";
-    s.trim_party_names = true;
+    s.parties = {"supplier", {}, {}, {}, true};  // shown trimmed
     s.job_card_shown = false;
     s.width_shown = true;
     s.item_missing_title = "item Not Defined";

@@ -25,8 +25,7 @@ StockEntry::Setup issue_setup()
     s.design_caption = "Goods Issue Module";
     s.number_caption = "Issue No  Date                                 ";
     s.party_caption = "Supplier";
-    s.party_sql = "SELECT id, name FROM supplier WHERE type = 1 ORDER BY name";
-    s.trim_party_names = false;
+    s.parties = {"supplier", {}, {}, "type = 1"};
     s.party_from_list = true;  // the header stores the supplier's id
     s.job_card_shown = true;
     s.width_shown = false;

@@ -76,7 +76,6 @@ StockEntry::Setup receipt_setup()
     s.design_caption = "Goods Receive Module";
     s.number_caption = "Inward Entry No  Date";
     s.party_caption = "Supplier";
-    s.party_sql = "SELECT id, name FROM supplier WHERE name <> '' ORDER BY name";
     s.party_from_list = true;  // the header stores the supplier's id
     s.item_missing_text = "item not Found";
     s.item_missing_title = "Item Not Defined";

@@ -18,8 +18,10 @@
 #include "core/kit/inputs.h"
 #include "core/kit/columns.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/kit/number_box.h"
 #include "core/print/report.h"
 #include "core/print/stage_order_lines.h"
@@ -173,6 +175,7 @@ QWidget* material_issue::header_band()
     tdate = named(new DateBox, "tdate");
     Label1 = make_label("Label1", "Job Worker Name");
     Combo1 = named(new ItemCombo, "Combo1");
+    Combo1->set_master("Job Worker Name");  // typed text that is no worker is refused by Save
     size_combo_by_length(Combo1, 30);
     Label2 = make_label("Label2", "Job Card No");
     cmb_style = named(new ItemCombo, "cmb_style");
@@ -292,12 +295,10 @@ void material_issue::activate()
 void material_issue::reset_issue_screen()
 {
     g->clear_cells();
-    const Rows workers = issue_workers(variant_.worker_group);
-    if (workers.empty()) {
+    if (fill_master_box(Combo1, issue_workers(variant_.worker_group)) == 0) {
         message_box("Please Enter Supplier Master", "Cutting Supplier Not Defined", Icon::Information);
         return;
     }
-    fill_combo(Combo1, workers);
 
     // The first job card only: the whole list is read when the user comes to
     // the job card box, so opening the screen does not grow with the year.
@@ -470,7 +471,10 @@ void material_issue::load_issue_by_number()
 void material_issue::show_issue_header(const Row& header)
 {
     tdate->setText(header.text("tran_date"));
-    if (!Combo1->select_id(int(header.integer("party_id"))))
+    // Its worker by id, whether or not the list holds it, else by the name stored.
+    const MasterSource workers = issue_workers(variant_.worker_group);
+    if (!choose_master_entry(Combo1, workers, int(header.integer("party_id"))) &&
+        find_master_entry(Combo1, workers, header.text("party")) >= 0)
         Combo1->select_text(header.text("party"));
 }
 
@@ -581,7 +585,7 @@ void material_issue::add_line()
 // running issue is another worker's.
 void material_issue::save()
 {
-    if (numbers_refused(Command1))
+    if (refused(refuse_unlisted(Combo1)) || numbers_refused(Command1))
         return;
     save_issue_header();
 }

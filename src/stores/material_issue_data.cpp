@@ -25,9 +25,9 @@ QString balance_update(const QString& lines)
 
 } // namespace
 
-Rows issue_workers(int group)
+MasterSource issue_workers(int group)
 {
-    return db_select("SELECT id, name FROM supplier WHERE type = ? ORDER BY name, id", {group});
+    return {"supplier", {}, {}, "type = " + QString::number(group)};
 }
 
 Rows issue_order_lines()

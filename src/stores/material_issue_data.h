@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/db.h"
+#include "core/kit/master_box.h"
 
 #include <QString>
 
@@ -8,8 +9,9 @@
 // emb_iss_det), `header` its header table; job cards and item names are
 // compared trimmed and upper-cased.
 
-// Job workers of a supplier group (id, name), by name.
-Rows issue_workers(int group);
+// The job workers of a supplier group, as their list reads them: by name,
+// along the group's index on the name.
+MasterSource issue_workers(int group);
 
 // The job cards of the order lines, each once (id, track_code, tot_pc: the
 // pieces of all its lines), by job card.

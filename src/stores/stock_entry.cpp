@@ -259,12 +259,7 @@ void StockEntry::load_lists()
 
 bool StockEntry::fill_parties()
 {
-    const Rows rows = db_select(setup_.party_sql);
-    if (setup_.trim_party_names)
-        fill_combo_with(Combo1, rows, [](const Row& r) { return r.text("name").trimmed(); });
-    else
-        fill_combo(Combo1, rows);
-    if (rows.empty()) {
+    if (fill_master_box(Combo1, setup_.parties) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
@@ -450,16 +445,19 @@ void StockEntry::load_header()
     const auto header = read_doc_header(master_, number());
     if (!header) {
         tdate->setText(today_text());
-        if (Combo1->count() > 0)
-            Combo1->select_text(Combo1->itemText(0));
+        fill_master_box(Combo1, setup_.parties);  // the first party chosen
         return;
     }
     doc_->opened(number());
     tdate->setText(header->text("tran_date"));
-    if (setup_.party_from_list)
-        Combo1->select_id(int(header->integer("party_id")));
-    else
+    // The party by its id, whether or not the list holds it; a party kept by
+    // name is shown as stored, with the entries of that name listed.
+    if (setup_.party_from_list) {
+        choose_master_entry(Combo1, setup_.parties, int(header->integer("party_id")));
+    } else {
+        find_master_entry(Combo1, setup_.parties, header->text("party"));
         Combo1->setEditText(header->text("party"));
+    }
 }
 
 void StockEntry::fill_lines()

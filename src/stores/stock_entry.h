@@ -3,6 +3,7 @@
 #include "core/data/doc_number.h"
 #include "core/data/doc_save.h"
 #include "core/kit/grid_fill.h"
+#include "core/kit/master_box.h"
 #include "core/kit/refusals.h"
 
 #include <QList>
@@ -40,8 +41,8 @@ public:
         QString design_caption;  // caption when the mode letter names no mode
         QString number_caption;
         QString party_caption;
-        QString party_sql;       // id and name of every party listed, in list order
-        bool trim_party_names = false;
+        // The parties listed: the first ones, then those beginning with what is typed.
+        MasterSource parties = {"supplier"};
         // The header stores the party's id: typed text that is no party of the
         // list is refused, and a stored header chooses its party by id (else
         // the party's name comes back as typed).

@@ -188,7 +188,10 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
 
     // ---- masters
     {
+        // The supplier list shows every supplier: it grows with the master,
+        // held to the bound of a register, as the item masters below.
         BenchCase c = opens("Ledger + led_list", "every supplier, then one", "mnusupp", "");
+        c.limit_ms = 1000;
         c.show = [](Screen* s) {
             click(button(s, "Command3"));
             Screen* list = find_screen("led_list");

@@ -88,7 +88,8 @@ QStringList job_cards_of(const QString& sql, const QVariantList& values = {})
 
 // Cuts the company down to the job cards kept: every row of another job card
 // goes, then the documents left without lines, the buyers without orders or
-// invoices, and the fabrics and trims no bill of material or job card's line names.
+// invoices, the suppliers no document or stage row names, and the fabrics and
+// trims no bill of material or job card's line names.
 void keep_only(const QSet<QString>& kept)
 {
     QString list;
@@ -108,6 +109,13 @@ void keep_only(const QSet<QString>& kept)
     const QString used_buyers = "SELECT party_id FROM po_master UNION SELECT party_id FROM inv_master "
                                 "UNION SELECT ship_id FROM inv_master";
     db_exec("DELETE FROM buyer WHERE id NOT IN (" + used_buyers + ") AND type NOT IN (" + used_buyers + ")");
+    // Every party_id names a supplier, but those of the buyer's documents.
+    QStringList used_suppliers;
+    for (const Row& t : db_select("SELECT table_name FROM information_schema.columns WHERE table_schema = DATABASE() "
+                                  "AND column_name = 'party_id' AND table_name NOT IN ('po_master', 'po_det', "
+                                  "'po_distribution', 'inv_master', 't_master', 'pack_master')"))
+        used_suppliers << "SELECT party_id FROM `" + t.text(0) + "`";
+    db_exec("DELETE FROM supplier WHERE id NOT IN (" + used_suppliers.join(" UNION ") + ")");
     for (const char* item : {"fabric", "trim"}) {
         QString used = QString("SELECT %1_id FROM bomm").arg(item == QString("fabric") ? "grey" : "trim");
         for (const Row& t : db_select("SELECT i.table_name FROM information_schema.columns i JOIN "
@@ -136,11 +144,15 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
             cases.push_back(c);
     ASSERT_GE(cases.size(), 30u);
 
-    // Fabrics and trims no job card uses: the smaller company has none of
-    // them, so a screen listing every item reads more on the bigger one.
+    // Fabrics, trims and suppliers no job card or document uses: the smaller
+    // company has none of them, so a screen listing every item or every
+    // supplier (of a group: cutting 4, embroidery 6, fabric 1) reads more on
+    // the bigger one.
     for (int i = 0; i < 40; ++i) {
         db_insert("INSERT INTO fabric (name, unit) VALUES (?, 'MTR')", {QString("Unused Fabric %1").arg(i)});
         db_insert("INSERT INTO `trim` (name, unit) VALUES (?, 'PCS')", {QString("Unused Trim %1").arg(i)});
+        db_insert("INSERT INTO supplier (name, type) VALUES (?, ?)",
+                  {QString("Unused Supplier %1").arg(i), QList<int>{4, 6, 1, 0}[i % 4]});
     }
 
     // The column shapes the boxes are held to are read once per process: read
@@ -181,7 +193,7 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
         if (kept_styles() < 46)
             kept << key;
     const int buyers = count_rows("buyer"), documents_filed = count_rows("doc_master");
-    const int fabrics = count_rows("fabric"), trims = count_rows("trim");
+    const int fabrics = count_rows("fabric"), trims = count_rows("trim"), suppliers = count_rows("supplier");
     keep_only(kept);
     ASSERT_EQ(count_rows("sku"), 46);
     // The rest of the company shrank with its job cards.
@@ -189,6 +201,7 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
     EXPECT_LT(count_rows("doc_master"), documents_filed);
     EXPECT_LE(count_rows("fabric"), fabrics - 40);
     EXPECT_LE(count_rows("trim"), trims - 40);
+    EXPECT_LE(count_rows("supplier"), suppliers - 40);
 
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].screen.toStdString());

@@ -7,7 +7,8 @@ namespace {
 
 QString entry_text(const MasterSource& s)
 {
-    return s.place.isEmpty() ? QString("name") : "CONCAT(name, ' (', " + s.place + ", ')')";
+    const QString name = s.trimmed ? "TRIM(name)" : "name";
+    return s.place.isEmpty() ? name : "CONCAT(" + name + ", ' (', " + s.place + ", ')')";
 }
 
 QString select_of(const MasterSource& s)
@@ -64,9 +65,17 @@ int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRows
 
 bool choose_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown)
 {
-    if (id > 0 && box->select_id(id))
+    // Read whether or not the list holds it, so a stored document reads the
+    // same statements whatever the master holds.
+    if (id <= 0)
+        return false;
+    const Rows entry = master_entry(source, id);
+    if (entry.empty())
+        return false;
+    if (box->select_id(id))
         return true;
-    return show_master_entry(box, source, id, rows_shown);
+    fill_box(box, entry, rows_shown);
+    return box->select_id(id);
 }
 
 bool show_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown)
@@ -82,9 +91,13 @@ bool show_master_entry(ItemCombo* box, const MasterSource& source, int id, const
 
 int find_master_entry(ItemCombo* box, const MasterSource& source, const QString& text, const MasterRowsShown& rows_shown)
 {
-    const int listed = box->find_entry(text);
-    if (listed >= 0 || text.trimmed().isEmpty())
+    if (text.trimmed().isEmpty())
+        return box->find_entry(text);
+    // The matches are read whether or not the list holds the entry (as
+    // choose_master_entry reads its entry); the list is refilled only when not.
+    const Rows matches = master_matches(source, text.trimmed());
+    if (const int listed = box->find_entry(text); listed >= 0)
         return listed;
-    fill_box(box, master_matches(source, text.trimmed()), rows_shown);
+    fill_box(box, matches, rows_shown);
     return box->find_entry(text);
 }

@@ -14,12 +14,14 @@ class ItemCombo;
 //
 //   fill_master_box(cmb_item, {"fabric", "unit"}, [this](const Rows& rows) { keep units });
 //   fill_master_box(Combo1, {"buyer", {}, "loc_name", "type = 0"});
+//   fill_master_box(cmb_worker, {"supplier", {}, {}, "type = 4"});   // one group, along (type, name)
 //   choose_master_entry(cmb_item, {"fabric", "unit"}, stored_id);
 struct MasterSource {
     QString table;           // the master, as the table whitelist knows it
     QString columns;         // more columns read with each entry ("unit, width AS note"), or empty
     QString place;           // a column shown in brackets after the name ("loc_name"), or empty
     QString where;           // the master's rows listed ("type = 0": main buyers), or empty for all
+    bool trimmed = false;    // entries show their name without the blanks around it
 };
 
 // How many entries a master list holds at a time.
@@ -45,11 +47,12 @@ int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRows
 // (the list unchanged) when the master has no such entry.
 bool show_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown = {});
 // Chooses the entry with this id; when the list does not hold it, the list
-// is filled with that entry first (show_master_entry). False (the choice unchanged) when the
-// master has no such entry.
+// is filled with that entry first (show_master_entry). The entry is read
+// either way, so the statements are the same whatever the list holds. False
+// (the choice unchanged) when the master has no such entry.
 bool choose_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown = {});
 // The entry of this text (ItemCombo::find_entry); when the list does not hold
-// it, the list is filled with the matches of the text first. -1 when the
-// master has no such entry.
+// it, the list is filled with the matches of the text first (read either
+// way, as above). -1 when the master has no such entry.
 int find_master_entry(ItemCombo* box, const MasterSource& source, const QString& text,
                       const MasterRowsShown& rows_shown = {});

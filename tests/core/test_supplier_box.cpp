@@ -1,0 +1,180 @@
+// The supplier list of a screen that shows one document never holds the
+// whole supplier master: it lists the first suppliers (of the screen's group)
+// and those beginning with what the user types. A supplier beyond the first
+// ones typed into the box is the entry a pick gives and is stored as a pick
+// stores it; the stored document opened again shows its supplier although
+// the list the screen opens with does not hold it. Text that is no supplier
+// is refused as the screen refuses it, and nothing is stored. On the fabric order, the
+// goods receipt, the goods issue, the opening stock, a production stage and
+// the two material issues.
+
+#include "core/app/screen_host.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
+#include "stores/goods_iss.h"
+#include "support/harness.h"
+#include "support/screen_moves.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <functional>
+
+using screen_test::close_popup;
+using screen_test::move_to;
+
+namespace {
+
+class SupplierBox : public ErpTest {
+protected:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        db_insert("INSERT INTO sku (name, track_code) VALUES ('ST-1', 'JC1')");
+        db_insert("INSERT INTO po_det (tran_no, sku, track_code, tot_pc) VALUES (1, 'ST-1', 'JC1', 100)");
+        db_insert("INSERT INTO fabric (name, unit) VALUES ('Cotton', 'KGS')");
+        db_insert("INSERT INTO `trim` (name, unit) VALUES ('Label', 'PCS')");
+        db_insert("INSERT INTO job_type (name) VALUES ('Embroidery')");
+        // More suppliers in each group than a list holds, all before the one
+        // typed in name order.
+        for (int group : {1, 4, 6})
+            for (int k = 1; k <= MASTER_MATCHES + 5; ++k)
+                db_insert("INSERT INTO supplier (name, type) VALUES (?, ?)",
+                          {QString("Abirami Mills %1-%2").arg(group).arg(k, 2, 10, QChar('0')), group});
+        // The fabric supplier has an order, so the receipt finds its job cards.
+        const int weavers = supplier("Zen Weavers", 1);
+        db_insert("INSERT INTO grey_po_master (tran_no, tran_date, party, party_id) VALUES (1, '01/12/2026', "
+                  "'Zen Weavers', ?)",
+                  {weavers});
+        db_insert("INSERT INTO grey_po_det (tran_no, sku, track_code, item, unit, qty, tot_qty) "
+                  "VALUES (1, 'JC1', 'JC1', 'Cotton', 'KGS', 100, 100)");
+        supplier("Zen Cutters", 4);
+        supplier("Zen Embroidery", 6);
+    }
+
+    static int supplier(const QString& name, int group)
+    {
+        return int(db_insert("INSERT INTO supplier (name, type) VALUES (?, ?)", {name, group}));
+    }
+};
+
+// Opens a stored document: its number typed into the number box, which is then left.
+std::function<void(Screen*)> open_number(const QString& number)
+{
+    return [number](Screen* s) {
+        move_to(control<QLineEdit>(s, "tno"));
+        retype(control<QLineEdit>(s, "tno"), number);
+        move_to(control<QLineEdit>(s, "tdate"));
+        close_popup();
+    };
+}
+
+// Shows the job card of a production stage with "&Show".
+void show_job_card(Screen* s)
+{
+    screen_test::choose(control<ItemCombo>(s, "cmb_Style"), "JC1", screen_test::Popups::Closed);
+    click(control<QAbstractButton>(s, "Command3"));
+}
+
+TEST_F(SupplierBox, ASupplierTypedBeyondTheFirstListedIsStoredAndShownAgain)
+{
+    main_window();
+    struct Case {
+        const char* screen;
+        std::function<void()> open;
+        QString supplier;                      // beyond the first entries of the screen's list
+        std::function<void(Screen*)> before;   // what the user does first, if anything
+        std::function<void(Screen*)> store;    // what stores the supplier
+        QString stored;                        // the stored supplier: "party/party_id"
+        std::function<void(Screen*)> reopen;   // opens the stored document on a fresh screen
+        QString refusal_title, refusal_text;   // what store says to text that is no supplier
+        Icon refusal_icon = Icon::Information;
+        QStringList said_on_leaving = {};      // title and text said when the box is left with it
+    };
+    const auto save = [](Screen* s) { click(control<QAbstractButton>(s, "Command1")); };
+    const auto menu = [this](const char* name) { return [this, name] { run_menu(name); }; };
+    const QString app = QApplication::applicationName();
+    const std::vector<Case> cases = {
+        {"grey_poform", menu("mnugrey"), "Zen Weavers", {}, save,
+         "SELECT CONCAT(party, '/', party_id) FROM grey_po_master WHERE tran_no = 2", open_number("2"),
+         "Invalid Supplier", "Supplier is not in the list"},
+        {"goods_rcv", menu("mnugreyr"), "Zen Weavers", {}, save,
+         "SELECT CONCAT(party, '/', party_id) FROM grey_rec_master", open_number("1"), "Invalid Supplier",
+         "Supplier is not in the list", Icon::Information, {"Po not found", "No Po found"}},
+        {"goods_iss", [] { open_goods_issue_challan(); }, "Zen Weavers", {}, save,
+         "SELECT CONCAT(party, '/', party_id) FROM grey_iss_master", open_number("1"), "Invalid Supplier",
+         "Supplier is not in the list"},
+        {"Opening_stock", menu("mnufabopen"), "Zen Weavers", {}, save,
+         "SELECT CONCAT(party, '/', party_id) FROM grey_open_master", open_number("1"),
+         "Invalid Store Location or Name", "Store Location or Name is not in the list"},
+        {"prod_process", menu("mnustich"), "Zen Cutters", show_job_card,
+         [](Screen* s) {
+             retype(control<QLineEdit>(s, "s1_0"), "5");
+             click(control<QAbstractButton>(s, "okk"));
+         },
+         "SELECT CONCAT(party, '/', party_id) FROM stich WHERE mode = 'I'", show_job_card, app,
+         "Please Select Worker Name Properly", Icon::None},
+        {"cut_iss", menu("mnucutiss"), "Zen Cutters", {}, save,
+         "SELECT CONCAT(party, '/', party_id) FROM cut_iss_master", open_number("1"), "Invalid Job Worker Name",
+         "Job Worker Name is not in the list"},
+        {"emb_cut_iss", menu("mnuembspecial"), "Zen Embroidery", {}, save,
+         "SELECT CONCAT(party, '/', party_id) FROM emb_iss_master", open_number("1"), "Invalid Job Worker Name",
+         "Job Worker Name is not in the list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const int id = first_text("SELECT id FROM supplier WHERE name = ?", {c.supplier}).toInt();
+        close_all_screens();
+        c.open();
+        Screen* s = find_screen(c.screen);
+        ASSERT_NE(s, nullptr);
+        auto* box = control<ItemCombo>(s, "Combo1");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->count(), MASTER_MATCHES);
+        EXPECT_EQ(box->find_entry(c.supplier), -1);
+        if (c.before)
+            c.before(s);
+
+        // Text that is no supplier: refused, nothing stored.
+        const size_t stored_before = db_select(c.stored).size();
+        move_to(box);
+        close_popup();
+        retype(box, "Zen Nobody");
+        close_popup();
+        if (!c.said_on_leaving.isEmpty())
+            dialogs.expect_message(c.said_on_leaving.first(), c.said_on_leaving.last(), Icon::Information);
+        press_key(box, Qt::Key_Tab);
+        close_popup();
+        dialogs.expect_message(c.refusal_title, c.refusal_text, c.refusal_icon);
+        c.store(s);
+        dialogs.verify();
+        EXPECT_EQ(db_select(c.stored).size(), stored_before);
+
+        move_to(box);
+        close_popup();
+        retype(box, c.supplier.toLower());
+        close_popup();
+        press_key(box, Qt::Key_Tab);
+        close_popup();
+        EXPECT_EQ(box->current_text(), c.supplier);
+        EXPECT_EQ(box->current_id(), id);
+        c.store(s);
+        dialogs.verify();
+        EXPECT_EQ(first_text(c.stored), c.supplier + "/" + QString::number(id));
+
+        // Opened again, the list holds the first suppliers; the stored
+        // document shows its own.
+        close_all_screens();
+        c.open();
+        s = find_screen(c.screen);
+        ASSERT_NE(s, nullptr);
+        box = control<ItemCombo>(s, "Combo1");
+        EXPECT_EQ(box->find_entry(c.supplier), -1);
+        c.reopen(s);
+        dialogs.verify();
+        EXPECT_EQ(box->current_text(), c.supplier);
+        EXPECT_EQ(box->current_id(), id);
+    }
+}
+
+} // namespace
