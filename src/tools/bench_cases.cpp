@@ -201,9 +201,6 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
             double_click(g, g->data_rows() / 2, 2);
             return grid_rows(list, "grid");
         };
-        // The supplier list shows every supplier: held to the bound of a
-        // master that lists every record, not to one document's.
-        c.limit_ms = 1000;
         cases.push_back(c);
     }
     cases.push_back(opens("sku_group (colours)", "the colour list", "mnucolor", "g"));
