@@ -443,8 +443,13 @@ int run_bench(const QStringList& args)
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quiet_messages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The screens are timed on the desktop they are made for, as the tests
+    // run them: on a smaller one a window wider than the screen is widened
+    // and painted again whenever its layout changes.
+    QTemporaryDir platform_dir;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", headless_desktop_platform(platform_dir.path()));
     QApplication app(argc, argv);
     tune_process();  // as the program does
     return run_bench(app.arguments());

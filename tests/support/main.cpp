@@ -8,7 +8,6 @@
 #include "support/race.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -82,21 +81,6 @@ private:
     std::unique_ptr<QTemporaryDir> drives_;
 };
 
-// The headless screen every GUI test runs on: the 1366 x 768 desktop the
-// program is made for, given to the offscreen platform as its configuration
-// (the platform's own default is 800 x 600).
-QByteArray desktop_platform(const QTemporaryDir& dir)
-{
-    const QString path = dir.filePath("screen.json");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return "offscreen";
-    file.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1366, "height": 768,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    return "offscreen:configfile=" + path.toLocal8Bit();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,7 +88,7 @@ int main(int argc, char** argv)
     QTemporaryDir platform_dir;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")
-        qputenv("QT_QPA_PLATFORM", desktop_platform(platform_dir));
+        qputenv("QT_QPA_PLATFORM", headless_desktop_platform(platform_dir.path()));
     QApplication app(argc, argv);
     tune_process();  // as the program does
     ::testing::InitGoogleTest(&argc, argv);

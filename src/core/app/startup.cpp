@@ -6,6 +6,7 @@
 #include "core/app/globals.h"
 #include "core/app/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QSqlError>
@@ -253,6 +254,18 @@ void tune_process()
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+}
+
+QByteArray headless_desktop_platform(const QString& folder)
+{
+    const QString path = QDir(folder).filePath("screen.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return "offscreen";
+    file.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1366, "height": 768,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    return "offscreen:configfile=" + path.toLocal8Bit();
 }
 
 int main_startup()

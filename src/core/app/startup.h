@@ -76,6 +76,13 @@ void open_connection(const QString& server, const QString& database,
 //   invoice print spent a third of its time so).
 void tune_process();
 
+// The headless desktop the tests and the bench run on: the 1366 x 768 screen
+// the program is made for, written into `folder` as the offscreen platform's
+// configuration (the platform's own default screen is smaller, and a window
+// wider than it is widened again whenever its layout changes). Returns the
+// value for QT_QPA_PLATFORM; plain "offscreen" when the file cannot be written.
+QByteArray headless_desktop_platform(const QString& folder);
+
 // The whole start-up: settings, connection, login window. Returns 0 when the
 // login window is up, else the exit status (the user has been told why).
 int main_startup();
