@@ -109,14 +109,15 @@ Sent sent_so_far()
 
 StatementTally tally;
 
-// The year's connection and the doubled year's, both open through the run.
-const QString YEAR = "erp", DOUBLED = "erp-doubled";
+// The year and the doubled year are read on one connection, switched between
+// them: two connections are served by two server threads, and one of them
+// can be a third quicker than the other through a whole run.
 
-// Sends the screens' statements to this connection from now on.
-void use_connection(const QString& name)
+// Sends the screens' statements to this database from now on.
+void use_database(const QString& name)
 {
     close_all_screens();
-    g_connection = QSqlDatabase::database(name, false);
+    db_exec("USE `" + name + "`");
     refresh_table_names();
 }
 
@@ -194,9 +195,17 @@ void run_once(const BenchCase& c, Result& r)
         switch (c.floor) {
         case Floor::None:
             break;
-        case Floor::Replay:
-            r.figures.floor.push_back(tally.replay_plainly(&fetched));
+        case Floor::Replay: {
+            // A few statements of a screen of one document take a millisecond
+            // or two, about what a wake-up of the server's thread can add: the
+            // least of a few replays is what the statements take.
+            const int replays = c.limit_ms <= ONE_DOCUMENT_MS ? FLOOR_REPLAYS : 1;
+            double least = tally.replay_plainly(&fetched);
+            for (int i = 1; i < replays; ++i)
+                least = std::min(least, tally.replay_plainly());
+            r.figures.floor.push_back(least);
             break;
+        }
         case Floor::OwnStatements:
             r.figures.floor.push_back(tally.statements_ms());
             break;
@@ -324,12 +333,13 @@ int run_bench(const QStringList& args)
     std::vector<BenchCase> cases, doubled;
     BenchSubjects subjects;
     try {
+        open_connection(host, database, settings);
         if (!doubled_database.isEmpty()) {
             // The doubled year's own subjects: its job card and documents of the middle of the year.
-            open_connection(host, doubled_database, settings, DOUBLED);
+            use_database(doubled_database);
             doubled = bench_cases(find_subjects());
+            use_database(database);
         }
-        open_connection(host, database, settings, YEAR);
         subjects = find_subjects();
         g_company_code = db_value("SELECT code FROM company ORDER BY priority, id LIMIT 1").toString();
         g_user_name = "ADMIN";
@@ -368,9 +378,9 @@ int run_bench(const QStringList& args)
         for (int run = 0; run < runs && r.figures.error.isEmpty() && r2.figures.error.isEmpty(); ++run) {
             run_once(c, r);
             if (i < doubled.size()) {
-                use_connection(DOUBLED);
+                use_database(doubled_database);
                 run_once(doubled[i], r2);
-                use_connection(YEAR);
+                use_database(database);
             }
         }
         close_all_screens();
@@ -402,12 +412,15 @@ int run_bench(const QStringList& args)
         };
         row(c.screen, c.content, r, v, i < doubled.size() ? v.verdict : verdict);
         if (i < doubled.size()) {
-            const auto growth = [](double one, double two) {
-                return one > 0 ? QString("%1%2 %").arg(two >= one ? "+" : "").arg(100 * (two / one - 1), 0, 'f', 0)
-                               : QString("-");
+            // The growth of the least and of the median: "+3/+1 %".
+            const auto growth = [](const Spread& one, const Spread& two) {
+                const auto percent = [](double a, double b) {
+                    return QString("%1%2").arg(b >= a ? "+" : "").arg(100 * (b / a - 1), 0, 'f', 0);
+                };
+                return one.min > 0 ? percent(one.min, two.min) + "/" + percent(one.median, two.median) + " %"
+                                   : QString("-");
             };
-            row("  at 2x", QString("least %1, floor %2").arg(growth(v.total.min, v2.total.min),
-                                                            growth(v.floor.min, v2.floor.min)),
+            row("  at 2x", QString("time %1, floor %2").arg(growth(v.total, v2.total), growth(v.floor, v2.floor)),
                 r2, v2, verdict);
         }
         if (dialogs.count > dialogs_before) {
@@ -429,7 +442,8 @@ int run_bench(const QStringList& args)
     std::printf("\n* not held to the ratio (fewer than %d rows).\n", RATIO_ROWS);
     if (!doubled.empty())
         std::printf("At 2x: the same case on %s, its runs alternating with the year's; a screen of one document "
-                    "(Limit %g) misses when its least time or least floor grows more than %g %% (\"NO: grows\").\n",
+                    "(Limit %g) misses when its time or its floor grows more than %g %%, by the least and by the median "
+                    "alike\n(\"NO: grows\"; the line shows how much they grew: least/median).\n",
                     qPrintable(doubled_database), ONE_DOCUMENT_MS, 100 * FLAT_GROWTH);
     std::printf("Missed: %s\n", misses.isEmpty() ? "none" : qPrintable(misses.join(", ")));
     std::printf("%d case(s) of %d could not run.%s\n", failures, judged,

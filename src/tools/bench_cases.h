@@ -46,6 +46,8 @@ enum class Floor {
 // The bound of a screen that shows one document or one job card: such a
 // screen reads the same whatever the company holds (judge_flat).
 constexpr double ONE_DOCUMENT_MS = 150;
+// How often the floor of such a screen is measured in each run (the least counts).
+constexpr int FLOOR_REPLAYS = 5;
 
 // One measured thing: a screen opened the way a user opens it and its main
 // content shown, or an export or print.

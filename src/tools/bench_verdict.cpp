@@ -43,7 +43,7 @@ Verdict judge_flat(const CaseVerdict& single, const CaseVerdict& doubled)
     if (doubled.verdict != Verdict::Ok)
         return doubled.verdict;
     const auto grew = [](const Spread& one, const Spread& two) {
-        return one.min > 0 && two.min > one.min * (1 + FLAT_GROWTH);
+        return one.min > 0 && two.min > one.min * (1 + FLAT_GROWTH) && two.median > one.median * (1 + FLAT_GROWTH);
     };
     return grew(single.total, doubled.total) || grew(single.floor, doubled.floor) ? Verdict::Grows : Verdict::Ok;
 }

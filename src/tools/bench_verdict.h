@@ -44,14 +44,17 @@ CaseVerdict judge_case(const CaseFigures& f);
 
 // A screen that shows one document or one job card reads the same rows
 // whatever the company holds: measured in one run on a year and on a doubled
-// year, its least time and its least floor may each grow at most this much.
-// The least of the runs is what the work itself takes: what else the machine
-// does only adds to a run, and on a floor of a few round trips it can add
-// more than a tenth to a median.
+// year, its runs at 2x may not be slower as a whole. Its time, or its floor,
+// grows when both its least and its median grew more than this much. The
+// least of the runs is what the work itself takes, since what else the machine
+// does only adds to a run; yet on a floor of a few round trips one quick run
+// at 1x sets it apart by a third, while the median stays. Work that grows with
+// the year moves both.
 constexpr double FLAT_GROWTH = 0.10;
 // The verdict at 1x (`single`, as judge_case gave it) with the same case at
-// 2x (`doubled`) beside it: Grows when the least time or the least floor grew
-// more than FLAT_GROWTH; a miss at either scale stands first.
+// 2x (`doubled`) beside it: Grows when the time or the floor grew more than
+// FLAT_GROWTH, by the least and by the median alike; a miss at either scale
+// stands first.
 Verdict judge_flat(const CaseVerdict& single, const CaseVerdict& doubled);
 
 // The word the table shows for a verdict ("yes", "NO: slow", ...).

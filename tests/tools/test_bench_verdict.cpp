@@ -84,8 +84,8 @@ TEST(BenchVerdict, TheRunFailsOnAnyMissOutsideASmokeRun)
 }
 
 // A screen of one document measured on a year and on a doubled year in one
-// run: more than a tenth more time or floor at 2x is a miss, and a miss at
-// either scale stands.
+// run: more than a tenth more time or floor at 2x, by the least and by the
+// median alike, is a miss, and a miss at either scale stands.
 TEST(BenchVerdict, AOneDocumentScreenMayNotGrowWithTheYear)
 {
     const struct {
@@ -109,6 +109,14 @@ TEST(BenchVerdict, AOneDocumentScreenMayNotGrowWithTheYear)
          figures(8, {20, 90, 21}, {4, 4, 4}, 150), Verdict::Ok},
         {"slow runs at 2x beside one as quick as at 1x", figures(8, {20, 20, 20}, {4, 4, 4}, 150),
          figures(8, {26, 20, 27}, {4, 6, 6}, 150), Verdict::Ok},
+        {"one quick floor at 1x beside the same median", figures(8, {20, 20, 20}, {3, 4, 4.1}, 150),
+         figures(8, {20, 20, 20}, {4, 4.1, 4.2}, 150), Verdict::Ok},
+        {"one quick time at 1x beside the same median", figures(8, {16, 20, 20}, {4, 4, 4}, 150),
+         figures(8, {19, 20, 21}, {4, 4, 4}, 150), Verdict::Ok},
+        {"the floor of most runs a fifth longer, one as quick", figures(8, {20, 20, 20}, {4, 4, 4}, 150),
+         figures(8, {20, 20, 20}, {4.9, 4.9, 4.0}, 150), Verdict::Ok},
+        {"the least and the median of the time a fifth longer", figures(8, {20, 21, 22, 30}, {4, 4, 4}, 150),
+         figures(8, {24, 25, 26, 26}, {4, 4, 4}, 150), Verdict::Grows},
         {"slow at 2x is slow", figures(8, {120, 120, 120}, {4, 4, 4}, 150),
          figures(8, {160, 160, 160}, {4, 4, 4}, 150), Verdict::OverLimit},
         {"empty at 1x is empty", figures(0, {20, 20, 20}, {4, 4, 4}, 150), figures(8, {20, 20, 20}, {4, 4, 4}, 150),
