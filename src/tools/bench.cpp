@@ -109,15 +109,14 @@ Sent sent_so_far()
 
 StatementTally tally;
 
-// The year and the doubled year are read on one connection, switched between
-// them: two connections are served by two server threads, and one of them
-// can be a third quicker than the other through a whole run.
-
-// Sends the screens' statements to this database from now on.
+// Sends the screens' statements to this database from now on. The year and
+// the doubled year are read on one connection, switched between them: two
+// connections are served by two server threads, and one of them can be a
+// third quicker than the other through a whole run.
 void use_database(const QString& name)
 {
     close_all_screens();
-    db_exec("USE `" + name + "`");
+    db_exec("USE `" + QString(name).replace('`', "``") + "`");
     refresh_table_names();
 }
 
