@@ -260,5 +260,7 @@ void Job_card_summary::build_job_card_summary()
     g->set_captions(captions);
     g->set_widths_twips({0, 0, 0, 2500, 2500, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100});
     g->set_data(out.rows());
+    // A buyer PO number with its colour is as long as the buyer wrote it.
+    g->widen_to_texts(4);
     g->show();
 }

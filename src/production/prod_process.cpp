@@ -100,6 +100,12 @@ prod_process::prod_process() : Screen("prod_process")
     date_keys->add(tdate).add(Combo1);
 
     on_focus_in(cmb_Style, [this] { hide_panels(); });
+    // Another job card typed or passed over: what the screen shows is the
+    // last Show's, so it goes until the next Show.
+    connect(cmb_Style, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (text.trimmed().compare(bno->text().trimmed(), Qt::CaseInsensitive) != 0)
+            hide_panels();
+    });
     on_focus_in(Combo1, [this] { tdate->hide_calendar(); });
     on_focus_in(g, [this] { tdate->hide_calendar(); });
     on_focus_out(cmb_job_type, [this] { show_job_card(); });
@@ -400,7 +406,7 @@ void prod_process::activate()
 void prod_process::hide_panels()
 {
     for (QWidget* w : {static_cast<QWidget*>(style_frame), static_cast<QWidget*>(bframe),
-                       static_cast<QWidget*>(g), static_cast<QWidget*>(g2),
+                       static_cast<QWidget*>(cut_frame), static_cast<QWidget*>(g), static_cast<QWidget*>(g2),
                        static_cast<QWidget*>(lissue), static_cast<QWidget*>(lreceive)})
         w->setVisible(false);
 }
@@ -479,20 +485,25 @@ void prod_process::refresh_process_grids()
     style_frame->setVisible(true);
     if (!issues.empty())
         fill_issue_grid(issues);
-    select_party_by_id(issues.empty() ? 0 : static_cast<int>(issues.back().integer("party_id")));
 
     g2->setVisible(true);
     const Rows receives = stage_rows(stage(), bno->text(), 'R', job_type);
     fill_receive_grid(receives);
-    if (!receives.empty())
-        select_party_by_id(static_cast<int>(receives.back().integer("party_id")));
 
+    // The balance row names the worker of the last receive listed, else of the
+    // last issue listed, else the one in the worker box. The worker box itself
+    // stays as the user left it, so the next Add stores under the worker on screen.
     BalanceRow balance_row;
     balance_row.stage = stage();
     balance_row.job_card = bno->text();
     balance_row.date = tdate->text();
     balance_row.party = Combo1->current_text();
     balance_row.party_id = Combo1->current_id();
+    const Rows& last_listed = !receives.empty() ? receives : issues;
+    if (!last_listed.empty()) {
+        balance_row.party = last_listed.back().text("party");
+        balance_row.party_id = static_cast<int>(last_listed.back().integer("party_id"));
+    }
     balance_row.job_type = job_type;
     balance_row.job_type_id = cmb_job_type->current_id();
     const StageFigures balance = write_balance_row(balance_row, issue_totals_, receive_totals_);
@@ -555,12 +566,6 @@ void prod_process::write_totals_row(Grid* grid, int r, const QString& text, cons
         grid->set_text(r, FIRST_FIGURE_COLUMN + c, format_quantity(totals[c]));
     grid->set_text(r, 14, "0");
     grid->set_text(r, 15, "0");
-}
-
-void prod_process::select_party_by_id(int id)
-{
-    if (id != 0)
-        choose_master_entry(Combo1, WORKERS, id);
 }
 
 // ---------------------------------------------------------------- entry

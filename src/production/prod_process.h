@@ -101,7 +101,6 @@ private:
     void fill_issue_grid(const Rows& rows);
     void fill_receive_grid(const Rows& rows);
     void write_totals_row(Grid* grid, int r, const QString& label, const StageFigures& totals);
-    void select_party_by_id(int id);
     void add_entry();
     void update_total();
 

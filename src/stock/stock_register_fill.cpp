@@ -103,19 +103,12 @@ void fill_trim_stock_table(const QString& item)
 
 namespace {
 
-// A quantity as the register shows it: the stock pattern (three decimals, two
-// for a whole number), or the four decimals a quantity is stored with when
-// the fourth is not 0, so that each line shows what is stored and every
-// column adds up to its total and to the running balance.
+// A quantity as the register shows it: the four decimals it is stored with,
+// so that each line shows what is stored and every column adds up to its
+// total and to the running balance.
 QString register_quantity(double value)
 {
-    const qint64 ten_thousandths = std::llround(value * 10000);
-    if (ten_thousandths % 10 == 0)
-        return format_stock_quantity(value);
-    QString text = QString::number(std::llabs(ten_thousandths) / 10000.0, 'f', 4);
-    if (text.startsWith("0."))
-        text.remove(0, 1);
-    return ten_thousandths < 0 ? "-" + text : text;
+    return format_stock_quantity(value);
 }
 
 } // namespace
@@ -152,7 +145,7 @@ StockRegisterLine register_line(const Row& r)
     if (open != 0)
         line.opening = register_quantity(open);
     if (pur != 0)
-        line.inward = plain_number_text(pur);
+        line.inward = register_quantity(pur);
     if (dept_in != 0)
         line.issue = register_quantity(dept_in);
     line.balance = register_quantity(r.number(6));

@@ -359,3 +359,37 @@ TEST_F(GridTest, ANameJustTooWideEndsInDotsAndOneThatJustFitsShowsWhole)
         EXPECT_TRUE(painted == grid->viewport()->grab(cell).toImage()) << name.toStdString();
     }
 }
+
+// A figure or a date too wide for its cell is never cut into another figure:
+// the cell shows "###" across its width, the whole figure in its tooltip.
+TEST_F(GridTest, AFigureTooWideForItsCellShowsHashesWithTheFigureInTheTooltip)
+{
+    grid->show();
+    QCoreApplication::processEvents();
+    const QRect cell = grid->visualRect(grid->model()->index(1, 3));
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid.get()) + 1;
+    const int room = cell.width() - 2 * margin;
+    const QFontMetricsF metrics(grid->font());
+    const QString hashes(static_cast<int>(room / metrics.horizontalAdvance(QLatin1Char('#'))), QLatin1Char('#'));
+    QString figure = "1,23,45,678.5000";
+    while (metrics.horizontalAdvance(figure) <= room)
+        figure.prepend("9");
+    for (const QString& text : {figure, "-" + figure, QString("31/12/2026").repeated(3).left(10)}) {
+        SCOPED_TRACE(text.toStdString());
+        const bool fits = metrics.horizontalAdvance(text) <= room;
+        grid->set_text(1, 3, text);
+        QCoreApplication::processEvents();
+        const QImage painted = grid->viewport()->grab(cell).toImage();
+        grid->set_text(1, 3, fits ? text : hashes);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(painted == grid->viewport()->grab(cell).toImage());
+    }
+    grid->set_text(1, 3, figure);
+    QCoreApplication::processEvents();
+    const QPoint at = cell.center();
+    QHelpEvent rest(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(grid->viewport(), &rest);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), figure);
+    QToolTip::hideText();
+}

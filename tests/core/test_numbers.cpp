@@ -172,28 +172,29 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{-0.001, ".00"}, AmountCase{-0.0, ".00"},
                       AmountCase{std::numeric_limits<double>::infinity(), ".00"}));
 
-// ---- stock quantities: three decimals, two when all three are zero
+// ---- stock quantities: always the four decimals they are stored with
 
 class FormatStockQuantity : public ::testing::TestWithParam<AmountCase> {};
 
-TEST_P(FormatStockQuantity, ThreeDecimalsOrTwoZeros)
+TEST_P(FormatStockQuantity, FourDecimals)
 {
     EXPECT_EQ(format_stock_quantity(GetParam().value), GetParam().expected) << "value " << GetParam().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatStockQuantity,
-    ::testing::Values(AmountCase{1234.5, "1234.500"}, AmountCase{12.05, "12.050"}, AmountCase{2, "2.00"},
-                      AmountCase{0.25, ".250"}, AmountCase{0, ".00"}, AmountCase{-3.5, "-3.500"},
-                      AmountCase{-0.25, "-.250"}, AmountCase{100, "100.00"}, AmountCase{0.001, ".001"},
-                      AmountCase{1.0 / 3, ".333"}, AmountCase{2.0 / 3, ".667"},
+    ::testing::Values(AmountCase{1234.5, "1234.5000"}, AmountCase{12.05, "12.0500"}, AmountCase{2, "2.0000"},
+                      AmountCase{0.25, ".2500"}, AmountCase{0, ".0000"}, AmountCase{-3.5, "-3.5000"},
+                      AmountCase{-0.25, "-.2500"}, AmountCase{100, "100.0000"}, AmountCase{0.001, ".0010"},
+                      AmountCase{10.0005, "10.0005"}, AmountCase{3.7344, "3.7344"}, AmountCase{6.2661, "6.2661"},
+                      AmountCase{1.0 / 3, ".3333"}, AmountCase{2.0 / 3, ".6667"},
                       // halves away from zero on the decimal the user sees
-                      AmountCase{2.0005, "2.001"}, AmountCase{-2.0005, "-2.001"}, AmountCase{0.0005, ".001"},
-                      AmountCase{9.9995, "10.00"}, AmountCase{0.1 + 0.2, ".300"},
-                      AmountCase{1234567890.12, "1234567890.120"},
+                      AmountCase{2.00005, "2.0001"}, AmountCase{-2.00005, "-2.0001"}, AmountCase{0.00005, ".0001"},
+                      AmountCase{9.99995, "10.0000"}, AmountCase{0.1 + 0.2, ".3000"},
+                      AmountCase{1234567890.12, "1234567890.1200"},
                       // a value that rounds to zero shows no sign
-                      AmountCase{-0.0004, ".00"}, AmountCase{0.0004, ".00"},
-                      AmountCase{std::numeric_limits<double>::quiet_NaN(), ".00"}));
+                      AmountCase{-0.00004, ".0000"}, AmountCase{0.00004, ".0000"},
+                      AmountCase{std::numeric_limits<double>::quiet_NaN(), ".0000"}));
 
 // ---- rates, quantities and weights: the decimals they hold, up to four
 

@@ -40,9 +40,9 @@ TEST_F(ShownJobCard, ShowListsTheLinesTotalsAndProductionCost)
     ASSERT_EQ(g1->rowCount(), 1 + 2 + 1 + 2);  // captions, two lines, an empty row, the totals of each unit
     EXPECT_EQ(grid_row(g1, 0, 0, 5), (QStringList{"Sno", "Item", "Qty", "Unit", "Rate", "Amt"}));
     EXPECT_EQ(grid_row(g1, 1, 0, 6),
-              (QStringList{"1", "Cotton Twill", "1.25", "MTR", "80", "100.00", QString::number(fab1)}));
+              (QStringList{"1", "Cotton Twill", "1.25", "MTR", "80.00", "100.00", QString::number(fab1)}));
     EXPECT_EQ(grid_row(g1, 2, 0, 6),
-              (QStringList{"2", "Denim 12oz", "0.5", "YDS", "50", "25.00", QString::number(fab2)}));
+              (QStringList{"2", "Denim 12oz", "0.5", "YDS", "50.00", "25.00", QString::number(fab2)}));
     EXPECT_EQ(grid_row(g1, 3, 0, 6), QStringList(7, ""));
     // Metres and yards are never added.
     EXPECT_EQ(grid_row(g1, 4, 0, 6), (QStringList{"", "", "1.25", "MTR", "", "100.00", ""}));
@@ -52,7 +52,7 @@ TEST_F(ShownJobCard, ShowListsTheLinesTotalsAndProductionCost)
     Grid* g2 = s->g2;
     ASSERT_EQ(g2->rowCount(), 1 + 1 + 2);
     EXPECT_EQ(grid_row(g2, 1, 0, 6),
-              (QStringList{"1", "Button 4 Hole", "5", "PCS", "2.5", "12.50", QString::number(trim1)}));
+              (QStringList{"1", "Button 4 Hole", "5", "PCS", "2.50", "12.50", QString::number(trim1)}));
     EXPECT_EQ(grid_row(g2, 3, 0, 6), (QStringList{"", "", "5", "PCS", "", "12.50", ""}));
 
     EXPECT_EQ(s->prod_cost->text(), "137.50");
@@ -136,7 +136,7 @@ TEST_F(ShownJobCard, AddsFabricAndTrimLinesWithTheUnitOfTheChosenItem)
     EXPECT_EQ(s->famt->text(), "0");
     EXPECT_EQ(QApplication::focusWidget(), s->cmb_grey);
     ASSERT_EQ(s->g1->rowCount(), 1 + 2 + 1 + 2) << "yards and metres totalled apart";
-    EXPECT_EQ(grid_row(s->g1, 2, 1, 5), (QStringList{"Cotton Twill", "1.4", "MTR", "62.5", "87.50"}));
+    EXPECT_EQ(grid_row(s->g1, 2, 1, 5), (QStringList{"Cotton Twill", "1.4", "MTR", "62.50", "87.50"}));
     EXPECT_EQ(s->prod_cost->text(), "168.50");
 
     choose(s->cmb_acc, "Zip 7in");

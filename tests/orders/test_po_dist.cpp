@@ -347,6 +347,16 @@ TEST_F(PoDistTest, SizeKeysAndTheCalendar)
     }
     press_key(box(s, "s1", 7), Qt::Key_Return);
     EXPECT_EQ(focus_name(), "txt_pono") << "the Enter chain goes on after the sizes";
+    press_key(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(focus_name(), "tdate") << "the PO number is followed by the date";
+    // The same with the PO list open: Enter takes the entry and goes to the date.
+    focus_on(s->txt_pono);
+    press_key(s->txt_pono, Qt::Key_F4);
+    ASSERT_TRUE(s->txt_pono->view()->isVisible());
+    press_key(s->txt_pono->view(), Qt::Key_Return);
+    EXPECT_FALSE(s->txt_pono->view()->isVisible());
+    EXPECT_EQ(focus_name(), "tdate") << "an entry taken from the open list is followed by the date";
+    focus_on(box(s, "s1", 7));
     press_key(box(s, "s1", 7), Qt::Key_Up);
     EXPECT_EQ(focus_name(), "s1_6");
     focus_on(box(s, "s1", 0));

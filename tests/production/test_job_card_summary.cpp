@@ -7,6 +7,8 @@
 #include "production_fixture.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QStyle>
 
 using namespace production_test;
 
@@ -199,6 +201,26 @@ TEST_F(SummaryTest, EverySectionInItsRowsWithEverySpellingOfTheJobCard)
     EXPECT_NEAR(s->g->width_twips(4), 2500, Grid::TWIPS_PER_PIXEL);
     EXPECT_NEAR(s->g->width_twips(5), 1100, Grid::TWIPS_PER_PIXEL);
     EXPECT_NEAR(s->g->width_twips(13), 1100, Grid::TWIPS_PER_PIXEL);
+}
+
+// A long buyer PO number with its colour shows whole: its column is widened,
+// the figures keep their widths.
+TEST_F(SummaryTest, ALongBuyerPoNumberShowsWhole)
+{
+    order_line("JC1", {0, 10});
+    const QString po = "B0001/PO/400123/2017-18/AAROHI";
+    db_exec("UPDATE po_det SET tran_no = 7, color = 'NAVY BLUE MELANGE'");
+    db_insert("INSERT INTO po_master (tran_no, party_no) VALUES (7, ?)", {po});
+    Job_card_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->cmb_Style->select_text("JC1"));
+    dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
+    click(s->Command3);
+    const QString shown = "Buyer Po " + po + " NAVY BLUE MELANGE";
+    ASSERT_EQ(s->g->text(1, 4), shown);
+    const int margin = s->g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s->g) + 1;
+    EXPECT_GE(s->g->columnWidth(4), QFontMetricsF(s->g->font()).horizontalAdvance(shown) + 2 * margin);
+    EXPECT_NEAR(s->g->width_twips(5), 1100, Grid::TWIPS_PER_PIXEL);
 }
 
 TEST_F(SummaryTest, AJobCardWithNothingButItsStyleGivesBothNoticesAndEveryHeading)

@@ -258,7 +258,8 @@ TEST_F(Stitching, ShowListsIssuesWithTotalsAndThePreviousStagesFigures)
 
     EXPECT_EQ(s->g2->rowCount(), 1) << "no receive: captions only";
     EXPECT_EQ(s->g2->text(0, 17), "Bill no");
-    EXPECT_EQ(s->Combo1->currentText(), "ANAND STITCH") << "worker of the last issue listed";
+    EXPECT_EQ(first_text("SELECT party FROM stich WHERE mode = 'B'"), "ANAND STITCH")
+        << "the balance row names the worker of the last issue listed";
     EXPECT_EQ(balance_boxes(s), (QStringList{"0", "20", "30", "30", "0", "0", "0", "0", "80"}));
     EXPECT_EQ(balance_rows("stich", "JC1"),
               (std::vector<QStringList>{{"0", "20", "30", "30", "0", "0", "0", "0", "80"}}));
@@ -391,7 +392,9 @@ TEST_F(Stitching, ReceivesAreListedMarkedWhenBilledAndCountAgainstTheBalance)
     EXPECT_FALSE(g2->back_color(2, 2).isValid()) << "an unbilled row keeps the grid's colours";
     EXPECT_EQ(grid_row(g2, 4, 4, 15),
               (QStringList{"Total", "0", "5", "4", "0", "0", "0", "0", "0", "9", "0", "0"}));
-    EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS") << "worker of the last receive listed";
+    EXPECT_EQ(first_text("SELECT party_id FROM stich WHERE mode = 'B'"), QString::number(ravi))
+        << "the balance row names the worker of the last receive listed";
+    EXPECT_EQ(s->Combo1->currentText(), "ANAND STITCH") << "Show leaves the worker box as it opened";
     EXPECT_EQ(balance_boxes(s), (QStringList{"0", "15", "26", "30", "0", "0", "0", "0", "71"}));
     EXPECT_EQ(balance_rows("stich", "JC1"),
               (std::vector<QStringList>{{"0", "15", "26", "30", "0", "0", "0", "0", "71"}}));
@@ -443,6 +446,30 @@ TEST_F(Stitching, IssueAndReceiveThroughTheEntryRewriteTheBalanceRow)
               (std::vector<QStringList>{{"0", "0", "25", "30", "0", "0", "0", "2", "57"}}));
     EXPECT_EQ(balance_boxes(s), (QStringList{"0", "0", "25", "30", "0", "0", "0", "2", "57"}));
     EXPECT_EQ(balance_rows("stich", "JC2").size(), 0u) << "another job card is not touched";
+}
+
+// A receive after an issue is stored under the worker on screen, though the
+// job card's last listed row (another workstation's receive) names another.
+TEST_F(Stitching, AddAndShowLeaveTheWorkerBoxAsTheUserSetIt)
+{
+    insert_stage_row("stich", "JC1", "R", {0, 5}, anand, "ANAND STITCH");
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    enter(s, "Issue", "RAVI TAILORS", {"", "4"});
+    EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS") << "Add keeps the worker chosen";
+
+    // Receive with the worker box untouched.
+    choose(s->Combo2, "Receive");
+    retype(s->s1[1], "3");
+    click(s->okk);
+    const auto received = db_first("SELECT party, party_id FROM stich WHERE mode = 'R' ORDER BY id DESC LIMIT 1");
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(received->text("party"), "RAVI TAILORS");
+    EXPECT_EQ(received->integer("party_id"), ravi);
+    EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS");
+
+    click(s->Command3);
+    EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS") << "Show keeps it too";
 }
 
 TEST_F(ProductionTest, StageWithoutRowsWritesABalanceRowOfZeros)
@@ -581,6 +608,17 @@ TEST_F(ProductionTest, ChoosingAJobCardHidesThePanelsUntilShow)
     click(s->Command3);
     EXPECT_EQ(s->lbl_name->text(), "ST-2");
     EXPECT_EQ(balance_rows("stich", "JC2").size(), 1u);
+
+    // Another job card typed into the list (the focus already there) hides
+    // the shown one's panels before Show.
+    focus_on(s->cmb_Style);
+    click(s->Command3);
+    ASSERT_TRUE(s->style_frame->isVisible());
+    retype(s->cmb_Style, "JC1");
+    EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_FALSE(s->g->isVisible());
+    click(s->Command3);
+    EXPECT_EQ(s->lbl_name->text(), "ST-1");
 
     // Coming back from the main window resets Mode and Quality and hides the panels again.
     choose(s->Combo2, "Receive");

@@ -168,9 +168,9 @@ TEST_F(StockAgreement, RegisterTotalsSummaryAndDocumentsAgreeOnWhatWasSentAndRet
     };
     const Expected items[] = {
         // 447 + 180.5 - 2.1875 - 2.1875 + 50 - 100 - 30
-        {"Cotton Twill", "mnustockregi", "stock_register_fabric", 543.125, "543.125", "84.375"},
+        {"Cotton Twill", "mnustockregi", "stock_register_fabric", 543.125, "543.1250", "84.3750"},
         // 80 + 1000 - 2.1875 - 2.1875 - 150 + 20
-        {"Woven Label", "mnustcoktrims", "stock_register_trim", 945.625, "945.625", "134.375"},
+        {"Woven Label", "mnustcoktrims", "stock_register_trim", 945.625, "945.6250", "134.3750"},
     };
     Store_summary* summary = open_summary();
     ASSERT_NE(summary, nullptr);
@@ -197,7 +197,7 @@ TEST_F(StockAgreement, RegisterTotalsSummaryAndDocumentsAgreeOnWhatWasSentAndRet
         QStringList issues;
         for (int r = 1; r < totals; ++r)
             issues << g->text(r, 5);
-        EXPECT_TRUE(issues.contains(e.item == "Cotton Twill" ? "-50.00" : "-20.00")) << issues.join(',').toStdString();
+        EXPECT_TRUE(issues.contains(e.item == "Cotton Twill" ? "-50.0000" : "-20.0000")) << issues.join(',').toStdString();
         click(reg->findChild<QPushButton*>("Command3"));
 
         choose(summary->Combo1, e.item);

@@ -85,20 +85,20 @@ TEST_F(FabricMovements, RegisterListsMovementsWithRunningBalanceAndTotals)
 
     ASSERT_EQ(v.lines.size(), 9u) << "the bulk job order sent 40 to the printer";
     const QList<QStringList> expected = {
-        {"01/04/2017", "1", "MAIN STORE", "100.00", "", "", "100.00", "JC1", "rack 4"},
-        {"05/04/2017", "2", "RK MILLS", "", "50.25", "", "150.250", "JC1", "roll 7"},
-        {"05/04/2017", "3", "SAMPLE ROOM", "", "", "20.00", "130.250", "JC1", ""},
-        {"10/04/2017", "1", "BLUE DYERS", "", "12.5", "", "142.750", "JC2", ""},
-        {"01/05/2017", "1", "BLUE DYERS", "", "", "99.00", "43.750", "JC2", ""},
-        {"02/05/2017", "1", "PRINT HOUSE", "", "", "40.00", "3.750", "BULK", ""},
-        {"03/05/2017", "1", "PRINT HOUSE", "", "7", "", "10.750", "JC2", ""},
-        {"04/05/2017", "1", "EMB WORKS", "", "", "9.00", "1.750", "JC2", ""},
+        {"01/04/2017", "1", "MAIN STORE", "100.0000", "", "", "100.0000", "JC1", "rack 4"},
+        {"05/04/2017", "2", "RK MILLS", "", "50.2500", "", "150.2500", "JC1", "roll 7"},
+        {"05/04/2017", "3", "SAMPLE ROOM", "", "", "20.0000", "130.2500", "JC1", ""},
+        {"10/04/2017", "1", "BLUE DYERS", "", "12.5000", "", "142.7500", "JC2", ""},
+        {"01/05/2017", "1", "BLUE DYERS", "", "", "99.0000", "43.7500", "JC2", ""},
+        {"02/05/2017", "1", "PRINT HOUSE", "", "", "40.0000", "3.7500", "BULK", ""},
+        {"03/05/2017", "1", "PRINT HOUSE", "", "7.0000", "", "10.7500", "JC2", ""},
+        {"04/05/2017", "1", "EMB WORKS", "", "", "9.0000", "1.7500", "JC2", ""},
         {"03/01/2018", "5", "CUT MASTER", "", "", "150.0004", "-148.2504", "JC1", ""},
     };
     for (int k = 0; k < 9; ++k)
         EXPECT_EQ(cells(v.lines[k], true), expected[k]) << "line " << k + 1;
     // 100 + 69.75 - 318.0004: the totals add up to the closing, each shown as stored.
-    EXPECT_EQ(totals(v), (QStringList{"100.00", "69.750", "318.0004", "-148.2504"}));
+    EXPECT_EQ(totals(v), (QStringList{"100.0000", "69.7500", "318.0004", "-148.2504"}));
 }
 
 TEST_F(FabricMovements, AnotherItemReplacesTheRowsAndAllItemsMatchesNothing)
@@ -114,7 +114,7 @@ TEST_F(FabricMovements, AnotherItemReplacesTheRowsAndAllItemsMatchesNothing)
     EXPECT_EQ(count_rows("stock_register"), 0);
     const StockRegisterView v = read_stock_register();
     EXPECT_TRUE(v.lines.empty());
-    EXPECT_EQ(totals(v), (QStringList{".00", ".00", ".00", ".00"}));
+    EXPECT_EQ(totals(v), (QStringList{".0000", ".0000", ".0000", ".0000"}));
 }
 
 TEST_F(FabricMovements, TwoWorkstationsFillAtOnceAndEachSeesItsOwn)
@@ -137,7 +137,7 @@ TEST_F(FabricMovements, TwoWorkstationsFillAtOnceAndEachSeesItsOwn)
 
     EXPECT_EQ(theirs, QStringList{"01/04/2017|1|MAIN STORE|30.0000|0.0000|0.0000|1|JC1||Denim 12oz"});
     ASSERT_EQ(their_view.lines.size(), 1u);
-    EXPECT_EQ(their_view.closing_balance, "30.00");
+    EXPECT_EQ(their_view.closing_balance, "30.0000");
 
     EXPECT_EQ(count_rows("stock_register"), 9) << "the other fill removed none of ours";
     EXPECT_EQ(read_stock_register().closing_balance, "-148.2504");
@@ -176,13 +176,13 @@ TEST_F(StockRegisterFill, TrimsTakeOpeningLinesAloneAndRunPartyAndJobCardTogethe
 
     const StockRegisterView v = read_stock_register();
     ASSERT_EQ(v.lines.size(), 4u);
-    EXPECT_EQ(cells(v.lines[0], false), (QStringList{"", "", "OPENING BALANCE", "500.00", "", "", "500.00"}));
-    EXPECT_EQ(cells(v.lines[1], false), (QStringList{"12/06/2017", "4", "A1 TRIMSJ7", "", "250", "", "750.00"}));
-    EXPECT_EQ(cells(v.lines[2], false), (QStringList{"13/06/2017", "1", "CUT MASTERJ7", "", "", "5.00", "745.00"}));
+    EXPECT_EQ(cells(v.lines[0], false), (QStringList{"", "", "OPENING BALANCE", "500.0000", "", "", "500.0000"}));
+    EXPECT_EQ(cells(v.lines[1], false), (QStringList{"12/06/2017", "4", "A1 TRIMSJ7", "", "250.0000", "", "750.0000"}));
+    EXPECT_EQ(cells(v.lines[2], false), (QStringList{"13/06/2017", "1", "CUT MASTERJ7", "", "", "5.0000", "745.0000"}));
     EXPECT_EQ(cells(v.lines[3], false),
-              (QStringList{"15/06/2017", "2", "EMBROIDERY UNITJ7", "", "", "650.00", "95.00"}))
+              (QStringList{"15/06/2017", "2", "EMBROIDERY UNITJ7", "", "", "650.0000", "95.0000"}))
         << "the challan issued 650 (tot_qty), whatever its bill of material said";
-    EXPECT_EQ(totals(v), (QStringList{"500.00", "250.00", "655.00", "95.00"}));
+    EXPECT_EQ(totals(v), (QStringList{"500.0000", "250.0000", "655.0000", "95.0000"}));
 }
 
 TEST_F(StockRegisterFill, SameDayListsOpeningThenInwardThenIssueNegativeLinesWithTheirSignAndSkipsZeroLines)
@@ -195,13 +195,13 @@ TEST_F(StockRegisterFill, SameDayListsOpeningThenInwardThenIssueNegativeLinesWit
     fill_fabric_stock_table("Poplin");
     const StockRegisterView v = read_stock_register();
     ASSERT_EQ(v.lines.size(), 5u) << "every line but the zero one, as the stock summary counts them";
-    EXPECT_EQ(cells(v.lines[0], false), (QStringList{"07/07/2017", "1", "MAIN STORE", "2.00", "", "", "2.00"}));
-    EXPECT_EQ(cells(v.lines[1], false), (QStringList{"07/07/2017", "1", "RK MILLS", "", "-5", "", "-3.00"}));
-    EXPECT_EQ(cells(v.lines[2], false), (QStringList{"07/07/2017", "1", "RK MILLS", "", "3", "", ".00"}));
-    EXPECT_EQ(cells(v.lines[3], false), (QStringList{"07/07/2017", "1", "CUT MASTER", "", "", "4.00", "-4.00"}));
+    EXPECT_EQ(cells(v.lines[0], false), (QStringList{"07/07/2017", "1", "MAIN STORE", "2.0000", "", "", "2.0000"}));
+    EXPECT_EQ(cells(v.lines[1], false), (QStringList{"07/07/2017", "1", "RK MILLS", "", "-5.0000", "", "-3.0000"}));
+    EXPECT_EQ(cells(v.lines[2], false), (QStringList{"07/07/2017", "1", "RK MILLS", "", "3.0000", "", ".0000"}));
+    EXPECT_EQ(cells(v.lines[3], false), (QStringList{"07/07/2017", "1", "CUT MASTER", "", "", "4.0000", "-4.0000"}));
     // Material coming back from cutting: a negative issue, which adds to the stock.
-    EXPECT_EQ(cells(v.lines[4], false), (QStringList{"07/07/2017", "1", "CUT MASTER", "", "", "-1.500", "-2.500"}));
-    EXPECT_EQ(totals(v), (QStringList{"2.00", "-2.00", "2.500", "-2.500"}));
+    EXPECT_EQ(cells(v.lines[4], false), (QStringList{"07/07/2017", "1", "CUT MASTER", "", "", "-1.5000", "-2.5000"}));
+    EXPECT_EQ(totals(v), (QStringList{"2.0000", "-2.0000", "2.5000", "-2.5000"}));
 }
 
 TEST_F(StockRegisterFill, BalanceIsWorkedFromTheStoredQuantitiesAndShownAsStored)
@@ -214,11 +214,11 @@ TEST_F(StockRegisterFill, BalanceIsWorkedFromTheStoredQuantitiesAndShownAsStored
     ASSERT_EQ(v.lines.size(), 3u);
     EXPECT_EQ(register_line(v.lines[0]).opening, ".0005") << "shown with the decimals it is stored with";
     EXPECT_EQ(register_line(v.lines[0]).balance, ".0005");
-    EXPECT_EQ(register_line(v.lines[1]).balance, ".001") << "0.0005 twice is 0.001";
-    EXPECT_EQ(register_line(v.lines[2]).inward, "0.0004") << "the inward cell shows the quantity as it is";
+    EXPECT_EQ(register_line(v.lines[1]).balance, ".0010") << "0.0005 twice is 0.001";
+    EXPECT_EQ(register_line(v.lines[2]).inward, ".0004") << "the inward cell shows the quantity as stored";
     EXPECT_EQ(register_line(v.lines[2]).balance, ".0014");
     EXPECT_EQ(v.closing_balance, ".0014");
-    EXPECT_EQ(v.opening_total, ".001") << "the totals add the quantities themselves";
+    EXPECT_EQ(v.opening_total, ".0010") << "the totals add the quantities themselves";
 }
 
 // Movements of four decimals: every column the user sees adds up to its

@@ -8,6 +8,7 @@
 #include "core/print/report.h"
 #include "stock/stock_register_fabric.h"
 #include "stock/stock_register_trim.h"
+#include "stock/Store_summary.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,13 +135,13 @@ TEST_F(StockRegisterScreens, FabricShowListsTheRegisterWithJobCardsAndTotals)
     const QList<int> widths = {1500, 1200, 4500, 1200, 1200, 1200, 1200, 200, 1200, 2200};
     for (int c = 0; c < widths.size(); ++c)
         EXPECT_NEAR(g->width_twips(c), widths[c], Grid::TWIPS_PER_PIXEL) << "column " << c;
-    EXPECT_EQ(grid_row(g, 1, 0, 9), (QStringList{"01/04/2017", "1", "MAIN STORE", "100.00", "", "", "100.00", "",
+    EXPECT_EQ(grid_row(g, 1, 0, 9), (QStringList{"01/04/2017", "1", "MAIN STORE", "100.0000", "", "", "100.0000", "",
                                                  "JC1", "rack 4"}));
-    EXPECT_EQ(grid_row(g, 2, 0, 9), (QStringList{"05/04/2017", "2", "RK MILLS", "", "12.5", "", "112.500", "",
+    EXPECT_EQ(grid_row(g, 2, 0, 9), (QStringList{"05/04/2017", "2", "RK MILLS", "", "12.5000", "", "112.5000", "",
                                                  "JC1", "roll 7"}));
-    EXPECT_EQ(grid_row(g, 3, 0, 9), (QStringList{"06/04/2017", "1", "CUT MASTER", "", "", "112.750", "-.250", "",
+    EXPECT_EQ(grid_row(g, 3, 0, 9), (QStringList{"06/04/2017", "1", "CUT MASTER", "", "", "112.7500", "-.2500", "",
                                                  "JC2", ""}));
-    EXPECT_EQ(grid_row(g, 4, 0, 13), (QStringList{"", "", "", "100.00", "12.500", "112.750", "-.250", "", "", "",
+    EXPECT_EQ(grid_row(g, 4, 0, 13), (QStringList{"", "", "", "100.0000", "12.5000", "112.7500", "-.2500", "", "", "",
                                                   "", "", "", ""}));
     EXPECT_EQ(QApplication::focusWidget(), g);
 }
@@ -158,8 +159,8 @@ TEST_F(StockRegisterScreens, TypedNameInOtherCaseShowsThatItemAndNothingOfTheLas
     Grid* g = s->g;
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(grid_row(g, 1, 0, 9),
-              (QStringList{"01/04/2017", "2", "MAIN STORE", "7.00", "", "", "7.00", "", "JC3", "bin 1"}));
-    EXPECT_EQ(grid_row(g, 2, 0, 9), (QStringList{"", "", "", "7.00", ".00", ".00", "7.00", "", "", ""}));
+              (QStringList{"01/04/2017", "2", "MAIN STORE", "7.0000", "", "", "7.0000", "", "JC3", "bin 1"}));
+    EXPECT_EQ(grid_row(g, 2, 0, 9), (QStringList{"", "", "", "7.0000", ".0000", ".0000", "7.0000", "", "", ""}));
     EXPECT_EQ(first_text("SELECT DISTINCT item FROM stock_register"), "  DENIM 12OZ ");
     EXPECT_EQ(combo_entries(s->Combo1).size(), 3) << "a typed name is not added to the list";
 
@@ -167,7 +168,7 @@ TEST_F(StockRegisterScreens, TypedNameInOtherCaseShowsThatItemAndNothingOfTheLas
     choose(s->Combo1, "< All Items > ");
     click(s->Command1);
     ASSERT_EQ(g->rowCount(), 2);
-    EXPECT_EQ(grid_row(g, 1, 0, 9), (QStringList{"", "", "", ".00", ".00", ".00", ".00", "", "", ""}));
+    EXPECT_EQ(grid_row(g, 1, 0, 9), (QStringList{"", "", "", ".0000", ".0000", ".0000", ".0000", "", "", ""}));
 }
 
 TEST_F(StockRegisterScreens, EnterAndDoubleClickOnTheGridChangeNothingAndExitCloses)
@@ -207,11 +208,11 @@ TEST_F(StockRegisterScreens, TrimsScreenListsTrimsAndOffersPrintAll)
     ASSERT_EQ(g->rowCount(), 5);
     EXPECT_EQ(grid_row(g, 0, 0, 13), (QStringList{"Date", "Sno", "Particular", "Opening", "Inward", "Issue",
                                                   "Balance ", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(grid_row(g, 1, 0, 6), (QStringList{"", "", "OPENING BALANCE", "500.00", "", "", "500.00"}));
-    EXPECT_EQ(grid_row(g, 2, 0, 6), (QStringList{"12/06/2017", "4", "A1 TRIMSJ7", "", "250", "", "750.00"}));
+    EXPECT_EQ(grid_row(g, 1, 0, 6), (QStringList{"", "", "OPENING BALANCE", "500.0000", "", "", "500.0000"}));
+    EXPECT_EQ(grid_row(g, 2, 0, 6), (QStringList{"12/06/2017", "4", "A1 TRIMSJ7", "", "250.0000", "", "750.0000"}));
     EXPECT_EQ(grid_row(g, 3, 0, 6),
-              (QStringList{"15/06/2017", "2", "EMBROIDERY UNITJ7", "", "", "600.00", "150.00"}));
-    EXPECT_EQ(grid_row(g, 4, 0, 13), (QStringList{"", "", "", "500.00", "250.00", "600.00", "150.00", "", "", "",
+              (QStringList{"15/06/2017", "2", "EMBROIDERY UNITJ7", "", "", "600.0000", "150.0000"}));
+    EXPECT_EQ(grid_row(g, 4, 0, 13), (QStringList{"", "", "", "500.0000", "250.0000", "600.0000", "150.0000", "", "", "",
                                                   "", "", "", ""}));
 }
 
@@ -266,4 +267,69 @@ TEST_F(StockRegisterScreens, PrintPrintsTheLastShownRegisterWhateverIsChosenNow)
     EXPECT_FALSE(text.contains("OPENING BALANCE"));
     EXPECT_TRUE(text.contains("From 01/04/2017 to " + today_text()));
     EXPECT_EQ(s->g->text(1, 2), "ZIPCOJ9") << "Print leaves the grid as it is";
+}
+
+// Movements of four decimals: every figure the register and the summary show
+// is what is stored, one number of decimals from the first row to the totals,
+// and each column adds up by eye to its total and to the balance.
+TEST_F(StockRegisterScreens, FourDecimalMovementsAddUpInEveryColumn)
+{
+    insert_fabric("Voile");
+    insert_document("grey_open", 3, "01/04/2017", "MAIN STORE", {{"Voile", "10.0005"}});
+    insert_document("grey_rec", 3, "02/04/2017", "RK MILLS", {{"Voile", "216.6"}});
+    insert_document("cut_iss", 2, "03/04/2017", "CUT MASTER", {{"Voile", "3.7344"}});
+    insert_document("cut_iss", 3, "04/04/2017", "CUT MASTER", {{"Voile", "1.2345"}});
+
+    // Ten-thousandths of a figure as shown: "" reads 0, ".2500" 2500.
+    const auto units = [](const QString& text) -> qint64 {
+        if (text.isEmpty())
+            return 0;
+        const QStringList parts = text.split('.');
+        EXPECT_EQ(parts.size(), 2) << text.toStdString();
+        EXPECT_EQ(parts.value(1).size(), 4) << "four decimals: " << text.toStdString();
+        const bool negative = text.startsWith('-');
+        const qint64 whole = QString(parts[0]).remove('-').toLongLong();
+        const qint64 value = whole * 10000 + parts.value(1).toLongLong();
+        return negative ? -value : value;
+    };
+
+    auto* r = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
+    ASSERT_NE(r, nullptr);
+    choose(r->Combo1, "Voile");
+    click(r->Command1);
+    Grid* g = r->g;
+    ASSERT_EQ(g->rowCount(), 1 + 4 + 1);
+    EXPECT_EQ(grid_row(g, 1, 3, 6), (QStringList{"10.0005", "", "", "10.0005"}));
+    EXPECT_EQ(grid_row(g, 2, 3, 6), (QStringList{"", "216.6000", "", "226.6005"}));
+    EXPECT_EQ(grid_row(g, 3, 3, 6), (QStringList{"", "", "3.7344", "222.8661"}));
+    EXPECT_EQ(grid_row(g, 4, 3, 6), (QStringList{"", "", "1.2345", "221.6316"}));
+    EXPECT_EQ(grid_row(g, 5, 3, 6), (QStringList{"10.0005", "216.6000", "4.9689", "221.6316"}));
+    qint64 balance = 0;
+    for (int row = 1; row <= 4; ++row) {
+        balance += units(g->text(row, 3)) + units(g->text(row, 4)) - units(g->text(row, 5));
+        EXPECT_EQ(units(g->text(row, 6)), balance) << "row " << row;
+    }
+    for (int c = 3; c <= 5; ++c) {
+        qint64 sum = 0;
+        for (int row = 1; row <= 4; ++row)
+            sum += units(g->text(row, c));
+        EXPECT_EQ(units(g->text(5, c)), sum) << "column " << c;
+    }
+    close_all_screens();
+
+    run_menu("mnustockSumm");
+    auto* s = screen_as<Store_summary>("Store_summary");
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Voile");
+    click(s->Command1);
+    const int op = 7, pur = 8, issue = 9, bal = 15;
+    ASSERT_EQ(s->g->text(1, 3), " Voile");
+    EXPECT_EQ(s->g->text(1, op), "10.0005");
+    EXPECT_EQ(s->g->text(1, pur), "216.6000");
+    EXPECT_EQ(s->g->text(1, issue), "4.9689");
+    EXPECT_EQ(s->g->text(1, bal), "221.6316");
+    EXPECT_EQ(units(s->g->text(1, op)) + units(s->g->text(1, pur)) - units(s->g->text(1, issue)),
+              units(s->g->text(1, bal)));
+    for (int c : {op, pur, issue, bal})
+        EXPECT_EQ(s->g->text(2, c), s->g->text(1, c)) << "the totals of one item: column " << c;
 }

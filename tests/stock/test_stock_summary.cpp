@@ -153,17 +153,17 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
             c << g->text(r, q);
         return c;
     };
-    EXPECT_EQ(listed(1), (QStringList{"1", "Cotton Twill", " Cotton", " Cotton Twill", "100.00", "85.00", "105.00",
-                                      "", "", "80.00"}));
-    EXPECT_EQ(listed(2), (QStringList{"2", "Khadi", " Cotton", " Khadi", "10.00", "", "10.00", "", "", ""}))
+    EXPECT_EQ(listed(1), (QStringList{"1", "Cotton Twill", " Cotton", " Cotton Twill", "100.0000", "85.0000", "105.0000",
+                                      "", "", "80.0000"}));
+    EXPECT_EQ(listed(2), (QStringList{"2", "Khadi", " Cotton", " Khadi", "10.0000", "", "10.0000", "", "", ""}))
         << "movements that cancel out still show";
-    EXPECT_EQ(listed(3), (QStringList{"3", "Poplin", " Cotton", " Poplin", "", "80.00", "", "", "", "80.00"}));
-    EXPECT_EQ(listed(4), (QStringList{"4", "Poplin", " Cotton", " Poplin", "", "80.00", "", "", "", "80.00"}));
-    EXPECT_EQ(listed(5), (QStringList{"5", "Denim 12oz", " Denim", " Denim 12oz", "30.00", "", "45.00", "", "",
-                                      "-15.00"}));
-    EXPECT_EQ(listed(6), (QStringList{"6", "Lycra", " Synthetic", " Lycra", "12.500", "", "", "", "",
-                                      "12.500"}));
-    EXPECT_EQ(listed(7), (QStringList{"", "", "", "", "152.500", "245.00", "160.00", ".00", ".00", "237.500"}));
+    EXPECT_EQ(listed(3), (QStringList{"3", "Poplin", " Cotton", " Poplin", "", "80.0000", "", "", "", "80.0000"}));
+    EXPECT_EQ(listed(4), (QStringList{"4", "Poplin", " Cotton", " Poplin", "", "80.0000", "", "", "", "80.0000"}));
+    EXPECT_EQ(listed(5), (QStringList{"5", "Denim 12oz", " Denim", " Denim 12oz", "30.0000", "", "45.0000", "", "",
+                                      "-15.0000"}));
+    EXPECT_EQ(listed(6), (QStringList{"6", "Lycra", " Synthetic", " Lycra", "12.5000", "", "", "", "",
+                                      "12.5000"}));
+    EXPECT_EQ(listed(7), (QStringList{"", "", "", "", "152.5000", "245.0000", "160.0000", ".0000", ".0000", "237.5000"}));
     EXPECT_EQ(QApplication::focusWidget(), g);
 
     // Nothing is written: two workstations never share a summary table.
@@ -172,7 +172,7 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
 
     click(s->Command1);
     EXPECT_EQ(g->rowCount(), 8) << "a second Show gives the same grid";
-    EXPECT_EQ(listed(7).last(), "237.500");
+    EXPECT_EQ(listed(7).last(), "237.5000");
 }
 
 // Metres, kilograms and items without a unit are never added together: each
@@ -193,15 +193,15 @@ TEST_F(StockSummary, TotalsEachUnitOnItsOwn)
             c << g->text(r, q);
         return c;
     };
-    EXPECT_EQ(totals(7), (QStringList{"Total MTR", "110.00", "85.00", "115.00", "80.00"}));
-    EXPECT_EQ(totals(8), (QStringList{"Total", "12.500", "160.00", ".00", "172.500"}));
-    EXPECT_EQ(totals(9), (QStringList{"Total KG", "30.00", ".00", "45.00", "-15.00"}));
+    EXPECT_EQ(totals(7), (QStringList{"Total MTR", "110.0000", "85.0000", "115.0000", "80.0000"}));
+    EXPECT_EQ(totals(8), (QStringList{"Total", "12.5000", "160.0000", ".0000", "172.5000"}));
+    EXPECT_EQ(totals(9), (QStringList{"Total KG", "30.0000", ".0000", "45.0000", "-15.0000"}));
 
     // One unit alone keeps its single totals row.
     choose(s->cmb_categ, "Denim");
     click(s->Command1);
     ASSERT_EQ(g->rowCount(), 3);
-    EXPECT_EQ(totals(2), (QStringList{"", "30.00", ".00", "45.00", "-15.00"}));
+    EXPECT_EQ(totals(2), (QStringList{"", "30.0000", ".0000", "45.0000", "-15.0000"}));
 }
 
 TEST_F(StockSummary, ItemAndCategoryNarrowTheList)
@@ -214,20 +214,20 @@ TEST_F(StockSummary, ItemAndCategoryNarrowTheList)
     click(s->Command1);
     ASSERT_EQ(g->rowCount(), 4) << "both fabrics named Poplin";
     EXPECT_EQ(g->text(2, 1), "Poplin");
-    EXPECT_EQ(g->text(3, 8), "160.00");
+    EXPECT_EQ(g->text(3, 8), "160.0000");
 
     choose(s->Combo1, "< All Items > ");
     choose(s->cmb_categ, "Denim");
     click(s->Command1);
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(g->text(1, 1), "Denim 12oz");
-    EXPECT_EQ(g->text(2, 15), "-15.00");
+    EXPECT_EQ(g->text(2, 15), "-15.0000");
 
     choose(s->Combo1, "Cotton Twill");
     click(s->Command1);
     ASSERT_EQ(g->rowCount(), 2) << "an item outside the chosen group: the totals row alone";
     for (int q : {7, 8, 9, 10, 11, 15})
-        EXPECT_EQ(g->text(1, q), ".00") << "column " << q;
+        EXPECT_EQ(g->text(1, q), ".0000") << "column " << q;
 
     choose(s->cmb_categ, "< All Category> ");
     choose(s->Combo1, "Voile");
@@ -277,7 +277,7 @@ TEST_F(StockSummary, ExportToExcelWritesTheGrid)
     EXPECT_EQ(cells["A1"].toString(), "Sno");
     EXPECT_EQ(cells["B2"].toString(), "Lycra") << "hidden columns are exported too";
     EXPECT_EQ(cells["D2"].toString(), " Lycra");
-    EXPECT_EQ(cells["H2"].toString(), "12.500");
-    EXPECT_EQ(cells["P3"].toString(), "12.500");
+    EXPECT_EQ(cells["H2"].toString(), "12.5000");
+    EXPECT_EQ(cells["P3"].toString(), "12.5000");
     EXPECT_EQ(cells["U1"].toString(), "Id");
 }

@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QStyledItemDelegate>
+#include <QRegularExpression>
 #include <QToolTip>
 #include <QVarLengthArray>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -72,7 +74,7 @@ public:
         // out the text is most of a cell's cost, and drawing lays it out again.
         const QFontMetricsF metrics(own.font);
         const Qt::Alignment across = QStyle::visualAlignment(own.direction, alignment) & Qt::AlignHorizontal_Mask;
-        // A text that cannot fit ends in "…" (its whole text is the cell's tooltip).
+        // A text that cannot fit is cut (see elided).
         const QString shown =
             may_not_fit(metrics, own.font, text, box.width()) ? elided(metrics, text, box.width()) : text;
         const bool measured = across & (Qt::AlignRight | Qt::AlignHCenter);
@@ -143,9 +145,26 @@ private:
         }
         return width * 1.1 + 1 > room;
     }
+    // A text that cannot fit: a figure shows "###" across its cell, as a
+    // spreadsheet does, since a figure cut short reads as another figure; any
+    // other text ends in "…". Either way the whole text is the cell's tooltip.
     static QString elided(const QFontMetricsF& metrics, const QString& text, int room)
     {
-        return metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, room);
+        if (metrics.horizontalAdvance(text) <= room)
+            return text;
+        if (!is_figure(text))
+            return metrics.elidedText(text, Qt::ElideRight, room);
+        const qreal hash = metrics.horizontalAdvance(QLatin1Char('#'));
+        const int count = hash > 0 ? std::max(1, static_cast<int>(room / hash)) : 1;
+        return QString(count, QLatin1Char('#'));
+    }
+
+    // A number (an optional sign, digit-group commas, one point) or a date.
+    static bool is_figure(const QString& text)
+    {
+        static const QRegularExpression figure(QStringLiteral(
+            R"(^\s*([-+]?([0-9][0-9,]*(\.[0-9]*)?|\.[0-9]+)%?|[0-9]{1,2}/[0-9]{1,2}/[0-9]{4})\s*$)"));
+        return figure.match(text).hasMatch();
     }
 
     mutable std::optional<QFont> raw_font_;
@@ -457,6 +476,20 @@ void Grid::set_width_twips(int col, int twips)
 int Grid::width_twips(int col) const
 {
     return isColumnHidden(col) ? 0 : columnWidth(col) * TWIPS_PER_PIXEL;
+}
+
+void Grid::widen_to_texts(int col)
+{
+    if (isColumnHidden(col))
+        return;
+    const QFontMetricsF metrics(font());
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    qreal widest = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(text(r, col)));
+    const int needed = static_cast<int>(std::ceil(widest)) + 2 * margin + 1;
+    if (needed > columnWidth(col))
+        setColumnWidth(col, needed);
 }
 
 void Grid::set_data_rows(int n)

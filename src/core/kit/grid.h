@@ -121,6 +121,9 @@ public:
     void set_width_twips(int col, int twips);
     // Width of a column in twips (0 when hidden).
     int width_twips(int col) const;
+    // Widens a shown column to its widest text, so none of its texts is cut
+    // (a grid of a few dozen rows: every cell of the column is measured).
+    void widen_to_texts(int col);
 
     // Row count becomes 1 + n: the caption row and n empty data rows.
     void set_data_rows(int n);

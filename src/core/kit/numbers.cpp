@@ -186,9 +186,7 @@ QString format_amount(double value)
 
 QString format_stock_quantity(double value)
 {
-    const Decimal d = round_to(decimal_15(value), 3, Halves::AwayFromZero);
-    const bool whole = static_cast<int>(d.digits.size()) <= d.point;  // no digit after the point
-    return plain_text(d, whole ? 2 : 3, false);
+    return plain_text(round_to(decimal_15(value), 4, Halves::AwayFromZero), 4, false);
 }
 
 QString format_quantity(double value)

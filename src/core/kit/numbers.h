@@ -37,11 +37,13 @@ double round_half_even(double value);
 // "#############.#0" print; a value that rounds to zero never shows a sign.
 QString format_amount(double value);
 
-// Three decimals, halves away from zero, no digit before the point below 1 and
-// no thousands separator, except that three zero decimals show as two:
-// 1234.5 -> "1234.500", 0.25 -> ".250", 2 -> "2.00", 0 -> ".00",
-// -3.5 -> "-3.500". This is what the stock quantity formats "##########.#00"
-// and "###########.#00" print; a value that rounds to zero never shows a sign.
+// A stock quantity as the stock registers and the stock summary show it: the
+// four decimals a quantity is stored with, always four, so a column reads one
+// way from its first row to its totals and its figures add up by eye; halves
+// away from zero, no digit before the point below 1, no thousands separator:
+// 1234.5 -> "1234.5000", 0.25 -> ".2500", 2 -> "2.0000", 0 -> ".0000",
+// -3.5 -> "-3.5000", 10.0005 -> "10.0005"; a value that rounds to zero never
+// shows a sign.
 QString format_stock_quantity(double value);
 
 // A rate, quantity or weight as every grid and print shows it: the decimals
