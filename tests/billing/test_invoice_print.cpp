@@ -475,7 +475,8 @@ TEST_F(InvoicePrint, EachCopyFillsItsPagesAndEveryPageNamesTheInvoice)
     const QStringList copies = {"ORIGINAL FOR RECIPIENT", "DUPLICATE FOR TRANSPORTER", "TRIPLICATE FOR SUPPLIER"};
     const QStringList sizes = {"S", "M", "L", "Xl", "XXL", "XXXL", "XS", "FS"};
     const QRegularExpression line_style("^ST-1\\d\\d$");
-    for (const Case& c : cases) {
+    // Each case on its own: a case that stops early leaves the others to run.
+    const auto print_and_read = [&](const Case& c) {
         SCOPED_TRACE(QString("%1 lines %2").arg(c.lines).arg(c.within_state ? "within the State" : "across States")
                          .toStdString());
         db_exec("UPDATE buyer SET state = ?, st_code = ?",
@@ -513,8 +514,8 @@ TEST_F(InvoicePrint, EachCopyFillsItsPagesAndEveryPageNamesTheInvoice)
         // rows begin: the caption row at the top of a continuation page.
         double pitch = 0, rows_top = 0;
         if (per_copy > 1) {
-            const std::vector<double> tops = pages[1].tops_of(line_style);
-            ASSERT_GE(tops.size(), 2u);
+            const std::vector<double> tops = pages[0].tops_of(line_style);
+            ASSERT_GE(tops.size(), 2u) << pages[0].text.toStdString();
             pitch = tops[1] - tops[0];
             const std::vector<double> caption = pages[1].tops_of(QRegularExpression("^Style$"));
             ASSERT_EQ(caption.size(), 1u) << pages[1].text.toStdString();
@@ -565,7 +566,9 @@ TEST_F(InvoicePrint, EachCopyFillsItsPagesAndEveryPageNamesTheInvoice)
                 expected += QString("ST-1%1 ").arg(i, 2, 10, QChar('0'));
             EXPECT_EQ(lines_of_copy, expected) << "every line once, in order, on the pages of " << copies[copy].toStdString();
         }
-    }
+    };
+    for (const Case& c : cases)
+        print_and_read(c);
 }
 
 // An invoice over two buyer orders names both in its header and each line's
