@@ -633,21 +633,25 @@ TEST_F(InvoicePrint, AnInvoiceWithoutPackingListsPrintsItsLinesOrder)
 }
 
 // A caption with nothing to show is left out: a company without a CIN,
-// telephone or e-mail prints none of those captions; with them, each beside its value.
+// telephone or e-mail, a ship-to party without a vendor code, print none of
+// those captions; with them, each beside its value.
 TEST_F(InvoicePrint, ACaptionWithNothingToShowIsLeftOut)
 {
+    db_exec("UPDATE buyer SET detail_5 = ''");  // no vendor code
     invoice* s = imported_invoice();
     ASSERT_NE(s, nullptr);
     click(s->Command4);
     QString page = pdf_text(output("inv.pdf"));
     ASSERT_TRUE(page.contains("GSTIN: 33AAACK1234F1Z5")) << page.toStdString();
-    for (const char* caption : {"CIN:", "Tel:", "E-mail:"})
+    for (const char* caption : {"CIN:", "Tel:", "E-mail:", "Vendor Code"})
         EXPECT_FALSE(page.contains(caption)) << caption << "\n" << page.toStdString();
 
     db_exec("UPDATE company SET cin = 'U18101TZ2009PTC015482', phone = '0421-2471820', "
             "email = 'accounts@kelmora.example'");
+    db_exec("UPDATE buyer SET detail_5 = 'V-00981' WHERE id = ?", {chennai});
     click(s->Command4);
     page = pdf_text(output("inv.pdf"));
-    for (const char* part : {"CIN: U18101TZ2009PTC015482", "Tel: 0421-2471820", "E-mail: accounts@kelmora.example"})
+    for (const char* part : {"CIN: U18101TZ2009PTC015482", "Tel: 0421-2471820", "E-mail: accounts@kelmora.example",
+                             "Vendor Code: V-00981"})
         EXPECT_TRUE(page.contains(part)) << part << "\n" << page.toStdString();
 }
