@@ -3,6 +3,7 @@
 #include "core/kit/doc_tell.h"
 #include "billing/invoice_header.h"
 #include "billing/invoice_import.h"
+#include "billing/invoice_order_balance.h"
 #include "billing/invoice_print.h"
 #include "billing/invoice_style_frame.h"
 #include "billing/place_of_supply.h"
@@ -408,9 +409,20 @@ void invoice::show_style_frame()
     style_frame->show();
 }
 
+namespace {
+
+// Thrown inside the save to roll back a line that takes a size beyond its order.
+struct LineBeyondOrder {
+    BeyondOrder refusal;
+};
+
+} // namespace
+
 // "&Add": saves the header and stores the entry as a line of the invoice's
 // buyer PO, priced from that order's line of its job card and colour, with
-// the style's HSN, description and GST rate. Without one such rate the user is told and nothing is saved.
+// the style's HSN, description and GST rate. Without one such rate the user is
+// told and nothing is saved; so too when the line takes a size beyond what the
+// order leaves to invoice.
 void invoice::add_line()
 {
     InvoiceStyleFrame* f = style_frame;
@@ -442,8 +454,11 @@ void invoice::add_line()
                     {"color", f->cmb_color->current_text()},
                     {"size", f->line_size()}};
     const QList<double> sizes = f->s1->values();
-    for (int i = 0; i < SIZE_COUNT; ++i)
+    QList<qint64> added;
+    for (int i = 0; i < SIZE_COUNT; ++i) {
         line.push_back({size_columns()[i], plain_number_text(sizes[i])});
+        added << read_fixed4(plain_number_text(sizes[i]));
+    }
     line.insert(line.end(), {{"tot_pc", fixed4_text(pieces)},
                              {"rate", fixed4_text(rate)},
                              {"avg_wt", plain_number_text(number_in(f->txt_avg))},
@@ -463,7 +478,19 @@ void invoice::add_line()
                              {"sgst_amt", paise_decimal(a.sgst)},
                              {"igst_amt", paise_decimal(a.igst)},
                              {"total_amt", paise_decimal(a.total)}});
-    const int saved = save_document(doc_, header->number(), *columns, "inv_det", line);
+    // The order's balance is read with the line stored, under the number lock
+    // every invoice save and import takes: two workstations adding at once
+    // never bill more than the order between them.
+    int saved = 0;
+    try {
+        saved = save_document(doc_, header->number(), *columns, "inv_det", line, [&](const NumberClaim&) {
+            if (auto over = invoiced_beyond_order(job, colour, po, added))
+                throw LineBeyondOrder{*over};
+        });
+    } catch (const LineBeyondOrder& e) {
+        message_box(e.refusal.text, e.refusal.title, Icon::Information);
+        return;
+    }
     if (saved == 0)
         return;
     tno->setText(QString::number(saved));

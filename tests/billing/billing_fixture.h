@@ -61,6 +61,16 @@ inline int insert_order_line(int order_no, const QString& style, const QString& 
                                     {"po_date", po_date}, {"color", color}});
 }
 
+// Every order line stored so far orders `pieces` of each size (the lines
+// insert_order_line writes order none), so lines may be added by hand.
+inline void order_each_size(int pieces)
+{
+    QStringList sizes;
+    for (const char* size : {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"})
+        sizes << QString("%1 = %2").arg(size).arg(pieces);
+    db_exec("UPDATE po_det SET " + sizes.join(", ") + QString(", tot_pc = %1").arg(8 * pieces));
+}
+
 // A packing list header carrying an invoice number.
 inline int insert_pack_list(int tran_no, const QString& inv_no, int party_id, int ship_id, const Values& extra = {})
 {

@@ -6,6 +6,7 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
+#include "support/race.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,6 +34,7 @@ struct Lines : BillingTest {
     invoice* open_entry_frame()
     {
         insert_order_line(1, "ST-100", "JC1", "100", "PO-77", "02/01/2027", "Navy");
+        order_each_size(100);
         insert_record("color", {{"name", "Navy"}});
         invoice* s = open_invoice();
         if (s) {
@@ -140,6 +142,7 @@ TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
     insert_order_line(1, "ST-100", "JC1", "999", "PO-77", "02/01/2027", "Black");
     insert_order_line(1, "ST-100", "JC1", "180.5", "PO-77", "02/01/2027", "Navy");
     insert_order_line(2, "ST-900", "JC9", "10", "PO-OTHER");
+    order_each_size(100);
     db_exec("UPDATE po_det SET party_no = ''");  // the lines are found through their order header
     insert_record("color", {{"name", "Navy"}});
     insert_record("color", {{"name", "Black"}});
@@ -342,4 +345,130 @@ TEST_F(Lines, EnteredLineKeepsItsSizeAndWeighsItsPieces)
         dialogs.verify();
         EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), stored);
     }
+}
+
+namespace {
+
+// Job card JC-9002 ordered on two buyer POs: PO-C orders RED S 10 and M 6
+// (and BLUE S 20), PO-A orders RED S 100. Invoice 4 has already billed 3 RED
+// S of an order it did not record and 50 of PO-A; invoice 5 of PO-C (on
+// screen) has billed 4 RED M.
+struct HeldByOrder : BillingTest {
+    void SetUp() override
+    {
+        BillingTest::SetUp();
+        insert_style("ST-9002", "JC-9002", "5");
+        const int red_c = insert_order_line(3, "ST-9002", "JC-9002", "150", "PO-C", "05/01/2027", "RED");
+        const int blue_c = insert_order_line(3, "ST-9002", "JC-9002", "150", "PO-C", "05/01/2027", "BLUE");
+        const int red_a = insert_order_line(1, "ST-9002", "JC-9002", "150", "PO-A", "02/01/2027", "RED");
+        db_exec("UPDATE po_det SET s = 10, m = 6, tot_pc = 16 WHERE id = ?", {red_c});
+        db_exec("UPDATE po_det SET s = 20, tot_pc = 20 WHERE id = ?", {blue_c});
+        db_exec("UPDATE po_det SET s = 100, tot_pc = 100 WHERE id = ?", {red_a});
+        for (const char* colour : {"BLUE", "RED"})
+            insert_record("color", {{"name", colour}});
+        for (const int number : {4, 5})
+            insert_record("inv_master", {{"tran_no", number}, {"tran_date", "11/01/2027"}, {"party_no", "PO-C"},
+                                         {"party", "ACME (Head Office)"}, {"party_id", acme},
+                                         {"ship_name", "ACME (Chennai DC)"}, {"ship_id", chennai}});
+        insert_invoice_line(4, "JC-9002", "S", "3", "150", "5", {{"color", "RED"}});
+        insert_invoice_line(4, "JC-9002", "S", "50", "150", "5", {{"color", "RED"}, {"party_no", "PO-A"}});
+        insert_invoice_line(5, "JC-9002", "M", "4", "150", "5", {{"color", "Red "}, {"party_no", "po-c"}});
+    }
+};
+
+} // namespace
+
+// A line added by hand takes from its order only what the order has left of
+// each size: ordered, less what every invoice has billed of it. Beyond that
+// it is refused naming the size and what is left, and nothing is stored; the
+// exact balance is taken.
+TEST_F(HeldByOrder, AHandAddedLineTakesNoMoreThanItsOrderLeaves)
+{
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "5");
+    ASSERT_EQ(s->cmb_border->currentText(), "PO-C");
+    click(s->Command6);
+    InvoiceStyleFrame* f = s->style_frame;
+    struct Case {
+        QString colour;
+        QString s, m;       // pieces typed in S and M
+        QString refusal;    // "" when taken
+    };
+    const QString which = " of Job Card JC-9002 Color RED in Order PO-C: ";
+    const std::vector<Case> cases = {
+        {"RED", "15", "", "Size S" + which + "10 ordered, 3 invoiced, 7 left. 15 cannot be invoiced. Nothing is saved."},
+        {"RED", "8", "", "Size S" + which + "10 ordered, 3 invoiced, 7 left. 8 cannot be invoiced. Nothing is saved."},
+        {"RED", "7", "3", "Size M" + which + "6 ordered, 4 invoiced, 2 left. 3 cannot be invoiced. Nothing is saved."},
+        {"RED", "7", "2", ""},
+        {"RED", "1", "", "Size S" + which + "10 ordered, 10 invoiced, 0 left. 1 cannot be invoiced. Nothing is saved."},
+        {"RED", "", "1", "Size M" + which + "6 ordered, 6 invoiced, 0 left. 1 cannot be invoiced. Nothing is saved."},
+        {"BLUE", "20", "", ""},
+    };
+    int stored = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 S %2 M %3").arg(c.colour, c.s, c.m).toStdString());
+        ASSERT_TRUE(f->cmb_job->select_text("JC-9002"));
+        f->cmb_style->setCurrentIndex(1);
+        f->cmb_color->setCurrentIndex(f->cmb_color->findText(c.colour));
+        f->clear_entry();
+        type_text(f->s1->box(1), c.s);
+        type_text(f->s1->box(2), c.m);
+        if (!c.refusal.isEmpty())
+            dialogs.expect_message("Beyond the Order", c.refusal, Icon::Information);
+        click(f->okk);
+        dialogs.verify();
+        if (c.refusal.isEmpty())
+            ++stored;
+        EXPECT_EQ(count_rows("inv_det"), stored);
+    }
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', tran_no, color, party_no, CAST(s AS UNSIGNED), CAST(m AS UNSIGNED), CAST(tot_pc AS UNSIGNED)) "
+                         "ORDER BY id SEPARATOR ' ; ') FROM inv_det WHERE s > 0 OR m > 0"),
+              "5|RED|PO-C|7|2|9 ; 5|BLUE|PO-C|20|0|20");
+}
+
+// Workstations adding at once hold the order together: each round two of
+// them, on invoices of their own, add 6 RED S of a job card that has 10 left.
+struct HandLineRaceWorker : HeldByOrder {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+
+constexpr int HAND_LINE_RACE_ROUNDS = 6;
+
+TEST_F(HandLineRaceWorker, AddsInRounds)
+{
+    RaceDialogs answers({{"Beyond the Order", Answer::Ok}});
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, QString::number(10 + race_worker_index()));
+    click(s->Command6);
+    InvoiceStyleFrame* f = s->style_frame;
+    for (int round = 0; round < race_rounds(); ++round) {
+        ASSERT_TRUE(f->cmb_job->select_text(QString("JC-R%1").arg(round)));
+        f->cmb_style->setCurrentIndex(1);
+        f->cmb_color->setCurrentIndex(f->cmb_color->findText("RED"));
+        f->clear_entry();
+        type_text(f->s1->box(1), "6");
+        race_barrier_before_save("^SELECT COALESCE\\(SUM\\(i\\.xs ");
+        click(f->okk);
+    }
+}
+
+TEST_F(HeldByOrder, RacingWorkstationsBillNoMoreThanTheOrder)
+{
+    for (int round = 0; round < HAND_LINE_RACE_ROUNDS; ++round) {
+        const int line = insert_order_line(3, "ST-9002", QString("JC-R%1").arg(round), "150", "PO-C", "05/01/2027",
+                                           "RED");
+        db_exec("UPDATE po_det SET s = 10, tot_pc = 10 WHERE id = ?", {line});
+    }
+    for (const int number : {10, 11})
+        insert_record("inv_master", {{"tran_no", number}, {"tran_date", "11/01/2027"}, {"party_no", "PO-C"},
+                                     {"party", "ACME (Head Office)"}, {"party_id", acme},
+                                     {"ship_name", "ACME (Chennai DC)"}, {"ship_id", chennai}});
+    const QStringList outputs = run_race("HandLineRaceWorker.AddsInRounds", 2, HAND_LINE_RACE_ROUNDS);
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(track_code, ':', CAST(s AS UNSIGNED)) ORDER BY track_code) FROM inv_det "
+                         "WHERE track_code LIKE 'JC-R%'"),
+              "JC-R0:6,JC-R1:6,JC-R2:6,JC-R3:6,JC-R4:6,JC-R5:6")
+        << "one line of 6 per job card: never 12 of the 10 ordered";
+    EXPECT_EQ(race_dialog_count(outputs, "Beyond the Order"), HAND_LINE_RACE_ROUNDS);
 }

@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace billing_test;
 using packing_test::insert_range_line;
 using screen_test::choose;
@@ -53,6 +55,7 @@ struct InvoicePrint : BillingTest {
                                   {"tin", "33AAACK1234F1Z5"}, {"active", 1}});
         insert_style("ST-100", "JC1", "5", "Navy");
         insert_order_line(1, "ST-100", "JC1", "250", "PO-77", "02/01/2027");
+        order_each_size(100);
         insert_record("bomm_sku", {{"sku", "ST-100"}, {"track_code", "JC1"}, {"m", "8901-M"}, {"l", "8901-L"},
                                    {"xl", "8901-XL"}, {"fs", "8901-FS"}});
         insert_pack_list(1, "7", acme, chennai, {{"no_cartons", "3"}, {"dc_code", "DC-CH"}});
@@ -372,49 +375,200 @@ TEST_F(InvoicePrint, AStoredInvoicePrintsTheHeadsItWasStoredWith)
     EXPECT_FALSE(words.contains("CGST")) << words.toStdString();
 }
 
-// A short invoice prints each copy on one page, its lines with the totals,
-// the amounts in words and the signature, each page marked with its copy.
-TEST_F(InvoicePrint, AFiveLineInvoicePrintsEachMarkedCopyOnOnePage)
+namespace {
+
+// A word of a rendered page and where its top lies, in points from the page's top.
+struct PdfWord {
+    QString text;
+    double top = 0;
+    double left = 0;
+};
+
+// One page of a PDF as pdftotext reads it: its text (lines, blank runs made
+// single), its height and its words with their places, as read: top to
+// bottom, left to right.
+struct PdfPage {
+    QString text;
+    double height = 0;
+    std::vector<PdfWord> words;
+    // The tops of the words that are `pattern` whole, top to bottom.
+    std::vector<double> tops_of(const QRegularExpression& pattern) const
+    {
+        std::vector<double> tops;
+        for (const PdfWord& w : words)
+            if (pattern.match(w.text).hasMatch())
+                tops.push_back(w.top);
+        std::sort(tops.begin(), tops.end());
+        return tops;
+    }
+};
+
+// The text with the PDF fonts' ligatures ("fi", "ffi" ...) spelled out.
+QString spelled_out(QString text)
 {
-    // Every address line of the company and of both parties filled.
+    return text.replace(QChar(0xFB00), "ff").replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl")
+        .replace(QChar(0xFB03), "ffi").replace(QChar(0xFB04), "ffl");
+}
+
+QString pdftotext(const QStringList& arguments)
+{
+    QProcess reader;
+    reader.start("pdftotext", arguments);
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext " << arguments.join(' ').toStdString() << " failed";
+        return {};
+    }
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+std::vector<PdfPage> pdf_pages(const QString& path)
+{
+    std::vector<PdfPage> pages;
+    for (const QString& page : pdftotext({"-layout", path, "-"}).split('\f')) {
+        QStringList lines;
+        for (const QString& line : page.split('\n'))
+            if (!line.trimmed().isEmpty())
+                lines << line.simplified();
+        if (!lines.isEmpty())
+            pages.push_back({spelled_out(lines.join('\n')), 0, {}});
+    }
+    static const QRegularExpression page_tag("<page width=\"[0-9.]+\" height=\"([0-9.]+)\"");
+    static const QRegularExpression word_tag("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    const QStringList drawn = pdftotext({"-bbox-layout", path, "-"}).split("</page>", Qt::SkipEmptyParts);
+    for (size_t i = 0; i < pages.size() && i < size_t(drawn.size()); ++i) {
+        pages[i].height = page_tag.match(drawn[int(i)]).captured(1).toDouble();
+        for (auto it = word_tag.globalMatch(drawn[int(i)]); it.hasNext();) {
+            const auto m = it.next();
+            pages[i].words.push_back({m.captured(3), m.captured(2).toDouble(), m.captured(1).toDouble()});
+        }
+        std::sort(pages[i].words.begin(), pages[i].words.end(), [](const PdfWord& a, const PdfWord& b) {
+            return std::abs(a.top - b.top) > 0.5 ? a.top < b.top : a.left < b.left;
+        });
+    }
+    return pages;
+}
+
+} // namespace
+
+// The tax invoice as users print it: a company with every address line, CIN,
+// phone and e-mail, both parties with full blocks, within the company's State
+// (CGST + SGST, the taller form) and across it (IGST). Up to 8 lines print
+// one page a copy; a longer invoice breaks only where a page is full, and
+// every page carries the invoice number and date, its copy and "Page x of y".
+TEST_F(InvoicePrint, EachCopyFillsItsPagesAndEveryPageNamesTheInvoice)
+{
     db_exec("UPDATE company SET address2 = 'Kumar Nagar South, Avinashi Road', address3 = 'Near Railway Goods Shed', "
             "phone = '0421-2200110, 98430 12345', email = 'accounts@kelmora.example', cin = 'U17120TZ2009PTC015432'");
     for (const int id : {acme, chennai})
         db_exec("UPDATE buyer SET add1 = CONCAT(loc_name, ', Plot 14, Phase II'), add2 = 'SIPCOT Industrial Park', "
                 "add3 = 'Irungattukottai, Sriperumbudur Taluk', city = 'Kancheepuram', pin = '602117', "
-                "state = 'Tamil Nadu', st_code = '33', tel = '044-27156000', mobile = '98400 00000', "
-                "email = 'stores@acme.example', gstin = '33AABCA1234B1Z9', detail_5 = 'V-00981' WHERE id = ?",
+                "tel = '044-27156000', mobile = '98400 00000', email = 'stores@acme.example', "
+                "gstin = '33AABCA1234B1Z9', detail_5 = 'V-00981' WHERE id = ?",
                 {id});
-    insert_record("inv_master", {{"tran_no", 9}, {"party_id", acme}, {"ship_id", chennai}});
-    for (const QString& size : {"S", "M", "L", "Xl", "XXL"})
-        insert_invoice_line(9, "JC1", size, "10", "100", "5",
-                            {{"amt", "1000"}, {"igst_amt", "50"}, {"total_amt", "1050"}});
-    invoice* s = open_invoice();
-    ASSERT_NE(s, nullptr);
-    load_number(s, "9");
-    click(s->Command4);
-    // Each page's text, blank runs made single.
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", output("inv.pdf"), "-"});
-    ASSERT_TRUE(reader.waitForFinished(30000));
-    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
-    for (QString& page : pages)
-        page = page.split('\n', Qt::SkipEmptyParts).replaceInStrings(QRegularExpression("\\s+"), " ").join('\n');
-    pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
+    struct Case {
+        bool within_state;
+        int lines;
+        int pages_per_copy;  // 0: more than one, each full but the last
+    };
+    const std::vector<Case> cases = {{true, 1, 1},  {true, 4, 1},  {true, 5, 1},  {true, 8, 1},  {true, 30, 0},
+                                     {false, 1, 1}, {false, 4, 1}, {false, 5, 1}, {false, 8, 1}, {false, 30, 0}};
     const QStringList copies = {"ORIGINAL FOR RECIPIENT", "DUPLICATE FOR TRANSPORTER", "TRIPLICATE FOR SUPPLIER"};
-    ASSERT_EQ(pages.size(), copies.size()) << pdf_text(output("inv.pdf")).toStdString();
-    for (int i = 0; i < copies.size(); ++i) {
-        SCOPED_TRACE(copies[i].toStdString());
-        for (const QString& copy : copies)
-            EXPECT_EQ(pages[i].contains(copy), copy == copies[i]);
-        for (const QString& part : {"Invoice No: 9", "Kumar Nagar South", "Near Railway Goods Shed", "GSTIN: 33AAACK1234F1Z5",
-                                    "U17120TZ2009PTC015432", "accounts@kelmora.example", "Phase II SIPCOT Industrial Park",
-                                    "Chennai DC, Plot 14", "Irungattukottai", "GSTIN: 33AABCA1234B1Z9",
-                                    "Vendor Code: V-00981", "XXL", "Total 50 PCS", "Net Amount 5250.00",
-                                    "Rs. Five Thousand Two Hundred Fifty Only", "Reverse Charge: No",
-                                    "Authorised Signatory"})
-            EXPECT_TRUE(pages[i].contains(part)) << part.toStdString() << "\n" << pages[i].toStdString();
-    }
+    const QStringList sizes = {"S", "M", "L", "Xl", "XXL", "XXXL", "XS", "FS"};
+    const QRegularExpression line_style("^ST-1\\d\\d$");
+    // Each case on its own: a case that stops early leaves the others to run.
+    const auto print_and_read = [&](const Case& c) {
+        SCOPED_TRACE(QString("%1 lines %2").arg(c.lines).arg(c.within_state ? "within the State" : "across States")
+                         .toStdString());
+        db_exec("UPDATE buyer SET state = ?, st_code = ?",
+                {c.within_state ? "Tamil Nadu" : "Karnataka", c.within_state ? "33" : "29"});
+        db_exec("DELETE FROM inv_det");
+        db_exec("DELETE FROM inv_master");
+        insert_record("inv_master", {{"tran_no", 9}, {"tran_date", "20/01/2027"}, {"party_id", acme},
+                                     {"ship_id", chennai}, {"transport", "Blue Dart"}, {"tmode", "Road"},
+                                     {"document", "Direct"}, {"lr_no", "LR-5521"}, {"lr_date", "20/01/2027"},
+                                     {"e_way", "3310 2211 4455"}, {"pack_format", "Carton Pack"}});
+        const Values taxes = c.within_state
+                                 ? Values{{"igst_p", "0"}, {"cgst_p", "2.5"}, {"sgst_p", "2.5"}, {"cgst_amt", "25"},
+                                          {"sgst_amt", "25"}}
+                                 : Values{{"igst_p", "5"}, {"igst_amt", "50"}};
+        for (int i = 1; i <= c.lines; ++i)
+            insert_invoice_line(9, "JC1", sizes[(i - 1) % sizes.size()], "10", "100", "5",
+                                with_extra(taxes, {{"sku", QString("ST-1%1").arg(i, 2, 10, QChar('0'))},
+                                                   {"detail", "Round neck half sleeve tee, 180 GSM combed cotton"},
+                                                   {"amt", "1000"}, {"total_amt", "1050"}}));
+        invoice* s = open_invoice();
+        ASSERT_NE(s, nullptr);
+        load_number(s, "9");
+        click(s->Command4);
+        s->exit_screen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const std::vector<PdfPage> pages = pdf_pages(output("inv.pdf"));
+        ASSERT_EQ(pages.size() % copies.size(), 0u) << pdf_text(output("inv.pdf")).toStdString();
+        const int per_copy = int(pages.size() / copies.size());
+        if (c.pages_per_copy > 0)
+            EXPECT_EQ(per_copy, c.pages_per_copy) << pdf_text(output("inv.pdf")).toStdString();
+        else
+            EXPECT_GT(per_copy, 1);
+        // How far one line lies below the one before it, and where a page's
+        // rows begin: the caption row at the top of a continuation page.
+        double pitch = 0, rows_top = 0;
+        if (per_copy > 1) {
+            const std::vector<double> tops = pages[0].tops_of(line_style);
+            ASSERT_GE(tops.size(), 2u) << pages[0].text.toStdString();
+            pitch = tops[1] - tops[0];
+            const std::vector<double> caption = pages[1].tops_of(QRegularExpression("^Style$"));
+            ASSERT_EQ(caption.size(), 1u) << pages[1].text.toStdString();
+            rows_top = caption.front();
+        }
+        for (int copy = 0; copy < copies.size(); ++copy) {
+            QString lines_of_copy;
+            for (int p = 0; p < per_copy; ++p) {
+                const PdfPage& page = pages[size_t(copy * per_copy + p)];
+                SCOPED_TRACE(QString("%1, page %2").arg(copies[copy]).arg(p + 1).toStdString());
+                for (const QString& mark : copies)
+                    EXPECT_EQ(page.text.contains(mark), mark == copies[copy]) << page.text.toStdString();
+                for (const QString& part : {QString("Invoice No: 9"), QString("Invoice Date: 20/01/2027"),
+                                            QString("GSTIN: 33AAACK1234F1Z5"),
+                                            QString("Page %1 of %2").arg(p + 1).arg(per_copy)})
+                    EXPECT_TRUE(page.text.contains(part)) << part.toStdString() << "\n" << page.text.toStdString();
+                if (p == 0)
+                    for (const QString& part :
+                         {"Kelmora Knits", "Kumar Nagar South", "Near Railway Goods Shed", "U17120TZ2009PTC015432",
+                          "0421-2200110", "accounts@kelmora.example", "Phase II SIPCOT Industrial Park",
+                          "Head Office, Plot 14", "Chennai DC, Plot 14", "Irungattukottai",
+                          "GSTIN: 33AABCA1234B1Z9", "Vendor Code: V-00981", "LR No: LR-5521", "Reverse Charge: No"})
+                        EXPECT_TRUE(page.text.contains(part)) << part.toStdString() << "\n" << page.text.toStdString();
+                if (p == per_copy - 1)
+                    for (const QString& part :
+                         {QString("Total %1 PCS").arg(10 * c.lines),
+                          QString("Net Amount %1.00").arg(1050 * c.lines),
+                          QString(c.within_state ? "CGST" : "Total GST (IGST)"), QString("Authorised Signatory")})
+                        EXPECT_TRUE(page.text.contains(part)) << part.toStdString() << "\n" << page.text.toStdString();
+                for (const PdfWord& w : page.words)
+                    if (line_style.match(w.text).hasMatch())
+                        lines_of_copy += w.text + " ";
+                // A page followed by more lines is full: the next line would not fit below its last.
+                // (The page before the last line, which goes with the totals, is the exception.)
+                const bool next_takes_last_line_alone =
+                    p + 2 == per_copy &&
+                    pages[size_t(copy * per_copy + p + 1)].tops_of(line_style).size() == 1;
+                if (p + 1 < per_copy && !next_takes_last_line_alone) {
+                    const std::vector<double> tops = page.tops_of(line_style);
+                    ASSERT_FALSE(tops.empty());
+                    EXPECT_LT(page.height - rows_top - tops.back(), 2 * pitch)
+                        << "room for another line below the last, top " << tops.back() << " of "
+                        << page.height << ", rows from " << rows_top << ", a line every " << pitch;
+                }
+            }
+            QString expected;
+            for (int i = 1; i <= c.lines; ++i)
+                expected += QString("ST-1%1 ").arg(i, 2, 10, QChar('0'));
+            EXPECT_EQ(lines_of_copy, expected) << "every line once, in order, on the pages of " << copies[copy].toStdString();
+        }
+    };
+    for (const Case& c : cases)
+        print_and_read(c);
 }
 
 // An invoice over two buyer orders names both in its header and each line's
@@ -425,6 +579,7 @@ TEST_F(InvoicePrint, AnInvoiceOverSeveralOrdersNamesThem)
 {
     insert_record("color", {{"name", "Red"}});
     insert_order_line(2, "ST-100", "JC1", "260", "PO-88", "05/01/2027");
+    order_each_size(100);
     db_exec("UPDATE pack_master SET party_no = 'PO-88' WHERE tran_no = 2");
     invoice* s = imported_invoice();
     ASSERT_NE(s, nullptr);
@@ -478,21 +633,25 @@ TEST_F(InvoicePrint, AnInvoiceWithoutPackingListsPrintsItsLinesOrder)
 }
 
 // A caption with nothing to show is left out: a company without a CIN,
-// telephone or e-mail prints none of those captions; with them, each beside its value.
+// telephone or e-mail, a ship-to party without a vendor code, print none of
+// those captions; with them, each beside its value.
 TEST_F(InvoicePrint, ACaptionWithNothingToShowIsLeftOut)
 {
+    db_exec("UPDATE buyer SET detail_5 = ''");  // no vendor code
     invoice* s = imported_invoice();
     ASSERT_NE(s, nullptr);
     click(s->Command4);
     QString page = pdf_text(output("inv.pdf"));
     ASSERT_TRUE(page.contains("GSTIN: 33AAACK1234F1Z5")) << page.toStdString();
-    for (const char* caption : {"CIN:", "Tel:", "E-mail:"})
+    for (const char* caption : {"CIN:", "Tel:", "E-mail:", "Vendor Code"})
         EXPECT_FALSE(page.contains(caption)) << caption << "\n" << page.toStdString();
 
     db_exec("UPDATE company SET cin = 'U18101TZ2009PTC015482', phone = '0421-2471820', "
             "email = 'accounts@kelmora.example'");
+    db_exec("UPDATE buyer SET detail_5 = 'V-00981' WHERE id = ?", {chennai});
     click(s->Command4);
     page = pdf_text(output("inv.pdf"));
-    for (const char* part : {"CIN: U18101TZ2009PTC015482", "Tel: 0421-2471820", "E-mail: accounts@kelmora.example"})
+    for (const char* part : {"CIN: U18101TZ2009PTC015482", "Tel: 0421-2471820", "E-mail: accounts@kelmora.example",
+                             "Vendor Code: V-00981"})
         EXPECT_TRUE(page.contains(part)) << part << "\n" << page.toStdString();
 }

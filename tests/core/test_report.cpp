@@ -620,6 +620,48 @@ TEST_F(Report, EachCopyPrintsWholeAndMarked)
         EXPECT_TRUE(page.contains("Challan 12"));
 }
 
+// A document over several pages: each page after a copy's first repeats what
+// the template declares of the document (its number and date) at its top,
+// and every page carries its number within its copy. A template that
+// declares neither prints neither.
+TEST_F(Report, ContinuationPagesNameTheDocumentAndEveryPageItsNumber)
+{
+    const QString table = "<html><body><h1>Challan {{tran_no}} of {{tran_date}}</h1>"
+                          "<table border=\"1\" cellspacing=\"0\" width=\"100%\"><thead><tr><th>Item</th></tr></thead>"
+                          "<tbody>{{#rows}}<tr><td>{{item}}</td></tr>{{/rows}}</tbody></table></body></html>";
+    write_drive_file("c:\\rep\\numbered.rpt",
+                     ("<!-- copies: FIRST COPY | SECOND COPY -->\n"
+                      "<!-- continued: Challan No: {{tran_no}} &nbsp;&nbsp; Date: {{tran_date}} -->\n"
+                      "<!-- page numbers -->\n" + table).toUtf8());
+    write_drive_file("c:\\rep\\plain.rpt", table.toUtf8());
+    g_report_dir = "c:\\rep";
+    for (int i = 1; i <= 120; ++i)
+        db_exec("INSERT INTO " + ensure_private_staging("bill") + " (tran_no, tran_date, item) VALUES (12, '01/04/2017', ?)",
+                {QString("Line %1").arg(i, 3, 10, QChar('0'))});
+    run_report(report_template_path("numbered"));
+    run_report(report_template_path("plain"));
+
+    const QStringList pages = pdf_pages(output("numbered.pdf"));
+    ASSERT_EQ(pages.size() % 2, 0);
+    const int per_copy = int(pages.size()) / 2;
+    ASSERT_GT(per_copy, 1);
+    for (int i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString page = pages[i].simplified();
+        const int number = i % per_copy + 1;
+        EXPECT_TRUE(page.contains(QString("Page %1 of %2").arg(number).arg(per_copy))) << page.toStdString();
+        EXPECT_EQ(page.contains("Challan No: 12 Date: 01/04/2017"), number > 1) << page.toStdString();
+        EXPECT_EQ(page.contains("Challan 12 of 01/04/2017"), number == 1) << page.toStdString();
+        EXPECT_TRUE(page.contains(i < per_copy ? "FIRST COPY" : "SECOND COPY")) << page.toStdString();
+    }
+    const QStringList plain = pdf_pages(output("plain.pdf"));
+    ASSERT_EQ(plain.size(), per_copy) << "the same pages, one copy";
+    for (const QString& page : plain) {
+        EXPECT_FALSE(page.contains("Page ")) << page.toStdString();
+        EXPECT_FALSE(page.contains("Challan No:")) << page.toStdString();
+    }
+}
+
 // The same long table twice: lines.rpt as a table of plain rows, and
 // rowwise.rpt, where each row has to be laid out on its own (a row with a
 // class of its own). Short and long items (a long one wraps), units left

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QHash>
 #include <QTextLayout>
@@ -114,6 +115,19 @@ private:
     std::vector<Run> runs_;
 };
 
+// The plain text of the declaration `name` (<!-- name: text -->), its tags
+// and entities read as HTML; empty when there is none.
+QString declared_text(const QString& html, const QString& name)
+{
+    const QRegularExpression declaration("<!--\\s*" + name + "\\s*:(.*?)-->",
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    const auto m = declaration.match(html);
+    if (!m.hasMatch())
+        return {};
+    return QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText().replace(QChar::Nbsp, ' ').trimmed();
+}
+
 QStringList declared_copies(const QString& html)
 {
     static const QRegularExpression declaration("<!--\\s*copies\\s*:(.*?)-->",
@@ -133,8 +147,11 @@ ReportPages::ReportPages(const QString& html)
 {
     static const QRegularExpression across("<!--\\s*page\\s*:\\s*landscape\\s*-->",
                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression numbered("<!--\\s*page\\s+numbers\\s*-->", QRegularExpression::CaseInsensitiveOption);
     landscape_ = across.match(html).hasMatch();
     copies_ = declared_copies(html);
+    continued_ = declared_text(html, "continued");
+    numbered_ = numbered.match(html).hasMatch();
     width_ = (landscape_ ? 297 : 210) * MM - 2 * MARGIN;
     height_ = (landscape_ ? 210 : 297) * MM - 2 * MARGIN;
 
@@ -654,16 +671,24 @@ struct ReportPages::GatheredText {
     std::unordered_map<int, GlyphBatch> runs;  // by the run's first row
 };
 
-void ReportPages::paint_page(QPainter& painter, const Page& page, const QString& copy, GatheredText& gathered) const
+void ReportPages::paint_page(QPainter& painter, int number, const QString& copy, GatheredText& gathered) const
 {
-    if (!copy.isEmpty()) {
-        QFont font(QFont(), layout_device());
-        font.setPointSizeF(8);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(MARGIN, MARGIN / 3, width_, MARGIN / 2), Qt::AlignRight | Qt::AlignVCenter, copy);
-    }
+    const Page& page = pages_[size_t(number)];
+    // In the margins: the copy, what a continuation page repeats of the
+    // first and the page's number within its copy.
+    QFont font(QFont(), layout_device());
+    font.setPointSizeF(8);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRectF above(MARGIN, MARGIN / 3, width_, MARGIN / 2);
+    if (!copy.isEmpty())
+        painter.drawText(above, Qt::AlignRight | Qt::AlignVCenter, copy);
+    if (number > 0 && !continued_.isEmpty())
+        painter.drawText(above, Qt::AlignLeft | Qt::AlignVCenter, continued_);
+    if (numbered_)
+        painter.drawText(QRectF(MARGIN, MARGIN + height_ + MARGIN / 6, width_, MARGIN / 2), Qt::AlignCenter,
+                         QString("Page %1 of %2").arg(number + 1).arg(pages_per_copy()));
     painter.save();
     painter.translate(MARGIN, MARGIN);
     if (whole_) {
@@ -767,10 +792,10 @@ void ReportPages::paint(QPagedPaintDevice* device) const
     GatheredText gathered;
     bool first = true;
     for (const QString& copy : copies)
-        for (const Page& page : pages_) {
+        for (int number = 0; number < pages_per_copy(); ++number) {
             if (!first)
                 device->newPage();
             first = false;
-            paint_page(painter, page, copy, gathered);
+            paint_page(painter, number, copy, gathered);
         }
 }

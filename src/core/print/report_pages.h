@@ -27,6 +27,11 @@ struct LinesTable;
 // whole and marked at the top of its pages:
 //     <!-- page: landscape -->
 //     <!-- copies: ORIGINAL FOR RECIPIENT | DUPLICATE FOR TRANSPORTER -->
+// and, for documents that run over several pages, what every page of a copy
+// after its first repeats at its top (the document's number and date), and
+// "Page x of y" at the foot of every page, y the pages of one copy:
+//     <!-- continued: Invoice No: {{tran_no}} Date: {{tran_date}} -->
+//     <!-- page numbers -->
 class ReportPages {
 public:
     explicit ReportPages(const QString& html);
@@ -63,11 +68,13 @@ private:
     // The glyphs of each run of plain rows, gathered on the first copy and
     // drawn again on the others (every copy's pages are laid out alike).
     struct GatheredText;
-    void paint_page(class QPainter& painter, const Page& page, const QString& copy, GatheredText& gathered) const;
+    void paint_page(class QPainter& painter, int number, const QString& copy, GatheredText& gathered) const;
     void paint_plain_rows(class QPainter& painter, int first, int end, double y, GatheredText& gathered) const;
 
     bool landscape_ = false;
     QStringList copies_;
+    QString continued_;      // repeated at the top of a copy's pages after its first
+    bool numbered_ = false;  // "Page x of y" at the foot of every page
     double width_ = 0;   // of the printed area, in layout units
     double height_ = 0;
     std::unique_ptr<QTextDocument> head_, table_, tail_, whole_;
