@@ -112,14 +112,16 @@ enum class Next {
 
 // A screen that saves numbered documents: its header and line tables (the
 // number in tran_no), the moves a Save needs once every box is filled (the
-// entries the generic fill cannot guess, the line added), what the screen
-// says on the way, and how the next document starts.
+// entries the generic fill cannot guess, the line added), how the next
+// document starts, what the stored header must hold besides its number, and
+// what the screen says on the way.
 struct DocumentScreen {
     std::string screen;
     QString header;
     QString lines;
     std::vector<Move> needs;
     Next next = Next::SaveMovesOn;
+    QString header_holds = {};
     QStringList said = {};
 };
 
@@ -145,7 +147,8 @@ std::vector<Move> receipt_line(const QString& item)
             press("okk")};
 }
 
-// A carton of a packing list to the buyer's despatch location under its PO.
+// A packing list's job card, its parties (the buyer's despatch location), its
+// PO and invoice number, and the entry frame shown.
 std::vector<Move> packing_header(const QString& invoice_no)
 {
     return {choose("cmb_job", JOB), choose("Combo1", LOCATION), choose("shp_cmb", LOCATION),
@@ -194,7 +197,8 @@ const std::vector<DocumentScreen>& document_screens()
          {type("tno", "1"), type("party_date", "01/04/2026"), type("lr_date", "03/05/2026"), press("Command6"),
           choose("cmb_job", JOB), choose("cmb_style", "TS-1000-CREW-NECK"), choose("cmb_color", "Navy"),
           type("s1_2", "7"), press("okk")},
-         Next::NumberTyped},
+         Next::NumberTyped,
+         "party_date = '01/04/2026' AND lr_date = '03/05/2026'"},
         {"goods_iss", "grey_iss_master", "grey_iss_det",
          {choose("Combo1", "Tiruppur Fabric Store"), choose("cmb_style", JOB), choose("cmb_item", FABRIC),
           type("qty", "7"), press("okk")}},
@@ -218,14 +222,15 @@ protected:
         insert_documents_in_use(JOB);
     }
 
-    // Fills every box, makes the moves the Save needs (the line added) and saves; the number saved under, 0 (with the
-    // failure reported) when the Save was refused, stored nothing or the
-    // screen closed on the way.
+    // Fills every box, makes the moves the Save needs (the line added) and
+    // saves; the number saved under, 0 (with the failure reported) when the
+    // Save was refused, stored nothing or the screen closed on the way.
     int save_a_full_document(Screen* s, const DocumentScreen& d)
     {
         QPointer<Screen> live = s;
         fill_every_box(s);
         const size_t said_before = dialogs.seen().size();
+        const int lines_before = count_rows(d.lines);
         if (!live || !make_moves(s, d.needs, dialogs)) {
             ADD_FAILURE() << d.screen << ": the document could not be typed";
             return 0;
@@ -236,7 +241,6 @@ protected:
             return 0;
         }
         const int number = control<QLineEdit>(s, "tno")->text().toInt();
-        const int lines_added = count_rows(d.lines, "tran_no = ?", {number});
         save->click();
         QCoreApplication::processEvents();
         if (!live) {
@@ -246,11 +250,13 @@ protected:
         close_popups(s);
         EXPECT_EQ(said_since(dialogs, said_before), d.said) << d.screen << ": what Add and Save said";
         // Stored: the header under the number, and the line added under it.
-        EXPECT_EQ(count_rows(d.header, "tran_no = ?", {number}), 1)
-            << d.screen << ": no header of document " << number << " in " << d.header.toStdString();
+        const QString header_where = "tran_no = ?" + (d.header_holds.isEmpty() ? QString() : " AND " + d.header_holds);
+        EXPECT_EQ(count_rows(d.header, header_where, {number}), 1)
+            << d.screen << ": no header of document " << number << " in " << d.header.toStdString() << " where "
+            << header_where.toStdString();
         EXPECT_GE(count_rows(d.lines, "tran_no = ?", {number}), 1)
             << d.screen << ": no line of document " << number << " in " << d.lines.toStdString();
-        EXPECT_GE(lines_added, 1) << d.screen << ": Add stored no line under " << number;
+        EXPECT_EQ(count_rows(d.lines), lines_before + 1) << d.screen << ": Add stored no line";
         if (::testing::Test::HasFailure())
             return 0;
         if (d.next != Next::SaveMovesOn) {
@@ -347,10 +353,12 @@ TEST_P(NewDocumentSweep, TheNextDocumentStartsAsTheScreenOpens)
     ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
     const DocumentScreen* d = document_screen(GetParam().name);
     if (!d) {
-        EXPECT_FALSE(saves_numbered_documents(s)) << GetParam().name << " saves numbered documents, yet the sweep has no row for it";
+        EXPECT_FALSE(saves_numbered_documents(s))
+            << GetParam().name << " saves numbered documents, yet the sweep has no row for it";
         return;
     }
-    ASSERT_TRUE(saves_numbered_documents(s)) << GetParam().name << " has a row in the sweep, yet saves no numbered document";
+    ASSERT_TRUE(saves_numbered_documents(s))
+        << GetParam().name << " has a row in the sweep, yet saves no numbered document";
     const QString screen_name = s->objectName();
     const int saved = save_a_full_document(s, *d);
     ASSERT_GT(saved, 0);
@@ -378,7 +386,8 @@ TEST_P(NewDocumentSweep, ANumberOfNoStoredDocumentStartsABlankOne)
     ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
     const DocumentScreen* d = document_screen(GetParam().name);
     if (!d) {
-        EXPECT_FALSE(saves_numbered_documents(s)) << GetParam().name << " saves numbered documents, yet the sweep has no row for it";
+        EXPECT_FALSE(saves_numbered_documents(s))
+            << GetParam().name << " saves numbered documents, yet the sweep has no row for it";
         return;
     }
     const int saved = save_a_full_document(s, *d);

@@ -281,7 +281,7 @@ SaveCase order_case(const std::string& menu, const QString& stem, const QString&
     moves = moves + std::vector<Move>{choose("cmb_style", JOB), choose("cmb_item", item), type("ext_perc", "12.5"),
                                       type("tot_qty", "1,000")};
     std::vector<Stored> stored = {{stem + "_det.ext_perc", "12.5"}, {stem + "_det.tot_qty", "1000"},
-                                  {stem + "_det.rate", "100000"}};
+                                  {stem + "_det.rate", "100000"}, {stem + "_det.amt", "100000000"}};
     if (lshort) {
         moves.push_back(type("lshort", " 2.5 "));
         stored.push_back({stem + "_det.lshort", "2.5"});
@@ -292,7 +292,8 @@ SaveCase order_case(const std::string& menu, const QString& stem, const QString&
 
 // A receipt against the supplier's order: 1,000 received, L-short 2.5 and
 // shrinkage 1.25 where the mode shows them, a net quantity typed over the one
-// worked out, rate " 12 "; then the stored line's rate corrected to 13.75.
+// worked out, rate " 12 "; then the stored line's rate corrected to 13.75
+// (its amount follows).
 SaveCase receipt_case(const std::string& menu, const QString& stem, const QString& item, bool received_frame,
                       const QString& process = {})
 {
@@ -307,7 +308,8 @@ SaveCase receipt_case(const std::string& menu, const QString& stem, const QStrin
     }
     moves = moves + std::vector<Move>{type("qty", "987.5"), type("rate", " 12 "), press("okk"), open_row("g", 1),
                                       type("new_Rate", "13.75"), press("Command3")};
-    stored = stored + std::vector<Stored>{{stem + "_det.qty", "987.5"}, {stem + "_det.rate", "13.75"}};
+    stored = stored + std::vector<Stored>{{stem + "_det.qty", "987.5"}, {stem + "_det.rate", "13.75"},
+                                          {stem + "_det.amt", "13578.125"}};
     return {menu, moves, "tran_no = 1", stored, {"Confirm Updation / Updated"}};
 }
 
@@ -439,7 +441,8 @@ const std::vector<SaveCase>& save_cases()
          "id = (SELECT MAX(id) FROM emb_iss_det)",
          {{"emb_iss_det.qty", "100000"}, {"emb_iss_det.rate", "0.5"}}},
         {"goods_iss",
-         {choose("Combo1", "Tiruppur Fabric Store"), choose("cmb_style", JOB), choose("cmb_item", FABRIC), type("qty", "-7.25"),
+         {choose("Combo1", "Tiruppur Fabric Store"), choose("cmb_style", JOB), choose("cmb_item", FABRIC),
+          type("qty", "-7.25"),
           type("rate", "1,000"), press("okk"), press("Command1")},
          "tran_no = 2",
          {{"grey_iss_det.qty", "-7.25"}, {"grey_iss_det.rate", "1000"}}},
@@ -466,7 +469,8 @@ const std::vector<SaveCase>& save_cases()
         {"packing1",
          {choose("cmb_job", JOB), choose("Combo1", LOCATION),
           choose("shp_cmb", LOCATION), choose("cmb_border", PO),
-          type("inv_no", "18"), type("inv_Date", "12/05/2026"), type("no_cartons", "1"), press("Command6"), type("txt_cn", "1"),
+          type("inv_no", "18"), type("inv_Date", "12/05/2026"), type("no_cartons", "1"), press("Command6"),
+          type("txt_cn", "1"),
           choose("cmb_size", "M"), type("tqty", " 12 "), type("txt_avg", "0.25"), press("okk"), press("Command1")},
          "tran_no = 1",
          {{"pack_det.tot_pc", "12"}, {"pack_det.avg_wt", "0.25"}}},
@@ -638,7 +642,10 @@ TEST_P(NumberSweep, EveryInputIsDeclaredWithItsColumn)
         if (auto* list = qobject_cast<QComboBox*>(box))
             line = list->lineEdit();
         if (role == InputRole::Text && shape.chars > 0 && line && line->maxLength() > shape.chars)
-            faults << named_box(box) + QString(" takes %1 characters into %2 of %3").arg(line->maxLength()).arg(column).arg(shape.chars);
+            faults << named_box(box) + QString(" takes %1 characters into %2 of %3")
+                                           .arg(line->maxLength())
+                                           .arg(column)
+                                           .arg(shape.chars);
     }
     EXPECT_GT(inputs, 0) << GetParam().name << ": no input looked at";
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
@@ -651,7 +658,7 @@ TEST_P(NumberSweep, EveryNumberBoxRefusesWhatIsNoNumberAndNamesIt)
         return;
     QPointer<Screen> live = s;
     QStringList faults;
-    int presses = 0;
+    int presses = 0, boxes = 0;
     for (QLineEdit* box : number_boxes(s)) {
         if (!live)
             break;
@@ -707,6 +714,7 @@ TEST_P(NumberSweep, EveryNumberBoxRefusesWhatIsNoNumberAndNamesIt)
             if (!live)
                 break;
         }
+        boxes += buttons > 0;
         if (buttons == 0 && !READ_BY_NO_BUTTON.count(name))
             faults << what + ": no enabled button reads it";
         if (buttons > 0 && READ_BY_NO_BUTTON.count(name))
@@ -714,6 +722,7 @@ TEST_P(NumberSweep, EveryNumberBoxRefusesWhatIsNoNumberAndNamesIt)
         if (live)
             box->setText(before_text);
     }
+    RecordProperty("boxes", boxes);
     RecordProperty("presses", presses);
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
 }
@@ -777,7 +786,8 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
         for (QWidget* box : editable_inputs(s))
             if (!input_column(box).isEmpty())
                 stored << named_box(box) + " stores " + input_column(box);
-        EXPECT_TRUE(stored.isEmpty()) << screen << " is named as storing nothing (" << STORES_NOTHING.at(screen).toStdString()
+        EXPECT_TRUE(stored.isEmpty()) << screen << " is named as storing nothing ("
+                                      << STORES_NOTHING.at(screen).toStdString()
                                       << "), yet:\n  " << stored.join("\n  ").toStdString();
         return;
     }
@@ -859,7 +869,9 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
     }
     for (const Filled& f : filled) {
         const QString table = f.column.section('.', 0, 0), column = f.column.section('.', 1);
-        EXPECT_GT(db_value("SELECT COUNT(*) FROM " + table_name(table) + " WHERE `" + column + "` = ?", {f.text}).toInt(), 0)
+        const int rows = db_value("SELECT COUNT(*) FROM " + table_name(table) + " WHERE `" + column + "` = ?",
+                                  {f.text}).toInt();
+        EXPECT_GT(rows, 0)
             << screen << ": \"" << f.text.toStdString() << "\" typed into the box of " << f.column.toStdString()
             << " is stored in no row";
         ++checked;
@@ -867,7 +879,8 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
     // What this screen proved: every value of its case and every text filled.
     EXPECT_EQ(checked, int(c->stored.size() + filled.size())) << screen;
     EXPECT_GT(checked, 0) << screen << ": a saving screen that stored nothing";
-    RecordProperty("stored", checked);
+    RecordProperty("numbers", int(c->stored.size()));
+    RecordProperty("texts", int(filled.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NumberSweep, ::testing::ValuesIn(openings()),

@@ -187,7 +187,8 @@ std::ostream& operator<<(std::ostream& os, const Move& m)
     case Move::Kind::Type: return os << "type \"" << m.text.toStdString() << "\" into " << m.control.toStdString();
     case Move::Kind::Press: return os << "press " << m.control.toStdString();
     case Move::Kind::OpenRow: return os << "Enter on row " << m.text.toStdString() << " of " << m.control.toStdString();
-    case Move::Kind::File: return os << "answer the file dialog " << m.control.toStdString() << " with " << m.text.toStdString();
+    case Move::Kind::File:
+        return os << "answer the file dialog " << m.control.toStdString() << " with " << m.text.toStdString();
     }
     return os;
 }

@@ -80,13 +80,14 @@ void insert_second_entries();
 
 // What the documents of the company in use stand on, so that every saving
 // screen can store one: the bill of material of the job card (a fabric line
-// 0.25 KGS a piece, a trim line 1 PCS, carton weights 0.2 and 0.5), a
-// fabric, trim, dyeing and printing order and a fabric issue challan No 1 of
-// the first supplier for the job card, a store (supplier group 1), a cutting worker (group 4) and an embroidery worker (group 6)
-// each issued cloth under issue No 1, a job type, two processes, the order
-// line priced 185.50 with GST 5 %, a despatch location of the buyer with a
-// despatch instruction under the order's PO, invoice No 1 of one line of 48
-// pieces, the document groups and a fit approval document of the job card.
+// 0.25 KGS a piece, a trim line 1 PCS, carton weights 0.2 and 0.5); a fabric,
+// trim, dyeing and printing order and a fabric issue challan No 1 of the
+// first supplier for the job card; a store (supplier group 1); a cutting
+// worker (group 4) and an embroidery worker (group 6), each issued cloth
+// under issue No 1; a job type and two processes; the order line priced
+// 185.50 with GST 5 %; a despatch location of the buyer with a despatch
+// instruction under the order's PO; invoice No 1 of one line of 48 pieces;
+// the document groups and a fit approval document of the job card.
 void insert_documents_in_use(const QString& job);
 
 // ---- a user's moves on a screen, written as a table
