@@ -225,8 +225,12 @@ bool packing1::load_packing_header()
     }
     const int number = shown_number();
     const auto header = read_doc_header("pack_master", number);
-    if (!header)
+    if (!header) {
+        // No carton or summary of the list shown before stays under a number of no list.
         show_blank_header();
+        lay_out_grid({});
+        s1->clear();
+    }
     if (!header || !of_this_style(*header))
         return false;
     doc_.opened(number);
@@ -304,6 +308,9 @@ void packing1::start_new_list()
     cmb_border->setEnabled(true);
     for (QLineEdit* e : {tno, source, destination, transport, no_cartons, carton_size, inv_no, inv_Date, terms,
                          dc_code, dc_name, party_exp, party_comp, txt_avg, tqty})
+        e->clear();
+    // Emptying the boxes above worked the weights out again: empty them last.
+    for (QLineEdit* e : {txt_gross, txt_net})
         e->clear();
     open_list();
     tno->setFocus();

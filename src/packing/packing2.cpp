@@ -281,6 +281,9 @@ void packing2::start_new_list()
     for (QLineEdit* e : {tno, source, destination, transport, inv_no, inv_Date, terms, party_exp, party_comp, txt_avg})
         e->clear();
     s1->clear();
+    // Emptying the boxes above worked the weights out again: empty them last.
+    for (QLineEdit* e : {txt_gross, txt_net})
+        e->clear();
     list_cartons_ = 0;
     open_list();
     tno->setFocus();

@@ -434,11 +434,14 @@ void material_issue::show_lines(const Rows& lines)
 
 // The number box was left: the issue of that number, its header and its own
 // lines; its job card is chosen and its items listed, and the box stays on it.
-// An emptied box starts a new issue under the next number.
+// An emptied box starts a new issue as the screen opens with: the lists on
+// their first entries, the line boxes empty, the next number and today.
 void material_issue::load_issue_by_number()
 {
     if (tno->text().trimmed().isEmpty()) {
-        start_new_issue();
+        reset_issue_screen();
+        for (QLineEdit* box : {qty, rate, static_cast<QLineEdit*>(mdate), txt_remark})
+            box->clear();
         show_lines({});
         return;
     }

@@ -1,5 +1,7 @@
-// Every screen that saves a document, opened as a user opens it: a document
-// with every box filled and a line added is saved; the next document the
+// Every screen that saves numbered documents, opened as a user opens it: a
+// document with every box filled, the entries its Save needs chosen (the
+// table below) and a line added is saved without a word, its header read
+// back under the saved number and its line under it; the next document the
 // screen then shows is the one the screen opens with. No line of the last
 // document stays in a grid, and no box or list keeps a value of it where the
 // next Add or Save would store it unasked.
@@ -7,6 +9,7 @@
 #include "core/app/screen_host.h"
 #include "core/kit/date_box.h"
 #include "core/kit/grid.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
@@ -19,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 
 using namespace sweep_test;
 
@@ -42,7 +46,8 @@ bool inside_list(const QWidget* w)
 }
 
 // What the user fills in: every list shown gets another entry than the one
-// it shows, every box shown a value of its kind (the number box keeps its number).
+// it shows, every box shown a value of its kind (a date in every box declared
+// as a date; the number box keeps its number).
 void fill_every_box(QWidget* screen)
 {
     QPointer<QWidget> live = screen;
@@ -60,7 +65,7 @@ void fill_every_box(QWidget* screen)
             if (box->isReadOnly() || box->objectName() == "tno")
                 continue;
             QString text = "Z9";
-            if (qobject_cast<DateBox*>(box))
+            if (qobject_cast<DateBox*>(box) || input_role(box) == InputRole::Date)
                 text = today_text();
             else if (is_number_box(box))
                 text = number_kind(box) == NumberKind::DocumentNumber ? box->text() : "7";
@@ -96,56 +101,236 @@ QStringList entries_shown(QWidget* screen)
     return state;
 }
 
-class NewDocumentSweep : public TwoEntrySweep, public ::testing::WithParamInterface<Opening> {};
+// How the screen shows the next document after a Save.
+enum class Next {
+    SaveMovesOn,   // Save starts the next document itself
+    NumberEmptied, // Save keeps the document on screen (to print it); a new one
+                   // starts when the user empties the number box and leaves it
+    NumberTyped,   // Save empties the number box; the next document starts
+                   // when the user types its number (the next free one) and leaves it
+};
 
-// Fills every box, adds a line and saves; false (with the failure reported)
-// when the screen closed on the way.
-bool save_a_full_document(Screen* s)
+// A screen that saves numbered documents: its header and line tables (the
+// number in tran_no), the moves a Save needs once every box is filled (the
+// entries the generic fill cannot guess, the line added), how the next
+// document starts, what the stored header must hold besides its number, and
+// what the screen says on the way.
+struct DocumentScreen {
+    std::string screen;
+    QString header;
+    QString lines;
+    std::vector<Move> needs;
+    Next next = Next::SaveMovesOn;
+    QString header_holds = {};
+    QStringList said = {};
+};
+
+const QString JOB = "JC-2231/A";
+const QString SUPPLIER = "Sri Balaji Knitting Mills";
+const QString FABRIC = "Cotton Single Jersey 180 GSM";
+const QString TRIM = "Main Label Woven";
+const QString PO = "PO/2026-27/004512";
+const QString LOCATION = "Marks and Spencer Reliance India Pvt Ltd ( Bhiwandi DC ) ";
+
+// An order line of the generic order screen: the job card with a bill of
+// material, one of its items, a quantity and a delivery date.
+std::vector<Move> order_line(const QString& item)
 {
-    QPointer<Screen> live = s;
-    fill_every_box(s);
-    if (QAbstractButton* add = live ? button(s, "Add") : nullptr) {
-        add->click();
-        QCoreApplication::processEvents();
-        if (live)
-            fill_every_box(s);
-    }
-    if (!live) {
-        ADD_FAILURE() << "the screen closed while the document was typed";
-        return false;
-    }
-    QAbstractButton* save = button(s, "Save");
-    if (!save) {
-        ADD_FAILURE() << "no Save button after Add";
-        return false;
-    }
-    save->click();
-    QCoreApplication::processEvents();
-    if (!live) {
-        ADD_FAILURE() << "the screen closed on Save";
-        return false;
-    }
-    close_popups(s);
-    return true;
+    return {choose("cmb_style", JOB), choose("cmb_item", item), type("tot_qty", "7"), type("mdate", "30/06/2026"),
+            press("okk")};
 }
 
-// Header boxes that a Save keeps for the next document: the invoice's
-// transport, dispatch and charge details stay for the next invoice.
-const QStringList KEPT_FOR_THE_NEXT_DOCUMENT = {"invoice: party_date", "invoice: transport", "invoice: document",
-                                                "invoice: eway",       "invoice: tmode",     "invoice: lr_no",
-                                                "invoice: lr_date",    "invoice: pack_format", "invoice: trans",
-                                                "invoice: pkg"};
+// A receipt line against the supplier's order of the job card.
+std::vector<Move> receipt_line(const QString& item)
+{
+    return {choose("Combo1", SUPPLIER), choose("cmb_style", JOB), choose("cmb_item", item), type("qty", "7"),
+            press("okk")};
+}
+
+// A packing list's job card, its parties (the buyer's despatch location), its
+// PO and invoice number, and the entry frame shown.
+std::vector<Move> packing_header(const QString& invoice_no)
+{
+    return {choose("cmb_job", JOB), choose("Combo1", LOCATION), choose("shp_cmb", LOCATION),
+            choose("cmb_border", PO), type("inv_no", invoice_no), press("Command6")};
+}
+
+const std::vector<DocumentScreen>& document_screens()
+{
+    static const std::vector<DocumentScreen> screens = {
+        {"mnufabopen", "grey_open_master", "grey_open_det", {press("okk")}},
+        {"mnutrimopen", "trim_open_master", "trim_open_det", {press("okk")}},
+        {"mnuponew", "po_master", "po_det",
+         {choose("Combo1", "Marks and Spencer Reliance India Pvt Ltd"), choose("cmb_job", JOB), press("okk")}},
+        {"mnugrey", "grey_po_master", "grey_po_det",
+         std::vector<Move>{choose("Combo1", SUPPLIER), choose("cmb_order_type", "Job Card Wise")} + order_line(FABRIC)},
+        {"mnuacc", "trim_po_master", "trim_po_det",
+         std::vector<Move>{choose("Combo1", SUPPLIER), choose("cmb_order_type", "Job Card Wise")} + order_line(TRIM)},
+        {"mnudyeissus", "dye_po_master", "dye_po_det", order_line(FABRIC)},
+        {"mnuprinting", "print_po_master", "print_po_det", order_line(FABRIC)},
+        {"fissmisc", "grey_iss_master", "grey_iss_det", order_line(FABRIC)},
+        {"mnuacciss", "trim_iss_master", "trim_iss_det", order_line(TRIM)},
+        {"mnugreyr", "grey_rec_master", "grey_rec_det", receipt_line(FABRIC)},
+        {"mnuuaccrec", "trim_rec_master", "trim_rec_det", receipt_line(TRIM)},
+        {"mnudyerec", "dye_rec_master", "dye_rec_det", receipt_line(FABRIC)},
+        {"mnuprinrec", "print_rec_master", "print_rec_det", receipt_line(FABRIC)},
+        {"mnuaccinw", "trim_rec_master", "trim_rec_det", receipt_line(TRIM)},
+        {"mnucutiss", "cut_iss_master", "cut_iss_det",
+         {choose("Combo1", "Kongu Cutting Unit"), choose("cmb_style", JOB), choose("cmb_item_type", "Fabric"),
+          choose("cmb_item", FABRIC), type("qty", "7"), press("okk")},
+         Next::NumberEmptied},
+        {"mnuembspecial", "emb_iss_master", "emb_iss_det",
+         {choose("Combo1", "Sakthi Embroidery Works"), choose("cmb_style", JOB), choose("cmb_item_type", "Trims"),
+          choose("cmb_item", TRIM), type("qty", "7"), press("okk")},
+         Next::NumberEmptied},
+        {"mnupack2", "pack_master", "pack_det",
+         packing_header("17") + std::vector<Move>{type("txt_cn1", "1"), type("txt_cn2", "2"),
+                                                  type("txt_Carton_size", "60X40X40"), type("s1_2", "7"),
+                                                  press("okk")}},
+        {"packing1", "pack_master", "pack_det",
+         packing_header("18") + std::vector<Move>{type("txt_cn", "1"), type("txt_Carton_size", "60X40X40"),
+                                                  choose("cmb_size", "M"), type("tqty", "7"), press("okk")}},
+        // A new invoice is made by the import from packing lists (the bill-to
+        // and ship-to lists are closed to the user): invoice 1 as imported,
+        // a line added by hand.
+        {"mnuinv", "inv_master", "inv_det",
+         {type("tno", "1"), type("party_date", "01/04/2026"), type("lr_date", "03/05/2026"), press("Command6"),
+          choose("cmb_job", JOB), choose("cmb_style", "TS-1000-CREW-NECK"), choose("cmb_color", "Navy"),
+          type("s1_2", "7"), press("okk")},
+         Next::NumberTyped,
+         "party_date = '01/04/2026' AND lr_date = '03/05/2026'"},
+        {"goods_iss", "grey_iss_master", "grey_iss_det",
+         {choose("Combo1", "Tiruppur Fabric Store"), choose("cmb_style", JOB), choose("cmb_item", FABRIC),
+          type("qty", "7"), press("okk")}},
+    };
+    return screens;
+}
+
+const DocumentScreen* document_screen(const std::string& name)
+{
+    for (const DocumentScreen& d : document_screens())
+        if (d.screen == name)
+            return &d;
+    return nullptr;
+}
+
+class NewDocumentSweep : public TwoEntrySweep, public ::testing::WithParamInterface<Opening> {
+protected:
+    void SetUp() override
+    {
+        TwoEntrySweep::SetUp();
+        insert_documents_in_use(JOB);
+    }
+
+    // Fills every box, makes the moves the Save needs (the line added) and
+    // saves; the number saved under, 0 (with the failure reported) when the
+    // Save was refused, stored nothing or the screen closed on the way.
+    int save_a_full_document(Screen* s, const DocumentScreen& d)
+    {
+        QPointer<Screen> live = s;
+        fill_every_box(s);
+        const size_t said_before = dialogs.seen().size();
+        const int lines_before = count_rows(d.lines);
+        if (!live || !make_moves(s, d.needs, dialogs)) {
+            ADD_FAILURE() << d.screen << ": the document could not be typed";
+            return 0;
+        }
+        QAbstractButton* save = live ? button(s, "Save") : nullptr;
+        if (!save) {
+            ADD_FAILURE() << d.screen << ": no Save button after Add";
+            return 0;
+        }
+        const int number = control<QLineEdit>(s, "tno")->text().toInt();
+        save->click();
+        QCoreApplication::processEvents();
+        if (!live) {
+            ADD_FAILURE() << d.screen << ": the screen closed on Save";
+            return 0;
+        }
+        close_popups(s);
+        EXPECT_EQ(said_since(dialogs, said_before), d.said) << d.screen << ": what Add and Save said";
+        // Stored: the header under the number, and the line added under it.
+        const QString header_where = "tran_no = ?" + (d.header_holds.isEmpty() ? QString() : " AND " + d.header_holds);
+        EXPECT_EQ(count_rows(d.header, header_where, {number}), 1)
+            << d.screen << ": no header of document " << number << " in " << d.header.toStdString() << " where "
+            << header_where.toStdString();
+        EXPECT_GE(count_rows(d.lines, "tran_no = ?", {number}), 1)
+            << d.screen << ": no line of document " << number << " in " << d.lines.toStdString();
+        EXPECT_EQ(count_rows(d.lines), lines_before + 1) << d.screen << ": Add stored no line";
+        if (::testing::Test::HasFailure())
+            return 0;
+        if (d.next != Next::SaveMovesOn) {
+            auto* tno = control<QLineEdit>(s, "tno");
+            const QString next_free = db_value("SELECT MAX(tran_no) + 1 FROM " + table_name(d.header)).toString();
+            screen_test::move_to(tno);
+            retype(tno, d.next == Next::NumberTyped ? next_free : QString());
+            press_key(tno, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            if (live)
+                close_popups(s);
+        }
+        return number;
+    }
+};
+
+// When a value of the last document is kept on purpose.
+enum class Kept { AfterSave, OnANumberOfNoDocument };
+
+// The values of the last document that the next one keeps by design, with the reason.
+struct KeptValues {
+    QString screen;  // the screen's object name
+    Kept when;
+    QStringList boxes;
+    QString reason;
+};
+const std::vector<KeptValues> KEPT_FOR_THE_NEXT_DOCUMENT = {
+    {"invoice", Kept::AfterSave,
+     {"party_date", "transport", "document", "eway", "tmode", "lr_no", "lr_date", "pack_format", "trans", "pkg"},
+     "the transport, dispatch and charge details stay for the next invoice"},
+    {"packing2", Kept::AfterSave,
+     {"Combo1", "shp_cmb", "cmb_border", "dc_code", "dc_name", "no_cartons", "carton_size", "ASN", "pack_format"},
+     "the next list goes to the same parties under the same PO"},
+    {"packing2", Kept::AfterSave, {"txt_cn1", "txt_cn2", "txt_Carton_size"},
+     "the entry frame keeps its last cartons until Show starts the new list's at 1"},
+    {"packing1", Kept::AfterSave,
+     {"Combo1", "shp_cmb", "cmb_border", "dc_code", "dc_name", "no_cartons", "carton_size", "ASN", "pack_format"},
+     "the next list goes to the same parties under the same PO"},
+    {"packing1", Kept::AfterSave, {"txt_cn", "cmb_size", "txt_Carton_size"},
+     "the entry frame keeps its last carton until Show starts the new list's at 1"},
+    {"invoice", Kept::AfterSave, {"cmb_job", "cmb_style", "cmb_color"},
+     "the line entry frame stays open with its lists until Show reloads them for the next invoice's PO"},
+    {"packing2", Kept::OnANumberOfNoDocument,
+     {"cmb_job", "cmb_style", "cmb_color", "txt_avg", "Combo1", "shp_cmb", "cmb_border"},
+     "a number of no list keeps the job card (its colour and weight), the parties and the PO shown: "
+     "its first Add starts a list with them"},
+    {"packing1", Kept::OnANumberOfNoDocument,
+     {"cmb_job", "cmb_style", "cmb_color", "txt_avg", "Combo1", "shp_cmb", "cmb_border"},
+     "a number of no list keeps the job card (its colour and weight), the parties and the PO shown: "
+     "its first Add starts a list with them"},
+    {"cut_iss", Kept::OnANumberOfNoDocument, {"Combo1", "cmb_style", "cmb_item_type", "cmb_item", "txt_unit"},
+     "a number of no issue keeps the worker, job card and item shown: its first Add starts that issue with them"},
+    {"emb_cut_iss", Kept::OnANumberOfNoDocument, {"Combo1", "cmb_style", "cmb_item_type", "cmb_item", "txt_unit"},
+     "a number of no issue keeps the worker, job card and item shown: its first Add starts that issue with them"},
+};
+
+bool kept(const QString& screen, Kept when, const QString& box)
+{
+    for (const KeptValues& k : KEPT_FOR_THE_NEXT_DOCUMENT)
+        if (k.screen == screen && k.when == when && k.boxes.contains(box))
+            return true;
+    return false;
+}
 
 // Entries of `now` that are not among `expected` and not empty or 0 (always a
 // new document's value), the number box left out.
-QStringList left_over(const QString& screen, const QStringList& now, const QStringList& expected)
+QStringList left_over(const QString& screen, Kept when, const QStringList& now, const QStringList& expected)
 {
     QStringList left;
     for (const QString& entry : now) {
         const QString name = entry.section(" = ", 0, 0);
         const QString value = entry.section(" = ", 1).remove('|').trimmed();
         if (expected.contains(entry) || name == "tno" || value.isEmpty() || value == "0" || value == ".00" ||
-            KEPT_FOR_THE_NEXT_DOCUMENT.contains(screen + ": " + name))
+            kept(screen, when, name))
             continue;
         left << entry;
     }
@@ -165,20 +350,31 @@ bool saves_numbered_documents(Screen* s)
 TEST_P(NewDocumentSweep, TheNextDocumentStartsAsTheScreenOpens)
 {
     Screen* s = open_afresh(GetParam());
-    if (!saves_numbered_documents(s))
-        return;  // no numbered document saved here (or its opening stopped with its message)
+    ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
+    const DocumentScreen* d = document_screen(GetParam().name);
+    if (!d) {
+        EXPECT_FALSE(saves_numbered_documents(s))
+            << GetParam().name << " saves numbered documents, yet the sweep has no row for it";
+        return;
+    }
+    ASSERT_TRUE(saves_numbered_documents(s))
+        << GetParam().name << " has a row in the sweep, yet saves no numbered document";
     const QString screen_name = s->objectName();
-    const QString number_before = control<QLineEdit>(s, "tno")->text();
-    ASSERT_TRUE(save_a_full_document(s));
-    if (control<QLineEdit>(s, "tno")->text() == number_before)
-        return;  // Save keeps the document on screen (a packing list): no next document to look at
+    const int saved = save_a_full_document(s, *d);
+    ASSERT_GT(saved, 0);
+    if (d->next == Next::SaveMovesOn)
+        EXPECT_NE(control<QLineEdit>(s, "tno")->text(), QString::number(saved))
+            << GetParam().name << ": the saved document stays under the number box after Save";
     const QStringList after_save = entries_shown(s);
 
     Screen* fresh = open_afresh(GetParam());
     ASSERT_NE(fresh, nullptr);
-    const QStringList left = left_over(screen_name, after_save, entries_shown(fresh));
+    const QStringList opened = entries_shown(fresh);
+    ASSERT_FALSE(opened.isEmpty());
+    const QStringList left = left_over(screen_name, Kept::AfterSave, after_save, opened);
     EXPECT_TRUE(left.isEmpty()) << GetParam().name << ": after Save, left of the last document:\n  "
                                 << left.join("\n  ").toStdString();
+    RecordProperty("entries_compared", int(after_save.size()));
 }
 
 // After a document is saved and shown again by its number, a number of no
@@ -187,10 +383,15 @@ TEST_P(NewDocumentSweep, TheNextDocumentStartsAsTheScreenOpens)
 TEST_P(NewDocumentSweep, ANumberOfNoStoredDocumentStartsABlankOne)
 {
     Screen* s = open_afresh(GetParam());
-    if (!saves_numbered_documents(s))
-        return;  // no numbered document saved here (or its opening stopped with its message)
-    const QString saved_number = control<QLineEdit>(s, "tno")->text();
-    ASSERT_TRUE(save_a_full_document(s));
+    ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
+    const DocumentScreen* d = document_screen(GetParam().name);
+    if (!d) {
+        EXPECT_FALSE(saves_numbered_documents(s))
+            << GetParam().name << " saves numbered documents, yet the sweep has no row for it";
+        return;
+    }
+    const int saved = save_a_full_document(s, *d);
+    ASSERT_GT(saved, 0);
     s = open_afresh(GetParam());
     ASSERT_NE(s, nullptr);
     const QStringList blank = entries_shown(s);
@@ -198,7 +399,7 @@ TEST_P(NewDocumentSweep, ANumberOfNoStoredDocumentStartsABlankOne)
     ASSERT_NE(number, nullptr);
 
     QPointer<Screen> live = s;
-    for (const QString& typed : {saved_number, QString("777")}) {
+    for (const QString& typed : {QString::number(saved), QString("777")}) {
         screen_test::move_to(number);
         retype(number, typed);
         press_key(number, Qt::Key_Tab);
@@ -206,12 +407,24 @@ TEST_P(NewDocumentSweep, ANumberOfNoStoredDocumentStartsABlankOne)
         ASSERT_TRUE(live) << "the screen closed on leaving the number box";
         close_popups(s);
     }
-    const QStringList left = left_over(s->objectName(), entries_shown(s), blank);
-    EXPECT_TRUE(left.isEmpty()) << GetParam().name << ": number 777, left of document " << saved_number.toStdString()
+    EXPECT_EQ(count_rows(d->header, "tran_no = 777"), 0) << GetParam().name << ": a number typed stored a document";
+    const QStringList left = left_over(s->objectName(), Kept::OnANumberOfNoDocument, entries_shown(s), blank);
+    EXPECT_TRUE(left.isEmpty()) << GetParam().name << ": number 777, left of document " << saved
                                 << ":\n  " << left.join("\n  ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NewDocumentSweep, ::testing::ValuesIn(screen_openings()),
                          [](const auto& info) { return opening_test_name(info.param); });
+
+// Every row of the table is a screen the sweep opens.
+TEST(NewDocumentSweepTable, NamesOnlyScreensTheSweepOpens)
+{
+    QSet<std::string> opened;
+    for (const Opening& o : screen_openings())
+        opened << o.name;
+    for (const DocumentScreen& d : document_screens())
+        EXPECT_TRUE(opened.contains(d.screen)) << d.screen;
+    EXPECT_EQ(document_screens().size(), 20u);
+}
 
 } // namespace

@@ -1,27 +1,31 @@
 // Every screen, opened as a user opens it, declares each of its editable
 // boxes and lists to the kit, and every declared box is held to one rule:
 // text that is no number ("12abc", "1e5", "1,5", "1.000,5"), a negative where
-// the box's kind forbids one, a percentage outside 0-100, more decimals than
-// its column keeps ("0.00001" among them), a number beyond its column's
-// range, a text longer than its column and a date no calendar has are
-// refused when the button that reads the box is pressed, with a message
-// naming the box by its caption; the focus goes to the box with its text
-// selected and no row of any table changes. Digit grouping (Western and
-// Indian) and blanks around a number read as the number they write, and what
-// a button stores of them is the number typed, read back from its table.
+// the box takes none, a percentage outside 0-100, more decimals than its
+// column keeps ("0.00001" among them), a number beyond its column's range, a
+// text longer than its column and a date no calendar has are refused when
+// the button that reads the box is pressed, with a message naming the box by
+// its caption; the focus goes to the box with its text selected and no row
+// of any table changes. Digit grouping (Western and Indian) and blanks around
+// a number read as the number they write.
+//
+// Every screen that saves is then filled as a user fills it (the table of
+// cases below: what to choose, what to type, which buttons to press): each
+// declared number box it shows is typed, the save goes through without a
+// word, and every value is read back from the row it was stored in and
+// compared with the value the table writes out.
 
+#include "core/app/globals.h"
 #include "core/app/menu_table.h"
+#include "core/app/paths.h"
 #include "core/app/screen_host.h"
-#include "core/kit/columns.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "monitoring/dashboard_fixture.h"
 #include "orders/job_card.h"
-#include "packing/packing1.h"
 #include "quality/doc_master.h"
-#include "stores/goods_iss.h"
 #include "support/harness.h"
 #include "support/menu_commands.h"
 #include "support/sweeps.h"
@@ -29,50 +33,129 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QMap>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <functional>
+#include <map>
 
 using namespace dashboard_test;
 using namespace sweep_test;
 
 namespace {
 
+const QString JOB = "JC-2231/A";
+
 std::vector<Opening> openings()
 {
     std::vector<Opening> out = screen_openings();
     // Screens a drill-down or another screen opens.
-    out.push_back({"job_card", {}, [] { return open_job_card_sheet("JC-2231/A"); }});
-    out.push_back({"doc_master", {}, [] { return open_document_master("JC-2231/A", "FIT"); }});
+    out.push_back({"job_card", {}, [] { return open_job_card_sheet(JOB); }});
+    out.push_back({"doc_master", {}, [] { return open_document_master(JOB, "FIT"); }});
     out.push_back({"doc_issue", {}, [] { return show_screen("doc_issue"); }});
     out.push_back({"CUST_LIST", {}, [] { return show_screen("CUST_LIST"); }});
     out.push_back({"led_list", {}, [] { return show_screen("led_list"); }});
     return out;
 }
 
-// Every table's checksum by its name (without the database's).
-QMap<QString, QString> table_sums()
+// ---------------------------------------------------------------- what the boxes take
+
+// Boxes in which a negative number has a meaning ("screen: box"): "-5" is
+// taken there and refused in every other number box.
+const QSet<QString> TAKES_NEGATIVE = {
+    "mnufabopen: qty",    "mnufabopen: txt_amt",     // an opening correction
+    "mnutrimopen: qty",   "mnutrimopen: txt_amt",
+    "mnutna: days",                                   // a step before the order date
+    "skubom: rp",         "skubom: op",  "skubom: mp", // a rebate, a loss taken on the margin
+    "mnucutiss: qty",     "mnucutiss: txt_amt",       // material coming back
+    "mnuembspecial: qty", "mnuembspecial: txt_amt",
+    "goods_iss: qty",     "goods_iss: txt_amt",
+};
+
+// Percentage boxes ("screen: box"): "150" is refused there (a negative one
+// then lies between -100 and 100) and taken wherever the column holds it.
+const QSet<QString> PERCENTAGES = {
+    "mnusku: GSTP",
+    "skubom: rp",          "skubom: op",          "skubom: mp",          "skubom: t_perc",
+    "mnugrey: ext_perc",   "mnugrey: lshort",     "mnuacc: ext_perc",    "mnuacc: lshort",
+    "mnudyeissus: ext_perc", "mnudyeissus: lshort", "mnuprinting: ext_perc", "mnuprinting: lshort",
+    "fissmisc: ext_perc",  "fissmisc: lshort",    "mnuacciss: ext_perc", "mnuacciss: lshort",
+    "mnugreyr: lno",       "mnugreyr: sperc",     "mnuuaccrec: lno",     "mnuuaccrec: sperc",
+    "mnudyerec: lno",      "mnudyerec: sperc",    "mnuprinrec: lno",     "mnuprinrec: sperc",
+    "mnuaccinw: lno",      "mnuaccinw: sperc",
+};
+
+// Number boxes no button reads ("screen: box"), with the reason.
+const std::map<QString, QString> READ_BY_NO_BUTTON = {
+    {"skubom: rp", "the cost roll-up is stored as the user types it"},
+    {"skubom: op", "the cost roll-up is stored as the user types it"},
+    {"skubom: mp", "the cost roll-up is stored as the user types it"},
+};
+
+// What the schema says a column holds, read from the server's own catalogue.
+struct ColumnType {
+    bool known = false;
+    bool number = false;
+    bool floating = false;
+    int whole_digits = 0;  // digits before the point (DECIMAL(18,4): 14, INT: 10)
+    int scale = 0;         // digits after it
+    int chars = 0;         // characters of a text column
+};
+
+ColumnType column_type(const QString& table_column)
 {
-    QStringList tables;
-    for (const Row& r : db_select("SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'"))
-        tables << "`" + r.text(0) + "`";
-    QMap<QString, QString> sums;
-    for (const Row& r : db_select("CHECKSUM TABLE " + tables.join(", ")))
-        sums.insert(r.text(0).section('.', -1).toLower(), r.text(1));
-    return sums;
+    const auto r = db_first("SELECT DATA_TYPE, NUMERIC_PRECISION, NUMERIC_SCALE, CHARACTER_MAXIMUM_LENGTH "
+                            "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                            "AND LOWER(TABLE_NAME) = LOWER(?) AND LOWER(COLUMN_NAME) = LOWER(?)",
+                            {table_column.section('.', 0, 0), table_column.section('.', 1)});
+    ColumnType c;
+    if (!r)
+        return c;
+    c.known = true;
+    const QString type = r->text(0).toLower();
+    c.floating = type == "double" || type == "float";
+    c.number = c.floating || type.contains("int") || type == "decimal";
+    if (c.number && !c.floating) {
+        c.scale = int(r->integer(2));
+        c.whole_digits = int(r->integer(1)) - c.scale;
+    }
+    if (!c.number && !r->text(3).isEmpty() && r->integer(3) < 65535)
+        c.chars = int(r->integer(3));
+    return c;
+}
+
+// The texts a box's column cannot hold: one decimal more than it keeps,
+// "0.00001" where it keeps fewer than five, one digit more than its range.
+QStringList beyond_column(const QString& name, const QString& column)
+{
+    const ColumnType c = column_type(column);
+    QStringList out;
+    if (!c.number || c.floating)
+        return out;
+    out << "1." + QString(c.scale + 1, '1');
+    if (c.scale < 5)
+        out << "0.00001";
+    if (!PERCENTAGES.contains(name))  // a percentage stops at 100
+        out << QString(c.whole_digits + 1, '9');
+    return out;
 }
 
 // Equal before and after a press when no row changed.
 QString database_state()
 {
+    QStringList tables;
+    for (const Row& r : db_select("SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'"))
+        tables << "`" + r.text(0) + "`";
     QStringList sums;
-    const QMap<QString, QString> all = table_sums();
-    for (auto i = all.begin(); i != all.end(); ++i)
-        sums << i.key() + "=" + i.value();
+    for (const Row& r : db_select("CHECKSUM TABLE " + tables.join(", ")))
+        sums << r.text(0) + "=" + r.text(1);
     return sums.join(";");
 }
 
@@ -86,38 +169,6 @@ void reveal(QWidget* w, QWidget* screen)
             hidden.prepend(p);
     for (QWidget* p : hidden)
         p->show();
-}
-
-// A text the box must refuse, when it applies to the box.
-struct Bad {
-    QString text;
-    bool applies(const QLineEdit* box) const
-    {
-        if (text == "-5")
-            return !negative_allowed(box);
-        if (text == "150")
-            return number_kind(box) == NumberKind::Percentage;
-        return true;
-    }
-};
-
-const Bad BAD[] = {{"12abc"}, {"1e5"}, {"1,5"}, {"1.000,5"}, {"-5"}, {"150"}};
-
-// The texts a box's column cannot hold: one decimal more than it keeps,
-// "0.00001" where it keeps fewer than five, one digit more than its range.
-QStringList beyond_column(const QLineEdit* box)
-{
-    const ColumnShape c = column_shape(input_column(box));
-    QStringList out;
-    if (!c.number)
-        return out;
-    if (c.scale >= 0)
-        out << "1." + QString(c.scale + 1, '1');
-    if (c.scale >= 0 && c.scale < 5)
-        out << "0.00001";
-    if (!c.max_text.isEmpty() && number_kind(box) != NumberKind::Percentage)  // a percentage stops at 100
-        out << "9" + c.max_text.section('.', 0, 0);
-    return out;
 }
 
 void set_text_of(QWidget* box, const QString& text)
@@ -153,12 +204,348 @@ struct Good {
 };
 const Good GOOD[] = {{"1,000", 1000}, {"1,00,000", 100000}, {" 12 ", 12}};
 
+// ---------------------------------------------------------------- the saving screens
+
+// A small PDF file, for a document a case files.
+void write_pdf_file(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n%%EOF\n");
+}
+
+// A value a save stores: column "table.column" of the one row `where` picks
+// (the case's own row when empty), and the value the row must hold, written
+// out as the column holds it.
+struct Stored {
+    QString column;
+    QString expected;
+    QString where = {};
+};
+
+// A screen that saves, filled as a user fills it. Every declared number box
+// the pressed buttons read is typed among the moves; text boxes a button
+// stores that are still empty when it is pressed get "SWEEP" (as much of it
+// as the column holds) and are read back too.
+struct SaveCase {
+    std::string screen;
+    std::vector<Move> moves;
+    QString where;                // the row the document was stored in
+    std::vector<Stored> stored;   // every number typed, as stored
+    QStringList said = {};        // what the screen says on the way ("title / text"), nothing else
+};
+
+// The eight size boxes s1_0 .. s1_7 typed, XS first.
+std::vector<Move> sizes(const QStringList& typed)
+{
+    std::vector<Move> out;
+    for (int i = 0; i < typed.size(); ++i)
+        out.push_back(type(QString("s1_%1").arg(i), typed[i]));
+    return out;
+}
+
+// The size columns xs .. fs of `table` holding `values`, XS first.
+std::vector<Stored> stored_sizes(const QString& table, const QStringList& values, const QString& where = {})
+{
+    static const QStringList columns = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
+    std::vector<Stored> out;
+    for (int i = 0; i < values.size(); ++i)
+        out.push_back({table + "." + columns[i], values[i], where});
+    return out;
+}
+
+std::vector<Stored> operator+(std::vector<Stored> a, const std::vector<Stored>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const QString SUPPLIER = "Sri Balaji Knitting Mills";
+const QString FABRIC = "Cotton Single Jersey 180 GSM";
+const QString TRIM = "Main Label Woven";
+const QString CUTTER = "Kongu Cutting Unit";
+const QString EMBROIDERER = "Sakthi Embroidery Works";
+const QString PO = "PO/2026-27/004512";
+const QString BUYER = "Marks and Spencer Reliance India Pvt Ltd";
+const QString LOCATION = BUYER + " ( Bhiwandi DC ) ";  // the buyer's despatch location, as the lists show it
+
+// A fabric or trim order of the generic order screen: ordered Qty 1,000 with
+// 12.5 % extra, L-short where the mode shows it, rate 1,00,000 (the amount
+// worked out), delivered on 30/06/2026. `number` is the order it is stored under.
+SaveCase order_case(const std::string& menu, const QString& stem, const QString& item, int number,
+                    const QString& order_type, bool lshort)
+{
+    std::vector<Move> moves = {choose("Combo1", SUPPLIER)};
+    if (!order_type.isEmpty())
+        moves.push_back(choose("cmb_order_type", order_type));
+    moves = moves + std::vector<Move>{choose("cmb_style", JOB), choose("cmb_item", item), type("ext_perc", "12.5"),
+                                      type("tot_qty", "1,000")};
+    std::vector<Stored> stored = {{stem + "_det.ext_perc", "12.5"}, {stem + "_det.tot_qty", "1000"},
+                                  {stem + "_det.rate", "100000"}, {stem + "_det.amt", "100000000"}};
+    if (lshort) {
+        moves.push_back(type("lshort", " 2.5 "));
+        stored.push_back({stem + "_det.lshort", "2.5"});
+    }
+    moves = moves + std::vector<Move>{type("rate", "1,00,000"), type("mdate", "30/06/2026"), press("okk")};
+    return {menu, moves, QString("tran_no = %1").arg(number), stored};
+}
+
+// A receipt against the supplier's order: 1,000 received, L-short 2.5 and
+// shrinkage 1.25 where the mode shows them, a net quantity typed over the one
+// worked out, rate " 12 "; then the stored line's rate corrected to 13.75
+// (its amount follows).
+SaveCase receipt_case(const std::string& menu, const QString& stem, const QString& item, bool received_frame,
+                      const QString& process = {})
+{
+    std::vector<Move> moves = {choose("Combo1", SUPPLIER)};
+    if (!process.isEmpty())
+        moves.push_back(choose("cmb_order", process));
+    moves = moves + std::vector<Move>{choose("cmb_style", JOB), choose("cmb_item", item)};
+    std::vector<Stored> stored;
+    if (received_frame) {
+        moves = moves + std::vector<Move>{type("mqty", "1,000"), type("lno", "2.5"), type("sperc", "1.25")};
+        stored = {{stem + "_det.net_qty", "1000"}, {stem + "_det.lshort", "2.5"}, {stem + "_det.shrinkage", "1.25"}};
+    }
+    moves = moves + std::vector<Move>{type("qty", "987.5"), type("rate", " 12 "), press("okk"), open_row("g", 1),
+                                      type("new_Rate", "13.75"), press("Command3")};
+    stored = stored + std::vector<Stored>{{stem + "_det.qty", "987.5"}, {stem + "_det.rate", "13.75"},
+                                          {stem + "_det.amt", "13578.125"}};
+    return {menu, moves, "tran_no = 1", stored, {"Confirm Updation / Updated"}};
+}
+
+// A production stage: the job card shown, an entry of the stage's first mode
+// with its challan and sizes (its rate and amount boxes are never shown).
+SaveCase stage_case(const std::string& menu, const QString& table, const QString& worker,
+                    const std::vector<Move>& before = {})
+{
+    std::vector<Move> moves = std::vector<Move>{choose("cmb_Style", JOB), choose("Combo1", worker), press("Command3")} +
+                              before +
+                              std::vector<Move>{type("txt_challan", "CH-101"), type("tdate", "20/04/2026")} +
+                              sizes({"10", " 12 ", "1,000", "14", "15", "16", "0", "0"}) +
+                              std::vector<Move>{press("okk")};
+    return {menu, moves, "challan_no = 'CH-101'", stored_sizes(table, {"10", "12", "1000", "14", "15", "16", "0", "0"})};
+}
+
+const std::vector<SaveCase>& save_cases()
+{
+    static const std::vector<SaveCase> cases = {
+        // Masters: the texts a Save stores, no number box.
+        {"mnubuyer", {press("Command1")}, "name = 'SWEEP'", {}},
+        {"mnusupp", {press("Command1")}, "name = 'SWEEP'", {}},
+        {"mnusupgrp", {press("Command3")}, "name = 'SWEEP'", {}},
+        {"mnucateg", {press("Command3")}, "name = 'SWEEP'", {}},
+        {"brandmaster", {press("Command3")}, "name = 'SWEEP'", {}},
+        {"mnucolor", {press("Command3")}, "name = 'SWEEP'", {}},
+        {"mnuunit", {press("Command3")}, "name = 'SWEEP'", {}},
+        {"mnujob", {press("Command3")}, "name = 'SWEEP'", {}},
+        {"mnudyeoritd", {press("Command3")}, "name = 'SWEEP'", {}},
+        {"fgroup", {press("Command3")}, "name = 'SWEEP'", {}},
+        {"tfroup", {press("Command3")}, "name = 'SWEEP'", {}},
+        {"mnuinstype", {press("Command3")}, "name = 'SWEEP'", {}},
+        {"mnufabricee22", {choose("cmb_unit", "KGS"), choose("cmb_grp", "Knits"), press("Command3")}, "name = 'SWEEP'", {}},
+        {"mnutrim", {choose("cmb_unit", "PCS"), choose("cmb_grp", "Labels"), press("Command3")}, "name = 'SWEEP'", {}},
+        {"mnusetup", {press("Command8")}, "id > 0", {}, {" / Done"}},
+        {"mnusku",
+         {type("my_name", "PL-2040-POLO"), choose("cmb_categ", "Tops"), choose("cmb_buyer", BUYER),
+          choose("cmb_brand", "North Trail"), choose("cmb_color", "Navy"), type("GSTP", "12"), press("Command1")},
+         "name = 'PL-2040-POLO'",
+         {{"sku.gst_p", "12"}}},
+        {"mnuprodu",
+         {open_row("g", 1), type("cut_rate", "1,250.5"), type("st_Rate", " 12 "), type("pr_rate", "1,00,000"),
+          type("pk_rate", "0.75"), press("Command1")},
+         "track_code = 'JC-2231/A'",
+         {{"sku.cut_rate", "1250.5"}, {"sku.st_rate", "12"}, {"sku.pr_rate", "100000"}, {"sku.pk_rate", "0.75"}},
+         {"Update Confirmation / Updated"}},
+        {"mnutna",
+         {type("my_name", "Fabric Booking"), choose("Combo1", BUYER + " ()"),
+          type("days", "-5"), type("duration", "1,000"), type("seq", " 12 "), press("Command3")},
+         "name = 'Fabric Booking'",
+         {{"tna.days", "-5"}, {"tna.duration", "1000"}, {"tna.seq", "12"}}},
+        // The bill of material: a fabric line, a trim line, the size ratio,
+        // the article codes and weights, and the cost roll-up typed.
+        {"skubom",
+         std::vector<Move>{choose("cmb_job", JOB), press("Command4"), choose("cmb_grey", FABRIC), type("qty1", "0.35"),
+          type("frate", "1,000"), type("famt", "350"), press("Command1"), choose("cmb_acc", TRIM),
+          type("qty2", "2"), type("trate", "1,00,000"), type("tamt", "2,00,000"), press("Command3"),
+          type("rp", "2.5"), type("op", "-1.5"), type("mp", "10"), press("Check1"), choose("cmb_spec", "Size Ratio")} +
+             sizes({"1", "2", "3", "1,000", " 12 ", "6", "7", "8"}) +
+             std::vector<Move>{press("Command5"), type("avg_wt", "0.21"), type("carton_wt_empty", "1,000"),
+                               type("carton_wt_packed", " 12.5 "), press("Command6")},
+         "track_code = 'JC-2231/A'",
+         std::vector<Stored>{{"bomm.grey_qty", "0.35", "frate = 1000"},
+          {"bomm.frate", "1000", "grey_qty = 0.35"},
+          {"bomm.famt", "350", "grey_qty = 0.35"},
+          {"bomm.trim_qty", "2", "trate = 100000"},
+          {"bomm.trate", "100000", "trim_qty = 2"},
+          {"bomm.tamt", "200000", "trim_qty = 2"},
+          {"bomm.rej_perc", "2.5", "grey_qty = 0.35"},
+          {"bomm.overhead_perc", "-1.5", "grey_qty = 0.35"},
+          {"bomm.margin", "10", "grey_qty = 0.35"},
+          {"bomm_sku.avg_wt", "0.21"},
+          {"bomm_sku.carton_wt_empty", "1000"},
+          {"bomm_sku.carton_wt_packed", "12.5"}} +
+             stored_sizes("bomm_det", {"1", "2", "3", "1000", "12", "6", "7", "8"},
+                          "track_code = 'JC-2231/A' AND bomm_seq = 0")},
+        // Opening stock: a correction may be negative.
+        {"mnufabopen",
+         {choose("Combo1", SUPPLIER), choose("cmb_item", FABRIC), type("qty", "-1,000.5"), type("rate", " 12 "),
+          press("okk"), press("Command1")},
+         "tran_no = 1",
+         {{"grey_open_det.qty", "-1000.5"}, {"grey_open_det.rate", "12"}}},
+        {"mnutrimopen",
+         {choose("Combo1", SUPPLIER), choose("cmb_item", TRIM), type("qty", "1,00,000"), type("rate", "0.05"),
+          press("okk"), press("Command1")},
+         "tran_no = 1",
+         {{"trim_open_det.qty", "100000"}, {"trim_open_det.rate", "0.05"}}},
+        // The buyer's order and its despatch instructions.
+        {"mnuponew",
+         std::vector<Move>{choose("Combo1", "Marks and Spencer Reliance India Pvt Ltd"), type("bno", "ZR-88121"),
+                           type("bdate", "01/05/2026"), type("party_comp", "30/06/2026"),
+                           type("party_exp", "15/07/2026"), choose("cmb_job", JOB), choose("cmb_color", "Navy")} +
+             sizes({"1,000", " 12 ", "30", "40", "50", "60", "70", "80"}) +
+             std::vector<Move>{type("txt_avg", "185.25"), press("okk"), press("Command1")},
+         "tran_no = 2",
+         stored_sizes("po_det", {"1000", "12", "30", "40", "50", "60", "70", "80"}) +
+             std::vector<Stored>{{"po_det.rate", "185.25"}}},
+        {"mnudespinsp",
+         std::vector<Move>{choose("cmb_Style", JOB), press("Command3"), choose("txt_pono", PO),
+                           choose("Combo1", "Marks and Spencer Reliance India Pvt Ltd ( Bhiwandi DC ) "),
+                           type("tdate", "10/05/2026")} +
+             sizes({"60", " 12 ", "100", "100", "20", "0", "0", "0"}) + std::vector<Move>{press("okk")},
+         "tran_no = 0 AND desp_date = '10/05/2026'",
+         stored_sizes("po_distribution", {"60", "12", "100", "100", "20", "0", "0", "0"})},
+        // Purchase orders and issue challans of the generic order screen.
+        order_case("mnugrey", "grey_po", FABRIC, 2, "Job Card Wise", false),
+        order_case("mnuacc", "trim_po", TRIM, 2, "Job Card Wise", false),
+        order_case("mnudyeissus", "dye_po", FABRIC, 2, "Garment Dyeing", true),
+        order_case("mnuprinting", "print_po", FABRIC, 2, "Pigment Printing", true),
+        order_case("fissmisc", "grey_iss", FABRIC, 2, {}, true),
+        order_case("mnuacciss", "trim_iss", TRIM, 1, {}, true),
+        // Receipts against the orders.
+        receipt_case("mnugreyr", "grey_rec", FABRIC, true),
+        receipt_case("mnuuaccrec", "trim_rec", TRIM, false),
+        receipt_case("mnudyerec", "dye_rec", FABRIC, true, "Garment Dyeing"),
+        receipt_case("mnuprinrec", "print_rec", FABRIC, true, "Pigment Printing"),
+        receipt_case("mnuaccinw", "trim_rec", TRIM, false),
+        // Material issues to the job workers: the job card's running issue
+        // (No 1, the worker's) takes the line.
+        {"mnucutiss",
+         {choose("Combo1", CUTTER), choose("cmb_style", JOB), choose("cmb_item_type", "Fabric"),
+          choose("cmb_item", FABRIC), type("qty", "-2.5"), type("rate", "1,000"), press("okk"), press("Command1")},
+         "id = (SELECT MAX(id) FROM cut_iss_det)",
+         {{"cut_iss_det.qty", "-2.5"}, {"cut_iss_det.rate", "1000"}}},
+        {"mnuembspecial",
+         {choose("Combo1", EMBROIDERER), choose("cmb_style", JOB), choose("cmb_item_type", "Trims"),
+          choose("cmb_item", TRIM), type("qty", "1,00,000"), type("rate", " 0.5 "), type("mdate", "30/04/2026"),
+          press("okk"), press("Command1")},
+         "id = (SELECT MAX(id) FROM emb_iss_det)",
+         {{"emb_iss_det.qty", "100000"}, {"emb_iss_det.rate", "0.5"}}},
+        {"goods_iss",
+         {choose("Combo1", "Tiruppur Fabric Store"), choose("cmb_style", JOB), choose("cmb_item", FABRIC),
+          type("qty", "-7.25"),
+          type("rate", "1,000"), press("okk"), press("Command1")},
+         "tran_no = 2",
+         {{"grey_iss_det.qty", "-7.25"}, {"grey_iss_det.rate", "1000"}}},
+        // The production stages.
+        stage_case("mnucutting", "cutting", CUTTER),
+        stage_case("mnustich", "stich", SUPPLIER),
+        stage_case("mnu_qual", "checking", SUPPLIER),
+        stage_case("mnupress", "press", SUPPLIER),
+        stage_case("mnufinalpack", "packing", SUPPLIER),
+        stage_case("mnujobiss", "job", SUPPLIER, {choose("cmb_job_type", "EMBROIDERY WORK")}),
+        stage_case("mnuebrec", "EMBROIDERY", EMBROIDERER),
+        // Packing lists, the invoice and its goods received note.
+        {"mnupack2",
+         std::vector<Move>{choose("cmb_job", JOB), choose("Combo1", LOCATION),
+                           choose("shp_cmb", LOCATION),
+                           choose("cmb_border", PO), type("inv_no", "17"), type("inv_Date", "12/05/2026"),
+                           type("no_cartons", "2"), press("Command6"), type("txt_cn1", "1"), type("txt_cn2", "2"),
+                           type("txt_Carton_size", "60X40X40")} +
+             sizes({"10", " 12 ", "30", "30", "20", "10", "0", "0"}) +
+             std::vector<Move>{type("txt_avg", "0.25"), press("okk"), press("Command1")},
+         "tran_no = 1",
+         stored_sizes("pack_det", {"10", "12", "30", "30", "20", "10", "0", "0"}) +
+             std::vector<Stored>{{"pack_det.st_no", "1"}, {"pack_det.fin_no", "2"}, {"pack_det.avg_wt", "0.25"}}},
+        {"packing1",
+         {choose("cmb_job", JOB), choose("Combo1", LOCATION),
+          choose("shp_cmb", LOCATION), choose("cmb_border", PO),
+          type("inv_no", "18"), type("inv_Date", "12/05/2026"), type("no_cartons", "1"), press("Command6"),
+          type("txt_cn", "1"),
+          choose("cmb_size", "M"), type("tqty", " 12 "), type("txt_avg", "0.25"), press("okk"), press("Command1")},
+         "tran_no = 1",
+         {{"pack_det.tot_pc", "12"}, {"pack_det.avg_wt", "0.25"}}},
+        {"mnuinv",
+         std::vector<Move>{type("tno", "1"), type("tdate", "02/05/2026"), type("party_date", "01/04/2026"),
+                           type("lr_date", "03/05/2026"), press("Command6"), choose("cmb_job", JOB),
+                           choose("cmb_style", "TS-1000-CREW-NECK"), choose("cmb_color", "Navy")} +
+             sizes({"1", " 12 ", "0", "0", "0", "0", "0", "0"}) +
+             std::vector<Move>{type("txt_avg", "0.25"), press("okk"), press("Command1")},
+         "id = (SELECT MAX(id) FROM inv_det)",
+         stored_sizes("inv_det", {"1", "12", "0", "0", "0", "0", "0", "0"}) +
+             std::vector<Stored>{{"inv_det.avg_wt", "0.25"}}},
+        {"grnentry",
+         {type("tno", "1"), open_row("g", 1), type("qty_accepted", " 46.5 "), press("Command5")},
+         "tran_no = 1",
+         {{"inv_det.xxxs", "46.5"}}},
+        // Quality documents: texts only.
+        {"doc_master",
+         {choose("stk_type", "Fit Approval"), press("Command7"), type("txt_Date", "05/04/2026"),
+          answer_file("Select Image file", "FIT_REPORT_PDF"), press("Command2"), press("Command5")},
+         "doc_name = 'SWEEP'",
+         {}},
+        {"doc_issue",
+         {press("Command1"), open_row("g", 1), type("txt_Date", "06/04/2026"), press("Command5")},
+         "doc_id > 0",
+         {}},
+    };
+    return cases;
+}
+
+// Screens whose inputs store nothing, with the reason: the sweep checks that
+// no box or list of theirs names a column.
+const std::map<std::string, QString> STORES_NOTHING = {
+    {"mnuordreg", "a register"},          {"fab_regi", "a register"},          {"Feb_pending", "a register"},
+    {"mnupopend", "a register"},          {"mnu_acc_pend", "a register"},      {"mnupendye", "a register"},
+    {"mnupendprint", "a register"},       {"mnupackr", "a register"},          {"dd", "a register"},
+    {"grnregister", "a register"},        {"mnutna_anal", "a report"},         {"mnustockregi", "a register"},
+    {"mnustcoktrims", "a register"},      {"mnustockSumm", "a report"},        {"purregigrey", "a register"},
+    {"pregitrims", "a register"},         {"printjobiss", "a register"},       {"printerrec", "a register"},
+    {"mnudyei", "a register"},            {"mnudyejober", "a register"},       {"mnucutregi", "a register"},
+    {"fabricopen", "a register"},         {"trimopen", "a register"},          {"mnuempreg", "a register"},
+    {"mnucutreginew", "a register"},      {"mnustichregi", "a register"},      {"mnucheckingregi", "a register"},
+    {"mnuoack", "a register"},            {"mnupackregister", "a register"},   {"mnujobregi", "a register"},
+    {"mnuempre", "a register"},           {"mnuordermon", "a dashboard"},      {"Jobcardsummary", "a report"},
+    {"job_card", "a sheet to read"},      {"CUST_LIST", "a list to print"},    {"led_list", "a list to print"},
+};
+
+const SaveCase* save_case(const std::string& screen)
+{
+    for (const SaveCase& c : save_cases())
+        if (c.screen == screen)
+            return &c;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- fixture
+
 class NumberSweep : public ErpTest, public ::testing::WithParamInterface<Opening> {
 protected:
     void SetUp() override
     {
         ErpTest::SetUp();
         insert_company_in_use(JOB);
+        insert_documents_in_use(JOB);
+        // The lists the masters' saves choose from.
+        db_insert("INSERT INTO unit (name) VALUES ('KGS'), ('PCS')");
+        db_insert("INSERT INTO fabric_group (name) VALUES ('Knits')");
+        db_insert("INSERT INTO trim_group (name) VALUES ('Labels')");
+        db_insert("INSERT INTO sku_group (name) VALUES ('Tops')");
+        db_insert("INSERT INTO brand (name) VALUES ('North Trail')");
+        db_insert("INSERT INTO company (code, name, priority, active) VALUES ('GT', 'Garment Trail Exports', 1, 1)");
+        // Style pictures in d:\erp\img: the quality document store is d:\erp, a folder per group.
+        g_style_image_dir = "d:\\erp\\img";
+        QDir(resolve_path("d:\\erp")).removeRecursively();
+        QDir().mkpath(resolve_path("d:\\erp\\FIT"));
         dialogs.answer_any();
         main_window();
     }
@@ -185,10 +572,13 @@ protected:
 
     std::string said_so_far() const
     {
-        QStringList said;
-        for (const DialogRecord& d : dialogs.seen())
-            said << d.title + " / " + d.text;
+        const QStringList said = said_since(dialogs, 0);
         return said.isEmpty() ? std::string() : ": said " + said.join("; ").toStdString();
+    }
+
+    QString key(const QWidget* box) const
+    {
+        return QString::fromStdString(GetParam().name) + ": " + box->objectName();
     }
 
     // Presses the button with the box holding `text`; a fault when the press
@@ -222,8 +612,6 @@ protected:
         if (database_state() != state)
             faults << what + ": rows changed";
     }
-
-    const QString JOB = "JC-2231/A";
 };
 
 // Every editable box and list of the screen is declared; a declared column
@@ -237,23 +625,29 @@ TEST_P(NumberSweep, EveryInputIsDeclaredWithItsColumn)
     QStringList faults;
     for (QWidget* box : undeclared_inputs(s))
         faults << box->objectName() + " (" + box->metaObject()->className() + ") is not declared";
+    int inputs = 0;
     for (QWidget* box : editable_inputs(s)) {
+        ++inputs;
         const InputRole role = input_role(box);
         const QString column = input_column(box);
         if (role == InputRole::Number && !column_declared(box) && !box->isHidden())  // hidden: a box kept empty
             faults << named_box(box) + " names no column";
-        if (!column.isEmpty() && !column_shape(column).known)
+        const ColumnType shape = column.isEmpty() ? ColumnType{} : column_type(column);
+        if (!column.isEmpty() && !shape.known)
             faults << named_box(box) + ": no column " + column;
         if ((role == InputRole::Number || role == InputRole::Text || role == InputRole::Date) &&
             input_caption(box).trimmed().isEmpty())
             faults << box->objectName() + " has no caption";
-        const int chars = column.isEmpty() ? 0 : column_shape(column).max_chars;
         QLineEdit* line = qobject_cast<QLineEdit*>(box);
         if (auto* list = qobject_cast<QComboBox*>(box))
             line = list->lineEdit();
-        if (role == InputRole::Text && chars > 0 && line && line->maxLength() > chars)
-            faults << named_box(box) + QString(" takes %1 characters into %2 of %3").arg(line->maxLength()).arg(column).arg(chars);
+        if (role == InputRole::Text && shape.chars > 0 && line && line->maxLength() > shape.chars)
+            faults << named_box(box) + QString(" takes %1 characters into %2 of %3")
+                                           .arg(line->maxLength())
+                                           .arg(column)
+                                           .arg(shape.chars);
     }
+    EXPECT_GT(inputs, 0) << GetParam().name << ": no input looked at";
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
 }
 
@@ -264,47 +658,72 @@ TEST_P(NumberSweep, EveryNumberBoxRefusesWhatIsNoNumberAndNamesIt)
         return;
     QPointer<Screen> live = s;
     QStringList faults;
+    int presses = 0, boxes = 0;
     for (QLineEdit* box : number_boxes(s)) {
         if (!live)
             break;
-        const QString name = named_box(box);
+        const QString name = key(box);
+        const QString what = named_box(box);
         reveal(box, s);
         if (!box->isEnabled() || box->isReadOnly())
             continue;  // a figure the screen works out: nothing to type
         const QString before_text = box->text();
+        const QString column = input_column(box);
+        const ColumnType shape = column.isEmpty() ? ColumnType{} : column_type(column);
+        const bool percentage = PERCENTAGES.contains(name);
 
-        for (const Good& g : GOOD) {
-            if (g.text.size() > box->maxLength() ||
-                (number_kind(box) == NumberKind::Percentage && g.value > 100) ||
-                column_refuses_number(g.text, column_shape(input_column(box))))
+        // Grouped digits and blanks read as the number they write; a negative
+        // is taken where it has a meaning; 150 is taken by every box but a
+        // percentage (and a column too small for it).
+        std::vector<Good> good(std::begin(GOOD), std::end(GOOD));
+        good.push_back({"150", 150});
+        if (TAKES_NEGATIVE.contains(name))
+            good.push_back({"-5", -5});
+        for (const Good& g : good) {
+            const int digits = QString::number(qAbs(g.value), 'f', 0).size();
+            if (g.text.size() > box->maxLength() || (percentage && qAbs(g.value) > 100) ||
+                (shape.number && !shape.floating && digits > shape.whole_digits))
                 continue;  // cannot be typed into the box, or refused for its size
             box->setText(g.text);
-            EXPECT_FALSE(number_refusal(box)) << name.toStdString() << ": \"" << g.text.toStdString() << "\"";
-            EXPECT_EQ(number_in(box), g.value) << name.toStdString() << ": \"" << g.text.toStdString() << "\"";
+            const auto refusal = number_refusal(box);
+            EXPECT_FALSE(refusal) << what.toStdString() << ": \"" << g.text.toStdString() << "\" refused: "
+                                  << (refusal ? refusal->text.toStdString() : std::string());
+            EXPECT_EQ(number_in(box), g.value) << what.toStdString() << ": \"" << g.text.toStdString() << "\"";
         }
 
-        QStringList bad;
-        for (const Bad& b : BAD)
-            if (b.applies(box))
-                bad << b.text;
-        bad << beyond_column(box);
+        QStringList bad = {"12abc", "1e5", "1,5", "1.000,5"};
+        if (!TAKES_NEGATIVE.contains(name))
+            bad << "-5";
+        if (percentage)
+            bad << "150";
+        bad << beyond_column(name, column);
+        int buttons = 0;
         for (QAbstractButton* button : number_buttons(box)) {
             reveal(button, s);
             if (!button->isEnabled())
                 continue;
+            ++buttons;
             for (const QString& text : bad) {
                 if (text.size() > box->maxLength())
                     continue;
                 expect_refused(s, box, button, text, live, faults);
+                ++presses;
                 if (!live)
                     break;
             }
             if (!live)
                 break;
         }
+        boxes += buttons > 0;
+        if (buttons == 0 && !READ_BY_NO_BUTTON.count(name))
+            faults << what + ": no enabled button reads it";
+        if (buttons > 0 && READ_BY_NO_BUTTON.count(name))
+            faults << what + ": read by a button, yet named among the boxes no button reads";
         if (live)
             box->setText(before_text);
     }
+    RecordProperty("boxes", boxes);
+    RecordProperty("presses", presses);
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
 }
 
@@ -331,7 +750,7 @@ TEST_P(NumberSweep, EveryTextAndDateBoxRefusesWhatItsColumnCannotHold)
         if (role == InputRole::Date) {
             bad = "31/02/2026";
         } else {
-            const int chars = column_shape(input_column(box)).max_chars;
+            const int chars = column_type(input_column(box)).chars;
             auto* line = qobject_cast<QLineEdit*>(box);
             if (chars <= 0 || line || qobject_cast<QComboBox*>(box))
                 continue;  // a one-line box holds no more than its column (checked above)
@@ -350,124 +769,135 @@ TEST_P(NumberSweep, EveryTextAndDateBoxRefusesWhatItsColumnCannotHold)
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
 }
 
-// Every number box typed with a good text in a grouping its reader takes,
-// then the buttons that read them pressed: where a press stored the box's
-// table, a row of it holds the number typed (read from the table, not
-// through the kit).
+// Every screen that saves stores what was typed: the case's moves made, no
+// word said but the case's own, and each number read back from its row and
+// compared with the table's literal; each text box filled by the sweep holds
+// its text. A screen that is no case must store nothing at all.
 TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
 {
     Screen* s = open_screen();
     if (!s)
         return;
-    QPointer<Screen> live = s;
-    struct Typed {
-        QPointer<QWidget> box;
-        QString name;
+    const std::string screen = GetParam().name;
+    const SaveCase* c = save_case(screen);
+    if (!c) {
+        ASSERT_TRUE(STORES_NOTHING.count(screen)) << screen << " is neither a saving case nor named as storing nothing";
+        QStringList stored;
+        for (QWidget* box : editable_inputs(s))
+            if (!input_column(box).isEmpty())
+                stored << named_box(box) + " stores " + input_column(box);
+        EXPECT_TRUE(stored.isEmpty()) << screen << " is named as storing nothing ("
+                                      << STORES_NOTHING.at(screen).toStdString()
+                                      << "), yet:\n  " << stored.join("\n  ").toStdString();
+        return;
+    }
+    ASSERT_FALSE(STORES_NOTHING.count(screen)) << screen << " is a saving case and named as storing nothing";
+
+    // A file to file where a case files one.
+    QTemporaryDir files;
+    std::vector<Move> moves = c->moves;
+    for (Move& m : moves)
+        if (m.kind == Move::Kind::File) {
+            m.text = files.filePath("fit_report.pdf");
+            write_pdf_file(m.text);
+        }
+
+    QStringList typed;  // the boxes the moves type
+    for (const Move& m : moves)
+        if (m.kind == Move::Kind::Type)
+            typed << m.control;
+    struct Filled {
         QString column;
-        QString value;
+        QString text;
     };
-    QList<Typed> typed;
-    QList<QAbstractButton*> buttons;
-    // Every box filled in the order the screen built it, as a user fills a
-    // document: the first entry of a list picked, a text and a date where
-    // the box is empty, each number box typed with a good text.
-    for (QWidget* box : editable_inputs(s)) {
-        if (!live)
-            break;
-        if (!box->isVisibleTo(s) || !box->isEnabled())
-            continue;
-        const InputRole role = input_role(box);
-        const QString column = input_column(box);
-        auto* list = qobject_cast<QComboBox*>(box);
-        if (list && (role == InputRole::MasterList || role == InputRole::FixedList)) {
-            if (list->count() > 0 && list->currentText().trimmed().isEmpty()) {
-                list->setCurrentIndex(0);
-                if (list->isEditable())
-                    list->setEditText(list->itemText(0));
-                if (auto* items = qobject_cast<ItemCombo*>(list))
-                    emit items->picked(items->current_id());
-                QCoreApplication::processEvents();
-                if (live)
-                    close_popups(s);
-            }
-            continue;
-        }
-        auto* line = qobject_cast<QLineEdit*>(box);
-        if (role == InputRole::Date && line && line->text().trimmed().isEmpty()) {
-            line->setText(today_text());
-            continue;
-        }
-        if (role == InputRole::Text && !column.isEmpty() && input_text(box).trimmed().isEmpty()) {
-            const int chars = column_shape(column).max_chars;
-            set_text_of(box, QString("SWEEP").left(chars > 0 ? chars : 5));
-            typed.push_back({box, named_box(box), column, input_text(box)});
-            for (QAbstractButton* b : input_buttons(box))
-                if (!buttons.contains(b))
-                    buttons << b;
-            continue;
-        }
-        if (role != InputRole::Number || !line || column.isEmpty() || line->isReadOnly() ||
-            number_kind(line) == NumberKind::DocumentNumber)
-            continue;
-        const ColumnShape c = column_shape(column);
-        const Good& g = !column_refuses_number("1,000", c) && number_kind(line) != NumberKind::Percentage
-                            ? GOOD[0] : GOOD[2];
-        if (column_refuses_number(g.text, c))
-            continue;
-        line->setText(g.text);
-        typed.push_back({box, named_box(box), column, g.text});
-        for (QAbstractButton* b : number_buttons(line))
-            if (!buttons.contains(b))
-                buttons << b;
-    }
-    QMap<QString, QString> before = table_sums();
-    int stored = 0;
-    for (QAbstractButton* b : buttons) {
-        if (!live)
-            break;
-        if (!b->isVisibleTo(s) || !b->isEnabled())
-            continue;
-        // What the boxes the button reads show as it is pressed: the number
-        // typed (or the figure the screen worked out from the others), the text typed.
-        QList<QPair<Typed, QVariant>> read;
-        for (const Typed& t : typed)
-            if (t.box && input_buttons(t.box).contains(b)) {
-                auto* line = qobject_cast<QLineEdit*>(t.box.data());
-                if (line && input_role(line) == InputRole::Number)
-                    read.append({t, typed_number(line->text()).value_or(0)});
-                else
-                    read.append({t, input_text(t.box)});
-            }
-        b->click();
-        QCoreApplication::processEvents();
-        if (live)
-            close_popups(s);
-        const QMap<QString, QString> after = table_sums();
-        for (const auto& [t, shown] : read) {
-            const QString table = t.column.section('.', 0, 0).toLower();
-            if (after.value(table) == before.value(table))
+    QList<Filled> filled;
+    QStringList faults;
+    // Before each press: every number box the button reads was typed, and
+    // every empty text box it stores gets its text.
+    auto before_press = [&](QAbstractButton* b) {
+        for (QLineEdit* box : number_boxes(s))
+            if (number_buttons(box).contains(b) && box->isVisible() && box->isEnabled() && !box->isReadOnly() &&
+                !input_column(box).isEmpty() && box->objectName() != "tno" && !typed.contains(box->objectName()))
+                faults << named_box(box) + " is read by " + b->objectName() + " and not typed by the case";
+        for (QWidget* box : editable_inputs(s)) {
+            const QString column = input_column(box);
+            if (input_role(box) != InputRole::Text || column.isEmpty() || !input_buttons(box).contains(b) ||
+                !box->isVisible() || !box->isEnabled() || !input_text(box).trimmed().isEmpty())
                 continue;
-            ++stored;
-            const QString field = t.column.section('.', 1);
-            const int rows = db_value("SELECT COUNT(*) FROM `" + table + "` WHERE `" + field + "` = ?",
-                                      {shown}).toInt();
-            EXPECT_GT(rows, 0) << GetParam().name << ": " << t.name.toStdString() << " typed \""
-                               << t.value.toStdString() << "\", showing " << shown.toString().toStdString()
-                               << " at " << b->objectName().toStdString() << ", stored no row of "
-                               << t.column.toStdString() << " with it";
+            const int chars = column_type(column).chars;
+            set_text_of(box, QString("SWEEP").left(chars > 0 ? chars : 5));
+            filled.push_back({column, input_text(box)});
         }
-        before = after;
+    };
+    const size_t said_before = dialogs.seen().size();
+    ASSERT_TRUE(make_moves(s, moves, dialogs, before_press)) << screen;
+    EXPECT_EQ(said_since(dialogs, said_before), c->said) << screen << ": what the screen said";
+    EXPECT_TRUE(faults.isEmpty()) << screen << ":\n  " << faults.join("\n  ").toStdString();
+
+    // Every number box the screen shows for typing was typed.
+    for (QLineEdit* box : number_boxes(s))
+        if (box->isVisibleTo(s) && box->isEnabled() && !box->isReadOnly() && !input_column(box).isEmpty() &&
+            box->objectName() != "tno" && !typed.contains(box->objectName()))
+            ADD_FAILURE() << screen << ": " << named_box(box).toStdString() << " is shown, stores "
+                          << input_column(box).toStdString() << " and is not typed by the case";
+
+    // Every number box typed is read back.
+    QSet<QString> columns_checked;
+    for (const Stored& v : c->stored)
+        columns_checked << v.column.toLower();
+    for (const QString& name : typed)
+        if (auto* box = qobject_cast<QLineEdit*>(find_widget(s, name)); box && is_number_box(box) &&
+                                                                       !input_column(box).isEmpty() &&
+                                                                       name != "tno")
+            EXPECT_TRUE(columns_checked.contains(input_column(box).toLower()))
+                << screen << ": " << named_box(box).toStdString() << " is typed, but " << input_column(box).toStdString()
+                << " is not read back";
+
+    int checked = 0;
+    for (const Stored& v : c->stored) {
+        const QString table = v.column.section('.', 0, 0), column = v.column.section('.', 1);
+        const QString where = v.where.isEmpty() ? c->where : v.where;
+        const Rows rows = db_select("SELECT `" + column + "` FROM " + table_name(table) + " WHERE " + where);
+        if (rows.size() != 1) {
+            ADD_FAILURE() << screen << ": " << rows.size() << " rows of " << table.toStdString() << " where "
+                          << where.toStdString() << ", one expected";
+            continue;
+        }
+        EXPECT_EQ(stored_number_text(rows[0].text(0)), v.expected)
+            << screen << ": " << v.column.toStdString() << " where " << where.toStdString();
+        ++checked;
     }
-    RecordProperty("stored", stored);
+    for (const Filled& f : filled) {
+        const QString table = f.column.section('.', 0, 0), column = f.column.section('.', 1);
+        const int rows = db_value("SELECT COUNT(*) FROM " + table_name(table) + " WHERE `" + column + "` = ?",
+                                  {f.text}).toInt();
+        EXPECT_GT(rows, 0)
+            << screen << ": \"" << f.text.toStdString() << "\" typed into the box of " << f.column.toStdString()
+            << " is stored in no row";
+        ++checked;
+    }
+    // What this screen proved: every value of its case and every text filled.
+    EXPECT_EQ(checked, int(c->stored.size() + filled.size())) << screen;
+    EXPECT_GT(checked, 0) << screen << ": a saving screen that stored nothing";
+    RecordProperty("numbers", int(c->stored.size()));
+    RecordProperty("texts", int(filled.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NumberSweep, ::testing::ValuesIn(openings()),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return n;
-                         });
+                         [](const auto& info) { return opening_test_name(info.param); });
+
+// Every case and every screen named as storing nothing is a screen the sweep opens.
+TEST(NumberSweepTables, NameOnlyScreensTheSweepOpens)
+{
+    QSet<QString> opened;
+    for (const Opening& o : openings())
+        opened << QString::fromStdString(o.name);
+    for (const SaveCase& c : save_cases())
+        EXPECT_TRUE(opened.contains(QString::fromStdString(c.screen))) << c.screen;
+    for (const auto& [screen, reason] : STORES_NOTHING)
+        EXPECT_TRUE(opened.contains(QString::fromStdString(screen))) << screen;
+    for (const QString& box : TAKES_NEGATIVE + PERCENTAGES)
+        EXPECT_TRUE(opened.contains(box.section(':', 0, 0))) << box.toStdString();
+}
 
 } // namespace

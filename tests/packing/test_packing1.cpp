@@ -296,6 +296,9 @@ TEST_F(Packing1Test, WeightsDeleteAndSave)
     EXPECT_EQ(s->inv_no->text(), "");
     EXPECT_EQ(s->g->data_rows(), 0);
     EXPECT_EQ(summary(s), (QStringList{"", "", "", "", "", "", "", ""}));
+    // The new list shows no weights of the last carton (a net weight of no pieces would be negative).
+    EXPECT_EQ(s->txt_gross->text(), "");
+    EXPECT_EQ(s->txt_net->text(), "");
 
     // Leaving the number box on list 1 shows it again, its PO locked.
     focus_on(s->tno);
@@ -305,4 +308,12 @@ TEST_F(Packing1Test, WeightsDeleteAndSave)
     EXPECT_EQ(s->g->text(1, 0), "2");
     EXPECT_FALSE(s->cmb_border->isEnabled());
     EXPECT_EQ(s->shp_cmb->current_id(), north);
+
+    // A number of no list shows none of list 1's cartons, nor its summary:
+    // a Delete there would take a carton of list 1.
+    focus_on(s->tno);
+    retype(s->tno, "9");
+    focus_on(s->inv_Date);
+    EXPECT_EQ(s->g->data_rows(), 0);
+    EXPECT_EQ(summary(s), (QStringList{"", "", "", "", "", "", "", ""}));
 }

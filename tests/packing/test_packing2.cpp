@@ -214,7 +214,8 @@ TEST_F(PackingScreenTest, SaveStoresTheHeaderAndStartsANewList)
     // A new list: its number, and what carries over.
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(QApplication::focusWidget(), s->tno);
-    for (QLineEdit* e : {s->source, s->destination, s->transport, s->inv_no, s->inv_Date, s->terms, s->txt_avg})
+    for (QLineEdit* e : {s->source, s->destination, s->transport, s->inv_no, s->inv_Date, s->terms, s->txt_avg,
+                         s->txt_gross, s->txt_net})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     EXPECT_EQ(s->dc_code->text(), "DC-N");
     EXPECT_EQ(s->dc_name->text(), "Delhi North");

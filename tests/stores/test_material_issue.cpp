@@ -507,13 +507,21 @@ TEST_F(IssueData, SaveKeepsTheIssueOnScreenForItsPrintUntilANewOneIsAsked)
     EXPECT_TRUE(challan.contains("Challan No: 1")) << challan.toStdString();
     EXPECT_TRUE(challan.contains("Twill")) << challan.toStdString();
 
-    // Emptying the number box asks for a new issue: the next number, today, an empty grid.
+    // Emptying the number box asks for a new issue, as the screen opens with:
+    // the next number, today, an empty grid, the lists on their first entries
+    // and no line typed for the last issue.
+    choose(e->cmb_item_type, "Trims");
+    focus_on(e->qty);
+    retype(e->qty, "5");
     focus_on(e->tno);
     retype(e->tno, "");
     focus_on(e->Combo1);
     EXPECT_EQ(e->tno->text(), "2");
     EXPECT_EQ(e->tdate->text(), today_text());
     EXPECT_EQ(e->g->rowCount(), 1);
+    EXPECT_EQ(e->Combo1->currentIndex(), 0);
+    EXPECT_EQ(e->cmb_item_type->currentText(), "Fabric");
+    EXPECT_EQ(e->qty->text(), "");
 }
 
 TEST_F(IssueData, AmountAndBalanceFollowTheQuantityAndRate)

@@ -3,12 +3,15 @@
 #include "core/app/mainframe.h"
 #include "core/app/menu_table.h"
 #include "core/app/screen_host.h"
+#include "core/kit/grid.h"
 #include "packing/packing1.h"
 #include "stores/goods_iss.h"
 #include "support/harness.h"
 #include "support/menu_commands.h"
+#include "support/screen_moves.h"
 
 #include <QAction>
+#include <QPointer>
 
 namespace sweep_test {
 
@@ -97,6 +100,197 @@ std::string opening_test_name(const Opening& o)
         if (!isalnum(static_cast<unsigned char>(c)))
             c = '_';
     return n;
+}
+
+} // namespace sweep_test
+
+namespace sweep_test {
+
+namespace {
+
+int id_of(const QString& table, const QString& name)
+{
+    return db_value("SELECT id FROM " + table_name(table) + " WHERE name = ? ORDER BY id LIMIT 1", {name}).toInt();
+}
+
+// An order, receipt or issue document No 1 of one line.
+void insert_document(const QString& stem, const QString& party, int party_id, const QString& job,
+                     const QString& item, int item_id, const QString& unit, const QString& qty)
+{
+    db_insert("INSERT INTO " + table_name(stem + "_master") +
+                  " (tran_no, tran_date, party, party_id) VALUES (1, '01/04/2026', ?, ?)",
+              {party, party_id});
+    const bool ordered = stem.endsWith("_po");
+    db_insert("INSERT INTO " + table_name(stem + "_det") + " (tran_no, sku, track_code, item, item_id, unit, qty" +
+                  (ordered ? ", tot_qty" : "") + ") VALUES (1, ?, ?, ?, ?, ?, ?" + (ordered ? ", ?" : "") + ")",
+              ordered ? QVariantList{job, job, item, item_id, unit, qty, qty}
+                      : QVariantList{job, job, item, item_id, unit, qty});
+}
+
+} // namespace
+
+void insert_documents_in_use(const QString& job)
+{
+    const QString fabric = "Cotton Single Jersey 180 GSM", trim = "Main Label Woven";
+    const QString supplier = "Sri Balaji Knitting Mills", buyer = "Marks and Spencer Reliance India Pvt Ltd";
+    const int fabric_id = id_of("fabric", fabric), trim_id = id_of("trim", trim);
+    const int supplier_id = id_of("supplier", supplier), buyer_id = id_of("buyer", buyer);
+    const QString style = db_value("SELECT name FROM sku WHERE track_code = ?", {job}).toString();
+
+    db_insert("INSERT INTO bomm (sku, track_code, grey, grey_id, grey_qty, uom) VALUES (?, ?, ?, ?, 0.25, 'KGS')",
+              {style, job, fabric, fabric_id});
+    db_insert("INSERT INTO bomm (sku, track_code, `trim`, trim_id, trim_qty, uom) VALUES (?, ?, ?, ?, 1, 'PCS')",
+              {style, job, trim, trim_id});
+    db_insert("INSERT INTO bomm_sku (sku, track_code, avg_wt, carton_wt_empty) VALUES (?, ?, 0.2, 0.5)", {style, job});
+
+    insert_document("grey_po", supplier, supplier_id, job, fabric, fabric_id, "KGS", "100");
+    insert_document("trim_po", supplier, supplier_id, job, trim, trim_id, "PCS", "1440");
+    insert_document("dye_po", supplier, supplier_id, job, fabric, fabric_id, "KGS", "100");
+    insert_document("print_po", supplier, supplier_id, job, fabric, fabric_id, "KGS", "100");
+    insert_document("grey_iss", supplier, supplier_id, job, fabric, fabric_id, "KGS", "40");
+    db_insert("INSERT INTO supplier (name, type) VALUES ('Tiruppur Fabric Store', 1)");
+    const QString cutter = "Kongu Cutting Unit", embroiderer = "Sakthi Embroidery Works";
+    db_insert("INSERT INTO supplier (name, type) VALUES (?, 4), (?, 6)", {cutter, embroiderer});
+    insert_document("cut_iss", cutter, id_of("supplier", cutter), job, fabric, fabric_id, "KGS", "50");
+    insert_document("emb_iss", embroiderer, id_of("supplier", embroiderer), job, fabric, fabric_id, "KGS", "20");
+    db_insert("INSERT INTO job_type (name) VALUES ('EMBROIDERY WORK')");
+    db_insert("INSERT INTO print_type (name) VALUES ('Garment Dyeing'), ('Pigment Printing')");
+
+    db_exec("UPDATE po_det SET rate = 185.5, color = 'Navy' WHERE track_code = ?", {job});
+    db_exec("UPDATE sku SET gst_p = 5, hsncode = '6109', color = 'Navy', detail = 'Crew neck tee' WHERE track_code = ?",
+            {job});
+    const int location = int(db_insert("INSERT INTO buyer (name, loc_name, type, detail_3, detail_4, state, st_code) "
+                                        "VALUES (?, 'Bhiwandi DC', ?, 'DC-BH', 'Bhiwandi', 'Maharashtra', '27')",
+                                        {buyer, buyer_id}));
+    const QString po = db_value("SELECT party_no FROM po_master ORDER BY tran_no LIMIT 1").toString();
+    db_insert("INSERT INTO po_distribution (track_code, desp_date, xs, s, m, l, xl, xxl, tot_pc, party, loc_name, "
+              "party_id, po_no) VALUES (?, '01/05/2026', 60, 120, 180, 180, 120, 60, 720, ?, 'Bhiwandi DC', ?, ?)",
+              {job, buyer, location, po});
+
+    db_insert("INSERT INTO inv_master (tran_no, tran_date, party_no, party, party_id, ship_name, ship_id) "
+              "VALUES (1, '02/05/2026', ?, ?, ?, ?, ?)",
+              {po, buyer, buyer_id, buyer + " (Bhiwandi DC)", location});
+    db_insert("INSERT INTO inv_det (tran_no, sku, track_code, color, size, m, tot_pc, rate, gst, cgst_p, sgst_p) "
+              "VALUES (1, ?, ?, 'Navy', 'M', 48, 48, 185.5, 5, 2.5, 2.5)",
+              {style, job});
+    db_exec("INSERT IGNORE INTO doc_group (id, name, code) VALUES (1, 'Fit Approval', 'FIT'), (8, 'Inspection', 'INS')");
+    db_insert("INSERT INTO doc_master (doc_no, doc_name, st_date, grp_name, grp_id, grp_code, buyer, po_order, "
+              "track_code, status) VALUES ('QC-FIT-1', 'Fit sample report', '03/04/2026', 'Fit Approval', 1, 'FIT', "
+              "?, ?, ?, 'Send')",
+              {buyer, job, job});
+}
+
+std::ostream& operator<<(std::ostream& os, const Move& m)
+{
+    switch (m.kind) {
+    case Move::Kind::Choose: return os << "choose \"" << m.text.toStdString() << "\" in " << m.control.toStdString();
+    case Move::Kind::Type: return os << "type \"" << m.text.toStdString() << "\" into " << m.control.toStdString();
+    case Move::Kind::Press: return os << "press " << m.control.toStdString();
+    case Move::Kind::OpenRow: return os << "Enter on row " << m.text.toStdString() << " of " << m.control.toStdString();
+    case Move::Kind::File:
+        return os << "answer the file dialog " << m.control.toStdString() << " with " << m.text.toStdString();
+    }
+    return os;
+}
+
+bool make_moves(QWidget* screen, const std::vector<Move>& moves, ScriptedDialogs& dialogs,
+                const std::function<void(QAbstractButton*)>& before_press)
+{
+    QPointer<QWidget> live = screen;
+    for (const Move& m : moves) {
+        if (m.kind == Move::Kind::File) {
+            dialogs.expect_open_file(m.control, m.text);
+            continue;
+        }
+        QWidget* w = find_widget(screen, m.control);
+        if (!w || !w->isVisible() || !w->isEnabled()) {
+            ADD_FAILURE() << m << ": no such control shown and enabled";
+            return false;
+        }
+        switch (m.kind) {
+        case Move::Kind::Choose:
+            if (auto* list = qobject_cast<QComboBox*>(w)) {
+                screen_test::move_to(list);
+                close_popups(screen);
+                if (live && list->findText(m.text) < 0) {
+                    ADD_FAILURE() << m << ": the list offers no such entry, only \""
+                                  << screen_test::entries(list).join("\", \"").toStdString() << "\"";
+                    return false;
+                }
+                if (live)
+                    screen_test::choose(list, m.text, screen_test::Popups::Closed);
+            } else {
+                ADD_FAILURE() << m << ": not a list";
+                return false;
+            }
+            break;
+        case Move::Kind::Type: {
+            QWidget* box = w;
+            if (auto* list = qobject_cast<QComboBox*>(w); list && list->lineEdit())
+                box = list->lineEdit();
+            screen_test::move_to(w);
+            if (live)
+                close_popups(screen);
+            if (live) {
+                box->setFocus();
+                retype(box, m.text);
+            }
+            break;
+        }
+        case Move::Kind::Press:
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                screen_test::move_to(b);
+                if (live && before_press)
+                    before_press(b);
+                if (live)
+                    b->click();
+            } else {
+                ADD_FAILURE() << m << ": not a button";
+                return false;
+            }
+            break;
+        case Move::Kind::OpenRow:
+            if (auto* g = qobject_cast<Grid*>(w)) {
+                screen_test::move_to(g);
+                g->select_row(m.text.toInt());
+                press_key(g, Qt::Key_Return);
+            } else {
+                ADD_FAILURE() << m << ": not a grid";
+                return false;
+            }
+            break;
+        case Move::Kind::File:
+            break;
+        }
+        QCoreApplication::processEvents();
+        if (!live) {
+            ADD_FAILURE() << m << ": the screen closed";
+            return false;
+        }
+        close_popups(screen);
+    }
+    return true;
+}
+
+QStringList said_since(const ScriptedDialogs& dialogs, size_t from)
+{
+    QStringList said;
+    for (size_t i = from; i < dialogs.seen().size(); ++i)
+        if (dialogs.seen()[i].kind != DialogKind::OpenFile && dialogs.seen()[i].kind != DialogKind::SaveFile)
+            said << dialogs.seen()[i].title + " / " + dialogs.seen()[i].text;
+    return said;
+}
+
+QString stored_number_text(const QString& stored)
+{
+    QString t = stored.trimmed();
+    if (t.contains('.')) {
+        while (t.endsWith('0'))
+            t.chop(1);
+        if (t.endsWith('.'))
+            t.chop(1);
+    }
+    return t;
 }
 
 } // namespace sweep_test

@@ -7,6 +7,7 @@
 #include "support/harness.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QString>
 #include <QWidget>
@@ -76,6 +77,62 @@ Screen* open_afresh(const Opening& o);
 // A second entry in every master the company in use has one of, so that each
 // list offers an entry other than the one it opens on.
 void insert_second_entries();
+
+// What the documents of the company in use stand on, so that every saving
+// screen can store one: the bill of material of the job card (a fabric line
+// 0.25 KGS a piece, a trim line 1 PCS, carton weights 0.2 and 0.5); a fabric,
+// trim, dyeing and printing order and a fabric issue challan No 1 of the
+// first supplier for the job card; a store (supplier group 1); a cutting
+// worker (group 4) and an embroidery worker (group 6), each issued cloth
+// under issue No 1; a job type and two processes; the order line priced
+// 185.50 with GST 5 %; a despatch location of the buyer with a despatch
+// instruction under the order's PO; invoice No 1 of one line of 48 pieces;
+// the document groups and a fit approval document of the job card.
+void insert_documents_in_use(const QString& job);
+
+// ---- a user's moves on a screen, written as a table
+
+struct Move {
+    enum class Kind {
+        Choose,   // an entry of a list chosen from its drop-down
+        Type,     // a box typed over (its text selected, then the keys)
+        Press,    // a button clicked
+        OpenRow,  // a grid row chosen and Enter pressed on it
+        File,     // the next open-file dialog answered with a file
+    };
+    Kind kind;
+    QString control;
+    QString text;
+};
+inline Move choose(const QString& list, const QString& entry) { return {Move::Kind::Choose, list, entry}; }
+inline Move type(const QString& box, const QString& text) { return {Move::Kind::Type, box, text}; }
+inline Move press(const QString& button) { return {Move::Kind::Press, button, {}}; }
+inline Move open_row(const QString& grid, int row) { return {Move::Kind::OpenRow, grid, QString::number(row)}; }
+inline Move answer_file(const QString& title, const QString& path) { return {Move::Kind::File, title, path}; }
+
+std::ostream& operator<<(std::ostream& os, const Move& m);
+
+// The moves of `a`, then those of `b`.
+inline std::vector<Move> operator+(std::vector<Move> a, const std::vector<Move>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Makes the moves on the screen in order, as a user does: the focus goes to
+// each control first (a click), drop-downs are closed after each move.
+// `before_press` runs before each button is clicked. False, with the failure
+// reported, when a control is missing or the screen closed on the way.
+bool make_moves(QWidget* screen, const std::vector<Move>& moves, ScriptedDialogs& dialogs,
+                const std::function<void(QAbstractButton*)>& before_press = {});
+
+// The messages and questions seen from `from` on, as "title / text" (file
+// dialogs left out: a move answers them).
+QStringList said_since(const ScriptedDialogs& dialogs, size_t from);
+
+// A stored number as text with no trailing zeros after its point ("12.5000"
+// -> "12.5", "1000.00" -> "1000"), so it compares with a literal written in a test.
+QString stored_number_text(const QString& stored);
 
 // A sweep's test on the company in use with a second entry in every master,
 // the main window open and every dialog answered.
