@@ -253,6 +253,11 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
         SCOPED_TRACE(cases[i].screen.toStdString());
         const std::vector<Heard> small = statements_of(cases[i]);
         EXPECT_EQ(small.size(), big[i].size()) << "statements sent";
+        // Each case is compared on what its statements read, not on nothing.
+        qlonglong read = 0;
+        for (const Heard& h : big[i])
+            read += h.read;
+        EXPECT_GT(read, 0) << "the case's statements read no row";
         for (size_t k = 0; k < std::min(small.size(), big[i].size()); ++k)
             if (const QString wrong = difference(small[k], big[i][k]); !wrong.isEmpty())
                 ADD_FAILURE() << "statement " << k + 1 << ": " << wrong.toStdString() << "\non 46 job cards: "
