@@ -100,6 +100,8 @@ CREATE TABLE IF NOT EXISTS trim_group (
 -- buyer.type: 0 for a main buyer, else the id of the main buyer whose despatch
 -- location the row is (loc_name, detail_3 = DC code and detail_4 = DC name
 -- describe the location). buyer.sn: selection flag of the packing list screens.
+-- The main buyers are listed by name along buyer_type_name; the ALTER adds it
+-- to a database made before it.
 
 CREATE TABLE IF NOT EXISTS buyer (
   id INT NOT NULL AUTO_INCREMENT,
@@ -131,8 +133,11 @@ CREATE TABLE IF NOT EXISTS buyer (
   sn INT NOT NULL DEFAULT 0,
   PRIMARY KEY (id),
   KEY buyer_name (name),
-  KEY buyer_type (type)
+  KEY buyer_type (type),
+  KEY buyer_type_name (type, name)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+ALTER TABLE buyer ADD KEY IF NOT EXISTS buyer_type_name (type, name);
 
 -- supplier.type: the id of the supplier's group in sup_group (group 4 holds
 -- the cutting job workers, group 6 the embroidery job workers). detail_6 is

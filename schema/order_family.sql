@@ -14,7 +14,8 @@
 -- tot_qty (the ordered or issued quantity) and balance. track_key is the job
 -- card as lookups compare it (UPPER(TRIM(track_code)), kept by the database);
 -- item_key is the item as the stock registers and the stock summary match it
--- (UPPER(TRIM(item)), kept by the database), indexed.
+-- (UPPER(TRIM(item)), kept by the database), indexed. The order group's lines
+-- also carry their header's party_id (kept by the database: see the end).
 --
 -- Every column NOT NULL with '' or 0 default; quantities, rates and amounts
 -- DECIMAL(18,4), the L-short columns DECIMAL(20,2); dates text "dd/mm/yyyy".
@@ -54,11 +55,13 @@ CREATE TABLE IF NOT EXISTS grey_po_det (
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  party_id INT NOT NULL DEFAULT 0,
   PRIMARY KEY (id),
   KEY grey_po_det_tran_no (tran_no),
   KEY grey_po_det_track_key (track_key),
   KEY grey_po_det_item_key (item_key, tran_no),
-  KEY grey_po_det_item_id (item_id)
+  KEY grey_po_det_item_id (item_id),
+  KEY grey_po_det_party_job (party_id, track_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS trim_po_master (
@@ -96,11 +99,13 @@ CREATE TABLE IF NOT EXISTS trim_po_det (
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  party_id INT NOT NULL DEFAULT 0,
   PRIMARY KEY (id),
   KEY trim_po_det_tran_no (tran_no),
   KEY trim_po_det_track_key (track_key),
   KEY trim_po_det_item_key (item_key, tran_no),
-  KEY trim_po_det_item_id (item_id)
+  KEY trim_po_det_item_id (item_id),
+  KEY trim_po_det_party_job (party_id, track_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS dye_po_master (
@@ -138,11 +143,13 @@ CREATE TABLE IF NOT EXISTS dye_po_det (
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  party_id INT NOT NULL DEFAULT 0,
   PRIMARY KEY (id),
   KEY dye_po_det_tran_no (tran_no),
   KEY dye_po_det_track_key (track_key),
   KEY dye_po_det_item_key (item_key, tran_no),
-  KEY dye_po_det_item_id (item_id)
+  KEY dye_po_det_item_id (item_id),
+  KEY dye_po_det_party_job (party_id, track_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS print_po_master (
@@ -180,11 +187,13 @@ CREATE TABLE IF NOT EXISTS print_po_det (
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  party_id INT NOT NULL DEFAULT 0,
   PRIMARY KEY (id),
   KEY print_po_det_tran_no (tran_no),
   KEY print_po_det_track_key (track_key),
   KEY print_po_det_item_key (item_key, tran_no),
-  KEY print_po_det_item_id (item_id)
+  KEY print_po_det_item_id (item_id),
+  KEY print_po_det_party_job (party_id, track_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS grey_iss_master (
@@ -222,11 +231,13 @@ CREATE TABLE IF NOT EXISTS grey_iss_det (
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  party_id INT NOT NULL DEFAULT 0,
   PRIMARY KEY (id),
   KEY grey_iss_det_tran_no (tran_no),
   KEY grey_iss_det_track_key (track_key),
   KEY grey_iss_det_item_key (item_key, tran_no),
-  KEY grey_iss_det_item_id (item_id)
+  KEY grey_iss_det_item_id (item_id),
+  KEY grey_iss_det_party_job (party_id, track_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS trim_iss_master (
@@ -264,11 +275,13 @@ CREATE TABLE IF NOT EXISTS trim_iss_det (
   color VARCHAR(255) NOT NULL DEFAULT '',
   track_key VARCHAR(100) AS (UPPER(TRIM(track_code))) PERSISTENT,
   item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
+  party_id INT NOT NULL DEFAULT 0,
   PRIMARY KEY (id),
   KEY trim_iss_det_tran_no (tran_no),
   KEY trim_iss_det_track_key (track_key),
   KEY trim_iss_det_item_key (item_key, tran_no),
-  KEY trim_iss_det_item_id (item_id)
+  KEY trim_iss_det_item_id (item_id),
+  KEY trim_iss_det_party_job (party_id, track_key)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS grey_rec_master (
@@ -600,3 +613,59 @@ ALTER TABLE trim_rec_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPE
   ADD KEY IF NOT EXISTS trim_rec_det_item_key (item_key, tran_no);
 ALTER TABLE trim_iss_det ADD COLUMN IF NOT EXISTS item_key VARCHAR(100) AS (UPPER(TRIM(item))) PERSISTENT,
   ADD KEY IF NOT EXISTS trim_iss_det_item_key (item_key, tran_no);
+
+-- The lines of the order group carry their header's party_id, kept by the
+-- database: a line takes its header's as it is inserted, and a header whose
+-- party changes passes it on to its lines (a header saved with the same party
+-- reads no line). The goods receipt lists a supplier's order lines by job
+-- card along <stem>_det_party_job, reading only the lines it shows. The ALTER
+-- adds the column to a database made before it, the UPDATE fills it for the
+-- lines stored then (and for lines stored before their header).
+ALTER TABLE grey_po_det ADD COLUMN IF NOT EXISTS party_id INT NOT NULL DEFAULT 0,
+  ADD KEY IF NOT EXISTS grey_po_det_party_job (party_id, track_key);
+UPDATE grey_po_det d JOIN grey_po_master m ON m.tran_no = d.tran_no SET d.party_id = m.party_id
+  WHERE d.party_id = 0 AND m.party_id <> 0;
+CREATE TRIGGER IF NOT EXISTS grey_po_det_party BEFORE INSERT ON grey_po_det FOR EACH ROW
+  SET NEW.party_id = COALESCE((SELECT m.party_id FROM grey_po_master m WHERE m.tran_no = NEW.tran_no), 0);
+CREATE TRIGGER IF NOT EXISTS grey_po_master_party AFTER UPDATE ON grey_po_master FOR EACH ROW
+  UPDATE grey_po_det SET party_id = NEW.party_id WHERE NEW.party_id <> OLD.party_id AND tran_no = NEW.tran_no;
+ALTER TABLE trim_po_det ADD COLUMN IF NOT EXISTS party_id INT NOT NULL DEFAULT 0,
+  ADD KEY IF NOT EXISTS trim_po_det_party_job (party_id, track_key);
+UPDATE trim_po_det d JOIN trim_po_master m ON m.tran_no = d.tran_no SET d.party_id = m.party_id
+  WHERE d.party_id = 0 AND m.party_id <> 0;
+CREATE TRIGGER IF NOT EXISTS trim_po_det_party BEFORE INSERT ON trim_po_det FOR EACH ROW
+  SET NEW.party_id = COALESCE((SELECT m.party_id FROM trim_po_master m WHERE m.tran_no = NEW.tran_no), 0);
+CREATE TRIGGER IF NOT EXISTS trim_po_master_party AFTER UPDATE ON trim_po_master FOR EACH ROW
+  UPDATE trim_po_det SET party_id = NEW.party_id WHERE NEW.party_id <> OLD.party_id AND tran_no = NEW.tran_no;
+ALTER TABLE dye_po_det ADD COLUMN IF NOT EXISTS party_id INT NOT NULL DEFAULT 0,
+  ADD KEY IF NOT EXISTS dye_po_det_party_job (party_id, track_key);
+UPDATE dye_po_det d JOIN dye_po_master m ON m.tran_no = d.tran_no SET d.party_id = m.party_id
+  WHERE d.party_id = 0 AND m.party_id <> 0;
+CREATE TRIGGER IF NOT EXISTS dye_po_det_party BEFORE INSERT ON dye_po_det FOR EACH ROW
+  SET NEW.party_id = COALESCE((SELECT m.party_id FROM dye_po_master m WHERE m.tran_no = NEW.tran_no), 0);
+CREATE TRIGGER IF NOT EXISTS dye_po_master_party AFTER UPDATE ON dye_po_master FOR EACH ROW
+  UPDATE dye_po_det SET party_id = NEW.party_id WHERE NEW.party_id <> OLD.party_id AND tran_no = NEW.tran_no;
+ALTER TABLE print_po_det ADD COLUMN IF NOT EXISTS party_id INT NOT NULL DEFAULT 0,
+  ADD KEY IF NOT EXISTS print_po_det_party_job (party_id, track_key);
+UPDATE print_po_det d JOIN print_po_master m ON m.tran_no = d.tran_no SET d.party_id = m.party_id
+  WHERE d.party_id = 0 AND m.party_id <> 0;
+CREATE TRIGGER IF NOT EXISTS print_po_det_party BEFORE INSERT ON print_po_det FOR EACH ROW
+  SET NEW.party_id = COALESCE((SELECT m.party_id FROM print_po_master m WHERE m.tran_no = NEW.tran_no), 0);
+CREATE TRIGGER IF NOT EXISTS print_po_master_party AFTER UPDATE ON print_po_master FOR EACH ROW
+  UPDATE print_po_det SET party_id = NEW.party_id WHERE NEW.party_id <> OLD.party_id AND tran_no = NEW.tran_no;
+ALTER TABLE grey_iss_det ADD COLUMN IF NOT EXISTS party_id INT NOT NULL DEFAULT 0,
+  ADD KEY IF NOT EXISTS grey_iss_det_party_job (party_id, track_key);
+UPDATE grey_iss_det d JOIN grey_iss_master m ON m.tran_no = d.tran_no SET d.party_id = m.party_id
+  WHERE d.party_id = 0 AND m.party_id <> 0;
+CREATE TRIGGER IF NOT EXISTS grey_iss_det_party BEFORE INSERT ON grey_iss_det FOR EACH ROW
+  SET NEW.party_id = COALESCE((SELECT m.party_id FROM grey_iss_master m WHERE m.tran_no = NEW.tran_no), 0);
+CREATE TRIGGER IF NOT EXISTS grey_iss_master_party AFTER UPDATE ON grey_iss_master FOR EACH ROW
+  UPDATE grey_iss_det SET party_id = NEW.party_id WHERE NEW.party_id <> OLD.party_id AND tran_no = NEW.tran_no;
+ALTER TABLE trim_iss_det ADD COLUMN IF NOT EXISTS party_id INT NOT NULL DEFAULT 0,
+  ADD KEY IF NOT EXISTS trim_iss_det_party_job (party_id, track_key);
+UPDATE trim_iss_det d JOIN trim_iss_master m ON m.tran_no = d.tran_no SET d.party_id = m.party_id
+  WHERE d.party_id = 0 AND m.party_id <> 0;
+CREATE TRIGGER IF NOT EXISTS trim_iss_det_party BEFORE INSERT ON trim_iss_det FOR EACH ROW
+  SET NEW.party_id = COALESCE((SELECT m.party_id FROM trim_iss_master m WHERE m.tran_no = NEW.tran_no), 0);
+CREATE TRIGGER IF NOT EXISTS trim_iss_master_party AFTER UPDATE ON trim_iss_master FOR EACH ROW
+  UPDATE trim_iss_det SET party_id = NEW.party_id WHERE NEW.party_id <> OLD.party_id AND tran_no = NEW.tran_no;

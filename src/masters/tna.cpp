@@ -55,7 +55,7 @@ tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
 bool tna::load()
 {
     // The main buyers matching what is typed, "name (location)".
-    if (fill_master_box(Combo1, {"buyer", {}, "loc_name", "type = 0"}) == 0) {
+    if (fill_master_box(Combo1, {"buyer", {}, "loc_name", 0}) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;  // stays open, with nothing to choose
     }

@@ -76,7 +76,7 @@ bool tna_view::load()
     cmb_days->setCurrentIndex(3);
 
     // The main buyers matching what is typed.
-    if (fill_master_box(cmb_buyer, {"buyer", {}, {}, "type = 0"}) == 0) {
+    if (fill_master_box(cmb_buyer, {"buyer", {}, {}, 0}) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;  // stays open, with nothing to choose
     }

@@ -80,7 +80,7 @@ constexpr int AMOUNT_COL = 14;
 constexpr int TOTAL_CELL_COL = 3;
 
 // The buyers an order is for: the main buyers, by name.
-const MasterSource MAIN_BUYERS{"buyer", {}, {}, "type = 0"};
+const MasterSource MAIN_BUYERS{"buyer", {}, {}, 0};
 
 } // namespace
 
@@ -289,14 +289,16 @@ void poform::load_buyer_styles()
 
 // The styles of the buyer in Combo1 whose job card (on JobCard) or style
 // begins with `typed`, at most as many as a job card box lists, read along the
-// index of the buyer's styles. Their descriptions and colours are kept beside
+// index of the buyer's styles (named, so the server walks that range in order
+// whatever the style master holds). Their descriptions and colours are kept beside
 // the entries they fill.
 Rows poform::buyer_styles(const QString& typed, MatchOn on)
 {
     const QString key = on == MatchOn::JobCard ? "track_key" : "name_key";
-    const Rows styles = db_select("SELECT id, name, track_code, detail, color FROM sku WHERE buyer_key = UPPER(TRIM(?)) "
-                                  "AND " + key + " LIKE CONCAT(UPPER(?), '%') ORDER BY " + key + ", id LIMIT " +
-                                      QString::number(JOB_CARD_MATCHES),
+    const QString index = on == MatchOn::JobCard ? "sku_buyer_job" : "sku_buyer_name";
+    const Rows styles = db_select("SELECT id, name, track_code, detail, color FROM sku FORCE INDEX (" + index + ") "
+                                  "WHERE buyer_key = UPPER(TRIM(?)) AND " + key + " LIKE CONCAT(UPPER(?), '%') "
+                                  "ORDER BY " + key + ", id LIMIT " + QString::number(JOB_CARD_MATCHES),
                                   {Combo1->current_text(), like_escaped(typed.trimmed())});
     style_details_.clear();
     style_colors_.clear();

@@ -233,15 +233,8 @@ void pend_regi::fill_lists()
     // fabrics otherwise. The item and supplier lists hold the first entries of
     // their master, then those matching what is typed, after their "all" entry.
     const bool trims = txt_master->text().trimmed().toUpper().startsWith('T');
-    const auto fill_filter = [](ItemCombo* box, const MasterSource& source, const QString& all) {
-        const auto fill = [box, source, all](const QString& typed) {
-            fill_combo(box, master_matches(source, typed.trimmed()), "entry", "id", ComboEntry{all, 0});
-        };
-        fill({});
-        refill_as_typed(box, fill);
-    };
-    fill_filter(Combo1, {trims ? "trim" : "fabric"}, ALL_ITEMS);
-    fill_filter(cmb_party, {"supplier"}, "< All> ");
+    fill_master_filter(Combo1, {trims ? "trim" : "fabric"}, ALL_ITEMS);
+    fill_master_filter(cmb_party, {"supplier"}, "< All> ");
 
     // A handed-over job card limits the list to itself; one the style master
     // does not hold is still offered, so its report never turns into all job cards.

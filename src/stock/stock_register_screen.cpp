@@ -8,6 +8,7 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
 #include "stock/stock_register_fill.h"
@@ -87,9 +88,8 @@ StockRegisterScreen::StockRegisterScreen(const QString& name, Kind kind) : Scree
 
 bool StockRegisterScreen::load()
 {
-    const QString items = table_name(kind_ == Kind::Fabric ? "fabric" : "trim");
-    fill_combo_from(Combo1, "SELECT id, name FROM `" + items + "` WHERE CHAR_LENGTH(name) > 0 ORDER BY name", {},
-                    "name", "id", ComboEntry{ALL_ITEMS});
+    // The first items, then those beginning with what is typed: never the whole master.
+    fill_master_filter(Combo1, {kind_ == Kind::Fabric ? "fabric" : "trim"}, ALL_ITEMS);
     tdate1->setText("01/04/2017");
     tdate2->setText(today_text());
     return true;

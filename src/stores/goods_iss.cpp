@@ -25,7 +25,7 @@ StockEntry::Setup issue_setup()
     s.design_caption = "Goods Issue Module";
     s.number_caption = "Issue No  Date                                 ";
     s.party_caption = "Supplier";
-    s.parties = {"supplier", {}, {}, "type = 1"};
+    s.parties = {"supplier", {}, {}, 1};
     s.party_from_list = true;  // the header stores the supplier's id
     s.job_card_shown = true;
     s.width_shown = false;

@@ -306,10 +306,10 @@ void goods_rcv::choose_mode_process()
 // ---------------------------------------------------------------- the selection road
 
 // The job cards of the chosen supplier's order lines, repeated ones included,
-// in the order of the orders and their lines: the first ones, then those
-// beginning with what the user types. The box never holds every job card of
-// the supplier's year: it reads along the supplier's orders and stops at the
-// matches its drop-down shows.
+// in job card order: the first ones, then those beginning with what the user
+// types. The box never holds every job card of the supplier's year: the lines
+// carry their order's supplier, and are read along (party_id, track_key) from
+// the typed prefix, stopping at the last entry the drop-down shows.
 void goods_rcv::supplier_chosen()
 {
     const int supplier = Combo1->current_id();
@@ -317,10 +317,10 @@ void goods_rcv::supplier_chosen()
     const auto matches = [supplier, orders](const QString& typed) {
         if (supplier <= 0 || !orders)
             return Rows{};
-        return db_select("SELECT b.track_code FROM `" + table_name(orders->header) + "` a JOIN `" +
-                             table_name(orders->lines) + "` b ON a.tran_no = b.tran_no "
-                             "WHERE a.tran_no > 0 AND a.party_id = ? AND b.track_key LIKE CONCAT(?, '%') "
-                             "ORDER BY a.tran_no, b.id LIMIT " + QString::number(JOB_CARD_MATCHES),
+        const QString lines = table_name(orders->lines);
+        return db_select("SELECT track_code FROM `" + lines + "` FORCE INDEX (" + lines + "_party_job) "
+                             "WHERE party_id = ? AND track_key LIKE CONCAT(?, '%') AND tran_no > 0 "
+                             "ORDER BY track_key, id LIMIT " + QString::number(JOB_CARD_MATCHES),
                          {supplier, like_escaped(typed.trimmed().toUpper())});
     };
     const int listed = fill_combo(cmb_style, matches({}), "track_code", {});

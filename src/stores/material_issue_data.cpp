@@ -27,7 +27,7 @@ QString balance_update(const QString& lines)
 
 MasterSource issue_workers(int group)
 {
-    return {"supplier", {}, {}, "type = " + QString::number(group)};
+    return {"supplier", {}, {}, group};
 }
 
 Rows issue_order_lines()

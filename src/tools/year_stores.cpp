@@ -4,6 +4,8 @@
 
 #include "tools/year_parts.h"
 
+#include "core/data/order_family.h"
+
 namespace sample_year {
 
 namespace {
@@ -18,6 +20,18 @@ struct Kind {
     int bom_line;  // which line of the bill of material it buys
     std::vector<QString> types;
 };
+
+// The lines of the order group carry their header's supplier: the database
+// gives a line its header's as it is inserted, so a line loaded before its
+// header (the loaders send their rows in batches of their own) is given it here.
+void give_lines_their_party(const QString& stem)
+{
+    const FamilyMember* m = family_member(stem);
+    if (!m || m->group != FamilyGroup::Order)
+        return;
+    db_exec("UPDATE `" + table_name(m->lines) + "` d JOIN `" + table_name(m->header) +
+            "` h ON h.tran_no = d.tran_no SET d.party_id = h.party_id WHERE d.party_id <> h.party_id");
+}
 
 } // namespace
 
@@ -102,6 +116,7 @@ void fill_purchases(Year& y, const Say& say)
         }
         say(QString("%1_master: %2 rows").arg(k.order).arg(oh.finish()));
         say(QString("%1_det: %2 rows").arg(k.order).arg(od.finish()));
+        give_lines_their_party(k.order);
         say(QString("%1_master: %2 rows").arg(k.receipt).arg(rh.finish()));
         say(QString("%1_det: %2 rows").arg(k.receipt).arg(rd.finish()));
     }
@@ -225,6 +240,7 @@ void fill_opening_and_issues(Year& y, const Say& say)
         }
         say(QString("%1_master: %2 rows").arg(is.stem).arg(h.finish()));
         say(QString("%1_det: %2 rows").arg(is.stem).arg(d.finish()));
+        give_lines_their_party(is.stem);
     }
 }
 

@@ -27,7 +27,10 @@ QStringList expected_line_columns(FamilyGroup group)
         c += kLShort;
     if (group == FamilyGroup::Order)
         c += kOrderOnly;
-    return c + kTail;
+    c += kTail;
+    if (group == FamilyGroup::Order)
+        c << "party_id";  // the header's, kept by the database
+    return c;
 }
 
 struct Column {
@@ -176,6 +179,51 @@ TEST_F(OrderFamily, KeysAndIndexesTheReadersNeed)
     EXPECT_GE(headers.size(), 15u);
     for (const Row& h : headers)
         EXPECT_TRUE(has_index(h.text(0), {"tran_no"}, true)) << h.text(0).toStdString();
+}
+
+// The lines of an order or challan carry their header's party, kept by the
+// database whoever writes them: a line inserted under a header takes its
+// party, a header whose party changes passes it on to its lines and to no
+// other document's, and the lines are read by party and job card along one index.
+TEST_F(OrderFamily, OrderLinesCarryTheirHeadersParty)
+{
+    int orders = 0;
+    for (const FamilyMember& m : family_members()) {
+        SCOPED_TRACE(m.stem.toStdString());
+        if (m.group != FamilyGroup::Order) {
+            EXPECT_FALSE(names_of(columns_of(m.lines)).contains("party_id"));
+            continue;
+        }
+        ++orders;
+        EXPECT_TRUE(has_index(m.lines, {"party_id", "track_key"}, false));
+        db_exec("INSERT INTO `" + m.header + "` (tran_no, party, party_id) VALUES (1, 'Anand', 11), (2, 'Bharat', 12)");
+        const auto line = [&](int tran_no, const QString& job) {
+            db_exec("INSERT INTO `" + m.lines + "` (tran_no, track_code) VALUES (?, ?)", {tran_no, job});
+        };
+        line(1, "JC1");
+        line(2, "JC2");
+        line(1, "JC3");
+        line(3, "JC4");  // no header: no party
+        const auto parties = [&] {
+            QStringList out;
+            for (const Row& r : db_select("SELECT track_code, party_id FROM `" + m.lines + "` ORDER BY id"))
+                out << r.text(0) + ":" + r.text(1);
+            return out;
+        };
+        EXPECT_EQ(parties(), (QStringList{"JC1:11", "JC2:12", "JC3:11", "JC4:0"}));
+
+        db_exec("UPDATE `" + m.header + "` SET party = 'Chitra', party_id = 13 WHERE tran_no = 1");
+        EXPECT_EQ(parties(), (QStringList{"JC1:13", "JC2:12", "JC3:13", "JC4:0"}));
+        db_exec("UPDATE `" + m.header + "` SET user_time = 'Knitted' WHERE tran_no = 2");
+        EXPECT_EQ(parties(), (QStringList{"JC1:13", "JC2:12", "JC3:13", "JC4:0"}));
+        // A line given another party takes its header's.
+        db_exec("INSERT INTO `" + m.lines + "` (tran_no, track_code, party_id) VALUES (2, 'JC5', 99)");
+        EXPECT_EQ(parties().last(), "JC5:12");
+
+        db_exec("DELETE FROM `" + m.lines + "`");
+        db_exec("DELETE FROM `" + m.header + "`");
+    }
+    EXPECT_EQ(orders, 6);
 }
 
 TEST_F(OrderFamily, TableNamesInAnyLetterCaseMapToTheSchema)

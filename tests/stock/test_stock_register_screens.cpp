@@ -162,13 +162,67 @@ TEST_F(StockRegisterScreens, TypedNameInOtherCaseShowsThatItemAndNothingOfTheLas
               (QStringList{"01/04/2017", "2", "MAIN STORE", "7.0000", "", "", "7.0000", "", "JC3", "bin 1"}));
     EXPECT_EQ(grid_row(g, 2, 0, 9), (QStringList{"", "", "", "7.0000", ".0000", ".0000", "7.0000", "", "", ""}));
     EXPECT_EQ(first_text("SELECT DISTINCT item FROM stock_register"), "  DENIM 12OZ ");
-    EXPECT_EQ(combo_entries(s->Combo1).size(), 3) << "a typed name is not added to the list";
+    EXPECT_EQ(combo_entries(s->Combo1), (QStringList{"< All Items > ", "Denim 12oz"}))
+        << "the list holds the items beginning with what is typed; a typed name is not added to it";
 
     // "< All Items > " lists no movement: the captions and the totals row.
     choose(s->Combo1, "< All Items > ");
     click(s->Command1);
     ASSERT_EQ(g->rowCount(), 2);
     EXPECT_EQ(grid_row(g, 1, 0, 9), (QStringList{"", "", "", ".0000", ".0000", ".0000", ".0000", "", "", ""}));
+}
+
+// The item list never holds the whole item master: the first items by name,
+// then those beginning with what is typed; an item past the first ones is
+// found by typing and its register shown.
+TEST_F(StockRegisterScreens, TheItemListHoldsTheFirstItemsThenThoseBeginningWithWhatIsTyped)
+{
+    for (int i = 1; i <= 25; ++i) {
+        insert_fabric(QString("Poplin %1").arg(i, 2, 10, QChar('0')));
+        insert_trim(QString("Hook %1").arg(i, 2, 10, QChar('0')));
+    }
+    insert_document("grey_open", 3, "02/04/2017", "MAIN STORE", {{"Poplin 24", "30", "JC4", "rack 9"}});
+    struct Case {
+        const char* menu;
+        const char* screen;
+        QStringList first;  // the entries after "< All Items > ", the first ones
+        const char* typed;
+        QStringList matches;
+    };
+    const auto numbered = [](const QString& name, int from, int to) {
+        QStringList out;
+        for (int i = from; i <= to; ++i)
+            out << QString("%1 %2").arg(name).arg(i, 2, 10, QChar('0'));
+        return out;
+    };
+    const Case cases[] = {
+        {"mnustockregi", "stock_register_fabric", QStringList{"Cotton Twill", "Denim 12oz"} + numbered("Poplin", 1, 18),
+         "poplin 2", numbered("Poplin", 20, 25)},
+        {"mnustcoktrims", "stock_register_trim", QStringList{"Button 4 Hole"} + numbered("Hook", 1, 19), "HOOK 2",
+         numbered("Hook", 20, 25)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        run_menu(c.menu);
+        auto* s = dynamic_cast<StockRegisterScreen*>(find_screen(c.screen));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(combo_entries(s->Combo1), QStringList{"< All Items > "} + c.first);
+        EXPECT_EQ(s->Combo1->currentText(), "< All Items > ");
+        type_into(s->Combo1, c.typed);
+        EXPECT_EQ(combo_entries(s->Combo1), QStringList{"< All Items > "} + c.matches);
+        EXPECT_EQ(s->Combo1->currentText(), c.typed) << "the text typed stays as typed";
+        close_all_screens();
+    }
+
+    // A fabric past the first twenty, found by typing, shows its register.
+    auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
+    ASSERT_NE(s, nullptr);
+    type_into(s->Combo1, "Poplin 2");
+    choose(s->Combo1, "Poplin 24");
+    click(s->Command1);
+    ASSERT_EQ(s->g->rowCount(), 3);
+    EXPECT_EQ(grid_row(s->g, 1, 0, 9),
+              (QStringList{"02/04/2017", "3", "MAIN STORE", "30.00", "", "", "30.00", "", "JC4", "rack 9"}));
 }
 
 TEST_F(StockRegisterScreens, EnterAndDoubleClickOnTheGridChangeNothingAndExitCloses)

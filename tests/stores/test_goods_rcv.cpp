@@ -318,6 +318,46 @@ TEST_F(GoodsRcv, MiscInwardListsTheFabricIssueChallansAndKeepsTheTrimMaster)
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill"}));
 }
 
+// The job cards of a supplier's order lines, repeated ones included: the first
+// twenty in job card order, then those beginning with what is typed. An order
+// whose supplier changes takes its job cards to the new supplier's list.
+TEST_F(GoodsRcv, TheJobCardListHoldsTheSuppliersFirstJobCardsThenThoseTyped)
+{
+    insert_order("grey_po", 3, anand, "Anand Fabrics");
+    for (int i = 30; i >= 10; --i)
+        insert_order_line("grey_po", 3, QString("JC%1").arg(i), "Cotton Twill", "MTR", "10");
+    const auto numbered = [](int from, int to) {
+        QStringList out;
+        for (int i = from; i <= to; ++i)
+            out << QString("JC%1").arg(i);
+        return out;
+    };
+    goods_rcv* s = open("mnugreyr");
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Anand Fabrics");
+    move_to(s->cmb_style);
+    EXPECT_EQ(entries(s->cmb_style), QStringList({"JC1", "JC1"}) + numbered(10, 19) + QStringList{"JC2"} +
+                                         numbered(20, 26));
+    s->cmb_style->hidePopup();
+    retype(s->cmb_style, "jc2");
+    EXPECT_EQ(entries(s->cmb_style), QStringList{"JC2"} + numbered(20, 29));
+    EXPECT_EQ(s->cmb_style->currentText(), "jc2");
+    choose(s->cmb_style, "JC27");
+    move_to(s->cmb_item);
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill"}));
+
+    // Bharat's order saved again for Anand (as the order screen saves a header).
+    db_exec("UPDATE grey_po_master SET party = 'Anand Fabrics', party_id = ? WHERE tran_no = 2", {anand});
+    dialogs.expect_message("Po not found", "No Po found", Icon::Information);
+    choose(s->Combo1, "Bharat Trims");
+    move_to(s->cmb_style);
+    EXPECT_EQ(s->cmb_style->count(), 0);
+    dialogs.expect_message("item not found", "No item found", Icon::Information);  // leaving the empty job card
+    choose(s->Combo1, "Anand Fabrics");
+    move_to(s->cmb_style);
+    EXPECT_EQ(entries(s->cmb_style).mid(0, 4), (QStringList{"JC1", "JC1", "jc1 ", "JC10"}));
+}
+
 TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
 {
     // A job card nobody ordered.

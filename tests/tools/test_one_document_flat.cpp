@@ -20,27 +20,38 @@
 namespace {
 
 // One statement a screen sent: its text (values left out: a proposed number
-// differs between the two companies) and the rows it read.
-// A list of the matches of what is typed (a statement ending in LIMIT n)
-// reads at most its n rows on any company: only its text is compared.
+// differs between the two companies), the rows it returned and the rows the
+// server read for it.
+//
+// Rows read are the server's handler reads (SHOW SESSION STATUS
+// 'Handler_read%': every index entry and table row the SQL layer asked the
+// storage engine for, by key, by range step, by scan, temporary tables
+// included), taken before and after the statement is sent again on this
+// connection, as the program sends it (prepared, values bound). They count
+// what the server walked, whatever it returned: a list that reads 500 rows
+// to return 20 shows as 500.
 struct Heard {
     QString sql;
-    qlonglong rows = 0;
-    qlonglong read = 0;  // rows the server's handlers read (when asked for)
-    bool operator==(const Heard& other) const
-    {
-        static const QRegularExpression bounded("\\bLIMIT\\s+\\d+\\s*$", QRegularExpression::CaseInsensitiveOption);
-        return sql == other.sql && (rows == other.rows || bounded.match(sql).hasMatch());
-    }
+    qlonglong rows = 0;  // returned
+    qlonglong read = 0;  // handler reads
 };
 
 void PrintTo(const Heard& h, std::ostream* os)
 {
-    *os << h.rows << " row(s): " << h.sql.simplified().toStdString();
+    *os << h.rows << " row(s) returned, " << h.read << " read: " << h.sql.simplified().toStdString();
 }
 
-// What the server's handlers have read on this connection so far: index
-// entries and rows, by key, range and scan.
+// The n of a list of the matches of what is typed (a statement ending in
+// LIMIT n, n > 1), else -1. A statement ending in LIMIT 1 takes the first of
+// a lookup and is compared as any other.
+int list_limit(const QString& sql)
+{
+    static const QRegularExpression bounded("\\bLIMIT\\s+(\\d+)\\s*$", QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = bounded.match(sql);
+    return m.hasMatch() && m.captured(1).toInt() > 1 ? m.captured(1).toInt() : -1;
+}
+
+// What the server's handlers have read on this connection so far.
 qlonglong handler_reads()
 {
     qlonglong n = 0;
@@ -49,9 +60,19 @@ qlonglong handler_reads()
     return n;
 }
 
-// The statements a case sends with the rows each returned and, when `reads`,
-// the rows each read when sent again.
-std::vector<Heard> statements_of(const BenchCase& c, bool reads = false)
+// The reads of one SHOW SESSION STATUS itself (it reads its own list of
+// values), taken out of every statement's count.
+qlonglong status_reads()
+{
+    static const qlonglong reads = [] {
+        const qlonglong before = handler_reads();
+        return handler_reads() - before;
+    }();
+    return reads;
+}
+
+// The statements a case sends with the rows each returned and read.
+std::vector<Heard> statements_of(const BenchCase& c)
 {
     close_all_screens();
     StatementTally tally;
@@ -67,15 +88,40 @@ std::vector<Heard> statements_of(const BenchCase& c, bool reads = false)
     std::vector<Heard> heard;
     for (size_t i = 0; i < fetched.size(); ++i) {
         const auto& [sql, values] = tally.selects()[i];
-        heard.push_back({sql, fetched[i].rows});
-        if (reads) {
-            const qlonglong before = handler_reads();
-            db_select(sql, values);
-            heard.back().read = handler_reads() - before;
-        }
+        const qlonglong overhead = status_reads();
+        const qlonglong before = handler_reads();
+        db_select(sql, values);
+        const qlonglong after = handler_reads();
+        heard.push_back({sql, fetched[i].rows, after - before - overhead});
     }
     close_all_screens();
     return heard;
+}
+
+// What is wrong with one statement heard on the company of 46 job cards
+// (`small`) and of 500 (`big`), or nothing. Both send the same text. A
+// statement returns and reads the same rows on both; a list (LIMIT n)
+// returns as many entries as match what is typed, at most n, and reads at
+// most one row more than it returns on either company: it walks a key range
+// in order and stops at its n-th entry or the end of the range.
+QString difference(const Heard& small, const Heard& big)
+{
+    if (small.sql != big.sql)
+        return "another statement";
+    const int limit = list_limit(big.sql);
+    if (limit < 0) {
+        if (small.rows != big.rows)
+            return "other rows returned";
+        if (small.read != big.read)
+            return "more rows read";
+        return {};
+    }
+    for (const Heard* h : {&small, &big})
+        if (h->read > h->rows + 1)
+            return QString("a list of %1 entries reads more than it shows").arg(limit);
+    if (small.rows == big.rows && small.read != big.read)
+        return "more rows read";
+    return {};
 }
 
 QStringList job_cards_of(const QString& sql, const QVariantList& values = {})
@@ -207,13 +253,44 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
         SCOPED_TRACE(cases[i].screen.toStdString());
         const std::vector<Heard> small = statements_of(cases[i]);
         EXPECT_EQ(small.size(), big[i].size()) << "statements sent";
+        // Each case is compared on what its statements read, not on nothing.
+        qlonglong read = 0;
+        for (const Heard& h : big[i])
+            read += h.read;
+        EXPECT_GT(read, 0) << "the case's statements read no row";
         for (size_t k = 0; k < std::min(small.size(), big[i].size()); ++k)
-            if (!(small[k] == big[i][k])) {
-                ADD_FAILURE() << "statement " << k + 1 << " on 46 job cards: " << testing::PrintToString(small[k])
-                              << "\non 500: " << testing::PrintToString(big[i][k]);
-                break;
-            }
+            if (const QString wrong = difference(small[k], big[i][k]); !wrong.isEmpty())
+                ADD_FAILURE() << "statement " << k + 1 << ": " << wrong.toStdString() << "\non 46 job cards: "
+                              << testing::PrintToString(small[k]) << "\non 500: " << testing::PrintToString(big[i][k]);
     }
+}
+
+// A list of the matches of what is typed reads what it shows on every screen
+// the benchmark opens, registers and prints included: each list statement
+// reads at most one row more than it returns.
+TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShows)
+{
+    generate_year(0.1);
+    install_fixed_templates();
+    dialogs.answer_any();
+    main_window();
+    column_shape("sku.name");
+
+    int lists = 0;
+    QSet<QString> screens_with_lists;
+    for (const BenchCase& c : bench_cases(find_subjects())) {
+        SCOPED_TRACE(c.screen.toStdString());
+        for (const Heard& h : statements_of(c)) {
+            if (list_limit(h.sql) < 0)
+                continue;
+            ++lists;
+            screens_with_lists << c.screen;
+            EXPECT_LE(h.read, h.rows + 1) << testing::PrintToString(h);
+        }
+    }
+    EXPECT_GE(lists, 100);
+    for (const QString screen : {"stock_register_fabric", "stock_register_trim", "pend_regi (grey_po)"})
+        EXPECT_TRUE(screens_with_lists.contains(screen)) << screen.toStdString() << " lists its items as typed";
 }
 
 // The look-ahead reads the order lines falling due on the days it shows,
@@ -252,12 +329,12 @@ TEST_F(OneDocumentFlat, TheLookAheadReadsTheSameRowsWithoutTheBuyersOrdersOutsid
                       {number, job_cards[number % job_cards.size()], po_date});
         }
 
-    const std::vector<Heard> with_all = statements_of(*look_ahead, true);
+    const std::vector<Heard> with_all = statements_of(*look_ahead);
     const int others = db_exec("DELETE m, d FROM po_master m JOIN po_det d ON d.tran_no = m.tran_no "
                                "WHERE m.party_id = ? AND m.tran_no < ?",
                                {buyer, first_due});
     ASSERT_GT(others, 50) << "the buyer's other orders and their lines";
-    const std::vector<Heard> due_only = statements_of(*look_ahead, true);
+    const std::vector<Heard> due_only = statements_of(*look_ahead);
 
     ASSERT_EQ(due_only.size(), with_all.size()) << "statements sent";
     bool lines_shown = false;

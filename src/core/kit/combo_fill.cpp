@@ -51,10 +51,15 @@ int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& va
 Rows job_card_matches(const QString& typed, MatchOn on)
 {
     // The typed text is a prefix: LIKE's own wildcards in it are matched as themselves.
+    // The rows are read along the index of the column matched (sku_track_code,
+    // sku_name), named so that the server walks the prefix's range in order
+    // and stops at the last entry shown, however many styles there are; a
+    // job card is `> ''` (one range), not `<> ''` (two, read as a scan).
     const QString prefix = like_escaped(typed.trimmed());
     const QString column = on == MatchOn::JobCard ? "track_code" : "name";
-    return db_select("SELECT id, name, track_code FROM sku WHERE track_code <> '' AND " + column +
-                         " LIKE CONCAT(?, '%') ORDER BY " + column + ", id LIMIT " + QString::number(JOB_CARD_MATCHES),
+    return db_select("SELECT id, name, track_code FROM sku FORCE INDEX (sku_" + column + ") WHERE track_code > '' AND " +
+                         column + " LIKE CONCAT(?, '%') ORDER BY " + column + ", id LIMIT " +
+                         QString::number(JOB_CARD_MATCHES),
                      {prefix});
 }
 

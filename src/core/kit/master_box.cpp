@@ -11,10 +11,21 @@ QString entry_text(const MasterSource& s)
     return s.place.isEmpty() ? name : "CONCAT(" + name + ", ' (', " + s.place + ", ')')";
 }
 
-QString select_of(const MasterSource& s)
+// The statement up to its conditions, the type's among them; `index` names
+// the index the rows are read along.
+QString select_of(const MasterSource& s, QVariantList& values, bool index = false)
 {
-    return "SELECT id, " + entry_text(s) + " AS entry" + (s.columns.isEmpty() ? QString() : ", " + s.columns) +
-           " FROM `" + table_name(s.table) + "` WHERE " + (s.where.isEmpty() ? QString() : "(" + s.where + ") AND ");
+    const QString table = table_name(s.table);
+    QString sql = "SELECT id, " + entry_text(s) + " AS entry" + (s.columns.isEmpty() ? QString() : ", " + s.columns) +
+                  " FROM `" + table + "`";
+    if (index)
+        sql += " FORCE INDEX (" + table + (s.type ? "_type_name" : "_name") + ")";
+    sql += " WHERE ";
+    if (s.type) {
+        sql += "type = ? AND ";
+        values << *s.type;
+    }
+    return sql;
 }
 
 void fill_box(ItemCombo* box, const Rows& rows, const MasterRowsShown& rows_shown)
@@ -39,8 +50,9 @@ Rows master_matches(const MasterSource& s, const QString& typed)
         name = name.left(name.indexOf(" ("));
     for (QString* p : {&prefix, &name})
         *p = like_escaped(*p);
-    QString sql = select_of(s) + "name > '' AND name LIKE CONCAT(?, '%')";
-    QVariantList values = {name};
+    QVariantList values;
+    QString sql = select_of(s, values, true) + "name > '' AND name LIKE CONCAT(?, '%')";
+    values << name;
     if (prefix != name) {
         sql += " AND " + entry_text(s) + " LIKE CONCAT(?, '%')";
         values << prefix;
@@ -50,7 +62,10 @@ Rows master_matches(const MasterSource& s, const QString& typed)
 
 Rows master_entry(const MasterSource& s, int id)
 {
-    return db_select(select_of(s) + "id = ? AND name > ''", {id});
+    QVariantList values;
+    const QString sql = select_of(s, values) + "id = ? AND name > ''";
+    values << id;
+    return db_select(sql, values);
 }
 
 int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRowsShown& rows_shown)
@@ -61,6 +76,15 @@ int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRows
         fill_box(box, master_matches(source, typed.trimmed()), rows_shown);
     });
     return int(first.size());
+}
+
+void fill_master_filter(ItemCombo* box, const MasterSource& source, const QString& all)
+{
+    const auto fill = [box, source, all](const QString& typed) {
+        fill_combo(box, master_matches(source, typed.trimmed()), "entry", "id", ComboEntry{all, 0});
+    };
+    fill({});
+    refill_as_typed(box, fill);
 }
 
 bool choose_master_entry(ItemCombo* box, const MasterSource& source, int id, const MasterRowsShown& rows_shown)

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class ItemCombo;
 
@@ -13,14 +14,19 @@ class ItemCombo;
 // on its name. A stored document's entry is fetched by its id.
 //
 //   fill_master_box(cmb_item, {"fabric", "unit"}, [this](const Rows& rows) { keep units });
-//   fill_master_box(Combo1, {"buyer", {}, "loc_name", "type = 0"});
-//   fill_master_box(cmb_worker, {"supplier", {}, {}, "type = 4"});   // one group, along (type, name)
+//   fill_master_box(Combo1, {"buyer", {}, "loc_name", 0});     // main buyers, along (type, name)
+//   fill_master_box(cmb_worker, {"supplier", {}, {}, 4});      // one group, along (type, name)
 //   choose_master_entry(cmb_item, {"fabric", "unit"}, stored_id);
+//
+// The matches are read along the master's index <table>_name (name), or
+// <table>_type_name (type, name) for the rows of one type, named in the
+// statement: the server walks the range of the typed prefix in name order and
+// stops at the last entry shown, however few or many rows the master holds.
 struct MasterSource {
     QString table;           // the master, as the table whitelist knows it
     QString columns;         // more columns read with each entry ("unit, width AS note"), or empty
     QString place;           // a column shown in brackets after the name ("loc_name"), or empty
-    QString where;           // the master's rows listed ("type = 0": main buyers), or empty for all
+    std::optional<int> type; // only the rows of this type (buyer 0: main buyers; supplier: its group), or all
     bool trimmed = false;    // entries show their name without the blanks around it
 };
 
@@ -42,6 +48,10 @@ using MasterRowsShown = std::function<void(const Rows& rows)>;
 // what the user types. Returns the count of entries of the first fill (0: the
 // master is empty). The first entry is chosen, as fill_combo does.
 int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRowsShown& rows_shown = {});
+// A filter of a register or a report: `all` first (id 0), then the master's
+// first entries, refilled with the matches of what the user types, the text
+// typed kept as typed; `all` is chosen.
+void fill_master_filter(ItemCombo* box, const MasterSource& source, const QString& all);
 // Fills the list with the one entry of this id and chooses it: a stored
 // document's entry, read the same way whatever the list held before. False
 // (the list unchanged) when the master has no such entry.
