@@ -14,6 +14,9 @@ namespace {
 // order may lie: a job card is packed six weeks after its first order at the
 // soonest, so an order dated on its last line's day still comes first.
 constexpr int ORDER_SPAN_DAYS = 30;
+// The same for the season's order of packing material, dated the day after
+// its latest job card's first order.
+constexpr int SEASON_SPAN_DAYS = 40;
 
 // ---------------------------------------------------------------- purchase and job orders, receipts
 
@@ -124,23 +127,32 @@ void fill_purchases(Year& y, const Say& say)
         }
         if (k.trims) {
             // The season's packing material in one order of 500 lines (fewer
-            // on a small year): the latest job cards, whose first orders came
-            // within a month of the latest one, ordered then, before any of
-            // them is packed, and received twelve days later.
-            std::vector<int> latest;
-            int last_start = 0;
-            for (const Style& s : y.styles)
-                last_start = std::max(last_start, s.start_day);
-            for (int i = n - 1; i >= 0; --i)
-                if (y.styles[size_t(i)].start_day >= last_start - ORDER_SPAN_DAYS)
-                    latest.push_back(i);
-            std::stable_sort(latest.begin(), latest.end(), [&y](int a, int b) {
+            // on a small year): job cards whose first orders came within
+            // SEASON_SPAN_DAYS, the latest such that are 500, ordered the day
+            // after the last of them came, before any of them is packed, and
+            // received twelve days later.
+            std::vector<int> by_start(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                by_start[size_t(i)] = n - 1 - i;
+            std::stable_sort(by_start.begin(), by_start.end(), [&y](int a, int b) {
                 return y.styles[size_t(a)].start_day > y.styles[size_t(b)].start_day;
             });
-            latest.resize(std::min<size_t>(latest.size(), 500));
+            const auto start_of = [&](size_t at) { return y.styles[size_t(by_start[at])].start_day; };
+            size_t best = 0, best_count = 0;
+            for (size_t top = 0, end = 0; top < by_start.size() && best_count < 500; ++top) {
+                end = std::max(end, top);
+                while (end < by_start.size() && start_of(end) >= start_of(top) - SEASON_SPAN_DAYS)
+                    ++end;
+                if (end - top > best_count) {
+                    best = top;
+                    best_count = end - top;
+                }
+            }
+            const std::vector<int> latest(by_start.begin() + long(best),
+                                          by_start.begin() + long(best + std::min<size_t>(best_count, 500)));
             ++number;
             const Party& sup = supplier_of(y, k.group, 0);
-            const int day = last_start + 1;
+            const int day = start_of(best) + 1;
             oh.add({number, day_text(day), "0", sup.name, sup.id, ""});
             rh.add({number, day_text(day + 12), "0", sup.name, sup.id, ""});
             for (const int st : latest) {

@@ -2,9 +2,13 @@
 // program's own screens would have stored it: no item's stock below nothing,
 // invoice lines of one size, order numbers that meet from order to packing
 // list to invoice, no stage issuing more than the stage before gave back,
-// nothing packed beyond the order, dates in the order of the road, and each
-// job card billed as its invoice lines say. The sample ends on the day it is
-// filled, so that the look-ahead, which looks from today, lists its work.
+// nothing packed beyond the order, dates in the order of the road (nothing
+// ordered after it was packed), and each job card billed as its invoice lines
+// say. Its figures are the screens' own: the BOM quantity unrounded with its
+// extra, the issued quantity of every challan, no line twice, the job card
+// where the screens keep it, the cost roll-up that Show stores; and what the
+// README says of it holds. The sample ends on the day it is filled, so that
+// the look-ahead, which looks from today, lists its work.
 
 #include "core/app/screen_host.h"
 #include "core/kit/grid.h"
