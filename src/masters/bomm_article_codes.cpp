@@ -91,6 +91,7 @@ void BommArticleCodes::save_article_codes(const QString& style, const QString& j
     // The lock keeps two workstations from both adding the job card's first row.
     NamedLock lock(company_lock_name("bomm_sku"));
     Transaction t;
+    t.names("The article codes of job card " + job_card.trimmed());
     const bool has_row = db_value("SELECT COUNT(*) FROM bomm_sku WHERE track_key = UPPER(TRIM(?))", {job_card}).toInt() > 0;
     if (has_row) {
         db_exec("UPDATE bomm_sku SET sku = ?, track_code = ?, xs = ?, s = ?, m = ?, l = ?, xl = ?, xxl = ?, "

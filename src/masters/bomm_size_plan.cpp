@@ -170,6 +170,7 @@ void BommSizePlan::save_size_plan(const QString& style, const QString& job_card)
     // deadlocking on the rows' gap locks.
     NamedLock lock(company_lock_name("bomm_det"));
     Transaction t;
+    t.names("The size plan \"" + cmb_spec->current_text().trimmed() + "\" of job card " + job_card.trimmed());
     db_exec("DELETE FROM bomm_det WHERE sku = ? AND track_code = ? AND bomm_seq = ?", {style, job_card, kind});
     db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs, s, m, l, xl, xxl, xxxl, fs) "
               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",

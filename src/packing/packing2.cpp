@@ -360,6 +360,7 @@ void packing2::delete_line(int row)
         return;
     const int number = shown_number();
     Transaction t;
+    t.names(document_line({}, "CTN No " + g->text(row, 0), "Document No. " + QString::number(number)), Change::Deleted);
     if (delete_doc_line("pack_det", id) == 0)
         return;
     const QVariant total = db_value("SELECT COALESCE(SUM(total_cartoon), 0) FROM " + table_name("pack_det") +

@@ -63,6 +63,15 @@ void show_in_list(ItemCombo* combo, const QString& text)
         combo->setEditText(text);
 }
 
+// The value of a column of a row about to be saved.
+QString values_text(const Columns& values, const QString& column)
+{
+    for (const auto& [name, value] : values)
+        if (name == column)
+            return value.toString();
+    return {};
+}
+
 } // namespace
 
 doc_master::doc_master() : Screen("doc_master")
@@ -342,7 +351,7 @@ void doc_master::save_document()
     const QString job_card = cmb_order->current_text().trimmed().toUpper();
     const QString type = Combo2->current_text();
     // The record names a file only once its copy lies in the store: a file
-    // chosen now is copied after the row has its id.
+    // chosen now is copied under the row's id.
     const QString file_name = chosen_file_.isEmpty() ? txt_doc_name->text() : editing_ ? edit_file_name_ : QString();
     const Columns values = {{"doc_no", txt_docno->text()},
                             {"doc_name", txt_name->text()},
@@ -364,27 +373,7 @@ void doc_master::save_document()
                             {"status_id", cmb_status->chosen_index()},
                             {"ins_type", cmb_ins->current_text()}};
     QString copy_error;
-    std::unique_ptr<PendingDocumentFile> copy;
-    int id = edit_id_;
-    {
-        Transaction t;
-        if (editing_)
-            update_row("doc_master", id, values);
-        else
-            id = static_cast<int>(insert_row("doc_master", values));
-        if (!chosen_file_.isEmpty()) {
-            copy = prepare_document_file(chosen_file_, job_card, id, group.code, type,
-                                         editing_ ? EarlierCopy::Replace : EarlierCopy::Refuse, &copy_error);
-            if (copy)
-                db_exec("UPDATE doc_master SET doc_file_name = ?, doc_location = ? WHERE id = ?",
-                        {copy->stored_name(), copy->stored_name(), id});
-        }
-        t.commit();
-    }
-    // The copy takes its place only now that the row is committed; when it
-    // cannot, the row names the file it named before.
-    if (copy && !copy->commit(&copy_error))
-        db_exec("UPDATE doc_master SET doc_file_name = ?, doc_location = ? WHERE id = ?", {file_name, file_name, id});
+    store_document_row(values, job_card, type, group.code, &copy_error);
     forget_chosen_file();
     if (!copy_error.isEmpty())
         message_box("Document file could not be copied: " + copy_error, "Document", Icon::Error);
@@ -397,6 +386,53 @@ void doc_master::save_document()
     edit_id_ = 0;
     new_doc->hide();
     show_documents();
+}
+
+// The row and its file, which never part: the chosen file is read first; under
+// the store's lock the files no row names are cleared, the copy is written
+// and synced, and it takes its place before the row that names it is
+// committed. A known failure takes the copy out again; a COMMIT whose answer
+// was lost leaves it in place, so a row the server did commit names a file
+// that exists. A copy that cannot be made leaves the row naming the file it
+// named before, with the reason in *copy_error.
+void doc_master::store_document_row(const Columns& values, const QString& job_card, const QString& type,
+                                    const QString& group_code, QString* copy_error)
+{
+    std::optional<QByteArray> data;
+    if (!chosen_file_.isEmpty())
+        data = read_chosen_document(chosen_file_, copy_error);
+    NamedLock lock(document_store_lock_name());
+    clear_unnamed_document_files(job_card);
+    std::unique_ptr<PendingDocumentFile> copy;
+    if (data)
+        copy = stage_document_file(*data, group_code, copy_error);
+    const QString file_name = values_text(values, "doc_location");
+    int id = edit_id_;
+    try {
+        Transaction t;
+        if (editing_)
+            update_row("doc_master", id, values);
+        else
+            id = static_cast<int>(insert_row("doc_master", values));
+        t.names("Document Id " + QString::number(id) + " of job card " + job_card);
+        if (copy && copy->name_for(chosen_file_, job_card, id, type,
+                                   editing_ ? EarlierCopy::Replace : EarlierCopy::Refuse, copy_error)) {
+            db_exec("UPDATE doc_master SET doc_file_name = ?, doc_location = ? WHERE id = ?",
+                    {copy->stored_name(), copy->stored_name(), id});
+            // A folder swapped meanwhile takes nothing: the row keeps its file.
+            if (!copy->place(copy_error))
+                db_exec("UPDATE doc_master SET doc_file_name = ?, doc_location = ? WHERE id = ?",
+                        {file_name, file_name, id});
+        }
+        t.commit();
+    } catch (const DbError& e) {
+        // The server may have committed the row naming the copy: it stays.
+        if (copy && e.fault == DbFault::OutcomeUnknown)
+            copy->keep();
+        throw;
+    }
+    if (copy)
+        copy->keep();
 }
 
 void doc_master::edit_document(int row)

@@ -1,7 +1,11 @@
 #pragma once
 #include "core/app/screen.h"
 
+#include <QVariant>
 #include <QVector>
+
+#include <utility>
+#include <vector>
 
 class DateBox;
 class Grid;
@@ -69,6 +73,8 @@ private:
     void new_document();
     void browse_document();
     void save_document();
+    void store_document_row(const std::vector<std::pair<QString, QVariant>>& values, const QString& job_card,
+                            const QString& type, const QString& group_code, QString* copy_error);
     void forget_chosen_file();
     void edit_document(int row);
     void view_document();

@@ -10,10 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,18 +142,49 @@ int open_group_folder(const QString& target, QString* error)
     return fd;
 }
 
-// Writes `data` as a new file of its own name in the open folder; the name,
-// empty with the reason in *error when it could not. The file gets the
-// permissions of a plain copy (the process's file mask applies).
-QByteArray write_new_file(int folder, const QByteArray& data, const QString& shown, QString* error)
+std::function<int(int, const char*, int, const char*)> link_call;
+
+// A hard link `to` of `from`, both in open folders; -1 with errno when not made.
+int link_entry(int from_folder, const char* from, int to_folder, const char* to)
+{
+    return link_call ? link_call(from_folder, from, to_folder, to) : ::linkat(from_folder, from, to_folder, to, 0);
+}
+
+// True for what linkat(2) gives where the file system has no hard links.
+bool no_hard_links(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Flushes the folder's entries (a file made, renamed or removed) to disk.
+bool sync_folder(int folder)
+{
+    return ::fsync(folder) == 0 || errno == EINVAL;  // a file system that cannot sync a folder has nothing to flush
+}
+
+// The hidden names of the files a save writes before it places them.
+const QByteArray COPY_PREFIX = ".copy-";
+const QByteArray ASIDE_PREFIX = ".keep-";
+
+// Writes `data` as a new file of its own name (prefix and a random part) in
+// the open folder and syncs it to disk; the name, empty with the reason in
+// *error when it could not. Its device and inode go to *device and *inode.
+// The file gets the permissions of a plain copy (the process's file mask applies).
+QByteArray write_new_file(int folder, const QByteArray& prefix, const QByteArray& data, const QString& shown,
+                          QString* error, quint64* device = nullptr, quint64* inode = nullptr)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = ".copy-" + QByteArray::number(quint64(QRandomGenerator::global()->generate64()), 36);
+        const QByteArray name = prefix + QByteArray::number(quint64(QRandomGenerator::global()->generate64()), 36);
         const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0) {
-            *error = shown + ": " + QString::fromLocal8Bit(std::strerror(errno));
+            *error = shown + ": " + reason(errno);
             return {};
         }
         qint64 written = 0;
@@ -162,17 +196,65 @@ QByteArray write_new_file(int folder, const QByteArray& data, const QString& sho
                 break;
             written += n;
         }
-        const int why = errno;
-        const bool closed = ::close(fd) == 0;
-        if (written != data.size() || !closed) {
+        int why = errno;
+        bool done = written == data.size();
+        if (done && ::fsync(fd) != 0) {
+            why = errno;
+            done = false;
+        }
+        struct stat made;
+        if (done && ::fstat(fd, &made) == 0) {
+            if (device)
+                *device = quint64(made.st_dev);
+            if (inode)
+                *inode = quint64(made.st_ino);
+        }
+        if (::close(fd) != 0 && done) {
+            why = errno;
+            done = false;
+        }
+        if (!done) {
             ::unlinkat(folder, name.constData(), 0);
-            *error = shown + ": " + QString::fromLocal8Bit(std::strerror(written != data.size() ? why : errno));
+            *error = shown + ": " + reason(why);
             return {};
         }
         return name;
     }
     *error = shown + ": no free name for the copy";
     return {};
+}
+
+// The bytes of the regular file `leaf` of the open folder, never through a link.
+std::optional<QByteArray> read_entry(int folder, const QByteArray& leaf)
+{
+    const int fd = ::openat(folder, leaf.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray data;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        data.append(buffer, n);
+    }
+    ::close(fd);
+    return data;
+}
+
+// True when the entry `leaf` of the open folder is the file (device, inode),
+// looked at itself, never through a link.
+bool entry_is(int folder, const QByteArray& leaf, quint64 device, quint64 inode)
+{
+    struct stat at;
+    return ::fstatat(folder, leaf.constData(), &at, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(at.st_mode) &&
+           quint64(at.st_dev) == device && quint64(at.st_ino) == inode;
 }
 
 } // namespace
@@ -222,6 +304,17 @@ QString document_place(const QString& group_code, const QString& stored_name, co
     return resolve_path(root + "\\" + code + "\\" + stored_name + "." + upper_type);
 }
 
+// The local path of a group's folder; empty when the code is empty or unsafe
+// or there is no store.
+QString group_folder(const QString& group_code)
+{
+    const QString code = group_code.trimmed();
+    const QString root = document_store_root();
+    if (code.isEmpty() || keep_safe(code, "-_") != code || root.trimmed().isEmpty())
+        return {};
+    return resolve_path(root + "\\" + code);
+}
+
 } // namespace
 
 QString stored_document_path(const QString& group_code, const QString& stored_name, const QString& type)
@@ -232,23 +325,79 @@ QString stored_document_path(const QString& group_code, const QString& stored_na
     return path;
 }
 
-PendingDocumentFile::PendingDocumentFile(const QString& stored_name, const QString& target, EarlierCopy earlier,
-                                         int folder, const QString& folder_path, const QByteArray& copy)
-    : name_(stored_name), target_(target), earlier_(earlier), folder_(folder), folder_path_(folder_path), copy_(copy)
+PendingDocumentFile::PendingDocumentFile(int folder, const QString& group_code, const QString& folder_path,
+                                         const QByteArray& copy, quint64 device, quint64 inode)
+    : folder_(folder), group_(group_code), folder_path_(folder_path), copy_(copy), device_(device), inode_(inode)
 {
 }
 
 PendingDocumentFile::~PendingDocumentFile()
 {
+    if (!final_)
+        undo();
     if (!copy_.isEmpty())
         ::unlinkat(folder_, copy_.constData(), 0);
+    if (!aside_.isEmpty())
+        ::unlinkat(folder_, aside_.constData(), 0);
+    sync_folder(folder_);
     ::close(folder_);
 }
 
-bool PendingDocumentFile::commit(QString* error)
+// A known failure: the placed copy leaves its place (only when the place
+// still holds it) and the earlier copy comes back.
+void PendingDocumentFile::undo()
 {
-    if (copy_.isEmpty())
+    if (!placed_)
+        return;
+    const QByteArray leaf = QFile::encodeName(QFileInfo(target_).fileName());
+    if (!aside_.isEmpty()) {
+        if (entry_is(folder_, leaf, device_, inode_) &&
+            ::renameat(folder_, aside_.constData(), folder_, leaf.constData()) == 0)
+            aside_.clear();
+    } else if (entry_is(folder_, leaf, device_, inode_)) {
+        ::unlinkat(folder_, leaf.constData(), 0);
+    }
+    placed_ = false;
+}
+
+bool PendingDocumentFile::name_for(const QString& chosen_path, const QString& job_card, int id, const QString& type,
+                                   EarlierCopy earlier, QString* error)
+{
+    const QString name = stored_document_name(chosen_path, job_card, id);
+    // A link at the place is told as such, also one that leads out of the store.
+    const QString place = document_place(group_, name, type);
+    if (!place.isEmpty() && id > 0) {
+        if (const QString refusal = place_refusal(AT_FDCWD, QFile::encodeName(place), place, earlier);
+            !refusal.isEmpty()) {
+            *error = refusal;
+            return false;
+        }
+    }
+    const QString target = stored_document_path(group_, name, type);
+    if (id <= 0 || target.isEmpty()) {
+        *error = "no place in the document store for this document (group \"" + group_ + "\", type \"" + type +
+                 "\")";
+        return false;
+    }
+    if (const QString refusal = place_refusal(folder_, QFile::encodeName(QFileInfo(target).fileName()), target, earlier);
+        !refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    name_ = name;
+    target_ = target;
+    earlier_ = earlier;
+    return true;
+}
+
+bool PendingDocumentFile::place(QString* error)
+{
+    if (placed_ || final_)
         return true;
+    if (target_.isEmpty() || copy_.isEmpty()) {
+        *error = "no place in the document store for this document";
+        return false;
+    }
     // The group folder held since the copy was made must still be the store's
     // folder of that name: one moved or swapped for a link meanwhile takes nothing.
     if (!still_in_place(folder_, folder_path_, resolve_path(document_store_root()))) {
@@ -260,22 +409,137 @@ bool PendingDocumentFile::commit(QString* error)
         *error = refusal;
         return false;
     }
-    // linkat() fails when anything has taken the place meanwhile, a dangling
-    // link included; renameat() replaces the entry at the place, never what a
-    // link there points to. Both stay inside the open folder.
-    const bool placed = earlier_ == EarlierCopy::Refuse
-                            ? ::linkat(folder_, copy_.constData(), folder_, leaf.constData(), 0) == 0
-                            : ::renameat(folder_, copy_.constData(), folder_, leaf.constData()) == 0;
-    if (!placed) {
-        const int why = errno;
-        *error = target_ + (why == EEXIST ? QString(" already exists; nothing was copied")
-                                          : ": " + QString::fromLocal8Bit(std::strerror(why)));
+    const auto refused = [&](int why) {
+        *error = target_ + (why == EEXIST ? QString(" already exists; nothing was copied") : ": " + reason(why));
         return false;
+    };
+    if (earlier_ == EarlierCopy::Refuse) {
+        // A new name: linkat() fails when anything has taken the place
+        // meanwhile, a dangling link included. Without hard links, an empty
+        // file made there exclusively (which a link there refuses as well)
+        // holds the place until the copy is renamed over it.
+        if (link_entry(folder_, copy_.constData(), folder_, leaf.constData()) == 0) {
+            ::unlinkat(folder_, copy_.constData(), 0);
+        } else {
+            const int why = errno;
+            if (!no_hard_links(why))
+                return refused(why);
+            const int held = ::openat(folder_, leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                      0600);
+            if (held < 0)
+                return refused(errno);
+            struct stat holder;
+            const bool known = ::fstat(held, &holder) == 0;
+            ::close(held);
+            // Only the empty file made just now is replaced, never an entry
+            // put there meanwhile.
+            if (!known || !entry_is(folder_, leaf, quint64(holder.st_dev), quint64(holder.st_ino))) {
+                if (known)
+                    ::unlinkat(folder_, leaf.constData(), 0);
+                return refused(EEXIST);
+            }
+            if (::renameat(folder_, copy_.constData(), folder_, leaf.constData()) != 0) {
+                const int failed = errno;
+                ::unlinkat(folder_, leaf.constData(), 0);
+                return refused(failed);
+            }
+        }
+    } else {
+        // The earlier copy is put aside first (a second link, or a copy of
+        // its bytes where the folder has no hard links), so a known failure
+        // can put it back; renameat() replaces the entry at the place, never
+        // what a link there points to.
+        struct stat at;
+        if (::fstatat(folder_, leaf.constData(), &at, AT_SYMLINK_NOFOLLOW) == 0) {
+            QByteArray aside;
+            for (int attempt = 0; attempt < 100 && aside.isEmpty(); ++attempt) {
+                const QByteArray name =
+                    ASIDE_PREFIX + QByteArray::number(quint64(QRandomGenerator::global()->generate64()), 36);
+                if (link_entry(folder_, leaf.constData(), folder_, name.constData()) == 0)
+                    aside = name;
+                else if (errno != EEXIST)
+                    break;
+            }
+            if (aside.isEmpty()) {
+                const std::optional<QByteArray> earlier = read_entry(folder_, leaf);
+                if (!earlier)
+                    return refused(errno);
+                aside = write_new_file(folder_, ASIDE_PREFIX, *earlier, target_, error);
+                if (aside.isEmpty())
+                    return false;
+            }
+            aside_ = aside;
+        }
+        if (::renameat(folder_, copy_.constData(), folder_, leaf.constData()) != 0) {
+            const int why = errno;
+            if (!aside_.isEmpty())
+                ::unlinkat(folder_, aside_.constData(), 0);
+            aside_.clear();
+            return refused(why);
+        }
     }
-    if (earlier_ == EarlierCopy::Refuse)
-        ::unlinkat(folder_, copy_.constData(), 0);
     copy_.clear();
+    placed_ = true;
+    if (!sync_folder(folder_)) {
+        const int why = errno;
+        undo();
+        return refused(why);
+    }
     return true;
+}
+
+bool PendingDocumentFile::commit(QString* error)
+{
+    if (final_)
+        return true;
+    if (!place(error))
+        return false;
+    keep();
+    return true;
+}
+
+void PendingDocumentFile::keep()
+{
+    if (!placed_)
+        return;
+    final_ = true;
+    if (!aside_.isEmpty() && ::unlinkat(folder_, aside_.constData(), 0) == 0)
+        aside_.clear();
+}
+
+std::optional<QByteArray> read_chosen_document(const QString& chosen_path, QString* error)
+{
+    QFile source(resolve_path(chosen_path));
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = source.fileName() + ": " + source.errorString();
+        return std::nullopt;
+    }
+    QByteArray data = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        *error = source.fileName() + ": " + source.errorString();
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::unique_ptr<PendingDocumentFile> stage_document_file(const QByteArray& data, const QString& group_code,
+                                                         QString* error)
+{
+    const QString folder_path = group_folder(group_code);
+    if (folder_path.isEmpty() || !lies_inside(folder_path + "/x", resolve_path(document_store_root()))) {
+        *error = "no place in the document store for this document (group \"" + group_code + "\")";
+        return {};
+    }
+    const int folder = open_group_folder(folder_path + "/x", error);
+    if (folder < 0)
+        return {};
+    quint64 device = 0, inode = 0;
+    const QByteArray copy = write_new_file(folder, COPY_PREFIX, data, folder_path, error, &device, &inode);
+    if (copy.isEmpty()) {
+        ::close(folder);
+        return {};
+    }
+    return std::make_unique<PendingDocumentFile>(folder, group_code, folder_path, copy, device, inode);
 }
 
 QString store_document_file(const QString& chosen_path, const QString& job_card, int id,
@@ -301,36 +565,97 @@ std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen
             return {};
         }
     }
-    const QString target = stored_document_path(group_code, name, type);
-    if (id <= 0 || target.isEmpty()) {
+    if (id <= 0 || stored_document_path(group_code, name, type).isEmpty()) {
         *error = "no place in the document store for this document (group \"" + group_code + "\", type \"" +
                  type + "\")";
         return {};
     }
-    QFile source(resolve_path(chosen_path));
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.fileName() + ": " + source.errorString();
+    const std::optional<QByteArray> data = read_chosen_document(chosen_path, error);
+    if (!data)
         return {};
+    auto pending = stage_document_file(*data, group_code, error);
+    if (!pending || !pending->name_for(chosen_path, job_card, id, type, earlier, error))
+        return {};
+    return pending;
+}
+
+QString document_store_lock_name()
+{
+    return company_lock_name("doc_store");
+}
+
+void set_document_link_call(std::function<int(int, const char*, int, const char*)> call)
+{
+    link_call = std::move(call);
+}
+
+int clear_unnamed_document_files(const QString& job_card)
+{
+    const QString root = resolve_path(document_store_root());
+    const QString prefix = safe_job_card(job_card) + "-";
+    if (document_store_root().trimmed().isEmpty() || prefix == "-")
+        return 0;
+    // <job card>-<id><ending>.<TYPE>, the ending at most four safe characters.
+    const QRegularExpression stored_file("^" + QRegularExpression::escape(prefix) + "[0-9]+[A-Za-z0-9. _-]{0,4}\\.(" +
+                                         document_types().join('|') + ")$");
+    struct Found {
+        int folder;
+        QByteArray leaf;
+        QString stored_name;
+    };
+    std::vector<Found> found;
+    std::vector<int> folders;
+    for (const Row& group : db_select("SELECT DISTINCT TRIM(code) AS code FROM doc_group WHERE TRIM(code) <> ''")) {
+        const QString path = group_folder(group.text("code"));
+        if (path.isEmpty() || !QFileInfo(path).isDir())
+            continue;
+        QString ignored;
+        const int folder = open_group_folder(path + "/x", &ignored);
+        if (folder < 0)
+            continue;
+        folders.push_back(folder);
+        // Listed through the open folder itself, never through its path again.
+        const int listing = ::dup(folder);
+        DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
+        if (!dir) {
+            if (listing >= 0)
+                ::close(listing);
+            continue;
+        }
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray leaf(entry->d_name);
+            const QString name = QFile::decodeName(leaf);
+            const bool half_way = leaf.startsWith(COPY_PREFIX) || leaf.startsWith(ASIDE_PREFIX);
+            if (!half_way && !stored_file.match(name).hasMatch())
+                continue;
+            struct stat at;
+            if (::fstatat(folder, leaf.constData(), &at, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(at.st_mode))
+                continue;  // links and folders are left alone
+            found.push_back({folder, leaf, half_way ? QString() : name.left(name.lastIndexOf('.'))});
+        }
+        ::closedir(dir);
     }
-    const QByteArray data = source.readAll();
-    source.close();
-    const int folder = open_group_folder(target, error);
-    if (folder < 0)
-        return {};
-    if (const QString refusal =
-            place_refusal(folder, QFile::encodeName(QFileInfo(target).fileName()), target, earlier);
-        !refusal.isEmpty()) {
+    QStringList names;
+    for (const Found& f : found)
+        if (!f.stored_name.isEmpty())
+            names << f.stored_name;
+    QSet<QString> named;
+    if (!names.isEmpty())
+        for (const Row& r : db_select("SELECT DISTINCT UPPER(doc_location) FROM doc_master WHERE doc_location IN (" +
+                                          placeholders(int(names.size())) + ")",
+                                      QVariantList(names.begin(), names.end())))
+            named.insert(r.text(0));
+    int removed = 0;
+    for (const Found& f : found)
+        if ((f.stored_name.isEmpty() || !named.contains(f.stored_name.toUpper())) &&
+            ::unlinkat(f.folder, f.leaf.constData(), 0) == 0)
+            ++removed;
+    for (const int folder : folders) {
+        if (removed > 0)
+            sync_folder(folder);
         ::close(folder);
-        *error = refusal;
-        return {};
     }
-    const QByteArray copy = write_new_file(folder, data, target, error);
-    if (copy.isEmpty()) {
-        ::close(folder);
-        return {};
-    }
-    return std::make_unique<PendingDocumentFile>(name, target, earlier, folder, QFileInfo(target).absolutePath(),
-                                                 copy);
+    return removed;
 }
 
 QString shared_document_path(int id, const QString& type)

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The document store: copies of the quality documents' files, one folder per
 // document group code under a root derived from the style picture folder.
@@ -42,39 +43,79 @@ QString stored_document_path(const QString& group_code, const QString& stored_na
 // which the copy replaces. A link there, dangling or not, is always refused.
 enum class EarlierCopy { Refuse, Replace };
 
-// A copy of a chosen file made ready as a new file beside its place in the
-// store. It takes that place only at commit(), which a save calls after its
-// row is committed; dropped uncommitted, it leaves the store as it was. The
-// group folder is opened once, checked to lie inside the store, and held:
-// the copy is created, checked and placed relative to that open folder, never
-// through its path again, so a folder swapped for a link meanwhile leads
-// nowhere. The place is taken as a directory entry of its own: never through
-// a link.
+// A copy of a chosen file, written and synced as a new file beside its place
+// in the store, on its way to its place. The group folder is opened once,
+// checked to lie inside the store, and held: the copy is created, checked and
+// placed relative to that open folder, never through its path again, so a
+// folder swapped for a link meanwhile leads nowhere. The place is taken as a
+// directory entry of its own: never through a link.
+//
+// A save keeps its row and the file together:
+//   stage_document_file   before the transaction: the bytes written and synced
+//   name_for              the stored name, once the row has its id
+//   place                 before the row's COMMIT: the copy in its place, the
+//                         folder synced; an earlier copy it replaces put aside
+//   commit                the row is committed: what was put aside goes
+//   keep                  the COMMIT's answer was lost: the copy stays, so a
+//                         row that was committed names a file that exists
+// Dropped otherwise (a known failure), it takes itself out of the store and
+// puts back the earlier copy: the store is as it was.
 class PendingDocumentFile {
 public:
-    // `folder` is the open group folder (taken over), `folder_path` where it
-    // was found, `copy` the name of the copy made in it.
-    PendingDocumentFile(const QString& stored_name, const QString& target, EarlierCopy earlier, int folder,
-                        const QString& folder_path, const QByteArray& copy);
+    // `folder` is the open folder of the group `group_code` (taken over),
+    // `folder_path` where it was found, `copy` the name of the copy made in
+    // it (device and inode its file's).
+    PendingDocumentFile(int folder, const QString& group_code, const QString& folder_path, const QByteArray& copy,
+                        quint64 device, quint64 inode);
     ~PendingDocumentFile();
     PendingDocumentFile(const PendingDocumentFile&) = delete;
     PendingDocumentFile& operator=(const PendingDocumentFile&) = delete;
+
+    // Makes the copy the file of document `id` (the name as
+    // stored_document_name gives it); false, with the reason in *error, when
+    // there is no place for it or its place holds what `earlier` does not allow.
+    bool name_for(const QString& chosen_path, const QString& job_card, int id, const QString& type,
+                  EarlierCopy earlier, QString* error);
     const QString& stored_name() const { return name_; }
-    // False, with the reason in *error, when the copy could not be put in place.
+    // Puts the named copy in its place and syncs the folder. False, with the
+    // reason in *error, when it could not be put there (nothing changed).
+    bool place(QString* error);
+    // Places the copy (when not yet placed) for good: the earlier copy put
+    // aside is gone. False, with the reason in *error, when it could not be placed.
     bool commit(QString* error);
+    // Leaves a placed copy where it is for good, whatever became of its row.
+    void keep();
 
 private:
+    void undo();
+
     QString name_;
     QString target_;
-    EarlierCopy earlier_;
+    EarlierCopy earlier_ = EarlierCopy::Refuse;
     int folder_ = -1;
+    QString group_;
     QString folder_path_;
-    QByteArray copy_;  // empty once placed
+    QByteArray copy_;    // the staged copy; empty once placed
+    QByteArray aside_;   // the earlier copy put aside while placed; empty when none
+    quint64 device_ = 0, inode_ = 0;
+    bool placed_ = false;
+    bool final_ = false;
 };
 
-// Reads the chosen file and writes it as a new file beside its place as the
-// file of document `id`; nullptr, with the reason in *error, when it cannot
-// or when its place holds what `earlier` does not allow.
+// The chosen file's bytes; nullopt, with the reason in *error, when it cannot
+// be read. A save reads it before its transaction starts.
+std::optional<QByteArray> read_chosen_document(const QString& chosen_path, QString* error);
+
+// Writes `data` as a new file of the group folder of `group_code` and syncs
+// it; nullptr, with the reason in *error, when the folder is no folder of the
+// store or the file cannot be written.
+std::unique_ptr<PendingDocumentFile> stage_document_file(const QByteArray& data, const QString& group_code,
+                                                         QString* error);
+
+// Reads the chosen file and stages it as the file of document `id`
+// (read_chosen_document, stage_document_file, name_for); nullptr, with the
+// reason in *error, when it cannot or when its place holds what `earlier`
+// does not allow.
 std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen_path, const QString& job_card,
                                                            int id, const QString& group_code, const QString& type,
                                                            EarlierCopy earlier, QString* error);
@@ -84,6 +125,24 @@ std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen
 // reason in *error.
 QString store_document_file(const QString& chosen_path, const QString& job_card, int id,
                             const QString& group_code, const QString& type, QString* error);
+
+// The files of the store that no quality document names: in every group
+// folder, each regular file stored under the job card's name
+// (<job card>-<id><ending>.<TYPE>) that no doc_master row names, and every
+// copy a save left half way (killed, or its row refused). They are removed;
+// links are left alone. Returns how many were removed. Run under the
+// store's lock (document_store_lock_name), so no save is half way meanwhile.
+int clear_unnamed_document_files(const QString& job_card);
+
+// The named lock a save of a quality document holds from its first file
+// check to its COMMIT.
+QString document_store_lock_name();
+
+// Stands in for linkat(2) when the store places a file (tests give one that
+// fails as a shared folder without hard links does, with EPERM or
+// EOPNOTSUPP); an empty one restores linkat. The store then places a copy by
+// an exclusive create and a rename.
+void set_document_link_call(std::function<int(int from_folder, const char* from, int to_folder, const char* to)> call);
 
 // The local path of a document kept in the document share folder for the
 // issue log: <share folder>\iso\<id>.docx for type WORD, .xlsx for EXCEL

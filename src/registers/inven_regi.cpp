@@ -357,6 +357,8 @@ void inven_regi::delete_register_document(int row)
     if (!typed || !exact_password_matches(stored, *typed))
         return;
     Transaction t;
+    t.names(QString("Document No. %1 of the %2, with its lines").arg(tran_no).arg(Label1->text().trimmed()),
+            Change::Deleted);
     db_exec("DELETE FROM " + shown_header_ + " WHERE tran_no = ?", {tran_no});
     db_exec("DELETE FROM " + shown_lines_ + " WHERE tran_no = ?", {tran_no});
     t.commit();

@@ -599,11 +599,16 @@ void material_issue::delete_issue_line(int row)
     const int id = g->id_at(row);
     if (id <= 0)
         return;
-    const auto line = db_first("SELECT track_code, item FROM `" + table_name(line_table_) + "` WHERE id = ?", {id});
+    const auto line =
+        db_first("SELECT tran_no, track_code, item FROM `" + table_name(line_table_) + "` WHERE id = ?", {id});
     if (!ask_delete("Confirm Want to Delete this Entry", "Delete Confirmation"))
         return;
     {
         Transaction transaction;
+        if (line)
+            transaction.names(document_line(g->text(row, 0), line->text("track_code") + " " + line->text("item"),
+                                            "Document No. " + line->text("tran_no")),
+                              Change::Deleted);
         if (delete_doc_line(line_table_, id) > 0 && line) {
             const QString job = line->text("track_code");
             // Without an order line the job card has no pieces, so no need to measure against.

@@ -4,6 +4,9 @@
 
 #include "tools/year_parts.h"
 
+#include "core/kit/numbers.h"
+#include "masters/bomm_costing.h"
+
 namespace sample_year {
 
 const std::vector<QString> JOB_TYPES = {"Printing", "Embroidery", "Garment Washing", "Smocking", "Button Holing",
@@ -376,15 +379,20 @@ void fill_styles(Year& y, const Say& say)
                           "trim_qty", "trate", "tamt", "uom", "width", "prod_cost", "rej_perc", "overhead_perc",
                           "margin", "total_cost", "bal_Qty"});
         for (const Style& s : y.styles) {
+            // The cost roll-up the screen stores when the job card is shown:
+            // the line amounts (quantity x rate, as typed) summed to the
+            // production cost as the screen shows it, with 2 % rejection, 10 %
+            // overheads and 15 % margin.
             double material = 0;
             for (const BomLine& b : s.bom)
                 material += b.consumption * (b.fabric ? y.fabrics : y.trims)[size_t(b.item)].rate;
-            const double prod = s.rates[0] + s.rates[1] + s.rates[2] + s.rates[3];
-            const double cost = std::round((material + prod) * 1.02 * 1.10 * 1.15 * 100) / 100;
+            const CostRollUp roll_up = compute_roll_up(val(format_amount(material)), 2.0, 10.0, 15.0);
+            const double prod = roll_up.production_cost;
+            const double cost = roll_up.total;
             const int pieces = total(s.pieces);
             for (const BomLine& b : s.bom) {
                 const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
-                const double amt = std::round(b.consumption * it.rate * 100) / 100;
+                const double amt = b.consumption * it.rate;
                 // What is still to issue: the first fabric and trim go to cutting (see the issues).
                 const double balance = b.consumption * pieces;
                 if (b.fabric)

@@ -120,11 +120,12 @@ void fill_side_stages(Year& y, const Say& say)
         StageTable t("job");
         for (size_t i = 0; i < y.styles.size(); i += 2) {
             const Style& s = y.styles[i];
-            // Its own kind of job work, and its button holes (the kind the job work
-            // screens list first) unless that is its own kind.
-            const int own = int(i / 2) % int(JOB_TYPES.size());
+            // Its button holes (the kind the job work screens list first) and
+            // one other kind of job work of its own.
             const int holes = int(std::find(JOB_TYPES.begin(), JOB_TYPES.end(), "Button Holing") - JOB_TYPES.begin());
-            for (int type : own == holes ? std::vector<int>{own} : std::vector<int>{holes, own}) {
+            int own = int(i / 2) % int(JOB_TYPES.size() - 1);
+            own += own >= holes ? 1 : 0;
+            for (int type : {holes, own}) {
                 const Party& p = supplier_of(y, type == 1 ? 6 : 7, int(i));
                 for (int lot = 0; lot < 4; ++lot) {
                     const Sizes q = lot_of(s.pieces, lot, 4);

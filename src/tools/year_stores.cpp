@@ -5,10 +5,19 @@
 #include "tools/year_parts.h"
 
 #include "core/data/order_family.h"
+#include "procurement/order_quantities.h"
 
 namespace sample_year {
 
 namespace {
+
+// How far apart the first orders of the job cards of one purchase or job
+// order may lie: a job card is packed six weeks after its first order at the
+// soonest, so an order dated on its last line's day still comes first.
+constexpr int ORDER_SPAN_DAYS = 30;
+// The same for the season's order of packing material, dated the day after
+// its latest job card's first order.
+constexpr int SEASON_SPAN_DAYS = 40;
 
 // ---------------------------------------------------------------- purchase and job orders, receipts
 
@@ -51,15 +60,29 @@ void fill_purchases(Year& y, const Say& say)
             double qty, rate;
         };
         std::vector<Line> lines;
-        for (int i = 0; i < k.lines; ++i) {
-            const int st = int((long long)i * n / std::max(1, k.lines) + (i % 3)) % n;
+        // Each job card's bill of material line is ordered once: a job card
+        // taken already gives way to the next one free.
+        std::vector<bool> ordered(size_t(n), false);
+        for (int i = 0; i < std::min(k.lines, n); ++i) {
+            int st = int((long long)i * n / std::max(1, k.lines) + (i % 3)) % n;
+            while (ordered[size_t(st)])
+                st = (st + 1) % n;
+            ordered[size_t(st)] = true;
             const Style& s = y.styles[size_t(st)];
             const BomLine& b = s.bom[size_t(k.bom_line)];
             const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
-            const double qty = std::ceil(b.consumption * total(s.pieces));
-            lines.push_back({st, s.start_day + r.between(1, 6), (st / 5) % 1000, qty, it.rate});
+            lines.push_back({st, s.start_day + r.between(1, 6), (st / 5) % 1000,
+                             bom_quantity(b.consumption, total(s.pieces)), it.rate});
         }
         std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.day < b.day; });
+        // Five lines to an order, of job cards whose first orders came within
+        // a month of each other: an order goes on its last line's day, before
+        // any of its job cards is packed (six weeks after its first order at the
+        // soonest).
+        std::vector<size_t> starts;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (starts.empty() || i - starts.back() == 5 || lines[i].day > lines[starts.back()].day + ORDER_SPAN_DAYS)
+                starts.push_back(i);
         const QStringList order_cols = {"tran_no", "sku", "track_code", "item", "item_id", "unit", "qty", "ext_perc",
                                         "tot_qty", "net_qty", "balance", "rate", "amt", "date", "remark", "color"};
         const QStringList receipt_cols = {"tran_no", "sku", "track_code", "item", "item_id", "unit", "qty", "lshort",
@@ -69,49 +92,89 @@ void fill_purchases(Year& y, const Say& say)
         const bool sends_out = k.order == "dye_po" || k.order == "print_po";
         Loader rh(k.receipt + "_master", head_cols), rd(k.receipt + "_det", receipt_cols);
         int number = 0;
-        for (size_t j = 0; j < lines.size(); j += 5) {
+        // An order line as the order screen stores it: the job card in sku
+        // and track_code, the BOM quantity, the order quantity with its extra
+        // (no L-short: net is the whole, to the net column's two decimals),
+        // the amount of the order quantity; its delivery date.
+        const auto order_line = [&](int order, const Style& s, const Item& it, double qty, int delivery,
+                                    const QString& remark) {
+            const double ordered = suggested_order_quantity(qty, EXTRA_PERCENT);
+            od.add({order, s.job_card, s.job_card, it.name, it.id, it.unit, qty, EXTRA_PERCENT, ordered,
+                    round2(ordered), 0.0, it.rate, line_amount(ordered, it.rate), day_text(delivery), remark, ""});
+            return ordered;
+        };
+        // A receipt line as the receipt screen stores it: what came in
+        // ("Qty Rec", net_qty) and its net after the shrinkage (qty).
+        const auto receipt_line = [&](int receipt, const Style& s, const Item& it, double got, double shrink,
+                                      int challan) {
+            const double net = round2(got - shrink * got / 100);
+            rd.add({receipt, s.job_card, s.job_card, it.name, it.id, it.unit, net, 0.0, shrink, got, it.rate,
+                    round2(net * it.rate), "", QString("DC %1").arg(challan), ""});
+            return net;
+        };
+        for (size_t g = 0; g < starts.size(); ++g) {
+            const size_t j = starts[g], end = g + 1 < starts.size() ? starts[g + 1] : lines.size();
             ++number;
-            const Party& sup = supplier_of(y, k.group, lines[j].supplier + int(j / 5));
+            const Party& sup = supplier_of(y, k.group, lines[j].supplier + int(g));
             const QString type = k.types[size_t(number) % k.types.size()];
             // Ordered once every job card of the order is known: on its last line's day.
-            const int day = lines[std::min(lines.size(), j + 5) - 1].day;
+            const int day = lines[end - 1].day;
             oh.add({number, day_text(day), "0", sup.name, sup.id, type});
             rh.add({number, day_text(day + 12), type.isEmpty() ? QString("0") : type, sup.name, sup.id, type});
-            for (size_t i = j; i < std::min(lines.size(), j + 5); ++i) {
+            for (size_t i = j; i < end; ++i) {
                 const Line& l = lines[i];
                 const Style& s = y.styles[size_t(l.style)];
                 const BomLine& b = s.bom[size_t(k.bom_line)];
                 const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
-                // The quantity of the bill of material with its extra (no L-short: net is the whole).
-                const double ordered = round2(l.qty * (1 + EXTRA_PERCENT / 100));
-                od.add({number, s.name, s.job_card, it.name, it.id, it.unit, l.qty, EXTRA_PERCENT, ordered, ordered,
-                        0.0, l.rate, round2(ordered * l.rate), day_text(day), "", s.colour});
+                const double ordered = order_line(number, s, it, l.qty, day, "");
                 // A dyeing or printing job order sends the cloth out of the store.
                 if (sends_out)
                     y.move_stock(!b.fabric, b.item, day, -ordered);
-                // Received: a little less than ordered; net after the shrinkage, as the receipt screen works it out.
+                // Received: a little less than ordered.
                 const double got = std::floor(ordered * (0.95 + 0.05 * double(r.between(0, 10)) / 10));
-                const double shrink = k.trims ? 0 : 2.0;
-                const double net = round2(got - shrink * got / 100);
-                y.move_stock(!b.fabric, b.item, day + 12, net);
+                y.move_stock(!b.fabric, b.item, day + 12,
+                             receipt_line(number, s, it, got, k.trims ? 0 : 2.0, r.between(100, 9999)));
                 int& received = y.received_on[{l.style, k.bom_line}];
                 received = std::max(received, day + 12);
-                rd.add({number, s.name, s.job_card, it.name, it.id, it.unit, net, 0.0, shrink, got, l.rate,
-                        round2(net * l.rate), day_text(day + 12), QString("DC %1").arg(r.between(100, 9999)),
-                        s.colour});
             }
         }
         if (k.trims) {
-            // The season's packing material in one order of 500 lines (fewer on a small year).
+            // The season's packing material in one order of 500 lines (fewer
+            // on a small year): job cards whose first orders came within
+            // SEASON_SPAN_DAYS, the latest such that are 500, ordered the day
+            // after the last of them came, before any of them is packed, and
+            // received twelve days later.
+            std::vector<int> by_start(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                by_start[size_t(i)] = n - 1 - i;
+            std::stable_sort(by_start.begin(), by_start.end(), [&y](int a, int b) {
+                return y.styles[size_t(a)].start_day > y.styles[size_t(b)].start_day;
+            });
+            const auto start_of = [&](size_t at) { return y.styles[size_t(by_start[at])].start_day; };
+            size_t best = 0, best_count = 0;
+            for (size_t top = 0, end = 0; top < by_start.size() && best_count < 500; ++top) {
+                end = std::max(end, top);
+                while (end < by_start.size() && start_of(end) >= start_of(top) - SEASON_SPAN_DAYS)
+                    ++end;
+                if (end - top > best_count) {
+                    best = top;
+                    best_count = end - top;
+                }
+            }
+            const std::vector<int> latest(by_start.begin() + long(best),
+                                          by_start.begin() + long(best + std::min<size_t>(best_count, 500)));
             ++number;
             const Party& sup = supplier_of(y, k.group, 0);
-            oh.add({number, day_text(350), "0", sup.name, sup.id, ""});
-            for (int i = 0; i < std::min(500, n); ++i) {
-                const Style& s = y.styles[size_t(n - 1 - i)];
-                const Item& it = y.trims[size_t(s.bom[4].item)];
-                const double qty = std::ceil(s.bom[4].consumption * total(s.pieces));
-                od.add({number, s.name, s.job_card, it.name, it.id, it.unit, qty, 0.0, qty, qty, qty, it.rate,
-                        round2(qty * it.rate), day_text(360), "Season end", s.colour});
+            const int day = start_of(best) + 1;
+            oh.add({number, day_text(day), "0", sup.name, sup.id, ""});
+            rh.add({number, day_text(day + 12), "0", sup.name, sup.id, ""});
+            for (const int st : latest) {
+                const Style& s = y.styles[size_t(st)];
+                const BomLine& b = s.bom[4];
+                const Item& it = y.trims[size_t(b.item)];
+                const double ordered =
+                    order_line(number, s, it, bom_quantity(b.consumption, total(s.pieces)), day + 10, "Season end");
+                y.move_stock(true, b.item, day + 12, receipt_line(number, s, it, std::floor(ordered), 0, 9000 + number));
             }
         }
         say(QString("%1_master: %2 rows").arg(k.order).arg(oh.finish()));
@@ -144,6 +207,12 @@ void fill_opening_and_issues(Year& y, const Say& say)
     struct IssueLine {
         int style, bom, day;
     };
+    // What an issue takes out of the store: a cutting or embroidery issue the
+    // whole units typed, a challan for other work its BOM quantity.
+    const auto issued_quantity = [](const Issue& is, const BomLine& b, const Style& s) {
+        const double need = bom_quantity(b.consumption, total(s.pieces));
+        return is.before_production ? std::ceil(need) : need;
+    };
     const std::vector<Issue> issues = {{"cut_iss", 4, y.size.cutting_issues, 0, true},
                                        {"emb_iss", 6, y.size.embroidery_issues, 1, true},
                                        {"grey_iss", 8, y.size.misc_issues, 2, false},
@@ -169,7 +238,7 @@ void fill_opening_and_issues(Year& y, const Say& say)
                 lines[i].day = day;
                 Style& s = y.styles[size_t(lines[i].style)];
                 const BomLine& b = s.bom[size_t(lines[i].bom)];
-                y.move_stock(!b.fabric, b.item, day, -std::ceil(b.consumption * total(s.pieces)));
+                y.move_stock(!b.fabric, b.item, day, -issued_quantity(is, b, s));
                 if (is.before_production)
                     s.materials_day = std::max(s.materials_day, day);
             }
@@ -223,7 +292,15 @@ void fill_opening_and_issues(Year& y, const Say& say)
     for (size_t k = 0; k < issues.size(); ++k) {
         const Issue& is = issues[k];
         const std::vector<IssueLine>& lines = planned[k];
-        Loader h(is.stem + "_master", head_cols), d(is.stem + "_det", line_cols);
+        // Cutting and embroidery issues (the material issue screen) store
+        // what was typed; the challans for other work (the order and challan
+        // screen) store the BOM quantity and the quantity issued (tot_qty).
+        const bool challan = !is.before_production;
+        Loader h(is.stem + "_master", head_cols),
+            d(is.stem + "_det", challan ? QStringList{"tran_no", "sku", "track_code", "item", "item_id", "unit", "qty",
+                                                      "ext_perc", "tot_qty", "net_qty", "rate", "amt", "date"}
+                                        : QStringList{"tran_no", "sku", "track_code", "item", "item_id", "unit", "qty",
+                                                      "rate", "amt", "date"});
         int number = 0;
         for (size_t j = 0; j < lines.size(); j += 4) {
             ++number;
@@ -233,9 +310,15 @@ void fill_opening_and_issues(Year& y, const Say& say)
                 const Style& s = y.styles[size_t(lines[i].style)];
                 const BomLine& b = s.bom[size_t(lines[i].bom)];
                 const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
-                const double qty = std::ceil(b.consumption * total(s.pieces));
-                d.add({number, s.name, s.job_card, it.name, it.id, it.unit, qty, it.rate, round2(qty * it.rate),
-                       day_text(lines[i].day), "", s.colour});
+                const double qty = issued_quantity(is, b, s);
+                if (challan)
+                    d.add({number, s.job_card, s.job_card, it.name, it.id, it.unit,
+                           bom_quantity(b.consumption, total(s.pieces)), 0.0, qty, round2(qty), it.rate,
+                           line_amount(qty, it.rate), day_text(lines[i].day + 2)});
+                else
+                    // The cutting issue keeps no delivery date; embroidery does.
+                    d.add({number, s.job_card, s.job_card, it.name, it.id, it.unit, qty, it.rate,
+                           round2(qty * it.rate), is.stem == "emb_iss" ? day_text(lines[i].day + 7) : QString()});
             }
         }
         say(QString("%1_master: %2 rows").arg(is.stem).arg(h.finish()));

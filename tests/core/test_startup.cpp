@@ -262,6 +262,53 @@ TEST_F(Startup, ConnectionSettingsAreReadOrRefusedByName)
     }
 }
 
+// MYDATA.TXT names a company whose database the server does not have, or
+// there is no MYDATA.TXT and the server has no kelmora: the message names
+// MYDATA.TXT, where the name comes from, not the server or connection files.
+TEST_F(Startup, AMissingCompanyDatabaseNamesMyDataTxt)
+{
+    write_settings(test_server_settings().password);
+    const QString file = program_dir() + "/MYDATA.TXT";
+    const QString prefix = QString("nocompany%1").arg(QCoreApplication::applicationPid());
+    db_exec("DROP DATABASE IF EXISTS `kelmora`");
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> first_line;  // nullopt: no MYDATA.TXT
+        QString database;
+        QString told;
+    };
+    const std::vector<Case> cases = {
+        {"a company without a database", (" " + prefix + " \r\n").toUtf8(), prefix + "20172018",
+         "The database name comes from MYDATA.TXT (" + file + "): its first line gives the company prefix"},
+        {"no MYDATA.TXT", std::nullopt, "kelmora",
+         "There is no MYDATA.TXT in " + program_dir() + " to name the company, so the database kelmora was tried. "
+         "Please write the company's prefix on the first line of " + file},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        if (c.first_line) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*c.first_line);
+        }
+        std::vector<DialogRecord> seen;
+        {
+            CaptureDialogs capture(seen);
+            set_dialog_backend(&capture);
+            EXPECT_EQ(main_startup(), 1);
+            set_dialog_backend(&dialogs);
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].title, "Start-up Failed");
+        EXPECT_TRUE(seen[0].text.startsWith("The server " + test_server_host() + ", port " +
+                                            test_server_settings().port + ", has no database " + c.database + "."))
+            << seen[0].text.toStdString();
+        EXPECT_TRUE(seen[0].text.contains(c.told)) << seen[0].text.toStdString();
+        EXPECT_FALSE(seen[0].text.contains("IP.DAT")) << "the server was reached: its file is not to blame";
+    }
+}
+
 TEST_F(Startup, SuccessOpensTheNamedDatabaseAndShowsTheLogin)
 {
     const QString prefix = QString("su%1").arg(QCoreApplication::applicationPid());

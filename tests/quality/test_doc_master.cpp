@@ -7,10 +7,13 @@
 #include "core/data/statement_gate.h"
 #include "quality/doc_master.h"
 #include "quality_fixture.h"
+#include "support/answer_cut.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using namespace quality_test;
 
@@ -480,4 +483,170 @@ TEST_F(DocMaster, ARefusedSaveLeavesTheStoreAsItWas)
     EXPECT_EQ(count_rows("doc_master"), 1);
     EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files), QStringList{QFileInfo(stored).fileName()});
     EXPECT_EQ(content(stored), "one");
+}
+
+// ---- a row and its file never part
+
+namespace {
+
+// Answers every message OK and keeps it, where the server's own words in a
+// message are not known beforehand.
+struct CapturedDialogs : DialogBackend {
+    std::vector<DialogRecord> seen;
+    DialogBackend* previous = nullptr;
+    explicit CapturedDialogs(DialogBackend* restore) : previous(restore) { set_dialog_backend(this); }
+    ~CapturedDialogs() override { set_dialog_backend(previous); }
+    Answer message(const DialogRequest& r) override
+    {
+        seen.push_back({r.kind, r.title, r.text, r.icon});
+        return Answer::Ok;
+    }
+    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+    QString open_file(const DialogRequest& r) override
+    {
+        seen.push_back({r.kind, r.title, r.text, r.icon});
+        return chosen;
+    }
+    QString save_file(const DialogRequest&) override { return {}; }
+    QString chosen;  // what the open-file dialog gives
+};
+
+// The register on a connection through a relay that can hold the server's
+// answers back (or the COMMIT itself), with a short read timeout.
+struct DocMasterOverRelay : DocMaster {
+    void SetUp() override
+    {
+        DocMaster::SetUp();
+        relay = std::make_unique<AnswerCut>(test_server_settings().port.toInt());
+        ConnectionSettings s = test_server_settings();
+        s.port = QString::number(relay->port());
+        s.timeout_seconds = 2;
+        open_connection("127.0.0.1", test_database_name(), s);
+    }
+    void TearDown() override
+    {
+        DocMaster::TearDown();
+        relay.reset();
+    }
+    // What another workstation reads.
+    QString looked_up(const QString& sql)
+    {
+        QString text;
+        {
+            QSqlDatabase other = open_workstation("looker");
+            QSqlQuery q(other);
+            if (!q.exec(sql))
+                ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+            else if (q.next())
+                text = q.value(0).toString();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("looker");
+        return text;
+    }
+    // New Document, the boxes typed, `file` chosen, Save: what was told.
+    std::vector<DialogRecord> save_new(doc_master* s, const QString& file)
+    {
+        CapturedDialogs capture(&dialogs);
+        capture.chosen = file;
+        click(s->Command7);
+        retype(s->txt_Date, "01/03/2026");
+        retype(s->txt_name, "Lost");
+        click(s->Command2);
+        click(s->Command5);
+        std::vector<DialogRecord> told;
+        for (const DialogRecord& r : capture.seen)
+            if (r.kind == DialogKind::Message)
+                told.push_back(r);
+        return told;
+    }
+    QStringList stored_files(const QString& code = "FIT") const
+    {
+        return QDir(store_root + "/" + code).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+    std::unique_ptr<AnswerCut> relay;
+};
+
+} // namespace
+
+// The server commits the row, but the answer to its COMMIT never comes back:
+// the user is told the document may have been saved and which one, and the
+// row the server stored names a file that lies in the store.
+TEST_F(DocMasterOverRelay, ACommitWhoseAnswerIsLostLeavesTheRowNamingAFileInTheStore)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    relay->cut_after("COMMIT");
+    const auto told = save_new(s, source_file("lost.pdf", "%PDF lost"));
+    ASSERT_TRUE(relay->cut()) << "the COMMIT went through the relay";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].title, "Save Not Confirmed");
+    const QString id = looked_up("SELECT MAX(id) FROM doc_master");
+    ASSERT_FALSE(id.isEmpty()) << "the server did store the row";
+    EXPECT_TRUE(told[0].text.contains("Document Id " + id + " of job card JC-1 may have been saved: open it"))
+        << told[0].text.toStdString();
+    const QString stored = looked_up("SELECT doc_location FROM doc_master WHERE id = " + id);
+    EXPECT_EQ(stored, "JC-1-" + id + ".pdf");
+    EXPECT_EQ(content(store_root + "/FIT/" + stored + ".PDF"), "%PDF lost") << "the file the row names is there";
+    EXPECT_EQ(stored_files(), QStringList{stored + ".PDF"}) << "nothing half way left";
+}
+
+// The COMMIT never reaches the server, so the row is not stored, though the
+// program cannot know it: the file stays (had the row been stored, it would
+// name it). The next save of the job card finds the file no row names and
+// clears it.
+TEST_F(DocMasterOverRelay, AFileWhoseRowWasNeverStoredIsClearedByTheNextSave)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    relay->cut_before("COMMIT");
+    const auto told = save_new(s, source_file("lost.pdf", "%PDF lost"));
+    ASSERT_TRUE(relay->cut());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].title, "Save Not Confirmed");
+    EXPECT_EQ(looked_up("SELECT COUNT(*) FROM doc_master"), "0") << "the server never committed the row";
+    const QStringList kept = stored_files();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(kept[0].startsWith("JC-1-") && kept[0].endsWith(".pdf.PDF")) << kept[0].toStdString();
+
+    // The program is started again (the session on the server ends with it).
+    close_all_screens();
+    relay.reset();
+    open_connection(test_server_host(), test_database_name(), test_server_settings());
+    s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    register_document(s, "02/03/2026", "Again", source_file("again.pdf", "%PDF again"));
+    dialogs.verify();
+    const QString stored = first_text("SELECT doc_location FROM doc_master");
+    EXPECT_EQ(stored_files(), QStringList{stored + ".PDF"}) << "the file without a row is gone";
+    EXPECT_EQ(content(store_root + "/FIT/" + stored + ".PDF"), "%PDF again");
+}
+
+// What the next save of a job card clears: its files that no row names and
+// copies left half way; never a file a row names, another job card's file,
+// or a link.
+TEST_F(DocMaster, TheNextSaveClearsOnlyTheJobCardsFilesThatNoRowNames)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    register_document(s, "01/03/2026", "Kept", source_file("kept.pdf", "kept"));
+    const QString kept = first_text("SELECT doc_location FROM doc_master") + ".PDF";
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString fit = store_root + "/FIT/";
+    for (const QString& name : {QString("JC-1-900.pdf.PDF"), QString("JC-1-901.JPG"), QString(".copy-abc"),
+                                QString(".keep-def"), QString("JC-2-902.pdf.PDF"), QString("JC-10-903.pdf.PDF"),
+                                QString("JC-1-904-old.pdf.PDF")})
+        write_drive_file("d:\\erp\\FIT\\" + name, "x");
+    write_drive_file("d:\\erp\\SZ\\JC-1-905.pdf.PDF", "x");
+    ASSERT_TRUE(QFile::link(outside.path() + "/away.pdf", fit + "JC-1-906.pdf.PDF"));
+
+    register_document(s, "02/03/2026", "Next", source_file("next.pdf", "next"));
+    const QString next = first_text("SELECT doc_location FROM doc_master ORDER BY id DESC LIMIT 1") + ".PDF";
+    QStringList expected = {kept, next, "JC-2-902.pdf.PDF", "JC-10-903.pdf.PDF", "JC-1-904-old.pdf.PDF",
+                            "JC-1-906.pdf.PDF"};
+    expected.sort();
+    EXPECT_EQ(QDir(fit).entryList(QDir::Files | QDir::Hidden | QDir::System), expected);
+    EXPECT_EQ(QDir(store_root + "/SZ").entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{})
+        << "every group folder is looked at";
 }

@@ -5,6 +5,10 @@
 #include "core/app/startup.h"
 #include "quality_fixture.h"
 
+#include <QRegularExpression>
+
+#include <cerrno>
+
 using namespace quality_test;
 
 namespace {
@@ -320,4 +324,122 @@ TEST_F(DocStore, AGroupFolderSwappedForALinkBeforeCommitLeadsNowhere)
     EXPECT_EQ(store_document_file(source_file("b.pdf", "back"), "J1", 8, "FIT", "PDF", &error), "J1-8.pdf")
         << error.toStdString();
     EXPECT_EQ(content(fit + "/J1-8.pdf.PDF"), "back");
+}
+
+// A copy takes its place before the row that names it is committed: dropped
+// after that (a known failure) it leaves its place and puts the earlier copy
+// back; kept (the COMMIT's answer was lost) it stays in its place, which the
+// row names whether or not the server committed it.
+TEST_F(DocStore, APlacedCopyDroppedLeavesTheStoreAsItWasAndAKeptOneStays)
+{
+    const QString fit = store_root + "/FIT/";
+    const auto all = QDir::Files | QDir::Hidden | QDir::System;
+    QString error;
+    for (const EarlierCopy earlier : {EarlierCopy::Refuse, EarlierCopy::Replace}) {
+        SCOPED_TRACE(earlier == EarlierCopy::Refuse ? "new" : "replacing");
+        const int id = earlier == EarlierCopy::Refuse ? 10 : 11;
+        const QString place = fit + "J1-" + QString::number(id) + ".pdf.PDF";
+        if (earlier == EarlierCopy::Replace)
+            ASSERT_EQ(store_document_file(source_file("e.pdf", "earlier"), "J1", id, "FIT", "PDF", &error),
+                      "J1-11.pdf");
+        const QStringList before = QDir(fit).entryList(all);
+        {
+            const auto pending =
+                prepare_document_file(source_file("n.pdf", "new"), "J1", id, "FIT", "PDF", earlier, &error);
+            ASSERT_NE(pending, nullptr) << error.toStdString();
+            ASSERT_TRUE(pending->place(&error)) << error.toStdString();
+            EXPECT_EQ(content(place), "new") << "in place before the row is committed";
+        }
+        EXPECT_EQ(QDir(fit).entryList(all), before) << "dropped: nothing of it stays";
+        EXPECT_EQ(content(place), earlier == EarlierCopy::Refuse ? QByteArray() : QByteArray("earlier"));
+        {
+            const auto pending =
+                prepare_document_file(source_file("k.pdf", "kept"), "J1", id, "FIT", "PDF", earlier, &error);
+            ASSERT_NE(pending, nullptr) << error.toStdString();
+            ASSERT_TRUE(pending->place(&error)) << error.toStdString();
+            pending->keep();
+        }
+        EXPECT_EQ(content(place), "kept");
+        EXPECT_EQ(QDir(fit).entryList(all).filter(QRegularExpression("^\\.")), QStringList{}) << "nothing half way";
+    }
+}
+
+// A folder whose file system has no hard links (a shared folder: linkat gives
+// EPERM or EOPNOTSUPP there): a new document is placed by an exclusive
+// create and a rename, an earlier copy is replaced and put back as before,
+// and a link at the place or a folder swapped for one is still refused.
+TEST_F(DocStore, WithoutHardLinksACopyIsPlacedAndLinksAndSwapsAreStillRefused)
+{
+    struct Restore {
+        ~Restore() { set_document_link_call({}); }
+    } restore;
+    for (const int refusal : {EPERM, EOPNOTSUPP}) {
+        SCOPED_TRACE(refusal == EPERM ? "EPERM" : "EOPNOTSUPP");
+        int tried = 0;
+        set_document_link_call([&](int, const char*, int, const char*) {
+            ++tried;
+            errno = refusal;
+            return -1;
+        });
+        QDir(store_root + "/FIT").removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(store_root + "/FIT"));
+        const QString fit = store_root + "/FIT/";
+        const auto all = QDir::Files | QDir::Hidden | QDir::System;
+        QString error;
+
+        // A new document, and an earlier copy replaced.
+        auto pending = prepare_document_file(source_file("a.pdf", "first"), "J1", 4, "FIT", "PDF", EarlierCopy::Refuse,
+                                             &error);
+        ASSERT_NE(pending, nullptr) << error.toStdString();
+        EXPECT_TRUE(pending->commit(&error)) << error.toStdString();
+        pending.reset();
+        EXPECT_GT(tried, 0) << "the link was tried first";
+        EXPECT_EQ(content(fit + "J1-4.pdf.PDF"), "first");
+        EXPECT_EQ(store_document_file(source_file("b.pdf", "second"), "J1", 4, "FIT", "PDF", &error), "J1-4.pdf");
+        EXPECT_EQ(content(fit + "J1-4.pdf.PDF"), "second");
+        {
+            pending = prepare_document_file(source_file("c.pdf", "third"), "J1", 4, "FIT", "PDF", EarlierCopy::Replace,
+                                            &error);
+            ASSERT_NE(pending, nullptr);
+            ASSERT_TRUE(pending->place(&error)) << error.toStdString();
+            EXPECT_EQ(content(fit + "J1-4.pdf.PDF"), "third");
+            pending.reset();  // a known failure
+        }
+        EXPECT_EQ(content(fit + "J1-4.pdf.PDF"), "second") << "the earlier copy is back";
+        EXPECT_EQ(QDir(fit).entryList(all), QStringList{"J1-4.pdf.PDF"});
+
+        // A name that exists is not taken by a new document.
+        EXPECT_EQ(prepare_document_file(source_file("d.pdf", "new"), "J1", 4, "FIT", "PDF", EarlierCopy::Refuse, &error),
+                  nullptr);
+        EXPECT_EQ(error, fit + "J1-4.pdf.PDF already exists; nothing was copied");
+
+        // A link planted at the place after the copy was made ready.
+        QTemporaryDir outside;
+        ASSERT_TRUE(outside.isValid());
+        for (const EarlierCopy earlier : {EarlierCopy::Refuse, EarlierCopy::Replace}) {
+            pending = prepare_document_file(source_file("e.pdf", "copy"), "J1", 6, "FIT", "PDF", earlier, &error);
+            ASSERT_NE(pending, nullptr) << error.toStdString();
+            ASSERT_TRUE(QFile::link(outside.path() + "/late.pdf", fit + "J1-6.pdf.PDF"));
+            EXPECT_FALSE(pending->commit(&error));
+            EXPECT_EQ(error, fit + "J1-6.pdf.PDF is a link, not a file of the document store; nothing was copied");
+            pending.reset();
+            ASSERT_TRUE(QFile::remove(fit + "J1-6.pdf.PDF"));
+        }
+
+        // The group folder swapped for a link after the copy was made ready.
+        pending = prepare_document_file(source_file("f.pdf", "copy"), "J1", 8, "FIT", "PDF", EarlierCopy::Refuse, &error);
+        ASSERT_NE(pending, nullptr) << error.toStdString();
+        ASSERT_TRUE(QDir().rename(store_root + "/FIT", store_root + "/FIT-moved"));
+        ASSERT_TRUE(QFile::link(outside.path(), store_root + "/FIT"));
+        EXPECT_FALSE(pending->commit(&error));
+        EXPECT_EQ(error, "the folder " + store_root + "/FIT was moved or replaced while the document was saved; "
+                                                      "nothing was copied");
+        pending.reset();
+        ASSERT_TRUE(QFile::remove(store_root + "/FIT"));
+        ASSERT_TRUE(QDir().rename(store_root + "/FIT-moved", store_root + "/FIT"));
+        EXPECT_EQ(QDir(outside.path()).entryList(all | QDir::NoDotAndDotDot), QStringList{})
+            << "nothing written outside the store";
+        EXPECT_EQ(QDir(fit).entryList(all), QStringList{"J1-4.pdf.PDF"}) << "no copy left behind";
+        set_document_link_call({});
+    }
 }

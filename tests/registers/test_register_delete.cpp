@@ -3,6 +3,7 @@
 // register delete password kept hashed in connection.ini.
 
 #include "register_fixture.h"
+#include "support/answer_cut.h"
 
 #include <QProcess>
 
@@ -161,4 +162,62 @@ TEST_F(RegisterDelete, PasswordSetWithTheToolDeletes)
     EXPECT_EQ(count_rows("trim_po_master", "tran_no = 2"), 0);
     EXPECT_EQ(count_rows("trim_po_det", "tran_no = 2"), 0);
     EXPECT_EQ(count_rows("trim_po_master"), 1);
+}
+
+// ---- a deletion whose outcome is not known
+
+namespace {
+
+// Answers Yes to every question, gives `password` to the password box and
+// OK to every message, and keeps the messages.
+struct AnsweringYes : DialogBackend {
+    std::vector<DialogRecord> seen;
+    DialogBackend* previous = nullptr;
+    QString password;
+    AnsweringYes(DialogBackend* restore, const QString& typed) : previous(restore), password(typed)
+    {
+        set_dialog_backend(this);
+    }
+    ~AnsweringYes() override { set_dialog_backend(previous); }
+    Answer message(const DialogRequest& r) override
+    {
+        seen.push_back({r.kind, r.title, r.text, r.icon});
+        return r.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    }
+    std::optional<QString> text(const DialogRequest&) override { return password; }
+    QString open_file(const DialogRequest&) override { return {}; }
+    QString save_file(const DialogRequest&) override { return {}; }
+};
+
+} // namespace
+
+// The server deletes the document, but the answer to the COMMIT never comes
+// back: the user is told the document may have been deleted, which one of
+// which register, never that nothing was saved.
+TEST_F(RegisterDelete, ADeleteWhoseCommitAnswerIsLostNamesTheDocumentAsMaybeDeleted)
+{
+    set_delete_password_setting(hash_exact_password("Secret1"));
+    inven_regi* s = listed();
+    ASSERT_NE(s, nullptr);
+    AnswerCut relay(test_server_settings().port.toInt());
+    ConnectionSettings settings = test_server_settings();
+    settings.port = QString::number(relay.port());
+    settings.timeout_seconds = 2;
+    open_connection("127.0.0.1", test_database_name(), settings);
+    relay.cut_after("COMMIT");
+    std::vector<DialogRecord> seen;
+    {
+        AnsweringYes answers(&dialogs, "Secret1");
+        press_key(s->g, Qt::Key_Delete);
+        seen = answers.seen;
+    }
+    ASSERT_TRUE(relay.cut()) << "the COMMIT went through the relay";
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].title, "Save Not Confirmed");
+    const QString document = "Document No. 2 of the Trim Purchase Order Register, with its lines";
+    EXPECT_TRUE(seen[1].text.startsWith(outcome_unknown_text(document, Change::Deleted))) << seen[1].text.toStdString();
+    EXPECT_TRUE(seen[1].text.contains(document + " may have been deleted")) << seen[1].text.toStdString();
+    open_connection(test_server_host(), test_database_name(), test_server_settings());
+    EXPECT_EQ(count_rows("trim_po_master", "tran_no = 2"), 0) << "the server did delete it";
+    EXPECT_EQ(count_rows("trim_po_det", "tran_no = 2"), 0);
 }

@@ -3,9 +3,11 @@
 // the running issue of a job card, and the challan.
 
 #include "material_issue_fixture.h"
+#include "support/answer_cut.h"
 #include "support/race.h"
 #include "support/read_back.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 using namespace issue_test;
@@ -829,4 +831,95 @@ TEST_F(IssueData, ARemarkIsStoredAsTheBoxShowsIt)
     EXPECT_EQ(s->txt_remark->text(), QString(255, 'r'));
     add(s, "10", "2");
     EXPECT_EQ(first_text("SELECT remark FROM cut_iss_det ORDER BY id DESC LIMIT 1"), QString(255, 'r'));
+}
+
+// ---- a deletion whose outcome is not known
+
+namespace {
+
+// Answers Yes to every question and OK to every message, and keeps them.
+struct AnsweringYes : DialogBackend {
+    std::vector<DialogRecord> seen;
+    DialogBackend* previous = nullptr;
+    explicit AnsweringYes(DialogBackend* restore) : previous(restore) { set_dialog_backend(this); }
+    ~AnsweringYes() override { set_dialog_backend(previous); }
+    Answer message(const DialogRequest& r) override
+    {
+        seen.push_back({r.kind, r.title, r.text, r.icon});
+        return r.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    }
+    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+    QString open_file(const DialogRequest&) override { return {}; }
+    QString save_file(const DialogRequest&) override { return {}; }
+};
+
+// The issue screen on a connection through a relay that can hold the
+// server's answers back, with a short read timeout.
+struct IssueOverRelay : IssueData {
+    void SetUp() override
+    {
+        IssueData::SetUp();
+        relay = std::make_unique<AnswerCut>(test_server_settings().port.toInt());
+        ConnectionSettings s = test_server_settings();
+        s.port = QString::number(relay->port());
+        s.timeout_seconds = 2;
+        open_connection("127.0.0.1", test_database_name(), s);
+    }
+    void TearDown() override
+    {
+        IssueData::TearDown();
+        relay.reset();
+    }
+    int stored(const QString& sql)
+    {
+        int n = -1;
+        {
+            QSqlDatabase other = open_workstation("looker");
+            QSqlQuery q(other);
+            if (q.exec(sql) && q.next())
+                n = q.value(0).toInt();
+            else
+                ADD_FAILURE() << sql.toStdString();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("looker");
+        return n;
+    }
+    std::unique_ptr<AnswerCut> relay;
+};
+
+} // namespace
+
+// The server deletes the line, but the answer to the COMMIT never comes back:
+// the user is told the line may have been deleted, which line of which
+// document, never that nothing was saved.
+TEST_F(IssueOverRelay, ALineDeleteWhoseCommitAnswerIsLostNamesTheLineAndItsDocument)
+{
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    const QString number = s->tno->text();
+    choose(s->Combo1, "Arun Cutting");
+    choose_at(s->cmb_style, 0);  // JC1
+    choose(s->cmb_item, "Twill");
+    add(s, "100", "2.5");
+    ASSERT_EQ(count_rows("cut_iss_det"), 1);
+
+    s->g->select_row(1);
+    relay->cut_after("COMMIT");
+    std::vector<DialogRecord> seen;
+    {
+        AnsweringYes answers(&dialogs);
+        press_key(s->g, Qt::Key_Delete);
+        seen = answers.seen;
+    }
+    ASSERT_TRUE(relay->cut()) << "the COMMIT went through the relay";
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].title, "Delete Confirmation");
+    EXPECT_EQ(seen[1].title, "Save Not Confirmed");
+    EXPECT_EQ(seen[1].icon, Icon::Warning);
+    const QString line = "Line 1 (JC1 Twill) of Document No. " + number;
+    EXPECT_TRUE(seen[1].text.startsWith(outcome_unknown_text(line, Change::Deleted))) << seen[1].text.toStdString();
+    EXPECT_TRUE(seen[1].text.contains(line + " may have been deleted")) << seen[1].text.toStdString();
+    EXPECT_FALSE(seen[1].text.contains("saved")) << seen[1].text.toStdString();
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM cut_iss_det"), 0) << "the server did delete the line";
 }

@@ -41,6 +41,14 @@ void AnswerCut::cut_after(const QByteArray& statement)
 {
     std::lock_guard<std::mutex> hold(mutex_);
     trigger_ = statement.toUpper();
+    swallow_ = false;
+}
+
+void AnswerCut::cut_before(const QByteArray& statement)
+{
+    std::lock_guard<std::mutex> hold(mutex_);
+    trigger_ = statement.toUpper();
+    swallow_ = true;
 }
 
 void AnswerCut::relay()
@@ -82,20 +90,29 @@ void AnswerCut::pass(int client, int server)
             if (n <= 0)
                 return;  // the program closed its end (its read timeout ran out)
             sent.append(buffer, int(n));
+            // Whole packets are passed on as they are seen, up to one that
+            // cuts before it.
+            QByteArray passed;
             while (sent.size() >= 4) {
                 const int length = quint8(sent[0]) | quint8(sent[1]) << 8 | quint8(sent[2]) << 16;
                 if (sent.size() < 4 + length)
                     break;
+                const QByteArray packet = sent.left(4 + length);
                 const QByteArray command = sent.mid(4, length);
                 sent.remove(0, 4 + length);
                 std::lock_guard<std::mutex> hold(mutex_);
                 // COM_QUERY (3) with the statement's text.
                 if (!trigger_.isEmpty() && command.size() > 1 && command[0] == 3 &&
-                    command.mid(1).trimmed().toUpper() == trigger_)
+                    command.mid(1).trimmed().toUpper() == trigger_) {
+                    if (swallow_)
+                        dropped_ = true;
                     cut_ = true;
+                }
+                if (!dropped_)
+                    passed += packet;
             }
-            for (ssize_t at = 0; at < n;) {
-                const ssize_t w = ::write(server, buffer + at, size_t(n - at));
+            for (qsizetype at = 0; at < passed.size();) {
+                const ssize_t w = ::write(server, passed.constData() + at, size_t(passed.size() - at));
                 if (w <= 0)
                     return;
                 at += w;

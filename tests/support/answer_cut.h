@@ -11,7 +11,7 @@
 // hold the server's answers back. Then the server still gets and runs what the
 // program sends, but the program hears nothing more and its read timeout ends
 // the statement as a lost connection. So a test loses the answer to a COMMIT
-// the server carried out, or the answer to a read. One connection; the relay
+// the server carried out, or the answer to a read; or the COMMIT itself. One connection; the relay
 // ends with the object.
 class AnswerCut {
 public:
@@ -26,6 +26,11 @@ public:
     // Every answer after the program's next statement of exactly this text
     // (compared without case; "COMMIT") is held back.
     void cut_after(const QByteArray& statement);
+    // The program's next statement of exactly this text, and all it sends
+    // after it, never reach the server, and every answer from then on is
+    // held back: the server never runs it (a COMMIT that never arrived rolls
+    // back when the connection ends), though the program cannot know.
+    void cut_before(const QByteArray& statement);
     // Every answer from now on is held back.
     void cut_now() { cut_ = true; }
     // Whether answers are being held back.
@@ -42,5 +47,7 @@ private:
     std::atomic<bool> cut_{false};
     std::mutex mutex_;
     QByteArray trigger_;  // guarded by mutex_
+    bool swallow_ = false;  // guarded by mutex_: the trigger and what follows are not passed on
+    bool dropped_ = false;  // guarded by mutex_: nothing more is passed on
     std::thread thread_;
 };

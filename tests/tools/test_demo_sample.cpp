@@ -2,13 +2,18 @@
 // program's own screens would have stored it: no item's stock below nothing,
 // invoice lines of one size, order numbers that meet from order to packing
 // list to invoice, no stage issuing more than the stage before gave back,
-// nothing packed beyond the order, dates in the order of the road, and each
-// job card billed as its invoice lines say. The sample ends on the day it is
-// filled, so that the look-ahead, which looks from today, lists its work.
+// nothing packed beyond the order, dates in the order of the road (nothing
+// ordered after it was packed), and each job card billed as its invoice lines
+// say. Its figures are the screens' own: the BOM quantity unrounded with its
+// extra, the issued quantity of every challan, no line twice, the job card
+// where the screens keep it, the cost roll-up that Show stores; and what the
+// README says of it holds. The sample ends on the day it is filled, so that
+// the look-ahead, which looks from today, lists its work.
 
 #include "core/app/screen_host.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
+#include "masters/bomm.h"
 #include "monitoring/tna_view.h"
 #include "stock/fabric_stock_summary.h"
 #include "support/harness.h"
@@ -16,6 +21,8 @@
 #include "tools/year_data.h"
 
 #include <QDate>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -192,12 +199,13 @@ const QStringList ORDERS = {"grey_po", "trim_po", "dye_po", "print_po"};
 const QStringList RECEIPTS = {"grey_rec", "trim_rec", "dye_rec", "print_rec"};
 const QStringList ISSUES = {"cut_iss", "emb_iss", "grey_iss", "trim_iss"};
 
-// An order line: ordered = the quantity with its extra; net = ordered less
-// its L-short (an L-short of 0 or 100 keeps the whole); amount = ordered x rate.
+// An order line: ordered = the quantity with its extra, unrounded (to the
+// column's four decimals); net = ordered less its L-short (an L-short of 0 or
+// 100 keeps the whole); amount = ordered x rate.
 Rule ordered_with_extra(const QString& stem)
 {
     return {"every " + stem + " line orders its quantity with its extra, net after its L-short, at its rate",
-            "SELECT COUNT(*) FROM " + stem + "_det WHERE ABS(tot_qty - (qty + qty * ext_perc / 100)) > 0.01 OR "
+            "SELECT COUNT(*) FROM " + stem + "_det WHERE ABS(tot_qty - (qty + qty * ext_perc / 100)) > 0.0001 OR "
             "ABS(net_qty - IF(lshort IN (0, 100), tot_qty, tot_qty - tot_qty * (100 - lshort) / 100)) > 0.01 OR "
             "ABS(amt - tot_qty * rate) > 0.01"};
 }
@@ -210,6 +218,142 @@ Rule net_from_received(const QString& stem)
     return {"every " + stem + " line stores the net of what was received after shrinkage and L-short",
             "SELECT COUNT(*) FROM " + stem + "_det WHERE qty > net_qty OR ABS(qty - IF(lshort IN (0, 100), " + shrunk +
                 ", " + shrunk + " - (100 - lshort) * " + shrunk + " / 100)) > 0.01 OR ABS(amt - qty * rate) > 0.01"};
+}
+
+// ---- what the screens store
+
+// The order and challan screen's lines: BOM Qty is the job card's bill of
+// material consumption times its ordered pieces, as the screen proposes it
+// (never rounded); the job card's lines order the extra the README names.
+const QStringList ORDER_SCREEN_LINES = {"grey_po", "trim_po", "dye_po", "print_po", "grey_iss", "trim_iss"};
+
+Rule bom_quantity_of(const QString& stem)
+{
+    const bool trims = stem.startsWith("trim");
+    const QString item = trims ? "b.`trim`" : "b.grey";
+    return {"every " + stem + " line's BOM quantity is its item's consumption times the job card's pieces",
+            "SELECT COUNT(*) FROM " + stem + "_det d LEFT JOIN (SELECT track_key, SUM(tot_pc) AS pcs FROM po_det "
+            "GROUP BY track_key) p ON p.track_key = d.track_key LEFT JOIN bomm b ON b.track_key = d.track_key AND " +
+                item + " <> '' AND b." + (trims ? "trim_id" : "grey_id") + " = d.item_id WHERE b.id IS NULL OR "
+                "p.pcs IS NULL OR ABS(d.qty - b." + (trims ? "trim_qty" : "grey_qty") + " * p.pcs) > 0.00005"};
+}
+
+Rule orders_the_extra(const QString& stem)
+{
+    return {"every " + stem + " line of a job card orders 5 % extra",
+            "SELECT COUNT(*) FROM " + stem + "_det WHERE track_key <> 'BULK' AND ext_perc <> 5"};
+}
+
+// A challan for other work issues what its line says: the screen refuses a
+// line without an issued quantity ("Order Qty", tot_qty), which is what the
+// stock registers take out of the store.
+Rule issues_its_quantity(const QString& stem)
+{
+    return {"every " + stem + " line issues a quantity (tot_qty)",
+            "SELECT COUNT(*) FROM " + stem + "_det WHERE tot_qty <= 0"};
+}
+
+// A job card's item is on one line of a kind of document: the whole BOM
+// quantity is never ordered, received or issued twice.
+Rule no_line_twice(const QString& stem)
+{
+    return {"no " + stem + " line is there twice (one line per job card and item)",
+            "SELECT COUNT(*) FROM (SELECT track_key, item_key FROM " + stem + "_det WHERE track_key <> 'BULK' "
+            "GROUP BY track_key, item_key HAVING COUNT(*) > 1) x"};
+}
+
+// The screens of orders, receipts and material issues store the job card
+// chosen in their job card list in sku as well.
+Rule sku_is_the_job_card(const QString& stem)
+{
+    return {"every " + stem + " line keeps its job card in sku", "SELECT COUNT(*) FROM " + stem +
+                                                                     "_det WHERE sku <> track_code"};
+}
+
+// The packing list stores the style its bill of material names for the job
+// card (the style list beside the job card list), the invoice the style of
+// the job card's order line.
+Rule packed_under_its_style()
+{
+    return {"every packing list line keeps the style of its job card's bill of material in sku",
+            "SELECT COUNT(*) FROM pack_det d WHERE NOT EXISTS (SELECT 1 FROM bomm_sku b WHERE b.track_key = "
+            "d.track_key AND b.sku = d.sku)"};
+}
+
+Rule billed_under_its_style()
+{
+    return {"every invoice line keeps the style of its job card's order line in sku",
+            "SELECT COUNT(*) FROM inv_det d WHERE NOT EXISTS (SELECT 1 FROM po_det o WHERE o.track_key = "
+            "d.track_key AND o.sku = d.sku)"};
+}
+
+// Nothing is ordered for goods that were already packed.
+Rule ordered_before_packed(const QString& stem)
+{
+    return {"every " + stem + " is dated on or before its job card's first packing list",
+            "SELECT COUNT(*) FROM " + stem + "_det d JOIN " + stem + "_master m ON m.tran_no = d.tran_no JOIN "
+            "(SELECT pd.track_key, MIN(" + as_date("pm.tran_date") + ") AS day FROM pack_det pd JOIN pack_master pm "
+            "ON pm.tran_no = pd.tran_no GROUP BY pd.track_key) p ON p.track_key = d.track_key WHERE " +
+                as_date("m.tran_date") + " > p.day"};
+}
+
+// What the README tells a newcomer about the sample.
+Rule job_work_as_the_readme_says()
+{
+    return {"every second job card (JC-04001, JC-04003, ...) has button holing and one other kind of job work, "
+            "the others none",
+            "SELECT COUNT(*) FROM sku s LEFT JOIN (SELECT track_key, COUNT(DISTINCT UPPER(TRIM(type))) AS kinds, "
+            "SUM(UPPER(TRIM(type)) = 'BUTTON HOLING') AS holes FROM job WHERE mode IN ('I', 'R') GROUP BY track_key) j "
+            "ON j.track_key = s.track_key WHERE IF(CAST(RIGHT(s.track_code, 1) AS UNSIGNED) % 2 = 1, "
+            "COALESCE(j.kinds, 0) <> 2 OR COALESCE(j.holes, 0) = 0, j.track_key IS NOT NULL)"};
+}
+
+Rule stage_only_receives(const QString& stage)
+{
+    return {stage + " only receives, as its screen offers", "SELECT COUNT(*) FROM `" + stage + "` WHERE mode = 'I'"};
+}
+
+Rule opening_stock_under(const QString& stem, const QString& store)
+{
+    return {"the opening stock " + stem + " stands under \"" + store + "\"",
+            "SELECT COUNT(*) FROM " + stem + "_master WHERE party <> '" + store + "'"};
+}
+
+Rule first_invoice_accepted()
+{
+    return {"invoice 1 is accepted in full on its goods received note, no other",
+            "SELECT COUNT(*) FROM inv_det WHERE xxxs <> IF(tran_no = 1, tot_pc, 0)"};
+}
+
+std::vector<Rule> screen_rules()
+{
+    std::vector<Rule> list;
+    for (const QString& stem : ORDER_SCREEN_LINES) {
+        list.push_back(bom_quantity_of(stem));
+        list.push_back(no_line_twice(stem));
+        list.push_back(sku_is_the_job_card(stem));
+    }
+    for (const QString& stem : ORDERS) {
+        list.push_back(orders_the_extra(stem));
+        list.push_back(ordered_before_packed(stem));
+    }
+    for (const QString& stem : {"grey_iss", "trim_iss"}) {
+        list.push_back(ordered_with_extra(stem));
+        list.push_back(issues_its_quantity(stem));
+    }
+    for (const QString& stem : RECEIPTS + QStringList{"cut_iss", "emb_iss"}) {
+        list.push_back(no_line_twice(stem));
+        list.push_back(sku_is_the_job_card(stem));
+    }
+    list.push_back(packed_under_its_style());
+    list.push_back(billed_under_its_style());
+    list.push_back(job_work_as_the_readme_says());
+    list.push_back(stage_only_receives("cutting"));
+    list.push_back(stage_only_receives("EMBROIDERY"));
+    list.push_back(opening_stock_under("grey_open", "Fabric Store"));
+    list.push_back(opening_stock_under("trim_open", "Trims Store"));
+    list.push_back(first_invoice_accepted());
+    return list;
 }
 
 std::vector<Rule> date_rules()
@@ -266,7 +410,7 @@ std::vector<Rule> rules()
     for (int k = 1; k < road.size(); ++k)
         for (const QString& column : SIZE_COLUMNS + QStringList{"tot_pc"})
             list.push_back(stage_follows(road[k - 1], road[k], column));
-    for (const auto& more : {date_rules(), quantity_rules()})
+    for (const auto& more : {date_rules(), quantity_rules(), screen_rules()})
         list.insert(list.end(), more.begin(), more.end());
     return list;
 }
@@ -366,6 +510,59 @@ TEST_F(DemoSample, EachRuleSeesARowThatBreaksIt)
         faults.push_back({"a receipt line whose net misses its shrinkage",
                           "UPDATE " + stem + "_det SET net_qty = net_qty + 10", net_from_received(stem)});
     }
+    // What no screen stores.
+    for (const QString& stem : ORDER_SCREEN_LINES) {
+        faults.push_back({"a BOM quantity rounded up to whole units",
+                          "UPDATE " + stem + "_det SET qty = CEIL(qty) + 1 ORDER BY id LIMIT 1", bom_quantity_of(stem)});
+        faults.push_back({"a line there twice",
+                          "INSERT INTO " + stem + "_det (tran_no, sku, track_code, item, item_id, qty) SELECT tran_no, "
+                          "sku, track_code, item, item_id, qty FROM " + stem + "_det ORDER BY id LIMIT 1",
+                          no_line_twice(stem)});
+        faults.push_back({"the style name in sku", "UPDATE " + stem + "_det d JOIN sku s ON s.track_key = d.track_key "
+                                                                      "SET d.sku = s.name",
+                          sku_is_the_job_card(stem)});
+    }
+    for (const QString& stem : ORDERS) {
+        faults.push_back({"an order line without the extra", "UPDATE " + stem + "_det SET ext_perc = 0 LIMIT 1",
+                          orders_the_extra(stem)});
+        faults.push_back({"an order dated after the packing", "UPDATE " + stem + "_master SET tran_date = '31/12/2099'",
+                          ordered_before_packed(stem)});
+    }
+    for (const QString& stem : {"grey_iss", "trim_iss"}) {
+        faults.push_back({"an issue line without its issued quantity",
+                          "UPDATE " + stem + "_det SET tot_qty = 0 LIMIT 1", issues_its_quantity(stem)});
+        faults.push_back({"an issued quantity that is not the BOM quantity with its extra",
+                          "UPDATE " + stem + "_det SET tot_qty = CEIL(tot_qty) + 1 LIMIT 1", ordered_with_extra(stem)});
+    }
+    for (const QString& stem : RECEIPTS + QStringList{"cut_iss", "emb_iss"}) {
+        faults.push_back({"a line there twice",
+                          "INSERT INTO " + stem + "_det (tran_no, sku, track_code, item, item_id, qty) SELECT tran_no, "
+                          "sku, track_code, item, item_id, qty FROM " + stem + "_det ORDER BY id LIMIT 1",
+                          no_line_twice(stem)});
+        faults.push_back({"the style name in sku", "UPDATE " + stem + "_det d JOIN sku s ON s.track_key = d.track_key "
+                                                                      "SET d.sku = s.name",
+                          sku_is_the_job_card(stem)});
+    }
+    faults.push_back({"a packing list line under the job card in sku", "UPDATE pack_det SET sku = track_code LIMIT 1",
+                      packed_under_its_style()});
+    faults.push_back({"an invoice line under the job card in sku", "UPDATE inv_det SET sku = track_code LIMIT 1",
+                      billed_under_its_style()});
+    faults.push_back({"a job card with button holing only",
+                      "DELETE FROM job WHERE track_key = 'JC-04009' AND UPPER(type) <> 'BUTTON HOLING'",
+                      job_work_as_the_readme_says()});
+    faults.push_back({"job work on a job card the README leaves without",
+                      "UPDATE job SET track_code = 'JC-04002' WHERE track_key = 'JC-04001'",
+                      job_work_as_the_readme_says()});
+    faults.push_back({"cutting issuing", "UPDATE cutting SET mode = 'I' WHERE mode = 'R' LIMIT 1",
+                      stage_only_receives("cutting")});
+    faults.push_back({"embroidery issuing", "UPDATE EMBROIDERY SET mode = 'I' WHERE mode = 'R' LIMIT 1",
+                      stage_only_receives("EMBROIDERY")});
+    faults.push_back({"opening stock under a supplier", "UPDATE grey_open_master SET party = 'Mill' LIMIT 1",
+                      opening_stock_under("grey_open", "Fabric Store")});
+    faults.push_back({"opening stock under a supplier", "UPDATE trim_open_master SET party = 'Mill' LIMIT 1",
+                      opening_stock_under("trim_open", "Trims Store")});
+    faults.push_back({"a second invoice accepted", "UPDATE inv_det SET xxxs = tot_pc WHERE tran_no = 2",
+                      first_invoice_accepted()});
     for (const Fault& f : faults) {
         Transaction t;
         EXPECT_GT(db_exec(f.statement), 0) << f.what << ": " << f.statement.toStdString();
@@ -395,9 +592,9 @@ TEST_F(DemoSample, HoldsTheDocumentsTheReadmeNames)
 {
     // The README lists these numbers for a newcomer to type.
     const std::vector<std::pair<QString, QString>> documents = {
-        {"po_master", "1-11"},      {"grey_po_master", "1-4"}, {"trim_po_master", "1-5"}, {"grey_rec_master", "1-4"},
-        {"trim_rec_master", "1-4"}, {"dye_po_master", "1-1"},  {"print_po_master", "1-1"}, {"dye_rec_master", "1-1"},
-        {"print_rec_master", "1-1"}, {"grey_open_master", "1-1"}, {"cut_iss_master", "1-8"}, {"emb_iss_master", "1-2"},
+        {"po_master", "1-11"},      {"grey_po_master", "1-8"}, {"trim_po_master", "1-8"}, {"grey_rec_master", "1-8"},
+        {"trim_rec_master", "1-8"}, {"dye_po_master", "1-5"},  {"print_po_master", "1-5"}, {"dye_rec_master", "1-5"},
+        {"print_rec_master", "1-5"}, {"grey_open_master", "1-1"}, {"cut_iss_master", "1-8"}, {"emb_iss_master", "1-2"},
         {"grey_iss_master", "1-1"}, {"trim_iss_master", "1-1"},
         {"pack_master", "1-13"},    {"inv_master", "1-7"}};
     for (const auto& [table, numbers] : documents)
@@ -409,6 +606,58 @@ TEST_F(DemoSample, HoldsTheDocumentsTheReadmeNames)
               "JC-04001-JC-04020 20");
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(name ORDER BY id SEPARATOR '|') FROM buyer WHERE type = 0"),
               "Aarohi Retail Pvt Ltd|Bluestone Retail Ltd|Crescent Retail LLP");
+}
+
+// A newcomer opens each job card's bill of material and presses Show: the
+// screen works out the cost roll-up and stores it. The sample stores the
+// screen's own figures, so no Show changes one.
+struct DemoBillsOfMaterial : ErpTest {
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        generate_year(YEAR_DEMO_SCALE, {}, QDate::currentDate());
+    }
+    // Every stored figure of the job card's bill of material, line by line.
+    static QStringList figures(const QString& job_card)
+    {
+        QStringList lines;
+        for (const Row& r : db_select("SELECT CONCAT_WS(' ', id, grey_qty, frate, famt, trim_qty, trate, tamt, "
+                                      "prod_cost, rej_perc, overhead_perc, margin, total_cost) FROM bomm "
+                                      "WHERE track_key = ? ORDER BY id",
+                                      {job_card}))
+            lines << r.text(0);
+        return lines;
+    }
+    // The bill of material opened by its menu command, the job card chosen
+    // and Show pressed.
+    void show(const QString& job_card)
+    {
+        run_menu("skubom");
+        bomm* s = screen_as<bomm>("bomm");
+        ASSERT_NE(s, nullptr);
+        screen_test::choose(s->cmb_job, job_card);
+        ASSERT_EQ(s->cmb_job->currentText(), job_card);
+        click(s->Command4);
+        ASSERT_FALSE(s->prod_cost->text().isEmpty());
+    }
+};
+
+TEST_F(DemoBillsOfMaterial, ShowingEveryJobCardChangesNoStoredFigure)
+{
+    const Rows jobs = db_select("SELECT track_code FROM sku ORDER BY track_code");
+    ASSERT_EQ(jobs.size(), 20u);
+    for (const Row& job : jobs) {
+        const QString jc = job.text(0);
+        const QStringList before = figures(jc);
+        ASSERT_FALSE(before.isEmpty()) << jc.toStdString();
+        show(jc);
+        EXPECT_EQ(figures(jc), before) << jc.toStdString();
+    }
+    // A figure the screen would not have stored is rewritten by the Show.
+    db_exec("UPDATE bomm SET total_cost = total_cost + 1 WHERE track_key = 'JC-04005'");
+    const QStringList stored = figures("JC-04005");
+    show("JC-04005");
+    EXPECT_NE(figures("JC-04005"), stored) << "the check sees a cost the screen does not work out";
 }
 
 // The look-ahead of a user who opens the sample on the day it was filled.

@@ -118,6 +118,19 @@ QString read_database_name(const QString& folder)
     return first.trimmed() + "20172018";
 }
 
+QString database_name_origin(const QString& folder, const QString& database)
+{
+    const QString path = folder + "/" + DATABASE_FILE;
+    if (!file_exists(path))
+        return QString("There is no %1 in %2 to name the company, so the database %3 was tried. Please write the "
+                       "company's prefix on the first line of %4 and start the program again.")
+            .arg(DATABASE_FILE, folder, database, path);
+    return QString("The database name comes from %1 (%2): its first line gives the company prefix, to which "
+                   "20172018 is added. Please correct the first line of %1, or have the company's database made "
+                   "on the server, and start the program again.")
+        .arg(DATABASE_FILE, path);
+}
+
 QHash<QString, QString> parse_ini(const QString& content)
 {
     // "[section]" lines open a section; "key=value" lines give the value exactly
@@ -193,6 +206,9 @@ QString build_connection_string(const QString& server, const QString& database,
 
 namespace {
 
+// The server's error code for a database it does not have.
+const QString UNKNOWN_DATABASE = "1049";
+
 // Why the connection could not be opened: what was tried (database, server,
 // port, account), which settings were missing so that defaults stood in, and
 // where each of them is set.
@@ -212,7 +228,7 @@ QString not_opened_text(const QString& server, const QString& database, const Co
 } // namespace
 
 void open_connection(const QString& server, const QString& database, const ConnectionSettings& s,
-                     const QString& connection_name)
+                     const QString& connection_name, const QString& database_origin)
 {
     if (QSqlDatabase::contains(connection_name)) {
         g_connection = QSqlDatabase();
@@ -234,8 +250,15 @@ void open_connection(const QString& server, const QString& database, const Conne
                               "CLIENT_FOUND_ROWS"};
     db.setConnectOptions(options.join(';'));
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!db.open())
-        throw StartupError(not_opened_text(server, database, s, db.lastError().text()));
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        // The server answered: it has no database of that name.
+        if (error.nativeErrorCode() == UNKNOWN_DATABASE && !database_origin.isEmpty())
+            throw StartupError(QString("The server %1, port %2, has no database %3.")
+                                   .arg(server, s.port, database) +
+                               "\n\n" + database_origin + "\n\n(" + error.text() + ")");
+        throw StartupError(not_opened_text(server, database, s, error.text()));
+    }
     g_connection = db;
     // A wait for another workstation's lock ends well before the read timeout
     // would end the connection; the table names are read now, so no screen
@@ -277,7 +300,7 @@ int main_startup()
         const ConnectionSettings settings = read_connection_settings();
         g_connection_string = build_connection_string(g_server_ip, database, settings);
         g_doc_share_dir = settings.document_share;
-        open_connection(g_server_ip, database, settings);
+        open_connection(g_server_ip, database, settings, "erp", database_name_origin(program_dir(), database));
     } catch (const StartupError& e) {
         const QString text = QString::fromStdString(e.what());
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());

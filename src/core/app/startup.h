@@ -49,6 +49,10 @@ void read_server_ip();
 void read_folders();
 // <prefix>20172018 from MYDATA.TXT in `folder`, or "kelmora" without that file.
 QString read_database_name(const QString& folder);
+// Where the database name `database` read from `folder` comes from, for a
+// server that has no such database: MYDATA.TXT and its first line, or its
+// absence (so "kelmora" was tried), and what to correct.
+QString database_name_origin(const QString& folder, const QString& database);
 // The values of an INI text by "section/key" (both lower-cased), each exactly as
 // written after the first "=" of its line; scripts/ini.sh reads the same way.
 QHash<QString, QString> parse_ini(const QString& content);
@@ -60,9 +64,11 @@ QString build_connection_string(const QString& server, const QString& database,
                                  const ConnectionSettings& settings);
 // Opens g_connection (connection name "erp"); throws StartupError when refused,
 // naming the database, server, port and account tried, the settings that were
-// missing, and what to check.
+// missing, and what to check. A server without that database is told with
+// `database_origin` (database_name_origin), the file that names it.
 void open_connection(const QString& server, const QString& database,
-                     const ConnectionSettings& settings, const QString& connection_name = "erp");
+                     const ConnectionSettings& settings, const QString& connection_name = "erp",
+                     const QString& database_origin = {});
 
 // How the process paints and keeps memory; called once the application
 // object exists.

@@ -161,7 +161,8 @@ namespace {
 int lock_wait = 10;
 int transaction_depth = 0;
 int named_locks_held = 0;
-QString transaction_document;  // what the open transaction saves, as the user knows it
+QString transaction_document;  // what the open transaction touches, as the user knows it
+Change transaction_change = Change::Saved;  // and whether it saves or deletes it
 
 // A plain text, then the server's own words in brackets.
 QString with_words(const QString& plain, const QString& words)
@@ -172,6 +173,12 @@ QString with_words(const QString& plain, const QString& words)
 QString lost_text(const char* what_became_of_it)
 {
     return QString(CONNECTION_LOST_TEXT) + " " + what_became_of_it + " " + RESTART_TEXT;
+}
+
+// Whether a statement deletes rows: a lost one may have deleted them.
+bool deletes(const QString& sql)
+{
+    return sql.trimmed().section(' ', 0, 0).toUpper() == "DELETE";
 }
 
 // Whether a statement only reads: a lost read was not shown, nothing else.
@@ -201,7 +208,8 @@ DbError statement_error(const QSqlError& error, const QString& sql, const QVaria
             return DbError(with_words(lost_text(LOST_NOT_SAVED_TEXT), words), sql, values, fault);
         if (only_reads(sql))
             return DbError(with_words(lost_text(LOST_NOT_SHOWN_TEXT), words), sql, values, fault);
-        return DbError(with_words(outcome_unknown_text({}), words), sql, values, DbFault::OutcomeUnknown);
+        return DbError(with_words(outcome_unknown_text({}, deletes(sql) ? Change::Deleted : Change::Saved), words),
+                       sql, values, DbFault::OutcomeUnknown);
     case DbFault::Busy:
         return DbError(with_words(WORKSTATION_BUSY_TEXT, words), sql, values, fault);
     case DbFault::Full:
@@ -213,12 +221,30 @@ DbError statement_error(const QSqlError& error, const QString& sql, const QVaria
     }
 }
 
-QString outcome_unknown_text(const QString& document)
+QString outcome_unknown_text(const QString& touched, Change change)
 {
-    const QString what = document.trimmed().isEmpty()
-                             ? QString("This action may have been saved: look for it before entering it again.")
-                             : document.trimmed() + " may have been saved: open it before entering it again.";
-    return QString(CONNECTION_LOST_TEXT) + " The server did not confirm the save. " + what + " " + RESTART_TEXT;
+    const QString named = touched.trimmed();
+    QString what;
+    if (change == Change::Deleted)
+        what = (named.isEmpty() ? QString("This entry") : named) +
+               " may have been deleted: look whether it is still there before going on.";
+    else if (named.isEmpty())
+        what = "This action may have been saved: look for it before entering it again.";
+    else
+        what = named + " may have been saved: open it before entering it again.";
+    const char* unconfirmed = change == Change::Deleted ? " The server did not confirm the deletion. "
+                                                        : " The server did not confirm the save. ";
+    return QString(CONNECTION_LOST_TEXT) + unconfirmed + what + " " + RESTART_TEXT;
+}
+
+QString document_line(const QString& serial, const QString& detail, const QString& document)
+{
+    QString line = serial.trimmed().isEmpty() ? QString("The line") : "Line " + serial.trimmed();
+    if (!detail.simplified().isEmpty())
+        line += " (" + detail.simplified() + ")";
+    if (!document.trimmed().isEmpty())
+        line += " of " + document.trimmed();
+    return line;
 }
 
 namespace {
@@ -463,8 +489,10 @@ Transaction::Transaction()
             throw DbError(lost_text(LOST_NOT_SAVED_TEXT), "START TRANSACTION", {}, DbFault::ConnectionLost);
         throw e;
     }
-    if (outer_)
+    if (outer_) {
         transaction_document.clear();
+        transaction_change = Change::Saved;
+    }
     ++transaction_depth;
 }
 
@@ -477,13 +505,15 @@ Transaction::~Transaction()
     --transaction_depth;
     if (outer_) {
         transaction_document.clear();
+        transaction_change = Change::Saved;
         g_connection.rollback();
     }
 }
 
-void Transaction::names(const QString& document)
+void Transaction::names(const QString& touched, Change change)
 {
-    transaction_document = document;
+    transaction_document = touched;
+    transaction_change = change;
 }
 
 void Transaction::commit()
@@ -495,12 +525,13 @@ void Transaction::commit()
     if (!outer_)
         return;
     const QString document = std::exchange(transaction_document, QString());
+    const Change change = std::exchange(transaction_change, Change::Saved);
     if (g_connection.commit())
         return;
     const QSqlError error = g_connection.lastError();
     // The COMMIT was sent and its answer lost: the server may have stored it.
     if (is_connection_lost(error.nativeErrorCode()))
-        throw DbError(with_words(outcome_unknown_text(document), error.databaseText()), "COMMIT", {},
+        throw DbError(with_words(outcome_unknown_text(document, change), error.databaseText()), "COMMIT", {},
                       DbFault::OutcomeUnknown);
     // Refused: the server undid the transaction; nothing was saved.
     const DbError refused = statement_error(error, "COMMIT", {});

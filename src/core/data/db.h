@@ -49,10 +49,21 @@ inline const char* const LOST_NOT_SAVED_TEXT = "This action was not saved.";
 inline const char* const LOST_NOT_SHOWN_TEXT = "The data asked for could not be read and is not shown.";
 inline const char* const RESTART_TEXT = "Please close the program and start it again.";
 
+// What an action did to what it touched: the message of an unknown outcome
+// says it "may have been saved" or "may have been deleted".
+enum class Change { Saved, Deleted };
+
 // The message of a COMMIT whose answer was lost: the server may have stored
-// the save. Names the document (as the screen calls it, "Document No. 17")
-// when the transaction was told it, else the action.
-QString outcome_unknown_text(const QString& document);
+// the change. Names what the transaction touched, as the user knows it
+// ("Document No. 17", "Line 2 (JC-04001 Rib 1x1) of Document No. 17"), when
+// it was told, else the action; a deletion says "may have been deleted".
+QString outcome_unknown_text(const QString& touched, Change change = Change::Saved);
+
+// A line of a document as the user finds it again: "Line <serial> (<detail>)
+// of <document>", the serial its row in the grid, the detail what the row
+// shows of it (a job card and item); without a serial "The line (<detail>)
+// of <document>".
+QString document_line(const QString& serial, const QString& detail, const QString& document);
 
 // What a statement reports that waited too long for another workstation's
 // lock (or was chosen to give way in a deadlock). Its transaction is rolled
@@ -222,10 +233,11 @@ class Transaction {
 public:
     Transaction();
     ~Transaction();
-    // The document this transaction saves, as the user knows it ("Document
-    // No. 17"): the one to look at when the answer to its COMMIT is lost.
-    // Inner guards name the outermost one's document.
-    void names(const QString& document);
+    // What this transaction touches, as the user knows it ("Document No.
+    // 17", document_line(...)), and whether it saves or deletes it: what to
+    // look at when the answer to its COMMIT is lost. Inner guards name the
+    // outermost one's.
+    void names(const QString& touched, Change change = Change::Saved);
     // Commits; a COMMIT whose answer was lost throws DbFault::OutcomeUnknown
     // naming the document, any other failure is rolled back and thrown.
     void commit();
