@@ -253,6 +253,7 @@ TEST_F(Packing1Test, CartonChecksAndLabels)
 
 TEST_F(Packing1Test, WeightsDeleteAndSave)
 {
+    insert_despatch("JC10", north, "PO-1", {0, 0, 0, 0, 5});  // PO-1 sends the North DC 5 XL too
     packing1* s = open_with_header();
     ASSERT_NE(s, nullptr);
     focus_on(s->tqty);

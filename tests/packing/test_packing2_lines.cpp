@@ -19,6 +19,14 @@ namespace {
 // cartons 4-5 with 4 M, both 60x40x40.
 class PackingLines : public PackingScreenTest {
 protected:
+    void SetUp() override
+    {
+        PackingScreenTest::SetUp();
+        // A second despatch row of PO-1 to the North DC, so that the ranges
+        // below fit the order: 130 M and 140 L in all.
+        insert_despatch("JC10", north, "PO-1", {0, 0, 100, 100});
+    }
+
     packing2* open_with_header()
     {
         packing2* s = open_packing();
@@ -66,15 +74,16 @@ TEST_F(PackingLines, AddStoresTheRangeWithItsCountsAndWeights)
     add_range(s, "1", "3", {{2, "10"}, {3, "5"}});
 
     ASSERT_EQ(count_rows("pack_master"), 1) << "the first Add saves the header";
-    EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '/', style, '/', ship_id) FROM pack_master"),
-              QString("1/2/%1").arg(north));
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '/', style, '/', ship_id, '/', no_cartons) FROM pack_master"),
+              QString("1/2/%1/3").arg(north))
+        << "with the cartons of its lines";
     ASSERT_EQ(count_rows("pack_det"), 1);
     const Row line = db_select("SELECT * FROM pack_det").front();
     const std::vector<std::pair<QString, QString>> expected = {
         {"tran_no", "1"},      {"sku", "ST-10"},        {"track_code", "JC10"},  {"color", "NAVY"},
         {"xs", "0"},           {"s", "0"},              {"m", "10"},             {"l", "5"},
         {"fs", "0"},           {"xxxs", "0"},           {"tot_pc", "15"},        {"total_cartoon", "3"},
-        {"st_no", "1"},        {"fin_no", "3"},         {"carton_no", "1-3"},    {"tot_no", "0"},
+        {"st_no", "1"},        {"fin_no", "3"},         {"carton_no", "1-3"},    {"tot_no", "3"},
         {"carton_size", "60X40X40"}, {"avg_wt", "0.2500"}, {"rate", "0.2500"}, {"net_wt", "11.2500"},
         {"gross_wt", "13.6500"}, {"empty_wt", "0.8000"}, {"article", ""},        {"detail", ""},
         {"size", ""}};

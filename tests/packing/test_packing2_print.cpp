@@ -118,7 +118,8 @@ TEST_F(PackingPrint, PackListStagesOneRowPerCartonAndPrints)
     for (const QString& expected :
          {QString("Packing List No: 1"), QString("Invoice No: 41"), QString("Buyer PO No: PO-1"),
           QString("DC Code: DC-N"), QString("No of Cartons: 5"),
-          QString("Order Quantity XS 10 S 20 M 30 L 40 XL 0 XXL 0 XXXL 0 FS 5"),
+          QString("JC10 ST-10 Article No A10-XS A10-S A10-M A10-L A10-XL A10-XXL "
+                  "Order Qty 10 20 30 40 0 0 0 5 Desp Qty 0 0 38 15 0 0 0 0 53"),
           QString("4 ST-10 NAVY JC10 0 0 4 0 0 0 0 0 4 4-5 2 3.6 Article Codes XS A10-XS S A10-S M A10-M L A10-L XL A10-XL XXL A10-XXL"),
           QString("Total Pieces 0 0 38 15 0 0 0 0 53"), QString("Bill To ZEN RETAIL"), QString("Ship To ZEN RETAIL")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n in: " << text.toStdString();
