@@ -187,8 +187,17 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
          {QString("Packing List No: 1"), QString("Buyer PO No: PO-1"), QString("No of Cartons: 4"),
           QString("1 ST-10 P-JC10 ST-10 tee NAVY M 12 0.25 3 2.2 JC10"),
           QString("4 ST-10 P-JC10 ST-10 tee NAVY L 6 0.25 1.5 0.7 JC10"), QString("Total 36"),
-          QString("Pcs 0 0 22 14 0 0 0 0 36"), QString("Ship To ZEN RETAIL")})
+          QString("Summary Job No Style Size XS S M L XL XXL XXXL FS Total JC10 ST-10 Order Qty 10 20 30 40 0 0 0 5 "
+                  "Pcs 0 0 22 14 0 0 0 0 36"),
+          QString("Ship To ZEN RETAIL"), QString("Vendor Code: V-ZEN")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n in: " << text.toStdString();
+    EXPECT_FALSE(text.contains("Order Quantity"));
+    // A ship-to party without a vendor code prints no empty caption.
+    db_exec("UPDATE buyer SET detail_5 = '' WHERE id = ?", {north});
+    set_report_output_folder(out.path());
+    click(s->Command4);
+    set_report_output_folder({});
+    EXPECT_FALSE(page_text(QDir(out.path()).filePath("pack1.html")).contains("Vendor Code"));
 
     // The invoice import counts every carton's pieces once, at the rate of
     // the job card's NAVY line on order PO-1.
