@@ -452,6 +452,55 @@ TEST_F(PackingLines, RacingWorkstationsKeepTheirListsApart)
     EXPECT_EQ(count_rows("pack_det", "tot_no <> 2"), 0) << "each list's carton count on its lines";
 }
 
+namespace {
+struct PackingOrderRaceWorker : PackingLines {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+
+// The first statement of the order check: the despatch rows of the order.
+const char* const ORDER_READ = "^SELECT COALESCE\\(SUM\\(xs\\), 0\\) AS xs";
+} // namespace
+
+// Each round every workstation opens a list of its own (stored, still empty)
+// and packs, at the same moment as the others, the 6 L its order PO-R<round>
+// sends the North DC, which is all that order holds.
+TEST_F(PackingOrderRaceWorker, PacksTheLastPiecesOfAnOrderInRounds)
+{
+    RaceDialogs answers({{"Balance Limit Crossed", Answer::Ok}});
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        const int tag = race_tag(round);
+        reopen(s, QString::number(tag));
+        ASSERT_EQ(s->tno->text(), QString::number(tag));
+        enter_order(s, QString("PO-R%1").arg(round));
+        race_barrier_before_save(ORDER_READ);
+        add_range(s, QString::number(tag), QString::number(tag), {{3, "6"}});
+        race_barrier();
+    }
+}
+
+TEST_F(PackingLines, RacingWorkstationsPackAnOrderOnlyOnce)
+{
+    const int workers = 3, rounds = 6;
+    for (int round = 0; round < rounds; ++round) {
+        insert_despatch("JC10", north, QString("PO-R%1").arg(round), {0, 0, 0, 6});
+        for (int worker = 0; worker < workers; ++worker)
+            insert_pack_header(100 * (worker + 1) + round + 1, north, north,
+                               {{"party", "ZEN RETAIL ( North DC ) "}, {"ship_name", "ZEN RETAIL ( North DC ) "}});
+    }
+    const QStringList outputs = run_race("PackingOrderRaceWorker.PacksTheLastPiecesOfAnOrderInRounds", workers, rounds);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(first_text("SELECT CONCAT(COUNT(*), ' lines, ', COALESCE(SUM(d.l * d.total_cartoon), 0), ' L') "
+                             "FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no WHERE h.party_no = ?",
+                             {QString("PO-R%1").arg(round)}),
+                  "1 lines, 6 L")
+            << "one workstation packs the order, the others are refused";
+    }
+    EXPECT_EQ(race_dialog_count(outputs, "Balance Limit Crossed"), (workers - 1) * rounds);
+}
+
 // While one workstation's "Number Changed" stays open, another saves a list
 // of its own: it neither waits for the message nor is told it is busy.
 TEST_F(PackingLines, AnOpenNumberChangedMessageHoldsNoOtherWorkstation)
