@@ -377,15 +377,18 @@ void packing1::delete_line(int row)
         return;
     }
     const int number = shown_number();
+    bool deleted = false;
     {
         Transaction t;
         t.names("Packing List No. " + QString::number(number));
-        if (delete_doc_line("pack_det", id) == 0)
-            return;
-        rewrite_list_counts(number);
-        t.commit();
+        deleted = delete_doc_line("pack_det", id) > 0;
+        if (deleted) {
+            rewrite_list_counts(number);
+            t.commit();
+        }
     }
-    refresh_packing_grid();
+    if (deleted)
+        refresh_packing_grid();
     g->setFocus();
 }
 

@@ -305,6 +305,9 @@ TEST_F(Packing1Test, WeightsDeleteAndSave)
     EXPECT_EQ(column_texts("SELECT carton_no, xl FROM pack_det"), (QStringList{"2|5"}));
     EXPECT_EQ(summary(s), (QStringList{"", "", "", "", "5", "", "", ""}));
     EXPECT_EQ(s->no_cartons->text(), "1");
+    EXPECT_EQ(column_texts("SELECT h.no_cartons, d.tot_no FROM pack_master h JOIN pack_det d ON d.tran_no = h.tran_no"),
+              (QStringList{"1|1"}))
+        << "the stored list's carton count follows the Delete";
 
     // Save: a blank invoice number is refused and nothing changes.
     focus_on(s->inv_no);
