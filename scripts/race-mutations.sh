@@ -27,10 +27,13 @@ declare -A race=(
   [goods-issue]="stores_test_goods_iss GoodsIss.RacingWorkstationsKeepTheirChallansApart"
   [material-issue]="stores_test_material_issue IssueData.RacingWorkstationsKeepTheirIssuesApart"
   [packing-list]="packing_test_packing2_lines PackingLines.RacingWorkstationsKeepTheirListsApart"
+  [packing-order]="packing_test_packing2_lines PackingLines.RacingWorkstationsPackAnOrderOnlyOnce"
   [invoice-import]="billing_test_invoice_import Import.RacingWorkstationsImportAnInvoiceOnceAndAskTheOthers"
   [size-plan]="masters_test_bomm_size_plan SizePlan.RacingWorkstationsLeaveOneRowOfEachKind"
 )
 numbered="buyer-order order-screen goods-receipt opening-stock goods-issue material-issue packing-list"
+# The check of a packing line against its order runs under a packing list's number lock.
+numbered="$numbered packing-order"
 all="$numbered invoice-import size-plan"
 
 # Mutations: name|races that must fail|file:perl substitution|... (each

@@ -52,6 +52,31 @@ std::vector<SlipLine> slip_lines(const Rows& staged)
     return lines;
 }
 
+// The job cards of a slip, each once, in the order their first carton comes,
+// with their rows' despatched pieces: the summary compares each job card's
+// order with its own cartons.
+struct SlipJobCard {
+    const Row* first = nullptr;  // carries the job card's style, article codes and order quantities
+    SizeQty despatched;
+};
+
+std::vector<SlipJobCard> slip_job_cards(const std::vector<SlipLine>& lines)
+{
+    std::vector<SlipJobCard> jobs;
+    for (const SlipLine& line : lines) {
+        const QString job = line.first->text("track_code").trimmed().toUpper();
+        auto it = std::find_if(jobs.begin(), jobs.end(), [&](const SlipJobCard& j) {
+            return j.first->text("track_code").trimmed().toUpper() == job;
+        });
+        if (it == jobs.end())
+            it = jobs.insert(jobs.end(), SlipJobCard{line.first, {}});
+        const SizeQty carton = SizeQty::from_row(*line.first);
+        for (int s = 0; s < SIZE_COUNT; ++s)
+            it->despatched.set(s, it->despatched.at(s) + carton.at(s) * line.cartons);
+    }
+    return jobs;
+}
+
 } // namespace
 
 pack_Excel::pack_Excel() : Screen("pack_Excel")
@@ -97,8 +122,11 @@ void pack_Excel::put_code(int row, int col, const QString& text)
 void pack_Excel::lay_out_packing_slip(const Rows& staged)
 {
     const std::vector<SlipLine> lines = slip_lines(staged);
+    const std::vector<SlipJobCard> jobs = slip_job_cards(lines);
     const int n = static_cast<int>(lines.size());
     const int totals_row = FIRST_LINE_ROW + n;  // R
+    // The summary: five rows a job card after the first.
+    const int more_summary_rows = SUMMARY_ROWS_PER_JOB_CARD * (static_cast<int>(jobs.size()) - 1);
     g->clear_cells();
     g->setColumnCount(COLUMNS);
     // Room for the codes: styles and order numbers, and the 13-digit article codes of the summary.
@@ -106,7 +134,7 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
         g->set_width_twips(col, 1650);
     for (int col : {1, 8})
         g->set_width_twips(col, 2250);
-    g->set_data_rows(std::max(ROWS, totals_row + 13) - 1);
+    g->set_data_rows(std::max(ROWS, totals_row + 13 + more_summary_rows) - 1);
 
     // Header block, from the first staged row.
     const Row& h = staged.front();
@@ -132,6 +160,12 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
         put(10 + i, 7, delivery[i].first);
         put_code(10 + i, 8, h.text(delivery[i].second));
     }
+    // Every style of the list, each once.
+    QStringList styles;
+    for (const SlipJobCard& j : jobs)
+        if (!styles.contains(j.first->text("sku")))
+            styles << j.first->text("sku");
+    put_code(14, 8, styles.join(", "));
 
     // Every size has its column, so each figure on the slip is the sum of the cells it stands for.
     const int first_size_col = 4;
@@ -147,7 +181,6 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
 
     // One line per carton range; a range's weights cover all its cartons.
     double cartons = 0, pieces = 0, net = 0, gross = 0;
-    SizeQty despatched;
     for (int i = 0; i < n; ++i) {
         const SlipLine& line = lines[i];
         const Row& r = *line.first;
@@ -159,10 +192,8 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
         put_code(row, 1, r.text("sku"));
         put(row, 2, r.text("description"));
         put(row, 3, r.text("color"));
-        for (int s = 0; s < SIZE_COUNT; ++s) {
+        for (int s = 0; s < SIZE_COUNT; ++s)
             put(row, first_size_col + s, plain_number_text(carton.at(s)));
-            despatched.set(s, despatched.at(s) + carton.at(s) * k);
-        }
         put(row, per_carton_col, plain_number_text(p));
         put(row, cartons_col, plain_number_text(k));
         put(row, pieces_col, plain_number_text(p * k));
@@ -199,23 +230,36 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
     put(R + 7, 6, plain_number_text(gross));
     put(R + 7, 9, "Authorized Signatory");
 
-    // Summary: article codes and ordered pieces of the first row, despatched pieces of the slip.
+    // Summary, per job card: its article codes and ordered pieces (of its
+    // first row) over the pieces of its own cartons. A list of several job
+    // cards names each block's job card and style beside it.
     const int summary_total_col = 5 + SIZE_COUNT;
     put(R + 8, 5, "Summary");
-    put(R + 9, 4, "Article No");
-    put(R + 9, summary_total_col, "Total");
-    put(R + 11, 4, "Order Qty");
-    put(R + 12, 4, "Desp Qty");
-    double ordered = 0;
-    for (int s = 0; s < SIZE_COUNT; ++s) {
-        const QString size = size_columns()[s];
-        if (s < SIZES_WITH_ARTICLE)
-            put_code(R + 9, 5 + s, h.text("art_" + size));
-        put(R + 10, 5 + s, size_captions()[s]);
-        put(R + 11, 5 + s, plain_number_text(h.number("ord_" + size)));
-        put(R + 12, 5 + s, plain_number_text(despatched.at(s)));
-        ordered += h.number("ord_" + size);
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        const Row& first = *jobs[j].first;
+        const SizeQty& despatched = jobs[j].despatched;
+        const int top = R + 9 + SUMMARY_ROWS_PER_JOB_CARD * static_cast<int>(j);
+        if (jobs.size() > 1) {
+            put(top, 2, "Job No");
+            put_code(top, 3, first.text("track_code"));
+            put(top + 1, 2, "Style Code");
+            put_code(top + 1, 3, first.text("sku"));
+        }
+        put(top, 4, "Article No");
+        put(top, summary_total_col, "Total");
+        put(top + 2, 4, "Order Qty");
+        put(top + 3, 4, "Desp Qty");
+        double ordered = 0;
+        for (int s = 0; s < SIZE_COUNT; ++s) {
+            const QString size = size_columns()[s];
+            if (s < SIZES_WITH_ARTICLE)
+                put_code(top, 5 + s, first.text("art_" + size));
+            put(top + 1, 5 + s, size_captions()[s]);
+            put(top + 2, 5 + s, plain_number_text(first.number("ord_" + size)));
+            put(top + 3, 5 + s, plain_number_text(despatched.at(s)));
+            ordered += first.number("ord_" + size);
+        }
+        put(top + 2, summary_total_col, plain_number_text(ordered));
+        put(top + 3, summary_total_col, plain_number_text(despatched.total()));
     }
-    put(R + 11, summary_total_col, plain_number_text(ordered));
-    put(R + 12, summary_total_col, plain_number_text(despatched.total()));
 }

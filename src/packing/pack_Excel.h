@@ -16,8 +16,11 @@ class QPushButton;
 // pieces of each size XS .. FS, its pieces per carton p, its cartons k, its
 // pieces p x k and the line's own weights, each counted once in the totals.
 // Every piece stands in a size column and every total is the sum of the
-// figures it adds, in the lines and in the summary's Order Qty and Desp Qty. The grid has 100 rows and grows
-// when the list needs more.
+// figures it adds, in the lines and in the summary's Order Qty and Desp Qty.
+// The summary compares each job card of the list with its own cartons: one
+// block per job card (its article codes, its Order Qty, its Desp Qty), and the
+// header's Style Code names every style of the list. The grid has 100 rows
+// and grows when the list needs more.
 class pack_Excel : public Screen {
     Q_OBJECT
 public:
@@ -33,6 +36,9 @@ public:
     static constexpr int COLUMNS = 17;
     static constexpr int ROWS = 100;
     static constexpr int FIRST_LINE_ROW = 25;
+    // The summary's rows of one job card: article codes, sizes, Order Qty,
+    // Desp Qty and an empty row before the next job card's.
+    static constexpr int SUMMARY_ROWS_PER_JOB_CARD = 5;
 
 private:
     void lay_out_packing_slip(const Rows& staged);

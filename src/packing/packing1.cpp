@@ -21,6 +21,7 @@
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
 #include "core/print/report.h"
+#include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
 #include "packing/packing_lookups.h"
 #include "packing/packing_print.h"
@@ -361,10 +362,10 @@ void packing1::add_line()
                     {"total_cartoon", 1},
                     {"st_no", carton},
                     {"fin_no", carton}};
-    const int saved = save_document(doc_, number, header_columns(), "pack_det", line);
-    if (saved == 0)
+    SizeQty packs;
+    packs.set(size, pieces);
+    if (store_line(number, line, packs) == 0)
         return;
-    tno->setText(QString::number(saved));
 
     for (QLineEdit* e : {txt_gross, txt_net, tqty})
         e->clear();
@@ -373,9 +374,27 @@ void packing1::add_line()
     txt_cn->setFocus();
 }
 
+// The Delete key on a carton: after the question the carton goes, and the
+// list's carton count on its header and lines follows in the same transaction.
 void packing1::delete_line(int row)
 {
-    if (ask_delete_line("pack_det", g->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation") > 0)
+    const int id = g->id_at(row);
+    if (id <= 0 || !ask_delete("Confirm Want to Delete this Entry", "Delete Confirmation")) {
+        g->setFocus();
+        return;
+    }
+    const int number = shown_number();
+    bool deleted = false;
+    {
+        Transaction t;
+        t.names("Packing List No. " + QString::number(number));
+        deleted = delete_doc_line("pack_det", id) > 0;
+        if (deleted) {
+            rewrite_list_counts(number);
+            t.commit();
+        }
+    }
+    if (deleted)
         refresh_packing_grid();
     g->setFocus();
 }

@@ -20,6 +20,7 @@
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
 #include "core/print/report.h"
+#include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
 #include "packing/packing_grid.h"
 #include "packing/packing_lookups.h"
@@ -337,10 +338,11 @@ void packing2::add_line()
                              {"total_cartoon", cartons},
                              {"st_no", first},
                              {"fin_no", last}});
-    const int saved = save_document(doc_, number, header_columns(), "pack_det", line);
-    if (saved == 0)
+    SizeQty packs;
+    for (int i = 0; i < SIZE_COUNT; ++i)
+        packs.set(i, sizes.at(i) * cartons);
+    if (store_line(number, line, packs) == 0)
         return;
-    tno->setText(QString::number(saved));
 
     // The next range starts after this one, with empty sizes and weights.
     txt_cn1->setText(QString::number(last + 1));
@@ -363,11 +365,7 @@ void packing2::delete_line(int row)
     t.names(document_line({}, "CTN No " + g->text(row, 0), "Document No. " + QString::number(number)), Change::Deleted);
     if (delete_doc_line("pack_det", id) == 0)
         return;
-    const QVariant total = db_value("SELECT COALESCE(SUM(total_cartoon), 0) FROM " + table_name("pack_det") +
-                                    " WHERE tran_no = ?", {number});
-    db_exec("UPDATE " + table_name("pack_det") + " SET tot_no = ? WHERE tran_no = ?", {total, number});
-    db_exec("UPDATE " + table_name("pack_master") + " SET no_cartons = ? WHERE tran_no = ?",
-            {total.toString(), number});
+    rewrite_list_counts(number);
     t.commit();
     refresh_packing_grid();
     g->setFocus();

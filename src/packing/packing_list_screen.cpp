@@ -16,6 +16,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
+#include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
 #include "packing/packing_lookups.h"
 #include "packing/packing_print.h"
@@ -457,6 +458,26 @@ bool PackingListScreen::store_header(const std::function<void(const NumberClaim&
     saved_tran_no_ = saved;
     tno->setText(QString::number(saved));
     return true;
+}
+
+int PackingListScreen::store_line(int number, const Columns& line, const SizeQty& packs)
+{
+    const QString job_card = picker_->job_card();
+    const int ship_id = shp_cmb->current_id();
+    const QString po_no = cmb_border->current_text();
+    try {
+        const int saved = save_document(doc_, number, header_columns(), "pack_det", line, [&](const NumberClaim& c) {
+            hold_line_to_order(job_card, ship_id, po_no, packs);
+            rewrite_list_counts(c.number);
+        });
+        if (saved > 0)
+            tno->setText(QString::number(saved));
+        return saved;
+    } catch (const OverOrder& over) {
+        // Thrown inside the save: its transaction rolled back and its lock is released.
+        message_box(over_order_text(over), OVER_ORDER_TITLE, Icon::Information);
+        return 0;
+    }
 }
 
 bool PackingListScreen::save()

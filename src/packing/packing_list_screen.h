@@ -3,6 +3,7 @@
 #include "core/data/db.h"
 #include "core/data/doc_number.h"
 #include "core/data/doc_save.h"
+#include "core/kit/sizes.h"
 
 #include <QList>
 #include <QPair>
@@ -153,6 +154,12 @@ protected:
     bool invoice_number_given() const;
     // The header save itself, with `also` run in its transaction.
     bool store_header(const std::function<void(const NumberClaim&)>& also = {});
+    // The Add: the header and `line` of the job card, PO and ship-to party
+    // shown, stored in one transaction with the list's carton count; refused
+    // (told, nothing stored) when the line packs a size beyond what its order
+    // leaves for the ship-to party (`packs`: the line's pieces of each size).
+    // Returns the number the list was saved under, 0 when nothing was stored.
+    int store_line(int number, const Columns& line, const SizeQty& packs);
     // Saves the header and starts a new list; a refused check changes nothing.
     bool save();
     // The entry frame, the next carton number in `carton_from`.

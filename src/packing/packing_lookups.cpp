@@ -3,6 +3,7 @@
 #include "core/data/db.h"
 #include "core/kit/columns.h"
 #include "core/kit/numbers.h"
+#include "core/kit/sizes.h"
 
 int carton_number(const QString& text)
 {
@@ -111,28 +112,36 @@ std::vector<PartyEntry> job_parties(const QString& job_card)
 
 QStringList party_po_numbers(int party_id, const std::optional<QString>& job_card)
 {
-    QString sql = "SELECT po_no FROM " + table_name("po_distribution") + " WHERE party_id = ?";
+    // Each order once, as its first despatch row writes it.
+    QString of_rows = " WHERE party_id = ?";
     QVariantList values{party_id};
     if (job_card) {
-        sql += " AND track_key = UPPER(TRIM(?))";
+        of_rows += " AND track_key = UPPER(TRIM(?))";
         values << *job_card;
     }
+    const QString table = table_name("po_distribution");
     QStringList numbers;
-    for (const Row& r : db_select(sql + " ORDER BY id", values))
+    for (const Row& r : db_select("SELECT po_no FROM " + table + " WHERE id IN (SELECT MIN(id) FROM " + table +
+                                      of_rows + " GROUP BY UPPER(TRIM(po_no))) ORDER BY id",
+                                  values))
         numbers << r.text(0);
     return numbers;
 }
 
 std::optional<QList<double>> ordered_quantities(const QString& job_card, int ship_id, const QString& po_no)
 {
-    const auto row = db_first("SELECT xs, s, m, l, xl, xxl, xxxl, fs FROM " + table_name("po_distribution") +
+    // Every despatch row of the order to the party, added up.
+    QStringList sums;
+    for (const QString& c : size_columns())
+        sums << "SUM(" + c + ")";
+    const auto row = db_first("SELECT COUNT(*), " + sums.join(", ") + " FROM " + table_name("po_distribution") +
                                   " WHERE track_key = UPPER(TRIM(?)) AND party_id = ?"
-                                  " AND UPPER(TRIM(po_no)) = UPPER(TRIM(?)) ORDER BY id DESC LIMIT 1",
+                                  " AND UPPER(TRIM(po_no)) = UPPER(TRIM(?))",
                               {job_card, ship_id, po_no});
-    if (!row)
+    if (!row || row->integer(0) == 0)
         return std::nullopt;
     QList<double> sizes;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 1; i <= SIZE_COUNT; ++i)
         sizes << row->number(i);
     return sizes;
 }

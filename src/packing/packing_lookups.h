@@ -65,14 +65,14 @@ QString party_entry_text(const QString& name, const QString& loc_name);
 // trimmed and upper-cased), ordered by name. Reads only.
 std::vector<PartyEntry> job_parties(const QString& job_card);
 
-// The PO numbers of the despatch rows of a bill-to party, in the order they
-// were entered, as often as they occur; only the job card's rows unless
-// `job_card` is nullopt.
+// The PO numbers of the despatch rows of a bill-to party, each once (compared
+// trimmed and upper-cased, as its first row writes it), in the order they were
+// first entered; only the job card's rows unless `job_card` is nullopt.
 QStringList party_po_numbers(int party_id, const std::optional<QString>& job_card);
 
-// The ordered pieces XS .. FS of the newest despatch row of the job card,
-// ship-to party and PO number (both texts compared trimmed and upper-cased);
-// nullopt without one.
+// The ordered pieces XS .. FS of the job card to the ship-to party under the
+// PO number: the sizes of all its despatch rows added up (both texts compared
+// trimmed and upper-cased); nullopt without one.
 std::optional<QList<double>> ordered_quantities(const QString& job_card, int ship_id, const QString& po_no);
 
 // The DC code and name (detail_3, detail_4) of a buyer; nullopt without one.

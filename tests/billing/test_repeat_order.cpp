@@ -52,15 +52,16 @@ struct RepeatOrder : BillingTest {
         order(2, "PO-9002B", date_b);
         order_line(1, "NAVY", {150, 150, 150, 150}, "250");
         order_line(1, "RED", {75, 75, 75, 75}, "275");
-        order_line(2, "NAVY", {15, 15, 15, 15}, "260");
+        order_line(2, "NAVY", {10, 20, 20, 10}, "260");
         insert_record("bomm", {{"sku", "ST-1"}, {"track_code", "JC1"}, {"grey", "Twill"}, {"grey_qty", "1.5"},
                                {"uom", "MTR"}});
         insert_record("bomm_sku", {{"sku", "ST-1"}, {"track_code", "JC1"}, {"avg_wt", "0.25"},
                                    {"carton_wt_empty", "0.8"}});
         for (const char* colour : {"NAVY", "RED"})
             insert_record("color", {{"name", colour}});
-        packing_test::insert_despatch("JC1", north, "PO-9002A", {600}, "27/05/2017");
-        packing_test::insert_despatch("JC1", north, "PO-9002B", {60}, "28/05/2017");
+        // Each order sent whole to North DC, size by size (NAVY and RED together).
+        packing_test::insert_despatch("JC1", north, "PO-9002A", {225, 225, 225, 225}, "27/05/2017");
+        packing_test::insert_despatch("JC1", north, "PO-9002B", {10, 20, 20, 10}, "28/05/2017");
 
         ASSERT_TRUE(out.isValid());
         set_report_output_folder(out.path());
@@ -313,7 +314,8 @@ TEST_F(RepeatOrder, PackingListPrintShowsTheOrdersDateAndWholeQuantity)
     click(p->Command4);
     const QString text = pdf_text(output("pack2.pdf"));
     EXPECT_TRUE(text.contains("Buyer PO No: PO-9002A PO Date: " + date_a)) << text.toStdString();
-    EXPECT_TRUE(text.contains("Order Quantity XS 826 S 826 M 826 L 826 XL 0 XXL 0 XXXL 0 FS 0"))
+    EXPECT_TRUE(text.simplified().contains(
+        "JC1 ST-1 Article No Order Qty 826 826 826 826 0 0 0 0 Desp Qty 10 20 20 10 0 0 0 0 60"))
         << "3,304 pieces over four despatch rows\n" << text.toStdString();
     EXPECT_FALSE(text.contains("27/05/2017")) << "no despatch date is printed as the PO date";
 }

@@ -531,6 +531,37 @@ TEST_F(Report, QuantitiesOfDifferentUnitsAreTotalledEachOnItsOwn)
     }
 }
 
+// A template that names a group column gets one entry per value of it, in
+// the order the values first appear (compared trimmed, in any letter case):
+// the group's first row and the totals of its rows, wherever they stand.
+TEST_F(Report, RowsGroupedByAColumnEachWithItsFirstRowAndTotals)
+{
+    write_drive_file("c:\\rep\\groups.rpt",
+                     "<!-- group: item -->{{#groups}}<p>[{{item}}] {{unit}} {{num.rate}} {{sum_num.qty}} "
+                     "{{sum_fmt.amt}}</p>{{/groups}}<p>all {{sum_num.qty}}</p>");
+    write_drive_file("c:\\rep\\plain.rpt", "{{#groups}}<p>[{{item}}]</p>{{/groups}}<p>none</p>");
+    g_report_dir = "c:\\rep";
+    struct Line {
+        QString item, unit, qty, rate, amt;
+    };
+    const QList<Line> lines = {{"JC10", "PCS", "12", "0.25", "3"},
+                               {"JC30", "KG", "5", "1.5", "7.5"},
+                               {" jc10 ", "MTR", "8", "9", "1"},
+                               {"JC10", "PCS", "1", "0", "0"}};
+    for (const Line& l : lines)
+        db_exec("INSERT INTO " + ensure_private_staging("bill") + " (item, unit, qty, rate, amt) VALUES (?, ?, ?, ?, ?)",
+                {l.item, l.unit, l.qty, l.rate, l.amt});
+    run_report(report_template_path("groups"));
+    QTextDocument doc;
+    doc.setHtml(read_file(output("groups.html")));
+    EXPECT_EQ(doc.toPlainText(), "[JC10] PCS 0.25 21 4.00\n[JC30] KG 1.5 5 7.50\nall 26");
+
+    // Without a group column there are no groups.
+    run_report(report_template_path("plain"));
+    doc.setHtml(read_file(output("plain.html")));
+    EXPECT_EQ(doc.toPlainText(), "none");
+}
+
 // Pages break only between rows: the header rows repeat on every page, a
 // row marked keep stays with the row before it, and the last lines stay with
 // the totals and everything after the table. The preview shows the same

@@ -285,3 +285,59 @@ TEST_F(PackExcel, EveryCodeCellOfTheWorkbookIsText)
     for (const QString& ref : {"M26", "N26", "O26", "O28", "G30"})
         EXPECT_EQ(book[ref].toArray()[1].toString(), "n") << ref.toStdString() << " holds a figure";
 }
+
+// List 1 also packs JC30 (cartons 12-13, 3 XS and 3 S each): the slip names
+// both styles, and its summary compares each job card's order with its own
+// cartons, as the screen's grid names both job cards.
+TEST_F(PackExcel, AListOfTwoJobCardsIsSummarisedPerJobCard)
+{
+    insert_range_line(1, "ST-30", "JC30", "BLACK", 12, 13, {3, 3}, 0.2, 0.6);
+    Capture capture;
+    pack_Excel* x = convert(1);
+    ASSERT_NE(x, nullptr);
+    packing2* s = screen_as<packing2>("packing2");
+    QStringList on_screen;
+    for (int row = 1; row <= s->g->data_rows() && !s->g->text(row, 0).isEmpty(); ++row)
+        if (!on_screen.contains(s->g->text(row, 18)))
+            on_screen << s->g->text(row, 18);
+    EXPECT_EQ(on_screen, (QStringList{"JC10", "JC30"})) << "the screen's Job No column";
+    click(x->Command1);
+    ASSERT_EQ(capture.paths.size(), 1u);
+    const QJsonObject book = read_workbook(capture.paths[0]);
+    const auto row_of = [&](int worksheet_row, char first, int count) {
+        QStringList texts;
+        for (int i = 0; i < count; ++i)
+            texts << book[QString("%1%2").arg(QChar(first + i)).arg(worksheet_row)].toString();
+        return texts;
+    };
+
+    EXPECT_EQ(book["I15"].toString(), "ST-10, ST-30") << "Style Code names both styles";
+    EXPECT_EQ(row_of(28, 'A', 3), (QStringList{"12-13", "ST-30", "ST-30 tee"}));
+    // Three lines: the totals in row R = 28 (worksheet 29), the summary from worksheet row 37.
+    EXPECT_EQ(book["F37"].toString(), "Summary");
+    const QStringList summary_captions = {"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"};
+    struct Block {
+        int top;  // worksheet row of its article codes
+        QString job, style, article;
+        QStringList ordered, despatched;
+    };
+    const Block blocks[] = {
+        {38, "JC10", "ST-10", "A10", {"10", "20", "30", "40", "0", "0", "0", "5", "105"},
+         {"0", "20", "45", "40", "20", "0", "0", "10", "135"}},
+        {43, "JC30", "ST-30", "A30", {"70", "70", "70", "70", "70", "70", "70", "70", "560"},
+         {"6", "6", "0", "0", "0", "0", "0", "0", "12"}},
+    };
+    for (const Block& b : blocks) {
+        SCOPED_TRACE(b.job.toStdString());
+        EXPECT_EQ(row_of(b.top, 'C', 2), (QStringList{"Job No", b.job}));
+        EXPECT_EQ(row_of(b.top + 1, 'C', 2), (QStringList{"Style Code", b.style}));
+        QStringList codes = {"Article No"};
+        for (const QString& size : {"XS", "S", "M", "L", "XL", "XXL"})
+            codes << b.article + "-" + size;
+        EXPECT_EQ(row_of(b.top, 'E', 7), codes);
+        EXPECT_EQ(row_of(b.top + 1, 'F', 8), summary_captions);
+        EXPECT_EQ(row_of(b.top + 2, 'E', 10), QStringList{"Order Qty"} + b.ordered);
+        EXPECT_EQ(row_of(b.top + 3, 'E', 10), QStringList{"Desp Qty"} + b.despatched);
+    }
+    EXPECT_TRUE(row_of(47, 'A', 17).join("").isEmpty()) << "nothing after the last job card";
+}

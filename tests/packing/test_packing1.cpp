@@ -69,6 +69,23 @@ protected:
         return s;
     }
 
+    // Job card JC10 billed and shipped to ZEN's North DC under `po`, invoice
+    // 41, and the entry frame shown.
+    void enter_order(packing1* s, const QString& po)
+    {
+        choose(s->cmb_job, "JC10");
+        focus_on(s->Combo1);
+        choose(s->Combo1, "ZEN RETAIL ( North DC ) ");
+        choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
+        focus_on(s->cmb_border);
+        choose(s->cmb_border, po);
+        focus_on(s->inv_no);
+        retype(s->inv_no, "41");
+        focus_on(s->carton_size);
+        retype(s->carton_size, "60X40X40");
+        click(s->Command6);
+    }
+
     // Types one carton into the entry frame and presses Add.
     void add_carton(packing1* s, const QString& carton, const QString& size, const QString& pieces,
                     const QString& carton_size = "60x40x40 ")
@@ -170,8 +187,17 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
          {QString("Packing List No: 1"), QString("Buyer PO No: PO-1"), QString("No of Cartons: 4"),
           QString("1 ST-10 P-JC10 ST-10 tee NAVY M 12 0.25 3 2.2 JC10"),
           QString("4 ST-10 P-JC10 ST-10 tee NAVY L 6 0.25 1.5 0.7 JC10"), QString("Total 36"),
-          QString("Pcs 0 0 22 14 0 0 0 0 36"), QString("Ship To ZEN RETAIL")})
+          QString("Summary Job No Style Size XS S M L XL XXL XXXL FS Total JC10 ST-10 Order Qty 10 20 30 40 0 0 0 5 "
+                  "Pcs 0 0 22 14 0 0 0 0 36"),
+          QString("Ship To ZEN RETAIL"), QString("Vendor Code: V-ZEN")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n in: " << text.toStdString();
+    EXPECT_FALSE(text.contains("Order Quantity"));
+    // A ship-to party without a vendor code prints no empty caption.
+    db_exec("UPDATE buyer SET detail_5 = '' WHERE id = ?", {north});
+    set_report_output_folder(out.path());
+    click(s->Command4);
+    set_report_output_folder({});
+    EXPECT_FALSE(page_text(QDir(out.path()).filePath("pack1.html")).contains("Vendor Code"));
 
     // The invoice import counts every carton's pieces once, at the rate of
     // the job card's NAVY line on order PO-1.
@@ -253,6 +279,7 @@ TEST_F(Packing1Test, CartonChecksAndLabels)
 
 TEST_F(Packing1Test, WeightsDeleteAndSave)
 {
+    insert_despatch("JC10", north, "PO-1", {0, 0, 0, 0, 5});  // PO-1 sends the North DC 5 XL too
     packing1* s = open_with_header();
     ASSERT_NE(s, nullptr);
     focus_on(s->tqty);
@@ -278,6 +305,9 @@ TEST_F(Packing1Test, WeightsDeleteAndSave)
     EXPECT_EQ(column_texts("SELECT carton_no, xl FROM pack_det"), (QStringList{"2|5"}));
     EXPECT_EQ(summary(s), (QStringList{"", "", "", "", "5", "", "", ""}));
     EXPECT_EQ(s->no_cartons->text(), "1");
+    EXPECT_EQ(column_texts("SELECT h.no_cartons, d.tot_no FROM pack_master h JOIN pack_det d ON d.tran_no = h.tran_no"),
+              (QStringList{"1|1"}))
+        << "the stored list's carton count follows the Delete";
 
     // Save: a blank invoice number is refused and nothing changes.
     focus_on(s->inv_no);
@@ -316,4 +346,69 @@ TEST_F(Packing1Test, WeightsDeleteAndSave)
     focus_on(s->inv_Date);
     EXPECT_EQ(s->g->data_rows(), 0);
     EXPECT_EQ(summary(s), (QStringList{"", "", "", "", "", "", "", ""}));
+}
+
+// PO-9 sends the North DC 900 XL of JC10, in two despatch rows. Whatever path
+// a carton takes (a new list, the same list, a reopened list, a second list
+// to the same party), the order's 900 XL are packed and not one piece more.
+TEST_F(Packing1Test, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
+{
+    insert_despatch("JC10", north, "PO-9", {0, 0, 0, 0, 850});
+    insert_despatch("JC10", north, "PO-9", {0, 0, 0, 0, 50});
+    packing1* s = open_single();
+    ASSERT_NE(s, nullptr);
+    enter_order(s, "PO-9");
+    const auto refused = [&](const QString& carton, const QString& pieces, int left) {
+        const QString stored = first_text("SELECT CONCAT(COUNT(*), '|', COALESCE(GROUP_CONCAT(CONCAT_WS('|', tran_no, "
+                                          "no_cartons) ORDER BY tran_no), '')) FROM pack_master");
+        const int lines = count_rows("pack_det");
+        dialogs.expect_message("Balance Limit Crossed",
+                               QString("Size XL of Order PO-9 (Job Card JC10) has %1 pieces left to pack for this "
+                                       "Ship To party; this line packs %2. Nothing is saved.")
+                                   .arg(left)
+                                   .arg(pieces),
+                               Icon::Information);
+        add_carton(s, carton, "XL", pieces);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("pack_det"), lines);
+        EXPECT_EQ(first_text("SELECT CONCAT(COUNT(*), '|', COALESCE(GROUP_CONCAT(CONCAT_WS('|', tran_no, no_cartons) "
+                             "ORDER BY tran_no), '')) FROM pack_master"),
+                  stored)
+            << "no header of the refused carton is stored";
+    };
+    const auto packed_xl = [] { return first_text("SELECT COALESCE(SUM(xl * total_cartoon), 0) FROM pack_det"); };
+
+    {
+        SCOPED_TRACE("new list, 901 of 900");
+        refused("1", "901", 900);
+        EXPECT_EQ(count_rows("pack_master"), 0);
+    }
+    add_carton(s, "1", "XL", "600");
+    add_carton(s, "2", "XL", "300");
+    ASSERT_EQ(packed_xl(), "900");
+    EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master WHERE tran_no = 1"), "2");
+    {
+        SCOPED_TRACE("the same list, the 901st");
+        refused("3", "1", 0);
+    }
+    {
+        SCOPED_TRACE("the list reopened, the 901st");
+        click(s->Command1);
+        ASSERT_EQ(s->tno->text(), "2");
+        focus_on(s->tno);
+        retype(s->tno, "1");
+        focus_on(s->inv_Date);
+        ASSERT_EQ(s->g->text(2, 0), "2");
+        click(s->Command6);
+        refused("3", "1", 0);
+    }
+    {
+        SCOPED_TRACE("a second list to the same party, the 901st");
+        click(s->Command1);
+        ASSERT_EQ(s->tno->text(), "2");
+        enter_order(s, "PO-9");
+        refused("1", "1", 0);
+        EXPECT_EQ(count_rows("pack_master", "tran_no = 2"), 0);
+    }
+    EXPECT_EQ(packed_xl(), "900");
 }

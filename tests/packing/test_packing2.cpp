@@ -3,9 +3,11 @@
 // stored list, and the weights of a range.
 #include "packing_fixture.h"
 
+#include "core/app/globals.h"
 #include "core/kit/date_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
+#include "packing/pack_Excel.h"
 
 #include <QApplication>
 #include <climits>
@@ -558,4 +560,48 @@ TEST_F(PackingScreenTest, OrderQtyAndDcFollowThePartyAndOrderShown)
         EXPECT_EQ(ordered(s), c.pieces);
         EXPECT_EQ(s->dc_code->text(), c.dc);
     }
+}
+
+// PO-1 sends the North DC JC10 in two despatch rows, and the head office
+// holds PO-1 in two rows too: the PO is offered once, and Order Qty shows the
+// order's pieces to the ship-to party over both rows, as the packing slip does.
+TEST_F(PackingScreenTest, OrderQtyAddsEveryDespatchRowOfTheOrderAndEachOrderIsOfferedOnce)
+{
+    insert_despatch("JC10", north, " po-1", {140, 280, 270, 110, 0, 0, 0, 145});
+    insert_despatch("JC10", zen, "PO-1 ", {1});
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    choose(s->cmb_job, "JC10");
+    focus_on(s->Combo1);
+    choose(s->Combo1, "ZEN RETAIL ( Head Office ) ");
+    choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
+    focus_on(s->cmb_border);
+    EXPECT_EQ(entries(s->cmb_border), (QStringList{"<Select Order>", "PO-1", "PO-2"})) << "each order once";
+    choose(s->cmb_border, "PO-1");
+    click(s->Command6);
+    const QStringList both_rows = {"150", "300", "300", "150", "0", "0", "0", "150"};
+    EXPECT_EQ(ordered(s), both_rows);
+
+    // The list's slip shows the same Order Qty.
+    focus_on(s->inv_no);
+    retype(s->inv_no, "41");
+    focus_on(s->txt_cn1);
+    retype(s->txt_cn1, "1");
+    focus_on(s->txt_Carton_size);
+    retype(s->txt_Carton_size, "60X40X40");
+    focus_on(s->s1->box(0));
+    retype(s->s1->box(0), "2");
+    click(s->okk);
+    ASSERT_EQ(count_rows("pack_det"), 1);
+    EXPECT_EQ(ordered(s), both_rows) << "the list stored, the same order shown";
+    g_company_code = "KK";
+    click(s->Command7);
+    pack_Excel* slip = screen_as<pack_Excel>("pack_Excel");
+    ASSERT_NE(slip, nullptr);
+    const int R = pack_Excel::FIRST_LINE_ROW + 1;
+    ASSERT_EQ(slip->g->text(R + 11, 4), "Order Qty");
+    QStringList on_slip;
+    for (int size = 0; size < 8; ++size)
+        on_slip << slip->g->text(R + 11, 5 + size);
+    EXPECT_EQ(on_slip, both_rows);
 }

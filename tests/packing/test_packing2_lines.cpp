@@ -4,12 +4,18 @@
 #include "packing_fixture.h"
 #include "support/race.h"
 
+#include "billing/invoice.h"
+#include "core/app/globals.h"
 #include "core/kit/size_row.h"
+#include "core/print/report.h"
+#include "core/print/staging.h"
+#include "support/read_back.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace packing_test;
 
@@ -19,6 +25,14 @@ namespace {
 // cartons 4-5 with 4 M, both 60x40x40.
 class PackingLines : public PackingScreenTest {
 protected:
+    void SetUp() override
+    {
+        PackingScreenTest::SetUp();
+        // A second despatch row of PO-1 to the North DC, so that the ranges
+        // below fit the order: 130 M and 140 L in all.
+        insert_despatch("JC10", north, "PO-1", {0, 0, 100, 100});
+    }
+
     packing2* open_with_header()
     {
         packing2* s = open_packing();
@@ -46,6 +60,30 @@ protected:
         click(s->okk);
     }
 
+    // Job card JC10 billed and shipped to ZEN's North DC under `po`, invoice
+    // 41, and the entry frame shown.
+    void enter_order(packing2* s, const QString& po)
+    {
+        choose(s->cmb_job, "JC10");
+        focus_on(s->Combo1);  // leaving the job card fills the party lists
+        choose(s->Combo1, "ZEN RETAIL ( North DC ) ");
+        choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
+        focus_on(s->cmb_border);  // leaving the ship-to fills the PO list
+        choose(s->cmb_border, po);
+        focus_on(s->inv_no);
+        retype(s->inv_no, "41");
+        click(s->Command6);
+    }
+
+    // Types list `number` into the number box and leaves it, then Show.
+    void reopen(packing2* s, const QString& number)
+    {
+        focus_on(s->tno);
+        retype(s->tno, number);
+        focus_on(s->inv_no);
+        click(s->Command6);
+    }
+
     packing2* two_ranges()
     {
         packing2* s = open_with_header();
@@ -66,15 +104,16 @@ TEST_F(PackingLines, AddStoresTheRangeWithItsCountsAndWeights)
     add_range(s, "1", "3", {{2, "10"}, {3, "5"}});
 
     ASSERT_EQ(count_rows("pack_master"), 1) << "the first Add saves the header";
-    EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '/', style, '/', ship_id) FROM pack_master"),
-              QString("1/2/%1").arg(north));
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '/', style, '/', ship_id, '/', no_cartons) FROM pack_master"),
+              QString("1/2/%1/3").arg(north))
+        << "with the cartons of its lines";
     ASSERT_EQ(count_rows("pack_det"), 1);
     const Row line = db_select("SELECT * FROM pack_det").front();
     const std::vector<std::pair<QString, QString>> expected = {
         {"tran_no", "1"},      {"sku", "ST-10"},        {"track_code", "JC10"},  {"color", "NAVY"},
         {"xs", "0"},           {"s", "0"},              {"m", "10"},             {"l", "5"},
         {"fs", "0"},           {"xxxs", "0"},           {"tot_pc", "15"},        {"total_cartoon", "3"},
-        {"st_no", "1"},        {"fin_no", "3"},         {"carton_no", "1-3"},    {"tot_no", "0"},
+        {"st_no", "1"},        {"fin_no", "3"},         {"carton_no", "1-3"},    {"tot_no", "3"},
         {"carton_size", "60X40X40"}, {"avg_wt", "0.2500"}, {"rate", "0.2500"}, {"net_wt", "11.2500"},
         {"gross_wt", "13.6500"}, {"empty_wt", "0.8000"}, {"article", ""},        {"detail", ""},
         {"size", ""}};
@@ -253,6 +292,129 @@ TEST_F(PackingLines, DeleteAsksThenRemovesTheLineAndRecountsTheCartons)
     EXPECT_EQ(QApplication::focusWidget(), g);
 }
 
+// PO-9 sends the North DC 900 L of JC10, in two despatch rows. Whatever path
+// a range takes (a new list, the same list, a reopened list, a second list to
+// the same party), the order's 900 L are packed and not one piece more.
+TEST_F(PackingLines, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
+{
+    insert_despatch("JC10", north, "PO-9", {0, 0, 0, 850});
+    insert_despatch("JC10", north, "PO-9", {0, 0, 0, 50});
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    enter_order(s, "PO-9");
+    const auto packed_l = [] {
+        return first_text("SELECT COALESCE(SUM(l * total_cartoon), 0) FROM pack_det WHERE track_code = 'JC10'");
+    };
+    const auto refused = [&](const QString& first, const QString& last, const QString& pieces, int left, int packs) {
+        const int headers = count_rows("pack_master");
+        const QString master = first_text("SELECT COALESCE(GROUP_CONCAT(CONCAT_WS('|', tran_no, no_cartons, ship_id, "
+                                          "party_no) ORDER BY tran_no), '') FROM pack_master");
+        dialogs.expect_message("Balance Limit Crossed",
+                               QString("Size L of Order PO-9 (Job Card JC10) has %1 pieces left to pack for this "
+                                       "Ship To party; this line packs %2. Nothing is saved.")
+                                   .arg(left)
+                                   .arg(packs),
+                               Icon::Information);
+        add_range(s, first, last, {{3, pieces}});
+        dialogs.verify();
+        EXPECT_EQ(count_rows("pack_master"), headers) << "no header of the refused line is stored";
+        EXPECT_EQ(first_text("SELECT COALESCE(GROUP_CONCAT(CONCAT_WS('|', tran_no, no_cartons, ship_id, party_no) "
+                             "ORDER BY tran_no), '') FROM pack_master"),
+                  master);
+    };
+
+    // A new list: 150 cartons of 7 L would be 1050 of 900.
+    {
+        SCOPED_TRACE("new list, 1050 of 900");
+        refused("1", "150", "7", 900, 1050);
+        EXPECT_EQ(count_rows("pack_det"), 0);
+    }
+    // 600 and then 300 more: the order's 900 are taken.
+    add_range(s, "1", "100", {{3, "6"}});
+    add_range(s, "101", "150", {{3, "6"}});
+    ASSERT_EQ(packed_l(), "900");
+    EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master WHERE tran_no = 1"), "150");
+    {
+        SCOPED_TRACE("the same list, the 901st");
+        refused("151", "151", "1", 0, 1);
+    }
+    {
+        SCOPED_TRACE("the list reopened, the 901st");
+        click(s->Command1);
+        ASSERT_EQ(s->tno->text(), "2");
+        reopen(s, "1");
+        ASSERT_EQ(s->g->text(2, 0), "101-150");
+        refused("151", "151", "1", 0, 1);
+    }
+    {
+        SCOPED_TRACE("a second list to the same party, the 901st");
+        click(s->Command1);
+        ASSERT_EQ(s->tno->text(), "2");
+        enter_order(s, "PO-9");
+        refused("1", "1", "1", 0, 1);
+        EXPECT_EQ(count_rows("pack_master", "tran_no = 2"), 0);
+    }
+    EXPECT_EQ(packed_l(), "900");
+    EXPECT_EQ(count_rows("pack_det"), 2);
+
+    // Another size of the same order has nothing left either: none was sent.
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size M of Order PO-9 (Job Card JC10) has 0 pieces left to pack for this Ship To party; "
+                           "this line packs 2. Nothing is saved.",
+                           Icon::Information);
+    add_range(s, "1", "1", {{2, "2"}});
+    dialogs.verify();
+    EXPECT_EQ(count_rows("pack_det"), 2);
+}
+
+// Cartons 1-2, Add; cartons 3-4, Add; the screen closed without Save: the list
+// stored carries its four cartons, and so does the invoice made from it.
+TEST_F(PackingLines, AListLeftAfterAddWithoutSaveCarriesItsCartonsIntoTheInvoice)
+{
+    packing2* s = open_with_header();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->inv_no);
+    retype(s->inv_no, "41");
+    add_range(s, "1", "2", {{2, "6"}});
+    add_range(s, "3", "4", {{2, "6"}});
+    click(s->Command2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(find_screen("packing2"), nullptr) << "Exit closes the screen without saving";
+    EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master WHERE tran_no = 1"), "4");
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(tot_no ORDER BY id) FROM pack_det"), "4,4");
+
+    // The invoice imported from the list, and what its print stages.
+    db_insert("INSERT INTO po_master (tran_no, party_no) VALUES (1, 'PO-1')");
+    db_insert("INSERT INTO po_det (tran_no, track_code, color, rate) VALUES (1, 'JC10', 'NAVY', 12)");
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    set_report_output_folder(out.path());
+    g_report_dir = "D:\\rep";
+    write_drive_file("D:\\rep\\inv.rpt", read_bytes(source_dir() + "/reports/inv.rpt"));
+    g_company_code = "KK";
+    run_menu("mnuinv");
+    invoice* inv = screen_as<invoice>("invoice");
+    ASSERT_NE(inv, nullptr);
+    dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "41");
+    dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
+    click(inv->Command3);
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT no_cartons FROM inv_master WHERE tran_no = 41"), "4");
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(size, ' ', CAST(tot_pc AS SIGNED))) FROM inv_det"), "M 24");
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    run_menu("mnuinv");
+    inv = screen_as<invoice>("invoice");
+    ASSERT_NE(inv, nullptr);
+    focus_on(inv->tno);
+    retype(inv->tno, "41");
+    press_key(inv->tno, Qt::Key_Return);
+    click(inv->Command4);
+    set_report_output_folder({});
+    EXPECT_EQ(first_text("SELECT DISTINCT no_cartons FROM " + ensure_private_staging("bill")), "4")
+        << "the invoice prints the cartons the list holds";
+}
+
 namespace {
 struct PackingRaceWorker : PackingLines {
     void SetUp() override { ErpTest::SetUp(); }
@@ -288,6 +450,55 @@ TEST_F(PackingLines, RacingWorkstationsKeepTheirListsApart)
     run_race("PackingRaceWorker.PacksListsInRounds", 3, 8);
     expect_documents_apart("pack_master", "pack_det", "h.inv_no", "FLOOR(d.st_no / 10)", 3 * 8, 2);
     EXPECT_EQ(count_rows("pack_det", "tot_no <> 2"), 0) << "each list's carton count on its lines";
+}
+
+namespace {
+struct PackingOrderRaceWorker : PackingLines {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+
+// The first statement of the order check: the despatch rows of the order.
+const char* const ORDER_READ = "^SELECT COALESCE\\(SUM\\(xs\\), 0\\) AS xs";
+} // namespace
+
+// Each round every workstation opens a list of its own (stored, still empty)
+// and packs, at the same moment as the others, the 6 L its order PO-R<round>
+// sends the North DC, which is all that order holds.
+TEST_F(PackingOrderRaceWorker, PacksTheLastPiecesOfAnOrderInRounds)
+{
+    RaceDialogs answers({{"Balance Limit Crossed", Answer::Ok}});
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        const int tag = race_tag(round);
+        reopen(s, QString::number(tag));
+        ASSERT_EQ(s->tno->text(), QString::number(tag));
+        enter_order(s, QString("PO-R%1").arg(round));
+        race_barrier_before_save(ORDER_READ);
+        add_range(s, QString::number(tag), QString::number(tag), {{3, "6"}});
+        race_barrier();
+    }
+}
+
+TEST_F(PackingLines, RacingWorkstationsPackAnOrderOnlyOnce)
+{
+    const int workers = 3, rounds = 6;
+    for (int round = 0; round < rounds; ++round) {
+        insert_despatch("JC10", north, QString("PO-R%1").arg(round), {0, 0, 0, 6});
+        for (int worker = 0; worker < workers; ++worker)
+            insert_pack_header(100 * (worker + 1) + round + 1, north, north,
+                               {{"party", "ZEN RETAIL ( North DC ) "}, {"ship_name", "ZEN RETAIL ( North DC ) "}});
+    }
+    const QStringList outputs = run_race("PackingOrderRaceWorker.PacksTheLastPiecesOfAnOrderInRounds", workers, rounds);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(first_text("SELECT CONCAT(COUNT(*), ' lines, ', COALESCE(SUM(d.l * d.total_cartoon), 0), ' L') "
+                             "FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no WHERE h.party_no = ?",
+                             {QString("PO-R%1").arg(round)}),
+                  "1 lines, 6 L")
+            << "one workstation packs the order, the others are refused";
+    }
+    EXPECT_EQ(race_dialog_count(outputs, "Balance Limit Crossed"), (workers - 1) * rounds);
 }
 
 // While one workstation's "Number Changed" stays open, another saves a list

@@ -118,7 +118,8 @@ TEST_F(PackingPrint, PackListStagesOneRowPerCartonAndPrints)
     for (const QString& expected :
          {QString("Packing List No: 1"), QString("Invoice No: 41"), QString("Buyer PO No: PO-1"),
           QString("DC Code: DC-N"), QString("No of Cartons: 5"),
-          QString("Order Quantity XS 10 S 20 M 30 L 40 XL 0 XXL 0 XXXL 0 FS 5"),
+          QString("JC10 ST-10 Article No A10-XS A10-S A10-M A10-L A10-XL A10-XXL "
+                  "Order Qty 10 20 30 40 0 0 0 5 Desp Qty 0 0 38 15 0 0 0 0 53"),
           QString("4 ST-10 NAVY JC10 0 0 4 0 0 0 0 0 4 4-5 2 3.6 Article Codes XS A10-XS S A10-S M A10-M L A10-L XL A10-XL XXL A10-XXL"),
           QString("Total Pieces 0 0 38 15 0 0 0 0 53"), QString("Bill To ZEN RETAIL"), QString("Ship To ZEN RETAIL")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n in: " << text.toStdString();
@@ -191,4 +192,58 @@ TEST_F(PackingPrint, ArticleCodesFollowEachRowsJobCard)
     ASSERT_EQ(stage_packing_rows(1, north, "PO-1", false), 7);
     for (const QStringList& r : staged({"art_xs", "art_xxl", "doc_name"}))
         EXPECT_EQ(r, (QStringList{"", "", "Packing List"}));
+}
+
+// List 1 also packs JC30 (carton 6, 2 XS and 1 S): the print compares each job
+// card's order (style, article codes, order quantity) with its own cartons,
+// and names the job cards the screen's grid names.
+TEST_F(PackingPrint, AListOfTwoJobCardsIsPrintedPerJobCard)
+{
+    insert_range_line(1, "ST-30", "JC30", "BLACK", 6, 6, {2, 1}, 0.2, 0.6);
+    packing2* s = show_list();
+    ASSERT_NE(s, nullptr);
+    QStringList on_screen;
+    for (int row = 1; row <= s->g->data_rows() && !s->g->text(row, 0).isEmpty(); ++row)
+        if (!on_screen.contains(s->g->text(row, 18)))
+            on_screen << s->g->text(row, 18);
+    ASSERT_EQ(on_screen, (QStringList{"JC10", "JC30"}));
+    click(s->Command4);
+
+    const QStringList summaries = {
+        "Summary Job No Style XS S M L XL XXL XXXL FS Total "
+        "JC10 ST-10 Article No A10-XS A10-S A10-M A10-L A10-XL A10-XXL "
+        "Order Qty 10 20 30 40 0 0 0 5 Desp Qty 0 0 38 15 0 0 0 0 53 "
+        "JC30 ST-30 Article No A30-XS A30-S A30-M A30-L A30-XL A30-XXL "
+        "Order Qty 70 70 70 70 70 70 70 70 Desp Qty 2 1 0 0 0 0 0 0 3"};
+    const QString html = page_text(output("pack2.html"));
+    EXPECT_TRUE(html.contains(summaries[0])) << html.toStdString();
+    EXPECT_FALSE(html.contains("Order Quantity")) << "no order quantity of the first job card for the whole list";
+    // The PDF says the same, page by page.
+    const QString pdf = pdf_text(output("pack2.pdf")).simplified();
+    for (const QString& part : {QString("JC10 ST-10 Article No A10-XS"), QString("Order Qty 10 20 30 40 0 0 0 5"),
+                                QString("Desp Qty 0 0 38 15 0 0 0 0 53"), QString("JC30 ST-30 Article No A30-XS"),
+                                QString("Order Qty 70 70 70 70 70 70 70 70"), QString("Desp Qty 2 1 0 0 0 0 0 0 3")})
+        EXPECT_TRUE(pdf.contains(part)) << part.toStdString() << "\n in: " << pdf.toStdString();
+}
+
+// A ship-to party without a vendor code: no empty "Vendor Code:" on the pack
+// list and the parcel addresses; one with a code keeps it.
+TEST_F(PackingPrint, AnEmptyVendorCodeIsLeftOut)
+{
+    packing2* s = show_list();
+    ASSERT_NE(s, nullptr);
+    click(s->Command4);
+    click(s->Command3);
+    EXPECT_TRUE(page_text(output("pack2.html")).contains("Vendor Code: V-ZEN"));
+    EXPECT_TRUE(page_text(output("paddress.html")).contains("Vendor Code: V-ZEN"));
+
+    db_exec("UPDATE buyer SET detail_5 = ' ' WHERE id = ?", {north});
+    click(s->Command4);
+    click(s->Command3);
+    for (const QString& print : {"pack2.html", "paddress.html"}) {
+        const QString text = page_text(output(print));
+        SCOPED_TRACE(print.toStdString());
+        EXPECT_TRUE(text.contains("Ship To ZEN RETAIL") || text.contains("To ZEN RETAIL")) << text.toStdString();
+        EXPECT_FALSE(text.contains("Vendor Code")) << text.toStdString();
+    }
 }

@@ -105,14 +105,14 @@ TEST_F(PackingLookups, PartiesOfAJobCardByNameWithoutMarkingBuyers)
     EXPECT_EQ(party_entry_text("SOLO", ""), "SOLO (  ) ");
 }
 
-TEST_F(PackingLookups, PoNumbersOfTheBillToPartyInEntryOrder)
+TEST_F(PackingLookups, PoNumbersOfTheBillToPartyInEntryOrderEachOnce)
 {
-    insert_despatch("JC10", main_buyer, "PO-1", {0, 0, 0, 0, 0, 0, 0, 1});  // the same PO again
-    EXPECT_EQ(party_po_numbers(main_buyer, QString("jc10")), (QStringList{"PO-1", "PO-2", "PO-1"}));
+    insert_despatch("JC10", main_buyer, " po-1 ", {0, 0, 0, 0, 0, 0, 0, 1});  // the same PO again
+    EXPECT_EQ(party_po_numbers(main_buyer, QString("jc10")), (QStringList{"PO-1", "PO-2"}));
     EXPECT_EQ(party_po_numbers(north, QString("JC10")), (QStringList{"PO-1"}));
     EXPECT_TRUE(party_po_numbers(other, QString("JC10")).isEmpty());
-    // Without a job card: every PO of the party.
-    EXPECT_EQ(party_po_numbers(main_buyer, std::nullopt), (QStringList{"PO-1", "PO-2", "PO-7", "PO-1"}));
+    // Without a job card: every PO of the party, each once.
+    EXPECT_EQ(party_po_numbers(main_buyer, std::nullopt), (QStringList{"PO-1", "PO-2", "PO-7"}));
 }
 
 TEST_F(PackingLookups, OrderedPiecesOfTheShipToRowOfThePo)
@@ -128,11 +128,11 @@ TEST_F(PackingLookups, OrderedPiecesOfTheShipToRowOfThePo)
     EXPECT_FALSE(ordered_quantities("JC10", north, "PO-2").has_value());
     EXPECT_FALSE(ordered_quantities("JC20", north, "PO-1").has_value());
 
-    // Two rows of the same job card, party and PO: the newest one stands.
+    // Two rows of the same job card, party and PO: the order's pieces to the party are both.
     insert_despatch("JC10", north, "PO-1", {11, 21, 31, 41, 1, 1, 1, 6});
     q = ordered_quantities("JC10", north, "PO-1");
     ASSERT_TRUE(q.has_value());
-    EXPECT_EQ(*q, (QList<double>{11, 21, 31, 41, 1, 1, 1, 6}));
+    EXPECT_EQ(*q, (QList<double>{21, 41, 61, 81, 1, 1, 1, 11}));
 }
 
 TEST_F(PackingLookups, DcOfTheShipToParty)

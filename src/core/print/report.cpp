@@ -48,6 +48,15 @@ QString declared_staging_table(const QString& html)
     return m.hasMatch() ? m.captured(1) : QString("bill");
 }
 
+// The column a template groups its rows by (<!-- group: name -->); empty without one.
+QString declared_group_column(const QString& html)
+{
+    static const QRegularExpression declaration(
+        "<!--\\s*group\\s*:\\s*([A-Za-z0-9_]+)\\s*-->", QRegularExpression::CaseInsensitiveOption);
+    const auto m = declaration.match(html);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 std::vector<Column> staging_columns(const QString& table)
 {
     static const QRegularExpression number_type(
@@ -265,7 +274,8 @@ mus::data any_non_zero(const QString& table, const std::vector<Column>& columns,
 // staging table: the lines the names `in_rows`, totals and unit totals only
 // when the template (whose names are `named`) names them.
 mus::data report_data(const QString& staging, const QString& heading, const QSet<QString>& named,
-                      const QSet<QString>& in_rows, const QStringList& any_names, QString* title)
+                      const QSet<QString>& in_rows, const QStringList& any_names, const QString& group_column,
+                      QString* title)
 {
     const QString table = ensure_private_staging(staging);
     const std::vector<Column> columns = staging_columns(table);
@@ -351,6 +361,33 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
         }
     }
     root.set("unit_totals", unit_totals);
+
+    // The rows grouped by the template's group column (compared trimmed, in
+    // any letter case, in the order the groups first appear): each group the
+    // columns of its first row and the totals of its rows.
+    mus::data groups{mus::data::type::list};
+    const auto grouped = std::find_if(columns.begin(), columns.end(), [&](const Column& c) {
+        return c.name.compare(group_column, Qt::CaseInsensitive) == 0;
+    });
+    if (grouped != columns.end() && !rows.empty()) {
+        const QString key = "UPPER(TRIM(" + quoted(grouped->name) + "))";
+        const QString first = order.isEmpty() ? "0" : "MIN(" + order.mid(QString(" ORDER BY ").size()) + ")";
+        const Rows totals = db_select("SELECT " + key + " AS group_key, " + first + " AS first_row" +
+                                      (sums.isEmpty() ? QString() : ", " + sums.join(", ")) + " FROM " + table +
+                                      " GROUP BY " + key + " ORDER BY first_row, group_key");
+        for (const Row& g : totals) {
+            mus::data entry{mus::data::type::object};
+            for (const Row& r : rows) {
+                if (r.text(grouped->name).trimmed().toUpper() == g.text("group_key")) {
+                    set_row_values(entry, r, row_columns(r, columns));
+                    break;
+                }
+            }
+            set_sums(entry, g, 2);
+            push_moved(groups, std::move(entry));
+        }
+    }
+    set_moved(root, "groups", std::move(groups));
     root.set("any", any_non_zero(table, columns, any_names));
     root.set("mixed_units", mus::data{units > 1 ? mus::data::type::bool_true : mus::data::type::bool_false});
 
@@ -416,7 +453,7 @@ void run_report(const QString& template_path, const QString& heading)
     }
     QString title;
     const mus::data data = report_data(staging, heading, names_in_template(source), names_in_rows(source),
-                                       any_names_in_template(source), &title);
+                                       any_names_in_template(source), declared_group_column(source), &title);
     const QString html = QString::fromStdString(tmpl.render(data));
     if (title.isEmpty())
         title = QFileInfo(path).fileName();

@@ -34,6 +34,13 @@
 //                    {{#unit_totals}}Total {{unit}} {{sum_fmt.qty}}{{/unit_totals}}
 //                  and top-level sums of quantities belong only to tables of one unit
 //   mixed_units    true when the rows hold more than one unit
+//   groups         when the template names a group column on a line of its own,
+//                      <!-- group: track_code -->
+//                  one entry per value of that column (compared trimmed, in any
+//                  letter case, in the order the values first appear), each with
+//                  every column of the group's first row (and its fmt, num and
+//                  nz forms) and sum, sum_fmt and sum_num of the group's rows:
+//                  a document of several job cards, each with its own totals
 //   mcap           the heading value, when the screen passes a heading
 // Values are the text as stored: a DECIMAL(18,4) column reads "12.5000", an
 // INT column "12", text as written. {{x}} escapes HTML, {{{x}}} does not.
