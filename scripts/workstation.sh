@@ -33,6 +33,26 @@ demo_sample() {
   fi
   # The sample keeps the demo company's name (demo.sql adds it).
   mariadb_sql "$server" "$database" -e "DELETE FROM company"
+  demo_documents "$database"
+}
+
+# demo_documents DATABASE: a small file for each quality document of the
+# sample, placed in the document store as the quality document screen places
+# a copy: <store>/<group code>/<stored name>.<TYPE>, the store being the style
+# picture folder (c:\zalvo\style_pictures) less its last four characters.
+# A file already there is kept.
+demo_documents() {
+  local database=$1 code name type file
+  mariadb_sql "$server" -N "$database" -e "SELECT TRIM(grp_code), doc_location, UPPER(TRIM(doc_type)) FROM doc_master" |
+    while IFS=$'\t' read -r code name type; do
+      case $type in
+        PDF) file=$root/scripts/demo-documents/document.pdf ;;
+        JPG) file=$root/scripts/demo-documents/document.jpg ;;
+        *) echo "demo_documents: document $name has the type $type, which the store does not take" >&2; return 1 ;;
+      esac
+      mkdir -p "$zalvo/style_pict/$code"
+      [ -e "$zalvo/style_pict/$code/$name.$type" ] || cp "$file" "$zalvo/style_pict/$code/$name.$type"
+    done
 }
 
 # company_setup PREFIX NAME SAMPLE: the company database PREFIX20172018 on the

@@ -58,6 +58,26 @@ check "the sample holds a goods received note" above_zero "inv_det WHERE xxxs > 
 opened=$(mariadb_sql "$server" -N demo20172018 -e 'SELECT MIN(tran_date) FROM grey_open_master')
 check "the sample's year ends today: its opening stock is dated 364 days ago" \
   bash -c '[ "$1" = "$(date -d "364 days ago" +%d/%m/%Y)" ] || [ "$1" = "$(date -d "365 days ago" +%d/%m/%Y)" ]' _ "$opened"
+# Each quality document of the sample opens its file: the store (the style
+# picture folder less its last four characters) holds <group code>/<stored
+# name>.<TYPE>, the name as the screen gives it, for every row.
+misplaced_documents() {  # prints each row whose name or file is not the store's
+  mariadb_sql "$server" -N demo20172018 -e "SELECT id, po_order, TRIM(grp_code), doc_location, UPPER(TRIM(doc_type))
+      FROM doc_master" |
+    while IFS=$'\t' read -r id job_card code name type; do
+      local file=$zalvo/style_pict/$code/$name.$type magic=
+      case $type in PDF) magic=25504446 ;; JPG) magic=ffd8ff ;; esac  # %PDF, a JPEG's start of image
+      if [ "$name" != "$job_card-$id.${type,,}" ]; then echo "document $id named $name"
+      elif [ ! -f "$file" ]; then echo "document $id: no file $file"
+      elif [ -z "$magic" ] || [ "$(head -c $((${#magic} / 2)) "$file" | od -An -tx1 | tr -d ' \n')" != "$magic" ]; then
+        echo "document $id: $file is no $type file"
+      fi
+    done
+}
+check "the sample holds quality documents" above_zero doc_master
+misplaced=$(misplaced_documents)
+[ -z "$misplaced" ] || echo "$misplaced" >&2
+check "every quality document names its file as the screen does, and the file is in the store" [ -z "$misplaced" ]
 check "the cutting and embroidery job worker groups" [ "$(count 'sup_group WHERE id IN (4, 6)')" = 2 ]
 check "the login ADMIN" [ "$(count "\`user\` WHERE name = 'ADMIN'")" = 1 ]
 check "the program is pointed at the demo company" [ "$(tr -d '\r' <"$program_dir/MYDATA.TXT")" = demo ]

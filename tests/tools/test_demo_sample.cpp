@@ -10,11 +10,13 @@
 // README says of it holds. The sample ends on the day it is filled, so that
 // the look-ahead, which looks from today, lists its work.
 
+#include "core/app/globals.h"
 #include "core/app/screen_host.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
 #include "masters/bomm.h"
 #include "monitoring/tna_view.h"
+#include "quality/doc_store.h"
 #include "stock/fabric_stock_summary.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
@@ -325,6 +327,17 @@ Rule first_invoice_accepted()
             "SELECT COUNT(*) FROM inv_det WHERE xxxs <> IF(tran_no = 1, tot_pc, 0)"};
 }
 
+// The quality document screen names the copy of a chosen file
+// <job card>-<id><last four characters of the file's name> and keeps that
+// name in doc_file_name and doc_location; the sample's files are PDF or JPG
+// files, so the ending is the type's.
+Rule documents_named_as_stored()
+{
+    return {"every quality document names its copy as the screen stores it",
+            "SELECT COUNT(*) FROM doc_master WHERE doc_location <> CONCAT(po_order, '-', id, '.', LOWER(doc_type)) "
+            "OR doc_file_name <> doc_location OR UPPER(doc_type) NOT IN ('PDF', 'JPG')"};
+}
+
 std::vector<Rule> screen_rules()
 {
     std::vector<Rule> list;
@@ -353,6 +366,7 @@ std::vector<Rule> screen_rules()
     list.push_back(opening_stock_under("grey_open", "Fabric Store"));
     list.push_back(opening_stock_under("trim_open", "Trims Store"));
     list.push_back(first_invoice_accepted());
+    list.push_back(documents_named_as_stored());
     return list;
 }
 
@@ -563,6 +577,13 @@ TEST_F(DemoSample, EachRuleSeesARowThatBreaksIt)
                       opening_stock_under("trim_open", "Trims Store")});
     faults.push_back({"a second invoice accepted", "UPDATE inv_det SET xxxs = tot_pc WHERE tran_no = 2",
                       first_invoice_accepted()});
+    faults.push_back({"a quality document named by its number",
+                      "UPDATE doc_master SET doc_location = CONCAT(doc_no, '.pdf'), doc_file_name = doc_location "
+                      "ORDER BY id LIMIT 1",
+                      documents_named_as_stored()});
+    faults.push_back({"a quality document whose file name differs from its location",
+                      "UPDATE doc_master SET doc_file_name = CONCAT(doc_no, '.pdf') ORDER BY id LIMIT 1",
+                      documents_named_as_stored()});
     for (const Fault& f : faults) {
         Transaction t;
         EXPECT_GT(db_exec(f.statement), 0) << f.what << ": " << f.statement.toStdString();
@@ -606,6 +627,25 @@ TEST_F(DemoSample, HoldsTheDocumentsTheReadmeNames)
               "JC-04001-JC-04020 20");
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(name ORDER BY id SEPARATOR '|') FROM buyer WHERE type = 0"),
               "Aarohi Retail Pvt Ltd|Bluestone Retail Ltd|Crescent Retail LLP");
+}
+
+TEST_F(DemoSample, EveryQualityDocumentIsNamedByTheStore)
+{
+    // The store's own naming of a chosen file <doc no>.<type>, and a place in
+    // the store for each (the style picture folder the set-up writes).
+    const QString style_dir = g_style_image_dir;
+    g_style_image_dir = "c:\\zalvo\\style_pictures";
+    const Rows documents = db_select("SELECT id, doc_no, po_order, grp_code, doc_type, doc_location FROM doc_master");
+    ASSERT_FALSE(documents.empty());
+    for (const Row& d : documents) {
+        const int id = static_cast<int>(d.integer("id"));
+        EXPECT_EQ(d.text("doc_location"),
+                  stored_document_name(d.text("doc_no") + "." + d.text("doc_type").toLower(), d.text("po_order"), id))
+            << id;
+        EXPECT_FALSE(stored_document_path(d.text("grp_code"), d.text("doc_location"), d.text("doc_type")).isEmpty())
+            << id;
+    }
+    g_style_image_dir = style_dir;
 }
 
 // A newcomer opens each job card's bill of material and presses Show: the
