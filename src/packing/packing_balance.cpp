@@ -41,12 +41,33 @@ void hold_line_to_order(const QString& job_card, int ship_id, const QString& po_
             throw OverOrder{job_card.trimmed().toUpper(), po_no.trimmed(), k, left.at(k) + packs.at(k), packs.at(k)};
 }
 
+void hold_list_to_order(int tran_no, int ship_id, const QString& po_no)
+{
+    QStringList sums;
+    for (const QString& c : size_columns())
+        sums << "COALESCE(SUM(" + c + " * total_cartoon), 0) AS " + c;
+    const Rows job_cards = db_select("SELECT track_key, " + sums.join(", ") + " FROM " + table_name("pack_det") +
+                                         " WHERE tran_no = ? GROUP BY track_key ORDER BY track_key",
+                                     {tran_no});
+    for (const Row& r : job_cards) {
+        const QString job_card = r.text("track_key");
+        const SizeQty packs = SizeQty::from_row(r);
+        // The header is stored already: what is left counts the list's lines.
+        const SizeQty left = left_to_pack(job_card, ship_id, po_no);
+        for (int k = 0; k < SIZE_COUNT; ++k)
+            if (packs.at(k) > 0 && left.at(k) < 0)
+                throw OverOrder{job_card.trimmed().toUpper(), po_no.trimmed(), k, left.at(k) + packs.at(k),
+                                packs.at(k), true};
+    }
+}
+
 QString over_order_text(const OverOrder& over)
 {
     return QString("Size %1 of Order %2 (Job Card %3) has %4 pieces left to pack for this Ship To party; "
-                   "this line packs %5. Nothing is saved.")
+                   "%5 packs %6. Nothing is saved.")
         .arg(size_captions()[over.size], over.po_no, over.job_card,
-             plain_number_text(std::max(over.left, 0.0)), plain_number_text(over.packs));
+             plain_number_text(std::max(over.left, 0.0)), over.whole_list ? "this list" : "this line",
+             plain_number_text(over.packs));
 }
 
 int rewrite_list_counts(int tran_no)

@@ -24,8 +24,9 @@ struct OverOrder {
     QString job_card;
     QString po_no;
     int size = 0;       // 0 = XS
-    double left = 0;    // pieces of the size left to pack before this line
-    double packs = 0;   // pieces of the size this line packs
+    double left = 0;    // pieces of the size left to pack before this line (or list)
+    double packs = 0;   // pieces of the size this line (or list) packs
+    bool whole_list = false;  // the list's lines, moved to another ship-to party or order
 };
 
 // Run after the line is inserted, in its transaction: throws OverOrder for
@@ -33,6 +34,12 @@ struct OverOrder {
 // cartons) beyond what its order leaves to pack for the ship-to party. A size
 // the line does not pack is not looked at.
 void hold_line_to_order(const QString& job_card, int ship_id, const QString& po_no, const SizeQty& packs);
+
+// Run after a header save that moves packing list `tran_no` (with its lines)
+// to ship-to party `ship_id` or buyer PO `po_no`, in its transaction: throws
+// OverOrder (whole_list) for the first job card and size the list's lines
+// pack beyond what that order leaves to pack for that party.
+void hold_list_to_order(int tran_no, int ship_id, const QString& po_no);
 
 // What the user is told of a refused line: the size, the order and what is left.
 QString over_order_text(const OverOrder& over);

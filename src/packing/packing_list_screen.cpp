@@ -450,14 +450,39 @@ bool PackingListScreen::invoice_number_given() const
     return false;
 }
 
+// A header save that moves a stored list to another ship-to party or buyer
+// PO moves its lines with it: they are held to what the new party's order
+// leaves, in the save's transaction (hold_list_to_order).
+bool PackingListScreen::moves_list(int number) const
+{
+    const std::optional<Row> stored = read_doc_header("pack_master", number);
+    return stored && (stored->integer("ship_id") != shp_cmb->current_id() ||
+                      stored->text("party_no").trimmed().toUpper() != cmb_border->current_text().trimmed().toUpper());
+}
+
 bool PackingListScreen::store_header(const std::function<void(const NumberClaim&)>& also)
 {
-    const int saved = save_document(doc_, list_number(), header_columns(), {}, {}, also);
-    if (saved == 0)
+    const int number = list_number();
+    const bool moves = moves_list(number);
+    const int ship_id = shp_cmb->current_id();
+    const QString po_no = cmb_border->current_text();
+    try {
+        const int saved = save_document(doc_, number, header_columns(), {}, {}, [&](const NumberClaim& c) {
+            if (moves)
+                hold_list_to_order(c.number, ship_id, po_no);
+            if (also)
+                also(c);
+        });
+        if (saved == 0)
+            return false;
+        saved_tran_no_ = saved;
+        tno->setText(QString::number(saved));
+        return true;
+    } catch (const OverOrder& over) {
+        // Thrown inside the save: its transaction rolled back and its lock is released.
+        message_box(over_order_text(over), OVER_ORDER_TITLE, Icon::Information);
         return false;
-    saved_tran_no_ = saved;
-    tno->setText(QString::number(saved));
-    return true;
+    }
 }
 
 int PackingListScreen::store_line(int number, const Columns& line, const SizeQty& packs)
@@ -465,8 +490,12 @@ int PackingListScreen::store_line(int number, const Columns& line, const SizeQty
     const QString job_card = picker_->job_card();
     const int ship_id = shp_cmb->current_id();
     const QString po_no = cmb_border->current_text();
+    const bool moves = moves_list(number);
     try {
         const int saved = save_document(doc_, number, header_columns(), "pack_det", line, [&](const NumberClaim& c) {
+            // A list moved to another party is held whole (this line counted), then the line.
+            if (moves)
+                hold_list_to_order(c.number, ship_id, po_no);
             hold_line_to_order(job_card, ship_id, po_no, packs);
             rewrite_list_counts(c.number);
         });

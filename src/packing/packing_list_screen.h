@@ -152,7 +152,10 @@ protected:
     void select_party(ItemCombo* list, int id, const QString& text);
     // "Invoice no is Blank" when the invoice number is empty.
     bool invoice_number_given() const;
-    // The header save itself, with `also` run in its transaction.
+    // The header save itself, with `also` run in its transaction. A save that
+    // moves a stored list to another ship-to party or buyer PO holds its
+    // lines to that order: refused (told, nothing stored) when they pack a
+    // size beyond what it leaves.
     bool store_header(const std::function<void(const NumberClaim&)>& also = {});
     // The Add: the header and `line` of the job card, PO and ship-to party
     // shown, stored in one transaction with the list's carton count; refused
@@ -160,6 +163,9 @@ protected:
     // leaves for the ship-to party (`packs`: the line's pieces of each size).
     // Returns the number the list was saved under, 0 when nothing was stored.
     int store_line(int number, const Columns& line, const SizeQty& packs);
+    // Whether saving the header on screen under `number` moves a stored list
+    // to another ship-to party or buyer PO (read before the save).
+    bool moves_list(int number) const;
     // Saves the header and starts a new list; a refused check changes nothing.
     bool save();
     // The entry frame, the next carton number in `carton_from`.

@@ -412,3 +412,66 @@ TEST_F(Packing1Test, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
     }
     EXPECT_EQ(packed_xl(), "900");
 }
+
+// A reopened list keeps its ship-to box open: a Save or an Add that moves the
+// list to another party moves its cartons with it, held to what that party's
+// order leaves; refused, nothing of the move is stored.
+TEST_F(Packing1Test, AListMovedToAnotherShipToIsHeldByThatPartysOrder)
+{
+    struct Case {
+        const char* path;
+        int head_office_xl;  // despatched to the head office under PO-9
+        bool add;            // the move by an Add of one more XL carton, else by Save
+        int left;            // what the message names (0: the move is taken)
+        int packs;
+    };
+    const std::vector<Case> cases = {{"Save, 100 left of 300", 100, false, 100, 300},
+                                     {"Add, 300 left of 301", 300, true, 300, 301},
+                                     {"Save, 300 left of 300", 300, false, 0, 300},
+                                     {"Add, 301 left of 301", 301, true, 0, 301}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        db_exec("DELETE FROM pack_det");
+        db_exec("DELETE FROM pack_master");
+        db_exec("DELETE FROM po_distribution WHERE po_no = 'PO-9'");
+        insert_despatch("JC10", north, "PO-9", {0, 0, 0, 0, 900});
+        insert_despatch("JC10", zen, "PO-9", {0, 0, 0, 0, c.head_office_xl});
+        packing1* s = open_single();
+        ASSERT_NE(s, nullptr);
+        enter_order(s, "PO-9");
+        add_carton(s, "1", "XL", "200");
+        add_carton(s, "2", "XL", "100");
+        click(s->Command1);
+        focus_on(s->tno);
+        retype(s->tno, "1");
+        focus_on(s->inv_Date);
+        ASSERT_EQ(s->g->text(2, 0), "2");
+        ASSERT_FALSE(s->cmb_border->isEnabled());
+        choose(s->shp_cmb, "ZEN RETAIL ( Head Office ) ");
+        click(s->Command6);
+        const QString stored = first_text("SELECT CONCAT_WS('|', ship_id, ship_name, party_no) FROM pack_master");
+        if (c.left > 0)
+            dialogs.expect_message("Balance Limit Crossed",
+                                   QString("Size XL of Order PO-9 (Job Card JC10) has %1 pieces left to pack for this "
+                                           "Ship To party; this list packs %2. Nothing is saved.")
+                                       .arg(c.left)
+                                       .arg(c.packs),
+                                   Icon::Information);
+        if (c.add)
+            add_carton(s, "3", "XL", "1");
+        else
+            click(s->Command1);
+        dialogs.verify();
+        const QString moved = first_text("SELECT CONCAT_WS('|', ship_id, ship_name, party_no) FROM pack_master");
+        if (c.left > 0) {
+            EXPECT_EQ(moved, stored) << "the list stays with its party";
+            EXPECT_EQ(count_rows("pack_det"), 2);
+            EXPECT_EQ(s->tno->text(), "1") << "a refused Save keeps the list on screen";
+        } else {
+            EXPECT_EQ(moved, QString("%1|ZEN RETAIL ( Head Office )|PO-9").arg(zen));
+            EXPECT_EQ(count_rows("pack_det"), c.add ? 3 : 2);
+        }
+        s->close();
+        QCoreApplication::processEvents();
+    }
+}
