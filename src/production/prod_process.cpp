@@ -107,6 +107,7 @@ prod_process::prod_process() : Screen("prod_process")
             hide_panels();
     });
     on_focus_in(Combo1, [this] { tdate->hide_calendar(); });
+    connect(Combo1, &ItemCombo::picked, this, [this] { worker_chosen_ = true; });
     on_focus_in(g, [this] { tdate->hide_calendar(); });
     on_focus_out(cmb_job_type, [this] { show_job_card(); });
     connect(tdate, &DateBox::date_picked, this, [this] { s1[0]->setFocus(); });
@@ -491,8 +492,9 @@ void prod_process::refresh_process_grids()
     fill_receive_grid(receives);
 
     // The balance row names the worker of the last receive listed, else of the
-    // last issue listed, else the one in the worker box. The worker box itself
-    // stays as the user left it, so the next Add stores under the worker on screen.
+    // last issue listed, else the one in the worker box. The worker box shows
+    // that worker too until the user chooses one; a worker the user chose stays,
+    // so the next Add stores under the worker on screen.
     BalanceRow balance_row;
     balance_row.stage = stage();
     balance_row.job_card = bno->text();
@@ -503,6 +505,8 @@ void prod_process::refresh_process_grids()
     if (!last_listed.empty()) {
         balance_row.party = last_listed.back().text("party");
         balance_row.party_id = static_cast<int>(last_listed.back().integer("party_id"));
+        if (!worker_chosen_)
+            choose_master_entry(Combo1, WORKERS, balance_row.party_id);
     }
     balance_row.job_type = job_type;
     balance_row.job_type_id = cmb_job_type->current_id();

@@ -115,5 +115,6 @@ private:
     StageFigures issue_totals_{};
     StageFigures receive_totals_{};
     bool closed_ = false;
+    bool worker_chosen_ = false;  // the user chose a worker: no refresh moves the worker box
     qlonglong bill_row_id_ = 0;  // the receive row of the bill details
 };

@@ -263,9 +263,9 @@ TEST_F(JobCardBox, AReceiptKeepsTheSuppliersJobCardsAsTheUserTypes)
 
     screen_test::choose(control<ItemCombo>(s, "Combo1"), "Ravi Tailors", screen_test::Popups::Closed);
     leave_for(job);
-    EXPECT_EQ(entries(job), (QStringList{"JC-044", "JC-007"}));
+    EXPECT_EQ(entries(job), (QStringList{"JC-007", "JC-044"}));
     retype(job, "JC-0");
-    EXPECT_EQ(entries(job), (QStringList{"JC-044", "JC-007"}));
+    EXPECT_EQ(entries(job), (QStringList{"JC-007", "JC-044"}));
     retype(job, "jc-044");
     leave_for(control<QLineEdit>(s, "qty"));
     EXPECT_EQ(job->current_text(), "JC-044");

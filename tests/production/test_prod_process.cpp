@@ -394,7 +394,7 @@ TEST_F(Stitching, ReceivesAreListedMarkedWhenBilledAndCountAgainstTheBalance)
               (QStringList{"Total", "0", "5", "4", "0", "0", "0", "0", "0", "9", "0", "0"}));
     EXPECT_EQ(first_text("SELECT party_id FROM stich WHERE mode = 'B'"), QString::number(ravi))
         << "the balance row names the worker of the last receive listed";
-    EXPECT_EQ(s->Combo1->currentText(), "ANAND STITCH") << "Show leaves the worker box as it opened";
+    EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS") << "no worker chosen yet: the box shows the last receive's";
     EXPECT_EQ(balance_boxes(s), (QStringList{"0", "15", "26", "30", "0", "0", "0", "0", "71"}));
     EXPECT_EQ(balance_rows("stich", "JC1"),
               (std::vector<QStringList>{{"0", "15", "26", "30", "0", "0", "0", "0", "71"}}));

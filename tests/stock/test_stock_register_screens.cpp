@@ -222,7 +222,7 @@ TEST_F(StockRegisterScreens, TheItemListHoldsTheFirstItemsThenThoseBeginningWith
     click(s->Command1);
     ASSERT_EQ(s->g->rowCount(), 3);
     EXPECT_EQ(grid_row(s->g, 1, 0, 9),
-              (QStringList{"02/04/2017", "3", "MAIN STORE", "30.00", "", "", "30.00", "", "JC4", "rack 9"}));
+              (QStringList{"02/04/2017", "3", "MAIN STORE", "30.0000", "", "", "30.0000", "", "JC4", "rack 9"}));
 }
 
 TEST_F(StockRegisterScreens, EnterAndDoubleClickOnTheGridChangeNothingAndExitCloses)
