@@ -874,3 +874,39 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
     EXPECT_EQ(db_value("SELECT party_no FROM po_master").toString(), QString(100, 'P'));
     EXPECT_EQ(db_value("SELECT party_comp FROM po_master").toString(), "15/06/2026");
 }
+
+// A size and a price of 16, 17 and 18 significant digits, and the largest
+// figure their DECIMAL(18,4) columns hold, typed into the screen: stored
+// digit for digit (read from the table as text), the pieces and the amount
+// worked out from them exactly.
+TEST_F(PoformTest, FiguresUpToTheColumnsPrecisionAreStoredExactly)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    type_header(s);
+    struct Case {
+        bool price;  // typed as the price (one piece), else as size XS (price 1)
+        QString typed, stored;
+    };
+    const Case cases[] = {
+        {false, "123456789012.3456", "123456789012.3456"},
+        {false, "1234567890123.4567", "1234567890123.4567"},
+        {false, "12345678901234.5678", "12345678901234.5678"},
+        {false, "9,99,99,99,99,99,999.9999", "99999999999999.9999"},
+        {true, "123456789012.3456", "123456789012.3456"},
+        {true, "1234567890123.4567", "1234567890123.4567"},
+        {true, "12345678901234.5678", "12345678901234.5678"},
+        {true, "99999999999999.9999", "99999999999999.9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        db_exec("DELETE FROM po_det");
+        type_line(s, "ST-10", "Red", {c.price ? "1" : c.typed}, c.price ? c.typed : "1");
+        click(s->okk);  // any message fails the test
+        const auto line = db_first("SELECT xs, rate, tot_pc, amt FROM po_det");
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text(c.price ? "rate" : "xs"), c.stored);
+        EXPECT_EQ(line->text("tot_pc"), c.price ? "1.0000" : c.stored);
+        EXPECT_EQ(line->text("amt"), c.stored);
+    }
+}
