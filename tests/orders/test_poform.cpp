@@ -6,6 +6,7 @@
 #include "orders/poform.h"
 #include "support/race.h"
 
+#include "core/kit/guarded.h"
 #include "core/kit/numbers.h"
 
 #include <QApplication>
@@ -909,4 +910,54 @@ TEST_F(PoformTest, FiguresUpToTheColumnsPrecisionAreStoredExactly)
         EXPECT_EQ(line->text("tot_pc"), c.price ? "1.0000" : c.stored);
         EXPECT_EQ(line->text("amt"), c.stored);
     }
+}
+
+// The buyer order and the colour master open: a value the server refuses for
+// a column is named on the screen whose action ran, by the box of that
+// screen stored in that table and column; an action of the colour master
+// whose statement names a column "rate" is told in the plain fault words,
+// never as the buyer order's Price.
+TEST_F(PoformTest, AColumnRefusalIsNamedOnlyOnTheScreenWhoseActionRan)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    run_menu("mnucolor");
+    Screen* colours = find_screen("sku_group");
+    ASSERT_NE(colours, nullptr);
+    QCoreApplication::processEvents();
+    const auto too_large = [](const QString& table) {
+        return [table] { db_exec("INSERT INTO `" + table + "` (rate) VALUES (?)", {"1e20"}); };
+    };
+
+    struct Case {
+        QWidget* front;
+        QString table;
+        bool named;  // shown as "Price is too large to be stored"
+    };
+    const Case cases[] = {
+        {colours, "grey_open_det", false},  // another table's rate, from the colour master
+        {colours, "po_det", false},         // the order's own column, but not its action
+        {s, "grey_open_det", false},        // the order's action, another table's rate
+        {s, "po_det", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.front->objectName() + " writing " + c.table).toStdString());
+        switch_to(c.front);
+        dialogs.answer_any();
+        const size_t seen = dialogs.seen().size();
+        run_guarded(too_large(c.table));
+        ASSERT_EQ(dialogs.seen().size(), seen + 1);
+        const DialogRecord& said = dialogs.seen().back();
+        if (c.named) {
+            EXPECT_EQ(said.title, "Invalid Price");
+            EXPECT_EQ(said.text, "Price is too large to be stored");
+            EXPECT_EQ(QApplication::focusWidget(), s->txt_avg);
+        } else {
+            EXPECT_EQ(said.title, "Value Not Stored");
+            EXPECT_TRUE(said.text.contains("Out of range value for column 'rate'")) << said.text.toStdString();
+            EXPECT_NE(QApplication::focusWidget(), s->txt_avg);
+        }
+    }
+    EXPECT_EQ(count_rows("po_det"), 0);
+    EXPECT_EQ(count_rows("grey_open_det"), 0);
 }
