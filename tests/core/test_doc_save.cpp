@@ -203,7 +203,7 @@ TEST_F(DocSave, OneTableOfColumnKindsDecidesTrimmingForSavesAndGrids)
         {"po_master", "party_date", ColumnKind::Date},
         {"po_master", "party_no", ColumnKind::Code},
         {"po_det", "rate", ColumnKind::Number},
-        {"sku", "name", ColumnKind::Code},           // the style number
+        {"sku", "name", ColumnKind::Text},           // the style number, stored as typed
     };
     for (const Case& c : cases)
         EXPECT_EQ(int(column_kind(c.table, c.column)), int(c.kind)) << (c.table + "." + c.column).toStdString();

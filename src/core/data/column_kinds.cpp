@@ -46,7 +46,7 @@ const QSet<QString>& date_columns()
 const QHash<QString, ColumnKind>& table_kinds()
 {
     static const QHash<QString, ColumnKind> kinds = {
-        {"sku.name", ColumnKind::Code},         // the style number
+        {"sku.name", ColumnKind::Text},         // the style number, stored as typed
         {"buyer.detail_3", ColumnKind::Code},   // DC Code, copied onto packing lists
         {"buyer.detail_5", ColumnKind::Code},   // Vendor Code
         {"buyer.detail_6", ColumnKind::Code},   // Job Card Prefix

@@ -19,7 +19,8 @@ enum class ColumnKind {
 // come from the table; a column it does not name is a Number when the
 // schema's column is numeric, else Text. An empty table asks for the kind the
 // column has in every table (a grid's source column): table-specific entries
-// (the style number in sku.name, the buyer's DC code in detail_3) do not apply.
+// (the style number in sku.name, stored as typed; the buyer's DC code in
+// detail_3) do not apply.
 ColumnKind column_kind(const QString& table, const QString& column);
 
 // A text as a column of that kind stores it: Code, Name, Number and Date
