@@ -3,18 +3,13 @@
 #include "core/data/db.h"
 #include "core/kit/columns.h"
 #include "core/kit/dialogs.h"
-#include "core/kit/item_combo.h"
-#include "core/kit/number_box.h"
-#include "core/kit/numbers.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTextEdit>
 
