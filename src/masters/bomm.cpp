@@ -448,8 +448,10 @@ void bomm::roll_up_costs(QLineEdit* edited)
 void bomm::compute_line_amounts()
 {
     // Shown as the line stores it.
-    famt->setText(plain_number_text(as_stored(val(line_amount_text(qty1->text(), frate->text())), "bomm.famt")));
-    tamt->setText(plain_number_text(as_stored(val(line_amount_text(qty2->text(), trate->text())), "bomm.tamt")));
+    famt->setText(worked_out_text([this] { return Decimal::from_stored(line_amount_text(qty1->text(), frate->text())); },
+                                  "bomm.famt"));
+    tamt->setText(worked_out_text([this] { return Decimal::from_stored(line_amount_text(qty2->text(), trate->text())); },
+                                  "bomm.tamt"));
 }
 
 // Adds the entry row as a line of the chosen job card. Nothing happens without
@@ -466,9 +468,9 @@ void bomm::add_line(const LineKind& kind)
                         {"track_code", cmb_job->current_text()},
                         {kind.item_column, kind.items->current_text()},
                         {"uom", kind.unit->text()},
-                        {kind.qty_column, plain_number_text(number_in(kind.qty))},
-                        {kind.rate_column, plain_number_text(number_in(kind.rate))},
-                        {kind.amt_column, plain_number_text(number_in(kind.amt))}});
+                        {kind.qty_column, stored_number(kind.qty)},
+                        {kind.rate_column, stored_number(kind.rate)},
+                        {kind.amt_column, stored_number(kind.amt)}});
     kind.qty->clear();
     kind.items->setFocus();
     show_bom();

@@ -86,7 +86,7 @@ void BommArticleCodes::save_article_codes(const QString& style, const QString& j
     for (QLineEdit* box : code)
         values << box->text().trimmed();  // codes are stored without blanks around them
     for (QLineEdit* box : {avg_wt, carton_wt_empty, carton_wt_packed})
-        values << plain_number_text(number_in(box));
+        values << stored_number(box);
 
     // The lock keeps two workstations from both adding the job card's first row.
     NamedLock lock(company_lock_name("bomm_sku"));

@@ -2,9 +2,15 @@
 
 #include "core/kit/numbers.h"
 
+#include <stdexcept>
+
 QString line_amount_text(const QString& qty, const QString& rate)
 {
-    return plain_number_text(typed_number(rate).value_or(0) * typed_number(qty).value_or(0));
+    try {
+        return (typed_decimal(rate).value_or(Decimal()) * typed_decimal(qty).value_or(Decimal())).text();
+    } catch (const std::overflow_error&) {
+        return "0";  // more digits than any amount holds: its boxes are refused when stored
+    }
 }
 
 double percentage_amount(double perc, double base)

@@ -163,7 +163,7 @@ void BommSizePlan::save_size_plan(const QString& style, const QString& job_card)
         return;
     QVariantList values = {style, job_card, kind};
     for (QLineEdit* box : s1)
-        values << plain_number_text(number_in(box));
+        values << stored_number(box);
 
     // The row of this kind stored under the style and job card as the lists show
     // them is replaced. The lock keeps two workstations saving at once from

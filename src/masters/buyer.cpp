@@ -11,7 +11,6 @@ buyer::buyer() : party_master("buyer", "Buyer", "buyer", "CUST_LIST")
 {
     loc_name = new_box("loc_name");
     keep_in_column("loc_name", loc_name);
-    Text1[1]->clear();  // the first address line starts empty, every other box with one blank
 
     add_field(0, "NAME*", {Text1[0]});
     add_field(0, "Location Short Name", {loc_name});

@@ -102,7 +102,6 @@ QLineEdit* party_master::new_box(const QString& name, int max_length)
     box->setObjectName(name);
     if (max_length > 0)
         box->setMaxLength(max_length);
-    box->setText(" ");
     return box;
 }
 

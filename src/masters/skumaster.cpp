@@ -297,7 +297,7 @@ Columns skumaster::entry_values() const
             {"hsncode", text(hsncode->text())},
             {"track_code", text(track_code->text())},
             {"path1", text(path1->text())},
-            {"gst_p", number_in(GSTP)},
+            {"gst_p", stored_number(GSTP)},
             {"color", text(cmb_color->current_text())},
             {"color_id", cmb_color->current_id()}};
 }

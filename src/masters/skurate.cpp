@@ -201,7 +201,7 @@ void skurate::update_style_rates()
         return;  // no style picked: this screen creates no styles
     const int changed =
         db_exec("UPDATE sku SET cut_rate = ?, st_rate = ?, pr_rate = ?, pk_rate = ? WHERE id = ?",
-                {number_in(cut_rate), number_in(st_Rate), number_in(pr_rate), number_in(pk_rate),
+                {stored_number(cut_rate), stored_number(st_Rate), stored_number(pr_rate), stored_number(pk_rate),
                  picked_id_});
     if (changed == 0)
         message_box("Entry no longer exists", "Update Failed", Icon::Information);

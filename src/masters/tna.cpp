@@ -105,9 +105,9 @@ void tna::add_record()
     const int buyer_id = Combo1->current_id();
     if (insert_unless_duplicate("tna",
                                 {{"name", my_name->text()},
-                                 {"days", number_in(days)},
-                                 {"duration", number_in(duration)},
-                                 {"seq", number_in(seq)},
+                                 {"days", stored_number(days)},
+                                 {"duration", stored_number(duration)},
+                                 {"seq", stored_number(seq)},
                                  {"buyer_id", buyer_id},
                                  {"buyer_name", Combo1->current_text()},
                                  {"type", chosen_group_code()}},
@@ -124,9 +124,9 @@ int tna::update_record(int id)
 {
     return update_row("tna", id,
                       {{"name", my_name->text()},
-                       {"days", number_in(days)},
-                       {"duration", number_in(duration)},
-                       {"seq", number_in(seq)},
+                       {"days", stored_number(days)},
+                       {"duration", stored_number(duration)},
+                       {"seq", stored_number(seq)},
                        {"type", chosen_group_code()}});
 }
 

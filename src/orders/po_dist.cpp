@@ -413,9 +413,10 @@ void po_dist::add_line()
                             {"party", location_names_[location]},
                             {"loc_name", location_codes_[location]},
                             {"party_id", Combo1->id_at(location)}};
+            const QStringList pieces = s1->texts();
             for (int k = 0; k < SIZE_COUNT; ++k)
-                line.push_back({size_columns()[k], plain_number_text(typed.value(k))});
-            line.insert(line.end(), {{"tot_pc", plain_number_text(number_in(tqty))},
+                line.push_back({size_columns()[k], pieces.value(k, "0")});
+            line.insert(line.end(), {{"tot_pc", stored_number(tqty)},
                                      {"remark", txt_remark->text()},
                                      {"po_no", po}});
             fill_despatch_copy(insert_row("po_distribution", line));

@@ -328,7 +328,7 @@ void poform::style_chosen(int k)
 
 void poform::compute_amount()
 {
-    txt_amt->setText(plain_number_text(as_stored(number_in(tqty) * number_in(txt_avg), "po_det.amt")));
+    txt_amt->setText(worked_out_text([this] { return decimal_in(tqty) * decimal_in(txt_avg); }, "po_det.amt"));
 }
 
 int poform::order_number() const
@@ -396,16 +396,16 @@ bool poform::save_order(bool with_line)
                             {"party_id", Combo1->id_at(buyer)}};
     Columns line;
     if (with_line) {
-        const QList<double> pieces = s1->values();
+        const QStringList pieces = s1->texts();
         // The style entry shown, with its own job card.
         const int style = cmb_style->chosen_index();
         line = {{"sku", cmb_style->itemText(style)}, {"color", cmb_color->current_text()}};
         for (int k = 0; k < SIZE_COUNT; ++k)
-            line.push_back({size_columns()[k], plain_number_text(pieces[k])});
-        line.push_back({"xxxs", plain_number_text(pieces[SIZE_COUNT])});
-        line.push_back({"rate", plain_number_text(number_in(txt_avg))});
-        line.push_back({"tot_pc", plain_number_text(number_in(tqty))});
-        line.push_back({"amt", plain_number_text(number_in(txt_amt))});
+            line.push_back({size_columns()[k], pieces[k]});
+        line.push_back({"xxxs", pieces[SIZE_COUNT]});
+        line.push_back({"rate", field_value(txt_avg)});
+        line.push_back({"tot_pc", stored_number(tqty)});
+        line.push_back({"amt", field_value(txt_amt)});
         line.push_back({"track_code", cmb_job->itemText(style).trimmed().toUpper()});
     }
     // The lines keep copies of the header's PO number and date.

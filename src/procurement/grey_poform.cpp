@@ -596,7 +596,7 @@ void grey_poform::recalc_order_net_qty()
 
 Columns grey_poform::line_columns() const
 {
-    auto number = [](const QString& text) { return plain_number_text(typed_number(text).value_or(0)); };
+    auto number = [](const QString& text) { return typed_number_text(text).value_or("0"); };
     return {{"sku", cmb_style->current_text()},
             {"item", cmb_item->current_text()},
             {"qty", number(qty->text())},

@@ -84,11 +84,6 @@ QWidget* captioned(QLabel* caption, std::initializer_list<QWidget*> boxes)
     return block;
 }
 
-QString number_text(double value)
-{
-    return plain_number_text(value);
-}
-
 } // namespace
 
 material_issue::material_issue(const Variant& variant) : Screen(variant.screen), variant_(variant)
@@ -390,8 +385,9 @@ void material_issue::refresh_item_balance()
 void material_issue::recalc_amount_and_balance()
 {
     // Shown as the line stores it: the amount of the quantity and rate as stored.
-    const double amount = as_stored(number_in(qty), input_column(qty)) * as_stored(number_in(rate), input_column(rate));
-    txt_amt->setText(number_text(as_stored(amount, input_column(txt_amt))));
+    txt_amt->setText(worked_out_text(
+        [this] { return as_stored(decimal_in(qty), input_column(qty)) * as_stored(decimal_in(rate), input_column(rate)); },
+        input_column(txt_amt)));
     if (cmb_item->chosen_index() >= 0)
         l_bal->setText(format_quantity(item_balance_ - number_in(qty)));
 }
@@ -553,9 +549,9 @@ void material_issue::add_line()
                             {"party_id", Combo1->current_id()}};
     const Columns line = {{"sku", cmb_style->current_text()},
                           {"item", cmb_item->current_text()},
-                          {"qty", number_text(number_in(qty))},
-                          {"rate", number_text(number_in(rate))},
-                          {"amt", number_text(number_in(txt_amt))},
+                          {"qty", field_value(qty)},
+                          {"rate", field_value(rate)},
+                          {"amt", field_value(txt_amt)},
                           {"date", variant_.embroidery ? mdate->text() : QString()},
                           {"remark", txt_remark->text()},
                           {"unit", line_unit()},

@@ -47,7 +47,7 @@ GridFillOptions lines_grid_options()
 
 QString StockEntry::number_text(const QString& typed)
 {
-    return plain_number_text(typed_number(typed).value_or(0));
+    return typed_number_text(typed).value_or("0");
 }
 
 QList<GridColumn> StockEntry::stock_grid_columns(const QList<int>& widths)
@@ -338,8 +338,9 @@ QString StockEntry::line_unit() const
 void StockEntry::recalc_amount()
 {
     // Shown as the line stores it: the amount of the quantity and rate as stored.
-    const double amount = as_stored(number_in(qty), input_column(qty)) * as_stored(number_in(rate), input_column(rate));
-    txt_amt->setText(plain_number_text(as_stored(amount, input_column(txt_amt))));
+    txt_amt->setText(worked_out_text(
+        [this] { return as_stored(decimal_in(qty), input_column(qty)) * as_stored(decimal_in(rate), input_column(rate)); },
+        input_column(txt_amt)));
 }
 
 bool StockEntry::party_valid()
@@ -395,8 +396,8 @@ void StockEntry::add_line()
     }
     Columns line = {
         {"item", cmb_item->current_text()},     {"unit", line_unit()},
-        {"qty", number_text(qty->text())},      {"rate", number_text(rate->text())},
-        {"amt", number_text(txt_amt->text())},  {"remark", txt_remark->text()},
+        {"qty", field_value(qty)},      {"rate", field_value(rate)},
+        {"amt", field_value(txt_amt)},  {"remark", txt_remark->text()},
     };
     for (const auto& column : more_line_columns())
         line.push_back(column);

@@ -1,6 +1,9 @@
 #include "core/data/doc_number.h"
 #include "core/kit/doc_tell.h"
+#include "core/data/column_kinds.h"
 #include "core/data/doc_save.h"
+#include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 #include "support/harness.h"
 
 // Header-and-lines saves: one transaction per user action, deletes that report
@@ -173,4 +176,68 @@ TEST_F(DocSave, ItemIdIsFilledFromTheItemMasterByName)
     DocNumber opening("grey_open_master");
     save_document(opening, 1, {{"party", "Store"}}, "grey_open_det", {{"item", "Rib 2x2"}, {"item_id", 999}});
     EXPECT_EQ(read_doc_lines("grey_open_det", 1).at(0).integer("item_id"), 999);
+}
+
+// The one table of column kinds: what each column holds decides how every
+// save stores a text into it (codes, names, numbers and dates without blanks
+// around them, free text as typed) and which grid columns keep their codes
+// as text. A blank-only code is stored empty.
+TEST_F(DocSave, OneTableOfColumnKindsDecidesTrimmingForSavesAndGrids)
+{
+    struct Case {
+        QString table, column;
+        ColumnKind kind;
+    };
+    const Case cases[] = {
+        {"buyer", "detail_3", ColumnKind::Code},     // DC Code
+        {"buyer", "detail_5", ColumnKind::Code},     // Vendor Code
+        {"buyer", "detail_6", ColumnKind::Code},     // Job Card Prefix
+        {"supplier", "detail_6", ColumnKind::Code},  // Vendor Code
+        {"buyer", "email", ColumnKind::Code},
+        {"supplier", "gstin", ColumnKind::Code},
+        {"buyer", "name", ColumnKind::Name},
+        {"supplier", "city", ColumnKind::Name},
+        {"buyer", "detail_4", ColumnKind::Text},     // DC Name is free text
+        {"supplier", "detail_3", ColumnKind::Text},  // other details
+        {"buyer", "add1", ColumnKind::Text},
+        {"po_master", "party_date", ColumnKind::Date},
+        {"po_master", "party_no", ColumnKind::Code},
+        {"po_det", "rate", ColumnKind::Number},
+        {"sku", "name", ColumnKind::Text},           // the style number, stored as typed
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(int(column_kind(c.table, c.column)), int(c.kind)) << (c.table + "." + c.column).toStdString();
+
+    // Stored through a save: each text column of the party tables typed with blanks around it.
+    for (const QString table : {"buyer", "supplier"}) {
+        Columns values;
+        QStringList columns;
+        for (const Case& c : cases)
+            if (c.table == table) {
+                values.push_back({c.column, " v-" + c.column + " "});
+                columns << c.column;
+            }
+        values.push_back({"pan", "   "});
+        const qlonglong id = insert_row(table, values);
+        const auto row = db_first("SELECT * FROM `" + table + "` WHERE id = ?", {id});
+        ASSERT_TRUE(row);
+        for (const Case& c : cases)
+            if (c.table == table) {
+                const QString typed = " v-" + c.column + " ";
+                EXPECT_EQ(row->text(c.column), c.kind == ColumnKind::Text ? typed : typed.trimmed())
+                    << (table + "." + c.column).toStdString();
+            }
+        EXPECT_EQ(row->text("pan"), "") << table.toStdString() << ": a code of blanks only";
+    }
+
+    // A grid keeps the codes of its code columns as text, its other columns not.
+    Grid grid;
+    fill_grid(&grid, {{"Job", 1000, "track_code"}, {"Mail", 1000, "email"}, {"Name", 1000, "name"},
+                      {"Remark", 1000, "remark"}, {"Rate", 1000, "rate", CellFormat::Number}},
+              db_select("SELECT 'JC-1' AS track_code, 'a@b.in' AS email, 'Acme' AS name, 'x' AS remark, "
+                        "1.5 AS rate"));
+    QList<bool> codes;
+    for (int col = 0; col < 5; ++col)
+        codes << grid.model()->index(1, col).data(GridModel::CodeRole).toBool();
+    EXPECT_EQ(codes, (QList<bool>{true, true, false, false, false}));
 }

@@ -7,6 +7,7 @@
 #include "core/data/db.h"
 #include "core/kit/columns.h"
 #include "core/kit/date_box.h"
+#include "core/kit/fields.h"
 #include "core/kit/guarded.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
@@ -217,6 +218,61 @@ TEST_F(InputKit, UndeclaredInputsAreListedAndPartsOfAnInputAreNot)
     EXPECT_TRUE(column_declared(spread)) << "declared as stored nowhere";
     EXPECT_EQ(input_caption(text), "Remark");
     EXPECT_EQ(input_caption(master), "Buyer");
+}
+
+// Each declared input is one field of its window: its role, table and
+// column, caption and the buttons that store it, and its value as the exact
+// text a save binds; listed in the order the window holds the boxes. A box
+// declared in a panel before the panel is placed is a field of the window it
+// ends in; a box that goes takes its field with it.
+TEST_F(InputKit, EachDeclaredInputIsAFieldOfItsWindow)
+{
+    auto* qty = put(new QLineEdit, "txt_qty");
+    auto* remark = put(new QLineEdit, "txt_remark");
+    auto* buyer = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
+    auto* panel = new QWidget;
+    auto* net = new QLineEdit(panel);
+    net->setObjectName("txt_net");
+    auto* find = put(new QLineEdit, "txt_find");
+    declare_number(qty, NumberKind::Quantity, "Qty", "kit_shape.qty", {save});
+    declare_text(remark, "kit_shape.remark", "Remark", {save});
+    buyer->set_master("Buyer");
+    declare_number(net, NumberKind::Weight, "Net Wt", "kit_shape.net", {save});
+    declare_filter(find);
+    layout->addWidget(panel);
+
+    QStringList listed;
+    for (const Field* f : fields_of(window.get()))
+        listed << QString("%1 %2 %3 [%4] %5")
+                      .arg(f->box()->objectName())
+                      .arg(int(f->role()))
+                      .arg(f->column())
+                      .arg(f->caption())
+                      .arg(f->stored_by(save) ? "stored by Save" : "");
+    EXPECT_EQ(listed, (QStringList{QString("txt_qty %1 kit_shape.qty [Qty] stored by Save").arg(int(InputRole::Number)),
+                                   QString("txt_remark %1 kit_shape.remark [Remark] stored by Save").arg(int(InputRole::Text)),
+                                   QString("cmb_buyer %1  [Buyer] ").arg(int(InputRole::MasterList)),
+                                   QString("txt_find %1  [] ").arg(int(InputRole::Filter)),
+                                   QString("txt_net %1 kit_shape.net [Net Wt] stored by Save").arg(int(InputRole::Number))}));
+
+    qty->setText("1,23,45,678.9012");
+    net->setText(" 99999999999999999.99 ");
+    remark->setText(" as typed ");
+    EXPECT_EQ(field_value(qty), "12345678.9012");
+    EXPECT_EQ(field_value(net), "99999999999999999.99");
+    EXPECT_EQ(field_value(remark), " as typed ") << "free text is stored as typed";
+    EXPECT_EQ(field_of(net)->kind(), ColumnKind::Number);
+    save->click();
+    EXPECT_EQ(saves, 1);
+    db_exec("INSERT INTO kit_shape (qty, net, remark, note) VALUES (?, ?, ?, '')",
+            {field_value(qty), field_value(net), field_value(remark)});
+    const Row stored = *db_first("SELECT qty, net, remark FROM kit_shape");
+    EXPECT_EQ(stored.text("qty"), "12345678.9012");
+    EXPECT_EQ(stored.text("net"), "99999999999999999.99");
+
+    delete net;
+    EXPECT_EQ(fields_of(window.get()).size(), 4);
+    EXPECT_EQ(field_of(qty)->box(), qty);
 }
 
 TEST_F(InputKit, WorkedOutFigureIsShownAsStored)

@@ -100,6 +100,61 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"0x1A", NONE}, TypedCase{"inf", NONE}, TypedCase{"nan", NONE},
         TypedCase{"1" + QString(400, '0'), NONE}, TypedCase{QString::fromUtf8("\u0663"), NONE}));
 
+// ---- typed_number_text(): the same number as the exact decimal text stored
+
+TEST(TypedNumberText, IsTheDecimalTypedDigitForDigit)
+{
+    const std::pair<QString, std::optional<QString>> cases[] = {
+        {"123456789012.3456", "123456789012.3456"},
+        {"1234567890123.4567", "1234567890123.4567"},
+        {"12345678901234.5678", "12345678901234.5678"},
+        {"99999999999999.9999", "99999999999999.9999"},
+        {"9,99,99,99,99,99,999.9999", "99999999999999.9999"},
+        {"-99,999,999,999,999.9999", "-99999999999999.9999"},
+        {"9007199254740993", "9007199254740993"},  // no double holds it
+        {" 0012.500 ", "12.5"}, {"+7", "7"}, {".5", "0.5"}, {"5.", "5"}, {"-0", "0"}, {"-0.000", "0"},
+        {"1,00,000", "100000"}, {"1" + QString(60, '0'), "1" + QString(60, '0')},
+        {"1,5", std::nullopt}, {"1e5", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt},
+    };
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(typed_number_text(typed), expected) << show(typed);
+    EXPECT_EQ(typed_decimal("1" + QString(60, '0')), std::nullopt) << "more digits than a decimal holds";
+    EXPECT_EQ(typed_decimal("-12,345.5")->text(), "-12345.5");
+}
+
+// ---- Decimal: exact figures worked out from typed ones
+
+TEST(Decimal, WorksOutExactlyAndRoundsAsTheColumnStores)
+{
+    const auto d = [](const char* t) { return *Decimal::from_text(t); };
+    // Sums and products keep every digit a double loses.
+    EXPECT_EQ((d("99999999999999.9999") * d("1")).text(), "99999999999999.9999");
+    EXPECT_EQ((d("123456789012.3456") + d("0.0001")).text(), "123456789012.3457");
+    EXPECT_EQ((d("0.1") + d("0.2")).text(), "0.3");
+    EXPECT_EQ((d("12345678901234.5678") * d("12345678901234.5678")).text(),
+              "152415787532388365279682997.65279684");
+    EXPECT_EQ((d("-2.5") * d("4")).text(), "-10");
+    EXPECT_EQ((d("1000.125") * d("0.98")).rounded(2).text(), "980.12");
+    // Halves away from zero (as DECIMAL columns store), or to even.
+    EXPECT_EQ(d("2.675").rounded(2).text(), "2.68");
+    EXPECT_EQ(d("-1.005").rounded(2).text(), "-1.01");
+    EXPECT_EQ(d("2.5").rounded(0, Rounding::HalfToEven).text(), "2");
+    EXPECT_EQ(d("3.5").rounded(0, Rounding::HalfToEven).text(), "4");
+    EXPECT_EQ(d("-2.5").rounded(0, Rounding::HalfToEven).text(), "-2");
+    EXPECT_EQ(d("0.00004").rounded(4).text(), "0");
+    EXPECT_EQ(d("5").text(2), "5.00");
+    EXPECT_EQ(d("-0.5").text(), "-0.5");
+    EXPECT_EQ(d("10").divided(d("3"), 4).text(), "3.3333");
+    EXPECT_EQ(d("2").divided(d("3"), 2).text(), "0.67");
+    EXPECT_EQ(d("-1").divided(d("8"), 2).text(), "-0.13");
+    EXPECT_EQ(d("1").divided(d("0"), 2).text(), "0");
+    EXPECT_TRUE(d("1.50") == d("1.5"));
+    EXPECT_TRUE(d("-3") < d("0.01"));
+    EXPECT_THROW(d("99999999999999999999") * d("99999999999999999999"), std::overflow_error);
+    EXPECT_EQ(Decimal::from_text("1.2.3"), std::nullopt);
+    EXPECT_EQ(Decimal::from_text("1,000"), std::nullopt);
+}
+
 // ---- whole-number rounding, halves to the even neighbour
 
 struct RoundCase {

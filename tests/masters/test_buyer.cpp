@@ -37,14 +37,14 @@ protected:
     static QLineEdit* loc(Screen* s) { return control<QLineEdit>(s, "loc_name"); }
 };
 
-TEST_F(Buyer, MenuOpensANewBuyerWithOneBlankInEveryBoxButTheFirstAddressLine)
+TEST_F(Buyer, MenuOpensANewBuyerWithEveryBoxEmpty)
 {
     Screen* s = open_buyer();
     EXPECT_EQ(s->windowTitle(), "Buyer Master");
     EXPECT_TRUE(s->isVisible());
     for (int k = 0; k < 22; ++k)
-        EXPECT_EQ(box(s, k)->text(), k == 1 ? "" : " ") << "Text1_" << k;
-    EXPECT_EQ(loc(s)->text(), " ");
+        EXPECT_EQ(box(s, k)->text(), "") << "Text1_" << k;
+    EXPECT_EQ(loc(s)->text(), "");
     EXPECT_EQ(entries(main_list(s)), QStringList{"<Main>=0"});
     EXPECT_EQ(g_party_form_mode, "N");
 
@@ -130,33 +130,40 @@ TEST_F(Buyer, SavesAMainBuyerThenTwoDespatchLocationsKeepingTheChosenMainBuyer)
     }
 }
 
-// The boxes open holding one blank; a click into one leaves the text cursor
-// after it. Codes are stored without blanks around them, a box left as it
-// opened keeps its blank, as the screen stores it.
-TEST_F(Buyer, CodesAreStoredWithoutTheBlankTheBoxesOpenWith)
+// Every box opens empty, so a code clicked into and typed is the code typed;
+// codes (the DC code copied onto packing lists, the vendor code, the job
+// card prefix, the e-mail, the state code, PAN, GSTIN, PIN) are stored
+// without blanks around them, even a blank the user typed; free text (the
+// other details) is stored as typed.
+TEST_F(Buyer, CodesTypedAfterAClickAreStoredWithoutBlanks)
 {
     Screen* s = open_buyer();
     struct Code {
         int box;
         QString column, typed, stored;
     };
-    const Code codes[] = {{7, "st_code", "29", "29"},
+    const Code codes[] = {{15, "detail_3", "DC01", "DC01"},
+                          {17, "detail_5", "V-77 ", "V-77"},
+                          {18, "detail_6", "ZX", "ZX"},
+                          {10, "email", "a@b.in ", "a@b.in"},
+                          {7, "st_code", "29", "29"},
                           {19, "pan", "AABCA9876C", "AABCA9876C"},
                           {20, "gstin", "29AABCA9876C1Z2", "29AABCA9876C1Z2"},
-                          {5, "pin", "641604 ", "641604"}};
+                          {5, "pin", "641604 ", "641604"},
+                          {14, "detail_2", "Dock 2 ", "Dock 2 "}};
     retype(box(s, 0), "Acme Knits");
     for (const Code& c : codes) {
         focus_on(box(s, c.box));
-        box(s, c.box)->end(false);  // where a click after the blank puts the cursor
+        box(s, c.box)->end(false);  // where a click puts the cursor
         type_text(box(s, c.box), c.typed);
-        ASSERT_EQ(box(s, c.box)->text(), " " + c.typed);
+        ASSERT_EQ(box(s, c.box)->text(), c.typed) << c.column.toStdString();
     }
     click(button(s, "Command1"));
-    const auto row = db_first("SELECT st_code, pan, gstin, pin, cin FROM buyer");
+    const auto row = db_first("SELECT * FROM buyer");
     ASSERT_TRUE(row);
     for (const Code& c : codes)
         EXPECT_EQ(row->text(c.column), c.stored) << c.column.toStdString();
-    EXPECT_EQ(row->text("cin"), " ") << "a box left as it opened";
+    EXPECT_EQ(row->text("cin"), "") << "a box left as it opened";
 }
 
 TEST_F(Buyer, OpensABuyerFromTheListAndUpdatesIt)

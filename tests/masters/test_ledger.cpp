@@ -59,9 +59,9 @@ TEST_F(Supplier, OffersEveryGroupByNameAndStartsOnTheFirst)
                                                QString("Weavers=%1").arg(weavers)}));
     EXPECT_EQ(groups(s)->currentText(), "Cutting");
     for (int k = 0; k < 22; ++k)
-        EXPECT_EQ(box(s, k)->text(), " ") << "Text1_" << k;
-    EXPECT_EQ(control<QLineEdit>(s, "Desp_add1")->text(), " ");
-    EXPECT_EQ(control<QLineEdit>(s, "Desp_add2")->text(), " ");
+        EXPECT_EQ(box(s, k)->text(), "") << "Text1_" << k;
+    EXPECT_EQ(control<QLineEdit>(s, "Desp_add1")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "Desp_add2")->text(), "");
     EXPECT_EQ(find_widget(s, "Command4")->property("text").toString(), "&New");
 }
 
@@ -94,6 +94,35 @@ TEST_F(Supplier, SavesEveryBoxWithTheVendorCodeInDetail6)
     EXPECT_EQ(groups(s)->currentText(), "Dyers");
     EXPECT_EQ(g_party_id, 0);
     EXPECT_TRUE(dialogs.seen().empty());
+}
+
+// Every box opens empty: the vendor code and the e-mail clicked into and
+// typed are stored as the codes typed, without blanks around them; the other
+// details are free text, stored as typed.
+TEST_F(Supplier, CodesTypedAfterAClickAreStoredWithoutBlanks)
+{
+    insert_group("Cutting");
+    Screen* s = open_ledger();
+    struct Code {
+        int box;
+        QString column, typed, stored;
+    };
+    const Code codes[] = {{18, "detail_6", "V-77 ", "V-77"},
+                          {10, "email", "a@b.in", "a@b.in"},
+                          {19, "pan", "AABCA9876C ", "AABCA9876C"},
+                          {17, "detail_5", "Bay 3 ", "Bay 3 "}};
+    retype(box(s, 0), "Dye House");
+    for (const Code& c : codes) {
+        focus_on(box(s, c.box));
+        box(s, c.box)->end(false);  // where a click puts the cursor
+        type_text(box(s, c.box), c.typed);
+        ASSERT_EQ(box(s, c.box)->text(), c.typed) << c.column.toStdString();
+    }
+    click(button(s, "Command1"));
+    const auto row = db_first("SELECT * FROM supplier");
+    ASSERT_TRUE(row);
+    for (const Code& c : codes)
+        EXPECT_EQ(row->text(c.column), c.stored) << c.column.toStdString();
 }
 
 TEST_F(Supplier, OpensASupplierFromTheListAndUpdatesIt)

@@ -6,6 +6,7 @@
 #include "orders/poform.h"
 #include "support/race.h"
 
+#include "core/kit/guarded.h"
 #include "core/kit/numbers.h"
 
 #include <QApplication>
@@ -873,4 +874,90 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
     EXPECT_EQ(line->text("amt"), "0.0015") << "the amount is rate times pieces as stored";
     EXPECT_EQ(db_value("SELECT party_no FROM po_master").toString(), QString(100, 'P'));
     EXPECT_EQ(db_value("SELECT party_comp FROM po_master").toString(), "15/06/2026");
+}
+
+// A size and a price of 16, 17 and 18 significant digits, and the largest
+// figure their DECIMAL(18,4) columns hold, typed into the screen: stored
+// digit for digit (read from the table as text), the pieces and the amount
+// worked out from them exactly.
+TEST_F(PoformTest, FiguresUpToTheColumnsPrecisionAreStoredExactly)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    type_header(s);
+    struct Case {
+        bool price;  // typed as the price (one piece), else as size XS (price 1)
+        QString typed, stored;
+    };
+    const Case cases[] = {
+        {false, "123456789012.3456", "123456789012.3456"},
+        {false, "1234567890123.4567", "1234567890123.4567"},
+        {false, "12345678901234.5678", "12345678901234.5678"},
+        {false, "9,99,99,99,99,99,999.9999", "99999999999999.9999"},
+        {true, "123456789012.3456", "123456789012.3456"},
+        {true, "1234567890123.4567", "1234567890123.4567"},
+        {true, "12345678901234.5678", "12345678901234.5678"},
+        {true, "99999999999999.9999", "99999999999999.9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        db_exec("DELETE FROM po_det");
+        type_line(s, "ST-10", "Red", {c.price ? "1" : c.typed}, c.price ? c.typed : "1");
+        click(s->okk);  // any message fails the test
+        const auto line = db_first("SELECT xs, rate, tot_pc, amt FROM po_det");
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text(c.price ? "rate" : "xs"), c.stored);
+        EXPECT_EQ(line->text("tot_pc"), c.price ? "1.0000" : c.stored);
+        EXPECT_EQ(line->text("amt"), c.stored);
+    }
+}
+
+// The buyer order and the colour master open: a value the server refuses for
+// a column is named on the screen whose action ran, by the box of that
+// screen stored in that table and column; an action of the colour master
+// whose statement names a column "rate" is told in the plain fault words,
+// never as the buyer order's Price.
+TEST_F(PoformTest, AColumnRefusalIsNamedOnlyOnTheScreenWhoseActionRan)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    run_menu("mnucolor");
+    Screen* colours = find_screen("sku_group");
+    ASSERT_NE(colours, nullptr);
+    QCoreApplication::processEvents();
+    const auto too_large = [](const QString& table) {
+        return [table] { db_exec("INSERT INTO `" + table + "` (rate) VALUES (?)", {"1e20"}); };
+    };
+
+    struct Case {
+        QWidget* front;
+        QString table;
+        bool named;  // shown as "Price is too large to be stored"
+    };
+    const Case cases[] = {
+        {colours, "grey_open_det", false},  // another table's rate, from the colour master
+        {colours, "po_det", false},         // the order's own column, but not its action
+        {s, "grey_open_det", false},        // the order's action, another table's rate
+        {s, "po_det", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.front->objectName() + " writing " + c.table).toStdString());
+        switch_to(c.front);
+        dialogs.answer_any();
+        const size_t seen = dialogs.seen().size();
+        run_guarded(too_large(c.table));
+        ASSERT_EQ(dialogs.seen().size(), seen + 1);
+        const DialogRecord& said = dialogs.seen().back();
+        if (c.named) {
+            EXPECT_EQ(said.title, "Invalid Price");
+            EXPECT_EQ(said.text, "Price is too large to be stored");
+            EXPECT_EQ(QApplication::focusWidget(), s->txt_avg);
+        } else {
+            EXPECT_EQ(said.title, "Value Not Stored");
+            EXPECT_TRUE(said.text.contains("Out of range value for column 'rate'")) << said.text.toStdString();
+            EXPECT_NE(QApplication::focusWidget(), s->txt_avg);
+        }
+    }
+    EXPECT_EQ(count_rows("po_det"), 0);
+    EXPECT_EQ(count_rows("grey_open_det"), 0);
 }

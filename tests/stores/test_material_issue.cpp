@@ -324,6 +324,42 @@ TEST_F(IssueData, TypedQuantitiesAndRatesAreRefusedOrStored)
     }
 }
 
+// A quantity and a rate of 16, 17 and 18 significant digits, and the largest
+// figure their DECIMAL(18,4) columns hold, typed into the cutting issue:
+// stored digit for digit (read from the table as text), and the amount
+// worked out from them exactly.
+TEST_F(IssueData, FiguresUpToTheColumnsPrecisionAreStoredExactly)
+{
+    struct Case {
+        QString quantity, rate, stored_qty, stored_rate;
+    };
+    const Case cases[] = {
+        {"123456789012.3456", "1", "123456789012.3456", "1.0000"},
+        {"1234567890123.4567", "1", "1234567890123.4567", "1.0000"},
+        {"12345678901234.5678", "1", "12345678901234.5678", "1.0000"},
+        {"99,999,999,999,999.9999", "1", "99999999999999.9999", "1.0000"},
+        {"1", "123456789012.3456", "1.0000", "123456789012.3456"},
+        {"1", "1234567890123.4567", "1.0000", "1234567890123.4567"},
+        {"1", "12345678901234.5678", "1.0000", "12345678901234.5678"},
+        {"1", "99999999999999.9999", "1.0000", "99999999999999.9999"},
+    };
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Arun Cutting");
+    choose_at(s->cmb_style, 0);
+    choose(s->cmb_item, "Twill");
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.quantity + " x " + c.rate).toStdString());
+        db_exec("DELETE FROM cut_iss_det");
+        add(s, c.quantity, c.rate);  // any message fails the test
+        const auto line = db_first("SELECT qty, rate, amt FROM cut_iss_det");
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text("qty"), c.stored_qty);
+        EXPECT_EQ(line->text("rate"), c.stored_rate);
+        EXPECT_EQ(line->text("amt"), c.rate == "1" ? c.stored_qty : c.stored_rate);
+    }
+}
+
 TEST_F(IssueData, JobCardMovesToItsRunningIssueWithItsOwnHeader)
 {
     insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");

@@ -159,6 +159,41 @@ TEST_F(OpeningStock, RefusedDateAndQuantity)
     EXPECT_EQ(s->tdate->text(), today_text());
 }
 
+// A quantity and a rate of 16, 17 and 18 significant digits, and the largest
+// figure their DECIMAL(18,4) columns hold (a correction below zero among
+// them), typed into the opening stock: stored digit for digit (read from the
+// table as text), and the amount worked out from them exactly.
+TEST_F(OpeningStock, FiguresUpToTheColumnsPrecisionAreStoredExactly)
+{
+    struct Case {
+        QString quantity, rate, stored_qty, stored_rate;
+    };
+    const Case cases[] = {
+        {"123456789012.3456", "1", "123456789012.3456", "1.0000"},
+        {"1234567890123.4567", "1", "1234567890123.4567", "1.0000"},
+        {"12345678901234.5678", "1", "12345678901234.5678", "1.0000"},
+        {"99999999999999.9999", "1", "99999999999999.9999", "1.0000"},
+        {"-9,99,99,99,99,99,999.9999", "1", "-99999999999999.9999", "1.0000"},
+        {"1", "123456789012.3456", "1.0000", "123456789012.3456"},
+        {"1", "1234567890123.4567", "1.0000", "1234567890123.4567"},
+        {"1", "12345678901234.5678", "1.0000", "12345678901234.5678"},
+        {"1", "99999999999999.9999", "1.0000", "99999999999999.9999"},
+    };
+    Opening_stock* s = open("mnufabopen");
+    ASSERT_NE(s, nullptr);
+    choose(s->cmb_item, "Cotton Twill");
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.quantity + " x " + c.rate).toStdString());
+        db_exec("DELETE FROM grey_open_det");
+        add(s, c.quantity, c.rate);  // any message fails the test
+        const auto line = db_first("SELECT qty, rate, amt FROM grey_open_det");
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text("qty"), c.stored_qty);
+        EXPECT_EQ(line->text("rate"), c.stored_rate);
+        EXPECT_EQ(line->text("amt"), c.rate == "1" ? c.stored_qty : c.stored_rate);
+    }
+}
+
 TEST_F(OpeningStock, TrimStoreAndTheModeKeptWhileOpen)
 {
     Opening_stock* s = open("mnufabopen");

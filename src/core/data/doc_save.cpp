@@ -1,5 +1,6 @@
 #include "core/data/doc_save.h"
 
+#include "core/data/column_kinds.h"
 #include "core/data/doc_number.h"
 #include "core/data/order_family.h"
 
@@ -52,20 +53,12 @@ bool table_has_column(const QString& table, const QString& name)
     return has;
 }
 
-// The value as stored in `column` of `table`: the text of a name column
-// trimmed; the text of a code column trimmed unless it is blanks only (a box
-// left as it opened stores what it holds).
+// The value as stored in `column` of `table`: as the table of column kinds says.
 QVariant stored_value(const QString& table, const QString& column, const QVariant& value)
 {
     if (value.typeId() != QMetaType::QString)
         return value;
-    const bool name_column = is_name_column(table, column);
-    if (!name_column && !is_code_column(column))
-        return value;
-    const QString trimmed = value.toString().trimmed();
-    if (!name_column && trimmed.isEmpty())
-        return value;
-    return trimmed.isNull() ? QString("") : trimmed;  // a null text would be bound as NULL
+    return stored_as(column_kind(table, column), value);
 }
 
 QString item_master_of(const QString& line_table)
@@ -101,29 +94,6 @@ void save_header(const QString& table, const NumberClaim& claim, const Columns& 
 }
 
 } // namespace
-
-bool is_name_column(const QString& table, const QString& column)
-{
-    static const QStringList names = {
-        "party",     "ship_name",    "buyer_name", "loc_name", "dc_name",        "buyer",      "item",
-        "grey",      "trim",         "color",      "unit",     "uom",            "categ",      "brand",
-        "grp_name",  "doc_name",     "issuer_name", "rec_name", "rec_department", "created_by", "verified_by",
-        "cont_pers", "city",         "state"};
-    if (column.compare("name", Qt::CaseInsensitive) == 0)
-        return table.trimmed().compare("sku", Qt::CaseInsensitive) != 0;  // the style number is a code
-    return names.contains(column, Qt::CaseInsensitive);
-}
-
-bool is_code_column(const QString& column)
-{
-    static const QStringList codes = {
-        "track_code", "party_no",  "party_po_no", "po_no",    "challan_no", "bill_no",     "inv_no",
-        "lr_no",      "doc_no",    "dc_code",     "asn",      "st_code",    "desp_st_code", "gstin",
-        "desp_gstin", "pan",       "cin",         "tin",      "pin",        "desp_pin",    "hsn",
-        "hsncode",    "pcode",     "eancode",     "vendor_code", "grp_code", "bcode",      "article",
-        "art_xs",     "art_s",     "art_m",       "art_l",    "art_xl",     "art_xxl",     "e_way"};
-    return codes.contains(column, Qt::CaseInsensitive);
-}
 
 qlonglong insert_row(const QString& table, const Columns& values)
 {

@@ -17,19 +17,9 @@
 // Column name and value pairs of one row ("tran_no" is added by the helpers).
 using Columns = std::vector<std::pair<QString, QVariant>>;
 
-// Names are stored trimmed. A name box may open holding a blank and a list
-// entry may bring the blanks of an old record; what the helpers below store
-// in a name column never begins or ends with a blank, so lists, prints and
-// lookups show one spelling. Name columns are `name` (in every table but
-// `sku`, where it is the style number) and the columns that hold a master's
-// name: party, ship_name, buyer_name, loc_name, dc_name, buyer, item, grey,
-// trim, color, unit, uom, categ, brand, grp_name, doc_name, issuer_name,
-// rec_name, rec_department, created_by, verified_by, cont_pers, city and state.
-// Dates, remarks and numbers are stored as given; codes as is_code_column says.
-bool is_name_column(const QString& table, const QString& column);
-// Columns of codes and reference numbers (GSTIN, state code, PAN, HSN, job
-// card, document and article numbers): stored without blanks around them.
-bool is_code_column(const QString& column);
+// Every text is stored as the table of column kinds (column_kinds.h) says:
+// codes, names, numbers and dates without blanks around them, free text as
+// given, so lists, prints and lookups show one spelling.
 
 // Inserts one row into `table` (any master or document table, through
 // table_name()); returns its id. Names are stored trimmed.

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -187,4 +188,21 @@ double as_stored(double value, const QString& table_column)
         return cut;
     const double step = std::pow(10.0, -c.scale);
     return QString::number(value < 0 ? cut - step : cut + step, 'f', c.scale).toDouble();
+}
+
+Decimal as_stored(const Decimal& value, const QString& table_column)
+{
+    const ColumnShape c = column_shape(table_column);
+    if (!c.number || c.scale < 0)
+        return value;
+    return value.rounded(c.scale, Rounding::HalfAwayFromZero);
+}
+
+QString worked_out_text(const std::function<Decimal()>& figure, const QString& table_column)
+{
+    try {
+        return as_stored(figure(), table_column).text();
+    } catch (const std::overflow_error&) {
+        return {};
+    }
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include "core/data/decimal.h"
+
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // What a stored column can hold, as the schema says. Boxes are declared with
@@ -39,3 +42,13 @@ std::optional<QString> column_refuses_number(const QString& typed, const ColumnS
 // away from zero, as the server rounds). A figure the program works out from
 // typed values is shown and stored through this, so the screen shows what is stored.
 double as_stored(double value, const QString& table_column);
+// The same for an exact figure: a figure worked out from typed ones in
+// decimal arithmetic is rounded to the column's decimals this way.
+Decimal as_stored(const Decimal& value, const QString& table_column);
+// A figure worked out from typed ones (an amount, a net weight) as a box
+// shows it while the user types: `figure` worked out in decimal arithmetic,
+// rounded as the column stores it, in plain text; empty when the typed
+// figures have more digits than can be worked out (their boxes refuse them
+// when stored).
+//   txt_amt->setText(worked_out_text([&] { return decimal_in(qty) * decimal_in(rate); }, "po_det.amt"));
+QString worked_out_text(const std::function<Decimal()>& figure, const QString& table_column);

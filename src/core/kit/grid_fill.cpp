@@ -1,5 +1,7 @@
 #include "core/kit/grid_fill.h"
 
+#include "core/data/column_kinds.h"
+
 #include "core/kit/grid.h"
 #include "core/kit/numbers.h"
 
@@ -135,15 +137,13 @@ CellFormat total_format(const GridColumn& column, const GridTotals& totals)
                                                                                        : totals.sum_format;
 }
 
-// A column of codes: job cards, styles' article and EAN codes, HSN, and the
-// numbers of documents, challans, bills and orders. They stay text in a workbook.
+// A column of codes (column_kinds.h): job cards, styles' article and EAN
+// codes, HSN, and the numbers of documents, challans, bills and orders. They
+// stay text in a workbook.
 bool holds_codes(const GridColumn& column)
 {
-    static const QSet<QString> code_fields = {"track_code", "pcode",  "eancode", "hsncode",    "hsn",    "article",
-                                              "tran_no",    "doc_no", "inv_no",  "party_no",   "po_no",  "challan_no",
-                                              "bill_no",    "asn",    "dc_code", "carton_no",  "lr_no",  "e_way",
-                                              "gstin",      "pan",    "code",    "vendor_code"};
-    return column.format == CellFormat::Text && !column.text_of && code_fields.contains(column.source.toLower());
+    return column.format == CellFormat::Text && !column.text_of && !column.source.isEmpty() &&
+           column_kind({}, column.source) == ColumnKind::Code;
 }
 
 } // namespace

@@ -3,45 +3,32 @@
 #include "core/data/db.h"
 #include "core/kit/columns.h"
 #include "core/kit/dialogs.h"
-#include "core/kit/item_combo.h"
-#include "core/kit/number_box.h"
-#include "core/kit/numbers.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTextEdit>
 
-using InputButtons = QList<QPointer<QAbstractButton>>;
-Q_DECLARE_METATYPE(InputButtons)
-
 namespace {
 
-const char* const BUTTONS = "input_buttons";
-const char* const ROLE = "input_role";
-const char* const COLUMN = "input_column";
-const char* const CAPTION = "input_caption";
-
-void set_declared(QWidget* box, InputRole role, const QString& column = {}, const QString& caption = {})
+// The length a text box's column holds; 0 when the column sets none.
+int chars_of(const Field& f)
 {
-    box->setProperty(ROLE, int(role));
-    if (!column.isEmpty())
-        box->setProperty(COLUMN, column);
-    if (!caption.isEmpty())
-        box->setProperty(CAPTION, caption);
+    return f.column().isEmpty() ? 0 : column_shape(f.column()).max_chars;
 }
 
-// The length a text box's column holds; 0 when the column sets none.
-int chars_of(const QWidget* box)
+// Declares the box in a role, with its caption when one is given.
+Field& declare_as(QWidget* box, InputRole role, const QString& caption = {})
 {
-    const QString column = input_column(box);
-    return column.isEmpty() ? 0 : column_shape(column).max_chars;
+    Field& f = declare_field(box);
+    f.set_role(role);
+    if (!caption.isEmpty())
+        f.set_caption(caption);
+    return f;
 }
 
 // A widget that is a part of another input or of the kit's pop-ups and grids.
@@ -75,9 +62,11 @@ bool editable(const QWidget* w)
 void declare_text(QWidget* box, const QString& column, const QString& caption,
                   const QList<QAbstractButton*>& stored_by)
 {
-    set_declared(box, InputRole::Text, column, caption);
-    add_input_buttons(box, stored_by);
-    const int chars = chars_of(box);
+    Field& f = declare_as(box, InputRole::Text, caption);
+    if (!column.isEmpty())
+        f.set_column(column);
+    f.add_buttons(stored_by);
+    const int chars = chars_of(f);
     if (chars <= 0)
         return;
     QLineEdit* line = qobject_cast<QLineEdit*>(box);
@@ -89,46 +78,38 @@ void declare_text(QWidget* box, const QString& column, const QString& caption,
 
 void add_input_buttons(QWidget* box, const QList<QAbstractButton*>& buttons)
 {
-    InputButtons all = box->property(BUTTONS).value<InputButtons>();
-    for (QAbstractButton* b : buttons)
-        if (b && !all.contains(b))
-            all << b;
-    box->setProperty(BUTTONS, QVariant::fromValue(all));
+    declare_field(box).add_buttons(buttons);
 }
 
 QList<QAbstractButton*> input_buttons(const QWidget* box)
 {
-    QList<QAbstractButton*> out;
-    for (const QPointer<QAbstractButton>& b : box->property(BUTTONS).value<InputButtons>())
-        if (b)
-            out << b.data();
-    return out;
+    const Field* f = field_of(box);
+    return f ? f->buttons() : QList<QAbstractButton*>();
 }
 
 void declare_date(QLineEdit* box, const QString& caption, const QList<QAbstractButton*>& stored_by)
 {
-    set_declared(box, InputRole::Date, {}, caption);
-    add_input_buttons(box, stored_by);
+    declare_as(box, InputRole::Date, caption).add_buttons(stored_by);
 }
 
 void declare_master(QComboBox* list)
 {
-    set_declared(list, InputRole::MasterList);
+    declare_as(list, InputRole::MasterList);
 }
 
 void declare_fixed_list(QComboBox* list)
 {
-    set_declared(list, InputRole::FixedList);
+    declare_as(list, InputRole::FixedList);
 }
 
 void declare_filter(QWidget* box)
 {
-    set_declared(box, InputRole::Filter);
+    declare_as(box, InputRole::Filter);
 }
 
 void declare_column(QLineEdit* number_box, const QString& column)
 {
-    number_box->setProperty(COLUMN, column);
+    declare_field(number_box).set_column(column);
     if (column.isEmpty())
         return;
     const ColumnShape c = column_shape(column);
@@ -138,34 +119,26 @@ void declare_column(QLineEdit* number_box, const QString& column)
 
 InputRole input_role(const QWidget* box)
 {
-    if (auto* line = qobject_cast<const QLineEdit*>(box); line && is_number_box(line))
-        return InputRole::Number;
-    if (auto* list = qobject_cast<const ItemCombo*>(box); list && list->is_master())
-        return InputRole::MasterList;
-    const QVariant role = box->property(ROLE);
-    return role.isValid() ? InputRole(role.toInt()) : InputRole::None;
+    const Field* f = field_of(box);
+    return f ? f->role() : InputRole::None;
 }
 
 bool column_declared(const QWidget* box)
 {
-    return box->property(COLUMN).isValid();
+    const Field* f = field_of(box);
+    return f && f->column_given();
 }
 
 QString input_column(const QWidget* box)
 {
-    return box->property(COLUMN).toString();
+    const Field* f = field_of(box);
+    return f ? f->column() : QString();
 }
 
 QString input_caption(const QWidget* box)
 {
-    switch (input_role(box)) {
-    case InputRole::Number:
-        return number_caption(static_cast<const QLineEdit*>(box));
-    case InputRole::MasterList:
-        return static_cast<const ItemCombo*>(box)->master_caption();
-    default:
-        return box->property(CAPTION).toString();
-    }
+    const Field* f = field_of(box);
+    return f ? f->caption() : QString();
 }
 
 QList<QWidget*> editable_inputs(QWidget* window)
@@ -188,6 +161,8 @@ QList<QWidget*> undeclared_inputs(QWidget* window)
 
 QString input_text(const QWidget* box)
 {
+    if (const Field* f = field_of(box))
+        return f->text();
     if (auto* line = qobject_cast<const QLineEdit*>(box))
         return line->text();
     if (auto* list = qobject_cast<const QComboBox*>(box))
@@ -201,26 +176,25 @@ QString input_text(const QWidget* box)
 
 std::optional<Refusal> input_refusal(const QWidget* box)
 {
-    auto* target = const_cast<QWidget*>(box);
-    const QString caption = input_caption(box);
-    switch (input_role(box)) {
-    case InputRole::Number:
-        return number_refusal(static_cast<const QLineEdit*>(box));
-    case InputRole::Text: {
-        const int chars = chars_of(box);
-        if (chars > 0 && input_text(box).size() > chars)
-            return Refusal{caption + QString(" takes at most %1 characters").arg(chars), "Invalid " + caption, target};
-        return std::nullopt;
+    const Field* f = field_of(box);
+    return f ? f->refusal() : std::nullopt;
+}
+
+QString written_table(const QString& statement)
+{
+    static const QRegularExpression writes(
+        "^\\s*(?:INSERT\\s+(?:IGNORE\\s+)?INTO|REPLACE\\s+INTO|UPDATE)\\s+`?([A-Za-z0-9_]+)`?",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = writes.match(statement);
+    if (!m.hasMatch())
+        return {};
+    // An UPDATE of several tables (joined or listed) does not say whose column it was.
+    if (statement.trimmed().startsWith("UPDATE", Qt::CaseInsensitive)) {
+        const QString tables = statement.section(QRegularExpression("\\sSET\\s", QRegularExpression::CaseInsensitiveOption), 0, 0);
+        if (tables.contains(',') || tables.contains(QRegularExpression("\\bJOIN\\b", QRegularExpression::CaseInsensitiveOption)))
+            return {};
     }
-    case InputRole::Date: {
-        const QString text = input_text(box);
-        if (!text.trimmed().isEmpty() && !is_valid_date(text))
-            return Refusal{"Invalid " + caption + " in format DD/MM/YYYY", "Date not valid", target};
-        return std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
+    return m.captured(1);
 }
 
 bool column_refusal_shown(const DbError& e)
@@ -231,22 +205,21 @@ bool column_refusal_shown(const DbError& e)
     const QRegularExpressionMatch m = said.match(e.server_message);
     if (!m.hasMatch())
         return false;
-    const QString column = m.captured(2).toLower();
-    QList<QWidget*> windows;
-    if (QWidget* front = dialog_parent())
-        windows << front->window();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !windows.contains(w))
-            windows << w;
-    for (QWidget* window : windows)
-        for (QWidget* box : editable_inputs(window)) {
-            const QString declared = input_column(box).toLower();
-            if (declared.isEmpty() || declared.section('.', -1) != column || !box->isVisibleTo(window))
-                continue;
-            const QString caption = input_caption(box);
-            const QString what = m.captured(1) == "Data too long" ? " is too long to be stored"
-                                                                  : " is too large to be stored";
-            return refused(Refusal{caption + what, "Invalid " + caption, box});
-        }
+    const QString column = m.captured(2);
+    const QString table = written_table(e.statement);
+    QWidget* front = dialog_parent();
+    if (table.isEmpty() || !front)
+        return false;
+    // The window whose action ran: the user pressed its button, so it is in front.
+    QWidget* window = front->window();
+    for (const Field* f : fields_of(window)) {
+        if (f->table().compare(table, Qt::CaseInsensitive) != 0 ||
+            f->column_name().compare(column, Qt::CaseInsensitive) != 0 || !f->box()->isVisibleTo(window))
+            continue;
+        const QString caption = f->caption();
+        const QString what = m.captured(1) == "Data too long" ? " is too long to be stored"
+                                                              : " is too large to be stored";
+        return refused(Refusal{caption + what, "Invalid " + caption, f->box()});
+    }
     return false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/kit/fields.h"
 #include "core/kit/refusals.h"
 
 #include <QAbstractButton>
@@ -11,16 +12,8 @@ class QLineEdit;
 class QWidget;
 
 // Every editable box and list of a screen is declared to the kit once, where
-// the screen builds it, as one of these:
-enum class InputRole {
-    None,        // not declared
-    Number,      // a number box: declare_number (number_box.h), with its column
-    Text,        // a text box stored in a column: declare_text
-    Date,        // a date box: declare_date
-    MasterList,  // a list of a master's entries: ItemCombo::set_master
-    FixedList,   // a list of the screen's own fixed entries: declare_fixed_list
-    Filter,      // a box or list that stores nothing (a search, a period, a choice of print): declare_filter
-};
+// the screen builds it, in one of the roles of fields.h; each declaration
+// makes (or adds to) the box's field, which the screen's window owns.
 
 // A text box (QLineEdit, QTextEdit, QPlainTextEdit, or a typing combo whose
 // text is stored) stored in `column` ("table.column"): it takes at most the
@@ -82,8 +75,13 @@ std::optional<Refusal> input_refusal(const QWidget* box);
 
 // A failed statement whose server words say a value does not fit its column
 // ("Out of range value for column 'x'", "Data too long for column 'x'"):
-// shown naming the box of the front window declared with that column when
-// there is one ("<caption> is too large to be stored" / "<caption> is too
+// shown naming the box of the window whose action ran (the front window)
+// declared with that table and column, the table being the one the
+// statement writes ("<caption> is too large to be stored" / "<caption> is too
 // long to be stored", title "Invalid <caption>", focus on the box). True when
-// it was shown so; false for every other error.
+// it was shown so; false for every other error, and when no box of that
+// window is stored in that table and column: the plain fault words are told.
 bool column_refusal_shown(const DbError& e);
+// The table a statement writes (INSERT, REPLACE, UPDATE of one table), as
+// written in it; empty for any other statement.
+QString written_table(const QString& statement);

@@ -1,6 +1,7 @@
 #include "core/kit/item_combo.h"
 
 #include "core/kit/combo_fill.h"
+#include "core/kit/fields.h"
 #include "core/kit/focus_events.h"
 
 #include <QAbstractItemView>
@@ -116,6 +117,9 @@ void ItemCombo::set_master(const QString& caption, const QString& refusal_text, 
     master_caption_ = caption;
     refusal_text_ = refusal_text.isEmpty() ? caption + " is not in the list" : refusal_text;
     refusal_title_ = refusal_title.isEmpty() ? "Invalid " + caption : refusal_title;
+    Field& f = declare_field(this);
+    f.set_role(InputRole::MasterList);
+    f.set_caption(caption);
 }
 
 bool ItemCombo::unlisted() const

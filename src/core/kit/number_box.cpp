@@ -6,27 +6,14 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QPointer>
-
-#include <cmath>
 
 namespace {
 
-const char* const KIND = "number_kind";
-const char* const CAPTION = "number_caption";
-const char* const NEGATIVE = "number_negative";
-bool whole_kind(NumberKind kind)
+// The field of a declared number box; nullptr for any other box.
+const Field* number_field(const QLineEdit* box)
 {
-    return kind == NumberKind::CartonNumber || kind == NumberKind::DocumentNumber;
-}
-
-// A box the user can type into now.
-bool in_use(const QWidget* box)
-{
-    if (!box->isVisibleTo(box->window()) || !box->isEnabled())
-        return false;
-    auto* line = qobject_cast<const QLineEdit*>(box);
-    return !line || !line->isReadOnly();
+    const Field* f = field_of(box);
+    return f && f->role() == InputRole::Number ? f : nullptr;
 }
 
 } // namespace
@@ -34,10 +21,10 @@ bool in_use(const QWidget* box)
 void declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
                     const QList<QAbstractButton*>& checked_by, Negative negative)
 {
-    add_input_buttons(box, checked_by);
-    box->setProperty(KIND, int(kind));
-    box->setProperty(CAPTION, caption);
-    box->setProperty(NEGATIVE, negative == Negative::Allowed);
+    Field& f = declare_field(box);
+    f.set_number(kind, negative);
+    f.set_caption(caption);
+    f.add_buttons(checked_by);
 }
 
 void declare_number(QLineEdit* box, NumberKind kind, const QString& caption, const QString& column,
@@ -49,22 +36,25 @@ void declare_number(QLineEdit* box, NumberKind kind, const QString& caption, con
 
 bool is_number_box(const QLineEdit* box)
 {
-    return box->property(KIND).isValid();
+    return number_field(box) != nullptr;
 }
 
 NumberKind number_kind(const QLineEdit* box)
 {
-    return NumberKind(box->property(KIND).toInt());
+    const Field* f = number_field(box);
+    return f ? f->number_kind() : NumberKind::Quantity;
 }
 
 QString number_caption(const QLineEdit* box)
 {
-    return box->property(CAPTION).toString();
+    const Field* f = number_field(box);
+    return f ? f->caption() : QString();
 }
 
 bool negative_allowed(const QLineEdit* box)
 {
-    return box->property(NEGATIVE).toBool();
+    const Field* f = number_field(box);
+    return f && f->negative_allowed();
 }
 
 QList<QAbstractButton*> number_buttons(const QLineEdit* box)
@@ -74,15 +64,16 @@ QList<QAbstractButton*> number_buttons(const QLineEdit* box)
 
 bool checked_by(const QLineEdit* box, const QAbstractButton* button)
 {
-    return input_buttons(box).contains(const_cast<QAbstractButton*>(button));
+    const Field* f = field_of(box);
+    return f && f->stored_by(button);
 }
 
 QList<QLineEdit*> number_boxes(QWidget* window)
 {
     QList<QLineEdit*> boxes;
-    for (QLineEdit* box : window->findChildren<QLineEdit*>())
-        if (is_number_box(box))
-            boxes << box;
+    for (const Field* f : fields_of(window))
+        if (auto* line = qobject_cast<QLineEdit*>(f->box()); line && f->role() == InputRole::Number)
+            boxes << line;
     return boxes;
 }
 
@@ -91,45 +82,35 @@ double number_in(const QLineEdit* box)
     return typed_number(box->text()).value_or(0);
 }
 
+Decimal decimal_in(const QLineEdit* box)
+{
+    return typed_decimal(box->text()).value_or(Decimal());
+}
+
+QString stored_number(const QLineEdit* box)
+{
+    if (const Field* f = number_field(box))
+        return f->value().toString();
+    if (box->text().trimmed().isEmpty())
+        return "0";
+    return typed_number_text(box->text()).value_or("0");
+}
+
 std::optional<Refusal> number_refusal(const QLineEdit* box)
 {
-    if (box->text().trimmed().isEmpty())
-        return std::nullopt;
-    const QString caption = number_caption(box);
-    auto* target = const_cast<QLineEdit*>(box);
-    const auto refusal = [&](const QString& text) {
-        return Refusal{caption + text, "Invalid " + caption, target};
-    };
-    const std::optional<double> n = typed_number(box->text());
-    const NumberKind kind = number_kind(box);
-    if (!n)
-        return refusal(" is not a number");
-    if (kind == NumberKind::Percentage && negative_allowed(box)) {
-        if (*n < -100 || *n > 100)
-            return refusal(" must be between -100 and 100");
-    } else if (kind == NumberKind::Percentage && (*n < 0 || *n > 100)) {
-        return refusal(" must be between 0 and 100");
-    }
-    if (*n < 0 && !negative_allowed(box))
-        return refusal(" cannot be negative");
-    if (whole_kind(kind) && *n != std::trunc(*n))
-        return refusal(" must be a whole number");
-    const QString column = input_column(box);
-    if (!column.isEmpty())
-        if (auto said = column_refuses_number(box->text(), column_shape(column)))
-            return refusal(*said);
-    return std::nullopt;
+    const Field* f = number_field(box);
+    return f ? f->refusal() : std::nullopt;
 }
 
 namespace {
 
-bool first_refused(const QList<QWidget*>& boxes)
+bool first_refused(const QList<Field*>& fields)
 {
-    for (QWidget* box : boxes)
-        if (in_use(box))
-            if (auto r = input_refusal(box)) {
+    for (const Field* f : fields)
+        if (f->in_use())
+            if (auto r = f->refusal()) {
                 refused(r);
-                if (auto* line = qobject_cast<QLineEdit*>(box))
+                if (auto* line = qobject_cast<QLineEdit*>(f->box()))
                     line->selectAll();
                 return true;
             }
@@ -140,14 +121,14 @@ bool first_refused(const QList<QWidget*>& boxes)
 
 bool numbers_refused(const QList<QLineEdit*>& boxes)
 {
-    return first_refused(QList<QWidget*>(boxes.begin(), boxes.end()));
+    QList<Field*> fields;
+    for (QLineEdit* box : boxes)
+        if (Field* f = field_of(box))
+            fields << f;
+    return first_refused(fields);
 }
 
 bool numbers_refused(const QAbstractButton* button)
 {
-    QList<QWidget*> boxes;
-    for (QWidget* box : button->window()->findChildren<QWidget*>())
-        if (input_buttons(box).contains(const_cast<QAbstractButton*>(button)))
-            boxes << box;
-    return first_refused(boxes);
+    return first_refused(fields_stored_by(button));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/kit/fields.h"
 #include "core/kit/refusals.h"
 
 #include <QAbstractButton>
@@ -8,13 +9,7 @@
 class QLineEdit;
 class QWidget;
 
-// The kinds of figure a user types into a number box.
-enum class NumberKind { Size, Quantity, Rate, Percentage, Money, Weight, CartonNumber, DocumentNumber };
-
-// Whether a negative number has a meaning in the box (an opening correction,
-// material coming back, a percentage taken off); by default it has none and
-// is refused. A percentage that may be negative lies between -100 and 100.
-enum class Negative { Refused, Allowed };
+// NumberKind and Negative: fields.h.
 
 // Declares a box the user types a number into, once, where the screen builds
 // it: its kind, the caption that names it in a refusal, and the buttons (Add,
@@ -45,11 +40,18 @@ bool checked_by(const QLineEdit* box, const QAbstractButton* button);
 // The declared boxes of a window, in the order they were built.
 QList<QLineEdit*> number_boxes(QWidget* window);
 
-// The number in a box: typed_number() of its text; a blank box reads 0. Text
-// that is no number also reads 0 here, which only running figures (a total
-// shown as the user types) may rely on: what is stored is read after the box
-// passed numbers_refused().
+// The number in a box as a double: typed_number() of its text; a blank box
+// reads 0. Text that is no number also reads 0 here. Only for running
+// figures (a total shown as the user types) and for tests of a figure's
+// size (zero, positive): what is stored is read with stored_number() or
+// decimal_in(), after the box passed numbers_refused().
 double number_in(const QLineEdit* box);
+// The figure in a box exactly, as the decimal typed (0 for a blank box or
+// text that is no number): for figures worked out from typed ones.
+Decimal decimal_in(const QLineEdit* box);
+// The figure in a box as the plain decimal text its column stores, exactly
+// as typed: "1,00,000" -> "100000", "" -> "0" (Field::value). A save binds this.
+QString stored_number(const QLineEdit* box);
 
 // What is wrong with the number in a declared box, or nothing: text that is
 // no number ("<caption> is not a number"), a negative its kind forbids

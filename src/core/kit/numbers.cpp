@@ -12,24 +12,24 @@ namespace {
 // A decimal number as digits: value = 0.<digits> x 10^point, so `point` is the
 // number of digits before the decimal point (negative for leading zeros after
 // it). No leading or trailing zeros in `digits`; zero has no digits.
-struct Decimal {
+struct Digits {
     bool negative = false;
     std::string digits;
     int point = 0;
 };
 
-void strip_trailing_zeros(Decimal& d)
+void strip_trailing_zeros(Digits& d)
 {
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     if (d.digits.empty())
-        d = Decimal{};
+        d = Digits{};
 }
 
 // The value as the user sees it: 15 significant digits.
-Decimal decimal_15(double value)
+Digits decimal_15(double value)
 {
-    Decimal d;
+    Digits d;
     if (!std::isfinite(value) || value == 0)
         return d;
     char buf[40];
@@ -47,13 +47,13 @@ Decimal decimal_15(double value)
 enum class Halves { AwayFromZero, ToEven };
 
 // Rounds to `decimals` places after the point.
-Decimal round_to(Decimal d, int decimals, Halves halves)
+Digits round_to(Digits d, int decimals, Halves halves)
 {
     const int keep = d.point + decimals;  // digits that stay
     if (keep >= static_cast<int>(d.digits.size()))
         return d;
     if (keep < 0)  // the first digit lies beyond the rounding digit
-        return Decimal{};
+        return Digits{};
 
     const char first_dropped = d.digits[keep];
     bool up = first_dropped > '5';
@@ -80,7 +80,7 @@ Decimal round_to(Decimal d, int decimals, Halves halves)
 
 // Plain notation with at least `min_decimals` places; `zero_before_point`
 // writes "0.5" rather than ".5".
-QString plain_text(const Decimal& d, int min_decimals, bool zero_before_point)
+QString plain_text(const Digits& d, int min_decimals, bool zero_before_point)
 {
     std::string whole, fraction;
     const int n = static_cast<int>(d.digits.size());
@@ -152,21 +152,65 @@ double val(const QString& text)
     return ok && std::isfinite(v) ? v : 0;
 }
 
-std::optional<double> typed_number(const QString& text)
+namespace {
+
+// The text of a typed number with its grouping taken out, when the whole
+// text is one: a sign, the whole part (plain digits, or digits grouped with
+// commas in threes, or in twos before a last group of three), one decimal point.
+std::optional<QString> ungrouped(const QString& text)
 {
-    // A sign, the whole part (plain digits, or digits grouped with commas in
-    // threes, or in twos before a last group of three), one decimal point.
     static const QRegularExpression number(QStringLiteral(
         "^[+-]?([0-9]+|[0-9]{1,3}(,[0-9]{3})+|[0-9]{1,2}(,[0-9]{2})+,[0-9]{3})?(\\.[0-9]*)?$"));
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
     QString t = text.trimmed();
-    if (!t.contains(QRegularExpression(QStringLiteral("[0-9]"))) || !number.match(t).hasMatch())
+    if (!t.contains(digit) || !number.match(t).hasMatch())
         return std::nullopt;
     t.remove(QLatin1Char(','));
+    return t;
+}
+
+} // namespace
+
+std::optional<double> typed_number(const QString& text)
+{
+    const std::optional<QString> t = ungrouped(text);
+    if (!t)
+        return std::nullopt;
     bool ok = false;
-    const double v = t.toDouble(&ok);
+    const double v = t->toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v == 0 ? 0.0 : v;  // no negative zero
+}
+
+std::optional<QString> typed_number_text(const QString& text)
+{
+    std::optional<QString> t = ungrouped(text);
+    if (!t)
+        return std::nullopt;
+    QString s = *t;
+    const bool negative = s.startsWith(QLatin1Char('-'));
+    if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+')))
+        s.remove(0, 1);
+    const int point = int(s.indexOf(QLatin1Char('.')));
+    QString whole = point < 0 ? s : s.left(point);
+    QString decimals = point < 0 ? QString() : s.mid(point + 1);
+    while (whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    while (decimals.endsWith(QLatin1Char('0')))
+        decimals.chop(1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    QString out = decimals.isEmpty() ? whole : whole + QLatin1Char('.') + decimals;
+    if (negative && out != QLatin1String("0"))
+        out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+std::optional<Decimal> typed_decimal(const QString& text)
+{
+    const std::optional<QString> t = typed_number_text(text);
+    return t ? Decimal::from_text(*t) : std::nullopt;
 }
 
 double round_half_even(double value)
@@ -175,7 +219,7 @@ double round_half_even(double value)
     // (the default rounding mode sends halves to even).
     if (std::isfinite(value) && std::fabs(value) >= 1e15)
         return std::nearbyint(value);
-    const Decimal d = round_to(decimal_15(value), 0, Halves::ToEven);
+    const Digits d = round_to(decimal_15(value), 0, Halves::ToEven);
     return d.digits.empty() ? 0.0 : plain_text(d, 0, true).toDouble();
 }
 

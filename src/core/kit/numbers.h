@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/decimal.h"
+
 #include <QDate>
 #include <QString>
 
@@ -19,6 +21,14 @@
 // else ("", "1,5", "1.000,5", "1e5", "12abc", "1.2.3", "--5") is no number.
 // Every box the user types a number into is read with this (see number_box.h).
 std::optional<double> typed_number(const QString& text);
+// The same number as plain decimal text, exactly as typed (no double in
+// between): grouping and blanks dropped, no "+", no leading zeros, no
+// trailing zeros after the point, "0" for any zero: "1,00,000" -> "100000",
+// " -012.50 " -> "-12.5", ".5" -> "0.5", "-0" -> "0". This is what a
+// number box stores. Nothing for text that is no number.
+std::optional<QString> typed_number_text(const QString& text);
+// The same as an exact decimal; nothing also for more than 38 digits.
+std::optional<Decimal> typed_decimal(const QString& text);
 
 // The leading number of a stored text: leading blanks skipped, an optional
 // sign, digits and one decimal point; reading stops at the first other
@@ -52,10 +62,14 @@ QString format_stock_quantity(double value);
 // 90.25 -> "90.25", 100 -> "100", 1.23456 -> "1.2346", 0.00004 -> "0".
 QString format_quantity(double value);
 
-// The value rounded to 15 significant digits in plain decimal notation: "." as
+// A figure worked out in a double (a running total, a figure read back for a
+// list), rounded to 15 significant digits in plain decimal notation: "." as
 // the point, no exponent, no thousands separator, no trailing zeros and no point
 // without digits after it (1234.56 -> "1234.56", 0.1 + 0.2 -> "0.3",
-// 1e-7 -> "0.0000001", 123456789012345678 -> "123456789012346000").
+// 1e-7 -> "0.0000001", 123456789012345678 -> "123456789012346000"). Never for
+// a typed figure that is stored: that goes as its exact text
+// (typed_number_text, Field::value), and a figure worked out from typed ones
+// as a Decimal's text.
 QString plain_number_text(double value);
 
 // True only for a real calendar date written exactly "dd/mm/yyyy" (two-digit

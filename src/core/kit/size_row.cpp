@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include <stdexcept>
+
 const QStringList SizeRow::CAPTIONS = size_captions();
 
 QList<SizeBox> SizeRow::standard_boxes(const QStringList& names, const QList<SizeBox>& hidden)
@@ -100,6 +102,27 @@ QList<double> SizeRow::values() const
     return v;
 }
 
+QStringList SizeRow::texts() const
+{
+    QStringList t;
+    for (const QLineEdit* box : boxes_)
+        t.append(stored_number(box));
+    return t;
+}
+
+QString SizeRow::total_text() const
+{
+    Decimal sum;
+    try {
+        for (int i = 0; i < count(); ++i)
+            if (!hidden_[i])
+                sum += decimal_in(boxes_[i]);
+    } catch (const std::overflow_error&) {
+        return {};  // more digits than any size column holds: refused when stored
+    }
+    return sum.text();
+}
+
 SizeQty SizeRow::quantities() const
 {
     return SizeQty(values());
@@ -129,6 +152,6 @@ double SizeRow::total() const
 
 void SizeRow::update_total()
 {
-    total_box_->setText(plain_number_text(total()));
+    total_box_->setText(total_text());
     emit changed();
 }

@@ -20,8 +20,8 @@ struct SizeBox {
 
 // A row of size boxes (XS S M L XL XXL XXXL FS, or any list of boxes a screen
 // gives, some of them hidden), captions above them, and a read-only total box
-// beside them that shows, as the user types, the sum of the shown boxes read
-// with number_in() in plain number text ("0" when all are empty). Enter moves to the
+// beside them that shows, as the user types, the exact sum of the shown boxes
+// in plain number text ("0" when all are empty). Enter moves to the
 // next shown box (Enter in the last one leaves the focus there unless an
 // EnterChain of the screen carries on), Up to the previous one (never before the first).
 //
@@ -52,8 +52,15 @@ public:
 
     // The number of boxes, hidden ones included.
     int count() const { return int(boxes_.size()); }
-    // The values of every box read with number_in(), first box first.
+    // The values of every box read with number_in(), first box first: for
+    // running figures; what is stored is texts().
     QList<double> values() const;
+    // The figure of every box exactly as typed, in plain decimal text ("0"
+    // for a blank box), first box first: what a save binds (stored_number).
+    QStringList texts() const;
+    // The sum of the shown boxes, exactly, in plain decimal text: what the
+    // total box shows.
+    QString total_text() const;
     // The first eight values as a SizeQty.
     SizeQty quantities() const;
     // Writes values as plain number text, first box first (extra values are dropped).

@@ -1,0 +1,286 @@
+#include "core/kit/fields.h"
+
+#include "core/kit/columns.h"
+#include "core/kit/numbers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// The fields of the boxes declared while a window was their window: a child
+// of that window (a screen, or a panel built before it was placed), so the
+// fields go with it.
+class FieldRegistry : public QObject {
+public:
+    static constexpr const char* NAME = "kit_fields";
+
+    explicit FieldRegistry(QWidget* host) : QObject(host) { setObjectName(NAME); }
+
+    static FieldRegistry* on(const QWidget* host)
+    {
+        for (QObject* child : host->children())
+            if (child->objectName() == QLatin1String(NAME))
+                if (auto* r = dynamic_cast<FieldRegistry*>(child))
+                    return r;
+        return nullptr;
+    }
+
+    Field* find(const QWidget* box) const
+    {
+        auto it = index_.constFind(box);
+        return it == index_.constEnd() ? nullptr : it.value();
+    }
+
+    Field& add(QWidget* box)
+    {
+        fields_.push_back(std::unique_ptr<Field>(new Field(box)));
+        Field* f = fields_.back().get();
+        index_.insert(box, f);
+        connect(box, &QObject::destroyed, this, [this, box] { drop(box); });
+        return *f;
+    }
+
+    void append_to(QList<Field*>& out) const
+    {
+        for (const auto& f : fields_)
+            out << f.get();
+    }
+
+private:
+    void drop(const QObject* box)
+    {
+        index_.remove(static_cast<const QWidget*>(box));
+        fields_.erase(std::remove_if(fields_.begin(), fields_.end(),
+                                     [box](const auto& f) { return f->box() == box; }),
+                      fields_.end());
+    }
+
+    std::vector<std::unique_ptr<Field>> fields_;
+    QHash<const QWidget*, Field*> index_;
+};
+
+Field::Field(QWidget* box) : box_(box) {}
+
+ColumnKind Field::kind() const
+{
+    switch (role_) {
+    case InputRole::Number:
+        return ColumnKind::Number;
+    case InputRole::Date:
+        return ColumnKind::Date;
+    default:
+        return column_.isEmpty() ? ColumnKind::Text : column_kind(table(), column_name());
+    }
+}
+
+QList<QAbstractButton*> Field::buttons() const
+{
+    QList<QAbstractButton*> out;
+    for (const QPointer<QAbstractButton>& b : buttons_)
+        if (b)
+            out << b.data();
+    return out;
+}
+
+bool Field::stored_by(const QAbstractButton* button) const
+{
+    for (const QPointer<QAbstractButton>& b : buttons_)
+        if (b && b.data() == button)
+            return true;
+    return false;
+}
+
+QString Field::text() const
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(box_))
+        return line->text();
+    if (auto* list = qobject_cast<const QComboBox*>(box_))
+        return list->currentText();
+    if (auto* edit = qobject_cast<const QPlainTextEdit*>(box_))
+        return edit->toPlainText();
+    if (auto* edit = qobject_cast<const QTextEdit*>(box_))
+        return edit->toPlainText();
+    return {};
+}
+
+std::optional<QString> Field::number_text() const
+{
+    const QString t = text();
+    if (t.trimmed().isEmpty())
+        return QString("0");
+    return typed_number_text(t);
+}
+
+Decimal Field::number() const
+{
+    return typed_decimal(text()).value_or(Decimal());
+}
+
+QVariant Field::value() const
+{
+    if (role_ == InputRole::Number)
+        return number_text().value_or(QString("0"));
+    return stored_as(kind(), text());
+}
+
+bool Field::in_use() const
+{
+    if (!box_->isVisibleTo(box_->window()) || !box_->isEnabled())
+        return false;
+    auto* line = qobject_cast<const QLineEdit*>(box_);
+    return !line || !line->isReadOnly();
+}
+
+namespace {
+
+bool whole_kind(NumberKind kind)
+{
+    return kind == NumberKind::CartonNumber || kind == NumberKind::DocumentNumber;
+}
+
+std::optional<Refusal> number_field_refusal(const Field& f)
+{
+    const QString typed = f.text();
+    if (typed.trimmed().isEmpty())
+        return std::nullopt;
+    const QString caption = f.caption();
+    const auto refusal = [&](const QString& text) { return Refusal{caption + text, "Invalid " + caption, f.box()}; };
+    const std::optional<QString> number = typed_number_text(typed);
+    if (!number)
+        return refusal(" is not a number");
+    const bool negative = number->startsWith('-');
+    // A figure of more digits than a decimal holds is beyond every range.
+    const std::optional<Decimal> value = Decimal::from_text(*number);
+    if (f.number_kind() == NumberKind::Percentage) {
+        const Decimal limit(100);
+        const Decimal low = f.negative_allowed() ? Decimal(-100) : Decimal(0);
+        if (!value || *value > limit || *value < low)
+            return refusal(f.negative_allowed() ? " must be between -100 and 100" : " must be between 0 and 100");
+    }
+    if (negative && !f.negative_allowed())
+        return refusal(" cannot be negative");
+    if (whole_kind(f.number_kind()) && number->contains('.'))
+        return refusal(" must be a whole number");
+    if (!f.column().isEmpty())
+        if (auto said = column_refuses_number(*number, column_shape(f.column())))
+            return refusal(*said);
+    if (!value)
+        return refusal(" is too large to be stored");
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Refusal> Field::refusal() const
+{
+    switch (role_) {
+    case InputRole::Number:
+        return number_field_refusal(*this);
+    case InputRole::Text: {
+        const int chars = column_.isEmpty() ? 0 : column_shape(column_).max_chars;
+        if (chars > 0 && text().size() > chars)
+            return Refusal{caption_ + QString(" takes at most %1 characters").arg(chars), "Invalid " + caption_, box_};
+        return std::nullopt;
+    }
+    case InputRole::Date: {
+        const QString t = text();
+        if (!t.trimmed().isEmpty() && !is_valid_date(t))
+            return Refusal{"Invalid " + caption_ + " in format DD/MM/YYYY", "Date not valid", box_};
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void Field::set_column(const QString& column)
+{
+    column_ = column.trimmed();
+    column_given_ = true;
+}
+
+void Field::set_number(NumberKind kind, Negative negative)
+{
+    role_ = InputRole::Number;
+    number_kind_ = kind;
+    negative_ = negative;
+}
+
+void Field::add_buttons(const QList<QAbstractButton*>& buttons)
+{
+    for (QAbstractButton* b : buttons)
+        if (b && !stored_by(b))
+            buttons_ << b;
+}
+
+Field& declare_field(QWidget* box)
+{
+    if (Field* f = field_of(box))
+        return *f;
+    QWidget* host = box->window();
+    FieldRegistry* registry = FieldRegistry::on(host);
+    if (!registry)
+        registry = new FieldRegistry(host);
+    return registry->add(box);
+}
+
+Field* field_of(const QWidget* box)
+{
+    if (!box)
+        return nullptr;
+    // The registry sits on the box's window as it was when the box was
+    // declared: the window now, or a panel between the box and it.
+    for (const QWidget* w = box; w; w = w->parentWidget())
+        if (FieldRegistry* r = FieldRegistry::on(w))
+            if (Field* f = r->find(box))
+                return f;
+    return nullptr;
+}
+
+QList<Field*> fields_of(QWidget* window)
+{
+    QWidget* top = window->window();
+    QList<Field*> all;
+    if (FieldRegistry* own = FieldRegistry::on(top))
+        own->append_to(all);
+    for (QObject* r : top->findChildren<QObject*>(FieldRegistry::NAME))
+        if (auto* registry = dynamic_cast<FieldRegistry*>(r); registry && r->parent() != top)
+            registry->append_to(all);
+    // In the order the boxes were built (the window's children in order).
+    QHash<const QWidget*, Field*> by_box;
+    for (Field* f : all)
+        if (f->box()->window() == top)
+            by_box.insert(f->box(), f);
+    QList<Field*> out;
+    if (Field* f = by_box.value(top))
+        out << f;
+    for (QWidget* w : top->findChildren<QWidget*>())
+        if (Field* f = by_box.value(w))
+            out << f;
+    return out;
+}
+
+QList<Field*> fields_stored_by(const QAbstractButton* button)
+{
+    QList<Field*> out;
+    for (Field* f : fields_of(const_cast<QAbstractButton*>(button)->window()))
+        if (f->stored_by(button))
+            out << f;
+    return out;
+}
+
+QVariant field_value(const QWidget* box)
+{
+    if (const Field* f = field_of(box))
+        return f->value();
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    return {};
+}
