@@ -95,15 +95,15 @@ TEST_F(StoredNames, APartyMasterStoresItsNamesTrimmedAndListsThemSo)
     run_menu("mnubuyer");
     Screen* s = find_screen("buyer");
     ASSERT_NE(s, nullptr);
-    // The boxes open holding one blank; the user clicks and types after it.
+    // The user types the names with blanks around them.
     const QList<std::pair<const char*, const char*>> typed = {
         {"Text1_0", " ACME RETAIL"}, {"loc_name", " Head Office "}, {"Text1_4", " Tiruppur"},
         {"Text1_6", " Tamil Nadu "}, {"Text1_11", " R. Kumar "}};
     for (const auto& [box, text] : typed) {
         QLineEdit* e = control<QLineEdit>(s, box);
         focus_on(e);
-        e->end(false);
-        type_text(e, QString(text).mid(1));
+        e->selectAll();
+        type_text(e, text);
         ASSERT_EQ(e->text(), text);
     }
     click(control<QPushButton>(s, "Command1"));

@@ -5,6 +5,7 @@
 // such screen is opened by its menu command (or the opener a user goes
 // through) and shown as the screen benchmark shows it.
 
+#include "core/data/column_kinds.h"
 #include "core/kit/columns.h"
 #include "core/app/screen_host.h"
 #include "support/harness.h"
@@ -201,9 +202,11 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
                   {QString("Unused Supplier %1").arg(i), QList<int>{4, 6, 1, 0}[i % 4]});
     }
 
-    // The column shapes the boxes are held to are read once per process: read
-    // them before either company is heard, so each screen's own statements are compared.
+    // The column shapes the boxes are held to and the number columns of the
+    // table of column kinds are read once per process: read them before
+    // either company is heard, so each screen's own statements are compared.
     column_shape("sku.name");
+    column_kind("po_det", "xs");
 
     std::vector<std::vector<Heard>> big;
     for (const BenchCase& c : cases) {
@@ -275,6 +278,7 @@ TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShows)
     dialogs.answer_any();
     main_window();
     column_shape("sku.name");
+    column_kind("po_det", "xs");
 
     int lists = 0;
     QSet<QString> screens_with_lists;
