@@ -244,6 +244,58 @@ TEST_F(ProductionTest, RacingWorkstationsReceiveTheBalanceOnce)
     EXPECT_EQ(race_dialog_count(outputs, "Balance Limit Crossed"), 2 * STAGE_RACE_ROUNDS);
 }
 
+namespace {
+
+// A job card of one workstation's own in one round: 30 M issued in stitching.
+QString own_job_card(int worker, int round)
+{
+    return QString("JC-W%1-%2").arg(worker + 1).arg(round + 1, 2, 10, QChar('0'));
+}
+
+} // namespace
+
+// Each round every workstation shows a job card of its own at the same moment
+// as the others (which writes its balance row), then receives 1 M of it.
+TEST_F(StageRaceWorker, WorksOnItsOwnJobCardsInRounds)
+{
+    RaceDialogs answers({});
+    prod_process* s = open_stage("mnustich");
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        production_test::choose(s->cmb_Style, own_job_card(race_worker_index(), round));
+        race_barrier_before_save();
+        click(s->Command3);
+        production_test::choose(s->Combo2, "Receive");
+        production_test::choose(s->Combo1, "RAVI TAILORS");
+        for (int k = 0; k < 8; ++k)
+            retype(s->s1[k], k == 2 ? "1" : "");
+        click(s->okk);
+    }
+}
+
+// Workstations on different job cards of one stage never hold each other up
+// nor are told another workstation is busy: every receive and balance row of
+// each is stored.
+TEST_F(ProductionTest, RacingWorkstationsOnTheirOwnJobCardsSaveEveryEntry)
+{
+    using namespace production_test;
+    const int rounds = 6;  // 18 job cards and the fixture's 2: the 20 a job card list shows
+    for (int round = 0; round < rounds; ++round)
+        for (int w = 0; w < 3; ++w) {
+            insert_style(own_job_card(w, round), "ST-W");
+            insert_stage_row("stich", own_job_card(w, round), "I", {0, 0, 30}, ravi, "RAVI TAILORS");
+        }
+    run_race("StageRaceWorker.WorksOnItsOwnJobCardsInRounds", 3, rounds);
+    for (int round = 0; round < rounds; ++round)
+        for (int w = 0; w < 3; ++w) {
+            const QString job_card = own_job_card(w, round);
+            SCOPED_TRACE(job_card.toStdString());
+            EXPECT_EQ(count_rows("stich", "mode = 'R' AND m = 1 AND track_key = ?", {job_card}), 1);
+            EXPECT_EQ(balance_rows("stich", job_card),
+                      (std::vector<QStringList>{{"0", "0", "29", "0", "0", "0", "0", "0", "29"}}));
+        }
+}
+
 TEST(StageTables, OnlyTheNineStagesReachAStatement)
 {
     EXPECT_EQ(stage_table("STICH"), "stich");
