@@ -487,7 +487,10 @@ TEST_F(PoDistRaceWorker, DespatchesInRounds)
         ASSERT_EQ(s->b1_0->text(), "5");
         type_line(s, 0, {"3"});
         retype(s->txt_remark, QString::number(race_tag(round)));
-        race_barrier_before_save("^SELECT COALESCE\\(SUM\\(xs\\), 0\\) AS xs");
+        // Without the lock the workstations meet at the last read of the
+        // balance (of the buyer order's despatches) and all of them read it
+        // before any of them adds its line.
+        race_barrier_before_save("FROM po_distribution WHERE track_key = UPPER\\(TRIM\\(\\?\\)\\) AND UPPER\\(TRIM\\(po_no\\)\\)");
         click(s->okk);
     }
 }
