@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
-# Shows that every race test catches the protection it stands for: takes each
-# protection out of the source in turn (a named lock, every named lock, or
-# every lock with the transactions and the locking reads), builds the race
-# tests, runs each of them RUNS times (default 10) and prints how often each
-# failed. Without its protection a race test must fail in at least 9 of 10
-# runs; with every protection in place (the first row) it must never fail.
+# Shows that every race test catches the lock it stands for: takes each
+# protection out of the source in turn (one lock of src/ at a time, then every
+# named lock, then every lock with the transactions and the locking reads),
+# builds the race tests, runs each of them RUNS times (default 10) and prints
+# how often each failed. Without its protection a race test must fail in at
+# least 9 of 10 runs; with every protection in place (the first row) it must
+# never fail. The last column says whether a row holds to that; the script
+# ends with status 1 when one does not.
 #
-# A developer's check, not part of the test suite: it edits files of this
-# tree while it runs and puts them back (also when interrupted), so run it on
-# a tree whose changes are saved. Builds in build-test like scripts/test.sh.
+# Every lock of src/ has a mutation of its own here: each line that takes a
+# named lock (a NamedLock object, a GET_LOCK statement) or a locking read
+# (FOR UPDATE, LOCK IN SHARE MODE, FOR SHARE, LOCK TABLES), outside comments,
+# must be changed by a mutation that changes no other such line. Lines the
+# search finds that take no lock are named in not_locks with their reason.
+# --check proves that, and that every substitution still changes its file
+# and every race test is where the table says, without editing or building
+# anything (the test suite runs it); a full run checks it first too.
+#
+# A developer's check, not part of the test suite: a full run edits files of
+# this tree while it runs and puts them back (also when interrupted), so run
+# it on a tree whose changes are saved. Builds in build-test like
+# scripts/test.sh, with GERP_JOBS parallel jobs (default: every core).
 #
 #   scripts/race-mutations.sh [RUNS]
+#   scripts/race-mutations.sh --check
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/mariadb.sh"
-runs=${1:-10}
-build=${GERP_TEST_BUILD_DIR:-$root/build-test}
 cd "$root"
 
 # Race tests: test program and the race test in it.
@@ -28,25 +38,177 @@ declare -A race=(
   [material-issue]="stores_test_material_issue IssueData.RacingWorkstationsKeepTheirIssuesApart"
   [packing-list]="packing_test_packing2_lines PackingLines.RacingWorkstationsKeepTheirListsApart"
   [packing-order]="packing_test_packing2_lines PackingLines.RacingWorkstationsPackAnOrderOnlyOnce"
+  [invoice-hand-line]="billing_test_invoice_lines HeldByOrder.RacingWorkstationsBillNoMoreThanTheOrder"
+  [number-claim]="core_test_doc_number DocNumbers.RacingSavesInAnOlderTransactionKeepTheirNumbersApart"
   [invoice-import]="billing_test_invoice_import Import.RacingWorkstationsImportAnInvoiceOnceAndAskTheOthers"
   [size-plan]="masters_test_bomm_size_plan SizePlan.RacingWorkstationsLeaveOneRowOfEachKind"
+  [article-codes]="masters_test_bomm_size_plan SizePlan.RacingWorkstationsLeaveOneRowOfArticleCodes"
+  [despatch]="orders_test_po_dist PoDistTest.RacingWorkstationsDespatchTheBalanceOnce"
+  [stage]="production_test_stage_concurrency ProductionTest.RacingWorkstationsReceiveTheBalanceOnce"
+  [names]="masters_test_sku_group NameMaster.RacingWorkstationsAddEachNameOnce"
 )
-numbered="buyer-order order-screen goods-receipt opening-stock goods-issue material-issue packing-list"
-# The check of a packing line against its order runs under a packing list's number lock.
-numbered="$numbered packing-order"
-all="$numbered invoice-import size-plan"
+numbered="buyer-order order-screen goods-receipt opening-stock goods-issue material-issue packing-list number-claim"
+# The checks of a packing line and of a hand-added invoice line against their
+# order run under their document's number lock.
+numbered="$numbered packing-order invoice-hand-line"
+all="$numbered invoice-import size-plan article-codes despatch stage names"
 
 # Mutations: name|races that must fail|file:perl substitution|... (each
 # substitution must change its file, else the script stops: the source moved).
 mutations=(
   "none (every protection in place)|$all"
   "number lock of a document save|$numbered|src/core/data/doc_save.cpp:s/NamedLock lock\(doc\.lock_name\(\)\);//"
+  "locking read of the number claimed|number-claim|src/core/data/doc_number.cpp:s/(WHERE tran_no = \?) FOR UPDATE/\$1/"
+  "locking read of the highest number|number-claim|src/core/data/doc_number.cpp:s/(MAX\(tran_no\).*) FOR UPDATE/\$1/"
   "number lock of the invoice import|invoice-import|src/billing/invoice_import.cpp:s/NamedLock lock\(DocNumber\(\"inv_master\"\)\.lock_name\(\)\);//"
-  "lock of the size plan|size-plan|src/masters/bomm_size_plan.cpp:s/NamedLock lock\(\"bomm_det\"\);//"
-  "lock and transaction of the size plan|size-plan|src/masters/bomm_size_plan.cpp:s/NamedLock lock\(\"bomm_det\"\);//|src/masters/bomm_size_plan.cpp:s/Transaction t;//|src/masters/bomm_size_plan.cpp:s/t\.commit\(\);//"
+  "lock of the size plan|size-plan|src/masters/bomm_size_plan.cpp:s/NamedLock lock\(company_lock_name\(\"bomm_det\"\)\);//"
+  "lock and transaction of the size plan|size-plan|src/masters/bomm_size_plan.cpp:s/NamedLock lock\(company_lock_name\(\"bomm_det\"\)\);//|src/masters/bomm_size_plan.cpp:s/Transaction t;//|src/masters/bomm_size_plan.cpp:s/t\.commit\(\);//"
+  "lock of the article codes|article-codes|src/masters/bomm_article_codes.cpp:s/NamedLock lock\(company_lock_name\(\"bomm_sku\"\)\);//"
+  "lock of a job card's despatch|despatch|src/orders/po_dist.cpp:s/NamedLock lock\(lock_name\(shown_job_\)\);//"
+  "lock of a job card in a stage|stage|src/production/stage_rows.h:s/NamedLock lock_;/int lock_ = 0;/|src/production/stage_rows.cpp:s/ : lock_\(stage_lock_name\(stage, job_card\)\)//"
+  "duplicate-name lock of a name master|names|src/core/data/master_table.cpp:s/NamedLock lock\(duplicate_lock_name\(t\)\);//"
   "every named lock|$all|src/core/data/db.cpp:s/db_value\(\"SELECT GET_LOCK\(\?, \?\)\", \{name_, wait\}\)/QVariant(wait * 0 + 1)/"
   "every named lock, transaction and FOR UPDATE|$all|src/core/data/db.cpp:s/db_value\(\"SELECT GET_LOCK\(\?, \?\)\", \{name_, wait\}\)/QVariant(wait * 0 + 1)/|src/core/data/db.cpp:s/outer_ = transaction_depth == 0;/outer_ = false;/|src/core/data/doc_number.cpp:s/ FOR UPDATE//g"
 )
+
+# Lines the lock search finds that take no lock: file|text in the line|reason.
+not_locks=(
+  "src/core/data/db.cpp|throw DbError(busy_text(name_), \"SELECT GET_LOCK(?, ?)\"|the busy error names the statement of the line before, which takes the lock"
+  "src/tools/bench_floor.cpp|!sql.contains(\"GET_LOCK\", Qt::CaseInsensitive)|the benchmark leaves lock statements out of its floor"
+)
+
+# The lines of src/ that take a lock, outside comments: file:line<TAB>text.
+lock_lines() {
+  find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort | xargs perl -ne '
+    next if m{^\s*(//|/\*|\*\s)};
+    print "$ARGV:$.\t$_" if /\bNamedLock\s+[A-Za-z_]\w*\s*[({;=]/ || /<\s*NamedLock\s*>/ || /GET_LOCK/ ||
+                             /\bFOR\s+(UPDATE|SHARE)\b/i || /\bLOCK\s+IN\s+SHARE\s+MODE\b/i || /\bLOCK\s+TABLES?\b/i;
+  } continue { close ARGV if eof'
+}
+
+# The lines one mutation changes, applied in order as a full run applies
+# them (without touching the files): "changed FILE:LINE" for each, and
+# "unchanged FILE<TAB>SUBSTITUTION" or "missing FILE" for an edit that misfits.
+mutation_lines() {
+  perl -e '
+    my (%now, %was);
+    for my $edit (@ARGV) {
+      my ($file, $expr) = split /:/, $edit, 2;
+      if (!exists $now{$file}) {
+        open(my $in, "<", $file) or do { print "missing $file\n"; next };
+        $now{$file} = [<$in>];
+        $was{$file} = [@{$now{$file}}];
+      }
+      my $apply = eval "sub { $expr }" or die "$expr: $@";
+      my $changed = 0;
+      for (@{$now{$file}}) {
+        my $before = $_;
+        $apply->();
+        $changed ||= $_ ne $before;
+      }
+      print "unchanged $file\t$expr\n" unless $changed;
+    }
+    for my $file (sort keys %now) {
+      for my $n (0 .. $#{$now{$file}}) {
+        print "changed $file:", $n + 1, "\n" if $now{$file}[$n] ne $was{$file}[$n];
+      }
+    }' -- "$@"
+}
+
+# Proves the tables above still fit the source; prints each lock with its
+# mutation and every misfit, and fails on a misfit.
+check() {
+  local misfits=0 i m name program test file kind what site text reason own entry
+  local -a parts sites=()
+  local -A changed=() lock_text=() excused=() count=()
+  misfit() { echo "MISFIT: $*"; misfits=$((misfits + 1)); }
+
+  for name in "${!race[@]}"; do
+    read -r program test <<<"${race[$name]}"
+    file="tests/${program%%_test_*}/test_${program#*_test_}.cpp"
+    grep -qF "TEST_F(${test%%.*}, ${test#*.})" "$file" 2>/dev/null ||
+      misfit "race $name: $file has no TEST_F(${test%%.*}, ${test#*.})"
+  done
+
+  i=0
+  for m in "${mutations[@]}"; do
+    i=$((i + 1))
+    IFS='|' read -r -a parts <<<"$m"
+    for name in ${parts[1]}; do
+      [ -n "${race[$name]:-}" ] || misfit "mutation '${parts[0]}' names the race '$name', which is not in the race table"
+    done
+    [ "${#parts[@]}" -gt 2 ] || continue
+    while IFS=' ' read -r kind what; do
+      case $kind in
+        changed) changed["$i|$what"]=1 ;;
+        unchanged) misfit "mutation '${parts[0]}': '${what#*$'\t'}' changes nothing in ${what%%$'\t'*}" ;;
+        missing) misfit "mutation '${parts[0]}': there is no $what" ;;
+      esac
+    done < <(mutation_lines "${parts[@]:2}")
+  done
+
+  while IFS=$'\t' read -r site text; do
+    reason=""
+    for entry in "${not_locks[@]}"; do
+      IFS='|' read -r -a parts <<<"$entry"
+      if [ "${site%%:*}" = "${parts[0]}" ] && [[ "$text" == *"${parts[1]}"* ]]; then
+        reason=${parts[2]}
+        excused["${parts[0]}|${parts[1]}"]=1
+      fi
+    done
+    if [ -n "$reason" ]; then
+      echo "takes no lock: $site ($reason)"
+    else
+      sites+=("$site")
+      lock_text[$site]=${text#"${text%%[![:space:]]*}"}
+    fi
+  done < <(lock_lines)
+  for entry in "${not_locks[@]}"; do
+    IFS='|' read -r -a parts <<<"$entry"
+    [ -n "${excused["${parts[0]}|${parts[1]}"]:-}" ] ||
+      misfit "not_locks names '${parts[1]}' in ${parts[0]}, which no lock line of src/ holds any more"
+  done
+
+  # A lock's own mutation changes its line and no other lock line.
+  for ((i = 1; i <= ${#mutations[@]}; i++)); do
+    count[$i]=0
+    for site in "${sites[@]}"; do
+      [ -z "${changed["$i|$site"]:-}" ] || count[$i]=$((count[$i] + 1))
+    done
+  done
+  for site in "${sites[@]}"; do
+    own=""
+    for ((i = 1; i <= ${#mutations[@]}; i++)); do
+      if [ -n "${changed["$i|$site"]:-}" ] && [ "${count[$i]}" = 1 ]; then
+        m=${mutations[$((i - 1))]}
+        own+="${own:+; }${m%%|*}"
+      fi
+    done
+    if [ -n "$own" ]; then
+      echo "lock: $site: $own"
+    else
+      misfit "the lock at $site has no mutation of its own (one that changes its line and no other lock line): ${lock_text[$site]}"
+    fi
+  done
+  if [ "$misfits" -gt 0 ]; then
+    echo "race-mutations: $misfits misfit(s) between this script and the source; update the script" >&2
+    return 1
+  fi
+  echo "race-mutations: every lock has its mutation and every mutation changes its file"
+}
+
+if [ "${1:-}" = --check ]; then
+  check
+  exit
+fi
+if ! report=$(check); then
+  echo "$report" >&2
+  exit 1
+fi
+
+source "$root/scripts/mariadb.sh"
+runs=${1:-10}
+build=${GERP_TEST_BUILD_DIR:-$root/build-test}
 
 edited=()
 restore() {
@@ -66,7 +228,7 @@ trap finish EXIT
 targets=()
 for name in $all; do
   read -r program _ <<<"${race[$name]}"
-  targets+=("$program")
+  [[ " ${targets[*]} " == *" $program "* ]] || targets+=("$program")
 done
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON >/dev/null
@@ -75,6 +237,7 @@ server_up=1
 export QT_QPA_PLATFORM=offscreen
 
 table=()
+short=0
 for m in "${mutations[@]}"; do
   IFS='|' read -r -a parts <<<"$m"
   title=${parts[0]}
@@ -86,12 +249,7 @@ for m in "${mutations[@]}"; do
       cp -p "$file" "$file.race-mutation"
       edited+=("$file")
     fi
-    before=$(md5sum <"$file")
     perl -pi -e "$expr" "$file"
-    if [ "$before" = "$(md5sum <"$file")" ]; then
-      echo "race-mutations: '$expr' changed nothing in $file; update this script" >&2
-      exit 1
-    fi
   done
   echo "== $title: building" >&2
   cmake --build "$build" -j "${GERP_JOBS:-$(nproc)}" --target "${targets[@]}" >/dev/null
@@ -102,12 +260,19 @@ for m in "${mutations[@]}"; do
       "$build/tests/$program" --gtest_filter="$test" >/dev/null 2>&1 || failed=$((failed + 1))
     done
     echo "   $name: failed $failed of $runs" >&2
-    table+=("$(printf '%-46s %-16s %2d of %d' "$title" "$name" "$failed" "$runs")")
+    if [ "${#parts[@]}" = 2 ]; then
+      holds=$([ "$failed" = 0 ] && echo ok || echo NO)
+    else
+      holds=$([ $((failed * 10)) -ge $((runs * 9)) ] && echo ok || echo NO)
+    fi
+    [ "$holds" = ok ] || short=1
+    table+=("$(printf '%-46s %-16s %2d of %-4d %s' "$title" "$name" "$failed" "$runs" "$holds")")
   done
   restore
 done
 # Leave the race tests built from the untouched source.
 cmake --build "$build" -j "${GERP_JOBS:-$(nproc)}" --target "${targets[@]}" >/dev/null
 
-printf '\n%-46s %-16s %s\n' "protection taken out" "race test" "failed"
+printf '\n%-46s %-16s %-10s %s\n' "protection taken out" "race test" "failed" "holds"
 printf '%s\n' "${table[@]}"
+exit "$short"

@@ -109,7 +109,16 @@ StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued
     const StageFigures balance = balance_of(issued, received);
     const QString table = stage_table(row.stage);
     StageGuard guard(row.stage, row.job_card);
-    db_exec(QString("DELETE FROM %1 WHERE mode = 'B' AND track_key = UPPER(TRIM(?))").arg(table), {row.job_card});
+    // The old rows are deleted by id: a DELETE by job card locks the ranges of
+    // the job card index (or the whole table) it scans, where rows of other
+    // job cards go, and two workstations saving different job cards of the
+    // stage at once would deadlock. The stage lock keeps the ids current.
+    QVariantList old_rows;
+    for (const Row& r : db_select(QString("SELECT id FROM %1 WHERE mode = 'B' AND track_key = UPPER(TRIM(?))").arg(table),
+                                  {row.job_card}))
+        old_rows << r.integer(0);
+    if (!old_rows.isEmpty())
+        db_exec(QString("DELETE FROM %1 WHERE id IN (%2)").arg(table, placeholders(old_rows.size())), old_rows);
     Columns values = {{"track_code", row.job_card}, {"date", row.date},   {"party", row.party},
                       {"party_id", row.party_id},   {"mode", "B"}};
     const QStringList figures = QString(FIGURE_COLUMNS).split(", ");

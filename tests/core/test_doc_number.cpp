@@ -2,6 +2,7 @@
 #include "core/kit/doc_tell.h"
 #include "core/data/doc_save.h"
 #include "support/harness.h"
+#include "support/race.h"
 
 #include <map>
 #include <random>
@@ -210,4 +211,41 @@ TEST_F(DocNumbers, AnOwnedNumberDeletedElsewhereIsSavedAfresh)
     EXPECT_EQ(save_document(doc, 1, {{"party", "Sri Fabrics"}}, kLines, {{"item", "Rib"}}), 1);
     EXPECT_EQ(count_rows(kHeader, "tran_no = 1 AND party = 'Sri Fabrics'"), 1);
     EXPECT_EQ(count_rows(kLines, "tran_no = 1"), 1);
+}
+
+// ---------------------------------------------------------------- races
+
+namespace {
+
+const int CLAIM_RACE_ROUNDS = 8;
+
+struct DocNumberRaceWorker : DocNumbers {};
+
+} // namespace
+
+// Each round every workstation proposes a number and saves under it in one
+// transaction, so that transaction reads the table as it stood at the
+// proposal; all of them save at the same moment.
+TEST_F(DocNumberRaceWorker, SavesInAnOlderTransactionInRounds)
+{
+    RaceDialogs answers({});
+    for (int round = 0; round < race_rounds(); ++round) {
+        const QString tag = QString::number(race_tag(round));
+        DocNumber doc(kHeader);
+        Transaction transaction;
+        const int shown = doc.propose();
+        race_barrier_before_save();
+        const NumberClaim claim =
+            store_document(doc, shown, {{"party", tag}, {"party_id", 1}}, kLines, {{"item", "Rib"}, {"remark", tag}});
+        transaction.commit();
+        EXPECT_GT(claim.number, 0);
+    }
+}
+
+// The claim reads what the other workstations saved since the transaction
+// began: every document keeps a number of its own.
+TEST_F(DocNumbers, RacingSavesInAnOlderTransactionKeepTheirNumbersApart)
+{
+    run_race("DocNumberRaceWorker.SavesInAnOlderTransactionInRounds", 3, CLAIM_RACE_ROUNDS);
+    expect_documents_apart(kHeader, kLines, "h.party", "d.remark", 3 * CLAIM_RACE_ROUNDS, 1);
 }

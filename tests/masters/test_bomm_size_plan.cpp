@@ -355,3 +355,60 @@ TEST_F(SizePlan, RacingWorkstationsLeaveOneRowOfEachKind)
             << PLAN_KINDS[kind].toStdString() << ": " << stored[1].toStdString();
     }
 }
+
+namespace {
+
+const int CODE_RACE_ROUNDS = 10;
+
+QString code_race_job_card(int round)
+{
+    return QString("JC-R%1").arg(round + 1);
+}
+
+struct ArticleCodeRaceWorker : SizePlan {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+
+} // namespace
+
+// Each round every workstation saves the article codes of the round's job
+// card, which has none yet, at the same moment as the others; every code
+// carries the workstation and the round.
+TEST_F(ArticleCodeRaceWorker, SavesCodesInRounds)
+{
+    RaceDialogs answers({});
+    bomm* screen = open_bomm();
+    ASSERT_NE(screen, nullptr);
+    BommArticleCodes* a = screen->article_codes;
+    for (int round = 0; round < race_rounds(); ++round) {
+        choose(screen->cmb_job, code_race_job_card(round));
+        click(screen->Command4);
+        const QString tag = QString::number(race_tag(round));
+        type_codes(a, QStringList(8, "A-" + tag), tag, tag, tag);
+        race_barrier_before_save("^SELECT COUNT\\(\\*\\) FROM bomm_sku WHERE");
+        click(a->Command6);
+    }
+}
+
+// One row of codes per job card, written whole by one workstation.
+TEST_F(SizePlan, RacingWorkstationsLeaveOneRowOfArticleCodes)
+{
+    for (int round = 0; round < CODE_RACE_ROUNDS; ++round)
+        insert_style("ST-300", code_race_job_card(round));
+    run_race("ArticleCodeRaceWorker.SavesCodesInRounds", 3, CODE_RACE_ROUNDS);
+    for (int round = 0; round < CODE_RACE_ROUNDS; ++round) {
+        SCOPED_TRACE(code_race_job_card(round).toStdString());
+        const Rows rows = db_select("SELECT sku, xs, s, m, l, xl, xxl, xxxl, fs, avg_wt, carton_wt_empty, carton_wt_packed "
+                                    "FROM bomm_sku WHERE track_key = ?",
+                                    {code_race_job_card(round)});
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].text(0), "ST-300");
+        const QString tag = rows[0].text(1).mid(2);
+        EXPECT_EQ(tag.toInt() % 100, round + 1) << rows[0].text(1).toStdString();
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_EQ(rows[0].text(i), "A-" + tag) << "one workstation's codes";
+        for (int i = 9; i <= 11; ++i)
+            EXPECT_EQ(rows[0].text(i), tag + ".0000") << "one workstation's weights";
+    }
+    EXPECT_EQ(count_rows("bomm_sku"), CODE_RACE_ROUNDS);
+}

@@ -4,6 +4,7 @@
 #include "masters/master_screen.h"
 #include "masters/sku_group.h"
 #include "core/data/master_table.h"
+#include "support/race.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -375,3 +376,39 @@ TEST_F(NameMaster, TwoWorkstationsCannotAddTheSameNameAtOnce)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- races
+
+namespace {
+
+const int NAME_RACE_ROUNDS = 10;
+
+struct NameMasterRaceWorker : NameMaster {};
+
+} // namespace
+
+// Each round every workstation adds the round's colour at the same moment as
+// the others, each in its own letter case and blanks.
+TEST_F(NameMasterRaceWorker, AddsNamesInRounds)
+{
+    RaceDialogs answers({{"Duplicate Entry", Answer::Ok}});
+    open("mnucolor");
+    const QStringList spellings = {"Race Colour %1", "RACE COLOUR %1", "  race colour %1 "};
+    for (int round = 0; round < race_rounds(); ++round) {
+        focus_on(name_box());
+        retype(name_box(), spellings[race_worker_index() % spellings.size()].arg(round + 1));
+        race_barrier_before_save("^SELECT COUNT\\(\\*\\) FROM `color` WHERE TRIM\\(UPPER\\(name\\)\\)");
+        click(save_button());
+    }
+}
+
+// Each colour is stored once; the other workstations are told it exists.
+TEST_F(NameMaster, RacingWorkstationsAddEachNameOnce)
+{
+    const QStringList outputs = run_race("NameMasterRaceWorker.AddsNamesInRounds", 3, NAME_RACE_ROUNDS);
+    for (int round = 0; round < NAME_RACE_ROUNDS; ++round)
+        EXPECT_EQ(count_rows("color", "UPPER(TRIM(name)) = ?", {QString("RACE COLOUR %1").arg(round + 1)}), 1)
+            << "round " << round + 1;
+    EXPECT_EQ(count_rows("color"), NAME_RACE_ROUNDS);
+    EXPECT_EQ(race_dialog_count(outputs, "Duplicate Entry"), 2 * NAME_RACE_ROUNDS);
+}

@@ -7,6 +7,7 @@
 
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
+#include "support/race.h"
 #include "support/read_back.h"
 
 #include <QCalendarWidget>
@@ -463,4 +464,66 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(po_no, ' ', tot_pc) ORDER BY id) FROM po_distribution"),
               "APO-5 500.0000,APO-5 400.0000,APO-6 200.0000");
     EXPECT_EQ(texts(s, "b1"), (QStringList{"10", "120", "130", "0", "0", "0", "0", "5", "265"}));
+}
+
+// ---------------------------------------------------------------- races
+
+namespace {
+
+const int DESPATCH_RACE_ROUNDS = 8;
+
+// The job card a race round despatches: 5 XS ordered on order APO-4.
+QString race_job_card(int round)
+{
+    return QString("JC-R%1").arg(round + 1);
+}
+
+struct PoDistRaceWorker : PoDistTest {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+
+} // namespace
+
+// Each round every workstation despatches 3 of the 5 XS of the round's job
+// card at the same moment as the others, the remark carrying its tag.
+TEST_F(PoDistRaceWorker, DespatchesInRounds)
+{
+    RaceDialogs answers({{"Balance Limit Crossed", Answer::Ok}});
+    po_dist* s = open();
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        choose(s->cmb_Style, race_job_card(round));
+        click(s->Command3);
+        ASSERT_EQ(s->b1_0->text(), "5");
+        type_line(s, 0, {"3"});
+        retype(s->txt_remark, QString::number(race_tag(round)));
+        // Without the lock the workstations meet at the last read of the
+        // balance (of the buyer order's despatches) and all of them read it
+        // before any of them adds its line.
+        race_barrier_before_save("FROM po_distribution WHERE track_key = UPPER\\(TRIM\\(\\?\\)\\) AND UPPER\\(TRIM\\(po_no\\)\\)");
+        click(s->okk);
+    }
+}
+
+// One despatch line per job card, the one workstation that came first; the
+// others are told the balance is crossed.
+TEST_F(PoDistTest, RacingWorkstationsDespatchTheBalanceOnce)
+{
+    for (int round = 0; round < DESPATCH_RACE_ROUNDS; ++round) {
+        insert_style(QString("ST-R%1").arg(round + 1), race_job_card(round), "Alpha Stores");
+        insert_order_line(4, QString("ST-R%1").arg(round + 1), race_job_card(round), {5});
+    }
+    const QStringList outputs = run_race("PoDistRaceWorker.DespatchesInRounds", 3, DESPATCH_RACE_ROUNDS);
+    for (int round = 0; round < DESPATCH_RACE_ROUNDS; ++round) {
+        SCOPED_TRACE(race_job_card(round).toStdString());
+        const Rows lines = db_select("SELECT xs, tot_pc, remark FROM po_distribution WHERE track_key = ?",
+                                     {race_job_card(round)});
+        ASSERT_EQ(lines.size(), 1u) << "one despatch of 3 of the 5 ordered";
+        EXPECT_EQ(lines[0].text("xs"), "3.0000");
+        EXPECT_EQ(lines[0].text("tot_pc"), "3.0000");
+        const int tag = lines[0].text("remark").toInt();
+        EXPECT_TRUE(tag % 100 == round + 1 && tag / 100 >= 1 && tag / 100 <= 3) << lines[0].text("remark").toStdString();
+    }
+    EXPECT_EQ(count_rows("po_distribution"), DESPATCH_RACE_ROUNDS);
+    EXPECT_EQ(race_dialog_count(outputs, "Balance Limit Crossed"), 2 * DESPATCH_RACE_ROUNDS);
 }

@@ -4,6 +4,7 @@
 
 #include "production/stage_rows.h"
 #include "production_fixture.h"
+#include "support/race.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -177,6 +178,122 @@ TEST_F(TwoWorkstations, RefreshesFromTwoWorkstationsKeepOneBalanceRow)
     click(s->Command3);
     EXPECT_EQ(balance_rows("stich", "JC1"), (std::vector<QStringList>{{"0", "0", "25", "0", "0", "0", "0", "0", "25"}}));
     EXPECT_EQ(s->g2->text(1, 7), "5") << "the other workstation's receive is listed after the refresh";
+}
+
+// ---------------------------------------------------------------- races
+
+namespace {
+
+const int STAGE_RACE_ROUNDS = 8;
+
+// The job card of a race round: 30 M issued to RAVI TAILORS in stitching.
+QString stage_race_job_card(int round)
+{
+    return QString("JC-R%1").arg(round + 1);
+}
+
+struct StageRaceWorker : ProductionTest {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+
+} // namespace
+
+// Each round every workstation receives 20 of the 30 M of the round's job
+// card at the same moment as the others, the remark carrying its tag.
+TEST_F(StageRaceWorker, ReceivesInRounds)
+{
+    RaceDialogs answers({{"Balance Limit Crossed", Answer::Ok}});
+    prod_process* s = open_stage("mnustich");
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        production_test::choose(s->cmb_Style, stage_race_job_card(round));
+        click(s->Command3);
+        ASSERT_EQ(s->b1[2]->text(), "30");
+        production_test::choose(s->Combo2, "Receive");
+        production_test::choose(s->Combo1, "RAVI TAILORS");
+        for (int k = 0; k < 8; ++k)
+            retype(s->s1[k], k == 2 ? "20" : "");
+        retype(s->txt_remark, QString::number(race_tag(round)));
+        race_barrier_before_save("^SELECT mode, SUM\\(xs\\)");
+        click(s->okk);
+    }
+}
+
+// One receive per job card, by the workstation that came first; the others
+// are told the balance is crossed; one balance row of the 10 M left.
+TEST_F(ProductionTest, RacingWorkstationsReceiveTheBalanceOnce)
+{
+    using namespace production_test;
+    for (int round = 0; round < STAGE_RACE_ROUNDS; ++round) {
+        insert_style(stage_race_job_card(round), "ST-R");
+        insert_stage_row("stich", stage_race_job_card(round), "I", {0, 0, 30}, ravi, "RAVI TAILORS");
+    }
+    const QStringList outputs = run_race("StageRaceWorker.ReceivesInRounds", 3, STAGE_RACE_ROUNDS);
+    for (int round = 0; round < STAGE_RACE_ROUNDS; ++round) {
+        const QString job_card = stage_race_job_card(round);
+        SCOPED_TRACE(job_card.toStdString());
+        const Rows receives =
+            db_select("SELECT m, tot_pc, remark FROM stich WHERE mode = 'R' AND track_key = ?", {job_card});
+        ASSERT_EQ(receives.size(), 1u) << "one receive of 20 of the 30 issued";
+        EXPECT_EQ(receives[0].number("m"), 20);
+        EXPECT_EQ(receives[0].number("tot_pc"), 20);
+        EXPECT_EQ(receives[0].text("remark").toInt() % 100, round + 1) << receives[0].text("remark").toStdString();
+        EXPECT_EQ(balance_rows("stich", job_card),
+                  (std::vector<QStringList>{{"0", "0", "10", "0", "0", "0", "0", "0", "10"}}));
+    }
+    EXPECT_EQ(race_dialog_count(outputs, "Balance Limit Crossed"), 2 * STAGE_RACE_ROUNDS);
+}
+
+namespace {
+
+// A job card of one workstation's own in one round: 30 M issued in stitching.
+QString own_job_card(int worker, int round)
+{
+    return QString("JC-W%1-%2").arg(worker + 1).arg(round + 1, 2, 10, QChar('0'));
+}
+
+} // namespace
+
+// Each round every workstation shows a job card of its own at the same moment
+// as the others (which writes its balance row), then receives 1 M of it.
+TEST_F(StageRaceWorker, WorksOnItsOwnJobCardsInRounds)
+{
+    RaceDialogs answers({});
+    prod_process* s = open_stage("mnustich");
+    ASSERT_NE(s, nullptr);
+    for (int round = 0; round < race_rounds(); ++round) {
+        production_test::choose(s->cmb_Style, own_job_card(race_worker_index(), round));
+        race_barrier_before_save();
+        click(s->Command3);
+        production_test::choose(s->Combo2, "Receive");
+        production_test::choose(s->Combo1, "RAVI TAILORS");
+        for (int k = 0; k < 8; ++k)
+            retype(s->s1[k], k == 2 ? "1" : "");
+        click(s->okk);
+    }
+}
+
+// Workstations on different job cards of one stage never hold each other up
+// nor are told another workstation is busy: every receive and balance row of
+// each is stored.
+TEST_F(ProductionTest, RacingWorkstationsOnTheirOwnJobCardsSaveEveryEntry)
+{
+    using namespace production_test;
+    const int rounds = 6;  // 18 job cards and the fixture's 2: the 20 a job card list shows
+    for (int round = 0; round < rounds; ++round)
+        for (int w = 0; w < 3; ++w) {
+            insert_style(own_job_card(w, round), "ST-W");
+            insert_stage_row("stich", own_job_card(w, round), "I", {0, 0, 30}, ravi, "RAVI TAILORS");
+        }
+    run_race("StageRaceWorker.WorksOnItsOwnJobCardsInRounds", 3, rounds);
+    for (int round = 0; round < rounds; ++round)
+        for (int w = 0; w < 3; ++w) {
+            const QString job_card = own_job_card(w, round);
+            SCOPED_TRACE(job_card.toStdString());
+            EXPECT_EQ(count_rows("stich", "mode = 'R' AND m = 1 AND track_key = ?", {job_card}), 1);
+            EXPECT_EQ(balance_rows("stich", job_card),
+                      (std::vector<QStringList>{{"0", "0", "29", "0", "0", "0", "0", "0", "29"}}));
+        }
 }
 
 TEST(StageTables, OnlyTheNineStagesReachAStatement)
