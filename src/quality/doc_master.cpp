@@ -388,10 +388,10 @@ void doc_master::save_document()
     show_documents();
 }
 
-// The row and its file, which never part: the chosen file is read first; under
-// the store's lock the files no row names are cleared, the copy is written
-// and synced, and it takes its place before the row that names it is
-// committed. A known failure takes the copy out again; a COMMIT whose answer
+// The row and its file, which never part: the chosen file is read first; the
+// files no row names are cleared (those old enough not to be another
+// workstation's save under way), the copy is written and synced, and it takes
+// its place before the row that names it is committed. A known failure takes the copy out again; a COMMIT whose answer
 // was lost leaves it in place, so a row the server did commit names a file
 // that exists. A copy that cannot be made leaves the row naming the file it
 // named before, with the reason in *copy_error.
@@ -401,7 +401,6 @@ void doc_master::store_document_row(const Columns& values, const QString& job_ca
     std::optional<QByteArray> data;
     if (!chosen_file_.isEmpty())
         data = read_chosen_document(chosen_file_, copy_error);
-    NamedLock lock(document_store_lock_name());
     clear_unnamed_document_files(job_card);
     std::unique_ptr<PendingDocumentFile> copy;
     if (data)

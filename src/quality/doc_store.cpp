@@ -19,6 +19,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -170,6 +172,10 @@ bool sync_folder(int folder)
 // The hidden names of the files a save writes before it places them.
 const QByteArray COPY_PREFIX = ".copy-";
 const QByteArray ASIDE_PREFIX = ".keep-";
+// A file younger than this may be another workstation's save under way (its
+// copy made or placed, its row not committed yet): clearing leaves it for a
+// later save. No save takes this long.
+constexpr time_t STALE_SECONDS = 3600;
 
 // Writes `data` as a new file of its own name (prefix and a random part) in
 // the open folder and syncs it to disk; the name, empty with the reason in
@@ -579,10 +585,6 @@ std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen
     return pending;
 }
 
-QString document_store_lock_name()
-{
-    return company_lock_name("doc_store");
-}
 
 void set_document_link_call(std::function<int(int, const char*, int, const char*)> call)
 {
@@ -631,6 +633,8 @@ int clear_unnamed_document_files(const QString& job_card)
             struct stat at;
             if (::fstatat(folder, leaf.constData(), &at, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(at.st_mode))
                 continue;  // links and folders are left alone
+            if (std::time(nullptr) - at.st_mtime < STALE_SECONDS)
+                continue;  // perhaps a save still under way
             found.push_back({folder, leaf, half_way ? QString() : name.left(name.lastIndexOf('.'))});
         }
         ::closedir(dir);

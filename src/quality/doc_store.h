@@ -130,13 +130,10 @@ QString store_document_file(const QString& chosen_path, const QString& job_card,
 // folder, each regular file stored under the job card's name
 // (<job card>-<id><ending>.<TYPE>) that no doc_master row names, and every
 // copy a save left half way (killed, or its row refused). They are removed;
-// links are left alone. Returns how many were removed. Run under the
-// store's lock (document_store_lock_name), so no save is half way meanwhile.
+// links are left alone. Returns how many were removed. A file younger than
+// an hour is left: it may be another workstation's save under way, whose row
+// is not committed yet.
 int clear_unnamed_document_files(const QString& job_card);
-
-// The named lock a save of a quality document holds from its first file
-// check to its COMMIT.
-QString document_store_lock_name();
 
 // Stands in for linkat(2) when the store places a file (tests give one that
 // fails as a shared folder without hard links does, with EPERM or

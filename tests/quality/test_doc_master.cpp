@@ -10,6 +10,7 @@
 #include "support/answer_cut.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -20,6 +21,14 @@ using namespace quality_test;
 namespace {
 
 const QString NO_NAME_TITLE = "Document Name is Blank\r Please Enter Job Card Name If Okay";
+
+// Makes a file two hours old, as a file left by a save long over is.
+void age_file(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+}
 
 struct DocMaster : QualityTest {
     void SetUp() override
@@ -609,7 +618,9 @@ TEST_F(DocMasterOverRelay, AFileWhoseRowWasNeverStoredIsClearedByTheNextSave)
     ASSERT_EQ(kept.size(), 1);
     EXPECT_TRUE(kept[0].startsWith("JC-1-") && kept[0].endsWith(".pdf.PDF")) << kept[0].toStdString();
 
-    // The program is started again (the session on the server ends with it).
+    // The program is started again (the session on the server ends with it),
+    // later than any save could still be under way.
+    age_file(store_root + "/FIT/" + kept[0]);
     close_all_screens();
     relay.reset();
     open_connection(test_server_host(), test_database_name(), test_server_settings());
@@ -639,12 +650,18 @@ TEST_F(DocMaster, TheNextSaveClearsOnlyTheJobCardsFilesThatNoRowNames)
                                 QString("JC-1-904-old.pdf.PDF")})
         write_drive_file("d:\\erp\\FIT\\" + name, "x");
     write_drive_file("d:\\erp\\SZ\\JC-1-905.pdf.PDF", "x");
+    for (const QString& path : QDir(fit).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        age_file(fit + path);
+    age_file(store_root + "/SZ/JC-1-905.pdf.PDF");
+    // A file no row names yet that was made a moment ago: another workstation's
+    // save under way, left alone.
+    write_drive_file("d:\\erp\\FIT\\JC-1-99907.pdf.PDF", "x");
     ASSERT_TRUE(QFile::link(outside.path() + "/away.pdf", fit + "JC-1-906.pdf.PDF"));
 
     register_document(s, "02/03/2026", "Next", source_file("next.pdf", "next"));
     const QString next = first_text("SELECT doc_location FROM doc_master ORDER BY id DESC LIMIT 1") + ".PDF";
     QStringList expected = {kept, next, "JC-2-902.pdf.PDF", "JC-10-903.pdf.PDF", "JC-1-904-old.pdf.PDF",
-                            "JC-1-906.pdf.PDF"};
+                            "JC-1-906.pdf.PDF", "JC-1-99907.pdf.PDF"};
     expected.sort();
     EXPECT_EQ(QDir(fit).entryList(QDir::Files | QDir::Hidden | QDir::System), expected);
     EXPECT_EQ(QDir(store_root + "/SZ").entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{})
