@@ -181,6 +181,65 @@ TEST_F(Database, StreamedRowsHoldTheTextsOfTheBoundStatementsRows)
     EXPECT_EQ(db_value("SELECT COUNT(*) FROM stich").toInt(), 3);
 }
 
+// A streamed result of several blocks' worth of bytes keeps every value whole
+// and in its place: rows that no longer fit the rest of a block, a value larger
+// than a block among small rows, NULLs and empty texts, many-byte characters.
+TEST_F(Database, StreamedRowsSpanningSeveralBlocksKeepEveryValue)
+{
+    const int rows = 9000;  // more than one chunk of row places
+    const int big = 1700;  // the row whose value is larger than a block
+    const qsizetype big_size = RowSet::block_bytes + 12345;
+    const auto expected = [&](int i, int col) -> QString {
+        switch (col) {
+        case 0:
+            return QString::number(i);
+        case 1:
+            if (i == big)
+                return QString(big_size, 'z');
+            if (i % 5 == 0)
+                return "";  // NULL
+            if (i % 7 == 0)
+                return "";  // empty text
+            return QString((i * 7919) % 3001, QChar('A' + i % 26));
+        case 2:
+            return QString::fromUtf8("\xe2\x82\xb9") + QString::number(i);
+        default:
+            return i % 3 == 0 ? QString() : QString(i % 11, 'x');
+        }
+    };
+    const RowSet set = db_rows(
+        "WITH d AS (SELECT 0 AS x UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+        "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9), "
+        "n AS (SELECT 1 + a.x + 10 * b.x + 100 * c.x + 1000 * e.x AS i FROM d a, d b, d c, d e) "
+        "SELECT i, CASE WHEN i = ? THEN REPEAT('z', ?) WHEN i % 5 = 0 THEN NULL WHEN i % 7 = 0 THEN '' "
+        "ELSE REPEAT(CHAR(65 + i % 26), (i * 7919) % 3001) END AS txt, "
+        "CONCAT(?, i) AS money, IF(i % 3 = 0, NULL, REPEAT('x', i % 11)) AS tail FROM n WHERE i <= ? ORDER BY i",
+        {big, qlonglong(big_size), QString::fromUtf8("\xe2\x82\xb9"), rows});
+    ASSERT_EQ(set.count(), rows);
+    ASSERT_EQ(set.columns(), 4);
+    qsizetype bytes = 0;
+    int wrong = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 4; ++c) {
+            bytes += set.bytes(r, c).size();
+            const QString text = set.text(r, c);
+            if (text != expected(r + 1, c) && ++wrong <= 5)
+                ADD_FAILURE() << "row " << r + 1 << ", column " << c << ": " << text.left(40).toStdString() << " ("
+                              << text.size() << " characters)";
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(bytes, 4 * RowSet::block_bytes);  // the result spans several blocks
+    EXPECT_EQ(set.row(big - 1).text("TXT").size(), big_size);
+    EXPECT_EQ(set.row(big).text("txt"), expected(big + 1, 1));
+    EXPECT_EQ(set.row(rows - 1).text("money"), expected(rows, 2));
+    // A copy reads the same rows; an empty result has no rows and its columns.
+    const RowSet copy = set;
+    EXPECT_EQ(copy.text(rows - 1, 1), expected(rows, 1));
+    const RowSet none = db_rows("SELECT id, remark FROM stich WHERE id < 0");
+    EXPECT_EQ(none.count(), 0);
+    EXPECT_EQ(none.columns(), 2);
+}
+
 TEST_F(Database, TextReadFromNullOrEmptyWritesBackAsEmptyText)
 {
     const Row r = *db_first("SELECT NULL AS nothing, '' AS blank");

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -359,27 +360,63 @@ Rows db_select_on_demand(const QString& sql, const QVariantList& values)
 
 int RowSet::position(const QString& name) const
 {
-    for (int i = 0; i < names_->size(); ++i)
+    for (int i = 0; i < columns_; ++i)
         if (names_->at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+void RowSet::Store::add(int row, const char* const* values, const unsigned long* lengths, int columns)
+{
+    qsizetype data = 0;
+    for (int c = 0; c < columns; ++c)
+        data += qsizetype(values[c] ? lengths[c] : 0);
+    // Records start on a 4-byte boundary, for the ends before their bytes.
+    const qsizetype size = (qsizetype(sizeof(quint32)) * columns + data + 3) & ~qsizetype(3);
+    char* record;
+    if (size > block_bytes) {
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(size_t(size)));
+        record = blocks.back().get();
+    } else {
+        if (size > left) {
+            blocks.push_back(std::make_unique_for_overwrite<char[]>(size_t(block_bytes)));
+            free = blocks.back().get();
+            left = block_bytes;
+        }
+        record = free;
+        free += size;
+        left -= size;
+    }
+    auto* ends = reinterpret_cast<quint32*>(record);
+    char* bytes = record + sizeof(quint32) * size_t(columns);
+    quint32 end = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (values[c]) {
+            memcpy(bytes + end, values[c], lengths[c]);
+            end += quint32(lengths[c]);
+        }
+        ends[c] = end;
+    }
+    if ((size_t(row) & (chunk_rows - 1)) == 0)
+        starts.push_back(std::make_unique_for_overwrite<const char*[]>(chunk_rows));
+    starts.back()[size_t(row) & (chunk_rows - 1)] = record;
 }
 
 RowSet db_rows(const QString& sql, const QVariantList& values)
 {
     Heard heard(sql, values);
     RowSet set;
+    RowSet::Store& store = *set.store_;
+    int rows = 0;
     const QStringList names = stream_statement(
         statement_with_values(sql, values),
-        [&set](const char* const* row, const unsigned long* lengths, int columns) {
-            for (int c = 0; c < columns; ++c) {
-                if (row[c])
-                    set.data_.append(row[c], qsizetype(lengths[c]));
-                set.ends_.push_back(quint32(set.data_.size()));
-            }
-            ++set.rows_;
+        [&store, &rows](const char* const* row, const unsigned long* lengths, int columns) {
+            store.add(rows, row, lengths, columns);
+            ++rows;
         },
         sql, values);
+    set.rows_ = rows;
+    set.columns_ = int(names.size());
     set.names_ = std::make_shared<const QStringList>(names);
     return set;
 }

@@ -140,32 +140,48 @@ private:
 };
 using Rows = std::vector<Row>;
 
-// The rows of a statement kept as the server sent them: every value's bytes
-// one after another in one buffer, read from the connection as the server
-// streams them (the client library stores no result; there is no object per
-// row). A value is turned into text only when it is read. For a list that
-// shows a screenful of many thousand rows at a time. NULL reads as empty.
+// The rows of a statement kept as the server sent them, read from the
+// connection as the server streams them (the client library stores no
+// result; there is no object per row). Each value's bytes are copied once,
+// from the connection's buffer into fixed-size blocks that are never grown
+// or moved: a row is one record in a block (the ends of its values, then
+// their bytes), a row larger than a block gets a block of its own size, and
+// the rows' places are kept in fixed-size chunks. A value is turned into text
+// only when it is read. For a list that shows a screenful of many thousand
+// rows at a time. NULL reads as empty.
 class RowSet {
 public:
+    static constexpr qsizetype block_bytes = qsizetype(1) << 20;
+
     int count() const { return rows_; }
-    int columns() const { return int(names_->size()); }
+    int columns() const { return columns_; }
     const std::shared_ptr<const QStringList>& names() const { return names_; }
     // Position of the first column of that name (any case); -1 when none.
     int position(const QString& name) const;
     QByteArrayView bytes(int row, int col) const
     {
-        const qsizetype at = qsizetype(row) * columns() + col;
-        const quint32 begin = at == 0 ? 0 : ends_[size_t(at - 1)];
-        return QByteArrayView(data_.constData() + begin, ends_[size_t(at)] - begin);
+        const char* record = store_->starts[size_t(row) >> chunk_shift][size_t(row) & (chunk_rows - 1)];
+        const auto* ends = reinterpret_cast<const quint32*>(record);
+        const quint32 begin = col == 0 ? 0 : ends[col - 1];
+        return QByteArrayView(record + sizeof(quint32) * size_t(columns_) + begin, ends[col] - begin);
     }
     QString text(int row, int col) const { return QString::fromUtf8(bytes(row, col)); }
     Row row(int at) const { return Row(*this, at); }
 
 private:
     friend RowSet db_rows(const QString& sql, const QVariantList& values);
+    static constexpr int chunk_shift = 12;
+    static constexpr size_t chunk_rows = size_t(1) << chunk_shift;
+    struct Store {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        std::vector<std::unique_ptr<const char*[]>> starts;  // chunks of chunk_rows records
+        char* free = nullptr;                                // the unused end of the last block
+        qsizetype left = 0;
+        void add(int row, const char* const* values, const unsigned long* lengths, int columns);
+    };
     std::shared_ptr<const QStringList> names_ = std::make_shared<QStringList>();
-    QByteArray data_;
-    std::vector<quint32> ends_;  // where each value ends in data_, row by row
+    std::shared_ptr<Store> store_ = std::make_shared<Store>();
+    int columns_ = 0;
     int rows_ = 0;
 };
 
