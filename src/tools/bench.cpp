@@ -21,7 +21,8 @@
 // passed (see bench_verdict.h), 1 when one missed its bound, its floor, showed
 // nothing or could not run. With --double, a screen of one document or one
 // job card that takes or reads more than a tenth more at 2x misses too
-// (judge_flat); any other case misses when it misses at either scale.
+// (judge_flat); any other case misses when it misses at either scale, and a
+// fill of many rows also when its time per row grows (judge_growth).
 #include "core/app/globals.h"
 #include "core/app/mainframe.h"
 #include "core/app/paths.h"
@@ -195,10 +196,11 @@ void run_once(const BenchCase& c, Result& r)
         case Floor::None:
             break;
         case Floor::Replay: {
-            // A few statements of a screen of one document take a millisecond
-            // or two, about what a wake-up of the server's thread can add: the
-            // least of a few replays is what the statements take.
-            const int replays = c.limit_ms <= ONE_DOCUMENT_MS ? FLOOR_REPLAYS : 1;
+            // What else the machine does only adds to a replay: the least of
+            // a few is what the statements take. A few statements of a screen
+            // of one document take a millisecond or two, about what a wake-up
+            // of the server's thread can add, so they are replayed more often.
+            const int replays = c.limit_ms <= ONE_DOCUMENT_MS ? FLOOR_REPLAYS : FILL_FLOOR_REPLAYS;
             double least = tally.replay_plainly(&fetched);
             for (int i = 1; i < replays; ++i)
                 least = std::min(least, tally.replay_plainly());
@@ -228,12 +230,12 @@ void run_once(const BenchCase& c, Result& r)
 
 void print_row(const QStringList& cells)
 {
-    static const int widths[] = {26, 34, 6, 5, 5, 7, 7, 7, 7, 7, 7, 5, 5, 9};
+    static const int widths[] = {26, 34, 6, 5, 5, 7, 7, 7, 7, 7, 7, 5, 7, 5, 9};
     constexpr int known = int(sizeof widths / sizeof widths[0]);
     QString line;
     for (int i = 0; i < cells.size(); ++i) {
         const int w = i < known ? widths[i] : 10;
-        line += i < 2 || i == known - 1 ? cells[i].left(w).leftJustified(w) : cells[i].rightJustified(w);
+        line += i == known - 1 ? cells[i] : i < 2 ? cells[i].left(w).leftJustified(w) : cells[i].rightJustified(w);
         line += ' ';
     }
     std::printf("%s\n", qPrintable(line.trimmed()));
@@ -242,6 +244,13 @@ void print_row(const QStringList& cells)
 QString ms(double v)
 {
     return QString::number(v, 'f', v < 10 ? 2 : 1);
+}
+
+// The median's microseconds per data row shown.
+QString per_row(double median_ms, int rows)
+{
+    const double us = 1000 * median_ms / rows;
+    return QString::number(us, 'f', us < 10 ? 2 : us < 100 ? 1 : 0);
 }
 
 double median_of(const std::vector<double>& v)
@@ -356,12 +365,12 @@ int run_bench(const QStringList& args)
         "Rows: data rows shown (captions, blank and total rows left out). Stmts: statements the screen sent; "
         "Trips: those plus\nthe prepare and close of each bound statement. Open: the menu command until the "
         "screen is painted; Show: the user's\nsteps until the content is painted (medians). Min / Median / Max: "
-        "Open + Show over the runs. Floor: the median time the\nsame connection takes to stream the same rows and "
+        "Open + Show over the runs. Floor: the median, over the runs, of the least of a few replays: the time the\nsame connection takes to stream the same rows and "
         "columns through the client library, nothing stored or converted (a print:\nits own statements alone). Ratio: Median / Floor, held to %g for fills of "
-        "%d rows or more. OK: \"yes\", or why not (slow: median over Limit; ratio; empty: no rows).\n\n",
+        "%d rows or more. us/row: Median in microseconds per row shown. OK: \"yes\", or why not (slow: median over Limit; ratio; empty: no rows).\n\n",
         RATIO_LIMIT, RATIO_ROWS);
     print_row({"Screen", "Content", "Rows", "Stmts", "Trips", "Open", "Show", "Min", "Median", "Max", "Floor",
-               "Ratio", "Limit", "OK"});
+               "Ratio", "us/row", "Limit", "OK"});
     std::vector<Verdict> verdicts;
     QStringList misses;
     int failures = 0, judged = 0;
@@ -388,9 +397,7 @@ int run_bench(const QStringList& args)
         Verdict verdict = v.verdict;
         if (i < doubled.size()) {
             v2 = judge_case(r2.figures);
-            verdict = c.limit_ms <= ONE_DOCUMENT_MS ? judge_flat(v, v2)
-                      : v.verdict != Verdict::Ok ? v.verdict
-                                                 : v2.verdict;
+            verdict = c.limit_ms <= ONE_DOCUMENT_MS ? judge_flat(v, v2) : judge_growth(v, v2);
         }
         verdicts.push_back(verdict);
         if (verdict == Verdict::CannotRun) {
@@ -407,6 +414,7 @@ int run_bench(const QStringList& args)
                        QString::number(res.trips), ms(median_of(res.open)), ms(median_of(res.show)),
                        ms(cv.total.min), ms(cv.total.median), ms(cv.total.max), floor ? ms(cv.floor.median) : "-",
                        floor ? QString::number(cv.ratio, 'f', 1) + (cv.held_to_ratio ? "" : "*") : "-",
+                       res.figures.rows > 0 ? per_row(cv.total.median, res.figures.rows) : "-",
                        QString::number(c.limit_ms, 'f', 0), verdict_text(shown)});
         };
         row(c.screen, c.content, r, v, i < doubled.size() ? v.verdict : verdict);
@@ -444,6 +452,10 @@ int run_bench(const QStringList& args)
                     "(Limit %g) misses when its time or its floor grows more than %g %%, by the least and by the median "
                     "alike\n(\"NO: grows\"; the line shows how much they grew: least/median).\n",
                     qPrintable(doubled_database), ONE_DOCUMENT_MS, 100 * FLAT_GROWTH);
+    if (!doubled.empty())
+        std::printf("A fill of %d rows or more misses when its time per row at 2x is more than %g %% above the one "
+                    "at 1x, by the least and by the median alike\n(\"NO: grows faster than its rows\").\n",
+                    RATIO_ROWS, 100 * ROW_GROWTH);
     std::printf("Missed: %s\n", misses.isEmpty() ? "none" : qPrintable(misses.join(", ")));
     std::printf("%d case(s) of %d could not run.%s\n", failures, judged,
                 smoke ? " Smoke run: only a case that cannot run fails it." : "");

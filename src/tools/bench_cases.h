@@ -48,6 +48,9 @@ enum class Floor {
 constexpr double ONE_DOCUMENT_MS = 150;
 // How often the floor of such a screen is measured in each run (the least counts).
 constexpr int FLOOR_REPLAYS = 5;
+// ... and that of any other screen (a fill of many rows takes long enough for
+// what else the machine does to weigh on one replay, rarely on all).
+constexpr int FILL_FLOOR_REPLAYS = 3;
 
 // One measured thing: a screen opened the way a user opens it and its main
 // content shown, or an export or print.

@@ -27,6 +27,7 @@ CaseVerdict judge_case(const CaseFigures& f)
     if (c.floor.median > 0)
         c.ratio = c.total.median / c.floor.median;
     c.held_to_ratio = f.rows >= RATIO_ROWS && !f.floor.empty();
+    c.rows = f.rows;
     if (f.rows <= 0)
         c.verdict = Verdict::NoContent;
     else if (c.total.median > f.limit_ms)
@@ -48,6 +49,22 @@ Verdict judge_flat(const CaseVerdict& single, const CaseVerdict& doubled)
     return grew(single.total, doubled.total) || grew(single.floor, doubled.floor) ? Verdict::Grows : Verdict::Ok;
 }
 
+Verdict judge_growth(const CaseVerdict& single, const CaseVerdict& doubled)
+{
+    if (single.verdict != Verdict::Ok)
+        return single.verdict;
+    if (doubled.verdict != Verdict::Ok)
+        return doubled.verdict;
+    if (single.rows < RATIO_ROWS || doubled.rows <= 0)
+        return Verdict::Ok;
+    const auto per_row_grew = [&](double one, double two) {
+        return one > 0 && two / doubled.rows > (one / single.rows) * (1 + ROW_GROWTH);
+    };
+    return per_row_grew(single.total.min, doubled.total.min) && per_row_grew(single.total.median, doubled.total.median)
+               ? Verdict::OutgrowsRows
+               : Verdict::Ok;
+}
+
 QString verdict_text(Verdict v)
 {
     switch (v) {
@@ -63,6 +80,8 @@ QString verdict_text(Verdict v)
         return "NO: ratio";
     case Verdict::Grows:
         return "NO: grows";
+    case Verdict::OutgrowsRows:
+        return "NO: grows faster than its rows";
     }
     return {};
 }

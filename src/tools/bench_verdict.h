@@ -32,6 +32,7 @@ enum class Verdict {
     OverLimit,   // its median total is over its bound
     OverFloor,   // a fill of RATIO_ROWS or more took over RATIO_LIMIT times its floor
     Grows,       // a screen of one document took, or read, more at twice the year (judge_flat)
+    OutgrowsRows,  // a fill's time per row grew at twice the year (judge_growth)
 };
 
 struct CaseVerdict {
@@ -39,6 +40,7 @@ struct CaseVerdict {
     Spread total, floor;
     double ratio = 0;          // median total / median floor; 0 without a floor
     bool held_to_ratio = false;
+    int rows = 0;              // data rows shown
 };
 CaseVerdict judge_case(const CaseFigures& f);
 
@@ -56,6 +58,19 @@ constexpr double FLAT_GROWTH = 0.10;
 // FLAT_GROWTH, by the least and by the median alike; a miss at either scale
 // stands first.
 Verdict judge_flat(const CaseVerdict& single, const CaseVerdict& doubled);
+
+// A fill of RATIO_ROWS rows or more, measured in one run on a year and on a
+// doubled year, takes time in step with its rows: its time per row at 2x may
+// be at most this much above the one at 1x, by the least of the runs and by
+// their median. Above it on both, the fill grows faster than its rows.
+constexpr double ROW_GROWTH = 0.15;
+// The verdict at 1x (`single`, as judge_case gave it) with the same fill at
+// 2x (`doubled`) beside it: OutgrowsRows when its time per row grew more than
+// ROW_GROWTH by the least and by the median alike; a miss at either scale
+// stands first; a case of fewer than RATIO_ROWS rows at 1x is not judged on
+// its rows (what it does besides its rows, building and painting the window,
+// outweighs them).
+Verdict judge_growth(const CaseVerdict& single, const CaseVerdict& doubled);
 
 // The word the table shows for a verdict ("yes", "NO: slow", ...).
 QString verdict_text(Verdict v);

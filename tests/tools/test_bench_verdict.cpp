@@ -131,3 +131,53 @@ TEST(BenchVerdict, AOneDocumentScreenMayNotGrowWithTheYear)
     EXPECT_EQ(run_status({Verdict::Ok, Verdict::Grows}, false), 1);
     EXPECT_EQ(verdict_text(Verdict::Grows), "NO: grows");
 }
+
+// A fill of many rows measured on a year and on a doubled year in one run:
+// its time per row at 2x more than 15 % above the one at 1x, by the least and
+// by the median alike, is a miss; a miss at either scale stands; a small fill
+// is not judged on its rows.
+TEST(BenchVerdict, AFillMayNotGrowFasterThanItsRows)
+{
+    const struct {
+        const char* what;
+        CaseFigures single, doubled;
+        Verdict expected;
+    } cases[] = {
+        {"twice the rows in twice the time", figures(100000, {280, 300, 320}, {250, 250, 250}, 1000),
+         figures(200000, {560, 600, 640}, {500, 500, 500}, 1000), Verdict::Ok},
+        {"a seventh more per row", figures(100000, {280, 300, 320}, {250, 250, 250}, 1000),
+         figures(200000, {638, 684, 700}, {500, 500, 500}, 1000), Verdict::Ok},
+        {"a fifth more per row in every run", figures(100000, {280, 300, 320}, {250, 250, 250}, 1000),
+         figures(200000, {672, 720, 768}, {500, 500, 500}, 1000), Verdict::OutgrowsRows},
+        {"the least and the median a fifth more, the greatest not",
+         figures(100000, {280, 300, 900}, {250, 250, 250}, 1000),
+         figures(200000, {672, 720, 730}, {500, 500, 500}, 1000), Verdict::OutgrowsRows},
+        {"slow runs at 2x beside one in step", figures(100000, {280, 300, 320}, {250, 250, 250}, 1000),
+         figures(200000, {560, 900, 950}, {500, 500, 500}, 1000), Verdict::Ok},
+        {"one quick run at 1x beside the same median", figures(100000, {200, 300, 320}, {250, 250, 250}, 1000),
+         figures(200000, {560, 600, 640}, {500, 500, 500}, 1000), Verdict::Ok},
+        {"the same rows in a fifth more time", figures(1000, {10, 10, 10}, {5, 5, 5}, 1000),
+         figures(1000, {12, 12, 12}, {6, 6, 6}, 1000), Verdict::OutgrowsRows},
+        {"twice the rows with the window's fixed cost: less per row", figures(1000, {9, 9, 9}, {5, 5, 5}, 1000),
+         figures(2000, {11, 11, 11}, {6, 6, 6}, 1000), Verdict::Ok},
+        {"a small fill is not judged on its rows", figures(400, {20, 20, 20}, {2, 2, 2}, 1000),
+         figures(400, {30, 30, 30}, {3, 3, 3}, 1000), Verdict::Ok},
+        {"the floor grows faster, the time not", figures(100000, {280, 300, 320}, {200, 200, 200}, 1000),
+         figures(200000, {560, 600, 640}, {500, 500, 500}, 1000), Verdict::Ok},
+        {"slow at 1x is slow", figures(100000, {1100, 1100, 1100}, {600, 600, 600}, 1000),
+         figures(200000, {900, 900, 900}, {600, 600, 600}, 1000), Verdict::OverLimit},
+        {"slow at 2x is slow", figures(100000, {400, 400, 400}, {300, 300, 300}, 1000),
+         figures(200000, {1200, 1200, 1200}, {600, 600, 600}, 1000), Verdict::OverLimit},
+        {"over its floor at 2x", figures(100000, {400, 400, 400}, {300, 300, 300}, 1000),
+         figures(200000, {800, 800, 800}, {300, 300, 300}, 1000), Verdict::OverFloor},
+        {"empty at 2x is empty", figures(100000, {400, 400, 400}, {300, 300, 300}, 1000),
+         figures(0, {800, 800, 800}, {300, 300, 300}, 1000), Verdict::NoContent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(judge_growth(judge_case(c.single), judge_case(c.doubled)), c.expected);
+    }
+    EXPECT_EQ(run_status({Verdict::Ok, Verdict::OutgrowsRows}, false), 1);
+    EXPECT_EQ(run_status({Verdict::OutgrowsRows}, true), 0);
+    EXPECT_EQ(verdict_text(Verdict::OutgrowsRows), "NO: grows faster than its rows");
+}
