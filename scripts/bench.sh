@@ -18,7 +18,10 @@
 # database NAME, filled at twice the scale when it holds no styles), in the
 # same run, each run there right after one on the year: a screen of one
 # document or one job card whose least time or least floor grows more than a
-# tenth there misses.
+# tenth there misses, and so does a fill of 1,000 rows or more whose time per
+# row there is more than 15 % above the year's (by the least and the median).
+# GERP_BENCH_UNTUNED=1 times with the program's own memory and thread settings
+# instead of the bench's (see tune_process in src/tools/bench.cpp).
 # --only runs the cases whose screen names contain TEXT;
 # --statements lists each case's SELECT statements, whole, with their values, times and rows.
 # GERP_BUILD_DIR names a build to use instead of building.
