@@ -104,9 +104,11 @@ StageFigures live_balance(const QString& stage, const QString& job_card, const Q
     return balance_of(issued, received);
 }
 
-StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued, const StageFigures& received)
+namespace {
+
+// Replaces the job card's balance rows by one row of these figures.
+void store_balance_row(const BalanceRow& row, const QVariantList& figure_values)
 {
-    const StageFigures balance = balance_of(issued, received);
     const QString table = stage_table(row.stage);
     StageGuard guard(row.stage, row.job_card);
     // The old rows are deleted by id: a DELETE by job card locks the ranges of
@@ -123,27 +125,70 @@ StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued
                       {"party_id", row.party_id},   {"mode", "B"}};
     const QStringList figures = QString(FIGURE_COLUMNS).split(", ");
     for (int k = 0; k < figures.size(); ++k)
-        values.push_back({figures[k], balance[k]});
+        values.push_back({figures[k], figure_values.value(k)});
     if (is_job_stage(row.stage))
         values.insert(values.end(), {{"type", row.job_type}, {"type_id", row.job_type_id}});
     insert_row(table, values);
     guard.commit();
+}
+
+} // namespace
+
+StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued, const StageFigures& received)
+{
+    const StageFigures balance = balance_of(issued, received);
+    QVariantList values;
+    for (double figure : balance)
+        values << figure;
+    store_balance_row(row, values);
     return balance;
 }
+
+StageFigures write_balance_row(const BalanceRow& row, const Rows& issues, const Rows& receives)
+{
+    const QStringList figures = QString(FIGURE_COLUMNS).split(", ");
+    QVariantList values;
+    StageFigures balance{};
+    for (int k = 0; k < figures.size(); ++k) {
+        Decimal left;
+        for (const Row& r : issues)
+            left += Decimal::from_stored(r.text(figures[k]));
+        for (const Row& r : receives)
+            left -= Decimal::from_stored(r.text(figures[k]));
+        values << left.text();
+        balance[size_t(k)] = left.to_double();
+    }
+    store_balance_row(row, values);
+    return balance;
+}
+
+namespace {
+
+// The sizes to hold against a balance read as figures.
+QList<double> figures_of(const QList<Decimal>& sizes)
+{
+    QList<double> out;
+    for (const Decimal& d : sizes)
+        out << d.to_double();
+    return out;
+}
+
+} // namespace
 
 EntryResult save_stage_entry(const StageEntry& e)
 {
     const QString table = stage_table(e.stage);
     StageGuard guard(e.stage, e.job_card);
     if (e.mode == 'R' && stage_limits_receive(e.stage) &&
-        first_size_over_balance(e.sizes, live_balance(e.stage, e.job_card, e.job_type)) >= 0)
+        first_size_over_balance(figures_of(e.sizes), live_balance(e.stage, e.job_card, e.job_type)) >= 0)
         return EntryResult::OverBalance;
 
     Columns values = {{"track_code", e.job_card}, {"date", e.date},         {"challan_no", e.challan_no},
                       {"party", e.party},         {"mode", QString(e.mode)}, {"party_id", e.party_id}};
     for (int k = 0; k < SIZE_COUNT; ++k)
-        values.push_back({size_columns()[k], e.sizes.value(k)});
-    values.insert(values.end(), {{"rate", e.rate}, {"tot_pc", e.tot_pc}, {"amt", e.amt}, {"remark", e.remark},
+        values.push_back({size_columns()[k], e.sizes.value(k).text()});
+    values.insert(values.end(), {{"rate", e.rate.text()}, {"tot_pc", e.tot_pc.text()}, {"amt", e.amt.text()},
+                                 {"remark", e.remark},
                                  {"rej", e.rej}});
     if (is_job_stage(e.stage))
         values.insert(values.end(), {{"type", e.job_type}, {"type_id", e.job_type_id}});

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/db.h"
+#include "core/data/decimal.h"
 #include "production/stage_rules.h"
 
 #include <QList>
@@ -67,6 +68,9 @@ struct BalanceRow {
 // Replaces the job card's balance rows in the stage (of every job type) by one
 // row of issued less received; returns those nine figures.
 StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued, const StageFigures& received);
+// The same worked out exactly from the issue and receive rows listed (their
+// figure columns): what is stored is every digit of issued less received.
+StageFigures write_balance_row(const BalanceRow& row, const Rows& issues, const Rows& receives);
 
 // One issue or receive of pieces to or from a job worker.
 struct StageEntry {
@@ -77,10 +81,10 @@ struct StageEntry {
     QString party;
     int party_id = 0;
     QChar mode;              // 'I' or 'R'
-    QList<double> sizes;     // XS..FS
-    double tot_pc = 0;
-    double rate = 0;
-    double amt = 0;
+    QList<Decimal> sizes;    // XS..FS, exactly as typed
+    Decimal tot_pc;
+    Decimal rate;
+    Decimal amt;
     QString remark;
     int rej = 0;             // 0 OK, 1 rejected
     QString job_type;        // job stage only
