@@ -510,10 +510,10 @@ void prod_process::refresh_process_grids()
     }
     balance_row.job_type = job_type;
     balance_row.job_type_id = cmb_job_type->current_id();
-    const StageFigures balance = write_balance_row(balance_row, issues, receives);
+    const ExactFigures balance = write_balance_row(balance_row, issues, receives);
     guard.commit();
     for (int k = 0; k < 9; ++k)
-        b1[k]->setText(format_quantity(balance[k]));
+        b1[k]->setText(balance[size_t(k)].text());
 }
 
 void prod_process::fill_issue_grid(const Rows& rows)
@@ -597,18 +597,16 @@ void prod_process::add_entry()
     }
     const QString mode_text = Combo2->currentText().trimmed().toUpper();
     const bool receive = mode_text.startsWith("R");
-    QList<double> entered;
     QList<Decimal> typed;
-    for (int k = 0; k < 8; ++k) {
-        entered << number_in(s1[k]);
+    for (int k = 0; k < 8; ++k)
         typed << decimal_in(s1[k]);
-    }
-    StageFigures shown_balance{};
+    // The balance panel shows the stored figures exactly.
+    ExactFigures shown_balance{};
     for (int k = 0; k < 9; ++k)
-        shown_balance[k] = val(b1[k]->text());
+        shown_balance[size_t(k)] = Decimal::from_stored(b1[k]->text());
     const QString over_text = "Over Balance Receive is being done";
     const QString over_title = "Balance Limit Crossed";
-    if (receive && stage_limits_receive(stage()) && first_size_over_balance(entered, shown_balance) >= 0) {
+    if (receive && stage_limits_receive(stage()) && first_size_over_balance(typed, shown_balance) >= 0) {
         message_box(over_text, over_title, Icon::Information);
         return;
     }

@@ -86,7 +86,7 @@ std::optional<StageFigures> received_in(const QString& stage, const QString& job
     return f;
 }
 
-StageFigures live_balance(const QString& stage, const QString& job_card, const QString& job_type)
+ExactFigures live_balance(const QString& stage, const QString& job_card, const QString& job_type)
 {
     QVariantList values;
     const QString where = job_card_condition(stage, job_type, values, job_card);
@@ -95,13 +95,15 @@ StageFigures live_balance(const QString& stage, const QString& job_card, const Q
                                         "AND mode IN ('I', 'R') GROUP BY mode")
                                     .arg(stage_table(stage), where),
                                 values);
-    StageFigures issued{}, received{};
+    ExactFigures balance{};
     for (const Row& r : sums) {
-        StageFigures& into = r.text(0) == "I" ? issued : received;
-        for (int k = 0; k < 9; ++k)
-            into[k] = r.number(1 + k);
+        const bool issued = r.text(0) == "I";
+        for (int k = 0; k < 9; ++k) {
+            const Decimal figure = Decimal::from_stored(r.text(1 + k));
+            balance[size_t(k)] += issued ? figure : -figure;
+        }
     }
-    return balance_of(issued, received);
+    return balance;
 }
 
 namespace {
@@ -144,11 +146,11 @@ StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued
     return balance;
 }
 
-StageFigures write_balance_row(const BalanceRow& row, const Rows& issues, const Rows& receives)
+ExactFigures write_balance_row(const BalanceRow& row, const Rows& issues, const Rows& receives)
 {
     const QStringList figures = QString(FIGURE_COLUMNS).split(", ");
     QVariantList values;
-    StageFigures balance{};
+    ExactFigures balance{};
     for (int k = 0; k < figures.size(); ++k) {
         Decimal left;
         for (const Row& r : issues)
@@ -156,31 +158,18 @@ StageFigures write_balance_row(const BalanceRow& row, const Rows& issues, const 
         for (const Row& r : receives)
             left -= Decimal::from_stored(r.text(figures[k]));
         values << left.text();
-        balance[size_t(k)] = left.to_double();
+        balance[size_t(k)] = left;
     }
     store_balance_row(row, values);
     return balance;
 }
-
-namespace {
-
-// The sizes to hold against a balance read as figures.
-QList<double> figures_of(const QList<Decimal>& sizes)
-{
-    QList<double> out;
-    for (const Decimal& d : sizes)
-        out << d.to_double();
-    return out;
-}
-
-} // namespace
 
 EntryResult save_stage_entry(const StageEntry& e)
 {
     const QString table = stage_table(e.stage);
     StageGuard guard(e.stage, e.job_card);
     if (e.mode == 'R' && stage_limits_receive(e.stage) &&
-        first_size_over_balance(figures_of(e.sizes), live_balance(e.stage, e.job_card, e.job_type)) >= 0)
+        first_size_over_balance(e.sizes, live_balance(e.stage, e.job_card, e.job_type)) >= 0)
         return EntryResult::OverBalance;
 
     Columns values = {{"track_code", e.job_card}, {"date", e.date},         {"challan_no", e.challan_no},

@@ -51,8 +51,8 @@ StageFigures row_figures(const Row& row);
 std::optional<StageFigures> received_in(const QString& stage, const QString& job_card);
 
 // Issued less received of a job card as the rows stand now (in the job stage,
-// of the job type).
-StageFigures live_balance(const QString& stage, const QString& job_card, const QString& job_type = {});
+// of the job type), every digit as stored.
+ExactFigures live_balance(const QString& stage, const QString& job_card, const QString& job_type = {});
 
 // What the balance row of a job card records besides its figures.
 struct BalanceRow {
@@ -69,8 +69,9 @@ struct BalanceRow {
 // row of issued less received; returns those nine figures.
 StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued, const StageFigures& received);
 // The same worked out exactly from the issue and receive rows listed (their
-// figure columns): what is stored is every digit of issued less received.
-StageFigures write_balance_row(const BalanceRow& row, const Rows& issues, const Rows& receives);
+// figure columns): what is stored and returned is every digit of issued less
+// received.
+ExactFigures write_balance_row(const BalanceRow& row, const Rows& issues, const Rows& receives);
 
 // One issue or receive of pieces to or from a job worker.
 struct StageEntry {
