@@ -277,6 +277,20 @@ void tune_process()
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 }
 
+// The process's resident memory now and at its highest (the kernel's VmRSS
+// and VmHWM), for what keeping freed heap costs.
+QString resident_memory()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return "unknown";
+    QStringList parts;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:") || line.startsWith("VmHWM:"))
+            parts << QString::fromLatin1(line.simplified());
+    return parts.join(", ");
+}
+
 // Qt's notes on what the offscreen platform cannot do would bury the table.
 void quiet_messages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -478,6 +492,7 @@ int run_bench(const QStringList& args)
     std::printf("Missed: %s\n", misses.isEmpty() ? "none" : qPrintable(misses.join(", ")));
     std::printf("%d case(s) of %d could not run.%s\n", failures, judged,
                 smoke ? " Smoke run: only a case that cannot run fails it." : "");
+    std::printf("Memory of the bench's process at its end: %s.\n", qPrintable(resident_memory()));
     set_dialog_backend(nullptr);
     return run_status(verdicts, smoke);
 }
