@@ -8,6 +8,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("garment-erp");
+    tune_process();
     register_all_screens();
     if (const int status = main_startup())
         return status;

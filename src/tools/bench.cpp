@@ -23,8 +23,9 @@
 // job card that takes or reads more than a tenth more at 2x misses too
 // (judge_flat); any other case misses when it misses at either scale, and a
 // fill of many rows also when its time per row grows (judge_growth).
-// GERP_BENCH_UNTUNED set: the process keeps Qt's and the C library's defaults,
-// as the program does (see tune_process).
+// GERP_BENCH_UNTUNED set: the process keeps Qt's and the C library's defaults
+// instead of tuning itself as the program does (tune_process), to measure what
+// the tuning is worth.
 #include "core/app/globals.h"
 #include "core/app/mainframe.h"
 #include "core/app/paths.h"
@@ -46,11 +47,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
-#include <malloc.h>
 
 using namespace bench;
 
@@ -260,21 +259,6 @@ QString per_row(double median_ms, int rows)
 double median_of(const std::vector<double>& v)
 {
     return spread_of(v).median;
-}
-
-// How the bench's own process paints and keeps memory, so that the machine's
-// other work weighs less on the figures (the program itself runs with Qt's and
-// the C library's defaults):
-// - Qt paints a large area (a window's background, a gradient) in strips it
-//   hands to its global thread pool; waking a pool thread for each strip can
-//   cost more than the painting on a busy machine, so one pool thread paints.
-// - A large block (a window's backing store, a print's page) freed stays in
-//   the heap, up to a bound, instead of being mapped and zeroed afresh.
-void tune_process()
-{
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 }
 
 // The process's resident memory now and at its highest (the kernel's VmRSS

@@ -90,6 +90,7 @@ int main(int argc, char** argv)
     if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", headless_desktop_platform(platform_dir.path()));
     QApplication app(argc, argv);
+    tune_process();  // as the program does
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestEnvironment);
     register_all_screens();

@@ -11,8 +11,10 @@
 #include <QHash>
 #include <QSqlError>
 #include <QTextStream>
+#include <QThreadPool>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -268,6 +270,13 @@ void open_connection(const QString& server, const QString& database, const Conne
     } catch (const DbError& e) {
         throw StartupError(not_opened_text(server, database, s, e.server_message));
     }
+}
+
+void tune_process()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 }
 
 QByteArray headless_desktop_platform(const QString& folder)

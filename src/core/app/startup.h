@@ -70,6 +70,18 @@ void open_connection(const QString& server, const QString& database,
                      const ConnectionSettings& settings, const QString& connection_name = "erp",
                      const QString& database_origin = {});
 
+// How the process paints and keeps memory; called once the application
+// object exists.
+// - Qt paints a large area (a window's background, a gradient) in strips it
+//   hands to its global thread pool. Waking a pool thread for each strip
+//   costs more than the painting on a busy workstation, so one pool thread
+//   paints them.
+// - A large block (a window's backing store, a print's page) is taken from
+//   the heap and stays there when freed, up to a bound: otherwise each one is
+//   mapped afresh and the system zeroes its pages every time (a 500-line
+//   invoice print spent a third of its time so).
+void tune_process();
+
 // The headless desktop the tests and the bench run on: the 1366 x 768 screen
 // the program is made for, written into `folder` as the offscreen platform's
 // configuration (the platform's own default screen is smaller, and a window
