@@ -58,17 +58,6 @@ constexpr int AMT_COL = 10;
 constexpr int REMARK_COL = 12;
 constexpr int BILL_COL = 13;
 
-// A combo box that opens its list as soon as it gets the focus. The focus
-// coming back from the list itself is no new focus (focus_events.h), so the
-// list does not open again.
-void drop_down_on_focus(ItemCombo* combo)
-{
-    on_focus_in(combo, [combo] {
-        if (combo->isVisible() && combo->count() > 0)
-            combo->showPopup();
-    });
-}
-
 StockEntry::Setup receipt_setup()
 {
     StockEntry::Setup s;
@@ -215,8 +204,8 @@ void goods_rcv::connect_events()
     chain->add(tno).add(tdate).add(Combo1).add(cmb_style).add(cmb_item).add(mqty).add(lno).add(qty).add(rate)
         .add(txt_remark).add(okk);
 
-    for (ItemCombo* combo : {Combo1, cmb_style, cmb_item})
-        drop_down_on_focus(combo);
+    // The lists open on a key (F4, Alt+Down) or a click, never on getting the
+    // focus: the keys then go to the list's text.
     on_focus_out(Combo1, [this] { supplier_chosen(); });
     on_focus_out(cmb_style, [this] { job_card_chosen(); });
     for (QLineEdit* e : {mqty, lno, sperc})
