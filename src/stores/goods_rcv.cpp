@@ -302,6 +302,7 @@ void goods_rcv::choose_mode_process()
 void goods_rcv::supplier_chosen()
 {
     const int supplier = Combo1->current_id();
+    items_job_.clear();
     const FamilyMember* orders = family_member(order_stem());
     const auto matches = [supplier, orders](const QString& typed) {
         if (supplier <= 0 || !orders)
@@ -326,6 +327,11 @@ void goods_rcv::job_card_chosen()
     if (misc_)
         return;
     const QString job = cmb_style->current_text().trimmed();
+    // Leaving the box on the job card whose items are listed changes nothing:
+    // the item the user chose stays chosen (after Add, for the next line).
+    if (!job.isEmpty() && cmb_item->count() > 0 && job.compare(items_job_, Qt::CaseInsensitive) == 0)
+        return;
+    items_job_ = job;
     const FamilyMember* orders = family_member(order_stem());
     Rows lines;
     if (!job.isEmpty() && orders) {
@@ -357,6 +363,7 @@ void goods_rcv::recalc_net_qty()
 // next receipt; nor does the correction panel or the process.
 void goods_rcv::clear_document_boxes()
 {
+    items_job_.clear();
     for (QLineEdit* e : {mqty, lno, sperc, new_remark, new_Rate, txt_bill})
         e->clear();
     choose_mode_process();
