@@ -62,7 +62,7 @@ mutations=(
   "locking read of the highest number|number-claim|src/core/data/doc_number.cpp:s/(MAX\(tran_no\).*) FOR UPDATE/\$1/"
   "number lock of the invoice import|invoice-import|src/billing/invoice_import.cpp:s/NamedLock lock\(DocNumber\(\"inv_master\"\)\.lock_name\(\)\);//"
   "lock of the size plan|size-plan|src/masters/bomm_size_plan.cpp:s/NamedLock lock\(company_lock_name\(\"bomm_det\"\)\);//"
-  "lock and transaction of the size plan|size-plan|src/masters/bomm_size_plan.cpp:s/NamedLock lock\(company_lock_name\(\"bomm_det\"\)\);//|src/masters/bomm_size_plan.cpp:s/Transaction t;//|src/masters/bomm_size_plan.cpp:s/t\.commit\(\);//"
+  "lock and transaction of the size plan|size-plan|src/masters/bomm_size_plan.cpp:s/NamedLock lock\(company_lock_name\(\"bomm_det\"\)\);//|src/masters/bomm_size_plan.cpp:s/Transaction t;/struct { void names(const QString&) {} void commit() {} } t;/"
   "lock of the article codes|article-codes|src/masters/bomm_article_codes.cpp:s/NamedLock lock\(company_lock_name\(\"bomm_sku\"\)\);//"
   "lock of a job card's despatch|despatch|src/orders/po_dist.cpp:s/NamedLock lock\(lock_name\(shown_job_\)\);//"
   "lock of a job card in a stage|stage|src/production/stage_rows.h:s/NamedLock lock_;/int lock_ = 0;/|src/production/stage_rows.cpp:s/ : lock_\(stage_lock_name\(stage, job_card\)\)//"

@@ -453,18 +453,18 @@ void invoice::add_line()
     Columns line = {{"sku", f->cmb_style->current_text()},
                     {"color", f->cmb_color->current_text()},
                     {"size", f->line_size()}};
-    const QList<double> sizes = f->s1->values();
+    const QStringList sizes = f->s1->texts();
     QList<qint64> added;
     for (int i = 0; i < SIZE_COUNT; ++i) {
-        line.push_back({size_columns()[i], plain_number_text(sizes[i])});
-        added << read_fixed4(plain_number_text(sizes[i]));
+        line.push_back({size_columns()[i], sizes.value(i, "0")});
+        added << read_fixed4(sizes.value(i));
     }
     line.insert(line.end(), {{"tot_pc", fixed4_text(pieces)},
                              {"rate", fixed4_text(rate)},
-                             {"avg_wt", plain_number_text(number_in(f->txt_avg))},
-                             {"gross_wt", plain_number_text(number_in(f->txt_gross))},
-                             {"net_wt", plain_number_text(number_in(f->txt_net))},
-                             {"empty_wt", plain_number_text(val(f->lempty_wt->text()))},
+                             {"avg_wt", stored_number(f->txt_avg)},
+                             {"gross_wt", stored_number(f->txt_gross)},
+                             {"net_wt", stored_number(f->txt_net)},
+                             {"empty_wt", Decimal::from_stored(f->lempty_wt->text()).text()},
                              {"track_code", job},
                              {"party_no", po},
                              {"hsn", style ? style->text("hsncode") : QString()},

@@ -137,8 +137,8 @@ void InvoiceStyleFrame::load_bom_sizes()
         for (const QString& size : size_columns())
             if (r.text(size).trimmed().size() > 1)
                 cmb_style->add_item(r.text(size));
-        txt_avg->setText(format_quantity(val(r.text("avg_wt"))));
-        lempty_wt->setText(format_quantity(val(r.text("carton_wt_empty"))));
+        txt_avg->setText(Decimal::from_stored(r.text("avg_wt")).text());
+        lempty_wt->setText(Decimal::from_stored(r.text("carton_wt_empty")).text());
     }
 }
 
@@ -175,10 +175,20 @@ QString InvoiceStyleFrame::line_size() const
 // line's carton adds one empty carton weight to that. No pieces, no weight.
 void InvoiceStyleFrame::compute_carton_weights()
 {
-    const double pieces = number_in(tqty);
-    // Shown as the line stores them.
-    const double net = as_stored(std::max(0.0, pieces * number_in(txt_avg)), input_column(txt_net));
-    txt_net->setText(format_quantity(net));
-    txt_gross->setText(format_quantity(
-        as_stored(pieces > 0 ? net + std::max(0.0, val(lempty_wt->text())) : 0.0, input_column(txt_gross))));
+    const Decimal pieces = decimal_in(tqty);
+    const Decimal none;
+    // Worked out exactly and shown as the line stores them.
+    const QString net = worked_out_text(
+        [&] { return std::max(none, pieces * decimal_in(txt_avg)); }, input_column(txt_net));
+    txt_net->setText(net);
+    if (net.isEmpty()) {  // more digits than can be worked out: the boxes refuse them
+        txt_gross->clear();
+        return;
+    }
+    txt_gross->setText(worked_out_text(
+        [&] {
+            return pieces > none ? Decimal::from_stored(net) + std::max(none, Decimal::from_stored(lempty_wt->text()))
+                                 : none;
+        },
+        input_column(txt_gross)));
 }

@@ -81,7 +81,7 @@ QLineEdit* text_box(const QString& name, int width = 80)
 // A stored decimal ("1.2500") as the user reads it ("1.25").
 QString stored_number(const QString& decimal)
 {
-    return plain_number_text(val(decimal));
+    return Decimal::from_stored(decimal).text();
 }
 
 } // namespace
@@ -347,7 +347,7 @@ void bomm::show_unit(const LineKind& kind)
 void bomm::show_bom()
 {
     shown_job_ = cmb_job->current_text();
-    const double amount = show_lines(fabric_kind()) + show_lines(trim_kind());
+    const Decimal amount = show_lines(fabric_kind()) + show_lines(trim_kind());
     prod_cost->setText(format_amount(amount));
     load_cost_percentages();
     edited_box_ = nullptr;
@@ -358,7 +358,7 @@ void bomm::show_bom()
 }
 
 // Fills one line grid: rows 1..n the lines, row n + 2 the totals. Returns the amount total.
-double bomm::show_lines(const LineKind& kind)
+Decimal bomm::show_lines(const LineKind& kind)
 {
     const Rows rows = db_select("SELECT id, `" + kind.item_column + "` AS item, " + kind.qty_column + " AS qty, uom, " +
                                     kind.rate_column + " AS rate, " + kind.amt_column +
@@ -373,9 +373,9 @@ double bomm::show_lines(const LineKind& kind)
                                 .unit_source = "uom",
                                 .unit_column = UNIT_COL};
     fill_grid(kind.grid, LINE_COLUMNS, rows, options);
-    double amt_total = 0;
+    Decimal amt_total;
     for (const Row& r : rows)
-        amt_total += val(r.text("amt"));
+        amt_total += Decimal::from_stored(r.text("amt"));
     return amt_total;
 }
 
@@ -424,12 +424,12 @@ void bomm::roll_up_costs(QLineEdit* edited)
     }
     const bool refused_box = number_refusal(rp) || number_refusal(op) || number_refusal(mp);
     if (!refused_box) {
-        last_valid_ = {number_in(rp), number_in(op), number_in(mp)};
+        last_valid_ = {decimal_in(rp), decimal_in(op), decimal_in(mp)};
         if (!edited)
             kept_ = last_valid_;
     }
     const Percentages& p = refused_box ? kept_ : last_valid_;
-    const CostRollUp c = compute_roll_up(val(prod_cost->text()), p.rejection, p.overhead, p.margin);
+    const CostRollUp c = compute_roll_up(Decimal::from_stored(prod_cost->text()), p.rejection, p.overhead, p.margin);
     Rej->setText(format_amount(c.rejection));
     overhead->setText(format_amount(c.overhead));
     margin->setText(format_amount(c.margin));
@@ -439,8 +439,8 @@ void bomm::roll_up_costs(QLineEdit* edited)
         return;
     db_exec("UPDATE bomm SET prod_cost = ?, rej_perc = ?, overhead_perc = ?, margin = ?, total_cost = ? "
             "WHERE track_key = UPPER(TRIM(?))",
-            {plain_number_text(c.production_cost), plain_number_text(p.rejection), plain_number_text(p.overhead),
-             plain_number_text(p.margin), plain_number_text(c.total), shown_job_});
+            {c.production_cost.text(), p.rejection.text(), p.overhead.text(), p.margin.text(), c.total.text(),
+             shown_job_});
 }
 
 // ---------------------------------------------------------------- lines

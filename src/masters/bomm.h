@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/data/decimal.h"
 
 #include <QStringList>
 
@@ -118,7 +119,7 @@ private:
     void show_unit(const LineKind& kind);
 
     void show_bom();
-    double show_lines(const LineKind& kind);
+    Decimal show_lines(const LineKind& kind);
     void show_order_panel();
     void load_cost_percentages();
     void roll_up_costs(QLineEdit* edited = nullptr);
@@ -136,7 +137,7 @@ private:
     QStringList acc_units_;
     QString shown_job_;
     struct Percentages {
-        double rejection = 0, overhead = 0, margin = 0;
+        Decimal rejection, overhead, margin;
     };
     // The last valid percentages, and those from before the typing in the
     // box being edited began: what stays stored while a box is refused.

@@ -13,13 +13,13 @@ QString line_amount_text(const QString& qty, const QString& rate)
     }
 }
 
-double percentage_amount(double perc, double base)
+Decimal percentage_amount(const Decimal& perc, const Decimal& base)
 {
-    return round_half_even(perc * base / 100);
+    return (perc * base).divided(Decimal(100), 0, Rounding::HalfToEven);
 }
 
-CostRollUp compute_roll_up(double production_cost, double rej_perc, double overhead_perc,
-                           double margin_perc)
+CostRollUp compute_roll_up(const Decimal& production_cost, const Decimal& rej_perc, const Decimal& overhead_perc,
+                           const Decimal& margin_perc)
 {
     CostRollUp c;
     c.production_cost = production_cost;
@@ -27,6 +27,6 @@ CostRollUp compute_roll_up(double production_cost, double rej_perc, double overh
     c.overhead = percentage_amount(overhead_perc, production_cost);
     c.margin = percentage_amount(margin_perc, production_cost);
     c.total = production_cost + c.rejection + c.overhead + c.margin;
-    c.rounded_total = round_half_even(c.total);
+    c.rounded_total = c.total.rounded(0, Rounding::HalfToEven);
     return c;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/decimal.h"
+
 #include <QString>
 
 // The arithmetic of a bill of material: line amounts and the cost roll-up of
@@ -8,19 +10,20 @@
 // quantity, each read with typed_number() (0 when it is none), in plain number text with no rounding.
 QString line_amount_text(const QString& qty, const QString& rate);
 
-// A percentage of a base as a whole number: perc x base / 100 (product first),
+// A percentage of a base as a whole number: perc x base / 100, exactly,
 // rounded with halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
-double percentage_amount(double perc, double base);
+Decimal percentage_amount(const Decimal& perc, const Decimal& base);
 
+// The figures of a roll-up, exact: what is stored is their text.
 struct CostRollUp {
-    double production_cost = 0;  // the base, as the production cost label shows it
-    double rejection = 0;        // the three whole amounts
-    double overhead = 0;
-    double margin = 0;
-    double total = 0;            // production cost plus the three amounts, unrounded (stored)
-    double rounded_total = 0;    // the same rounded half to even (shown)
+    Decimal production_cost;  // the base, as the production cost label shows it
+    Decimal rejection;        // the three whole amounts
+    Decimal overhead;
+    Decimal margin;
+    Decimal total;            // production cost plus the three amounts, unrounded (stored)
+    Decimal rounded_total;    // the same rounded half to even (shown)
 };
 
 // The roll-up of a production cost with the rejection, overhead and margin percentages.
-CostRollUp compute_roll_up(double production_cost, double rej_perc, double overhead_perc,
-                           double margin_perc);
+CostRollUp compute_roll_up(const Decimal& production_cost, const Decimal& rej_perc, const Decimal& overhead_perc,
+                           const Decimal& margin_perc);

@@ -22,11 +22,13 @@ void stage_roll_up(const QString& table, const QString& job_card)
                             "(SELECT margin FROM bomm WHERE track_key = UPPER(TRIM(?)) ORDER BY id LIMIT 1) AS margin_p "
                             "FROM bomm WHERE track_key = UPPER(TRIM(?))",
                             {job_card, job_card, job_card, job_card});
-    const CostRollUp c = compute_roll_up(val(format_amount(val(r->text("amount")))), val(r->text("rej_p")),
-                                         val(r->text("over_p")), val(r->text("margin_p")));
+    const CostRollUp c =
+        compute_roll_up(Decimal::from_stored(format_amount(Decimal::from_stored(r->text("amount")))),
+                        Decimal::from_stored(r->text("rej_p")), Decimal::from_stored(r->text("over_p")),
+                        Decimal::from_stored(r->text("margin_p")));
     db_exec("UPDATE " + table + " SET prod_cost = ?, rej_amt = ?, over_amt = ?, margin_amt = ?, shown_cost = ?",
-            {plain_number_text(c.production_cost), plain_number_text(c.rejection), plain_number_text(c.overhead),
-             plain_number_text(c.margin), plain_number_text(c.rounded_total)});
+            {c.production_cost.text(), c.rejection.text(), c.overhead.text(), c.margin.text(),
+             c.rounded_total.text()});
 }
 
 } // namespace

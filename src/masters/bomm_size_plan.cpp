@@ -104,17 +104,17 @@ void BommSizePlan::show_percentage_box()
     t_perc->setVisible(extra);
 }
 
-double BommSizePlan::ordered(int size) const
+Decimal BommSizePlan::ordered(int size) const
 {
-    return val(order_panel_->text(1, size));
+    return Decimal::from_stored(order_panel_->text(1, size));
 }
 
 // Proposes the extra pieces of each size as the percentage of its ordered pieces.
 void BommSizePlan::spread_extra_percentage()
 {
-    const double perc = number_in(t_perc);
+    const Decimal perc = decimal_in(t_perc);
     for (int i = 0; i < SIZE_COUNT; ++i)
-        s1[i]->setText(plain_number_text(percentage_amount(perc, ordered(i))));
+        s1[i]->setText(percentage_amount(perc, ordered(i)).text());
 }
 
 void BommSizePlan::show_size_plan(const QString& job_card)
@@ -135,7 +135,7 @@ void BommSizePlan::show_size_plan(const QString& job_card)
         const int kind = static_cast<int>(row.integer("bomm_seq"));
         tgrid->set_text(r, 0, KINDS.value(kind));
         for (int c = 1; c <= SIZE_COUNT; ++c)
-            tgrid->set_text(r, c, plain_number_text(val(row.text(c))));
+            tgrid->set_text(r, c, Decimal::from_stored(row.text(c)).text());
         if (kind == EXTRA_KIND)
             plan = ++r;
         ++r;
@@ -143,13 +143,13 @@ void BommSizePlan::show_size_plan(const QString& job_card)
     if (plan > 0) {
         tgrid->set_text(plan, 0, "Plan Qty.");
         for (int c = 1; c <= SIZE_COUNT; ++c)
-            tgrid->set_text(plan, c, plain_number_text(val(tgrid->text(plan - 1, c)) + ordered(c - 1)));
+            tgrid->set_text(plan, c, (Decimal::from_stored(tgrid->text(plan - 1, c)) + ordered(c - 1)).text());
     }
     for (int filled = 1; filled < r; ++filled) {
-        double total = 0;
+        Decimal total;
         for (int c = 1; c <= SIZE_COUNT; ++c)
-            total += val(tgrid->text(filled, c));
-        tgrid->set_text(filled, TOTAL_COL, plain_number_text(total));
+            total += Decimal::from_stored(tgrid->text(filled, c));
+        tgrid->set_text(filled, TOTAL_COL, total.text());
     }
     tgrid->set_width_twips(0, 1500);
     for (int c = 1; c <= TOTAL_COL; ++c)

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/decimal.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -55,7 +57,7 @@ signals:
 private:
     void show_percentage_box();
     void spread_extra_percentage();
-    double ordered(int size) const;
+    Decimal ordered(int size) const;
 
     const Grid* order_panel_;
 };

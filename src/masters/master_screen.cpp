@@ -28,7 +28,6 @@ MasterScreen::MasterScreen(const QString& name, const QString& window_title,
     my_name = new QLineEdit(main_frame);
     my_name->setObjectName("my_name");
     my_name->setMaxLength(100);  // the name columns of every list master hold 100 characters
-    my_name->setText(" ");
 
     Command3 = new QPushButton(open_caption, main_frame);
     Command3->setObjectName("Command3");

@@ -23,7 +23,7 @@ tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
     Combo1->setObjectName("Combo1");
 
     auto box = [this](const char* name) {
-        auto* e = new QLineEdit(" ", main_frame);
+        auto* e = new QLineEdit(main_frame);
         e->setObjectName(name);
         return e;
     };

@@ -36,6 +36,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace {
 
 // The carton number a single-carton line stores as its first and last carton:
@@ -208,9 +210,15 @@ void packing1::leave_ship_to()
 // empty carton weight less.
 void packing1::compute_line_weights()
 {
-    const RangeWeights w = stored_weights(carton_weights(number_in(tqty), number_in(txt_avg), val(lempty_wt->text())));
-    txt_gross->setText(format_quantity(w.gross));
-    txt_net->setText(format_quantity(w.net));
+    try {
+        const RangeWeights w = stored_weights(
+            carton_weights(decimal_in(tqty), decimal_in(txt_avg), Decimal::from_stored(lempty_wt->text())));
+        txt_gross->setText(w.gross.text());
+        txt_net->setText(w.net.text());
+    } catch (const std::overflow_error&) {  // more digits than can be worked out: the boxes refuse them
+        txt_gross->clear();
+        txt_net->clear();
+    }
 }
 
 // ---------------------------------------------------------------- header
@@ -340,8 +348,8 @@ void packing1::add_line()
         return;
 
     const int size = std::max(cmb_size->currentIndex(), 0);
-    const double avg = number_in(txt_avg);
-    const double empty = val(lempty_wt->text());
+    const Decimal avg = decimal_in(txt_avg);
+    const Decimal empty = Decimal::from_stored(lempty_wt->text());
     const RangeWeights w = stored_weights(carton_weights(pieces, avg, empty));
     const int carton = carton_of_label(label);
     Columns line = {{"sku", cmb_style->current_text()},
@@ -350,12 +358,12 @@ void packing1::add_line()
                     {"detail", detail->text()},
                     {"size", size_captions()[size]},
                     {size_columns()[size], pieces},
-                    {"rate", plain_number_text(avg)},
-                    {"avg_wt", plain_number_text(avg)},
+                    {"rate", avg.text()},
+                    {"avg_wt", avg.text()},
                     {"tot_pc", pieces},
-                    {"gross_wt", plain_number_text(w.gross)},
-                    {"net_wt", plain_number_text(w.net)},
-                    {"empty_wt", plain_number_text(empty)},
+                    {"gross_wt", w.gross.text()},
+                    {"net_wt", w.net.text()},
+                    {"empty_wt", empty.text()},
                     {"track_code", picker_->job_card().trimmed().toUpper()},
                     {"carton_size", txt_Carton_size->text().trimmed().toUpper()},
                     {"carton_no", label},

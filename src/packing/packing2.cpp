@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
 
 packing2::packing2()
     : PackingListScreen("packing2", 2, false,
@@ -197,12 +198,18 @@ void packing2::recompute_range()
 {
     const int cartons = range_cartons(carton_number(txt_cn1->text()), carton_number(txt_cn2->text()));
     tot_cartoon->setText(QString::number(cartons));
-    if (cartons > 0)
-        tot_qty->setText(plain_number_text(cartons * s1->total()));
-    const RangeWeights w = stored_weights(range_weights(val(tot_qty->text()), number_in(txt_avg),
-                                                        val(lempty_wt->text()), val(tot_cartoon->text())));
-    txt_net->setText(format_quantity(w.net));
-    txt_gross->setText(format_quantity(w.gross));
+    try {
+        if (cartons > 0)
+            tot_qty->setText((Decimal(cartons) * Decimal::from_stored(s1->total_text())).text());
+        const RangeWeights w =
+            stored_weights(range_weights(Decimal::from_stored(tot_qty->text()), decimal_in(txt_avg),
+                                         Decimal::from_stored(lempty_wt->text()), Decimal(cartons)));
+        txt_net->setText(w.net.text());
+        txt_gross->setText(w.gross.text());
+    } catch (const std::overflow_error&) {  // more digits than can be worked out: the boxes refuse them
+        txt_net->clear();
+        txt_gross->clear();
+    }
 }
 
 // ---------------------------------------------------------------- header
@@ -319,19 +326,21 @@ void packing2::add_line()
     const int cartons = range_cartons(first, last);
     const SizeQty sizes = s1->quantities();
     const double pieces = sizes.total();
-    const double avg = number_in(txt_avg);
-    const double empty = val(lempty_wt->text());
-    const RangeWeights w = stored_weights(range_weights(pieces * cartons, avg, empty, cartons));
+    const Decimal avg = decimal_in(txt_avg);
+    const Decimal empty = Decimal::from_stored(lempty_wt->text());
+    const RangeWeights w =
+        stored_weights(range_weights(Decimal::from_stored(s1->total_text()) * Decimal(cartons), avg, empty,
+                                     Decimal(cartons)));
     Columns line = {{"sku", cmb_style->current_text()}, {"color", cmb_color->current_text()}};
     for (int i = 0; i < SIZE_COUNT; ++i)
         line.push_back({size_columns()[i], sizes.at(i)});
     line.insert(line.end(), {{"xxxs", s1->values().value(8)},
-                             {"rate", plain_number_text(avg)},
+                             {"rate", avg.text()},
                              {"tot_pc", pieces},
-                             {"avg_wt", plain_number_text(avg)},
-                             {"gross_wt", plain_number_text(w.gross)},
-                             {"net_wt", plain_number_text(w.net)},
-                             {"empty_wt", plain_number_text(empty)},
+                             {"avg_wt", avg.text()},
+                             {"gross_wt", w.gross.text()},
+                             {"net_wt", w.net.text()},
+                             {"empty_wt", empty.text()},
                              {"track_code", picker_->job_card().trimmed().toUpper()},
                              {"carton_size", txt_Carton_size->text().trimmed().toUpper()},
                              {"carton_no", carton_label(txt_cn1->text(), txt_cn2->text())},

@@ -317,8 +317,8 @@ const Row& PackingListScreen::show_bom_weights(const QString& colour)
 {
     const Row& bom = bom_[std::max(picker_->current_index(), 0)];
     offer_job_colours(cmb_color, picker_->job_card(), bom.text("color"), colour, cmb_border->current_text());
-    txt_avg->setText(format_quantity(bom.number("avg_wt")));
-    lempty_wt->setText(format_quantity(bom.number("carton_wt_empty")));
+    txt_avg->setText(Decimal::from_stored(bom.text("avg_wt")).text());
+    lempty_wt->setText(Decimal::from_stored(bom.text("carton_wt_empty")).text());
     return bom;
 }
 

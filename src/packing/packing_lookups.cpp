@@ -18,7 +18,8 @@ int range_cartons(int first, int last)
     return static_cast<int>(static_cast<qint64>(last) - first + 1);
 }
 
-RangeWeights range_weights(double pieces, double avg_wt, double empty_wt, double cartons)
+RangeWeights range_weights(const Decimal& pieces, const Decimal& avg_wt, const Decimal& empty_wt,
+                           const Decimal& cartons)
 {
     RangeWeights w;
     w.net = pieces * avg_wt;
@@ -26,7 +27,7 @@ RangeWeights range_weights(double pieces, double avg_wt, double empty_wt, double
     return w;
 }
 
-RangeWeights carton_weights(double pieces, double avg_wt, double empty_wt)
+RangeWeights carton_weights(const Decimal& pieces, const Decimal& avg_wt, const Decimal& empty_wt)
 {
     RangeWeights w;
     w.gross = pieces * avg_wt;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/decimal.h"
 #include "core/data/db.h"
 
 #include <QList>
@@ -23,15 +24,17 @@ int range_cartons(int first, int last);
 
 // Weights of a run of identical cartons: the garments weigh pieces x average
 // piece weight, and every carton adds one empty carton weight.
+// Exact: what a line stores is their text.
 struct RangeWeights {
-    double net = 0;
-    double gross = 0;
+    Decimal net;
+    Decimal gross;
 };
-RangeWeights range_weights(double pieces, double avg_wt, double empty_wt, double cartons);
+RangeWeights range_weights(const Decimal& pieces, const Decimal& avg_wt, const Decimal& empty_wt,
+                           const Decimal& cartons);
 
 // Weights of one carton on the single-carton list: the garments are the gross
 // weight and the net weight is one empty carton weight less.
-RangeWeights carton_weights(double pieces, double avg_wt, double empty_wt);
+RangeWeights carton_weights(const Decimal& pieces, const Decimal& avg_wt, const Decimal& empty_wt);
 
 // The weights as a packing list line stores them (pack_det.net_wt, gross_wt).
 RangeWeights stored_weights(const RangeWeights& w);

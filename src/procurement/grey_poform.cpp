@@ -579,16 +579,28 @@ void grey_poform::recalc_order_line()
 {
     ltot_qty->setText(
         format_quantity(suggested_order_quantity(number_in(qty), number_in(ext_perc))));
-    // Shown as the line stores them: the amount of the quantity and rate as stored.
-    const double amount = line_amount(as_stored(number_in(tot_qty), input_column(tot_qty)),
-                                      as_stored(number_in(rate), input_column(rate)));
-    txt_amt->setText(number_text(as_stored(amount, input_column(txt_amt))));
+    // Worked out exactly and shown as the line stores it: the amount of the
+    // quantity and rate as stored.
+    txt_amt->setText(worked_out_text(
+        [this] {
+            return as_stored(decimal_in(tot_qty), input_column(tot_qty)) *
+                   as_stored(decimal_in(rate), input_column(rate));
+        },
+        input_column(txt_amt)));
 }
 
 void grey_poform::recalc_order_net_qty()
 {
-    const double net = net_after_lshort(number_in(tot_qty), number_in(lshort));
-    net_qty->setText(format_quantity(as_stored(net, detail_ + ".net_qty")));
+    // order_qty x L / 100, but an L of 0 or 100 leaves the order quantity.
+    net_qty->setText(worked_out_text(
+        [this] {
+            const Decimal ordered = decimal_in(tot_qty);
+            const Decimal l = decimal_in(lshort);
+            if (l.is_zero() || l == Decimal(100))
+                return ordered;
+            return ordered * l * *Decimal::from_text("0.01");
+        },
+        detail_ + ".net_qty"));
 }
 
 // ---------------------------------------------------------------- lines

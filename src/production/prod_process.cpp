@@ -119,8 +119,8 @@ prod_process::prod_process() : Screen("prod_process")
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_entry(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(txt_avg, &QLineEdit::textChanged, this,
-            [this] { txt_amt->setText(plain_number_text(as_stored(number_in(tqty) * number_in(txt_avg),
-                                                                   input_column(txt_amt)))); });
+            [this] { txt_amt->setText(worked_out_text([this] { return decimal_in(tqty) * decimal_in(txt_avg); },
+                                                      input_column(txt_amt))); });
 
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_issue_row(row); }); });
     connect(g2, &Grid::delete_pressed, this,
@@ -510,10 +510,10 @@ void prod_process::refresh_process_grids()
     }
     balance_row.job_type = job_type;
     balance_row.job_type_id = cmb_job_type->current_id();
-    const StageFigures balance = write_balance_row(balance_row, issue_totals_, receive_totals_);
+    const ExactFigures balance = write_balance_row(balance_row, issues, receives);
     guard.commit();
     for (int k = 0; k < 9; ++k)
-        b1[k]->setText(format_quantity(balance[k]));
+        b1[k]->setText(balance[size_t(k)].text());
 }
 
 void prod_process::fill_issue_grid(const Rows& rows)
@@ -577,10 +577,14 @@ void prod_process::write_totals_row(Grid* grid, int r, const QString& text, cons
 void prod_process::update_total()
 {
     tdate->hide_calendar();
-    double total = 0;
-    for (const QLineEdit* box : s1)
-        total += number_in(box);
-    tqty->setText(plain_number_text(total));
+    tqty->setText(worked_out_text(
+        [this] {
+            Decimal total;
+            for (const QLineEdit* box : s1)
+                total += decimal_in(box);
+            return total;
+        },
+        input_column(tqty)));
 }
 
 void prod_process::add_entry()
@@ -593,15 +597,16 @@ void prod_process::add_entry()
     }
     const QString mode_text = Combo2->currentText().trimmed().toUpper();
     const bool receive = mode_text.startsWith("R");
-    QList<double> entered;
+    QList<Decimal> typed;
     for (int k = 0; k < 8; ++k)
-        entered << number_in(s1[k]);
-    StageFigures shown_balance{};
+        typed << decimal_in(s1[k]);
+    // The balance panel shows the stored figures exactly.
+    ExactFigures shown_balance{};
     for (int k = 0; k < 9; ++k)
-        shown_balance[k] = val(b1[k]->text());
+        shown_balance[size_t(k)] = Decimal::from_stored(b1[k]->text());
     const QString over_text = "Over Balance Receive is being done";
     const QString over_title = "Balance Limit Crossed";
-    if (receive && stage_limits_receive(stage()) && first_size_over_balance(entered, shown_balance) >= 0) {
+    if (receive && stage_limits_receive(stage()) && first_size_over_balance(typed, shown_balance) >= 0) {
         message_box(over_text, over_title, Icon::Information);
         return;
     }
@@ -633,10 +638,10 @@ void prod_process::add_entry()
     e.party = Combo1->current_text();
     e.party_id = Combo1->current_id();
     e.mode = mode;
-    e.sizes = entered;
-    e.rate = number_in(txt_avg);
-    e.tot_pc = number_in(tqty);
-    e.amt = number_in(txt_amt);
+    e.sizes = typed;
+    e.rate = decimal_in(txt_avg);
+    e.tot_pc = decimal_in(tqty);
+    e.amt = decimal_in(txt_amt);
     e.remark = txt_remark->text();
     e.rej = cmb_rej->currentIndex() == 1 ? 1 : 0;
     if (is_job_stage(stage())) {

@@ -86,7 +86,7 @@ std::optional<StageFigures> received_in(const QString& stage, const QString& job
     return f;
 }
 
-StageFigures live_balance(const QString& stage, const QString& job_card, const QString& job_type)
+ExactFigures live_balance(const QString& stage, const QString& job_card, const QString& job_type)
 {
     QVariantList values;
     const QString where = job_card_condition(stage, job_type, values, job_card);
@@ -95,18 +95,22 @@ StageFigures live_balance(const QString& stage, const QString& job_card, const Q
                                         "AND mode IN ('I', 'R') GROUP BY mode")
                                     .arg(stage_table(stage), where),
                                 values);
-    StageFigures issued{}, received{};
+    ExactFigures balance{};
     for (const Row& r : sums) {
-        StageFigures& into = r.text(0) == "I" ? issued : received;
-        for (int k = 0; k < 9; ++k)
-            into[k] = r.number(1 + k);
+        const bool issued = r.text(0) == "I";
+        for (int k = 0; k < 9; ++k) {
+            const Decimal figure = Decimal::from_stored(r.text(1 + k));
+            balance[size_t(k)] += issued ? figure : -figure;
+        }
     }
-    return balance_of(issued, received);
+    return balance;
 }
 
-StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued, const StageFigures& received)
+namespace {
+
+// Replaces the job card's balance rows by one row of these figures.
+void store_balance_row(const BalanceRow& row, const QVariantList& figure_values)
 {
-    const StageFigures balance = balance_of(issued, received);
     const QString table = stage_table(row.stage);
     StageGuard guard(row.stage, row.job_card);
     // The old rows are deleted by id: a DELETE by job card locks the ranges of
@@ -123,11 +127,40 @@ StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued
                       {"party_id", row.party_id},   {"mode", "B"}};
     const QStringList figures = QString(FIGURE_COLUMNS).split(", ");
     for (int k = 0; k < figures.size(); ++k)
-        values.push_back({figures[k], balance[k]});
+        values.push_back({figures[k], figure_values.value(k)});
     if (is_job_stage(row.stage))
         values.insert(values.end(), {{"type", row.job_type}, {"type_id", row.job_type_id}});
     insert_row(table, values);
     guard.commit();
+}
+
+} // namespace
+
+StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued, const StageFigures& received)
+{
+    const StageFigures balance = balance_of(issued, received);
+    QVariantList values;
+    for (double figure : balance)
+        values << figure;
+    store_balance_row(row, values);
+    return balance;
+}
+
+ExactFigures write_balance_row(const BalanceRow& row, const Rows& issues, const Rows& receives)
+{
+    const QStringList figures = QString(FIGURE_COLUMNS).split(", ");
+    QVariantList values;
+    ExactFigures balance{};
+    for (int k = 0; k < figures.size(); ++k) {
+        Decimal left;
+        for (const Row& r : issues)
+            left += Decimal::from_stored(r.text(figures[k]));
+        for (const Row& r : receives)
+            left -= Decimal::from_stored(r.text(figures[k]));
+        values << left.text();
+        balance[size_t(k)] = left;
+    }
+    store_balance_row(row, values);
     return balance;
 }
 
@@ -142,8 +175,9 @@ EntryResult save_stage_entry(const StageEntry& e)
     Columns values = {{"track_code", e.job_card}, {"date", e.date},         {"challan_no", e.challan_no},
                       {"party", e.party},         {"mode", QString(e.mode)}, {"party_id", e.party_id}};
     for (int k = 0; k < SIZE_COUNT; ++k)
-        values.push_back({size_columns()[k], e.sizes.value(k)});
-    values.insert(values.end(), {{"rate", e.rate}, {"tot_pc", e.tot_pc}, {"amt", e.amt}, {"remark", e.remark},
+        values.push_back({size_columns()[k], e.sizes.value(k).text()});
+    values.insert(values.end(), {{"rate", e.rate.text()}, {"tot_pc", e.tot_pc.text()}, {"amt", e.amt.text()},
+                                 {"remark", e.remark},
                                  {"rej", e.rej}});
     if (is_job_stage(e.stage))
         values.insert(values.end(), {{"type", e.job_type}, {"type_id", e.job_type_id}});

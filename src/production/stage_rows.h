@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/db.h"
+#include "core/data/decimal.h"
 #include "production/stage_rules.h"
 
 #include <QList>
@@ -50,8 +51,8 @@ StageFigures row_figures(const Row& row);
 std::optional<StageFigures> received_in(const QString& stage, const QString& job_card);
 
 // Issued less received of a job card as the rows stand now (in the job stage,
-// of the job type).
-StageFigures live_balance(const QString& stage, const QString& job_card, const QString& job_type = {});
+// of the job type), every digit as stored.
+ExactFigures live_balance(const QString& stage, const QString& job_card, const QString& job_type = {});
 
 // What the balance row of a job card records besides its figures.
 struct BalanceRow {
@@ -67,6 +68,10 @@ struct BalanceRow {
 // Replaces the job card's balance rows in the stage (of every job type) by one
 // row of issued less received; returns those nine figures.
 StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued, const StageFigures& received);
+// The same worked out exactly from the issue and receive rows listed (their
+// figure columns): what is stored and returned is every digit of issued less
+// received.
+ExactFigures write_balance_row(const BalanceRow& row, const Rows& issues, const Rows& receives);
 
 // One issue or receive of pieces to or from a job worker.
 struct StageEntry {
@@ -77,10 +82,10 @@ struct StageEntry {
     QString party;
     int party_id = 0;
     QChar mode;              // 'I' or 'R'
-    QList<double> sizes;     // XS..FS
-    double tot_pc = 0;
-    double rate = 0;
-    double amt = 0;
+    QList<Decimal> sizes;    // XS..FS, exactly as typed
+    Decimal tot_pc;
+    Decimal rate;
+    Decimal amt;
     QString remark;
     int rej = 0;             // 0 OK, 1 rejected
     QString job_type;        // job stage only

@@ -47,7 +47,7 @@ StageFigures balance_of(const StageFigures& issued, const StageFigures& received
     return b;
 }
 
-int first_size_over_balance(const QList<double>& sizes, const StageFigures& balance)
+int first_size_over_balance(const QList<Decimal>& sizes, const ExactFigures& balance)
 {
     for (int k = 0; k < 8 && k < sizes.size(); ++k)
         if (sizes[k] > balance[k])

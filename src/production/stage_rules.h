@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/decimal.h"
+
 #include <QList>
 #include <QString>
 #include <array>
@@ -12,6 +14,8 @@
 
 // Nine figures of a job card in a stage: XS, S, M, L, XL, XXL, XXXL, FS and the total.
 using StageFigures = std::array<double, 9>;
+// The same figures exact, as stored: what a receive is held against.
+using ExactFigures = std::array<Decimal, 9>;
 inline constexpr int FIGURE_TOTAL = 8;
 
 // The stage name as the rules compare it: trimmed and upper-cased.
@@ -39,7 +43,7 @@ StageFigures balance_of(const StageFigures& issued, const StageFigures& received
 
 // The first size (0 = XS .. 7 = FS) whose entered pieces are above the balance
 // of that size, or -1 when none is. Equal passes; the total is not compared.
-int first_size_over_balance(const QList<double>& sizes, const StageFigures& balance);
+int first_size_over_balance(const QList<Decimal>& sizes, const ExactFigures& balance);
 
 // The previous stage's rows of the issue grid: what the previous stage
 // delivered (what it received back from its workers) and what of it is still

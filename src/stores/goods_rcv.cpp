@@ -84,6 +84,17 @@ double net_receipt_qty(double received, double lshort, double shrinkage)
     return m - ((100 - lshort) * m) / 100;
 }
 
+Decimal net_receipt_qty(const Decimal& received, const Decimal& lshort, const Decimal& shrinkage)
+{
+    const Decimal hundredth = *Decimal::from_text("0.01");
+    Decimal m = received;
+    if (!shrinkage.is_zero())
+        m = m - shrinkage * m * hundredth;
+    if (lshort.is_zero() || lshort == Decimal(100))
+        return m;
+    return m - (Decimal(100) - lshort) * m * hundredth;
+}
+
 goods_rcv::goods_rcv() : StockEntry(receipt_setup(), OwnForm{})
 {
     // The mode of the command that opened the screen, kept while it is open.
@@ -353,9 +364,10 @@ void goods_rcv::job_card_chosen()
 
 void goods_rcv::recalc_net_qty()
 {
-    // Shown as the line stores it.
-    qty->setText(format_quantity(
-        as_stored(net_receipt_qty(number_in(mqty), number_in(lno), number_in(sperc)), input_column(qty))));
+    // Worked out exactly and shown as the line stores it.
+    qty->setText(worked_out_text(
+        [this] { return net_receipt_qty(decimal_in(mqty), decimal_in(lno), decimal_in(sperc)); },
+        input_column(qty)));
 }
 
 // The header keeps the type twice: as a number and as typed.
@@ -413,8 +425,10 @@ void goods_rcv::update_remark()
     if (numbers_refused(Command3) || id <= 0)
         return;
     const QString line_table = table_name(detail_table());
-    const int rows = db_exec("UPDATE `" + line_table + "` SET remark = ?, rate = ?, color = ?, amt = qty * ? "
-                             "WHERE id = ?",
+    // The rate bound as text goes through a DECIMAL, so the server works the
+    // amount out exactly (a text in arithmetic would be a double).
+    const int rows = db_exec("UPDATE `" + line_table + "` SET remark = ?, rate = ?, color = ?, "
+                             "amt = qty * CAST(? AS DECIMAL(38,10)) WHERE id = ?",
                              {new_remark->text(), number_text(new_Rate->text()), txt_bill->text(),
                               number_text(new_Rate->text()), id});
     g->set_text(row, REMARK_COL, new_remark->text());

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/decimal.h"
 #include "stores/stock_entry.h"
 
 #include <QString>
@@ -14,6 +15,8 @@ class QPushButton;
 // shrinkage percentage, then less the part the L-short percentage leaves out
 // (an L-short of 0 or 100 takes nothing off). Double arithmetic, no rounding.
 double net_receipt_qty(double received, double lshort, double shrinkage);
+// The same exactly, for what the line stores.
+Decimal net_receipt_qty(const Decimal& received, const Decimal& lshort, const Decimal& shrinkage);
 
 // "Goods Receive Module": goods received against the purchase and job-work
 // orders, one line at a time, with the receipt challan. The menu command that

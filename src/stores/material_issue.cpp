@@ -359,7 +359,7 @@ void material_issue::show_item_balance()
         return;
     }
     txt_unit->setText(item_units_.value(i));
-    const double pieces = chosen_pieces();
+    const double pieces = chosen_pieces().to_double();  // shown only
     lorder->setText(format_quantity(item_consumption_.value(i) * pieces));
     odet->setText(format_quantity(item_consumption_.value(i)) + " X " + format_quantity(pieces));
     refresh_item_balance();
@@ -378,7 +378,7 @@ void material_issue::refresh_item_balance()
     const int i = cmb_item->chosen_index();
     if (i < 0)
         return;
-    item_balance_ = item_consumption_.value(i) * chosen_pieces() -
+    item_balance_ = item_consumption_.value(i) * chosen_pieces().to_double() -
                     issued_so_far(line_table_, cmb_style->current_text(), cmb_item->current_text());
 }
 
@@ -558,7 +558,7 @@ void material_issue::add_line()
                           {"track_code", cmb_style->current_text()}};
     // The item's balance is written in the same transaction, under the number lock.
     const int item = cmb_item->current_id();
-    const double pieces = chosen_pieces();
+    const Decimal pieces = chosen_pieces();
     const int saved = save_document(*doc_, number(), header, line_table_, line, [&](const NumberClaim&) {
         write_item_balance(line_table_, item, pieces);
     });
@@ -646,7 +646,7 @@ void material_issue::show_job_cards(const Rows& rows)
     fill_combo(cmb_style, rows, "track_code", "id");
     job_pieces_.clear();
     for (const Row& r : rows)
-        job_pieces_.append(r.number("tot_pc"));
+        job_pieces_.append(Decimal::from_stored(r.text("tot_pc")));
 }
 
 // The job card box takes the focus: the list is read whole, once. The chosen
@@ -676,24 +676,24 @@ int material_issue::job_card_entry(const QString& job_card)
     if (rows.empty())
         return -1;
     cmb_style->add_item(rows.front().text("track_code"), int(rows.front().integer("id")));
-    job_pieces_.append(rows.front().number("tot_pc"));
+    job_pieces_.append(Decimal::from_stored(rows.front().text("tot_pc")));
     return cmb_style->count() - 1;
 }
 
-double material_issue::chosen_pieces() const
+Decimal material_issue::chosen_pieces() const
 {
-    return job_pieces_.value(cmb_style->chosen_index(), 0);
+    return job_pieces_.value(cmb_style->chosen_index());
 }
 
 // The pieces of the chosen entry when it is this job card's, else of the
 // job card's last order line.
-double material_issue::pieces_of(const QString& job_card) const
+Decimal material_issue::pieces_of(const QString& job_card) const
 {
     const QString wanted = job_card.trimmed();
     if (cmb_style->current_text().trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
         return chosen_pieces();
     for (int i = cmb_style->count() - 1; i >= 0; --i)
         if (cmb_style->itemText(i).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
-            return job_pieces_.value(i, 0);
-    return 0;
+            return job_pieces_.value(i);
+    return {};
 }

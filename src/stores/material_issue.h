@@ -1,6 +1,7 @@
 #pragma once
 #include "core/app/screen.h"
 #include "core/data/db.h"
+#include "core/data/decimal.h"
 
 #include <QList>
 #include <QStringList>
@@ -120,8 +121,8 @@ private:
     int job_card_entry(const QString& job_card);
 
     int number() const;
-    double chosen_pieces() const;
-    double pieces_of(const QString& job_card) const;
+    Decimal chosen_pieces() const;
+    Decimal pieces_of(const QString& job_card) const;
 
     Variant variant_;
     QString header_table_;
@@ -129,7 +130,7 @@ private:
     std::unique_ptr<DocNumber> doc_;
     EnterChain* chain_ = nullptr;
 
-    QList<double> job_pieces_;        // pieces of each job card entry's order line
+    QList<Decimal> job_pieces_;       // pieces of each job card entry's order line
     bool all_job_cards_ = false;      // whether the job card list holds every job card
     // The date the user last typed or picked into the date box (today until
     // then): a new issue is dated with it, never with a stored issue's date.

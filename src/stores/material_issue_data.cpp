@@ -79,14 +79,15 @@ Rows issue_lines_of_number(const QString& header, const QString& lines, int numb
                      {number});
 }
 
-int write_item_balance(const QString& lines, int bom_id, double pieces)
+int write_item_balance(const QString& lines, int bom_id, const Decimal& pieces)
 {
-    return db_exec(balance_update(lines) + "WHERE b.id = ?", {plain_number_text(pieces), bom_id});
+    return db_exec(balance_update(lines) + "WHERE b.id = ?", {pieces.text(), bom_id});
 }
 
-int write_item_balance_of(const QString& lines, const QString& job_card, const QString& item, double pieces)
+int write_item_balance_of(const QString& lines, const QString& job_card, const QString& item,
+                          const Decimal& pieces)
 {
     return db_exec(balance_update(lines) + "WHERE b.track_key = UPPER(TRIM(?)) AND UPPER(TRIM(" + BOM_ITEM +
                        ")) = UPPER(TRIM(?))",
-                   {plain_number_text(pieces), job_card, item});
+                   {pieces.text(), job_card, item});
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/db.h"
+#include "core/data/decimal.h"
 #include "core/kit/master_box.h"
 
 #include <QString>
@@ -40,5 +41,6 @@ Rows issue_lines_of_number(const QString& header, const QString& lines, int numb
 // recomputed from the tables. The first form writes the line `bom_id`, the
 // second every line of the job card that names `item`. Part of the caller's
 // transaction; returns the lines written.
-int write_item_balance(const QString& lines, int bom_id, double pieces);
-int write_item_balance_of(const QString& lines, const QString& job_card, const QString& item, double pieces);
+int write_item_balance(const QString& lines, int bom_id, const Decimal& pieces);
+int write_item_balance_of(const QString& lines, const QString& job_card, const QString& item,
+                          const Decimal& pieces);

@@ -386,9 +386,10 @@ void fill_styles(Year& y, const Say& say)
             double material = 0;
             for (const BomLine& b : s.bom)
                 material += b.consumption * (b.fabric ? y.fabrics : y.trims)[size_t(b.item)].rate;
-            const CostRollUp roll_up = compute_roll_up(val(format_amount(material)), 2.0, 10.0, 15.0);
-            const double prod = roll_up.production_cost;
-            const double cost = roll_up.total;
+            const CostRollUp roll_up =
+                compute_roll_up(Decimal::from_stored(format_amount(material)), Decimal(2), Decimal(10), Decimal(15));
+            const double prod = roll_up.production_cost.to_double();
+            const double cost = roll_up.total.to_double();
             const int pieces = total(s.pieces);
             for (const BomLine& b : s.bom) {
                 const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];

@@ -45,6 +45,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 using namespace dashboard_test;
 using namespace sweep_test;
@@ -528,7 +529,9 @@ const SaveCase* save_case(const std::string& screen)
 
 // ---------------------------------------------------------------- fixture
 
-class NumberSweep : public ErpTest, public ::testing::WithParamInterface<Opening> {
+// The company the sweeps open every screen on: in use, with the documents
+// the saving screens stand on and the lists the masters' saves choose from.
+class SweepCompany : public ErpTest {
 protected:
     void SetUp() override
     {
@@ -551,9 +554,8 @@ protected:
     }
 
     // The screen opened as the user opens it; a failure when it does not open.
-    Screen* open_screen()
+    Screen* open_screen(const Opening& o)
     {
-        const Opening& o = GetParam();
         Screen* s = nullptr;
         if (!o.menu_item.isEmpty()) {
             run_menu(o.menu_item);
@@ -575,6 +577,11 @@ protected:
         const QStringList said = said_since(dialogs, 0);
         return said.isEmpty() ? std::string() : ": said " + said.join("; ").toStdString();
     }
+};
+
+class NumberSweep : public SweepCompany, public ::testing::WithParamInterface<Opening> {
+protected:
+    Screen* open_screen() { return SweepCompany::open_screen(GetParam()); }
 
     QString key(const QWidget* box) const
     {
@@ -648,6 +655,25 @@ TEST_P(NumberSweep, EveryInputIsDeclaredWithItsColumn)
                                            .arg(shape.chars);
     }
     EXPECT_GT(inputs, 0) << GetParam().name << ": no input looked at";
+    EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
+}
+
+// No box opens holding a blank: a code or name clicked into and typed is
+// the text typed, never the typed text after a blank the screen put there.
+TEST_P(NumberSweep, NoBoxOpensHoldingABlank)
+{
+    Screen* s = open_screen();
+    if (!s)
+        return;
+    QStringList faults;
+    int looked_at = 0;
+    for (QWidget* box : editable_inputs(s)) {
+        ++looked_at;
+        const QString text = input_text(box);
+        if (!text.isEmpty() && text.trimmed().isEmpty())
+            faults << named_box(box) + " opens holding \"" + text + "\"";
+    }
+    EXPECT_GT(looked_at, 0) << GetParam().name << ": no input looked at";
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
 }
 
@@ -885,6 +911,301 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
 
 INSTANTIATE_TEST_SUITE_P(Screens, NumberSweep, ::testing::ValuesIn(openings()),
                          [](const auto& info) { return opening_test_name(info.param); });
+
+// ---------------------------------------------------------------- long figures
+
+// Figures of 16, 17 and 18 significant digits and the very limit of a
+// DECIMAL(18,4) column, the limits of a DECIMAL(20,2) and an INT column:
+// each is stored digit for digit, never through a double (which keeps 15).
+const QString D16 = "123456789012.3456";
+const QString D17 = "1234567890123.4567";
+const QString D18 = "12345678901234.5678";
+const QString D_MAX = "99999999999999.9999";
+const QString N16 = "12345678901234.56";     // DECIMAL(20,2)
+const QString N_MAX = "999999999999999999.99";
+const QString I_MAX = "2147483647";          // INT
+const QString I_MIN = "-2147483648";
+
+// A saving case made again with long figures typed into some of its number
+// boxes (the rest typed as the case types them), and every figure stored
+// that follows from them, as the table holds it.
+struct LongCase {
+    std::string name;                      // the test's name
+    std::string screen;                    // the saving case made again
+    std::map<QString, QString> typed;      // box -> the long figure typed in it
+    std::vector<Stored> stored;            // the rows read back (the case's own row when `where` is empty)
+    QStringList setup = {};                // statements run before the screen opens (room for the figures)
+};
+
+inline void PrintTo(const LongCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The eight size boxes typed with `values` (XS first, the rest "0").
+std::map<QString, QString> long_sizes(const QStringList& values, std::map<QString, QString> also = {})
+{
+    for (int i = 0; i < 8; ++i)
+        also[QString("s1_%1").arg(i)] = i < values.size() ? values[i] : "0";
+    return also;
+}
+
+std::vector<Stored> stored_eight(const QString& table, const QStringList& values, const QString& where = {})
+{
+    QStringList all = values;
+    while (all.size() < 8)
+        all << "0";
+    return stored_sizes(table, all, where);
+}
+
+// The sum of D16, D17 and D18 (a document's total of them).
+const QString D_SUM = "13703703580370.3701";
+
+std::vector<LongCase> long_cases()
+{
+    std::vector<LongCase> out = {
+        {"mnuprodu", "mnuprodu",
+         {{"cut_rate", D16}, {"st_Rate", D17}, {"pr_rate", D18}, {"pk_rate", D_MAX}},
+         {{"sku.cut_rate", D16}, {"sku.st_rate", D17}, {"sku.pr_rate", D18}, {"sku.pk_rate", D_MAX}}},
+        {"mnutna", "mnutna",
+         {{"days", I_MIN}, {"duration", I_MAX}, {"seq", I_MAX}},
+         {{"tna.days", I_MIN}, {"tna.duration", I_MAX}, {"tna.seq", I_MAX}}},
+        {"skubom", "skubom",
+         long_sizes({D16, D17, D18},
+                    {{"qty1", "1"}, {"frate", D16}, {"famt", D16}, {"qty2", "1"}, {"trate", D17}, {"tamt", D17},
+                     {"avg_wt", D_MAX}, {"carton_wt_empty", D18}, {"carton_wt_packed", D17}}),
+         std::vector<Stored>{{"bomm.grey_qty", "1", "frate > 0"},
+                             {"bomm.frate", D16, "frate > 0"},
+                             {"bomm.famt", D16, "frate > 0"},
+                             {"bomm.trim_qty", "1", "trate > 0"},
+                             {"bomm.trate", D17, "trate > 0"},
+                             {"bomm.tamt", D17, "trate > 0"},
+                             {"bomm_sku.avg_wt", D_MAX},
+                             {"bomm_sku.carton_wt_empty", D18},
+                             {"bomm_sku.carton_wt_packed", D17}} +
+             stored_eight("bomm_det", {D16, D17, D18}, "track_code = 'JC-2231/A' AND bomm_seq = 0")},
+        // The roll-up of the job card's cost adds the two lines' amounts and
+        // its percentages: the lines' amounts stay within what it can hold.
+        {"skubom_limit", "skubom",
+         long_sizes({D_MAX}, {{"qty1", D_MAX}, {"frate", "0.0001"}, {"famt", "1"}, {"qty2", "1"}, {"trate", D18},
+                              {"tamt", D18}, {"avg_wt", D16}, {"carton_wt_empty", D17}, {"carton_wt_packed", D_MAX}}),
+         std::vector<Stored>{{"bomm.grey_qty", D_MAX, "frate = 0.0001"},
+                             {"bomm.frate", "0.0001", "grey_qty = " + D_MAX},
+                             {"bomm.famt", "1", "grey_qty = " + D_MAX},
+                             {"bomm.trim_qty", "1", "trate = " + D18},
+                             {"bomm.trate", D18, "trim_qty = 1 AND tamt = " + D18},
+                             {"bomm.tamt", D18, "trate = " + D18},
+                             {"bomm.prod_cost", "12345678901235.57", "trate = " + D18},
+                             {"bomm_sku.avg_wt", D16},
+                             {"bomm_sku.carton_wt_empty", D17},
+                             {"bomm_sku.carton_wt_packed", D_MAX}} +
+             stored_eight("bomm_det", {D_MAX}, "track_code = 'JC-2231/A' AND bomm_seq = 0")},
+        {"mnuponew", "mnuponew", long_sizes({D16, D17, D18}, {{"txt_avg", "1"}}),
+         stored_eight("po_det", {D16, D17, D18}) +
+             std::vector<Stored>{{"po_det.rate", "1"}, {"po_det.amt", D_SUM}}},
+        {"mnuponew_limit", "mnuponew", long_sizes({"1"}, {{"txt_avg", D_MAX}}),
+         stored_eight("po_det", {"1"}) + std::vector<Stored>{{"po_det.rate", D_MAX}, {"po_det.amt", D_MAX}}},
+        // Despatched against an order made large enough, nothing despatched yet.
+        {"mnudespinsp", "mnudespinsp", long_sizes({D16, D17, D18}),
+         stored_eight("po_distribution", {D16, D17, D18}) + std::vector<Stored>{{"po_distribution.tot_pc", D_SUM}},
+         {"UPDATE po_det SET xs = " + D_MAX + ", s = " + D_MAX + ", m = " + D_MAX, "DELETE FROM po_distribution"}},
+        {"mnudespinsp_limit", "mnudespinsp", long_sizes({D_MAX}),
+         stored_eight("po_distribution", {D_MAX}) + std::vector<Stored>{{"po_distribution.tot_pc", D_MAX}},
+         {"UPDATE po_det SET xs = " + D_MAX, "DELETE FROM po_distribution"}},
+    };
+    // Two documents of a quantity and a rate, each long in turn (the amount
+    // worked out from them is then the long figure).
+    struct QtyRate {
+        std::string screen;
+        QString table;
+    };
+    for (const QtyRate& q : std::vector<QtyRate>{{"mnufabopen", "grey_open_det"}, {"mnutrimopen", "trim_open_det"},
+                                                 {"mnucutiss", "cut_iss_det"}, {"mnuembspecial", "emb_iss_det"},
+                                                 {"goods_iss", "grey_iss_det"}}) {
+        out.push_back({q.screen, q.screen, {{"qty", D18}, {"rate", "1"}},
+                       {{q.table + ".qty", D18}, {q.table + ".rate", "1"}}});
+        out.push_back({q.screen + "_limit", q.screen, {{"qty", "1"}, {"rate", D_MAX}},
+                       {{q.table + ".qty", "1"}, {q.table + ".rate", D_MAX}}});
+    }
+    // The orders: an ordered quantity, then a rate, long; the amount follows.
+    struct Order {
+        std::string screen;
+        QString stem;
+    };
+    for (const Order& o : std::vector<Order>{{"mnugrey", "grey_po"}, {"mnuacc", "trim_po"},
+                                             {"mnudyeissus", "dye_po"}, {"mnuprinting", "print_po"},
+                                             {"fissmisc", "grey_iss"}, {"mnuacciss", "trim_iss"}}) {
+        out.push_back({o.screen, o.screen, {{"tot_qty", D17}, {"rate", "1"}},
+                       {{o.stem + "_det.tot_qty", D17}, {o.stem + "_det.rate", "1"}, {o.stem + "_det.amt", D17}}});
+        out.push_back({o.screen + "_limit", o.screen, {{"tot_qty", "1"}, {"rate", D_MAX}},
+                       {{o.stem + "_det.tot_qty", "1"}, {o.stem + "_det.rate", D_MAX}, {o.stem + "_det.amt", D_MAX}}});
+    }
+    // The receipts: the received quantity (DECIMAL(20,2)), the quantity and
+    // the corrected rate; the amount follows.
+    struct Receipt {
+        std::string screen;
+        QString stem;
+        bool received_frame;
+    };
+    for (const Receipt& r : std::vector<Receipt>{{"mnugreyr", "grey_rec", true}, {"mnuuaccrec", "trim_rec", false},
+                                                 {"mnudyerec", "dye_rec", true}, {"mnuprinrec", "print_rec", true},
+                                                 {"mnuaccinw", "trim_rec", false}}) {
+        LongCase l{r.screen, r.screen, {{"qty", D16}, {"rate", "1"}, {"new_Rate", "1"}},
+                   {{r.stem + "_det.qty", D16}, {r.stem + "_det.rate", "1"}, {r.stem + "_det.amt", D16}}};
+        LongCase m{r.screen + "_limit", r.screen, {{"qty", D_MAX}, {"rate", "1"}, {"new_Rate", "1"}},
+                   {{r.stem + "_det.qty", D_MAX}, {r.stem + "_det.rate", "1"}, {r.stem + "_det.amt", D_MAX}}};
+        if (r.received_frame) {
+            l.typed["mqty"] = N16;
+            l.stored.push_back({r.stem + "_det.net_qty", N16});
+            m.typed["mqty"] = N_MAX;
+            m.stored.push_back({r.stem + "_det.net_qty", N_MAX});
+        }
+        out.push_back(l);
+        out.push_back(m);
+    }
+    // The production stages: sizes, and their total.
+    struct Stage {
+        std::string screen;
+        QString table;
+    };
+    for (const Stage& st : std::vector<Stage>{{"mnucutting", "cutting"}, {"mnustich", "stich"},
+                                              {"mnu_qual", "checking"}, {"mnupress", "press"},
+                                              {"mnufinalpack", "packing"}, {"mnujobiss", "job"},
+                                              {"mnuebrec", "EMBROIDERY"}}) {
+        out.push_back({st.screen, st.screen, long_sizes({D16, D17, D18}),
+                       stored_eight(st.table, {D16, D17, D18}) + std::vector<Stored>{{st.table + ".tot_pc", D_SUM}}});
+        out.push_back({st.screen + "_limit", st.screen, long_sizes({D_MAX}),
+                       stored_eight(st.table, {D_MAX}) + std::vector<Stored>{{st.table + ".tot_pc", D_MAX}}});
+    }
+    // Packing lists: whole pieces (INT sizes, two cartons of them packed
+    // against a despatch instruction made large enough), weights to the limit.
+    const QStringList room_to_pack = {"UPDATE po_det SET xs = " + D_MAX,
+                                      "UPDATE po_distribution SET xs = " + D_MAX};
+    out.push_back({"mnupack2", "mnupack2", long_sizes({"1"}, {{"txt_avg", D18}}),
+                   stored_eight("pack_det", {"1"}) + std::vector<Stored>{{"pack_det.avg_wt", D18}}});
+    out.push_back({"mnupack2_limit", "mnupack2", long_sizes({I_MAX}, {{"txt_avg", "1"}}),
+                   stored_eight("pack_det", {I_MAX}) +
+                       std::vector<Stored>{{"pack_det.avg_wt", "1"}, {"pack_det.tot_pc", I_MAX}},
+                   room_to_pack});
+    out.push_back({"packing1", "packing1", {{"tqty", "1"}, {"txt_avg", D18}},
+                   {{"pack_det.tot_pc", "1"}, {"pack_det.avg_wt", D18}, {"pack_det.gross_wt", D18}}});
+    out.push_back({"packing1_limit", "packing1", {{"tqty", "1"}, {"txt_avg", D_MAX}},
+                   {{"pack_det.tot_pc", "1"}, {"pack_det.avg_wt", D_MAX}, {"pack_det.gross_wt", D_MAX}}});
+    // The invoice: sizes and weight; the amount at the order's 185.50 a
+    // piece, in paise. (Its limit is the amount's: pieces of 14 whole digits
+    // at 185.50 are beyond it.)
+    out.push_back({"mnuinv", "mnuinv", long_sizes({D16}, {{"txt_avg", "1"}}),
+                   stored_eight("inv_det", {D16}) +
+                       std::vector<Stored>{{"inv_det.tot_pc", D16}, {"inv_det.avg_wt", "1"}, {"inv_det.net_wt", D16},
+                                           {"inv_det.amt", "22901234361790.11"}},
+                   {"UPDATE po_det SET xs = " + D_MAX}});
+    out.push_back({"mnuinv_weight", "mnuinv", long_sizes({"1"}, {{"txt_avg", D18}}),
+                   stored_eight("inv_det", {"1"}) +
+                       std::vector<Stored>{{"inv_det.avg_wt", D18}, {"inv_det.net_wt", D18}}});
+    out.push_back({"grnentry", "grnentry", {{"qty_accepted", D18}}, {{"inv_det.xxxs", D18}},
+                   {"UPDATE inv_det SET tot_pc = " + D_MAX}});
+    return out;
+}
+
+class LongFigureSweep : public SweepCompany, public ::testing::WithParamInterface<LongCase> {};
+
+// A saving screen made to store figures of 16 to 18 significant digits and
+// its columns' very limits: each stored digit for digit (read from its row
+// as text and compared with the table's literal), no word said but the case's own.
+TEST_P(LongFigureSweep, LongFiguresAreStoredDigitForDigit)
+{
+    const LongCase& l = GetParam();
+    const SaveCase* c = save_case(l.screen);
+    ASSERT_TRUE(c) << l.screen << " is no saving case";
+    for (const QString& statement : l.setup)
+        db_exec(statement);
+    const Opening* opening = nullptr;
+    static const std::vector<Opening> all = openings();
+    for (const Opening& o : all)
+        if (o.name == l.screen)
+            opening = &o;
+    ASSERT_TRUE(opening) << l.screen << " is opened by no command";
+    Screen* s = open_screen(*opening);
+    ASSERT_TRUE(s);
+
+    QTemporaryDir files;
+    std::vector<Move> moves = c->moves;
+    std::set<QString> used;
+    for (Move& m : moves) {
+        if (m.kind == Move::Kind::Type && l.typed.count(m.control)) {
+            m.text = l.typed.at(m.control);
+            used.insert(m.control);
+        }
+        if (m.kind == Move::Kind::File) {
+            m.text = files.filePath("fit_report.pdf");
+            write_pdf_file(m.text);
+        }
+    }
+    for (const auto& [box, text] : l.typed)
+        EXPECT_TRUE(used.count(box)) << l.name << ": the case types no box " << box.toStdString();
+    // Every box typed long is read back from its column.
+    QSet<QString> columns_checked;
+    for (const Stored& v : l.stored)
+        columns_checked << v.column.toLower();
+    for (const auto& [name, text] : l.typed)
+        if (auto* box = qobject_cast<QLineEdit*>(find_widget(s, name)); box && !input_column(box).isEmpty())
+            EXPECT_TRUE(columns_checked.contains(input_column(box).toLower()))
+                << l.name << ": " << name.toStdString() << " is typed, but " << input_column(box).toStdString()
+                << " is not read back";
+
+    // Text boxes a button stores that are still empty get a text, as in the case.
+    auto before_press = [&](QAbstractButton* b) {
+        for (QWidget* box : editable_inputs(s)) {
+            const QString column = input_column(box);
+            if (input_role(box) != InputRole::Text || column.isEmpty() || !input_buttons(box).contains(b) ||
+                !box->isVisible() || !box->isEnabled() || !input_text(box).trimmed().isEmpty())
+                continue;
+            const int chars = column_type(column).chars;
+            set_text_of(box, QString("SWEEP").left(chars > 0 ? chars : 5));
+        }
+    };
+    const size_t said_before = dialogs.seen().size();
+    ASSERT_TRUE(make_moves(s, moves, dialogs, before_press)) << l.name;
+    EXPECT_EQ(said_since(dialogs, said_before), c->said) << l.name << ": what the screen said";
+
+    int checked = 0;
+    for (const Stored& v : l.stored) {
+        const QString table = v.column.section('.', 0, 0), column = v.column.section('.', 1);
+        const QString where = v.where.isEmpty() ? c->where : v.where;
+        const Rows rows = db_select("SELECT `" + column + "` FROM " + table_name(table) + " WHERE " + where);
+        if (rows.size() != 1) {
+            ADD_FAILURE() << l.name << ": " << rows.size() << " rows of " << table.toStdString() << " where "
+                          << where.toStdString() << ", one expected";
+            continue;
+        }
+        EXPECT_EQ(stored_number_text(rows[0].text(0)), v.expected)
+            << l.name << ": " << v.column.toStdString() << " where " << where.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << l.name << ": nothing read back";
+    RecordProperty("numbers", checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LongFigureSweep, ::testing::ValuesIn(long_cases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Every saving case that types a number box is made again with long figures.
+TEST(NumberSweepTables, EverySavingScreenWithNumberBoxesStoresLongFigures)
+{
+    QSet<QString> long_screens;
+    for (const LongCase& l : long_cases())
+        long_screens << QString::fromStdString(l.screen);
+    // Their only number box is a percentage (0-100): no long figure fits it.
+    const QSet<QString> percentages_only = {"mnusku"};
+    for (const SaveCase& c : save_cases()) {
+        bool types = false;
+        for (const Move& m : c.moves)
+            types = types || (m.kind == Move::Kind::Type && !c.stored.empty());
+        const QString screen = QString::fromStdString(c.screen);
+        if (types && !c.stored.empty() && !percentages_only.contains(screen))
+            EXPECT_TRUE(long_screens.contains(screen)) << c.screen << " stores numbers and has no long case";
+    }
+}
 
 // Every case and every screen named as storing nothing is a screen the sweep opens.
 TEST(NumberSweepTables, NameOnlyScreensTheSweepOpens)

@@ -8,49 +8,67 @@ using namespace bomm_test;
 
 // ---------------------------------------------------------------- arithmetic
 
+namespace {
+
+Decimal dec(const char* text)
+{
+    return *Decimal::from_text(text);
+}
+
+} // namespace
+
 TEST(BommCostingArithmetic, PercentageAmountsRoundHalvesToEven)
 {
     struct Case {
-        double perc, base, amount;
+        const char* perc;
+        const char* base;
+        const char* amount;
     };
     const std::vector<Case> cases = {
-        {2, 125, 2},     // 2.5
-        {2, 175, 4},     // 3.5
-        {-2, 125, -2},   // -2.5
-        {-2, 175, -4},   // -3.5
-        {2, 137.5, 3},   // 2.75
-        {10, 137.5, 14}, // 13.75
-        {15, 137.5, 21}, // 20.625
-        {10, 125, 12},   // 12.5
-        {10, 135, 14},   // 13.5
-        {10, 0, 0},
-        {0, 999, 0},
-        {1, 250, 2},     // 2.5
-        {3, 50, 2},      // 1.5 -> 2
-        {0.1, 25, 0},    // 0.025
+        {"2", "125", "2"},     // 2.5
+        {"2", "175", "4"},     // 3.5
+        {"-2", "125", "-2"},   // -2.5
+        {"-2", "175", "-4"},   // -3.5
+        {"2", "137.5", "3"},   // 2.75
+        {"10", "137.5", "14"}, // 13.75
+        {"15", "137.5", "21"}, // 20.625
+        {"10", "125", "12"},   // 12.5
+        {"10", "135", "14"},   // 13.5
+        {"10", "0", "0"},
+        {"0", "999", "0"},
+        {"1", "250", "2"},     // 2.5
+        {"3", "50", "2"},      // 1.5 -> 2
+        {"0.1", "25", "0"},    // 0.025
+        // Beyond the fifteen digits a double holds: 10 % of 12345678901234.5
+        // is 1234567890123.45, whole 1234567890123.
+        {"10", "12345678901234.5", "1234567890123"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(percentage_amount(c.perc, c.base), c.amount) << c.perc << " % of " << c.base;
+        EXPECT_EQ(percentage_amount(dec(c.perc), dec(c.base)).text(), c.amount) << c.perc << " % of " << c.base;
 }
 
 TEST(BommCostingArithmetic, WorkedExampleKeepsTheUnroundedTotal)
 {
-    const CostRollUp c = compute_roll_up(137.5, 2, 10, 15);
-    EXPECT_EQ(c.production_cost, 137.5);
-    EXPECT_EQ(c.rejection, 3);
-    EXPECT_EQ(c.overhead, 14);
-    EXPECT_EQ(c.margin, 21);
-    EXPECT_EQ(c.total, 175.5);
-    EXPECT_EQ(c.rounded_total, 176);
+    const CostRollUp c = compute_roll_up(dec("137.5"), dec("2"), dec("10"), dec("15"));
+    EXPECT_EQ(c.production_cost.text(), "137.5");
+    EXPECT_EQ(c.rejection.text(), "3");
+    EXPECT_EQ(c.overhead.text(), "14");
+    EXPECT_EQ(c.margin.text(), "21");
+    EXPECT_EQ(c.total.text(), "175.5");
+    EXPECT_EQ(c.rounded_total.text(), "176");
 
-    const CostRollUp even = compute_roll_up(100.5, 0, 0, 0);
-    EXPECT_EQ(even.total, 100.5);
-    EXPECT_EQ(even.rounded_total, 100) << "the total rounds half to even too";
+    const CostRollUp even = compute_roll_up(dec("100.5"), dec("0"), dec("0"), dec("0"));
+    EXPECT_EQ(even.total.text(), "100.5");
+    EXPECT_EQ(even.rounded_total.text(), "100") << "the total rounds half to even too";
 
-    const CostRollUp negative = compute_roll_up(125, -2, -10, 0);
-    EXPECT_EQ(negative.rejection, -2);
-    EXPECT_EQ(negative.overhead, -12);
-    EXPECT_EQ(negative.total, 111);
+    const CostRollUp negative = compute_roll_up(dec("125"), dec("-2"), dec("-10"), dec("0"));
+    EXPECT_EQ(negative.rejection.text(), "-2");
+    EXPECT_EQ(negative.overhead.text(), "-12");
+    EXPECT_EQ(negative.total.text(), "111");
+
+    // A production cost of 17 significant digits keeps every one.
+    const CostRollUp large = compute_roll_up(dec("123456789012345.67"), dec("0"), dec("0"), dec("0"));
+    EXPECT_EQ(large.total.text(), "123456789012345.67");
 }
 
 TEST(BommCostingArithmetic, LineAmountIsRateTimesQuantityUnrounded)

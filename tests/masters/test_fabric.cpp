@@ -105,7 +105,7 @@ TEST_F(ItemMaster, FabricAndTrimVariantsKeepTheirOwnTableAndCategories)
         EXPECT_EQ(unit_box()->current_text(), "KG");
         EXPECT_EQ(entries(ocp_box()), (QStringList{"NO", YES}));
         EXPECT_EQ(ocp_box()->chosen_index(), 0);
-        EXPECT_EQ(name_box()->text(), " ");
+        EXPECT_EQ(name_box()->text(), "");
         EXPECT_EQ(save_button()->text(), "&Add");
         EXPECT_EQ(list()->text(1, 2), QString(v.table) == "fabric" ? "Canvas" : "Hook");
 

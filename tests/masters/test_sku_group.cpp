@@ -80,7 +80,7 @@ TEST_F(NameMaster, EmptyTableListsTheCaptionsAndOneEmptyRow)
     EXPECT_NEAR(g->width_twips(0), 800, Grid::TWIPS_PER_PIXEL);
     EXPECT_NEAR(g->width_twips(1), 800, Grid::TWIPS_PER_PIXEL);
     EXPECT_NEAR(g->width_twips(2), 2500, Grid::TWIPS_PER_PIXEL);
-    EXPECT_EQ(name_box()->text(), " ");
+    EXPECT_EQ(name_box()->text(), "");
     EXPECT_EQ(save_button()->text(), "&SAVE");
 }
 
@@ -96,7 +96,7 @@ TEST_F(NameMaster, ExitStoresNothingAndTheNextOpeningStartsAfresh)
     EXPECT_EQ(names("brand"), QStringList{"Alpha"});
 
     open("brandmaster");
-    EXPECT_EQ(name_box()->text(), " ");
+    EXPECT_EQ(name_box()->text(), "");
     EXPECT_EQ(save_button()->text(), "&SAVE");
 }
 
@@ -311,7 +311,7 @@ TEST_F(NameMaster, ACommandForAnotherTableEndsTheEditOfTheFirst)
     open("mnucolor");
     EXPECT_EQ(control<QLabel>(find_screen("sku_group"), "label_caption")->text(), "Color Master");
     EXPECT_EQ(save_button()->text(), "&SAVE");
-    EXPECT_EQ(name_box()->text(), " ");
+    EXPECT_EQ(name_box()->text(), "");
     save_name("Blue");
     EXPECT_EQ(names("color"), (QStringList{"Red", "Blue"}));
     EXPECT_EQ(first_text("SELECT name FROM brand WHERE id = ?", {brand}), "Alpha");

@@ -86,7 +86,7 @@ TEST_F(TnaSteps, OpeningListsTheStepsOfTheFirstMainBuyer)
         entries << buyers()->itemText(i);
     EXPECT_EQ(entries, (QStringList{"Acme ()", "Zara (HQ)"}));
     EXPECT_EQ(buyers()->current_id(), acme);
-    EXPECT_EQ(boxes(), (QStringList{" ", " ", " ", " "}));
+    EXPECT_EQ(boxes(), (QStringList{"", "", "", ""}));
     EXPECT_EQ(save_button()->text(), "&SAVE");
 
     Grid* g = list();

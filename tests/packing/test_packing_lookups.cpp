@@ -14,34 +14,39 @@ TEST_F(PackingArithmetic, RangeWeights)
 {
     struct Case {
         int first, last;
-        double pieces_per_carton, avg, empty;
+        const char* pieces_per_carton;
+        const char* avg;
+        const char* empty;
         int cartons;
         const char* net;
         const char* gross;
     };
     const Case cases[] = {
-        {1, 4, 24, 0.25, 0.8, 4, "24", "27.2"},     // 96 pieces
-        {5, 9, 10, 0.2, 1.1, 5, "10", "15.5"},      // 50 pieces
-        {12, 12, 7, 0.3, 0.5, 1, "2.1", "2.6"},     // one carton
-        {3, 5, 0, 0.25, 0.8, 3, "0", "2.4"},        // cartons without pieces weigh their cartons
-        {1, 2, 10, -0.1, 0.5, 2, "-2", "-1"},       // negative weights pass
-        {9, 5, 10, 0.25, 0.8, -3, "-7.5", "-9.9"},  // reversed range: the count goes below 1
+        {1, 4, "24", "0.25", "0.8", 4, "24", "27.2"},     // 96 pieces
+        {5, 9, "10", "0.2", "1.1", 5, "10", "15.5"},      // 50 pieces
+        {12, 12, "7", "0.3", "0.5", 1, "2.1", "2.6"},     // one carton
+        {3, 5, "0", "0.25", "0.8", 3, "0", "2.4"},        // cartons without pieces weigh their cartons
+        {1, 2, "10", "-0.1", "0.5", 2, "-2", "-1"},       // negative weights pass
+        {9, 5, "10", "0.25", "0.8", -3, "-7.5", "-9.9"},  // reversed range: the count goes below 1
+        // Beyond the fifteen digits a double holds, every digit kept.
+        {1, 1, "1", "12345678901234.5678", "0.5", 1, "12345678901234.5678", "12345678901235.0678"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << "-" << c.last);
         const int cartons = range_cartons(c.first, c.last);
         EXPECT_EQ(cartons, c.cartons);
-        const RangeWeights w = range_weights(c.pieces_per_carton * cartons, c.avg, c.empty, cartons);
-        EXPECT_EQ(plain_number_text(w.net), c.net);
-        EXPECT_EQ(plain_number_text(w.gross), c.gross);
+        const RangeWeights w = range_weights(*Decimal::from_text(c.pieces_per_carton) * Decimal(cartons),
+                                             *Decimal::from_text(c.avg), *Decimal::from_text(c.empty), Decimal(cartons));
+        EXPECT_EQ(w.net.text(), c.net);
+        EXPECT_EQ(w.gross.text(), c.gross);
     }
 }
 
 TEST_F(PackingArithmetic, SingleCartonWeightsKeepTheirOwnRule)
 {
-    const RangeWeights w = carton_weights(24, 0.25, 0.8);
-    EXPECT_EQ(plain_number_text(w.gross), "6");
-    EXPECT_EQ(plain_number_text(w.net), "5.2");
+    const RangeWeights w = carton_weights(Decimal(24), *Decimal::from_text("0.25"), *Decimal::from_text("0.8"));
+    EXPECT_EQ(w.gross.text(), "6");
+    EXPECT_EQ(w.net.text(), "5.2");
 }
 
 TEST_F(PackingArithmetic, CartonNumbersAndLabels)

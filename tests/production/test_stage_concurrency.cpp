@@ -17,7 +17,7 @@ using namespace production_test;
 
 namespace {
 
-StageEntry receive_of(const QString& stage, const QString& job_card, int party_id, const QList<double>& sizes)
+StageEntry receive_of(const QString& stage, const QString& job_card, int party_id, const QList<Decimal>& sizes)
 {
     StageEntry e;
     e.stage = stage;
@@ -26,7 +26,7 @@ StageEntry receive_of(const QString& stage, const QString& job_card, int party_i
     e.party_id = party_id;
     e.mode = 'R';
     e.sizes = sizes;
-    for (double v : sizes)
+    for (const Decimal& v : sizes)
         e.tot_pc += v;
     return e;
 }

@@ -69,22 +69,44 @@ TEST(StageRules, BalanceIsIssuedLessReceived)
 
 TEST(StageRules, ReceiveAboveTheBalanceOfAnySize)
 {
-    const StageFigures balance = figures({0, 5, 10, 0, 0, 0, 0, 3, 18});
+    const auto exact = [](const QStringList& texts) {
+        QList<Decimal> out;
+        for (const QString& t : texts)
+            out << Decimal::from_stored(t);
+        return out;
+    };
+    const auto balance_of_texts = [&](const QStringList& texts) {
+        ExactFigures b{};
+        const QList<Decimal> figures = exact(texts);
+        for (int k = 0; k < 9; ++k)
+            b[size_t(k)] = figures.value(k);
+        return b;
+    };
+    const ExactFigures balance = balance_of_texts({"0", "5", "10", "0", "0", "0", "0", "3", "18"});
+    // Figures of 18 digits, one unit of the last apart (a double cannot tell them apart).
+    const ExactFigures long_balance =
+        balance_of_texts({"0", "0", "12345678901234.5679", "0", "0", "0", "0", "0", "12345678901234.5679"});
     struct Case {
-        QList<double> sizes;
+        const char* name;
+        const ExactFigures& balance;
+        QStringList sizes;
         int over;
     };
     const Case cases[] = {
-        {{0, 5, 10, 0, 0, 0, 0, 3}, -1},     // every size equal to its balance
-        {{0, 0, 11, 0, 0, 0, 0, 0}, 2},      // one above in M
-        {{1, 0, 0, 0, 0, 0, 0, 0}, 0},       // nothing to receive in XS
-        {{0, 0, 0, 0, 0, 0, 0, 3.5}, 7},     // FS, with a fraction
-        {{0, -20, 0, 0, 0, 0, 0, 0}, -1},    // a negative size passes
-        {{0, 4, 9, 0, 0, 0, 0, 3}, -1},      // total 16 < 18; sizes under
-        {{0, 6, 0, 0, 0, 0, 0, 0}, 1},       // total under the balance's total, S above its own
+        {"every size equal to its balance", balance, {"0", "5", "10", "0", "0", "0", "0", "3"}, -1},
+        {"one above in M", balance, {"0", "0", "11", "0", "0", "0", "0", "0"}, 2},
+        {"nothing to receive in XS", balance, {"1", "0", "0", "0", "0", "0", "0", "0"}, 0},
+        {"FS, with a fraction", balance, {"0", "0", "0", "0", "0", "0", "0", "3.5"}, 7},
+        {"a negative size passes", balance, {"0", "-20", "0", "0", "0", "0", "0", "0"}, -1},
+        {"total 16 < 18; sizes under", balance, {"0", "4", "9", "0", "0", "0", "0", "3"}, -1},
+        {"total under, S above its own", balance, {"0", "6", "0", "0", "0", "0", "0", "0"}, 1},
+        {"18 digits equal to the balance", long_balance, {"0", "0", "12345678901234.5679"}, -1},
+        {"18 digits one unit above", long_balance, {"0", "0", "12345678901234.568"}, 2},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(first_size_over_balance(c.sizes, balance), c.over);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(first_size_over_balance(exact(c.sizes), c.balance), c.over);
+    }
 }
 
 TEST(StageRules, PendingIsWhatThePreviousStageDeliveredLessWhatWasIssued)

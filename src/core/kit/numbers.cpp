@@ -228,6 +228,16 @@ QString format_amount(double value)
     return plain_text(round_to(decimal_15(value), 2, Halves::AwayFromZero), 2, false);
 }
 
+QString format_amount(const Decimal& value)
+{
+    QString s = value.rounded(2).text(2);
+    if (s.startsWith(QLatin1String("0.")))
+        s.remove(0, 1);
+    else if (s.startsWith(QLatin1String("-0.")))
+        s.remove(1, 1);
+    return s == QLatin1String("-.00") ? QStringLiteral(".00") : s;
+}
+
 QString format_stock_quantity(double value)
 {
     return plain_text(round_to(decimal_15(value), 4, Halves::AwayFromZero), 4, false);

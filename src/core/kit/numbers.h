@@ -46,6 +46,8 @@ double round_half_even(double value);
 // "1234567.89". This is what the formats "########.#0", "############.#0" and
 // "#############.#0" print; a value that rounds to zero never shows a sign.
 QString format_amount(double value);
+// The same for an exact figure: every digit it holds up to the two decimals.
+QString format_amount(const Decimal& value);
 
 // A stock quantity as the stock registers and the stock summary show it: the
 // four decimals a quantity is stored with, always four, so a column reads one
