@@ -1,4 +1,5 @@
 #include "masters/party_list.h"
+#include "core/kit/item_combo.h"
 
 #include "core/kit/inputs.h"
 #include "core/kit/guarded.h"
@@ -49,7 +50,7 @@ party_list::party_list(const QString& name, const Kind& kind) : Screen(name), ki
     grid->setObjectName("grid");
     Label1 = new QLabel("Sort by", this);
     Label1->setObjectName("Label1");
-    Combo1 = new QComboBox(this);
+    Combo1 = new ItemCombo(ItemCombo::Mode::PickOnly, this);
     Combo1->setObjectName("Combo1");
     declare_filter(Combo1);  // the order of the list
     Command2 = new QPushButton("&Show", this);

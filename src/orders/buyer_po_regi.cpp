@@ -55,7 +55,7 @@ buyer_po_regi::buyer_po_regi() : Screen("buyer_po_regi")
     cmb_party = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
     size_combo_by_length(cmb_party, 30);
     Label3 = named(new QLabel("Sorting By"), "Label3");
-    stk_sort = named(new QComboBox, "stk_sort");
+    stk_sort = named(new ItemCombo, "stk_sort");
     Command1 = named(new QPushButton("&Show"), "Command1");
     Command3 = named(new QPushButton("E&xit"), "Command3");
     txt_master = named(new QLineEdit, "txt_master");

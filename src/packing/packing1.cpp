@@ -80,7 +80,7 @@ QWidget* packing1::build_entry_frame()
     cmb_style->setEnabled(false);
     cmb_color->setEnabled(false);
     carton_from = txt_cn;
-    cmb_size = named(new QComboBox, "cmb_size");
+    cmb_size = named(new ItemCombo, "cmb_size");
     tqty = make_text_box("tqty", 9, 60);
     txt_avg = make_text_box("txt_avg", 20, 70);
     txt_gross = make_text_box("txt_gross", 0, 90);

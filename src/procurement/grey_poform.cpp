@@ -218,10 +218,9 @@ void grey_poform::connect_events()
     connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(Qt::OtherFocusReason); });
     connect(mdate, &DateBox::date_picked, this, [this] { txt_remark->setFocus(Qt::OtherFocusReason); });
 
-    // The lists drop down as soon as they get the focus; the job card box is
-    // typed into (an open list would take the keys) and drops on request.
-    for (ItemCombo* c : {Combo1, cmb_order_type, cmb_item})
-        on_focus_in(c, [c] { c->showPopup(); });
+    // The lists open on a key (F4, Alt+Down) or a click, never on getting the
+    // focus: the keys then go to the list's text, and after Add the next
+    // click is the user's, not one that only closes a list.
     on_focus_in(cmb_style, [this] { tot_order->clear(); });
     on_focus_out(cmb_order_type, [this] { apply_bulk_rule(); });
     // A job card picked from the list is shown at once; leaving the box shows

@@ -131,7 +131,7 @@ pend_regi::pend_regi() : Screen("pend_regi")
     Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
     size_combo_by_length(Combo1, 30);
     Label4 = named(new QLabel("Sort By"), "Label4");
-    sort_type = named(new QComboBox, "sort_type");
+    sort_type = named(new ItemCombo, "sort_type");
     Command1 = make_button("Command1", "&Show");
     Command3 = make_button("Command3", "E&xit");
     for (QWidget* w : std::initializer_list<QWidget*>{txt_master, txt_detail, cmb_job, cmb_party, Combo1, sort_type})

@@ -220,7 +220,7 @@ QWidget* prod_process::build_entry_panel()
     connect(sizes, &SizeRow::changed, this, [this] { update_total(); });
     grid->addWidget(sizes, 1, 0, 1, 6);
 
-    cmb_rej = new QComboBox(style_frame);
+    cmb_rej = new ItemCombo(ItemCombo::Mode::PickOnly, style_frame);
     cmb_rej->setObjectName("cmb_rej");
     txt_remark = new QLineEdit(style_frame);
     txt_remark->setObjectName("txt_remark");

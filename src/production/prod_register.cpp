@@ -96,7 +96,7 @@ prod_register::prod_register() : Screen("prod_register")
     Combo1 = named(new ItemCombo(ItemCombo::Mode::PickOnly), "Combo1");
     size_combo_by_length(Combo1, 30);
     Label3 = make_label("Label3", "Mode");
-    cmb_mode = named(new QComboBox, "cmb_mode");
+    cmb_mode = named(new ItemCombo, "cmb_mode");
     Label4 = make_label("Label4", "Process");
     cmb_job_type = named(new ItemCombo(ItemCombo::Mode::PickOnly), "cmb_job_type");
     size_combo_by_length(cmb_job_type, 20);

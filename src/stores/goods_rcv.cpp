@@ -58,17 +58,6 @@ constexpr int AMT_COL = 10;
 constexpr int REMARK_COL = 12;
 constexpr int BILL_COL = 13;
 
-// A combo box that opens its list as soon as it gets the focus. The focus
-// coming back from the list itself is no new focus (focus_events.h), so the
-// list does not open again.
-void drop_down_on_focus(ItemCombo* combo)
-{
-    on_focus_in(combo, [combo] {
-        if (combo->isVisible() && combo->count() > 0)
-            combo->showPopup();
-    });
-}
-
 StockEntry::Setup receipt_setup()
 {
     StockEntry::Setup s;
@@ -226,8 +215,8 @@ void goods_rcv::connect_events()
     chain->add(tno).add(tdate).add(Combo1).add(cmb_style).add(cmb_item).add(mqty).add(lno).add(qty).add(rate)
         .add(txt_remark).add(okk);
 
-    for (ItemCombo* combo : {Combo1, cmb_style, cmb_item})
-        drop_down_on_focus(combo);
+    // The lists open on a key (F4, Alt+Down) or a click, never on getting the
+    // focus: the keys then go to the list's text.
     on_focus_out(Combo1, [this] { supplier_chosen(); });
     on_focus_out(cmb_style, [this] { job_card_chosen(); });
     for (QLineEdit* e : {mqty, lno, sperc})
@@ -324,6 +313,7 @@ void goods_rcv::choose_mode_process()
 void goods_rcv::supplier_chosen()
 {
     const int supplier = Combo1->current_id();
+    items_job_.clear();
     const FamilyMember* orders = family_member(order_stem());
     const auto matches = [supplier, orders](const QString& typed) {
         if (supplier <= 0 || !orders)
@@ -348,6 +338,11 @@ void goods_rcv::job_card_chosen()
     if (misc_)
         return;
     const QString job = cmb_style->current_text().trimmed();
+    // Leaving the box on the job card whose items are listed changes nothing:
+    // the item the user chose stays chosen (after Add, for the next line).
+    if (!job.isEmpty() && cmb_item->count() > 0 && job.compare(items_job_, Qt::CaseInsensitive) == 0)
+        return;
+    items_job_ = job;
     const FamilyMember* orders = family_member(order_stem());
     Rows lines;
     if (!job.isEmpty() && orders) {
@@ -380,6 +375,7 @@ void goods_rcv::recalc_net_qty()
 // next receipt; nor does the correction panel or the process.
 void goods_rcv::clear_document_boxes()
 {
+    items_job_.clear();
     for (QLineEdit* e : {mqty, lno, sperc, new_remark, new_Rate, txt_bill})
         e->clear();
     choose_mode_process();

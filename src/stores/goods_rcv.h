@@ -96,5 +96,6 @@ private:
     void print();
 
     QString doc_mode_;
+    QString items_job_;  // the job card whose items the item list shows
     bool misc_ = false;
 };

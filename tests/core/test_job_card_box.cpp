@@ -11,6 +11,8 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/date_box.h"
 #include "core/kit/grid.h"
+#include "core/app/mainframe.h"
+#include <QApplication>
 #include "stores/goods_iss.h"
 #include "support/harness.h"
 #include "support/menu_commands.h"
@@ -21,6 +23,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSet>
+#include <QTest>
+#include <tuple>
 
 using screen_test::choose;
 using screen_test::entries;
@@ -139,6 +143,74 @@ TEST_F(JobCardBox, ListsTheMatchesOfWhatIsTypedAsManyAsFit)
         for (size_t i = said_before; i < dialogs.seen().size(); ++i)
             EXPECT_EQ(dialogs.seen()[i].text, b.nothing_for_it);
     }
+}
+
+// The job card list the screen opens on selects its text however the focus
+// comes to it (the window coming to the front included): what is typed
+// replaces the number shown, never runs on after it.
+TEST_F(JobCardBox, TheListSelectsItsTextWhateverBringsTheFocus)
+{
+    dialogs.answer_any();
+    for (const auto& [menu, screen, box_name] : {std::tuple{"skubom", "bomm", "cmb_job"},
+                                                 std::tuple{"mnudespinsp", "po_dist", "cmb_Style"}}) {
+        SCOPED_TRACE(screen);
+        close_all_screens();
+        run_menu(menu);
+        Screen* s = find_screen(screen);
+        ASSERT_NE(s, nullptr);
+        auto* box = control<ItemCombo>(s, box_name);
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::OtherFocusReason);
+        box->lineEdit()->setCursorPosition(box->currentText().size());  // nothing selected
+        // Another window comes to the front, then the screen again.
+        QApplication::setActiveWindow(main_window());
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(s);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->lineEdit()->selectedText(), box->currentText());
+        type_text(QApplication::focusWidget(), "jc-004");
+        EXPECT_EQ(box->currentText(), "jc-004");
+    }
+}
+
+// The box asks the server once the typing pauses, not once a key. A text
+// typed and settled before the pause is judged against the matches of the
+// text itself, not the entries listed before it was typed.
+TEST_F(JobCardBox, RefillsWhenTheTypingPausesAndSettlesOnTheMatches)
+{
+    dialogs.answer_any();
+    run_menu("skubom");
+    Screen* s = find_screen("bomm");
+    ASSERT_NE(s, nullptr);
+    auto* box = control<ItemCombo>(s, "cmb_job");
+    ASSERT_NE(box, nullptr);
+    focus_on(box);
+    const auto selects = [] { return db_select("SHOW SESSION STATUS LIKE 'Com_select'").front().integer(1); };
+    // Keys as fast as a typist's, no helper letting the list catch up.
+    const auto keys = [box](const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(box, *c);
+    };
+    const qlonglong before = selects();
+    keys("jc-034");
+    EXPECT_EQ(selects(), before) << "no statement while the keys come";
+    EXPECT_TRUE(box->refill_waiting());
+    EXPECT_EQ(entries(box), numbered("JC-", 1, JOB_CARD_MATCHES)) << "the list as before the typing";
+    EXPECT_TRUE(QTest::qWaitFor([box] { return !box->refill_waiting(); }, 5000));
+    EXPECT_EQ(entries(box), QStringList{"JC-034"});
+    EXPECT_EQ(box->currentText(), "jc-034") << "the text typed stays";
+    EXPECT_EQ(selects(), before + 1) << "one statement for the pause";
+
+    // Typed and settled with Enter at once: the job card typed is chosen.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    keys("jc-041");
+    ASSERT_TRUE(box->refill_waiting());
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(box->refill_waiting());
+    EXPECT_EQ(box->currentText(), "JC-041");
+    EXPECT_EQ(box->current_text(), "JC-041");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "ST-005") << "the style list follows";
 }
 
 // An order: a job card beyond the first ones listed is typed in any letter

@@ -3,11 +3,21 @@
 // Tab or by leaving the box is the same choice as that entry picked from the
 // drop-down. The screen then shows the same (every box, list, label and grid
 // cell, hidden boxes included), says the same and stores the same rows.
+//
+// Text that is no entry but begins as one does ("Zara Qzx" beside "Zara
+// Sourcing India"), typed with the list closed and with its drop-down open
+// and settled by Enter, Tab or leaving, is never taken as that entry: the
+// list keeps the text (a list of the master's entries then refuses it) or,
+// for a list that takes no typing, the entry it showed; nothing is stored.
+//
+// A screen that does not open fails. Each screen's lists are counted (swept,
+// hidden, disabled, without an entry to choose) against the table below.
 
 #include "core/app/screen_host.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/refusals.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
 #include "support/sweeps.h"
@@ -19,12 +29,134 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <map>
 #include <QPointer>
 #include <QTest>
 
 using namespace sweep_test;
 
 namespace {
+
+// The lists of each screen: swept (shown, enabled, with an entry other than
+// the one shown), and those passed over, counted: hidden (shown only later,
+// or never on this screen's mode), disabled (they show what the screen
+// found), or holding no entry to choose on the company in use.
+struct ListCount {
+    int swept = 0;
+    int hidden = 0;
+    int disabled = 0;
+    int no_entry = 0;
+    bool operator==(const ListCount&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const ListCount& c)
+{
+    return os << "{swept " << c.swept << ", hidden " << c.hidden << ", disabled " << c.disabled << ", no entry "
+              << c.no_entry << "}";
+}
+
+// clang-format off
+//  screen                   {swept, hidden, disabled, no entry}
+const std::map<std::string, ListCount> EXPECTED_LISTS = {
+    {"Feb_pending",      {4, 0, 0, 0}},
+    {"Jobcardsummary",   {1, 0, 0, 0}},
+    {"brandmaster",      {0, 0, 0, 0}},
+    {"dd",               {2, 0, 0, 1}},
+    {"fab_regi",         {2, 0, 0, 1}},
+    {"fabricopen",       {2, 0, 0, 1}},
+    {"fgroup",           {0, 0, 0, 0}},
+    {"fissmisc",         {2, 1, 0, 1}},
+    {"goods_iss",        {3, 0, 0, 0}},
+    {"grnentry",         {0, 0, 3, 0}},
+    {"grnregister",      {2, 0, 0, 1}},
+    {"mnu_acc_pend",     {4, 0, 0, 0}},
+    {"mnu_qual",         {2, 3, 0, 0}},
+    {"mnuacc",           {3, 0, 0, 1}},
+    {"mnuaccinw",        {3, 0, 0, 1}},
+    {"mnuacciss",        {2, 1, 0, 1}},
+    {"mnubuyer",         {1, 0, 0, 0}},
+    {"mnucateg",         {0, 0, 0, 0}},
+    {"mnucheckingregi",  {3, 1, 0, 0}},
+    {"mnucolor",         {0, 0, 0, 0}},
+    {"mnucutiss",        {1, 0, 0, 3}},
+    {"mnucutregi",       {2, 0, 0, 1}},
+    {"mnucutreginew",    {3, 1, 0, 0}},
+    {"mnucutting",       {2, 3, 0, 0}},
+    {"mnudespinsp",      {1, 2, 1, 0}},
+    {"mnudyei",          {2, 0, 0, 1}},
+    {"mnudyeissus",      {3, 0, 0, 1}},
+    {"mnudyejober",      {2, 0, 0, 1}},
+    {"mnudyeoritd",      {0, 0, 0, 0}},
+    {"mnudyerec",        {4, 0, 0, 0}},
+    {"mnuebrec",         {2, 3, 0, 0}},
+    {"mnuembspecial",    {1, 0, 0, 3}},
+    {"mnuempre",         {3, 1, 0, 0}},
+    {"mnuempreg",        {2, 0, 0, 1}},
+    {"mnufabopen",       {2, 1, 0, 0}},
+    {"mnufabricee22",    {3, 0, 0, 0}},
+    {"mnufinalpack",     {2, 3, 0, 0}},
+    {"mnugrey",          {3, 0, 0, 1}},
+    {"mnugreyr",         {3, 0, 0, 1}},
+    {"mnuinstype",       {0, 0, 0, 0}},
+    {"mnuinv",           {1, 3, 3, 0}},
+    {"mnujob",           {0, 0, 0, 0}},
+    {"mnujobiss",        {3, 2, 0, 0}},
+    {"mnujobregi",       {4, 0, 0, 0}},
+    {"mnuoack",          {3, 1, 0, 0}},
+    {"mnuordermon",      {3, 0, 0, 2}},
+    {"mnuordreg",        {2, 0, 0, 0}},
+    {"mnupack2",         {1, 2, 0, 4}},
+    {"mnupackr",         {2, 0, 0, 1}},
+    {"mnupackregister",  {3, 1, 0, 0}},
+    {"mnupendprint",     {4, 0, 0, 0}},
+    {"mnupendye",        {4, 0, 0, 0}},
+    {"mnuponew",         {4, 0, 0, 0}},
+    {"mnupopend",        {2, 0, 0, 1}},
+    {"mnupress",         {2, 3, 0, 0}},
+    {"mnuprinrec",       {4, 0, 0, 0}},
+    {"mnuprinting",      {3, 0, 0, 1}},
+    {"mnuprodu",         {1, 0, 4, 0}},
+    {"mnusetup",         {0, 0, 0, 0}},
+    {"mnusku",           {5, 0, 0, 0}},
+    {"mnustcoktrims",    {1, 0, 0, 0}},
+    {"mnustich",         {2, 3, 0, 0}},
+    {"mnustichregi",     {3, 1, 0, 0}},
+    {"mnustockSumm",     {2, 0, 0, 0}},
+    {"mnustockregi",     {1, 0, 0, 0}},
+    {"mnusupgrp",        {0, 0, 0, 0}},
+    {"mnusupp",          {1, 0, 0, 0}},
+    {"mnutna",           {1, 0, 0, 1}},
+    {"mnutna_anal",      {2, 0, 0, 0}},
+    {"mnutrim",          {3, 0, 0, 0}},
+    {"mnutrimopen",      {2, 1, 0, 0}},
+    {"mnuuaccrec",       {3, 0, 0, 1}},
+    {"mnuunit",          {0, 0, 0, 0}},
+    {"packing1",         {1, 3, 0, 4}},
+    {"pregitrims",       {2, 0, 0, 1}},
+    {"printerrec",       {2, 0, 0, 1}},
+    {"printjobiss",      {2, 0, 0, 1}},
+    {"purregigrey",      {2, 0, 0, 1}},
+    {"skubom",           {4, 1, 0, 0}},
+    {"tfroup",           {0, 0, 0, 0}},
+    {"trimopen",         {2, 0, 0, 1}},
+};
+// clang-format on
+
+// The screens that sweep no list, and why.
+const std::map<std::string, const char*> NO_LIST_SWEPT = {
+    {"brandmaster", "the brand master: a name box and its grid, no list"},
+    {"fgroup", "the fabric group master: a name box and its grid, no list"},
+    {"grnentry", "its three lists show the invoice's parties and PO, disabled (counted above)"},
+    {"mnucateg", "the style group master: a name box and its grid, no list"},
+    {"mnucolor", "the colour master: a name box and its grid, no list"},
+    {"mnudyeoritd", "the dyeing and printing type master: a name box and its grid, no list"},
+    {"mnuinstype", "the inspection type master: a name box and its grid, no list"},
+    {"mnujob", "the job type master: a name box and its grid, no list"},
+    {"mnusetup", "the company set-up: text boxes only, no list"},
+    {"mnusupgrp", "the supplier group master: a name box and its grid, no list"},
+    {"mnuunit", "the unit master: a name box and its grid, no list"},
+    {"tfroup", "the trim group master: a name box and its grid, no list"},
+};
 
 // Every row of every table that has rows, the record ids left out (two runs
 // of the same steps number their rows differently), each row once per copy.
@@ -262,30 +394,140 @@ protected:
         company.restore();
         return out;
     }
-};
 
-
-TEST_P(ListSweep, AnEntryTypedWholeIsTheChoiceAPickIs)
-{
-    Screen* s = open_fresh();
-    if (!s)
-        return;  // its opening stopped with its message: it has no lists to choose from
     struct ListAt {
         QString name;
         int number;  // among the lists of the same name
         int index;   // the entry chosen
         QString entry;
     };
-    QList<ListAt> lists;
-    QMap<QString, int> names;
-    for (QComboBox* list : s->findChildren<QComboBox*>()) {
-        const int number = names[list->objectName()]++;
-        if (list->objectName().isEmpty() || !list->isVisibleTo(s) || !list->isEnabled())
-            continue;
-        const int index = entry_to_choose(list);
-        if (index >= 0)
-            lists.append({list->objectName(), number, index, list->itemText(index)});
+
+    // The lists to sweep, the others counted, and the counts checked against
+    // the screen's row of the table.
+    QList<ListAt> lists_of(Screen* s)
+    {
+        QList<ListAt> lists;
+        ListCount counted;
+        QMap<QString, int> names;
+        for (QComboBox* list : s->findChildren<QComboBox*>()) {
+            const int number = names[list->objectName()]++;
+            if (list->objectName().isEmpty())
+                ADD_FAILURE() << GetParam().name << ": a list without a name";
+            else if (!list->isVisibleTo(s))
+                ++counted.hidden;
+            else if (!list->isEnabled())
+                ++counted.disabled;
+            else if (const int index = entry_to_choose(list); index < 0)
+                ++counted.no_entry;
+            else {
+                ++counted.swept;
+                lists.append({list->objectName(), number, index, list->itemText(index)});
+            }
+        }
+        const auto expected = EXPECTED_LISTS.find(GetParam().name);
+        if (expected == EXPECTED_LISTS.end())
+            ADD_FAILURE() << GetParam().name << " is in no row of the table of lists: it has " << counted;
+        else
+            EXPECT_EQ(counted, expected->second) << GetParam().name << ": lists counted";
+        EXPECT_EQ(counted.swept == 0, NO_LIST_SWEPT.count(GetParam().name) == 1)
+            << GetParam().name << ": a screen sweeps no list exactly when the table of screens without one names it";
+        return lists;
     }
+
+    struct NoEntry {
+        QString before_text, text;
+        int before_index = -1, index = -1;
+        bool dropped_on_focus = false;  // the drop-down opened as the list got the focus
+        bool opened = false;       // the drop-down was open when the typing began
+        bool master = false;       // a list of a master's entries that takes typing
+        bool unlisted = false;     // a master list left showing text it refuses
+        QString refusal;
+        QStringList said, stored;
+    };
+
+    // Opens the screen afresh, types `text` into the list (its drop-down
+    // opened first with F4 when `open`), the keys going where a desktop sends
+    // them (into the open drop-down, else to the focus), settles it and reads
+    // what the list shows and what was said and stored.
+    std::optional<NoEntry> run_no_entry(const QString& list_name, int list_number, const QString& text, bool open,
+                                        Settle how)
+    {
+        const QMap<QString, int> before = stored_rows();
+        Screen* s = open_fresh();
+        if (!s)
+            return std::nullopt;
+        QPointer<Screen> live = s;
+        const size_t seen = dialogs.seen().size();
+        QList<QComboBox*> same_name;
+        for (QComboBox* c : s->findChildren<QComboBox*>())
+            if (c->objectName() == list_name)
+                same_name << c;
+        if (list_number >= same_name.size())
+            return std::nullopt;
+        QPointer<QComboBox> list = same_name[list_number];
+        NoEntry out;
+        screen_test::move_to(list);
+        out.dropped_on_focus = QApplication::activePopupWidget() != nullptr;
+        close_popups(s);
+        out.before_text = list->currentText();
+        out.before_index = list->currentIndex();
+        if (open) {
+            press_key(list, Qt::Key_F4);
+            out.opened = list->view()->isVisible();
+        }
+        for (const QChar c : text) {
+            QWidget* receiver = QApplication::activePopupWidget();
+            receiver = receiver ? (receiver->focusWidget() ? receiver->focusWidget() : receiver)
+                                : QApplication::focusWidget();
+            if (!live || !receiver)
+                break;
+            QTest::keyClick(receiver, c.toLatin1());
+        }
+        if (live && list)
+            settle_typing(list);
+        if (live && list) {
+            QWidget* receiver = QApplication::activePopupWidget();
+            receiver = receiver ? (receiver->focusWidget() ? receiver->focusWidget() : receiver)
+                                : QApplication::focusWidget();
+            if (how == Settle::Enter) {
+                press_key(receiver, Qt::Key_Return);
+            } else if (how == Settle::Tab) {
+                press_key(receiver, Qt::Key_Tab);
+            } else {
+                screen_test::close_popup();  // a click elsewhere closes an open drop-down
+                if (QWidget* next = next_for_click(list))
+                    next->setFocus(Qt::MouseFocusReason);
+            }
+            QCoreApplication::processEvents();
+        }
+        if (live && list) {
+            close_popups(s);
+            out.text = list->currentText();
+            out.index = list->currentIndex();
+            if (auto* item = qobject_cast<ItemCombo*>(list.data())) {
+                out.index = item->isEditable() ? item->chosen_index() : item->currentIndex();
+                out.master = item->is_master() && item->isEditable();
+                if (const auto r = refuse_unlisted(item)) {
+                    out.unlisted = true;
+                    out.refusal = r->text;
+                }
+            }
+        }
+        for (size_t k = seen; k < dialogs.seen().size(); ++k)
+            out.said << dialogs.seen()[k].title + " / " + dialogs.seen()[k].text;
+        out.stored = row_changes(before, stored_rows());
+        close_all_screens();
+        company.restore();
+        return out;
+    }
+};
+
+
+TEST_P(ListSweep, AnEntryTypedWholeIsTheChoiceAPickIs)
+{
+    Screen* s = open_fresh();
+    ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
+    const QList<ListAt> lists = lists_of(s);
     close_all_screens();
     company.keep();
 
@@ -316,6 +558,71 @@ TEST_P(ListSweep, AnEntryTypedWholeIsTheChoiceAPickIs)
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
 }
 
+// Text that is no entry, typed with the list closed and with it open, and
+// settled by Enter, Tab or leaving the box: the list never shows another
+// entry, a master list refuses the text, nothing is stored.
+TEST_P(ListSweep, TextThatIsNoEntryIsNeverTakenAsAnother)
+{
+    Screen* s = open_fresh();
+    ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
+    const QList<ListAt> lists = lists_of(s);
+    // What each list gets: the first word of its entry to choose, then
+    // letters no entry goes on with.
+    QStringList texts;
+    for (const ListAt& l : lists) {
+        const QString text = l.entry.trimmed().section(' ', 0, 0, QString::SectionSkipEmpty) + " Qzx";
+        texts << text;
+        for (QComboBox* list : s->findChildren<QComboBox*>())
+            if (list->objectName() == l.name)
+                for (int i = 0; i < list->count(); ++i)
+                    ASSERT_NE(list->itemText(i).trimmed().compare(text, Qt::CaseInsensitive), 0)
+                        << l.name.toStdString() << " has an entry " << text.toStdString();
+    }
+    close_all_screens();
+    company.keep();
+
+    QStringList faults;
+    int runs = 0;
+    for (int k = 0; k < lists.size(); ++k) {
+        const ListAt& l = lists[k];
+        for (bool open : {false, true}) {
+            for (Settle how : {Settle::Enter, Settle::Tab, Settle::Leave}) {
+                const QString what = l.name + " \"" + texts[k] + "\" typed with the list " +
+                                     (open ? "open" : "closed") + ", then " + settle_name(how);
+                const auto r = run_no_entry(l.name, l.number, texts[k], open, how);
+                if (!r) {
+                    faults << what + ": the screen did not open again";
+                    continue;
+                }
+                ++runs;
+                if (r->dropped_on_focus)
+                    faults << what + ": the list dropped open as it got the focus";
+                if (open && !r->opened)
+                    faults << what + ": F4 did not open the list";
+                const bool kept_text = r->text.trimmed().compare(texts[k], Qt::CaseInsensitive) == 0 && r->index < 0;
+                const bool as_before = r->text == r->before_text && r->index == r->before_index;
+                if (!kept_text && !as_before)
+                    faults << what + ": the list shows \"" + r->text + "\" (entry " + QString::number(r->index) +
+                                  "), before the typing \"" + r->before_text + "\"";
+                // A list of a master's entries refuses the text it keeps; a filter takes what is typed.
+                if (kept_text && r->master && !r->unlisted)
+                    faults << what + ": the master list does not refuse the text";
+                if (r->unlisted && r->refusal.isEmpty())
+                    faults << what + ": refused with no words";
+                if (!r->stored.isEmpty()) {
+                    // Leaving some lists shows (and so stores) what the entry
+                    // they show gives, typed into or not: only more than that is a fault.
+                    const auto untouched = run_no_entry(l.name, l.number, {}, open, how);
+                    if (!untouched || untouched->stored != r->stored)
+                        faults << what + ": stored [" + r->stored.join("; ") + "]";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(runs, 6 * lists.size()) << GetParam().name;
+    EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
+}
+
 // A list that takes typing settles a typed entry as a pick only when it is
 // the kit's list (ItemCombo): a plain one keeps the typed spelling ("  ratio
 // pack ") where a pick shows the entry's own ("Ratio Pack"). Every editable
@@ -324,8 +631,7 @@ TEST_P(ListSweep, AnEntryTypedWholeIsTheChoiceAPickIs)
 TEST_P(ListSweep, EveryListThatTakesTypingSettlesATypedEntry)
 {
     Screen* s = open_fresh();
-    if (!s)
-        return;  // its opening stopped with its message
+    ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
     QStringList plain;
     for (QComboBox* list : s->findChildren<QComboBox*>())
         if (list->isEditable() && !qobject_cast<ItemCombo*>(list))

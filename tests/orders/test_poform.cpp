@@ -293,7 +293,7 @@ TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
 
     const auto typed = [&](ItemCombo* list, const char* text) {
         return [=] {
-            QTest::keyClicks(list, text);
+            type_text(list, text);
             press_key(list, Qt::Key_Return);
         };
     };
@@ -371,24 +371,24 @@ TEST_F(PoformTest, ListsHoldTheFirstEntriesThenTheMatchesOfWhatIsTyped)
     EXPECT_FALSE(entries(s->cmb_style).contains("ST-20"));
 
     focus_on(s->cmb_style);
-    QTest::keyClicks(s->cmb_style, "st-2");
+    type_text(s->cmb_style, "st-2");
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"ST-20"}));
     EXPECT_EQ(s->cmb_style->currentText(), "st-2") << "the text typed stays";
     focus_on(s->cmb_job);
-    QTest::keyClicks(s->cmb_job, "JC-B2");
+    type_text(s->cmb_job, "JC-B2");
     EXPECT_EQ(entries(s->cmb_job).mid(0, 2), (QStringList{"JC-B20", "JC-B21"}));
 
     // A buyer typed whole and left is chosen, and its styles listed.
     focus_on(s->Combo1);
-    QTest::keyClicks(s->Combo1, "zeta");
+    type_text(s->Combo1, "zeta");
     EXPECT_EQ(entries(s->Combo1), (QStringList{"Zeta Retail"}));
-    QTest::keyClicks(s->Combo1, " retail");
+    type_text(s->Combo1, " retail");
     focus_on(s->bno);
     EXPECT_EQ(s->Combo1->currentText(), "Zeta Retail");
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1", "ZT-2"}));
     type_header(s, "ZPO-1");
     focus_on(s->cmb_style);
-    QTest::keyClicks(s->cmb_style, "zt-2");
+    type_text(s->cmb_style, "zt-2");
     press_key(s->cmb_style, Qt::Key_Return);
     EXPECT_EQ(s->jcard->text(), "JC-Z2");
     choose(s->cmb_color, "Blue");
@@ -691,7 +691,7 @@ TEST_F(PoformTest, NoColourIsToldAndTheLineKeepsAnEmptyColour)
     dialogs.verify();
     EXPECT_EQ(s->focusWidget(), s->Combo1);
     type_header(s);
-    QTest::keyClicks(s->cmb_style, "ST-20");  // chosen by typing, the focus staying in the buyer list
+    type_text(s->cmb_style, "ST-20");  // chosen by typing, the focus staying in the buyer list
     ASSERT_EQ(s->cmb_style->currentText(), "ST-20");
     retype(size_box(s, 0), "2");
     retype(s->txt_avg, "1");

@@ -48,7 +48,7 @@ void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget* w = focused();
     ASSERT_NE(w, nullptr) << "no widget has the focus";
-    QTest::keyClick(w, k, modifiers);
+    press_key(w, k, modifiers);
 }
 
 // Types text where the keyboard focus is.
@@ -56,7 +56,7 @@ void keys(const QString& text)
 {
     QWidget* w = focused();
     ASSERT_NE(w, nullptr) << "no widget has the focus";
-    QTest::keyClicks(w, text);
+    type_text(w, text);
 }
 
 } // namespace
@@ -88,7 +88,7 @@ protected:
     }
 };
 
-// ---- lists: Enter on an open list takes the highlighted entry and moves on
+// ---- lists: a list opens on F4; Enter on the open list takes the highlighted entry and moves on
 
 TEST_F(EntryKeys, EnterOnAnOpenListTakesTheEntryAndMovesOneField)
 {
@@ -112,7 +112,9 @@ TEST_F(EntryKeys, EnterOnAnOpenListTakesTheEntryAndMovesOneField)
         auto* list = control<QComboBox>(s, c.list);
         ASSERT_NE(list, nullptr);
         focus_on(list);
-        ASSERT_TRUE(list->view()->isVisible()) << "the list drops open on focus";
+        EXPECT_FALSE(list->view()->isVisible()) << "the focus alone opens no list";
+        key(Qt::Key_F4);
+        ASSERT_TRUE(list->view()->isVisible());
         key(Qt::Key_Down);
         key(Qt::Key_Return);
         EXPECT_FALSE(list->view()->isVisible());
@@ -128,6 +130,7 @@ TEST_F(EntryKeys, TabOnAnOpenListTakesTheEntryToo)
     ASSERT_NE(s, nullptr);
     auto* list = control<QComboBox>(s, "Combo1");
     focus_on(list);
+    key(Qt::Key_F4);
     ASSERT_TRUE(list->view()->isVisible());
     key(Qt::Key_Down);
     key(Qt::Key_Tab);

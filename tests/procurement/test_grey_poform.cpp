@@ -504,8 +504,13 @@ TEST_F(GreyPoform, TheCalendarWritesTheDateAndMovesOn)
     s->tdate->calendar()->setSelectedDate(QDate(2026, 12, 24));
     press_key(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(s->tdate->text(), "24/12/2026");
-    close_popup();
+    // The headless platform lets the calendar take the window activation; a
+    // desktop gives it back to the screen.
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(s);
+    QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
+    EXPECT_FALSE(s->Combo1->view()->isVisible()) << "the focus alone opens no list";
 
     move_to(s->mdate);
     press_key(s->mdate, Qt::Key_F4);

@@ -182,8 +182,10 @@ TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
     EXPECT_EQ(s->g->width_twips(11), 0);
     EXPECT_EQ(s->g->width_twips(2), 1500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
     EXPECT_EQ(s->g->width_twips(12), 4500 / Grid::TWIPS_PER_PIXEL * Grid::TWIPS_PER_PIXEL);
-    // The next line starts on its job card (its list drops open).
-    EXPECT_TRUE(QApplication::focusWidget() == s->cmb_style || QApplication::focusWidget() == s->cmb_style->view());
+    // The next line starts on its job card, its drop-down closed: the next
+    // click or key is the user's, not one that only closes a list.
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_style);
+    EXPECT_FALSE(s->cmb_style->view()->isVisible());
 
     // A second line of the other fabric, then the challan.
     choose(s->cmb_item, "Denim 12oz");
@@ -669,17 +671,26 @@ TEST_F(GoodsRcv, EnterWalksTheHeaderThroughTheCalendarAndTheDropDowns)
     EXPECT_EQ(s->tdate->text(), "03/12/2026");
     press_key(s->tdate, Qt::Key_Return);
 
-    // The supplier list drops down by itself; one Enter takes the entry and moves on.
+    // A list opens on F4, not by itself (the keys then go to its text); one
+    // Enter on the open list takes the entry and moves on.
+    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
+    EXPECT_FALSE(s->Combo1->view()->isVisible()) << "the focus alone opens no list";
+    press_key(s->Combo1, Qt::Key_F4);
     ASSERT_TRUE(s->Combo1->view()->isVisible());
     press_key(s->Combo1->view(), Qt::Key_Down);
     press_key(s->Combo1->view(), Qt::Key_Return);
     EXPECT_FALSE(s->Combo1->view()->isVisible());
     EXPECT_EQ(s->Combo1->current_text(), "Bharat Trims");
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"jc1 "}));
-    EXPECT_TRUE(s->cmb_style->view()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_style);
+    EXPECT_FALSE(s->cmb_style->view()->isVisible());
+    press_key(s->cmb_style, Qt::Key_F4);
     press_key(s->cmb_style->view(), Qt::Key_Return);
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz", "Cotton Twill"}));
-    EXPECT_TRUE(s->cmb_item->view()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_item);
+    EXPECT_FALSE(s->cmb_item->view()->isVisible());
+    press_key(s->cmb_item, Qt::Key_F4);
+    ASSERT_TRUE(s->cmb_item->view()->isVisible());
     s->cmb_item->view()->setCurrentIndex(s->cmb_item->model()->index(0, 0));
     press_key(s->cmb_item->view(), Qt::Key_Return);
     EXPECT_EQ(s->lorder->text(), "630");

@@ -7,6 +7,7 @@
 #include "core/app/menu_table.h"
 #include "core/app/paths.h"
 #include "core/app/screen_host.h"
+#include "core/kit/item_combo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -243,20 +244,40 @@ void focus_on(QWidget* w)
         top->show();
     top->activateWindow();
     QApplication::setActiveWindow(top);
+    // A window activation the headless platform still holds arrives first
+    // (the screen's own activation, which may move its focus), then the click.
+    QCoreApplication::processEvents();
     w->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
+}
+
+void settle_typing(QWidget* w)
+{
+    if (!w)
+        return;
+    QList<ItemCombo*> lists = w->window()->findChildren<ItemCombo*>();
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* list = qobject_cast<ItemCombo*>(p))
+            lists << list;
+    for (ItemCombo* list : lists)
+        list->refill_now();
 }
 
 void type_text(QWidget* w, const QString& text)
 {
     if (!w)
         return;
+    QPointer<QWidget> live = w;
     for (const QChar c : text) {
+        if (!live)
+            return;
         if (c.unicode() < 128 && c.unicode() >= 32)
             QTest::keyClick(w, c.toLatin1());
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+    if (live)
+        settle_typing(w);
 }
 
 void retype(QWidget* w, const QString& text)
@@ -268,13 +289,17 @@ void retype(QWidget* w, const QString& text)
     if (!text.isEmpty())
         type_text(w, text);
     else
-        QTest::keyClick(w, Qt::Key_Delete);
+        press_key(w, Qt::Key_Delete);
 }
 
 void press_key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    if (w)
-        QTest::keyClick(w, key, modifiers);
+    if (!w)
+        return;
+    QPointer<QWidget> live = w;
+    QTest::keyClick(w, key, modifiers);
+    if (live)
+        settle_typing(w);
 }
 
 void click(QAbstractButton* button)

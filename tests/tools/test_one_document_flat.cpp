@@ -292,7 +292,8 @@ TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShows)
             EXPECT_LE(h.read, h.rows + 1) << testing::PrintToString(h);
         }
     }
-    EXPECT_GE(lists, 100);
+    // A list asks once the typing pauses, not once a key: one statement per text typed.
+    EXPECT_GE(lists, 70);
     for (const QString screen : {"stock_register_fabric", "stock_register_trim", "pend_regi (grey_po)"})
         EXPECT_TRUE(screens_with_lists.contains(screen)) << screen.toStdString() << " lists its items as typed";
 }

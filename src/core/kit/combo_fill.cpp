@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSignalBlocker>
 
 void size_combo_by_length(QComboBox* combo, int chars)
 {
@@ -63,25 +62,6 @@ Rows job_card_matches(const QString& typed, MatchOn on)
                      {prefix});
 }
 
-namespace {
-
-// The refill of a box that lists the matches of what is typed: one per box, a
-// later refill_as_typed puts its own in place.
-class TypedRefill : public QObject {
-public:
-    using QObject::QObject;
-    std::function<void(const QString& typed)> refill;
-    bool kept = false;  // keep_entries_as_typed: the screen's own entries stay
-};
-
-const QString TYPED_REFILL = QStringLiteral("typed_refill");
-
-TypedRefill* typed_refill(ItemCombo* box)
-{
-    return dynamic_cast<TypedRefill*>(box->findChild<QObject*>(TYPED_REFILL, Qt::FindDirectChildrenOnly));
-}
-
-} // namespace
 
 QString like_escaped(const QString& text)
 {
@@ -90,36 +70,12 @@ QString like_escaped(const QString& text)
 
 void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typed)>& refill)
 {
-    if (TypedRefill* held = typed_refill(box)) {
-        held->refill = refill;
-        held->kept = false;
-        return;
-    }
-    auto* held = new TypedRefill(box);
-    held->setObjectName(TYPED_REFILL);
-    held->refill = refill;
-    box->setProperty("refill_as_typed", true);
-    if (!box->isEditable()) {
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->setCompleter(nullptr);
-    }
-    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, held, [box, held](const QString& text) {
-        if (held->kept)
-            return;
-        QLineEdit* edit = box->lineEdit();
-        const int cursor = edit->cursorPosition();
-        const QSignalBlocker quiet(edit);
-        held->refill(text);
-        box->setEditText(text);
-        edit->setCursorPosition(cursor);
-    });
+    box->set_refill(refill);
 }
 
 void keep_entries_as_typed(ItemCombo* box)
 {
-    if (TypedRefill* held = typed_refill(box))
-        held->kept = true;
+    box->set_refill({});
 }
 
 bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code)

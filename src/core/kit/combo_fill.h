@@ -57,11 +57,12 @@ Rows job_card_matches(const QString& typed, MatchOn on = MatchOn::JobCard);
 // its escape character) in it stand for themselves.
 QString like_escaped(const QString& text);
 
-// Makes the box one the user types into: each change of its text by the user
-// runs `refill` with the text, which lists the matches; the text typed and the
-// cursor stay as they were. Entries are still chosen only as the box's own
-// rules say. Calling it again puts the new refill in place of the last one,
-// also after keep_entries_as_typed.
+// Makes the box one the user types into: once the user's typing pauses
+// (ItemCombo::REFILL_PAUSE_MS), `refill` runs with the text, which lists the
+// matches; the text typed and the cursor stay as they were. Settling the text
+// refills first when a refill waits (ItemCombo::refill_now). Entries are still
+// chosen only as the box's own rules say. Calling it again puts the new
+// refill in place of the last one, also after keep_entries_as_typed.
 void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typed)>& refill);
 // Stops the refill of a box as the user types: a screen that has filled the
 // box with entries of its own keeps them whatever is typed.

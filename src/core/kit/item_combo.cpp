@@ -5,11 +5,14 @@
 #include "core/kit/focus_events.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QWheelEvent>
 
 ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
@@ -29,10 +32,78 @@ ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
     // A focus watcher settles the box before its handler runs, and before the
     // screen's own handlers of leaving it: this one has nothing more to do.
     on_focus_out(this, [] {});
+    // The one timer of the kit: a list that lists the matches of what is
+    // typed asks the server once the typing pauses, not once a key.
+    refill_timer_ = new QTimer(this);
+    refill_timer_->setSingleShot(true);
+    refill_timer_->setInterval(REFILL_PAUSE_MS);
+    connect(refill_timer_, &QTimer::timeout, this, [this] { run_refill(); });
+}
+
+void ItemCombo::set_refill(const std::function<void(const QString& typed)>& refill)
+{
+    const bool first = !refill_;
+    refill_ = refill;
+    if (!refill_) {
+        refill_timer_->stop();
+        return;
+    }
+    if (!isEditable()) {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        setCompleter(nullptr);  // what the user types stays as typed
+    }
+    if (first && !property("refill_as_typed").toBool()) {
+        setProperty("refill_as_typed", true);
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+            if (refill_)
+                refill_timer_->start();
+        });
+    }
+}
+
+bool ItemCombo::refill_waiting() const
+{
+    return refill_ && refill_timer_->isActive();
+}
+
+void ItemCombo::refill_now()
+{
+    if (!refill_waiting())
+        return;
+    refill_timer_->stop();
+    run_refill();
+}
+
+void ItemCombo::run_refill()
+{
+    QLineEdit* edit = lineEdit();
+    if (!refill_ || !edit)
+        return;
+    // The refill chooses its first entry, which would show that entry's
+    // text: the text typed, the cursor and "typed since the last choice" stay.
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    const bool typed = typed_;
+    {
+        const QSignalBlocker quiet(edit);
+        const auto refill = refill_;  // the refill may put another in its place
+        refill(text);
+        setEditText(text);
+        edit->setCursorPosition(cursor);
+    }
+    typed_ = typed;
+}
+
+void ItemCombo::showPopup()
+{
+    refill_now();
+    QComboBox::showPopup();
 }
 
 void ItemCombo::settle_on_leaving()
 {
+    refill_now();
     take_typed_entry();
     settle();
 }
@@ -60,6 +131,8 @@ void ItemCombo::activated_by_user(int index)
 
 void ItemCombo::settle()
 {
+    refill_now();  // the text is judged against the entries that match it
+    search_.clear();
     // Text typed whole that matches an entry is that entry, chosen as a pick is.
     if (typed_) {
         typed_ = false;
@@ -75,8 +148,63 @@ void ItemCombo::settle()
     emit picked(id_at(chosen_index()));
 }
 
+bool ItemCombo::type_ahead(QKeyEvent* key)
+{
+    const QString text = key->text();
+    if (isEditable() || text.isEmpty() || !text.at(0).isPrint() ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const bool going_on = !search_.isEmpty() && search_clock_.isValid() &&
+                          search_clock_.elapsed() <= QApplication::keyboardInputInterval();
+    if (!going_on) {
+        if (key->key() == Qt::Key_Space)
+            return false;  // a blank first opens the list
+        search_.clear();
+        search_from_ = currentIndex();
+        search_pending_ = pending_;
+    }
+    search_clock_.start();
+    search_ += text;
+    for (int i = 0; i < count(); ++i) {
+        QString entry = itemText(i);
+        while (!entry.isEmpty() && entry.front().isSpace())
+            entry.remove(0, 1);
+        if (entry.startsWith(search_, Qt::CaseInsensitive)) {
+            setCurrentIndex(i);
+            pending_ = i != search_from_ || search_pending_;
+            return true;
+        }
+    }
+    // No entry begins with what was typed: back to the entry shown before,
+    // never the one that began like it.
+    setCurrentIndex(search_from_);
+    pending_ = search_pending_;
+    return true;
+}
+
+bool ItemCombo::list_key(QKeyEvent* key)
+{
+    const QString text = key->text();
+    const bool editing = isEditable() && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete);
+    const bool letter = !text.isEmpty() && text.at(0).isPrint() &&
+                        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!editing && !letter)
+        return false;
+    // The drop-down closes and the key goes to the box, as on the closed box.
+    // The box got the focus back from its drop-down: its text is selected,
+    // so what is typed replaces it.
+    hidePopup();
+    if (QLineEdit* edit = lineEdit())
+        edit->selectAll();
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), text, key->isAutoRepeat(), key->count());
+    QCoreApplication::sendEvent(this, &copy);
+    return true;
+}
+
 void ItemCombo::keyPressEvent(QKeyEvent* event)
 {
+    if (type_ahead(event))
+        return;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible())
         settle();
     const QString before = currentText();
@@ -97,12 +225,13 @@ void ItemCombo::wheelEvent(QWheelEvent* event)
 void ItemCombo::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
+    search_.clear();
     QLineEdit* text = lineEdit();
     if (!text)
         return;
+    // Whatever brought the focus (the window coming to the front, a dialog
+    // or the drop-down closing among them), what is typed next replaces the text.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-        return;
     if (reason == Qt::MouseFocusReason) {
         // The click itself places the cursor: the text is selected after it.
         select_on_release_ = true;
@@ -136,7 +265,10 @@ bool ItemCombo::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != view() || event->type() != QEvent::KeyPress || !view()->isVisible())
         return QComboBox::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Typing goes to the box, never to the drop-down's search for the nearest entry.
+    if (list_key(key))
+        return true;
     if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
         return QComboBox::eventFilter(watched, event);
     // Taken as a choice on the list is: the entry becomes current, then activated.
@@ -177,6 +309,7 @@ void ItemCombo::add_items(const QStringList& texts, const QList<int>& ids)
 
 void ItemCombo::clear_items()
 {
+    refill_timer_->stop();  // the entries now are the screen's
     pending_ = false;
     typed_ = false;
     clear();

@@ -2,6 +2,10 @@
 #include "core/kit/focus_events.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <functional>
+
+class QTimer;
 
 // A combo box of entries with a record id kept beside each one.
 //
@@ -19,8 +23,21 @@
 // not chosen until then. It is never sent when the program fills or selects,
 // so a screen's own selection never re-enters its "chosen" handlers.
 //
-// A Typing box selects its whole text whenever it gets the focus (Tab, Enter
-// chain, click), so what the user types replaces the text shown.
+// A Typing box selects its whole text whenever it gets the focus, whatever
+// brought it (Tab, Enter chain, click, the window coming to the front, its
+// own drop-down closing), so what the user types replaces the text shown.
+//
+// The box never chooses for the user. Keys typed while its drop-down is open
+// go to its text (the drop-down closes), not to the drop-down's own search,
+// which would highlight the nearest entry for Enter to take. A PickOnly box
+// moves to the first entry beginning with the letters typed; when no entry
+// begins with them it goes back to the entry it showed before the typing
+// began, never to the nearest one.
+//
+// A box that lists the matches of what is typed (set_refill) refills once the
+// typing pauses (REFILL_PAUSE_MS), not on every key. Settling (Enter, Tab,
+// leaving, refuse_unlisted) refills first when a refill is still waiting, so
+// the text is judged against the entries that match it.
 //
 // A master list (set_master) holds the entries of a master (buyer, store,
 // item, colour, ...): only one of them may be stored. unlisted() tells when
@@ -76,6 +93,18 @@ public:
     // A master list showing text (not blank) that matches none of its entries.
     bool unlisted() const;
 
+    // How long the typing must pause before the list refills.
+    static constexpr int REFILL_PAUSE_MS = 150;
+    // Lists the matches of the text typed: `refill` runs with the text once
+    // the typing pauses; the text typed and the cursor stay as they were. An
+    // empty refill stops refilling (the screen's own entries stay).
+    void set_refill(const std::function<void(const QString& typed)>& refill);
+    bool refills_as_typed() const { return bool(refill_); }
+    // A refill is waiting for the typing to pause.
+    bool refill_waiting() const;
+    // Runs the waiting refill now (nothing when none waits).
+    void refill_now();
+
     // Takes the entry shown as the user's choice when entries were only
     // passed over since the last choice: picked is sent now.
     void settle();
@@ -91,8 +120,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+public:
+    // The drop-down lists the matches of the text typed (a waiting refill runs first).
+    void showPopup() override;
 
 private:
+    // Keys typed into the open drop-down: to the text, or the strict search.
+    bool list_key(QKeyEvent* key);
+    // The search of a PickOnly box by the letters typed; true when the key was one.
+    bool type_ahead(QKeyEvent* key);
+    void run_refill();
     void choose(int index);
     void activated_by_user(int index);
     // A master list left showing an entry's text in another spelling (blanks,
@@ -106,4 +143,12 @@ private:
     bool pending_ = false;          // entries were passed over and not yet taken
     bool typed_ = false;            // the user typed into the box since the last choice
     bool select_on_release_ = false;  // a click gave the box the focus
+    std::function<void(const QString& typed)> refill_;
+    QTimer* refill_timer_ = nullptr;
+    // The letters typed into a PickOnly box, the clock of the last one, and
+    // the entry shown (and whether it was only passed over) before them.
+    QString search_;
+    QElapsedTimer search_clock_;
+    int search_from_ = -1;
+    bool search_pending_ = false;
 };

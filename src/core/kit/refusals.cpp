@@ -8,6 +8,8 @@
 
 std::optional<Refusal> refuse_unlisted(const ItemCombo* list)
 {
+    // Text typed a moment ago is judged against the entries that match it.
+    const_cast<ItemCombo*>(list)->refill_now();
     if (!list->unlisted())
         return std::nullopt;
     return Refusal{list->refusal_text(), list->refusal_title(), const_cast<ItemCombo*>(list)};
