@@ -165,7 +165,7 @@ bool grn_form::fill_grn_grid()
     const int number = header->number();
     const bool has_header = header->load(number, false).has_value();
     const Rows rows = db_select("SELECT id, sku, color, detail, size, tot_pc, xxxs FROM " +
-                                    table_name("inv_det") + " "
+                                    table_name("inv_det") + " FORCE INDEX (inv_det_tran_no) "
                                 "WHERE tran_no = ? ORDER BY id",
                                 {number});
     GridFillOptions options;

@@ -354,7 +354,7 @@ void invoice::fill_invoice_grid()
 {
     load_invoice_header();
     const Rows rows = db_select("SELECT id, sku, color, detail, size, hsn, article, tot_pc, gst, rate, cgst_p, sgst_p "
-                                "FROM " + table_name("inv_det") + " WHERE tran_no = ? ORDER BY id",
+                                "FROM " + table_name("inv_det") + " FORCE INDEX (inv_det_tran_no) WHERE tran_no = ? ORDER BY id",
                                 {header->number()});
     GridFillOptions options;
     options.empty_rows = 4;  // two empty rows, the totals row, one more empty row

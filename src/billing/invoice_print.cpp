@@ -19,7 +19,7 @@ void stage_totals(int invoice_no, const QString& freight, const QString& packing
 {
     std::vector<InvoiceLine> lines;
     for (const Row& r : db_select("SELECT tot_pc, rate, gst, cgst_p, sgst_p FROM " + table_name("inv_det") +
-                                      " WHERE tran_no = ? ORDER BY id",
+                                      " FORCE INDEX (inv_det_tran_no) WHERE tran_no = ? ORDER BY id",
                                   {invoice_no}))
         lines.push_back(stored_invoice_line(r.text("tot_pc"), r.text("rate"), r.text("gst"), r.text("cgst_p"),
                                             r.text("sgst_p")));

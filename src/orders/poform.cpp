@@ -455,7 +455,7 @@ void poform::fill_order_lines()
     number_typed_ = false;
     const Rows rows = number_.owns(n)
         ? db_select("SELECT id, sku, color, " + size_column_list() +
-                        ", tot_pc, rate, track_code FROM po_det WHERE tran_no = ? ORDER BY id",
+                        ", tot_pc, rate, track_code FROM po_det FORCE INDEX (po_det_tran_no) WHERE tran_no = ? ORDER BY id",
                     {n})
         : Rows();
     QList<int> summed;

@@ -82,12 +82,15 @@ Rows bom_job_card_rows(bool style_detail_and_article, const std::optional<QStrin
                          " '' AS detail, 0 AS listed, '' AS sort_key, 0 AS sort_id"
                          " UNION ALL SELECT b.id, b.track_code, b.sku, " + colour + ", b.avg_wt,"
                          " b.carton_wt_empty, " + article + ", " + detail + ", 1, b.track_code, b.id FROM " +
-                         table_name("bomm_sku") + " b LEFT JOIN " + table_name("sku") +
+                         table_name("bomm_sku") + " b" +
+                         // one job card: walked on its key on a small company too
+                         (only ? QString(" FORCE INDEX (bomm_sku_track_key)") : QString()) +
+                         " LEFT JOIN " + table_name("sku") +
                          " s ON s.track_key = b.track_key"
                          " WHERE b.id > 0 AND TRIM(b.track_code) <> ''"
                          // each job card once, as its first row
                          " AND b.id = (SELECT MIN(f.id) FROM " + table_name("bomm_sku") +
-                             " f WHERE f.track_key = b.track_key AND f.id > 0)" +
+                             " f FORCE INDEX (bomm_sku_track_key) WHERE f.track_key = b.track_key AND f.id > 0)" +
                              (only ? QString(" AND b.track_key = UPPER(TRIM(?))") : QString()) +
                              " ORDER BY listed, sort_key, sort_id",
                          only ? QVariantList{*only} : QVariantList{});

@@ -201,6 +201,10 @@ std::optional<Row> read_doc_header(const QString& header_table, int number)
 
 Rows read_doc_lines(const QString& line_table, int number)
 {
-    return db_select("SELECT * FROM `" + table_name(line_table) + "` WHERE tran_no = ? ORDER BY id",
+    // Walked on the document's number key whatever the table holds: with
+    // ORDER BY id alone the server may walk the whole table in id order.
+    const QString table = table_name(line_table);
+    return db_select("SELECT * FROM `" + table + "` FORCE INDEX (`" + table.toLower() +
+                         "_tran_no`) WHERE tran_no = ? ORDER BY id",
                      {number});
 }
