@@ -20,8 +20,8 @@
 # document or one job card whose least time or least floor grows more than a
 # tenth there misses, and so does a fill of 1,000 rows or more whose time per
 # row there is more than 15 % above the year's (by the least and the median).
-# GERP_BENCH_UNTUNED=1 times with the program's own memory and thread settings
-# instead of the bench's (see tune_process in src/tools/bench.cpp).
+# GERP_BENCH_UNTUNED=1 times with Qt's and the C library's memory and thread defaults
+# instead of the program's tuning (see tune_process in src/core/app/startup.cpp).
 # --only runs the cases whose screen names contain TEXT;
 # --statements lists each case's SELECT statements, whole, with their values, times and rows.
 # GERP_BUILD_DIR names a build to use instead of building.
