@@ -23,7 +23,7 @@ void stage_roll_up(const QString& table, const QString& job_card)
                             "FROM bomm WHERE track_key = UPPER(TRIM(?))",
                             {job_card, job_card, job_card, job_card});
     const CostRollUp c =
-        compute_roll_up(Decimal::from_stored(format_amount(Decimal::from_stored(r->text("amount")))),
+        compute_roll_up(Decimal::from_stored(r->text("amount")).rounded(2),
                         Decimal::from_stored(r->text("rej_p")), Decimal::from_stored(r->text("over_p")),
                         Decimal::from_stored(r->text("margin_p")));
     db_exec("UPDATE " + table + " SET prod_cost = ?, rej_amt = ?, over_amt = ?, margin_amt = ?, shown_cost = ?",

@@ -591,16 +591,8 @@ void grey_poform::recalc_order_line()
 
 void grey_poform::recalc_order_net_qty()
 {
-    // order_qty x L / 100, but an L of 0 or 100 leaves the order quantity.
-    net_qty->setText(worked_out_text(
-        [this] {
-            const Decimal ordered = decimal_in(tot_qty);
-            const Decimal l = decimal_in(lshort);
-            if (l.is_zero() || l == Decimal(100))
-                return ordered;
-            return ordered * l * *Decimal::from_text("0.01");
-        },
-        detail_ + ".net_qty"));
+    net_qty->setText(worked_out_text([this] { return net_after_lshort(decimal_in(tot_qty), decimal_in(lshort)); },
+                                     detail_ + ".net_qty"));
 }
 
 // ---------------------------------------------------------------- lines

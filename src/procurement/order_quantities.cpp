@@ -15,9 +15,9 @@ double line_amount(double order_qty, double rate)
     return order_qty * rate;
 }
 
-double net_after_lshort(double order_qty, double lshort_percent)
+Decimal net_after_lshort(const Decimal& order_qty, const Decimal& lshort_percent)
 {
-    if (lshort_percent == 0 || lshort_percent == 100)
+    if (lshort_percent.is_zero() || lshort_percent == Decimal(100))
         return order_qty;
-    return order_qty - order_qty * (100 - lshort_percent) / 100;
+    return order_qty * lshort_percent * *Decimal::from_text("0.01");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/decimal.h"
 
 // The quantities of an order line as the order screen works them out from
 // what the user typed (numbers already read with val()).
@@ -14,5 +15,5 @@ double suggested_order_quantity(double bom_qty, double extra_percent);
 double line_amount(double order_qty, double rate);
 
 // The net quantity after the L-short percentage L: order_qty * L / 100,
-// except that an L of 0 or 100 leaves the order quantity unchanged.
-double net_after_lshort(double order_qty, double lshort_percent);
+// except that an L of 0 or 100 leaves the order quantity unchanged. Exact.
+Decimal net_after_lshort(const Decimal& order_qty, const Decimal& lshort_percent);

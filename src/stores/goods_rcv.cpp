@@ -74,16 +74,6 @@ StockEntry::Setup receipt_setup()
 
 } // namespace
 
-double net_receipt_qty(double received, double lshort, double shrinkage)
-{
-    double m = received;
-    if (shrinkage != 0)
-        m = m - (shrinkage * m) / 100;
-    if (lshort == 0 || lshort == 100)
-        return m;
-    return m - ((100 - lshort) * m) / 100;
-}
-
 Decimal net_receipt_qty(const Decimal& received, const Decimal& lshort, const Decimal& shrinkage)
 {
     const Decimal hundredth = *Decimal::from_text("0.01");

@@ -13,9 +13,8 @@ class QPushButton;
 
 // The net quantity of a receipt line: the quantity received less the
 // shrinkage percentage, then less the part the L-short percentage leaves out
-// (an L-short of 0 or 100 takes nothing off). Double arithmetic, no rounding.
-double net_receipt_qty(double received, double lshort, double shrinkage);
-// The same exactly, for what the line stores.
+// (an L-short of 0 or 100 takes nothing off). Exact, not rounded: the line
+// stores it at its column's scale.
 Decimal net_receipt_qty(const Decimal& received, const Decimal& lshort, const Decimal& shrinkage);
 
 // "Goods Receive Module": goods received against the purchase and job-work

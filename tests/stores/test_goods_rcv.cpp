@@ -96,14 +96,15 @@ protected:
 TEST(NetReceiptQty, ShrinkageThenLShort)
 {
     struct Case {
-        double received, shrinkage, lshort, net;
+        long long received, shrinkage, lshort;
+        const char* net;
     };
     const Case cases[] = {
-        {100, 5, 95, 90.25}, {100, 5, 0, 95}, {200, 0, 80, 160}, {50, 0, 100, 50},
-        {100, 0, 0, 100},    {80, 10, 50, 36}, {-20, 0, 0, -20},
+        {100, 5, 95, "90.25"}, {100, 5, 0, "95"}, {200, 0, 80, "160"}, {50, 0, 100, "50"},
+        {100, 0, 0, "100"},    {80, 10, 50, "36"}, {-20, 0, 0, "-20"},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(net_receipt_qty(c.received, c.lshort, c.shrinkage), c.net)
+        EXPECT_EQ(net_receipt_qty(Decimal(c.received), Decimal(c.lshort), Decimal(c.shrinkage)).text(), c.net)
             << c.received << " " << c.shrinkage << " " << c.lshort;
 }
 
