@@ -336,6 +336,17 @@ protected:
         QStringList stored;
     };
 
+    // The `number`-th list of the screen with that name (several lists can
+    // share one), or nullptr when it has fewer.
+    static QComboBox* list_named(Screen* s, const QString& name, int number)
+    {
+        QList<QComboBox*> same_name;
+        for (QComboBox* c : s->findChildren<QComboBox*>())
+            if (c->objectName() == name)
+                same_name << c;
+        return number < same_name.size() ? same_name[number] : nullptr;
+    }
+
     // Opens the screen afresh, chooses entry `index` of the list named `list_name`
     // (picked from the drop-down, or typed), settles it and reads the outcome.
     std::optional<Outcome> run(const QString& list_name, int list_number, int index, bool typed, Settle how)
@@ -346,13 +357,9 @@ protected:
             return std::nullopt;
         QPointer<Screen> live = s;
         const size_t seen = dialogs.seen().size();
-        QList<QComboBox*> same_name;
-        for (QComboBox* c : s->findChildren<QComboBox*>())
-            if (c->objectName() == list_name)
-                same_name << c;
-        if (list_number >= same_name.size())
+        QComboBox* list = list_named(s, list_name, list_number);
+        if (!list)
             return std::nullopt;
-        QComboBox* list = same_name[list_number];
         const QString entry = list->itemText(index);
         if (typed) {
             screen_test::move_to(list);
@@ -458,13 +465,9 @@ protected:
             return std::nullopt;
         QPointer<Screen> live = s;
         const size_t seen = dialogs.seen().size();
-        QList<QComboBox*> same_name;
-        for (QComboBox* c : s->findChildren<QComboBox*>())
-            if (c->objectName() == list_name)
-                same_name << c;
-        if (list_number >= same_name.size())
+        QPointer<QComboBox> list = list_named(s, list_name, list_number);
+        if (!list)
             return std::nullopt;
-        QPointer<QComboBox> list = same_name[list_number];
         NoEntry out;
         screen_test::move_to(list);
         out.dropped_on_focus = QApplication::activePopupWidget() != nullptr;
