@@ -74,6 +74,17 @@ TEST_P(LoginCases, NameAndPasswordComparedTrimmedAndUpperCased)
     attempt(c.typed_name, c.typed_password);
     EXPECT_EQ(logged_in(), c.accepted);
     EXPECT_EQ(window->isHidden(), c.accepted);
+
+    // A login that succeeds leaves the password stored hashed, and still the
+    // same password; one that fails leaves the row as it was.
+    const QString after = db_value("SELECT password FROM `user` WHERE name = ?", {c.stored_name}).toString();
+    if (c.accepted) {
+        EXPECT_TRUE(is_password_hash(after)) << after.toStdString();
+        EXPECT_TRUE(password_matches(after, c.typed_password));
+        EXPECT_TRUE(password_matches(after, QString(c.typed_password).toLower()));
+    } else {
+        EXPECT_EQ(after, stored);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

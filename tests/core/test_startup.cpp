@@ -41,15 +41,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ServerFileCase{"", ""},
                       ServerFileCase{"10.0.0.1\n\n", "10.0.0.1"}));
 
-TEST(ConnectionString, JoinedExactlyWithBothBlanksAroundDatabase)
-{
-    ConnectionSettings s;
-    s.password = "pw";
-    EXPECT_EQ(build_connection_string("10.1.1.1", "ABC20172018", s),
-              "DRIVER={MySQL ODBC 3.51 Driver};SERVER=10.1.1.1 ;DATABASE= ABC20172018;UID=root;PWD=pw;"
-              "OPTION=3;PORT=3306;");
-}
-
 TEST(DrivePaths, DriveLetterMapsUnderDrivesFolder)
 {
     const QString d = drives_root();
@@ -325,8 +316,7 @@ TEST_F(Startup, SuccessOpensTheNamedDatabaseAndShowsTheLogin)
     EXPECT_EQ(g_connection.databaseName(), prefix + "20172018");
     EXPECT_EQ(g_server_ip, test_server_host());
     EXPECT_EQ(g_style_image_dir, "c:\\styles ");
-    EXPECT_TRUE(g_connection_string.contains("SERVER=" + test_server_host() + " ;DATABASE= " + prefix +
-                                             "20172018;"));
+    EXPECT_EQ(g_connection.hostName(), test_server_host());
     QWidget* login = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "frm_main" && w->isVisible())

@@ -164,6 +164,11 @@ void frm_main::do_login()
     for (const Row& r : rows)
         if (password_matches(r.text("password"), typed_password)) {
             accepted = true;
+            // A password an earlier installation kept in clear text is stored
+            // hashed from its first successful login on.
+            if (!is_password_hash(r.text("password")))
+                db_exec("UPDATE `user` SET password = ? WHERE id = ?",
+                        {hash_password(typed_password), r.integer("id")});
             break;
         }
     if (!accepted) {

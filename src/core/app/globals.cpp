@@ -1,7 +1,6 @@
 #include "core/app/globals.h"
 
 QString g_server_ip;
-QString g_connection_string;
 QString g_report_dir;
 QString g_style_image_dir;
 QString g_rate_image_dir;
@@ -31,7 +30,6 @@ bool g_stock_summary_flag = false;
 void reset_shared_values()
 {
     g_server_ip.clear();
-    g_connection_string.clear();
     g_report_dir.clear();
     g_style_image_dir.clear();
     g_rate_image_dir.clear();

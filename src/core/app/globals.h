@@ -7,7 +7,6 @@
 
 // Start-up and login
 extern QString g_server_ip;
-extern QString g_connection_string;
 extern QString g_report_dir;        // report folder (line 3 of message.txt)
 extern QString g_style_image_dir;   // style picture folder (line 2)
 extern QString g_rate_image_dir;    // piece-rate picture folder (line 1)

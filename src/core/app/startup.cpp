@@ -197,13 +197,6 @@ ConnectionSettings read_connection_settings()
     return s;
 }
 
-QString build_connection_string(const QString& server, const QString& database,
-                                 const ConnectionSettings& s)
-{
-    return "DRIVER={MySQL ODBC 3.51 Driver};SERVER=" + server + " ;DATABASE= " + database +
-           ";UID=" + s.user + ";PWD=" + s.password + ";OPTION=" + s.options + ";PORT=" + s.port + ";";
-}
-
 namespace {
 
 // The server's error code for a database it does not have.
@@ -298,7 +291,6 @@ int main_startup()
         read_folders();
         const QString database = read_database_name(program_dir());
         const ConnectionSettings settings = read_connection_settings();
-        g_connection_string = build_connection_string(g_server_ip, database, settings);
         g_doc_share_dir = settings.document_share;
         open_connection(g_server_ip, database, settings, "erp", database_name_origin(program_dir(), database));
     } catch (const StartupError& e) {

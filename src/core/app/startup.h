@@ -60,8 +60,6 @@ QHash<QString, QString> parse_ini(const QString& content);
 // defaults and is noted in defaults_used. Throws StartupError naming the file
 // and the key when a key cannot be read (a port that is not a number).
 ConnectionSettings read_connection_settings();
-QString build_connection_string(const QString& server, const QString& database,
-                                 const ConnectionSettings& settings);
 // Opens g_connection (connection name "erp"); throws StartupError when refused,
 // naming the database, server, port and account tried, the settings that were
 // missing, and what to check. A server without that database is told with

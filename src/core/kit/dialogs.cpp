@@ -51,6 +51,7 @@ public:
     Answer message(const DialogRequest& r) override
     {
         QMessageBox box(to_qt(r.icon), r.title, r.text, QMessageBox::NoButton, r.parent);
+        box.setTextFormat(Qt::PlainText);  // a message quoting a name with "<" shows it as typed
         switch (r.buttons) {
         case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
         case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
