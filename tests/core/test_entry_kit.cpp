@@ -15,6 +15,7 @@
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -465,6 +466,47 @@ TEST_F(EnterChainTest, DisabledAddIsNotClicked)
     press_key(txt_avg, Qt::Key_Return);
     EXPECT_EQ(focused(), txt_avg);  // nothing after it can take the focus
     EXPECT_EQ(added.count(), 0);
+}
+
+// A key that presses a button runs the button's action before the key
+// returns: no event-loop pass (and so no animation timer) comes between.
+TEST_F(EnterChainTest, KeysPressButtonsAtOnce)
+{
+    auto* save = put(new QPushButton("&Save"), "Command1");
+    auto* print = put(new QPushButton("&Print"), "Command7");
+    auto* preview = put(new QPushButton("&Preview"), "Command8");
+    auto* locked = put(new QPushButton("&Lock"), "Command9");
+    locked->setEnabled(false);
+    window->show();
+    struct Case {
+        const char* what;
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QMap<QPushButton*, int> presses;  // the presses each button heard when the key returned
+    };
+    const QList<Case> cases = {
+        {"Alt+S in a text box", tno, Qt::Key_S, Qt::AltModifier, {{save, 1}}},
+        {"Alt+S in a list that takes typing", cmb_item, Qt::Key_S, Qt::AltModifier, {{save, 1}}},
+        {"Alt+A on a button of the chain", okk, Qt::Key_A, Qt::AltModifier, {{okk, 1}}},
+        {"Enter on the chain's button", okk, Qt::Key_Return, Qt::NoModifier, {{okk, 1}}},
+        {"Alt+L on a disabled button", tno, Qt::Key_L, Qt::AltModifier, {}},
+        // Two buttons answer Alt+P: the key moves the focus between them, pressing neither.
+        {"Alt+P shared by two buttons", tno, Qt::Key_P, Qt::AltModifier, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMap<QPushButton*, int> heard;
+        QList<QMetaObject::Connection> listening;
+        for (QPushButton* b : {save, print, preview, locked, okk})
+            listening << QObject::connect(b, &QPushButton::clicked, b, [&heard, b] { ++heard[b]; });
+        focus_on(c.focus);
+        QTest::keyClick(c.focus, c.key, c.modifiers);
+        EXPECT_EQ(heard, c.presses);
+        for (const auto& l : listening)
+            QObject::disconnect(l);
+    }
+    EXPECT_TRUE(focused() == print || focused() == preview) << "a shared key moves the focus to one of its buttons";
 }
 
 // ---------------------------------------------------------------- focus handlers

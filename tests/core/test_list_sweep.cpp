@@ -4,6 +4,10 @@
 // drop-down. The screen then shows the same (every box, list, label and grid
 // cell, hidden boxes included), says the same and stores the same rows.
 //
+// A prefix of an entry typed into a list that takes typing shows the entry
+// in the drop-down of matches without changing the text; Down to it and Enter
+// pick it, the same choice as a pick.
+//
 // Text that is no entry but begins as one does ("Zara Qzx" beside "Zara
 // Sourcing India"), typed with the list closed and with its drop-down open
 // and settled by Enter, Tab or leaving, is never taken as that entry: the
@@ -290,6 +294,12 @@ QString typed_text(const QComboBox* list, const QString& entry, Settle how)
     return how == Settle::Tab ? entry.toLower() : "  " + entry + " ";
 }
 
+// The first letters of an entry, in lower case, as a user starts typing it.
+QString prefix_of(const QString& entry)
+{
+    return entry.trimmed().left(3).toLower();
+}
+
 // The widget a click moves the focus to from the list: the next one in the
 // focus chain that takes a click, not the Exit button.
 QWidget* next_for_click(QComboBox* list)
@@ -334,7 +344,13 @@ protected:
         QStringList screen;
         QStringList said;
         QStringList stored;
+        QStringList shown;     // the drop-down of matches of a prefix typed
+        QString text_shown;    // the list's text while it showed them
     };
+
+    // How the entry is chosen: picked from the drop-down, typed whole, or a
+    // prefix typed and the entry reached with Down among the matches shown.
+    enum class Choice { Picked, TypedWhole, Prefix };
 
     // The `number`-th list of the screen with that name (several lists can
     // share one), or nullptr when it has fewer.
@@ -348,9 +364,10 @@ protected:
     }
 
     // Opens the screen afresh, chooses entry `index` of the list named `list_name`
-    // (picked from the drop-down, or typed), settles it and reads the outcome.
-    std::optional<Outcome> run(const QString& list_name, int list_number, int index, bool typed, Settle how)
+    // (picked from the drop-down, typed, or found by a prefix), settles it and reads the outcome.
+    std::optional<Outcome> run(const QString& list_name, int list_number, int index, Choice choice, Settle how)
     {
+        Outcome out;
         const QMap<QString, int> before = stored_rows();
         Screen* s = open_fresh();
         if (!s)
@@ -361,7 +378,16 @@ protected:
         if (!list)
             return std::nullopt;
         const QString entry = list->itemText(index);
-        if (typed) {
+        if (choice == Choice::Prefix) {
+            screen_test::move_to(list);
+            close_popups(s);
+            retype(list, prefix_of(entry));
+            if (auto* item = qobject_cast<ItemCombo*>(list))
+                out.shown = item->shown_matches();
+            out.text_shown = list->currentText();
+            for (int k = 0; live && k <= out.shown.indexOf(entry); ++k)
+                press_key(list, Qt::Key_Down);
+        } else if (choice == Choice::TypedWhole) {
             screen_test::move_to(list);
             close_popups(s);
             if (list->isEditable())
@@ -384,7 +410,6 @@ protected:
             }
             QCoreApplication::processEvents();
         }
-        Outcome out;
         if (live) {
             close_popups(s);
             const auto* item = qobject_cast<ItemCombo*>(list);
@@ -400,6 +425,23 @@ protected:
         close_all_screens();
         company.restore();
         return out;
+    }
+
+    // Where a choice made another way differs from the pick.
+    static QStringList differences(const QString& what, const Outcome& made, const Outcome& picked)
+    {
+        QStringList faults;
+        if (made.list_text != picked.list_text || made.list_id != picked.list_id)
+            faults << what + ": the list shows \"" + made.list_text + "\" (" + QString::number(made.list_id) +
+                          "), picked it shows \"" + picked.list_text + "\" (" + QString::number(picked.list_id) + ")";
+        for (int k = 0; k < qMax(made.screen.size(), picked.screen.size()); ++k)
+            if (made.screen.value(k) != picked.screen.value(k))
+                faults << what + ": shows " + made.screen.value(k) + "; picked: " + picked.screen.value(k);
+        if (made.said != picked.said)
+            faults << what + ": said [" + made.said.join("; ") + "]; picked: [" + picked.said.join("; ") + "]";
+        if (made.stored != picked.stored)
+            faults << what + ": stored [" + made.stored.join("; ") + "]; picked: [" + picked.stored.join("; ") + "]";
+        return faults;
     }
 
     struct ListAt {
@@ -538,26 +580,55 @@ TEST_P(ListSweep, AnEntryTypedWholeIsTheChoiceAPickIs)
     for (const ListAt& l : lists) {
         for (Settle how : {Settle::Enter, Settle::Tab, Settle::Leave}) {
             const QString what = l.name + " \"" + l.entry + "\" typed, then " + settle_name(how);
-            const auto picked = run(l.name, l.number, l.index, false, how);
-            const auto typed = run(l.name, l.number, l.index, true, how);
+            const auto picked = run(l.name, l.number, l.index, Choice::Picked, how);
+            const auto typed = run(l.name, l.number, l.index, Choice::TypedWhole, how);
             if (!picked || !typed) {
                 faults << what + ": the screen did not open again";
                 continue;
             }
-            if (typed->list_text != picked->list_text || typed->list_id != picked->list_id)
-                faults << what + ": the list shows \"" + typed->list_text + "\" (" +
-                              QString::number(typed->list_id) + "), picked it shows \"" + picked->list_text +
-                              "\" (" + QString::number(picked->list_id) + ")";
-            for (int k = 0; k < qMax(typed->screen.size(), picked->screen.size()); ++k)
-                if (typed->screen.value(k) != picked->screen.value(k))
-                    faults << what + ": shows " + typed->screen.value(k) + "; picked: " + picked->screen.value(k);
-            if (typed->said != picked->said)
-                faults << what + ": said [" + typed->said.join("; ") + "]; picked: [" + picked->said.join("; ") + "]";
-            if (typed->stored != picked->stored)
-                faults << what + ": stored [" + typed->stored.join("; ") + "]; picked: [" +
-                              picked->stored.join("; ") + "]";
+            faults << differences(what, *typed, *picked);
         }
     }
+    EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
+}
+
+// A prefix of the entry (its first letters, in lower case) typed into every
+// swept list that takes typing: the drop-down shows the entry among the
+// matches and the text stays as typed; Down to the entry and Enter then pick
+// it, and the screen shows, says and stores what a pick from the drop-down
+// and Enter give. A list that takes no typing finds an entry by its first
+// letters in the box itself (the test above types them).
+TEST_P(ListSweep, APrefixShowsTheEntryAndDownAndEnterPickIt)
+{
+    Screen* s = open_fresh();
+    ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
+    const QList<ListAt> lists = lists_of(s);
+    QList<ListAt> typing;
+    for (const ListAt& l : lists)
+        if (QComboBox* list = list_named(s, l.name, l.number); list && list->isEditable())
+            typing << l;
+    close_all_screens();
+    company.keep();
+
+    QStringList faults;
+    int runs = 0;
+    for (const ListAt& l : typing) {
+        const QString prefix = prefix_of(l.entry);
+        const QString what = l.name + " \"" + prefix + "\" typed for \"" + l.entry + "\", Down to it and Enter";
+        const auto picked = run(l.name, l.number, l.index, Choice::Picked, Settle::Enter);
+        const auto found = run(l.name, l.number, l.index, Choice::Prefix, Settle::Enter);
+        if (!picked || !found) {
+            faults << what + ": the screen did not open again";
+            continue;
+        }
+        ++runs;
+        if (!found->shown.contains(l.entry))
+            faults << what + ": the drop-down shows [" + found->shown.join(", ") + "]";
+        if (found->text_shown.compare(prefix, Qt::CaseInsensitive) != 0)
+            faults << what + ": the text became \"" + found->text_shown + "\" as the matches showed";
+        faults << differences(what, *found, *picked);
+    }
+    EXPECT_EQ(runs, typing.size()) << GetParam().name;
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
 }
 
