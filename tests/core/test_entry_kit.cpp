@@ -15,7 +15,6 @@
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -483,26 +482,27 @@ TEST_F(EnterChainTest, KeysPressButtonsAtOnce)
         QWidget* focus;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        QMap<QPushButton*, int> presses;  // the presses each button heard when the key returned
+        QStringList pressed;  // the buttons that ran their action by the time the key returned
     };
     const QList<Case> cases = {
-        {"Alt+S in a text box", tno, Qt::Key_S, Qt::AltModifier, {{save, 1}}},
-        {"Alt+S in a list that takes typing", cmb_item, Qt::Key_S, Qt::AltModifier, {{save, 1}}},
-        {"Alt+A on a button of the chain", okk, Qt::Key_A, Qt::AltModifier, {{okk, 1}}},
-        {"Enter on the chain's button", okk, Qt::Key_Return, Qt::NoModifier, {{okk, 1}}},
+        {"Alt+S in a text box", tno, Qt::Key_S, Qt::AltModifier, {"Command1"}},
+        {"Alt+S in a list that takes typing", cmb_item, Qt::Key_S, Qt::AltModifier, {"Command1"}},
+        {"Alt+A on a button of the chain", okk, Qt::Key_A, Qt::AltModifier, {"okk"}},
+        {"Enter on the chain's button", okk, Qt::Key_Return, Qt::NoModifier, {"okk"}},
         {"Alt+L on a disabled button", tno, Qt::Key_L, Qt::AltModifier, {}},
         // Two buttons answer Alt+P: the key moves the focus between them, pressing neither.
         {"Alt+P shared by two buttons", tno, Qt::Key_P, Qt::AltModifier, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QMap<QPushButton*, int> heard;
+        QStringList pressed;
         QList<QMetaObject::Connection> listening;
         for (QPushButton* b : {save, print, preview, locked, okk})
-            listening << QObject::connect(b, &QPushButton::clicked, b, [&heard, b] { ++heard[b]; });
+            listening << QObject::connect(b, &QPushButton::clicked, b,
+                                          [&pressed, b] { pressed << b->objectName(); });
         focus_on(c.focus);
         QTest::keyClick(c.focus, c.key, c.modifiers);
-        EXPECT_EQ(heard, c.presses);
+        EXPECT_EQ(pressed, c.pressed);
         for (const auto& l : listening)
             QObject::disconnect(l);
     }
