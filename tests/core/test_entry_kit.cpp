@@ -507,6 +507,17 @@ TEST_F(EnterChainTest, KeysPressButtonsAtOnce)
             QObject::disconnect(l);
     }
     EXPECT_TRUE(focused() == print || focused() == preview) << "a shared key moves the focus to one of its buttons";
+
+    // A list showing the matches of its text: Alt+S presses Save and closes them.
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, save, [&saves] { ++saves; });
+    focus_on(cmb_item);
+    type_text(cmb_item, "bu");
+    ASSERT_EQ(cmb_item->shown_matches(), QStringList{"Button"});
+    QTest::keyClick(cmb_item, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(cmb_item->matches_open());
+    EXPECT_EQ(cmb_item->current_text(), "bu");
 }
 
 // ---------------------------------------------------------------- focus handlers

@@ -461,6 +461,28 @@ bool ItemCombo::unlisted() const
     return is_master() && isEditable() && !currentText().trimmed().isEmpty() && find_entry(currentText()) < 0;
 }
 
+bool ItemCombo::event(QEvent* event)
+{
+    // While the matches show, the keys that move over them, take one or
+    // close them are the box's own, before any shortcut of the window; a key
+    // that goes to a shortcut (Alt+S pressing Save) closes them.
+    if (event->type() == QEvent::ShortcutOverride && matches_open()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int k = key->key();
+        const bool own = k == Qt::Key_Escape || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp ||
+                         k == Qt::Key_PageDown || k == Qt::Key_Return || k == Qt::Key_Enter;
+        if (own && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+            event->accept();
+            return true;
+        }
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+            hide_matches();
+            matching_ = false;
+        }
+    }
+    return QComboBox::event(event);
+}
+
 void ItemCombo::focusOutEvent(QFocusEvent* event)
 {
     hide_matches();

@@ -51,7 +51,9 @@ class QTimer;
 // began, never to the nearest one.
 //
 // A box that lists the matches of what is typed (set_refill) refills once the
-// typing pauses (REFILL_PAUSE_MS), not on every key. Settling (Enter, Tab,
+// typing pauses (REFILL_PAUSE_MS), not on every key: the list of matches
+// follows each key at once from the entries held, and takes in what the
+// refill brings. Settling (Enter, Tab,
 // leaving, refuse_unlisted) refills first when a refill is still waiting, so
 // the text is judged against the entries that match it.
 //
@@ -142,6 +144,7 @@ signals:
     void picked(int id);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
