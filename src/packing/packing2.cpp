@@ -48,7 +48,7 @@ packing2::packing2()
     main->addWidget(g, 1);
     l_prefix = make_label("l_prefix", {});
     main->addWidget(build_bottom_band({{"Command4", "&Print Pack List"},
-                                       {"Command3", "Print Parcel &Address"},
+                                       {"Command3", "Print Parcel Add&ress"},
                                        {"Command5", "Print Parcel &Detail"},
                                        {"Command7", "&Convert to Excel"}},
                                       l_prefix));

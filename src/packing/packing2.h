@@ -29,7 +29,7 @@ public:
 
     // Bottom band
     QLabel* l_prefix;
-    QPushButton* Command3;  // "&Print Parcel Address"
+    QPushButton* Command3;  // "&Print Parcel Address" (Alt+R: Alt+A adds a line)
     QPushButton* Command5;  // "&Print Parcel Detail"
     QPushButton* Command7;  // "&Convert to Excel"
 

@@ -467,6 +467,59 @@ TEST_F(EnterChainTest, DisabledAddIsNotClicked)
     EXPECT_EQ(added.count(), 0);
 }
 
+// A key that presses a button runs the button's action before the key
+// returns: no event-loop pass (and so no animation timer) comes between.
+TEST_F(EnterChainTest, KeysPressButtonsAtOnce)
+{
+    auto* save = put(new QPushButton("&Save"), "Command1");
+    auto* print = put(new QPushButton("&Print"), "Command7");
+    auto* preview = put(new QPushButton("&Preview"), "Command8");
+    auto* locked = put(new QPushButton("&Lock"), "Command9");
+    locked->setEnabled(false);
+    window->show();
+    struct Case {
+        const char* what;
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList pressed;  // the buttons that ran their action by the time the key returned
+    };
+    const QList<Case> cases = {
+        {"Alt+S in a text box", tno, Qt::Key_S, Qt::AltModifier, {"Command1"}},
+        {"Alt+S in a list that takes typing", cmb_item, Qt::Key_S, Qt::AltModifier, {"Command1"}},
+        {"Alt+A on a button of the chain", okk, Qt::Key_A, Qt::AltModifier, {"okk"}},
+        {"Enter on the chain's button", okk, Qt::Key_Return, Qt::NoModifier, {"okk"}},
+        {"Alt+L on a disabled button", tno, Qt::Key_L, Qt::AltModifier, {}},
+        // Two buttons answer Alt+P: the key moves the focus between them, pressing neither.
+        {"Alt+P shared by two buttons", tno, Qt::Key_P, Qt::AltModifier, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList pressed;
+        QList<QMetaObject::Connection> listening;
+        for (QPushButton* b : {save, print, preview, locked, okk})
+            listening << QObject::connect(b, &QPushButton::clicked, b,
+                                          [&pressed, b] { pressed << b->objectName(); });
+        focus_on(c.focus);
+        QTest::keyClick(c.focus, c.key, c.modifiers);
+        EXPECT_EQ(pressed, c.pressed);
+        for (const auto& l : listening)
+            QObject::disconnect(l);
+    }
+    EXPECT_TRUE(focused() == print || focused() == preview) << "a shared key moves the focus to one of its buttons";
+
+    // A list showing the matches of its text: Alt+S presses Save and closes them.
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, save, [&saves] { ++saves; });
+    focus_on(cmb_item);
+    type_text(cmb_item, "bu");
+    ASSERT_EQ(cmb_item->shown_matches(), QStringList{"Button"});
+    QTest::keyClick(cmb_item, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(cmb_item->matches_open());
+    EXPECT_EQ(cmb_item->current_text(), "bu");
+}
+
 // ---------------------------------------------------------------- focus handlers
 
 TEST_F(KitTest, FocusHandlersIgnoreDialogAndPopupReasons)

@@ -4,6 +4,7 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/job_card_picker.h"
+#include "core/kit/master_box.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
 #include "support/harness.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
+#include <QAbstractItemView>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -328,6 +331,235 @@ TEST_F(ListKitTest, ComboWidthDoesNotFollowItsEntries)
     EXPECT_EQ(combo->sizeHint().width(), narrow);
     size_combo_by_length(combo, 40);
     EXPECT_GT(combo->sizeHint().width(), narrow);
+}
+
+// ---------------------------------------------------------------- finding as one types
+
+class FindAsTypedTest : public ListKitTest {
+protected:
+    void SetUp() override
+    {
+        ListKitTest::SetUp();
+        cmb_party = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
+        cmb_party->set_master("Supplier");
+        const QStringList names = {"Anand Sri Mills", "Sri Balaji Knitting", "Kumar Prints", "SRIDHAR Traders",
+                                   "O'Neil Labels", "Balaji Sri", "Sakthi Textiles", "Sakthi Terrycot"};
+        for (int i = 0; i < names.size(); ++i)
+            cmb_party->add_item(names[i], 101 + i);
+        txt_after = put(new QLineEdit, "txt_after");
+        window->show();
+        focus_on(cmb_party);
+    }
+
+    // Types one key into what a desktop sends it to: an open drop-down, else the focus.
+    static void key(QChar c)
+    {
+        QWidget* to = QApplication::activePopupWidget();
+        to = to ? (to->focusWidget() ? to->focusWidget() : to) : QApplication::focusWidget();
+        type_text(to, QString(c));
+    }
+
+    ItemCombo* cmb_party = nullptr;
+    QLineEdit* txt_after = nullptr;
+};
+
+// With each key the drop-down shows the entries that begin with the text (any
+// letter case, blanks around it skipped), then those that contain it, each in
+// the list's order; a text nothing matches closes it. It never opens on the
+// focus alone and never changes the text.
+TEST_F(FindAsTypedTest, ShowsWhatBeginsThenWhatContainsRefinedWithEachKey)
+{
+    EXPECT_FALSE(cmb_party->matches_open()) << "the list dropped open on the focus";
+    struct Step {
+        QString keys;  // typed after the step before; "\b" a Backspace
+        QStringList shown;
+    };
+    const QList<Step> steps = {
+        {"s", {"Sri Balaji Knitting", "SRIDHAR Traders", "Sakthi Textiles", "Sakthi Terrycot", "Anand Sri Mills",
+               "Kumar Prints", "O'Neil Labels", "Balaji Sri"}},
+        {"r", {"Sri Balaji Knitting", "SRIDHAR Traders", "Anand Sri Mills", "Balaji Sri"}},
+        {"I", {"Sri Balaji Knitting", "SRIDHAR Traders", "Anand Sri Mills", "Balaji Sri"}},
+        {"d", {"SRIDHAR Traders"}},
+        {"q", {}},
+        {"\b", {"SRIDHAR Traders"}},
+        {"\b\b\b", {"Sri Balaji Knitting", "SRIDHAR Traders", "Sakthi Textiles", "Sakthi Terrycot",
+                    "Anand Sri Mills", "Kumar Prints", "O'Neil Labels", "Balaji Sri"}},
+        {"\b", {}},
+        {" bal", {"Balaji Sri", "Sri Balaji Knitting"}},
+        {"aji ", {"Balaji Sri", "Sri Balaji Knitting"}},
+    };
+    QString typed;
+    for (const Step& step : steps) {
+        for (const QChar c : step.keys) {
+            if (c == '\b') {
+                press_key(QApplication::focusWidget(), Qt::Key_Backspace);
+                typed.chop(1);
+            } else {
+                key(c);
+                typed += c;
+            }
+        }
+        SCOPED_TRACE("typed \"" + typed.toStdString() + "\"");
+        EXPECT_EQ(cmb_party->shown_matches(), step.shown);
+        EXPECT_EQ(cmb_party->matches_open(), !step.shown.isEmpty());
+        EXPECT_EQ(cmb_party->current_text(), typed) << "showing changed the text";
+        EXPECT_EQ(cmb_party->highlighted_match(), -1) << "an entry was highlighted before an arrow key";
+    }
+}
+
+// Passing over the matches with the arrow keys highlights them and chooses
+// nothing: the text stays as typed, and Escape, Tab or leaving take nothing.
+TEST_F(FindAsTypedTest, ArrowsAloneDoNotChoose)
+{
+    QSignalSpy picked(cmb_party, &ItemCombo::picked);
+    for (const char* leave : {"Escape", "Tab", "leaving"}) {
+        SCOPED_TRACE(leave);
+        focus_on(cmb_party);
+        retype(cmb_party, "sak");
+        ASSERT_EQ(cmb_party->shown_matches(), (QStringList{"Sakthi Textiles", "Sakthi Terrycot"}));
+        press_key(cmb_party, Qt::Key_Down);
+        EXPECT_EQ(cmb_party->highlighted_match(), 0);
+        press_key(cmb_party, Qt::Key_Down);
+        press_key(cmb_party, Qt::Key_Down);  // stays on the last
+        EXPECT_EQ(cmb_party->highlighted_match(), 1);
+        press_key(cmb_party, Qt::Key_Up);
+        EXPECT_EQ(cmb_party->highlighted_match(), 0);
+        EXPECT_EQ(cmb_party->current_text(), "sak");
+        EXPECT_EQ(cmb_party->chosen_index(), -1);
+        if (QString(leave) == "Escape") {
+            press_key(cmb_party, Qt::Key_Escape);
+            EXPECT_FALSE(cmb_party->matches_open());
+            EXPECT_EQ(QApplication::focusWidget(), cmb_party);
+        } else if (QString(leave) == "Tab") {
+            press_key(cmb_party, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), txt_after);
+        } else {
+            txt_after->setFocus(Qt::MouseFocusReason);
+        }
+        EXPECT_FALSE(cmb_party->matches_open());
+        EXPECT_EQ(cmb_party->current_text(), "sak");
+        EXPECT_EQ(cmb_party->current_id(), 0);
+        EXPECT_TRUE(cmb_party->unlisted()) << "the text is no entry, and refused as such";
+        EXPECT_EQ(picked.count(), 0);
+    }
+}
+
+// Up/Down then Enter, or a click on a match, picks it: the list shows the
+// entry and sends picked once, as a pick from its drop-down; in an Enter
+// chain the same Enter moves on.
+TEST_F(FindAsTypedTest, ArrowsAndEnterOrAClickPick)
+{
+    auto* chain = new EnterChain(window.get());
+    chain->add(cmb_party).add(txt_after);
+    QSignalSpy picked(cmb_party, &ItemCombo::picked);
+
+    retype(cmb_party, "sri");
+    press_key(cmb_party, Qt::Key_Down);
+    press_key(cmb_party, Qt::Key_Down);
+    press_key(cmb_party, Qt::Key_Down);
+    press_key(cmb_party, Qt::Key_Up);
+    EXPECT_EQ(picked.count(), 0);
+    press_key(cmb_party, Qt::Key_Return);
+    EXPECT_EQ(cmb_party->current_text(), "SRIDHAR Traders");
+    EXPECT_EQ(cmb_party->current_id(), 104);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.takeFirst().at(0).toInt(), 104);
+    EXPECT_FALSE(cmb_party->matches_open());
+    EXPECT_EQ(QApplication::focusWidget(), txt_after) << "one Enter picks and moves on";
+
+    focus_on(cmb_party);
+    retype(cmb_party, "BALAJI");
+    ASSERT_EQ(cmb_party->shown_matches(), (QStringList{"Balaji Sri", "Sri Balaji Knitting"}));
+    QAbstractItemView* view = cmb_party->matches_view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(1, 0)).center());
+    EXPECT_EQ(cmb_party->current_text(), "Sri Balaji Knitting");
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.takeFirst().at(0).toInt(), 102);
+    EXPECT_EQ(QApplication::focusWidget(), cmb_party) << "a click picks and stays";
+    EXPECT_FALSE(cmb_party->matches_open());
+    cmb_party->settle();
+    EXPECT_EQ(picked.count(), 0) << "settling after a pick picks nothing more";
+}
+
+// Enter on text that is exactly one entry (blanks around it, any letter
+// case) settles that entry; text that only begins like entries is kept and
+// refused, never replaced by one of them.
+TEST_F(FindAsTypedTest, EnterOnExactTextSettlesAndOtherTextIsKept)
+{
+    struct Case {
+        QString typed;
+        QString shown;
+        int id;
+    };
+    const QList<Case> cases = {
+        {"Kumar Prints", "Kumar Prints", 103},
+        {"  kumar prints ", "Kumar Prints", 103},
+        {"O'NEIL LABELS", "O'Neil Labels", 105},
+        {"Kumar", "Kumar", 0},
+        {"Sakthi Te", "Sakthi Te", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QSignalSpy picked(cmb_party, &ItemCombo::picked);
+        focus_on(cmb_party);
+        retype(cmb_party, c.typed);
+        press_key(cmb_party, Qt::Key_Return);
+        EXPECT_EQ(cmb_party->current_text(), c.shown);
+        EXPECT_EQ(cmb_party->current_id(), c.id);
+        EXPECT_EQ(picked.count(), c.id ? 1 : 0);
+        EXPECT_EQ(cmb_party->unlisted(), c.id == 0);
+        EXPECT_FALSE(cmb_party->matches_open());
+    }
+}
+
+// F4 opens the drop-down; typing then goes on from the text as it was: what
+// was typed is added to, a text selected when the box took the focus is
+// replaced.
+TEST_F(FindAsTypedTest, TypingAfterF4AddsToTheText)
+{
+    type_text(cmb_party, "Sakthi Te");  // the focus selected the text: the typing replaced it
+    ASSERT_EQ(cmb_party->current_text(), "Sakthi Te");
+    press_key(cmb_party, Qt::Key_F4);
+    ASSERT_TRUE(cmb_party->view()->isVisible());
+    for (const QChar c : QString("rry"))
+        key(c);
+    EXPECT_FALSE(cmb_party->view()->isVisible());
+    EXPECT_EQ(cmb_party->current_text(), "Sakthi Terry");
+    EXPECT_EQ(cmb_party->shown_matches(), QStringList{"Sakthi Terrycot"});
+
+    focus_on(txt_after);
+    focus_on(cmb_party);
+    press_key(cmb_party, Qt::Key_F4);
+    for (const QChar c : QString("kum"))
+        key(c);
+    EXPECT_EQ(cmb_party->current_text(), "kum");
+    EXPECT_EQ(cmb_party->shown_matches(), QStringList{"Kumar Prints"});
+}
+
+// A master list holds only the first entries; what the text matches beyond
+// them comes from the master as the typing pauses: those that begin with it,
+// then those that contain it.
+TEST_F(ListKitTest, MasterListShowsTheMastersMatchesOfTheText)
+{
+    for (int i = 1; i <= MASTER_MATCHES + 5; ++i)
+        db_insert("INSERT INTO supplier (name) VALUES (?)", {QString("Alpha Dyers %1").arg(i, 2, 10, QChar('0'))});
+    db_insert("INSERT INTO supplier (name) VALUES ('Vijay Sri Processors'), ('Sri Balaji Knitting Mills'), "
+              "('Zeta Srinivasa Prints')");
+    auto* cmb_party = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
+    cmb_party->set_master("Supplier");
+    fill_master_box(cmb_party, {"supplier"});
+    ASSERT_EQ(cmb_party->count(), MASTER_MATCHES);
+    window->show();
+    focus_on(cmb_party);
+    QTest::keyClicks(cmb_party, "sri");
+    EXPECT_FALSE(cmb_party->matches_open()) << "none of the entries held matches yet";
+    settle_typing(cmb_party);  // the typing pauses
+    EXPECT_EQ(cmb_party->shown_matches(),
+              (QStringList{"Sri Balaji Knitting Mills", "Vijay Sri Processors", "Zeta Srinivasa Prints"}));
+    EXPECT_EQ(cmb_party->current_text(), "sri");
+    QTest::keyClicks(cmb_party, "n");
+    EXPECT_EQ(cmb_party->shown_matches(), QStringList{"Zeta Srinivasa Prints"}) << "refined at once, before the pause";
 }
 
 // ---------------------------------------------------------------- job card picker

@@ -4,6 +4,10 @@
 // drop-down. The screen then shows the same (every box, list, label and grid
 // cell, hidden boxes included), says the same and stores the same rows.
 //
+// A prefix of an entry typed into a list that takes typing shows the entry
+// in the drop-down of matches without changing the text; Down to it and Enter
+// pick it, the same choice as a pick.
+//
 // Text that is no entry but begins as one does ("Zara Qzx" beside "Zara
 // Sourcing India"), typed with the list closed and with its drop-down open
 // and settled by Enter, Tab or leaving, is never taken as that entry: the
@@ -46,99 +50,100 @@ struct ListCount {
     int hidden = 0;
     int disabled = 0;
     int no_entry = 0;
+    int typing = 0;  // of the lists swept, those that take typing (and so find as one types)
     bool operator==(const ListCount&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const ListCount& c)
 {
     return os << "{swept " << c.swept << ", hidden " << c.hidden << ", disabled " << c.disabled << ", no entry "
-              << c.no_entry << "}";
+              << c.no_entry << ", typing " << c.typing << "}";
 }
 
 // clang-format off
-//  screen                   {swept, hidden, disabled, no entry}
+//  screen                   {swept, hidden, disabled, no entry, typing}
 const std::map<std::string, ListCount> EXPECTED_LISTS = {
-    {"Feb_pending",      {4, 0, 0, 0}},
-    {"Jobcardsummary",   {1, 0, 0, 0}},
-    {"brandmaster",      {0, 0, 0, 0}},
-    {"dd",               {2, 0, 0, 1}},
-    {"fab_regi",         {2, 0, 0, 1}},
-    {"fabricopen",       {2, 0, 0, 1}},
-    {"fgroup",           {0, 0, 0, 0}},
-    {"fissmisc",         {2, 1, 0, 1}},
-    {"goods_iss",        {3, 0, 0, 0}},
-    {"grnentry",         {0, 0, 3, 0}},
-    {"grnregister",      {2, 0, 0, 1}},
-    {"mnu_acc_pend",     {4, 0, 0, 0}},
-    {"mnu_qual",         {2, 3, 0, 0}},
-    {"mnuacc",           {3, 0, 0, 1}},
-    {"mnuaccinw",        {3, 0, 0, 1}},
-    {"mnuacciss",        {2, 1, 0, 1}},
-    {"mnubuyer",         {1, 0, 0, 0}},
-    {"mnucateg",         {0, 0, 0, 0}},
-    {"mnucheckingregi",  {3, 1, 0, 0}},
-    {"mnucolor",         {0, 0, 0, 0}},
-    {"mnucutiss",        {1, 0, 0, 3}},
-    {"mnucutregi",       {2, 0, 0, 1}},
-    {"mnucutreginew",    {3, 1, 0, 0}},
-    {"mnucutting",       {2, 3, 0, 0}},
-    {"mnudespinsp",      {1, 2, 1, 0}},
-    {"mnudyei",          {2, 0, 0, 1}},
-    {"mnudyeissus",      {3, 0, 0, 1}},
-    {"mnudyejober",      {2, 0, 0, 1}},
-    {"mnudyeoritd",      {0, 0, 0, 0}},
-    {"mnudyerec",        {4, 0, 0, 0}},
-    {"mnuebrec",         {2, 3, 0, 0}},
-    {"mnuembspecial",    {1, 0, 0, 3}},
-    {"mnuempre",         {3, 1, 0, 0}},
-    {"mnuempreg",        {2, 0, 0, 1}},
-    {"mnufabopen",       {2, 1, 0, 0}},
-    {"mnufabricee22",    {3, 0, 0, 0}},
-    {"mnufinalpack",     {2, 3, 0, 0}},
-    {"mnugrey",          {3, 0, 0, 1}},
-    {"mnugreyr",         {3, 0, 0, 1}},
-    {"mnuinstype",       {0, 0, 0, 0}},
-    {"mnuinv",           {1, 3, 3, 0}},
-    {"mnujob",           {0, 0, 0, 0}},
-    {"mnujobiss",        {3, 2, 0, 0}},
-    {"mnujobregi",       {4, 0, 0, 0}},
-    {"mnuoack",          {3, 1, 0, 0}},
-    {"mnuordermon",      {3, 0, 0, 2}},
-    {"mnuordreg",        {2, 0, 0, 0}},
-    {"mnupack2",         {1, 2, 0, 4}},
-    {"mnupackr",         {2, 0, 0, 1}},
-    {"mnupackregister",  {3, 1, 0, 0}},
-    {"mnupendprint",     {4, 0, 0, 0}},
-    {"mnupendye",        {4, 0, 0, 0}},
-    {"mnuponew",         {4, 0, 0, 0}},
-    {"mnupopend",        {2, 0, 0, 1}},
-    {"mnupress",         {2, 3, 0, 0}},
-    {"mnuprinrec",       {4, 0, 0, 0}},
-    {"mnuprinting",      {3, 0, 0, 1}},
-    {"mnuprodu",         {1, 0, 4, 0}},
-    {"mnusetup",         {0, 0, 0, 0}},
-    {"mnusku",           {5, 0, 0, 0}},
-    {"mnustcoktrims",    {1, 0, 0, 0}},
-    {"mnustich",         {2, 3, 0, 0}},
-    {"mnustichregi",     {3, 1, 0, 0}},
-    {"mnustockSumm",     {2, 0, 0, 0}},
-    {"mnustockregi",     {1, 0, 0, 0}},
-    {"mnusupgrp",        {0, 0, 0, 0}},
-    {"mnusupp",          {1, 0, 0, 0}},
-    {"mnutna",           {1, 0, 0, 1}},
-    {"mnutna_anal",      {2, 0, 0, 0}},
-    {"mnutrim",          {3, 0, 0, 0}},
-    {"mnutrimopen",      {2, 1, 0, 0}},
-    {"mnuuaccrec",       {3, 0, 0, 1}},
-    {"mnuunit",          {0, 0, 0, 0}},
-    {"packing1",         {1, 3, 0, 4}},
-    {"pregitrims",       {2, 0, 0, 1}},
-    {"printerrec",       {2, 0, 0, 1}},
-    {"printjobiss",      {2, 0, 0, 1}},
-    {"purregigrey",      {2, 0, 0, 1}},
-    {"skubom",           {4, 1, 0, 0}},
-    {"tfroup",           {0, 0, 0, 0}},
-    {"trimopen",         {2, 0, 0, 1}},
+    {"Feb_pending",      {4, 0, 0, 0, 3}},
+    {"Jobcardsummary",   {1, 0, 0, 0, 1}},
+    {"brandmaster",      {0, 0, 0, 0, 0}},
+    {"dd",               {2, 0, 0, 1, 2}},
+    {"fab_regi",         {2, 0, 0, 1, 2}},
+    {"fabricopen",       {2, 0, 0, 1, 2}},
+    {"fgroup",           {0, 0, 0, 0, 0}},
+    {"fissmisc",         {2, 1, 0, 1, 2}},
+    {"goods_iss",        {3, 0, 0, 0, 3}},
+    {"grnentry",         {0, 0, 3, 0, 0}},
+    {"grnregister",      {2, 0, 0, 1, 2}},
+    {"mnu_acc_pend",     {4, 0, 0, 0, 3}},
+    {"mnu_qual",         {2, 3, 0, 0, 2}},
+    {"mnuacc",           {3, 0, 0, 1, 2}},
+    {"mnuaccinw",        {3, 0, 0, 1, 3}},
+    {"mnuacciss",        {2, 1, 0, 1, 2}},
+    {"mnubuyer",         {1, 0, 0, 0, 0}},
+    {"mnucateg",         {0, 0, 0, 0, 0}},
+    {"mnucheckingregi",  {3, 1, 0, 0, 0}},
+    {"mnucolor",         {0, 0, 0, 0, 0}},
+    {"mnucutiss",        {1, 0, 0, 3, 0}},
+    {"mnucutregi",       {2, 0, 0, 1, 2}},
+    {"mnucutreginew",    {3, 1, 0, 0, 0}},
+    {"mnucutting",       {2, 3, 0, 0, 2}},
+    {"mnudespinsp",      {1, 2, 1, 0, 1}},
+    {"mnudyei",          {2, 0, 0, 1, 2}},
+    {"mnudyeissus",      {3, 0, 0, 1, 2}},
+    {"mnudyejober",      {2, 0, 0, 1, 2}},
+    {"mnudyeoritd",      {0, 0, 0, 0, 0}},
+    {"mnudyerec",        {4, 0, 0, 0, 4}},
+    {"mnuebrec",         {2, 3, 0, 0, 2}},
+    {"mnuembspecial",    {1, 0, 0, 3, 0}},
+    {"mnuempre",         {3, 1, 0, 0, 0}},
+    {"mnuempreg",        {2, 0, 0, 1, 2}},
+    {"mnufabopen",       {2, 1, 0, 0, 2}},
+    {"mnufabricee22",    {3, 0, 0, 0, 1}},
+    {"mnufinalpack",     {2, 3, 0, 0, 2}},
+    {"mnugrey",          {3, 0, 0, 1, 2}},
+    {"mnugreyr",         {3, 0, 0, 1, 3}},
+    {"mnuinstype",       {0, 0, 0, 0, 0}},
+    {"mnuinv",           {1, 3, 3, 0, 1}},
+    {"mnujob",           {0, 0, 0, 0, 0}},
+    {"mnujobiss",        {3, 2, 0, 0, 2}},
+    {"mnujobregi",       {4, 0, 0, 0, 0}},
+    {"mnuoack",          {3, 1, 0, 0, 0}},
+    {"mnuordermon",      {3, 0, 0, 2, 3}},
+    {"mnuordreg",        {2, 0, 0, 0, 1}},
+    {"mnupack2",         {1, 2, 0, 4, 1}},
+    {"mnupackr",         {2, 0, 0, 1, 2}},
+    {"mnupackregister",  {3, 1, 0, 0, 0}},
+    {"mnupendprint",     {4, 0, 0, 0, 3}},
+    {"mnupendye",        {4, 0, 0, 0, 3}},
+    {"mnuponew",         {4, 0, 0, 0, 4}},
+    {"mnupopend",        {2, 0, 0, 1, 2}},
+    {"mnupress",         {2, 3, 0, 0, 2}},
+    {"mnuprinrec",       {4, 0, 0, 0, 4}},
+    {"mnuprinting",      {3, 0, 0, 1, 2}},
+    {"mnuprodu",         {1, 0, 4, 0, 1}},
+    {"mnusetup",         {0, 0, 0, 0, 0}},
+    {"mnusku",           {5, 0, 0, 0, 5}},
+    {"mnustcoktrims",    {1, 0, 0, 0, 1}},
+    {"mnustich",         {2, 3, 0, 0, 2}},
+    {"mnustichregi",     {3, 1, 0, 0, 0}},
+    {"mnustockSumm",     {2, 0, 0, 0, 0}},
+    {"mnustockregi",     {1, 0, 0, 0, 1}},
+    {"mnusupgrp",        {0, 0, 0, 0, 0}},
+    {"mnusupp",          {1, 0, 0, 0, 0}},
+    {"mnutna",           {1, 0, 0, 1, 1}},
+    {"mnutna_anal",      {2, 0, 0, 0, 2}},
+    {"mnutrim",          {3, 0, 0, 0, 1}},
+    {"mnutrimopen",      {2, 1, 0, 0, 2}},
+    {"mnuuaccrec",       {3, 0, 0, 1, 3}},
+    {"mnuunit",          {0, 0, 0, 0, 0}},
+    {"packing1",         {1, 3, 0, 4, 1}},
+    {"pregitrims",       {2, 0, 0, 1, 2}},
+    {"printerrec",       {2, 0, 0, 1, 2}},
+    {"printjobiss",      {2, 0, 0, 1, 2}},
+    {"purregigrey",      {2, 0, 0, 1, 2}},
+    {"skubom",           {4, 1, 0, 0, 4}},
+    {"tfroup",           {0, 0, 0, 0, 0}},
+    {"trimopen",         {2, 0, 0, 1, 2}},
 };
 // clang-format on
 
@@ -290,6 +295,12 @@ QString typed_text(const QComboBox* list, const QString& entry, Settle how)
     return how == Settle::Tab ? entry.toLower() : "  " + entry + " ";
 }
 
+// The first letters of an entry, in lower case, as a user starts typing it.
+QString prefix_of(const QString& entry)
+{
+    return entry.trimmed().left(3).toLower();
+}
+
 // The widget a click moves the focus to from the list: the next one in the
 // focus chain that takes a click, not the Exit button.
 QWidget* next_for_click(QComboBox* list)
@@ -334,7 +345,13 @@ protected:
         QStringList screen;
         QStringList said;
         QStringList stored;
+        QStringList shown;     // the drop-down of matches of a prefix typed
+        QString text_shown;    // the list's text while it showed them
     };
+
+    // How the entry is chosen: picked from the drop-down, typed whole, or a
+    // prefix typed and the entry reached with Down among the matches shown.
+    enum class Choice { Picked, TypedWhole, Prefix };
 
     // The `number`-th list of the screen with that name (several lists can
     // share one), or nullptr when it has fewer.
@@ -348,9 +365,10 @@ protected:
     }
 
     // Opens the screen afresh, chooses entry `index` of the list named `list_name`
-    // (picked from the drop-down, or typed), settles it and reads the outcome.
-    std::optional<Outcome> run(const QString& list_name, int list_number, int index, bool typed, Settle how)
+    // (picked from the drop-down, typed, or found by a prefix), settles it and reads the outcome.
+    std::optional<Outcome> run(const QString& list_name, int list_number, int index, Choice choice, Settle how)
     {
+        Outcome out;
         const QMap<QString, int> before = stored_rows();
         Screen* s = open_fresh();
         if (!s)
@@ -361,7 +379,16 @@ protected:
         if (!list)
             return std::nullopt;
         const QString entry = list->itemText(index);
-        if (typed) {
+        if (choice == Choice::Prefix) {
+            screen_test::move_to(list);
+            close_popups(s);
+            retype(list, prefix_of(entry));
+            if (auto* item = qobject_cast<ItemCombo*>(list))
+                out.shown = item->shown_matches();
+            out.text_shown = list->currentText();
+            for (int k = 0; live && k <= out.shown.indexOf(entry); ++k)
+                press_key(list, Qt::Key_Down);
+        } else if (choice == Choice::TypedWhole) {
             screen_test::move_to(list);
             close_popups(s);
             if (list->isEditable())
@@ -384,7 +411,6 @@ protected:
             }
             QCoreApplication::processEvents();
         }
-        Outcome out;
         if (live) {
             close_popups(s);
             const auto* item = qobject_cast<ItemCombo*>(list);
@@ -400,6 +426,23 @@ protected:
         close_all_screens();
         company.restore();
         return out;
+    }
+
+    // Where a choice made another way differs from the pick.
+    static QStringList differences(const QString& what, const Outcome& made, const Outcome& picked)
+    {
+        QStringList faults;
+        if (made.list_text != picked.list_text || made.list_id != picked.list_id)
+            faults << what + ": the list shows \"" + made.list_text + "\" (" + QString::number(made.list_id) +
+                          "), picked it shows \"" + picked.list_text + "\" (" + QString::number(picked.list_id) + ")";
+        for (int k = 0; k < qMax(made.screen.size(), picked.screen.size()); ++k)
+            if (made.screen.value(k) != picked.screen.value(k))
+                faults << what + ": shows " + made.screen.value(k) + "; picked: " + picked.screen.value(k);
+        if (made.said != picked.said)
+            faults << what + ": said [" + made.said.join("; ") + "]; picked: [" + picked.said.join("; ") + "]";
+        if (made.stored != picked.stored)
+            faults << what + ": stored [" + made.stored.join("; ") + "]; picked: [" + picked.stored.join("; ") + "]";
+        return faults;
     }
 
     struct ListAt {
@@ -428,6 +471,7 @@ protected:
                 ++counted.no_entry;
             else {
                 ++counted.swept;
+                counted.typing += list->isEditable();
                 lists.append({list->objectName(), number, index, list->itemText(index)});
             }
         }
@@ -538,26 +582,55 @@ TEST_P(ListSweep, AnEntryTypedWholeIsTheChoiceAPickIs)
     for (const ListAt& l : lists) {
         for (Settle how : {Settle::Enter, Settle::Tab, Settle::Leave}) {
             const QString what = l.name + " \"" + l.entry + "\" typed, then " + settle_name(how);
-            const auto picked = run(l.name, l.number, l.index, false, how);
-            const auto typed = run(l.name, l.number, l.index, true, how);
+            const auto picked = run(l.name, l.number, l.index, Choice::Picked, how);
+            const auto typed = run(l.name, l.number, l.index, Choice::TypedWhole, how);
             if (!picked || !typed) {
                 faults << what + ": the screen did not open again";
                 continue;
             }
-            if (typed->list_text != picked->list_text || typed->list_id != picked->list_id)
-                faults << what + ": the list shows \"" + typed->list_text + "\" (" +
-                              QString::number(typed->list_id) + "), picked it shows \"" + picked->list_text +
-                              "\" (" + QString::number(picked->list_id) + ")";
-            for (int k = 0; k < qMax(typed->screen.size(), picked->screen.size()); ++k)
-                if (typed->screen.value(k) != picked->screen.value(k))
-                    faults << what + ": shows " + typed->screen.value(k) + "; picked: " + picked->screen.value(k);
-            if (typed->said != picked->said)
-                faults << what + ": said [" + typed->said.join("; ") + "]; picked: [" + picked->said.join("; ") + "]";
-            if (typed->stored != picked->stored)
-                faults << what + ": stored [" + typed->stored.join("; ") + "]; picked: [" +
-                              picked->stored.join("; ") + "]";
+            faults << differences(what, *typed, *picked);
         }
     }
+    EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
+}
+
+// A prefix of the entry (its first letters, in lower case) typed into every
+// swept list that takes typing: the drop-down shows the entry among the
+// matches and the text stays as typed; Down to the entry and Enter then pick
+// it, and the screen shows, says and stores what a pick from the drop-down
+// and Enter give. A list that takes no typing finds an entry by its first
+// letters in the box itself (the test above types them).
+TEST_P(ListSweep, APrefixShowsTheEntryAndDownAndEnterPickIt)
+{
+    Screen* s = open_fresh();
+    ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
+    const QList<ListAt> lists = lists_of(s);
+    QList<ListAt> typing;
+    for (const ListAt& l : lists)
+        if (QComboBox* list = list_named(s, l.name, l.number); list && list->isEditable())
+            typing << l;
+    close_all_screens();
+    company.keep();
+
+    QStringList faults;
+    int runs = 0;
+    for (const ListAt& l : typing) {
+        const QString prefix = prefix_of(l.entry);
+        const QString what = l.name + " \"" + prefix + "\" typed for \"" + l.entry + "\", Down to it and Enter";
+        const auto picked = run(l.name, l.number, l.index, Choice::Picked, Settle::Enter);
+        const auto found = run(l.name, l.number, l.index, Choice::Prefix, Settle::Enter);
+        if (!picked || !found) {
+            faults << what + ": the screen did not open again";
+            continue;
+        }
+        ++runs;
+        if (!found->shown.contains(l.entry))
+            faults << what + ": the drop-down shows [" + found->shown.join(", ") + "]";
+        if (found->text_shown.compare(prefix, Qt::CaseInsensitive) != 0)
+            faults << what + ": the text became \"" + found->text_shown + "\" as the matches showed";
+        faults << differences(what, *found, *picked);
+    }
+    EXPECT_EQ(runs, typing.size()) << GetParam().name;
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
 }
 

@@ -76,7 +76,7 @@ TEST_F(PackingScreenTest, OpensOnTheNextNumberWithTodayAndTheInvoicePrefix)
     EXPECT_FALSE(s->party_date->isVisible());
     const std::vector<std::pair<QPushButton*, QString>> buttons = {
         {s->Command6, "S&how"}, {s->okk, "&Add"}, {s->Command1, "&Save"}, {s->Command2, "E&xit"},
-        {s->Command4, "&Print Pack List"}, {s->Command3, "Print Parcel &Address"},
+        {s->Command4, "&Print Pack List"}, {s->Command3, "Print Parcel Add&ress"},
         {s->Command5, "Print Parcel &Detail"}};
     for (const auto& [button, caption] : buttons)
         EXPECT_EQ(button->text(), caption);

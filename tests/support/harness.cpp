@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSqlError>
@@ -309,6 +310,43 @@ void click(QAbstractButton* button)
     if (!button->isEnabled() || !button->isVisible())
         ADD_FAILURE() << "Button " << button->objectName().toStdString() << " cannot be clicked";
     button->click();
+}
+
+void press_by_key(QAbstractButton* button)
+{
+    if (!button)
+        return;
+    if (!button->isEnabled() || !button->isVisible()) {
+        ADD_FAILURE() << "Button " << button->objectName().toStdString() << " cannot be pressed";
+        return;
+    }
+    const QKeySequence key = QKeySequence::mnemonic(button->text());
+    if (key.isEmpty()) {
+        button->click();
+        return;
+    }
+    // An access key answers in the active window only.
+    QWidget* window = button->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QCoreApplication::processEvents();
+    }
+    QWidget* to = QApplication::focusWidget();
+    if (!to || to->window() != window)
+        to = window;
+    // The action may close the window and take the button with it: that too
+    // is a press that ran.
+    const QPointer<QAbstractButton> live = button;
+    bool pressed = false;
+    const auto heard = QObject::connect(button, &QAbstractButton::clicked, button, [&pressed] { pressed = true; });
+    QTest::keyClick(to, key[0].key(), key[0].keyboardModifiers());
+    if (!live)
+        return;
+    QObject::disconnect(heard);
+    if (!pressed)
+        ADD_FAILURE() << key.toString().toStdString() << " did not press " << button->objectName().toStdString()
+                      << " \"" << button->text().toStdString() << "\" before the key returned";
 }
 
 // ---------------------------------------------------------------- data

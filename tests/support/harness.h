@@ -89,6 +89,11 @@ void retype(QWidget* w, const QString& text);
 // Presses a key, then lets the lists catch up (settle_typing).
 void press_key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void click(QAbstractButton* button);
+// Presses a button as a user does: by its access key (Alt and the letter its
+// caption marks), sent to the widget that has the focus, which keeps it; a
+// button with no access key is clicked. The press must have run when the key
+// returns (a key acts at once): a fault is reported when it has not.
+void press_by_key(QAbstractButton* button);
 
 // ---- fixtures in the database
 

@@ -243,7 +243,7 @@ bool make_moves(QWidget* screen, const std::vector<Move>& moves, ScriptedDialogs
                 if (live && before_press)
                     before_press(b);
                 if (live)
-                    b->click();
+                    press_by_key(b);
             } else {
                 ADD_FAILURE() << m << ": not a button";
                 return false;

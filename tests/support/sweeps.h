@@ -96,7 +96,7 @@ struct Move {
     enum class Kind {
         Choose,   // an entry of a list chosen from its drop-down
         Type,     // a box typed over (its text selected, then the keys)
-        Press,    // a button clicked
+        Press,    // a button pressed by its access key (press_by_key), after a click gave it the focus
         OpenRow,  // a grid row chosen and Enter pressed on it
         File,     // the next open-file dialog answered with a file
     };
@@ -121,7 +121,7 @@ inline std::vector<Move> operator+(std::vector<Move> a, const std::vector<Move>&
 
 // Makes the moves on the screen in order, as a user does: the focus goes to
 // each control first (a click), drop-downs are closed after each move.
-// `before_press` runs before each button is clicked. False, with the failure
+// `before_press` runs before each button is pressed. False, with the failure
 // reported, when a control is missing or the screen closed on the way.
 bool make_moves(QWidget* screen, const std::vector<Move>& moves, ScriptedDialogs& dialogs,
                 const std::function<void(QAbstractButton*)>& before_press = {});

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QToolButton>
 
 namespace {
@@ -26,7 +27,28 @@ bool is_enter(const QEvent* event)
            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// Every application of the program gets the filter as it is made, tests and
+// tools among them: no start-up path can leave it out.
+void install_button_keys()
+{
+    QCoreApplication::instance()->installEventFilter(new ButtonKeysActAtOnce(QCoreApplication::instance()));
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(install_button_keys)
+
+bool ButtonKeysActAtOnce::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Shortcut)
+        return false;
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    const auto* shortcut = static_cast<QShortcutEvent*>(event);
+    if (!button || shortcut->isAmbiguous() || !button->isEnabled() || shortcut->key() != button->shortcut())
+        return false;
+    button->click();
+    return true;
+}
 
 bool press_focused_button(QKeyEvent* event)
 {
@@ -196,6 +218,9 @@ bool EnterChain::eventFilter(QObject* watched, QEvent* event)
         enter(i);
         return true;
     }
+    // Up over a list's matches moves the highlight there, not the focus.
+    if (auto* list = qobject_cast<ItemCombo*>(watched); list && list->matches_open())
+        return false;
     if (key == Qt::Key_Up && fields_[i].up_moves_back) {
         if (QWidget* previous = step_from(i, -1))
             previous->setFocus(Qt::OtherFocusReason);

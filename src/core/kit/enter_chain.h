@@ -9,6 +9,21 @@ class QAbstractItemView;
 class QKeyEvent;
 class SizeRow;
 
+// A button's access key (Alt+letter) presses it at once: the action runs
+// while the key is handled, with no pressed look held first. Qt's own
+// shortcut of a button makes an animated click, which waits 100 ms before the
+// button acts. The kit installs this on the application as it starts, for
+// every button of every window (screens, the main window, dialogs). When two
+// shown buttons of a window answer the same key, the key moves the focus
+// between them, as Qt does, and presses neither.
+class ButtonKeysActAtOnce : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // Enter on a focused push button presses it, as Space does. The screen base
 // class calls this for every key press its controls left unhandled, so every
 // button of every screen answers Enter. True when a button was pressed.

@@ -10,18 +10,18 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QWheelEvent>
 
 ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
 {
-    if (mode == Mode::Typing) {
-        setEditable(true);
-        setInsertPolicy(QComboBox::NoInsert);
-        setCompleter(nullptr);  // what the user types stays as typed
-    }
+    if (mode == Mode::Typing)
+        make_typing();
     setMaxVisibleItems(20);
     // Sized by a count of characters: measuring thousands of entries is slow.
     size_combo_by_length(this);
@@ -48,18 +48,29 @@ void ItemCombo::set_refill(const std::function<void(const QString& typed)>& refi
         refill_timer_->stop();
         return;
     }
+    if (first) {
+        setProperty("refill_as_typed", true);
+        make_typing();
+    }
+}
+
+void ItemCombo::make_typing()
+{
     if (!isEditable()) {
         setEditable(true);
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);  // what the user types stays as typed
     }
-    if (first && !property("refill_as_typed").toBool()) {
-        setProperty("refill_as_typed", true);
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-            if (refill_)
-                refill_timer_->start();
-        });
-    }
+    QLineEdit* edit = lineEdit();
+    if (edit->property("gerp_typing").toBool())
+        return;
+    edit->setProperty("gerp_typing", true);
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+        if (refill_)
+            refill_timer_->start();
+        matching_ = true;
+        show_matches();
+    });
 }
 
 bool ItemCombo::refill_waiting() const
@@ -88,21 +99,203 @@ void ItemCombo::run_refill()
     {
         const QSignalBlocker quiet(edit);
         const auto refill = refill_;  // the refill may put another in its place
+        refilling_ = true;
         refill(text);
+        refilling_ = false;
         setEditText(text);
         edit->setCursorPosition(cursor);
     }
     typed_ = typed;
+    // The matches follow the entries the refill brought.
+    if (matching_)
+        show_matches();
 }
 
 void ItemCombo::showPopup()
 {
     refill_now();
+    hide_matches();
+    matching_ = false;
+    if (QLineEdit* edit = lineEdit()) {
+        list_opened_text_ = edit->text();
+        list_opened_cursor_ = edit->cursorPosition();
+        list_opened_selection_ = edit->selectionStart();
+        list_opened_selected_ = edit->selectedText().size();
+    }
     QComboBox::showPopup();
+}
+
+void ItemCombo::keep_text_as_when_opened()
+{
+    QLineEdit* edit = lineEdit();
+    if (!edit || edit->text() != list_opened_text_)
+        return;
+    if (list_opened_selection_ >= 0)
+        edit->setSelection(list_opened_selection_, list_opened_selected_);
+    else
+        edit->setCursorPosition(list_opened_cursor_);
+}
+
+bool ItemCombo::matches_open() const
+{
+    return matches_ && matches_->isVisible();
+}
+
+QAbstractItemView* ItemCombo::matches_view() const
+{
+    return matches_;
+}
+
+QStringList ItemCombo::shown_matches() const
+{
+    return matches_open() ? match_texts_->stringList() : QStringList();
+}
+
+int ItemCombo::highlighted_match() const
+{
+    if (!matches_open())
+        return -1;
+    const QModelIndex at = matches_->currentIndex();
+    return at.isValid() ? at.row() : -1;
+}
+
+void ItemCombo::show_matches()
+{
+    QLineEdit* edit = lineEdit();
+    const QString typed = edit ? edit->text().trimmed() : QString();
+    if (typed.isEmpty()) {
+        hide_matches();
+        return;
+    }
+    // Those that begin with the text first, then those that contain it, each
+    // in the box's order: one pass over the entries held.
+    QStringList texts, containing;
+    QList<int> rows, containing_rows;
+    for (int i = 0; i < count(); ++i) {
+        const QString entry = itemText(i);
+        const QString bare = entry.trimmed();
+        if (bare.isEmpty())
+            continue;
+        if (bare.startsWith(typed, Qt::CaseInsensitive)) {
+            texts << entry;
+            rows << i;
+        } else if (bare.contains(typed, Qt::CaseInsensitive)) {
+            containing << entry;
+            containing_rows << i;
+        }
+    }
+    texts += containing;
+    rows += containing_rows;
+    if (rows.isEmpty()) {
+        hide_matches();
+        return;
+    }
+    if (!matches_) {
+        // A window of its own that never takes the focus or the activation:
+        // the keys stay with the box, which moves the highlight itself.
+        matches_ = new QListView(this);
+        matches_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+        matches_->setAttribute(Qt::WA_ShowWithoutActivating);
+        matches_->setFocusPolicy(Qt::NoFocus);
+        matches_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        matches_->setSelectionMode(QAbstractItemView::SingleSelection);
+        matches_->setUniformItemSizes(true);
+        matches_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        match_texts_ = new QStringListModel(matches_);
+        matches_->setModel(match_texts_);
+        connect(matches_, &QListView::clicked, this, [this](const QModelIndex& at) { pick_match(at.row()); });
+    }
+    match_rows_ = rows;
+    match_texts_->setStringList(texts);  // no row highlighted: showing is not choosing
+    place_matches();
+    if (!matches_->isVisible()) {
+        matches_->show();
+        window()->installEventFilter(this);
+    }
+}
+
+void ItemCombo::place_matches()
+{
+    const int rows = qMin(int(match_rows_.size()), maxVisibleItems());
+    const int row_height = qMax(1, matches_->sizeHintForRow(0));
+    QSize size(qMax(width(), fontMetrics().averageCharWidth() * 40), rows * row_height + 2 * matches_->frameWidth());
+    QPoint at = mapToGlobal(QPoint(0, height()));
+    if (const QScreen* shown_on = screen()) {
+        const QRect room = shown_on->availableGeometry();
+        size.setWidth(qMin(size.width(), room.width()));
+        if (at.y() + size.height() > room.bottom() + 1 && mapToGlobal(QPoint(0, 0)).y() - size.height() >= room.top())
+            at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
+        at.setX(qBound(room.left(), at.x(), room.right() + 1 - size.width()));
+    }
+    matches_->setGeometry(QRect(at, size));
+}
+
+void ItemCombo::hide_matches()
+{
+    if (!matches_open())
+        return;
+    matches_->hide();
+    match_rows_.clear();
+    match_texts_->setStringList({});
+    window()->removeEventFilter(this);
+}
+
+bool ItemCombo::matches_key(QKeyEvent* key)
+{
+    if (!matches_open())
+        return false;
+    const int k = key->key();
+    if (k == Qt::Key_Escape) {
+        hide_matches();
+        matching_ = false;
+        return true;
+    }
+    const bool moves = k == Qt::Key_Down || k == Qt::Key_Up || k == Qt::Key_PageDown || k == Qt::Key_PageUp;
+    if (!moves || (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+        return false;  // Alt+Down opens the drop-down itself
+    // The highlight moves over the entries the text now matches.
+    refill_now();
+    const int n = int(match_rows_.size());
+    if (!matches_open() || n == 0)
+        return true;
+    const int page = qMax(1, qMin(n, maxVisibleItems()) - 1);
+    const int now = highlighted_match();
+    int row = now;
+    if (k == Qt::Key_Down)
+        row = now < 0 ? 0 : qMin(now + 1, n - 1);
+    else if (k == Qt::Key_Up)
+        row = now < 0 ? n - 1 : qMax(now - 1, 0);
+    else if (k == Qt::Key_PageDown)
+        row = qMin(qMax(now, 0) + page, n - 1);
+    else
+        row = now < 0 ? 0 : qMax(now - page, 0);
+    const QModelIndex at = match_texts_->index(row);
+    matches_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+    matches_->scrollTo(at);
+    return true;
+}
+
+void ItemCombo::pick_match(int row)
+{
+    const int entry = match_rows_.value(row, -1);
+    hide_matches();
+    matching_ = false;
+    if (entry < 0 || entry >= count())
+        return;
+    // The entries held are those the match was made from: no refill after it.
+    refill_timer_->stop();
+    search_.clear();
+    choose(entry);
+    emit activated(entry);
+    if (QLineEdit* edit = lineEdit())
+        edit->selectAll();
 }
 
 void ItemCombo::settle_on_leaving()
 {
+    // Leaving takes nothing of the matches: only the text is judged.
+    hide_matches();
+    matching_ = false;
     refill_now();
     take_typed_entry();
     settle();
@@ -131,6 +324,12 @@ void ItemCombo::activated_by_user(int index)
 
 void ItemCombo::settle()
 {
+    if (const int row = highlighted_match(); row >= 0) {
+        pick_match(row);
+        return;
+    }
+    hide_matches();
+    matching_ = false;
     refill_now();  // the text is judged against the entries that match it
     search_.clear();
     // Text typed whole that matches an entry is that entry, chosen as a pick is.
@@ -190,12 +389,11 @@ bool ItemCombo::list_key(QKeyEvent* key)
                         !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!editing && !letter)
         return false;
-    // The drop-down closes and the key goes to the box, as on the closed box.
-    // The box got the focus back from its drop-down: its text is selected,
-    // so what is typed replaces it.
+    // The drop-down closes and the key goes to the box, as on the closed box:
+    // to the text as it was when the drop-down opened (what the user typed
+    // before goes on; a text selected as the box got the focus is replaced).
     hidePopup();
-    if (QLineEdit* edit = lineEdit())
-        edit->selectAll();
+    keep_text_as_when_opened();
     QKeyEvent copy(key->type(), key->key(), key->modifiers(), text, key->isAutoRepeat(), key->count());
     QCoreApplication::sendEvent(this, &copy);
     return true;
@@ -203,6 +401,8 @@ bool ItemCombo::list_key(QKeyEvent* key)
 
 void ItemCombo::keyPressEvent(QKeyEvent* event)
 {
+    if (matches_key(event))
+        return;
     if (type_ahead(event))
         return;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible())
@@ -232,6 +432,11 @@ void ItemCombo::focusInEvent(QFocusEvent* event)
     // Whatever brought the focus (the window coming to the front, a dialog
     // or the drop-down closing among them), what is typed next replaces the text.
     const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason && text->text() == list_opened_text_) {
+        // Back from its own drop-down with no pick: the text as it was.
+        keep_text_as_when_opened();
+        return;
+    }
     if (reason == Qt::MouseFocusReason) {
         // The click itself places the cursor: the text is selected after it.
         select_on_release_ = true;
@@ -256,8 +461,45 @@ bool ItemCombo::unlisted() const
     return is_master() && isEditable() && !currentText().trimmed().isEmpty() && find_entry(currentText()) < 0;
 }
 
+bool ItemCombo::event(QEvent* event)
+{
+    // While the matches show, the keys that move over them, take one or
+    // close them are the box's own, before any shortcut of the window; a key
+    // that goes to a shortcut (Alt+S pressing Save) closes them.
+    if (event->type() == QEvent::ShortcutOverride && matches_open()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int k = key->key();
+        const bool own = k == Qt::Key_Escape || k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp ||
+                         k == Qt::Key_PageDown || k == Qt::Key_Return || k == Qt::Key_Enter;
+        if (own && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+            event->accept();
+            return true;
+        }
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+            hide_matches();
+            matching_ = false;
+        }
+    }
+    return QComboBox::event(event);
+}
+
+void ItemCombo::focusOutEvent(QFocusEvent* event)
+{
+    hide_matches();
+    matching_ = false;
+    QComboBox::focusOutEvent(event);
+}
+
 bool ItemCombo::eventFilter(QObject* watched, QEvent* event)
 {
+    // The list of matches stays under the box: the window moving, hiding or
+    // going to the back closes it.
+    if (watched == window() && watched != this) {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Hide || t == QEvent::WindowDeactivate)
+            hide_matches();
+        return false;
+    }
     if (select_on_release_ && watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
         select_on_release_ = false;
         lineEdit()->selectAll();
@@ -310,6 +552,8 @@ void ItemCombo::add_items(const QStringList& texts, const QList<int>& ids)
 void ItemCombo::clear_items()
 {
     refill_timer_->stop();  // the entries now are the screen's
+    if (!refilling_)
+        hide_matches();
     pending_ = false;
     typed_ = false;
     clear();

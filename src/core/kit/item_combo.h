@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <functional>
 
+class QAbstractItemView;
+class QListView;
+class QStringListModel;
 class QTimer;
 
 // A combo box of entries with a record id kept beside each one.
@@ -25,7 +28,20 @@ class QTimer;
 //
 // A Typing box selects its whole text whenever it gets the focus, whatever
 // brought it (Tab, Enter chain, click, the window coming to the front, its
-// own drop-down closing), so what the user types replaces the text shown.
+// own drop-down closing on a pick), so what the user types replaces the text
+// shown. Its drop-down closing with no pick (Escape, a key typed into it)
+// leaves the text as it was when the drop-down opened, cursor and selection
+// included: what is typed next goes on from there.
+//
+// A Typing box finds as the user types: with each key that changes its text,
+// a list of matches drops down under the box showing the entries that begin
+// with the text typed (blanks around it skipped, any letter case), then those
+// that contain it, in the box's order. It never opens on the focus alone.
+// Down and Up (and Page Down/Up) move a highlight over the matches without
+// touching the text; Enter (settle()) takes the highlighted entry, as a click
+// on a match does: the box shows it and picked is sent, as for a pick from
+// the drop-down. Escape, leaving the box and Tab close the matches and take
+// nothing of them: only the text is then judged, as ever.
 //
 // The box never chooses for the user. Keys typed while its drop-down is open
 // go to its text (the drop-down closes), not to the drop-down's own search,
@@ -35,7 +51,9 @@ class QTimer;
 // began, never to the nearest one.
 //
 // A box that lists the matches of what is typed (set_refill) refills once the
-// typing pauses (REFILL_PAUSE_MS), not on every key. Settling (Enter, Tab,
+// typing pauses (REFILL_PAUSE_MS), not on every key: the list of matches
+// follows each key at once from the entries held, and takes in what the
+// refill brings. Settling (Enter, Tab,
 // leaving, refuse_unlisted) refills first when a refill is still waiting, so
 // the text is judged against the entries that match it.
 //
@@ -106,8 +124,18 @@ public:
     void refill_now();
 
     // Takes the entry shown as the user's choice when entries were only
-    // passed over since the last choice: picked is sent now.
+    // passed over since the last choice: picked is sent now. With a match
+    // highlighted in the list of matches, that entry is taken, as a pick.
     void settle();
+
+    // The list of matches of the text typed, shown under the box while the
+    // user types (nullptr until the first key of a Typing box).
+    QAbstractItemView* matches_view() const;
+    // The texts the list of matches shows, in order; empty when it is closed.
+    QStringList shown_matches() const;
+    // The row of the list of matches highlighted by the arrow keys, or -1.
+    int highlighted_match() const;
+    bool matches_open() const;
     // Leaving the box: an entry typed whole, or passed over, is taken (settle).
     void settle_on_leaving() override;
 
@@ -116,15 +144,27 @@ signals:
     void picked(int id);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 public:
     // The drop-down lists the matches of the text typed (a waiting refill runs first).
     void showPopup() override;
 
 private:
+    // Makes the box one the user types into (once).
+    void make_typing();
+    // The list of matches: filled from the entries held and the text, shown
+    // (or closed when nothing matches), closed, and its keys.
+    void show_matches();
+    void hide_matches();
+    bool matches_key(QKeyEvent* key);
+    void place_matches();
+    // Takes match `row` as the user's pick.
+    void pick_match(int row);
     // Keys typed into the open drop-down: to the text, or the strict search.
     bool list_key(QKeyEvent* key);
     // The search of a PickOnly box by the letters typed; true when the key was one.
@@ -151,4 +191,19 @@ private:
     QElapsedTimer search_clock_;
     int search_from_ = -1;
     bool search_pending_ = false;
+    // The list of matches, its texts and the entry behind each row; whether
+    // the user is typing (the list follows the entries a refill brings).
+    QListView* matches_ = nullptr;
+    QStringListModel* match_texts_ = nullptr;
+    QList<int> match_rows_;
+    bool matching_ = false;
+    bool refilling_ = false;
+    // The text, cursor and selection when the drop-down opened, and whether
+    // it closed with no pick: the focus coming back leaves them as they were.
+    QString list_opened_text_;
+    int list_opened_cursor_ = 0;
+    int list_opened_selection_ = -1;
+    int list_opened_selected_ = 0;
+    // Puts back the text's cursor and selection of when the drop-down opened.
+    void keep_text_as_when_opened();
 };

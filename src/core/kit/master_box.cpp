@@ -37,7 +37,7 @@ void fill_box(ItemCombo* box, const Rows& rows, const MasterRowsShown& rows_show
 
 } // namespace
 
-Rows master_matches(const MasterSource& s, const QString& typed)
+Rows master_matches(const MasterSource& s, const QString& typed, bool containing)
 {
     // The typed text is a prefix: LIKE's own wildcards in it are matched as
     // themselves. The name alone is matched along its index; the whole entry
@@ -57,7 +57,19 @@ Rows master_matches(const MasterSource& s, const QString& typed)
         sql += " AND " + entry_text(s) + " LIKE CONCAT(?, '%')";
         values << prefix;
     }
-    return db_select(sql + " ORDER BY name, id LIMIT " + QString::number(MASTER_MATCHES), values);
+    Rows rows = db_select(sql + " ORDER BY name, id LIMIT " + QString::number(MASTER_MATCHES), values);
+    const int more = MASTER_MATCHES - int(rows.size());
+    if (!containing || prefix.isEmpty() || more <= 0)
+        return rows;
+    // Then the entries that contain the text but do not begin with it.
+    QVariantList inside;
+    const QString entry = entry_text(s);
+    const QString rest = select_of(s, inside, true) + "name > '' AND " + entry + " LIKE CONCAT('%', ?, '%') AND " +
+                         entry + " NOT LIKE CONCAT(?, '%') ORDER BY name, id LIMIT " + QString::number(more);
+    inside << prefix << prefix;
+    for (Row& r : db_select(rest, inside))
+        rows.push_back(std::move(r));
+    return rows;
 }
 
 Rows master_entry(const MasterSource& s, int id)
@@ -73,7 +85,7 @@ int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRows
     const Rows first = master_matches(source, {});
     fill_box(box, first, rows_shown);
     refill_as_typed(box, [box, source, rows_shown](const QString& typed) {
-        fill_box(box, master_matches(source, typed.trimmed()), rows_shown);
+        fill_box(box, master_matches(source, typed.trimmed(), true), rows_shown);
     });
     return int(first.size());
 }
@@ -81,7 +93,7 @@ int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRows
 void fill_master_filter(ItemCombo* box, const MasterSource& source, const QString& all)
 {
     const auto fill = [box, source, all](const QString& typed) {
-        fill_combo(box, master_matches(source, typed.trimmed()), "entry", "id", ComboEntry{all, 0});
+        fill_combo(box, master_matches(source, typed.trimmed(), true), "entry", "id", ComboEntry{all, 0});
     };
     fill({});
     refill_as_typed(box, fill);

@@ -36,7 +36,13 @@ constexpr int MASTER_MATCHES = 20;
 // The master's rows (id, entry, the source's columns) whose entry text begins
 // with `typed` (blanks before it skipped, any letter case), in name order, at
 // most MASTER_MATCHES of them. Names left blank are no entries.
-Rows master_matches(const MasterSource& source, const QString& typed);
+// With `containing`, when fewer than MASTER_MATCHES begin with it, those
+// whose entry contains the text elsewhere follow, in name order, up to
+// MASTER_MATCHES in all: what a list shows as the user types. Those are found
+// by reading the master's names along its index until enough are found (a
+// master of a few hundred names: the whole of it at worst), so only typing
+// asks for them; a stored document's entry is read without them.
+Rows master_matches(const MasterSource& source, const QString& typed, bool containing = false);
 // The row of one entry by its id, in the same form; none when there is no such entry.
 Rows master_entry(const MasterSource& source, int id);
 
