@@ -3,7 +3,7 @@
 // table, another workstation busy with the order numbers.
 
 #include "order_fixture.h"
-#include "support/answer_cut.h"
+#include "support/over_relay.h"
 
 #include "core/data/doc_number.h"
 #include "core/kit/dialogs.h"
@@ -33,40 +33,8 @@ struct CapturedDialogs : DialogBackend {
 };
 
 // The order screen on a connection through a relay that can hold the server's
-// answers back, with a short read timeout.
-struct PoformOverRelay : PoformScreen {
-    void SetUp() override
-    {
-        PoformScreen::SetUp();
-        relay = std::make_unique<AnswerCut>(test_server_settings().port.toInt());
-        ConnectionSettings s = test_server_settings();
-        s.port = QString::number(relay->port());
-        s.timeout_seconds = 2;
-        open_connection("127.0.0.1", test_database_name(), s);
-    }
-    void TearDown() override
-    {
-        PoformScreen::TearDown();
-        relay.reset();
-    }
-    // Counts rows as another workstation sees them.
-    int stored(const QString& sql)
-    {
-        int n = -1;
-        {
-            QSqlDatabase other = open_workstation("looker");
-            QSqlQuery q(other);
-            if (q.exec(sql) && q.next())
-                n = q.value(0).toInt();
-            else
-                ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-            other.close();
-        }
-        QSqlDatabase::removeDatabase("looker");
-        return n;
-    }
-    std::unique_ptr<AnswerCut> relay;
-};
+// answers back.
+using PoformOverRelay = OverRelay<PoformScreen>;
 
 } // namespace
 
