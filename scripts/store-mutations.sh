@@ -34,9 +34,10 @@ declare -A fault=(
   [document-commit-cut]="quality_test_doc_master DocMasterOverRelay.AFileWhoseRowWasNeverStoredIsClearedByTheNextSave"
   [issue-line-delete]="stores_test_material_issue IssueOverRelay.ALineDeleteWhoseCommitAnswerIsLostNamesTheLineAndItsDocument"
   [register-delete]="registers_test_register_delete RegisterDelete.ADeleteWhoseCommitAnswerIsLostNamesTheDocumentAsMaybeDeleted"
+  [document-delete-cut]="core_test_doc_save DocSave.ADeleteRefusedBetweenItsLinesAndItsHeaderLeavesTheDocumentWhole"
   [unique-keys]="core_test_unique_keys ErpTest.EachUniqueKeyRefusesASecondRow"
 )
-all="order-cut-midway order-full-table document-commit-cut issue-line-delete register-delete unique-keys"
+all="order-cut-midway order-full-table document-commit-cut issue-line-delete register-delete document-delete-cut unique-keys"
 
 # A transaction taken out: the declaration becomes an object that begins,
 # names and commits nothing.
@@ -46,6 +47,7 @@ none='struct { void names(const QString\&, Change = Change::Saved) {} void commi
 mutations=(
   "none (every protection in place)|$all"
   "transaction of a document save|order-cut-midway order-full-table|src/core/data/doc_save.cpp:s/^        Transaction transaction;/        $none transaction;/"
+  "transaction of a document's delete|document-delete-cut|src/core/data/doc_save.cpp:s/^    Transaction transaction;/    $none transaction;/"
   "transaction of a quality document's save|document-commit-cut|src/quality/doc_master.cpp:s/^        Transaction t;/        $none t;/"
   "transaction of a material issue's line delete|issue-line-delete|src/stores/material_issue.cpp:s/^        Transaction transaction;/        $none transaction;/"
   "transaction of a register's document delete|register-delete|src/registers/inven_regi.cpp:s/^    Transaction t;/    $none t;/"
@@ -57,7 +59,6 @@ done
 
 # Transactions no test stands for yet: file|text in the line|reason.
 not_proven=(
-  "src/core/data/doc_save.cpp|    Transaction transaction;|a document's delete (lines, then header): no fault test cuts it between the two"
   "src/admin/setup.cpp|Transaction tx;|the set-up's maintenance statement: no fault test cuts it midway"
   "src/admin/maintenance.cpp|Transaction t;|a maintenance routine: no fault test cuts it midway"
   "src/admin/maintenance.cpp|Transaction tx;|a maintenance routine: no fault test cuts it midway"
