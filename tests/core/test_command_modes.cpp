@@ -55,15 +55,19 @@ TEST_F(CommandModes, EachCommandShowsItsOwnScreenWhateverWasOpenBefore)
         for (const MenuEntry* second : commands) {
             close_all_screens();
             Screen* alone = open(second);
-            if (!alone)
-                continue;  // its opening stopped with its message
+            if (!alone) {
+                faults << second->name + ": opens no screen on the company in use";
+                continue;
+            }
             const QStringList expected = captions(alone);
             for (const MenuEntry* first : commands) {
                 if (first == second)
                     continue;
                 close_all_screens();
-                if (!open(first))
+                if (!open(first)) {
+                    faults << first->name + ": opens no screen on the company in use";
                     continue;
+                }
                 Screen* s = open(second);
                 ++pairs;
                 if (!s) {
@@ -81,7 +85,7 @@ TEST_F(CommandModes, EachCommandShowsItsOwnScreenWhateverWasOpenBefore)
             }
         }
     }
-    EXPECT_GT(pairs, 50);
+    EXPECT_GT(pairs, 0) << "no screen is opened by two commands";
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 

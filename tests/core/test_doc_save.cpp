@@ -2,6 +2,7 @@
 #include "core/kit/doc_tell.h"
 #include "core/data/column_kinds.h"
 #include "core/data/doc_save.h"
+#include "core/data/statement_gate.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "support/harness.h"
@@ -136,6 +137,28 @@ TEST_F(DocSave, DeletingADocumentRemovesItsHeaderAndEveryLine)
     EXPECT_EQ(read_doc_header("dye_po_master", 2)->text("party"), "Dyer 2");
     EXPECT_EQ(read_doc_lines("dye_po_det", 2).size(), 3u);
     EXPECT_EQ(delete_document("dye_po_master", "dye_po_det", 1), 0);
+}
+
+// The server refuses the header's DELETE after the lines went: the whole
+// delete goes back, the document stays with every line.
+TEST_F(DocSave, ADeleteRefusedBetweenItsLinesAndItsHeaderLeavesTheDocumentWhole)
+{
+    DocNumber doc("dye_po_master");
+    const int number = doc.propose();
+    for (const char* item : {"Rib", "Lycra"})
+        save_document(doc, number, {{"party", "Dyer"}}, "dye_po_det", {{"item", item}});
+    bool refused = false;
+    set_statement_gate([&refused](const QString& sql) {
+        if (!refused && sql.startsWith("DELETE FROM `dye_po_master`")) {
+            refused = true;
+            throw DbError("refused", sql);
+        }
+    });
+    EXPECT_THROW(delete_document("dye_po_master", "dye_po_det", number), DbError);
+    set_statement_gate({});
+    ASSERT_TRUE(refused) << "the header's DELETE was sent";
+    EXPECT_TRUE(read_doc_header("dye_po_master", number).has_value());
+    EXPECT_EQ(read_doc_lines("dye_po_det", number).size(), 2u) << "the lines are gone without their header";
 }
 
 TEST_F(DocSave, ItemIdIsFilledFromTheItemMasterByName)

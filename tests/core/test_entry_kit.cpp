@@ -571,60 +571,55 @@ TEST_F(KitTest, CalendarPopupIsNoFocusChange)
     EXPECT_TRUE(tdate->is_valid());
 }
 
+// Opening a list's drop-down, choosing an entry in it by the keys and
+// closing it is no focus change: the list keeps the focus and is left once,
+// when the focus moves on, with the entry chosen. A list that takes typing
+// and a pick-only list alike.
 TEST_F(KitTest, ComboListOpeningIsNoFocusChange)
 {
-    auto* combo = put(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
-    combo->add_item("Anand Fabrics", 1);
-    combo->add_item("Bharat Trims", 2);
-    auto* next = text_box("cmb_style");
-    int gained = 0, lost = 0;
-    on_focus_in(combo, [&] { ++gained; });
-    on_focus_out(combo, [&] { ++lost; });
+    struct Case {
+        const char* what;
+        ItemCombo::Mode mode;
+        QStringList entries;
+        QList<int> ids;
+        int chosen_id;  // the entry after the one shown
+    };
+    const Case cases[] = {
+        {"a list that takes typing", ItemCombo::Mode::Typing, {"Anand Fabrics", "Bharat Trims"}, {1, 2}, 2},
+        {"a pick-only list", ItemCombo::Mode::PickOnly, {"<Select Job>", "JC10"}, {0, 10}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* combo = put(new ItemCombo(c.mode), QString("list_%1").arg(int(c.mode)));
+        combo->add_items(c.entries, c.ids);
+        auto* next = text_box(QString("next_%1").arg(int(c.mode)));
+        int gained = 0, lost = 0, chosen_when_lost = -1;
+        on_focus_in(combo, [&] { ++gained; });
+        on_focus_out(combo, [&] {
+            ++lost;
+            chosen_when_lost = combo->current_id();
+        });
 
-    focus_on(next);
-    gained = lost = 0;
-    combo->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(gained, 1);
-    combo->showPopup();
-    ASSERT_TRUE(combo->view()->isVisible());
-    EXPECT_EQ(lost, 0);
-    press_key(combo->view(), Qt::Key_Down);
-    press_key(combo->view(), Qt::Key_Return);
-    EXPECT_FALSE(combo->view()->isVisible());
-    EXPECT_EQ(combo->current_id(), 2);
-    EXPECT_EQ(focused(), combo);
-    EXPECT_EQ(gained, 1);
-    EXPECT_EQ(lost, 0);
+        focus_on(next);
+        gained = lost = 0;
+        combo->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(gained, 1);
+        combo->showPopup();
+        ASSERT_TRUE(combo->view()->isVisible());
+        EXPECT_EQ(lost, 0);
+        press_key(combo->view(), Qt::Key_Down);
+        press_key(combo->view(), Qt::Key_Return);
+        EXPECT_FALSE(combo->view()->isVisible());
+        EXPECT_EQ(combo->current_id(), c.chosen_id);
+        EXPECT_EQ(focused(), combo);
+        EXPECT_EQ(gained, 1);
+        EXPECT_EQ(lost, 0) << "opening and closing the list leaves nothing";
 
-    next->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(lost, 1);
-    EXPECT_EQ(gained, 1);
-}
-
-TEST_F(KitTest, ComboListIsNoFocusChange)
-{
-    auto* combo = put(new ItemCombo, "cmb_job");
-    auto* next = text_box("Combo1");
-    combo->add_item("<Select Job>");
-    combo->add_item("JC10", 10);
-    int lost = 0;
-    int chosen_when_lost = -1;
-    on_focus_out(combo, [&] {
-        ++lost;
-        chosen_when_lost = combo->currentIndex();
-    });
-
-    focus_on(combo);
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    list->setCurrentIndex(list->model()->index(1, 0));
-    press_key(list, Qt::Key_Return);
-    EXPECT_EQ(lost, 0) << "opening and closing the list leaves nothing";
-    EXPECT_EQ(focused(), combo);
-
-    next->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(lost, 1);
-    EXPECT_EQ(chosen_when_lost, 1);
+        next->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(lost, 1);
+        EXPECT_EQ(gained, 1);
+        EXPECT_EQ(chosen_when_lost, c.chosen_id);
+    }
 }
 
 TEST_F(KitTest, FocusHandlerErrorIsShown)

@@ -17,8 +17,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTextEdit>
 #include <QWindow>
+
+#include <map>
 
 namespace {
 
@@ -73,6 +76,18 @@ void close_window(QWidget* screen)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The screens whose opening stops on an empty company, with the reason: the
+// sweep passes over them, and over no other.
+const std::map<QString, QString> STOPS_ON_AN_EMPTY_COMPANY = {
+    {"mnusupp", "the supplier master needs a supplier group to file a supplier under: \"No Group Defined\""},
+};
+
+// The screens without an Exit button, with the reason: the window's close
+// button closes them.
+const std::map<QString, QString> CLOSED_BY_THE_WINDOW = {
+    {"mnusetup", "the software set-up is a panel of maintenance buttons, each doing its job at once"},
+};
+
 } // namespace
 
 class ExitSweep : public ErpTest {};
@@ -83,23 +98,32 @@ TEST_F(ExitSweep, EveryScreenOfTheMenuLetsTheUserLeaveAndClosesWithExit)
     dialogs.answer_any();
     main_window();
 
-    int opened = 0, closed_by_window = 0;
     for (const MenuEntry* e : shown_screen_commands()) {
         const QString trace = e->name + " (" + e->screen + ")";
         SCOPED_TRACE(trace.toStdString());
         close_all_screens();
+        const size_t at_open = dialogs.seen().size();
         run_menu(e->name);
         QCoreApplication::processEvents();  // a refocus the opening queued
         QPointer<Screen> s = find_screen(e->screen);
-        if (!s || !s->isVisible())
-            continue;  // its opening stopped with its message; nothing to leave
-        ++opened;
+        const bool may_stop = STOPS_ON_AN_EMPTY_COMPANY.count(e->name) > 0;
+        if (!s || !s->isVisible()) {
+            // Its opening stopped with its message: nothing to leave.
+            EXPECT_TRUE(may_stop) << e->name.toStdString() << " did not open on an empty company; said: "
+                                  << dialogs_since(dialogs, at_open).toStdString();
+            continue;
+        }
+        EXPECT_FALSE(may_stop) << e->name.toStdString()
+                               << " opens on an empty company, yet is named as stopping there";
         close_popups(s);
 
         QAbstractButton* exit = exit_button(s);
+        EXPECT_EQ(exit == nullptr, CLOSED_BY_THE_WINDOW.count(e->name) > 0)
+            << e->name.toStdString()
+            << (exit ? " has an Exit button, yet is named as closed by the window"
+                     : " has no Exit button and is not named as closed by the window");
         if (!exit) {
             // A screen without an Exit button: its window's close button closes it.
-            ++closed_by_window;
             const size_t before = dialogs.seen().size();
             close_window(s);
             EXPECT_TRUE(s.isNull()) << "the window's close button left the screen open";
@@ -133,9 +157,18 @@ TEST_F(ExitSweep, EveryScreenOfTheMenuLetsTheUserLeaveAndClosesWithExit)
         EXPECT_TRUE(s.isNull()) << "Exit left the screen open";
         EXPECT_EQ(dialogs_since(dialogs, before), "") << "Exit";
     }
-    // On an empty company most screens open; a sweep that opens none proves nothing.
-    EXPECT_GT(opened, 30);
-    EXPECT_LT(closed_by_window, opened / 4) << "most screens have an Exit button";
+}
+
+// Every screen the tables name is a command of the menu.
+TEST(ExitSweepTables, NameOnlyCommandsOfTheMenu)
+{
+    QSet<QString> commands;
+    for (const MenuEntry* e : shown_screen_commands())
+        commands << e->name;
+    for (const auto& [name, reason] : STOPS_ON_AN_EMPTY_COMPANY)
+        EXPECT_TRUE(commands.contains(name)) << name.toStdString();
+    for (const auto& [name, reason] : CLOSED_BY_THE_WINDOW)
+        EXPECT_TRUE(commands.contains(name)) << name.toStdString();
 }
 
 // The buyer order: without colours, leaving the buyer box says "No Color

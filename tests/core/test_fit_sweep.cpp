@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 using namespace dashboard_test;
 using namespace sweep_test;
@@ -550,6 +551,11 @@ std::vector<Opening> code_openings()
     return out;
 }
 
+// The screens whose Show closes them on the sweep's company, with the reason:
+// the cut-text check passes over them, and over no other.
+const std::map<std::string, QString> CLOSES_ON_SHOW = {
+};
+
 class FitSweep : public ErpTest, public ::testing::WithParamInterface<Opening> {
 protected:
     void SetUp() override
@@ -576,6 +582,10 @@ protected:
             insert_pieces(stage, JOB, 1440);
         db_insert("INSERT INTO cut_iss_master (tran_no, tran_date, party) VALUES (1, '01/04/2026', 'Cutter')");
         db_insert("INSERT INTO cut_iss_det (tran_no, track_code, item, qty) VALUES (1, ?, 'Cotton Twill', 9)",
+                  {JOB});
+        // Cloth issued for embroidery: the embroidery stage shows the job card, not closes.
+        db_insert("INSERT INTO emb_iss_master (tran_no, tran_date, party) VALUES (1, '01/04/2026', 'Embroiderer')");
+        db_insert("INSERT INTO emb_iss_det (tran_no, track_code, item, qty) VALUES (1, ?, 'Cotton Twill', 9)",
                   {JOB});
         insert_bom_line("TS-1000-CREW-NECK", JOB);
         insert_document(document_groups()["FIT"], JOB, "Approved");
@@ -619,11 +629,15 @@ TEST_P(FitSweep, FitsTheDesktopAndReadsCleanly)
     EXPECT_TRUE(faults.isEmpty()) << s->objectName().toStdString() << " (" << o.name << "):\n  "
                                   << faults.join("\n  ").toStdString();
     // Laid out on the desktop and filled as the user fills it, no text is cut.
-    // A screen that closes on its Show (nothing to show) has nothing left to cut.
+    // A screen that closes on its Show is named in the table with its reason.
     QPointer<Screen> shown = s;
     press_show(s);
-    if (!shown)
+    const bool may_close = CLOSES_ON_SHOW.count(o.name) > 0;
+    if (!shown) {
+        EXPECT_TRUE(may_close) << o.name << ": Show closed the screen, and the sweep names no reason for it";
         return;
+    }
+    EXPECT_FALSE(may_close) << o.name << ": named as closing on Show, yet it stays open";
     s->resize(room());
     QApplication::processEvents();
     const QStringList cut = cut_text_faults(s);

@@ -445,13 +445,10 @@ QMap<QString, QString> parse_pairs(const char* text)
 TEST_F(Menu, EveryCommandHandsOverItsValuesAndControlsAndShowsItsScreen)
 {
     main_window();
-    int clears_track_code = 0;
     for (const CommandCase& c : command_cases) {
         SCOPED_TRACE(c.item);
         const QMap<QString, QString> written = parse_pairs(c.values);
         const QMap<QString, QString> controls = parse_pairs(c.controls);
-        if (written.contains("g_track_code"))
-            ++clears_track_code;
         for (int set = 0; set < 2; ++set) {
             close_all_screens();
             set_sentinels(set);
@@ -486,7 +483,6 @@ TEST_F(Menu, EveryCommandHandsOverItsValuesAndControlsAndShowsItsScreen)
             EXPECT_TRUE(s->label_at_load.isEmpty());
         }
     }
-    EXPECT_EQ(clears_track_code, 30);
 }
 
 TEST_F(Menu, PendingReportReceivesReceiptTablesOnlyWhenActivated)

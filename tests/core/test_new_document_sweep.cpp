@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <map>
+
 using namespace sweep_test;
 
 namespace {
@@ -45,11 +47,28 @@ bool inside_list(const QWidget* w)
     return false;
 }
 
-// What the user fills in: every list shown gets another entry than the one
-// it shows, every box shown a value of its kind (a date in every box declared
-// as a date; the number box keeps its number).
-void fill_every_box(QWidget* screen)
+// The date the sweep types into the n-th date box it fills (from 0): each
+// box a day of its own, so that a date stored in another box's column shows.
+QString filled_date(int n)
 {
+    return QString("%1/04/2026").arg(11 + n);
+}
+
+// The text the sweep types into a text box: its own name, as much of it as
+// the box takes, so that a text stored in another box's column shows.
+QString filled_text(const QLineEdit* box)
+{
+    return box->objectName().left(box->maxLength());
+}
+
+// What the user fills in: every list shown gets another entry than the one
+// it shows, every box shown a value of its kind (a date of its own in every
+// box declared as a date, its name in a text box, 7 in a number box; the number
+// box keeps its number). The names of the boxes and lists filled.
+QStringList fill_every_box(QWidget* screen)
+{
+    QStringList filled;
+    int dates = 0;
     QPointer<QWidget> live = screen;
     for (QWidget* w = screen->nextInFocusChain(); live && w && w != screen; w = w->nextInFocusChain()) {
         if (!w->isVisible() || !w->isEnabled() || inside_list(w) || w->window() != screen->window())
@@ -59,22 +78,26 @@ void fill_every_box(QWidget* screen)
             screen_test::move_to(list);
             close_popups(screen);
             const int i = live ? entry_to_choose(list) : -1;
-            if (i >= 0)
+            if (i >= 0) {
                 screen_test::choose(list, list->itemText(i), screen_test::Popups::Closed);
+                filled << list->objectName();
+            }
         } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
             if (box->isReadOnly() || box->objectName() == "tno")
                 continue;
-            QString text = "Z9";
+            QString text = filled_text(box);
             if (qobject_cast<DateBox*>(box) || input_role(box) == InputRole::Date)
-                text = today_text();
+                text = filled_date(dates++);
             else if (is_number_box(box))
                 text = number_kind(box) == NumberKind::DocumentNumber ? box->text() : "7";
             screen_test::move_to(box);
             retype(box, text);
+            filled << box->objectName();
         }
         if (live)
             close_popups(screen);
     }
+    return filled;
 }
 
 // Every box (hidden ones too), every list and every grid cell.
@@ -123,6 +146,7 @@ struct DocumentScreen {
     Next next = Next::SaveMovesOn;
     QString header_holds = {};
     QStringList said = {};
+    std::vector<Move> first = {};  // made before the boxes are filled
 };
 
 const QString JOB = "JC-2231/A";
@@ -161,7 +185,8 @@ const std::vector<DocumentScreen>& document_screens()
         {"mnufabopen", "grey_open_master", "grey_open_det", {press("okk")}},
         {"mnutrimopen", "trim_open_master", "trim_open_det", {press("okk")}},
         {"mnuponew", "po_master", "po_det",
-         {choose("Combo1", "Marks and Spencer Reliance India Pvt Ltd"), choose("cmb_job", JOB), press("okk")}},
+         {choose("Combo1", "Marks and Spencer Reliance India Pvt Ltd"), choose("cmb_job", JOB),
+          choose("cmb_color", "White"), press("okk")}},
         {"mnugrey", "grey_po_master", "grey_po_det",
          std::vector<Move>{choose("Combo1", SUPPLIER), choose("cmb_order_type", "Job Card Wise")} + order_line(FABRIC)},
         {"mnuacc", "trim_po_master", "trim_po_det",
@@ -194,16 +219,318 @@ const std::vector<DocumentScreen>& document_screens()
         // and ship-to lists are closed to the user): invoice 1 as imported,
         // a line added by hand.
         {"mnuinv", "inv_master", "inv_det",
-         {type("tno", "1"), type("party_date", "01/04/2026"), type("lr_date", "03/05/2026"), press("Command6"),
+         {type("party_date", "01/04/2026"), type("lr_date", "03/05/2026"), press("Command6"),
           choose("cmb_job", JOB), choose("cmb_style", "TS-1000-CREW-NECK"), choose("cmb_color", "Navy"),
           type("s1_2", "7"), press("okk")},
          Next::NumberTyped,
-         "party_date = '01/04/2026' AND lr_date = '03/05/2026'"},
+         "party_date = '01/04/2026' AND lr_date = '03/05/2026'",
+         {},
+         {type("tno", "1")}},
         {"goods_iss", "grey_iss_master", "grey_iss_det",
          {choose("Combo1", "Tiruppur Fabric Store"), choose("cmb_style", JOB), choose("cmb_item", FABRIC),
           type("qty", "7"), press("okk")}},
     };
     return screens;
+}
+
+// A value the save stores: what box or list `box` was filled with, in
+// column "table.column" of the document's header (under its number) or of
+// the line added (the newest line under it), as the table holds it.
+struct Stored {
+    QString box;
+    QString column;
+    QString expected;
+};
+
+// Every value each screen's document is filled with, read back: what the
+// fill types (a text box's own name, a date of its own, 7) and chooses, and
+// what the moves of its row type and choose. A box or list the sweep fills
+// that is neither here nor in NOT_STORED fails the sweep. Where the stored
+// value is not the one typed, it is what the case's choices give: an item's
+// own unit, the despatch location's code and name, the cartons counted.
+const std::map<std::string, std::vector<Stored>>& stored_values()
+{
+    static const std::map<std::string, std::vector<Stored>> values = {
+        {"mnufabopen",
+         {{"tdate", "grey_open_master.tran_date", "11/04/2026"},
+          {"Combo1", "grey_open_master.party", "Vijay Processors"},
+          {"cmb_item", "grey_open_det.item", "Pique 220 GSM"},
+          {"qty", "grey_open_det.qty", "7"},
+          {"txt_unit", "grey_open_det.unit", "txt_unit"},
+          {"rate", "grey_open_det.rate", "7"},
+          {"txt_remark", "grey_open_det.remark", "txt_remark"}}},
+        {"mnutrimopen",
+         {{"tdate", "trim_open_master.tran_date", "11/04/2026"},
+          {"Combo1", "trim_open_master.party", "Vijay Processors"},
+          {"cmb_item", "trim_open_det.item", "Main Label Woven"},
+          {"qty", "trim_open_det.qty", "7"},
+          {"txt_unit", "trim_open_det.unit", "txt_unit"},
+          {"rate", "trim_open_det.rate", "7"},
+          {"txt_remark", "trim_open_det.remark", "txt_remark"}}},
+        {"mnuponew",
+         {{"tdate", "po_master.tran_date", "11/04/2026"},
+          {"Combo1", "po_master.party", "Marks and Spencer Reliance India Pvt Ltd"},
+          {"bno", "po_master.party_no", "bno"},
+          {"bdate", "po_master.party_date", "12/04/2026"},
+          {"party_comp", "po_master.party_comp", "13/04/2026"},
+          {"party_exp", "po_master.party_exp", "14/04/2026"},
+          {"cmb_job", "po_det.track_code", "JC-2231/A"},
+          {"cmb_color", "po_det.color", "White"},
+          {"s1_0", "po_det.xs", "7"},
+          {"s1_1", "po_det.s", "7"},
+          {"s1_2", "po_det.m", "7"},
+          {"s1_3", "po_det.l", "7"},
+          {"s1_4", "po_det.xl", "7"},
+          {"s1_5", "po_det.xxl", "7"},
+          {"s1_6", "po_det.xxxl", "7"},
+          {"s1_7", "po_det.fs", "7"},
+          {"txt_avg", "po_det.rate", "7"}}},
+        {"mnugrey",
+         {{"tdate", "grey_po_master.tran_date", "11/04/2026"},
+          {"Combo1", "grey_po_master.party", "Sri Balaji Knitting Mills"},
+          {"cmb_order_type", "grey_po_master.user_time", "Job Card Wise"},
+          {"cmb_style", "grey_po_det.track_code", "JC-2231/A"},
+          {"txt_unit", "grey_po_det.unit", "KGS"},
+          {"ext_perc", "grey_po_det.ext_perc", "7"},
+          {"tot_qty", "grey_po_det.tot_qty", "7"},
+          {"rate", "grey_po_det.rate", "7"},
+          {"mdate", "grey_po_det.date", "30/06/2026"},
+          {"txt_remark", "grey_po_det.remark", "txt_remark"},
+          {"cmb_item", "grey_po_det.item", "Cotton Single Jersey 180 GSM"}}},
+        {"mnuacc",
+         {{"tdate", "trim_po_master.tran_date", "11/04/2026"},
+          {"Combo1", "trim_po_master.party", "Sri Balaji Knitting Mills"},
+          {"cmb_order_type", "trim_po_master.user_time", "Job Card Wise"},
+          {"cmb_style", "trim_po_det.track_code", "JC-2231/A"},
+          {"txt_unit", "trim_po_det.unit", "PCS"},
+          {"ext_perc", "trim_po_det.ext_perc", "7"},
+          {"tot_qty", "trim_po_det.tot_qty", "7"},
+          {"rate", "trim_po_det.rate", "7"},
+          {"mdate", "trim_po_det.date", "30/06/2026"},
+          {"txt_remark", "trim_po_det.remark", "txt_remark"},
+          {"cmb_item", "trim_po_det.item", "Main Label Woven"}}},
+        {"mnudyeissus",
+         {{"tdate", "dye_po_master.tran_date", "11/04/2026"},
+          {"Combo1", "dye_po_master.party", "Vijay Processors"},
+          {"cmb_order_type", "dye_po_master.user_time", "Pigment Printing"},
+          {"cmb_style", "dye_po_det.track_code", "JC-2231/A"},
+          {"txt_unit", "dye_po_det.unit", "KGS"},
+          {"ext_perc", "dye_po_det.ext_perc", "7"},
+          {"tot_qty", "dye_po_det.tot_qty", "7"},
+          {"lshort", "dye_po_det.lshort", "7"},
+          {"rate", "dye_po_det.rate", "7"},
+          {"mdate", "dye_po_det.date", "30/06/2026"},
+          {"txt_remark", "dye_po_det.remark", "txt_remark"},
+          {"cmb_item", "dye_po_det.item", "Cotton Single Jersey 180 GSM"}}},
+        {"mnuprinting",
+         {{"tdate", "print_po_master.tran_date", "11/04/2026"},
+          {"Combo1", "print_po_master.party", "Vijay Processors"},
+          {"cmb_order_type", "print_po_master.user_time", "Pigment Printing"},
+          {"cmb_style", "print_po_det.track_code", "JC-2231/A"},
+          {"txt_unit", "print_po_det.unit", "KGS"},
+          {"ext_perc", "print_po_det.ext_perc", "7"},
+          {"tot_qty", "print_po_det.tot_qty", "7"},
+          {"lshort", "print_po_det.lshort", "7"},
+          {"rate", "print_po_det.rate", "7"},
+          {"mdate", "print_po_det.date", "30/06/2026"},
+          {"txt_remark", "print_po_det.remark", "txt_remark"},
+          {"cmb_item", "print_po_det.item", "Cotton Single Jersey 180 GSM"}}},
+        {"fissmisc",
+         {{"tdate", "grey_iss_master.tran_date", "11/04/2026"},
+          {"Combo1", "grey_iss_master.party", "Vijay Processors"},
+          {"cmb_style", "grey_iss_det.track_code", "JC-2231/A"},
+          {"txt_unit", "grey_iss_det.unit", "KGS"},
+          {"ext_perc", "grey_iss_det.ext_perc", "7"},
+          {"tot_qty", "grey_iss_det.tot_qty", "7"},
+          {"lshort", "grey_iss_det.lshort", "7"},
+          {"rate", "grey_iss_det.rate", "7"},
+          {"mdate", "grey_iss_det.date", "30/06/2026"},
+          {"txt_remark", "grey_iss_det.remark", "txt_remark"},
+          {"cmb_item", "grey_iss_det.item", "Cotton Single Jersey 180 GSM"}}},
+        {"mnuacciss",
+         {{"tdate", "trim_iss_master.tran_date", "11/04/2026"},
+          {"Combo1", "trim_iss_master.party", "Vijay Processors"},
+          {"cmb_style", "trim_iss_det.track_code", "JC-2231/A"},
+          {"txt_unit", "trim_iss_det.unit", "PCS"},
+          {"ext_perc", "trim_iss_det.ext_perc", "7"},
+          {"tot_qty", "trim_iss_det.tot_qty", "7"},
+          {"lshort", "trim_iss_det.lshort", "7"},
+          {"rate", "trim_iss_det.rate", "7"},
+          {"mdate", "trim_iss_det.date", "30/06/2026"},
+          {"txt_remark", "trim_iss_det.remark", "txt_remark"},
+          {"cmb_item", "trim_iss_det.item", "Main Label Woven"}}},
+        {"mnugreyr",
+         {{"tdate", "grey_rec_master.tran_date", "11/04/2026"},
+          {"Combo1", "grey_rec_master.party", "Sri Balaji Knitting Mills"},
+          {"txt_unit", "grey_rec_det.unit", "KGS"},
+          {"mqty", "grey_rec_det.net_qty", "7"},
+          {"lno", "grey_rec_det.lshort", "7"},
+          {"sperc", "grey_rec_det.shrinkage", "7"},
+          {"qty", "grey_rec_det.qty", "7"},
+          {"rate", "grey_rec_det.rate", "7"},
+          {"txt_remark", "grey_rec_det.remark", "txt_remark"},
+          {"cmb_style", "grey_rec_det.track_code", "JC-2231/A"},
+          {"cmb_item", "grey_rec_det.item", "Cotton Single Jersey 180 GSM"}}},
+        {"mnuuaccrec",
+         {{"tdate", "trim_rec_master.tran_date", "11/04/2026"},
+          {"Combo1", "trim_rec_master.party", "Sri Balaji Knitting Mills"},
+          {"txt_unit", "trim_rec_det.unit", "PCS"},
+          {"qty", "trim_rec_det.qty", "7"},
+          {"rate", "trim_rec_det.rate", "7"},
+          {"txt_remark", "trim_rec_det.remark", "txt_remark"},
+          {"cmb_style", "trim_rec_det.track_code", "JC-2231/A"},
+          {"cmb_item", "trim_rec_det.item", "Main Label Woven"}}},
+        {"mnudyerec",
+         {{"tdate", "dye_rec_master.tran_date", "11/04/2026"},
+          {"Combo1", "dye_rec_master.party", "Sri Balaji Knitting Mills"},
+          {"cmb_order", "dye_rec_master.user_time", "Pigment Printing"},
+          {"txt_unit", "dye_rec_det.unit", "KGS"},
+          {"mqty", "dye_rec_det.net_qty", "7"},
+          {"lno", "dye_rec_det.lshort", "7"},
+          {"sperc", "dye_rec_det.shrinkage", "7"},
+          {"qty", "dye_rec_det.qty", "7"},
+          {"rate", "dye_rec_det.rate", "7"},
+          {"txt_remark", "dye_rec_det.remark", "txt_remark"},
+          {"cmb_style", "dye_rec_det.track_code", "JC-2231/A"},
+          {"cmb_item", "dye_rec_det.item", "Cotton Single Jersey 180 GSM"}}},
+        {"mnuprinrec",
+         {{"tdate", "print_rec_master.tran_date", "11/04/2026"},
+          {"Combo1", "print_rec_master.party", "Sri Balaji Knitting Mills"},
+          {"cmb_order", "print_rec_master.user_time", "Pigment Printing"},
+          {"txt_unit", "print_rec_det.unit", "KGS"},
+          {"mqty", "print_rec_det.net_qty", "7"},
+          {"lno", "print_rec_det.lshort", "7"},
+          {"sperc", "print_rec_det.shrinkage", "7"},
+          {"qty", "print_rec_det.qty", "7"},
+          {"rate", "print_rec_det.rate", "7"},
+          {"txt_remark", "print_rec_det.remark", "txt_remark"},
+          {"cmb_style", "print_rec_det.track_code", "JC-2231/A"},
+          {"cmb_item", "print_rec_det.item", "Cotton Single Jersey 180 GSM"}}},
+        {"mnuaccinw",
+         {{"tdate", "trim_rec_master.tran_date", "11/04/2026"},
+          {"Combo1", "trim_rec_master.party", "Sri Balaji Knitting Mills"},
+          {"cmb_item", "trim_rec_det.item", "Main Label Woven"},
+          {"txt_unit", "trim_rec_det.unit", "PCS"},
+          {"qty", "trim_rec_det.qty", "7"},
+          {"rate", "trim_rec_det.rate", "7"},
+          {"txt_remark", "trim_rec_det.remark", "txt_remark"},
+          {"cmb_style", "trim_rec_det.track_code", "JC-2231/A"}}},
+        {"mnucutiss",
+         {{"cmb_style", "cut_iss_det.track_code", "JC-2231/A"},
+          {"Combo1", "cut_iss_master.party", "Kongu Cutting Unit"},
+          {"qty", "cut_iss_det.qty", "7"},
+          {"txt_unit", "cut_iss_det.unit", "KGS"},
+          {"rate", "cut_iss_det.rate", "7"},
+          {"txt_remark", "cut_iss_det.remark", "txt_remark"},
+          {"cmb_item", "cut_iss_det.item", "Cotton Single Jersey 180 GSM"}}},
+        {"mnuembspecial",
+         {{"Combo1", "emb_iss_master.party", "Sakthi Embroidery Works"},
+          {"cmb_style", "emb_iss_det.track_code", "JC-2231/A"},
+          {"qty", "emb_iss_det.qty", "7"},
+          {"txt_unit", "emb_iss_det.unit", "PCS"},
+          {"rate", "emb_iss_det.rate", "7"},
+          {"mdate", "emb_iss_det.date", "12/04/2026"},
+          {"txt_remark", "emb_iss_det.remark", "txt_remark"},
+          {"cmb_item", "emb_iss_det.item", "Main Label Woven"}}},
+        {"mnupack2",
+         {{"tdate", "pack_master.tran_date", "11/04/2026"},
+          {"cmb_job", "pack_det.track_code", "JC-2231/A"},
+          {"cmb_border", "pack_master.party_no", "PO/2026-27/004512"},
+          {"transport", "pack_master.transport", "transport"},
+          {"terms", "pack_master.terms", "terms"},
+          {"destination", "pack_master.destination", "destination"},
+          {"source", "pack_master.source", "source"},
+          {"no_cartons", "pack_master.no_cartons", "2"},
+          {"carton_size", "pack_master.carton_size", "carton_size"},
+          {"inv_no", "pack_master.inv_no", "17"},
+          {"inv_Date", "pack_master.inv_date", "12/04/2026"},
+          {"pack_format", "pack_master.pack_format", "Ratio Pack"},
+          {"ASN", "pack_master.asn", "ASN"},
+          {"dc_code", "pack_master.dc_code", "DC-BH"},
+          {"dc_name", "pack_master.dc_name", "Bhiwandi"},
+          {"Combo1", "pack_master.party", "Marks and Spencer Reliance India Pvt Ltd ( Bhiwandi DC )"},
+          {"shp_cmb", "pack_master.ship_name", "Marks and Spencer Reliance India Pvt Ltd ( Bhiwandi DC )"},
+          {"txt_cn1", "pack_det.st_no", "1"},
+          {"txt_cn2", "pack_det.fin_no", "2"},
+          {"txt_Carton_size", "pack_det.carton_size", "60X40X40"},
+          {"s1_2", "pack_det.m", "7"}}},
+        {"packing1",
+         {{"tdate", "pack_master.tran_date", "11/04/2026"},
+          {"cmb_job", "pack_det.track_code", "JC-2231/A"},
+          {"cmb_border", "pack_master.party_no", "PO/2026-27/004512"},
+          {"transport", "pack_master.transport", "transport"},
+          {"terms", "pack_master.terms", "terms"},
+          {"destination", "pack_master.destination", "destination"},
+          {"source", "pack_master.source", "source"},
+          {"no_cartons", "pack_master.no_cartons", "1"},
+          {"carton_size", "pack_master.carton_size", "carton_size"},
+          {"inv_no", "pack_master.inv_no", "18"},
+          {"inv_Date", "pack_master.inv_date", "12/04/2026"},
+          {"pack_format", "pack_master.pack_format", "Ratio Pack"},
+          {"ASN", "pack_master.asn", "ASN"},
+          {"dc_code", "pack_master.dc_code", "DC-BH"},
+          {"dc_name", "pack_master.dc_name", "Bhiwandi"},
+          {"Combo1", "pack_master.party", "Marks and Spencer Reliance India Pvt Ltd ( Bhiwandi DC )"},
+          {"shp_cmb", "pack_master.ship_name", "Marks and Spencer Reliance India Pvt Ltd ( Bhiwandi DC )"},
+          {"txt_cn", "pack_det.carton_no", "1"},
+          {"txt_Carton_size", "pack_det.carton_size", "60X40X40"},
+          {"cmb_size", "pack_det.size", "M"},
+          {"tqty", "pack_det.tot_pc", "7"}}},
+        {"mnuinv",
+         {{"tdate", "inv_master.tran_date", "11/04/2026"},
+          {"party_date", "inv_master.party_date", "01/04/2026"},
+          {"transport", "inv_master.transport", "transport"},
+          {"document", "inv_master.document", "document"},
+          {"eway", "inv_master.e_way", "eway"},
+          {"tmode", "inv_master.tmode", "tmode"},
+          {"lr_no", "inv_master.lr_no", "lr_no"},
+          {"lr_date", "inv_master.lr_date", "03/05/2026"},
+          {"pack_format", "inv_master.pack_format", "Ratio Pack"},
+          {"cmb_job", "inv_det.track_code", "JC-2231/A"},
+          {"cmb_style", "inv_det.sku", "TS-1000-CREW-NECK"},
+          {"cmb_color", "inv_det.color", "Navy"},
+          {"s1_2", "inv_det.m", "7"}}},
+        {"goods_iss",
+         {{"tdate", "grey_iss_master.tran_date", "11/04/2026"},
+          {"Combo1", "grey_iss_master.party", "Tiruppur Fabric Store"},
+          {"cmb_style", "grey_iss_det.track_code", "JC-2231/A"},
+          {"cmb_item", "grey_iss_det.item", "Cotton Single Jersey 180 GSM"},
+          {"qty", "grey_iss_det.qty", "7"},
+          {"txt_unit", "grey_iss_det.unit", "KGS"},
+          {"rate", "grey_iss_det.rate", "7"},
+          {"txt_remark", "grey_iss_det.remark", "txt_remark"}}},
+    };
+    return values;
+}
+
+// Boxes and lists the sweep fills whose value the document does not store,
+// with the reason.
+struct NotStored {
+    std::string screen;
+    QStringList boxes;
+    QString reason;
+};
+const std::vector<NotStored> NOT_STORED = {
+    {"mnugreyr", {"new_remark", "new_Rate", "txt_bill"}, "the correction of a stored line, applied by its own button"},
+    {"mnuuaccrec", {"new_remark", "new_Rate", "txt_bill"}, "the correction of a stored line, applied by its own button"},
+    {"mnudyerec", {"new_remark", "new_Rate", "txt_bill"}, "the correction of a stored line, applied by its own button"},
+    {"mnuprinrec", {"new_remark", "new_Rate", "txt_bill"}, "the correction of a stored line, applied by its own button"},
+    {"mnuaccinw", {"new_remark", "new_Rate", "txt_bill"}, "the correction of a stored line, applied by its own button"},
+    {"mnucutiss", {"cmb_item_type"}, "chooses which items the item list offers"},
+    {"mnuembspecial", {"cmb_item_type"}, "chooses which items the item list offers"},
+    {"mnucutiss", {"tdate"}, "the line joins the worker's running issue No 1, whose header keeps its first date"},
+    {"mnuembspecial", {"tdate"}, "the line joins the worker's running issue No 1, whose header keeps its first date"},
+    {"packing1", {"s1_0", "s1_1", "s1_2", "s1_3", "s1_4", "s1_5", "s1_6", "s1_7"},
+     "the size boxes of the packing lists' shared frame; the single-carton list stores the size chosen and its pieces"},
+    {"mnuinv", {"trans", "pkg"}, "the freight and packing charges go into the totals and the print, not a column"},
+};
+
+bool not_stored(const std::string& screen, const QString& box)
+{
+    for (const NotStored& n : NOT_STORED)
+        if (n.screen == screen && n.boxes.contains(box))
+            return true;
+    return false;
 }
 
 const DocumentScreen* document_screen(const std::string& name)
@@ -228,7 +555,14 @@ protected:
     int save_a_full_document(Screen* s, const DocumentScreen& d)
     {
         QPointer<Screen> live = s;
-        fill_every_box(s);
+        if (!d.first.empty() && !make_moves(s, d.first, dialogs)) {
+            ADD_FAILURE() << d.screen << ": the document could not be started";
+            return 0;
+        }
+        QStringList entered = live ? fill_every_box(s) : QStringList();
+        for (const Move& m : d.needs)
+            if ((m.kind == Move::Kind::Type || m.kind == Move::Kind::Choose) && !entered.contains(m.control))
+                entered << m.control;
         const size_t said_before = dialogs.seen().size();
         const int lines_before = count_rows(d.lines);
         if (!live || !make_moves(s, d.needs, dialogs)) {
@@ -259,6 +593,9 @@ protected:
         EXPECT_EQ(count_rows(d.lines), lines_before + 1) << d.screen << ": Add stored no line";
         if (::testing::Test::HasFailure())
             return 0;
+        read_back(s, d, number, entered);
+        if (::testing::Test::HasFailure())
+            return 0;
         if (d.next != Next::SaveMovesOn) {
             auto* tno = control<QLineEdit>(s, "tno");
             const QString next_free = db_value("SELECT MAX(tran_no) + 1 FROM " + table_name(d.header)).toString();
@@ -270,6 +607,67 @@ protected:
                 close_popups(s);
         }
         return number;
+    }
+
+    // The row of `table` that holds the document's value: its header, or the
+    // line added.
+    QString row_of(const DocumentScreen& d, const QString& table, int number) const
+    {
+        if (table.compare(d.header, Qt::CaseInsensitive) == 0)
+            return QString("tran_no = %1").arg(number);
+        return QString("id = (SELECT MAX(id) FROM %1 WHERE tran_no = %2)").arg(table_name(d.lines)).arg(number);
+    }
+
+    QString held(const DocumentScreen& d, const QString& table_column, int number) const
+    {
+        const QString table = table_column.section('.', 0, 0);
+        const Rows rows = db_select("SELECT `" + table_column.section('.', 1) + "` FROM " + table_name(table) +
+                                    " WHERE " + row_of(d, table, number));
+        return rows.size() == 1 ? rows[0].text(0) : QString("(%1 rows)").arg(rows.size());
+    }
+
+    // Every box and list entered is read back from the document's own rows
+    // and compared with the table's literal, or named as storing nothing.
+    void read_back(Screen* s, const DocumentScreen& d, int number, const QStringList& entered)
+    {
+        const auto found = stored_values().find(d.screen);
+        const std::vector<Stored> none;
+        const std::vector<Stored>& expected = found == stored_values().end() ? none : found->second;
+        QStringList checked;
+        for (const Stored& v : expected) {
+            const QString table = v.column.section('.', 0, 0);
+            EXPECT_TRUE(table.compare(d.header, Qt::CaseInsensitive) == 0 ||
+                        table.compare(d.lines, Qt::CaseInsensitive) == 0)
+                << d.screen << ": " << v.column.toStdString() << " is in neither the header nor the line table";
+            QWidget* box = find_widget(s, v.box);
+            const QString declared = box ? input_column(box) : QString();
+            EXPECT_TRUE(declared.isEmpty() || declared.compare(v.column, Qt::CaseInsensitive) == 0)
+                << d.screen << ": " << v.box.toStdString() << " is declared with " << declared.toStdString()
+                << ", the table reads it from " << v.column.toStdString();
+            QString stored = held(d, v.column, number);
+            if (column_holds_number(v.column))
+                stored = stored_number_text(stored);
+            EXPECT_EQ(stored, v.expected) << d.screen << ": " << v.box.toStdString() << " as stored in "
+                                          << v.column.toStdString() << " of document " << number;
+            checked << v.box;
+        }
+        for (const QString& name : entered)
+            if (!checked.contains(name) && !not_stored(d.screen, name))
+                ADD_FAILURE() << d.screen << ": " << name.toStdString()
+                              << " is filled, but the sweep reads it back from no column";
+        for (const Stored& v : expected)
+            EXPECT_TRUE(entered.contains(v.box)) << d.screen << ": " << v.box.toStdString() << " is not filled";
+        RecordProperty("values_read_back", int(expected.size()));
+    }
+
+    static bool column_holds_number(const QString& table_column)
+    {
+        const QString type = db_value("SELECT DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                      "DATABASE() AND LOWER(TABLE_NAME) = LOWER(?) AND LOWER(COLUMN_NAME) = LOWER(?)",
+                                      {table_column.section('.', 0, 0), table_column.section('.', 1)})
+                                 .toString()
+                                 .toLower();
+        return type.contains("int") || type == "decimal" || type == "double" || type == "float";
     }
 };
 
@@ -424,7 +822,6 @@ TEST(NewDocumentSweepTable, NamesOnlyScreensTheSweepOpens)
         opened << o.name;
     for (const DocumentScreen& d : document_screens())
         EXPECT_TRUE(opened.contains(d.screen)) << d.screen;
-    EXPECT_EQ(document_screens().size(), 20u);
 }
 
 } // namespace

@@ -222,6 +222,7 @@ struct Stored {
     QString column;
     QString expected;
     QString where = {};
+    QString box = {};  // the box or list whose value it is, where it declares no column
 };
 
 // A screen that saves, filled as a user fills it. Every declared number box
@@ -288,6 +289,12 @@ SaveCase order_case(const std::string& menu, const QString& stem, const QString&
         stored.push_back({stem + "_det.lshort", "2.5"});
     }
     moves = moves + std::vector<Move>{type("rate", "1,00,000"), type("mdate", "30/06/2026"), press("okk")};
+    stored = stored + std::vector<Stored>{{stem + "_master.party", SUPPLIER, {}, "Combo1"},
+                                          {stem + "_det.track_code", JOB, {}, "cmb_style"},
+                                          {stem + "_det.item", item, {}, "cmb_item"},
+                                          {stem + "_det.date", "30/06/2026", {}, "mdate"}};
+    if (!order_type.isEmpty())
+        stored.push_back({stem + "_master.user_time", order_type, {}, "cmb_order_type"});
     return {menu, moves, QString("tran_no = %1").arg(number), stored};
 }
 
@@ -310,21 +317,32 @@ SaveCase receipt_case(const std::string& menu, const QString& stem, const QStrin
     moves = moves + std::vector<Move>{type("qty", "987.5"), type("rate", " 12 "), press("okk"), open_row("g", 1),
                                       type("new_Rate", "13.75"), press("Command3")};
     stored = stored + std::vector<Stored>{{stem + "_det.qty", "987.5"}, {stem + "_det.rate", "13.75"},
-                                          {stem + "_det.amt", "13578.125"}};
+                                          {stem + "_det.amt", "13578.125"},
+                                          {stem + "_master.party", SUPPLIER, {}, "Combo1"},
+                                          {stem + "_det.track_code", JOB, {}, "cmb_style"},
+                                          {stem + "_det.item", item, {}, "cmb_item"}};
+    if (!process.isEmpty())
+        stored.push_back({stem + "_master.user_time", process, {}, "cmb_order"});
     return {menu, moves, "tran_no = 1", stored, {"Confirm Updation / Updated"}};
 }
 
 // A production stage: the job card shown, an entry of the stage's first mode
 // with its challan and sizes (its rate and amount boxes are never shown).
 SaveCase stage_case(const std::string& menu, const QString& table, const QString& worker,
-                    const std::vector<Move>& before = {})
+                    const std::vector<Move>& before = {}, const std::vector<Stored>& also = {})
 {
     std::vector<Move> moves = std::vector<Move>{choose("cmb_Style", JOB), choose("Combo1", worker), press("Command3")} +
                               before +
                               std::vector<Move>{type("txt_challan", "CH-101"), type("tdate", "20/04/2026")} +
                               sizes({"10", " 12 ", "1,000", "14", "15", "16", "0", "0"}) +
                               std::vector<Move>{press("okk")};
-    return {menu, moves, "challan_no = 'CH-101'", stored_sizes(table, {"10", "12", "1000", "14", "15", "16", "0", "0"})};
+    return {menu, moves, "challan_no = 'CH-101'",
+            stored_sizes(table, {"10", "12", "1000", "14", "15", "16", "0", "0"}) +
+                std::vector<Stored>{{table + ".track_code", JOB, {}, "cmb_Style"},
+                                    {table + ".party", worker, {}, "Combo1"},
+                                    {table + ".challan_no", "CH-101", {}, "txt_challan"},
+                                    {table + ".date", "20/04/2026", {}, "tdate"}} +
+                also};
 }
 
 const std::vector<SaveCase>& save_cases()
@@ -343,14 +361,21 @@ const std::vector<SaveCase>& save_cases()
         {"fgroup", {press("Command3")}, "name = 'SWEEP'", {}},
         {"tfroup", {press("Command3")}, "name = 'SWEEP'", {}},
         {"mnuinstype", {press("Command3")}, "name = 'SWEEP'", {}},
-        {"mnufabricee22", {choose("cmb_unit", "KGS"), choose("cmb_grp", "Knits"), press("Command3")}, "name = 'SWEEP'", {}},
-        {"mnutrim", {choose("cmb_unit", "PCS"), choose("cmb_grp", "Labels"), press("Command3")}, "name = 'SWEEP'", {}},
+        {"mnufabricee22", {choose("cmb_unit", "KGS"), choose("cmb_grp", "Knits"), press("Command3")}, "name = 'SWEEP'",
+         {{"fabric.unit", "KGS", {}, "cmb_unit"}, {"fabric.categ", "Knits", {}, "cmb_grp"}}},
+        {"mnutrim", {choose("cmb_unit", "PCS"), choose("cmb_grp", "Labels"), press("Command3")}, "name = 'SWEEP'",
+         {{"trim.unit", "PCS", {}, "cmb_unit"}, {"trim.categ", "Labels", {}, "cmb_grp"}}},
         {"mnusetup", {press("Command8")}, "id > 0", {}, {" / Done"}},
         {"mnusku",
          {type("my_name", "PL-2040-POLO"), choose("cmb_categ", "Tops"), choose("cmb_buyer", BUYER),
           choose("cmb_brand", "North Trail"), choose("cmb_color", "Navy"), type("GSTP", "12"), press("Command1")},
          "name = 'PL-2040-POLO'",
-         {{"sku.gst_p", "12"}}},
+         {{"sku.gst_p", "12"},
+          {"sku.name", "PL-2040-POLO", {}, "my_name"},
+          {"sku.categ", "Tops", {}, "cmb_categ"},
+          {"sku.buyer", BUYER, {}, "cmb_buyer"},
+          {"sku.brand", "North Trail", {}, "cmb_brand"},
+          {"sku.color", "Navy", {}, "cmb_color"}}},
         {"mnuprodu",
          {open_row("g", 1), type("cut_rate", "1,250.5"), type("st_Rate", " 12 "), type("pr_rate", "1,00,000"),
           type("pk_rate", "0.75"), press("Command1")},
@@ -361,7 +386,9 @@ const std::vector<SaveCase>& save_cases()
          {type("my_name", "Fabric Booking"), choose("Combo1", BUYER + " ()"),
           type("days", "-5"), type("duration", "1,000"), type("seq", " 12 "), press("Command3")},
          "name = 'Fabric Booking'",
-         {{"tna.days", "-5"}, {"tna.duration", "1000"}, {"tna.seq", "12"}}},
+         {{"tna.days", "-5"}, {"tna.duration", "1000"}, {"tna.seq", "12"},
+          {"tna.name", "Fabric Booking", {}, "my_name"},
+          {"tna.buyer_name", BUYER + " ()", {}, "Combo1"}}},
         // The bill of material: a fabric line, a trim line, the size ratio,
         // the article codes and weights, and the cost roll-up typed.
         {"skubom",
@@ -386,18 +413,23 @@ const std::vector<SaveCase>& save_cases()
           {"bomm_sku.carton_wt_empty", "1000"},
           {"bomm_sku.carton_wt_packed", "12.5"}} +
              stored_sizes("bomm_det", {"1", "2", "3", "1000", "12", "6", "7", "8"},
-                          "track_code = 'JC-2231/A' AND bomm_seq = 0")},
+                          "track_code = 'JC-2231/A' AND bomm_seq = 0") +
+             std::vector<Stored>{{"bomm_sku.track_code", JOB, {}, "cmb_job"},
+                                 {"bomm.grey", FABRIC, "grey_qty = 0.35", "cmb_grey"},
+                                 {"bomm.trim", TRIM, "trim_qty = 2", "cmb_acc"}}},
         // Opening stock: a correction may be negative.
         {"mnufabopen",
          {choose("Combo1", SUPPLIER), choose("cmb_item", FABRIC), type("qty", "-1,000.5"), type("rate", " 12 "),
           press("okk"), press("Command1")},
          "tran_no = 1",
-         {{"grey_open_det.qty", "-1000.5"}, {"grey_open_det.rate", "12"}}},
+         {{"grey_open_det.qty", "-1000.5"}, {"grey_open_det.rate", "12"},
+          {"grey_open_master.party", SUPPLIER, {}, "Combo1"}, {"grey_open_det.item", FABRIC, {}, "cmb_item"}}},
         {"mnutrimopen",
          {choose("Combo1", SUPPLIER), choose("cmb_item", TRIM), type("qty", "1,00,000"), type("rate", "0.05"),
           press("okk"), press("Command1")},
          "tran_no = 1",
-         {{"trim_open_det.qty", "100000"}, {"trim_open_det.rate", "0.05"}}},
+         {{"trim_open_det.qty", "100000"}, {"trim_open_det.rate", "0.05"},
+          {"trim_open_master.party", SUPPLIER, {}, "Combo1"}, {"trim_open_det.item", TRIM, {}, "cmb_item"}}},
         // The buyer's order and its despatch instructions.
         {"mnuponew",
          std::vector<Move>{choose("Combo1", "Marks and Spencer Reliance India Pvt Ltd"), type("bno", "ZR-88121"),
@@ -407,14 +439,26 @@ const std::vector<SaveCase>& save_cases()
              std::vector<Move>{type("txt_avg", "185.25"), press("okk"), press("Command1")},
          "tran_no = 2",
          stored_sizes("po_det", {"1000", "12", "30", "40", "50", "60", "70", "80"}) +
-             std::vector<Stored>{{"po_det.rate", "185.25"}}},
+             std::vector<Stored>{{"po_det.rate", "185.25"},
+                                 {"po_master.party", BUYER, {}, "Combo1"},
+                                 {"po_master.party_no", "ZR-88121", {}, "bno"},
+                                 {"po_master.party_date", "01/05/2026", {}, "bdate"},
+                                 {"po_master.party_comp", "30/06/2026", {}, "party_comp"},
+                                 {"po_master.party_exp", "15/07/2026", {}, "party_exp"},
+                                 {"po_det.track_code", JOB, {}, "cmb_job"},
+                                 {"po_det.color", "Navy", {}, "cmb_color"}}},
         {"mnudespinsp",
          std::vector<Move>{choose("cmb_Style", JOB), press("Command3"), choose("txt_pono", PO),
                            choose("Combo1", "Marks and Spencer Reliance India Pvt Ltd ( Bhiwandi DC ) "),
                            type("tdate", "10/05/2026")} +
              sizes({"60", " 12 ", "100", "100", "20", "0", "0", "0"}) + std::vector<Move>{press("okk")},
          "tran_no = 0 AND desp_date = '10/05/2026'",
-         stored_sizes("po_distribution", {"60", "12", "100", "100", "20", "0", "0", "0"})},
+         stored_sizes("po_distribution", {"60", "12", "100", "100", "20", "0", "0", "0"}) +
+             std::vector<Stored>{{"po_distribution.track_code", JOB, {}, "cmb_Style"},
+                                 {"po_distribution.po_no", PO, {}, "txt_pono"},
+                                 {"po_distribution.party", BUYER, {}, "Combo1"},
+                                 {"po_distribution.loc_name", "Bhiwandi DC", {}, "Combo1"},
+                                 {"po_distribution.desp_date", "10/05/2026", {}, "tdate"}}},
         // Purchase orders and issue challans of the generic order screen.
         order_case("mnugrey", "grey_po", FABRIC, 2, "Job Card Wise", false),
         order_case("mnuacc", "trim_po", TRIM, 2, "Job Card Wise", false),
@@ -434,26 +478,34 @@ const std::vector<SaveCase>& save_cases()
          {choose("Combo1", CUTTER), choose("cmb_style", JOB), choose("cmb_item_type", "Fabric"),
           choose("cmb_item", FABRIC), type("qty", "-2.5"), type("rate", "1,000"), press("okk"), press("Command1")},
          "id = (SELECT MAX(id) FROM cut_iss_det)",
-         {{"cut_iss_det.qty", "-2.5"}, {"cut_iss_det.rate", "1000"}}},
+         {{"cut_iss_det.qty", "-2.5"}, {"cut_iss_det.rate", "1000"},
+          {"cut_iss_master.party", CUTTER, "tran_no = 1", "Combo1"}, {"cut_iss_det.track_code", JOB, {}, "cmb_style"},
+          {"cut_iss_det.item", FABRIC, {}, "cmb_item"}}},
         {"mnuembspecial",
          {choose("Combo1", EMBROIDERER), choose("cmb_style", JOB), choose("cmb_item_type", "Trims"),
           choose("cmb_item", TRIM), type("qty", "1,00,000"), type("rate", " 0.5 "), type("mdate", "30/04/2026"),
           press("okk"), press("Command1")},
          "id = (SELECT MAX(id) FROM emb_iss_det)",
-         {{"emb_iss_det.qty", "100000"}, {"emb_iss_det.rate", "0.5"}}},
+         {{"emb_iss_det.qty", "100000"}, {"emb_iss_det.rate", "0.5"},
+          {"emb_iss_master.party", EMBROIDERER, "tran_no = 1", "Combo1"},
+          {"emb_iss_det.track_code", JOB, {}, "cmb_style"}, {"emb_iss_det.item", TRIM, {}, "cmb_item"},
+          {"emb_iss_det.date", "30/04/2026", {}, "mdate"}}},
         {"goods_iss",
          {choose("Combo1", "Tiruppur Fabric Store"), choose("cmb_style", JOB), choose("cmb_item", FABRIC),
           type("qty", "-7.25"),
           type("rate", "1,000"), press("okk"), press("Command1")},
          "tran_no = 2",
-         {{"grey_iss_det.qty", "-7.25"}, {"grey_iss_det.rate", "1000"}}},
+         {{"grey_iss_det.qty", "-7.25"}, {"grey_iss_det.rate", "1000"},
+          {"grey_iss_master.party", "Tiruppur Fabric Store", {}, "Combo1"},
+          {"grey_iss_det.track_code", JOB, {}, "cmb_style"}, {"grey_iss_det.item", FABRIC, {}, "cmb_item"}}},
         // The production stages.
         stage_case("mnucutting", "cutting", CUTTER),
         stage_case("mnustich", "stich", SUPPLIER),
         stage_case("mnu_qual", "checking", SUPPLIER),
         stage_case("mnupress", "press", SUPPLIER),
         stage_case("mnufinalpack", "packing", SUPPLIER),
-        stage_case("mnujobiss", "job", SUPPLIER, {choose("cmb_job_type", "EMBROIDERY WORK")}),
+        stage_case("mnujobiss", "job", SUPPLIER, {choose("cmb_job_type", "EMBROIDERY WORK")},
+                   {{"job.type", "EMBROIDERY WORK", {}, "cmb_job_type"}}),
         stage_case("mnuebrec", "EMBROIDERY", EMBROIDERER),
         // Packing lists, the invoice and its goods received note.
         {"mnupack2",
@@ -466,7 +518,15 @@ const std::vector<SaveCase>& save_cases()
              std::vector<Move>{type("txt_avg", "0.25"), press("okk"), press("Command1")},
          "tran_no = 1",
          stored_sizes("pack_det", {"10", "12", "30", "30", "20", "10", "0", "0"}) +
-             std::vector<Stored>{{"pack_det.st_no", "1"}, {"pack_det.fin_no", "2"}, {"pack_det.avg_wt", "0.25"}}},
+             std::vector<Stored>{{"pack_det.st_no", "1"}, {"pack_det.fin_no", "2"}, {"pack_det.avg_wt", "0.25"},
+                                 {"pack_det.track_code", JOB, {}, "cmb_job"},
+                                 {"pack_master.party", LOCATION.trimmed(), {}, "Combo1"},
+                                 {"pack_master.ship_name", LOCATION.trimmed(), {}, "shp_cmb"},
+                                 {"pack_master.party_no", PO, {}, "cmb_border"},
+                                 {"pack_master.inv_no", "17", {}, "inv_no"},
+                                 {"pack_master.inv_date", "12/05/2026", {}, "inv_Date"},
+                                 {"pack_master.no_cartons", "2", {}, "no_cartons"},
+                                 {"pack_det.carton_size", "60X40X40", {}, "txt_Carton_size"}}},
         {"packing1",
          {choose("cmb_job", JOB), choose("Combo1", LOCATION),
           choose("shp_cmb", LOCATION), choose("cmb_border", PO),
@@ -474,7 +534,16 @@ const std::vector<SaveCase>& save_cases()
           type("txt_cn", "1"),
           choose("cmb_size", "M"), type("tqty", " 12 "), type("txt_avg", "0.25"), press("okk"), press("Command1")},
          "tran_no = 1",
-         {{"pack_det.tot_pc", "12"}, {"pack_det.avg_wt", "0.25"}}},
+         {{"pack_det.tot_pc", "12"}, {"pack_det.avg_wt", "0.25"},
+          {"pack_det.track_code", JOB, {}, "cmb_job"},
+          {"pack_master.party", LOCATION.trimmed(), {}, "Combo1"},
+          {"pack_master.ship_name", LOCATION.trimmed(), {}, "shp_cmb"},
+          {"pack_master.party_no", PO, {}, "cmb_border"},
+          {"pack_master.inv_no", "18", {}, "inv_no"},
+          {"pack_master.inv_date", "12/05/2026", {}, "inv_Date"},
+          {"pack_master.no_cartons", "1", {}, "no_cartons"},
+          {"pack_det.carton_no", "1", {}, "txt_cn"},
+          {"pack_det.size", "M", {}, "cmb_size"}}},
         {"mnuinv",
          std::vector<Move>{type("tno", "1"), type("tdate", "02/05/2026"), type("party_date", "01/04/2026"),
                            type("lr_date", "03/05/2026"), press("Command6"), choose("cmb_job", JOB),
@@ -483,7 +552,13 @@ const std::vector<SaveCase>& save_cases()
              std::vector<Move>{type("txt_avg", "0.25"), press("okk"), press("Command1")},
          "id = (SELECT MAX(id) FROM inv_det)",
          stored_sizes("inv_det", {"1", "12", "0", "0", "0", "0", "0", "0"}) +
-             std::vector<Stored>{{"inv_det.avg_wt", "0.25"}}},
+             std::vector<Stored>{{"inv_det.avg_wt", "0.25"},
+                                 {"inv_master.tran_date", "02/05/2026", "tran_no = 1", "tdate"},
+                                 {"inv_master.party_date", "01/04/2026", "tran_no = 1", "party_date"},
+                                 {"inv_master.lr_date", "03/05/2026", "tran_no = 1", "lr_date"},
+                                 {"inv_det.track_code", JOB, {}, "cmb_job"},
+                                 {"inv_det.sku", "TS-1000-CREW-NECK", {}, "cmb_style"},
+                                 {"inv_det.color", "Navy", {}, "cmb_color"}}},
         {"grnentry",
          {type("tno", "1"), open_row("g", 1), type("qty_accepted", " 46.5 "), press("Command5")},
          "tran_no = 1",
@@ -493,11 +568,11 @@ const std::vector<SaveCase>& save_cases()
          {choose("stk_type", "Fit Approval"), press("Command7"), type("txt_Date", "05/04/2026"),
           answer_file("Select Image file", "FIT_REPORT_PDF"), press("Command2"), press("Command5")},
          "doc_name = 'SWEEP'",
-         {}},
+         {{"doc_master.grp_name", "Fit Approval", {}, "stk_type"}, {"doc_master.st_date", "05/04/2026", {}, "txt_Date"}}},
         {"doc_issue",
          {press("Command1"), open_row("g", 1), type("txt_Date", "06/04/2026"), press("Command5")},
          "doc_id > 0",
-         {}},
+         {{"doc_issue.issue_date", "06/04/2026", {}, "txt_Date"}}},
     };
     return cases;
 }
@@ -525,6 +600,37 @@ const SaveCase* save_case(const std::string& screen)
         if (c.screen == screen)
             return &c;
     return nullptr;
+}
+
+// Boxes and lists a case types or chooses whose value no column stores,
+// with the reason.
+struct NotStored {
+    std::string screen;
+    QStringList boxes;
+    QString reason;
+};
+const std::vector<NotStored> NOT_STORED = {
+    {"skubom", {"cmb_spec"}, "chooses the kind of size row the sizes go to (the size ratio's row, read back)"},
+    {"mnucutiss", {"cmb_item_type"}, "chooses which items the item list offers"},
+    {"mnuembspecial", {"cmb_item_type"}, "chooses which items the item list offers"},
+};
+
+bool not_stored(const std::string& screen, const QString& box)
+{
+    for (const NotStored& n : NOT_STORED)
+        if (n.screen == screen && n.boxes.contains(box))
+            return true;
+    return false;
+}
+
+// What column "table.column" holds in the rows `where` picks, for a message.
+QString stored_value(const QString& table_column, const QString& where)
+{
+    QStringList values;
+    for (const Row& r : db_select("SELECT `" + table_column.section('.', 1) + "` FROM " +
+                                  table_name(table_column.section('.', 0, 0)) + " WHERE " + where))
+        values << r.text(0);
+    return values.join("\", \"");
 }
 
 // ---------------------------------------------------------------- fixture
@@ -867,19 +973,51 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
             ADD_FAILURE() << screen << ": " << named_box(box).toStdString() << " is shown, stores "
                           << input_column(box).toStdString() << " and is not typed by the case";
 
-    // Every number box typed is read back.
+    // Every value typed or chosen into a box that names a column, and every
+    // text the sweep filled, is read back: the case names its column with the
+    // value it must hold.
     QSet<QString> columns_checked;
     for (const Stored& v : c->stored)
         columns_checked << v.column.toLower();
-    for (const QString& name : typed)
-        if (auto* box = qobject_cast<QLineEdit*>(find_widget(s, name)); box && is_number_box(box) &&
-                                                                       !input_column(box).isEmpty() &&
-                                                                       name != "tno")
-            EXPECT_TRUE(columns_checked.contains(input_column(box).toLower()))
-                << screen << ": " << named_box(box).toStdString() << " is typed, but " << input_column(box).toStdString()
-                << " is not read back";
+    QStringList entered;  // the boxes and lists the moves type or choose, and those filled
+    for (const Move& m : moves)
+        if ((m.kind == Move::Kind::Type || m.kind == Move::Kind::Choose) && m.control != "tno" &&
+            !entered.contains(m.control))
+            entered << m.control;
+    QSet<QString> boxes_checked;
+    for (const Stored& v : c->stored)
+        if (!v.box.isEmpty())
+            boxes_checked << v.box;
+    for (const QString& name : entered) {
+        QWidget* box = find_widget(s, name);
+        const QString column = box ? input_column(box) : QString();
+        if (boxes_checked.contains(name) || (!column.isEmpty() && columns_checked.contains(column.toLower())) ||
+            not_stored(screen, name))
+            continue;
+        ADD_FAILURE() << screen << ": " << (box ? named_box(box) : name).toStdString()
+                      << " is typed or chosen, but read back from no column"
+                      << (column.isEmpty() ? std::string()
+                                           : " (" + column.toStdString() + " where " + c->where.toStdString() +
+                                                 " holds \"" + stored_value(column, c->where).toStdString() + "\")");
+    }
+    // Each text the sweep filled holds its text in the case's own row of its
+    // table: where the case reads its other values of that table from.
+    for (const Filled& f : filled) {
+        const QString table = f.column.section('.', 0, 0), column = f.column.section('.', 1);
+        QString where = c->where;
+        for (const Stored& v : c->stored)
+            if (!v.where.isEmpty() && v.column.section('.', 0, 0).compare(table, Qt::CaseInsensitive) == 0)
+                where = v.where;
+        const Rows rows = db_select("SELECT `" + column + "` FROM " + table_name(table) + " WHERE " + where);
+        if (rows.size() != 1)
+            ADD_FAILURE() << screen << ": " << rows.size() << " rows of " << table.toStdString() << " where "
+                          << where.toStdString() << " to read \"" << f.text.toStdString() << "\" back from";
+        else
+            EXPECT_EQ(rows[0].text(0), f.text) << screen << ": the text filled into the box of " << f.column.toStdString()
+                                               << ", where " << where.toStdString();
+    }
 
-    int checked = 0;
+    int checked = 0, numbers = 0;
     for (const Stored& v : c->stored) {
         const QString table = v.column.section('.', 0, 0), column = v.column.section('.', 1);
         const QString where = v.where.isEmpty() ? c->where : v.where;
@@ -889,24 +1027,17 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
                           << where.toStdString() << ", one expected";
             continue;
         }
-        EXPECT_EQ(stored_number_text(rows[0].text(0)), v.expected)
+        const bool number = column_type(v.column).number;
+        numbers += number;
+        EXPECT_EQ(number ? stored_number_text(rows[0].text(0)) : rows[0].text(0), v.expected)
             << screen << ": " << v.column.toStdString() << " where " << where.toStdString();
         ++checked;
     }
-    for (const Filled& f : filled) {
-        const QString table = f.column.section('.', 0, 0), column = f.column.section('.', 1);
-        const int rows = db_value("SELECT COUNT(*) FROM " + table_name(table) + " WHERE `" + column + "` = ?",
-                                  {f.text}).toInt();
-        EXPECT_GT(rows, 0)
-            << screen << ": \"" << f.text.toStdString() << "\" typed into the box of " << f.column.toStdString()
-            << " is stored in no row";
-        ++checked;
-    }
     // What this screen proved: every value of its case and every text filled.
-    EXPECT_EQ(checked, int(c->stored.size() + filled.size())) << screen;
-    EXPECT_GT(checked, 0) << screen << ": a saving screen that stored nothing";
-    RecordProperty("numbers", int(c->stored.size()));
-    RecordProperty("texts", int(filled.size()));
+    EXPECT_EQ(checked, int(c->stored.size())) << screen;
+    EXPECT_GT(checked + int(filled.size()), 0) << screen << ": a saving screen that stored nothing";
+    RecordProperty("numbers", numbers);
+    RecordProperty("texts", checked - numbers + int(filled.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NumberSweep, ::testing::ValuesIn(openings()),
@@ -1198,11 +1329,16 @@ TEST(NumberSweepTables, EverySavingScreenWithNumberBoxesStoresLongFigures)
     // Their only number box is a percentage (0-100): no long figure fits it.
     const QSet<QString> percentages_only = {"mnusku"};
     for (const SaveCase& c : save_cases()) {
+        // Numbers stored: values read back by their box's own column (texts,
+        // dates and list entries name their box).
+        bool numbers = false;
+        for (const Stored& v : c.stored)
+            numbers = numbers || v.box.isEmpty();
         bool types = false;
         for (const Move& m : c.moves)
-            types = types || (m.kind == Move::Kind::Type && !c.stored.empty());
+            types = types || m.kind == Move::Kind::Type;
         const QString screen = QString::fromStdString(c.screen);
-        if (types && !c.stored.empty() && !percentages_only.contains(screen))
+        if (types && numbers && !percentages_only.contains(screen))
             EXPECT_TRUE(long_screens.contains(screen)) << c.screen << " stores numbers and has no long case";
     }
 }

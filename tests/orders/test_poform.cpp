@@ -92,7 +92,6 @@ TEST_F(PoformTest, TwoLinesEnteredThroughTheScreen)
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->tno->text(), "1");
     type_header(s);
-    retype(s->party_comp, "");  // the completion date is not required
 
     choose(s->cmb_style, "ST-10");
     EXPECT_EQ(s->jcard->text(), "JC-A10");
@@ -119,7 +118,7 @@ TEST_F(PoformTest, TwoLinesEnteredThroughTheScreen)
     EXPECT_EQ(h->text("party_no"), "PO-778");
     EXPECT_EQ(h->text("party_date"), "05/04/2026");
     EXPECT_EQ(h->text("party_exp"), "30/06/2026");
-    EXPECT_EQ(h->text("party_comp"), "");
+    EXPECT_EQ(h->text("party_comp"), "15/06/2026");
     EXPECT_EQ(h->text("party"), "Alpha Stores");
     EXPECT_EQ(h->integer("party_id"), alpha);
 

@@ -3,9 +3,10 @@
 // table, another workstation busy with the order numbers.
 
 #include "order_fixture.h"
-#include "support/answer_cut.h"
+#include "support/over_relay.h"
 
 #include "core/data/doc_number.h"
+#include "core/data/statement_gate.h"
 #include "core/kit/dialogs.h"
 
 #include <QSqlError>
@@ -33,40 +34,8 @@ struct CapturedDialogs : DialogBackend {
 };
 
 // The order screen on a connection through a relay that can hold the server's
-// answers back, with a short read timeout.
-struct PoformOverRelay : PoformScreen {
-    void SetUp() override
-    {
-        PoformScreen::SetUp();
-        relay = std::make_unique<AnswerCut>(test_server_settings().port.toInt());
-        ConnectionSettings s = test_server_settings();
-        s.port = QString::number(relay->port());
-        s.timeout_seconds = 2;
-        open_connection("127.0.0.1", test_database_name(), s);
-    }
-    void TearDown() override
-    {
-        PoformScreen::TearDown();
-        relay.reset();
-    }
-    // Counts rows as another workstation sees them.
-    int stored(const QString& sql)
-    {
-        int n = -1;
-        {
-            QSqlDatabase other = open_workstation("looker");
-            QSqlQuery q(other);
-            if (q.exec(sql) && q.next())
-                n = q.value(0).toInt();
-            else
-                ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-            other.close();
-        }
-        QSqlDatabase::removeDatabase("looker");
-        return n;
-    }
-    std::unique_ptr<AnswerCut> relay;
-};
+// answers back.
+using PoformOverRelay = OverRelay<PoformScreen>;
 
 } // namespace
 
@@ -99,6 +68,29 @@ TEST_F(PoformOverRelay, ACommitWhoseAnswerIsLostIsToldAsMaybeSavedNamingTheOrder
     EXPECT_EQ(stored("SELECT COUNT(*) FROM po_master WHERE tran_no = 1 AND party_no = 'PO-778'"), 1)
         << "the server did store the order";
     EXPECT_EQ(stored("SELECT COUNT(*) FROM po_det WHERE tran_no = 1"), 1);
+}
+
+// The connection is lost between the order's header and its line (the
+// line's INSERT never reaches the server): no part of the order is stored,
+// the header goes back with the line.
+TEST_F(PoformOverRelay, ASaveCutBetweenItsHeaderAndItsLineStoresNoPartOfTheOrder)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    type_header(s);
+    type_line(s, "ST-10", "Red", {"10"}, "5");
+    set_statement_gate([&](const QString& sql) {
+        if (sql.startsWith("INSERT INTO `po_det`"))
+            relay->cut_before(sql.toUtf8());
+    });
+    {
+        CapturedDialogs capture(&dialogs);
+        click(s->okk);
+    }
+    set_statement_gate({});
+    ASSERT_TRUE(relay->cut()) << "the line's INSERT went through the relay";
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM po_det"), 0);
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM po_master"), 0) << "the header is stored without its line";
 }
 
 // A read whose answer is lost says the order could not be shown, and nothing

@@ -7,7 +7,7 @@
 #include "core/data/statement_gate.h"
 #include "quality/doc_master.h"
 #include "quality_fixture.h"
-#include "support/answer_cut.h"
+#include "support/over_relay.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -522,37 +522,7 @@ struct CapturedDialogs : DialogBackend {
 
 // The register on a connection through a relay that can hold the server's
 // answers back (or the COMMIT itself), with a short read timeout.
-struct DocMasterOverRelay : DocMaster {
-    void SetUp() override
-    {
-        DocMaster::SetUp();
-        relay = std::make_unique<AnswerCut>(test_server_settings().port.toInt());
-        ConnectionSettings s = test_server_settings();
-        s.port = QString::number(relay->port());
-        s.timeout_seconds = 2;
-        open_connection("127.0.0.1", test_database_name(), s);
-    }
-    void TearDown() override
-    {
-        DocMaster::TearDown();
-        relay.reset();
-    }
-    // What another workstation reads.
-    QString looked_up(const QString& sql)
-    {
-        QString text;
-        {
-            QSqlDatabase other = open_workstation("looker");
-            QSqlQuery q(other);
-            if (!q.exec(sql))
-                ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-            else if (q.next())
-                text = q.value(0).toString();
-            other.close();
-        }
-        QSqlDatabase::removeDatabase("looker");
-        return text;
-    }
+struct DocMasterOverRelay : OverRelay<DocMaster> {
     // New Document, the boxes typed, `file` chosen, Save: what was told.
     std::vector<DialogRecord> save_new(doc_master* s, const QString& file)
     {
@@ -573,7 +543,6 @@ struct DocMasterOverRelay : DocMaster {
     {
         return QDir(store_root + "/" + code).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
-    std::unique_ptr<AnswerCut> relay;
 };
 
 } // namespace

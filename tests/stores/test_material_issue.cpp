@@ -3,7 +3,7 @@
 // the running issue of a job card, and the challan.
 
 #include "material_issue_fixture.h"
-#include "support/answer_cut.h"
+#include "support/over_relay.h"
 #include "support/race.h"
 #include "support/read_back.h"
 
@@ -890,39 +890,8 @@ struct AnsweringYes : DialogBackend {
 };
 
 // The issue screen on a connection through a relay that can hold the
-// server's answers back, with a short read timeout.
-struct IssueOverRelay : IssueData {
-    void SetUp() override
-    {
-        IssueData::SetUp();
-        relay = std::make_unique<AnswerCut>(test_server_settings().port.toInt());
-        ConnectionSettings s = test_server_settings();
-        s.port = QString::number(relay->port());
-        s.timeout_seconds = 2;
-        open_connection("127.0.0.1", test_database_name(), s);
-    }
-    void TearDown() override
-    {
-        IssueData::TearDown();
-        relay.reset();
-    }
-    int stored(const QString& sql)
-    {
-        int n = -1;
-        {
-            QSqlDatabase other = open_workstation("looker");
-            QSqlQuery q(other);
-            if (q.exec(sql) && q.next())
-                n = q.value(0).toInt();
-            else
-                ADD_FAILURE() << sql.toStdString();
-            other.close();
-        }
-        QSqlDatabase::removeDatabase("looker");
-        return n;
-    }
-    std::unique_ptr<AnswerCut> relay;
-};
+// server's answers back.
+using IssueOverRelay = OverRelay<IssueData>;
 
 } // namespace
 

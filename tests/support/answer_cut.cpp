@@ -101,8 +101,8 @@ void AnswerCut::pass(int client, int server)
                 const QByteArray command = sent.mid(4, length);
                 sent.remove(0, 4 + length);
                 std::lock_guard<std::mutex> hold(mutex_);
-                // COM_QUERY (3) with the statement's text.
-                if (!trigger_.isEmpty() && command.size() > 1 && command[0] == 3 &&
+                // COM_QUERY (3) or COM_STMT_PREPARE (22) with the statement's text.
+                if (!trigger_.isEmpty() && command.size() > 1 && (command[0] == 3 || command[0] == 22) &&
                     command.mid(1).trimmed().toUpper() == trigger_) {
                     if (swallow_)
                         dropped_ = true;

@@ -24,7 +24,7 @@ public:
     // The port the program connects to.
     int port() const { return port_; }
     // Every answer after the program's next statement of exactly this text
-    // (compared without case; "COMMIT") is held back.
+    // (compared without case; "COMMIT"; run or prepared) is held back.
     void cut_after(const QByteArray& statement);
     // The program's next statement of exactly this text, and all it sends
     // after it, never reach the server, and every answer from then on is

@@ -3,7 +3,13 @@
 // company cut down to 46 of them (the shown documents and job cards kept), it
 // sends the same statements, and each statement reads the same rows. Every
 // such screen is opened by its menu command (or the opener a user goes
-// through) and shown as the screen benchmark shows it.
+// through) and shown as the screen benchmark shows it. The bigger company
+// also holds entries of every master no document names (colours, units,
+// groups, TNA steps of a buyer of no order ...), so every table a
+// one-document statement reads differs in size between the two (or is
+// named with the reason), and a statement scanning one reads more on the
+// bigger. Every one-document case of the benchmark is named here; a case
+// whose screen does not open fails alone and the others are compared.
 
 #include "core/data/column_kinds.h"
 #include "core/kit/columns.h"
@@ -15,7 +21,10 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QMap>
 #include <QSet>
+
+#include <map>
 #include <optional>
 
 namespace {
@@ -72,16 +81,25 @@ qlonglong status_reads()
     return reads;
 }
 
-// The statements a case sends with the rows each returned and read.
-std::vector<Heard> statements_of(const BenchCase& c)
+// The statements a case sends with the rows each returned and read; none,
+// with the case's failure reported, when its screen does not open or show.
+std::optional<std::vector<Heard>> statements_of(const BenchCase& c)
 {
     close_all_screens();
     StatementTally tally;
     tally.start();
-    Screen* s = c.setup ? c.setup() : nullptr;
-    if (!c.setup)
-        s = c.open();
-    const Shown shown = c.show(s);
+    Shown shown;
+    try {
+        Screen* s = c.setup ? c.setup() : nullptr;
+        if (!c.setup)
+            s = c.open();
+        shown = c.show(s);
+    } catch (const std::exception& e) {
+        tally.stop();
+        close_all_screens();
+        ADD_FAILURE() << c.screen.toStdString() << ": " << e.what();
+        return std::nullopt;
+    }
     tally.stop();
     EXPECT_GT(shown.count(), 0) << "the case shows nothing";
     std::vector<Fetched> fetched;
@@ -99,6 +117,16 @@ std::vector<Heard> statements_of(const BenchCase& c)
     return heard;
 }
 
+QSet<QString> tables_read(const QString& sql);
+
+// A list of every entry of one master table: one table, no condition, no join.
+bool whole_master_list(const QString& sql)
+{
+    static const QRegularExpression condition("\\b(WHERE|JOIN|GROUP\\s+BY|UNION)\\b",
+                                              QRegularExpression::CaseInsensitiveOption);
+    return tables_read(sql).size() == 1 && !condition.match(sql).hasMatch();
+}
+
 // What is wrong with one statement heard on the company of 46 job cards
 // (`small`) and of 500 (`big`), or nothing. Both send the same text. A
 // statement returns and reads the same rows on both; a list (LIMIT n)
@@ -110,6 +138,14 @@ QString difference(const Heard& small, const Heard& big)
     if (small.sql != big.sql)
         return "another statement";
     const int limit = list_limit(big.sql);
+    if (limit < 0 && whole_master_list(big.sql)) {
+        // Every entry of a master, for a list to choose from: it returns
+        // what the master holds and reads at most one row more.
+        for (const Heard* h : {&small, &big})
+            if (h->read > h->rows + 1)
+                return "a list of every entry reads more than it shows";
+        return {};
+    }
     if (limit < 0) {
         if (small.rows != big.rows)
             return "other rows returned";
@@ -124,6 +160,74 @@ QString difference(const Heard& small, const Heard& big)
         return "more rows read";
     return {};
 }
+
+// The tables a statement names (after FROM or JOIN).
+QSet<QString> tables_read(const QString& sql)
+{
+    static const QRegularExpression named("\\b(?:FROM|JOIN)\\s+`?([A-Za-z_][A-Za-z0-9_]*)`?",
+                                          QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> tables;
+    for (auto it = named.globalMatch(sql); it.hasNext();)
+        tables << it.next().captured(1).toLower();
+    return tables;
+}
+
+// The rows of every table of the company.
+QMap<QString, qlonglong> table_sizes()
+{
+    QMap<QString, qlonglong> sizes;
+    for (const Row& t : db_select("SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE() "
+                                  "AND table_type = 'BASE TABLE'"))
+        sizes[t.text(0).toLower()] = db_value("SELECT COUNT(*) FROM `" + t.text(0) + "`").toLongLong();
+    return sizes;
+}
+
+// The bench cases of a screen that shows one document or one job card (by
+// the case's name): each is held to the one-document figure and compared,
+// unless NOT_COMPARED names it with the reason.
+const QSet<QString> ONE_DOCUMENT_CASES = {
+    "sku_group (colours)",
+    "tna",
+    "bomm",
+    "poform",
+    "po_dist",
+    "job_card (sheet)",
+    "pend_regi (dye, one job card)",
+    "grey_poform (fabric PO)",
+    "grey_poform (trims PO)",
+    "grey_poform (dye order)",
+    "goods_rcv (fabric)",
+    "Opening_stock (fabric)",
+    "cut_iss",
+    "emb_cut_iss",
+    "prod_process (cutting)",
+    "prod_process (stich)",
+    "prod_process (checking)",
+    "prod_process (press)",
+    "prod_process (packing)",
+    "prod_process (job)",
+    "prod_process (EMBROIDERY)",
+    "packing2",
+    "pack_Excel",
+    "packing1",
+    "invoice",
+    "grn_form",
+    "Job_card_summary",
+    "setup",
+    "doc_master",
+    "tna_view",
+};
+
+// One-document cases left out of the comparison, with the reason.
+const std::map<QString, QString> NOT_COMPARED = {
+};
+
+// The tables one-document statements read that are the same size on both
+// companies, with the reason.
+const std::map<QString, QString> SAME_ON_BOTH = {
+    {"company", "the company set-up: one row in every database"},
+    {"bill", "the print's staging table: a print writes its own document's rows there, the same on both"},
+};
 
 QStringList job_cards_of(const QString& sql, const QVariantList& values = {})
 {
@@ -174,6 +278,25 @@ void keep_only(const QSet<QString>& kept)
     }
 }
 
+// The masters the bigger company gets entries of that no document names
+// (each "Unused <table> <n>"), with the columns given besides the name.
+const std::vector<std::pair<QString, QString>> UNUSED_ENTRIES = {
+    {"color", ""},      {"unit", ""},        {"fabric_group", ""}, {"trim_group", ""}, {"sku_group", ""},
+    {"brand", ""},      {"sup_group", ""},   {"job_type", ""},     {"print_type", ""}, {"ins_type", ""},
+    {"tna", "buyer_id"}, {"doc_group", "code"},
+};
+
+// The values of those columns for entry `i` of `table`: the TNA steps go to
+// a buyer of no order.
+QVariantList unused_values(const QString& table, int i)
+{
+    if (table == "tna")
+        return {-1};
+    if (table == "doc_group")
+        return {QString("U%1").arg(i)};
+    return {};
+}
+
 class OneDocumentFlat : public ErpTest {};
 
 TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
@@ -185,11 +308,25 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
     main_window();
 
     const BenchSubjects subjects = find_subjects();
+    // The one-document cases, each in the comparison or named with its reason.
     std::vector<BenchCase> cases;
-    for (const BenchCase& c : bench_cases(subjects))
-        if (c.limit_ms <= ONE_DOCUMENT_MS)
+    QSet<QString> named;
+    for (const BenchCase& c : bench_cases(subjects)) {
+        const bool one_document = ONE_DOCUMENT_CASES.contains(c.screen);
+        const bool left_out = NOT_COMPARED.count(c.screen) > 0;
+        named << c.screen;
+        if (c.limit_ms <= ONE_DOCUMENT_MS && !one_document)
+            ADD_FAILURE() << c.screen.toStdString() << " is held to the one-document figure, yet is not named "
+                          << "among the one-document cases";
+        else if (one_document && c.limit_ms > ONE_DOCUMENT_MS && !left_out)
+            ADD_FAILURE() << c.screen.toStdString() << " shows one document, yet is held to " << c.limit_ms
+                          << " ms and left out of the comparison with no reason";
+        else if (one_document && !left_out)
             cases.push_back(c);
-    ASSERT_GE(cases.size(), 30u);
+        EXPECT_FALSE(left_out && !one_document) << c.screen.toStdString() << " is left out, yet is no one-document case";
+    }
+    for (const QString& name : ONE_DOCUMENT_CASES)
+        EXPECT_TRUE(named.contains(name)) << name.toStdString() << " is no case of the benchmark";
 
     // Fabrics, trims and suppliers no job card or document uses: the smaller
     // company has none of them, so a screen listing every item or every
@@ -201,6 +338,14 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
         db_insert("INSERT INTO supplier (name, type) VALUES (?, ?)",
                   {QString("Unused Supplier %1").arg(i), QList<int>{4, 6, 1, 0}[i % 4]});
     }
+    // So every other master (colours, units, groups, brands, job and print
+    // types, TNA steps of a buyer of no order): entries no document names,
+    // which the smaller company has none of.
+    for (const auto& [table, columns] : UNUSED_ENTRIES)
+        for (int i = 0; i < 40; ++i)
+            db_insert("INSERT INTO `" + table + "` (name" + (columns.isEmpty() ? "" : ", " + columns) + ") VALUES (?" +
+                          QString(", ?").repeated(columns.count(',') + !columns.isEmpty()) + ")",
+                      QVariantList{QString("Unused %1 %2").arg(table).arg(i)} + unused_values(table, i));
 
     // The column shapes the boxes are held to and the number columns of the
     // table of column kinds are read once per process: read them before
@@ -208,11 +353,16 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
     column_shape("sku.name");
     column_kind("po_det", "xs");
 
-    std::vector<std::vector<Heard>> big;
+    std::vector<std::optional<std::vector<Heard>>> big;
+    QSet<QString> read_by_cases;
     for (const BenchCase& c : cases) {
         SCOPED_TRACE(c.screen.toStdString());
         big.push_back(statements_of(c));
+        if (big.back())
+            for (const Heard& h : *big.back())
+                read_by_cases += tables_read(h.sql);
     }
+    const QMap<QString, qlonglong> big_sizes = table_sizes();
 
     // The job cards the cases show, and the first ones.
     QSet<QString> kept;
@@ -243,7 +393,11 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
             kept << key;
     const int buyers = count_rows("buyer"), documents_filed = count_rows("doc_master");
     const int fabrics = count_rows("fabric"), trims = count_rows("trim"), suppliers = count_rows("supplier");
+    // Opening stock names no job card: the documents but the one shown go.
+    db_exec("DELETE FROM grey_open_det WHERE tran_no <> 1");
     keep_only(kept);
+    for (const auto& [table, columns] : UNUSED_ENTRIES)
+        db_exec("DELETE FROM `" + table + "` WHERE name LIKE 'Unused %'");
     ASSERT_EQ(count_rows("sku"), 46);
     // The rest of the company shrank with its job cards.
     EXPECT_LT(count_rows("buyer"), buyers);
@@ -251,20 +405,37 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
     EXPECT_LE(count_rows("fabric"), fabrics - 40);
     EXPECT_LE(count_rows("trim"), trims - 40);
     EXPECT_LE(count_rows("supplier"), suppliers - 40);
+    // Every table a one-document statement reads is smaller: one that scans
+    // it reads fewer rows.
+    const QMap<QString, qlonglong> small_sizes = table_sizes();
+    for (const QString& table : read_by_cases) {
+        if (!big_sizes.contains(table))
+            continue;  // a derived table or a name the pattern took for one
+        const bool same = small_sizes.value(table) == big_sizes.value(table);
+        EXPECT_EQ(same, SAME_ON_BOTH.count(table) > 0)
+            << table.toStdString() << (same ? QString(" holds %1 rows on both companies").arg(big_sizes.value(table))
+                                            : QString(" differs, yet is named as the same on both"))
+                                                  .toStdString();
+    }
+    for (const auto& [table, reason] : SAME_ON_BOTH)
+        EXPECT_TRUE(read_by_cases.contains(table)) << table.toStdString() << " is read by no one-document statement";
 
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].screen.toStdString());
-        const std::vector<Heard> small = statements_of(cases[i]);
-        EXPECT_EQ(small.size(), big[i].size()) << "statements sent";
+        const std::optional<std::vector<Heard>> small = statements_of(cases[i]);
+        if (!small || !big[i])
+            continue;  // its failure is reported
+        EXPECT_EQ(small->size(), big[i]->size()) << "statements sent";
         // Each case is compared on what its statements read, not on nothing.
         qlonglong read = 0;
-        for (const Heard& h : big[i])
+        for (const Heard& h : *big[i])
             read += h.read;
         EXPECT_GT(read, 0) << "the case's statements read no row";
-        for (size_t k = 0; k < std::min(small.size(), big[i].size()); ++k)
-            if (const QString wrong = difference(small[k], big[i][k]); !wrong.isEmpty())
+        for (size_t k = 0; k < std::min(small->size(), big[i]->size()); ++k)
+            if (const QString wrong = difference((*small)[k], (*big[i])[k]); !wrong.isEmpty())
                 ADD_FAILURE() << "statement " << k + 1 << ": " << wrong.toStdString() << "\non 46 job cards: "
-                              << testing::PrintToString(small[k]) << "\non 500: " << testing::PrintToString(big[i][k]);
+                              << testing::PrintToString((*small)[k])
+                              << "\non 500: " << testing::PrintToString((*big[i])[k]);
     }
 }
 
@@ -284,7 +455,10 @@ TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShows)
     QSet<QString> screens_with_lists;
     for (const BenchCase& c : bench_cases(find_subjects())) {
         SCOPED_TRACE(c.screen.toStdString());
-        for (const Heard& h : statements_of(c)) {
+        const std::optional<std::vector<Heard>> heard = statements_of(c);
+        if (!heard)
+            continue;  // its failure is reported
+        for (const Heard& h : *heard) {
             if (list_limit(h.sql) < 0)
                 continue;
             ++lists;
@@ -334,12 +508,12 @@ TEST_F(OneDocumentFlat, TheLookAheadReadsTheSameRowsWithoutTheBuyersOrdersOutsid
                       {number, job_cards[number % job_cards.size()], po_date});
         }
 
-    const std::vector<Heard> with_all = statements_of(*look_ahead);
+    const std::vector<Heard> with_all = statements_of(*look_ahead).value_or(std::vector<Heard>{});
     const int others = db_exec("DELETE m, d FROM po_master m JOIN po_det d ON d.tran_no = m.tran_no "
                                "WHERE m.party_id = ? AND m.tran_no < ?",
                                {buyer, first_due});
     ASSERT_GT(others, 50) << "the buyer's other orders and their lines";
-    const std::vector<Heard> due_only = statements_of(*look_ahead);
+    const std::vector<Heard> due_only = statements_of(*look_ahead).value_or(std::vector<Heard>{});
 
     ASSERT_EQ(due_only.size(), with_all.size()) << "statements sent";
     bool lines_shown = false;

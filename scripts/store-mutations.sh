@@ -1,0 +1,282 @@
+#!/usr/bin/env bash
+# Shows that the store's protections are tested: takes each transaction of
+# src/ and each unique key of schema/ out in turn, builds the tests that
+# stand for it, runs each RUNS times (default 3) and prints how often each
+# failed. A fault test is no race: it fails on every run without its
+# protection. With every protection in place (the first row) no test may
+# fail; without its protection a test must fail in at least 9 of 10 runs.
+# The last column says whether a row holds; the script ends with status 1
+# when one does not.
+#
+# Every transaction of src/ (a line declaring a Transaction, outside
+# comments) and every UNIQUE KEY of schema/ has a row here: a mutation that
+# changes its line and no other such line, or an entry of not_proven with
+# the reason no test stands for it yet. --check proves that, that every
+# substitution still changes its file and that every test is where the
+# table says, without editing or building anything (the test suite runs
+# it); a full run checks it first too.
+#
+# A developer's check, not part of the test suite: a full run edits files of
+# this tree while it runs and puts them back (also when interrupted), so run
+# it on a tree whose changes are saved. Builds in build-test like
+# scripts/test.sh, with GERP_JOBS parallel jobs (default: every core).
+#
+#   scripts/store-mutations.sh [RUNS]
+#   scripts/store-mutations.sh --check
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+# Fault tests: test program and the test in it.
+declare -A fault=(
+  [order-cut-midway]="orders_test_poform_faults PoformOverRelay.ASaveCutBetweenItsHeaderAndItsLineStoresNoPartOfTheOrder"
+  [order-full-table]="orders_test_poform_faults PoformFaults.AFullTableIsToldPlainlyNothingIsHalfSavedAndTheNextSaveSucceeds"
+  [document-commit-cut]="quality_test_doc_master DocMasterOverRelay.AFileWhoseRowWasNeverStoredIsClearedByTheNextSave"
+  [issue-line-delete]="stores_test_material_issue IssueOverRelay.ALineDeleteWhoseCommitAnswerIsLostNamesTheLineAndItsDocument"
+  [register-delete]="registers_test_register_delete RegisterDelete.ADeleteWhoseCommitAnswerIsLostNamesTheDocumentAsMaybeDeleted"
+  [document-delete-cut]="core_test_doc_save DocSave.ADeleteRefusedBetweenItsLinesAndItsHeaderLeavesTheDocumentWhole"
+  [unique-keys]="core_test_unique_keys ErpTest.EachUniqueKeyRefusesASecondRow"
+)
+all="order-cut-midway order-full-table document-commit-cut issue-line-delete register-delete document-delete-cut unique-keys"
+
+# A transaction taken out: the declaration becomes an object that begins,
+# names and commits nothing.
+none='struct { void names(const QString\&, Change = Change::Saved) {} void commit() {} }'
+
+# Mutations: name|tests that must fail|file:perl substitution|...
+mutations=(
+  "none (every protection in place)|$all"
+  "transaction of a document save|order-cut-midway order-full-table|src/core/data/doc_save.cpp:s/^        Transaction transaction;/        $none transaction;/"
+  "transaction of a document's delete|document-delete-cut|src/core/data/doc_save.cpp:s/^    Transaction transaction;/    $none transaction;/"
+  "transaction of a quality document's save|document-commit-cut|src/quality/doc_master.cpp:s/^        Transaction t;/        $none t;/"
+  "transaction of a material issue's line delete|issue-line-delete|src/stores/material_issue.cpp:s/^        Transaction transaction;/        $none transaction;/"
+  "transaction of a register's document delete|register-delete|src/registers/inven_regi.cpp:s/^    Transaction t;/    $none t;/"
+)
+for key in $(grep -ho 'UNIQUE KEY [a-z_]*' schema/*.sql | awk '{print $3}'); do
+  file=$(grep -l "UNIQUE KEY $key " schema/*.sql)
+  mutations+=("unique key $key|unique-keys|$file:s/UNIQUE KEY $key /KEY $key /")
+done
+
+# Transactions no test stands for yet: file|text in the line|reason.
+not_proven=(
+  "src/admin/setup.cpp|Transaction tx;|the set-up's maintenance statement: no fault test cuts it midway"
+  "src/admin/maintenance.cpp|Transaction t;|a maintenance routine: no fault test cuts it midway"
+  "src/admin/maintenance.cpp|Transaction tx;|a maintenance routine: no fault test cuts it midway"
+  "src/orders/po_dist.cpp|Transaction t;|the despatch instruction's save: its race test holds it (race-mutations.sh); no fault test cuts it midway"
+  "src/packing/packing1.cpp|Transaction t;|the single-carton list's save: no fault test cuts it midway"
+  "src/packing/packing2.cpp|Transaction t;|the packing list's save: no fault test cuts it midway"
+  "src/billing/invoice_import.cpp|Transaction transaction;|the invoice import: its race test holds its lock; no fault test cuts it midway"
+  "src/production/stage_rows.h|Transaction transaction_;|a stage's balance rewrite under the job card's lock: no fault test cuts it midway"
+  "src/masters/bomm_size_plan.cpp|Transaction t;|the size plan: race-mutations.sh takes it out with its lock, and the size plan race fails"
+  "src/masters/bomm_article_codes.cpp|Transaction t;|the article codes' save: no fault test cuts it midway"
+  "src/masters/bomm_print.cpp|Transaction t;|the bill of material's print staging: no fault test cuts it midway"
+  "src/core/data/master_table.cpp|Transaction transaction;|a name master's save of one row: no fault test cuts it midway"
+  "src/stock/stock_register_fill.cpp|Transaction t;|the stock register's staging: no fault test cuts it midway"
+)
+
+# The lines that take a transaction or a unique key: file:line<TAB>text.
+protection_lines() {
+  find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort | xargs perl -ne '
+    next if m{^\s*(//|/\*|\*\s)};
+    print "$ARGV:$.\t$_" if /^\s*Transaction\s+[A-Za-z_]\w*\s*;/;
+  } continue { close ARGV if eof'
+  LC_ALL=C ls schema/*.sql | xargs perl -ne '
+    next if m{^\s*--};
+    print "$ARGV:$.\t$_" if /\bUNIQUE\s+KEY\b/i;
+  } continue { close ARGV if eof'
+}
+
+# The lines one mutation changes (without touching the files): "changed
+# FILE:LINE" for each, and "unchanged FILE<TAB>SUBSTITUTION" or "missing FILE".
+mutation_lines() {
+  perl -e '
+    my (%now, %was);
+    for my $edit (@ARGV) {
+      my ($file, $expr) = split /:/, $edit, 2;
+      if (!exists $now{$file}) {
+        open(my $in, "<", $file) or do { print "missing $file\n"; next };
+        $now{$file} = [<$in>];
+        $was{$file} = [@{$now{$file}}];
+      }
+      my $apply = eval "sub { $expr }" or die "$expr: $@";
+      my $changed = 0;
+      for (@{$now{$file}}) {
+        my $before = $_;
+        $apply->();
+        $changed ||= $_ ne $before;
+      }
+      print "unchanged $file\t$expr\n" unless $changed;
+    }
+    for my $file (sort keys %now) {
+      for my $n (0 .. $#{$now{$file}}) {
+        print "changed $file:", $n + 1, "\n" if $now{$file}[$n] ne $was{$file}[$n];
+      }
+    }' -- "$@"
+}
+
+check() {
+  local misfits=0 i m name program test file kind what site text reason own entry
+  local -a parts sites=()
+  local -A changed=() line_text=() raw_text=() excused=() count=()
+  misfit() { echo "MISFIT: $*"; misfits=$((misfits + 1)); }
+
+  for name in "${!fault[@]}"; do
+    read -r program test <<<"${fault[$name]}"
+    file="tests/${program%%_test_*}/test_${program#*_test_}.cpp"
+    grep -qE "TEST(_F)?\(${test%%.*}, ${test#*.}\)" "$file" 2>/dev/null ||
+      misfit "test $name: $file has no TEST_F(${test%%.*}, ${test#*.})"
+  done
+
+  i=0
+  for m in "${mutations[@]}"; do
+    i=$((i + 1))
+    IFS='|' read -r -a parts <<<"$m"
+    for name in ${parts[1]}; do
+      [ -n "${fault[$name]:-}" ] || misfit "mutation '${parts[0]}' names the test '$name', which is not in the test table"
+    done
+    [ "${#parts[@]}" -gt 2 ] || continue
+    while IFS=' ' read -r kind what; do
+      case $kind in
+        changed) changed["$i|$what"]=1 ;;
+        unchanged) misfit "mutation '${parts[0]}': '${what#*$'\t'}' changes nothing in ${what%%$'\t'*}" ;;
+        missing) misfit "mutation '${parts[0]}': there is no $what" ;;
+      esac
+    done < <(mutation_lines "${parts[@]:2}")
+  done
+
+  while IFS=$'\t' read -r site text; do
+    sites+=("$site")
+    raw_text[$site]=$text
+    line_text[$site]=${text#"${text%%[![:space:]]*}"}
+  done < <(protection_lines)
+
+  for ((i = 1; i <= ${#mutations[@]}; i++)); do
+    count[$i]=0
+    for site in "${sites[@]}"; do
+      [ -z "${changed["$i|$site"]:-}" ] || count[$i]=$((count[$i] + 1))
+    done
+  done
+  for site in "${sites[@]}"; do
+    own=""
+    for ((i = 1; i <= ${#mutations[@]}; i++)); do
+      if [ -n "${changed["$i|$site"]:-}" ] && [ "${count[$i]}" = 1 ]; then
+        m=${mutations[$((i - 1))]}
+        own+="${own:+; }${m%%|*}"
+      fi
+    done
+    reason=""
+    for entry in "${not_proven[@]}"; do
+      IFS='|' read -r -a parts <<<"$entry"
+      [ "${site%%:*}" = "${parts[0]}" ] || continue
+      # A text given with its indentation names the line of that indentation alone.
+      if [[ "${raw_text[$site]}" == "${parts[1]}"* ]] ||
+         { [ "${parts[1]}" = "${parts[1]#" "}" ] && [[ "${line_text[$site]}" == "${parts[1]}"* ]]; }; then
+        reason=${parts[2]}
+        excused["${parts[0]}|${parts[1]}"]=1
+      fi
+    done
+    if [ -n "$own" ]; then
+      echo "proven: $site: $own"
+    elif [ -n "$reason" ]; then
+      echo "not proven: $site ($reason)"
+    else
+      misfit "the protection at $site has no mutation of its own and no reason in not_proven: ${line_text[$site]}"
+    fi
+  done
+  for entry in "${not_proven[@]}"; do
+    IFS='|' read -r -a parts <<<"$entry"
+    [ -n "${excused["${parts[0]}|${parts[1]}"]:-}" ] ||
+      misfit "not_proven names '${parts[1]}' in ${parts[0]}, which no unproven protection of the source holds"
+  done
+  if [ "$misfits" -gt 0 ]; then
+    echo "store-mutations: $misfits misfit(s) between this script and the source; update the script" >&2
+    return 1
+  fi
+  echo "store-mutations: every transaction and unique key is proven or named with its reason"
+}
+
+if [ "${1:-}" = --check ]; then
+  check
+  exit
+fi
+if ! report=$(check); then
+  echo "$report" >&2
+  exit 1
+fi
+
+source "$root/scripts/mariadb.sh"
+runs=${1:-3}
+build=${GERP_TEST_BUILD_DIR:-$root/build-test}
+
+edited=()
+restore() {
+  local f
+  for f in "${edited[@]}"; do
+    [ -f "$f.store-mutation" ] && mv "$f.store-mutation" "$f" && touch "$f"
+  done
+  edited=()
+}
+server_up=0
+finish() {
+  restore
+  if [ "$server_up" = 1 ]; then private_server_stop; fi
+}
+trap finish EXIT
+
+targets=()
+for name in $all; do
+  read -r program _ <<<"${fault[$name]}"
+  [[ " ${targets[*]} " == *" $program "* ]] || targets+=("$program")
+done
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON >/dev/null
+private_server_start
+server_up=1
+export QT_QPA_PLATFORM=offscreen
+
+table=()
+short=0
+for m in "${mutations[@]}"; do
+  IFS='|' read -r -a parts <<<"$m"
+  title=${parts[0]}
+  tests=${parts[1]}
+  build_targets=()
+  for edit in "${parts[@]:2}"; do
+    file=${edit%%:*}
+    expr=${edit#*:}
+    if [ ! -f "$file.store-mutation" ]; then
+      cp -p "$file" "$file.store-mutation"
+      edited+=("$file")
+    fi
+    perl -pi -e "$expr" "$file"
+  done
+  # A schema edit needs no build: each test program loads schema/ as it starts.
+  for name in $tests; do
+    read -r program _ <<<"${fault[$name]}"
+    build_targets+=("$program")
+  done
+  echo "== $title: building" >&2
+  cmake --build "$build" -j "${GERP_JOBS:-$(nproc)}" --target "${build_targets[@]}" >/dev/null
+  for name in $tests; do
+    read -r program test <<<"${fault[$name]}"
+    failed=0
+    for _ in $(seq 1 "$runs"); do
+      "$build/tests/$program" --gtest_filter="$test" >/dev/null 2>&1 || failed=$((failed + 1))
+    done
+    echo "   $name: failed $failed of $runs" >&2
+    if [ "${#parts[@]}" = 2 ]; then
+      holds=$([ "$failed" = 0 ] && echo ok || echo NO)
+    else
+      holds=$([ $((failed * 10)) -ge $((runs * 9)) ] && echo ok || echo NO)
+    fi
+    [ "$holds" = ok ] || short=1
+    table+=("$(printf '%-52s %-20s %2d of %-4d %s' "$title" "$name" "$failed" "$runs" "$holds")")
+  done
+  restore
+done
+# Leave the tests built from the untouched source.
+cmake --build "$build" -j "${GERP_JOBS:-$(nproc)}" --target "${targets[@]}" >/dev/null
+
+printf '\n%-52s %-20s %-10s %s\n' "protection taken out" "fault test" "failed" "holds"
+printf '%s\n' "${table[@]}"
+exit "$short"
