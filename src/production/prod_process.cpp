@@ -731,7 +731,7 @@ void prod_process::open_bill_details(int row)
 
 void prod_process::update_bill_details()
 {
-    if (bill_row_id_ == 0)
+    if (numbers_refused(Command5) || bill_row_id_ == 0)
         return;
     const bool updated = set_bill_no(stage(), bill_row_id_, bill_no->text());
     bill_frame->setVisible(false);

@@ -435,10 +435,11 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
     for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
                          &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
         connect(model_, changed, this, [this] { executeDelayedItemsLayout(); });
-    // A column the user drags narrower (or wider) keeps the width given:
-    // the program widens only the columns it sized itself.
+    // A column the user drags narrower (or wider) by its heading, where a
+    // grid shows its heading, keeps the width given: the program widens only
+    // the columns it sized itself.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int) {
-        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        if (horizontalHeader()->isVisible() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
             narrowed_by_user_.insert(col);
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
