@@ -454,16 +454,28 @@ void bomm::compute_line_amounts()
                                   "bomm.tamt"));
 }
 
-// Adds the entry row as a line of the chosen job card. Nothing happens without
-// a quantity, a job card or an item.
+// Adds the entry row as a line of the chosen job card. A line without a job
+// card, an item or a quantity is refused, naming the box.
 void bomm::add_line(const LineKind& kind)
 {
     if (refused(refuse_unlisted_lists(this)))
         return;
     if (numbers_refused(kind.qty == qty1 ? Command1 : Command3))
         return;
-    if (number_in(kind.qty) == 0 || cmb_job->chosen_index() < 0 || kind.items->chosen_index() < 0)
+    const QString item = kind.items == cmb_grey ? "Fabric" : "Trim";
+    if (cmb_job->chosen_index() < 0) {
+        refused(Refusal{"Choose a Job Card No", "Invalid Job Card No", cmb_job});
         return;
+    }
+    if (kind.items->chosen_index() < 0) {
+        refused(Refusal{"Choose a " + item, "Invalid " + item, kind.items});
+        return;
+    }
+    if (number_in(kind.qty) == 0) {
+        refused(Refusal{kind.qty->text().trimmed().isEmpty() ? "Qty is empty" : "Qty must be more than 0",
+                        "Invalid Qty", kind.qty});
+        return;
+    }
     insert_row("bomm", {{"sku", cmb_style->current_text()},
                         {"track_code", cmb_job->current_text()},
                         {kind.item_column, kind.items->current_text()},

@@ -1,6 +1,7 @@
 #include "masters/master_screen.h"
 
 #include "core/kit/guarded.h"
+#include "core/kit/number_box.h"
 #include "core/kit/refusals.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
@@ -101,7 +102,7 @@ void MasterScreen::show_list(const QList<GridColumn>& columns, RowSet records)
 
 void MasterScreen::save()
 {
-    if (refused(refuse_unlisted_lists(this)))
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(Command3))
         return;
     if (!editing_) {
         add_record();

@@ -13,6 +13,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/kit/sizes.h"
 #include "core/print/excel.h"
 #include "monitoring/dashboard_drilldown.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -95,28 +97,25 @@ const QStringList& piece_columns()
     return columns;
 }
 
-double line_total(const Row& r)
+Decimal line_total(const Row& r)
 {
-    double total = 0;
+    Decimal total;
     for (const QString& column : piece_columns())
-        total += val(r.text(column));
+        total += Decimal::from_stored(r.text(column));
     return total;
 }
 
-// The Total column's sum: each line's total as the column shows it, added
-// line by line. The columns are looked up once, not on every line.
-double sum_of_totals(const RowSet& lines)
+// The Total column's sum: each line's total added line by line, exactly.
+// The columns are looked up once, not on every line.
+Decimal sum_of_totals(const RowSet& lines)
 {
     QList<int> at;
     for (const QString& column : piece_columns())
         at << lines.position(column);
-    double sum = 0;
-    for (int r = 0; r < lines.count(); ++r) {
-        double total = 0;
+    Decimal sum;
+    for (int r = 0; r < lines.count(); ++r)
         for (int c : at)
-            total += val(lines.text(r, c));
-        sum += val(plain_number_text(total));
-    }
+            sum += Decimal::from_stored(lines.text(r, c));
     return sum;
 }
 
@@ -277,6 +276,13 @@ void order_dashboard::lay_out_grid(int rows)
 
 void order_dashboard::fill_dashboard()
 {
+    // The year is a year of four digits, or left blank.
+    static const QRegularExpression year("^[0-9]{4}$");
+    const QString typed_year = cyear->text().trimmed();
+    if (!typed_year.isEmpty() && !year.match(typed_year).hasMatch()) {
+        refused(Refusal{"Year must be a year of four digits", "Invalid Year", cyear});
+        return;
+    }
     lay_out_grid(ROWS_OF_EMPTY_VIEW);
 
     QString sql = "SELECT d.id, d.sku, d.color, d.xs, d.s, d.m, d.l, d.xl, d.xxl, d.xxxl, d.fs, d.xxs, "
@@ -329,13 +335,14 @@ void order_dashboard::fill_dashboard()
     columns[3].source = "color";
     for (int k = 0; k < int(std::size(SIZES)); ++k)
         columns[4 + k] = {caption[4 + k], widths()[4 + k], SIZES[k], CellFormat::Plain};
-    columns[TOTAL_COLUMN].text_of = [](const Row& r) { return plain_number_text(line_total(r)); };
+    columns[TOTAL_COLUMN].text_of = [](const Row& r) { return line_total(r).text(); };
+    columns[TOTAL_COLUMN].format = CellFormat::Plain;  // a figure: the column is as wide as its widest
     columns[JOB_NO_COLUMN].source = "track_code";
     for (int c = FIRST_STATUS_COLUMN; c <= LAST_STATUS_COLUMN; ++c)
         columns[c].text_of = [status, c](const Row& r) { return status->cell(c, r.text("sku"), r.text("track_code")); };
     columns[DATE_COLUMN].source = "party_comp";
     const int totals_row = fill_grid_streamed(g, columns, lines, {.totals = GridTotals{.after_empty_rows = 1}});
-    g->set_text(totals_row, TOTAL_COLUMN, format_number(sum_of_totals(*lines), CellFormat::Plain));
+    g->set_text(totals_row, TOTAL_COLUMN, sum_of_totals(*lines).text());
     g->setWordWrap(true);
     g->setRowHeight(0, CAPTION_ROW_TWIPS / Grid::TWIPS_PER_PIXEL);
     widen_to_headings(g);

@@ -10,6 +10,7 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/master_box.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/print/excel.h"
 
 #include <QDate>
@@ -96,6 +97,12 @@ int tna_view::day_count() const
 // with lines.
 void tna_view::view()
 {
+    // A count of days is a number (a blank box counts none).
+    const QString typed_days = cmb_days->current_text();
+    if (!typed_days.trimmed().isEmpty() && !typed_number(typed_days)) {
+        refused(Refusal{"Next Days is not a number", "Invalid Next Days", cmb_days});
+        return;
+    }
     const int days = day_count();
     const int columns = 3 + 3 * days;
     const QDate today = QDate::currentDate();

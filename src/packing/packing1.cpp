@@ -7,6 +7,7 @@
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/refusals.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
@@ -339,8 +340,20 @@ void packing1::add_line()
         db_value("SELECT COUNT(*) FROM " + table_name("pack_det") + " WHERE tran_no = ? AND carton_no = ?",
                  {number, label})
                 .toInt() > 0;
-    if (label.isEmpty() || txt_Carton_size->text().trimmed().isEmpty() || repeated) {
-        message_box("Carton Detail is Invalid", "Information", Icon::Information);
+    // Each refusal says which check failed.
+    const auto invalid = [](const QString& why, QWidget* box) {
+        return Refusal{"Carton Detail is Invalid: " + why, "Information", box};
+    };
+    if (label.isEmpty()) {
+        refused(invalid("Carton No is empty", txt_cn));
+        return;
+    }
+    if (txt_Carton_size->text().trimmed().isEmpty()) {
+        refused(invalid("Carton Size is empty", txt_Carton_size));
+        return;
+    }
+    if (repeated) {
+        refused(invalid("Carton No " + label + " is already on this list", txt_cn));
         return;
     }
     if (!packing_header_acceptable(Combo1, shp_cmb, inv_no->text(), tdate) ||

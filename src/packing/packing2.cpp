@@ -8,6 +8,7 @@
 #include "core/kit/date_box.h"
 #include "core/kit/doc_number_box.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/refusals.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
@@ -315,8 +316,21 @@ void packing2::add_line()
         db_value("SELECT COUNT(*) FROM " + table_name("pack_det") + " WHERE tran_no = ? AND st_no <= ? AND fin_no >= ?",
                  {number, last, first})
                 .toInt() > 0;
-    if (txt_Carton_size->text().isEmpty() || txt_cn1->text().isEmpty() || overlaps) {
-        message_box("Carton Detail is Invalid", "Information", Icon::Information);
+    // Each refusal says which check failed.
+    const auto invalid = [](const QString& why, QWidget* box) {
+        return Refusal{"Carton Detail is Invalid: " + why, "Information", box};
+    };
+    if (txt_Carton_size->text().trimmed().isEmpty()) {
+        refused(invalid("Carton Size is empty", txt_Carton_size));
+        return;
+    }
+    if (txt_cn1->text().trimmed().isEmpty()) {
+        refused(invalid("Carton No From is empty", txt_cn1));
+        return;
+    }
+    if (overlaps) {
+        refused(invalid(QString("cartons %1 to %2 overlap cartons already on this list").arg(first).arg(last),
+                        txt_cn1));
         return;
     }
     if (!check_header() || !carton_weights_known() ||

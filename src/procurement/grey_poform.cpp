@@ -287,31 +287,31 @@ bool grey_poform::load()
     setWindowTitle(mode_info_.title);
     toplabel->setText(mode_info_.title);
     LINV_NO->setText(mode_info_.number_label);
-    opening_steps();
-    return true;
+    // A list the order needs is empty: told, and the screen does not open.
+    return opening_steps();
 }
 
 // The lists, the date and the next number. An empty list stops the steps
-// part-way after its message: the screen stays open with what was filled, so
-// the user can read it and leave it with Exit.
-void grey_poform::opening_steps()
+// part-way after its message (false).
+bool grey_poform::opening_steps()
 {
     if (!fill_order_types())
-        return;
+        return false;
 
     if (fill_master_box(Combo1, SUPPLIERS) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
-        return;
+        return false;
     }
 
     if (!fill_job_card_box(cmb_style))
-        return;
+        return false;
     // The job card shown is the one chosen: its items are listed at once (an
     // empty list is told when the user picks a job card).
     job_card_chosen(false);
 
     tdate->setText(today_text());
     tno->setText(QString::number(number_->propose()));
+    return true;
 }
 
 // The type list of the mode: the two order types, the processes (the mode's

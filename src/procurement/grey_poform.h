@@ -85,8 +85,9 @@ private:
     QWidget* build_line_entry();
     void connect_events();
 
-    // Opening steps (load and Save); they stop after the message of an empty list.
-    void opening_steps();
+    // Opening steps (load and Save); they stop after the message of an empty
+    // list, false then.
+    bool opening_steps();
     bool fill_order_types();
 
     // Header

@@ -346,7 +346,7 @@ bool prod_process::load()
     declare_text(bill_no, table + ".bill_no", "Bill No and Date", {Command5});
     declare_text(bno, table + ".track_code", "Job Order Ref No");  // the job card shown
     if (!fill_lists())
-        return true;  // told why; the screen stays open with the lists filled so far
+        return false;  // told why; the screen does not open half-filled
     for (QLineEdit* box : s1)
         box->clear();
     tdate->setText(today_text());
@@ -731,7 +731,7 @@ void prod_process::open_bill_details(int row)
 
 void prod_process::update_bill_details()
 {
-    if (bill_row_id_ == 0)
+    if (numbers_refused(Command5) || bill_row_id_ == 0)
         return;
     const bool updated = set_bill_no(stage(), bill_row_id_, bill_no->text());
     bill_frame->setVisible(false);

@@ -11,6 +11,7 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/refusals.h"
 #include "core/kit/numbers.h"
 #include "quality/doc_store.h"
@@ -193,7 +194,7 @@ void doc_issue::fill_issue_log()
 
 void doc_issue::save_issue()
 {
-    if (refused(refuse_unlisted_lists(this)))
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(Command5))
         return;
     if (!txt_Date->is_valid()) {
         message_box("Invalid Date Format", "Incorrect Date", Icon::Information);

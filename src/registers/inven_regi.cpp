@@ -17,6 +17,7 @@
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/print/excel.h"
 
 #include <QFrame>
@@ -240,6 +241,12 @@ QList<GridColumn> inven_regi::setup_register_grid(Kind kind, const QString& head
 
 void inven_regi::show_register()
 {
+    // A party typed that is no entry of the list is refused, never read as all parties.
+    if (cmb_party->chosen_index() < 0 && !cmb_party->current_text().trimmed().isEmpty()) {
+        refused(Refusal{"Party " + cmb_party->current_text().trimmed() + " is not in the list", "Invalid Party",
+                        cmb_party});
+        return;
+    }
     // Only the pairs of the order family, packing lists and invoices reach SQL.
     Kind kind = Kind::Line;
     QString header, lines;

@@ -244,17 +244,18 @@ bool StockEntry::load()
     if (!tables_fit())
         return false;
     doc_.emplace(master_);
-    load_lists();
-    return true;
+    // A list the entry needs is empty: told, and the screen does not open.
+    return load_lists();
 }
 
-void StockEntry::load_lists()
+bool StockEntry::load_lists()
 {
     g->clear_cells();
     if (!fill_parties() || !fill_job_card_box(cmb_style) || !fill_items() || !fill_more_lists())
-        return;
+        return false;
     tdate->setText(today_text());
     tno->setText(QString::number(doc_->propose()));
+    return true;
 }
 
 bool StockEntry::fill_parties()

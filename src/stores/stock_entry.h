@@ -128,8 +128,9 @@ protected:
     // A typed number as the database stores it.
     static QString number_text(const QString& typed);
     // Each step that finds its source empty tells the user and ends the
-    // loading, leaving the later lists, the date and the number as they were.
-    void load_lists();
+    // loading, leaving the later lists, the date and the number as they were;
+    // false then (the screen does not open half-filled).
+    bool load_lists();
     // The stored header and lines of the number box.
     void fill_lines();
     // Saves the header from the boxes and, when given, one line with it in

@@ -564,6 +564,8 @@ protected:
         // A company in use: a buyer's order with a job card that has gone
         // through every stage the dashboard opens a screen for.
         insert_company_in_use(JOB);
+        // A store (supplier group 1): the goods issue lists its stores.
+        db_insert("INSERT INTO supplier (name, type) VALUES ('Central Fabric Store', 1)");
         db_insert("INSERT INTO print_type (name) VALUES ('Rotary Screen Printing')");
         db_insert("INSERT INTO job_type (name) VALUES ('Embroidery')");
         for (const QString& stem : {"dye_po", "dye_rec", "print_po", "print_rec"}) {

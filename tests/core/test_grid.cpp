@@ -360,8 +360,10 @@ TEST_F(GridTest, ANameJustTooWideEndsInDotsAndOneThatJustFitsShowsWhole)
     }
 }
 
-// A figure or a date too wide for its cell is never cut into another figure:
-// the cell shows "###" across its width, the whole figure in its tooltip.
+// A figure or a date too wide for its column widens the column the program
+// sized, so it shows whole; in a column narrowed after it was written it is
+// never cut into another figure: the cell shows "###" across its width, the
+// whole figure in its tooltip.
 TEST_F(GridTest, AFigureTooWideForItsCellShowsHashesWithTheFigureInTheTooltip)
 {
     grid->show();
@@ -369,6 +371,7 @@ TEST_F(GridTest, AFigureTooWideForItsCellShowsHashesWithTheFigureInTheTooltip)
     const QRect cell = grid->visualRect(grid->model()->index(1, 3));
     const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid.get()) + 1;
     const int room = cell.width() - 2 * margin;
+    const int width = grid->columnWidth(3);
     const QFontMetricsF metrics(grid->font());
     const QString hashes(static_cast<int>(room / metrics.horizontalAdvance(QLatin1Char('#'))), QLatin1Char('#'));
     QString figure = "1,23,45,678.5000";
@@ -378,6 +381,9 @@ TEST_F(GridTest, AFigureTooWideForItsCellShowsHashesWithTheFigureInTheTooltip)
         SCOPED_TRACE(text.toStdString());
         const bool fits = metrics.horizontalAdvance(text) <= room;
         grid->set_text(1, 3, text);
+        EXPECT_GE(grid->columnWidth(3) - 2 * margin, metrics.horizontalAdvance(text)) << "widened to show it whole";
+        EXPECT_EQ(grid->columnWidth(3) > width, !fits);
+        grid->setColumnWidth(3, width);  // narrowed again
         QCoreApplication::processEvents();
         const QImage painted = grid->viewport()->grab(cell).toImage();
         grid->set_text(1, 3, fits ? text : hashes);
@@ -385,6 +391,7 @@ TEST_F(GridTest, AFigureTooWideForItsCellShowsHashesWithTheFigureInTheTooltip)
         EXPECT_TRUE(painted == grid->viewport()->grab(cell).toImage());
     }
     grid->set_text(1, 3, figure);
+    grid->setColumnWidth(3, width);
     QCoreApplication::processEvents();
     const QPoint at = cell.center();
     QHelpEvent rest(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));

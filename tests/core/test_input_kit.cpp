@@ -122,18 +122,34 @@ TEST_F(InputKit, NumberBoxRefusesWhatItsColumnCannotHoldNamingTheBox)
     }
 }
 
-TEST_F(InputKit, TextBoxTakesAtMostItsColumnsCharacters)
+// A text box takes any text whole, a limit of its own lifted (a paste is
+// never cut); the button that stores it refuses more characters than the
+// column holds, or than the limit its screen gave it, counted as stored (a
+// line break at the end is not stored).
+TEST_F(InputKit, TextBoxTakesTextWholeAndItsButtonRefusesMoreThanItsColumnHolds)
 {
     auto* line = put(new QLineEdit, "txt_remark");
+    line->setMaxLength(5);
     declare_text(line, "kit_shape.remark", "Remark", {save});
-    EXPECT_EQ(line->maxLength(), 10);
     focus_on(line);
     type_text(line, "ABCDEFGHIJKLMN");
-    EXPECT_EQ(line->text(), "ABCDEFGHIJ");
+    EXPECT_EQ(line->text(), "ABCDEFGHIJKLMN");
+    dialogs.expect_message("Invalid Remark", "Remark takes at most 5 characters");
+    save->click();
+    dialogs.verify();
+    EXPECT_EQ(saves, 0);
+    line->clear();
 
     auto* list = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_remark");
     declare_text(list, "kit_shape.remark", "Remark List", {save});
-    EXPECT_EQ(list->lineEdit()->maxLength(), 10);
+    QCoreApplication::processEvents();
+    list->setEditText("ABCDEFGHIJK");
+    EXPECT_EQ(list->currentText(), "ABCDEFGHIJK");
+    dialogs.expect_message("Invalid Remark List", "Remark List takes at most 10 characters");
+    save->click();
+    dialogs.verify();
+    EXPECT_EQ(saves, 0);
+    list->setEditText("");
 
     auto* many = put(new QPlainTextEdit, "txt_note");
     declare_text(many, "kit_shape.remark", "Note", {save});
@@ -143,9 +159,10 @@ TEST_F(InputKit, TextBoxTakesAtMostItsColumnsCharacters)
     save->click();
     dialogs.verify();
     EXPECT_EQ(saves, 0);
-    many->setPlainText("ABCDEFGHIJ");
+    many->setPlainText("ABCDEFGHIJ\n");
     save->click();
     EXPECT_EQ(saves, 1);
+    EXPECT_EQ(field_value(many).toString(), "ABCDEFGHIJ");
 }
 
 TEST_F(InputKit, DateBoxRefusesADateNoCalendarHasAndLetsABlankPass)
@@ -300,7 +317,7 @@ TEST_F(InputKit, ServerRefusalNamesTheDeclaredBoxOfItsColumn)
     window->show();
     QApplication::setActiveWindow(window.get());
 
-    dialogs.expect_message("Invalid Remark", "Remark is too long to be stored");
+    dialogs.expect_message("Invalid Remark", "Remark takes at most 10 characters");
     run_guarded([] { db_exec("INSERT INTO kit_shape (remark, note) VALUES (?, '')", {"ABCDEFGHIJKLMNOP"}); });
     dialogs.verify();
     EXPECT_EQ(QApplication::focusWidget(), remark);

@@ -729,7 +729,7 @@ protected:
 
 // Every editable box and list of the screen is declared; a declared column
 // exists, every number box names the column it is stored in, and a text box
-// cannot take more characters than its column.
+// takes a pasted text whole (the buttons refuse what its column cannot hold).
 TEST_P(NumberSweep, EveryInputIsDeclaredWithItsColumn)
 {
     Screen* s = open_screen();
@@ -754,11 +754,10 @@ TEST_P(NumberSweep, EveryInputIsDeclaredWithItsColumn)
         QLineEdit* line = qobject_cast<QLineEdit*>(box);
         if (auto* list = qobject_cast<QComboBox*>(box))
             line = list->lineEdit();
-        if (role == InputRole::Text && shape.chars > 0 && line && line->maxLength() > shape.chars)
-            faults << named_box(box) + QString(" takes %1 characters into %2 of %3")
+        if (role == InputRole::Text && shape.chars > 0 && line && line->maxLength() <= shape.chars)
+            faults << named_box(box) + QString(" cuts a pasted text at %1 characters, the length of %2")
                                            .arg(line->maxLength())
-                                           .arg(column)
-                                           .arg(shape.chars);
+                                           .arg(column);
     }
     EXPECT_GT(inputs, 0) << GetParam().name << ": no input looked at";
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
@@ -883,9 +882,8 @@ TEST_P(NumberSweep, EveryTextAndDateBoxRefusesWhatItsColumnCannotHold)
             bad = "31/02/2026";
         } else {
             const int chars = column_type(input_column(box)).chars;
-            auto* line = qobject_cast<QLineEdit*>(box);
-            if (chars <= 0 || line || qobject_cast<QComboBox*>(box))
-                continue;  // a one-line box holds no more than its column (checked above)
+            if (chars <= 0)
+                continue;
             bad = QString(chars + 1, 'W');
         }
         for (QAbstractButton* button : input_buttons(box)) {

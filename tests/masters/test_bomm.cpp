@@ -182,28 +182,31 @@ TEST_F(ShownJobCard, LineAmountFollowsEveryKeystroke)
     EXPECT_EQ(s->famt->text(), "21") << "the rate stays, the quantity changed";
 }
 
-TEST_F(ShownJobCard, AddWithoutQuantityOrJobCardDoesNothing)
+// Add without a quantity is refused, saying what is wrong with the Qty box.
+TEST_F(ShownJobCard, AddWithoutQuantityIsRefusedNamingTheQty)
 {
     bomm* s = show_job("JC2");
     ASSERT_NE(s, nullptr);
     const int before = count_rows("bomm");
-    for (const QString& qty : {"", "0", "abc", "0.000", "1,5"}) {
+    const std::pair<QString, QString> cases[] = {{"", "Qty is empty"},
+                                                 {"0", "Qty must be more than 0"},
+                                                 {"abc", "Qty is not a number"},
+                                                 {"0.000", "Qty must be more than 0"},
+                                                 {"1,5", "Qty is not a number"}};
+    for (const auto& [qty, said] : cases) {
         SCOPED_TRACE(qty.toStdString());
-        const bool no_number = qty == "abc" || qty == "1,5";
         retype(s->qty1, qty);
         retype(s->frate, "5");
-        if (no_number)
-            dialogs.expect_message("Invalid Qty", "Qty is not a number", Icon::Information);
+        dialogs.expect_message("Invalid Qty", said, Icon::Information);
         click(s->Command1);
         dialogs.verify();
-        if (no_number)
-            EXPECT_EQ(QApplication::focusWidget(), s->qty1);
+        EXPECT_EQ(QApplication::focusWidget(), s->qty1);
         retype(s->qty2, qty);
         retype(s->trate, "5");
-        if (no_number)
-            dialogs.expect_message("Invalid Qty", "Qty is not a number", Icon::Information);
+        dialogs.expect_message("Invalid Qty", said, Icon::Information);
         click(s->Command3);
         dialogs.verify();
+        EXPECT_EQ(QApplication::focusWidget(), s->qty2);
     }
     EXPECT_EQ(count_rows("bomm"), before);
 }
@@ -219,7 +222,9 @@ TEST_F(BommTest, NoStyleWithAJobCardIsToldAndNothingCanBeAdded)
     EXPECT_EQ(s->cmb_style->count(), 0);
 
     retype(s->qty1, "2");
+    dialogs.expect_message("Invalid Job Card No", "Choose a Job Card No", Icon::Information);
     click(s->Command1);
+    dialogs.verify();
     EXPECT_EQ(count_rows("bomm"), 0);
 }
 

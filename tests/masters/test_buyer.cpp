@@ -47,23 +47,41 @@ TEST_F(Buyer, MenuOpensANewBuyerWithEveryBoxEmpty)
     EXPECT_EQ(loc(s)->text(), "");
     EXPECT_EQ(entries(main_list(s)), QStringList{"<Main>=0"});
     EXPECT_EQ(g_party_form_mode, "N");
-
-    // 50 characters a box, the PAN and GST numbers as much as their columns hold
-    for (int k = 0; k < 22; ++k)
-        EXPECT_EQ(box(s, k)->maxLength(), (k == 19 || k == 20) ? 255 : 50) << "Text1_" << k;
-    EXPECT_EQ(loc(s)->maxLength(), 50);
 }
 
-TEST_F(Buyer, OverlongTypingIsCutToWhatTheColumnsHoldAndSaves)
+// 50 characters a box, the PAN and GST numbers as much as their columns hold:
+// a longer text is taken whole by the box and refused by Save, naming the box
+// and its length; nothing is cut.
+TEST_F(Buyer, OverlongTextIsRefusedNamingTheBoxAndItsLengthAndWhatFitsSaves)
 {
     Screen* s = open_buyer();
-    retype(box(s, 0), QString(80, 'N'));
-    retype(box(s, 19), QString(300, 'P'));
-    retype(box(s, 20), QString(300, 'G'));
-    retype(loc(s), QString(120, 'L'));
+    struct Case {
+        QLineEdit* box;
+        QString caption;
+        int length;
+    };
+    const Case cases[] = {{box(s, 0), "NAME", 50}, {loc(s), "Location Short Name", 50},
+                          {box(s, 19), "PAN NO", 255}, {box(s, 20), "GST NO", 255}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        retype(c.box, QString(c.length + 1, 'W'));
+        EXPECT_EQ(c.box->text().size(), c.length + 1) << "the box takes the text whole";
+        dialogs.expect_message("Invalid " + c.caption, QString("%1 takes at most %2 characters").arg(c.caption).arg(c.length),
+                               Icon::Information);
+        click(button(s, "Command1"));
+        dialogs.verify();
+        EXPECT_EQ(count_rows("buyer"), 0);
+        EXPECT_EQ(s->focusWidget(), c.box);
+        retype(c.box, "");
+    }
+
+    retype(box(s, 0), QString(50, 'N'));
+    retype(box(s, 19), QString(255, 'P'));
+    retype(box(s, 20), QString(255, 'G'));
+    retype(loc(s), QString(50, 'L'));
     click(button(s, "Command1"));
 
-    EXPECT_TRUE(dialogs.seen().empty());  // no "Database Error"
+    EXPECT_EQ(dialogs.seen().size(), std::size(cases)) << "the refusals above, nothing more";
     const auto row = db_first("SELECT name, pan, gstin, loc_name FROM buyer");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->text(0), QString(50, 'N'));

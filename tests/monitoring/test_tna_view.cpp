@@ -187,7 +187,6 @@ TEST_F(TnaView, TheDayCountLaysOutItsColumnsAndKeepsToWholeDaysUpToAMonth)
           {"6", "Inspection", "30", "JC-E", day(-30), "Approved"},
           {"", "", "", "", "", ""}}},
         {"0", 3, {{"2", "Fit Sample", "10"}, {"3", "PP Sample", "20"}, {"4", "Inspection", "30"}}},
-        {"none", 3, {{"2", "Fit Sample", "10"}, {"3", "PP Sample", "20"}, {"4", "Inspection", "30"}}},
         {"-2", 3, {{"2", "Fit Sample", "10"}, {"3", "PP Sample", "20"}, {"4", "Inspection", "30"}}},
         {"2.9", 9, {}},
         {"45", 3 + 3 * 31, {}},

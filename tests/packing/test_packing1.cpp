@@ -248,23 +248,24 @@ TEST_F(Packing1Test, CartonChecksAndLabels)
 
     struct Case {
         QString carton, carton_size;
-        bool refused;
+        QString refusal;  // what is wrong, after "Carton Detail is Invalid: "; empty: taken
+        bool refused() const { return !refusal.isEmpty(); }
     };
     const std::vector<Case> cases = {
-        {"1", " ", true},         // no carton size
-        {" ", "60x40x40", true},  // no carton number
-        {" a5 ", "55x35x30 ", false},
-        {"A5", "60x40x40", true},  // the same carton twice
-        {"7", "60x40x40", false},
+        {"1", " ", "Carton Size is empty"},
+        {" ", "60x40x40", "Carton No is empty"},
+        {" a5 ", "55x35x30 ", ""},
+        {"A5", "60x40x40", "Carton No A5 is already on this list"},
+        {"7", "60x40x40", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.carton.toStdString());
         const int before = count_rows("pack_det");
-        if (c.refused)
-            dialogs.expect_message("Information", "Carton Detail is Invalid", Icon::Information);
+        if (c.refused())
+            dialogs.expect_message("Information", "Carton Detail is Invalid: " + c.refusal, Icon::Information);
         add_carton(s, c.carton, "S", "3", c.carton_size);
         dialogs.verify();
-        EXPECT_EQ(count_rows("pack_det"), before + (c.refused ? 0 : 1));
+        EXPECT_EQ(count_rows("pack_det"), before + (c.refused() ? 0 : 1));
     }
     EXPECT_EQ(column_texts("SELECT carton_no, st_no, fin_no, carton_size FROM pack_det ORDER BY id"),
               (QStringList{"A5|0|0|55X35X30", "7|7|7|60X40X40"}));

@@ -180,11 +180,15 @@ TEST_F(PackingLines, RangesThatCannotBePackedAreRefused)
         Icon icon;
     };
     const Case cases[] = {
-        {"overlaps 4-5", "5", "6", "60X40", "Information", "Carton Detail is Invalid", Icon::Information},
-        {"covers 1-3", "0", "9", "60X40", "Information", "Carton Detail is Invalid", Icon::Information},
+        {"overlaps 4-5", "5", "6", "60X40", "Information",
+         "Carton Detail is Invalid: cartons 5 to 6 overlap cartons already on this list", Icon::Information},
+        {"covers 1-3", "0", "9", "60X40", "Information",
+         "Carton Detail is Invalid: cartons 0 to 9 overlap cartons already on this list", Icon::Information},
         {"reversed", "8", "6", "60X40", "", "Invalid Cartoon no Specefied", Icon::None},
-        {"no carton size", "6", "7", "", "Information", "Carton Detail is Invalid", Icon::Information},
-        {"no first carton", "", "", "60X40", "Information", "Carton Detail is Invalid", Icon::Information},
+        {"no carton size", "6", "7", "", "Information", "Carton Detail is Invalid: Carton Size is empty",
+         Icon::Information},
+        {"no first carton", "", "", "60X40", "Information", "Carton Detail is Invalid: Carton No From is empty",
+         Icon::Information},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -99,7 +99,7 @@ TEST_F(GreyPoform, EachMenuItemOpensItsModeAndSavesItsHeaderInItsOwnTable)
     }
 }
 
-TEST_F(GreyPoform, AnEmptySourceListStopsTheOpeningPartWayAndTheScreenStaysOpen)
+TEST_F(GreyPoform, AnEmptySourceListIsToldAndTheScreenDoesNotOpen)
 {
     struct Case {
         const char* name;
@@ -107,13 +107,12 @@ TEST_F(GreyPoform, AnEmptySourceListStopsTheOpeningPartWayAndTheScreenStaysOpen)
         const char* emptied;
         const char* title;
         const char* text;
-        bool suppliers_filled;  // the steps before the empty list ran
     };
     const Case cases[] = {
-        {"no process, dyeing", "mnudyeissus", "print_type", "Process Not Defined", "Please Define Process", false},
-        {"no process, printing", "mnuprinting", "print_type", "Process Not Defined", "Please Define Process", false},
-        {"no supplier", "mnugrey", "supplier", "Supplier Not Defined", "Please Enter supplier Master", false},
-        {"no job card", "mnuacciss", "sku", "SKU Not Defined", "Sku not Found", true},
+        {"no process, dyeing", "mnudyeissus", "print_type", "Process Not Defined", "Please Define Process"},
+        {"no process, printing", "mnuprinting", "print_type", "Process Not Defined", "Please Define Process"},
+        {"no supplier", "mnugrey", "supplier", "Supplier Not Defined", "Please Enter supplier Master"},
+        {"no job card", "mnuacciss", "sku", "SKU Not Defined", "Sku not Found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,20 +123,8 @@ TEST_F(GreyPoform, AnEmptySourceListStopsTheOpeningPartWayAndTheScreenStaysOpen)
         dialogs.expect_message(c.title, c.text, Icon::Information);
         run_menu(c.menu);
         dialogs.verify();
-
-        auto* s = screen_as<grey_poform>("grey_poform");
-        ASSERT_NE(s, nullptr);
-        EXPECT_TRUE(s->isVisible());
-        EXPECT_EQ(entries(s->Combo1).isEmpty(), !c.suppliers_filled);
-        EXPECT_EQ(entries(s->cmb_style), QStringList{});
-        // The steps after the empty list did not run: no date, no number.
-        EXPECT_EQ(s->tdate->text(), "");
-        EXPECT_EQ(s->tno->text(), "");
-
-        // Leaving it is always possible.
-        click(s->Command2);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(find_screen("grey_poform"), nullptr);
+        EXPECT_EQ(find_screen("grey_poform"), nullptr) << "not opened half-filled";
     }
     // Without processes the purchase orders open whole.
     close_all_screens();

@@ -287,6 +287,8 @@ TEST_F(OrderLines, ANumberTakenByAnotherWorkstationMovesTheDocumentOn)
     EXPECT_EQ(count_rows("trim_po_det", "tran_no = 2"), 2);
 }
 
+// The date box takes no more than a date; the remark box takes a text whole
+// and Add refuses more than its column holds, naming the box.
 TEST_F(OrderLines, TheBoxesTakeNoMoreThanTheirColumnsHold)
 {
     grey_poform* s = open_order("mnuacciss");
@@ -295,6 +297,13 @@ TEST_F(OrderLines, TheBoxesTakeNoMoreThanTheirColumnsHold)
     type_into(s->tot_qty, "10");
     type_into(s->mdate, "20/01/2027xyz");
     type_into(s->txt_remark, QString(300, 'r'));
+    EXPECT_EQ(s->txt_remark->text(), QString(300, 'r'));
+    dialogs.expect_message("Invalid Remark (If Any)", "Remark (If Any) takes at most 255 characters",
+                           Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("trim_iss_det"), 0);
+    s->txt_remark->setText(QString(255, 'r'));
     click(s->okk);
     EXPECT_EQ(first_text("SELECT date FROM trim_iss_det"), "20/01/2027");
     EXPECT_EQ(first_text("SELECT CHAR_LENGTH(remark) FROM trim_iss_det"), "255");

@@ -191,10 +191,9 @@ TEST_F(ProductionTest, EmptyMastersStopTheLoadWithTheirMessage)
         close_all_screens();
         db_exec("DELETE FROM " + table_name(c.table));
         dialogs.expect_message(c.title, c.text, Icon::Information);
-        prod_process* s = open_stage("mnustich");
+        EXPECT_EQ(open_stage("mnustich"), nullptr) << "told, and not opened half-filled";
         dialogs.verify();
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->tdate->text(), "") << "the load stopped before the date";
+        EXPECT_EQ(find_screen("prod_process"), nullptr);
         db_exec(c.refill);
     }
 }

@@ -114,9 +114,17 @@ TEST_F(OrderRegister, PartyJobCardAndSortChoices)
         EXPECT_EQ(s->g->rowCount(), 1 + c.items.size() + 2);
     }
 
-    // Text typed over the party and job card lists is no choice: nothing filtered.
+    // A party typed that is no entry is refused by name, the register left as it was.
     choose(s->stk_sort, "Item");
+    const QStringList shown = column(s->g, 6);
     s->cmb_party->setEditText("Kumar");
+    dialogs.expect_message("Invalid Party", "Party Kumar is not in the list", Icon::Information);
+    click(s->Command1);
+    dialogs.verify();
+    EXPECT_EQ(column(s->g, 6), shown);
+
+    // Text typed over the job card list is no choice: nothing filtered.
+    s->cmb_party->setEditText("");
     s->cmb_job->setEditText("JC");
     click(s->Command1);
     EXPECT_EQ(column(s->g, 6), (QStringList{"Acrylic", "Cotton 40s", "Denim", "Lycra", "Rayon"}));

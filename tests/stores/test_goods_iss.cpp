@@ -157,10 +157,9 @@ TEST_F(GoodsIss, NoSupplierOfGroupOneStopsTheLoading)
 {
     db_exec("UPDATE supplier SET type = 2");
     dialogs.expect_message("Supplier Not Defined", "Please Enter supplier Master", Icon::Information);
-    goods_iss* s = open();
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_item->count(), 0);
-    EXPECT_EQ(s->tdate->text(), "");
+    EXPECT_EQ(open(), nullptr) << "told, and not opened half-filled";
+    dialogs.verify();
+    EXPECT_EQ(find_screen("goods_iss"), nullptr);
 }
 
 // A proposed number that another workstation saved under meanwhile is not

@@ -469,35 +469,30 @@ TEST_F(GoodsRcv, ALineWithoutAnyUnitIsRefused)
     EXPECT_EQ(s->focusWidget(), s->txt_unit);
 }
 
+// An empty source is told and the screen does not open half-filled.
 TEST_F(GoodsRcv, LoadingStopsAtTheFirstEmptySource)
 {
-    db_exec("DELETE FROM supplier");
-    dialogs.expect_message("Supplier Not Defined", "Please Enter supplier Master", Icon::Information);
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_style->count(), 0);
-    EXPECT_EQ(s->cmb_item->count(), 0);
-    EXPECT_EQ(s->tdate->text(), "");
-    EXPECT_EQ(s->tno->text(), "1");
-    close_screen("goods_rcv");
-    dialogs.verify();
-
-    insert_supplier("Anand Fabrics");
-    db_exec("DELETE FROM print_type");
-    dialogs.expect_message("Process Not Defined", "Please Define Process", Icon::Information);
-    s = open("mnudyerec");
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
-    EXPECT_EQ(s->tdate->text(), "");
-    close_screen("goods_rcv");
-    dialogs.verify();
-
-    db_exec("DELETE FROM `trim`");
-    dialogs.expect_message("Item Not Defined", "item not Found", Icon::Information);
-    s = open("mnuuaccrec");
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2", "JC3"}));
-    EXPECT_EQ(s->tdate->text(), "");
+    struct Case {
+        const char* menu;
+        const char* emptied;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"mnugreyr", "supplier", "Supplier Not Defined", "Please Enter supplier Master"},
+        {"mnudyerec", "print_type", "Process Not Defined", "Please Define Process"},
+        {"mnuuaccrec", "`trim`", "Item Not Defined", "item not Found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        if (c.emptied != QString("supplier"))
+            insert_supplier("Anand Fabrics");
+        db_exec(QString("DELETE FROM ") + c.emptied);
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        EXPECT_EQ(open(c.menu), nullptr);
+        dialogs.verify();
+        EXPECT_EQ(find_screen("goods_rcv"), nullptr);
+    }
 }
 
 TEST_F(GoodsRcv, CorrectionPanelRewritesRemarkRateAndBillWithTheAmount)

@@ -854,8 +854,8 @@ TEST_F(IssueData, EnterCarriesTheLineToAddAndDeleteAnsweredWithEnterKeepsIt)
     EXPECT_EQ(count_rows("cut_iss_det"), 1);
 }
 
-// The remark box takes no more than its column keeps: what the user sees is
-// what the line stores.
+// The remark box takes a text whole and Add refuses more than its column
+// keeps: what the user sees is what the line stores.
 TEST_F(IssueData, ARemarkIsStoredAsTheBoxShowsIt)
 {
     material_issue* s = open_cutting();
@@ -864,7 +864,13 @@ TEST_F(IssueData, ARemarkIsStoredAsTheBoxShowsIt)
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
     retype(s->txt_remark, QString(300, 'r'));
-    EXPECT_EQ(s->txt_remark->text(), QString(255, 'r'));
+    EXPECT_EQ(s->txt_remark->text(), QString(300, 'r'));
+    dialogs.expect_message("Invalid Remark (If Any)", "Remark (If Any) takes at most 255 characters",
+                           Icon::Information);
+    add(s, "10", "2");
+    dialogs.verify();
+    EXPECT_EQ(count_rows("cut_iss_det"), 0);
+    retype(s->txt_remark, QString(255, 'r'));
     add(s, "10", "2");
     EXPECT_EQ(first_text("SELECT remark FROM cut_iss_det ORDER BY id DESC LIMIT 1"), QString(255, 'r'));
 }

@@ -107,10 +107,40 @@ ColumnKind column_kind(const QString& table, const QString& column)
     return ColumnKind::Text;
 }
 
+namespace {
+
+bool holds_line_break(const QString& text)
+{
+    return text.contains('\n') || text.contains('\r');
+}
+
+// Free text as typed, but for a line break at either end (a pasted line's
+// own newline), which goes with the blanks and tabs beside it.
+QString free_text_stored(const QString& text)
+{
+    qsizetype begin = 0;
+    while (begin < text.size() && text[begin].isSpace())
+        ++begin;
+    if (!holds_line_break(text.left(begin)))
+        begin = 0;
+    qsizetype end = text.size();
+    while (end > begin && text[end - 1].isSpace())
+        --end;
+    if (!holds_line_break(text.mid(end)))
+        end = text.size();
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
 QVariant stored_as(ColumnKind kind, const QVariant& value)
 {
-    if (value.typeId() != QMetaType::QString || kind == ColumnKind::Text)
+    if (value.typeId() != QMetaType::QString)
         return value;
+    if (kind == ColumnKind::Text) {
+        const QString text = value.toString();
+        return text.isNull() ? value : QVariant(free_text_stored(text));
+    }
     const QString trimmed = value.toString().trimmed();
     return trimmed.isNull() ? QString("") : trimmed;  // a null text would be bound as NULL
 }

@@ -10,7 +10,8 @@ enum class ColumnKind {
              // challan, bill and article numbers, a DC or vendor code, an e-mail):
              // stored without blanks around it; a grid keeps it as text in a workbook
     Name,    // a name, or a master's name stored on a document: stored trimmed
-    Text,    // free text (addresses, remarks, details): stored as typed
+    Text,    // free text (addresses, remarks, details): stored as typed, but
+             // for a line break at either end, dropped with the blanks beside it
     Number,  // a numeric column of the schema: a number's text stored without blanks
     Date,    // a "dd/mm/yyyy" text: stored without blanks
 };
@@ -24,6 +25,7 @@ enum class ColumnKind {
 ColumnKind column_kind(const QString& table, const QString& column);
 
 // A text as a column of that kind stores it: Code, Name, Number and Date
-// without blanks around it (a null text as ""); Text as given. Values that
-// are not text are stored as given.
+// without blanks, tabs or line breaks around it (a null text as ""); Text as
+// given, less a line break at either end and the blanks beside it. Values
+// that are not text are stored as given.
 QVariant stored_as(ColumnKind kind, const QVariant& value);

@@ -1,5 +1,6 @@
 #include "core/data/master_table.h"
 
+#include "core/data/column_kinds.h"
 #include "core/data/db.h"
 
 QString master_table(const QString& name, const QStringList& allowed)
@@ -19,15 +20,20 @@ bool insert_if_new_name(const QString& table, const Columns& values, const QStri
                         const QVariantList& scope_values)
 {
     const QString t = table_name(table);
+    // The name is checked as it is stored (blanks, tabs and line breaks at
+    // its ends dropped), so a pasted "Nimbus\n" meets the stored "Nimbus".
+    Columns stored = values;
     QString name;
-    for (const auto& [column, value] : values)
-        if (column.compare("name", Qt::CaseInsensitive) == 0)
+    for (auto& [column, value] : stored)
+        if (column.compare("name", Qt::CaseInsensitive) == 0) {
+            value = stored_as(column_kind(t, column), value.toString());
             name = value.toString();
+        }
     bool duplicate = false;
     {
         NamedLock lock(duplicate_lock_name(t));
         Transaction transaction;
-        transaction.names("The entry " + name.trimmed());
+        transaction.names("The entry " + name);
         QString sql = "SELECT COUNT(*) FROM `" + t + "` WHERE TRIM(UPPER(name)) = TRIM(UPPER(?))";
         QVariantList bound{name};
         if (!scope.isEmpty()) {
@@ -36,7 +42,7 @@ bool insert_if_new_name(const QString& table, const Columns& values, const QStri
         }
         duplicate = db_value(sql, bound).toInt() > 0;
         if (!duplicate) {
-            insert_row(t, values);
+            insert_row(t, stored);
             transaction.commit();
         }
     }

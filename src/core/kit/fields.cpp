@@ -140,6 +140,22 @@ bool Field::in_use() const
 
 namespace {
 
+// A line edit's limit when none is set (QLineEdit's default).
+constexpr int UNLIMITED_LENGTH = 32767;
+// The box's property keeping the limit its screen gave a text box.
+constexpr const char* OWN_LENGTH = "kit_own_length";
+
+// The length a text box takes: its column's, or the smaller limit its screen
+// gave it; 0 for none.
+int text_length(const Field& f, const QWidget* box)
+{
+    int chars = f.column().isEmpty() ? 0 : column_shape(f.column()).max_chars;
+    const QVariant own = box->property(OWN_LENGTH);
+    if (own.isValid() && (chars <= 0 || own.toInt() < chars))
+        chars = own.toInt();
+    return chars;
+}
+
 bool whole_kind(NumberKind kind)
 {
     return kind == NumberKind::CartonNumber || kind == NumberKind::DocumentNumber;
@@ -184,9 +200,15 @@ std::optional<Refusal> Field::refusal() const
     case InputRole::Number:
         return number_field_refusal(*this);
     case InputRole::Text: {
-        const int chars = column_.isEmpty() ? 0 : column_shape(column_).max_chars;
-        if (chars > 0 && text().size() > chars)
+        const QString stored = value().toString();
+        const int chars = text_length(*this, box_);
+        // Counted as the column counts: characters of the text as stored.
+        if (chars > 0 && stored.toUcs4().size() > chars)
             return Refusal{caption_ + QString(" takes at most %1 characters").arg(chars), "Invalid " + caption_, box_};
+        // A one-line box stores one line (a pasted line's own break at the end is dropped).
+        const bool one_line = qobject_cast<const QLineEdit*>(box_) || qobject_cast<const QComboBox*>(box_);
+        if (one_line && (stored.contains('\n') || stored.contains('\r')))
+            return Refusal{caption_ + " takes a single line", "Invalid " + caption_, box_};
         return std::nullopt;
     }
     case InputRole::Date: {
@@ -204,6 +226,19 @@ void Field::set_column(const QString& column)
 {
     column_ = column.trimmed();
     column_given_ = true;
+    if (role_ != InputRole::Text)
+        return;
+    // A text box takes a pasted text whole, however long: a limit of the box
+    // would cut it without a word. The limit its screen gave it stays its
+    // length, which the buttons that store it check with the column's.
+    QLineEdit* line = qobject_cast<QLineEdit*>(box_);
+    if (auto* list = qobject_cast<QComboBox*>(box_))
+        line = list->lineEdit();
+    if (!line)
+        return;
+    if (line->maxLength() < UNLIMITED_LENGTH && !box_->property(OWN_LENGTH).isValid())
+        box_->setProperty(OWN_LENGTH, line->maxLength());
+    line->setMaxLength(UNLIMITED_LENGTH);
 }
 
 void Field::set_number(NumberKind kind, Negative negative)

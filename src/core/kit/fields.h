@@ -75,8 +75,8 @@ public:
     QVariant value() const;
 
     // What is wrong with the value for the box's role and column, or nothing:
-    // a number (number_box.h, number_refusal), a text longer than its column,
-    // a date that is none (inputs.h).
+    // a number (number_box.h, number_refusal), a text longer than its column
+    // or of more than one line in a one-line box, a date that is none (inputs.h).
     std::optional<Refusal> refusal() const;
     // Whether the user can type into the box now: shown, enabled, not read-only.
     bool in_use() const;

@@ -1,6 +1,7 @@
 #include "core/kit/grid.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QHelpEvent>
@@ -17,6 +18,14 @@
 namespace {
 
 const QColor CAPTION_BACK(212, 208, 200);  // the grey of a fixed caption row
+
+// A number (an optional sign, digit-group commas, one point) or a date.
+bool is_figure(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral(
+        R"(^\s*([-+]?([0-9][0-9,]*(\.[0-9]*)?|\.[0-9]+)%?|[0-9]{1,2}/[0-9]{1,2}/[0-9]{4})\s*$)"));
+    return figure.match(text).hasMatch();
+}
 
 // Paints a cell with its own background in its own colours on a selected
 // row too: the selection's highlight would hide it (white text on red under
@@ -157,14 +166,6 @@ private:
         const qreal hash = metrics.horizontalAdvance(QLatin1Char('#'));
         const int count = hash > 0 ? std::max(1, static_cast<int>(room / hash)) : 1;
         return QString(count, QLatin1Char('#'));
-    }
-
-    // A number (an optional sign, digit-group commas, one point) or a date.
-    static bool is_figure(const QString& text)
-    {
-        static const QRegularExpression figure(QStringLiteral(
-            R"(^\s*([-+]?([0-9][0-9,]*(\.[0-9]*)?|\.[0-9]+)%?|[0-9]{1,2}/[0-9]{1,2}/[0-9]{4})\s*$)"));
-        return figure.match(text).hasMatch();
     }
 
     mutable std::optional<QFont> raw_font_;
@@ -434,6 +435,13 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
     for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
                          &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
         connect(model_, changed, this, [this] { executeDelayedItemsLayout(); });
+    // A column the user drags narrower (or wider) by its heading, where a
+    // grid shows its heading, keeps the width given: the program widens only
+    // the columns it sized itself.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int) {
+        if (horizontalHeader()->isVisible() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
+            narrowed_by_user_.insert(col);
+    });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.row() >= model_->caption_rows())
             emit double_clicked_row(index.row());
@@ -492,6 +500,23 @@ void Grid::widen_to_texts(int col)
         setColumnWidth(col, needed);
 }
 
+void Grid::fit_figure(int col, const QString& text)
+{
+    if (col < 0 || col >= columnCount() || isColumnHidden(col) || narrowed_by_user_.contains(col) ||
+        text.isEmpty())
+        return;
+    // Cheap first: a text as wide as the font's widest characters fits.
+    const QFontMetricsF metrics(font());
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = columnWidth(col) - 2 * margin;
+    if (text.size() * metrics.maxWidth() <= room || !is_figure(text))
+        return;
+    // As the delegate measures it, with a pixel to spare.
+    const int needed = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin + 1;
+    if (needed > columnWidth(col))
+        setColumnWidth(col, needed);
+}
+
 void Grid::set_data_rows(int n)
 {
     model_->set_size(1 + qMax(0, n), columnCount());
@@ -510,6 +535,9 @@ void Grid::clear_cells()
 void Grid::set_data(const QList<QStringList>& rows, int empty_after, int source_rows)
 {
     model_->set_data(rows, empty_after, source_rows);
+    for (const QStringList& row : rows)
+        for (int c = 0; c < row.size(); ++c)
+            fit_figure(c, row[c]);
 }
 
 void Grid::set_source(int first, std::shared_ptr<const GridRowSource> source)
@@ -520,6 +548,8 @@ void Grid::set_source(int first, std::shared_ptr<const GridRowSource> source)
 void Grid::set_text(int row, int col, const QString& text)
 {
     model_->set_text(row, col, text);
+    if (row >= model_->caption_rows())
+        fit_figure(col, text);
 }
 
 QString Grid::text(int row, int col) const

@@ -124,6 +124,11 @@ public:
     // Widens a shown column to its widest text, so none of its texts is cut
     // (a grid of a few dozen rows: every cell of the column is measured).
     void widen_to_texts(int col);
+    // Widens a shown column so that the figure (a number or a date) shows
+    // whole, unless the user narrowed the column by hand: a figure is never
+    // shown as "###" in a column the program sized. set_text and set_data
+    // widen for each figure they write; fill_grid for the widest of a column.
+    void fit_figure(int col, const QString& text);
 
     // Row count becomes 1 + n: the caption row and n empty data rows.
     void set_data_rows(int n);
@@ -188,4 +193,5 @@ protected:
 
 private:
     GridModel* model_;
+    QSet<int> narrowed_by_user_;  // columns whose width the user set by hand
 };

@@ -9,6 +9,21 @@
 
 QString format_cell(const QString& value, CellFormat format)
 {
+    if (format == CellFormat::Text)
+        return value;
+    // A stored figure (a DECIMAL column's text) is shown with every digit it
+    // holds; only other texts are read as a double.
+    if (format != CellFormat::Serial)
+        if (const std::optional<Decimal> exact = Decimal::from_text(value)) {
+            switch (format) {
+            case CellFormat::Number:
+                return exact->rounded(4).text();
+            case CellFormat::Amount:
+                return format_amount(*exact);
+            default:
+                return exact->text();
+            }
+        }
     switch (format) {
     case CellFormat::Text:
         return value;
@@ -68,11 +83,14 @@ QString cell_text(const GridColumn& column, int position, const Row& row, int se
     return format_cell(row.text(position), column.format);
 }
 
-double cell_value(const GridColumn& column, int position, const Row& row)
+// A cell's figure, exact: a stored figure with every digit, any other text
+// read by its leading number.
+Decimal cell_value(const GridColumn& column, int position, const Row& row)
 {
-    if (column.text_of)
-        return val(column.text_of(row));
-    return position < 0 ? 0 : val(row.text(position));
+    const QString text = column.text_of ? column.text_of(row) : position < 0 ? QString() : row.text(position);
+    if (const std::optional<Decimal> exact = Decimal::from_text(text))
+        return *exact;
+    return Decimal::from_stored(plain_number_text(val(text)));
 }
 
 // The query rows of a list grid, each cell formatted when it is read: rows
@@ -102,7 +120,7 @@ public:
             return {};
         }
     }
-    double value(int i, int col) const
+    Decimal value(int i, int col) const
     {
         return with_row(i, [&](const Row& row) { return cell_value(columns_[col], positions_[col], row); });
     }
@@ -135,6 +153,14 @@ CellFormat total_format(const GridColumn& column, const GridTotals& totals)
 {
     return column.format == CellFormat::Number || column.format == CellFormat::Amount ? column.format
                                                                                        : totals.sum_format;
+}
+
+// A total's text: as a figure of its format shows (a format that is no
+// figure's as plain text), every digit kept.
+QString format_total(const Decimal& sum, CellFormat format)
+{
+    const bool figure = format == CellFormat::Number || format == CellFormat::Amount || format == CellFormat::Plain;
+    return format_cell(sum.text(), figure ? format : CellFormat::Plain);
 }
 
 // A column of codes (column_kinds.h): job cards, styles' article and EAN
@@ -187,7 +213,7 @@ int fill_from(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<cons
         // on from row to row). Without sums or units there is one totals row
         // and no record to read.
         QStringList keys{QString()}, units{QString()};
-        QList<QVector<double>> sums{QVector<double>(summed.size(), 0.0)};
+        QList<QVector<Decimal>> sums{QVector<Decimal>(summed.size())};
         if (by_unit) {
             keys.clear();
             units.clear();
@@ -200,7 +226,7 @@ int fill_from(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<cons
                 k = int(keys.size());
                 keys << unit.toUpper();
                 units << unit;
-                sums << QVector<double>(summed.size(), 0.0);
+                sums << QVector<Decimal>(summed.size());
             }
             for (int i = 0; i < summed.size(); ++i)
                 sums[k][i] += source->value(r, summed[i]);
@@ -208,7 +234,7 @@ int fill_from(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<cons
         for (int k = 0; k < keys.size(); ++k) {
             QStringList cells(columns.size());
             for (int i = 0; i < summed.size(); ++i)
-                cells[summed[i]] = format_number(sums[k][i], total_format(columns[summed[i]], totals));
+                cells[summed[i]] = format_total(sums[k][i], total_format(columns[summed[i]], totals));
             if (by_unit && totals.unit_column >= 0 && totals.unit_column < columns.size())
                 cells[totals.unit_column] = units[k];
             if (totals.caption_column >= 0 && totals.caption_column < columns.size())
@@ -224,8 +250,23 @@ int fill_from(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<cons
     const int empty = records == 0 && options.empty_rows_when_none >= 0 ? options.empty_rows_when_none
                                                                         : options.empty_rows;
     grid->set_data(texts, empty, records);
-    if (source)
+    if (source) {
         grid->set_source(1, source);
+        // Each figure column as wide as its widest figure (the longest text).
+        for (int c = 0; c < columns.size(); ++c) {
+            const CellFormat f = columns[c].format;
+            if ((f != CellFormat::Number && f != CellFormat::Amount && f != CellFormat::Plain) ||
+                grid->isColumnHidden(c))
+                continue;
+            QString longest;
+            for (int r = 0; r < records; ++r) {
+                const QString text = source->cell(r, c);
+                if (text.size() > longest.size())
+                    longest = text;
+            }
+            grid->fit_figure(c, longest);
+        }
+    }
     if (totals_row > 0 && options.totals->total_cell >= 0)
         for (int r = totals_row; r < totals_row + totals_rows; ++r)
             grid->mark_total(r, options.totals->total_cell);

@@ -9,13 +9,14 @@
 
 class Grid;
 
-// How a cell shows its value.
+// How a cell shows its value. A stored figure (a DECIMAL column's text) shows
+// every digit it holds; a figure column is as wide as its widest figure.
 enum class CellFormat {
     Text,    // the stored text as it is
     Number,  // a rate, quantity or weight as stored, up to four decimals (format_quantity):
              // "1.2500" -> "1.25", "0.1250" -> "0.125", "" -> "0"
     Amount,  // two decimals, no digit before the point below 1: 12.5 -> "12.50", 0.5 -> ".50"
-    Plain,   // a number as plain text, 15 significant digits (plain_number_text): "12.50" -> "12.5"
+    Plain,   // a number as plain text: "12.50" -> "12.5", "12345678901234.5678" as it is
     Serial,  // the record's position in the list, 1 for the first record (no source is read)
 };
 
@@ -35,7 +36,8 @@ struct GridColumn {
     // Name of the query column shown; empty leaves the cells empty.
     QString source;
     CellFormat format = CellFormat::Text;
-    // When set, the cell shows what this returns for the row (source and format unused).
+    // When set, the cell shows what this returns for the row (source unused;
+    // a figure format only widens the column to the figures it returns).
     std::function<QString(const Row&)> text_of = {};
 };
 
@@ -46,8 +48,8 @@ struct GridColumn {
 struct GridTotals {
     // Empty rows between the last record and the totals row.
     int after_empty_rows = 1;
-    // Columns (positions in the column list) that show the sum of their values;
-    // a column's value is its source read as a number (or its text_of).
+    // Columns (positions in the column list) that show the sum of their values,
+    // added exactly; a column's value is its source read as a number (or its text_of).
     QList<int> summed_columns;
     // A summed column of Number or Amount format totals in its own format (a
     // quantity with the decimals it holds, an amount with two); any other

@@ -66,14 +66,6 @@ void declare_text(QWidget* box, const QString& column, const QString& caption,
     if (!column.isEmpty())
         f.set_column(column);
     f.add_buttons(stored_by);
-    const int chars = chars_of(f);
-    if (chars <= 0)
-        return;
-    QLineEdit* line = qobject_cast<QLineEdit*>(box);
-    if (auto* list = qobject_cast<QComboBox*>(box))
-        line = list->lineEdit();
-    if (line && (line->maxLength() > chars))
-        line->setMaxLength(chars);
 }
 
 void add_input_buttons(QWidget* box, const QList<QAbstractButton*>& buttons)
@@ -217,8 +209,10 @@ bool column_refusal_shown(const DbError& e)
             f->column_name().compare(column, Qt::CaseInsensitive) != 0 || !f->box()->isVisibleTo(window))
             continue;
         const QString caption = f->caption();
-        const QString what = m.captured(1) == "Data too long" ? " is too long to be stored"
-                                                              : " is too large to be stored";
+        const int chars = chars_of(*f);
+        const QString what = m.captured(1) != "Data too long" ? QString(" is too large to be stored")
+                             : chars > 0 ? QString(" takes at most %1 characters").arg(chars)
+                                         : QString(" is too long to be stored");
         return refused(Refusal{caption + what, "Invalid " + caption, f->box()});
     }
     return false;

@@ -16,10 +16,12 @@ class QWidget;
 // makes (or adds to) the box's field, which the screen's window owns.
 
 // A text box (QLineEdit, QTextEdit, QPlainTextEdit, or a typing combo whose
-// text is stored) stored in `column` ("table.column"): it takes at most the
-// column's characters. A QLineEdit (and a combo's own line edit) gets the
-// column's length as its limit; a multi-line box is refused by the buttons
-// that store it ("<caption> takes at most N characters", title "Invalid <caption>").
+// text is stored) stored in `column` ("table.column"): it stores at most the
+// column's characters. The box takes any text whole (a line edit's own limit
+// is lifted, so a paste is never cut); the buttons that store it refuse a text
+// longer than the column, as it would be stored ("<caption> takes at most N
+// characters", title "Invalid <caption>"), and in a one-line box a text of
+// two lines ("<caption> takes a single line").
 void declare_text(QWidget* box, const QString& column, const QString& caption,
                   const QList<QAbstractButton*>& stored_by = {});
 
@@ -77,8 +79,8 @@ std::optional<Refusal> input_refusal(const QWidget* box);
 // ("Out of range value for column 'x'", "Data too long for column 'x'"):
 // shown naming the box of the window whose action ran (the front window)
 // declared with that table and column, the table being the one the
-// statement writes ("<caption> is too large to be stored" / "<caption> is too
-// long to be stored", title "Invalid <caption>", focus on the box). True when
+// statement writes ("<caption> is too large to be stored" / "<caption> takes
+// at most N characters", title "Invalid <caption>", focus on the box). True when
 // it was shown so; false for every other error, and when no box of that
 // window is stored in that table and column: the plain fault words are told.
 bool column_refusal_shown(const DbError& e);
