@@ -413,7 +413,8 @@ void doc_master::store_document_row(const Columns& values, const QString& job_ca
         Transaction t;
         QString named_before;
         if (editing_) {
-            named_before = db_value("SELECT doc_location FROM doc_master WHERE id = ? FOR UPDATE", {id}).toString();
+            // The file the row names now: the only one this save may replace.
+            named_before = db_value("SELECT doc_location FROM doc_master WHERE id = ?", {id}).toString();
             update_row("doc_master", id, values);
         } else {
             id = static_cast<int>(insert_row("doc_master", values));
