@@ -34,6 +34,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,21 +69,16 @@ bool fill_list(ItemCombo* list, const QString& sql, const QString& text, const Q
 }
 
 // The file name of a chosen picture as the style keeps it: the last part of
-// the path, cut to 30 characters with its extension kept.
+// the path, cut to 30 characters (whole letters) with its extension kept.
 QString picture_name(const QString& chosen)
 {
-    const QString name = safe_base_name(chosen);
-    if (name.size() <= PICTURE_NAME_LENGTH)
-        return name;
-    const int dot = name.lastIndexOf('.');
-    const int extension = dot > 0 ? int(name.size()) - dot : 0;
-    if (extension == 0 || extension >= PICTURE_NAME_LENGTH)
-        return name.left(PICTURE_NAME_LENGTH);
-    return name.left(PICTURE_NAME_LENGTH - extension) + name.mid(dot);
+    return cut_file_name(chosen, PICTURE_NAME_LENGTH);
 }
 
-// Copies a picture over the file `target`; the old file is replaced only once
-// the copy is complete. False with the reason when it cannot be done.
+// Copies a picture to the file `target`. The folder is shared by every
+// company on the workstation and by every style that names a picture file,
+// so a file already there is never replaced: the same picture there is taken
+// as it is, another one is refused. False with the reason when it cannot be done.
 bool copy_picture(const QString& from, const QString& target, QString* error)
 {
     if (target.isEmpty() || g_style_image_dir.trimmed().isEmpty()) {
@@ -102,8 +99,8 @@ bool copy_picture(const QString& from, const QString& target, QString* error)
     source.close();
     // The folder is shared: a link planted under the picture's name would
     // send the copy elsewhere. A link there is refused; the copy is written
-    // beside its place and renamed onto it, which replaces whatever entry
-    // stands there (a link planted meanwhile included) and never follows it.
+    // beside its place and takes the name only while no entry has it, so it
+    // never follows a link planted meanwhile.
     const QFileInfo place(target);
     if (place.isSymLink()) {
         *error = target + " is a link, not a picture of the folder; nothing was copied";
@@ -113,6 +110,17 @@ bool copy_picture(const QString& from, const QString& target, QString* error)
         *error = target + ": Filename refers to a directory";
         return false;
     }
+    const auto taken = [&] {
+        *error = target + " already holds another picture, which other styles may show; nothing was copied. "
+                          "Rename the picture file and choose it again";
+        return false;
+    };
+    if (place.exists()) {
+        QFile there(target);
+        if (there.open(QIODevice::ReadOnly) && there.readAll() == data)
+            return true;
+        return taken();
+    }
     QTemporaryFile copy(folder + "/.picture-XXXXXX");
     if (!copy.open() || copy.write(data) != data.size() || !copy.flush()) {
         *error = target + ": " + copy.errorString();
@@ -120,12 +128,24 @@ bool copy_picture(const QString& from, const QString& target, QString* error)
     }
     copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
-    if (::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        *error = target + ": " + QString::fromLocal8Bit(std::strerror(errno));
-        return false;
+    // Taken only while the name is free: a file (or link) put there meanwhile stays.
+    const QByteArray written = QFile::encodeName(copy.fileName());
+    const QByteArray name = QFile::encodeName(target);
+    if (::renameat2(AT_FDCWD, written.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0) {
+        copy.setAutoRemove(false);
+        return true;
     }
-    copy.setAutoRemove(false);
-    return true;
+    // A file system without the exclusive rename: a second name, made only
+    // where there is none (the temporary name goes with `copy`).
+    int why = errno;
+    if ((why == EINVAL || why == ENOSYS) && ::link(written.constData(), name.constData()) == 0)
+        return true;
+    if (why == EINVAL || why == ENOSYS)
+        why = errno;
+    if (why == EEXIST)
+        return taken();
+    *error = target + ": " + QString::fromLocal8Bit(std::strerror(why));
+    return false;
 }
 
 // A statement refused by the unique key on the job card number (another

@@ -1,6 +1,7 @@
 #include "quality/doc_master.h"
 
 #include "core/app/globals.h"
+#include "core/app/paths.h"
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
@@ -318,8 +319,7 @@ void doc_master::browse_document()
         return;
     // The file is copied into the store at Save, under the document's id.
     chosen_file_ = chosen;
-    const int cut = std::max(chosen.lastIndexOf('\\'), chosen.lastIndexOf('/'));
-    const QString name = chosen.mid(cut + 1).left(30);
+    const QString name = cut_file_name(chosen, 30);
     path1->setText(name);
     txt_doc_name->setText(name);
 }
@@ -388,20 +388,22 @@ void doc_master::save_document()
     show_documents();
 }
 
-// The row and its file, which never part: the chosen file is read first; the
-// files no row names are cleared (those old enough not to be another
-// workstation's save under way), the copy is written and synced, and it takes
-// its place before the row that names it is committed. A known failure takes the copy out again; a COMMIT whose answer
-// was lost leaves it in place, so a row the server did commit names a file
-// that exists. A copy that cannot be made leaves the row naming the file it
-// named before, with the reason in *copy_error.
+// The row and its file, which never part: the chosen file is read first; what
+// earlier saves of this company left unfinished is settled (those old enough
+// not to be another workstation's save under way), the copy is written and
+// synced, and it takes its place before the row that names it is committed.
+// It replaces only the document's own earlier copy, the file its row names. A
+// known failure takes the copy out again; a COMMIT whose answer was lost
+// leaves it in place, so a row the server did commit names a file that
+// exists. A copy that cannot be made leaves the row naming the file it named
+// before, with the reason in *copy_error.
 void doc_master::store_document_row(const Columns& values, const QString& job_card, const QString& type,
                                     const QString& group_code, QString* copy_error)
 {
     std::optional<QByteArray> data;
     if (!chosen_file_.isEmpty())
         data = read_chosen_document(chosen_file_, copy_error);
-    clear_unnamed_document_files(job_card);
+    clear_unsettled_document_files();
     std::unique_ptr<PendingDocumentFile> copy;
     if (data)
         copy = stage_document_file(*data, group_code, copy_error);
@@ -409,13 +411,18 @@ void doc_master::store_document_row(const Columns& values, const QString& job_ca
     int id = edit_id_;
     try {
         Transaction t;
-        if (editing_)
+        QString named_before;
+        if (editing_) {
+            // The file the row names now: the only one this save may replace.
+            named_before = db_value("SELECT doc_location FROM doc_master WHERE id = ?", {id}).toString();
             update_row("doc_master", id, values);
-        else
+        } else {
             id = static_cast<int>(insert_row("doc_master", values));
+        }
         t.names("Document Id " + QString::number(id) + " of job card " + job_card);
+        const bool own_place = copy && editing_ && named_before == copy->location_for(chosen_file_, job_card, id);
         if (copy && copy->name_for(chosen_file_, job_card, id, type,
-                                   editing_ ? EarlierCopy::Replace : EarlierCopy::Refuse, copy_error)) {
+                                   own_place ? EarlierCopy::Replace : EarlierCopy::Refuse, copy_error)) {
             db_exec("UPDATE doc_master SET doc_file_name = ?, doc_location = ? WHERE id = ?",
                     {copy->stored_name(), copy->stored_name(), id});
             // A folder swapped meanwhile takes nothing: the row keeps its file.
@@ -431,7 +438,7 @@ void doc_master::store_document_row(const Columns& values, const QString& job_ca
         throw;
     }
     if (copy)
-        copy->keep();
+        copy->committed();
 }
 
 void doc_master::edit_document(int row)

@@ -10,8 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
-#include <QSet>
+#include <QHash>
 #include <QUrl>
 
 #include <cerrno>
@@ -27,17 +26,31 @@ namespace {
 
 std::function<bool(const QString&)> open_handler;
 
-bool is_safe_char(QChar c, const QString& also)
+// True for a whole character that is a letter or digit with its marks (a
+// Tamil letter with its vowel sign), or one of `also`.
+bool is_safe_character(const QString& character, const QString& also)
 {
-    return c.isLetterOrNumber() || also.contains(c);
+    const QList<uint> points = character.toUcs4();
+    if (points.isEmpty())
+        return false;
+    if (points.size() == 1 && also.contains(character))
+        return true;
+    if (!QChar::isLetterOrNumber(points.first()))
+        return false;
+    for (qsizetype i = 1; i < points.size(); ++i)
+        if (!QChar::isMark(points[i]) && points[i] != 0x200C && points[i] != 0x200D)  // joiners of Indic letters
+            return false;
+    return true;
 }
 
+// `text` with every character that is not safe left out; characters are
+// kept or left out whole, never half a letter.
 QString keep_safe(const QString& text, const QString& also)
 {
     QString out;
-    for (const QChar c : text)
-        if (is_safe_char(c, also))
-            out += c;
+    for (const QString& character : whole_characters(text))
+        if (is_safe_character(character, also))
+            out += character;
     return out;
 }
 
@@ -83,6 +96,13 @@ bool is_single_component(const QString& name)
            name != "..";
 }
 
+// What a save is told when its document's place holds a file it may not replace.
+QString taken_text(const QString& path)
+{
+    return path + " already exists and is not this document's file; nothing was copied. Move that file out of "
+                  "the folder, then choose the document's file again and save";
+}
+
 // Why the copy may not take its place `leaf` in the open folder `folder`
 // (AT_FDCWD: `leaf` is a whole path; shown as `path`), empty when it may: the place must be empty or, where
 // `earlier` allows, hold a regular file. The place itself is looked at, never
@@ -97,7 +117,7 @@ QString place_refusal(int folder, const QByteArray& leaf, const QString& path, E
     if (!S_ISREG(place.st_mode))
         return path + " is not a file; nothing was copied";
     if (earlier == EarlierCopy::Refuse)
-        return path + " already exists; nothing was copied";
+        return taken_text(path);
     return {};
 }
 
@@ -172,10 +192,21 @@ bool sync_folder(int folder)
 // The hidden names of the files a save writes before it places them.
 const QByteArray COPY_PREFIX = ".copy-";
 const QByteArray ASIDE_PREFIX = ".keep-";
+// The pending mark of a copy placed under a new name before its row's COMMIT:
+// the document's id, its stored name, the file's name, device and inode, one
+// a line. It goes once the row is known committed or the copy is taken out.
+const QByteArray PENDING_PREFIX = ".pending-";
 // A file younger than this may be another workstation's save under way (its
 // copy made or placed, its row not committed yet): clearing leaves it for a
 // later save. No save takes this long.
-constexpr time_t STALE_SECONDS = 3600;
+constexpr qint64 STALE_SECONDS = 3600;
+
+std::function<qint64()> store_clock;
+
+qint64 store_now()
+{
+    return store_clock ? store_clock() : qint64(std::time(nullptr));
+}
 
 // Writes `data` as a new file of its own name (prefix and a random part) in
 // the open folder and syncs it to disk; the name, empty with the reason in
@@ -285,9 +316,16 @@ QString safe_job_card(const QString& job_card)
 
 QString stored_document_name(const QString& chosen_path, const QString& job_card, int id)
 {
-    const QString name = chosen_file_name(chosen_path).left(30);
-    const QString ending = name.size() >= 4 ? keep_safe(name.right(4), ".-_ ") : QString();
-    return safe_job_card(job_card) + "-" + QString::number(id) + ending;
+    const QString ending = keep_safe(file_name_ending(chosen_file_name(chosen_path)).mid(1), {});
+    return safe_job_card(job_card) + "-" + QString::number(id) + (ending.isEmpty() ? QString() : "." + ending);
+}
+
+QString document_company_folder()
+{
+    const QString database = g_connection.databaseName();
+    if (database.isEmpty() || keep_safe(database, "-_$") != database)
+        return {};
+    return database;
 }
 
 namespace {
@@ -302,12 +340,18 @@ QString document_place(const QString& group_code, const QString& stored_name, co
     const QString code = group_code.trimmed();
     if (code.isEmpty() || keep_safe(code, "-_") != code)
         return {};
-    if (!is_single_component(stored_name))
+    // <company folder>\<name>, or a bare name stored before companies had folders.
+    const QStringList parts = QString(stored_name).replace('/', '\\').split('\\');
+    if (parts.size() > 2 || !is_single_component(parts.last()))
+        return {};
+    const QString company = parts.size() == 2 ? parts.first() : QString();
+    if (parts.size() == 2 && (company.isEmpty() || keep_safe(company, "-_$") != company))
         return {};
     const QString root = document_store_root();
     if (root.trimmed().isEmpty())
         return {};
-    return resolve_path(root + "\\" + code + "\\" + stored_name + "." + upper_type);
+    return resolve_path(root + "\\" + code + (company.isEmpty() ? QString() : "\\" + company) + "\\" +
+                        parts.last() + "." + upper_type);
 }
 
 // The local path of a group's folder; empty when the code is empty or unsafe
@@ -353,8 +397,10 @@ PendingDocumentFile::~PendingDocumentFile()
 // still holds it) and the earlier copy comes back.
 void PendingDocumentFile::undo()
 {
-    if (!placed_)
+    if (!placed_) {
+        drop_mark();
         return;
+    }
     const QByteArray leaf = QFile::encodeName(QFileInfo(target_).fileName());
     if (!aside_.isEmpty()) {
         if (entry_is(folder_, leaf, device_, inode_) &&
@@ -364,12 +410,24 @@ void PendingDocumentFile::undo()
         ::unlinkat(folder_, leaf.constData(), 0);
     }
     placed_ = false;
+    drop_mark();
+}
+
+void PendingDocumentFile::drop_mark()
+{
+    if (!mark_.isEmpty() && ::unlinkat(folder_, mark_.constData(), 0) == 0)
+        mark_.clear();
+}
+
+QString PendingDocumentFile::location_for(const QString& chosen_path, const QString& job_card, int id) const
+{
+    return QFileInfo(folder_path_).fileName() + "\\" + stored_document_name(chosen_path, job_card, id);
 }
 
 bool PendingDocumentFile::name_for(const QString& chosen_path, const QString& job_card, int id, const QString& type,
                                    EarlierCopy earlier, QString* error)
 {
-    const QString name = stored_document_name(chosen_path, job_card, id);
+    const QString name = location_for(chosen_path, job_card, id);
     // A link at the place is told as such, also one that leads out of the store.
     const QString place = document_place(group_, name, type);
     if (!place.isEmpty() && id > 0) {
@@ -393,6 +451,7 @@ bool PendingDocumentFile::name_for(const QString& chosen_path, const QString& jo
     name_ = name;
     target_ = target;
     earlier_ = earlier;
+    id_ = id;
     return true;
 }
 
@@ -416,10 +475,19 @@ bool PendingDocumentFile::place(QString* error)
         return false;
     }
     const auto refused = [&](int why) {
-        *error = target_ + (why == EEXIST ? QString(" already exists; nothing was copied") : ": " + reason(why));
+        *error = why == EEXIST ? taken_text(target_) : target_ + ": " + reason(why);
+        drop_mark();
         return false;
     };
     if (earlier_ == EarlierCopy::Refuse) {
+        // Marked pending first: should the program end before its row is
+        // known committed, a later save of this company finds the mark and
+        // takes the copy out unless the row names it.
+        const QByteArray mark = QByteArray::number(id_) + "\n" + name_.toUtf8() + "\n" + leaf + "\n" +
+                                QByteArray::number(device_) + "\n" + QByteArray::number(inode_) + "\n";
+        mark_ = write_new_file(folder_, PENDING_PREFIX, mark, target_, error);
+        if (mark_.isEmpty())
+            return false;
         // A new name: linkat() fails when anything has taken the place
         // meanwhile, a dangling link included. Without hard links, an empty
         // file made there exclusively (which a link there refuses as well)
@@ -500,8 +568,16 @@ bool PendingDocumentFile::commit(QString* error)
         return true;
     if (!place(error))
         return false;
-    keep();
+    committed();
     return true;
+}
+
+void PendingDocumentFile::committed()
+{
+    if (!placed_)
+        return;
+    keep();
+    drop_mark();
 }
 
 void PendingDocumentFile::keep()
@@ -531,9 +607,29 @@ std::optional<QByteArray> read_chosen_document(const QString& chosen_path, QStri
 std::unique_ptr<PendingDocumentFile> stage_document_file(const QByteArray& data, const QString& group_code,
                                                          QString* error)
 {
-    const QString folder_path = group_folder(group_code);
-    if (folder_path.isEmpty() || !lies_inside(folder_path + "/x", resolve_path(document_store_root()))) {
+    const QString group_path = group_folder(group_code);
+    if (group_path.isEmpty() || !lies_inside(group_path + "/x", resolve_path(document_store_root()))) {
         *error = "no place in the document store for this document (group \"" + group_code + "\")";
+        return {};
+    }
+    const QString company = document_company_folder();
+    if (company.isEmpty()) {
+        *error = "the company database name \"" + g_connection.databaseName() +
+                 "\" cannot name a folder of the document store; nothing was copied";
+        return {};
+    }
+    const int group = open_group_folder(group_path + "/x", error);
+    if (group < 0)
+        return {};
+    // The company's own folder in the group folder, made with its first document.
+    const bool made = ::mkdirat(group, QFile::encodeName(company).constData(), 0777) == 0;
+    const int why = errno;
+    if (made)
+        sync_folder(group);
+    ::close(group);
+    const QString folder_path = group_path + "/" + company;
+    if (!made && why != EEXIST) {
+        *error = folder_path + ": " + reason(why);
         return {};
     }
     const int folder = open_group_folder(folder_path + "/x", error);
@@ -562,7 +658,7 @@ std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen
                                                            int id, const QString& group_code, const QString& type,
                                                            EarlierCopy earlier, QString* error)
 {
-    const QString name = stored_document_name(chosen_path, job_card, id);
+    const QString name = document_company_folder() + "\\" + stored_document_name(chosen_path, job_card, id);
     // A link at the place is told as such, also one that leads out of the store.
     if (const QString place = document_place(group_code, name, type); !place.isEmpty() && id > 0) {
         if (const QString refusal = place_refusal(AT_FDCWD, QFile::encodeName(place), place, earlier);
@@ -591,25 +687,31 @@ void set_document_link_call(std::function<int(int, const char*, int, const char*
     link_call = std::move(call);
 }
 
-int clear_unnamed_document_files(const QString& job_card)
+void set_document_store_clock(std::function<qint64()> now)
 {
-    const QString root = resolve_path(document_store_root());
-    const QString prefix = safe_job_card(job_card) + "-";
-    if (document_store_root().trimmed().isEmpty() || prefix == "-")
+    store_clock = std::move(now);
+}
+
+int clear_unsettled_document_files()
+{
+    const QString company = document_company_folder();
+    if (document_store_root().trimmed().isEmpty() || company.isEmpty())
         return 0;
-    // <job card>-<id><ending>.<TYPE>, the ending at most four safe characters.
-    const QRegularExpression stored_file("^" + QRegularExpression::escape(prefix) + "[0-9]+[A-Za-z0-9. _-]{0,4}\\.(" +
-                                         document_types().join('|') + ")$");
-    struct Found {
+    struct Mark {
         int folder;
-        QByteArray leaf;
+        QByteArray mark;
+        int id;
         QString stored_name;
+        QByteArray leaf;
+        quint64 device, inode;
     };
-    std::vector<Found> found;
+    std::vector<Mark> marks;
+    std::vector<std::pair<int, QByteArray>> leftovers;  // copies never placed, earlier copies put aside
     std::vector<int> folders;
     for (const Row& group : db_select("SELECT DISTINCT TRIM(code) AS code FROM doc_group WHERE TRIM(code) <> ''")) {
-        const QString path = group_folder(group.text("code"));
-        if (path.isEmpty() || !QFileInfo(path).isDir())
+        const QString group_path = group_folder(group.text("code"));
+        const QString path = group_path + "/" + company;
+        if (group_path.isEmpty() || !QFileInfo(path).isDir())
             continue;
         QString ignored;
         const int folder = open_group_folder(path + "/x", &ignored);
@@ -626,37 +728,50 @@ int clear_unnamed_document_files(const QString& job_card)
         }
         while (const dirent* entry = ::readdir(dir)) {
             const QByteArray leaf(entry->d_name);
-            const QString name = QFile::decodeName(leaf);
-            const bool half_way = leaf.startsWith(COPY_PREFIX) || leaf.startsWith(ASIDE_PREFIX);
-            if (!half_way && !stored_file.match(name).hasMatch())
+            const bool pending = leaf.startsWith(PENDING_PREFIX);
+            // Only what a save writes under its own hidden names: every other
+            // file is left as it is.
+            if (!pending && !leaf.startsWith(COPY_PREFIX) && !leaf.startsWith(ASIDE_PREFIX))
                 continue;
             struct stat at;
             if (::fstatat(folder, leaf.constData(), &at, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(at.st_mode))
                 continue;  // links and folders are left alone
-            if (std::time(nullptr) - at.st_mtime < STALE_SECONDS)
+            if (store_now() - qint64(at.st_mtime) < STALE_SECONDS)
                 continue;  // perhaps a save still under way
-            found.push_back({folder, leaf, half_way ? QString() : name.left(name.lastIndexOf('.'))});
+            const std::optional<QByteArray> text = pending ? read_entry(folder, leaf) : std::nullopt;
+            const QList<QByteArray> lines = text ? text->split('\n') : QList<QByteArray>();
+            if (lines.size() >= 5 && lines[0].toInt() > 0 && !lines[2].isEmpty() && !lines[2].contains('/') &&
+                !lines[2].startsWith('.'))
+                marks.push_back({folder, leaf, lines[0].toInt(), QString::fromUtf8(lines[1]), lines[2],
+                                 lines[3].toULongLong(), lines[4].toULongLong()});
+            else
+                leftovers.emplace_back(folder, leaf);  // a mark written half way: nothing was placed after it
         }
         ::closedir(dir);
     }
-    QStringList names;
-    for (const Found& f : found)
-        if (!f.stored_name.isEmpty())
-            names << f.stored_name;
-    QSet<QString> named;
-    if (!names.isEmpty())
-        for (const Row& r : db_select("SELECT DISTINCT UPPER(doc_location) FROM doc_master WHERE doc_location IN (" +
-                                          placeholders(int(names.size())) + ")",
-                                      QVariantList(names.begin(), names.end())))
-            named.insert(r.text(0));
+    QVariantList ids;
+    for (const Mark& m : marks)
+        ids << m.id;
+    QHash<int, QString> named;
+    if (!ids.isEmpty())
+        for (const Row& r : db_select("SELECT id, doc_location FROM doc_master WHERE id IN (" +
+                                          placeholders(int(ids.size())) + ")",
+                                      ids))
+            named.insert(int(r.integer("id")), r.text("doc_location"));
     int removed = 0;
-    for (const Found& f : found)
-        if ((f.stored_name.isEmpty() || !named.contains(f.stored_name.toUpper())) &&
-            ::unlinkat(f.folder, f.leaf.constData(), 0) == 0)
+    for (const auto& [folder, leaf] : leftovers)
+        if (::unlinkat(folder, leaf.constData(), 0) == 0)
             ++removed;
+    // A copy placed for a row that was never committed goes; one its row
+    // names stays. Either way the mark has done its work.
+    for (const Mark& m : marks) {
+        if (named.value(m.id) != m.stored_name && entry_is(m.folder, m.leaf, m.device, m.inode) &&
+            ::unlinkat(m.folder, m.leaf.constData(), 0) == 0)
+            ++removed;
+        ::unlinkat(m.folder, m.mark.constData(), 0);
+    }
     for (const int folder : folders) {
-        if (removed > 0)
-            sync_folder(folder);
+        sync_folder(folder);
         ::close(folder);
     }
     return removed;

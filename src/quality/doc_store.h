@@ -7,15 +7,24 @@
 #include <optional>
 
 // The document store: copies of the quality documents' files, one folder per
-// document group code under a root derived from the style picture folder.
+// document group code under a root derived from the style picture folder, and
+// in it one folder per company database, so that no company's save ever
+// touches a file another company's row names.
 //
-//   root          g_style_image_dir without its last four characters
-//   group folder  root\<group code>            (made by the installation)
-//   stored name   <job card>-<id><ending>      e.g. J123-17.pdf
-//   stored file   group folder\<stored name>.<TYPE>  e.g. root\FIT\J123-17.pdf.PDF
+//   root            g_style_image_dir without its last four characters
+//   group folder    root\<group code>            (made by the installation)
+//   company folder  group folder\<database>      (made with its first document)
+//   stored name     <database>\<job card>-<id><ending>  e.g. kelmora20172018\J123-17.pdf
+//   stored file     group folder\<stored name>.<TYPE>
+//                   e.g. root\FIT\kelmora20172018\J123-17.pdf.PDF
 //
-// The ending is the last four characters of the chosen file's name cut to its
-// first 30 characters. Every part of a path is reduced to safe characters and
+// Rows stored before companies had folders name a bare <job card>-<id><ending>
+// in the group folder itself; those files keep opening there, and the store
+// never writes or removes anything in the group folder itself.
+//
+// The ending is the chosen file's own ending (".pdf"), whole letters. Every
+// part of a path is reduced to safe characters (whole letters with their
+// vowel signs, digits, "-" and "_") and
 // the finished path must lie inside the store, compared as written and with
 // every symbolic link resolved: a path that would leave it is refused (empty),
 // never opened or written.
@@ -30,21 +39,28 @@ QString document_store_root();
 // The job card with every character but letters, digits, "-" and "_" left out.
 QString safe_job_card(const QString& job_card);
 
-// <job card>-<id><ending> for a file chosen at `chosen_path` (either separator).
+// <job card>-<id><ending> for a file chosen at `chosen_path` (either separator):
+// the ending is the chosen name's own (".pdf"), letters and digits kept whole.
 QString stored_document_name(const QString& chosen_path, const QString& job_card, int id);
 
-// The local path of a stored file; empty when the type is not one of
-// document_types() (any letter case), the group code or stored name is
-// empty or unsafe, or the path would lie outside the store.
+// The folder of the current company database in each group folder: the
+// database's name; empty when that name holds a character a folder may not.
+QString document_company_folder();
+
+// The local path of a stored file (stored name with or without its company
+// folder); empty when the type is not one of document_types() (any letter
+// case), the group code or stored name is empty or unsafe, or the path would
+// lie outside the store.
 QString stored_document_path(const QString& group_code, const QString& stored_name, const QString& type);
 
 // What may lie at a stored file's place before the copy takes it: nothing
-// (a new document), or the document's own earlier copy, a regular file,
-// which the copy replaces. A link there, dangling or not, is always refused.
+// (a new document, or a document whose row names another file), or the
+// document's own earlier copy, a regular file its row names, which the copy
+// replaces. A link there, dangling or not, is always refused.
 enum class EarlierCopy { Refuse, Replace };
 
 // A copy of a chosen file, written and synced as a new file beside its place
-// in the store, on its way to its place. The group folder is opened once,
+// in the store, on its way to its place. The company's folder of the group is opened once,
 // checked to lie inside the store, and held: the copy is created, checked and
 // placed relative to that open folder, never through its path again, so a
 // folder swapped for a link meanwhile leads nowhere. The place is taken as a
@@ -54,15 +70,18 @@ enum class EarlierCopy { Refuse, Replace };
 //   stage_document_file   before the transaction: the bytes written and synced
 //   name_for              the stored name, once the row has its id
 //   place                 before the row's COMMIT: the copy in its place, the
-//                         folder synced; an earlier copy it replaces put aside
-//   commit                the row is committed: what was put aside goes
+//                         folder synced; an earlier copy it replaces put
+//                         aside; a copy under a new name marked pending
+//   commit                the row is committed: what was put aside and the
+//                         pending mark go
 //   keep                  the COMMIT's answer was lost: the copy stays, so a
-//                         row that was committed names a file that exists
+//                         row that was committed names a file that exists;
+//                         its pending mark stays for clear_unsettled_document_files
 // Dropped otherwise (a known failure), it takes itself out of the store and
 // puts back the earlier copy: the store is as it was.
 class PendingDocumentFile {
 public:
-    // `folder` is the open folder of the group `group_code` (taken over),
+    // `folder` is the company's open folder of the group `group_code` (taken over),
     // `folder_path` where it was found, `copy` the name of the copy made in
     // it (device and inode its file's).
     PendingDocumentFile(int folder, const QString& group_code, const QString& folder_path, const QByteArray& copy,
@@ -71,8 +90,8 @@ public:
     PendingDocumentFile(const PendingDocumentFile&) = delete;
     PendingDocumentFile& operator=(const PendingDocumentFile&) = delete;
 
-    // Makes the copy the file of document `id` (the name as
-    // stored_document_name gives it); false, with the reason in *error, when
+    // Makes the copy the file of document `id` (stored under location_for);
+    // false, with the reason in *error, when
     // there is no place for it or its place holds what `earlier` does not allow.
     bool name_for(const QString& chosen_path, const QString& job_card, int id, const QString& type,
                   EarlierCopy earlier, QString* error);
@@ -83,11 +102,19 @@ public:
     // Places the copy (when not yet placed) for good: the earlier copy put
     // aside is gone. False, with the reason in *error, when it could not be placed.
     bool commit(QString* error);
-    // Leaves a placed copy where it is for good, whatever became of its row.
+    // The row naming the copy is committed: a placed copy stays for good, and
+    // what was put aside and its pending mark go. Nothing for a copy not placed.
+    void committed();
+    // Leaves a placed copy where it is for good, whatever became of its row:
+    // a new name stays marked pending, so a later save of the company takes
+    // the copy out when the row that would name it was never committed.
     void keep();
+    // <company folder>\<stored name> of the copy as document `id`.
+    QString location_for(const QString& chosen_path, const QString& job_card, int id) const;
 
 private:
     void undo();
+    void drop_mark();
 
     QString name_;
     QString target_;
@@ -97,6 +124,8 @@ private:
     QString folder_path_;
     QByteArray copy_;    // the staged copy; empty once placed
     QByteArray aside_;   // the earlier copy put aside while placed; empty when none
+    QByteArray mark_;    // the pending mark of a copy placed under a new name; empty when none
+    int id_ = 0;
     quint64 device_ = 0, inode_ = 0;
     bool placed_ = false;
     bool final_ = false;
@@ -126,14 +155,18 @@ std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen
 QString store_document_file(const QString& chosen_path, const QString& job_card, int id,
                             const QString& group_code, const QString& type, QString* error);
 
-// The files of the store that no quality document names: in every group
-// folder, each regular file stored under the job card's name
-// (<job card>-<id><ending>.<TYPE>) that no doc_master row names, and every
-// copy a save left half way (killed, or its row refused). They are removed;
-// links are left alone. Returns how many were removed. A file younger than
-// an hour is left: it may be another workstation's save under way, whose row
-// is not committed yet.
-int clear_unnamed_document_files(const QString& job_card);
+// Settles what saves of the current company left unfinished, in its folder of
+// every group: a copy placed under a new name whose pending mark is still
+// there goes unless the row of its document names it (the row was never
+// committed), and copies never placed or put aside go. Nothing else is ever
+// removed: not a file a row names, nor one placed by hand, nor another
+// company's, nor a link. What is younger than an hour is left: it may be
+// another workstation's save under way. Returns how many files were removed.
+int clear_unsettled_document_files();
+
+// Replaces the clock the clearing reads (seconds since 1970); an empty one
+// restores the system clock. Tests pass the hour without waiting.
+void set_document_store_clock(std::function<qint64()> now);
 
 // Stands in for linkat(2) when the store places a file (tests give one that
 // fails as a shared folder without hard links does, with EPERM or

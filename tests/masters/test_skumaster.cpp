@@ -670,7 +670,11 @@ TEST_F(StylePicture, BrowseCopiesThePictureUnderItsCutNameShowsItAndSaveStoresIt
     EXPECT_EQ(shown_picture(label("Image1")), QSize(20, 10));
 }
 
-TEST_F(StylePicture, ChoosingAPictureAlreadyInTheFolderOrReplacingOneKeepsAWholeFile)
+// The picture folder is shared by every company of the workstation and by
+// every style naming a picture: a picture already there is never replaced.
+// The same picture chosen again is taken as it is; another picture under a
+// name that is taken is refused, told, and the label keeps its name.
+TEST_F(StylePicture, APictureAlreadyInTheFolderIsTakenAsItIsAndNeverReplaced)
 {
     insert_masters();
     open();
@@ -680,13 +684,46 @@ TEST_F(StylePicture, ChoosingAPictureAlreadyInTheFolderOrReplacingOneKeepsAWhole
     click(button("Command4"));
     dialogs.verify();
     EXPECT_EQ(content(inside), before) << "copying a file onto itself must not lose it";
+    EXPECT_EQ(label("path1")->text(), "polo.jpg");
     EXPECT_EQ(shown_picture(label("Image1")), QSize(30, 30));
 
+    const QString same = chosen("polo.jpg", 30, 30);
+    ASSERT_EQ(content(same), before);
+    dialogs.expect_open_file("Select Image file", same);
+    click(button("Command4"));
+    dialogs.verify();
+    EXPECT_EQ(label("path1")->text(), "polo.jpg");
+
+    const QString tee = chosen("tee.jpg", 10, 10);
+    dialogs.expect_open_file("Select Image file", tee);
+    click(button("Command4"));
     const QString newer = chosen("polo.jpg", 50, 20);
     dialogs.expect_open_file("Select Image file", newer);
+    dialogs.expect_message("Picture",
+                           "Picture could not be copied: " + style_folder +
+                               "/polo.jpg already holds another picture, which other styles may show; nothing was "
+                               "copied. Rename the picture file and choose it again",
+                           Icon::Error);
     click(button("Command4"));
-    EXPECT_EQ(content(inside), content(newer));
-    EXPECT_EQ(shown_picture(label("Image1")), QSize(50, 20));
+    dialogs.verify();
+    EXPECT_EQ(content(inside), before) << "another company's or style's picture stays";
+    EXPECT_EQ(label("path1")->text(), "tee.jpg");
+    EXPECT_EQ(shown_picture(label("Image1")), QSize(10, 10));
+}
+
+// A picture named in Tamil is cut to 30 characters at whole letters, its
+// ending kept.
+TEST_F(StylePicture, APictureNamedInTamilIsCutAtWholeLettersWithItsEnding)
+{
+    insert_masters();
+    open();
+    const QString source = chosen("கோடை சட்டை முன் பக்கம் படம் ஒன்று.jpg", 24, 24);
+    dialogs.expect_open_file("Select Image file", source);
+    click(button("Command4"));
+    dialogs.verify();
+    const QString stored = "கோடை சட்டை முன் பக்கம் பட.jpg";  // 26 + 4 code points
+    EXPECT_EQ(label("path1")->text(), stored);
+    EXPECT_EQ(content(style_folder + "/" + stored), content(source));
 }
 
 TEST_F(StylePicture, PickShowsTheStylesPictureAndClearsTheBoxWhenItHasNone)

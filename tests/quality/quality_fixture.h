@@ -30,6 +30,7 @@ struct QualityTest : ErpTest {
         QDir(store_root).removeRecursively();
         for (const char* code : {"FIT", "SZ", "SS", "FTR", "GTR", "HLP", "INS"})  // no PP folder
             QDir().mkpath(store_root + "/" + code);
+        set_document_store_clock({});
         set_document_open_handler([this](const QString& path) {
             opened << path;
             return true;
@@ -39,6 +40,7 @@ struct QualityTest : ErpTest {
     void TearDown() override
     {
         set_document_open_handler({});
+        set_document_store_clock({});
         ErpTest::TearDown();
     }
 
@@ -65,6 +67,22 @@ struct QualityTest : ErpTest {
         insert_order(tran_no, buyer, id);
         for (const QString& jc : job_cards)
             insert_order_line(tran_no, "ST-" + jc, jc, {10});
+    }
+
+    // This test's company folder of a group, where its documents' files lie,
+    // made as the first document of the group makes it.
+    QString company_dir(const QString& code) const
+    {
+        const QString path = store_root + "/" + code + "/" + test_database_name();
+        QDir().mkpath(path);
+        return path;
+    }
+    // The stored name of a file of this test's company: <database>\<name>.
+    static QString located(const QString& name) { return test_database_name() + "\\" + name; }
+    // The local path of a stored name (with its company folder) of a group.
+    QString file_of(const QString& code, const QString& stored, const QString& type = "PDF") const
+    {
+        return store_root + "/" + code + "/" + QString(stored).replace('\\', '/') + "." + type;
     }
 
     int group_id(const QString& code)

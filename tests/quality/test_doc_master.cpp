@@ -16,19 +16,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <ctime>
+
 using namespace quality_test;
 
 namespace {
 
 const QString NO_NAME_TITLE = "Document Name is Blank\r Please Enter Job Card Name If Okay";
-
-// Makes a file two hours old, as a file left by a save long over is.
-void age_file(const QString& path)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
-}
 
 struct DocMaster : QualityTest {
     void SetUp() override
@@ -136,7 +130,7 @@ TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
     const auto d = db_first("SELECT * FROM doc_master");
     ASSERT_TRUE(d.has_value());
     const QString id = d->text("id");
-    const QString stored = "JC-1-" + id + ".pdf";
+    const QString stored = located("JC-1-" + id + ".pdf");
     const std::vector<std::pair<QString, QString>> expected = {
         {"doc_no", "QC-FIT-"},     {"doc_name", "First fit"},       {"created_by", "Ravi"},
         {"verified_by", "Mala"},   {"st_date", "05/03/2026"},       {"grp_name", "Fit Approval"},
@@ -148,7 +142,7 @@ TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
     };
     for (const auto& [column, value] : expected)
         EXPECT_EQ(d->text(column), value) << column.toStdString();
-    EXPECT_EQ(content(store_root + "/FIT/" + stored + ".PDF"), "%PDF fit");
+    EXPECT_EQ(content(file_of("FIT", stored)), "%PDF fit");
 
     // The panel closes and the list shows the document.
     EXPECT_FALSE(s->new_doc->isVisible());
@@ -161,10 +155,10 @@ TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
 
     s->g->select_row(1);
     click(s->cmd_view);
-    EXPECT_EQ(opened, QStringList{store_root + "/FIT/" + stored + ".PDF"});
+    EXPECT_EQ(opened, QStringList{file_of("FIT", stored)});
 
     // A missing copy is told, and nothing is opened.
-    QFile::remove(store_root + "/FIT/" + stored + ".PDF");
+    QFile::remove(file_of("FIT", stored));
     dialogs.expect_message("Document", "Document file not found");
     click(s->cmd_view);
     EXPECT_EQ(opened.size(), 1);
@@ -192,7 +186,7 @@ TEST_F(DocMaster, EditingLoadsTheWholeRecordAndKeepsItsStatusGroupAndNumber)
     EXPECT_TRUE(s->txt_comp->isVisible());
     EXPECT_EQ(s->txt_comp->text(), "09/03/2026");
     EXPECT_EQ(s->cmb_ins->currentText(), "Final");
-    EXPECT_EQ(s->txt_doc_name->text(), "JC-1-" + id + ".pdf");
+    EXPECT_EQ(s->txt_doc_name->text(), located("JC-1-" + id + ".pdf"));
 
     retype(s->txt_name, "PP sample, second look");
     click(s->Command5);
@@ -206,13 +200,13 @@ TEST_F(DocMaster, EditingLoadsTheWholeRecordAndKeepsItsStatusGroupAndNumber)
     EXPECT_EQ(d->text("grp_name"), "PP Approval");
     EXPECT_EQ(d->text("grp_id"), QString::number(group_id("PP")));
     EXPECT_EQ(d->text("doc_no"), "QC-PP-7");
-    EXPECT_EQ(d->text("doc_location"), "JC-1-" + id + ".pdf");
-    EXPECT_EQ(content(store_root + "/PP/JC-1-" + id + ".pdf.PDF"), "pp");
+    EXPECT_EQ(d->text("doc_location"), located("JC-1-" + id + ".pdf"));
+    EXPECT_EQ(content(file_of("PP", located("JC-1-" + id + ".pdf"))), "pp");
 
     // View under <All> opens the file from the row's own group folder.
     s->g->select_row(1);
     click(s->cmd_view);
-    EXPECT_EQ(opened, QStringList{store_root + "/PP/JC-1-" + id + ".pdf.PDF"});
+    EXPECT_EQ(opened, QStringList{file_of("PP", located("JC-1-" + id + ".pdf"))});
 
     // Rejected with a typed status; the empty rows below are ignored.
     enter_on_row(s, 1);
@@ -233,8 +227,8 @@ TEST_F(DocMaster, TwoNewDocumentsNeverShareAFile)
     const Rows docs = db_select("SELECT id, doc_file_name FROM doc_master ORDER BY id");
     ASSERT_EQ(docs.size(), 2u);
     EXPECT_NE(docs[0].text(1), docs[1].text(1));
-    EXPECT_EQ(content(store_root + "/FIT/" + docs[0].text(1) + ".PDF"), "one");
-    EXPECT_EQ(content(store_root + "/FIT/" + docs[1].text(1) + ".PDF"), "two");
+    EXPECT_EQ(content(file_of("FIT", docs[0].text(1))), "one");
+    EXPECT_EQ(content(file_of("FIT", docs[1].text(1))), "two");
 
     // After editing the first, a new document does not take its file.
     enter_on_row(s, 1);
@@ -244,7 +238,7 @@ TEST_F(DocMaster, TwoNewDocumentsNeverShareAFile)
     dialogs.expect_message(NO_NAME_TITLE, "Document Name is Must", Icon::Information);
     click(s->Command5);
     EXPECT_EQ(count_rows("doc_master"), 2);
-    EXPECT_EQ(content(store_root + "/FIT/" + docs[0].text(1) + ".PDF"), "one");
+    EXPECT_EQ(content(file_of("FIT", docs[0].text(1))), "one");
 }
 
 TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
@@ -325,7 +319,7 @@ TEST_F(DocMaster, ALinkPlantedAtTheNextDocumentsFileIsRefusedAndTold)
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     db_exec("ALTER TABLE doc_master AUTO_INCREMENT = 900");
-    const QString place = store_root + "/FIT/JC-1-900.pdf.PDF";
+    const QString place = company_dir("FIT") + "/JC-1-900.pdf.PDF";
     ASSERT_TRUE(QFile::link(outside.path() + "/leak.pdf", place));
     doc_master* s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
@@ -357,6 +351,7 @@ TEST_F(DocMaster, AGroupFolderSwappedDuringTheSaveLeavesNothingOutsideTheStore)
     dialogs.expect_open_file("Select Image file", source_file("fit.pdf", "fit"));
     click(s->Command2);
     const QString fit = store_root + "/FIT";
+    const QString company = "/" + test_database_name();
     bool swapped = false;
     set_statement_gate([&](const QString& sql) {
         if (swapped || !sql.startsWith("UPDATE doc_master SET doc_file_name"))
@@ -364,7 +359,7 @@ TEST_F(DocMaster, AGroupFolderSwappedDuringTheSaveLeavesNothingOutsideTheStore)
         swapped = QDir().rename(fit, store_root + "/FIT-moved") && QFile::link(outside.path(), fit);
     });
     dialogs.expect_message("Document",
-                           "Document file could not be copied: the folder " + fit +
+                           "Document file could not be copied: the folder " + fit + company +
                                " was moved or replaced while the document was saved; nothing was copied",
                            Icon::Error);
     click(s->Command5);
@@ -373,7 +368,7 @@ TEST_F(DocMaster, AGroupFolderSwappedDuringTheSaveLeavesNothingOutsideTheStore)
     ASSERT_TRUE(swapped) << "the folder was swapped between making the copy ready and placing it";
     const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     EXPECT_EQ(QDir(outside.path()).entryList(all), QStringList{}) << "nothing created outside the store";
-    EXPECT_EQ(QDir(store_root + "/FIT-moved").entryList(all), QStringList{}) << "no copy left behind";
+    EXPECT_EQ(QDir(store_root + "/FIT-moved" + company).entryList(all), QStringList{}) << "no copy left behind";
     EXPECT_EQ(first_text("SELECT CONCAT(doc_file_name, '|', doc_location) FROM doc_master"), "|");
     ASSERT_TRUE(QFile::remove(fit));
     ASSERT_TRUE(QDir().rename(store_root + "/FIT-moved", fit));
@@ -386,9 +381,9 @@ TEST_F(DocMaster, AJobCardThatWouldLeaveTheStoreIsReducedAndAStoredNameOutsideIs
     ASSERT_NE(s, nullptr);
     register_document(s, "01/03/2026", "Escape", source_file("x.jpg", "jpg"));
     const QString stored = first_text("SELECT doc_file_name FROM doc_master");
-    EXPECT_EQ(stored, "EVIL-" + first_text("SELECT id FROM doc_master") + ".jpg");
-    EXPECT_EQ(content(store_root + "/FIT/" + stored + ".PDF"), "jpg");
-    EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(stored, located("EVIL-" + first_text("SELECT id FROM doc_master") + ".jpg"));
+    EXPECT_EQ(content(file_of("FIT", stored)), "jpg");
+    EXPECT_EQ(QDir(company_dir("FIT")).entryList(QDir::Files).size(), 1);
 
     // A record whose stored name points outside the store opens nothing.
     write_drive_file("d:\\secret.PDF", "secret");
@@ -451,7 +446,7 @@ TEST_F(DocMaster, NewDocumentWithoutBrowseStoresNoFile)
     click(s->Command5);
     dialogs.verify();
     EXPECT_EQ(count_rows("doc_master"), 1);
-    EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(company_dir("FIT")).entryList(QDir::Files).size(), 1);
 }
 
 // The file is put in the store only after its record is committed: a save
@@ -462,7 +457,7 @@ TEST_F(DocMaster, ARefusedSaveLeavesTheStoreAsItWas)
     ASSERT_NE(s, nullptr);
     register_document(s, "01/03/2026", "One", source_file("one.pdf", "one"));
     const Row first = *db_first("SELECT id, doc_location FROM doc_master");
-    const QString stored = store_root + "/FIT/" + first.text("doc_location") + ".PDF";
+    const QString stored = file_of("FIT", first.text("doc_location"));
     ASSERT_EQ(content(stored), "one");
 
     // The server refuses the n-th update of a record on this connection.
@@ -490,8 +485,126 @@ TEST_F(DocMaster, ARefusedSaveLeavesTheStoreAsItWas)
     db_exec("DROP TRIGGER refuse_file");
 
     EXPECT_EQ(count_rows("doc_master"), 1);
-    EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files), QStringList{QFileInfo(stored).fileName()});
+    EXPECT_EQ(QDir(company_dir("FIT")).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(stored).fileName()});
     EXPECT_EQ(content(stored), "one");
+}
+
+// A chosen file named with blanks, a quote and Tamil letters: the box shows
+// its name cut to 30 at whole letters with its ending, and the stored name
+// keeps the chosen file's ending.
+TEST_F(DocMaster, AFileNamedInTamilIsShownAndStoredInWholeLettersWithItsEnding)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    click(s->Command7);
+    retype(s->txt_Date, "01/03/2026");
+    dialogs.expect_open_file("Select Image file", source_file("qc report 'final' தமிழ் ஆவணம்.pdf", "%PDF tamil"));
+    click(s->Command2);
+    EXPECT_EQ(s->txt_doc_name->text(), "qc report 'final' தமிழ் ஆவ.pdf");
+    EXPECT_EQ(s->path1->text(), "qc report 'final' தமிழ் ஆவ.pdf");
+    click(s->Command5);
+    dialogs.verify();
+    const Row d = *db_first("SELECT id, doc_location, doc_file_name FROM doc_master");
+    EXPECT_EQ(d.text("doc_location"), located("JC-1-" + d.text("id") + ".pdf"));
+    EXPECT_EQ(d.text("doc_file_name"), d.text("doc_location"));
+    EXPECT_EQ(content(file_of("FIT", d.text("doc_location"))), "%PDF tamil");
+}
+
+// ---- two companies on one workstation
+
+namespace {
+
+// A second company database on the same server, with the same job card JC-1,
+// and the one document store of the workstation.
+struct TwoCompanies : DocMaster {
+    const QString main_db = test_database_name();
+    const QString mon_db = test_database_name() + "_mon";
+
+    void SetUp() override
+    {
+        DocMaster::SetUp();
+        db_exec("DROP DATABASE IF EXISTS `" + mon_db + "`");
+        db_exec("CREATE DATABASE `" + mon_db + "` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
+        use(mon_db);
+        load_schema();
+        insert_job_cards("Mon Traders", 7, {"JC-1"});
+        db_insert("INSERT INTO ins_type (id, name) VALUES (1, 'Inline')");
+        use(main_db);
+    }
+    void TearDown() override
+    {
+        use(main_db);
+        db_exec("DROP DATABASE IF EXISTS `" + mon_db + "`");
+        DocMaster::TearDown();
+    }
+    // The workstation logs in to another company: the program is started again on its database.
+    void use(const QString& database)
+    {
+        close_all_screens();
+        open_connection(test_server_host(), database, test_server_settings());
+        refresh_table_names();
+    }
+    // View on the row of document `id` of the open register: the file it opened.
+    QString viewed(doc_master* s, const QString& id)
+    {
+        for (int row = 1; row < s->g->rowCount(); ++row)
+            if (QString::number(s->g->id_at(row)) == id) {
+                s->g->select_row(row);
+                opened.clear();
+                click(s->cmd_view);
+                return opened.value(0);
+            }
+        ADD_FAILURE() << "no row of document " << id.toStdString();
+        return {};
+    }
+};
+
+} // namespace
+
+// Both companies save documents of JC-1 (ids from 1 in each), in turn and in
+// either order, with every file past the clearing's age: each row of both
+// companies opens its own file, byte for byte, and a row stored before
+// companies had folders still opens its file in the group folder.
+TEST_F(TwoCompanies, EveryRowOfBothCompaniesOpensItsOwnFileWhicheverSavesFirst)
+{
+    // A document of this company stored before companies had folders.
+    db_exec("INSERT INTO doc_master (id, doc_no, grp_name, grp_id, grp_code, doc_file_name, doc_type, doc_location, "
+            "po_order, track_code) VALUES (1, 'QC-FIT-', 'Fit Approval', ?, 'FIT', 'JC-1-1.pdf', 'PDF', "
+            "'JC-1-1.pdf', 'JC-1', 'JC-1')",
+            {group_id("FIT")});
+    write_drive_file(store_root + "/FIT/JC-1-1.pdf.PDF", "%PDF old layout");
+    db_exec("ALTER TABLE doc_master AUTO_INCREMENT = 2");  // as in a database that never had more documents
+    const qint64 now = std::time(nullptr);
+    set_document_store_clock([now] { return now + 2 * 3600; });
+
+    struct Saved {
+        QString database, id;
+        QByteArray bytes;
+    };
+    std::vector<Saved> saved = {{main_db, "1", "%PDF old layout"}};
+    const std::vector<std::pair<QString, QByteArray>> turns = {
+        {main_db, "%PDF demo first"}, {mon_db, "%PDF mon first"}, {mon_db, "%PDF mon second"},
+        {main_db, "%PDF demo second"}, {mon_db, "%PDF mon third"}};
+    for (const auto& [database, bytes] : turns) {
+        SCOPED_TRACE(database.toStdString() + " " + bytes.toStdString());
+        use(database);
+        doc_master* s = open("JC-1", "FIT");
+        ASSERT_NE(s, nullptr);
+        register_document(s, "01/03/2026", "Fit", source_file("fit sample.pdf", bytes));
+        dialogs.verify();
+        saved.push_back({database, first_text("SELECT MAX(id) FROM doc_master"), bytes});
+    }
+    ASSERT_EQ(saved[2].id, saved[0].id) << "mon's first document has the id of the one stored before";
+    ASSERT_EQ(saved[3].id, saved[1].id) << "mon's second document has the id of demo's first";
+
+    for (const Saved& d : saved) {
+        SCOPED_TRACE(d.database.toStdString() + " document " + d.id.toStdString());
+        use(d.database);
+        doc_master* s = open("JC-1", "FIT");
+        ASSERT_NE(s, nullptr);
+        const QString file = viewed(s, d.id);
+        EXPECT_EQ(content(file), d.bytes) << file.toStdString();
+    }
 }
 
 // ---- a row and its file never part
@@ -541,7 +654,14 @@ struct DocMasterOverRelay : OverRelay<DocMaster> {
     }
     QStringList stored_files(const QString& code = "FIT") const
     {
-        return QDir(store_root + "/" + code).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        return QDir(company_dir(code)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+    // The program started again (the session on the server ends with it).
+    void start_again()
+    {
+        close_all_screens();
+        relay.reset();
+        open_connection(test_server_host(), test_database_name(), test_server_settings());
     }
 };
 
@@ -564,9 +684,27 @@ TEST_F(DocMasterOverRelay, ACommitWhoseAnswerIsLostLeavesTheRowNamingAFileInTheS
     EXPECT_TRUE(told[0].text.contains("Document Id " + id + " of job card JC-1 may have been saved: open it"))
         << told[0].text.toStdString();
     const QString stored = looked_up("SELECT doc_location FROM doc_master WHERE id = " + id);
-    EXPECT_EQ(stored, "JC-1-" + id + ".pdf");
-    EXPECT_EQ(content(store_root + "/FIT/" + stored + ".PDF"), "%PDF lost") << "the file the row names is there";
-    EXPECT_EQ(stored_files(), QStringList{stored + ".PDF"}) << "nothing half way left";
+    EXPECT_EQ(stored, located("JC-1-" + id + ".pdf"));
+    const QString file = QFileInfo(file_of("FIT", stored)).fileName();
+    EXPECT_EQ(content(file_of("FIT", stored)), "%PDF lost") << "the file the row names is there";
+    QStringList left = stored_files();
+    ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+    EXPECT_EQ(left[1], file);
+    EXPECT_TRUE(left[0].startsWith(".pending-")) << "the copy stays marked pending: its row is not known committed";
+
+    // Much later, the next save finds the row names the copy: the copy stays, the mark goes.
+    start_again();
+    set_document_store_clock([] { return qint64(std::time(nullptr)) + 2 * 3600; });
+    s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    register_document(s, "02/03/2026", "Next", source_file("next.pdf", "%PDF next"));
+    dialogs.verify();
+    const QString next = first_text("SELECT doc_location FROM doc_master ORDER BY id DESC LIMIT 1");
+    left = stored_files();
+    QStringList expected = {file, QFileInfo(file_of("FIT", next)).fileName()};
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(content(file_of("FIT", stored)), "%PDF lost");
 }
 
 // The COMMIT never reaches the server, so the row is not stored, though the
@@ -584,55 +722,77 @@ TEST_F(DocMasterOverRelay, AFileWhoseRowWasNeverStoredIsClearedByTheNextSave)
     EXPECT_EQ(told[0].title, "Save Not Confirmed");
     EXPECT_EQ(looked_up("SELECT COUNT(*) FROM doc_master"), "0") << "the server never committed the row";
     const QStringList kept = stored_files();
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_TRUE(kept[0].startsWith("JC-1-") && kept[0].endsWith(".pdf.PDF")) << kept[0].toStdString();
+    ASSERT_EQ(kept.size(), 2) << kept.join(' ').toStdString();
+    EXPECT_TRUE(kept[0].startsWith(".pending-")) << kept[0].toStdString();
+    EXPECT_TRUE(kept[1].startsWith("JC-1-") && kept[1].endsWith(".pdf.PDF")) << kept[1].toStdString();
 
-    // The program is started again (the session on the server ends with it),
-    // later than any save could still be under way.
-    age_file(store_root + "/FIT/" + kept[0]);
-    close_all_screens();
-    relay.reset();
-    open_connection(test_server_host(), test_database_name(), test_server_settings());
+    // A save within the hour leaves it: it could be another workstation's save under way.
+    start_again();
     s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
-    register_document(s, "02/03/2026", "Again", source_file("again.pdf", "%PDF again"));
+    register_document(s, "02/03/2026", "Soon", source_file("soon.pdf", "%PDF soon"));
     dialogs.verify();
-    const QString stored = first_text("SELECT doc_location FROM doc_master");
-    EXPECT_EQ(stored_files(), QStringList{stored + ".PDF"}) << "the file without a row is gone";
-    EXPECT_EQ(content(store_root + "/FIT/" + stored + ".PDF"), "%PDF again");
+    EXPECT_EQ(stored_files().filter(kept[1]), QStringList{kept[1]});
+
+    // The next save later than any save could still be under way takes it out.
+    set_document_store_clock([] { return qint64(std::time(nullptr)) + 2 * 3600; });
+    register_document(s, "03/03/2026", "Again", source_file("again.pdf", "%PDF again"));
+    dialogs.verify();
+    QStringList expected;
+    for (const Row& r : db_select("SELECT doc_location FROM doc_master"))
+        expected << QFileInfo(file_of("FIT", r.text(0))).fileName();
+    expected.sort();
+    EXPECT_EQ(expected.size(), 2);
+    EXPECT_EQ(stored_files(), expected) << "the file without a row is gone, and its mark";
+    EXPECT_EQ(content(file_of("FIT", first_text("SELECT doc_location FROM doc_master ORDER BY id DESC LIMIT 1"))),
+              "%PDF again");
 }
 
-// What the next save of a job card clears: its files that no row names and
-// copies left half way; never a file a row names, another job card's file,
-// or a link.
-TEST_F(DocMaster, TheNextSaveClearsOnlyTheJobCardsFilesThatNoRowNames)
+// What the next save clears: only what saves of this company left half way
+// in its own folders (copies never placed, earlier copies put aside), once
+// they are older than any save under way. A file placed by hand is never
+// removed, whatever its name and age and whether a row names it or not; nor
+// a link, nor anything in a group folder itself or in another company's folder.
+TEST_F(DocMaster, TheNextSaveRemovesOnlyWhatSavesLeftHalfWayNeverAFilePlacedByHand)
 {
     doc_master* s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
     register_document(s, "01/03/2026", "Kept", source_file("kept.pdf", "kept"));
-    const QString kept = first_text("SELECT doc_location FROM doc_master") + ".PDF";
+    const QString kept = QFileInfo(file_of("FIT", first_text("SELECT doc_location FROM doc_master"))).fileName();
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
-    const QString fit = store_root + "/FIT/";
-    for (const QString& name : {QString("JC-1-900.pdf.PDF"), QString("JC-1-901.JPG"), QString(".copy-abc"),
-                                QString(".keep-def"), QString("JC-2-902.pdf.PDF"), QString("JC-10-903.pdf.PDF"),
-                                QString("JC-1-904-old.pdf.PDF")})
-        write_drive_file("d:\\erp\\FIT\\" + name, "x");
-    write_drive_file("d:\\erp\\SZ\\JC-1-905.pdf.PDF", "x");
-    for (const QString& path : QDir(fit).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        age_file(fit + path);
-    age_file(store_root + "/SZ/JC-1-905.pdf.PDF");
-    // A file no row names yet that was made a moment ago: another workstation's
-    // save under way, left alone.
-    write_drive_file("d:\\erp\\FIT\\JC-1-99907.pdf.PDF", "x");
-    ASSERT_TRUE(QFile::link(outside.path() + "/away.pdf", fit + "JC-1-906.pdf.PDF"));
+    const QString own = company_dir("FIT") + "/";
+    const QString group = store_root + "/FIT/";
+    const QString other = store_root + "/FIT/mon20172018/";
+    const QStringList by_hand = {"JC-1-900.pdf.PDF", "JC-1-901.JPG", "JC-2-902.pdf.PDF", "notes.txt"};
+    const QStringList half_way = {".copy-abc", ".keep-def"};
+    for (const QString& folder : {own, group, other})
+        for (const QString& name : by_hand + half_way)
+            write_drive_file(folder + name, "x");
+    write_drive_file(own + ".copy-fresh", "x");
+    ASSERT_TRUE(QFile::link(outside.path() + "/away.pdf", own + "JC-1-906.pdf.PDF"));
+    ASSERT_TRUE(QFile::link(outside.path() + "/away.pdf", own + ".copy-link"));
+    // Every file is two hours old by the clock of the clearing, but one a
+    // minute old: another workstation's save under way.
+    const qint64 now = std::time(nullptr);
+    set_document_store_clock([now] { return now + 2 * 3600; });
+    write_drive_file(own + ".copy-under-way", "x");
+    QFile under_way(own + ".copy-under-way");
+    ASSERT_TRUE(under_way.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(under_way.setFileTime(QDateTime::fromSecsSinceEpoch(now + 2 * 3600 - 60),
+                                      QFileDevice::FileModificationTime));
+    under_way.close();
 
     register_document(s, "02/03/2026", "Next", source_file("next.pdf", "next"));
-    const QString next = first_text("SELECT doc_location FROM doc_master ORDER BY id DESC LIMIT 1") + ".PDF";
-    QStringList expected = {kept, next, "JC-2-902.pdf.PDF", "JC-10-903.pdf.PDF", "JC-1-904-old.pdf.PDF",
-                            "JC-1-906.pdf.PDF", "JC-1-99907.pdf.PDF"};
+    dialogs.verify();
+    const QString next =
+        QFileInfo(file_of("FIT", first_text("SELECT doc_location FROM doc_master ORDER BY id DESC LIMIT 1"))).fileName();
+    const auto all = QDir::Files | QDir::Hidden | QDir::System;
+    QStringList expected = by_hand + QStringList{kept, next, "JC-1-906.pdf.PDF", ".copy-link", ".copy-under-way"};
     expected.sort();
-    EXPECT_EQ(QDir(fit).entryList(QDir::Files | QDir::Hidden | QDir::System), expected);
-    EXPECT_EQ(QDir(store_root + "/SZ").entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{})
-        << "every group folder is looked at";
+    EXPECT_EQ(QDir(own).entryList(all), expected);
+    expected = by_hand + half_way;
+    expected.sort();
+    EXPECT_EQ(QDir(group).entryList(all), expected) << "the group folder itself is never cleared";
+    EXPECT_EQ(QDir(other).entryList(all), expected) << "another company's folder is never cleared";
 }

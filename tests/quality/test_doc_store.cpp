@@ -15,6 +15,9 @@ namespace {
 
 struct DocStore : QualityTest {};
 
+const QString TAKEN = " already exists and is not this document's file; nothing was copied. Move that file out of "
+                      "the folder, then choose the document's file again and save";
+
 } // namespace
 
 TEST_F(DocStore, RootIsTheStylePictureFolderLessItsLastFourCharacters)
@@ -34,7 +37,7 @@ TEST_F(DocStore, RootIsTheStylePictureFolderLessItsLastFourCharacters)
     }
 }
 
-TEST_F(DocStore, StoredNameTakesTheEndingOfTheChosenNameCutToThirtyCharacters)
+TEST_F(DocStore, StoredNameTakesTheChosenNamesOwnEndingInWholeLetters)
 {
     struct Case {
         QString chosen, job_card;
@@ -43,10 +46,20 @@ TEST_F(DocStore, StoredNameTakesTheEndingOfTheChosenNameCutToThirtyCharacters)
     };
     const std::vector<Case> cases = {
         {"D:\\scans\\fit sample.pdf", "J123", 17, "J123-17.pdf"},
-        {"/home/u/scan.jpeg", "J123", 17, "J123-17jpeg"},
-        {"/home/u/a.b", "J123", 5, "J123-5"},
-        // 40 characters: the ending is characters 27 to 30
-        {"/x/abcdefghijklmnopqrstuvwxyz0123456789.pdf", "JC", 2, "JC-20123"},
+        {"/home/u/scan.jpeg", "J123", 17, "J123-17.jpeg"},
+        {"/home/u/a.b", "J123", 5, "J123-5.b"},
+        {"/home/u/no ending", "J123", 5, "J123-5"},
+        {"/home/u/.hidden", "J123", 5, "J123-5"},
+        // a long name keeps its own ending, not four characters of its middle
+        {"/x/abcdefghijklmnopqrstuvwxyz0123456789.pdf", "JC", 2, "JC-2.pdf"},
+        // blanks, a quote and Tamil letters: the ending stays, whole
+        {"/x/qc report 'final' தமிழ் ஆவணம்.pdf", "JC-04001", 2, "JC-04001-2.pdf"},
+        // a Tamil ending keeps its vowel signs and virama (no half letters)
+        {"/x/அறிக்கை.பிடிஎஃப்", "JC", 3, "JC-3.பிடிஎஃப்"},
+        {"/x/scan.p df", "JC", 4, "JC-4.pdf"},
+        {"/x/scan.'", "JC", 4, "JC-4"},
+        // a job card keeps its whole letters too
+        {"/x/a.pdf", "ஜே.சி-1", 5, "ஜேசி-1-5.pdf"},
         // a job card is reduced to letters, digits, "-" and "_"
         {"/x/fit.pdf", "../..\\EV IL/x_1", 3, "EVILx_1-3.pdf"},
         {"C:\\a\\b/c.jpg", "J-1", 9, "J-1-9.jpg"},
@@ -74,6 +87,15 @@ TEST_F(DocStore, StoredPathsStayInsideTheStore)
         {"FIT", "../secret", "PDF", ""},
         {"FIT", "..", "PDF", ""},
         {"FIT", "", "PDF", ""},
+        // <company folder>\<name>: the company's own folder of the group
+        {"FIT", "kelmora20172018\\J-1.pdf", "PDF", "FIT/kelmora20172018/J-1.pdf.PDF"},
+        {"FIT", "mon_2024/J-1", "jpg", "FIT/mon_2024/J-1.JPG"},
+        {"FIT", "..\\J-1", "PDF", ""},
+        {"FIT", ".\\J-1", "PDF", ""},
+        {"FIT", "\\J-1", "PDF", ""},
+        {"FIT", "a b\\J-1", "PDF", ""},
+        {"FIT", "a\\b\\J-1", "PDF", ""},
+        {"FIT", "kelmora\\..", "PDF", ""},
     };
     for (const Case& c : cases) {
         const QString expected = c.path.isEmpty() ? QString() : store_root + "/" + c.path;
@@ -88,14 +110,15 @@ TEST_F(DocStore, StoringCopiesAndReplacesTheEarlierCopy)
 {
     QString error;
     const QString first = source_file("fit sample.pdf", "first");
-    EXPECT_EQ(store_document_file(first, "J123", 17, "FIT", "PDF", &error), "J123-17.pdf");
+    EXPECT_EQ(store_document_file(first, "J123", 17, "FIT", "PDF", &error), located("J123-17.pdf"));
     EXPECT_EQ(error, "");
-    EXPECT_EQ(content(store_root + "/FIT/J123-17.pdf.PDF"), "first");
+    EXPECT_EQ(content(company_dir("FIT") + "/J123-17.pdf.PDF"), "first");
+    EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files).size(), 0) << "never in the group folder itself";
 
     const QString second = source_file("other fit.pdf", "second");
-    EXPECT_EQ(store_document_file(second, "J123", 17, "FIT", "PDF", &error), "J123-17.pdf");
-    EXPECT_EQ(content(store_root + "/FIT/J123-17.pdf.PDF"), "second");
-    EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(store_document_file(second, "J123", 17, "FIT", "PDF", &error), located("J123-17.pdf"));
+    EXPECT_EQ(content(company_dir("FIT") + "/J123-17.pdf.PDF"), "second");
+    EXPECT_EQ(QDir(company_dir("FIT")).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(DocStore, StoringThatCannotCopySaysWhyAndGivesNoName)
@@ -117,17 +140,22 @@ TEST_F(DocStore, StoringThatCannotCopySaysWhyAndGivesNoName)
         EXPECT_EQ(store_document_file(c.chosen, "J1", c.id, c.code, c.type, &error), "") << c.error_part.toStdString();
         EXPECT_TRUE(error.contains(c.error_part)) << error.toStdString();
     }
-    EXPECT_TRUE(QDir(store_root + "/FIT").entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(company_dir("FIT")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// A stored name opens its company's file, and a bare name stored before
+// companies had folders opens the file in the group folder itself.
 TEST_F(DocStore, OpeningGoesThroughTheHandlerOnlyForAFileInsideTheStore)
 {
     write_drive_file("d:\\erp\\FIT\\J1-3.pdf.PDF", "doc");
+    write_drive_file("d:\\erp\\FIT\\mon\\J1-3.pdf.PDF", "mon's doc");
     write_drive_file("d:\\secret.PDF", "not a document");
     EXPECT_EQ(open_stored_document("FIT", "J1-3.pdf", "pdf"), OpenResult::Opened);
+    EXPECT_EQ(open_stored_document("FIT", "mon\\J1-3.pdf", "pdf"), OpenResult::Opened);
     EXPECT_EQ(open_stored_document("FIT", "J1-4.pdf", "PDF"), OpenResult::NotFound);
+    EXPECT_EQ(open_stored_document("FIT", "kel\\J1-3.pdf", "PDF"), OpenResult::NotFound);
     EXPECT_EQ(open_stored_document("FIT", "..\\..\\secret", "PDF"), OpenResult::NotFound);
-    EXPECT_EQ(opened, QStringList{store_root + "/FIT/J1-3.pdf.PDF"});
+    EXPECT_EQ(opened, (QStringList{store_root + "/FIT/J1-3.pdf.PDF", store_root + "/FIT/mon/J1-3.pdf.PDF"}));
 
     set_document_open_handler([](const QString&) { return false; });
     EXPECT_EQ(open_stored_document("FIT", "J1-3.pdf", "PDF"), OpenResult::Failed);
@@ -203,8 +231,8 @@ TEST_F(DocStore, AGroupFolderLinkedOutsideTheStoreIsRefused)
     EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).isEmpty()) << "nothing written outside the store";
 
     // A link that stays inside the store is a folder of the store like any other.
-    EXPECT_EQ(store_document_file(source_file("b.pdf", "b"), "J1", 5, "IN", "PDF", &error), "J1-5.pdf");
-    EXPECT_EQ(content(store_root + "/IN-REAL/J1-5.pdf.PDF"), "b");
+    EXPECT_EQ(store_document_file(source_file("b.pdf", "b"), "J1", 5, "IN", "PDF", &error), located("J1-5.pdf"));
+    EXPECT_EQ(content(store_root + "/IN-REAL/" + test_database_name() + "/J1-5.pdf.PDF"), "b");
 }
 
 // A prepared copy takes its place only at commit; dropped, it leaves the
@@ -212,20 +240,21 @@ TEST_F(DocStore, AGroupFolderLinkedOutsideTheStoreIsRefused)
 TEST_F(DocStore, APreparedCopyReplacesNothingUntilCommitted)
 {
     QString error;
-    ASSERT_EQ(store_document_file(source_file("a.pdf", "first"), "J1", 4, "FIT", "PDF", &error), "J1-4.pdf");
+    ASSERT_EQ(store_document_file(source_file("a.pdf", "first"), "J1", 4, "FIT", "PDF", &error), located("J1-4.pdf"));
+    const QString place = company_dir("FIT") + "/J1-4.pdf.PDF";
     {
         const auto pending = prepare_document_file(source_file("b.pdf", "second"), "J1", 4, "FIT", "PDF", EarlierCopy::Replace,
                                                      &error);
         ASSERT_NE(pending, nullptr);
-        EXPECT_EQ(content(store_root + "/FIT/J1-4.pdf.PDF"), "first");
+        EXPECT_EQ(content(place), "first");
     }
-    EXPECT_EQ(content(store_root + "/FIT/J1-4.pdf.PDF"), "first");
-    EXPECT_EQ(QDir(store_root + "/FIT").entryList(QDir::Files | QDir::Hidden), QStringList{"J1-4.pdf.PDF"});
+    EXPECT_EQ(content(place), "first");
+    EXPECT_EQ(QDir(company_dir("FIT")).entryList(QDir::Files | QDir::Hidden), QStringList{"J1-4.pdf.PDF"});
 
     const auto pending = prepare_document_file(source_file("c.pdf", "third"), "J1", 4, "FIT", "PDF", EarlierCopy::Replace, &error);
     ASSERT_NE(pending, nullptr);
     EXPECT_TRUE(pending->commit(&error)) << error.toStdString();
-    EXPECT_EQ(content(store_root + "/FIT/J1-4.pdf.PDF"), "third");
+    EXPECT_EQ(content(place), "third");
 }
 
 // The copy is written only as a new file of the store: a link at its place,
@@ -241,7 +270,7 @@ TEST_F(DocStore, ALinkOrAnExistingNameAtTheCopysPlaceIsRefusedAndNothingLeavesTh
         QFile f(secret);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("secret") == 6);
     }
-    const QString fit = store_root + "/FIT/";
+    const QString fit = company_dir("FIT") + "/";
     ASSERT_TRUE(QFile::link(outside.path() + "/planted.pdf", fit + "J1-4.pdf.PDF"));  // dangling
     ASSERT_TRUE(QFile::link(secret, fit + "J1-5.pdf.PDF"));
     const QString link_refused = " is a link, not a file of the document store; nothing was copied";
@@ -276,12 +305,12 @@ TEST_F(DocStore, ALinkOrAnExistingNameAtTheCopysPlaceIsRefusedAndNothingLeavesTh
     // A new document's name that exists already is not taken; the document's
     // own earlier copy is replaced.
     QString error;
-    ASSERT_EQ(store_document_file(source_file("c.pdf", "first"), "J1", 7, "FIT", "PDF", &error), "J1-7.pdf");
+    ASSERT_EQ(store_document_file(source_file("c.pdf", "first"), "J1", 7, "FIT", "PDF", &error), located("J1-7.pdf"));
     EXPECT_EQ(prepare_document_file(source_file("d.pdf", "new"), "J1", 7, "FIT", "PDF", EarlierCopy::Refuse, &error),
               nullptr);
-    EXPECT_EQ(error, fit + "J1-7.pdf.PDF already exists; nothing was copied");
+    EXPECT_EQ(error, fit + "J1-7.pdf.PDF" + TAKEN);
     EXPECT_EQ(content(fit + "J1-7.pdf.PDF"), "first");
-    EXPECT_EQ(store_document_file(source_file("e.pdf", "second"), "J1", 7, "FIT", "PDF", &error), "J1-7.pdf");
+    EXPECT_EQ(store_document_file(source_file("e.pdf", "second"), "J1", 7, "FIT", "PDF", &error), located("J1-7.pdf"));
     EXPECT_EQ(content(fit + "J1-7.pdf.PDF"), "second");
     EXPECT_EQ(QDir(fit).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{"J1-4.pdf.PDF", "J1-5.pdf.PDF", "J1-7.pdf.PDF"}))
@@ -297,6 +326,7 @@ TEST_F(DocStore, AGroupFolderSwappedForALinkBeforeCommitLeadsNowhere)
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     const QString fit = store_root + "/FIT";
+    const QString company = "/" + test_database_name();
     for (const EarlierCopy earlier : {EarlierCopy::Refuse, EarlierCopy::Replace}) {
         SCOPED_TRACE(earlier == EarlierCopy::Refuse ? "new" : "replacing");
         QString error;
@@ -306,12 +336,13 @@ TEST_F(DocStore, AGroupFolderSwappedForALinkBeforeCommitLeadsNowhere)
         ASSERT_TRUE(QFile::link(outside.path(), fit));
 
         EXPECT_FALSE(pending->commit(&error));
-        EXPECT_EQ(error, "the folder " + fit + " was moved or replaced while the document was saved; nothing was copied");
+        EXPECT_EQ(error, "the folder " + fit + company +
+                             " was moved or replaced while the document was saved; nothing was copied");
         pending.reset();
         EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList{})
             << "nothing created outside the store";
-        EXPECT_EQ(QDir(store_root + "/FIT-moved")
+        EXPECT_EQ(QDir(store_root + "/FIT-moved" + company)
                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList{})
             << "no copy left behind";
@@ -321,18 +352,19 @@ TEST_F(DocStore, AGroupFolderSwappedForALinkBeforeCommitLeadsNowhere)
     }
     // With the folder back in its place, the same copy is stored.
     QString error;
-    EXPECT_EQ(store_document_file(source_file("b.pdf", "back"), "J1", 8, "FIT", "PDF", &error), "J1-8.pdf")
+    EXPECT_EQ(store_document_file(source_file("b.pdf", "back"), "J1", 8, "FIT", "PDF", &error), located("J1-8.pdf"))
         << error.toStdString();
-    EXPECT_EQ(content(fit + "/J1-8.pdf.PDF"), "back");
+    EXPECT_EQ(content(fit + company + "/J1-8.pdf.PDF"), "back");
 }
 
 // A copy takes its place before the row that names it is committed: dropped
 // after that (a known failure) it leaves its place and puts the earlier copy
 // back; kept (the COMMIT's answer was lost) it stays in its place, which the
-// row names whether or not the server committed it.
+// row names whether or not the server committed it, and a new name stays
+// marked pending until a later save settles it.
 TEST_F(DocStore, APlacedCopyDroppedLeavesTheStoreAsItWasAndAKeptOneStays)
 {
-    const QString fit = store_root + "/FIT/";
+    const QString fit = company_dir("FIT") + "/";
     const auto all = QDir::Files | QDir::Hidden | QDir::System;
     QString error;
     for (const EarlierCopy earlier : {EarlierCopy::Refuse, EarlierCopy::Replace}) {
@@ -341,7 +373,7 @@ TEST_F(DocStore, APlacedCopyDroppedLeavesTheStoreAsItWasAndAKeptOneStays)
         const QString place = fit + "J1-" + QString::number(id) + ".pdf.PDF";
         if (earlier == EarlierCopy::Replace)
             ASSERT_EQ(store_document_file(source_file("e.pdf", "earlier"), "J1", id, "FIT", "PDF", &error),
-                      "J1-11.pdf");
+                      located("J1-11.pdf"));
         const QStringList before = QDir(fit).entryList(all);
         {
             const auto pending =
@@ -360,7 +392,14 @@ TEST_F(DocStore, APlacedCopyDroppedLeavesTheStoreAsItWasAndAKeptOneStays)
             pending->keep();
         }
         EXPECT_EQ(content(place), "kept");
-        EXPECT_EQ(QDir(fit).entryList(all).filter(QRegularExpression("^\\.")), QStringList{}) << "nothing half way";
+        const QStringList hidden = QDir(fit).entryList(all).filter(QRegularExpression("^\\."));
+        if (earlier == EarlierCopy::Refuse) {
+            ASSERT_EQ(hidden.size(), 1);
+            EXPECT_TRUE(hidden[0].startsWith(".pending-")) << "the new name stays marked pending";
+            ASSERT_TRUE(QFile::remove(fit + hidden[0]));
+        } else {
+            EXPECT_EQ(hidden, QStringList{}) << "nothing half way";
+        }
     }
 }
 
@@ -383,7 +422,7 @@ TEST_F(DocStore, WithoutHardLinksACopyIsPlacedAndLinksAndSwapsAreStillRefused)
         });
         QDir(store_root + "/FIT").removeRecursively();
         ASSERT_TRUE(QDir().mkpath(store_root + "/FIT"));
-        const QString fit = store_root + "/FIT/";
+        const QString fit = company_dir("FIT") + "/";
         const auto all = QDir::Files | QDir::Hidden | QDir::System;
         QString error;
 
@@ -395,7 +434,8 @@ TEST_F(DocStore, WithoutHardLinksACopyIsPlacedAndLinksAndSwapsAreStillRefused)
         pending.reset();
         EXPECT_GT(tried, 0) << "the link was tried first";
         EXPECT_EQ(content(fit + "J1-4.pdf.PDF"), "first");
-        EXPECT_EQ(store_document_file(source_file("b.pdf", "second"), "J1", 4, "FIT", "PDF", &error), "J1-4.pdf");
+        EXPECT_EQ(store_document_file(source_file("b.pdf", "second"), "J1", 4, "FIT", "PDF", &error),
+                  located("J1-4.pdf"));
         EXPECT_EQ(content(fit + "J1-4.pdf.PDF"), "second");
         {
             pending = prepare_document_file(source_file("c.pdf", "third"), "J1", 4, "FIT", "PDF", EarlierCopy::Replace,
@@ -411,7 +451,7 @@ TEST_F(DocStore, WithoutHardLinksACopyIsPlacedAndLinksAndSwapsAreStillRefused)
         // A name that exists is not taken by a new document.
         EXPECT_EQ(prepare_document_file(source_file("d.pdf", "new"), "J1", 4, "FIT", "PDF", EarlierCopy::Refuse, &error),
                   nullptr);
-        EXPECT_EQ(error, fit + "J1-4.pdf.PDF already exists; nothing was copied");
+        EXPECT_EQ(error, fit + "J1-4.pdf.PDF" + TAKEN);
 
         // A link planted at the place after the copy was made ready.
         QTemporaryDir outside;
@@ -432,8 +472,8 @@ TEST_F(DocStore, WithoutHardLinksACopyIsPlacedAndLinksAndSwapsAreStillRefused)
         ASSERT_TRUE(QDir().rename(store_root + "/FIT", store_root + "/FIT-moved"));
         ASSERT_TRUE(QFile::link(outside.path(), store_root + "/FIT"));
         EXPECT_FALSE(pending->commit(&error));
-        EXPECT_EQ(error, "the folder " + store_root + "/FIT was moved or replaced while the document was saved; "
-                                                      "nothing was copied");
+        EXPECT_EQ(error, "the folder " + fit.chopped(1) +
+                             " was moved or replaced while the document was saved; nothing was copied");
         pending.reset();
         ASSERT_TRUE(QFile::remove(store_root + "/FIT"));
         ASSERT_TRUE(QDir().rename(store_root + "/FIT-moved", store_root + "/FIT"));

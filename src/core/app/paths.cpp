@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
+#include <QTextBoundaryFinder>
 
 QString drives_root()
 {
@@ -48,6 +50,67 @@ QString safe_base_name(const QString& name)
     if (base.isEmpty() || base == "." || base == "..")
         return {};
     return base;
+}
+
+QStringList whole_characters(const QString& text)
+{
+    QStringList out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0;
+    while (finder.toNextBoundary() >= 0) {
+        out << text.mid(from, finder.position() - from);
+        from = finder.position();
+    }
+    return out;
+}
+
+QString file_name_ending(const QString& name)
+{
+    const QStringList characters = whole_characters(name);
+    for (qsizetype i = characters.size() - 1; i > 0; --i) {
+        if (!characters[i].startsWith('.'))
+            continue;
+        // A mark joined to the "." would make it half a character: no ending.
+        if (characters[i] != ".")
+            return {};
+        return characters.mid(i).join(QString());
+    }
+    return {};
+}
+
+namespace {
+
+qsizetype code_points(const QString& text)
+{
+    return text.toUcs4().size();
+}
+
+// The longest beginning of `text` made of whole characters with at most
+// `limit` code points.
+QString whole_beginning(const QString& text, qsizetype limit)
+{
+    QString out;
+    qsizetype used = 0;
+    for (const QString& c : whole_characters(text)) {
+        used += code_points(c);
+        if (used > limit)
+            break;
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+QString cut_file_name(const QString& name, int limit)
+{
+    const QString base = safe_base_name(name);
+    if (code_points(base) <= limit)
+        return base;
+    const QString ending = file_name_ending(base);
+    if (ending.isEmpty() || code_points(ending) >= limit)
+        return whole_beginning(base, limit);
+    return whole_beginning(base.left(base.size() - ending.size()), limit - code_points(ending)) + ending;
 }
 
 QString file_in_folder(const QString& folder, const QString& name)

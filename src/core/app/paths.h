@@ -18,6 +18,20 @@ QString program_dir();
 // folder can never reach outside that folder. Empty when nothing usable is left.
 QString safe_base_name(const QString& name);
 
+// Whole characters as the user reads them (grapheme clusters): a letter with
+// its vowel signs and other marks is one character, never cut apart.
+QStringList whole_characters(const QString& text);
+
+// The ending of a file name: its last "." and what follows (".pdf"); empty
+// when the name has no "." after its first character.
+QString file_name_ending(const QString& name);
+
+// The base name of `name` cut to at most `limit` characters as the database
+// counts them (code points), only between whole characters, with its ending
+// kept whole when the ending fits: "summer collection polo front.jpg" cut to
+// 20 is "summer collectio.jpg".
+QString cut_file_name(const QString& name, int limit);
+
 // <folder>\<base name of name>, resolved; empty when the name has no usable base name.
 QString file_in_folder(const QString& folder, const QString& name);
 
