@@ -667,10 +667,9 @@ TEST_F(Report, PagesKeepRowsTogetherAndThePreviewBreaksAsThePdf)
             EXPECT_EQ(pages.size(), 1);
 
         ReportPreview preview(read_file(output("keep.html")), "Carton List");
-        auto* shown = preview.findChild<QPrintPreviewWidget*>("preview");
+        auto* shown = preview.findChild<ReportPageView*>("preview");
         ASSERT_NE(shown, nullptr);
-        shown->updatePreview();
-        EXPECT_EQ(shown->pageCount(), pages.size());
+        EXPECT_EQ(shown->page_count(), pages.size());
     }
 }
 

@@ -968,7 +968,7 @@ TEST_F(IssueOverRelay, ALineDeleteWhoseCommitAnswerIsLostNamesTheLineAndItsDocum
 // A remark in Tamil, typed as a user types it, is stored exactly, shown in the
 // box and the grid in letters of a font that has them (never the empty box a
 // missing letter shows), and printed on the challan in a font the PDF
-// carries.
+// carries, its letters in the PDF's text.
 TEST_F(IssueData, ARemarkInTamilIsShownAndPrintedInAFontThatHasItsLetters)
 {
     const QString remark = QString::fromUtf8("சிவப்பு நிறம்");
@@ -1027,4 +1027,7 @@ TEST_F(IssueData, ARemarkInTamilIsShownAndPrintedInAFontThatHasItsLetters)
             tamil << columns[0];
     }
     EXPECT_FALSE(tamil.isEmpty()) << "no embedded Tamil font in the challan";
+    // Its text holds the remark letter for letter, as it is copied or searched.
+    EXPECT_TRUE(pdf_text(pdf).contains("JC1 Twill MTR 10")) << pdf_text(pdf).toStdString();
+    EXPECT_TRUE(pdf_text(pdf).contains(remark)) << pdf_text(pdf).toStdString();
 }
