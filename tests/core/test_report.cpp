@@ -556,6 +556,36 @@ TEST_F(Report, PreviewDrawsOnlyThePagesInSight)
     EXPECT_TRUE(printed[pages - 1].contains("Line 400 of the stock list"));
 }
 
+// Words of the Indian scripts keep their letters in a PDF's text, in bold or
+// not, in a long table's lines (most of them drawn apart from the laid-out
+// rows), in every copy; Latin text beside them too.
+TEST_F(Report, WordsOfTheIndianScriptsKeepTheirLettersInThePdfText)
+{
+    write_drive_file("c:\\rep\\scripts.rpt",
+                     "<!-- copies: ORIGINAL | DUPLICATE -->\n"
+                     "<html><body><h1>Colours</h1>"
+                     "<table border=\"1\" cellspacing=\"0\" width=\"100%\"><thead><tr><th>Item</th><th>Unit</th></tr></thead>"
+                     "<tbody>{{#rows}}<tr><td>{{item}}</td><td><b>{{unit}}</b></td></tr>{{/rows}}</tbody></table>"
+                     "<p>Total</p></body></html>");
+    g_report_dir = "c:\\rep";
+    const QStringList words = {
+        QString::fromUtf8("சிவப்பு நிறம்"),   // Tamil: vowel signs, pulli, conjoined u
+        QString::fromUtf8("தடித்த எழுத்து"),  // Tamil, doubled consonants
+        QString::fromUtf8("नीला रंग"),        // Devanagari
+        QString::fromUtf8("ಕೆಂಪು"),           // Kannada
+        QString("Navy Blue"),
+    };
+    const QString bill = ensure_private_staging("bill");
+    for (int i = 0; i < 60; ++i)
+        db_exec("INSERT INTO " + bill + " (item, unit) VALUES (?, ?)",
+                {words[i % words.size()], i % 2 ? words[(i + 1) % words.size()] : QString("PCS")});
+    run_report(report_template_path("scripts"));
+    const QString text = pdf_text(output("scripts.pdf"));
+    // Each word is the item of 12 lines and the unit of 6, in both copies.
+    for (const QString& word : words)
+        EXPECT_EQ(text.count(word), 2 * 18) << word.toStdString() << "\n" << text.toStdString();
+}
+
 TEST_F(Report, QuantitiesOfDifferentUnitsAreTotalledEachOnItsOwn)
 {
     write_drive_file("c:\\rep\\units.rpt",
