@@ -37,7 +37,8 @@ private:
 // with ".pdf".
 QString suggested_pdf_path(const QString& document_name);
 
-// Writes the pages as a PDF file; false, with the reason in `error`, when the
+// Writes the pages as a PDF file, its text holding the letters of every
+// script drawn (PdfTextLayer); false, with the reason in `error`, when the
 // file could not be written.
 bool write_report_pdf(const ReportPages& pages, const QString& path, QString* error = nullptr);
 
