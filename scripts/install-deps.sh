@@ -8,6 +8,11 @@ packages=(
   mariadb-server-core mariadb-client
   libxlsxwriter-dev libkainjow-mustache-dev libsodium-dev libmariadb-dev libgtest-dev libgmock-dev
   xvfb xauth poppler-utils python3-openpyxl fonts-dejavu-core
+  # The scripts of India (Tamil, Devanagari, Telugu, Kannada, Malayalam,
+  # Bengali, Gujarati, Gurmukhi, Oriya) that users type into names and
+  # remarks, for the screens and the PDFs: Noto's UI cut, which keeps to the
+  # line height of the Latin text beside it and leaves DejaVu the Latin font.
+  fonts-noto-ui-core
 )
 
 missing=()

@@ -182,7 +182,7 @@ void run_once(const BenchCase& c, Result& r)
         }
         const Shown shown = c.show(s);
         settle();
-        const double show_ms = clock.nsecsElapsed() / 1e6;
+        const double show_ms = shown.waited_ms ? shown.waited_ms() : clock.nsecsElapsed() / 1e6;
         qApp->removeEventFilter(&paints);
         tally.stop();
         const Sent after = sent_so_far();

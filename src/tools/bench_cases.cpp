@@ -11,6 +11,7 @@
 #include "packing/packing1.h"
 #include "procurement/pend_regi.h"
 #include "quality/doc_master.h"
+#include "tools/bench_preview.h"
 #include "tools/bench_user.h"
 
 #include <QComboBox>
@@ -566,6 +567,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         };
         cases.push_back(c);
     }
+    add_preview_cases(cases, s);
     // ---- monitoring
     {
         const QString buyer = s.big_buyer;

@@ -28,6 +28,10 @@ BenchSubjects find_subjects();
 // What a case showed: its rows, counted once the clock has stopped.
 struct Shown {
     std::function<int()> count;
+    // The time the user waited, when the case times it itself (a step taken
+    // inside a window of its own, such as a print preview); else the timed
+    // steps are timed whole.
+    std::function<double()> waited_ms;
     Shown operator+(const Shown& other) const
     {
         return {[a = count, b = other.count] { return a() + b(); }};

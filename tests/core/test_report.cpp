@@ -2,6 +2,7 @@
 #include "core/data/statement_gate.h"
 #include "core/app/globals.h"
 #include "core/print/report.h"
+#include "core/print/report_page_view.h"
 #include "core/print/report_preview.h"
 #include "core/print/staging.h"
 #include "support/harness.h"
@@ -11,12 +12,15 @@
 #include <functional>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QDir>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QFile>
-#include <QPrintPreviewWidget>
+#include <QLabel>
+#include <QScrollBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -461,10 +465,9 @@ TEST_F(Report, ZeroFlagsAndTheLastRow)
 TEST_F(Report, PreviewSavesThePagesAsPdf)
 {
     ReportPreview preview("<h1>Packing List</h1><p>Carton 1 of 4</p>", "Packing List");
-    auto* pages_shown = preview.findChild<QPrintPreviewWidget*>("preview");
+    auto* pages_shown = preview.findChild<ReportPageView*>("preview");
     ASSERT_NE(pages_shown, nullptr);
-    pages_shown->updatePreview();
-    EXPECT_EQ(pages_shown->pageCount(), 1);
+    EXPECT_EQ(pages_shown->page_count(), 1);
     EXPECT_EQ(preview.windowTitle(), "Packing List");
     const QString path = output("saved.pdf");
 
@@ -494,6 +497,93 @@ TEST_F(Report, PreviewSavesThePagesAsPdf)
     dialogs.expect_message("Print", "The PDF could not be written: " + unwritable, Icon::Error);
     EXPECT_FALSE(preview.save_as_pdf());
     EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// A long print shows its first page without drawing the others: each page is
+// drawn when the user pages to it, and it is the page the PDF prints.
+TEST_F(Report, PreviewDrawsOnlyThePagesInSight)
+{
+    QString html = "<!-- copies: ORIGINAL | DUPLICATE -->\n<h1>Stock List</h1>";
+    for (int i = 1; i <= 400; ++i)
+        html += QString("<p>Line %1 of the stock list</p>").arg(i);
+    ReportPreview preview(html, "Stock List");
+    auto* view = preview.findChild<ReportPageView*>("preview");
+    ASSERT_NE(view, nullptr);
+    auto* page = preview.findChild<QLabel*>("lbl_page");
+    ASSERT_NE(page, nullptr);
+    const int pages = view->page_count();
+    ASSERT_GE(pages, 20) << "two copies of a list of several pages";
+    EXPECT_EQ(pages % 2, 0);
+    preview.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(view->pages_drawn(), 1);
+    EXPECT_LE(view->pages_drawn(), 2) << "only the pages in sight are drawn";
+    EXPECT_EQ(page->text(), QString("Page 1 of %1").arg(pages));
+    EXPECT_EQ(QApplication::focusWidget(), view) << "the keys page at once";
+
+    // Page Down, End and Home move a page at a time, to the last and back.
+    const int drawn = view->pages_drawn();
+    press_key(view, Qt::Key_PageDown);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->current_page(), 1);
+    EXPECT_EQ(page->text(), QString("Page 2 of %1").arg(pages));
+    EXPECT_LE(view->pages_drawn(), drawn + 2);
+    press_key(view, Qt::Key_End);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->current_page(), pages - 1);
+    EXPECT_EQ(page->text(), QString("Page %1 of %1").arg(pages));
+    press_key(view, Qt::Key_Home);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->current_page(), 0);
+    EXPECT_LE(view->pages_drawn(), 8) << "of " << pages << " pages";
+
+    // What is shown is the page printed: the first page holds the heading
+    // and the copy, in black on white.
+    const QImage shown = view->viewport()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 64;
+    EXPECT_GT(dark, 100) << "text on the page in sight";
+    const QString path = output("stock.pdf");
+    dialogs.expect_save_file("Save as PDF", path);
+    EXPECT_TRUE(preview.save_as_pdf());
+    const QStringList printed = pdf_pages(path);
+    ASSERT_EQ(printed.size(), pages);
+    EXPECT_TRUE(printed[0].contains("Stock List"));
+    EXPECT_TRUE(printed[0].contains("ORIGINAL"));
+    EXPECT_TRUE(printed[pages / 2].contains("DUPLICATE"));
+    EXPECT_TRUE(printed[pages - 1].contains("Line 400 of the stock list"));
+}
+
+// Words of the Indian scripts keep their letters in a PDF's text, in bold or
+// not, in a long table's lines (most of them drawn apart from the laid-out
+// rows), in every copy; Latin text beside them too.
+TEST_F(Report, WordsOfTheIndianScriptsKeepTheirLettersInThePdfText)
+{
+    write_drive_file("c:\\rep\\scripts.rpt",
+                     "<!-- copies: ORIGINAL | DUPLICATE -->\n"
+                     "<html><body><h1>Colours</h1>"
+                     "<table border=\"1\" cellspacing=\"0\" width=\"100%\"><thead><tr><th>Item</th><th>Unit</th></tr></thead>"
+                     "<tbody>{{#rows}}<tr><td>{{item}}</td><td><b>{{unit}}</b></td></tr>{{/rows}}</tbody></table>"
+                     "<p>Total</p></body></html>");
+    g_report_dir = "c:\\rep";
+    const QStringList words = {
+        QString::fromUtf8("சிவப்பு நிறம்"),   // Tamil: vowel signs, pulli, conjoined u
+        QString::fromUtf8("தடித்த எழுத்து"),  // Tamil, doubled consonants
+        QString::fromUtf8("नीला रंग"),        // Devanagari
+        QString::fromUtf8("ಕೆಂಪು"),           // Kannada
+        QString("Navy Blue"),
+    };
+    const QString bill = ensure_private_staging("bill");
+    for (int i = 0; i < 60; ++i)
+        db_exec("INSERT INTO " + bill + " (item, unit) VALUES (?, ?)",
+                {words[i % words.size()], i % 2 ? words[(i + 1) % words.size()] : QString("PCS")});
+    run_report(report_template_path("scripts"));
+    const QString text = pdf_text(output("scripts.pdf"));
+    // Each word is the item of 12 lines and the unit of 6, in both copies.
+    for (const QString& word : words)
+        EXPECT_EQ(text.count(word), 2 * 18) << word.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_F(Report, QuantitiesOfDifferentUnitsAreTotalledEachOnItsOwn)
@@ -607,10 +697,9 @@ TEST_F(Report, PagesKeepRowsTogetherAndThePreviewBreaksAsThePdf)
             EXPECT_EQ(pages.size(), 1);
 
         ReportPreview preview(read_file(output("keep.html")), "Carton List");
-        auto* shown = preview.findChild<QPrintPreviewWidget*>("preview");
+        auto* shown = preview.findChild<ReportPageView*>("preview");
         ASSERT_NE(shown, nullptr);
-        shown->updatePreview();
-        EXPECT_EQ(shown->pageCount(), pages.size());
+        EXPECT_EQ(shown->page_count(), pages.size());
     }
 }
 

@@ -7,8 +7,13 @@
 #include "support/race.h"
 #include "support/read_back.h"
 
+#include <QGlyphRun>
+#include <QProcess>
+#include <QRawFont>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
+#include <QTextLayout>
 
 using namespace issue_test;
 
@@ -933,4 +938,71 @@ TEST_F(IssueOverRelay, ALineDeleteWhoseCommitAnswerIsLostNamesTheLineAndItsDocum
     EXPECT_TRUE(seen[1].text.contains(line + " may have been deleted")) << seen[1].text.toStdString();
     EXPECT_FALSE(seen[1].text.contains("saved")) << seen[1].text.toStdString();
     EXPECT_EQ(stored("SELECT COUNT(*) FROM cut_iss_det"), 0) << "the server did delete the line";
+}
+
+// A remark in Tamil, typed as a user types it, is stored exactly, shown in the
+// box and the grid in letters of a font that has them (never the empty box a
+// missing letter shows), and printed on the challan in a font the PDF
+// carries, its letters in the PDF's text.
+TEST_F(IssueData, ARemarkInTamilIsShownAndPrintedInAFontThatHasItsLetters)
+{
+    const QString remark = QString::fromUtf8("சிவப்பு நிறம்");
+    // Every letter of `text` as `font` sets it on screen and on paper, with
+    // the fonts the system falls back to: a glyph 0 is the empty box.
+    auto drawable = [](const QString& text, const QFont& font) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList missing;
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            for (const quint32 glyph : run.glyphIndexes()) {
+                ++glyphs;
+                if (glyph == 0)
+                    missing << run.rawFont().familyName();
+            }
+        return glyphs > 0 && missing.isEmpty() ? QString()
+                                               : "no letters for it in " + missing.join(", ");
+    };
+
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Arun Cutting");
+    choose_at(s->cmb_style, 0);
+    choose(s->cmb_item, "Twill");
+    retype(s->qty, "10");
+    focus_on(s->txt_remark);
+    for (const QChar letter : remark)
+        QTest::sendKeyEvent(QTest::Click, s->txt_remark, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    EXPECT_EQ(s->txt_remark->text(), remark);
+    EXPECT_EQ(drawable(remark, s->txt_remark->font()), "");
+    click(s->okk);
+
+    EXPECT_EQ(first_text("SELECT remark FROM cut_iss_det"), remark);
+    ASSERT_EQ(s->g->text(0, 9), "Remark");
+    EXPECT_EQ(s->g->text(1, 9), remark);
+    EXPECT_EQ(drawable(remark, s->g->font()), "");
+
+    focus_on(s->Command4);
+    click(s->Command4);
+    EXPECT_TRUE(printed_challan().contains("Twill MTR 10")) << printed_challan().toStdString();
+    EXPECT_TRUE(printed_challan().contains(remark)) << printed_challan().toStdString();
+    // The PDF carries a font with the Tamil letters, embedded.
+    const QString pdf = QDir(out.path()).filePath("stkout.pdf");
+    QProcess fonts;
+    fonts.start("pdffonts", {pdf});
+    ASSERT_TRUE(fonts.waitForFinished(30000));
+    ASSERT_EQ(fonts.exitCode(), 0) << fonts.readAllStandardError().toStdString();
+    QStringList tamil;
+    for (const QString& line : QString::fromUtf8(fonts.readAllStandardOutput()).split('\n')) {
+        const QStringList columns = line.simplified().split(' ');
+        // name type... encoding emb sub uni object ID
+        if (columns.size() >= 7 && columns[0].contains("Tamil") && columns[columns.size() - 5] == "yes")
+            tamil << columns[0];
+    }
+    EXPECT_FALSE(tamil.isEmpty()) << "no embedded Tamil font in the challan";
+    // Its text holds the remark letter for letter, as it is copied or searched.
+    EXPECT_TRUE(pdf_text(pdf).contains("JC1 Twill MTR 10")) << pdf_text(pdf).toStdString();
+    EXPECT_TRUE(pdf_text(pdf).contains(remark)) << pdf_text(pdf).toStdString();
 }

@@ -425,6 +425,11 @@ void set_report_output_folder(const QString& folder)
     output_folder = folder;
 }
 
+QString report_output_folder()
+{
+    return output_folder;
+}
+
 void run_report(const QString& template_path, const QString& heading)
 {
     const QString path = resolve_path(template_path);

@@ -1,5 +1,6 @@
 #include "core/print/report_pages.h"
 
+#include "core/print/pdf_text_layer.h"
 #include "core/print/report_rows.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextBlock>
 #include <QTextFrame>
 #include <QHash>
 #include <QTextLayout>
@@ -780,9 +782,11 @@ void ReportPages::paint_plain_rows(QPainter& painter, int first, int end, double
     painter.restore();
 }
 
-void ReportPages::paint(QPagedPaintDevice* device) const
+void ReportPages::paint(QPagedPaintDevice* device, const PdfTextLayer* text_layer) const
 {
     QPainter painter(device);
+    if (text_layer)
+        text_layer->draw_first(painter);
     // From the paper's corner, in layout units.
     const QRect paintable = device->pageLayout().paintRectPixels(device->logicalDpiX());
     painter.translate(-paintable.topLeft());
@@ -798,4 +802,32 @@ void ReportPages::paint(QPagedPaintDevice* device) const
             first = false;
             paint_page(painter, number, copy, gathered);
         }
+}
+
+QSizeF ReportPages::paper_size() const
+{
+    return QSizeF(width_ + 2 * MARGIN, height_ + 2 * MARGIN);
+}
+
+void ReportPages::paint_sheet(QPainter& painter, int index) const
+{
+    const int per_copy = std::max(1, pages_per_copy());
+    GatheredText gathered;
+    paint_page(painter, index % per_copy, copies_.value(index / per_copy), gathered);
+}
+
+PdfTextLayer ReportPages::text_layer() const
+{
+    PdfTextLayer layer;
+    for (const auto* document : {&head_, &table_, &tail_, &whole_})
+        if (*document)
+            for (QTextBlock block = (*document)->begin(); block.isValid(); block = block.next())
+                if (block.layout())
+                    layer.add(*block.layout(), block.text());
+    for (const auto& row : plain_)
+        if (row)
+            for (const auto& cell : row->cells)
+                if (cell)
+                    layer.add(*cell, cell->text());
+    return layer;
 }

@@ -1,10 +1,12 @@
 #pragma once
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
 
+class PdfTextLayer;
 class QPagedPaintDevice;
 class QTextDocument;
 class QTextTable;
@@ -45,8 +47,20 @@ public:
 
     // Paints every page of every copy on `device` (a printer or a PDF
     // writer), whose page size and orientation the caller has set to A4 and
-    // landscape().
-    void paint(QPagedPaintDevice* device) const;
+    // landscape(); with `text_layer`, its glyphs first.
+    void paint(QPagedPaintDevice* device, const class PdfTextLayer* text_layer = nullptr) const;
+
+    // The glyphs of the text a PDF's text layer would lose (PdfTextLayer),
+    // to draw first and name in the PDF.
+    PdfTextLayer text_layer() const;
+
+    // The paper, in layout units (REPORT_LAYOUT_DPI to the inch).
+    QSizeF paper_size() const;
+    // Paints page `index` of the whole print (the copies one after the
+    // other) with `painter` in layout units, from the paper's corner. Its
+    // device has the layout's resolution, so that what the page sets in
+    // points comes out as on paper.
+    void paint_sheet(class QPainter& painter, int index) const;
 
 private:
     struct Page {

@@ -2,23 +2,26 @@
 
 #include "core/kit/dialogs.h"
 #include "core/kit/fit.h"
+#include "core/print/pdf_text_layer.h"
+#include "core/print/report_page_view.h"
 #include "core/print/report_pages.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSaveFile>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,12 +67,22 @@ bool write_report_pdf(const ReportPages& pages, const QString& path, QString* er
             *error = file.errorString();
         return false;
     }
-    {
-        QPdfWriter writer(&file);
+    auto write = [&pages](QIODevice* to, const PdfTextLayer* text_layer) {
+        QPdfWriter writer(to);
         set_page(writer, pages.landscape());
         writer.setResolution(300);
         writer.setCreator("Garment ERP");
-        pages.paint(&writer);
+        pages.paint(&writer, text_layer);
+    };
+    const PdfTextLayer text_layer = pages.text_layer();
+    if (text_layer.empty()) {
+        write(&file, nullptr);
+    } else {
+        // Written whole first: its fonts' letters are then added.
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        write(&pdf, &text_layer);
+        file.write(text_layer.with_letters(pdf.data()));
     }
     if (!file.commit()) {
         if (error)
@@ -80,16 +93,15 @@ bool write_report_pdf(const ReportPages& pages, const QString& path, QString* er
 }
 
 ReportPreview::ReportPreview(const QString& html, const QString& title, QWidget* parent)
-    : QDialog(parent), pages_(std::make_unique<ReportPages>(html)), printer_(new QPrinter(QPrinter::HighResolution))
+    : QDialog(parent), pages_(std::make_unique<ReportPages>(html))
 {
     setObjectName("report_preview");
     setWindowTitle(title);
-    set_page(*printer_, pages_->landscape());
-    printer_->setFullPage(true);
 
-    preview_ = new QPrintPreviewWidget(printer_, this);
-    preview_->setObjectName("preview");
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { pages_->paint(printer); });
+    // Only the pages in sight are drawn: a long print shows its first page
+    // at once, and each other one when the user pages to it.
+    view_ = new ReportPageView(*pages_, this);
+    view_->setObjectName("preview");
 
     auto* print_button = new QPushButton("&Print", this);
     print_button->setObjectName("cmd_print");
@@ -97,26 +109,32 @@ ReportPreview::ReportPreview(const QString& html, const QString& title, QWidget*
     pdf_button->setObjectName("cmd_pdf");
     auto* close_button = new QPushButton("&Close", this);
     close_button->setObjectName("cmd_close");
+    auto* page = new QLabel(this);
+    page->setObjectName("lbl_page");
     connect(print_button, &QPushButton::clicked, this, &ReportPreview::print);
     connect(pdf_button, &QPushButton::clicked, this, [this] { save_as_pdf(); });
     connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
+    auto show_page = [this, page] {
+        page->setText(QString("Page %1 of %2").arg(view_->current_page() + 1).arg(view_->page_count()));
+    };
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, page, show_page);
+    show_page();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print_button);
     buttons->addWidget(pdf_button);
     buttons->addStretch();
+    buttons->addWidget(page);
+    buttons->addStretch();
     buttons->addWidget(close_button);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(preview_, 1);
-    preview_->fitToWidth();
+    layout->addWidget(view_, 1);
+    view_->setFocus();
     fit_to_desktop(this, QSize(900, 1000));
 }
 
-ReportPreview::~ReportPreview()
-{
-    delete printer_;
-}
+ReportPreview::~ReportPreview() = default;
 
 bool ReportPreview::save_as_pdf()
 {
@@ -138,7 +156,14 @@ bool ReportPreview::save_as_pdf()
 
 void ReportPreview::print()
 {
-    QPrintDialog dialog(printer_, this);
+    // Made when first asked for (finding the printers takes a while); it
+    // keeps the printer chosen for the next Print of this preview.
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        set_page(*printer_, pages_->landscape());
+        printer_->setFullPage(true);
+    }
+    QPrintDialog dialog(printer_.get(), this);
     if (dialog.exec() == QDialog::Accepted)
-        pages_->paint(printer_);
+        pages_->paint(printer_.get());
 }

@@ -5,12 +5,13 @@
 #include <memory>
 
 class QPrinter;
-class QPrintPreviewWidget;
 class ReportPages;
+class ReportPageView;
 
 // The print preview of a rendered report: the pages as they will print, with
 // Print (to a printer the user chooses) and Save as PDF. The preview, the
-// printer and the PDF show the same pages (ReportPages).
+// printer and the PDF show the same pages (ReportPages), laid out once; the
+// preview draws a page when it comes into sight (ReportPageView).
 class ReportPreview : public QDialog {
     Q_OBJECT
 public:
@@ -27,8 +28,8 @@ public:
 
 private:
     std::unique_ptr<ReportPages> pages_;
-    QPrintPreviewWidget* preview_;
-    QPrinter* printer_;
+    ReportPageView* view_;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 // The path Save as PDF proposes: the user's documents folder when it exists,
@@ -36,6 +37,11 @@ private:
 // with ".pdf".
 QString suggested_pdf_path(const QString& document_name);
 
-// Writes the pages as a PDF file; false, with the reason in `error`, when the
+// Writes the pages as a PDF file, its text holding the letters of every
+// script drawn (PdfTextLayer); false, with the reason in `error`, when the
 // file could not be written.
 bool write_report_pdf(const ReportPages& pages, const QString& path, QString* error = nullptr);
+
+// The folder run_report writes its prints to instead of showing this preview
+// (set_report_output_folder); empty when it shows the preview.
+QString report_output_folder();
