@@ -9,6 +9,7 @@
 #include "core/print/staging.h"
 #include "core/kit/size_row.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,43 @@ struct InvoicePrint : BillingTest {
 };
 
 } // namespace
+
+// After Save the screen shows one state: the totals go with the lines they
+// count, and Print asks for the number the box no longer holds. The number
+// typed again shows the invoice whole, and Print prints it.
+TEST_F(InvoicePrint, AfterSaveNoTotalStaysWithoutItsLinesAndPrintAsksForTheNumber)
+{
+    invoice* s = imported_invoice();
+    ASSERT_NE(s, nullptr);
+    auto totals = [s] { return QStringList{s->gamt->text(), s->tgst->text(), s->net->text()}; };
+    const QStringList invoice_7 = totals();
+    const int grid_rows = s->g->data_rows();
+    const int lines = count_rows("inv_det", "tran_no = 7");
+    ASSERT_GT(lines, 0);
+    load_number(s, "99");
+    const QStringList none = totals();  // no invoice, no lines
+    ASSERT_NE(invoice_7, none);
+    load_number(s, "7");
+    ASSERT_EQ(totals(), invoice_7);
+
+    click(s->Command1);
+    ASSERT_TRUE(s->header_saved);
+    EXPECT_EQ(s->g->data_rows(), 0);
+    EXPECT_EQ(totals(), none) << "no total of invoice 7 over an empty grid";
+
+    dialogs.expect_message("Invoice No", "Please Enter the Invoice No", Icon::Information);
+    click(s->Command4);
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), s->tno);
+    EXPECT_FALSE(QFile::exists(output("inv.pdf"))) << "nothing printed";
+
+    load_number(s, "7");
+    EXPECT_EQ(s->g->data_rows(), grid_rows);
+    EXPECT_EQ(totals(), invoice_7);
+    click(s->Command4);
+    EXPECT_EQ(first_text("SELECT COUNT(*) FROM bill"), QString::number(lines)) << "every line of invoice 7 printed";
+    EXPECT_TRUE(QFile::exists(output("inv.pdf")));
+}
 
 TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
 {
