@@ -142,7 +142,8 @@ TEST_F(DemoRoundTrip, EveryDemoDocumentSavedUnchangedChangesNoRow)
     QStringList faults;
     int saved = 0;
     for (const DocumentScreen& d : DOCUMENT_SCREENS) {
-        const Rows numbers = db_select("SELECT DISTINCT tran_no FROM `" + d.header + "` ORDER BY tran_no");
+        const Rows numbers =
+            db_select("SELECT tran_no, MIN(tran_date) FROM `" + d.header + "` GROUP BY tran_no ORDER BY tran_no");
         if (numbers.empty())
             faults << d.menu + ": the demo holds no " + d.header;
         for (const Row& n : numbers) {
@@ -164,6 +165,10 @@ TEST_F(DemoRoundTrip, EveryDemoDocumentSavedUnchangedChangesNoRow)
             QApplication::processEvents();
             if (!answers.seen.isEmpty())
                 faults << where + " said on opening: " + answers.seen.join(" | ");
+            // The document is shown: its date stands in the date box.
+            auto* date = s->findChild<QLineEdit*>("tdate");
+            if (!date || date->text() != n.text(1))
+                faults << where + " does not show the document's date " + n.text(1);
             answers.seen.clear();
             click(save);
             QApplication::processEvents();
