@@ -29,6 +29,12 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON "${flag
 cmake --build "$build" -j "${GERP_JOBS:-$(nproc)}"
 
 private_server_start
-trap private_server_stop EXIT
+# The tests and the scripts they run get a home of their own, so that nothing
+# they write (Excel exports into the documents folder, settings, caches)
+# lands in the developer's; each test program also makes its own inside it.
+test_home=$(mktemp -d)
+trap 'private_server_stop; rm -rf "$test_home"' EXIT
+export HOME=$test_home
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "${GERP_JOBS:-$(nproc)}" "$@"

@@ -338,7 +338,8 @@ bool invoice::save_invoice_header()
     return true;
 }
 
-// "&Save": saves the header, then empties the lines grid and the number box.
+// "&Save": saves the header, then empties the lines grid and the number box,
+// and the totals with them: no figure of the invoice stays without its lines.
 void invoice::save()
 {
     if (numbers_refused(Command1))
@@ -346,6 +347,8 @@ void invoice::save()
     save_invoice_header();
     g->clear_rows();
     tno->clear();
+    lines_.clear();
+    compute_invoice_totals();
 }
 
 // ---------------------------------------------------------------- lines
@@ -511,5 +514,9 @@ void invoice::print()
 {
     if (numbers_refused(Command4))
         return;
+    if (header->number() <= 0) {
+        refused(Refusal{"Please Enter the Invoice No", "Invoice No", tno});
+        return;
+    }
     print_invoice(header->number(), shp_cmb->current_id(), trans->text(), pkg->text());
 }

@@ -287,7 +287,9 @@ void packing2::start_new_list()
     saved_ship_id_ = 0;
     fill_packing_grid(g, {});
     lock_header(false);
-    for (QLineEdit* e : {tno, source, destination, transport, inv_no, inv_Date, terms, party_exp, party_comp, txt_avg})
+    // The carton count is the last list's: a new list counts its own cartons.
+    for (QLineEdit* e : {tno, source, destination, transport, inv_no, inv_Date, terms, party_exp, party_comp, txt_avg,
+                         no_cartons})
         e->clear();
     s1->clear();
     // Emptying the boxes above worked the weights out again: empty them last.

@@ -487,6 +487,11 @@ bool grey_poform::unlisted_refused()
 
 void grey_poform::job_card_chosen(bool tell)
 {
+    // The Order Qty typed for another job card's line is not this one's.
+    if (cmb_style->current_text() != figures_job_) {
+        tot_qty->clear();
+        figures_job_ = cmb_style->current_text();
+    }
     if (is_bulk()) {
         pieces_ = 0;
         fill_items_from_item_master(tell);

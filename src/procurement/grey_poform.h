@@ -138,6 +138,7 @@ private:
     // The user typed into the line boxes since the last Add.
     bool line_typed_ = false;
     QString picked_job_;  // the job card the user picked from the list, until the box is left
+    QString figures_job_;  // the job card the line boxes' figures were entered for
 
     EnterChain* chain_ = nullptr;
 };

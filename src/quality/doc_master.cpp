@@ -295,6 +295,14 @@ void doc_master::new_document()
     // A new document's file is only ever one chosen for it through Browse:
     // never the file of a record saved or edited before.
     forget_chosen_file();
+    // A new document starts from the opening values, whatever the last one
+    // (saved, or opened for editing) left; who prepares and verifies stays.
+    txt_Date->setText(today_text());
+    for (QLineEdit* box : {txt_name, static_cast<QLineEdit*>(txt_comp)})
+        box->clear();
+    Combo2->setCurrentIndex(0);
+    cmb_status->setCurrentIndex(0);
+    show_approval_date();
     new_doc->show();
     txt_Date->setFocus();
     txt_docno->setText("QC-" + group.code + "-");

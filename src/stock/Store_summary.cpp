@@ -3,6 +3,8 @@
 #include "core/data/db.h"
 #include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
+#include "core/kit/date_box.h"
+#include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
@@ -25,6 +27,9 @@
 namespace {
 
 const QString ALL_CATEGORIES = "< All Category> ";
+// The two "As on Date" boxes as refusals name them.
+const QString FROM_CAPTION = "As on Date (from)";
+const QString TO_CAPTION = "As on Date (to)";
 
 // A quantity cell: the stock quantity format, empty when 0.
 GridColumn quantity(const QString& caption, int width, const QString& column)
@@ -124,7 +129,7 @@ bool Store_summary::load()
                                    "GROUP BY name ORDER BY name",
                     {}, "name", "id", ComboEntry{ALL_CATEGORIES});
 
-    // The summary covers every stored line; the dates only say which year it is looked at.
+    // From the system's first year to today: every stored line.
     gdate1->setText("01/04/2017");
     gdate2->setText(today_text());
     return true;
@@ -138,10 +143,19 @@ void Store_summary::setup_summary_grid()
 
 void Store_summary::show_summary()
 {
+    // The two "As on Date" boxes bound the summary: each must be a date, the first not after the second.
+    if (!date_accepted(gdate1, FROM_CAPTION) || !date_accepted(gdate2, TO_CAPTION))
+        return;
+    const QDate from = parse_date(gdate1->text()), to = parse_date(gdate2->text());
+    if (from > to) {
+        message_box(FROM_CAPTION + " is after " + TO_CAPTION, "Date not valid", Icon::Information);
+        gdate1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     setup_summary_grid();
     const QString item = Combo1->chosen_index() > 0 ? Combo1->current_text() : QString();
     const QString group = cmb_categ->chosen_index() > 0 ? cmb_categ->current_text() : QString();
-    const Rows rows = stock_summary(item, group);
+    const Rows rows = stock_summary(item, group, from, to);
 
     // The listed fabrics, then the totals row right under them, written even
     // when nothing is listed. Quantities of different units are never added:

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/data/db.h"
 
+#include <QDate>
 #include <QString>
 
 // The stock summary: for every fabric and every trim of the item masters, the
@@ -8,8 +9,15 @@
 // went out, summed over every document line of the item's store (the sources
 // of stock_movements.h, the same the stock registers read: a line counts with
 // its document) whose item is the item's name (trimmed, any letter case),
-// with no date bound, and the balance. Two items of one name both get the
+// within a range of days, and the balance. Two items of one name both get the
 // sums of that name.
+//
+// Over the days from `from` to `to`: the opening stock is the stock before
+// `from` (opening stock entered up to `to`, plus every receipt and less every
+// issue dated before `from`); the quantities in and out are those dated from
+// `from` to `to`; the balance is the stock at the end of `to`. A line whose
+// stored date is no date counts as before every day. A null `from` or `to`
+// leaves that side open.
 //
 // One query that sums each item's lines through their stored, indexed item
 // key (no grouping of every line by a computed name): nothing is written, so
@@ -26,4 +34,5 @@
 // The items with a non-empty name and any figure not zero, narrowed to one
 // item and/or one group when given (compared trimmed, any letter case),
 // ordered by group, then name.
-Rows stock_summary(const QString& item = {}, const QString& group = {});
+Rows stock_summary(const QString& item = {}, const QString& group = {}, const QDate& from = {},
+                   const QDate& to = {});

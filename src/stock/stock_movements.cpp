@@ -27,3 +27,16 @@ const std::vector<StockSource>& trim_stock_sources()
     };
     return sources;
 }
+
+QString movement_date(const StockSource& source)
+{
+    return source.header.isEmpty() ? QString("b.`date`") : QString("a.tran_date");
+}
+
+QString day_key(const QString& column)
+{
+    return "CASE WHEN " + column + " REGEXP '^[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}$' THEN CONCAT(" +
+           "SUBSTRING_INDEX(" + column + ", '/', -1), " +
+           "LPAD(SUBSTRING_INDEX(SUBSTRING_INDEX(" + column + ", '/', 2), '/', -1), 2, '0'), " +
+           "LPAD(SUBSTRING_INDEX(" + column + ", '/', 1), 2, '0')) END";
+}

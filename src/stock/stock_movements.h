@@ -35,3 +35,12 @@ const std::vector<StockSource>& fabric_stock_sources();
 // Trims: opening stock, accessories receipts, accessories issue challans, and
 // the cutting and embroidery material issues (which carry trims beside fabric).
 const std::vector<StockSource>& trim_stock_sources();
+
+// The date a line moves its item on, as SQL over the line `b` and its header
+// `a`: the document's date, or the line's own for lines read without a header.
+QString movement_date(const StockSource& source);
+
+// A stored "dd/mm/yyyy" text (an SQL expression) as "yyyymmdd", for sorting
+// and bounding by day; NULL for a text that is no such date. Plain text work,
+// so an odd stored date never raises a conversion error inside an insert.
+QString day_key(const QString& column);

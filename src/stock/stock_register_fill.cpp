@@ -49,18 +49,6 @@ QString trim_select(const Source& s, int order)
            " a ON a.tran_no = b.tran_no" + ITEM_MATCH;
 }
 
-// A dd/mm/yyyy text as yyyymmdd for sorting by day, month and year; NULL (so
-// first) for a text that is no such date. Plain text work, so an odd date can
-// never raise a conversion error inside an insert.
-QString day_key(const QString& column)
-{
-    return "CASE WHEN " + column + " REGEXP '^[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}$' THEN CONCAT(" +
-           "SUBSTRING_INDEX(" + column + ", '/', -1), " +
-           "LPAD(SUBSTRING_INDEX(SUBSTRING_INDEX(" + column + ", '/', 2), '/', -1), 2, '0'), " +
-           "LPAD(SUBSTRING_INDEX(" + column + ", '/', 1), 2, '0')) END";
-}
-
-
 void fill_stock_table(const std::vector<Source>& sources, bool fabric, const QString& item)
 {
     const QString table = ensure_private_staging("stock_register");

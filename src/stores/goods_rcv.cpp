@@ -280,13 +280,28 @@ QString goods_rcv::item_note_column() const
 
 void goods_rcv::activate()
 {
-    choose_mode_process();
+    if (!stored_process_shown_)
+        choose_mode_process();
     StockEntry::activate();
+}
+
+// A stored receipt shows the process it was saved with, and keeps it when
+// the user comes back to the screen, so a Save stores it again.
+void goods_rcv::header_shown(const std::optional<Row>& header)
+{
+    const int stored = header ? cmb_order->findText(header->text("user_time")) : -1;
+    if (stored < 0) {
+        choose_mode_process();
+        return;
+    }
+    cmb_order->setCurrentIndex(stored);
+    stored_process_shown_ = true;
 }
 
 // The process a receipt of the mode starts with.
 void goods_rcv::choose_mode_process()
 {
+    stored_process_shown_ = false;
     if (mode_letter() == 'P' && cmb_order->count() >= 2)
         cmb_order->setCurrentIndex(1);
     else if (mode_letter() == 'D' && cmb_order->count() >= 1)

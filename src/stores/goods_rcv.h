@@ -76,6 +76,7 @@ protected:
     Columns header_columns() const override;
     std::optional<Refusal> header_refusal() const override;
     void clear_document_boxes() override;
+    void header_shown(const std::optional<Row>& header) override;
     void choose_mode_process();
     Columns more_line_columns() override;
 
@@ -96,5 +97,6 @@ private:
 
     QString doc_mode_;
     QString items_job_;  // the job card whose items the item list shows
+    bool stored_process_shown_ = false;  // the process list shows a stored receipt's
     bool misc_ = false;
 };

@@ -448,6 +448,7 @@ void StockEntry::load_header()
     if (!header) {
         tdate->setText(today_text());
         fill_master_box(Combo1, setup_.parties);  // the first party chosen
+        header_shown(header);
         return;
     }
     doc_->opened(number());
@@ -460,6 +461,7 @@ void StockEntry::load_header()
         find_master_entry(Combo1, setup_.parties, header->text("party"));
         Combo1->setEditText(header->text("party"));
     }
+    header_shown(header);
 }
 
 void StockEntry::fill_lines()

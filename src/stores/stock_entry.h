@@ -142,6 +142,9 @@ protected:
     void start_next_document();
     // Empties the line boxes that Add keeps for the next line.
     virtual void clear_document_boxes() {}
+    // The stored header of the number box was shown (date and party), or
+    // none is stored under it: the screen shows what else of it it keeps.
+    virtual void header_shown(const std::optional<Row>& /*header*/) {}
 
     // The item list: emptied, then one item at a time with its unit and note.
     void clear_items();

@@ -211,8 +211,12 @@ void write_despatch(Year& y, std::vector<Invoice>& invoices, const Say& say)
         const Party& loc =
             y.locations[size_t(buyer.locations[size_t(inv.location) % buyer.locations.size()]) - y.buyers.size() - 1];
         const QString city = loc.city.left(loc.city.size() - 3);
-        const QString bill_to = buyer.name + " (  ) ";
-        const QString ship_to = buyer.name + " ( " + loc.city + " ) ";
+        // The parties as each screen's list names them: the packing list's
+        // with blanks inside the brackets, the invoice's without.
+        const QString bill_to = buyer.name + " (  )";
+        const QString ship_to = buyer.name + " ( " + loc.city + " )";
+        const QString invoice_bill_to = buyer.name + " ()";
+        const QString invoice_ship_to = buyer.name + " (" + loc.city + ")";
         const QString inv_no = QString::number(number);
         const QString dc_code = QString("DC-%1").arg(city.left(3).toUpper());
         const QString lr = QString("LR%1").arg(r.between(100000, 999999));
@@ -222,6 +226,10 @@ void write_despatch(Year& y, std::vector<Invoice>& invoices, const Say& say)
         for (size_t half = 0; half < inv.lists.size(); ++half) {
             ++list_no;
             int carton = 0;
+            // Every line of a list keeps the list's cartons, as its Save writes them.
+            int list_cartons = 0;
+            for (const Packed& p : inv.lists[half])
+                list_cartons += p.cartons;
             for (const Packed& p : inv.lists[half]) {
                 const Style& s = y.styles[size_t(p.style)];
                 const Sizes& q = p.carton;
@@ -231,7 +239,7 @@ void write_despatch(Year& y, std::vector<Invoice>& invoices, const Say& say)
                 const double net = std::round(0.24 * pcs * p.cartons * 100) / 100;
                 pd.add({list_no, s.name, s.job_card, s.colour, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pcs,
                         p.cartons, first, carton,
-                        p.cartons == 1 ? QString::number(first) : QString("%1-%2").arg(first).arg(carton), 0,
+                        p.cartons == 1 ? QString::number(first) : QString("%1-%2").arg(first).arg(carton), list_cartons,
                         "60x40x40", 0.24, 0.24, net, net + 0.85 * p.cartons, 0.85 * p.cartons});
                 auto it = std::find_if(billed.begin(), billed.end(), [&](const auto& b) { return b.first == p.style; });
                 if (it == billed.end())
@@ -244,9 +252,9 @@ void write_despatch(Year& y, std::vector<Invoice>& invoices, const Say& say)
                     QString("ASN%1").arg(700000 + list_no), dc_code, city + " Warehouse", ship_to, loc.id,
                     "Ratio Pack", 2, "", "", "", "", ""});
         }
-        ih.add({number, day_text(day), inv.order->po, bill_to, buyer.id, "Tiruppur", loc.city, "Door Delivery",
+        ih.add({number, day_text(day), inv.order->po, invoice_bill_to, buyer.id, "Tiruppur", loc.city, "Door Delivery",
                 inv_no, day_text(day), "60x40x40", "", "Road", QString("ASN%1").arg(700000 + list_no), dc_code,
-                city + " Warehouse", ship_to, loc.id, "Ratio Pack", 2, "By Road", "Tax Invoice", lr,
+                city + " Warehouse", invoice_ship_to, loc.id, "Ratio Pack", 2, "By Road", "Tax Invoice", lr,
                 day_text(day + 1), eway});
         // Invoice lines: one per job card and size, as the invoice screen stores them.
         for (const auto& [style, q] : billed) {

@@ -261,6 +261,14 @@ void fill_parties(Year& y, const Say& say)
                 y.suppliers[g.id].push_back({id, name, c.name});
             }
         }
+        // The two stores of the opening stock, last: parties of no group that
+        // no order or issue is made out to.
+        for (Party* store : {&y.fabric_store, &y.trim_store}) {
+            ++id;
+            *store = {id, store == &y.fabric_store ? "Fabric Store" : "Trims Store", CITIES[0].name};
+            l.add({id, QString("S%1").arg(id, 4, 10, QChar('0')), store->name, "Mill Road", "", "", CITIES[0].name,
+                   "641604", CITIES[0].state, CITIES[0].code, "", "", "", "", "", "", "", "", "", 0, ""});
+        }
         say(QString("supplier: %1 rows").arg(l.finish()));
     }
 }

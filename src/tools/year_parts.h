@@ -236,6 +236,9 @@ struct Year {
     // The day of the last receipt of each job card's bill-of-material line
     // (style index, line): its material is issued after it.
     std::map<std::pair<int, int>, int> received_on;
+    // The store locations the opening stock stands under: parties of the
+    // supplier master, as the opening stock screen's list offers them.
+    Party fabric_store, trim_store;
     void move_stock(bool trims, int item, int day, double quantity)
     {
         stock_moves[{trims, item}].push_back({std::clamp(day, 0, YEAR_DAYS - 1), quantity});

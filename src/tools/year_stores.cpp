@@ -7,6 +7,8 @@
 #include "core/data/order_family.h"
 #include "procurement/order_quantities.h"
 
+#include <optional>
+
 namespace sample_year {
 
 namespace {
@@ -18,6 +20,10 @@ constexpr int ORDER_SPAN_DAYS = 30;
 // The same for the season's order of packing material, dated the day after
 // its latest job card's first order.
 constexpr int SEASON_SPAN_DAYS = 40;
+// The order type a purchase order of job card lines is stored with.
+const QString JOB_CARD_WISE = "Job Card Wise";
+// How far apart the lines of one challan for other work may lie.
+constexpr int ISSUE_SPAN_DAYS = 7;
 
 // ---------------------------------------------------------------- purchase and job orders, receipts
 
@@ -48,8 +54,8 @@ void fill_purchases(Year& y, const Say& say)
 {
     Random& r = y.random;
     const std::vector<Kind> kinds = {
-        {"grey_po", "grey_rec", false, 1, y.size.fabric_orders, 0, {""}},
-        {"trim_po", "trim_rec", true, 2, y.size.trim_orders, 3, {""}},
+        {"grey_po", "grey_rec", false, 1, y.size.fabric_orders, 0, {JOB_CARD_WISE}},
+        {"trim_po", "trim_rec", true, 2, y.size.trim_orders, 3, {JOB_CARD_WISE}},
         {"dye_po", "dye_rec", false, 3, y.size.dye_orders, 1, {"Reactive Dyeing", "Yarn Dyed", "Garment Dyeing"}},
         {"print_po", "print_rec", false, 7, y.size.print_orders, 2,
          {"Screen Printing", "Rotary Printing", "Digital Printing", "Pigment Printing"}}};
@@ -120,7 +126,9 @@ void fill_purchases(Year& y, const Say& say)
             // Ordered once every job card of the order is known: on its last line's day.
             const int day = lines[end - 1].day;
             oh.add({number, day_text(day), "0", sup.name, sup.id, type});
-            rh.add({number, day_text(day + 12), type.isEmpty() ? QString("0") : type, sup.name, sup.id, type});
+            // The receipt screen keeps its process (or order type) in
+            // user_time and the type read as a number, 0, in party_no.
+            rh.add({number, day_text(day + 12), "0", sup.name, sup.id, k.trims || k.group == 1 ? QString() : type});
             for (size_t i = j; i < end; ++i) {
                 const Line& l = lines[i];
                 const Style& s = y.styles[size_t(l.style)];
@@ -166,7 +174,7 @@ void fill_purchases(Year& y, const Say& say)
             ++number;
             const Party& sup = supplier_of(y, k.group, 0);
             const int day = start_of(best) + 1;
-            oh.add({number, day_text(day), "0", sup.name, sup.id, ""});
+            oh.add({number, day_text(day), "0", sup.name, sup.id, JOB_CARD_WISE});
             rh.add({number, day_text(day + 12), "0", sup.name, sup.id, ""});
             for (const int st : latest) {
                 const Style& s = y.styles[size_t(st)];
@@ -218,23 +226,45 @@ void fill_opening_and_issues(Year& y, const Say& say)
                                        {"grey_iss", 8, y.size.misc_issues, 2, false},
                                        {"trim_iss", 8, y.size.misc_issues, 3, false}};
     std::vector<std::vector<IssueLine>> planned;
+    // The challans of each kind: [first, end) of its planned lines.
+    std::vector<std::vector<std::pair<size_t, size_t>>> challans;
     for (const Issue& is : issues) {
         std::vector<IssueLine> lines;
         for (int i = 0; i < is.lines; ++i) {
             const bool cutting = is.stem == "cut_iss";
             const int st = cutting ? i % n : int((long long)i * n / std::max(1, is.lines)) % n;
             const int bom = cutting && i >= n ? 3 : is.bom;
-            // Two weeks after the job card's first order, and after its material came in.
+            // Two weeks after the job card's first order, after its first
+            // material came in, and after the material issued came in.
             int day = y.styles[size_t(st)].start_day + 14;
-            if (const auto in = y.received_on.find({st, bom}); in != y.received_on.end())
-                day = std::max(day, in->second + 1);
+            std::optional<int> first_in;
+            for (const auto& [line, received] : y.received_on)
+                if (line.first == st) {
+                    first_in = std::min(first_in.value_or(received), received);
+                    if (line.second == bom)
+                        day = std::max(day, received + 1);
+                }
+            if (first_in)
+                day = std::max(day, *first_in + 1);
             lines.push_back({st, bom, day});
         }
         std::stable_sort(lines.begin(), lines.end(), [](const IssueLine& a, const IssueLine& b) { return a.day < b.day; });
-        // A challan of four lines goes on the day of its last line.
-        for (size_t j = 0; j < lines.size(); j += 4) {
-            const int day = lines[std::min(lines.size(), j + 4) - 1].day;
-            for (size_t i = j; i < std::min(lines.size(), j + 4); ++i) {
+        // A challan of up to four lines goes on the day of its last line. A
+        // challan for other work takes only lines of the same week, so no
+        // job card's material goes out long after its day (when it may be
+        // packed already).
+        challans.push_back({});
+        for (size_t j = 0; j < lines.size();) {
+            size_t end = std::min(lines.size(), j + 4);
+            if (!is.before_production)
+                for (size_t i = j + 1; i < end; ++i)
+                    if (lines[i].day > lines[j].day + ISSUE_SPAN_DAYS) {
+                        end = i;
+                        break;
+                    }
+            challans.back().push_back({j, end});
+            const int day = lines[end - 1].day;
+            for (size_t i = j; i < end; ++i) {
                 lines[i].day = day;
                 Style& s = y.styles[size_t(lines[i].style)];
                 const BomLine& b = s.bom[size_t(lines[i].bom)];
@@ -242,6 +272,7 @@ void fill_opening_and_issues(Year& y, const Say& say)
                 if (is.before_production)
                     s.materials_day = std::max(s.materials_day, day);
             }
+            j = end;
         }
         planned.push_back(lines);
     }
@@ -279,8 +310,9 @@ void fill_opening_and_issues(Year& y, const Say& say)
             }
         }
         for (size_t i = 0; i < order.size(); ++i) {
+            const Party& store = trims ? y.trim_store : y.fabric_store;
             if (i % 20 == 0)
-                h.add({int(i / 20 + 1), day_text(0), "0", trims ? "Trims Store" : "Fabric Store", 1, ""});
+                h.add({int(i / 20 + 1), day_text(0), "0", store.name, store.id, ""});
             const Item& it = items[size_t(order[i])];
             const double qty = opening[order[i]];
             d.add({int(i / 20 + 1), "BULK", "BULK", it.name, it.id, it.unit, qty, it.rate,
@@ -302,11 +334,11 @@ void fill_opening_and_issues(Year& y, const Say& say)
                                         : QStringList{"tran_no", "sku", "track_code", "item", "item_id", "unit", "qty",
                                                       "rate", "amt", "date"});
         int number = 0;
-        for (size_t j = 0; j < lines.size(); j += 4) {
+        for (const auto& [j, end] : challans[k]) {
             ++number;
             const Party& w = supplier_of(y, is.group, number);
             h.add({number, day_text(lines[j].day), "0", w.name, w.id, ""});
-            for (size_t i = j; i < std::min(lines.size(), j + 4); ++i) {
+            for (size_t i = j; i < end; ++i) {
                 const Style& s = y.styles[size_t(lines[i].style)];
                 const BomLine& b = s.bom[size_t(lines[i].bom)];
                 const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];

@@ -9,6 +9,7 @@
 #include "core/print/staging.h"
 #include "core/kit/size_row.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,43 @@ struct InvoicePrint : BillingTest {
 };
 
 } // namespace
+
+// After Save the screen shows one state: the totals go with the lines they
+// count, and Print asks for the number the box no longer holds. The number
+// typed again shows the invoice whole, and Print prints it.
+TEST_F(InvoicePrint, AfterSaveNoTotalStaysWithoutItsLinesAndPrintAsksForTheNumber)
+{
+    invoice* s = imported_invoice();
+    ASSERT_NE(s, nullptr);
+    auto totals = [s] { return QStringList{s->gamt->text(), s->tgst->text(), s->net->text()}; };
+    const QStringList invoice_7 = totals();
+    const int grid_rows = s->g->data_rows();
+    const int lines = count_rows("inv_det", "tran_no = 7");
+    ASSERT_GT(lines, 0);
+    load_number(s, "99");
+    const QStringList none = totals();  // no invoice, no lines
+    ASSERT_NE(invoice_7, none);
+    load_number(s, "7");
+    ASSERT_EQ(totals(), invoice_7);
+
+    click(s->Command1);
+    ASSERT_TRUE(s->header_saved);
+    EXPECT_EQ(s->g->data_rows(), 0);
+    EXPECT_EQ(totals(), none) << "no total of invoice 7 over an empty grid";
+
+    dialogs.expect_message("Invoice No", "Please Enter the Invoice No", Icon::Information);
+    click(s->Command4);
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), s->tno);
+    EXPECT_FALSE(QFile::exists(output("inv.pdf"))) << "nothing printed";
+
+    load_number(s, "7");
+    EXPECT_EQ(s->g->data_rows(), grid_rows);
+    EXPECT_EQ(totals(), invoice_7);
+    click(s->Command4);
+    EXPECT_EQ(first_text("SELECT COUNT(*) FROM bill"), QString::number(lines)) << "every line of invoice 7 printed";
+    EXPECT_TRUE(QFile::exists(output("inv.pdf")));
+}
 
 TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
 {
@@ -455,6 +493,7 @@ std::vector<PdfPage> pdf_pages(const QString& path)
 // (CGST + SGST, the taller form) and across it (IGST). Up to 8 lines print
 // one page a copy; a longer invoice breaks only where a page is full, and
 // every page carries the invoice number and date, its copy and "Page x of y".
+// However many buyer orders the header names, up to 8 lines keep one page.
 TEST_F(InvoicePrint, EachCopyFillsItsPagesAndEveryPageNamesTheInvoice)
 {
     db_exec("UPDATE company SET address2 = 'Kumar Nagar South, Avinashi Road', address3 = 'Near Railway Goods Shed', "
@@ -465,19 +504,28 @@ TEST_F(InvoicePrint, EachCopyFillsItsPagesAndEveryPageNamesTheInvoice)
                 "tel = '044-27156000', mobile = '98400 00000', email = 'stores@acme.example', "
                 "gstin = '33AABCA1234B1Z9', detail_5 = 'V-00981' WHERE id = ?",
                 {id});
+    // Two more buyer orders of the job card, for the invoices over three.
+    insert_order_line(2, "ST-100", "JC1", "250", "PO-88", "05/01/2027");
+    insert_order_line(3, "ST-100", "JC1", "250", "PO-99", "09/01/2027");
+    const QStringList orders = {"PO-77", "PO-88", "PO-99"};
     struct Case {
         bool within_state;
         int lines;
         int pages_per_copy;  // 0: more than one, each full but the last
+        int orders = 1;      // the buyer orders the lines are billed under, in turn
     };
     const std::vector<Case> cases = {{true, 1, 1},  {true, 4, 1},  {true, 5, 1},  {true, 8, 1},  {true, 30, 0},
-                                     {false, 1, 1}, {false, 4, 1}, {false, 5, 1}, {false, 8, 1}, {false, 30, 0}};
+                                     {false, 1, 1}, {false, 4, 1}, {false, 5, 1}, {false, 8, 1}, {false, 30, 0},
+                                     {true, 8, 1, 3}, {false, 8, 1, 3}, {true, 30, 0, 3}};
     const QStringList copies = {"ORIGINAL FOR RECIPIENT", "DUPLICATE FOR TRANSPORTER", "TRIPLICATE FOR SUPPLIER"};
     const QStringList sizes = {"S", "M", "L", "Xl", "XXL", "XXXL", "XS", "FS"};
     const QRegularExpression line_style("^ST-1\\d\\d$");
     // Each case on its own: a case that stops early leaves the others to run.
     const auto print_and_read = [&](const Case& c) {
-        SCOPED_TRACE(QString("%1 lines %2").arg(c.lines).arg(c.within_state ? "within the State" : "across States")
+        SCOPED_TRACE(QString("%1 lines of %2 orders %3")
+                         .arg(c.lines)
+                         .arg(c.orders)
+                         .arg(c.within_state ? "within the State" : "across States")
                          .toStdString());
         db_exec("UPDATE buyer SET state = ?, st_code = ?",
                 {c.within_state ? "Tamil Nadu" : "Karnataka", c.within_state ? "33" : "29"});
@@ -495,7 +543,9 @@ TEST_F(InvoicePrint, EachCopyFillsItsPagesAndEveryPageNamesTheInvoice)
             insert_invoice_line(9, "JC1", sizes[(i - 1) % sizes.size()], "10", "100", "5",
                                 with_extra(taxes, {{"sku", QString("ST-1%1").arg(i, 2, 10, QChar('0'))},
                                                    {"detail", "Round neck half sleeve tee, 180 GSM combed cotton"},
-                                                   {"amt", "1000"}, {"total_amt", "1050"}}));
+                                                   {"amt", "1000"}, {"total_amt", "1050"},
+                                                   {"party_no", c.orders == 1 ? QString()
+                                                                              : orders[(i - 1) * c.orders / c.lines]}}));
         invoice* s = open_invoice();
         ASSERT_NE(s, nullptr);
         load_number(s, "9");
@@ -539,6 +589,10 @@ TEST_F(InvoicePrint, EachCopyFillsItsPagesAndEveryPageNamesTheInvoice)
                           "Head Office, Plot 14", "Chennai DC, Plot 14", "Irungattukottai",
                           "GSTIN: 33AABCA1234B1Z9", "Vendor Code: V-00981", "LR No: LR-5521", "Reverse Charge: No"})
                         EXPECT_TRUE(page.text.contains(part)) << part.toStdString() << "\n" << page.text.toStdString();
+                if (p == 0 && c.orders == 3)
+                    for (const QString& part : {"PO-77 (02/01/2027)", "PO-88 (05/01/2027)", "PO-99 (09/01/2027)"})
+                        EXPECT_TRUE(page.text.contains(part)) << "the header names every order: " << part.toStdString()
+                                                              << "\n" << page.text.toStdString();
                 if (p == per_copy - 1)
                     for (const QString& part :
                          {QString("Total %1 PCS").arg(10 * c.lines),
@@ -571,10 +625,11 @@ TEST_F(InvoicePrint, EachCopyFillsItsPagesAndEveryPageNamesTheInvoice)
         print_and_read(c);
 }
 
-// An invoice over two buyer orders names both in its header and each line's
-// order (number and date) on the line; the screen lists the orders and takes
-// a line by hand under the order chosen. A PO typed in the invoice header is
-// never printed as the lines' order.
+// An invoice over two buyer orders names both in its header (number and
+// date) and each line's order number on the line itself, so the line keeps
+// one row; the screen lists the orders and takes a line by hand under the
+// order chosen. A PO typed in the invoice header is never printed as the
+// lines' order.
 TEST_F(InvoicePrint, AnInvoiceOverSeveralOrdersNamesThem)
 {
     insert_record("color", {{"name", "Red"}});
@@ -609,8 +664,8 @@ TEST_F(InvoicePrint, AnInvoiceOverSeveralOrdersNamesThem)
               "M PO-77 02/01/2027|L PO-77 02/01/2027|M PO-88 05/01/2027|Xl PO-88 05/01/2027|S PO-88 05/01/2027");
     const QString words = page_text(output("inv.html"));
     for (const QString& part : {"Buyer PO No: PO-77 (02/01/2027), PO-88 (05/01/2027)",
-                                "round neck tee PO: PO-77 02/01/2027 61091 Red M",
-                                "round neck tee PO: PO-88 05/01/2027 61091 Red S"})
+                                "round neck tee PO: PO-77 61091 Red M",
+                                "round neck tee PO: PO-88 61091 Red S"})
         EXPECT_TRUE(words.contains(part)) << part.toStdString() << "\n--- in ---\n" << words.toStdString();
     EXPECT_FALSE(words.contains("PO-HDR"));
     EXPECT_FALSE(words.contains("Several"));

@@ -222,12 +222,21 @@ TEST_F(PackingScreenTest, SaveStoresTheHeaderAndStartsANewList)
     EXPECT_EQ(s->dc_code->text(), "DC-N");
     EXPECT_EQ(s->dc_name->text(), "Delhi North");
     EXPECT_EQ(s->carton_size->text(), "60X40X40");
-    EXPECT_EQ(s->no_cartons->text(), "7");
+    EXPECT_EQ(s->no_cartons->text(), "") << "the last list's cartons are not the new one's";
     EXPECT_EQ(s->ASN->text(), "ASN-77");
     EXPECT_EQ(s->pack_format->currentText(), "Ratio Pack");
     EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
     EXPECT_EQ(s->shp_cmb->current_id(), north);
     EXPECT_EQ(s->cmb_job->currentIndex(), 0);
+
+    // The new list saved with no line stores no cartons of the last one.
+    choose_parties(s);
+    focus_on(s->inv_no);
+    retype(s->inv_no, "42");
+    click(s->Command1);
+    EXPECT_EQ(first_text("SELECT CONCAT(inv_no, '|', no_cartons, '|', (SELECT COUNT(*) FROM pack_det)) "
+                         "FROM pack_master WHERE tran_no = 2"),
+              "42||0");
 }
 
 TEST_F(PackingScreenTest, ReloadLocksTheHeaderAndReselectsTheStoredParties)

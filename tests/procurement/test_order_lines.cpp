@@ -111,6 +111,42 @@ TEST_F(OrderLines, AFabricPurchaseOrderOfThreeLines)
     EXPECT_EQ(grid_row(g, 4, 0, 14), QStringList(15));
 }
 
+// Another job card chosen after Add shows its own figures: the Order Qty of
+// the last line is not offered for it, so Add without one stores nothing.
+// The same job card left again keeps what was typed.
+TEST_F(OrderLines, AnotherJobCardDoesNotKeepTheLastLinesOrderQty)
+{
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    choose(s->Combo1, "Sri Ganesh Textiles");
+    choose_job(s, "JC1");
+    add(s, "Cotton Twill", "5", "630", "42.5", "20/01/2027", "");
+    ASSERT_EQ(count_rows("grey_po_det"), 1);
+    ASSERT_EQ(s->tot_qty->text(), "630");
+
+    choose_job(s, "JC3");
+    EXPECT_EQ(s->cmb_item->current_text(), "Rib 1x1");
+    EXPECT_EQ(s->qty->text(), "0") << "JC3's own BOM quantity: no pieces ordered";
+    EXPECT_EQ(s->tot_qty->text(), "") << "not the 630 of JC1's line";
+    type_into(s->rate, "40");
+    type_into(s->mdate, "25/01/2027");
+    dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("grey_po_det"), 1) << "no line of JC3 with JC1's quantity";
+
+    type_into(s->tot_qty, "75");
+    move_to(s->cmb_style);
+    move_to(s->cmb_item);
+    close_popup();
+    EXPECT_EQ(s->tot_qty->text(), "75") << "the same job card left again keeps the typed figure";
+    type_into(s->rate, "40");
+    type_into(s->mdate, "25/01/2027");
+    click(s->okk);
+    const Row last = row_of("SELECT track_code, tot_qty FROM grey_po_det ORDER BY id DESC LIMIT 1");
+    EXPECT_EQ(last.text("track_code") + " " + plain_number_text(val(last.text("tot_qty"))), "JC3 75");
+}
+
 TEST_F(OrderLines, TheLShortOfAJobOrderLineIsStoredWithItsNetQuantity)
 {
     grey_poform* s = open_order("mnudyeissus");

@@ -4,6 +4,7 @@
 // another job card or group.
 
 #include "core/kit/grid.h"
+#include "core/kit/numbers.h"
 #include "core/data/statement_gate.h"
 #include "quality/doc_master.h"
 #include "quality_fixture.h"
@@ -430,6 +431,42 @@ TEST_F(DocMaster, IssueLogButtonOpensTheIssueLog)
 // A document gets a file only through Browse: after a Save, New Document and
 // Save without Browse is refused for want of a document, and no copy of the
 // previous document's file is made under a new id.
+// Each New Document starts from the opening values: today's date, no
+// remark, status "Send", whatever the document saved or opened before left.
+TEST_F(DocMaster, EveryNewDocumentStartsFromTheOpeningValues)
+{
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    register_document(s, "05/03/2026", "First fit", source_file("first.pdf", "one"));
+    ASSERT_EQ(count_rows("doc_master"), 1);
+
+    // The second New Document: only a remark and a file typed, then Save.
+    click(s->Command7);
+    EXPECT_EQ(s->txt_Date->text(), today_text());
+    retype(s->txt_name, "Second fit");
+    dialogs.expect_open_file("Select Image file", source_file("second.pdf", "two"));
+    click(s->Command2);
+    click(s->Command5);
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT CONCAT(st_date, '|', doc_name, '|', status, '|', created_by) FROM doc_master "
+                         "WHERE id = (SELECT MAX(id) FROM doc_master)"),
+              today_text() + "|Second fit|Send|Ravi");
+
+    // After a document opened for editing, New Document shows none of it.
+    db_exec("UPDATE doc_master SET status = 'Approved', status_id = 1, comp_date = '09/03/2026' "
+            "WHERE doc_name = 'First fit'");
+    click(s->Command1);
+    enter_on_row(s, 1);
+    ASSERT_EQ(s->txt_name->text(), "First fit");
+    click(s->Command7);
+    EXPECT_EQ(s->txt_Date->text(), today_text());
+    EXPECT_EQ(s->txt_name->text(), "");
+    EXPECT_EQ(s->cmb_status->currentText(), "Send");
+    EXPECT_EQ(s->txt_comp->text(), "");
+    EXPECT_FALSE(s->txt_comp->isVisible());
+    EXPECT_EQ(s->Command5->text(), "Save");
+}
+
 TEST_F(DocMaster, NewDocumentWithoutBrowseStoresNoFile)
 {
     doc_master* s = open("JC-1", "FIT");

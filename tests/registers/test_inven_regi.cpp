@@ -6,6 +6,8 @@
 
 #include "core/print/excel.h"
 
+#include <QFile>
+
 using namespace register_test;
 
 namespace {
@@ -171,6 +173,7 @@ TEST_F(OrderRegister, ExportHoldsEveryColumnWithItsCaption)
     EXPECT_EQ(cells.value("M3").toString(), "8442.00") << "money keeps two decimals in the workbook";
     EXPECT_EQ(cells.value("G6").toString(), "Acrylic");
     EXPECT_FALSE(cells.contains("G7"));
+    QFile::remove(exported);
 }
 
 TEST_F(RegisterTest, ReceiptAndOpeningStockRegistersUseTheLineKind)

@@ -235,6 +235,96 @@ TEST_F(StockSummary, ItemAndCategoryNarrowTheList)
     EXPECT_EQ(g->rowCount(), 2) << "a fabric without movement is not listed";
 }
 
+// The "As on Date" boxes bound the summary: the opening is the stock before
+// the first day, receipts and issues those of the days between, the balance
+// the stock at the end of the second day. Cotton Twill's lines by day:
+// opening 100 (01/04), received 50 (05/04), issued 25 (06/04), 35 (07/04),
+// received 12.5 (08/04), issued 40 (09/04); after the range received 25 and
+// 10 and issued 5 (10/04), issued 7 (15/04).
+TEST_F(StockSummary, AsOnDatesBoundOpeningMovementsAndBalance)
+{
+    insert_document("grey_rec", 2, "08/04/2017", "RK MILLS", {{"Cotton Twill", "12.5"}});
+    insert_document("cut_iss", 2, "15/04/2017", "CUT MASTER", {{"Cotton Twill", "7"}});
+    Store_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    Grid* g = s->g;
+    auto figures = [g](int r) {
+        QStringList c{g->text(r, 1)};
+        for (int q : {7, 8, 9, 15})
+            c << g->text(r, q);
+        return c;
+    };
+
+    struct Case {
+        const char* from;
+        const char* to;
+        QStringList cotton_twill;  // Code, OP, Pur., Issue, Balance
+    };
+    const Case cases[] = {
+        {"06/04/2017", "09/04/2017", {"Cotton Twill", "150.0000", "12.5000", "100.0000", "62.5000"}},
+        {"08/04/2017", "10/04/2017", {"Cotton Twill", "90.0000", "47.5000", "45.0000", "92.5000"}},
+        {"11/04/2017", "31/03/2018", {"Cotton Twill", "92.5000", "", "7.0000", "85.5000"}},
+        {"01/04/2017", "04/04/2017", {"Cotton Twill", "100.0000", "", "", "100.0000"}},
+    };
+    for (const Case& c : cases) {
+        retype(s->gdate1, c.from);
+        retype(s->gdate2, c.to);
+        choose(s->Combo1, "Cotton Twill");
+        click(s->Command1);
+        ASSERT_EQ(g->rowCount(), 3) << c.from << " - " << c.to;
+        EXPECT_EQ(figures(1), c.cotton_twill) << c.from << " - " << c.to;
+        QStringList totals;
+        for (const QString& f : c.cotton_twill.mid(1))
+            totals << (f.isEmpty() ? ".0000" : f);
+        EXPECT_EQ(figures(2).mid(1), totals) << "the totals row: " << c.from << " - " << c.to;
+    }
+
+    // Before the opening stock was entered nothing is in store.
+    retype(s->gdate1, "01/01/2017");
+    retype(s->gdate2, "31/03/2017");
+    choose(s->Combo1, "< All Items > ");
+    click(s->Command1);
+    EXPECT_EQ(g->rowCount(), 2) << "the totals row alone";
+
+    // The whole range of every list: the same figures as with no bound.
+    retype(s->gdate1, "01/04/2017");
+    retype(s->gdate2, "31/03/2018");
+    click(s->Command1);
+    EXPECT_EQ(figures(1), (QStringList{"Cotton Twill", "100.0000", "97.5000", "112.0000", "85.5000"}));
+    EXPECT_EQ(summary_rows(stock_summary()).first(), "Cotton Twill|Cotton|100|97.5|112|85.5");
+}
+
+// A date box that holds no date, or a first date after the second, is
+// refused naming the box; the grid is not listed.
+TEST_F(StockSummary, AsOnDateThatIsNoDateIsRefusedNamingTheBox)
+{
+    Store_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"31/04/2018", "31/03/2019", "Invalid As on Date (from) in format DD/MM/YYYY", "gdate1"},
+        {"01/04/2017", "31/04/2018", "Invalid As on Date (to) in format DD/MM/YYYY", "gdate2"},
+        {"", "31/03/2018", "Invalid As on Date (from) in format DD/MM/YYYY", "gdate1"},
+        {"01/04/2017", "2018-03-31", "Invalid As on Date (to) in format DD/MM/YYYY", "gdate2"},
+        {"01/04/2018", "31/03/2018", "As on Date (from) is after As on Date (to)", "gdate1"},
+    };
+    for (const Case& c : cases) {
+        retype(s->gdate1, c.from);
+        retype(s->gdate2, c.to);
+        dialogs.expect_message("Date not valid", c.message);
+        click(s->Command1);
+        dialogs.verify();
+        EXPECT_FALSE(s->chg_frame->isVisible()) << c.from << " - " << c.to;
+        ASSERT_NE(s->focusWidget(), nullptr);
+        EXPECT_EQ(s->focusWidget()->objectName(), c.focus) << c.from << " - " << c.to;
+    }
+}
+
 TEST_F(StockSummary, TwoWorkstationsShowAtOnce)
 {
     const QStringList ours = summary_rows(stock_summary());

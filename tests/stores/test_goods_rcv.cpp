@@ -601,6 +601,37 @@ TEST_F(GoodsRcv, LeavingTheNumberBoxListsAStoredReceipt)
     EXPECT_EQ(QApplication::focusWidget(), s->tno);
 }
 
+// A stored receipt shows the process it was saved with, keeps it when the
+// user comes back to the screen, and Save stores it unchanged; a new number
+// starts from the mode's own process again.
+TEST_F(GoodsRcv, AStoredReceiptKeepsItsProcess)
+{
+    db_insert("INSERT INTO print_rec_master (tran_no, tran_date, party_no, party, party_id, user_time) "
+              "VALUES (3, '05/11/2026', '0', 'Devi Dyers', ?, 'Discharge')",
+              {devi});
+    db_insert("INSERT INTO print_rec_det (tran_no, sku, track_code, item, qty) VALUES (3, 'JC2', 'JC2', 'Denim 12oz', 5)");
+    const QString stored = "SELECT CONCAT_WS('|', tran_date, party_no, party, party_id, user_time) FROM print_rec_master";
+    const QString before = first_text(stored);
+    goods_rcv* s = open("mnuprinrec");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->cmb_order->current_text(), "Pigment");
+    move_to(s->tno);
+    retype(s->tno, "3");
+    move_to(s->Combo1);
+    EXPECT_EQ(s->cmb_order->current_text(), "Discharge");
+    switch_to(main_window());
+    switch_to(s);
+    EXPECT_EQ(s->cmb_order->current_text(), "Discharge") << "coming back keeps the stored process";
+    click(s->Command1);
+    EXPECT_EQ(first_text(stored), before) << "Save stores the receipt as it was";
+    EXPECT_EQ(count_rows("print_rec_master"), 1);
+
+    move_to(s->tno);
+    retype(s->tno, "9");
+    move_to(s->Combo1);
+    EXPECT_EQ(s->cmb_order->current_text(), "Pigment") << "a new receipt starts from the mode's process";
+}
+
 TEST_F(GoodsRcv, ModeIsCapturedAtOpeningAndAnotherCommandReloads)
 {
     goods_rcv* s = open("mnugreyr");

@@ -1,5 +1,8 @@
 // main() of every test executable: a headless QApplication, a fresh database
-// of its own on the private test server, and the drives in a temporary folder.
+// of its own on the private test server, the drives in a temporary folder, and
+// a home folder of its own, so that nothing a test runs (an Excel export into
+// the documents folder, a saved PDF, a settings file) lands in the
+// developer's home.
 #include "core/data/db.h"
 #include "core/app/screen_host.h"
 #include "screens/all_screens.h"
@@ -85,6 +88,11 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The user folders (documents, settings, caches) then all lie under it.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(xdg);
     QTemporaryDir platform_dir;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")

@@ -163,6 +163,16 @@ Rule issued_after_received(const QString& issue)
                 ") r WHERE r.track_key = d.track_key AND r.item = d.item)"};
 }
 
+// A material issue of a job card comes after the first material of the job
+// card came in, whatever item it issues.
+Rule issued_after_first_receipt(const QString& issue)
+{
+    return {"every " + issue + " line is dated after its job card's first receipt",
+            "SELECT COUNT(*) FROM " + issue + "_det d JOIN " + issue + "_master m ON m.tran_no = d.tran_no WHERE " +
+                as_date("m.tran_date") + " <= (SELECT MIN(r.day) FROM (" + RECEIVED_DAYS +
+                ") r WHERE r.track_key = d.track_key)"};
+}
+
 // A job card's cutting starts after its last material issue.
 Rule cut_after_issued()
 {
@@ -377,8 +387,11 @@ std::vector<Rule> date_rules()
         list.push_back(after_the_buyer_order(stem));
     for (int k = 0; k < ORDERS.size(); ++k)
         list.push_back(received_after_ordered(ORDERS[k], RECEIPTS[k]));
-    for (const QString& stem : ISSUES)
+    for (const QString& stem : ISSUES) {
         list.push_back(issued_after_received(stem));
+        list.push_back(issued_after_first_receipt(stem));
+        list.push_back(ordered_before_packed(stem));
+    }
     list.push_back(cut_after_issued());
     const QStringList road = {"cutting", "stich", "checking", "press", "packing"};
     for (int k = 1; k < road.size(); ++k)
@@ -616,7 +629,7 @@ TEST_F(DemoSample, HoldsTheDocumentsTheReadmeNames)
         {"po_master", "1-11"},      {"grey_po_master", "1-8"}, {"trim_po_master", "1-8"}, {"grey_rec_master", "1-8"},
         {"trim_rec_master", "1-8"}, {"dye_po_master", "1-5"},  {"print_po_master", "1-5"}, {"dye_rec_master", "1-5"},
         {"print_rec_master", "1-5"}, {"grey_open_master", "1-1"}, {"cut_iss_master", "1-8"}, {"emb_iss_master", "1-2"},
-        {"grey_iss_master", "1-1"}, {"trim_iss_master", "1-1"},
+        {"grey_iss_master", "1-4"}, {"trim_iss_master", "1-4"},
         {"pack_master", "1-13"},    {"inv_master", "1-7"}};
     for (const auto& [table, numbers] : documents)
         EXPECT_EQ(first_text("SELECT CONCAT(MIN(tran_no), '-', MAX(tran_no), IF(COUNT(*) = MAX(tran_no), '', ' gaps')) "
