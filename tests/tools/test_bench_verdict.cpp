@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+// A verdict in a failure message, as the table shows it.
+void PrintTo(Verdict v, std::ostream* os)
+{
+    *os << verdict_text(v).toStdString();
+}
+
 namespace {
 
 CaseFigures figures(int rows, std::vector<double> total, std::vector<double> floor, double limit)
