@@ -457,7 +457,8 @@ int run_bench(const QStringList& args)
             row("  at 2x", QString("time %1, floor %2").arg(growth(v.total, v2.total), growth(v.floor, v2.floor)),
                 r2, v2, verdict);
         }
-        if (i < doubled.size() && (r.figures.document != r2.figures.document || c.content != doubled[i].content))
+        if (i < doubled.size() && c.limit_ms <= ONE_DOCUMENT_MS &&
+            (r.figures.document != r2.figures.document || c.content != doubled[i].content))
             std::printf("    shown: %s (%s); at 2x: %s (%s)\n", qPrintable(c.content), qPrintable(r.figures.document),
                         qPrintable(doubled[i].content), qPrintable(r2.figures.document));
         if (dialogs.count > dialogs_before) {
