@@ -160,10 +160,14 @@ BenchCase document(const QString& screen, const QString& command, const QString&
 
 namespace {
 
-// A packing list is alike in its lines and cartons; any other document in its lines.
+// A packing list is alike in its lines, job cards, cartons and the sizes its
+// lines fill (its slip shows each); any other document in its lines.
 QString shape_sql(const QString& lines)
 {
-    return lines == "pack_det" ? "CONCAT(COUNT(*), ' lines, ', SUM(total_cartoon), ' cartons')"
+    return lines == "pack_det" ? "CONCAT(COUNT(*), ' lines, ', COUNT(DISTINCT track_key), ' job cards, ', "
+                                 "SUM(total_cartoon), ' cartons, ', "
+                                 "SUM((xs <> 0) + (s <> 0) + (m <> 0) + (l <> 0) + (xl <> 0) + (xxl <> 0) + "
+                                 "(xxxl <> 0) + (fs <> 0) + (xxxs <> 0)), ' sizes')"
                                : "CONCAT(COUNT(*), ' lines')";
 }
 

@@ -36,7 +36,7 @@ struct BenchSubjects {
 BenchSubjects find_subjects(const BenchSubjects* like = nullptr);
 
 // What makes two documents alike for the benchmark: "<n> lines" of the line
-// table `lines` for document `number`, and a packing list's cartons.
+// table `lines` for document `number`, and a packing list's job cards, cartons and sizes.
 QString document_shape(const QString& lines, int number);
 
 // What a case showed: its rows, counted once the clock has stopped.
