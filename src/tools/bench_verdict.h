@@ -62,8 +62,9 @@ constexpr double FLAT_GROWTH = 0.10;
 // How many runs at each scale it takes to call a screen of one document
 // growing: with five, an idle machine called two to four different cases
 // growing in each of three runs of the whole benchmark (one quick or slow run
-// moves a least or a median of a few milliseconds by a tenth); with this
-// many, idle re-runs agree.
+// moves a least or a median of a few milliseconds by a tenth); with eleven,
+// none grew by its time, and one or two by a floor of under 4 ms (see
+// docs/bench.md).
 constexpr int FLAT_RUNS = 11;
 // The verdict at 1x (`single`, as judge_case gave it) with the same case at
 // 2x (`doubled`) beside it. A miss at either scale stands first; then
