@@ -16,10 +16,12 @@
 # Otherwise the exit status is 1 when a case missed its bound or its floor or
 # showed nothing. --double NAME runs every case on a doubled year too (the
 # database NAME, filled at twice the scale when it holds no styles), in the
-# same run, each run there right after one on the year: a screen of one
-# document or one job card whose least time or least floor grows more than a
-# tenth there misses, and so does a fill of 1,000 rows or more whose time per
-# row there is more than 15 % above the year's (by the least and the median).
+# same run, each run there right after one on the year, at least 11 runs: a
+# screen of one document or one job card whose least time and median (or
+# floor) grow more than a tenth there, or that shows another document there
+# (other rows or lines), misses, and so does a fill of 1,000 rows or more whose
+# time per row there is more than 15 % above the year's (by the least and the
+# median). Buttons are pressed by their Alt+letter, as a user does.
 # GERP_BENCH_UNTUNED=1 times with Qt's and the C library's memory and thread defaults
 # instead of the program's tuning (see tune_process in src/core/app/startup.cpp).
 # --only runs the cases whose screen names contain TEXT;

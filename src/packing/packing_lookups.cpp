@@ -50,13 +50,15 @@ QString carton_label(const QString& first_text, const QString& last_text)
 namespace {
 
 // The rows as the server streams them (db_rows), each value kept as its text
-// (a number as the server writes it, NULL as empty text): the driver neither
-// stores the whole result nor converts every number of the year's job cards.
-Rows streamed_rows(const QString& sql, const QVariantList& values)
+// (a number as the server writes it, NULL as empty text), after the
+// placeholder row `first` (one text per column): the driver neither stores
+// the whole result nor converts every number of the year's job cards.
+Rows streamed_rows(const QString& sql, const QVariantList& values, const QStringList& first)
 {
     const RowSet set = db_rows(sql, values);
     Rows rows;
-    rows.reserve(size_t(set.count()));
+    rows.reserve(size_t(set.count()) + 1);
+    rows.emplace_back(set.names(), QVector<QVariant>(first.begin(), first.end()));
     for (int r = 0; r < set.count(); ++r) {
         QVector<QVariant> texts(set.columns());
         for (int c = 0; c < set.columns(); ++c)
@@ -76,24 +78,22 @@ Rows bom_job_card_rows(bool style_detail_and_article, const std::optional<QStrin
     const QString colour = "IF(TRIM(b.color) = '' AND s.id IS NOT NULL, s.color, b.color)";
     const QString article = style_detail_and_article ? "COALESCE(s.pcode, b.article)" : "b.article";
     const QString detail = style_detail_and_article ? "COALESCE(s.detail, b.detail)" : "b.detail";
-    // Every job card of the year: thousands of rows, read as the server streams them.
-    return streamed_rows("SELECT 0 AS id, '<Select Job>' AS track_code, '<Select Style>' AS name,"
-                         " '<Select Color>' AS color, 0 AS avg_wt, 0 AS carton_wt_empty, '' AS article,"
-                         " '' AS detail, 0 AS listed, '' AS sort_key, 0 AS sort_id"
-                         " UNION ALL SELECT b.id, b.track_code, b.sku, " + colour + ", b.avg_wt,"
-                         " b.carton_wt_empty, " + article + ", " + detail + ", 1, b.track_code, b.id FROM " +
-                         table_name("bomm_sku") + " b" +
-                         // one job card: walked on its key on a small company too
-                         (only ? QString(" FORCE INDEX (bomm_sku_track_key)") : QString()) +
-                         " LEFT JOIN " + table_name("sku") +
-                         " s ON s.track_key = b.track_key"
-                         " WHERE b.id > 0 AND TRIM(b.track_code) <> ''"
-                         // each job card once, as its first row
-                         " AND b.id = (SELECT MIN(f.id) FROM " + table_name("bomm_sku") +
-                             " f FORCE INDEX (bomm_sku_track_key) WHERE f.track_key = b.track_key AND f.id > 0)" +
+    // Every job card of the year: thousands of rows, read along the job card
+    // index in its order and streamed as the server sends them, with no
+    // temporary table to sort them in (one that held the year's rows beside
+    // the placeholder went to disk on two years).
+    return streamed_rows("SELECT b.id, b.track_code, b.sku AS name, " + colour + " AS color, b.avg_wt,"
+                         " b.carton_wt_empty, " + article + " AS article, " + detail + " AS detail FROM " +
+                             table_name("bomm_sku") + " b FORCE INDEX (bomm_sku_track_key) LEFT JOIN " +
+                             table_name("sku") + " s ON s.track_key = b.track_key"
+                             " WHERE b.track_key > ''" +
                              (only ? QString(" AND b.track_key = UPPER(TRIM(?))") : QString()) +
-                             " ORDER BY listed, sort_key, sort_id",
-                         only ? QVariantList{*only} : QVariantList{});
+                             // each job card once, as its first row
+                             " AND b.id = (SELECT MIN(f.id) FROM " + table_name("bomm_sku") +
+                             " f FORCE INDEX (bomm_sku_track_key) WHERE f.track_key = b.track_key AND f.id > 0)"
+                             " ORDER BY b.track_key, b.id",
+                         only ? QVariantList{*only} : QVariantList{},
+                         {"0", "<Select Job>", "<Select Style>", "<Select Color>", "0", "0", "", ""});
 }
 
 QString party_entry_text(const QString& name, const QString& loc_name)

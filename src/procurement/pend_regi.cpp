@@ -237,23 +237,26 @@ void pend_regi::fill_lists()
     fill_master_filter(cmb_party, {"supplier"}, "< All> ");
 
     // A handed-over job card limits the list to itself; one the style master
-    // does not hold is still offered, so its report never turns into all job cards.
+    // does not hold is still offered, so its report never turns into all job
+    // cards. Otherwise "< All> " comes first, then the first job cards, refilled
+    // with those beginning with what the user types: never the whole list.
     const QString handed = g_track_code.trimmed();
-    cmb_job->clear_items();
-    cmb_job->add_item("< All> ");
-    const Rows cards = handed.isEmpty()
-        ? db_select("SELECT track_code FROM sku WHERE TRIM(track_code) <> '' ORDER BY track_code")
-        : db_select("SELECT track_code FROM sku WHERE TRIM(track_code) <> '' AND track_key = UPPER(TRIM(?)) "
-                    "ORDER BY track_code",
-                    {handed});
-    for (const Row& r : cards)
-        cmb_job->add_item(r.text("track_code"));
-    if (!handed.isEmpty() && cards.empty())
+    if (handed.isEmpty()) {
+        const auto fill = [this](const QString& typed) {
+            fill_combo(cmb_job, job_card_matches(typed), "track_code", "id", ComboEntry{"< All> ", 0});
+        };
+        fill({});
+        refill_as_typed(cmb_job, fill);
+        return;
+    }
+    keep_entries_as_typed(cmb_job);
+    const int cards = fill_combo_from(cmb_job,
+                                      "SELECT id, track_code FROM sku WHERE track_code > '' AND "
+                                      "track_key = UPPER(TRIM(?)) ORDER BY track_code",
+                                      {handed}, "track_code", "id", ComboEntry{"< All> ", 0});
+    if (cards == 0)
         cmb_job->add_item(handed);
-    if (cmb_job->count() > 1)
-        cmb_job->setCurrentIndex(handed.isEmpty() ? 0 : 1);
-    else
-        cmb_job->setCurrentIndex(-1);
+    cmb_job->setCurrentIndex(1);
 }
 
 void pend_regi::show_report()

@@ -19,10 +19,12 @@
 // exports go to a temporary folder of the run, removed at its end; every
 // dialog is answered Yes / OK and counted. Exit status 0 when every case
 // passed (see bench_verdict.h), 1 when one missed its bound, its floor, showed
-// nothing or could not run. With --double, a screen of one document or one
-// job card that takes or reads more than a tenth more at 2x misses too
+// nothing or could not run. With --double (every case runs FLAT_RUNS times or
+// more), a screen of one document or one job card that takes or reads more
+// than a tenth more at 2x, or shows another document there, misses too
 // (judge_flat); any other case misses when it misses at either scale, and a
-// fill of many rows also when its time per row grows (judge_growth).
+// fill of many rows also when its time per row grows (judge_growth). Buttons
+// are pressed by their Alt+letter, as a user does (bench::click).
 // GERP_BENCH_UNTUNED set: the process keeps Qt's and the C library's defaults
 // instead of tuning itself as the program does (tune_process), to measure what
 // the tuning is worth.
@@ -191,6 +193,7 @@ void run_once(const BenchCase& c, Result& r)
         r.statements = after.statements - before.statements - 1;
         r.trips = r.statements + (after.prepares - before.prepares) + (after.closes - before.closes);
         r.figures.rows = rows;
+        r.figures.document = QString("%1 rows shown").arg(rows) + (c.shape ? ", " + c.shape() : QString());
         r.open.push_back(open_ms);
         r.show.push_back(show_ms);
         r.figures.total.push_back(open_ms + show_ms);
@@ -359,13 +362,14 @@ int run_bench(const QStringList& args)
     BenchSubjects subjects;
     try {
         open_connection(host, database, settings);
+        subjects = find_subjects();
         if (!doubled_database.isEmpty()) {
-            // The doubled year's own subjects: its job card and documents of the middle of the year.
+            // The doubled year's own subjects: its job cards of the middle of
+            // the year, and documents of the shapes of the year's.
             use_database(doubled_database);
-            doubled = bench_cases(find_subjects());
+            doubled = bench_cases(find_subjects(&subjects));
             use_database(database);
         }
-        subjects = find_subjects();
         g_company_code = db_value("SELECT code FROM company ORDER BY priority, id LIMIT 1").toString();
         g_user_name = "ADMIN";
         register_all_screens();
@@ -376,6 +380,12 @@ int run_bench(const QStringList& args)
         return 1;
     }
 
+    if (!doubled.empty() && !smoke && runs < FLAT_RUNS) {
+        // Fewer runs do not tell a screen of one document that grows from one
+        // that had a quick or slow run.
+        std::printf("With a doubled year every case runs %d times (asked: %d).\n", FLAT_RUNS, runs);
+        runs = FLAT_RUNS;
+    }
     std::printf("Database %s, job card %s, %d run(s) each; times in ms.\n", qPrintable(database),
                 qPrintable(subjects.job_card), runs);
     std::printf(
@@ -447,6 +457,10 @@ int run_bench(const QStringList& args)
             row("  at 2x", QString("time %1, floor %2").arg(growth(v.total, v2.total), growth(v.floor, v2.floor)),
                 r2, v2, verdict);
         }
+        if (i < doubled.size() && c.limit_ms <= ONE_DOCUMENT_MS &&
+            (r.figures.document != r2.figures.document || c.content != doubled[i].content))
+            std::printf("    shown: %s (%s); at 2x: %s (%s)\n", qPrintable(c.content), qPrintable(r.figures.document),
+                        qPrintable(doubled[i].content), qPrintable(r2.figures.document));
         if (dialogs.count > dialogs_before) {
             QStringList seen = dialogs.seen.mid(dialogs_before);
             seen.removeDuplicates();
@@ -467,8 +481,9 @@ int run_bench(const QStringList& args)
     if (!doubled.empty())
         std::printf("At 2x: the same case on %s, its runs alternating with the year's; a screen of one document "
                     "(Limit %g) misses when its time or its floor grows more than %g %%, by the least and by the median "
-                    "alike\n(\"NO: grows\"; the line shows how much they grew: least/median).\n",
-                    qPrintable(doubled_database), ONE_DOCUMENT_MS, 100 * FLAT_GROWTH);
+                    "alike over %d runs or more\n(\"NO: grows\"; the line shows how much they grew: least/median), "
+                    "and when it showed another document there (\"NO: another document\": other rows or lines).\n",
+                    qPrintable(doubled_database), ONE_DOCUMENT_MS, 100 * FLAT_GROWTH, FLAT_RUNS);
     if (!doubled.empty())
         std::printf("A fill of %d rows or more misses when its time per row at 2x is more than %g %% above the one "
                     "at 1x, by the least and by the median alike\n(\"NO: grows faster than its rows\").\n",

@@ -130,14 +130,22 @@ BenchCase opens(const QString& screen, const QString& content, const QString& co
     return c;
 }
 
-// A document screen showing a stored document: its number typed and left
-// with Enter (or by moving on to `next`).
-BenchCase document(const QString& screen, const QString& command, int number, const QString& next = {})
+// The shape of the document, read on the company in use.
+std::function<QString()> shape_of(const QString& lines, int number)
+{
+    return [lines, number] { return document_shape(lines, number); };
+}
+
+// A document screen showing a stored document of the line table `lines`: its
+// number typed and left with Enter (or by moving on to `next`).
+BenchCase document(const QString& screen, const QString& command, const QString& lines, int number,
+                   const QString& next = {})
 {
     BenchCase c;
     c.screen = screen;
     c.content = QString("document %1").arg(number);
     c.limit_ms = ONE_DOCUMENT_MS;
+    c.shape = shape_of(lines, number);
     c.open = menu(command);
     c.show = [number, next](Screen* s) {
         if (next.isEmpty())
@@ -151,7 +159,38 @@ BenchCase document(const QString& screen, const QString& command, int number, co
 
 } // namespace
 
-BenchSubjects find_subjects()
+namespace {
+
+// A packing list is alike in its lines, job cards, cartons and the sizes its
+// lines fill (its slip shows each); any other document in its lines.
+QString shape_sql(const QString& lines)
+{
+    return lines == "pack_det" ? "CONCAT(COUNT(*), ' lines, ', COUNT(DISTINCT track_key), ' job cards, ', "
+                                 "SUM(total_cartoon), ' cartons, ', "
+                                 "SUM((xs <> 0) + (s <> 0) + (m <> 0) + (l <> 0) + (xl <> 0) + (xxl <> 0) + "
+                                 "(xxxl <> 0) + (fs <> 0) + (xxxs <> 0)), ' sizes')"
+                               : "CONCAT(COUNT(*), ' lines')";
+}
+
+// The document of `lines` of this shape nearest `around`; `around` itself
+// when none has it.
+int alike_number(const QString& lines, const QString& shape, int around)
+{
+    const QVariant n = db_value(QString("SELECT tran_no FROM `%1` GROUP BY tran_no HAVING %2 = ? "
+                                        "ORDER BY ABS(tran_no - ?), tran_no LIMIT 1")
+                                    .arg(table_name(lines), shape_sql(lines)),
+                                {shape, around});
+    return n.isValid() && !n.isNull() ? n.toInt() : around;
+}
+
+} // namespace
+
+QString document_shape(const QString& lines, int number)
+{
+    return text_of(QString("SELECT %1 FROM `%2` WHERE tran_no = ?").arg(shape_sql(lines), table_name(lines)), {number});
+}
+
+BenchSubjects find_subjects(const BenchSubjects* like)
 {
     BenchSubjects s;
     const int styles = number_of("SELECT COUNT(*) FROM sku");
@@ -168,15 +207,26 @@ BenchSubjects find_subjects()
     for (auto [stem, into] : {std::pair<QString, QString*>{"grey_po", &s.fabric_supplier}, {"trim_po", &s.trim_supplier}})
         *into = text_of("SELECT a.party FROM " + stem + "_master a JOIN " + stem + "_det b ON b.tran_no = a.tran_no "
                         "GROUP BY a.party_id, a.party ORDER BY COUNT(*) DESC, a.party LIMIT 1");
-    s.buyer_order = middle_number("po_master");
-    s.fabric_order = middle_number("grey_po_master");
-    s.trim_order = middle_number("trim_po_master");
-    s.dye_order = middle_number("dye_po_master");
-    s.fabric_receipt = middle_number("grey_rec_master");
-    s.cutting_issue = middle_number("cut_iss_master");
-    s.embroidery_issue = middle_number("emb_iss_master");
-    s.packing_list = middle_number("pack_master");
-    s.invoice = middle_number("inv_master");
+    // Each document from the middle of the year (the opening stock: the first).
+    const struct {
+        int BenchSubjects::*number;
+        const char* header;
+        const char* lines;
+    } documents[] = {{&BenchSubjects::buyer_order, "po_master", "po_det"},
+                     {&BenchSubjects::fabric_order, "grey_po_master", "grey_po_det"},
+                     {&BenchSubjects::trim_order, "trim_po_master", "trim_po_det"},
+                     {&BenchSubjects::dye_order, "dye_po_master", "dye_po_det"},
+                     {&BenchSubjects::fabric_receipt, "grey_rec_master", "grey_rec_det"},
+                     {&BenchSubjects::cutting_issue, "cut_iss_master", "cut_iss_det"},
+                     {&BenchSubjects::embroidery_issue, "emb_iss_master", "emb_iss_det"},
+                     {&BenchSubjects::packing_list, "pack_master", "pack_det"},
+                     {&BenchSubjects::invoice, "inv_master", "inv_det"},
+                     {&BenchSubjects::opening_stock, "", "grey_open_det"}};
+    for (const auto& d : documents) {
+        const int around = *d.header ? middle_number(d.header) : 1;
+        s.*d.number = like ? alike_number(d.lines, like->shapes.value(d.lines), around) : around;
+        s.shapes[d.lines] = document_shape(d.lines, s.*d.number);
+    }
     s.big_order = number_of("SELECT tran_no FROM trim_po_det GROUP BY tran_no ORDER BY COUNT(*) DESC LIMIT 1");
     s.big_invoice = number_of("SELECT tran_no FROM inv_det GROUP BY tran_no ORDER BY COUNT(*) DESC LIMIT 1");
     return s;
@@ -236,7 +286,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     }
 
     // ---- buyer orders
-    cases.push_back(document("poform", "mnuponew", s.buyer_order, "Combo1"));
+    cases.push_back(document("poform", "mnuponew", "po_det", s.buyer_order, "Combo1"));
     {
         BenchCase c = opens("buyer_po_regi", "every order line of the year", "mnuordreg", "");
         c.limit_ms = 1000;
@@ -304,12 +354,12 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     }
 
     // ---- orders, receipts, issues
-    cases.push_back(document("grey_poform (fabric PO)", "mnugrey", s.fabric_order));
-    cases.push_back(document("grey_poform (trims PO)", "mnuacc", s.trim_order));
-    cases.push_back(document("grey_poform (dye order)", "mnudyeissus", s.dye_order));
-    cases.push_back(document("goods_rcv (fabric)", "mnugreyr", s.fabric_receipt, "Combo1"));
-    cases.push_back(document("Opening_stock (fabric)", "mnufabopen", 1, "rate"));
-    cases.push_back(document("cut_iss", "mnucutiss", s.cutting_issue, "Command4"));
+    cases.push_back(document("grey_poform (fabric PO)", "mnugrey", "grey_po_det", s.fabric_order));
+    cases.push_back(document("grey_poform (trims PO)", "mnuacc", "trim_po_det", s.trim_order));
+    cases.push_back(document("grey_poform (dye order)", "mnudyeissus", "dye_po_det", s.dye_order));
+    cases.push_back(document("goods_rcv (fabric)", "mnugreyr", "grey_rec_det", s.fabric_receipt, "Combo1"));
+    cases.push_back(document("Opening_stock (fabric)", "mnufabopen", "grey_open_det", s.opening_stock, "rate"));
+    cases.push_back(document("cut_iss", "mnucutiss", "cut_iss_det", s.cutting_issue, "Command4"));
     {
         BenchCase c = opens("cut_iss (job card list)", "every job card, as the list is visited", "", "");
         c.limit_ms = 1000;
@@ -320,7 +370,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         };
         cases.push_back(c);
     }
-    cases.push_back(document("emb_cut_iss", "mnuembspecial", s.embroidery_issue, "Command4"));
+    cases.push_back(document("emb_cut_iss", "mnuembspecial", "emb_iss_det", s.embroidery_issue, "Command4"));
 
     // ---- production stages
     const struct {
@@ -349,13 +399,14 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
     }
 
     // ---- despatch and billing
-    cases.push_back(document("packing2", "mnupack2", s.packing_list, "inv_no"));
+    cases.push_back(document("packing2", "mnupack2", "pack_det", s.packing_list, "inv_no"));
     {
         BenchCase c;
         c.screen = "pack_Excel";
         c.content = QString("packing list %1 as a slip").arg(s.packing_list);
         c.limit_ms = ONE_DOCUMENT_MS;
         const int n = s.packing_list;
+        c.shape = shape_of("pack_det", n);
         c.setup = [n] {
             Screen* s = run_menu("mnupack2");
             load_number_then(s, QString::number(n), "inv_no");
@@ -396,8 +447,8 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         };
         cases.push_back(list);
     }
-    cases.push_back(document("invoice", "mnuinv", s.invoice));
-    cases.push_back(document("grn_form", "grnentry", s.invoice));
+    cases.push_back(document("invoice", "mnuinv", "inv_det", s.invoice));
+    cases.push_back(document("grn_form", "grnentry", "inv_det", s.invoice));
 
     // ---- stock registers and summary over the whole year
     for (const auto& [command, item, screen] :
@@ -538,6 +589,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         c.limit_ms = 500;
         c.floor = Floor::OwnStatements;
         const int n = s.big_order;
+        c.shape = shape_of("trim_po_det", n);
         c.setup = [n] {
             Screen* s = run_menu("mnuacc");
             load_number(s, QString::number(n));
@@ -556,6 +608,7 @@ std::vector<BenchCase> bench_cases(const BenchSubjects& s)
         c.limit_ms = 500;
         c.floor = Floor::OwnStatements;
         const int n = s.big_invoice;
+        c.shape = shape_of("inv_det", n);
         c.setup = [n] {
             Screen* s = run_menu("mnuinv");
             load_number(s, QString::number(n));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,10 +21,23 @@ struct BenchSubjects {
     int buyer_order = 0;  // a buyer order of the middle of the year
     int fabric_order = 0, trim_order = 0, dye_order = 0, fabric_receipt = 0;
     int cutting_issue = 0, embroidery_issue = 0, packing_list = 0, invoice = 0;
+    int opening_stock = 1;  // a fabric opening stock document
     int big_order = 0;    // the trims order with the most lines
     int big_invoice = 0;  // the invoice with the most lines
+    // The shape of each document above (document_shape), by its line table.
+    QHash<QString, QString> shapes;
 };
-BenchSubjects find_subjects();
+// The subjects of the company in use: the job cards and documents of the
+// middle of its year. With `like` (the subjects of another company, the year
+// beside a doubled year), each document is the one nearest the middle of
+// this year whose shape is that of `like`'s document of its kind, so that
+// both show a document of the same lines (the one of its position when none
+// has them: the case then fails as showing another document).
+BenchSubjects find_subjects(const BenchSubjects* like = nullptr);
+
+// What makes two documents alike for the benchmark: "<n> lines" of the line
+// table `lines` for document `number`, and a packing list's job cards, cartons and sizes.
+QString document_shape(const QString& lines, int number);
 
 // What a case showed: its rows, counted once the clock has stopped.
 struct Shown {
@@ -71,6 +85,10 @@ struct BenchCase {
     // the data rows shown.
     std::function<Shown(Screen*)> show;
     Floor floor = Floor::Replay;
+    // What the document or job card shown is like (document_shape), read
+    // after the runs on the company in use; empty where the case shows no one
+    // document. With the rows shown, it must be the same at both scales.
+    std::function<QString()> shape;
 };
 
 std::vector<BenchCase> bench_cases(const BenchSubjects& s);

@@ -11,10 +11,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 
 namespace bench {
+
+namespace {
+// How long a button's key may take to press it before the case stops.
+constexpr int KEY_WAIT_MS = 2000;
+} // namespace
 
 Screen* run_menu(const QString& name)
 {
@@ -86,7 +93,28 @@ void click(QAbstractButton* button)
 {
     if (!button->isEnabled() || !button->isVisible())
         throw BenchError("Button " + button->objectName() + " cannot be clicked");
-    button->click();
+    const QKeySequence key = QKeySequence::mnemonic(button->text());
+    if (key.isEmpty()) {
+        button->click();
+        return;
+    }
+    // The window is the one in front, as when the user works in it; the focus
+    // stays where the user left it.
+    QWidget* window = button->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    bool pressed = false;
+    const QMetaObject::Connection heard =
+        QObject::connect(button, &QAbstractButton::clicked, [&pressed] { pressed = true; });
+    QTest::keyClick(window, key[0].key(), key[0].keyboardModifiers());
+    QElapsedTimer waited;
+    waited.start();
+    while (!pressed && waited.elapsed() < KEY_WAIT_MS)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(heard);
+    if (!pressed)
+        throw BenchError(QString("%1 did not press %2 (%3)")
+                             .arg(key.toString(QKeySequence::NativeText), button->objectName(), button->text()));
 }
 
 void choose(QComboBox* combo, const QString& text)

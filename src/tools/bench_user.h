@@ -39,6 +39,11 @@ void type_text(QWidget* w, const QString& text);
 // Selects all of a text box and types over it.
 void retype(QWidget* w, const QString& text);
 void press_enter(QWidget* w);
+// Presses a button as a user does: by its Alt+letter, sent to its window, when
+// its text gives it one ("&Show": Alt+S), else by a click. Returns once the
+// button has acted, however long its shortcut waits before it does; a key that
+// does not press it (another button of the window has the same letter) stops
+// the case.
 void click(QAbstractButton* button);
 // Opens the drop-down list of a combo and picks the entry with this text (in any letter case).
 void choose(QComboBox* combo, const QString& text);

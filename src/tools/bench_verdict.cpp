@@ -20,6 +20,8 @@ CaseVerdict judge_case(const CaseFigures& f)
     CaseVerdict c;
     c.total = spread_of(f.total);
     c.floor = spread_of(f.floor);
+    c.runs = int(f.total.size());
+    c.document = f.document;
     if (!f.error.isEmpty()) {
         c.verdict = Verdict::CannotRun;
         return c;
@@ -43,6 +45,10 @@ Verdict judge_flat(const CaseVerdict& single, const CaseVerdict& doubled)
         return single.verdict;
     if (doubled.verdict != Verdict::Ok)
         return doubled.verdict;
+    if (single.document != doubled.document)
+        return Verdict::OtherDocument;
+    if (single.runs < FLAT_RUNS || doubled.runs < FLAT_RUNS)
+        return Verdict::Ok;
     const auto grew = [](const Spread& one, const Spread& two) {
         return one.min > 0 && two.min > one.min * (1 + FLAT_GROWTH) && two.median > one.median * (1 + FLAT_GROWTH);
     };
@@ -80,6 +86,8 @@ QString verdict_text(Verdict v)
         return "NO: ratio";
     case Verdict::Grows:
         return "NO: grows";
+    case Verdict::OtherDocument:
+        return "NO: another document";
     case Verdict::OutgrowsRows:
         return "NO: grows faster than its rows";
     }

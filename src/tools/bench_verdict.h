@@ -23,6 +23,9 @@ struct CaseFigures {
     std::vector<double> total;   // ms the user waited (open + show), per run
     std::vector<double> floor;   // ms of the floor, per run; empty when the case has none
     double limit_ms = 0;         // the bound of the median total
+    // What was shown: the rows and the shape of the document or job card
+    // (the same at both scales when both runs showed the same document).
+    QString document;
 };
 
 enum class Verdict {
@@ -32,6 +35,7 @@ enum class Verdict {
     OverLimit,   // its median total is over its bound
     OverFloor,   // a fill of RATIO_ROWS or more took over RATIO_LIMIT times its floor
     Grows,       // a screen of one document took, or read, more at twice the year (judge_flat)
+    OtherDocument,  // ... or showed another document there than on the year (judge_flat)
     OutgrowsRows,  // a fill's time per row grew at twice the year (judge_growth)
 };
 
@@ -41,6 +45,8 @@ struct CaseVerdict {
     double ratio = 0;          // median total / median floor; 0 without a floor
     bool held_to_ratio = false;
     int rows = 0;              // data rows shown
+    int runs = 0;              // the runs measured
+    QString document;          // what was shown (CaseFigures::document)
 };
 CaseVerdict judge_case(const CaseFigures& f);
 
@@ -53,10 +59,19 @@ CaseVerdict judge_case(const CaseFigures& f);
 // at 1x sets it apart by a third, while the median stays. Work that grows with
 // the year moves both.
 constexpr double FLAT_GROWTH = 0.10;
+// How many runs at each scale it takes to call a screen of one document
+// growing: with five, an idle machine called two to four different cases
+// growing in each of three runs of the whole benchmark (one quick or slow run
+// moves a least or a median of a few milliseconds by a tenth); with eleven,
+// none grew by its time, and one or two by a floor of under 4 ms (see
+// docs/bench.md).
+constexpr int FLAT_RUNS = 11;
 // The verdict at 1x (`single`, as judge_case gave it) with the same case at
-// 2x (`doubled`) beside it: Grows when the time or the floor grew more than
-// FLAT_GROWTH, by the least and by the median alike; a miss at either scale
-// stands first.
+// 2x (`doubled`) beside it. A miss at either scale stands first; then
+// OtherDocument when the two showed different documents (other rows, another
+// shape: their times say nothing of each other); then Grows when the time or
+// the floor grew more than FLAT_GROWTH, by the least and by the median alike,
+// over FLAT_RUNS runs or more at each scale (fewer are not judged on growth).
 Verdict judge_flat(const CaseVerdict& single, const CaseVerdict& doubled);
 
 // A fill of RATIO_ROWS rows or more, measured in one run on a year and on a

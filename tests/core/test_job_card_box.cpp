@@ -356,17 +356,12 @@ TEST_F(JobCardBox, AReceiptKeepsTheSuppliersJobCardsAsTheUserTypes)
 } // namespace
 
 // Every screen of the menu, opened on a company with more job cards than a
-// job card box shows: no list of a screen that shows one document or one job
-// card holds more of them than that once it is open.
+// job card box shows: no list of any screen (registers included) holds more
+// of them than that once it is open.
 class JobCardSweep : public ErpTest {};
 
-TEST_F(JobCardSweep, NoScreenOfOneDocumentOpensWithEveryJobCard)
+TEST_F(JobCardSweep, NoScreenOpensWithEveryJobCard)
 {
-    // The screens that list the job cards of a whole year on purpose.
-    const QSet<QString> whole_year = {
-        "pend_regi",  // a register of a year's orders: its job card filter picks among the year's job cards
-    };
-
     insert_company("DEMO", "Demo Garments Pvt Ltd", 1);
     sweep_test::insert_company_in_use("TS-JOB-01");
     for (int i = 1; i <= JOB_CARD_MATCHES + 25; ++i)
@@ -398,8 +393,6 @@ TEST_F(JobCardSweep, NoScreenOfOneDocumentOpensWithEveryJobCard)
                 cards += job_cards.contains(box->itemText(i)) ? 1 : 0;
             if (cards > 0)
                 ++with_job_cards;
-            if (whole_year.contains(e->screen))
-                continue;
             EXPECT_LE(cards, JOB_CARD_MATCHES) << "the list " << box->objectName().toStdString();
         }
     }

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+// A verdict in a failure message, as the table shows it.
+void PrintTo(Verdict v, std::ostream* os)
+{
+    *os << verdict_text(v).toStdString();
+}
+
 namespace {
 
 CaseFigures figures(int rows, std::vector<double> total, std::vector<double> floor, double limit)
@@ -15,6 +21,27 @@ CaseFigures figures(int rows, std::vector<double> total, std::vector<double> flo
     f.total = std::move(total);
     f.floor = std::move(floor);
     f.limit_ms = limit;
+    return f;
+}
+
+// The runs repeated until there are FLAT_RUNS or more: the least, the
+// median and the greatest stay.
+CaseFigures repeated(CaseFigures f)
+{
+    const size_t n = f.total.size();
+    for (size_t i = n; n > 0 && i < size_t(FLAT_RUNS); i += n) {
+        for (size_t k = 0; k < n; ++k)
+            f.total.push_back(f.total[k]);
+        const size_t floors = f.floor.size();
+        for (size_t k = 0; k < floors && k < n; ++k)
+            f.floor.push_back(f.floor[k]);
+    }
+    return f;
+}
+
+CaseFigures showing(CaseFigures f, const QString& document)
+{
+    f.document = document;
     return f;
 }
 
@@ -126,10 +153,45 @@ TEST(BenchVerdict, AOneDocumentScreenMayNotGrowWithTheYear)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(judge_flat(judge_case(c.single), judge_case(c.doubled)), c.expected);
+        EXPECT_EQ(judge_flat(judge_case(repeated(c.single)), judge_case(repeated(c.doubled))), c.expected);
     }
     EXPECT_EQ(run_status({Verdict::Ok, Verdict::Grows}, false), 1);
     EXPECT_EQ(verdict_text(Verdict::Grows), "NO: grows");
+}
+
+// Growth is called over enough runs only, and only between two runs of the
+// same document: a case that showed another document at 2x (other rows,
+// other lines) misses as such, whatever its times.
+TEST(BenchVerdict, AOneDocumentScreenIsComparedWithItselfOverEnoughRuns)
+{
+    const CaseFigures year = figures(8, {20, 21, 20}, {4, 4, 4}, 150);
+    const CaseFigures longer = figures(8, {24, 25, 24}, {4, 4, 4}, 150);
+    const struct {
+        const char* what;
+        CaseFigures single, doubled;
+        Verdict expected;
+    } cases[] = {
+        {"a fifth longer over enough runs", repeated(year), repeated(longer), Verdict::Grows},
+        {"a fifth longer over three runs is not called growth", year, longer, Verdict::Ok},
+        {"enough runs at 1x, too few at 2x", repeated(year), longer, Verdict::Ok},
+        {"the same document", showing(repeated(year), "8 rows, 5 lines"),
+         showing(repeated(year), "8 rows, 5 lines"), Verdict::Ok},
+        {"another document, as quick", showing(repeated(year), "8 rows, 5 lines, 69 cartons"),
+         showing(repeated(year), "8 rows, 5 lines, 83 cartons"), Verdict::OtherDocument},
+        {"another document over too few runs", showing(year, "8 rows, 5 lines"), showing(longer, "8 rows, 4 lines"),
+         Verdict::OtherDocument},
+        {"another document, longer", showing(repeated(year), "20 rows, 20 lines"),
+         showing(repeated(longer), "16 rows, 16 lines"), Verdict::OtherDocument},
+        {"slow at 2x stands before another document", showing(year, "8 rows"),
+         showing(figures(8, {160, 160, 160}, {4, 4, 4}, 150), "9 rows"), Verdict::OverLimit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(judge_flat(judge_case(c.single), judge_case(c.doubled)), c.expected);
+    }
+    EXPECT_EQ(run_status({Verdict::Ok, Verdict::OtherDocument}, false), 1);
+    EXPECT_EQ(run_status({Verdict::OtherDocument}, true), 0);
+    EXPECT_EQ(verdict_text(Verdict::OtherDocument), "NO: another document");
 }
 
 // A fill of many rows measured on a year and on a doubled year in one run:

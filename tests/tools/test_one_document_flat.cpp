@@ -19,11 +19,15 @@
 #include "tools/bench_floor.h"
 #include "tools/year_data.h"
 
+#include <QComboBox>
 #include <QDate>
+#include <QHash>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -40,15 +44,20 @@ namespace {
 // connection, as the program sends it (prepared, values bound). They count
 // what the server walked, whatever it returned: a list that reads 500 rows
 // to return 20 shows as 500.
+//
+// Temporary tables that went to disk are the server's own count
+// (Created_tmp_disk_tables), taken the same way.
 struct Heard {
     QString sql;
     qlonglong rows = 0;  // returned
     qlonglong read = 0;  // handler reads
+    qlonglong disk_tables = 0;  // temporary tables written to disk
 };
 
 void PrintTo(const Heard& h, std::ostream* os)
 {
-    *os << h.rows << " row(s) returned, " << h.read << " read: " << h.sql.simplified().toStdString();
+    *os << h.rows << " row(s) returned, " << h.read << " read, " << h.disk_tables
+        << " temporary table(s) on disk: " << h.sql.simplified().toStdString();
 }
 
 // The n of a list of the matches of what is typed (a statement ending in
@@ -61,24 +70,35 @@ int list_limit(const QString& sql)
     return m.hasMatch() && m.captured(1).toInt() > 1 ? m.captured(1).toInt() : -1;
 }
 
-// What the server's handlers have read on this connection so far.
-qlonglong handler_reads()
+// What the server's handlers have read on this connection so far, and the
+// temporary tables it wrote to disk.
+struct Counted {
+    qlonglong reads = 0, disk_tables = 0;
+    Counted operator-(const Counted& o) const { return {reads - o.reads, disk_tables - o.disk_tables}; }
+};
+
+Counted server_counts()
 {
-    qlonglong n = 0;
-    for (const Row& r : db_select("SHOW SESSION STATUS LIKE 'Handler\\_read\\_%'"))
-        n += r.integer(1);
+    Counted n;
+    for (const Row& r : db_select("SHOW SESSION STATUS WHERE Variable_name LIKE 'Handler\\_read\\_%' "
+                                  "OR Variable_name = 'Created_tmp_disk_tables'")) {
+        if (r.text(0).compare("Created_tmp_disk_tables", Qt::CaseInsensitive) == 0)
+            n.disk_tables += r.integer(1);
+        else
+            n.reads += r.integer(1);
+    }
     return n;
 }
 
-// The reads of one SHOW SESSION STATUS itself (it reads its own list of
+// What one SHOW SESSION STATUS counts itself (it reads its own list of
 // values), taken out of every statement's count.
-qlonglong status_reads()
+Counted status_overhead()
 {
-    static const qlonglong reads = [] {
-        const qlonglong before = handler_reads();
-        return handler_reads() - before;
+    static const Counted overhead = [] {
+        const Counted before = server_counts();
+        return server_counts() - before;
     }();
-    return reads;
+    return overhead;
 }
 
 // The statements a case sends with the rows each returned and read; none,
@@ -107,11 +127,11 @@ std::optional<std::vector<Heard>> statements_of(const BenchCase& c)
     std::vector<Heard> heard;
     for (size_t i = 0; i < fetched.size(); ++i) {
         const auto& [sql, values] = tally.selects()[i];
-        const qlonglong overhead = status_reads();
-        const qlonglong before = handler_reads();
+        const Counted overhead = status_overhead();
+        const Counted before = server_counts();
         db_select(sql, values);
-        const qlonglong after = handler_reads();
-        heard.push_back({sql, fetched[i].rows, after - before - overhead});
+        const Counted used = server_counts() - before - overhead;
+        heard.push_back({sql, fetched[i].rows, used.reads, used.disk_tables});
     }
     close_all_screens();
     return heard;
@@ -327,6 +347,20 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
     }
     for (const QString& name : ONE_DOCUMENT_CASES)
         EXPECT_TRUE(named.contains(name)) << name.toStdString() << " is no case of the benchmark";
+    // The pending registers as they open: "< All> " and the first job cards,
+    // suppliers and items, whatever the company holds (the orders Show lists
+    // are the supplier's, and shrink with the company).
+    for (const BenchCase& c : bench_cases(subjects))
+        if (c.screen.startsWith("pend_regi (") && c.limit_ms > ONE_DOCUMENT_MS) {
+            BenchCase opened = c;
+            opened.screen += ", as it opens";
+            opened.show = [](Screen* s) {
+                QPointer<QComboBox> jobs = s->findChild<QComboBox*>("cmb_job");
+                return Shown{[jobs] { return jobs ? jobs->count() : 0; }};
+            };
+            cases.push_back(opened);
+        }
+    ASSERT_EQ(std::count_if(cases.begin(), cases.end(), [](const BenchCase& c) { return c.screen.endsWith(", as it opens"); }), 2);
 
     // Fabrics, trims and suppliers no job card or document uses: the smaller
     // company has none of them, so a screen listing every item or every
@@ -441,8 +475,9 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
 
 // A list of the matches of what is typed reads what it shows on every screen
 // the benchmark opens, registers and prints included: each list statement
-// reads at most one row more than it returns.
-TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShows)
+// reads at most one row more than it returns. And no statement of any of them
+// writes a temporary table to disk on a company of two years.
+TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShowsAndNothingSpillsToDisk)
 {
     generate_year(0.1);
     install_fixed_templates();
@@ -450,7 +485,30 @@ TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShows)
     main_window();
     column_shape("sku.name");
     column_kind("po_det", "xs");
+    // The server keeps a temporary table in memory up to the least of
+    // tmp_table_size and max_heap_table_size, and writes a larger one to disk.
+    // This company holds 500 job cards, two years 10,000: with a twentieth of
+    // the memory, a temporary table that grows with the year goes to disk
+    // here when it would on two years.
+    const qlonglong memory = std::min(db_value("SELECT @@tmp_table_size").toLongLong(),
+                                      db_value("SELECT @@max_heap_table_size").toLongLong());
+    db_exec(QString("SET SESSION tmp_table_size = %1, max_heap_table_size = %1")
+                .arg(std::max<qlonglong>(16384, memory / 20 / 16384 * 16384)));  // the server takes steps of 16 KB
 
+    // The screens with a statement that still writes a temporary table to
+    // disk, and why. Each must still do so: one that no longer does leaves the table.
+    const QHash<QString, QString> known_spills = {
+        {"job_card (sheet)", "a job card's first colour taken with GROUP_CONCAT (a few lines, on disk at any size)"},
+        {"packing2", "a job card's first colour taken with GROUP_CONCAT (a few lines, on disk at any size)"},
+        {"pack_Excel", "a job card's first colour taken with GROUP_CONCAT (a few lines, on disk at any size)"},
+        {"cut_iss (job card list)", "the job cards of the order lines taken with GROUP_CONCAT"},
+        {"order_dashboard", "the buyer's job cards taken with GROUP_CONCAT"},
+        {"buyer_po_regi", "the year's order lines sorted in a temporary table"},
+        {"inven_regi (grey_po)", "the year's lines sorted in a temporary table"},
+        {"inven_regi (pack)", "the year's lines numbered in a temporary table (window functions)"},
+        {"inven_regi (inv)", "the year's lines numbered in a temporary table (window functions)"},
+    };
+    QSet<QString> spilled;
     int lists = 0;
     QSet<QString> screens_with_lists;
     for (const BenchCase& c : bench_cases(find_subjects())) {
@@ -459,6 +517,10 @@ TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShows)
         if (!heard)
             continue;  // its failure is reported
         for (const Heard& h : *heard) {
+            if (h.disk_tables > 0)
+                spilled << c.screen;
+            if (!known_spills.contains(c.screen))
+                EXPECT_EQ(h.disk_tables, 0) << "a temporary table on disk: " << testing::PrintToString(h);
             if (list_limit(h.sql) < 0)
                 continue;
             ++lists;
@@ -470,6 +532,9 @@ TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShows)
     EXPECT_GE(lists, 70);
     for (const QString screen : {"stock_register_fabric", "stock_register_trim", "pend_regi (grey_po)"})
         EXPECT_TRUE(screens_with_lists.contains(screen)) << screen.toStdString() << " lists its items as typed";
+    for (auto k = known_spills.begin(); k != known_spills.end(); ++k)
+        EXPECT_TRUE(spilled.contains(k.key())) << k.key().toStdString() << " no longer writes to disk ("
+                                               << k.value().toStdString() << "): take it out of known_spills";
 }
 
 // The look-ahead reads the order lines falling due on the days it shows,
