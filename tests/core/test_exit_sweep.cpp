@@ -76,10 +76,9 @@ void close_window(QWidget* screen)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The screens whose opening stops on an empty company, with the reason: the
-// sweep passes over them, and over no other.
+// The screens whose opening stops on a company in use, with the
+// reason: the sweep passes over them, and over no other.
 const std::map<QString, QString> STOPS_ON_AN_EMPTY_COMPANY = {
-    {"mnusupp", "the supplier master needs a supplier group to file a supplier under: \"No Group Defined\""},
 };
 
 // The screens without an Exit button, with the reason: the window's close
@@ -95,6 +94,14 @@ class ExitSweep : public ErpTest {};
 TEST_F(ExitSweep, EveryScreenOfTheMenuLetsTheUserLeaveAndClosesWithExit)
 {
     insert_company("DEMO", "Demo Garments Pvt Ltd", 1);
+    // A company in use, with a party of every supplier group, a process and a
+    // job work type: a screen that finds a list it needs empty says so and
+    // does not open.
+    sweep_test::insert_company_in_use("JC-2231/A");
+    for (int group = 0; group <= 10; ++group)
+        db_insert("INSERT INTO supplier (name, type) VALUES (?, ?)", {QString("Party of group %1").arg(group), group});
+    db_insert("INSERT INTO print_type (name) VALUES ('Rotary Screen Printing')");
+    db_insert("INSERT INTO job_type (name) VALUES ('Embroidery')");
     dialogs.answer_any();
     main_window();
 
@@ -109,12 +116,12 @@ TEST_F(ExitSweep, EveryScreenOfTheMenuLetsTheUserLeaveAndClosesWithExit)
         const bool may_stop = STOPS_ON_AN_EMPTY_COMPANY.count(e->name) > 0;
         if (!s || !s->isVisible()) {
             // Its opening stopped with its message: nothing to leave.
-            EXPECT_TRUE(may_stop) << e->name.toStdString() << " did not open on an empty company; said: "
+            EXPECT_TRUE(may_stop) << e->name.toStdString() << " did not open on a company in use; said: "
                                   << dialogs_since(dialogs, at_open).toStdString();
             continue;
         }
         EXPECT_FALSE(may_stop) << e->name.toStdString()
-                               << " opens on an empty company, yet is named as stopping there";
+                               << " opens on a company in use, yet is named as stopping there";
         close_popups(s);
 
         QAbstractButton* exit = exit_button(s);

@@ -834,8 +834,16 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
     poform* s = open();
     ASSERT_NE(s, nullptr);
     type_header(s);
+    // A text longer than its column is taken whole and refused at Save, never cut.
+    type_line(s, "ST-10", "Red", {"10", "5"}, "12.5");
     retype(s->bno, QString(150, 'P'));
-    EXPECT_EQ(s->bno->text(), QString(100, 'P')) << "the box takes as many characters as party_no holds";
+    EXPECT_EQ(s->bno->text(), QString(150, 'P')) << "the box takes the typed text whole";
+    dialogs.expect_message("Invalid Buyer Ref (PO No)", "Buyer Ref (PO No) takes at most 100 characters");
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), s->bno);
+    EXPECT_EQ(count_rows("po_master"), 0);
+    retype(s->bno, QString(100, 'P'));
 
     struct Case {
         QLineEdit* box;
