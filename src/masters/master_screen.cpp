@@ -101,7 +101,8 @@ void MasterScreen::show_list(const QList<GridColumn>& columns, RowSet records)
 
 void MasterScreen::save()
 {
-    if (refused(refuse_unlisted_lists(this)))
+    // An entry is its name: Save with the name blank stores nothing.
+    if (refused(refuse_unlisted_lists(this)) || refused(refuse_blank(my_name)))
         return;
     if (!editing_) {
         add_record();

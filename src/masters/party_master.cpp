@@ -1,6 +1,7 @@
 #include "masters/party_master.h"
 
 #include "core/kit/inputs.h"
+#include "core/kit/refusals.h"
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
@@ -247,6 +248,9 @@ void party_master::clear_boxes()
 
 void party_master::save()
 {
+    // A party is its name: Save with the name blank stores nothing.
+    if (refused(refuse_blank(Text1[0])))
+        return;
     const QStringList& all = party_columns();
     Columns values = {{"code", "d"}};
     for (int k = 0; k < int(Text1.size()); ++k)

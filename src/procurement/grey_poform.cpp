@@ -303,6 +303,8 @@ void grey_poform::opening_steps()
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return;
     }
+    // The supplier is the user's choice: the list opens with none chosen.
+    Combo1->setCurrentIndex(-1);
 
     if (!fill_job_card_box(cmb_style))
         return;
@@ -367,13 +369,7 @@ int grey_poform::shown_number() const
 // The document date and the supplier a header save needs.
 bool grey_poform::header_acceptable()
 {
-    if (!date_accepted(tdate))
-        return false;
-    if (Combo1->chosen_index() < 0) {
-        message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
-        return false;
-    }
-    return true;
+    return date_accepted(tdate) && !refused(refuse_unchosen(Combo1));
 }
 
 Columns grey_poform::header_columns() const
@@ -415,7 +411,8 @@ void grey_poform::load_order_header()
     if (!header) {
         // A new document under the number typed: the header as a new one opens.
         tdate->setText(today_text());
-        fill_master_box(Combo1, SUPPLIERS);  // the first supplier chosen
+        fill_master_box(Combo1, SUPPLIERS);
+        Combo1->setCurrentIndex(-1);  // no supplier chosen, as the screen opens
         fill_order_types();
         return;
     }
@@ -429,11 +426,13 @@ void grey_poform::load_order_header()
 }
 
 // Save: the header, then a new document on the open screen (also after a
-// refused date; not after a refused job card or number). Returns the number
-// saved under, 0 when nothing was saved.
+// refused date; not after a refused job card or number, nor on a document
+// with no line: Save never makes a document). Returns the number saved
+// under, 0 when nothing was saved.
 int grey_poform::save()
 {
-    if (refused(refuse_unlisted_among({Combo1, cmb_order_type})) || numbers_refused(Command1))
+    if (refused(refuse_unlisted_among({Combo1, cmb_order_type})) || numbers_refused(Command1) ||
+        save_refused_without_lines(detail_, shown_number()))
         return 0;
     const int saved = header_acceptable() ? save_order_header() : 0;
     start_next_document();
@@ -746,6 +745,10 @@ void grey_poform::print()
     if (refused(refuse_unlisted_among({Combo1, cmb_order_type})))
         return;
     const int shown = shown_number();
+    if (!document_has_lines(detail_, shown)) {
+        save();  // refused: says what is missing
+        return;
+    }
     refresh_bom_fabric_units(detail_, shown);
     const int saved = save();
     print_order_document(saved > 0 ? saved : shown, master_, detail_, doc_mode_, mode_info_.print_title);

@@ -580,10 +580,12 @@ void material_issue::add_line()
 // Saves the header of the issue on screen, which stays on screen (number,
 // date, worker and lines), so Print prints it. A new issue begins when the
 // user asks for one: by emptying the number box, or by a job card whose
-// running issue is another worker's.
+// running issue is another worker's. An issue with no line is none: Save
+// stores nothing for it.
 void material_issue::save()
 {
-    if (refused(refuse_unlisted(Combo1)) || numbers_refused(Command1))
+    if (refused(refuse_unlisted(Combo1)) || numbers_refused(Command1) ||
+        save_refused_without_lines(line_table_, number()))
         return;
     save_issue_header();
 }

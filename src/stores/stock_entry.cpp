@@ -263,6 +263,7 @@ bool StockEntry::fill_parties()
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
+    open_with_no_party();
     return true;
 }
 
@@ -345,10 +346,15 @@ void StockEntry::recalc_amount()
 
 bool StockEntry::party_valid()
 {
-    if (!setup_.party_from_list || Combo1->current_id() > 0)
-        return true;
-    message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
-    return false;
+    return !setup_.party_from_list || !refused(refuse_unchosen(Combo1));
+}
+
+// A party the header stores by its id is the user's choice: the list opens
+// with none chosen.
+void StockEntry::open_with_no_party()
+{
+    if (setup_.party_from_list)
+        Combo1->setCurrentIndex(-1);
 }
 
 // Save stores the header only: only the header's lists are checked.
@@ -409,12 +415,13 @@ void StockEntry::add_line()
     (cmb_style->isVisibleTo(this) ? cmb_style : cmb_item)->setFocus(Qt::OtherFocusReason);
 }
 
-// Saves the header and starts a new entry, whatever the save said.
+// Saves the header and starts a new entry, whatever the save said; an entry
+// with no line is no entry: nothing is saved and the screen stays.
 void StockEntry::save()
 {
     if (refused(header_refusal()))
         return;
-    if (numbers_refused(Command1))
+    if (numbers_refused(Command1) || save_refused_without_lines(detail_, number()))
         return;
     save_header();
     start_next_document();
@@ -446,7 +453,8 @@ void StockEntry::load_header()
     const auto header = read_doc_header(master_, number());
     if (!header) {
         tdate->setText(today_text());
-        fill_master_box(Combo1, setup_.parties);  // the first party chosen
+        fill_master_box(Combo1, setup_.parties);
+        open_with_no_party();
         return;
     }
     doc_->opened(number());

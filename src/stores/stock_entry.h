@@ -155,6 +155,7 @@ private:
     void show_item();
     void recalc_amount();
     bool party_valid();
+    void open_with_no_party();
     void add_line();
     // Empties the quantity, unit, rate and remark of the line being typed.
     void clear_line_boxes();

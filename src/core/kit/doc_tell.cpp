@@ -27,6 +27,15 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
     return claim.number;
 }
 
+bool save_refused_without_lines(const QString& line_table, int number)
+{
+    if (document_has_lines(line_table, number))
+        return false;
+    message_box(QString("Document No. %1 has no lines: add a line before saving").arg(number), "Nothing to Save",
+                Icon::Information);
+    return true;
+}
+
 bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope,
                              const QVariantList& scope_values)
 {
