@@ -236,6 +236,8 @@ void grey_poform::connect_events()
             job_card_chosen();
     });
     connect(cmb_item, &ItemCombo::picked, this, [this] { item_chosen(); });
+    connect(Combo1, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
+    connect(tdate, &QLineEdit::textEdited, this, [this] { party_chosen_ = true; });
 
     for (QLineEdit* e : {qty, ext_perc, tot_qty, rate})
         connect(e, &QLineEdit::textChanged, this, [this] { recalc_order_line(); });
@@ -296,6 +298,7 @@ bool grey_poform::load()
 // the user can read it and leave it with Exit.
 void grey_poform::opening_steps()
 {
+    party_chosen_ = false;  // a new document: nobody chose its supplier yet
     if (!fill_order_types())
         return;
 
@@ -303,8 +306,6 @@ void grey_poform::opening_steps()
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return;
     }
-    // The supplier is the user's choice: the list opens with none chosen.
-    Combo1->setCurrentIndex(-1);
 
     if (!fill_job_card_box(cmb_style))
         return;
@@ -369,7 +370,13 @@ int grey_poform::shown_number() const
 // The document date and the supplier a header save needs.
 bool grey_poform::header_acceptable()
 {
-    return date_accepted(tdate) && !refused(refuse_unchosen(Combo1));
+    if (!date_accepted(tdate))
+        return false;
+    if (Combo1->chosen_index() < 0) {
+        message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
+        return false;
+    }
+    return true;
 }
 
 Columns grey_poform::header_columns() const
@@ -411,12 +418,13 @@ void grey_poform::load_order_header()
     if (!header) {
         // A new document under the number typed: the header as a new one opens.
         tdate->setText(today_text());
-        fill_master_box(Combo1, SUPPLIERS);
-        Combo1->setCurrentIndex(-1);  // no supplier chosen, as the screen opens
+        fill_master_box(Combo1, SUPPLIERS);  // the first supplier chosen
         fill_order_types();
+        party_chosen_ = false;
         return;
     }
     number_->opened(number);
+    party_chosen_ = true;  // a stored document's supplier
     tdate->setText(header->text("tran_date"));
     // Its supplier by id, whether or not the list holds it.
     choose_master_entry(Combo1, SUPPLIERS, static_cast<int>(header->integer("party_id")));
@@ -427,12 +435,12 @@ void grey_poform::load_order_header()
 
 // Save: the header, then a new document on the open screen (also after a
 // refused date; not after a refused job card or number, nor on a document
-// with no line: Save never makes a document). Returns the number saved
-// under, 0 when nothing was saved.
+// nobody made: Save never makes one). Returns the number saved under, 0 when
+// nothing was saved.
 int grey_poform::save()
 {
     if (refused(refuse_unlisted_among({Combo1, cmb_order_type})) || numbers_refused(Command1) ||
-        save_refused_without_lines(detail_, shown_number()))
+        untouched_save_refused(detail_, shown_number(), party_chosen_, "Supplier"))
         return 0;
     const int saved = header_acceptable() ? save_order_header() : 0;
     start_next_document();
@@ -745,11 +753,9 @@ void grey_poform::print()
     if (refused(refuse_unlisted_among({Combo1, cmb_order_type})))
         return;
     const int shown = shown_number();
-    if (!document_has_lines(detail_, shown)) {
-        save();  // refused: says what is missing
-        return;
-    }
     refresh_bom_fabric_units(detail_, shown);
-    const int saved = save();
+    // A document nobody made is not saved on the way to its print.
+    const bool untouched = !party_chosen_ && !document_has_lines(detail_, shown);
+    const int saved = untouched ? 0 : save();
     print_order_document(saved > 0 ? saved : shown, master_, detail_, doc_mode_, mode_info_.print_title);
 }

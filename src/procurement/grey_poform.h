@@ -136,6 +136,8 @@ private:
     double pieces_ = 0;
     // The user typed into the line boxes since the last Add.
     bool line_typed_ = false;
+    // The user chose the supplier or typed the date (or the document is a stored one).
+    bool party_chosen_ = false;
     QString picked_job_;  // the job card the user picked from the list, until the box is left
 
     EnterChain* chain_ = nullptr;

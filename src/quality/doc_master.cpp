@@ -166,7 +166,7 @@ doc_master::doc_master() : Screen("doc_master")
     declare_text(txt_prep, "doc_master.created_by", "Prepared By", {Command5});
     declare_text(txt_docno, "doc_master.doc_no", "Doc No", {Command5});
     declare_text(txt_app, "doc_master.verified_by", "Approved By", {Command5});
-    declare_fixed_list(cmb_status, "Status", {Command5});
+    declare_fixed_list(cmb_status);
     declare_date(txt_comp, "Approval Date");  // shown and checked by the save only for an approved document
     auto* actions = new QHBoxLayout;
     actions->addWidget(Command5);

@@ -170,6 +170,7 @@ QWidget* material_issue::header_band()
     Label1 = make_label("Label1", "Job Worker Name");
     Combo1 = named(new ItemCombo, "Combo1");
     Combo1->set_master("Job Worker Name");  // typed text that is no worker is refused by Save
+    connect(Combo1, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
     size_combo_by_length(Combo1, 30);
     Label2 = make_label("Label2", "Job Card No");
     cmb_style = named(new ItemCombo, "cmb_style");
@@ -492,12 +493,14 @@ void material_issue::leave_issue_of_other_worker()
 // dated with the date the user gave, not the stored issue's.
 void material_issue::give_way_to_new_issue()
 {
+    party_chosen_ = false;
     tno->setText(QString::number(doc_->propose()));
     tdate->setText(user_date_);
 }
 
 void material_issue::start_new_issue()
 {
+    party_chosen_ = false;  // a new issue: nobody chose its worker yet
     tno->setText(QString::number(doc_->propose()));
     user_date_ = today_text();
     tdate->setText(user_date_);
@@ -585,7 +588,7 @@ void material_issue::add_line()
 void material_issue::save()
 {
     if (refused(refuse_unlisted(Combo1)) || numbers_refused(Command1) ||
-        save_refused_without_lines(line_table_, number()))
+        untouched_save_refused(line_table_, number(), party_chosen_, "Job Worker Name"))
         return;
     save_issue_header();
 }

@@ -155,7 +155,6 @@ private:
     void show_item();
     void recalc_amount();
     bool party_valid();
-    void open_with_no_party();
     void add_line();
     // Empties the quantity, unit, rate and remark of the line being typed.
     void clear_line_boxes();
@@ -169,4 +168,6 @@ private:
     std::optional<DocNumber> doc_;
     QStringList item_units_;
     QStringList item_notes_;
+    // The user chose or typed the party or typed the date (or the entry is a stored one).
+    bool party_chosen_ = false;
 };

@@ -27,12 +27,14 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
     return claim.number;
 }
 
-bool save_refused_without_lines(const QString& line_table, int number)
+bool untouched_save_refused(const QString& line_table, int number, bool party_chosen, const QString& party_caption)
 {
-    if (document_has_lines(line_table, number))
+    if (party_chosen || document_has_lines(line_table, number))
         return false;
-    message_box(QString("Document No. %1 has no lines: add a line before saving").arg(number), "Nothing to Save",
-                Icon::Information);
+    message_box(QString("Choose the %1 or add a line: Document No. %2 holds nothing to save")
+                    .arg(party_caption.trimmed())
+                    .arg(number),
+                "Nothing to Save", Icon::Information);
     return true;
 }
 

@@ -16,16 +16,6 @@ std::optional<Refusal> refuse_unlisted(const ItemCombo* list)
     return Refusal{list->refusal_text(), list->refusal_title(), const_cast<ItemCombo*>(list)};
 }
 
-std::optional<Refusal> refuse_unchosen(const ItemCombo* list)
-{
-    if (auto r = refuse_unlisted(list))
-        return r;
-    if (list->chosen_index() >= 0)
-        return std::nullopt;
-    const QString caption = list->master_caption();
-    return Refusal{caption + " is not chosen", "Invalid " + caption, const_cast<ItemCombo*>(list)};
-}
-
 std::optional<Refusal> refuse_blank(QWidget* box)
 {
     if (!input_text(box).trimmed().isEmpty())

@@ -16,11 +16,6 @@ struct Refusal {
 // A master list (ItemCombo::set_master) showing text that matches none of its
 // entries: its refusal, by default "<caption> is not in the list" / "Invalid <caption>".
 std::optional<Refusal> refuse_unlisted(const ItemCombo* list);
-// A list a save needs a choice in (the party of a document, which opens with
-// none chosen) showing no entry of its own: "<caption> is not chosen",
-// title "Invalid <caption>" (the caption of set_master). Text that is no
-// entry is refuse_unlisted's.
-std::optional<Refusal> refuse_unchosen(const ItemCombo* list);
 // A box a record cannot be without (a master's name) left blank: "<caption>
 // is blank", title "Invalid <caption>" (its declared caption).
 std::optional<Refusal> refuse_blank(QWidget* box);
