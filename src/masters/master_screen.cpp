@@ -1,6 +1,7 @@
 #include "masters/master_screen.h"
 
 #include "core/kit/guarded.h"
+#include "core/kit/number_box.h"
 #include "core/kit/refusals.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
@@ -101,8 +102,9 @@ void MasterScreen::show_list(const QList<GridColumn>& columns, RowSet records)
 
 void MasterScreen::save()
 {
-    // An entry is its name: Save with the name blank stores nothing.
-    if (refused(refuse_unlisted_lists(this)) || refused(refuse_blank(my_name)))
+    // An entry is its name: Save with the name blank stores nothing (the
+    // figures typed beside it are judged first).
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(Command3) || refused(refuse_blank(my_name)))
         return;
     if (!editing_) {
         add_record();
