@@ -798,7 +798,9 @@ TEST_F(Stitching, NothingMovesUnderThePointerWhileAJobCardIsTyped)
 // naming the box: nothing is stored under anybody.
 TEST_F(ProductionTest, ATypedWorkerStaysThroughShowAndAnUnlistedOneIsRefusedAtAdd)
 {
-    insert_stage_row("job", "JC1", "I", {0, 10}, anand, "ANAND STITCH");
+    // The job card's last row, of the job type the screen opens on, names another worker.
+    const int print = db_value("SELECT id FROM job_type WHERE name = ' print '").toInt();
+    insert_stage_row("job", "JC1", "I", {0, 10}, anand, "ANAND STITCH", "type, type_id", {"PRINT", print});
     prod_process* s = open_stage("mnujobiss");
     ASSERT_NE(s, nullptr);
     choose(s->cmb_Style, "JC1");
