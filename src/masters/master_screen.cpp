@@ -102,7 +102,9 @@ void MasterScreen::show_list(const QList<GridColumn>& columns, RowSet records)
 
 void MasterScreen::save()
 {
-    if (refused(refuse_unlisted_lists(this)) || numbers_refused(Command3))
+    // An entry is its name: Save with the name blank stores nothing (the
+    // figures typed beside it are judged first).
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(Command3) || refused(refuse_blank(my_name)))
         return;
     if (!editing_) {
         add_record();

@@ -2,6 +2,7 @@
 
 #include "core/kit/inputs.h"
 #include "core/kit/number_box.h"
+#include "core/kit/refusals.h"
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
@@ -248,8 +249,9 @@ void party_master::clear_boxes()
 
 void party_master::save()
 {
-    // A text longer than its box takes is refused, naming the box.
-    if (numbers_refused(Command1))
+    // A text longer than its box takes is refused, naming the box; a party is
+    // its name: Save with the name blank stores nothing.
+    if (numbers_refused(Command1) || refused(refuse_blank(Text1[0])))
         return;
     const QStringList& all = party_columns();
     Columns values = {{"code", "d"}};

@@ -236,6 +236,8 @@ void grey_poform::connect_events()
             job_card_chosen();
     });
     connect(cmb_item, &ItemCombo::picked, this, [this] { item_chosen(); });
+    connect(Combo1, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
+    connect(tdate, &QLineEdit::textEdited, this, [this] { party_chosen_ = true; });
 
     for (QLineEdit* e : {qty, ext_perc, tot_qty, rate})
         connect(e, &QLineEdit::textChanged, this, [this] { recalc_order_line(); });
@@ -295,6 +297,7 @@ bool grey_poform::load()
 // part-way after its message (false).
 bool grey_poform::opening_steps()
 {
+    party_chosen_ = false;  // a new document: nobody chose its supplier yet
     if (!fill_order_types())
         return false;
 
@@ -417,9 +420,11 @@ void grey_poform::load_order_header()
         tdate->setText(today_text());
         fill_master_box(Combo1, SUPPLIERS);  // the first supplier chosen
         fill_order_types();
+        party_chosen_ = false;
         return;
     }
     number_->opened(number);
+    party_chosen_ = true;  // a stored document's supplier
     tdate->setText(header->text("tran_date"));
     // Its supplier by id, whether or not the list holds it.
     choose_master_entry(Combo1, SUPPLIERS, static_cast<int>(header->integer("party_id")));
@@ -429,11 +434,13 @@ void grey_poform::load_order_header()
 }
 
 // Save: the header, then a new document on the open screen (also after a
-// refused date; not after a refused job card or number). Returns the number
-// saved under, 0 when nothing was saved.
+// refused date; not after a refused job card or number, nor on a document
+// nobody made: Save never makes one). Returns the number saved under, 0 when
+// nothing was saved.
 int grey_poform::save()
 {
-    if (refused(refuse_unlisted_among({Combo1, cmb_order_type})) || numbers_refused(Command1))
+    if (refused(refuse_unlisted_among({Combo1, cmb_order_type})) || numbers_refused(Command1) ||
+        untouched_save_refused(detail_, shown_number(), party_chosen_, "Supplier"))
         return 0;
     const int saved = header_acceptable() ? save_order_header() : 0;
     start_next_document();
@@ -752,6 +759,8 @@ void grey_poform::print()
         return;
     const int shown = shown_number();
     refresh_bom_fabric_units(detail_, shown);
-    const int saved = save();
+    // A document nobody made is not saved on the way to its print.
+    const bool untouched = !party_chosen_ && !document_has_lines(detail_, shown);
+    const int saved = untouched ? 0 : save();
     print_order_document(saved > 0 ? saved : shown, master_, detail_, doc_mode_, mode_info_.print_title);
 }

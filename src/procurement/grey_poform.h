@@ -137,6 +137,8 @@ private:
     double pieces_ = 0;
     // The user typed into the line boxes since the last Add.
     bool line_typed_ = false;
+    // The user chose the supplier or typed the date (or the document is a stored one).
+    bool party_chosen_ = false;
     QString picked_job_;  // the job card the user picked from the list, until the box is left
     QString figures_job_;  // the job card the line boxes' figures were entered for
 

@@ -101,21 +101,26 @@ prod_process::prod_process() : Screen("prod_process")
 
     on_focus_in(cmb_Style, [this] { hide_panels(); });
     // Another job card typed or passed over: what the screen shows is the
-    // last Show's, so it goes until the next Show.
+    // last Show's, so it goes until the next Show, the style labels at once.
     connect(cmb_Style, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (text.trimmed().compare(bno->text().trimmed(), Qt::CaseInsensitive) != 0)
-            hide_panels();
+        if (text.trimmed().compare(bno->text().trimmed(), Qt::CaseInsensitive) == 0)
+            return;
+        for (QLabel* l : {lbl_name, lbl_color, lbl_detail})
+            l->clear();
+        hide_panels();
     });
     on_focus_in(Combo1, [this] { tdate->hide_calendar(); });
+    // A worker picked or typed is the user's: no refresh moves the box.
     connect(Combo1, &ItemCombo::picked, this, [this] { worker_chosen_ = true; });
+    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] { worker_chosen_ = true; });
     on_focus_in(g, [this] { tdate->hide_calendar(); });
     on_focus_out(cmb_job_type, [this] { show_job_card(); });
     connect(tdate, &DateBox::date_picked, this, [this] { s1[0]->setFocus(); });
     connect(Command3, &QPushButton::clicked, this, guarded([this] { show_job_card(); }));
     for (ItemCombo* list : {cmb_Style, cmb_job_type})
         declare_master(list);
-    for (QComboBox* list : {static_cast<QComboBox*>(Combo2), cmb_rej})
-        declare_fixed_list(list);
+    declare_fixed_list(Combo2, "Mode", {okk});
+    declare_fixed_list(cmb_rej, "Quality", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_entry(); }));
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(txt_avg, &QLineEdit::textChanged, this,
@@ -182,9 +187,15 @@ QWidget* prod_process::build_selection_panel()
     grid->addWidget(Combo1, 2, 1);
     grid->addWidget(Check1, 2, 2);
     grid->addWidget(cmb_job_type, 3, 1);
-    grid->addWidget(lbl_name, 4, 0);
-    grid->addWidget(lbl_color, 4, 1);
+    // The style labels take the width of the panel and never widen its
+    // columns: a long style name must not move the boxes and Show.
+    auto* style_labels = new QHBoxLayout;
+    style_labels->addWidget(lbl_name, 1);
+    style_labels->addWidget(lbl_color, 1);
+    grid->addLayout(style_labels, 4, 0, 1, 3);
     grid->addWidget(lbl_detail, 5, 0, 1, 3);
+    for (QLabel* l : {lbl_name, lbl_color, lbl_detail})
+        l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
     return panel;
 }
 
@@ -249,6 +260,9 @@ QWidget* prod_process::build_entry_panel()
     bill->addWidget(Command5);
     grid->addWidget(bill_frame, 3, 0, 1, 6);
     style_frame->setVisible(false);
+    // Hidden until Show and while another job card is typed, the entry panel
+    // keeps its room: the job card box and Show never move under the pointer.
+    keep_room_when_hidden(style_frame, true);
     return style_frame;
 }
 
@@ -345,6 +359,9 @@ bool prod_process::load()
     declare_text(txt_remark, table + ".remark", "Remark", {okk});
     declare_text(bill_no, table + ".bill_no", "Bill No and Date", {Command5});
     declare_text(bno, table + ".track_code", "Job Order Ref No");  // the job card shown
+    // The balance panel keeps its room in the stages that show it, so Exit
+    // stays where it is while the panel is hidden.
+    keep_room_when_hidden(bframe, !shows_cutting_cloth(stage()) && !shows_embroidery_cloth(stage()));
     if (!fill_lists())
         return false;  // told why; the screen does not open half-filled
     for (QLineEdit* box : s1)
@@ -403,13 +420,22 @@ void prod_process::activate()
 }
 
 // The job card list takes the focus: what the screen shows belongs to the
-// last Show, so it is hidden until the next one.
+// last Show, so it is hidden until the next one. The grids and their titles
+// keep their room while hidden, so the export buttons stay where they are.
 void prod_process::hide_panels()
 {
-    for (QWidget* w : {static_cast<QWidget*>(style_frame), static_cast<QWidget*>(bframe),
-                       static_cast<QWidget*>(cut_frame), static_cast<QWidget*>(g), static_cast<QWidget*>(g2),
-                       static_cast<QWidget*>(lissue), static_cast<QWidget*>(lreceive)})
-        w->setVisible(false);
+    for (QWidget* w : grid_panels())
+        if (w->isVisibleTo(this)) {
+            keep_room_when_hidden(w, true);
+            w->setVisible(false);
+        }
+    style_frame->setVisible(false);
+    bframe->setVisible(false);
+}
+
+QList<QWidget*> prod_process::grid_panels() const
+{
+    return {cut_frame, g, g2, lissue, lreceive};
 }
 
 // ---------------------------------------------------------------- Show
@@ -432,6 +458,9 @@ void prod_process::show_job_card()
     lbl_color->setText(style->text("color"));
     lbl_name->setText(style->text("name"));
     lbl_detail->setText(style->text("detail"));
+    // Show lays the grids out for this job card.
+    for (QWidget* w : grid_panels())
+        keep_room_when_hidden(w, false);
     style_frame->setVisible(true);
     bframe->setVisible(true);
     cut_frame->setVisible(false);
@@ -595,6 +624,7 @@ void prod_process::add_entry()
         message_box("Please Select Party", "No Party Selected", Icon::Information);
         return;
     }
+    // The Mode box holds one of its entries or nothing (the kit refused other text).
     const QString mode_text = Combo2->currentText().trimmed().toUpper();
     const bool receive = mode_text.startsWith("R");
     QList<Decimal> typed;

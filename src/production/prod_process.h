@@ -95,6 +95,7 @@ private:
 
     bool fill_lists();
     void hide_panels();
+    QList<QWidget*> grid_panels() const;  // the grids and their titles
     void show_job_card();
     bool show_cloth(bool embroidery);
     void refresh_process_grids();
@@ -115,6 +116,6 @@ private:
     StageFigures issue_totals_{};
     StageFigures receive_totals_{};
     bool closed_ = false;
-    bool worker_chosen_ = false;  // the user chose a worker: no refresh moves the worker box
+    bool worker_chosen_ = false;  // the user chose or typed a worker: no refresh moves the worker box
     qlonglong bill_row_id_ = 0;  // the receive row of the bill details
 };

@@ -170,6 +170,7 @@ QWidget* material_issue::header_band()
     Label1 = make_label("Label1", "Job Worker Name");
     Combo1 = named(new ItemCombo, "Combo1");
     Combo1->set_master("Job Worker Name");  // typed text that is no worker is refused by Save
+    connect(Combo1, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
     size_combo_by_length(Combo1, 30);
     Label2 = make_label("Label2", "Job Card No");
     cmb_style = named(new ItemCombo, "cmb_style");
@@ -492,12 +493,14 @@ void material_issue::leave_issue_of_other_worker()
 // dated with the date the user gave, not the stored issue's.
 void material_issue::give_way_to_new_issue()
 {
+    party_chosen_ = false;
     tno->setText(QString::number(doc_->propose()));
     tdate->setText(user_date_);
 }
 
 void material_issue::start_new_issue()
 {
+    party_chosen_ = false;  // a new issue: nobody chose its worker yet
     tno->setText(QString::number(doc_->propose()));
     user_date_ = today_text();
     tdate->setText(user_date_);
@@ -580,10 +583,12 @@ void material_issue::add_line()
 // Saves the header of the issue on screen, which stays on screen (number,
 // date, worker and lines), so Print prints it. A new issue begins when the
 // user asks for one: by emptying the number box, or by a job card whose
-// running issue is another worker's.
+// running issue is another worker's. An issue with no line is none: Save
+// stores nothing for it.
 void material_issue::save()
 {
-    if (refused(refuse_unlisted(Combo1)) || numbers_refused(Command1))
+    if (refused(refuse_unlisted(Combo1)) || numbers_refused(Command1) ||
+        untouched_save_refused(line_table_, number(), party_chosen_, "Job Worker Name"))
         return;
     save_issue_header();
 }

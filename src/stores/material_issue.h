@@ -140,4 +140,6 @@ private:
     double item_balance_ = 0;         // need less issued so far of the chosen item
     int listed_job_ = -1;             // job card entry and type of the last item listing
     int listed_type_ = -1;
+    // The worker was chosen by the user since the issue began.
+    bool party_chosen_ = false;
 };

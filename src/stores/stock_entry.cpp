@@ -223,6 +223,9 @@ void StockEntry::connect_entry_events()
     declare_text(txt_remark, detail_ + ".remark", "Remark (If Any)", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(Combo1, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
+    for (QLineEdit* header_box : {Combo1->lineEdit(), static_cast<QLineEdit*>(tdate)})
+        connect(header_box, &QLineEdit::textEdited, this, [this] { party_chosen_ = true; });
     connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
 }
@@ -250,6 +253,7 @@ bool StockEntry::load()
 
 bool StockEntry::load_lists()
 {
+    party_chosen_ = false;  // a new entry: nobody chose its party yet
     g->clear_cells();
     if (!fill_parties() || !fill_job_card_box(cmb_style) || !fill_items() || !fill_more_lists())
         return false;
@@ -352,6 +356,7 @@ bool StockEntry::party_valid()
     return false;
 }
 
+
 // Save stores the header only: only the header's lists are checked.
 std::optional<Refusal> StockEntry::header_refusal() const
 {
@@ -410,12 +415,14 @@ void StockEntry::add_line()
     (cmb_style->isVisibleTo(this) ? cmb_style : cmb_item)->setFocus(Qt::OtherFocusReason);
 }
 
-// Saves the header and starts a new entry, whatever the save said.
+// Saves the header and starts a new entry, whatever the save said; an entry
+// nobody made (no party chosen, no line) is none: nothing is saved and the
+// screen stays.
 void StockEntry::save()
 {
     if (refused(header_refusal()))
         return;
-    if (numbers_refused(Command1))
+    if (numbers_refused(Command1) || untouched_save_refused(detail_, number(), party_chosen_, setup_.party_caption))
         return;
     save_header();
     start_next_document();
@@ -448,10 +455,12 @@ void StockEntry::load_header()
     if (!header) {
         tdate->setText(today_text());
         fill_master_box(Combo1, setup_.parties);  // the first party chosen
+        party_chosen_ = false;
         header_shown(header);
         return;
     }
     doc_->opened(number());
+    party_chosen_ = true;  // a stored entry's party
     tdate->setText(header->text("tran_date"));
     // The party by its id, whether or not the list holds it; a party kept by
     // name is shown as stored, with the entries of that name listed.

@@ -172,4 +172,6 @@ private:
     std::optional<DocNumber> doc_;
     QStringList item_units_;
     QStringList item_notes_;
+    // The user chose or typed the party or typed the date (or the entry is a stored one).
+    bool party_chosen_ = false;
 };

@@ -338,3 +338,40 @@ TEST_F(InputKit, ServerRefusalNamesTheDeclaredBoxOfItsColumn)
 }
 
 } // namespace
+
+namespace {
+
+// A list of fixed entries that takes typing takes only its entries: the
+// button that stores it refuses any other text, naming the box; an entry in
+// other blanks or letter case, and a blank list, pass.
+TEST_F(InputKit, AFixedListTakesOnlyItsEntries)
+{
+    auto* mode = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_mode");
+    auto* picked = put(new ItemCombo, "cmb_quality");
+    for (const QString& entry : {"Issue", "Receive"})
+        mode->add_item(entry);
+    picked->add_item("OK");
+    declare_fixed_list(mode, "Mode", {save});
+    declare_fixed_list(picked, "Quality", {save});
+    window->show();
+    struct Case {
+        QString typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"Inward", true}, {"Rubbish", true}, {"R", true},     {"Issue Receive", true}, {"Issued", true},
+        {"Issue", false}, {"receive", false}, {" ISSUE ", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        mode->setEditText(c.typed);
+        const int before = saves;
+        if (c.refused)
+            dialogs.expect_message("Invalid Mode", "Mode is not in the list", Icon::Information);
+        save->click();
+        dialogs.verify();
+        EXPECT_EQ(saves, before + (c.refused ? 0 : 1));
+    }
+}
+
+} // namespace

@@ -149,15 +149,16 @@ TEST_F(NameMaster, NameIsStoredTrimmedAndListedAmongTheOthers)
     EXPECT_EQ(column_texts(list(), 0).mid(0, 3), (QStringList{"1", "2", "3"}));
 }
 
-TEST_F(NameMaster, SaveOnTheFreshScreenAddsOneEmptyNameOnce)
+TEST_F(NameMaster, SaveOnTheFreshScreenStoresNothing)
 {
     open("brandmaster");
-    click(save_button());  // the box holds one blank, stored trimmed
-    EXPECT_EQ(names("brand"), QStringList{""});
-    // The box is now empty, which trims to the same name.
-    dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
-    click(save_button());
-    EXPECT_EQ(count_rows("brand"), 1);
+    // The box holds one blank: no name, so no entry, at each press.
+    for (int press = 0; press < 2; ++press) {
+        dialogs.expect_message("Invalid Name", "Name is blank", Icon::Information);
+        click(save_button());
+        dialogs.verify();
+    }
+    EXPECT_EQ(count_rows("brand"), 0);
 }
 
 TEST_F(NameMaster, RenameIsStoredTrimmedWithoutDuplicateTest)

@@ -184,10 +184,16 @@ TEST_F(GreyPoform, SaveWithAnInvalidDateWritesNothingAndStillStartsANewDocument)
     EXPECT_EQ(s->tno->text(), "1");
     EXPECT_EQ(s->tdate->text(), today_text());
     // In the printing and dyeing modes the process list holds each process once after any Save.
+    // A Save on the new document nobody made stores nothing.
+    choose(s->Combo1, "Sri Ganesh Textiles");
     click(s->Command1);
+    dialogs.expect_message("Nothing to Save",
+                           "Choose the Supplier or add a line: Document No. 2 holds nothing to save",
+                           Icon::Information);
     click(s->Command1);
+    dialogs.verify();
     EXPECT_EQ(entries(s->cmb_order_type), (QStringList{"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}));
-    EXPECT_EQ(count_rows("dye_po_master"), 2);
+    EXPECT_EQ(count_rows("dye_po_master"), 1);
 }
 
 // Save stores the header: a job card typed outside the list (which only Add

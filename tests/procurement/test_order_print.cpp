@@ -183,8 +183,9 @@ TEST_F(OrderPrint, ADocumentWithoutLinesIsNotPrinted)
     dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
     click(s->Command4);
     dialogs.verify();
-    EXPECT_EQ(count_rows("grey_po_master"), 1);  // Save ran: the header is stored
-    EXPECT_EQ(s->tno->text(), "2");
+    // Nobody made the document: the print stores nothing and stays on it.
+    EXPECT_EQ(count_rows("grey_po_master"), 0);
+    EXPECT_EQ(s->tno->text(), "1");
     EXPECT_TRUE(staged({"item"}).empty());
     EXPECT_FALSE(QFile::exists(output("grey_po.pdf")));
 }

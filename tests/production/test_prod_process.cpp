@@ -722,3 +722,133 @@ TEST_F(ProductionTest, ATypedJobCardIsShownAndStoredAsAPickedOneIs)
         }
     }
 }
+
+// ---------------------------------------------------------------- what the user set stays
+
+namespace {
+
+// Where the controls the pointer reaches stand in the window, by name: the
+// job card box, Show, the worker box, the entry panel and Exit, and (laid out
+// from the first Show on) the entry panel's own boxes and the export buttons.
+QStringList places(const prod_process* s, bool entry_boxes = false)
+{
+    QStringList out;
+    const QList<const QWidget*> controls =
+        entry_boxes ? QList<const QWidget*>{s->okk, s->tdate, s->s1[0], s->txt_remark, s->Command4, s->Command1}
+                    : QList<const QWidget*>{s->cmb_Style, s->Command3, s->Combo1, s->Check1, s->style_frame, s->Command2};
+    for (const QWidget* w : controls) {
+        const QPoint at = w->mapTo(s, QPoint(0, 0));
+        out << QString("%1 %2,%3 %4x%5").arg(w->objectName()).arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height());
+    }
+    return out;
+}
+
+QStringList style_labels(const prod_process* s)
+{
+    return {s->lbl_name->text(), s->lbl_color->text(), s->lbl_detail->text()};
+}
+
+} // namespace
+
+// Typing another job card hides what the last Show showed, but nothing moves
+// under the pointer: the job card box, Show, the worker box, the entry panel's
+// place and Exit stand where they stood when the screen opened, through
+// Show, the typing and the next Show. The last job card's style labels go at
+// the first key.
+TEST_F(Stitching, NothingMovesUnderThePointerWhileAJobCardIsTyped)
+{
+    db_exec("UPDATE sku SET name = 'TS-1000-CREW-NECK-LONG-SLEEVE', detail = 'Crew neck long sleeve tee "
+            "with a printed chest logo' WHERE track_code = 'JC1'");
+    prod_process* s = open_stage("mnustich");
+    ASSERT_NE(s, nullptr);
+    QCoreApplication::processEvents();
+    const QStringList opened = places(s);
+
+    choose(s->cmb_Style, "JC1");
+    click(s->Command3);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(s->style_frame->isVisible());
+    ASSERT_EQ(s->lbl_name->text(), "TS-1000-CREW-NECK-LONG-SLEEVE");
+    EXPECT_EQ(places(s), opened) << "after Show";
+    const QStringList entry = places(s, true);
+
+    focus_on(s->cmb_Style);
+    retype(s->cmb_Style, "J");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(style_labels(s), QStringList({"", "", ""})) << "the first key clears the last job card's labels";
+    EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_EQ(places(s), opened) << "while the job card is typed";
+    EXPECT_EQ(places(s, true), entry) << "while the job card is typed";
+    type_text(s->cmb_Style, "C2");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(style_labels(s), QStringList({"", "", ""}));
+    EXPECT_EQ(places(s), opened) << "while the job card is typed";
+    EXPECT_EQ(places(s, true), entry) << "while the job card is typed";
+
+    click(s->Command3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(style_labels(s), QStringList({"ST-2", "RED", "Polo"}));
+    EXPECT_EQ(places(s), opened) << "after the next Show";
+    EXPECT_EQ(places(s, true), entry) << "after the next Show";
+}
+
+// Job Work Issue: a worker typed that is no worker stays in the box through
+// Show (the job card's last worker does not replace it), and Add refuses it
+// naming the box: nothing is stored under anybody.
+TEST_F(ProductionTest, ATypedWorkerStaysThroughShowAndAnUnlistedOneIsRefusedAtAdd)
+{
+    // The job card's last row, of the job type the screen opens on, names another worker.
+    const int print = db_value("SELECT id FROM job_type WHERE name = ' print '").toInt();
+    insert_stage_row("job", "JC1", "I", {0, 10}, anand, "ANAND STITCH", "type, type_id", {"PRINT", print});
+    prod_process* s = open_stage("mnujobiss");
+    ASSERT_NE(s, nullptr);
+    choose(s->cmb_Style, "JC1");
+    retype(s->Combo1, "Sakthi Trims");
+    press_key(s->Combo1, Qt::Key_Return);
+    click(s->Command3);
+    EXPECT_EQ(s->Combo1->currentText(), "Sakthi Trims") << "Show keeps the worker typed";
+
+    const int rows_before = count_rows("job", "mode <> 'B'");
+    retype(s->s1[0], "1");
+    dialogs.expect_message(QApplication::applicationName(), "Please Select Worker Name Properly", Icon::None);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("job", "mode <> 'B'"), rows_before) << "nothing stored under the job card's last worker";
+    EXPECT_EQ(s->Combo1->currentText(), "Sakthi Trims") << "Add keeps it too";
+
+    // A listed worker typed whole is the user's too: Show keeps it.
+    retype(s->Combo1, "RAVI TAILORS");
+    click(s->Command3);
+    EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS");
+    click(s->okk);
+    EXPECT_EQ(count_rows("job", "mode = 'I' AND party = 'RAVI TAILORS' AND party_id = ? AND xs = 1", {ravi}), 1);
+}
+
+// The Mode box takes only its entries: text that is neither "Issue" nor
+// "Receive" is refused naming the box, whatever its first letter.
+TEST_F(Stitching, TheModeBoxTakesOnlyItsEntries)
+{
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        QString typed;
+        QString stored;  // the mode stored; empty: refused
+    };
+    const Case cases[] = {{"Inward", ""}, {"Rubbish", ""}, {"I", ""}, {"Received", ""},
+                          {" issue ", "I"}, {"RECEIVE", "R"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const int before = count_rows("stich", "mode <> 'B'");
+        choose(s->Combo1, "RAVI TAILORS");
+        retype(s->Combo2, c.typed);
+        retype(s->s1[1], "1");
+        if (c.stored.isEmpty())
+            dialogs.expect_message("Invalid Mode", "Mode is not in the list", Icon::Information);
+        click(s->okk);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("stich", "mode <> 'B'"), before + (c.stored.isEmpty() ? 0 : 1));
+        if (!c.stored.isEmpty())
+            EXPECT_EQ(db_value("SELECT mode FROM stich WHERE mode <> 'B' ORDER BY id DESC LIMIT 1").toString(),
+                      c.stored);
+    }
+}

@@ -199,6 +199,15 @@ std::optional<Row> read_doc_header(const QString& header_table, int number)
     return db_first("SELECT * FROM `" + table_name(header_table) + "` WHERE tran_no = ?", {number});
 }
 
+bool document_has_lines(const QString& line_table, int number)
+{
+    const QString table = table_name(line_table);
+    return db_first("SELECT 1 FROM `" + table + "` FORCE INDEX (`" + table.toLower() +
+                        "_tran_no`) WHERE tran_no = ? LIMIT 1",
+                    {number})
+        .has_value();
+}
+
 Rows read_doc_lines(const QString& line_table, int number)
 {
     // Walked on the document's number key whatever the table holds: with

@@ -64,6 +64,9 @@ int delete_doc_line(const QString& line_table, int id);
 // transaction; the rows deleted, header and lines together.
 int delete_document(const QString& header_table, const QString& line_table, int number);
 
+// Whether a line with tran_no `number` is stored in `line_table`.
+bool document_has_lines(const QString& line_table, int number);
+
 // The header row `number`, and its lines in the order of their ids.
 std::optional<Row> read_doc_header(const QString& header_table, int number);
 Rows read_doc_lines(const QString& line_table, int number);

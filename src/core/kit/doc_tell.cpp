@@ -27,6 +27,17 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
     return claim.number;
 }
 
+bool untouched_save_refused(const QString& line_table, int number, bool party_chosen, const QString& party_caption)
+{
+    if (party_chosen || document_has_lines(line_table, number))
+        return false;
+    message_box(QString("Choose the %1 or add a line: Document No. %2 holds nothing to save")
+                    .arg(party_caption.trimmed())
+                    .arg(number),
+                "Nothing to Save", Icon::Information);
+    return true;
+}
+
 bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope,
                              const QVariantList& scope_values)
 {

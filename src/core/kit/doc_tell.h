@@ -17,6 +17,14 @@ void tell_number_claim(const NumberClaim& claim);
 int save_document(DocNumber& doc, int number, const Columns& header, const QString& line_table = {},
                   const Columns& line = {}, const std::function<void(const NumberClaim&)>& also = {});
 
+// A document exists only when the user made one: they set its header (the
+// screen tells: its party chosen, its date typed), or Add stored a line under
+// it. Save of a number with no line stored under it whose header nobody set
+// (a screen as it opens, or the next document after a Save or Print) is refused: "Choose the <party caption> or add a line:
+// Document No. <n> holds nothing to save", title "Nothing to Save"; nothing
+// is stored. True when refused (told).
+bool untouched_save_refused(const QString& line_table, int number, bool party_chosen, const QString& party_caption);
+
 // insert_if_new_name (master_table.h); a duplicate is told ("Entry Already
 // Exist" / "Duplicate Entry") and false returned.
 bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope = {},

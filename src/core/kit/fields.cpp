@@ -217,6 +217,17 @@ std::optional<Refusal> Field::refusal() const
             return Refusal{"Invalid " + caption_ + " in format DD/MM/YYYY", "Date not valid", box_};
         return std::nullopt;
     }
+    case InputRole::FixedList: {
+        // Only a list that takes typing can show text that is none of its entries.
+        const auto* list = qobject_cast<const QComboBox*>(box_);
+        const QString t = text().trimmed();
+        if (!list || !list->isEditable() || t.isEmpty())
+            return std::nullopt;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemText(i).trimmed().compare(t, Qt::CaseInsensitive) == 0)
+                return std::nullopt;
+        return Refusal{caption_ + " is not in the list", "Invalid " + caption_, box_};
+    }
     default:
         return std::nullopt;
     }

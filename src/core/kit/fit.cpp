@@ -13,6 +13,7 @@ const int FRAME_WIDTH = 2 * 4;
 const int FRAME_HEIGHT = 30 + 4;
 
 const char* const FREE_SPACE_BELOW = "free_space_below";
+const char* const FREE_SPACE_WATCHER = "free_space_watcher";
 
 // Gives the trailing free space the stretch of the growing panels that are hidden.
 class FreeSpaceBelow : public QObject {
@@ -23,6 +24,7 @@ public:
         for (QWidget* p : panels) {
             panels_ << p;
             p->installEventFilter(this);
+            p->setProperty(FREE_SPACE_WATCHER, QVariant::fromValue(static_cast<QObject*>(this)));
         }
         update();
     }
@@ -34,16 +36,17 @@ public:
         return false;
     }
 
-private:
+    // A hidden panel that keeps its room (keep_room_when_hidden) leaves no free space.
     void update()
     {
         int hidden = 0;
         for (QWidget* p : panels_)
-            if (p && p->isHidden())
+            if (p && p->isHidden() && !p->sizePolicy().retainSizeWhenHidden())
                 hidden += layout_->stretch(layout_->indexOf(p));
         layout_->setStretch(layout_->count() - 1, hidden);
     }
 
+private:
     QBoxLayout* layout_;
     QList<QPointer<QWidget>> panels_;
 };
@@ -86,4 +89,15 @@ void keep_free_space_below(QLayout* layout)
     box->setProperty(FREE_SPACE_BELOW, true);
     if (!panels.isEmpty())
         new FreeSpaceBelow(box, panels);
+}
+
+void keep_room_when_hidden(QWidget* panel, bool keep)
+{
+    QSizePolicy policy = panel->sizePolicy();
+    if (policy.retainSizeWhenHidden() == keep)
+        return;
+    policy.setRetainSizeWhenHidden(keep);
+    panel->setSizePolicy(policy);
+    if (auto* watcher = dynamic_cast<FreeSpaceBelow*>(panel->property(FREE_SPACE_WATCHER).value<QObject*>()))
+        watcher->update();
 }

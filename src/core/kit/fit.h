@@ -20,3 +20,9 @@ void fit_to_desktop(QWidget* window, QSize wanted);
 // other rows keep their natural height at the top instead of being stretched
 // into tall bands. Applies to a vertical box layout; other layouts are left as they are.
 void keep_free_space_below(QLayout* layout);
+
+// A panel hidden with keep true keeps its room in its layout, so nothing
+// beside or below it moves while it is hidden (a panel hidden while the user
+// types must not move a button under the pointer); keep false gives a hidden
+// panel's room back, as Qt hides a widget.
+void keep_room_when_hidden(QWidget* panel, bool keep);

@@ -89,9 +89,9 @@ void declare_master(QComboBox* list)
     declare_as(list, InputRole::MasterList);
 }
 
-void declare_fixed_list(QComboBox* list)
+void declare_fixed_list(QComboBox* list, const QString& caption, const QList<QAbstractButton*>& stored_by)
 {
-    declare_as(list, InputRole::FixedList);
+    declare_as(list, InputRole::FixedList, caption).add_buttons(stored_by);
 }
 
 void declare_filter(QWidget* box)

@@ -35,8 +35,12 @@ void declare_date(QLineEdit* box, const QString& caption, const QList<QAbstractB
 // with ItemCombo::set_master, which gives it its refusal too.
 void declare_master(QComboBox* list);
 
-// A list of the screen's own fixed entries (not a master's).
-void declare_fixed_list(QComboBox* list);
+// A list of the screen's own fixed entries (not a master's). It takes only
+// its entries: the buttons that store it refuse text typed into it that is
+// none of them (compared trimmed, in any letter case): "<caption> is not in
+// the list", title "Invalid <caption>". A blank list passes (a choice a save
+// needs is the screen's own check).
+void declare_fixed_list(QComboBox* list, const QString& caption = {}, const QList<QAbstractButton*>& stored_by = {});
 
 // A box or list whose value is never stored: what to show, find or print.
 void declare_filter(QWidget* box);

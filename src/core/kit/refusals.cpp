@@ -1,6 +1,7 @@
 #include "core/kit/refusals.h"
 
 #include "core/kit/dialogs.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 
 #include <QComboBox>
@@ -13,6 +14,14 @@ std::optional<Refusal> refuse_unlisted(const ItemCombo* list)
     if (!list->unlisted())
         return std::nullopt;
     return Refusal{list->refusal_text(), list->refusal_title(), const_cast<ItemCombo*>(list)};
+}
+
+std::optional<Refusal> refuse_blank(QWidget* box)
+{
+    if (!input_text(box).trimmed().isEmpty())
+        return std::nullopt;
+    const QString caption = input_caption(box);
+    return Refusal{caption + " is blank", "Invalid " + caption, box};
 }
 
 std::optional<Refusal> refuse_unlisted_lists(const QWidget* screen)

@@ -16,6 +16,9 @@ struct Refusal {
 // A master list (ItemCombo::set_master) showing text that matches none of its
 // entries: its refusal, by default "<caption> is not in the list" / "Invalid <caption>".
 std::optional<Refusal> refuse_unlisted(const ItemCombo* list);
+// A box a record cannot be without (a master's name) left blank: "<caption>
+// is blank", title "Invalid <caption>" (its declared caption).
+std::optional<Refusal> refuse_blank(QWidget* box);
 // The first master list shown and enabled on `screen` (in focus order) that
 // refuse_unlisted refuses. Add and Save of every screen ask it before storing
 // anything, so no text outside a master's entries is stored under its name.
