@@ -167,7 +167,7 @@ po_dist::po_dist() : Screen("po_dist")
     declare_master(Combo1);
     declare_text(txt_pono, "po_distribution.po_no", "PO NO");
     declare_date(tdate, "Date", {okk});
-    declare_text(txt_remark, "po_distribution.remark", "Remark");
+    declare_text(txt_remark, "po_distribution.remark", "Remark", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     g->installEventFilter(this);

@@ -131,7 +131,7 @@ poform::poform() : Screen("poform")
     connect(txt_avg, &QLineEdit::textChanged, this, [this] { compute_amount(); });
     declare_number(tno, NumberKind::DocumentNumber, "Transaction No", "po_master.tran_no", {okk, Command1});
     declare_date(tdate, "Date", {okk, Command1});
-    declare_text(bno, "po_master.party_no", "Buyer Ref (PO No)");
+    declare_text(bno, "po_master.party_no", "Buyer Ref (PO No)", {okk, Command1});
     declare_date(bdate, "PO Date", {okk, Command1});
     declare_date(party_comp, "Completion Date", {okk, Command1});
     declare_date(party_exp, "Expiry Date", {okk, Command1});

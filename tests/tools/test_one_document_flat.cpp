@@ -520,11 +520,21 @@ TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShowsAndNothingSp
         {"inven_regi (inv)", "the year's lines numbered in a temporary table (window functions)"},
         {"Store_summary", "the movements of every item grouped by item over the dates asked for"},
     };
+    // The cases whose statements another case sends, with the reason.
+    const QHash<QString, QString> heard_elsewhere = {
+        {"Invoice print preview", "the statements of \"Invoice print to PDF\"; the case times the preview window"},
+        {"Invoice preview to PDF", "the statements of \"Invoice print to PDF\"; the case times the preview's save"},
+    };
     QSet<QString> spilled;
     int lists = 0;
     QSet<QString> screens_with_lists;
+    QSet<QString> passed_over;
     for (const BenchCase& c : bench_cases(find_subjects())) {
         SCOPED_TRACE(c.screen.toStdString());
+        if (heard_elsewhere.contains(c.screen)) {
+            passed_over << c.screen;
+            continue;
+        }
         const std::optional<std::vector<Heard>> heard = statements_of(c);
         if (!heard)
             continue;  // its failure is reported
@@ -544,6 +554,8 @@ TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShowsAndNothingSp
     EXPECT_GE(lists, 70);
     for (const QString screen : {"stock_register_fabric", "stock_register_trim", "pend_regi (grey_po)"})
         EXPECT_TRUE(screens_with_lists.contains(screen)) << screen.toStdString() << " lists its items as typed";
+    for (auto k = heard_elsewhere.begin(); k != heard_elsewhere.end(); ++k)
+        EXPECT_TRUE(passed_over.contains(k.key())) << k.key().toStdString() << " is no case of the benchmark";
     for (auto k = known_spills.begin(); k != known_spills.end(); ++k)
         EXPECT_TRUE(spilled.contains(k.key())) << k.key().toStdString() << " no longer writes to disk ("
                                                << k.value().toStdString() << "): take it out of known_spills";
