@@ -27,6 +27,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+source "$root/scripts/mutations.sh"
+mutation_backup=race-mutation
 
 # Race tests: test program and the race test in it.
 declare -A race=(
@@ -86,41 +88,12 @@ lock_lines() {
   } continue { close ARGV if eof'
 }
 
-# The lines one mutation changes, applied in order as a full run applies
-# them (without touching the files): "changed FILE:LINE" for each, and
-# "unchanged FILE<TAB>SUBSTITUTION" or "missing FILE" for an edit that misfits.
-mutation_lines() {
-  perl -e '
-    my (%now, %was);
-    for my $edit (@ARGV) {
-      my ($file, $expr) = split /:/, $edit, 2;
-      if (!exists $now{$file}) {
-        open(my $in, "<", $file) or do { print "missing $file\n"; next };
-        $now{$file} = [<$in>];
-        $was{$file} = [@{$now{$file}}];
-      }
-      my $apply = eval "sub { $expr }" or die "$expr: $@";
-      my $changed = 0;
-      for (@{$now{$file}}) {
-        my $before = $_;
-        $apply->();
-        $changed ||= $_ ne $before;
-      }
-      print "unchanged $file\t$expr\n" unless $changed;
-    }
-    for my $file (sort keys %now) {
-      for my $n (0 .. $#{$now{$file}}) {
-        print "changed $file:", $n + 1, "\n" if $now{$file}[$n] ne $was{$file}[$n];
-      }
-    }' -- "$@"
-}
-
 # Proves the tables above still fit the source; prints each lock with its
 # mutation and every misfit, and fails on a misfit.
 check() {
-  local misfits=0 i m name program test file kind what site text reason own entry
+  local misfits=0 name program test file site text reason own entry
   local -a parts sites=()
-  local -A changed=() lock_text=() excused=() count=()
+  local -A changed=() lock_text=() excused=() owner=()
   misfit() { echo "MISFIT: $*"; misfits=$((misfits + 1)); }
 
   for name in "${!race[@]}"; do
@@ -130,22 +103,7 @@ check() {
       misfit "race $name: $file has no TEST_F(${test%%.*}, ${test#*.})"
   done
 
-  i=0
-  for m in "${mutations[@]}"; do
-    i=$((i + 1))
-    IFS='|' read -r -a parts <<<"$m"
-    for name in ${parts[1]}; do
-      [ -n "${race[$name]:-}" ] || misfit "mutation '${parts[0]}' names the race '$name', which is not in the race table"
-    done
-    [ "${#parts[@]}" -gt 2 ] || continue
-    while IFS=' ' read -r kind what; do
-      case $kind in
-        changed) changed["$i|$what"]=1 ;;
-        unchanged) misfit "mutation '${parts[0]}': '${what#*$'\t'}' changes nothing in ${what%%$'\t'*}" ;;
-        missing) misfit "mutation '${parts[0]}': there is no $what" ;;
-      esac
-    done < <(mutation_lines "${parts[@]:2}")
-  done
+  mutations_changed race race
 
   while IFS=$'\t' read -r site text; do
     reason=""
@@ -170,20 +128,9 @@ check() {
   done
 
   # A lock's own mutation changes its line and no other lock line.
-  for ((i = 1; i <= ${#mutations[@]}; i++)); do
-    count[$i]=0
-    for site in "${sites[@]}"; do
-      [ -z "${changed["$i|$site"]:-}" ] || count[$i]=$((count[$i] + 1))
-    done
-  done
+  mutation_owners owner "${sites[@]}"
   for site in "${sites[@]}"; do
-    own=""
-    for ((i = 1; i <= ${#mutations[@]}; i++)); do
-      if [ -n "${changed["$i|$site"]:-}" ] && [ "${count[$i]}" = 1 ]; then
-        m=${mutations[$((i - 1))]}
-        own+="${own:+; }${m%%|*}"
-      fi
-    done
+    own=${owner[$site]}
     if [ -n "$own" ]; then
       echo "lock: $site: $own"
     else
@@ -210,20 +157,7 @@ source "$root/scripts/mariadb.sh"
 runs=${1:-10}
 build=${GERP_TEST_BUILD_DIR:-$root/build-test}
 
-edited=()
-restore() {
-  local f
-  for f in "${edited[@]}"; do
-    [ -f "$f.race-mutation" ] && mv "$f.race-mutation" "$f" && touch "$f"
-  done
-  edited=()
-}
-server_up=0
-finish() {
-  restore
-  if [ "$server_up" = 1 ]; then private_server_stop; fi
-}
-trap finish EXIT
+trap mutation_finish EXIT
 
 targets=()
 for name in $all; do
@@ -242,33 +176,18 @@ for m in "${mutations[@]}"; do
   IFS='|' read -r -a parts <<<"$m"
   title=${parts[0]}
   races=${parts[1]}
-  for edit in "${parts[@]:2}"; do
-    file=${edit%%:*}
-    expr=${edit#*:}
-    if [ ! -f "$file.race-mutation" ]; then
-      cp -p "$file" "$file.race-mutation"
-      edited+=("$file")
-    fi
-    perl -pi -e "$expr" "$file"
-  done
+  mutation_apply "${parts[@]:2}"
   echo "== $title: building" >&2
   cmake --build "$build" -j "${GERP_JOBS:-$(nproc)}" --target "${targets[@]}" >/dev/null
   for name in $races; do
     read -r program test <<<"${race[$name]}"
-    failed=0
-    for _ in $(seq 1 "$runs"); do
-      "$build/tests/$program" --gtest_filter="$test" >/dev/null 2>&1 || failed=$((failed + 1))
-    done
+    failed=$(mutation_failures "$program" "$test" "$runs")
     echo "   $name: failed $failed of $runs" >&2
-    if [ "${#parts[@]}" = 2 ]; then
-      holds=$([ "$failed" = 0 ] && echo ok || echo NO)
-    else
-      holds=$([ $((failed * 10)) -ge $((runs * 9)) ] && echo ok || echo NO)
-    fi
+    holds=$(mutation_holds "$failed" "$runs" $((${#parts[@]} - 2)))
     [ "$holds" = ok ] || short=1
     table+=("$(printf '%-46s %-16s %2d of %-4d %s' "$title" "$name" "$failed" "$runs" "$holds")")
   done
-  restore
+  mutation_restore
 done
 # Leave the race tests built from the untouched source.
 cmake --build "$build" -j "${GERP_JOBS:-$(nproc)}" --target "${targets[@]}" >/dev/null

@@ -26,6 +26,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+source "$root/scripts/mutations.sh"
+mutation_backup=store-mutation
 
 # Fault tests: test program and the test in it.
 declare -A fault=(
@@ -86,38 +88,10 @@ protection_lines() {
   } continue { close ARGV if eof'
 }
 
-# The lines one mutation changes (without touching the files): "changed
-# FILE:LINE" for each, and "unchanged FILE<TAB>SUBSTITUTION" or "missing FILE".
-mutation_lines() {
-  perl -e '
-    my (%now, %was);
-    for my $edit (@ARGV) {
-      my ($file, $expr) = split /:/, $edit, 2;
-      if (!exists $now{$file}) {
-        open(my $in, "<", $file) or do { print "missing $file\n"; next };
-        $now{$file} = [<$in>];
-        $was{$file} = [@{$now{$file}}];
-      }
-      my $apply = eval "sub { $expr }" or die "$expr: $@";
-      my $changed = 0;
-      for (@{$now{$file}}) {
-        my $before = $_;
-        $apply->();
-        $changed ||= $_ ne $before;
-      }
-      print "unchanged $file\t$expr\n" unless $changed;
-    }
-    for my $file (sort keys %now) {
-      for my $n (0 .. $#{$now{$file}}) {
-        print "changed $file:", $n + 1, "\n" if $now{$file}[$n] ne $was{$file}[$n];
-      }
-    }' -- "$@"
-}
-
 check() {
-  local misfits=0 i m name program test file kind what site text reason own entry
+  local misfits=0 name program test file site text reason own entry
   local -a parts sites=()
-  local -A changed=() line_text=() raw_text=() excused=() count=()
+  local -A changed=() line_text=() raw_text=() excused=() owner=()
   misfit() { echo "MISFIT: $*"; misfits=$((misfits + 1)); }
 
   for name in "${!fault[@]}"; do
@@ -127,22 +101,7 @@ check() {
       misfit "test $name: $file has no TEST_F(${test%%.*}, ${test#*.})"
   done
 
-  i=0
-  for m in "${mutations[@]}"; do
-    i=$((i + 1))
-    IFS='|' read -r -a parts <<<"$m"
-    for name in ${parts[1]}; do
-      [ -n "${fault[$name]:-}" ] || misfit "mutation '${parts[0]}' names the test '$name', which is not in the test table"
-    done
-    [ "${#parts[@]}" -gt 2 ] || continue
-    while IFS=' ' read -r kind what; do
-      case $kind in
-        changed) changed["$i|$what"]=1 ;;
-        unchanged) misfit "mutation '${parts[0]}': '${what#*$'\t'}' changes nothing in ${what%%$'\t'*}" ;;
-        missing) misfit "mutation '${parts[0]}': there is no $what" ;;
-      esac
-    done < <(mutation_lines "${parts[@]:2}")
-  done
+  mutations_changed fault test
 
   while IFS=$'\t' read -r site text; do
     sites+=("$site")
@@ -150,20 +109,9 @@ check() {
     line_text[$site]=${text#"${text%%[![:space:]]*}"}
   done < <(protection_lines)
 
-  for ((i = 1; i <= ${#mutations[@]}; i++)); do
-    count[$i]=0
-    for site in "${sites[@]}"; do
-      [ -z "${changed["$i|$site"]:-}" ] || count[$i]=$((count[$i] + 1))
-    done
-  done
+  mutation_owners owner "${sites[@]}"
   for site in "${sites[@]}"; do
-    own=""
-    for ((i = 1; i <= ${#mutations[@]}; i++)); do
-      if [ -n "${changed["$i|$site"]:-}" ] && [ "${count[$i]}" = 1 ]; then
-        m=${mutations[$((i - 1))]}
-        own+="${own:+; }${m%%|*}"
-      fi
-    done
+    own=${owner[$site]}
     reason=""
     for entry in "${not_proven[@]}"; do
       IFS='|' read -r -a parts <<<"$entry"
@@ -208,20 +156,7 @@ source "$root/scripts/mariadb.sh"
 runs=${1:-3}
 build=${GERP_TEST_BUILD_DIR:-$root/build-test}
 
-edited=()
-restore() {
-  local f
-  for f in "${edited[@]}"; do
-    [ -f "$f.store-mutation" ] && mv "$f.store-mutation" "$f" && touch "$f"
-  done
-  edited=()
-}
-server_up=0
-finish() {
-  restore
-  if [ "$server_up" = 1 ]; then private_server_stop; fi
-}
-trap finish EXIT
+trap mutation_finish EXIT
 
 targets=()
 for name in $all; do
@@ -241,15 +176,7 @@ for m in "${mutations[@]}"; do
   title=${parts[0]}
   tests=${parts[1]}
   build_targets=()
-  for edit in "${parts[@]:2}"; do
-    file=${edit%%:*}
-    expr=${edit#*:}
-    if [ ! -f "$file.store-mutation" ]; then
-      cp -p "$file" "$file.store-mutation"
-      edited+=("$file")
-    fi
-    perl -pi -e "$expr" "$file"
-  done
+  mutation_apply "${parts[@]:2}"
   # A schema edit needs no build: each test program loads schema/ as it starts.
   for name in $tests; do
     read -r program _ <<<"${fault[$name]}"
@@ -259,20 +186,13 @@ for m in "${mutations[@]}"; do
   cmake --build "$build" -j "${GERP_JOBS:-$(nproc)}" --target "${build_targets[@]}" >/dev/null
   for name in $tests; do
     read -r program test <<<"${fault[$name]}"
-    failed=0
-    for _ in $(seq 1 "$runs"); do
-      "$build/tests/$program" --gtest_filter="$test" >/dev/null 2>&1 || failed=$((failed + 1))
-    done
+    failed=$(mutation_failures "$program" "$test" "$runs")
     echo "   $name: failed $failed of $runs" >&2
-    if [ "${#parts[@]}" = 2 ]; then
-      holds=$([ "$failed" = 0 ] && echo ok || echo NO)
-    else
-      holds=$([ $((failed * 10)) -ge $((runs * 9)) ] && echo ok || echo NO)
-    fi
+    holds=$(mutation_holds "$failed" "$runs" $((${#parts[@]} - 2)))
     [ "$holds" = ok ] || short=1
     table+=("$(printf '%-52s %-20s %2d of %-4d %s' "$title" "$name" "$failed" "$runs" "$holds")")
   done
-  restore
+  mutation_restore
 done
 # Leave the tests built from the untouched source.
 cmake --build "$build" -j "${GERP_JOBS:-$(nproc)}" --target "${targets[@]}" >/dev/null

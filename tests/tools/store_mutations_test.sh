@@ -8,40 +8,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-failures=0
-fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
-
-if out=$("$root/scripts/store-mutations.sh" --check 2>&1); then
-  echo "ok: the tree as it is"
-else
-  fail "the tree as it is: $out"
-fi
-
-# expect_misfit WHAT TOLD FILE PERL: on a copy of the tree with the perl
-# substitution applied to FILE, --check fails and says TOLD.
-expect_misfit() {
-  local what=$1 told=$2 file=$3 expr=$4 tree=$scratch/tree before out
-  rm -rf "$tree"
-  mkdir -p "$tree"
-  cp -r "$root/src" "$root/tests" "$root/scripts" "$root/schema" "$tree/"
-  before=$(md5sum <"$tree/$file")
-  perl -pi -e "$expr" "$tree/$file"
-  if [ "$before" = "$(md5sum <"$tree/$file")" ]; then
-    fail "$what: this test's own edit changed nothing in $file"
-    return
-  fi
-  if out=$("$tree/scripts/store-mutations.sh" --check 2>&1); then
-    fail "$what: --check passed"
-  elif [[ "$out" != *"$told"* ]]; then
-    fail "$what: --check did not say \"$told\":
-$out"
-  else
-    echo "ok: $what"
-  fi
-}
+script=store-mutations.sh
+source "$root/tests/tools/mutations_drift.sh"
 
 expect_misfit "a transaction renamed" \
   "changes nothing in src/registers/inven_regi.cpp" \
@@ -53,8 +21,4 @@ expect_misfit "a fault test renamed" \
   "test unique-keys: tests/core/test_unique_keys.cpp has no TEST_F(ErpTest, EachUniqueKeyRefusesASecondRow)" \
   tests/core/test_unique_keys.cpp 's/EachUniqueKeyRefusesASecondRow/EachKeyRefusesASecondRow/'
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "every check passed"
+drift_end
