@@ -169,7 +169,7 @@ void Store_summary::show_summary()
             continue;
         const QList<UnitSum> sums = sums_per_unit(rows, source, "unit");
         for (int k = 0; k < units; ++k) {
-            g->set_text(totals_row + k, c, format_stock_quantity(sums.isEmpty() ? 0.0 : sums[k].sum));
+            g->set_text(totals_row + k, c, format_stock_quantity(sums.isEmpty() ? Decimal() : sums[k].sum));
             if (units > 1)
                 g->set_text(totals_row + k, NAME_COLUMN, ("Total " + sums[k].unit).trimmed());
         }

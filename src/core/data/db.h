@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/decimal.h"
 #include <QSqlDatabase>
 #include <QByteArrayView>
 #include <QString>
@@ -127,6 +128,9 @@ public:
     QString text(const QString& name) const;
     double number(int pos) const;
     double number(const QString& name) const;
+    // A figure exactly as stored (a DECIMAL column's text); 0 for NULL or text that is no plain decimal.
+    Decimal decimal(int pos) const;
+    Decimal decimal(const QString& name) const;
     qlonglong integer(int pos) const;
     qlonglong integer(const QString& name) const;
 

@@ -322,6 +322,15 @@ QList<Field*> fields_stored_by(const QAbstractButton* button)
     return out;
 }
 
+Columns stored_columns(const QAbstractButton* button, const QString& table)
+{
+    Columns out;
+    for (const Field* f : fields_stored_by(button))
+        if (!f->column().isEmpty() && f->table().compare(table, Qt::CaseInsensitive) == 0)
+            out.push_back({f->column_name(), f->value()});
+    return out;
+}
+
 QVariant field_value(const QWidget* box)
 {
     if (const Field* f = field_of(box))

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/data/column_kinds.h"
 #include "core/data/decimal.h"
+#include "core/data/doc_save.h"
 #include "core/kit/refusals.h"
 
 #include <QList>
@@ -111,6 +112,12 @@ Field* field_of(const QWidget* box);
 QList<Field*> fields_of(QWidget* window);
 // Those of them that the button stores.
 QList<Field*> fields_stored_by(const QAbstractButton* button);
+
+// The columns of `table` ("table" of the fields' "table.column") that the
+// button stores, each with its field's value (Field::value), in the order the
+// boxes were built: what a save writes of its boxes.
+//   Columns line = stored_columns(add_button, "po_det");
+Columns stored_columns(const QAbstractButton* button, const QString& table);
 
 // What a save binds for a declared box (Field::value), or the box's text for
 // one never declared. Screens write their Columns with it:

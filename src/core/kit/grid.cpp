@@ -1,4 +1,5 @@
 #include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -258,6 +259,7 @@ void GridModel::set_size(int rows, int columns)
         for (auto* colours : {&fore_, &back_})
             colours->removeIf([columns](const auto& it) { return int(it.key() & 0xffffffffu) >= columns; });
         align_.removeIf([columns](const auto& it) { return int(it.key() & 0xffffffffu) >= columns; });
+        figures_.removeIf([columns](const auto& it) { return int(it.key() & 0xffffffffu) >= columns; });
         endRemoveColumns();
     }
     const int now = int(rows_.size());
@@ -273,6 +275,8 @@ void GridModel::set_size(int rows, int columns)
         for (auto* colours : {&fore_, &back_})
             colours->removeIf([rows](const auto& it) { return int(it.key() >> 32) >= rows; });
         align_.removeIf([rows](const auto& it) { return int(it.key() >> 32) >= rows; });
+        figures_.removeIf([rows](const auto& it) { return int(it.key() >> 32) >= rows; });
+        ids_.removeIf([rows](const auto& it) { return it.key() >= rows; });
         endRemoveRows();
     }
 }
@@ -286,8 +290,13 @@ void GridModel::take_row_from_source(int row)
 {
     QStringList cells;
     cells.reserve(columns_);
-    for (int c = 0; c < columns_; ++c)
+    for (int c = 0; c < columns_; ++c) {
         cells << source_->cell(row - source_first_, c);
+        if (const std::optional<Decimal> f = source_->figure(row - source_first_, c))
+            figures_.insert(key(row, c), *f);
+    }
+    if (const qlonglong id = source_->id(row - source_first_); id != 0 && !ids_.contains(row))
+        ids_.insert(row, id);
     rows_[row] = cells;
 }
 
@@ -312,6 +321,7 @@ void GridModel::set_text(int row, int col, const QString& text)
     while (cells.size() <= col)
         cells.append(QString());
     cells[col] = text;
+    figures_.remove(key(row, col));
     const QModelIndex at = index(row, col);
     emit dataChanged(at, at, {Qt::DisplayRole});
 }
@@ -321,6 +331,46 @@ QString GridModel::text(int row, int col) const
     if (!inside(row, col))
         return {};
     return from_source(row) ? source_->cell(row - source_first_, col) : rows_[row].value(col);
+}
+
+void GridModel::set_row_id(int row, qlonglong id)
+{
+    if (row < 0 || row >= rows_.size())
+        return;
+    if (id == 0)
+        ids_.remove(row);
+    else
+        ids_.insert(row, id);
+}
+
+qlonglong GridModel::row_id(int row) const
+{
+    if (row < caption_rows_ || row >= rows_.size())
+        return 0;
+    if (const auto it = ids_.constFind(row); it != ids_.constEnd())
+        return *it;
+    if (source_ && row >= source_first_ && row - source_first_ < source_->count())
+        return source_->id(row - source_first_);
+    return 0;
+}
+
+void GridModel::set_figure(int row, int col, const Decimal& figure, const QString& text)
+{
+    if (!inside(row, col))
+        return;
+    set_text(row, col, text);
+    figures_.insert(key(row, col), figure);
+}
+
+std::optional<Decimal> GridModel::figure(int row, int col) const
+{
+    if (!inside(row, col))
+        return std::nullopt;
+    if (const auto it = figures_.constFind(key(row, col)); it != figures_.constEnd())
+        return *it;
+    if (from_source(row))
+        return source_->figure(row - source_first_, col);
+    return std::nullopt;
 }
 
 void GridModel::set_fore_color(int row, int col, const QColor& color)
@@ -385,6 +435,8 @@ void GridModel::clear_cells()
     align_.clear();
     code_columns_.clear();
     code_cells_.clear();
+    ids_.clear();
+    figures_.clear();
     if (!rows_.isEmpty() && columns_ > 0)
         emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, columns_ - 1));
 }
@@ -404,6 +456,8 @@ void GridModel::set_data(const QList<QStringList>& rows, int empty_after, int so
     fore_.removeIf([](const auto& it) { return (it.key() >> 32) != 0; });
     back_.removeIf([](const auto& it) { return (it.key() >> 32) != 0; });
     align_.removeIf([](const auto& it) { return (it.key() >> 32) != 0; });
+    figures_.removeIf([](const auto& it) { return (it.key() >> 32) != 0; });
+    ids_.clear();
     if (rows_.size() > 1 && columns_ > 0)
         emit dataChanged(index(1, 0), index(int(rows_.size()) - 1, columns_ - 1));
 }
@@ -557,11 +611,31 @@ QString Grid::text(int row, int col) const
     return model_->text(row, col);
 }
 
-int Grid::id_at(int row) const
+void Grid::set_row_id(int row, qlonglong id)
 {
+    model_->set_row_id(row, id);
+}
+
+qlonglong Grid::id_at(int row) const
+{
+    if (const qlonglong id = model_->row_id(row))
+        return id;
+    // Rows a screen still fills by hand carry their id in column 1.
     bool ok = false;
-    const int id = text(row, 1).trimmed().toInt(&ok);
+    const qlonglong id = text(row, 1).trimmed().toLongLong(&ok);
     return ok ? id : 0;
+}
+
+void Grid::set_figure(int row, int col, const Decimal& figure, CellFormat format)
+{
+    model_->set_figure(row, col, figure, format_cell(figure.text(), format));
+    if (row >= model_->caption_rows())
+        fit_figure(col, model_->text(row, col));
+}
+
+Decimal Grid::figure(int row, int col) const
+{
+    return model_->figure(row, col).value_or(Decimal());
 }
 
 void Grid::set_fore_color(int row, int col, const QColor& color)

@@ -8,15 +8,24 @@
 #include <QTableView>
 #include <QVector>
 #include <memory>
+#include <optional>
+
+#include "core/data/decimal.h"
 
 // Data rows whose cells are worked out when they are read (a grid filled from
 // query rows): cell(i, col) is the text of the i-th row (0 for the first) in
 // column col. Only the rows on screen are ever formatted.
+enum class CellFormat;
+
 class GridRowSource {
 public:
     virtual ~GridRowSource() = default;
     virtual int count() const = 0;
     virtual QString cell(int i, int col) const = 0;
+    // The record id of the i-th row; 0 for none.
+    virtual qlonglong id(int /*i*/) const { return 0; }
+    // The exact figure a cell shows, for a figure column; nothing for text.
+    virtual std::optional<Decimal> figure(int /*i*/, int /*col*/) const { return std::nullopt; }
 };
 
 // The cells of a Grid: texts row by row and the few colours a screen sets.
@@ -43,6 +52,12 @@ public:
     int caption_rows() const { return caption_rows_; }
     void set_text(int row, int col, const QString& text);
     QString text(int row, int col) const;
+    // The record a row shows, kept beside its cells (0: none).
+    void set_row_id(int row, qlonglong id);
+    qlonglong row_id(int row) const;
+    // The exact figure a cell shows, kept beside its text (set_text drops it).
+    void set_figure(int row, int col, const Decimal& figure, const QString& text);
+    std::optional<Decimal> figure(int row, int col) const;
     void set_fore_color(int row, int col, const QColor& color);
     void set_back_color(int row, int col, const QColor& color);
     QColor fore_color(int row, int col) const;
@@ -81,6 +96,8 @@ private:
     QHash<quint64, Qt::Alignment> align_;
     QSet<int> code_columns_;
     QSet<quint64> code_cells_;
+    QHash<int, qlonglong> ids_;
+    QHash<quint64, Decimal> figures_;
     std::shared_ptr<const GridRowSource> source_;
     int source_first_ = 0;
 };
@@ -152,8 +169,19 @@ public:
     void set_text(int row, int col, const QString& text);
     // Text of a cell; empty when the cell holds nothing or does not exist.
     QString text(int row, int col) const;
-    // The record id in column 1 of a row; 0 when that cell is empty or no number.
-    int id_at(int row) const;
+    // The record a data row shows: fill_grid keeps the query's `id` of each
+    // record, a screen filling rows by hand gives it with set_row_id. The
+    // id is kept beside the cells, never read back from a cell's text; 0 for
+    // a caption, empty or totals row.
+    void set_row_id(int row, qlonglong id);
+    qlonglong id_at(int row) const;
+    // Writes a figure: the cell shows it in `format` (format_cell) and keeps
+    // it exactly, so figure() gives back every digit, whatever the cell shows.
+    void set_figure(int row, int col, const Decimal& figure, CellFormat format);
+    // The exact figure of a cell written by set_figure or filled by
+    // fill_grid in a figure column (Number, Amount, Plain; totals too); 0 for
+    // any other cell. A figure is never read back from a cell's text.
+    Decimal figure(int row, int col) const;
 
     // Per-cell colours; a cell without its own colour reads an invalid QColor
     // (the caption row's grey background is the grid's own).

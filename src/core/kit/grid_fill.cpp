@@ -39,6 +39,18 @@ QString format_cell(const QString& value, CellFormat format)
     return value;
 }
 
+QString format_number(const Decimal& value, CellFormat format)
+{
+    switch (format) {
+    case CellFormat::Number:
+        return format_quantity(value);
+    case CellFormat::Amount:
+        return format_amount(value);
+    default:
+        return value.text();
+    }
+}
+
 QString format_number(double value, CellFormat format)
 {
     switch (format) {
@@ -52,6 +64,11 @@ QString format_number(double value, CellFormat format)
 }
 
 namespace {
+
+bool is_figure_format(CellFormat format)
+{
+    return format == CellFormat::Number || format == CellFormat::Amount || format == CellFormat::Plain;
+}
 
 // Where each column's source stands in the query's columns (-1: none), so a
 // cell is read by position.
@@ -120,6 +137,22 @@ public:
             return {};
         }
     }
+    qlonglong id(int i) const override
+    {
+        if (id_at_ < 0 || i < 0 || i >= count())
+            return 0;
+        return with_row(i, [&](const Row& row) { return row.integer(id_at_); });
+    }
+    std::optional<Decimal> figure(int i, int col) const override
+    {
+        if (i < 0 || i >= count() || col < 0 || col >= columns_.size() || !is_figure_format(columns_[col].format))
+            return std::nullopt;
+        try {
+            return value(i, col);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
     Decimal value(int i, int col) const
     {
         return with_row(i, [&](const Row& row) { return cell_value(columns_[col], positions_[col], row); });
@@ -136,6 +169,7 @@ private:
     {
         with_row(0, [&](const Row& first) {
             positions_ = source_positions(columns_, first);
+            id_at_ = first.position("id");
             for (int c = 0; c < columns_.size(); ++c)
                 cell_text(columns_[c], positions_[c], first, 1);
             return 0;
@@ -146,6 +180,7 @@ private:
     Rows rows_;
     std::shared_ptr<const RowSet> set_;
     QVector<int> positions_;
+    int id_at_ = -1;  // the query's `id` column, the record each row shows
 };
 
 // A total shows as its column does when that is a quantity or an amount.
@@ -199,6 +234,14 @@ int fill_from(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<cons
 
     int totals_row = 0;
     int totals_rows = 0;
+    // The sums written on the totals rows: (row among the written rows, column, sum, format).
+    struct TotalFigure {
+        int at;
+        int col;
+        Decimal sum;
+        CellFormat format;
+    };
+    QList<TotalFigure> totals_figures;
     if (options.totals && source) {
         const GridTotals& totals = *options.totals;
         for (int i = 0; i < totals.after_empty_rows; ++i)
@@ -212,6 +255,7 @@ int fill_from(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<cons
         // pass over the records in their order (a result read on demand reads
         // on from row to row). Without sums or units there is one totals row
         // and no record to read.
+        totals_figures.clear();
         QStringList keys{QString()}, units{QString()};
         QList<QVector<Decimal>> sums{QVector<Decimal>(summed.size())};
         if (by_unit) {
@@ -233,8 +277,12 @@ int fill_from(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<cons
         }
         for (int k = 0; k < keys.size(); ++k) {
             QStringList cells(columns.size());
-            for (int i = 0; i < summed.size(); ++i)
-                cells[summed[i]] = format_total(sums[k][i], total_format(columns[summed[i]], totals));
+            for (int i = 0; i < summed.size(); ++i) {
+                const CellFormat f = total_format(columns[summed[i]], totals);
+                cells[summed[i]] = format_total(sums[k][i], f);
+                totals_figures << TotalFigure{int(texts.size()), summed[i], sums[k][i],
+                                              is_figure_format(f) ? f : CellFormat::Plain};
+            }
             if (by_unit && totals.unit_column >= 0 && totals.unit_column < columns.size())
                 cells[totals.unit_column] = units[k];
             if (totals.caption_column >= 0 && totals.caption_column < columns.size())
@@ -250,6 +298,8 @@ int fill_from(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<cons
     const int empty = records == 0 && options.empty_rows_when_none >= 0 ? options.empty_rows_when_none
                                                                         : options.empty_rows;
     grid->set_data(texts, empty, records);
+    for (const TotalFigure& t : totals_figures)
+        grid->set_figure(1 + records + t.at, t.col, t.sum, t.format);
     if (source) {
         grid->set_source(1, source);
         // Each figure column as wide as its widest figure (the longest text).
@@ -298,7 +348,7 @@ int unit_index(const QList<UnitSum>& sums, const QString& unit)
 }
 } // namespace
 
-void add_unit_sums(QList<UnitSum>& sums, const QList<UnitSum>& other, double factor)
+void add_unit_sums(QList<UnitSum>& sums, const QList<UnitSum>& other, const Decimal& factor)
 {
     for (const UnitSum& o : other) {
         const int k = unit_index(sums, o.unit);
@@ -312,7 +362,7 @@ void add_unit_sums(QList<UnitSum>& sums, const QList<UnitSum>& other, double fac
 namespace {
 void add_row_to_sums(QList<UnitSum>& sums, const Row& row, int source, int unit_source)
 {
-    add_unit_sums(sums, {UnitSum{row.text(unit_source).trimmed(), val(row.text(source))}});
+    add_unit_sums(sums, {UnitSum{row.text(unit_source).trimmed(), row.decimal(source)}});
 }
 
 // Where a column stands in a row, or a DbError naming it.
@@ -349,9 +399,9 @@ QList<UnitSum> sums_per_unit(const RowSet& rows, const QString& source, const QS
 
 QString unit_sums_text(const QList<UnitSum>& sums, CellFormat format)
 {
-    const auto shown = [format](double sum) { return format_number(sum, format); };
+    const auto shown = [format](const Decimal& sum) { return format_number(sum, format); };
     if (sums.size() <= 1)
-        return shown(sums.isEmpty() ? 0.0 : sums.front().sum);
+        return shown(sums.isEmpty() ? Decimal() : sums.front().sum);
     QStringList parts;
     for (const UnitSum& u : sums)
         parts << (u.unit.isEmpty() ? shown(u.sum) : shown(u.sum) + " " + u.unit);

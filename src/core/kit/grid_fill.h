@@ -24,6 +24,7 @@ enum class CellFormat {
 QString format_cell(const QString& value, CellFormat format);
 // The text of a number in one of the number formats (Text and Serial: plain text).
 QString format_number(double value, CellFormat format);
+QString format_number(const Decimal& value, CellFormat format);
 
 // One column of a list grid.
 struct GridColumn {
@@ -96,7 +97,7 @@ int fill_grid_streamed(Grid* grid, const QList<GridColumn>& columns, std::shared
 // The sum of a number column for one unit.
 struct UnitSum {
     QString unit;  // as first written, trimmed
-    double sum = 0;
+    Decimal sum;
 };
 // The sums of a number column of the records per unit (the unit column read
 // trimmed, compared in any letter case), in the order the units first appear.
@@ -104,7 +105,7 @@ QList<UnitSum> sums_per_unit(const Rows& rows, const QString& source, const QStr
 QList<UnitSum> sums_per_unit(const RowSet& rows, const QString& source, const QString& unit_source);
 // Adds factor x each sum of `other` to the sum of its unit in `sums` (a unit
 // not there yet is appended).
-void add_unit_sums(QList<UnitSum>& sums, const QList<UnitSum>& other, double factor = 1);
+void add_unit_sums(QList<UnitSum>& sums, const QList<UnitSum>& other, const Decimal& factor = 1);
 // The sums as one text: "135.00 KG, 1600.00 PCS"; a single unit's sum alone
 // ("1600.00") and no unit at all 0. `format` shapes each sum (Amount or Number).
 QString unit_sums_text(const QList<UnitSum>& sums, CellFormat format);

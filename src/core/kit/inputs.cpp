@@ -59,13 +59,14 @@ bool editable(const QWidget* w)
 
 } // namespace
 
-void declare_text(QWidget* box, const QString& column, const QString& caption,
-                  const QList<QAbstractButton*>& stored_by)
+Field& declare_text(QWidget* box, const QString& column, const QString& caption,
+                    const QList<QAbstractButton*>& stored_by)
 {
     Field& f = declare_as(box, InputRole::Text, caption);
     if (!column.isEmpty())
         f.set_column(column);
     f.add_buttons(stored_by);
+    return f;
 }
 
 void add_input_buttons(QWidget* box, const QList<QAbstractButton*>& buttons)
@@ -79,24 +80,28 @@ QList<QAbstractButton*> input_buttons(const QWidget* box)
     return f ? f->buttons() : QList<QAbstractButton*>();
 }
 
-void declare_date(QLineEdit* box, const QString& caption, const QList<QAbstractButton*>& stored_by)
+Field& declare_date(QLineEdit* box, const QString& caption, const QList<QAbstractButton*>& stored_by)
 {
-    declare_as(box, InputRole::Date, caption).add_buttons(stored_by);
+    Field& f = declare_as(box, InputRole::Date, caption);
+    f.add_buttons(stored_by);
+    return f;
 }
 
-void declare_master(QComboBox* list)
+Field& declare_master(QComboBox* list)
 {
-    declare_as(list, InputRole::MasterList);
+    return declare_as(list, InputRole::MasterList);
 }
 
-void declare_fixed_list(QComboBox* list, const QString& caption, const QList<QAbstractButton*>& stored_by)
+Field& declare_fixed_list(QComboBox* list, const QString& caption, const QList<QAbstractButton*>& stored_by)
 {
-    declare_as(list, InputRole::FixedList, caption).add_buttons(stored_by);
+    Field& f = declare_as(list, InputRole::FixedList, caption);
+    f.add_buttons(stored_by);
+    return f;
 }
 
-void declare_filter(QWidget* box)
+Field& declare_filter(QWidget* box)
 {
-    declare_as(box, InputRole::Filter);
+    return declare_as(box, InputRole::Filter);
 }
 
 void declare_column(QLineEdit* number_box, const QString& column)

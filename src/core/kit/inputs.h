@@ -13,7 +13,9 @@ class QWidget;
 
 // Every editable box and list of a screen is declared to the kit once, where
 // the screen builds it, in one of the roles of fields.h; each declaration
-// makes (or adds to) the box's field, which the screen's window owns.
+// makes (or adds to) the box's field, which the screen's window owns, and
+// returns it: the screen keeps the field and reads the box through it
+// (Field::text, Field::number, Field::value).
 
 // A text box (QLineEdit, QTextEdit, QPlainTextEdit, or a typing combo whose
 // text is stored) stored in `column` ("table.column"): it stores at most the
@@ -22,28 +24,28 @@ class QWidget;
 // longer than the column, as it would be stored ("<caption> takes at most N
 // characters", title "Invalid <caption>"), and in a one-line box a text of
 // two lines ("<caption> takes a single line").
-void declare_text(QWidget* box, const QString& column, const QString& caption,
+Field& declare_text(QWidget* box, const QString& column, const QString& caption,
                   const QList<QAbstractButton*>& stored_by = {});
 
 // A date box: the buttons that store it refuse a text that is no real date
 // "dd/mm/yyyy" ("Invalid <caption> in format DD/MM/YYYY", title "Date not
 // valid"); a blank box passes (a date a save needs is the screen's own check).
-void declare_date(QLineEdit* box, const QString& caption, const QList<QAbstractButton*>& stored_by = {});
+Field& declare_date(QLineEdit* box, const QString& caption, const QList<QAbstractButton*>& stored_by = {});
 
 // A list whose entries are a master's and that takes nothing else (a list
 // the user only picks from); a list that also takes typed text is declared
 // with ItemCombo::set_master, which gives it its refusal too.
-void declare_master(QComboBox* list);
+Field& declare_master(QComboBox* list);
 
 // A list of the screen's own fixed entries (not a master's). It takes only
 // its entries: the buttons that store it refuse text typed into it that is
 // none of them (compared trimmed, in any letter case): "<caption> is not in
 // the list", title "Invalid <caption>". A blank list passes (a choice a save
 // needs is the screen's own check).
-void declare_fixed_list(QComboBox* list, const QString& caption = {}, const QList<QAbstractButton*>& stored_by = {});
+Field& declare_fixed_list(QComboBox* list, const QString& caption = {}, const QList<QAbstractButton*>& stored_by = {});
 
 // A box or list whose value is never stored: what to show, find or print.
-void declare_filter(QWidget* box);
+Field& declare_filter(QWidget* box);
 
 // The column a declared number box is stored in, given after it was declared
 // (the size boxes of a SizeRow, declared by the row).

@@ -18,20 +18,22 @@ const Field* number_field(const QLineEdit* box)
 
 } // namespace
 
-void declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
-                    const QList<QAbstractButton*>& checked_by, Negative negative)
+Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
+                      const QList<QAbstractButton*>& checked_by, Negative negative)
 {
     Field& f = declare_field(box);
     f.set_number(kind, negative);
     f.set_caption(caption);
     f.add_buttons(checked_by);
+    return f;
 }
 
-void declare_number(QLineEdit* box, NumberKind kind, const QString& caption, const QString& column,
-                    const QList<QAbstractButton*>& checked_by, Negative negative)
+Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption, const QString& column,
+                      const QList<QAbstractButton*>& checked_by, Negative negative)
 {
-    declare_number(box, kind, caption, checked_by, negative);
+    Field& f = declare_number(box, kind, caption, checked_by, negative);
     declare_column(box, column);
+    return f;
 }
 
 bool is_number_box(const QLineEdit* box)

@@ -12,11 +12,11 @@ class QWidget;
 // NumberKind and Negative: fields.h.
 
 // Declares a box the user types a number into, once, where the screen builds
-// it: its kind, the caption that names it in a refusal, and the buttons (Add,
+// it, and returns its field (Field::number reads the figure exactly): its kind, the caption that names it in a refusal, and the buttons (Add,
 // Save, Show ...) whose press reads it. Each of those buttons' handlers starts
 // with `if (numbers_refused(button)) return;`, so the box is checked before
 // anything is stored.
-void declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
+Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
                     const QList<QAbstractButton*>& checked_by, Negative negative = Negative::Refused);
 
 // The same, with the column the box is stored in ("table.column"): the box
@@ -25,7 +25,7 @@ void declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
 // whose figure is stored names its column (inputs.h lists the other kinds of
 // input); a box whose figure is stored nowhere (a percentage spread over the
 // sizes) is declared with an empty column.
-void declare_number(QLineEdit* box, NumberKind kind, const QString& caption, const QString& column,
+Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption, const QString& column,
                     const QList<QAbstractButton*>& checked_by, Negative negative = Negative::Refused);
 
 // Whether the box is declared, and what it was declared with.

@@ -57,12 +57,14 @@ QString format_amount(const Decimal& value);
 // -3.5 -> "-3.5000", 10.0005 -> "10.0005"; a value that rounds to zero never
 // shows a sign.
 QString format_stock_quantity(double value);
+QString format_stock_quantity(const Decimal& value);
 
 // A rate, quantity or weight as every grid and print shows it: the decimals
 // it holds, up to four (halves away from zero), without trailing zeros, a 0
 // before the point below 1 and no thousands separator: 0.125 -> "0.125",
 // 90.25 -> "90.25", 100 -> "100", 1.23456 -> "1.2346", 0.00004 -> "0".
 QString format_quantity(double value);
+QString format_quantity(const Decimal& value);
 
 // A figure worked out in a double (a running total, a figure read back for a
 // list), rounded to 15 significant digits in plain decimal notation: "." as
