@@ -62,6 +62,18 @@ QPushButton* make_button(const QString& name, const QString& caption, QWidget* p
     return named(new QPushButton(access_key_caption(caption), parent), name);
 }
 
+QHBoxLayout* button_bar(const QList<QPushButton*>& buttons, BarSide side)
+{
+    auto* bar = new QHBoxLayout;
+    if (side == BarSide::Right)
+        bar->addStretch(1);
+    for (QPushButton* b : buttons)
+        bar->addWidget(b);
+    if (side == BarSide::Left)
+        bar->addStretch(1);
+    return bar;
+}
+
 QIcon standard_icon(const QWidget* control, QStyle::StandardPixmap which)
 {
     const QStyle* style = control ? control->style() : QApplication::style();

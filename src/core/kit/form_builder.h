@@ -1,5 +1,8 @@
 #pragma once
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QList>
+#include <QPushButton>
 #include <QString>
 #include <QStyle>
 #include <QVector>
@@ -39,6 +42,14 @@ QLabel* make_title_band(const QString& name, const QString& caption, TitleBand l
 QLineEdit* make_text_box(const QString& name, int max_length = 0, int width = 0, QWidget* parent = nullptr);
 // A push button with its name and caption ("&" marks the access key; see access_key_caption).
 QPushButton* make_button(const QString& name, const QString& caption, QWidget* parent = nullptr);
+// Where a row of buttons stands in its line.
+enum class BarSide { Left, Right };
+// A row of a screen's buttons (Add, Save, Print, Exit ...), side by side in
+// the order given and pushed to one side of the line; every screen builds its
+// button rows with this.
+//   main->addLayout(button_bar({save_button, print_button, exit_button}));
+QHBoxLayout* button_bar(const QList<QPushButton*>& buttons, BarSide side = BarSide::Right);
+
 // The style's picture of a standard kind for a control (the arrow of a date
 // box, the Save and Exit pictures of a button). The style reads its picture
 // files again for every call; they are read once per style and kept.
