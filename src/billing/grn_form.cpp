@@ -75,7 +75,7 @@ grn_form::grn_form() : Screen("grn_form")
     header = new InvoiceHeader("GRN No && Date");
     tno = header->tno;
     tdate = header->tdate;
-    Combo1 = header->Combo1;
+    bill_to_list = header->bill_to_list;
     shp_cmb = header->shp_cmb;
     cmb_border = header->cmb_border;
     party_date = header->party_date;
@@ -84,7 +84,7 @@ grn_form::grn_form() : Screen("grn_form")
     gframe = named(new QGroupBox("GRN"), "gframe");
     Send_Qty = make_label("Send_Qty", {});
     qty_accepted = make_text_box("qty_accepted", 0, 100);
-    Command5 = make_button("Command5", "Update");
+    update_button = make_button("Command5", "Update");
     my_id = make_label("my_id", {});
     my_id->hide();
     auto* frame = new QHBoxLayout(gframe);
@@ -92,15 +92,15 @@ grn_form::grn_form() : Screen("grn_form")
     frame->addWidget(Send_Qty);
     frame->addWidget(new QLabel("Qty Accepted"));
     frame->addWidget(qty_accepted);
-    frame->addWidget(Command5);
+    frame->addWidget(update_button);
     frame->addWidget(my_id);
     frame->addStretch(1);
     gframe->hide();
 
-    Command2 = make_button("Command2", "E&xit");
+    exit_button = make_button("Command2", "E&xit");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(exit_button);
     auto* main = new QVBoxLayout(this);
     main->addWidget(header);
     main->addWidget(g, 1);
@@ -110,7 +110,7 @@ grn_form::grn_form() : Screen("grn_form")
     auto* keys = new EnterChain(this);
     keys->add(tno).add(tdate);
     auto* frame_keys = new EnterChain(this);
-    frame_keys->add(qty_accepted).add(Command5);
+    frame_keys->add(qty_accepted).add(update_button);
 
     connect(tno, &QLineEdit::textEdited, this, [this] { number_typed_ = true; });
     on_focus_out(tno, [this] {
@@ -136,11 +136,11 @@ grn_form::grn_form() : Screen("grn_form")
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
     connect(g, &Grid::enter_pressed, this, [this](int row) { open_grn_line(row); });
     connect(g, &Grid::double_clicked_row, this, [this](int row) { open_grn_line(row); });
-    for (QWidget* w : std::initializer_list<QWidget*>{tno, tdate, Combo1, shp_cmb, cmb_border, party_date})
+    for (QWidget* w : std::initializer_list<QWidget*>{tno, tdate, bill_to_list, shp_cmb, cmb_border, party_date})
         declare_filter(w);  // the invoice shown: the note stores only what was accepted
-    declare_number(qty_accepted, NumberKind::Quantity, "Qty Accepted", "inv_det.xxxs", {Command5});
-    connect(Command5, &QPushButton::clicked, this, guarded([this] { record_accepted_qty(); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    declare_number(qty_accepted, NumberKind::Quantity, "Qty Accepted", "inv_det.xxxs", {update_button});
+    connect(update_button, &QPushButton::clicked, this, guarded([this] { record_accepted_qty(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 bool grn_form::load()
@@ -217,7 +217,7 @@ void grn_form::open_grn_line(int row)
 void grn_form::record_accepted_qty()
 {
     const int id = static_cast<int>(val(my_id->text()));
-    if (numbers_refused(Command5) || id <= 0)
+    if (numbers_refused(update_button) || id <= 0)
         return;
     const auto despatched = db_value("SELECT tot_pc FROM " + table_name("inv_det") + " WHERE id = ?", {id});
     const auto accepted = typed_fixed4(qty_accepted->text());

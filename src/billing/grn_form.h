@@ -27,7 +27,7 @@ public:
     InvoiceHeader* header;
     QLineEdit* tno;
     DateBox* tdate;
-    ItemCombo* Combo1;
+    ItemCombo* bill_to_list;
     ItemCombo* shp_cmb;
     QComboBox* cmb_border;
     QLineEdit* party_date;
@@ -36,10 +36,10 @@ public:
     QGroupBox* gframe;        // "GRN"
     QLabel* Send_Qty;         // the line's "Qty Despatched"
     QLineEdit* qty_accepted;
-    QPushButton* Command5;    // "Update"
+    QPushButton* update_button;
     QLabel* my_id;            // the line's id (hidden)
 
-    QPushButton* Command2;    // "E&xit"
+    QPushButton* exit_button;
 
 private:
     bool fill_grn_grid();

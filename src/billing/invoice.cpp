@@ -106,35 +106,35 @@ QLineEdit* amount_box(const QString& name, bool read_only = true)
 invoice::invoice() : Screen("invoice")
 {
     setWindowTitle("Invoice");
-    Label1 = make_label("Label1", "TAX INVOICE");
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet("QLabel { font-size: 16pt; font-weight: bold; }");
+    title_label = make_label("Label1", "TAX INVOICE");
+    title_label->setAlignment(Qt::AlignCenter);
+    title_label->setStyleSheet("QLabel { font-size: 16pt; font-weight: bold; }");
 
     header = new InvoiceHeader("Invoice No && Date");
     tno = header->tno;
     tdate = header->tdate;
-    Combo1 = header->Combo1;
+    bill_to_list = header->bill_to_list;
     shp_cmb = header->shp_cmb;
     cmb_border = header->cmb_border;
     party_date = header->party_date;
-    Command3 = make_button("Command3", "Load Invoice From Packing List");
-    Command6 = make_button("Command6", "S&how");
+    import_button = make_button("Command3", "Load Invoice From Packing List");
+    show_button = make_button("Command6", "S&how");
 
     g = named(new Grid, "g");
     style_frame = new InvoiceStyleFrame;
     style_frame->hide();
 
-    Command1 = make_button("Command1", "&Save");
-    Command4 = make_button("Command4", "&Print");
-    Command2 = make_button("Command2", "E&xit");
+    save_button = make_button("Command1", "&Save");
+    print_button = make_button("Command4", "&Print");
+    exit_button = make_button("Command2", "E&xit");
 
     // The header's boxes take the width of the desktop; its buttons stand below them.
     auto* top = new QVBoxLayout;
     top->addWidget(header);
     auto* header_buttons = new QHBoxLayout;
     header_buttons->addStretch(1);
-    header_buttons->addWidget(Command3);
-    header_buttons->addWidget(Command6);
+    header_buttons->addWidget(import_button);
+    header_buttons->addWidget(show_button);
     top->addLayout(header_buttons);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(build_transport_panel());
@@ -142,11 +142,11 @@ invoice::invoice() : Screen("invoice")
     bottom->addWidget(build_totals_panel());
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command4);
-    buttons->addWidget(Command2);
+    buttons->addWidget(save_button);
+    buttons->addWidget(print_button);
+    buttons->addWidget(exit_button);
     auto* main = new QVBoxLayout(this);
-    main->addWidget(Label1);
+    main->addWidget(title_label);
     main->addLayout(top);
     main->addWidget(g, 1);
     main->addWidget(style_frame);
@@ -167,10 +167,10 @@ invoice::invoice() : Screen("invoice")
     for (QLineEdit* box : {trans, pkg})
         connect(box, &QLineEdit::textEdited, this, [this] { compute_invoice_totals(); });
     // Save and Add store the header.
-    const QList<QAbstractButton*> stored_by = {Command1, style_frame->okk};
+    const QList<QAbstractButton*> stored_by = {save_button, style_frame->okk};
     declare_number(tno, NumberKind::DocumentNumber, "Invoice No", "inv_master.tran_no", stored_by);
     declare_date(tdate, "Date");  // checked_header() refuses a date that is none
-    for (ItemCombo* list : {Combo1, shp_cmb})
+    for (ItemCombo* list : {bill_to_list, shp_cmb})
         declare_master(list);
     declare_text(cmb_border, "inv_master.party_no", "Buyer Ref (PO No)", stored_by);
     declare_date(party_date, "PO Date", stored_by);
@@ -182,18 +182,18 @@ invoice::invoice() : Screen("invoice")
     declare_date(lr_date, "LR Date", stored_by);
     declare_text(pack_format, "inv_master.pack_format", "Packing Format", stored_by);
     // Freight and packing are added to the printed invoice only: stored nowhere.
-    declare_number(trans, NumberKind::Money, "Freight", QString(), {Command1, Command4});
-    declare_number(pkg, NumberKind::Money, "Packing Charges", QString(), {Command1, Command4});
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { import_from_packing_lists(); }));
-    connect(Command6, &QPushButton::clicked, this, guarded([this] { show_style_frame(); }));
+    declare_number(trans, NumberKind::Money, "Freight", QString(), {save_button, print_button});
+    declare_number(pkg, NumberKind::Money, "Packing Charges", QString(), {save_button, print_button});
+    connect(import_button, &QPushButton::clicked, this, guarded([this] { import_from_packing_lists(); }));
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_style_frame(); }));
     connect(cmb_border, &ItemCombo::picked, this, guarded([this] {
         if (style_frame->isVisible())
             show_style_frame();
     }));
     connect(style_frame, &InvoiceStyleFrame::add_clicked, this, guarded([this] { add_line(); }));
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { print(); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(print_button, &QPushButton::clicked, this, guarded([this] { print(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 QWidget* invoice::build_transport_panel()
@@ -304,7 +304,7 @@ std::optional<Columns> invoice::checked_header()
         message_box("Invalid Date in format DD/MM/YYYY", "Date not valid", Icon::Information);
         return std::nullopt;
     }
-    if (Combo1->chosen_index() < 0 || shp_cmb->chosen_index() < 0) {
+    if (bill_to_list->chosen_index() < 0 || shp_cmb->chosen_index() < 0) {
         message_box("Please Select Party Names", "Party Not Selected", Icon::Information);
         return std::nullopt;
     }
@@ -315,8 +315,8 @@ std::optional<Columns> invoice::checked_header()
     }
     return Columns{
         {"tran_date", tdate->text()},        {"party_no", header->header_po()},
-        {"party_date", party_date->text()},  {"party", Combo1->current_text()},
-        {"party_id", Combo1->current_id()},  {"transport", transport->text()},
+        {"party_date", party_date->text()},  {"party", bill_to_list->current_text()},
+        {"party_id", bill_to_list->current_id()},  {"transport", transport->text()},
         {"tmode", tmode->text()},            {"document", document->text()},
         {"lr_no", lr_no->text()},            {"lr_date", lr_date->text()},
         {"e_way", eway->text()},             {"ship_name", shp_cmb->current_text()},
@@ -342,7 +342,7 @@ bool invoice::save_invoice_header()
 // and the totals with them: no figure of the invoice stays without its lines.
 void invoice::save()
 {
-    if (numbers_refused(Command1))
+    if (numbers_refused(save_button))
         return;
     save_invoice_header();
     g->clear_rows();
@@ -449,7 +449,7 @@ void invoice::add_line()
     const qint64 pieces = read_fixed4(f->tqty->text());
     const qint64 rate = read_fixed4(order.rate);
     const qint64 gst = style ? read_fixed4(style->text("gst_p")) : 0;
-    const TaxHeads heads = supply_tax_heads(shp_cmb->current_id(), Combo1->current_id());
+    const TaxHeads heads = supply_tax_heads(shp_cmb->current_id(), bill_to_list->current_id());
     const LineAmounts a = line_amounts(pieces, rate, gst, heads);
     const HeadRates head = head_rates(gst, heads);
 
@@ -512,7 +512,7 @@ void invoice::import_from_packing_lists()
 
 void invoice::print()
 {
-    if (numbers_refused(Command4))
+    if (numbers_refused(print_button))
         return;
     if (header->number() <= 0) {
         refused(Refusal{"Please Enter the Invoice No", "Invoice No", tno});

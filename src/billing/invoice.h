@@ -30,16 +30,16 @@ public:
     bool load() override;
     void activate() override;
 
-    QLabel* Label1;  // "TAX INVOICE"
+    QLabel* title_label;
     InvoiceHeader* header;
     QLineEdit* tno;
     DateBox* tdate;
-    ItemCombo* Combo1;
+    ItemCombo* bill_to_list;
     ItemCombo* shp_cmb;
     ItemCombo* cmb_border;
     QLineEdit* party_date;
-    QPushButton* Command3;  // "Load Invoice From Packing List"
-    QPushButton* Command6;  // "&Show"
+    QPushButton* import_button;  // "Load Invoice From Packing List"
+    QPushButton* show_button;    // opens the line entry frame
 
     Grid* g;
     InvoiceStyleFrame* style_frame;
@@ -66,9 +66,14 @@ public:
     QLineEdit* pkg;
     QLineEdit* net;
 
-    QPushButton* Command1;  // "&Save"
-    QPushButton* Command4;  // "&Print"
-    QPushButton* Command2;  // "E&xit"
+    QPushButton* save_button;
+    QPushButton* print_button;
+    QPushButton* exit_button;
+    // The import and print buttons by their former member names, for the
+    // tests of the packing and order screens that press them; to go once
+    // those name import_button and print_button.
+    QPushButton*& Command3 = import_button;
+    QPushButton*& Command4 = print_button;
 
     // Whether the last header save stored the header.
     bool header_saved = false;

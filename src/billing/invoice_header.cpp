@@ -17,35 +17,35 @@
 
 InvoiceHeader::InvoiceHeader(const QString& number_caption, QWidget* parent) : QWidget(parent)
 {
-    LINV_NO = make_label("LINV_NO", number_caption);
+    number_label = make_label("LINV_NO", number_caption);
     tno = make_text_box("tno", 0, 90);
     tdate = named(new DateBox, "tdate");
-    LINV_NO->setBuddy(tno);  // a buddy label shows "&&" as one ampersand
-    Label3 = make_label("Label3", "Bill To");
-    Combo1 = named(new ItemCombo, "Combo1");
-    Label4 = make_label("Label4", "Ship To");
+    number_label->setBuddy(tno);  // a buddy label shows "&&" as one ampersand
+    bill_to_label = make_label("Label3", "Bill To");
+    bill_to_list = named(new ItemCombo, "Combo1");
+    ship_to_label = make_label("Label4", "Ship To");
     shp_cmb = named(new ItemCombo, "shp_cmb");
-    Label5 = make_label("Label5", "Buyer Ref (PO No)");
+    po_label = make_label("Label5", "Buyer Ref (PO No)");
     cmb_border = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_border");
-    Label6 = make_label("Label6", "PO Date");
+    po_date_label = make_label("Label6", "PO Date");
     party_date = make_text_box("party_date", 0, 100);
-    for (QComboBox* c : {static_cast<QComboBox*>(Combo1), static_cast<QComboBox*>(shp_cmb), static_cast<QComboBox*>(cmb_border)}) {
+    for (QComboBox* c : {static_cast<QComboBox*>(bill_to_list), static_cast<QComboBox*>(shp_cmb), static_cast<QComboBox*>(cmb_border)}) {
         c->setEnabled(false);
         size_combo_by_length(c, 30);
     }
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(LINV_NO, 0, 0, 1, 2);
+    grid->addWidget(number_label, 0, 0, 1, 2);
     grid->addWidget(tno, 1, 0);
     grid->addWidget(tdate, 1, 1);
-    grid->addWidget(Label3, 0, 2);
-    grid->addWidget(Combo1, 1, 2);
-    grid->addWidget(Label4, 0, 3);
+    grid->addWidget(bill_to_label, 0, 2);
+    grid->addWidget(bill_to_list, 1, 2);
+    grid->addWidget(ship_to_label, 0, 3);
     grid->addWidget(shp_cmb, 1, 3);
-    grid->addWidget(Label5, 0, 4);
+    grid->addWidget(po_label, 0, 4);
     grid->addWidget(cmb_border, 1, 4);
-    grid->addWidget(Label6, 0, 5);
+    grid->addWidget(po_date_label, 0, 5);
     grid->addWidget(party_date, 1, 5);
     grid->setColumnStretch(6, 1);
 }
@@ -59,7 +59,7 @@ const MasterSource BUYERS = {"buyer", {}, "loc_name"};
 
 bool InvoiceHeader::fill_party_lists()
 {
-    if (fill_master_box(Combo1, BUYERS) == 0) {
+    if (fill_master_box(bill_to_list, BUYERS) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return false;
     }
@@ -90,8 +90,8 @@ std::optional<Row> InvoiceHeader::load(int number, bool with_po_date)
     tdate->setText(header->text("tran_date"));
     if (with_po_date)
         party_date->setText(header->text("party_date"));
-    if (!choose_master_entry(Combo1, BUYERS, static_cast<int>(header->integer("party_id"))))
-        Combo1->setCurrentIndex(-1);
+    if (!choose_master_entry(bill_to_list, BUYERS, static_cast<int>(header->integer("party_id"))))
+        bill_to_list->setCurrentIndex(-1);
     if (!choose_master_entry(shp_cmb, BUYERS, static_cast<int>(header->integer("ship_id"))))
         shp_cmb->setCurrentIndex(-1);
     return header;
@@ -112,6 +112,6 @@ void InvoiceHeader::clear_fields()
     tdate->setText(today_text());
     cmb_border->clear_items();
     party_date->clear();
-    Combo1->setCurrentIndex(-1);
+    bill_to_list->setCurrentIndex(-1);
     shp_cmb->setCurrentIndex(-1);
 }

@@ -20,16 +20,16 @@ public:
     // number_caption: "Invoice No && Date" or "GRN No && Date".
     explicit InvoiceHeader(const QString& number_caption, QWidget* parent = nullptr);
 
-    QLabel* LINV_NO;
+    QLabel* number_label;
     QLineEdit* tno;
     DateBox* tdate;
-    QLabel* Label3;
-    ItemCombo* Combo1;    // "Bill To"
-    QLabel* Label4;
+    QLabel* bill_to_label;
+    ItemCombo* bill_to_list;
+    QLabel* ship_to_label;
     ItemCombo* shp_cmb;   // "Ship To"
-    QLabel* Label5;
+    QLabel* po_label;
     ItemCombo* cmb_border;  // "Buyer Ref (PO No)"
-    QLabel* Label6;
+    QLabel* po_date_label;
     QLineEdit* party_date;  // "PO Date"
 
     // Fills both party lists with every buyer and despatch location ("name

@@ -41,11 +41,11 @@ QLineEdit* weight_box(const QString& name, bool read_only)
 InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selection", parent)
 {
     setObjectName("style_frame");
-    Label8 = make_label("Label8", "Job Card No");
+    job_label = make_label("Label8", "Job Card No");
     cmb_job = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_job");
-    Label9 = make_label("Label9", "Style No");
+    style_label = make_label("Label9", "Style No");
     cmb_style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_style");
-    Label10 = make_label("Label10", "Color");
+    color_label = make_label("Label10", "Color");
     cmb_color = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_color");
     cmb_job->set_master("Job Card No");
     cmb_color->set_master("Color");
@@ -60,28 +60,28 @@ InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selecti
                            "tqty"),
                "s1");
     tqty = s1->total_box();
-    Label11 = make_label("Label11", "Avg Wt");
+    avg_label = make_label("Label11", "Avg Wt");
     txt_avg = weight_box("txt_avg", false);
-    Label12 = make_label("Label12", "Gross Wt");
+    gross_label = make_label("Label12", "Gross Wt");
     txt_gross = weight_box("txt_gross", true);
-    Label13 = make_label("Label13", "Net Wt");
+    net_label = make_label("Label13", "Net Wt");
     txt_net = weight_box("txt_net", true);
     lempty_wt = make_label("lempty_wt", {});
     okk = make_button("okk", "&Add");
 
     auto* lists = new QGridLayout;
-    lists->addWidget(Label8, 0, 0);
+    lists->addWidget(job_label, 0, 0);
     lists->addWidget(cmb_job, 1, 0);
-    lists->addWidget(Label9, 0, 1);
+    lists->addWidget(style_label, 0, 1);
     lists->addWidget(cmb_style, 1, 1);
-    lists->addWidget(Label10, 0, 2);
+    lists->addWidget(color_label, 0, 2);
     lists->addWidget(cmb_color, 1, 2);
     auto* weights = new QGridLayout;
-    weights->addWidget(Label11, 0, 0);
+    weights->addWidget(avg_label, 0, 0);
     weights->addWidget(txt_avg, 1, 0);
-    weights->addWidget(Label12, 0, 1);
+    weights->addWidget(gross_label, 0, 1);
     weights->addWidget(txt_gross, 1, 1);
-    weights->addWidget(Label13, 0, 2);
+    weights->addWidget(net_label, 0, 2);
     weights->addWidget(txt_net, 1, 2);
     weights->addWidget(lempty_wt, 1, 3);
     weights->addWidget(okk, 1, 4);

@@ -16,19 +16,19 @@ class InvoiceStyleFrame : public QGroupBox {
 public:
     explicit InvoiceStyleFrame(QWidget* parent = nullptr);
 
-    QLabel* Label8;
+    QLabel* job_label;
     ItemCombo* cmb_job;    // "Job Card No"
-    QLabel* Label9;
+    QLabel* style_label;
     ItemCombo* cmb_style;  // "Style No"
-    QLabel* Label10;
+    QLabel* color_label;
     ItemCombo* cmb_color;  // "Color"
     SizeRow* s1;           // XS .. FS, and MS, OS, x1, x2 never shown
     QLineEdit* tqty;       // "Tot Pc"
-    QLabel* Label11;
+    QLabel* avg_label;
     QLineEdit* txt_avg;    // "Avg Wt"
-    QLabel* Label12;
+    QLabel* gross_label;
     QLineEdit* txt_gross;  // "Gross Wt"
-    QLabel* Label13;
+    QLabel* net_label;
     QLineEdit* txt_net;    // "Net Wt"
     QLabel* lempty_wt;     // empty carton weight of the job card
     QPushButton* okk;      // "&Add"

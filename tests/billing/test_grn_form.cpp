@@ -41,8 +41,8 @@ struct Grn : BillingTest {
         ASSERT_EQ(QApplication::focusWidget(), s->qty_accepted);
         retype(s->qty_accepted, qty);
         press_key(s->qty_accepted, Qt::Key_Return);
-        ASSERT_EQ(QApplication::focusWidget(), s->Command5);
-        press_key(s->Command5, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), s->update_button);
+        press_key(s->update_button, Qt::Key_Return);
     }
 
     QString accepted(int id) { return first_text("SELECT xxxs FROM inv_det WHERE id = ?", {id}); }
@@ -57,13 +57,13 @@ TEST_F(Grn, RecordsAcceptedQuantitiesLineByLine)
     grn_form* s = open_grn();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Goods Received Note");
-    EXPECT_FALSE(s->Combo1->isEnabled());
+    EXPECT_FALSE(s->bill_to_list->isEnabled());
     EXPECT_FALSE(s->gframe->isVisible());
 
     focus_on(s->tno);
     retype(s->tno, "9");
     press_key(s->tno, Qt::Key_Return);
-    EXPECT_EQ(s->Combo1->currentText(), "ACME (Head Office)");
+    EXPECT_EQ(s->bill_to_list->currentText(), "ACME (Head Office)");
     EXPECT_EQ(s->shp_cmb->currentText(), "ACME (Chennai DC)");
     EXPECT_EQ(s->cmb_border->currentText(), "PO-77");
     EXPECT_EQ(s->tdate->text(), "11/01/2027");
@@ -99,13 +99,13 @@ TEST_F(Grn, RecordsAcceptedQuantitiesLineByLine)
     for (const QStringList& wrong : wrongs) {
         retype(s->qty_accepted, wrong[0]);
         dialogs.expect_message(wrong[1], wrong[2], Icon::Information);
-        click(s->Command5);
+        click(s->update_button);
         dialogs.verify();
         EXPECT_EQ(accepted(line2), "0.0000") << wrong[0].toStdString();
         EXPECT_TRUE(s->gframe->isVisible());
     }
     retype(s->qty_accepted, "30");
-    click(s->Command5);
+    click(s->update_button);
     EXPECT_EQ(accepted(line2), "30.0000");
     EXPECT_EQ(g->current_data_row(), 3);
 
@@ -140,7 +140,7 @@ TEST_F(Grn, TheTotalsRowAndEmptyRowsOpenNothing)
     press_key(s->tno, Qt::Key_Return);
     dialogs.verify();
     EXPECT_EQ(s->g->rowCount(), 1);
-    EXPECT_EQ(s->Combo1->currentText(), "ACME (Head Office)");
+    EXPECT_EQ(s->bill_to_list->currentText(), "ACME (Head Office)");
 }
 
 TEST_F(Grn, ATypedNumberWithoutAnInvoiceIsNamedAndTheNumberBoxTakesTheNext)

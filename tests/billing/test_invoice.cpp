@@ -39,7 +39,7 @@ struct InvoiceScreen : BillingTest {
     QStringList shown(invoice* s)
     {
         return {s->tdate->text(),     s->cmb_border->currentText(), s->party_date->text(),
-                s->Combo1->currentText(), s->shp_cmb->currentText(), s->transport->text(),
+                s->bill_to_list->currentText(), s->shp_cmb->currentText(), s->transport->text(),
                 s->document->text(),  s->tmode->text(),  s->lr_no->text(),
                 s->lr_date->text(),   s->eway->text(),   s->pack_format->currentText()};
     }
@@ -52,16 +52,16 @@ TEST_F(BillingTest, OpensWithTheBuyerListsAndTheNextNumber)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Invoice");
-    EXPECT_EQ(s->Label1->text(), "TAX INVOICE");
-    EXPECT_EQ(s->header->LINV_NO->text(), "Invoice No && Date");
+    EXPECT_EQ(s->title_label->text(), "TAX INVOICE");
+    EXPECT_EQ(s->header->number_label->text(), "Invoice No && Date");
     EXPECT_EQ(s->tno->text(), "1") << "no invoice yet";
     EXPECT_EQ(s->tdate->text(), today_text());
-    ASSERT_EQ(s->Combo1->count(), 3);
-    EXPECT_EQ(s->Combo1->itemText(0), "ACME (Head Office)");  // by name, then as entered
-    EXPECT_EQ(s->Combo1->itemText(1), "ACME (Chennai DC)");
-    EXPECT_EQ(s->Combo1->itemText(2), "Bengal Traders (Kolkata)");
+    ASSERT_EQ(s->bill_to_list->count(), 3);
+    EXPECT_EQ(s->bill_to_list->itemText(0), "ACME (Head Office)");  // by name, then as entered
+    EXPECT_EQ(s->bill_to_list->itemText(1), "ACME (Chennai DC)");
+    EXPECT_EQ(s->bill_to_list->itemText(2), "Bengal Traders (Kolkata)");
     EXPECT_EQ(s->shp_cmb->count(), 3);
-    EXPECT_FALSE(s->Combo1->isEnabled());
+    EXPECT_FALSE(s->bill_to_list->isEnabled());
     EXPECT_FALSE(s->shp_cmb->isEnabled());
     EXPECT_FALSE(s->cmb_border->isEnabled());
     EXPECT_FALSE(s->style_frame->isVisible());
@@ -70,7 +70,7 @@ TEST_F(BillingTest, OpensWithTheBuyerListsAndTheNextNumber)
     for (int i = 0; i < s->pack_format->count(); ++i)
         formats << s->pack_format->itemText(i);
     EXPECT_EQ(formats, (QStringList{"Carton Pack", "Ratio Pack"}));
-    click(s->Command2);
+    click(s->exit_button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(screen_as<invoice>("invoice"), nullptr);
 
@@ -87,7 +87,7 @@ TEST_F(BillingTest, WithoutBuyersTheScreenSaysSo)
     dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Combo1->count(), 0);
+    EXPECT_EQ(s->bill_to_list->count(), 0);
     EXPECT_EQ(s->tno->text(), "");
 }
 
@@ -99,17 +99,17 @@ TEST_F(InvoiceScreen, LeavingTheNumberLoadsTheHeaderAndAnUnknownNumberClearsIt)
     EXPECT_EQ(QApplication::focusWidget(), s->tdate) << "Enter moves to the date";
     EXPECT_EQ(shown(s), (QStringList{"11/01/2027", "PO-77", "03/01/2027", "ACME (Head Office)", "ACME (Chennai DC)",
                                      "Blue Dart", "Direct", "Road", "LR-9", "12/01/2027", "EW-123", "Ratio Pack"}));
-    EXPECT_EQ(s->Combo1->current_id(), acme);
+    EXPECT_EQ(s->bill_to_list->current_id(), acme);
     EXPECT_EQ(s->shp_cmb->current_id(), chennai);
 
     load_number(s, "99");
     EXPECT_EQ(shown(s), (QStringList{today_text(), "", "", "", "", "", "", "", "", "", "", ""}))
         << "nothing of invoice 5 is carried over";
-    EXPECT_EQ(s->Combo1->chosen_index(), -1);
+    EXPECT_EQ(s->bill_to_list->chosen_index(), -1);
 
     // A header whose ship-to id names no buyer shows no ship-to party.
     load_number(s, "6");
-    EXPECT_EQ(s->Combo1->current_id(), bengal);
+    EXPECT_EQ(s->bill_to_list->current_id(), bengal);
     EXPECT_EQ(s->shp_cmb->chosen_index(), -1);
 
     // Activation keeps the packing format typed.
@@ -131,7 +131,7 @@ TEST_F(InvoiceScreen, SaveWritesTheHeaderAndEmptiesTheNumber)
     retype(s->party_date, "04/01/2027");
     retype(s->tdate, "14/01/2027");
     s->pack_format->setEditText("Carton Pack");
-    click(s->Command1);
+    click(s->save_button);
 
     const Row h = *db_first("SELECT * FROM inv_master WHERE tran_no = 5");
     EXPECT_EQ(h.text("transport"), "VRL Logistics");
@@ -174,7 +174,7 @@ TEST_F(InvoiceScreen, SaveIsRefusedWithoutAPartyOrAValidDate)
             retype(s->tdate, c.date);
         retype(s->transport, "changed");
         dialogs.expect_message(c.title, c.message, Icon::Information);
-        click(s->Command1);
+        click(s->save_button);
         dialogs.verify();
         EXPECT_FALSE(s->header_saved) << c.number.toStdString();
         EXPECT_EQ(s->tno->text(), "") << "Save empties the number all the same";

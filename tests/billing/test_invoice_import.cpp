@@ -57,7 +57,7 @@ TEST_F(Import, TwoCartonRangesOfOneJobCardGiveOneLinePerSize)
     ASSERT_NE(s, nullptr);
     answer_number("7");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
-    click(s->Command3);
+    click(s->import_button);
     dialogs.verify();
 
     EXPECT_EQ(lines_of(7), (QList<QStringList>{
@@ -107,7 +107,7 @@ TEST_F(Import, PacksOfTwoListsAreSummedUnderOneHeader)
     ASSERT_NE(s, nullptr);
     answer_number(" 8");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
-    click(s->Command3);
+    click(s->import_button);
 
     // Job card and colour groups in the order of their first packing line,
     // each at the rate of its colour's order line; XL is named "Xl";
@@ -143,7 +143,7 @@ TEST_F(Import, AJobCardWithoutStyleGivesEmptyStyleData)
     ASSERT_NE(s, nullptr);
     answer_number("9");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
-    click(s->Command3);
+    click(s->import_button);
     EXPECT_EQ(lines_of(9), (QList<QStringList>{
                                {"JC9", "Red", "S", "2.0000", "40.0000", "0.0000", "0.0000", "80.0000", "0.0000",
                                 "80.0000"},
@@ -184,7 +184,7 @@ TEST_F(Import, APackWithoutOneOrderRateImportsNothing)
         ASSERT_NE(s, nullptr);
         answer_number("9");
         dialogs.expect_message("Rate not Defined", c.text, Icon::Information);
-        click(s->Command3);
+        click(s->import_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("inv_det"), 0);
         EXPECT_EQ(count_rows("inv_master"), 0);
@@ -198,7 +198,7 @@ TEST_F(Import, APackWithoutOneOrderRateImportsNothing)
     ASSERT_NE(s, nullptr);
     answer_number("9");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
-    click(s->Command3);
+    click(s->import_button);
     EXPECT_EQ(first_text("SELECT CONCAT(party_no, ' ', rate) FROM inv_det WHERE color = 'Blue'"), "PO-88 255.0000");
 }
 
@@ -214,7 +214,7 @@ TEST_F(Import, AnswersThatAreNoNumberImportNothing)
     for (const auto& answer : answers) {
         answer_number(answer);
         dialogs.expect_message("", "Nothing to Import", Icon::Information);
-        click(s->Command3);
+        click(s->import_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("inv_det"), 0);
         EXPECT_EQ(count_rows("inv_master"), 0);
@@ -235,7 +235,7 @@ TEST_F(Import, NumberWithoutPiecesLeavesTheStoredInvoiceAlone)
     for (const QString& number : {"21", "22"}) {
         answer_number(number);
         dialogs.expect_message("Zevovu ZIZ Error", "Please Contact Service Provide", Icon::Error);
-        click(s->Command3);
+        click(s->import_button);
         dialogs.verify();
     }
     EXPECT_EQ(first_text("SELECT party FROM inv_master WHERE tran_no = 21"), "OLD");
@@ -255,7 +255,7 @@ TEST_F(Import, ReplacingAnInvoiceIsAskedAndRefusedOnceGoodsAreReceived)
     // No: nothing changes, the screen stays.
     answer_number("30");
     dialogs.answer_no("Import", "Invoice No. 30 already exists. Replace it?");
-    click(s->Command3);
+    click(s->import_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT party FROM inv_master WHERE tran_no = 30"), "OLD");
     EXPECT_EQ(count_rows("inv_det", "id = ?", {hand}), 1);
@@ -264,7 +264,7 @@ TEST_F(Import, ReplacingAnInvoiceIsAskedAndRefusedOnceGoodsAreReceived)
     db_exec("UPDATE inv_det SET xxxs = 4 WHERE id = ?", {hand});
     answer_number("30");
     dialogs.expect_message("Import", "Goods received quantities are recorded for this invoice", Icon::Information);
-    click(s->Command3);
+    click(s->import_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("inv_det", "id = ?", {hand}), 1);
 
@@ -273,7 +273,7 @@ TEST_F(Import, ReplacingAnInvoiceIsAskedAndRefusedOnceGoodsAreReceived)
     answer_number("30");
     dialogs.answer_yes("Import", "Invoice No. 30 already exists. Replace it?");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
-    click(s->Command3);
+    click(s->import_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("inv_det", "id = ?", {hand}), 0) << "the hand-added line goes";
     EXPECT_EQ(count_rows("inv_det", "tran_no = 30"), 1);
@@ -300,7 +300,7 @@ TEST_F(Import, AFailureMidwayLeavesTheOldInvoiceIntact)
     answer_number("40");
     dialogs.answer_yes("Import", "Invoice No. 40 already exists. Replace it?");
     dialogs.expect_message("Database Error", "Line refused", Icon::Error);
-    click(s->Command3);
+    click(s->import_button);
     dialogs.verify();
     db_exec("DROP TRIGGER refuse_jc2");
 
@@ -331,7 +331,7 @@ TEST_F(ImportRaceWorker, ImportsInRounds)
         ASSERT_NE(s, nullptr);
         answers.set_input(QString::number(round + 1));
         race_barrier_before_save("^DELETE FROM inv_det ");
-        click(s->Command3);
+        click(s->import_button);
     }
 }
 
@@ -402,7 +402,7 @@ TEST_F(Import, OnePlaceOfSupplyPerInvoice)
             dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
         else
             dialogs.expect_message("Place of Supply", c.refusal, Icon::Information);
-        click(s->Command3);
+        click(s->import_button);
         dialogs.verify();
         if (c.refusal.isEmpty()) {
             EXPECT_EQ(first_text("SELECT CONCAT_WS('|', cgst_p, sgst_p, igst_p) FROM inv_det WHERE size = 'M'"),

@@ -39,7 +39,7 @@ struct Lines : BillingTest {
         invoice* s = open_invoice();
         if (s) {
             load_number(s, "3");
-            click(s->Command6);
+            click(s->show_button);
         }
         return s;
     }
@@ -152,7 +152,7 @@ TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, "3");
-    click(s->Command6);
+    click(s->show_button);
     InvoiceStyleFrame* f = s->style_frame;
     ASSERT_TRUE(f->isVisible());
     QStringList jobs, styles, colours;
@@ -261,7 +261,7 @@ TEST_F(Lines, AddWithoutOneRateOfItsColourIsToldAndSavesNothing)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, "3");
-    click(s->Command6);
+    click(s->show_button);
     InvoiceStyleFrame* f = s->style_frame;
     struct Case {
         QString colour, text;
@@ -388,7 +388,7 @@ TEST_F(HeldByOrder, AHandAddedLineTakesNoMoreThanItsOrderLeaves)
     ASSERT_NE(s, nullptr);
     load_number(s, "5");
     ASSERT_EQ(s->cmb_border->currentText(), "PO-C");
-    click(s->Command6);
+    click(s->show_button);
     InvoiceStyleFrame* f = s->style_frame;
     struct Case {
         QString colour;
@@ -441,7 +441,7 @@ TEST_F(HandLineRaceWorker, AddsInRounds)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, QString::number(10 + race_worker_index()));
-    click(s->Command6);
+    click(s->show_button);
     InvoiceStyleFrame* f = s->style_frame;
     for (int round = 0; round < race_rounds(); ++round) {
         ASSERT_TRUE(f->cmb_job->select_text(QString("JC-R%1").arg(round)));

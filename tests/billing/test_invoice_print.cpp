@@ -79,7 +79,7 @@ struct InvoicePrint : BillingTest {
             return nullptr;
         dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "7");
         dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
-        click(s->Command3);
+        click(s->import_button);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         s = open_invoice();
         if (s)
@@ -110,13 +110,13 @@ TEST_F(InvoicePrint, AfterSaveNoTotalStaysWithoutItsLinesAndPrintAsksForTheNumbe
     load_number(s, "7");
     ASSERT_EQ(totals(), invoice_7);
 
-    click(s->Command1);
+    click(s->save_button);
     ASSERT_TRUE(s->header_saved);
     EXPECT_EQ(s->g->data_rows(), 0);
     EXPECT_EQ(totals(), none) << "no total of invoice 7 over an empty grid";
 
     dialogs.expect_message("Invoice No", "Please Enter the Invoice No", Icon::Information);
-    click(s->Command4);
+    click(s->print_button);
     dialogs.verify();
     EXPECT_EQ(QApplication::focusWidget(), s->tno);
     EXPECT_FALSE(QFile::exists(output("inv.pdf"))) << "nothing printed";
@@ -124,7 +124,7 @@ TEST_F(InvoicePrint, AfterSaveNoTotalStaysWithoutItsLinesAndPrintAsksForTheNumbe
     load_number(s, "7");
     EXPECT_EQ(s->g->data_rows(), grid_rows);
     EXPECT_EQ(totals(), invoice_7);
-    click(s->Command4);
+    click(s->print_button);
     EXPECT_EQ(first_text("SELECT COUNT(*) FROM bill"), QString::number(lines)) << "every line of invoice 7 printed";
     EXPECT_TRUE(QFile::exists(output("inv.pdf")));
 }
@@ -141,7 +141,7 @@ TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
     const QString lines_before = first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', id, detail, color, amt) ORDER BY id) "
                                             "FROM inv_det");
 
-    click(s->Command4);
+    click(s->print_button);
 
     const Rows rows = db_select("SELECT * FROM " + ensure_private_staging("bill") + " ORDER BY row_id");
     ASSERT_EQ(rows.size(), 3u) << "one row per line";
@@ -192,7 +192,7 @@ TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
     EXPECT_TRUE(QFile::exists(output("inv.pdf")));
 
     // Printing again stages the same rows.
-    click(s->Command4);
+    click(s->print_button);
     EXPECT_EQ(count_rows("bill"), 3);
 }
 
@@ -204,7 +204,7 @@ TEST_F(InvoicePrint, ThePlaceOfSupplyIsTheBillTosWhenTheShipToHasNoStateCode)
     db_exec("UPDATE buyer SET state = 'Tamil Nadu', st_code = ' ' WHERE id = ?", {chennai});
     invoice* s = imported_invoice();
     ASSERT_NE(s, nullptr);
-    click(s->Command4);
+    click(s->print_button);
     const QString page = pdf_text(output("inv.pdf"));
     EXPECT_TRUE(page.contains("Place of Supply: Karnataka (29)")) << page.toStdString();
     EXPECT_FALSE(page.contains("Place of Supply: Tamil Nadu")) << page.toStdString();
@@ -219,7 +219,7 @@ TEST_F(InvoicePrint, TaxInvoiceCarriesStateCodesPlaceOfSupplyUnitAndEveryTotal)
     ASSERT_NE(s, nullptr);
 
     // A line added by hand: 4 S and 2 FS of JC1.
-    click(s->Command6);
+    click(s->show_button);
     InvoiceStyleFrame* f = s->style_frame;
     f->cmb_job->setCurrentIndex(1);
     f->cmb_style->setCurrentIndex(1);
@@ -228,7 +228,7 @@ TEST_F(InvoicePrint, TaxInvoiceCarriesStateCodesPlaceOfSupplyUnitAndEveryTotal)
     click(f->okk);
     ASSERT_EQ(count_rows("inv_det", "tran_no = 7"), 4);
 
-    click(s->Command4);
+    click(s->print_button);
     const QString page = pdf_text(output("inv.pdf"));
     const auto line_with = [&page](const QString& part) {
         for (const QString& line : page.split('\n'))
@@ -309,7 +309,7 @@ TEST_F(InvoicePrint, AnInvoiceWithoutLinesIsNotPrinted)
     ASSERT_NE(s, nullptr);
     load_number(s, "60");
     dialogs.expect_message("Print", "Nothing to print for this invoice", Icon::Information);
-    click(s->Command4);
+    click(s->print_button);
     dialogs.verify();
     EXPECT_FALSE(QFile::exists(output("inv.html")));
     EXPECT_EQ(count_rows("bill"), 0);
@@ -361,7 +361,7 @@ TEST_F(InvoicePrint, TaxHeadsFollowThePlaceOfSupply)
                   c.stored.first());
 
         // A line added by hand: 4 S of JC1, taxed like the imported ones.
-        click(s->Command6);
+        click(s->show_button);
         InvoiceStyleFrame* f = s->style_frame;
         f->cmb_job->setCurrentIndex(1);
         f->cmb_style->setCurrentIndex(1);
@@ -381,7 +381,7 @@ TEST_F(InvoicePrint, TaxHeadsFollowThePlaceOfSupply)
         EXPECT_EQ(s->sgstp->isVisible(), within);
         EXPECT_EQ(within ? s->cgstp->text() : s->igstp->text(), within ? "2.5" : "5");
 
-        click(s->Command4);
+        click(s->print_button);
         const QString words = page_text(output("inv.html"));
         for (const QString& part : c.printed)
             EXPECT_TRUE(words.contains(part)) << part.toStdString() << "\n--- in ---\n" << words.toStdString();
@@ -406,7 +406,7 @@ TEST_F(InvoicePrint, AStoredInvoicePrintsTheHeadsItWasStoredWith)
     ASSERT_NE(s, nullptr);
     load_number(s, "8");
     EXPECT_EQ((QStringList{s->cgst->text(), s->igst->text(), s->tgst->text()}), (QStringList{"", "50.00", "50.00"}));
-    click(s->Command4);
+    click(s->print_button);
     const QString words = page_text(output("inv.html"));
     EXPECT_TRUE(words.contains("M 10 PCS 100 1000.00 5.00 50.00 1050.00")) << words.toStdString();
     EXPECT_TRUE(words.contains("Total GST (IGST) 50.00")) << words.toStdString();
@@ -549,7 +549,7 @@ TEST_F(InvoicePrint, EachCopyFillsItsPagesAndEveryPageNamesTheInvoice)
         invoice* s = open_invoice();
         ASSERT_NE(s, nullptr);
         load_number(s, "9");
-        click(s->Command4);
+        click(s->print_button);
         s->exit_screen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -644,7 +644,7 @@ TEST_F(InvoicePrint, AnInvoiceOverSeveralOrdersNamesThem)
 
     // A line added by hand under PO-88: offered its job card, priced from that order.
     choose(s->cmb_border, "PO-88");
-    click(s->Command6);
+    click(s->show_button);
     InvoiceStyleFrame* f = s->style_frame;
     EXPECT_EQ(entries(f->cmb_job), (QStringList{"<Select Job>", "JC1"}));
     f->cmb_job->setCurrentIndex(1);
@@ -658,7 +658,7 @@ TEST_F(InvoicePrint, AnInvoiceOverSeveralOrdersNamesThem)
         << "an invoice over several orders keeps no one PO in its header";
 
     db_exec("UPDATE inv_master SET party_no = 'PO-HDR'");
-    click(s->Command4);
+    click(s->print_button);
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(size, ' ', party_po_no, ' ', party_po_date) ORDER BY row_id "
                          "SEPARATOR '|') FROM bill"),
               "M PO-77 02/01/2027|L PO-77 02/01/2027|M PO-88 05/01/2027|Xl PO-88 05/01/2027|S PO-88 05/01/2027");
@@ -681,7 +681,7 @@ TEST_F(InvoicePrint, AnInvoiceWithoutPackingListsPrintsItsLinesOrder)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, "12");
-    click(s->Command4);
+    click(s->print_button);
     const QString words = page_text(output("inv.html"));
     EXPECT_TRUE(words.contains("Buyer PO No: PO-77 PO Date: 03/01/2027")) << words.toStdString();
     EXPECT_FALSE(words.contains("PO-HDR")) << words.toStdString();
@@ -695,7 +695,7 @@ TEST_F(InvoicePrint, ACaptionWithNothingToShowIsLeftOut)
     db_exec("UPDATE buyer SET detail_5 = ''");  // no vendor code
     invoice* s = imported_invoice();
     ASSERT_NE(s, nullptr);
-    click(s->Command4);
+    click(s->print_button);
     QString page = pdf_text(output("inv.pdf"));
     ASSERT_TRUE(page.contains("GSTIN: 33AAACK1234F1Z5")) << page.toStdString();
     for (const char* caption : {"CIN:", "Tel:", "E-mail:", "Vendor Code"})
@@ -704,7 +704,7 @@ TEST_F(InvoicePrint, ACaptionWithNothingToShowIsLeftOut)
     db_exec("UPDATE company SET cin = 'U18101TZ2009PTC015482', phone = '0421-2471820', "
             "email = 'accounts@kelmora.example'");
     db_exec("UPDATE buyer SET detail_5 = 'V-00981' WHERE id = ?", {chennai});
-    click(s->Command4);
+    click(s->print_button);
     page = pdf_text(output("inv.pdf"));
     for (const char* part : {"CIN: U18101TZ2009PTC015482", "Tel: 0421-2471820", "E-mail: accounts@kelmora.example",
                              "Vendor Code: V-00981"})

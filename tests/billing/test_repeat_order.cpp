@@ -102,14 +102,14 @@ struct RepeatOrder : BillingTest {
         QApplication::setActiveWindow(p);
         focus_on(p->tdate);
         choose(p->cmb_job, "JC1");
-        focus_on(p->Combo1);
-        choose(p->Combo1, "ZEN RETAIL ( North DC ) ");
+        focus_on(p->bill_to_list);
+        choose(p->bill_to_list, "ZEN RETAIL ( North DC ) ");
         choose(p->shp_cmb, "ZEN RETAIL ( North DC ) ");
         focus_on(p->cmb_border);
         choose(p->cmb_border, po);
         focus_on(p->inv_no);
         retype(p->inv_no, "7");
-        click(p->Command6);
+        click(p->show_button);
         return p;
     }
 
@@ -134,7 +134,7 @@ struct RepeatOrder : BillingTest {
         ASSERT_NE(inv, nullptr);
         dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", number);
         dialogs.expect_message(title, text, Icon::Information);
-        click(inv->Command3);
+        click(inv->import_button);
         dialogs.verify();
         close_all_screens();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -166,7 +166,7 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY", "RED"}));
     choose(p->cmb_color, "NAVY");
     pack_carton(p, "1");
-    click(p->Command1);
+    click(p->save_button);
 
     // List 2: a RED range chosen under PO-9002A is refused once the PO is
     // PO-9002B, which orders no RED; PO-9002B offers NAVY alone.
@@ -180,10 +180,10 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     pack_carton(p, "1");
     dialogs.verify();
     EXPECT_EQ(count_rows("pack_det", "color = 'RED'"), 0);
-    click(p->Command6);
+    click(p->show_button);
     EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY"}));
     pack_carton(p, "1");
-    click(p->Command2);
+    click(p->exit_button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(h.party_no, ' ', d.color, ' ', d.tot_pc) ORDER BY d.id) "
                          "FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no"),
@@ -203,12 +203,12 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     invoice* inv = open_invoice();
     ASSERT_NE(inv, nullptr);
     load_number(inv, "7");
-    click(inv->Command4);
+    click(inv->print_button);
     const QString printed = page_text(output("inv.html"));
     EXPECT_TRUE(printed.contains("Buyer PO No: PO-9002A (" + date_a + "), PO-9002B (" + date_b + ") DC Code"))
         << printed.toStdString();
 
-    click(inv->Command2);
+    click(inv->exit_button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Invoice 8 of a PO-9002B list: a RED line typed on it is refused, naming
@@ -224,7 +224,7 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     ASSERT_NE(inv, nullptr);
     load_number(inv, "8");
     ASSERT_EQ(inv->cmb_border->currentText(), "PO-9002B");
-    click(inv->Command6);
+    click(inv->show_button);
     InvoiceStyleFrame* f = inv->style_frame;
     ASSERT_TRUE(f->cmb_job->select_text("JC1"));
     f->cmb_style->setCurrentIndex(1);
@@ -234,7 +234,7 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     click(f->okk);
     dialogs.verify();
     EXPECT_EQ(count_rows("inv_det", "tran_no = 8"), 1);
-    click(inv->Command2);
+    click(inv->exit_button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     packing_test::insert_range_line(9, "ST-1", "JC1", "RED", 2, 2, {5});
@@ -254,7 +254,7 @@ TEST_F(RepeatOrder, EachOrderIsTrackedAndShownOnItsOwn)
     ASSERT_NE(t, nullptr);
     choose(t->cmb_buyer, "ZEN RETAIL");
     t->cmb_days->setEditText("4");
-    click(t->Command1);
+    click(t->save_button);
     QStringList due;
     for (int r = 2; r < t->g->rowCount(); ++r)
         for (int c = 3; c < t->g->columnCount(); c += 3)
@@ -268,7 +268,7 @@ TEST_F(RepeatOrder, EachOrderIsTrackedAndShownOnItsOwn)
     ASSERT_NE(summary, nullptr);
     ASSERT_TRUE(summary->cmb_Style->select_text("JC1"));
     dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
-    click(summary->Command3);
+    click(summary->import_button);
     dialogs.verify();
     QStringList rows;
     for (int r = 1; r <= 3; ++r)
@@ -311,7 +311,7 @@ TEST_F(RepeatOrder, PackingListPrintShowsTheOrdersDateAndWholeQuantity)
     focus_on(p->tno);
     retype(p->tno, "4");
     focus_on(p->inv_Date);
-    click(p->Command4);
+    click(p->print_button);
     const QString text = pdf_text(output("pack2.pdf"));
     EXPECT_TRUE(text.contains("Buyer PO No: PO-9002A PO Date: " + date_a)) << text.toStdString();
     EXPECT_TRUE(text.simplified().contains(
