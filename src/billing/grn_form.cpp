@@ -1,6 +1,5 @@
 #include "billing/grn_form.h"
 
-#include "billing/invoice_amounts.h"
 #include "billing/invoice_header.h"
 #include "core/kit/inputs.h"
 #include "core/kit/number_box.h"
@@ -32,7 +31,7 @@ namespace {
 
 QString difference_text(const Row& r)
 {
-    return fixed4_text(read_fixed4(r.text("tot_pc")) - read_fixed4(r.text("xxxs")));
+    return (r.decimal("tot_pc") - r.decimal("xxxs")).text();
 }
 
 // The 25 columns of the goods received grid.
@@ -51,7 +50,7 @@ const QList<GridColumn> GRN_COLUMNS = {
     {"Qty Despatched", 1650, "tot_pc", CellFormat::Number},
     {"Qty Accepted", GridColumn::KEEP_WIDTH, "xxxs", CellFormat::Number},
     {"Rate ", 0, {}},
-    {"Difference", 1500, {}, CellFormat::Text, difference_text},
+    {"Difference", 1500, {}, CellFormat::Number, difference_text},
     {"Disc%", 0, {}},
     {"Disc Amt", 0, {}},
     {"Cgst %", 0, {}},
@@ -66,6 +65,19 @@ const QList<GridColumn> GRN_COLUMNS = {
 constexpr int DESPATCHED_COL = 11;
 constexpr int ACCEPTED_COL = 12;
 constexpr int DIFFERENCE_COL = 14;
+
+// Two empty rows, the totals row with the pieces despatched, accepted and
+// their difference, one more empty row; no row at all without a line.
+GridFillOptions grn_grid_options()
+{
+    GridFillOptions options;
+    options.empty_rows = 1;
+    options.empty_rows_when_none = 0;
+    options.totals = GridTotals{.after_empty_rows = 2,
+                                .summed_columns = {DESPATCHED_COL, ACCEPTED_COL, DIFFERENCE_COL},
+                                .total_cell = 3};
+    return options;
+}
 
 } // namespace
 
@@ -85,27 +97,21 @@ grn_form::grn_form() : Screen("grn_form")
     Send_Qty = make_label("Send_Qty", {});
     qty_accepted = make_text_box("qty_accepted", 0, 100);
     update_button = make_button("Command5", "Update");
-    my_id = make_label("my_id", {});
-    my_id->hide();
     auto* frame = new QHBoxLayout(gframe);
     frame->addWidget(new QLabel("Qty Despatched"));
     frame->addWidget(Send_Qty);
     frame->addWidget(new QLabel("Qty Accepted"));
     frame->addWidget(qty_accepted);
     frame->addWidget(update_button);
-    frame->addWidget(my_id);
     frame->addStretch(1);
     gframe->hide();
 
     exit_button = make_button("Command2", "E&xit");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(exit_button);
     auto* main = new QVBoxLayout(this);
     main->addWidget(header);
     main->addWidget(g, 1);
     main->addWidget(gframe);
-    main->addLayout(buttons);
+    main->addLayout(button_bar({exit_button}));
 
     auto* keys = new EnterChain(this);
     keys->add(tno).add(tdate);
@@ -138,7 +144,8 @@ grn_form::grn_form() : Screen("grn_form")
     connect(g, &Grid::double_clicked_row, this, [this](int row) { open_grn_line(row); });
     for (QWidget* w : std::initializer_list<QWidget*>{tno, tdate, bill_to_list, shp_cmb, cmb_border, party_date})
         declare_filter(w);  // the invoice shown: the note stores only what was accepted
-    declare_number(qty_accepted, NumberKind::Quantity, "Qty Accepted", "inv_det.xxxs", {update_button});
+    accepted_field_ =
+        &declare_number(qty_accepted, NumberKind::Quantity, "Qty Accepted", "inv_det.xxxs", {update_button});
     connect(update_button, &QPushButton::clicked, this, guarded([this] { record_accepted_qty(); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
@@ -164,28 +171,12 @@ bool grn_form::fill_grn_grid()
 {
     const int number = header->number();
     const bool has_header = header->load(number, false).has_value();
-    const Rows rows = db_select("SELECT id, sku, color, detail, size, tot_pc, xxxs FROM " +
-                                    table_name("inv_det") + " FORCE INDEX (inv_det_tran_no) "
-                                "WHERE tran_no = ? ORDER BY id",
+    const Rows rows = db_select("SELECT id, sku, color, detail, size, tot_pc, xxxs FROM inv_det "
+                                "FORCE INDEX (inv_det_tran_no) WHERE tran_no = ? ORDER BY id",
                                 {number});
-    GridFillOptions options;
-    options.empty_rows = 4;  // two empty rows, the totals row, one more empty row
-    options.empty_rows_when_none = 0;
-    fill_grid(g, GRN_COLUMNS, rows, options);
+    fill_grid(g, GRN_COLUMNS, rows, grn_grid_options());
     lines_ = int(rows.size());
-    if (rows.empty())
-        return has_header;
-    qint64 despatched = 0, accepted = 0;
-    for (const Row& r : rows) {
-        despatched += read_fixed4(r.text("tot_pc"));
-        accepted += read_fixed4(r.text("xxxs"));
-    }
-    const int total_row = lines_ + 3;
-    g->mark_total(total_row, 3);
-    g->set_text(total_row, DESPATCHED_COL, fixed4_text(despatched));
-    g->set_text(total_row, ACCEPTED_COL, fixed4_text(accepted));
-    g->set_text(total_row, DIFFERENCE_COL, fixed4_text(despatched - accepted));
-    return true;
+    return has_header || !rows.empty();
 }
 
 // Selects line `row`, or the last line when there is no such line, and gives the grid the focus.
@@ -204,9 +195,9 @@ void grn_form::open_grn_line(int row)
     if (id <= 0 || row > lines_)
         return;
     gframe->show();
-    Send_Qty->setText(g->text(row, DESPATCHED_COL));
-    qty_accepted->setText(g->text(row, ACCEPTED_COL));
-    my_id->setText(QString::number(id));
+    Send_Qty->setText(g->figure(row, DESPATCHED_COL).text());
+    qty_accepted->setText(g->figure(row, ACCEPTED_COL).text());
+    grn_line_id_ = id;
     qty_accepted->setFocus();
     qty_accepted->selectAll();
     grn_row = row;
@@ -216,22 +207,21 @@ void grn_form::open_grn_line(int row)
 // pieces despatched, refills the grid and moves to the next line.
 void grn_form::record_accepted_qty()
 {
-    const int id = static_cast<int>(val(my_id->text()));
-    if (numbers_refused(update_button) || id <= 0)
+    if (numbers_refused(update_button) || grn_line_id_ <= 0)
         return;
-    const auto despatched = db_value("SELECT tot_pc FROM " + table_name("inv_det") + " WHERE id = ?", {id});
-    const auto accepted = typed_fixed4(qty_accepted->text());
-    if (!accepted || !despatched.isValid() || *accepted > read_fixed4(despatched.toString())) {
+    const auto line = db_first("SELECT tot_pc FROM inv_det WHERE id = ?", {grn_line_id_});
+    const std::optional<Decimal> accepted = typed_decimal(accepted_field_->text());
+    if (!accepted || !line || *accepted > line->decimal("tot_pc")) {
         message_box("Accepted quantity must be between 0 and the quantity despatched", "Invalid Qty",
                     Icon::Information);
         qty_accepted->setFocus();
         return;
     }
-    update_doc_line("inv_det", id, {{"xxxs", fixed4_text(*accepted)}});
+    update_doc_line("inv_det", grn_line_id_, {{"xxxs", accepted->text()}});
     fill_grn_grid();
     gframe->hide();
     qty_accepted->clear();
     Send_Qty->clear();
-    my_id->clear();
+    grn_line_id_ = 0;
     select_line(grn_row + 1);
 }

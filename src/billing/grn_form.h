@@ -2,6 +2,7 @@
 #include "core/app/screen.h"
 
 class DateBox;
+class Field;
 class Grid;
 class InvoiceHeader;
 class ItemCombo;
@@ -37,7 +38,6 @@ public:
     QLabel* Send_Qty;         // the line's "Qty Despatched"
     QLineEdit* qty_accepted;
     QPushButton* update_button;
-    QLabel* my_id;            // the line's id (hidden)
 
     QPushButton* exit_button;
 
@@ -47,7 +47,9 @@ private:
     void record_accepted_qty();
     void select_line(int row);
 
+    Field* accepted_field_ = nullptr;
     int grn_row = 0;  // the grid row the GRN frame was last opened on
+    int grn_line_id_ = 0;  // the invoice line the GRN frame is open on
     int lines_ = 0;   // the lines the grid shows
     bool number_typed_ = false;  // the number box was typed into since it was last left
 };

@@ -40,7 +40,8 @@ namespace {
 // A stored line as the totals count it: taxed under the heads it was stored with.
 InvoiceLine stored_line(const Row& r)
 {
-    return stored_invoice_line(r.text("tot_pc"), r.text("rate"), r.text("gst"), r.text("cgst_p"), r.text("sgst_p"));
+    return stored_invoice_line(r.decimal("tot_pc"), r.decimal("rate"), r.decimal("gst"), r.decimal("cgst_p"),
+                               r.decimal("sgst_p"));
 }
 
 LineAmounts stored_amounts(const Row& r)
@@ -71,27 +72,37 @@ const QList<GridColumn> LINE_COLUMNS = {
     {"Qty", GridColumn::KEEP_WIDTH, "tot_pc", CellFormat::Number},
     {"GST", 0, "gst", CellFormat::Number},
     {"Rate ", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
-    {"Taxable Amt", 1500, {}, CellFormat::Text, [](const Row& r) { return paise_text(stored_amounts(r).amount); }},
+    {"Taxable Amt", 1500, {}, CellFormat::Amount,
+     [](const Row& r) { return format_amount(stored_amounts(r).amount); }},
     {"Disc%", 0, {}},
     {"Disc Amt", 0, {}},
-    {"Cgst %", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
-     [](const Row& r) { return fixed4_text(stored_rates(r).cgst); }},
-    {"Cgst Amt", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
-     [](const Row& r) { return paise_text(stored_amounts(r).cgst); }},
-    {"Sgst %", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
-     [](const Row& r) { return fixed4_text(stored_rates(r).sgst); }},
-    {"Sgst Amt", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
-     [](const Row& r) { return paise_text(stored_amounts(r).sgst); }},
-    {"IGST %", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
-     [](const Row& r) { return fixed4_text(stored_rates(r).igst); }},
-    {"IGST Amt", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
-     [](const Row& r) { return paise_text(stored_amounts(r).igst); }},
+    {"Cgst %", GridColumn::KEEP_WIDTH, {}, CellFormat::Number, [](const Row& r) { return stored_rates(r).cgst.text(); }},
+    {"Cgst Amt", GridColumn::KEEP_WIDTH, {}, CellFormat::Amount,
+     [](const Row& r) { return format_amount(stored_amounts(r).cgst); }},
+    {"Sgst %", GridColumn::KEEP_WIDTH, {}, CellFormat::Number, [](const Row& r) { return stored_rates(r).sgst.text(); }},
+    {"Sgst Amt", GridColumn::KEEP_WIDTH, {}, CellFormat::Amount,
+     [](const Row& r) { return format_amount(stored_amounts(r).sgst); }},
+    {"IGST %", GridColumn::KEEP_WIDTH, {}, CellFormat::Number, [](const Row& r) { return stored_rates(r).igst.text(); }},
+    {"IGST Amt", GridColumn::KEEP_WIDTH, {}, CellFormat::Amount,
+     [](const Row& r) { return format_amount(stored_amounts(r).igst); }},
     {"Net Amt", 0, {}},
     {"", 0, {}},
 };
 constexpr int TOTAL_CELL_COL = 3;
 constexpr int QTY_COL = 11;
 constexpr int TAXABLE_COL = 14;
+
+// Two empty rows, the totals row with the pieces and the taxable amount of
+// the lines, one more empty row; no row at all without a line.
+GridFillOptions line_grid_options()
+{
+    GridFillOptions options;
+    options.empty_rows = 1;
+    options.empty_rows_when_none = 0;
+    options.totals = GridTotals{.after_empty_rows = 2, .summed_columns = {QTY_COL, TAXABLE_COL},
+                                .total_cell = TOTAL_CELL_COL};
+    return options;
+}
 
 QLineEdit* amount_box(const QString& name, bool read_only = true)
 {
@@ -131,27 +142,18 @@ invoice::invoice() : Screen("invoice")
     // The header's boxes take the width of the desktop; its buttons stand below them.
     auto* top = new QVBoxLayout;
     top->addWidget(header);
-    auto* header_buttons = new QHBoxLayout;
-    header_buttons->addStretch(1);
-    header_buttons->addWidget(import_button);
-    header_buttons->addWidget(show_button);
-    top->addLayout(header_buttons);
+    top->addLayout(button_bar({import_button, show_button}));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(build_transport_panel());
     bottom->addStretch(1);
     bottom->addWidget(build_totals_panel());
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(save_button);
-    buttons->addWidget(print_button);
-    buttons->addWidget(exit_button);
     auto* main = new QVBoxLayout(this);
     main->addWidget(title_label);
     main->addLayout(top);
     main->addWidget(g, 1);
     main->addWidget(style_frame);
     main->addLayout(bottom);
-    main->addLayout(buttons);
+    main->addLayout(button_bar({save_button, print_button, exit_button}));
 
     auto* keys = new EnterChain(this);
     keys->add(tno).add(tdate).add(transport).add(document).add(eway).add(tmode).add(lr_no).add(lr_date);
@@ -182,8 +184,8 @@ invoice::invoice() : Screen("invoice")
     declare_date(lr_date, "LR Date", stored_by);
     declare_text(pack_format, "inv_master.pack_format", "Packing Format", stored_by);
     // Freight and packing are added to the printed invoice only: stored nowhere.
-    declare_number(trans, NumberKind::Money, "Freight", QString(), {save_button, print_button});
-    declare_number(pkg, NumberKind::Money, "Packing Charges", QString(), {save_button, print_button});
+    freight_field_ = &declare_number(trans, NumberKind::Money, "Freight", QString(), {save_button, print_button});
+    packing_field_ = &declare_number(pkg, NumberKind::Money, "Packing Charges", QString(), {save_button, print_button});
     connect(import_button, &QPushButton::clicked, this, guarded([this] { import_from_packing_lists(); }));
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_style_frame(); }));
     connect(cmb_border, &ItemCombo::picked, this, guarded([this] {
@@ -313,15 +315,21 @@ std::optional<Columns> invoice::checked_header()
         message_box("Please Enter the Invoice No", "Invoice No", Icon::Information);
         return std::nullopt;
     }
-    return Columns{
-        {"tran_date", tdate->text()},        {"party_no", header->header_po()},
-        {"party_date", party_date->text()},  {"party", bill_to_list->current_text()},
-        {"party_id", bill_to_list->current_id()},  {"transport", transport->text()},
-        {"tmode", tmode->text()},            {"document", document->text()},
-        {"lr_no", lr_no->text()},            {"lr_date", lr_date->text()},
-        {"e_way", eway->text()},             {"ship_name", shp_cmb->current_text()},
-        {"ship_id", shp_cmb->current_id()},  {"pack_format", pack_format->currentText()},
-    };
+    // The boxes Save stores in the header, but the number, which the save
+    // takes, and the PO, which is the header's own (none over several
+    // orders); then the dates and the parties.
+    Columns columns;
+    for (const auto& [column, value] : stored_columns(save_button, "inv_master"))
+        if (column != "tran_no")
+            columns.push_back({column, column == "party_no" ? QVariant(header->header_po()) : value});
+    columns.insert(columns.end(), {{"tran_date", tdate->text()},
+                                   {"party_date", party_date->text()},
+                                   {"lr_date", lr_date->text()},
+                                   {"party", bill_to_list->current_text()},
+                                   {"party_id", bill_to_list->current_id()},
+                                   {"ship_name", shp_cmb->current_text()},
+                                   {"ship_id", shp_cmb->current_id()}});
+    return columns;
 }
 
 bool invoice::save_invoice_header()
@@ -357,45 +365,34 @@ void invoice::fill_invoice_grid()
 {
     load_invoice_header();
     const Rows rows = db_select("SELECT id, sku, color, detail, size, hsn, article, tot_pc, gst, rate, cgst_p, sgst_p "
-                                "FROM " + table_name("inv_det") + " FORCE INDEX (inv_det_tran_no) WHERE tran_no = ? ORDER BY id",
+                                "FROM inv_det FORCE INDEX (inv_det_tran_no) WHERE tran_no = ? ORDER BY id",
                                 {header->number()});
-    GridFillOptions options;
-    options.empty_rows = 4;  // two empty rows, the totals row, one more empty row
-    options.empty_rows_when_none = 0;
-    fill_grid(g, LINE_COLUMNS, rows, options);
-
+    fill_grid(g, LINE_COLUMNS, rows, line_grid_options());
     lines_.clear();
     for (const Row& r : rows)
         lines_.push_back(stored_line(r));
-    if (!rows.empty()) {
-        const InvoiceTotals t = invoice_totals(lines_, {}, {});
-        const int total_row = int(rows.size()) + 3;
-        g->mark_total(total_row, TOTAL_CELL_COL);
-        g->set_text(total_row, QTY_COL, fixed4_text(t.pieces));
-        g->set_text(total_row, TAXABLE_COL, paise_text(t.taxable));
-    }
     compute_invoice_totals();
 }
 
 void invoice::compute_invoice_totals()
 {
-    const InvoiceTotals t = invoice_totals(lines_, trans->text(), pkg->text());
-    gamt->setText(paise_text(t.taxable));
+    const InvoiceTotals t = invoice_totals(lines_, freight_field_->text(), packing_field_->text());
+    gamt->setText(format_amount(t.taxable));
     cgstp->setText(t.half_rate);
     sgstp->setText(t.half_rate);
     igstp->setText(t.igst_rate);
     // Only the heads the invoice is charged show an amount.
-    cgst->setText(t.within_state ? paise_text(t.cgst) : QString());
-    sgst->setText(t.within_state ? paise_text(t.sgst) : QString());
-    igst->setText(t.within_state && !t.inter_state ? QString() : paise_text(t.igst));
+    cgst->setText(t.within_state ? format_amount(t.cgst) : QString());
+    sgst->setText(t.within_state ? format_amount(t.sgst) : QString());
+    igst->setText(t.within_state && !t.inter_state ? QString() : format_amount(t.igst));
     const bool local = t.within_state || lines_.empty();
     const bool central = t.inter_state || !t.within_state;
     for (QWidget* w : cgst_row_ + sgst_row_)
         w->setVisible(local);
     for (QWidget* w : igst_row_)
         w->setVisible(central);
-    tgst->setText(paise_text(t.total_gst));
-    net->setText(paise_text(t.net));
+    tgst->setText(format_amount(t.total_gst));
+    net->setText(format_amount(t.net));
 }
 
 void invoice::delete_line(int row)
@@ -445,42 +442,38 @@ void invoice::add_line()
         message_box(problem->text, problem->title, Icon::Information);
         return;
     }
-    const auto style = db_first("SELECT hsncode, detail, gst_p FROM " + table_name("sku") + " WHERE track_key = ?", {job});
-    const qint64 pieces = read_fixed4(f->tqty->text());
-    const qint64 rate = read_fixed4(order.rate);
-    const qint64 gst = style ? read_fixed4(style->text("gst_p")) : 0;
+    const auto style = db_first("SELECT hsncode, detail, gst_p FROM sku WHERE track_key = ?", {job});
+    const Decimal pieces = f->pieces();
+    const Decimal rate = Decimal::from_stored(order.rate);
+    const Decimal gst = style ? style->decimal("gst_p") : Decimal();
     const TaxHeads heads = supply_tax_heads(shp_cmb->current_id(), bill_to_list->current_id());
     const LineAmounts a = line_amounts(pieces, rate, gst, heads);
     const HeadRates head = head_rates(gst, heads);
 
-    Columns line = {{"sku", f->cmb_style->current_text()},
-                    {"color", f->cmb_color->current_text()},
-                    {"size", f->line_size()}};
-    const QStringList sizes = f->s1->texts();
-    QList<qint64> added;
-    for (int i = 0; i < SIZE_COUNT; ++i) {
-        line.push_back({size_columns()[i], sizes.value(i, "0")});
-        added << read_fixed4(sizes.value(i));
-    }
-    line.insert(line.end(), {{"tot_pc", fixed4_text(pieces)},
-                             {"rate", fixed4_text(rate)},
-                             {"avg_wt", stored_number(f->txt_avg)},
-                             {"gross_wt", stored_number(f->txt_gross)},
-                             {"net_wt", stored_number(f->txt_net)},
-                             {"empty_wt", Decimal::from_stored(f->lempty_wt->text()).text()},
+    // The style, the sizes and the weights as the entry frame's boxes store
+    // them, then what the line is worked out with.
+    Columns line = stored_columns(f->okk, "inv_det");
+    QList<Decimal> added;
+    for (const QString& pieces_of_size : f->s1->texts().mid(0, SIZE_COUNT))
+        added << Decimal::from_stored(pieces_of_size);
+    line.insert(line.end(), {{"color", f->cmb_color->current_text()},
+                             {"size", f->line_size()},
+                             {"tot_pc", pieces.text()},
+                             {"rate", rate.text()},
+                             {"empty_wt", f->empty_weight().text()},
                              {"track_code", job},
                              {"party_no", po},
                              {"hsn", style ? style->text("hsncode") : QString()},
                              {"detail", style ? style->text("detail") : QString()},
-                             {"gst", fixed4_text(gst)},
-                             {"cgst_p", fixed4_text(head.cgst)},
-                             {"sgst_p", fixed4_text(head.sgst)},
-                             {"igst_p", fixed4_text(head.igst)},
-                             {"amt", paise_decimal(a.amount)},
-                             {"cgst_amt", paise_decimal(a.cgst)},
-                             {"sgst_amt", paise_decimal(a.sgst)},
-                             {"igst_amt", paise_decimal(a.igst)},
-                             {"total_amt", paise_decimal(a.total)}});
+                             {"gst", gst.text()},
+                             {"cgst_p", head.cgst.text()},
+                             {"sgst_p", head.sgst.text()},
+                             {"igst_p", head.igst.text()},
+                             {"amt", a.amount.text(2)},
+                             {"cgst_amt", a.cgst.text(2)},
+                             {"sgst_amt", a.sgst.text(2)},
+                             {"igst_amt", a.igst.text(2)},
+                             {"total_amt", a.total.text(2)}});
     // The order's balance is read with the line stored, under the number lock
     // every invoice save and import takes: two workstations adding at once
     // never bill more than the order between them.
@@ -518,5 +511,5 @@ void invoice::print()
         refused(Refusal{"Please Enter the Invoice No", "Invoice No", tno});
         return;
     }
-    print_invoice(header->number(), shp_cmb->current_id(), trans->text(), pkg->text());
+    print_invoice(header->number(), shp_cmb->current_id(), freight_field_->text(), packing_field_->text());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class DateBox;
+class Field;
 class Grid;
 class InvoiceHeader;
 class InvoiceStyleFrame;
@@ -95,6 +96,9 @@ private:
     void print();
 
     DocNumber doc_{"inv_master"};
+    // Freight and packing charges: added to the printed invoice, stored nowhere.
+    Field* freight_field_ = nullptr;
+    Field* packing_field_ = nullptr;
     std::vector<InvoiceLine> lines_;  // the lines the grid shows
     // The caption, rate and box of each tax head, shown only for the heads
     // the invoice is charged (all of them while it has no line).

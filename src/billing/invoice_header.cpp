@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <climits>
+
 InvoiceHeader::InvoiceHeader(const QString& number_caption, QWidget* parent) : QWidget(parent)
 {
     number_label = make_label("LINV_NO", number_caption);
@@ -70,16 +73,21 @@ bool InvoiceHeader::fill_party_lists()
 
 int InvoiceHeader::number() const
 {
-    return static_cast<int>(number_in(tno));
+    // The whole part of the number typed, toward zero (12.7 is 12).
+    const std::optional<Decimal> typed = typed_decimal(tno->text());
+    if (!typed)
+        return 0;
+    const qlonglong whole = typed->text().section('.', 0, 0).toLongLong();
+    return int(std::clamp<qlonglong>(whole, INT_MIN, INT_MAX));
 }
 
 std::optional<Row> InvoiceHeader::load(int number, bool with_po_date)
 {
-    const auto header = db_first("SELECT * FROM " + table_name("inv_master") + " WHERE tran_no = ?", {number});
+    const auto header = db_first("SELECT * FROM inv_master WHERE tran_no = ?", {number});
     if (!header)
         return header;
-    const Rows orders = db_select("SELECT UPPER(TRIM(party_no)) AS po FROM " + table_name("inv_det") +
-                                      " WHERE tran_no = ? AND TRIM(party_no) <> '' "
+    const Rows orders = db_select("SELECT UPPER(TRIM(party_no)) AS po FROM inv_det "
+                                  "WHERE tran_no = ? AND TRIM(party_no) <> '' "
                                       "GROUP BY UPPER(TRIM(party_no)) ORDER BY MIN(id)",
                                   {number});
     cmb_border->clear_items();

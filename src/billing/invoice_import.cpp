@@ -48,14 +48,14 @@ Rows packed_groups(int invoice_no)
 {
     QStringList sums;
     for (const QString& size : size_columns())
-        sums << QString("SUM(d.%1 * d.total_cartoon) AS %1").arg(size);
+        sums << "SUM(d." + size + " * d.total_cartoon) AS " + size;
     return db_select(
         "SELECT g.*, COALESCE(s.name, '') AS style_no, COALESCE(s.hsncode, '') AS hsn, "
         "COALESCE(s.detail, '') AS detail, COALESCE(s.gst_p, 0) AS gst "
         "FROM (SELECT UPPER(TRIM(h.party_no)) AS po, d.track_code, d.color, MIN(d.id) AS first_id, " + sums.join(", ") +
-        "      FROM " + table_name("pack_det") + " d JOIN " + table_name("pack_master") + " h ON h.tran_no = d.tran_no "
+        "      FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no "
         "      WHERE " + LISTS_OF_INVOICE + " GROUP BY UPPER(TRIM(h.party_no)), d.track_code, d.color) g "
-        "LEFT JOIN " + table_name("sku") + " s ON s.track_key = UPPER(TRIM(g.track_code)) "
+        "LEFT JOIN sku s ON s.track_key = UPPER(TRIM(g.track_code)) "
         "ORDER BY g.first_id",
         {invoice_no});
 }
@@ -63,7 +63,7 @@ Rows packed_groups(int invoice_no)
 bool group_has_pieces(const Row& group)
 {
     for (const QString& size : size_columns())
-        if (read_fixed4(group.text(size)) > 0)
+        if (group.decimal(size) > Decimal())
             return true;
     return false;
 }
@@ -101,8 +101,8 @@ std::optional<QStringList> order_rates_of(const Rows& groups)
 // The packing lists of the invoice, lowest number first, with their parties.
 Rows invoice_lists(int invoice_no)
 {
-    return db_select("SELECT h.tran_no, h.ship_id, h.ship_name, h.party_id FROM " + table_name("pack_master") +
-                         " h WHERE " + LISTS_OF_INVOICE + " ORDER BY h.tran_no",
+    return db_select("SELECT h.tran_no, h.ship_id, h.ship_name, h.party_id FROM pack_master h WHERE " +
+                         LISTS_OF_INVOICE + " ORDER BY h.tran_no",
                      {invoice_no});
 }
 
@@ -140,25 +140,24 @@ void insert_lines(int invoice_no, const Rows& groups, const QStringList& rates, 
     for (size_t k = 0; k < groups.size(); ++k) {
         const Row& g = groups[k];
         for (int i = 0; i < SIZE_COUNT; ++i) {
-            const qint64 pieces = read_fixed4(g.text(size_columns()[i]));
-            if (pieces <= 0)
+            const Decimal pieces = g.decimal(size_columns()[i]);
+            if (pieces <= Decimal())
                 continue;
-            const qint64 rate = read_fixed4(rates[int(k)]);
-            const qint64 gst = read_fixed4(g.text("gst"));
+            const Decimal rate = Decimal::from_stored(rates[int(k)]);
+            const Decimal gst = g.decimal("gst");
             const LineAmounts a = line_amounts(pieces, rate, gst, heads);
             const HeadRates r = head_rates(gst, heads);
             rows << "(" + placeholders(19) + ")";
-            values << invoice_no << g.text("po") << LINE_SIZE_NAMES[i] << fixed4_text(pieces) << g.text("color")
+            values << invoice_no << g.text("po") << LINE_SIZE_NAMES[i] << pieces.text() << g.text("color")
                    << g.text("track_code").trimmed().toUpper() << g.text("style_no") << g.text("hsn")
-                   << g.text("detail") << fixed4_text(gst) << fixed4_text(rate) << fixed4_text(r.cgst)
-                   << fixed4_text(r.sgst) << fixed4_text(r.igst) << paise_decimal(a.amount)
-                   << paise_decimal(a.cgst) << paise_decimal(a.sgst) << paise_decimal(a.igst)
-                   << paise_decimal(a.total);
+                   << g.text("detail") << gst.text() << rate.text() << r.cgst.text() << r.sgst.text()
+                   << r.igst.text() << a.amount.text(2) << a.cgst.text(2) << a.sgst.text(2) << a.igst.text(2)
+                   << a.total.text(2);
         }
     }
     if (rows.isEmpty())
         return;
-    db_exec("INSERT INTO " + table_name("inv_det") + " (tran_no, party_no, size, tot_pc, color, track_code, sku, hsn, "
+    db_exec("INSERT INTO inv_det (tran_no, party_no, size, tot_pc, color, track_code, sku, hsn, "
             "detail, gst, rate, cgst_p, sgst_p, igst_p, amt, cgst_amt, sgst_amt, igst_amt, total_amt) VALUES " +
                 rows.join(", "),
             values);
@@ -174,8 +173,8 @@ std::pair<QString, QString> order_of_lines(const Rows& groups)
             orders << g.text("po");
     if (orders.size() != 1 || orders.front().isEmpty())
         return {};
-    const QVariant date = db_value("SELECT party_date FROM " + table_name("po_master") +
-                                       " WHERE UPPER(TRIM(party_no)) = ? ORDER BY tran_no LIMIT 1",
+    const QVariant date = db_value("SELECT party_date FROM po_master WHERE UPPER(TRIM(party_no)) = ? "
+                                   "ORDER BY tran_no LIMIT 1",
                                    {orders.front()});
     return {orders.front(), date.toString()};
 }
@@ -184,17 +183,18 @@ std::pair<QString, QString> order_of_lines(const Rows& groups)
 // them and the buyer PO of the lines (none when they come from several orders).
 void insert_header(int invoice_no, const Rows& groups)
 {
-    const Rows lists = db_select("SELECT h.* FROM " + table_name("pack_master") + " h WHERE " + LISTS_OF_INVOICE + " ORDER BY h.tran_no",
-                                 {invoice_no});
-    qint64 cartons = 0;
+    const Rows lists =
+        db_select("SELECT h.* FROM pack_master h WHERE " + LISTS_OF_INVOICE + " ORDER BY h.tran_no", {invoice_no});
+    // The cartons of a list are a text: its leading number counts.
+    Decimal cartons;
     for (const Row& list : lists)
-        cartons += read_fixed4(list.text("no_cartons"));
+        cartons += leading_figure(list.text("no_cartons"));
     const Row& first = lists.front();
     const auto [po, po_date] = order_of_lines(groups);
     QVariantList values{invoice_no};
     for (const QString& column : HEADER_COLUMNS) {
         if (column == "no_cartons")
-            values << fixed4_text(cartons);
+            values << cartons.text();
         else if (column == "party_no")
             values << po;
         else if (column == "party_date")
@@ -202,7 +202,7 @@ void insert_header(int invoice_no, const Rows& groups)
         else
             values << first.value(column);
     }
-    db_insert("INSERT INTO " + table_name("inv_master") + " (tran_no, " + HEADER_COLUMNS.join(", ") + ") VALUES (" +
+    db_insert("INSERT INTO inv_master (tran_no, " + HEADER_COLUMNS.join(", ") + ") VALUES (" +
                   placeholders(values.size()) + ")",
               values);
 }
@@ -219,9 +219,9 @@ struct StoredInvoice {
 
 StoredInvoice stored_invoice(int invoice_no)
 {
-    const Row r = *db_first("SELECT COALESCE((SELECT MAX(id) FROM " + table_name("inv_master") + " WHERE tran_no = ?), 0), "
-                            "COALESCE((SELECT MAX(id) FROM " + table_name("inv_det") + " WHERE tran_no = ?), 0), "
-                            "(SELECT COUNT(*) FROM " + table_name("inv_det") + " WHERE tran_no = ? AND xxxs > 0)",
+    const Row r = *db_first("SELECT COALESCE((SELECT MAX(id) FROM inv_master WHERE tran_no = ?), 0), "
+                            "COALESCE((SELECT MAX(id) FROM inv_det WHERE tran_no = ?), 0), "
+                            "(SELECT COUNT(*) FROM inv_det WHERE tran_no = ? AND xxxs > 0)",
                             {invoice_no, invoice_no, invoice_no});
     return {r.integer(0), r.integer(1), r.integer(2) > 0};
 }
@@ -303,8 +303,8 @@ bool import_invoice_from_packing_lists()
             transaction.names(QString("Invoice No. %1").arg(invoice_no));
             const StoredInvoice now = stored_invoice(invoice_no);
             if (now == agreed && packing_text(invoice_no, packed_groups(invoice_no)) == seen) {
-                db_exec("DELETE FROM " + table_name("inv_det") + " WHERE tran_no = ?", {invoice_no});
-                db_exec("DELETE FROM " + table_name("inv_master") + " WHERE tran_no = ?", {invoice_no});
+                db_exec("DELETE FROM inv_det WHERE tran_no = ?", {invoice_no});
+                db_exec("DELETE FROM inv_master WHERE tran_no = ?", {invoice_no});
                 insert_lines(invoice_no, groups, *rates, invoice_tax_heads(lists));
                 insert_header(invoice_no, groups);
                 transaction.commit();

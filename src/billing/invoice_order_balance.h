@@ -1,7 +1,8 @@
 #pragma once
+#include "core/data/decimal.h"
+
 #include <QList>
 #include <QString>
-#include <QtGlobal>
 #include <optional>
 
 // What a buyer order leaves to invoice. The pieces of a job card in one
@@ -24,9 +25,9 @@ struct BeyondOrder {
 
 // Whether the invoice lines now stored (the new line among them, inside the
 // save's transaction) take any size of the order beyond what it ordered,
-// looking only at the sizes the new line adds (`added`, pieces in
-// ten-thousandths, XS first). Run it under the invoice number lock, which
+// looking only at the sizes the new line adds (`added`, the pieces of each
+// size, XS first). Run it under the invoice number lock, which
 // every invoice save and import holds, so another workstation's line is
 // either committed and counted or not yet begun.
 std::optional<BeyondOrder> invoiced_beyond_order(const QString& job_card, const QString& colour,
-                                                 const QString& po_no, const QList<qint64>& added);
+                                                 const QString& po_no, const QList<Decimal>& added);

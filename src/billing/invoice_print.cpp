@@ -18,33 +18,35 @@ namespace {
 void stage_totals(int invoice_no, const QString& freight, const QString& packing_charges)
 {
     std::vector<InvoiceLine> lines;
-    for (const Row& r : db_select("SELECT tot_pc, rate, gst, cgst_p, sgst_p FROM " + table_name("inv_det") +
-                                      " FORCE INDEX (inv_det_tran_no) WHERE tran_no = ? ORDER BY id",
+    for (const Row& r : db_select("SELECT tot_pc, rate, gst, cgst_p, sgst_p FROM inv_det "
+                                  "FORCE INDEX (inv_det_tran_no) WHERE tran_no = ? ORDER BY id",
                                   {invoice_no}))
-        lines.push_back(stored_invoice_line(r.text("tot_pc"), r.text("rate"), r.text("gst"), r.text("cgst_p"),
-                                            r.text("sgst_p")));
+        lines.push_back(stored_invoice_line(r.decimal("tot_pc"), r.decimal("rate"), r.decimal("gst"),
+                                            r.decimal("cgst_p"), r.decimal("sgst_p")));
     const InvoiceTotals t = invoice_totals(lines, freight, packing_charges);
-    stamp({{"gst_cap", amount_in_words(t.total_gst / 100.0)},
-           {"net_cap", amount_in_words(t.net / 100.0)},
-           {"taxable_amt", paise_decimal(t.taxable)},
-           {"gst_amt", paise_decimal(t.total_gst)},
-           {"freight", paise_decimal(t.freight)},
-           {"pack_charges", paise_decimal(t.packing)},
-           {"net_amt", paise_decimal(t.net)}});
+    // The words are worked out from a double: the one nearest the exact amount.
+    stamp({{"gst_cap", amount_in_words(t.total_gst.to_double())},
+           {"net_cap", amount_in_words(t.net.to_double())},
+           {"taxable_amt", t.taxable.text(2)},
+           {"gst_amt", t.total_gst.text(2)},
+           {"freight", t.freight.text(2)},
+           {"pack_charges", t.packing.text(2)},
+           {"net_amt", t.net.text(2)}});
 }
 
 // Cartons of all the invoice's packing lists; DC of the lowest-numbered one.
 void stage_packing_lists(int invoice_no)
 {
-    const Rows lists = db_select("SELECT h.no_cartons, h.dc_code, h.dc_name FROM " + table_name("pack_master") + " h WHERE " +
+    const Rows lists = db_select("SELECT h.no_cartons, h.dc_code, h.dc_name FROM pack_master h WHERE " +
                                      packing_lists_of_invoice() + " ORDER BY h.tran_no",
                                  {invoice_no});
     if (lists.empty())
         return;
-    qint64 cartons = 0;
+    // The cartons of a list are a text: its leading number counts.
+    Decimal cartons;
     for (const Row& list : lists)
-        cartons += read_fixed4(list.text("no_cartons"));
-    stamp({{"no_cartons", fixed4_text(cartons)},
+        cartons += leading_figure(list.text("no_cartons"));
+    stamp({{"no_cartons", cartons.text()},
            {"dc_code", lists.front().text("dc_code")},
            {"dc_name", lists.front().text("dc_name")}});
 }
@@ -57,7 +59,7 @@ void stage_packing_lists(int invoice_no)
 QString stage_buyer_orders(int invoice_no)
 {
     const QString bill = ensure_private_staging("bill");
-    const QString list_po = db_value("SELECT TRIM(h.party_no) FROM " + table_name("pack_master") + " h WHERE " +
+    const QString list_po = db_value("SELECT TRIM(h.party_no) FROM pack_master h WHERE " +
                                          packing_lists_of_invoice() + " ORDER BY h.tran_no LIMIT 1",
                                      {invoice_no})
                                 .toString();
@@ -65,16 +67,15 @@ QString stage_buyer_orders(int invoice_no)
     // A line's date is its job card's line on the order, else the order's
     // own: read once for each order the lines name (usually one), so the
     // order header is not searched again for every line.
-    const QString po_det = table_name("po_det"), po_master = table_name("po_master");
     for (const Row& po : db_select("SELECT DISTINCT UPPER(TRIM(party_po_no)) FROM " + bill +
                                    " WHERE TRIM(party_po_no) <> ''")) {
-        const QString order_date = db_value("SELECT party_date FROM " + po_master +
-                                                " WHERE UPPER(TRIM(party_no)) = ? ORDER BY tran_no LIMIT 1",
+        const QString order_date = db_value("SELECT party_date FROM po_master "
+                                            "WHERE UPPER(TRIM(party_no)) = ? ORDER BY tran_no LIMIT 1",
                                             {po.text(0)})
                                        .toString();
         db_exec("UPDATE " + bill + " b SET b.party_po_date = COALESCE("
-                "(SELECT IF(TRIM(d.po_date) <> '', d.po_date, m.party_date) FROM " + po_det + " d JOIN " + po_master +
-                " m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(b.track_code)) "
+                "(SELECT IF(TRIM(d.po_date) <> '', d.po_date, m.party_date) FROM po_det d JOIN po_master "
+                "m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(b.track_code)) "
                 "AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(b.party_po_no)) ORDER BY d.id LIMIT 1), ?) "
                 "WHERE UPPER(TRIM(b.party_po_no)) = ?",
                 {order_date, po.text(0)});
@@ -106,7 +107,7 @@ void print_invoice(int invoice_no, int ship_id, const QString& freight, const QS
     const QString several_orders = stage_buyer_orders(invoice_no);
 
     const auto header = db_first("SELECT transport, document, lr_no, lr_date, tmode, e_way, pack_format "
-                                 "FROM " + table_name("inv_master") + " WHERE tran_no = ? ORDER BY id LIMIT 1",
+                                 "FROM inv_master WHERE tran_no = ? ORDER BY id LIMIT 1",
                                  {invoice_no});
     if (header)
         stamp({{"transport_mode", header->text("transport")},
@@ -120,8 +121,8 @@ void print_invoice(int invoice_no, int ship_id, const QString& freight, const QS
     // Each row describes its own line: the line's description, the style's
     // when the line has none; and the article code of the row's size (stored
     // "Xl" is XL), on the rows whose job card has codes.
-    db_exec("UPDATE " + ensure_private_staging("bill") + " b LEFT JOIN " + table_name("bomm_sku") + " k ON k.id = "
-            "(SELECT MIN(id) FROM " + table_name("bomm_sku") + " WHERE track_key = UPPER(TRIM(b.track_code))) "
+    db_exec("UPDATE " + ensure_private_staging("bill") + " b LEFT JOIN bomm_sku k ON k.id = "
+            "(SELECT MIN(id) FROM bomm_sku WHERE track_key = UPPER(TRIM(b.track_code))) "
             "SET b.detail = b.item, b.description = IF(CHAR_LENGTH(b.item) > 0, b.item, b.description), "
             "b.bcode = CASE WHEN k.id IS NULL THEN b.bcode ELSE CASE UPPER(TRIM(b.size)) WHEN 'XS' THEN k.xs "
             "WHEN 'S' THEN k.s WHEN 'M' THEN k.m WHEN 'L' THEN k.l WHEN 'XL' THEN k.xl WHEN 'XXL' THEN k.xxl "

@@ -8,6 +8,7 @@
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/columns.h"
+#include "core/kit/fields.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
@@ -99,9 +100,9 @@ InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selecti
     on_focus_out(cmb_job, [this] { load_bom_sizes(); });
     declare_text(cmb_style, "inv_det.sku", "Style No", {okk});
     s1->declare("inv_det", size_columns(), {okk});
-    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "inv_det.avg_wt", {okk});
-    declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "inv_det.gross_wt", {okk});
-    declare_number(txt_net, NumberKind::Weight, "Net Wt", "inv_det.net_wt", {okk});
+    avg_field = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "inv_det.avg_wt", {okk});
+    gross_field = &declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "inv_det.gross_wt", {okk});
+    net_field = &declare_number(txt_net, NumberKind::Weight, "Net Wt", "inv_det.net_wt", {okk});
     connect(okk, &QPushButton::clicked, this, &InvoiceStyleFrame::add_clicked);
 }
 
@@ -120,7 +121,7 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
     cmb_job->setCurrentIndex(0);
 
     cmb_color->clear_items();
-    const Rows colours = db_select("SELECT id, name FROM " + table_name("color") + " ORDER BY name");
+    const Rows colours = db_select("SELECT id, name FROM color ORDER BY name");
     if (colours.empty()) {
         message_box("No Color Defined ", "");
         return;
@@ -130,15 +131,15 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
 
 void InvoiceStyleFrame::load_bom_sizes()
 {
-    const Rows rows = db_select("SELECT " + size_column_list() + ", avg_wt, carton_wt_empty FROM " + table_name("bomm_sku") + " "
+    const Rows rows = db_select("SELECT " + size_column_list() + ", avg_wt, carton_wt_empty FROM bomm_sku "
                                 "WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
                                 {cmb_job->current_text()});
     for (const Row& r : rows) {
         for (const QString& size : size_columns())
             if (r.text(size).trimmed().size() > 1)
                 cmb_style->add_item(r.text(size));
-        txt_avg->setText(Decimal::from_stored(r.text("avg_wt")).text());
-        lempty_wt->setText(Decimal::from_stored(r.text("carton_wt_empty")).text());
+        txt_avg->setText(r.decimal("avg_wt").text());
+        show_empty_weight(r.decimal("carton_wt_empty"));
     }
 }
 
@@ -146,13 +147,24 @@ bool InvoiceStyleFrame::ready_to_add() const
 {
     const QString job = cmb_job->current_text().trimmed();
     const QString style = cmb_style->current_text().trimmed();
-    return number_in(tqty) != 0 && !job.isEmpty() && job != SELECT_JOB && !style.isEmpty() &&
-           style != SELECT_STYLE;
+    return !pieces().is_zero() && !job.isEmpty() && job != SELECT_JOB && !style.isEmpty() && style != SELECT_STYLE;
+}
+
+Decimal InvoiceStyleFrame::pieces() const
+{
+    return Decimal::from_stored(s1->total_text());
+}
+
+void InvoiceStyleFrame::show_empty_weight(const Decimal& weight)
+{
+    empty_weight_ = weight;
+    lempty_wt->setText(weight.text());
 }
 
 void InvoiceStyleFrame::clear_entry()
 {
     s1->clear();
+    empty_weight_ = Decimal();
     lempty_wt->clear();
     txt_avg->clear();
     // Emptying the boxes above worked the weights out again: empty them last.
@@ -164,9 +176,9 @@ void InvoiceStyleFrame::clear_entry()
 QString InvoiceStyleFrame::line_size() const
 {
     QStringList sizes;
-    const QList<double> pieces = s1->values();
+    const QStringList pieces = s1->texts();
     for (int i = 0; i < SIZE_COUNT; ++i)
-        if (pieces.value(i) > 0)
+        if (Decimal::from_stored(pieces.value(i)) > Decimal())
             sizes << size_captions()[i];
     return sizes.join('/');
 }
@@ -175,11 +187,11 @@ QString InvoiceStyleFrame::line_size() const
 // line's carton adds one empty carton weight to that. No pieces, no weight.
 void InvoiceStyleFrame::compute_carton_weights()
 {
-    const Decimal pieces = decimal_in(tqty);
+    const Decimal pieces = this->pieces();
     const Decimal none;
     // Worked out exactly and shown as the line stores them.
     const QString net = worked_out_text(
-        [&] { return std::max(none, pieces * decimal_in(txt_avg)); }, input_column(txt_net));
+        [&] { return std::max(none, pieces * avg_field->number()); }, net_field->column());
     txt_net->setText(net);
     if (net.isEmpty()) {  // more digits than can be worked out: the boxes refuse them
         txt_gross->clear();
@@ -187,8 +199,7 @@ void InvoiceStyleFrame::compute_carton_weights()
     }
     txt_gross->setText(worked_out_text(
         [&] {
-            return pieces > none ? Decimal::from_stored(net) + std::max(none, Decimal::from_stored(lempty_wt->text()))
-                                 : none;
+            return pieces > none ? Decimal::from_stored(net) + std::max(none, empty_weight_) : none;
         },
-        input_column(txt_gross)));
+        gross_field->column()));
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include "core/data/decimal.h"
+
 #include <QGroupBox>
 
 class EnterChain;
+class Field;
 class ItemCombo;
 class QLabel;
 class QLineEdit;
@@ -33,6 +36,10 @@ public:
     QLabel* lempty_wt;     // empty carton weight of the job card
     QPushButton* okk;      // "&Add"
 
+    Field* avg_field;
+    Field* gross_field;
+    Field* net_field;
+
     // The job card and style lists of the order lines of buyer PO `po_no`
     // (after "<Select Job>" / "<Select Style>"), and every colour. The PO
     // number of every order line is first brought in step with its order.
@@ -43,6 +50,10 @@ public:
 
     // Whether a job card and a style are chosen (or typed) and pieces entered.
     bool ready_to_add() const;
+    // The pieces of the entry: the sum of its shown size boxes.
+    Decimal pieces() const;
+    // The empty carton weight of the job card, as lempty_wt shows it.
+    const Decimal& empty_weight() const { return empty_weight_; }
     // Empties the sizes, the total and the weights; the lists keep their choice.
     void clear_entry();
     // The size of the entered line: the captions of the sizes that hold
@@ -54,5 +65,7 @@ signals:
 
 private:
     void compute_carton_weights();
+    void show_empty_weight(const Decimal& weight);
     EnterChain* keys_;
+    Decimal empty_weight_;
 };

@@ -22,9 +22,7 @@ PlaceOfSupply place_of_supply(int ship_id, int party_id)
     PlaceOfSupply place;
     QStringList lacking;
     for (const int id : {ship_id, party_id}) {
-        const auto party = db_first("SELECT TRIM(st_code) AS code, name, loc_name FROM " + table_name("buyer") +
-                                        " WHERE id = ?",
-                                    {id});
+        const auto party = db_first("SELECT TRIM(st_code) AS code, name, loc_name FROM buyer WHERE id = ?", {id});
         if (!party)
             continue;
         if (!party->text("code").isEmpty()) {
@@ -42,8 +40,7 @@ PlaceOfSupply place_of_supply(int ship_id, int party_id)
 TaxHeads supply_tax_heads(int ship_id, int party_id)
 {
     const QString supplier = state_code_key(
-        db_value("SELECT st_code FROM " + table_name("company") +
-                     " WHERE UPPER(TRIM(code)) = UPPER(TRIM(?)) ORDER BY id LIMIT 1",
+        db_value("SELECT st_code FROM company WHERE UPPER(TRIM(code)) = UPPER(TRIM(?)) ORDER BY id LIMIT 1",
                  {g_company_code})
             .toString());
     const QString place = state_code_key(place_of_supply(ship_id, party_id).code);

@@ -2,15 +2,28 @@
 // figures, line amounts rounded to paise and the totals block.
 
 #include "billing/invoice_amounts.h"
+#include "core/kit/numbers.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
 
+// A figure as a DECIMAL column holds it.
+Decimal d(const QString& text)
+{
+    return Decimal::from_stored(text);
+}
+
 InvoiceLine line(const QString& qty, const QString& rate, const QString& gst)
 {
-    return {read_fixed4(qty), read_fixed4(rate), read_fixed4(gst)};
+    return {d(qty), d(rate), d(gst)};
+}
+
+// Paise in the two-decimal form of the screens.
+QString paise_text(const Decimal& amount)
+{
+    return format_amount(amount);
 }
 
 } // namespace
@@ -19,57 +32,60 @@ TEST(InvoiceAmounts, ReadsFiguresExactlyAsTyped)
 {
     struct Case {
         QString text;
-        qint64 fixed4;
+        QString figure;
     };
     const std::vector<Case> cases = {
-        {"12.5", 125000},  {"9500.0000", 95000000}, {"  7", 70000}, {"-0.5", -5000}, {"+3", 30000},
-        {"abc", 0},        {"", 0},                 {"100kg", 1000000}, {"1.2.3", 12000}, {".25", 2500},
-        {"0.00005", 1},    {"0.00004", 0},          {"-0.00005", -1}, {"12,5", 120000},
-        {"123456789012345", 0},  // more digits than a stored amount can hold
-        {"0.1", 1000},
+        {"12.5", "12.5"},  {"9500.0000", "9500"}, {"  7", "7"}, {"-0.5", "-0.5"}, {"+3", "3"},
+        {"abc", "0"},        {"", "0"},                 {"100kg", "100"}, {"1.2.3", "1.2"}, {".25", "0.25"},
+        {"0.00005", "0.0001"},    {"0.00004", "0"},          {"-0.00005", "-0.0001"}, {"12,5", "12"},
+        {"123456789012345", "0"},  // more digits than a stored amount can hold
+        {"0.1", "0.1"},
+        {"0.000049999999999999999999999999999999999999", "0"}, {"2.00005000000000000000000000000000000001", "2.0001"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(read_fixed4(c.text), c.fixed4) << c.text.toStdString();
+        EXPECT_EQ(leading_figure(c.text).text(), c.figure) << c.text.toStdString();
 }
 
 TEST(InvoiceAmounts, ShowsPaiseAndPlainFigures)
 {
-    EXPECT_EQ(paise_text(50), ".50");
-    EXPECT_EQ(paise_text(0), ".00");
-    EXPECT_EQ(paise_text(-50), "-.50");
-    EXPECT_EQ(paise_text(1391250), "13912.50");
-    EXPECT_EQ(paise_text(100), "1.00");
-    EXPECT_EQ(paise_decimal(-5), "-0.05");
-    EXPECT_EQ(paise_decimal(950000), "9500.00");
-    EXPECT_EQ(fixed4_text(530000), "53");
-    EXPECT_EQ(fixed4_text(75000), "7.5");
-    EXPECT_EQ(fixed4_text(0), "0");
-    EXPECT_EQ(fixed4_text(-12345), "-1.2345");
-    EXPECT_EQ(read_paise("100.005"), 10001);
-    EXPECT_EQ(read_paise("-100.005"), -10001);
+    EXPECT_EQ(paise_text(d("0.50")), ".50");
+    EXPECT_EQ(paise_text(d("0")), ".00");
+    EXPECT_EQ(paise_text(d("-0.50")), "-.50");
+    EXPECT_EQ(paise_text(d("13912.50")), "13912.50");
+    EXPECT_EQ(paise_text(d("1")), "1.00");
+    EXPECT_EQ(d("-0.05").text(2), "-0.05");
+    EXPECT_EQ(d("9500").text(2), "9500.00");
+    EXPECT_EQ(d("53.0000").text(), "53");
+    EXPECT_EQ(d("7.5000").text(), "7.5");
+    EXPECT_EQ(d("0.0000").text(), "0");
+    EXPECT_EQ(d("-1.2345").text(), "-1.2345");
+    EXPECT_EQ(to_paise(leading_figure("100.005")).text(2), "100.01");
+    EXPECT_EQ(to_paise(leading_figure("-100.005")).text(2), "-100.01");
 }
 
 TEST(InvoiceAmounts, LineAmountsAreRoundedToPaise)
 {
     struct Case {
         QString qty, rate, gst;
-        qint64 amount, igst, total;
+        QString amount, igst, total;
     };
     const std::vector<Case> cases = {
-        {"38", "250", "5", 950000, 47500, 997500},
-        {"15", "250", "5", 375000, 18750, 393750},
-        {"3", "99.99", "12", 29997, 3600, 33597},     // 35.9964 -> 36.00
-        {"1", "0.05", "5", 5, 0, 5},                  // 0.0025 -> 0.00
-        {"1", "0.10", "5", 10, 1, 11},                // 0.005 -> 0.01, halves away from zero
-        {"7", "0.3333", "0", 233, 0, 233},            // 2.3331 -> 2.33
-        {"2.5", "10.01", "18", 2503, 451, 2954},      // 25.025 -> 25.03; 4.5054 -> 4.51
-        {"30", "0", "5", 0, 0, 0},
+        {"38", "250", "5", "9500.00", "475.00", "9975.00"},
+        {"15", "250", "5", "3750.00", "187.50", "3937.50"},
+        {"3", "99.99", "12", "299.97", "36.00", "335.97"},  // 35.9964 -> 36.00
+        {"1", "0.05", "5", "0.05", "0.00", "0.05"},         // 0.0025 -> 0.00
+        {"1", "0.10", "5", "0.10", "0.01", "0.11"},         // 0.005 -> 0.01, halves away from zero
+        {"7", "0.3333", "0", "2.33", "0.00", "2.33"},       // 2.3331 -> 2.33
+        {"2.5", "10.01", "18", "25.03", "4.51", "29.54"},   // 25.025 -> 25.03; 4.5054 -> 4.51
+        {"30", "0", "5", "0.00", "0.00", "0.00"},
+        {"-1", "0.10", "5", "-0.10", "-0.01", "-0.11"},     // halves away from zero below 0 too
     };
     for (const Case& c : cases) {
-        const LineAmounts a = line_amounts(c.qty, c.rate, c.gst);
-        EXPECT_EQ(a.amount, c.amount) << c.qty.toStdString() << " x " << c.rate.toStdString();
-        EXPECT_EQ(a.igst, c.igst) << c.qty.toStdString() << " x " << c.rate.toStdString();
-        EXPECT_EQ(a.total, c.total) << c.qty.toStdString() << " x " << c.rate.toStdString();
+        const LineAmounts a = line_amounts(d(c.qty), d(c.rate), d(c.gst));
+        EXPECT_EQ(a.amount.text(2), c.amount) << c.qty.toStdString() << " x " << c.rate.toStdString();
+        EXPECT_EQ(a.igst.text(2), c.igst) << c.qty.toStdString() << " x " << c.rate.toStdString();
+        EXPECT_EQ(a.total.text(2), c.total) << c.qty.toStdString() << " x " << c.rate.toStdString();
+        EXPECT_EQ(a.amount, a.amount.rounded(2)) << "whole paise";
     }
 }
 
@@ -85,6 +101,8 @@ TEST(InvoiceAmounts, TotalsOfTheWorkedInvoice)
         // typed with digit grouping; text that is no number adds nothing (Save refuses it)
         {"1,000", "", "14912.50"}, {" 1,00,000 ", "", "113912.50"}, {"", "12abc", "13912.50"},
         {"1,5", "", "13912.50"},
+        // a fifth decimal rounds to four before the paise, as the charges always were
+        {"0.00495", "", "13912.51"}, {"0.00494", "", "13912.50"},
     };
     const std::vector<InvoiceLine> lines = {line("38", "250", "5"), line("15", "250", "5")};
     for (const Case& c : cases) {
@@ -92,7 +110,7 @@ TEST(InvoiceAmounts, TotalsOfTheWorkedInvoice)
         EXPECT_EQ(paise_text(t.taxable), "13250.00");
         EXPECT_EQ(paise_text(t.igst), "662.50");
         EXPECT_EQ(paise_text(t.total_gst), "662.50");
-        EXPECT_EQ(fixed4_text(t.pieces), "53");
+        EXPECT_EQ(t.pieces.text(), "53");
         EXPECT_EQ(t.igst_rate, "5");
         EXPECT_EQ(t.half_rate, "2.5");
         EXPECT_EQ(paise_text(t.net), c.net) << c.freight.toStdString() << " / " << c.packing.toStdString();
@@ -120,9 +138,9 @@ TEST(InvoiceAmounts, MixedRatesSumTheLinesTax)
 TEST(InvoiceAmounts, NoLinesGiveZeroTotals)
 {
     const InvoiceTotals t = invoice_totals({}, "100", "50");
-    EXPECT_EQ(t.taxable, 0);
-    EXPECT_EQ(t.igst, 0);
-    EXPECT_EQ(t.net, 0);
+    EXPECT_TRUE(t.taxable.is_zero());
+    EXPECT_TRUE(t.igst.is_zero());
+    EXPECT_TRUE(t.net.is_zero());
     EXPECT_EQ(t.igst_rate, "");
     EXPECT_EQ(paise_text(t.net), ".00");
 }
@@ -132,37 +150,40 @@ TEST(InvoiceAmounts, ASupplyWithinTheStateIsChargedCgstAndSgstAtHalfTheRateEach)
     struct Case {
         QString qty, rate, gst;
         TaxHeads heads;
-        qint64 cgst_rate, igst_rate;  // ten-thousandths
-        qint64 amount, cgst, sgst, igst, total;
+        QString cgst_rate, igst_rate;
+        QString amount, cgst, sgst, igst, total;
     };
     const std::vector<Case> cases = {
-        {"38", "250", "5", TaxHeads::CgstSgst, 25000, 0, 950000, 23750, 23750, 0, 997500},
-        {"38", "250", "5", TaxHeads::Igst, 0, 50000, 950000, 0, 0, 47500, 997500},
-        {"3", "99.99", "12", TaxHeads::CgstSgst, 60000, 0, 29997, 1800, 1800, 0, 33597},  // 17.9982 -> 18.00
-        {"1", "0.10", "5", TaxHeads::CgstSgst, 25000, 0, 10, 0, 0, 0, 10},  // 0.0025 -> 0.00 per head
-        {"7", "10.01", "18", TaxHeads::CgstSgst, 90000, 0, 7007, 631, 631, 0, 8269},  // 6.3063 -> 6.31
-        {"30", "0", "5", TaxHeads::CgstSgst, 25000, 0, 0, 0, 0, 0, 0},
+        {"38", "250", "5", TaxHeads::CgstSgst, "2.5", "0", "9500.00", "237.50", "237.50", "0.00", "9975.00"},
+        {"38", "250", "5", TaxHeads::Igst, "0", "5", "9500.00", "0.00", "0.00", "475.00", "9975.00"},
+        {"3", "99.99", "12", TaxHeads::CgstSgst, "6", "0", "299.97", "18.00", "18.00", "0.00", "335.97"},  // 17.9982 -> 18.00
+        {"1", "0.10", "5", TaxHeads::CgstSgst, "2.5", "0", "0.10", "0.00", "0.00", "0.00", "0.10"},  // 0.0025 -> 0.00 per head
+        {"7", "10.01", "18", TaxHeads::CgstSgst, "9", "0", "70.07", "6.31", "6.31", "0.00", "82.69"},  // 6.3063 -> 6.31
+        {"30", "0", "5", TaxHeads::CgstSgst, "2.5", "0", "0.00", "0.00", "0.00", "0.00", "0.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qty.toStdString() + " x " + c.rate.toStdString() + " @ " + c.gst.toStdString());
-        const HeadRates r = head_rates(read_fixed4(c.gst), c.heads);
-        EXPECT_EQ(r.cgst, c.cgst_rate);
-        EXPECT_EQ(r.sgst, c.cgst_rate);
-        EXPECT_EQ(r.igst, c.igst_rate);
-        const LineAmounts a = line_amounts(c.qty, c.rate, c.gst, c.heads);
-        EXPECT_EQ((std::vector<qint64>{a.amount, a.cgst, a.sgst, a.igst, a.total}),
-                  (std::vector<qint64>{c.amount, c.cgst, c.sgst, c.igst, c.total}));
+        const HeadRates r = head_rates(d(c.gst), c.heads);
+        EXPECT_EQ(r.cgst.text(), c.cgst_rate);
+        EXPECT_EQ(r.sgst.text(), c.cgst_rate);
+        EXPECT_EQ(r.igst.text(), c.igst_rate);
+        const LineAmounts a = line_amounts(d(c.qty), d(c.rate), d(c.gst), c.heads);
+        EXPECT_EQ((QStringList{a.amount.text(2), a.cgst.text(2), a.sgst.text(2), a.igst.text(2), a.total.text(2)}),
+                  (QStringList{c.amount, c.cgst, c.sgst, c.igst, c.total}));
     }
+    // A rate of an odd last ten-thousandth: the two halves make the whole rate.
+    const HeadRates odd = head_rates(d("0.0005"), TaxHeads::CgstSgst);
+    EXPECT_EQ((QStringList{odd.cgst.text(), odd.sgst.text()}), (QStringList{"0.0002", "0.0003"}));
 
     // A stored line is charged the heads it was stored with.
-    EXPECT_EQ(stored_heads("2.5000", "2.5000"), TaxHeads::CgstSgst);
-    EXPECT_EQ(stored_heads("0.0000", "0.0000"), TaxHeads::Igst);
-    EXPECT_EQ(stored_heads("", ""), TaxHeads::Igst);
+    EXPECT_EQ(stored_heads(d("2.5000"), d("2.5000")), TaxHeads::CgstSgst);
+    EXPECT_EQ(stored_heads(d("0.0000"), d("0.0000")), TaxHeads::Igst);
+    EXPECT_EQ(stored_heads(d(""), d("")), TaxHeads::Igst);
 
     // The totals block adds each head; Total GST is their sum.
-    const InvoiceTotals t = invoice_totals(
-        {stored_invoice_line("38", "250", "5", "2.5", "2.5"), stored_invoice_line("15", "250", "5", "2.5", "2.5")},
-        "100", "");
+    const InvoiceTotals t = invoice_totals({stored_invoice_line(d("38"), d("250"), d("5"), d("2.5"), d("2.5")),
+                                            stored_invoice_line(d("15"), d("250"), d("5"), d("2.5"), d("2.5"))},
+                                           "100", "");
     EXPECT_EQ((QStringList{paise_text(t.taxable), paise_text(t.cgst), paise_text(t.sgst), paise_text(t.igst),
                            paise_text(t.total_gst), paise_text(t.net)}),
               (QStringList{"13250.00", "331.25", "331.25", ".00", "662.50", "14012.50"}));

@@ -304,12 +304,16 @@ TEST_F(Lines, EnteredLineKeepsItsSizeAndWeighsItsPieces)
         {{"10", "", "20"}, "0.25", "0.01", "XS/M", "7.5", "7.51"},
         {{"1", "1", "1", "1", "1", "1", "1", "1"}, "0.1", "0.2", "XS/S/M/L/XL/XXL/XXXL/FS", "0.8", "1"},
     };
+    // The job card's empty carton weight, as leaving its list takes it.
+    insert_record("bomm_sku", {{"sku", "ST-100"}, {"track_code", "JC1"}});
     int stored = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size.toStdString());
         f->clear_entry();
-        f->lempty_wt->setText(c.empty_carton);
-        type_text(f->txt_avg, c.avg);
+        db_exec("UPDATE bomm_sku SET carton_wt_empty = ?", {c.empty_carton});
+        f->load_bom_sizes();
+        ASSERT_EQ(f->lempty_wt->text(), c.empty_carton);
+        retype(f->txt_avg, c.avg);
         for (int i = 0; i < c.pieces.size(); ++i)
             type_text(f->s1->box(i), c.pieces[i]);
         EXPECT_EQ(f->txt_net->text(), c.net);
@@ -319,8 +323,8 @@ TEST_F(Lines, EnteredLineKeepsItsSizeAndWeighsItsPieces)
         const auto line = db_first("SELECT size, net_wt + 0, gross_wt + 0 FROM inv_det ORDER BY id DESC LIMIT 1");
         ASSERT_TRUE(line.has_value());
         EXPECT_EQ(line->text(0), c.size);
-        EXPECT_EQ(plain_number_text(val(line->text(1))), c.net);
-        EXPECT_EQ(plain_number_text(val(line->text(2))), c.gross);
+        EXPECT_EQ(line->decimal(1).text(), c.net);
+        EXPECT_EQ(line->decimal(2).text(), c.gross);
         EXPECT_EQ(s->g->text(stored, 5), c.size) << "the grid shows the line's size";
     }
     // A negative weight or size, or a size that is no number, means nothing:
