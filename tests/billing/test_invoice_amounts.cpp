@@ -20,12 +20,6 @@ InvoiceLine line(const QString& qty, const QString& rate, const QString& gst)
     return {d(qty), d(rate), d(gst)};
 }
 
-// Paise in the two-decimal form of the screens.
-QString paise_text(const Decimal& amount)
-{
-    return format_amount(amount);
-}
-
 } // namespace
 
 TEST(InvoiceAmounts, ReadsFiguresExactlyAsTyped)
@@ -48,11 +42,11 @@ TEST(InvoiceAmounts, ReadsFiguresExactlyAsTyped)
 
 TEST(InvoiceAmounts, ShowsPaiseAndPlainFigures)
 {
-    EXPECT_EQ(paise_text(d("0.50")), ".50");
-    EXPECT_EQ(paise_text(d("0")), ".00");
-    EXPECT_EQ(paise_text(d("-0.50")), "-.50");
-    EXPECT_EQ(paise_text(d("13912.50")), "13912.50");
-    EXPECT_EQ(paise_text(d("1")), "1.00");
+    EXPECT_EQ(format_amount(d("0.50")), ".50");
+    EXPECT_EQ(format_amount(d("0")), ".00");
+    EXPECT_EQ(format_amount(d("-0.50")), "-.50");
+    EXPECT_EQ(format_amount(d("13912.50")), "13912.50");
+    EXPECT_EQ(format_amount(d("1")), "1.00");
     EXPECT_EQ(d("-0.05").text(2), "-0.05");
     EXPECT_EQ(d("9500").text(2), "9500.00");
     EXPECT_EQ(d("53.0000").text(), "53");
@@ -112,13 +106,13 @@ TEST(InvoiceAmounts, TotalsOfTheWorkedInvoice)
     const std::vector<InvoiceLine> lines = {line("38", "250", "5"), line("15", "250", "5")};
     for (const Case& c : cases) {
         const InvoiceTotals t = invoice_totals(lines, c.freight, c.packing);
-        EXPECT_EQ(paise_text(t.taxable), "13250.00");
-        EXPECT_EQ(paise_text(t.igst), "662.50");
-        EXPECT_EQ(paise_text(t.total_gst), "662.50");
+        EXPECT_EQ(format_amount(t.taxable), "13250.00");
+        EXPECT_EQ(format_amount(t.igst), "662.50");
+        EXPECT_EQ(format_amount(t.total_gst), "662.50");
         EXPECT_EQ(t.pieces.text(), "53");
         EXPECT_EQ(t.igst_rate, "5");
         EXPECT_EQ(t.half_rate, "2.5");
-        EXPECT_EQ(paise_text(t.net), c.net) << c.freight.toStdString() << " / " << c.packing.toStdString();
+        EXPECT_EQ(format_amount(t.net), c.net) << c.freight.toStdString() << " / " << c.packing.toStdString();
     }
 }
 
@@ -126,17 +120,17 @@ TEST(InvoiceAmounts, MixedRatesSumTheLinesTax)
 {
     // 5 % of 1000.00 and 12 % of 333.33 (39.9996 -> 40.00): 90.00, not 5 % of 1333.33.
     const InvoiceTotals t = invoice_totals({line("10", "100", "5"), line("1", "333.33", "12")}, "", "");
-    EXPECT_EQ(paise_text(t.taxable), "1333.33");
-    EXPECT_EQ(paise_text(t.igst), "90.00");
-    EXPECT_EQ(paise_text(t.net), "1423.33");
+    EXPECT_EQ(format_amount(t.taxable), "1333.33");
+    EXPECT_EQ(format_amount(t.igst), "90.00");
+    EXPECT_EQ(format_amount(t.net), "1423.33");
     EXPECT_EQ(t.igst_rate, "");
     EXPECT_EQ(t.half_rate, "");
 
     // Many lines whose tax rounds up: the sum of the rounded amounts.
     std::vector<InvoiceLine> many(7, line("1", "0.10", "5"));  // 0.005 -> 0.01 each
     const InvoiceTotals m = invoice_totals(many, "", "");
-    EXPECT_EQ(paise_text(m.taxable), ".70");
-    EXPECT_EQ(paise_text(m.igst), ".07");
+    EXPECT_EQ(format_amount(m.taxable), ".70");
+    EXPECT_EQ(format_amount(m.igst), ".07");
     EXPECT_EQ(m.igst_rate, "5");
 }
 
@@ -147,7 +141,7 @@ TEST(InvoiceAmounts, NoLinesGiveZeroTotals)
     EXPECT_TRUE(t.igst.is_zero());
     EXPECT_TRUE(t.net.is_zero());
     EXPECT_EQ(t.igst_rate, "");
-    EXPECT_EQ(paise_text(t.net), ".00");
+    EXPECT_EQ(format_amount(t.net), ".00");
 }
 
 TEST(InvoiceAmounts, ASupplyWithinTheStateIsChargedCgstAndSgstAtHalfTheRateEach)
@@ -189,8 +183,8 @@ TEST(InvoiceAmounts, ASupplyWithinTheStateIsChargedCgstAndSgstAtHalfTheRateEach)
     const InvoiceTotals t = invoice_totals({stored_invoice_line(d("38"), d("250"), d("5"), d("2.5"), d("2.5")),
                                             stored_invoice_line(d("15"), d("250"), d("5"), d("2.5"), d("2.5"))},
                                            "100", "");
-    EXPECT_EQ((QStringList{paise_text(t.taxable), paise_text(t.cgst), paise_text(t.sgst), paise_text(t.igst),
-                           paise_text(t.total_gst), paise_text(t.net)}),
+    EXPECT_EQ((QStringList{format_amount(t.taxable), format_amount(t.cgst), format_amount(t.sgst), format_amount(t.igst),
+                           format_amount(t.total_gst), format_amount(t.net)}),
               (QStringList{"13250.00", "331.25", "331.25", ".00", "662.50", "14012.50"}));
     EXPECT_TRUE(t.within_state);
     EXPECT_FALSE(t.inter_state);
