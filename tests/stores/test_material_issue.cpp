@@ -594,6 +594,28 @@ TEST_F(IssueData, AmountAndBalanceFollowTheQuantityAndRate)
     }
 }
 
+// A need and balance of more digits than a double holds show every digit:
+// 12345678.1234 a piece for 99999 pieces, less what is issued.
+TEST_F(IssueData, NeedAndBalanceShowEveryDigitTheyHold)
+{
+    insert_order_line("JC0", 99999);
+    const int velvet = insert_fabric_line("JC0", "Velvet", "12345678.1234");
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    choose(s->worker_list, "Arun Cutting");
+    choose(s->cmb_style, "JC0");
+    choose(s->cmb_item, "Velvet");
+    EXPECT_EQ(s->lorder->text(), "1234555466661.8766");
+    EXPECT_EQ(s->odet->text(), "12345678.1234 X 99999");
+    EXPECT_EQ(s->l_bal->text(), "1234555466661.8766");
+    retype(s->qty, "0.0001");
+    EXPECT_EQ(s->l_bal->text(), "1234555466661.8765");
+
+    add(s, "0.0001", "1");
+    EXPECT_EQ(bal_qty(velvet), "1234555466661.8765");
+    EXPECT_EQ(s->l_bal->text(), "1234555466661.8765");
+}
+
 TEST_F(IssueData, ComingBackEmptiesTheGridAndFocusesTheNumber)
 {
     insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
