@@ -13,12 +13,9 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/refusals.h"
-#include "core/kit/numbers.h"
 #include "quality/doc_store.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -49,6 +46,9 @@ const QList<GridColumn>& document_columns()
     };
     return columns;
 }
+constexpr int DOC_NO_COL = 2;
+constexpr int NAME_COL = 3;
+constexpr int TYPE_COL = 9;
 
 const QList<GridColumn>& log_columns()
 {
@@ -65,38 +65,9 @@ const QList<GridColumn>& log_columns()
 
 } // namespace
 
-doc_issue::doc_issue() : Screen("doc_issue")
+doc_issue::doc_issue()
+    : DocumentListScreen("doc_issue", "Quality Document Issue Receive Module", "Label4", "Document Category")
 {
-    setWindowTitle("Quality Document Issue Receive Module");
-
-    Label4 = make_label("Label4", "Document Category");
-    stk_type = named(new ItemCombo(ItemCombo::Mode::Typing), "stk_type");
-    size_combo_by_length(stk_type, 30);
-    stk_type->set_master("Document Group");
-    Command1 = make_button("Command1", "&Show");
-    Command3 = make_button("Command3", "E&xit");
-
-    auto* main = new QVBoxLayout(this);
-    auto* choice = new QGridLayout;
-    choice->addWidget(Label4, 0, 0);
-    choice->addWidget(stk_type, 1, 0);
-    choice->addWidget(Command1, 1, 1);
-    choice->addWidget(Command3, 1, 2);
-    choice->setColumnStretch(3, 1);
-    main->addLayout(choice);
-
-    chg_frame = named(new QGroupBox(" Document L"), "chg_frame");
-    g = named(new Grid, "g");
-    Command7 = make_button("Command7", "New Document");
-    cmd_view = make_button("cmd_view", "View");
-    auto* frame = new QVBoxLayout(chg_frame);
-    frame->addWidget(g, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command7);
-    buttons->addWidget(cmd_view);
-    buttons->addStretch(1);
-    frame->addLayout(buttons);
-
     new_doc = named(new QGroupBox("Document Issue Details"), "new_doc");
     txt_docno = make_text_box("txt_docno");
     txt_docno->setEnabled(false);
@@ -106,9 +77,9 @@ doc_issue::doc_issue() : Screen("doc_issue")
     txt_issue = make_text_box("txt_issue", 100);
     txt_rec = make_text_box("txt_rec", 100);
     txt_department = make_text_box("txt_department", 100);
-    Command5 = make_button("Command5", "Save");
-    Command6 = make_button("Command6", "Cancel");
-    g2 = named(new Grid, "g2");
+    save_button = make_button("Command5", "Save");
+    cancel_button = make_button("Command6", "Cancel");
+    issue_log = named(new Grid, "g2");
     FormBuilder form(new_doc);
     form.add("Doc No", txt_docno);
     form.add("Description", txt_name);
@@ -119,29 +90,21 @@ doc_issue::doc_issue() : Screen("doc_issue")
     declare_filter(txt_docno);  // the chosen document's, shown
     declare_filter(txt_name);
     declare_date(txt_Date, "Issue Date");  // the save's own check speaks for it
-    declare_text(txt_issue, "doc_issue.issuer_name", "Issued By", {Command5});
-    declare_text(txt_rec, "doc_issue.rec_name", "Received By", {Command5});
-    declare_text(txt_department, "doc_issue.rec_department", "Department", {Command5});
-    auto* actions = new QHBoxLayout;
-    actions->addWidget(Command5);
-    actions->addWidget(Command6);
-    actions->addStretch(1);
-    form.add_below(actions);
-    form.add_below(g2);
-    frame->addWidget(new_doc, 1);
-
-    main->addWidget(chg_frame, 1);
-    chg_frame->hide();
+    declare_text(txt_issue, "doc_issue.issuer_name", "Issued By", {save_button});
+    declare_text(txt_rec, "doc_issue.rec_name", "Received By", {save_button});
+    declare_text(txt_department, "doc_issue.rec_department", "Department", {save_button});
+    form.add_below(button_bar({save_button, cancel_button}, BarSide::Left));
+    form.add_below(issue_log);
+    frame_layout()->addWidget(new_doc, 1);
     new_doc->hide();
 
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_documents(); }));
-    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { new_doc->show(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { new_doc->hide(); });
-    connect(Command5, &QPushButton::clicked, this, guarded([this] { save_issue(); }));
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_documents(); }));
+    connect(new_document_button, &QPushButton::clicked, this, [this] { new_doc->show(); });
+    connect(cancel_button, &QPushButton::clicked, this, [this] { new_doc->hide(); });
+    connect(save_button, &QPushButton::clicked, this, guarded([this] { save_issue(); }));
     connect(cmd_view, &QPushButton::clicked, this, guarded([this] { view_document(); }));
     connect(g, &Grid::enter_pressed, this, [this](int row) { run_guarded([&] { choose_document(row); }); });
-    connect(g2, &Grid::delete_pressed, this, [this](int row) { run_guarded([&] { delete_issue(row); }); });
+    connect(issue_log, &Grid::delete_pressed, this, [this](int row) { run_guarded([&] { delete_issue(row); }); });
 }
 
 bool doc_issue::load()
@@ -176,9 +139,9 @@ void doc_issue::show_documents()
 
 void doc_issue::choose_document(int row)
 {
-    chosen_doc_ = static_cast<int>(val(g->text(row, 1)));
-    txt_docno->setText(g->text(row, 2));
-    txt_name->setText(g->text(row, 3));
+    chosen_doc_ = static_cast<int>(g->id_at(row));
+    txt_docno->setText(g->text(row, DOC_NO_COL));
+    txt_name->setText(g->text(row, NAME_COL));
     new_doc->show();
     fill_issue_log();
 }
@@ -189,12 +152,12 @@ void doc_issue::fill_issue_log()
                                 "WHERE doc_id = ? ORDER BY id",
                                 {chosen_doc_});
     const int empty = std::max(0, LOG_ROWS - static_cast<int>(rows.size()));
-    fill_grid(g2, log_columns(), rows, {.empty_rows = empty});
+    fill_grid(issue_log, log_columns(), rows, {.empty_rows = empty});
 }
 
 void doc_issue::save_issue()
 {
-    if (refused(refuse_unlisted_lists(this)) || numbers_refused(Command5))
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(save_button))
         return;
     if (!txt_Date->is_valid()) {
         message_box("Invalid Date Format", "Incorrect Date", Icon::Information);
@@ -204,11 +167,10 @@ void doc_issue::save_issue()
         message_box("Please choose a document", "Document Master", Icon::Information);
         return;
     }
-    insert_row("doc_issue", {{"doc_id", chosen_doc_},
-                             {"issuer_name", txt_issue->text()},
-                             {"rec_name", txt_rec->text()},
-                             {"issue_date", txt_Date->text()},
-                             {"rec_department", txt_department->text()}});
+    Columns issue = stored_columns(save_button, "doc_issue");
+    issue.push_back({"doc_id", chosen_doc_});
+    issue.push_back({"issue_date", txt_Date->text()});
+    insert_row("doc_issue", issue);
     txt_rec->clear();
     txt_rec->setFocus();
     fill_issue_log();
@@ -216,7 +178,7 @@ void doc_issue::save_issue()
 
 void doc_issue::delete_issue(int row)
 {
-    const int id = static_cast<int>(val(g2->text(row, 5)));
+    const qlonglong id = issue_log->id_at(row);
     if (!ask_delete("Are U sure want to Delete  this entry", "Confirm Deletion"))
         return;
     db_exec("DELETE FROM doc_issue WHERE id = ?", {id});
@@ -230,10 +192,10 @@ void doc_issue::delete_issue(int row)
 void doc_issue::view_document()
 {
     const int row = g->current_data_row();
-    const int id = row > 0 ? static_cast<int>(val(g->text(row, 1))) : 0;
+    const int id = row > 0 ? static_cast<int>(g->id_at(row)) : 0;
     if (id <= 0)
         return;
-    const QString type = g->text(row, 9).toUpper();
+    const QString type = g->text(row, TYPE_COL).toUpper();
     if (type == "WORD" || type == "EXCEL")
         open_document_and_tell(shared_document_path(id, type));
     else

@@ -1,11 +1,10 @@
 #pragma once
-#include "core/app/screen.h"
+#include "quality/document_list.h"
 
 class DateBox;
+class Field;
 class Grid;
-class ItemCombo;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -13,7 +12,7 @@ class QPushButton;
 // of every job card, by category; choosing one (Enter on its row) shows to
 // whom it was handed (the issue log), records further issues and deletes
 // single ones. View opens the document's file.
-class doc_issue : public Screen {
+class doc_issue : public DocumentListScreen {
     Q_OBJECT
 public:
     doc_issue();
@@ -23,14 +22,6 @@ public:
     // The doc_master id whose issues the panel shows; 0 for none.
     int chosen_document() const { return chosen_doc_; }
 
-    QLabel* Label4;  // "Document Category"
-    ItemCombo* stk_type;
-    QPushButton* Command1;  // "&Show"
-    QPushButton* Command3;  // "E&xit"
-    QGroupBox* chg_frame;
-    Grid* g;
-    QPushButton* Command7;  // "New Document"
-    QPushButton* cmd_view;  // "View"
     QGroupBox* new_doc;
     QLineEdit* txt_docno;
     QLineEdit* txt_name;
@@ -38,11 +29,11 @@ public:
     QLineEdit* txt_issue;
     QLineEdit* txt_rec;
     QLineEdit* txt_department;
-    QPushButton* Command5;  // "Save"
-    QPushButton* Command6;  // "Cancel"
-    Grid* g2;
+    QPushButton* save_button;
+    QPushButton* cancel_button;
+    Grid* issue_log;
 
-    // Lists the issues of the chosen document in g2.
+    // Lists the issues of the chosen document in issue_log.
     void fill_issue_log();
 
 private:

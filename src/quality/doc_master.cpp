@@ -75,39 +75,10 @@ QString values_text(const Columns& values, const QString& column)
 
 } // namespace
 
-doc_master::doc_master() : Screen("doc_master")
+doc_master::doc_master() : DocumentListScreen("doc_master", "Docuent Master", "Label1", "Document Group")
 {
-    setWindowTitle("Docuent Master");
-
-    Label1 = make_label("Label1", "Document Group");
-    stk_type = named(new ItemCombo(ItemCombo::Mode::Typing), "stk_type");
-    size_combo_by_length(stk_type, 30);
-    stk_type->set_master("Document Group");
-    Command1 = make_button("Command1", "&Show");
-    Command3 = make_button("Command3", "E&xit");
-
-    auto* main = new QVBoxLayout(this);
-    auto* choice = new QGridLayout;
-    choice->addWidget(Label1, 0, 0);
-    choice->addWidget(stk_type, 1, 0);
-    choice->addWidget(Command1, 1, 1);
-    choice->addWidget(Command3, 1, 2);
-    choice->setColumnStretch(3, 1);
-    main->addLayout(choice);
-
-    chg_frame = named(new QGroupBox(" Document L"), "chg_frame");
-    g = named(new Grid, "g");
-    Command7 = make_button("Command7", "New Document");
-    cmd_view = make_button("cmd_view", "View");
     cmd_issue = make_button("cmd_issue", "Issue Log");
-    auto* frame = new QVBoxLayout(chg_frame);
-    frame->addWidget(g, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command7);
-    buttons->addWidget(cmd_view);
-    buttons->addWidget(cmd_issue);
-    buttons->addStretch(1);
-    frame->addLayout(buttons);
+    add_list_button(cmd_issue);
 
     new_doc = named(new QGroupBox("New Document "), "new_doc");
     cmb_buyer = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
@@ -117,11 +88,11 @@ doc_master::doc_master() : Screen("doc_master")
     cmb_brand->hide();
     txt_Date = named(new DateBox, "txt_Date");
     txt_name = make_text_box("txt_name", 255);
-    Combo2 = named(new ItemCombo, "Combo2");
-    Command2 = make_button("Command2", "Browse Document");
+    type_list = named(new ItemCombo, "Combo2");
+    browse_button = make_button("Command2", "Browse Document");
     txt_doc_name = make_text_box("txt_doc_name", 255);
     txt_doc_name->setReadOnly(true);
-    path1 = make_label("path1", "");
+    path_label = make_label("path1", "");
     lbl_ins = make_label("lbl_ins", "INSPECTION TYPE");
     cmb_ins = named(new ItemCombo, "cmb_ins");
     txt_prep = make_text_box("txt_prep", 100);
@@ -131,23 +102,23 @@ doc_master::doc_master() : Screen("doc_master")
     cmb_status = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_status");
     lbl_comp = make_label("lbl_comp", "Approval  Date");
     txt_comp = named(new DateBox, "txt_comp");
-    Command5 = make_button("Command5", "Save");
-    Command6 = make_button("Command6", "Cancel");
+    save_button = make_button("Command5", "Save");
+    cancel_button = make_button("Command6", "Cancel");
 
     FormBuilder form(new_doc);
     form.add("Buyer Name", cmb_buyer);
     form.add("Job Card", cmb_order);
     form.add("Start Date", txt_Date);
     form.add("Remark", txt_name);
-    form.add("Document Type", Combo2);
+    form.add("Document Type", type_list);
     auto* browse = new QHBoxLayout;
-    browse->addWidget(Command2);
+    browse->addWidget(browse_button);
     browse->addWidget(txt_doc_name, 1);
     auto* browse_box = new QWidget;
     browse_box->setLayout(browse);
     browse->setContentsMargins(0, 0, 0, 0);
     form.add_box(browse_box);
-    form.add_box(path1);
+    form.add_box(path_label);
     form.add("Prepared By", txt_prep, 1);
     form.add("Approved By", txt_app, 1);
     form.add("Status", cmb_status, 1);
@@ -161,35 +132,28 @@ doc_master::doc_master() : Screen("doc_master")
     declare_master(cmb_order);
     declare_master(cmb_brand);
     declare_date(txt_Date, "Start Date");  // the save's own check speaks for it
-    declare_text(txt_name, "doc_master.doc_name", "Remark", {Command5});
-    declare_fixed_list(Combo2);
+    declare_text(txt_name, "doc_master.doc_name", "Remark", {save_button});
+    declare_fixed_list(type_list);
     declare_master(cmb_ins);
-    declare_text(txt_prep, "doc_master.created_by", "Prepared By", {Command5});
-    declare_text(txt_docno, "doc_master.doc_no", "Doc No", {Command5});
-    declare_text(txt_app, "doc_master.verified_by", "Approved By", {Command5});
+    declare_text(txt_prep, "doc_master.created_by", "Prepared By", {save_button});
+    declare_text(txt_docno, "doc_master.doc_no", "Doc No", {save_button});
+    declare_text(txt_app, "doc_master.verified_by", "Approved By", {save_button});
     declare_fixed_list(cmb_status);
     declare_date(txt_comp, "Approval Date");  // shown and checked by the save only for an approved document
-    auto* actions = new QHBoxLayout;
-    actions->addWidget(Command5);
-    actions->addWidget(Command6);
-    actions->addStretch(1);
-    form.add_below(actions);
-    frame->addWidget(new_doc);
+    form.add_below(button_bar({save_button, cancel_button}, BarSide::Left));
+    frame_layout()->addWidget(new_doc);
 
-    main->addWidget(chg_frame, 1);
-    chg_frame->hide();
     new_doc->hide();
     lbl_ins->hide();
     cmb_ins->hide();
     lbl_comp->hide();
     txt_comp->hide();
 
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_documents(); }));
-    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(Command7, &QPushButton::clicked, this, guarded([this] { new_document(); }));
-    connect(Command2, &QPushButton::clicked, this, guarded([this] { browse_document(); }));
-    connect(Command5, &QPushButton::clicked, this, guarded([this] { save_document(); }));
-    connect(Command6, &QPushButton::clicked, this, [this] { new_doc->hide(); });
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_documents(); }));
+    connect(new_document_button, &QPushButton::clicked, this, guarded([this] { new_document(); }));
+    connect(browse_button, &QPushButton::clicked, this, guarded([this] { browse_document(); }));
+    connect(save_button, &QPushButton::clicked, this, guarded([this] { save_document(); }));
+    connect(cancel_button, &QPushButton::clicked, this, [this] { new_doc->hide(); });
     connect(cmd_view, &QPushButton::clicked, this, guarded([this] { view_document(); }));
     connect(cmd_issue, &QPushButton::clicked, this, guarded([] { show_screen("doc_issue"); }));
     connect(cmb_status, &ItemCombo::picked, this, [this](int) { show_approval_date(); });
@@ -216,8 +180,8 @@ bool doc_master::load()
     cmb_brand->add_item("N/A");
     cmb_brand->setCurrentIndex(0);
     for (const QString& type : document_types())
-        Combo2->add_item(type);
-    Combo2->setCurrentIndex(0);
+        type_list->add_item(type);
+    type_list->setCurrentIndex(0);
     for (const QString& status : STATUSES)
         cmb_status->add_item(status);
     cmb_status->setCurrentIndex(0);
@@ -300,13 +264,13 @@ void doc_master::new_document()
     txt_Date->setText(today_text());
     for (QLineEdit* box : {txt_name, static_cast<QLineEdit*>(txt_comp)})
         box->clear();
-    Combo2->setCurrentIndex(0);
+    type_list->setCurrentIndex(0);
     cmb_status->setCurrentIndex(0);
     show_approval_date();
     new_doc->show();
     txt_Date->setFocus();
     txt_docno->setText("QC-" + group.code + "-");
-    Command5->setText("Save");
+    save_button->setText("Save");
     editing_ = false;
     edit_id_ = 0;
 }
@@ -315,12 +279,12 @@ void doc_master::forget_chosen_file()
 {
     chosen_file_.clear();
     txt_doc_name->clear();
-    path1->clear();
+    path_label->clear();
 }
 
 void doc_master::browse_document()
 {
-    const QString filter = Combo2->chosen_index() == 0 ? "PDF (*.PDF *.pdf)"
+    const QString filter = type_list->chosen_index() == 0 ? "PDF (*.PDF *.pdf)"
                                                        : "Pictures (*.jpg *.gif *.PNG *.JPG *.GIF *.png)";
     const QString chosen = open_file_dialog("Select Image file", filter, "images");
     if (chosen.isEmpty())
@@ -328,13 +292,13 @@ void doc_master::browse_document()
     // The file is copied into the store at Save, under the document's id.
     chosen_file_ = chosen;
     const QString name = cut_file_name(chosen, 30);
-    path1->setText(name);
+    path_label->setText(name);
     txt_doc_name->setText(name);
 }
 
 void doc_master::save_document()
 {
-    if (refused(refuse_unlisted_lists(this)) || numbers_refused(Command5))
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(save_button))
         return;
     if (cmb_status->chosen_index() == APPROVED && !txt_comp->is_valid()) {
         message_box("Completion Date Not Filled", QApplication::applicationName());
@@ -357,29 +321,28 @@ void doc_master::save_document()
     }
 
     const QString job_card = cmb_order->current_text().trimmed().toUpper();
-    const QString type = Combo2->current_text();
+    const QString type = type_list->current_text();
     // The record names a file only once its copy lies in the store: a file
     // chosen now is copied under the row's id.
     const QString file_name = chosen_file_.isEmpty() ? txt_doc_name->text() : editing_ ? edit_file_name_ : QString();
-    const Columns values = {{"doc_no", txt_docno->text()},
-                            {"doc_name", txt_name->text()},
-                            {"created_by", txt_prep->text()},
-                            {"verified_by", txt_app->text()},
-                            {"st_date", txt_Date->text()},
-                            {"grp_name", group.name},
-                            {"grp_id", group.id},
-                            {"grp_code", group.code},
-                            {"doc_file_name", file_name},
-                            {"doc_type", type},
-                            {"doc_location", file_name},
-                            {"buyer", cmb_buyer->current_text()},
-                            {"brand", cmb_brand->current_text()},
-                            {"po_order", job_card},
-                            {"track_code", job_card},
-                            {"comp_date", txt_comp->text()},
-                            {"status", cmb_status->current_text()},
-                            {"status_id", cmb_status->chosen_index()},
-                            {"ins_type", cmb_ins->current_text()}};
+    // The boxes Save stores, then what the screen knows of the document.
+    Columns values = stored_columns(save_button, "doc_master");
+    const Columns more = {{"st_date", txt_Date->text()},
+                          {"grp_name", group.name},
+                          {"grp_id", group.id},
+                          {"grp_code", group.code},
+                          {"doc_file_name", file_name},
+                          {"doc_type", type},
+                          {"doc_location", file_name},
+                          {"buyer", cmb_buyer->current_text()},
+                          {"brand", cmb_brand->current_text()},
+                          {"po_order", job_card},
+                          {"track_code", job_card},
+                          {"comp_date", txt_comp->text()},
+                          {"status", cmb_status->current_text()},
+                          {"status_id", cmb_status->chosen_index()},
+                          {"ins_type", cmb_ins->current_text()}};
+    values.insert(values.end(), more.begin(), more.end());
     QString copy_error;
     store_document_row(values, job_card, type, group.code, &copy_error);
     forget_chosen_file();
@@ -389,7 +352,7 @@ void doc_master::save_document()
     txt_Date->clear();
     txt_docno->clear();
     txt_name->clear();
-    Command5->setText("Save");
+    save_button->setText("Save");
     editing_ = false;
     edit_id_ = 0;
     new_doc->hide();
@@ -469,12 +432,12 @@ void doc_master::edit_document(int row)
     new_doc->show();
     txt_docno->setText(d.text("doc_no"));
     txt_doc_name->setText(edit_file_name_);
-    path1->setText(edit_file_name_);
+    path_label->setText(edit_file_name_);
     txt_name->setText(d.text("doc_name"));
     txt_Date->setText(d.text("st_date"));
     txt_prep->setText(d.text("created_by"));
     txt_app->setText(d.text("verified_by"));
-    show_in_list(Combo2, d.text("doc_type").trimmed().toUpper());
+    show_in_list(type_list, d.text("doc_type").trimmed().toUpper());
     show_in_list(cmb_order, d.text("track_code"));
     show_in_list(cmb_buyer, d.text("buyer"));
     show_in_list(cmb_status, d.text("status"));
@@ -482,7 +445,7 @@ void doc_master::edit_document(int row)
     txt_comp->setText(d.text("comp_date"));
     show_approval_date();
     show_inspection_type(edit_group_.name);
-    Command5->setText("Update");
+    save_button->setText("Update");
     editing_ = true;
 }
 

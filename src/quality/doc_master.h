@@ -1,5 +1,5 @@
 #pragma once
-#include "core/app/screen.h"
+#include "quality/document_list.h"
 
 #include <QVariant>
 #include <QVector>
@@ -8,7 +8,6 @@
 #include <vector>
 
 class DateBox;
-class Grid;
 class ItemCombo;
 class QGroupBox;
 class QLabel;
@@ -20,7 +19,7 @@ class QPushButton;
 // document store (doc_store.h), edits a document's record and opens its file.
 // Opened by the order dashboard through open_document_master for the job card
 // in g_track_code and the group whose code is in g_doc_type.
-class doc_master : public Screen {
+class doc_master : public DocumentListScreen {
     Q_OBJECT
 public:
     doc_master();
@@ -31,15 +30,7 @@ public:
     const QString& loaded_track_code() const { return track_code_; }
     const QString& loaded_doc_type() const { return doc_type_; }
 
-    QLabel* Label1;  // "Document Group"
-    ItemCombo* stk_type;
-    QPushButton* Command1;  // "&Show"
-    QPushButton* Command3;  // "E&xit"
-    QGroupBox* chg_frame;
-    Grid* g;
-    QPushButton* Command7;   // "New Document"
-    QPushButton* cmd_view;   // "View"
-    QPushButton* cmd_issue;  // "Issue Log": opens doc_issue
+    QPushButton* cmd_issue;  // opens the issue log (doc_issue)
 
     QGroupBox* new_doc;
     ItemCombo* cmb_buyer;
@@ -47,10 +38,10 @@ public:
     ItemCombo* cmb_brand;
     DateBox* txt_Date;
     QLineEdit* txt_name;
-    ItemCombo* Combo2;
-    QPushButton* Command2;  // "Browse Document"
+    ItemCombo* type_list;  // the document type
+    QPushButton* browse_button;
     QLineEdit* txt_doc_name;
-    QLabel* path1;
+    QLabel* path_label;  // the chosen file
     QLabel* lbl_ins;
     ItemCombo* cmb_ins;
     QLineEdit* txt_prep;
@@ -59,8 +50,8 @@ public:
     ItemCombo* cmb_status;
     QLabel* lbl_comp;
     DateBox* txt_comp;
-    QPushButton* Command5;  // "Save" / "Update"
-    QPushButton* Command6;  // "Cancel"
+    QPushButton* save_button;  // "Save", or "Update" for a stored document
+    QPushButton* cancel_button;
 
 private:
     struct Group {

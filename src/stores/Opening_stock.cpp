@@ -31,7 +31,7 @@ StockEntry::Setup opening_setup()
 Opening_stock::Opening_stock() : StockEntry(opening_setup())
 {
     // Enter ends on the rate box.
-    chain->add(tno).add(tdate).add(Combo1).add(cmb_item).add(qty).add(rate);
+    chain->add(tno).add(tdate).add(party_list).add(cmb_item).add(qty).add(rate);
 }
 
 bool Opening_stock::tables_fit() const

@@ -6,6 +6,7 @@
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
+#include "core/kit/fields.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
@@ -47,8 +48,8 @@ void open_goods_issue_challan()
 goods_iss::goods_iss() : StockEntry(issue_setup())
 {
     // Enter ends on the job card box.
-    chain->add(tno).add(tdate).add(Combo1).add(cmb_style);
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { print(); }));
+    chain->add(tno).add(tdate).add(party_list).add(cmb_style);
+    connect(print_button, &QPushButton::clicked, this, guarded([this] { print(); }));
 }
 
 bool goods_iss::tables_fit() const
@@ -75,7 +76,7 @@ Columns goods_iss::more_line_columns()
 {
     return {{"sku", cmb_style->current_text()},
             {"track_code", cmb_style->current_text()},
-            {"tot_qty", number_text(qty->text())}};
+            {"tot_qty", qty_field->value()}};
 }
 
 // The challan of the issue in the number box, as stored: nothing is saved first.

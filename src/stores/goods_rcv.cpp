@@ -94,11 +94,11 @@ goods_rcv::goods_rcv() : StockEntry(receipt_setup(), OwnForm{})
     QVBoxLayout* form = start_form();
     // Header: number, date, supplier, type
     QGridLayout* header = add_header(form, 1);
-    Label3 = make_label("Label3", "Type");
+    type_label = make_label("Label3", "Type");
     cmb_order = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_order");
     size_combo_by_length(cmb_order, 20);
     cmb_order->set_master("Type");
-    header->addWidget(Label3, 0, 2);
+    header->addWidget(type_label, 0, 2);
     header->addWidget(cmb_order, 1, 2);
 
     form->addWidget(build_line_frame());
@@ -113,43 +113,43 @@ QWidget* goods_rcv::build_line_frame()
     auto* line = named(new QFrame, "Frame2");
     line->setFrameShape(QFrame::StyledPanel);
     auto* l = new QGridLayout(line);
-    Label4 = make_label("Label4", "PO/Job  Ref No");
+    job_card_label = make_label("Label4", "PO/Job  Ref No");
     cmb_style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_style");
     size_combo_by_length(cmb_style, 14);
-    Label5 = make_label("Label5", "Item Name");
+    item_label = make_label("Label5", "Item Name");
     cmb_item = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_item");
     size_combo_by_length(cmb_item, 30);
     lorder = make_label("lorder", {});
     item_note = lorder;
-    Label6 = make_label("Label6", "Unit");
+    unit_label = make_label("Label6", "Unit");
     txt_unit = make_text_box("txt_unit", 0, 70);
 
-    lframe = named(new QFrame, "lframe");
-    lframe->setFrameShape(QFrame::Box);
-    auto* lf = new QGridLayout(lframe);
+    received_frame = named(new QFrame, "lframe");
+    received_frame->setFrameShape(QFrame::Box);
+    auto* lf = new QGridLayout(received_frame);
     lf->setContentsMargins(4, 2, 4, 2);
-    Label7 = make_label("Label7", "Qty Received");
+    received_label = make_label("Label7", "Qty Received");
     mqty = make_text_box("mqty", 0, 80);
-    Label8 = make_label("Label8", "L-short");
+    lshort_label = make_label("Label8", "L-short");
     lno = make_text_box("lno", 0, 60);
-    Label9 = make_label("Label9", "Shrinkage % (If Any)");
+    shrinkage_label = make_label("Label9", "Shrinkage % (If Any)");
     sperc = make_text_box("sperc", 0, 60);
-    lf->addWidget(Label7, 0, 0);
+    lf->addWidget(received_label, 0, 0);
     lf->addWidget(mqty, 1, 0);
-    lf->addWidget(Label8, 0, 1);
+    lf->addWidget(lshort_label, 0, 1);
     lf->addWidget(lno, 1, 1);
-    lf->addWidget(Label9, 0, 2);
+    lf->addWidget(shrinkage_label, 0, 2);
     lf->addWidget(sperc, 1, 2);
 
-    Label10 = make_label("Label10", "Net Qty");
+    net_qty_label = make_label("Label10", "Net Qty");
     qty = make_text_box("qty", 0, 90);
-    Label11 = make_label("Label11", "Rate");
+    rate_label = make_label("Label11", "Rate");
     rate = make_text_box("rate", 0, 70);
-    Label12 = make_label("Label12", "Amount");
+    amount_label = make_label("Label12", "Amount");
     txt_amt = make_text_box("txt_amt", 0, 100);
     txt_amt->setReadOnly(true);
     txt_amt->setFocusPolicy(Qt::NoFocus);
-    Label13 = make_label("Label13", "Remark (If Any)");
+    remark_label = make_label("Label13", "Remark (If Any)");
     txt_remark = make_text_box("txt_remark", 255, 200);
     okk = make_button("okk", "&Add");
 
@@ -164,17 +164,17 @@ QWidget* goods_rcv::build_line_frame()
             l->addWidget(under, top + 2, c);
         ++c;
     };
-    column(Label4, cmb_style);
-    column(Label5, cmb_item, lorder);
-    column(Label6, txt_unit);
-    l->addWidget(lframe, 0, c++, 3, 1);
+    column(job_card_label, cmb_style);
+    column(item_label, cmb_item, lorder);
+    column(unit_label, txt_unit);
+    l->addWidget(received_frame, 0, c++, 3, 1);
     const int columns = c;
     c = 0;
     top = 3;
-    column(Label10, qty);
-    column(Label11, rate);
-    column(Label12, txt_amt);
-    column(Label13, txt_remark);
+    column(net_qty_label, qty);
+    column(rate_label, rate);
+    column(amount_label, txt_amt);
+    column(remark_label, txt_remark);
     l->addWidget(okk, top + 1, c++);
     l->setColumnStretch(qMax(c, columns), 1);
     return line;
@@ -184,17 +184,17 @@ QWidget* goods_rcv::build_line_frame()
 QHBoxLayout* goods_rcv::build_correction_panel()
 {
     auto* bottom = new QHBoxLayout;
-    Label14 = make_label("Label14", "Remark");
+    new_remark_label = make_label("Label14", "Remark");
     new_remark = make_text_box("new_remark", 255, 200);
-    Label15 = make_label("Label15", "Rate");
+    new_rate_label = make_label("Label15", "Rate");
     new_Rate = make_text_box("new_Rate", 0, 70);
-    Label16 = make_label("Label16", "Bill Details");
+    bill_label = make_label("Label16", "Bill Details");
     txt_bill = make_text_box("txt_bill", 255, 160);
-    Command3 = make_button("Command3", "Update Remark");
-    for (QWidget* w : std::initializer_list<QWidget*>{Label14, new_remark, Label15, new_Rate, Label16, txt_bill,
-                                                     Command3})
+    update_remark_button = make_button("Command3", "Update Remark");
+    for (QWidget* w : std::initializer_list<QWidget*>{new_remark_label, new_remark, new_rate_label, new_Rate,
+                                                     bill_label, txt_bill, update_remark_button})
         bottom->addWidget(w);
-    add_buttons(bottom);
+    bottom->addLayout(save_print_exit_bar());
     return bottom;
 }
 
@@ -202,26 +202,26 @@ void goods_rcv::connect_events()
 {
     connect_entry_events();
     // Enter moves along the entry; the shrinkage box is reached with the mouse.
-    chain->add(tno).add(tdate).add(Combo1).add(cmb_style).add(cmb_item).add(mqty).add(lno).add(qty).add(rate)
+    chain->add(tno).add(tdate).add(party_list).add(cmb_style).add(cmb_item).add(mqty).add(lno).add(qty).add(rate)
         .add(txt_remark).add(okk);
 
     // The lists open on a key (F4, Alt+Down) or a click, never on getting the
     // focus: the keys then go to the list's text.
-    on_focus_out(Combo1, [this] { supplier_chosen(); });
+    on_focus_out(party_list, [this] { supplier_chosen(); });
     on_focus_out(cmb_style, [this] { job_card_chosen(); });
     for (QLineEdit* e : {mqty, lno, sperc})
         connect(e, &QLineEdit::textChanged, this, [this] { recalc_net_qty(); });
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { print(); }));
+    connect(print_button, &QPushButton::clicked, this, guarded([this] { print(); }));
     // The quantity received is kept in net_qty and the net quantity in qty.
     const QString lines = detail_table() + ".";
-    declare_number(mqty, NumberKind::Quantity, "Qty Received", lines + "net_qty", {okk});
-    declare_number(lno, NumberKind::Percentage, "L-short", lines + "lshort", {okk});
-    declare_number(sperc, NumberKind::Percentage, "Shrinkage %", lines + "shrinkage", {okk});
+    received_field_ = &declare_number(mqty, NumberKind::Quantity, "Qty Received", lines + "net_qty", {okk});
+    lshort_field_ = &declare_number(lno, NumberKind::Percentage, "L-short", lines + "lshort", {okk});
+    shrinkage_field_ = &declare_number(sperc, NumberKind::Percentage, "Shrinkage %", lines + "shrinkage", {okk});
     declare_number(qty, NumberKind::Quantity, "Net Qty", lines + "qty", {okk});
-    declare_text(new_remark, lines + "remark", "Remark", {Command3});
-    declare_number(new_Rate, NumberKind::Rate, "Rate", lines + "rate", {Command3});
-    declare_text(txt_bill, lines + "color", "Bill Details", {Command3});
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { update_remark(); }));
+    declare_text(new_remark, lines + "remark", "Remark", {update_remark_button});
+    new_rate_field_ = &declare_number(new_Rate, NumberKind::Rate, "Rate", lines + "rate", {update_remark_button});
+    declare_text(txt_bill, lines + "color", "Bill Details", {update_remark_button});
+    connect(update_remark_button, &QPushButton::clicked, this, guarded([this] { update_remark(); }));
     connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { copy_row_to_panel(current.row()); });
 }
@@ -317,7 +317,7 @@ void goods_rcv::choose_mode_process()
 // the typed prefix, stopping at the last entry the drop-down shows.
 void goods_rcv::supplier_chosen()
 {
-    const int supplier = Combo1->current_id();
+    const int supplier = party_list->current_id();
     items_job_.clear();
     const FamilyMember* orders = family_member(order_stem());
     const auto matches = [supplier, orders](const QString& typed) {
@@ -361,7 +361,7 @@ void goods_rcv::job_card_chosen()
         return;
     }
     for (const Row& r : lines)
-        add_item(r.text("item"), int(r.integer("item_id")), r.text("unit"), format_quantity(r.number("tot_qty")));
+        add_item(r.text("item"), int(r.integer("item_id")), r.text("unit"), format_quantity(r.decimal("tot_qty")));
     cmb_item->setCurrentIndex(-1);
 }
 
@@ -371,8 +371,10 @@ void goods_rcv::recalc_net_qty()
 {
     // Worked out exactly and shown as the line stores it.
     qty->setText(worked_out_text(
-        [this] { return net_receipt_qty(decimal_in(mqty), decimal_in(lno), decimal_in(sperc)); },
-        input_column(qty)));
+        [this] {
+            return net_receipt_qty(received_field_->number(), lshort_field_->number(), shrinkage_field_->number());
+        },
+        qty_field->column()));
 }
 
 // The header keeps the type twice: as a number and as typed.
@@ -388,26 +390,27 @@ void goods_rcv::clear_document_boxes()
 
 std::optional<Refusal> goods_rcv::header_refusal() const
 {
-    return refuse_unlisted_among({Combo1, cmb_order});
+    return refuse_unlisted_among({party_list, cmb_order});
 }
 
 Columns goods_rcv::header_columns() const
 {
     const QString type = cmb_order->current_text();
     return {
-        {"tran_date", tdate->text()}, {"party_no", number_text(type)},       {"party", Combo1->current_text()},
-        {"party_id", Combo1->current_id()}, {"user_time", type},
+        {"tran_date", tdate->text()},
+        {"party_no", number_text(type)},
+        {"party", party_list->current_text()},
+        {"party_id", party_list->current_id()},
+        {"user_time", type},
     };
 }
 
+// The quantity received, L-short and shrinkage are boxes Add stores.
 Columns goods_rcv::more_line_columns()
 {
     return {
         {"sku", cmb_style->current_text()},
         {"track_code", cmb_style->current_text()},
-        {"lshort", number_text(lno->text())},
-        {"shrinkage", number_text(sperc->text())},
-        {"net_qty", number_text(mqty->text())},
     };
 }
 
@@ -418,7 +421,8 @@ void goods_rcv::copy_row_to_panel(int row)
     if (row < 1)
         return;
     new_remark->setText(g->text(row, REMARK_COL));
-    new_Rate->setText(g->text(row, RATE_COL));
+    // A line's rate as stored; an empty row has none.
+    new_Rate->setText(g->id_at(row) > 0 ? g->figure(row, RATE_COL).text() : QString());
 }
 
 // Rewrites the remark, rate and bill details of the line of the current row;
@@ -427,20 +431,21 @@ void goods_rcv::update_remark()
 {
     const int row = g->currentRow();
     const int id = row >= 1 ? g->id_at(row) : 0;
-    if (numbers_refused(Command3) || id <= 0)
+    if (numbers_refused(update_remark_button) || id <= 0)
         return;
     const QString line_table = table_name(detail_table());
     // The rate bound as text goes through a DECIMAL, so the server works the
     // amount out exactly (a text in arithmetic would be a double).
+    const QVariant new_rate = new_rate_field_->value();
     const int rows = db_exec("UPDATE `" + line_table + "` SET remark = ?, rate = ?, color = ?, "
                              "amt = qty * CAST(? AS DECIMAL(38,10)) WHERE id = ?",
-                             {new_remark->text(), number_text(new_Rate->text()), txt_bill->text(),
-                              number_text(new_Rate->text()), id});
+                             {new_remark->text(), new_rate, txt_bill->text(), new_rate, id});
     g->set_text(row, REMARK_COL, new_remark->text());
     g->set_text(row, BILL_COL, txt_bill->text());
-    g->set_text(row, RATE_COL, format_cell(new_Rate->text(), CellFormat::Number));
-    g->set_text(row, AMT_COL, format_cell(db_value("SELECT amt FROM `" + line_table + "` WHERE id = ?", {id}).toString(),
-                                          CellFormat::Amount));
+    g->set_figure(row, RATE_COL, new_rate_field_->number(), CellFormat::Number);
+    const Decimal amount =
+        Decimal::from_stored(db_value("SELECT amt FROM `" + line_table + "` WHERE id = ?", {id}).toString());
+    g->set_figure(row, AMT_COL, amount, CellFormat::Amount);
     tell_if_affected(rows, "Updated", "Confirm Updation");
     g->setFocus(Qt::OtherFocusReason);
 }

@@ -35,34 +35,34 @@ public:
     void activate() override;
 
     // Header (besides number, date and supplier)
-    QLabel* Label3;
+    QLabel* type_label;
     ItemCombo* cmb_order;  // process type (dyeing and printing), free text elsewhere
 
     // Line (cmb_style holds the job cards, qty the net quantity)
-    QLabel* Label4;
-    QLabel* Label5;
+    QLabel* job_card_label;
+    QLabel* item_label;
     QLabel* lorder;  // ordered quantity of the chosen item
-    QLabel* Label6;
-    QFrame* lframe;
-    QLabel* Label7;
+    QLabel* unit_label;
+    QFrame* received_frame;  // what was received: quantity, L-short, shrinkage
+    QLabel* received_label;
     QLineEdit* mqty;  // quantity received
-    QLabel* Label8;
+    QLabel* lshort_label;
     QLineEdit* lno;  // L-short %
-    QLabel* Label9;
+    QLabel* shrinkage_label;
     QLineEdit* sperc;  // shrinkage %
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;
+    QLabel* net_qty_label;
+    QLabel* rate_label;
+    QLabel* amount_label;
+    QLabel* remark_label;
 
     // Correction of a stored line
-    QLabel* Label14;
+    QLabel* new_remark_label;
     QLineEdit* new_remark;
-    QLabel* Label15;
+    QLabel* new_rate_label;
     QLineEdit* new_Rate;
-    QLabel* Label16;
+    QLabel* bill_label;
     QLineEdit* txt_bill;
-    QPushButton* Command3;  // "Update Remark"
+    QPushButton* update_remark_button;
 
     // The mode the screen was opened in.
     QString doc_mode() const { return doc_mode_; }
@@ -94,6 +94,11 @@ private:
     void copy_row_to_panel(int row);
     void update_remark();
     void print();
+
+    Field* received_field_ = nullptr;
+    Field* lshort_field_ = nullptr;
+    Field* shrinkage_field_ = nullptr;
+    Field* new_rate_field_ = nullptr;
 
     QString doc_mode_;
     QString items_job_;  // the job card whose items the item list shows

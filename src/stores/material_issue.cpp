@@ -26,6 +26,7 @@
 #include "core/print/stage_order_lines.h"
 #include "core/print/staging.h"
 #include "stores/material_issue_data.h"
+#include "stores/stores_form.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -91,12 +92,7 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
     setWindowTitle(variant_.caption);
     auto* main = new QVBoxLayout(this);
 
-    toplabel = make_label("toplabel", variant_.caption);
-    QFont big = toplabel->font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    toplabel->setFont(big);
-    toplabel->setAlignment(Qt::AlignCenter);
+    toplabel = make_stores_title(variant_.caption);
     main->addWidget(toplabel);
     main->addWidget(header_band());
     main->addWidget(line_entry());
@@ -104,14 +100,10 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
     g = named(new Grid, "g");
     main->addWidget(g, 1);
 
-    Command1 = make_button("Command1", "&Save");
-    Command4 = make_button("Command4", "&Print");
-    Command2 = make_button("Command2", "E&xit");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {Command1, Command4, Command2})
-        buttons->addWidget(b);
-    main->addLayout(buttons);
+    save_button = make_button("Command1", "&Save");
+    print_button = make_button("Command4", "&Print");
+    exit_button = make_button("Command2", "E&xit");
+    main->addLayout(button_bar({save_button, print_button, exit_button}));
 
     build_enter_chain();
 
@@ -126,7 +118,7 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
     });
     connect(tdate, &DateBox::date_picked, this, [this] {
         user_date_ = tdate->text();
-        Combo1->setFocus();
+        worker_list->setFocus();
     });
     connect(tdate, &QLineEdit::textEdited, this, [this] { user_date_ = tdate->text(); });
     connect(mdate, &DateBox::date_picked, this, [this] { txt_remark->setFocus(); });
@@ -140,22 +132,23 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
         connect(box, &QLineEdit::textChanged, this, [this] { recalc_amount_and_balance(); });
     // A negative quantity stands: material coming back raises the item's balance.
     const QString lines = variant_.line_table + ".";  // the layout of every issue table
-    declare_number(tno, NumberKind::DocumentNumber, "Ref no", variant_.header_table + ".tran_no", {okk, Command1});
+    number_field_ = &declare_number(tno, NumberKind::DocumentNumber, "Ref no", variant_.header_table + ".tran_no",
+                                    {okk, save_button});
     declare_date(tdate, "Date");  // header_date_valid() refuses a date that is none
-    for (ItemCombo* list : {Combo1, cmb_style, cmb_item})
+    for (ItemCombo* list : {worker_list, cmb_style, cmb_item})
         declare_master(list);
     declare_fixed_list(cmb_item_type);
-    declare_number(qty, NumberKind::Quantity, "Qty", lines + "qty", {okk}, Negative::Allowed);
+    qty_field_ = &declare_number(qty, NumberKind::Quantity, "Qty", lines + "qty", {okk}, Negative::Allowed);
     declare_text(txt_unit, lines + "unit", "Unit", {okk});
-    declare_number(rate, NumberKind::Rate, "Rate", lines + "rate", {okk});
-    declare_number(txt_amt, NumberKind::Money, "Amount", lines + "amt", {okk}, Negative::Allowed);
+    rate_field_ = &declare_number(rate, NumberKind::Rate, "Rate", lines + "rate", {okk});
+    amount_field_ = &declare_number(txt_amt, NumberKind::Money, "Amount", lines + "amt", {okk}, Negative::Allowed);
     declare_date(mdate, "Delivery Date", {okk});
     declare_text(txt_remark, lines + "remark", "Remark (If Any)", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_issue_line(row); }); });
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { print_issue_challan(); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(print_button, &QPushButton::clicked, this, guarded([this] { print_issue_challan(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 material_issue::~material_issue() = default;
@@ -164,24 +157,24 @@ material_issue::~material_issue() = default;
 // number, date and worker first.
 QWidget* material_issue::header_band()
 {
-    LINV_NO = make_label("LINV_NO", variant_.ref_caption);
+    number_label = make_label("LINV_NO", variant_.ref_caption);
     tno = make_text_box("tno", 0, 80);
     tdate = named(new DateBox, "tdate");
-    Label1 = make_label("Label1", "Job Worker Name");
-    Combo1 = named(new ItemCombo, "Combo1");
-    Combo1->set_master("Job Worker Name");  // typed text that is no worker is refused by Save
-    connect(Combo1, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
-    size_combo_by_length(Combo1, 30);
-    Label2 = make_label("Label2", "Job Card No");
+    worker_label = make_label("Label1", "Job Worker Name");
+    worker_list = named(new ItemCombo, "Combo1");
+    worker_list->set_master("Job Worker Name");  // typed text that is no worker is refused by Save
+    connect(worker_list, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
+    size_combo_by_length(worker_list, 30);
+    job_card_label = make_label("Label2", "Job Card No");
     cmb_style = named(new ItemCombo, "cmb_style");
     size_combo_by_length(cmb_style, 16);
-    Label3 = make_label("Label3", "Type");
+    type_label = make_label("Label3", "Type");
     cmb_item_type = named(new ItemCombo, "cmb_item_type");
 
-    QWidget* number = captioned(LINV_NO, {tno, tdate});
-    QWidget* worker = captioned(Label1, {Combo1});
-    QWidget* job = captioned(Label2, {cmb_style});
-    QWidget* type = captioned(Label3, {cmb_item_type});
+    QWidget* number = captioned(number_label, {tno, tdate});
+    QWidget* worker = captioned(worker_label, {worker_list});
+    QWidget* job = captioned(job_card_label, {cmb_style});
+    QWidget* type = captioned(type_label, {cmb_item_type});
 
     auto* band = named(new QFrame, "Frame1");
     band->setFrameShape(QFrame::StyledPanel);
@@ -202,7 +195,7 @@ QWidget* material_issue::line_entry()
     style_frame->setFrameShape(QFrame::StyledPanel);
     FormBuilder form(style_frame);
 
-    Label4 = make_label("Label4", "Item Name");
+    item_label = make_label("Label4", "Item Name");
     cmb_item = named(new ItemCombo, "cmb_item");
     size_combo_by_length(cmb_item, 30);
     lorder = figure("lorder");
@@ -215,29 +208,30 @@ QWidget* material_issue::line_entry()
     auto* item_row = new QWidget;
     item_row->setLayout(need);
     need->setContentsMargins(0, 0, 0, 0);
-    form.layout()->addWidget(Label4, 0, 0);
+    form.layout()->addWidget(item_label, 0, 0);
     form.layout()->addWidget(item_row, 0, 1, 1, 5);
 
-    Label5 = make_label("Label5", "Issue Qty");
+    qty_label = make_label("Label5", "Issue Qty");
     qty = make_text_box("qty", 0, 90);
-    Label6 = make_label("Label6", "Unit");
+    unit_label = make_label("Label6", "Unit");
     txt_unit = make_text_box("txt_unit", 0, 90);
-    Label7 = make_label("Label7", "Balance");
+    balance_label = make_label("Label7", "Balance");
     l_bal = figure("l_bal");
-    Label8 = make_label("Label8", "Rate");
+    rate_label = make_label("Label8", "Rate");
     rate = make_text_box("rate", 0, 90);
-    Label9 = make_label("Label9", "Amount");
+    amount_label = make_label("Label9", "Amount");
     txt_amt = make_text_box("txt_amt", 0, 110);
     txt_amt->setEnabled(false);
-    Label10 = make_label("Label10", "Delivery  Date");
+    delivery_date_label = make_label("Label10", "Delivery  Date");
     mdate = named(new DateBox, "mdate");
-    Label11 = make_label("Label11", "Remark (If Any)");
+    remark_label = make_label("Label11", "Remark (If Any)");
     txt_remark = make_text_box("txt_remark", 0, 300);
     okk = make_button("okk", "&Add");
 
-    const QList<QPair<QLabel*, QWidget*>> boxes = {{Label5, qty},   {Label6, txt_unit}, {Label7, l_bal},
-                                                   {Label8, rate},  {Label9, txt_amt},  {Label10, mdate},
-                                                   {Label11, txt_remark}};
+    const QList<QPair<QLabel*, QWidget*>> boxes = {
+        {qty_label, qty},         {unit_label, txt_unit},         {balance_label, l_bal},
+        {rate_label, rate},       {amount_label, txt_amt},        {delivery_date_label, mdate},
+        {remark_label, txt_remark}};
     int col = 0;
     for (const auto& [caption, box] : boxes) {
         form.layout()->addWidget(caption, 1, col);
@@ -245,7 +239,7 @@ QWidget* material_issue::line_entry()
         ++col;
     }
     form.layout()->addWidget(okk, 2, col);
-    Label10->setVisible(variant_.embroidery);
+    delivery_date_label->setVisible(variant_.embroidery);
     mdate->setVisible(variant_.embroidery);
     return style_frame;
 }
@@ -255,7 +249,7 @@ QWidget* material_issue::line_entry()
 void material_issue::build_enter_chain()
 {
     chain_ = new EnterChain(this);
-    chain_->add(tno).add(tdate).add(Combo1).add(cmb_style).add(cmb_item_type).add(cmb_item);
+    chain_->add(tno).add(tdate).add(worker_list).add(cmb_style).add(cmb_item_type).add(cmb_item);
     if (variant_.embroidery)
         chain_->add(qty).add(txt_unit).add(rate).add(mdate).add(txt_remark);
     else
@@ -290,7 +284,7 @@ void material_issue::activate()
 void material_issue::reset_issue_screen()
 {
     g->clear_cells();
-    if (fill_master_box(Combo1, issue_workers(variant_.worker_group)) == 0) {
+    if (fill_master_box(worker_list, issue_workers(variant_.worker_group)) == 0) {
         message_box("Please Enter Supplier Master", "Cutting Supplier Not Defined", Icon::Information);
         return;
     }
@@ -340,7 +334,7 @@ void material_issue::fill_issue_items(bool list_job_card)
     item_consumption_.clear();
     item_units_.clear();
     for (const Row& r : items) {
-        item_consumption_.append(r.number("consumption"));
+        item_consumption_.append(r.decimal("consumption"));
         item_units_.append(r.text("uom"));
     }
     show_item_balance();
@@ -356,11 +350,11 @@ void material_issue::show_item_balance()
         lorder->clear();
         odet->clear();
         l_bal->clear();
-        item_balance_ = 0;
+        item_balance_ = {};
         return;
     }
     txt_unit->setText(item_units_.value(i));
-    const double pieces = chosen_pieces().to_double();  // shown only
+    const Decimal pieces = chosen_pieces();
     lorder->setText(format_quantity(item_consumption_.value(i) * pieces));
     odet->setText(format_quantity(item_consumption_.value(i)) + " X " + format_quantity(pieces));
     refresh_item_balance();
@@ -379,7 +373,7 @@ void material_issue::refresh_item_balance()
     const int i = cmb_item->chosen_index();
     if (i < 0)
         return;
-    item_balance_ = item_consumption_.value(i) * chosen_pieces().to_double() -
+    item_balance_ = item_consumption_.value(i) * chosen_pieces() -
                     issued_so_far(line_table_, cmb_style->current_text(), cmb_item->current_text());
 }
 
@@ -387,10 +381,13 @@ void material_issue::recalc_amount_and_balance()
 {
     // Shown as the line stores it: the amount of the quantity and rate as stored.
     txt_amt->setText(worked_out_text(
-        [this] { return as_stored(decimal_in(qty), input_column(qty)) * as_stored(decimal_in(rate), input_column(rate)); },
-        input_column(txt_amt)));
+        [this] {
+            return as_stored(qty_field_->number(), qty_field_->column()) *
+                   as_stored(rate_field_->number(), rate_field_->column());
+        },
+        amount_field_->column()));
     if (cmb_item->chosen_index() >= 0)
-        l_bal->setText(format_quantity(item_balance_ - number_in(qty)));
+        l_bal->setText(format_quantity(item_balance_ - qty_field_->number()));
 }
 
 // ---------------------------------------------------------------- listings
@@ -408,7 +405,7 @@ void material_issue::fill_lines_by_job_card()
         return;
     const Row& latest = lines.back();
     const int latest_number = int(latest.integer("tran_no"));
-    if (latest.integer("party_id") != Combo1->current_id()) {
+    if (latest.integer("party_id") != worker_list->current_id()) {
         if (read_doc_header(header_table_, number()))
             give_way_to_new_issue();
         return;
@@ -472,9 +469,9 @@ void material_issue::show_issue_header(const Row& header)
     tdate->setText(header.text("tran_date"));
     // Its worker by id, whether or not the list holds it, else by the name stored.
     const MasterSource workers = issue_workers(variant_.worker_group);
-    if (!choose_master_entry(Combo1, workers, int(header.integer("party_id"))) &&
-        find_master_entry(Combo1, workers, header.text("party")) >= 0)
-        Combo1->select_text(header.text("party"));
+    if (!choose_master_entry(worker_list, workers, int(header.integer("party_id"))) &&
+        find_master_entry(worker_list, workers, header.text("party")) >= 0)
+        worker_list->select_text(header.text("party"));
 }
 
 // An issue shown that is stored under another worker than the one chosen
@@ -485,7 +482,7 @@ void material_issue::leave_issue_of_other_worker()
     if (!doc_->owns(number()))
         return;
     const auto header = read_doc_header(header_table_, number());
-    if (header && header->integer("party_id") != Combo1->current_id())
+    if (header && header->integer("party_id") != worker_list->current_id())
         give_way_to_new_issue();
 }
 
@@ -519,12 +516,10 @@ bool material_issue::header_date_valid()
 // Saves the header of the number shown (a worker must be chosen); false when refused.
 bool material_issue::save_issue_header()
 {
-    if (!header_date_valid() || Combo1->chosen_index() < 0)
+    if (!header_date_valid() || worker_list->chosen_index() < 0)
         return false;
     leave_issue_of_other_worker();
-    const int saved = save_document(*doc_, number(), {{"tran_date", tdate->text()},
-                                                      {"party", Combo1->current_text()},
-                                                      {"party_id", Combo1->current_id()}});
+    const int saved = save_document(*doc_, number(), header_columns());
     if (saved == 0)
         return false;
     tno->setText(QString::number(saved));
@@ -537,32 +532,28 @@ void material_issue::add_line()
 {
     if (numbers_refused(okk) || !header_date_valid())
         return;
-    if (Combo1->chosen_index() < 0 || cmb_style->chosen_index() < 0 || cmb_item->chosen_index() < 0) {
+    if (worker_list->chosen_index() < 0 || cmb_style->chosen_index() < 0 || cmb_item->chosen_index() < 0) {
         message_box("Please Select Worker, Job Card and Item", "Incomplete Entry", Icon::Information);
         return;
     }
-    if (number_in(qty) == 0) {
+    if (qty_field_->number().is_zero()) {
         save_issue_header();
         message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
     }
     leave_issue_of_other_worker();
-    const Columns header = {{"tran_date", tdate->text()},
-                            {"party", Combo1->current_text()},
-                            {"party_id", Combo1->current_id()}};
-    const Columns line = {{"sku", cmb_style->current_text()},
-                          {"item", cmb_item->current_text()},
-                          {"qty", field_value(qty)},
-                          {"rate", field_value(rate)},
-                          {"amt", field_value(txt_amt)},
-                          {"date", variant_.embroidery ? mdate->text() : QString()},
-                          {"remark", txt_remark->text()},
-                          {"unit", line_unit()},
-                          {"track_code", cmb_style->current_text()}};
+    // The line's boxes Add stores (declared with the variant's line table, the
+    // layout of every issue table); the unit is the item's when its box is blank.
+    Columns line = stored_columns(okk, variant_.line_table);
+    set_column_value(line, "unit", line_unit());
+    line.push_back({"sku", cmb_style->current_text()});
+    line.push_back({"item", cmb_item->current_text()});
+    line.push_back({"date", variant_.embroidery ? mdate->text() : QString()});
+    line.push_back({"track_code", cmb_style->current_text()});
     // The item's balance is written in the same transaction, under the number lock.
     const int item = cmb_item->current_id();
     const Decimal pieces = chosen_pieces();
-    const int saved = save_document(*doc_, number(), header, line_table_, line, [&](const NumberClaim&) {
+    const int saved = save_document(*doc_, number(), header_columns(), line_table_, line, [&](const NumberClaim&) {
         write_item_balance(line_table_, item, pieces);
     });
     if (saved == 0)
@@ -587,7 +578,7 @@ void material_issue::add_line()
 // stores nothing for it.
 void material_issue::save()
 {
-    if (refused(refuse_unlisted(Combo1)) || numbers_refused(Command1) ||
+    if (refused(refuse_unlisted(worker_list)) || numbers_refused(save_button) ||
         untouched_save_refused(line_table_, number(), party_chosen_, "Job Worker Name"))
         return;
     save_issue_header();
@@ -640,7 +631,16 @@ void material_issue::print_issue_challan()
 
 int material_issue::number() const
 {
-    return int(number_in(tno));
+    // A whole number once the box passed its check; text that is none reads 0.
+    return number_field_->number().text().toInt();
+}
+
+// The issue's header as saved: its date and worker.
+Columns material_issue::header_columns() const
+{
+    return {{"tran_date", tdate->text()},
+            {"party", worker_list->current_text()},
+            {"party_id", worker_list->current_id()}};
 }
 
 // ---------------------------------------------------------------- the job card list

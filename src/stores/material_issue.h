@@ -2,6 +2,7 @@
 #include "core/app/screen.h"
 #include "core/data/db.h"
 #include "core/data/decimal.h"
+#include "core/data/doc_save.h"
 
 #include <QList>
 #include <QStringList>
@@ -10,6 +11,7 @@
 class DateBox;
 class DocNumber;
 class EnterChain;
+class Field;
 class Grid;
 class ItemCombo;
 class QFrame;
@@ -53,40 +55,40 @@ public:
 
     QLabel* toplabel;
     // Header band
-    QLabel* LINV_NO;
+    QLabel* number_label;
     QLineEdit* tno;
     DateBox* tdate;
-    QLabel* Label1;  // "Job Worker Name"
-    ItemCombo* Combo1;
-    QLabel* Label2;  // "Job Card No"
+    QLabel* worker_label;
+    ItemCombo* worker_list;
+    QLabel* job_card_label;
     ItemCombo* cmb_style;
-    QLabel* Label3;  // "Type"
+    QLabel* type_label;
     ItemCombo* cmb_item_type;
     // Line entry
     QFrame* style_frame;
-    QLabel* Label4;  // "Item Name"
+    QLabel* item_label;
     ItemCombo* cmb_item;
-    QLabel* lorder;
-    QLabel* odet;
-    QLabel* Label5;  // "Issue Qty"
+    QLabel* lorder;  // the item's need
+    QLabel* odet;    // consumption X pieces
+    QLabel* qty_label;
     QLineEdit* qty;
-    QLabel* Label6;  // "Unit"
+    QLabel* unit_label;
     QLineEdit* txt_unit;
-    QLabel* Label7;  // "Balance"
+    QLabel* balance_label;
     QLabel* l_bal;
-    QLabel* Label8;  // "Rate"
+    QLabel* rate_label;
     QLineEdit* rate;
-    QLabel* Label9;  // "Amount"
+    QLabel* amount_label;
     QLineEdit* txt_amt;
-    QLabel* Label10;  // "Delivery  Date"
+    QLabel* delivery_date_label;
     DateBox* mdate;
-    QLabel* Label11;  // "Remark (If Any)"
+    QLabel* remark_label;
     QLineEdit* txt_remark;
     QPushButton* okk;  // "&Add"
     Grid* g;
-    QPushButton* Command1;  // "&Save"
-    QPushButton* Command4;  // "&Print"
-    QPushButton* Command2;  // "E&xit"
+    QPushButton* save_button;
+    QPushButton* print_button;
+    QPushButton* exit_button;
 
 private:
     QWidget* header_band();
@@ -121,6 +123,7 @@ private:
     int job_card_entry(const QString& job_card);
 
     int number() const;
+    Columns header_columns() const;
     Decimal chosen_pieces() const;
     Decimal pieces_of(const QString& job_card) const;
 
@@ -129,15 +132,19 @@ private:
     QString line_table_;
     std::unique_ptr<DocNumber> doc_;
     EnterChain* chain_ = nullptr;
+    Field* number_field_ = nullptr;
+    Field* qty_field_ = nullptr;
+    Field* rate_field_ = nullptr;
+    Field* amount_field_ = nullptr;
 
     QList<Decimal> job_pieces_;       // pieces of each job card entry's order line
     bool all_job_cards_ = false;      // whether the job card list holds every job card
     // The date the user last typed or picked into the date box (today until
     // then): a new issue is dated with it, never with a stored issue's date.
     QString user_date_;
-    QList<double> item_consumption_;  // consumption per piece of each item entry
-    QStringList item_units_;          // unit of each item entry
-    double item_balance_ = 0;         // need less issued so far of the chosen item
+    QList<Decimal> item_consumption_;  // consumption per piece of each item entry
+    QStringList item_units_;           // unit of each item entry
+    Decimal item_balance_;             // need less issued so far of the chosen item
     int listed_job_ = -1;             // job card entry and type of the last item listing
     int listed_type_ = -1;
     // The worker was chosen by the user since the issue began.

@@ -1,7 +1,6 @@
 #include "stores/material_issue_data.h"
 
 #include "core/data/order_lines.h"
-#include "core/kit/numbers.h"
 
 namespace {
 
@@ -38,8 +37,7 @@ Rows issue_order_lines()
 Rows issue_first_order_line()
 {
     // `> ''` reads the first entry of the index; `<> ''` would read all of it.
-    return order_job_cards("d.track_key = (SELECT MIN(track_key) FROM " + table_name("po_det") +
-                           " WHERE track_key > '')");
+    return order_job_cards("d.track_key = (SELECT MIN(track_key) FROM po_det WHERE track_key > '')");
 }
 
 Rows issue_order_line(const QString& job_card)
@@ -57,12 +55,12 @@ Rows issue_bom_items(const QString& job_card, bool trims)
                      {job_card});
 }
 
-double issued_so_far(const QString& lines, const QString& job_card, const QString& item)
+Decimal issued_so_far(const QString& lines, const QString& job_card, const QString& item)
 {
-    return val(db_value("SELECT COALESCE(SUM(qty), 0) FROM `" + table_name(lines) +
-                            "` WHERE track_key = UPPER(TRIM(?)) AND UPPER(TRIM(item)) = UPPER(TRIM(?))",
-                        {job_card, item})
-                   .toString());
+    return Decimal::from_stored(db_value("SELECT COALESCE(SUM(qty), 0) FROM `" + table_name(lines) +
+                                             "` WHERE track_key = UPPER(TRIM(?)) AND UPPER(TRIM(item)) = UPPER(TRIM(?))",
+                                         {job_card, item})
+                                    .toString());
 }
 
 Rows issue_lines_of_job_card(const QString& header, const QString& lines, const QString& job_card)

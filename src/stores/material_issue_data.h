@@ -28,7 +28,7 @@ Rows issue_bom_items(const QString& job_card, bool trims);
 
 // The quantity issued so far of an item for a job card: every issue line of
 // `lines`, whatever its number or worker.
-double issued_so_far(const QString& lines, const QString& job_card, const QString& item);
+Decimal issued_so_far(const QString& lines, const QString& job_card, const QString& item);
 
 // Issue lines joined to their header, in entry order: id, tran_no, sku,
 // track_code, item, unit, qty, rate, amt, date, remark and the header's

@@ -19,6 +19,7 @@
 #include "core/kit/master_box.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
+#include "stores/stores_form.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
@@ -87,24 +88,24 @@ StockEntry::StockEntry(const Setup& setup) : StockEntry(setup, OwnForm{})
     auto* line = named(new QFrame, "Frame2");
     line->setFrameShape(QFrame::StyledPanel);
     auto* l = new QGridLayout(line);
-    auto* Label3 = make_label("Label3", "Job Card No");
+    auto* job_card_label = make_label("Label3", "Job Card No");
     cmb_style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_style");
     size_combo_by_length(cmb_style, 14);
-    auto* Label4 = make_label("Label4", "Item Name");
+    auto* item_label = make_label("Label4", "Item Name");
     cmb_item = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_item");
     size_combo_by_length(cmb_item, 30);
-    auto* Label5 = make_label("Label5", "Qty");
+    auto* qty_label = make_label("Label5", "Qty");
     qty = make_text_box("qty", 0, 90);
-    auto* Label6 = make_label("Label6", "Unit");
+    auto* unit_label = make_label("Label6", "Unit");
     txt_unit = make_text_box("txt_unit", 0, 70);
     l_width = make_label("l_width", {});
     item_note = l_width;
-    auto* Label7 = make_label("Label7", "Rate");
+    auto* rate_label = make_label("Label7", "Rate");
     rate = make_text_box("rate", 0, 70);
-    auto* Label8 = make_label("Label8", "Amount");
+    auto* amount_label = make_label("Label8", "Amount");
     txt_amt = make_text_box("txt_amt", 0, 100);
     txt_amt->setEnabled(false);
-    auto* Label9 = make_label("Label9", "Remark (If Any)");
+    auto* remark_label = make_label("Label9", "Remark (If Any)");
     txt_remark = make_text_box("txt_remark", 255, 200);
     okk = make_button("okk", "&Add");
     int c = 0;
@@ -115,24 +116,22 @@ StockEntry::StockEntry(const Setup& setup) : StockEntry(setup, OwnForm{})
             l->addWidget(under, 2, c);
         ++c;
     };
-    column(Label3, cmb_style);
-    column(Label4, cmb_item);
-    column(Label5, qty);
-    column(Label6, txt_unit, l_width);
-    column(Label7, rate);
-    column(Label8, txt_amt);
-    column(Label9, txt_remark);
+    column(job_card_label, cmb_style);
+    column(item_label, cmb_item);
+    column(qty_label, qty);
+    column(unit_label, txt_unit, l_width);
+    column(rate_label, rate);
+    column(amount_label, txt_amt);
+    column(remark_label, txt_remark);
     l->addWidget(okk, 1, c++);
     l->setColumnStretch(c, 1);
     form->addWidget(line);
-    Label3->setVisible(setup.job_card_shown);
+    job_card_label->setVisible(setup.job_card_shown);
     cmb_style->setVisible(setup.job_card_shown);
     l_width->setVisible(setup.width_shown);
 
     add_grid(form);
-    auto* buttons = new QHBoxLayout;
-    add_buttons(buttons);
-    form->addLayout(buttons);
+    form->addLayout(save_print_exit_bar());
     connect_entry_events();
 }
 
@@ -142,12 +141,7 @@ QVBoxLayout* StockEntry::start_form()
 {
     setWindowTitle(setup_.design_caption);
     auto* form = new QVBoxLayout(this);
-    toplabel = make_label("toplabel", setup_.design_caption);
-    QFont big = toplabel->font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    toplabel->setFont(big);
-    toplabel->setAlignment(Qt::AlignCenter);
+    toplabel = make_stores_title(setup_.design_caption);
     form->addWidget(toplabel);
     return form;
 }
@@ -157,22 +151,22 @@ QGridLayout* StockEntry::add_header(QVBoxLayout* form, int more_columns)
     auto* header = named(new QFrame, "Frame1");
     header->setFrameShape(QFrame::StyledPanel);
     auto* h = new QGridLayout(header);
-    Label1 = make_label("Label1", setup_.number_caption);
+    number_label = make_label("Label1", setup_.number_caption);
     tno = make_text_box("tno", 6, 80);
     tno->setText("1");
     tdate = named(new DateBox, "tdate");
     tdate->setFixedWidth(120);
     tdate->calendar()->setObjectName("MonthView1");
-    Label2 = make_label("Label2", setup_.party_caption);
-    Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
-    size_combo_by_length(Combo1, 30);
+    party_label = make_label("Label2", setup_.party_caption);
+    party_list = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
+    size_combo_by_length(party_list, 30);
     auto* number_date = new QHBoxLayout;
     number_date->addWidget(tno);
     number_date->addWidget(tdate);
-    h->addWidget(Label1, 0, 0);
+    h->addWidget(number_label, 0, 0);
     h->addLayout(number_date, 1, 0);
-    h->addWidget(Label2, 0, 1);
-    h->addWidget(Combo1, 1, 1);
+    h->addWidget(party_label, 0, 1);
+    h->addWidget(party_list, 1, 1);
     h->setColumnStretch(2 + more_columns, 1);
     form->addWidget(header);
     return h;
@@ -184,21 +178,19 @@ void StockEntry::add_grid(QVBoxLayout* form)
     form->addWidget(g, 1);
 }
 
-void StockEntry::add_buttons(QHBoxLayout* row)
+QHBoxLayout* StockEntry::save_print_exit_bar()
 {
-    Command1 = make_button("Command1", "&Save");
-    Command4 = make_button("Command4", "&Print");
-    Command2 = make_button("Command2", "E&xit");
-    row->addStretch(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command4, Command2})
-        row->addWidget(w);
+    save_button = make_button("Command1", "&Save");
+    print_button = make_button("Command4", "&Print");
+    exit_button = make_button("Command2", "E&xit");
+    return button_bar({save_button, print_button, exit_button});
 }
 
 void StockEntry::connect_entry_events()
 {
     chain = new EnterChain(this);
     // Only entries of their masters are stored from these lists.
-    Combo1->set_master(setup_.party_caption.trimmed());
+    party_list->set_master(setup_.party_caption.trimmed());
     cmb_style->set_master("Job Card No");
     cmb_item->set_master("Item Name");
 
@@ -208,25 +200,26 @@ void StockEntry::connect_entry_events()
         if (number_box_opens(tno, *doc_))
             fill_lines();
     });
-    connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(Qt::OtherFocusReason); });
+    connect(tdate, &DateBox::date_picked, this, [this] { party_list->setFocus(Qt::OtherFocusReason); });
     connect(cmb_item, &ItemCombo::picked, this, [this] { show_item(); });
     for (QLineEdit* e : {qty, rate})
         connect(e, &QLineEdit::textChanged, this, [this] { recalc_amount(); });
     // A negative quantity stands (an opening correction, fabric coming back).
-    declare_number(tno, NumberKind::DocumentNumber, setup_.number_caption.section("Date", 0, 0).simplified(),
-                   master_ + ".tran_no", {okk, Command1});
+    number_field = &declare_number(tno, NumberKind::DocumentNumber,
+                                   setup_.number_caption.section("Date", 0, 0).simplified(), master_ + ".tran_no",
+                                   {okk, save_button});
     declare_date(tdate, "Date");  // save_header() refuses a date that is none
-    declare_number(qty, NumberKind::Quantity, "Qty", detail_ + ".qty", {okk}, Negative::Allowed);
+    qty_field = &declare_number(qty, NumberKind::Quantity, "Qty", detail_ + ".qty", {okk}, Negative::Allowed);
     declare_text(txt_unit, detail_ + ".unit", "Unit", {okk});
-    declare_number(rate, NumberKind::Rate, "Rate", detail_ + ".rate", {okk});
-    declare_number(txt_amt, NumberKind::Money, "Amount", detail_ + ".amt", {okk}, Negative::Allowed);
+    rate_field = &declare_number(rate, NumberKind::Rate, "Rate", detail_ + ".rate", {okk});
+    amount_field = &declare_number(txt_amt, NumberKind::Money, "Amount", detail_ + ".amt", {okk}, Negative::Allowed);
     declare_text(txt_remark, detail_ + ".remark", "Remark (If Any)", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
-    connect(Combo1, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
-    for (QLineEdit* header_box : {Combo1->lineEdit(), static_cast<QLineEdit*>(tdate)})
+    connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(party_list, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
+    for (QLineEdit* header_box : {party_list->lineEdit(), static_cast<QLineEdit*>(tdate)})
         connect(header_box, &QLineEdit::textEdited, this, [this] { party_chosen_ = true; });
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
 }
 
@@ -237,7 +230,8 @@ QChar StockEntry::mode_letter() const
 
 int StockEntry::number() const
 {
-    return int(number_in(tno));
+    // A whole number once the box passed its check; text that is none reads 0.
+    return number_field->number().text().toInt();
 }
 
 // ---------------------------------------------------------------- loading
@@ -264,7 +258,7 @@ bool StockEntry::load_lists()
 
 bool StockEntry::fill_parties()
 {
-    if (fill_master_box(Combo1, setup_.parties) == 0) {
+    if (fill_master_box(party_list, setup_.parties) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
@@ -344,13 +338,16 @@ void StockEntry::recalc_amount()
 {
     // Shown as the line stores it: the amount of the quantity and rate as stored.
     txt_amt->setText(worked_out_text(
-        [this] { return as_stored(decimal_in(qty), input_column(qty)) * as_stored(decimal_in(rate), input_column(rate)); },
-        input_column(txt_amt)));
+        [this] {
+            return as_stored(qty_field->number(), qty_field->column()) *
+                   as_stored(rate_field->number(), rate_field->column());
+        },
+        amount_field->column()));
 }
 
 bool StockEntry::party_valid()
 {
-    if (!setup_.party_from_list || Combo1->current_id() > 0)
+    if (!setup_.party_from_list || party_list->current_id() > 0)
         return true;
     message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
     return false;
@@ -360,7 +357,7 @@ bool StockEntry::party_valid()
 // Save stores the header only: only the header's lists are checked.
 std::optional<Refusal> StockEntry::header_refusal() const
 {
-    return refuse_unlisted(Combo1);
+    return refuse_unlisted(party_list);
 }
 
 Columns StockEntry::header_columns() const
@@ -368,8 +365,8 @@ Columns StockEntry::header_columns() const
     return {
         {"tran_date", tdate->text()},
         {"party_no", "0"},
-        {"party", Combo1->current_text()},
-        {"party_id", Combo1->current_id()},
+        {"party", party_list->current_text()},
+        {"party_id", party_list->current_id()},
     };
 }
 
@@ -391,7 +388,7 @@ void StockEntry::add_line()
         return;
     if (numbers_refused(okk))
         return;
-    if (number_in(qty) == 0) {
+    if (qty_field->number().is_zero()) {
         if (save_header() > 0)
             message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
@@ -400,11 +397,10 @@ void StockEntry::add_line()
         refused(Refusal{"Please Enter Unit", "Unit is Blank", txt_unit});
         return;
     }
-    Columns line = {
-        {"item", cmb_item->current_text()},     {"unit", line_unit()},
-        {"qty", field_value(qty)},      {"rate", field_value(rate)},
-        {"amt", field_value(txt_amt)},  {"remark", txt_remark->text()},
-    };
+    // The line's boxes Add stores; the unit is the item's when its box is blank.
+    Columns line = stored_columns(okk, detail_);
+    set_column_value(line, "unit", line_unit());
+    line.push_back({"item", cmb_item->current_text()});
     for (const auto& column : more_line_columns())
         line.push_back(column);
     if (save_header(line) == 0)
@@ -422,7 +418,7 @@ void StockEntry::save()
 {
     if (refused(header_refusal()))
         return;
-    if (numbers_refused(Command1) || untouched_save_refused(detail_, number(), party_chosen_, setup_.party_caption))
+    if (numbers_refused(save_button) || untouched_save_refused(detail_, number(), party_chosen_, setup_.party_caption))
         return;
     save_header();
     start_next_document();
@@ -454,7 +450,7 @@ void StockEntry::load_header()
     const auto header = read_doc_header(master_, number());
     if (!header) {
         tdate->setText(today_text());
-        fill_master_box(Combo1, setup_.parties);  // the first party chosen
+        fill_master_box(party_list, setup_.parties);  // the first party chosen
         party_chosen_ = false;
         header_shown(header);
         return;
@@ -465,10 +461,10 @@ void StockEntry::load_header()
     // The party by its id, whether or not the list holds it; a party kept by
     // name is shown as stored, with the entries of that name listed.
     if (setup_.party_from_list) {
-        choose_master_entry(Combo1, setup_.parties, int(header->integer("party_id")));
+        choose_master_entry(party_list, setup_.parties, int(header->integer("party_id")));
     } else {
-        find_master_entry(Combo1, setup_.parties, header->text("party"));
-        Combo1->setEditText(header->text("party"));
+        find_master_entry(party_list, setup_.parties, header->text("party"));
+        party_list->setEditText(header->text("party"));
     }
     header_shown(header);
 }

@@ -13,6 +13,7 @@
 
 class DateBox;
 class EnterChain;
+class Field;
 class Grid;
 class ItemCombo;
 class QGridLayout;
@@ -62,11 +63,11 @@ public:
     void activate() override;
 
     QLabel* toplabel;
-    QLabel* Label1;  // over the number and date boxes
+    QLabel* number_label;  // over the number and date boxes
     QLineEdit* tno;
     DateBox* tdate;
-    QLabel* Label2;
-    ItemCombo* Combo1;  // the party: a store or a supplier, each with its id
+    QLabel* party_label;
+    ItemCombo* party_list;  // a store or a supplier, each with its id
     ItemCombo* cmb_style;  // job card
     ItemCombo* cmb_item;
     QLineEdit* qty;
@@ -77,9 +78,9 @@ public:
     QLineEdit* txt_remark;
     QPushButton* okk;
     Grid* g;
-    QPushButton* Command1;  // "&Save"
-    QPushButton* Command4;  // "&Print"
-    QPushButton* Command2;  // "E&xit"
+    QPushButton* save_button;
+    QPushButton* print_button;
+    QPushButton* exit_button;
 
     QString master_table() const { return master_; }
     QString detail_table() const { return detail_; }
@@ -98,8 +99,8 @@ protected:
     // left free after the party for the screen's own boxes.
     QGridLayout* add_header(QVBoxLayout* form, int more_columns = 0);
     void add_grid(QVBoxLayout* form);
-    // Save, Print and Exit at the right end of `row`.
-    void add_buttons(QHBoxLayout* row);
+    // Save, Print and Exit, at the right end of their row.
+    QHBoxLayout* save_print_exit_bar();
     // The Enter chain (empty, for the screen to fill) and the events every
     // screen handles alike: the number box, the date, the item, the amount,
     // Add, Save, Exit and the Delete key.
@@ -152,6 +153,11 @@ protected:
 
     EnterChain* chain = nullptr;
     QLabel* item_note = nullptr;  // shows the picked item's note
+    // The fields of the number box and of the line's figures.
+    Field* number_field = nullptr;
+    Field* qty_field = nullptr;
+    Field* rate_field = nullptr;
+    Field* amount_field = nullptr;
 
 private:
     bool fill_parties();

@@ -57,7 +57,7 @@ struct DocIssue : QualityTest {
     void issue_to(doc_issue* s, const QString& receiver)
     {
         retype(s->txt_rec, receiver);
-        click(s->Command5);
+        click(s->save_button);
     }
 
     int fit = 0, pp = 0, ftr = 0;
@@ -73,7 +73,7 @@ TEST_F(DocIssue, ListsTheDocumentsOfEveryJobCardByCategory)
     EXPECT_EQ(entries(s->stk_type).size(), 9);
     EXPECT_FALSE(s->chg_frame->isVisible());
 
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_TRUE(s->chg_frame->isVisible());
     EXPECT_EQ(s->g->columnCount(), 15);
     EXPECT_EQ(grid_row(s->g, 0, 0, 12),
@@ -95,7 +95,7 @@ TEST_F(DocIssue, ListsTheDocumentsOfEveryJobCardByCategory)
     };
     for (const Case& c : cases) {
         choose(s->stk_type, c.category);
-        click(s->Command1);
+        click(s->show_button);
         QStringList numbers;
         for (const QStringList& r : rows(s->g, 2, 2))
             numbers << r[0];
@@ -104,12 +104,12 @@ TEST_F(DocIssue, ListsTheDocumentsOfEveryJobCardByCategory)
 
     // Typed text chooses no entry: every document is listed.
     s->stk_type->setEditText("PP Appr");
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(rows(s->g, 2, 2).size(), 3);
 
     choose(s->stk_type, "Size Set");
     dialogs.expect_message("Document Master", "No Record found", Icon::Information);
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(s->g->rowCount(), 1);
 }
 
@@ -120,7 +120,7 @@ TEST_F(DocIssue, RecordsListsAndDeletesTheIssuesOfTheChosenDocument)
               {pp});
     doc_issue* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->Command1);
+    click(s->show_button);
     choose_row(s, 1);
     EXPECT_EQ(s->chosen_document(), fit);
     EXPECT_TRUE(s->new_doc->isVisible());
@@ -128,8 +128,8 @@ TEST_F(DocIssue, RecordsListsAndDeletesTheIssuesOfTheChosenDocument)
     EXPECT_EQ(s->txt_name->text(), "Fit sample");
     EXPECT_FALSE(s->txt_docno->isEnabled());
     EXPECT_EQ(s->txt_Date->text(), "") << "not preset";
-    EXPECT_TRUE(rows(s->g2, 0, 5).isEmpty()) << "the other document's issue is not shown";
-    EXPECT_EQ(s->g2->rowCount(), 100);
+    EXPECT_TRUE(rows(s->issue_log, 0, 5).isEmpty()) << "the other document's issue is not shown";
+    EXPECT_EQ(s->issue_log->rowCount(), 100);
 
     focus_on(s->txt_Date);
     retype(s->txt_Date, "05/03/2026");
@@ -147,39 +147,39 @@ TEST_F(DocIssue, RecordsListsAndDeletesTheIssuesOfTheChosenDocument)
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[1].text("rec_name"), "Leela");
     EXPECT_EQ(stored[1].text("issue_date"), "05/03/2026");
-    EXPECT_EQ(rows(s->g2, 0, 5),
+    EXPECT_EQ(rows(s->issue_log, 0, 5),
               (QList<QStringList>{{"1", "05/03/2026", "Ravi", "Kumar", "Stitching", stored[0].text("id")},
                                   {"2", "05/03/2026", "Ravi", "Leela", "Stitching", stored[1].text("id")}}));
-    EXPECT_EQ(grid_row(s->g2, 0, 0, 5), (QStringList{"Sno", "Date", "Issued By", "RecByeved ", "Department ", "ID"}));
+    EXPECT_EQ(grid_row(s->issue_log, 0, 0, 5), (QStringList{"Sno", "Date", "Issued By", "RecByeved ", "Department ", "ID"}));
 
     // A date that is no date stores nothing and changes no box.
     retype(s->txt_Date, "31/02/2026");
     retype(s->txt_rec, "Nobody");
     dialogs.expect_message("Incorrect Date", "Invalid Date Format", Icon::Information);
-    click(s->Command5);
+    click(s->save_button);
     EXPECT_EQ(count_rows("doc_issue"), 3);
     EXPECT_EQ(s->txt_rec->text(), "Nobody");
 
     // Delete: No keeps the issue, Yes removes it; an empty log row removes nothing.
-    s->g2->select_row(1);
+    s->issue_log->select_row(1);
     dialogs.answer_no("Confirm Deletion", "Are U sure want to Delete  this entry");
-    press_key(s->g2, Qt::Key_Delete);
+    press_key(s->issue_log, Qt::Key_Delete);
     EXPECT_EQ(count_rows("doc_issue"), 3);
-    s->g2->select_row(1);
+    s->issue_log->select_row(1);
     dialogs.answer_yes("Confirm Deletion", "Are U sure want to Delete  this entry");
-    press_key(s->g2, Qt::Key_Delete);
+    press_key(s->issue_log, Qt::Key_Delete);
     EXPECT_EQ(count_rows("doc_issue"), 2);
     EXPECT_EQ(count_rows("doc_issue", "id = ?", {stored[0].text("id")}), 0);
-    EXPECT_EQ(rows(s->g2, 3, 3), QList<QStringList>{{"Leela"}});
-    s->g2->select_row(5);
+    EXPECT_EQ(rows(s->issue_log, 3, 3), QList<QStringList>{{"Leela"}});
+    s->issue_log->select_row(5);
     dialogs.answer_yes("Confirm Deletion", "Are U sure want to Delete  this entry");
-    press_key(s->g2, Qt::Key_Delete);
+    press_key(s->issue_log, Qt::Key_Delete);
     EXPECT_EQ(count_rows("doc_issue"), 2);
 
     // Cancel hides the panel; New Document shows it again as it was.
-    click(s->Command6);
+    click(s->cancel_button);
     EXPECT_FALSE(s->new_doc->isVisible());
-    click(s->Command7);
+    click(s->new_document_button);
     EXPECT_TRUE(s->new_doc->isVisible());
     EXPECT_EQ(s->txt_docno->text(), "QC-FIT-");
     EXPECT_EQ(s->chosen_document(), fit);
@@ -189,19 +189,19 @@ TEST_F(DocIssue, SaveWithoutAChosenDocumentIsRefused)
 {
     doc_issue* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->Command1);
-    click(s->Command7);
+    click(s->show_button);
+    click(s->new_document_button);
     retype(s->txt_Date, "05/03/2026");
     retype(s->txt_rec, "Kumar");
     dialogs.expect_message("Document Master", "Please choose a document", Icon::Information);
-    click(s->Command5);
+    click(s->save_button);
 
     // The empty row below the documents chooses no document either.
     choose_row(s, 4);
     EXPECT_EQ(s->chosen_document(), 0);
     retype(s->txt_Date, "05/03/2026");
     dialogs.expect_message("Document Master", "Please choose a document", Icon::Information);
-    click(s->Command5);
+    click(s->save_button);
     EXPECT_EQ(count_rows("doc_issue"), 0);
 }
 
@@ -212,7 +212,7 @@ TEST_F(DocIssue, ViewOpensShareFilesByIdAndStoredCopiesAndNeverChangesTheChosenD
     write_drive_file("d:\\erp\\FIT\\JC-1-1.pdf.PDF", "pdf");
     doc_issue* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->Command1);
+    click(s->show_button);
     choose_row(s, 1);
     for (int row : {1, 2, 3}) {
         s->g->select_row(row);
@@ -249,7 +249,7 @@ TEST_F(DocIssue, ShowPaintsTheListOnce)
     s->g->viewport()->installEventFilter(&paints);
     for (const char* when : {"first Show", "Show again"}) {
         paints.count = 0;
-        click(s->Command1);
+        click(s->show_button);
         settle();
         EXPECT_EQ(paints.count, 1) << when;
     }

@@ -42,16 +42,16 @@ struct DocMaster : QualityTest {
     // New Document, the boxes typed, the file chosen with Browse Document, Save.
     void register_document(doc_master* s, const QString& date, const QString& remark, const QString& file)
     {
-        click(s->Command7);
+        click(s->new_document_button);
         retype(s->txt_Date, date);
         retype(s->txt_name, remark);
         retype(s->txt_prep, "Ravi");
         retype(s->txt_app, "Mala");
         if (!file.isEmpty()) {
             dialogs.expect_open_file("Select Image file", file);
-            click(s->Command2);
+            click(s->browse_button);
         }
-        click(s->Command5);
+        click(s->save_button);
     }
 
     void enter_on_row(doc_master* s, int row)
@@ -78,7 +78,7 @@ TEST_F(DocMaster, OpensForTheJobCardAndGroupOfTheDashboard)
     EXPECT_EQ(entries(s->stk_type), (QStringList{"<All>", "Fabric Test Report", "Fit Approval", "Garment Test Report",
                                                  "HLP", "Inspection", "PP Approval", "Shipment Sample", "Size Set"}));
     EXPECT_EQ(s->stk_type->currentText(), "Fit Approval");
-    EXPECT_EQ(entries(s->Combo2), (QStringList{"PDF", "JPG"}));
+    EXPECT_EQ(entries(s->type_list), (QStringList{"PDF", "JPG"}));
     EXPECT_EQ(entries(s->cmb_status), (QStringList{"Send", "Approved", "Rejected", "Re send"}));
     EXPECT_EQ(entries(s->cmb_ins), (QStringList{"Inline", "Final"}));
     EXPECT_EQ(s->txt_Date->text(), QDate::currentDate().toString("dd/MM/yyyy"));
@@ -117,10 +117,10 @@ TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
 {
     doc_master* s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
-    click(s->Command7);
+    click(s->new_document_button);
     EXPECT_TRUE(s->new_doc->isVisible());
     EXPECT_EQ(s->txt_docno->text(), "QC-FIT-");
-    EXPECT_EQ(s->Command5->text(), "Save");
+    EXPECT_EQ(s->save_button->text(), "Save");
     EXPECT_FALSE(s->cmb_ins->isVisible());
     EXPECT_FALSE(s->txt_comp->isVisible());
 
@@ -178,10 +178,10 @@ TEST_F(DocMaster, EditingLoadsTheWholeRecordAndKeepsItsStatusGroupAndNumber)
 
     // Listed under <All>: the record keeps its own group when saved there.
     choose(s->stk_type, "<All>");
-    click(s->Command1);
+    click(s->show_button);
     enter_on_row(s, 1);
     EXPECT_TRUE(s->new_doc->isVisible());
-    EXPECT_EQ(s->Command5->text(), "Update");
+    EXPECT_EQ(s->save_button->text(), "Update");
     EXPECT_EQ(s->txt_name->text(), "PP sample");
     EXPECT_EQ(s->cmb_status->currentText(), "Approved");
     EXPECT_TRUE(s->txt_comp->isVisible());
@@ -190,7 +190,7 @@ TEST_F(DocMaster, EditingLoadsTheWholeRecordAndKeepsItsStatusGroupAndNumber)
     EXPECT_EQ(s->txt_doc_name->text(), located("JC-1-" + id + ".pdf"));
 
     retype(s->txt_name, "PP sample, second look");
-    click(s->Command5);
+    click(s->save_button);
     EXPECT_EQ(count_rows("doc_master"), 1);
     const auto d = db_first("SELECT * FROM doc_master");
     EXPECT_EQ(d->text("doc_name"), "PP sample, second look");
@@ -213,7 +213,7 @@ TEST_F(DocMaster, EditingLoadsTheWholeRecordAndKeepsItsStatusGroupAndNumber)
     enter_on_row(s, 1);
     s->cmb_status->setEditText("On hold");
     retype(s->txt_Date, "02/03/2026");
-    click(s->Command5);
+    click(s->save_button);
     EXPECT_EQ(first_text("SELECT CONCAT(status, '|', status_id) FROM doc_master"), "On hold|-1");
     enter_on_row(s, 2);
     EXPECT_FALSE(s->new_doc->isVisible());
@@ -233,11 +233,11 @@ TEST_F(DocMaster, TwoNewDocumentsNeverShareAFile)
 
     // After editing the first, a new document does not take its file.
     enter_on_row(s, 1);
-    click(s->Command7);
+    click(s->new_document_button);
     EXPECT_EQ(s->txt_doc_name->text(), "");
     retype(s->txt_Date, "03/03/2026");
     dialogs.expect_message(NO_NAME_TITLE, "Document Name is Must", Icon::Information);
-    click(s->Command5);
+    click(s->save_button);
     EXPECT_EQ(count_rows("doc_master"), 2);
     EXPECT_EQ(content(file_of("FIT", docs[0].text(1))), "one");
 }
@@ -246,7 +246,7 @@ TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
 {
     doc_master* s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
-    click(s->Command7);
+    click(s->new_document_button);
     struct Case {
         QString status, comp, date;
         bool browse;
@@ -269,10 +269,10 @@ TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
         retype(s->txt_Date, c.date);
         if (c.browse) {
             dialogs.expect_open_file("Select Image file", file);
-            click(s->Command2);
+            click(s->browse_button);
         }
         dialogs.expect_message(c.title, c.text);
-        click(s->Command5);
+        click(s->save_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("doc_master"), 0);
         EXPECT_TRUE(s->new_doc->isVisible());
@@ -283,8 +283,8 @@ TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
     retype(s->txt_comp, "10/03/2026");
     retype(s->txt_Date, "01/03/2026");
     dialogs.expect_open_file("Select Image file", file);
-    click(s->Command2);
-    click(s->Command5);
+    click(s->browse_button);
+    click(s->save_button);
     EXPECT_EQ(first_text("SELECT CONCAT(status, '|', status_id, '|', comp_date) FROM doc_master"),
               "Approved|1|10/03/2026");
 
@@ -292,7 +292,7 @@ TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
     choose(s->stk_type, "<All>");
     dialogs.expect_message("No document Category Selected", "Please Select Doc Type to Register New Document",
                            Icon::Information);
-    click(s->Command7);
+    click(s->new_document_button);
 }
 
 TEST_F(DocMaster, ACopyThatFailsIsToldAndTheRecordNamesNoFile)
@@ -300,14 +300,14 @@ TEST_F(DocMaster, ACopyThatFailsIsToldAndTheRecordNamesNoFile)
     doc_master* s = open("JC-1", "PP");  // the store has no PP folder
     ASSERT_NE(s, nullptr);
     const auto before = count_rows("doc_master");
-    click(s->Command7);
+    click(s->new_document_button);
     retype(s->txt_Date, "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("pp.pdf", "pp"));
-    click(s->Command2);
+    click(s->browse_button);
     dialogs.expect_message("Document", "Document file could not be copied: the folder " + store_root +
                                            "/PP does not exist",
                            Icon::Error);
-    click(s->Command5);
+    click(s->save_button);
     EXPECT_EQ(count_rows("doc_master"), before + 1);
     EXPECT_EQ(first_text("SELECT CONCAT(doc_file_name, '|', doc_location, '|', doc_type) FROM doc_master"), "||PDF");
 }
@@ -324,15 +324,15 @@ TEST_F(DocMaster, ALinkPlantedAtTheNextDocumentsFileIsRefusedAndTold)
     ASSERT_TRUE(QFile::link(outside.path() + "/leak.pdf", place));
     doc_master* s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
-    click(s->Command7);
+    click(s->new_document_button);
     retype(s->txt_Date, "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("fit.pdf", "fit"));
-    click(s->Command2);
+    click(s->browse_button);
     dialogs.expect_message("Document",
                            "Document file could not be copied: " + place +
                                " is a link, not a file of the document store; nothing was copied",
                            Icon::Error);
-    click(s->Command5);
+    click(s->save_button);
     dialogs.verify();
     EXPECT_TRUE(QDir(outside.path()).isEmpty()) << "nothing written outside the store";
     EXPECT_EQ(first_text("SELECT CONCAT(id, '|', doc_file_name, '|', doc_location) FROM doc_master"), "900||");
@@ -347,10 +347,10 @@ TEST_F(DocMaster, AGroupFolderSwappedDuringTheSaveLeavesNothingOutsideTheStore)
     ASSERT_TRUE(outside.isValid());
     doc_master* s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
-    click(s->Command7);
+    click(s->new_document_button);
     retype(s->txt_Date, "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("fit.pdf", "fit"));
-    click(s->Command2);
+    click(s->browse_button);
     const QString fit = store_root + "/FIT";
     const QString company = "/" + test_database_name();
     bool swapped = false;
@@ -363,7 +363,7 @@ TEST_F(DocMaster, AGroupFolderSwappedDuringTheSaveLeavesNothingOutsideTheStore)
                            "Document file could not be copied: the folder " + fit + company +
                                " was moved or replaced while the document was saved; nothing was copied",
                            Icon::Error);
-    click(s->Command5);
+    click(s->save_button);
     set_statement_gate({});
     dialogs.verify();
     ASSERT_TRUE(swapped) << "the folder was swapped between making the copy ready and placing it";
@@ -399,21 +399,21 @@ TEST_F(DocMaster, TheInspectionGroupShowsItsTypeAndEveryGroupSavesIt)
 {
     doc_master* s = open("JC-1", "INS");
     ASSERT_NE(s, nullptr);
-    click(s->Command7);
+    click(s->new_document_button);
     EXPECT_TRUE(s->cmb_ins->isVisible());
     EXPECT_TRUE(s->lbl_ins->isVisible());
     choose(s->cmb_ins, "Final");
-    click(s->Command6);
+    click(s->cancel_button);
     EXPECT_FALSE(s->new_doc->isVisible());
 
     choose(s->stk_type, "Size Set");
-    click(s->Command7);
+    click(s->new_document_button);
     EXPECT_FALSE(s->cmb_ins->isVisible());
     EXPECT_EQ(s->txt_docno->text(), "QC-SZ-");
     retype(s->txt_Date, "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("sz.pdf", "sz"));
-    click(s->Command2);
-    click(s->Command5);
+    click(s->browse_button);
+    click(s->save_button);
     EXPECT_EQ(first_text("SELECT CONCAT(grp_code, '|', ins_type, '|', doc_no) FROM doc_master"), "SZ|Final|QC-SZ-");
 }
 
@@ -441,12 +441,12 @@ TEST_F(DocMaster, EveryNewDocumentStartsFromTheOpeningValues)
     ASSERT_EQ(count_rows("doc_master"), 1);
 
     // The second New Document: only a remark and a file typed, then Save.
-    click(s->Command7);
+    click(s->new_document_button);
     EXPECT_EQ(s->txt_Date->text(), today_text());
     retype(s->txt_name, "Second fit");
     dialogs.expect_open_file("Select Image file", source_file("second.pdf", "two"));
-    click(s->Command2);
-    click(s->Command5);
+    click(s->browse_button);
+    click(s->save_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT CONCAT(st_date, '|', doc_name, '|', status, '|', created_by) FROM doc_master "
                          "WHERE id = (SELECT MAX(id) FROM doc_master)"),
@@ -455,16 +455,16 @@ TEST_F(DocMaster, EveryNewDocumentStartsFromTheOpeningValues)
     // After a document opened for editing, New Document shows none of it.
     db_exec("UPDATE doc_master SET status = 'Approved', status_id = 1, comp_date = '09/03/2026' "
             "WHERE doc_name = 'First fit'");
-    click(s->Command1);
+    click(s->show_button);
     enter_on_row(s, 1);
     ASSERT_EQ(s->txt_name->text(), "First fit");
-    click(s->Command7);
+    click(s->new_document_button);
     EXPECT_EQ(s->txt_Date->text(), today_text());
     EXPECT_EQ(s->txt_name->text(), "");
     EXPECT_EQ(s->cmb_status->currentText(), "Send");
     EXPECT_EQ(s->txt_comp->text(), "");
     EXPECT_FALSE(s->txt_comp->isVisible());
-    EXPECT_EQ(s->Command5->text(), "Save");
+    EXPECT_EQ(s->save_button->text(), "Save");
 }
 
 TEST_F(DocMaster, NewDocumentWithoutBrowseStoresNoFile)
@@ -475,12 +475,12 @@ TEST_F(DocMaster, NewDocumentWithoutBrowseStoresNoFile)
     ASSERT_EQ(count_rows("doc_master"), 1);
     EXPECT_EQ(s->txt_doc_name->text(), "") << "Save forgets the chosen file";
 
-    click(s->Command7);
+    click(s->new_document_button);
     EXPECT_EQ(s->txt_doc_name->text(), "");
-    EXPECT_EQ(s->path1->text(), "");
+    EXPECT_EQ(s->path_label->text(), "");
     retype(s->txt_Date, "02/03/2026");
     dialogs.expect_message(NO_NAME_TITLE, "Document Name is Must", Icon::Information);
-    click(s->Command5);
+    click(s->save_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("doc_master"), 1);
     EXPECT_EQ(QDir(company_dir("FIT")).entryList(QDir::Files).size(), 1);
@@ -503,21 +503,21 @@ TEST_F(DocMaster, ARefusedSaveLeavesTheStoreAsItWas)
             "IF @doc_updates = @refuse_at THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'File refused'; END IF; END");
     // A new document: its row is inserted, then the update naming its file is refused.
     db_exec("SET @doc_updates = 0, @refuse_at = 1");
-    click(s->Command7);
+    click(s->new_document_button);
     retype(s->txt_Date, "02/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("two.pdf", "two"));
-    click(s->Command2);
+    click(s->browse_button);
     dialogs.expect_message("Database Error", "File refused", Icon::Error);
-    click(s->Command5);
+    click(s->save_button);
     dialogs.verify();
     // The first document with another file: the record is updated, then the
     // update naming its file is refused.
     enter_on_row(s, 1);
     dialogs.expect_open_file("Select Image file", source_file("three.pdf", "three"));
-    click(s->Command2);
+    click(s->browse_button);
     db_exec("SET @doc_updates = 0, @refuse_at = 2");
     dialogs.expect_message("Database Error", "File refused", Icon::Error);
-    click(s->Command5);
+    click(s->save_button);
     dialogs.verify();
     db_exec("DROP TRIGGER refuse_file");
 
@@ -533,13 +533,13 @@ TEST_F(DocMaster, AFileNamedInTamilIsShownAndStoredInWholeLettersWithItsEnding)
 {
     doc_master* s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
-    click(s->Command7);
+    click(s->new_document_button);
     retype(s->txt_Date, "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("qc report 'final' தமிழ் ஆவணம்.pdf", "%PDF tamil"));
-    click(s->Command2);
+    click(s->browse_button);
     EXPECT_EQ(s->txt_doc_name->text(), "qc report 'final' தமிழ் ஆவ.pdf");
-    EXPECT_EQ(s->path1->text(), "qc report 'final' தமிழ் ஆவ.pdf");
-    click(s->Command5);
+    EXPECT_EQ(s->path_label->text(), "qc report 'final' தமிழ் ஆவ.pdf");
+    click(s->save_button);
     dialogs.verify();
     const Row d = *db_first("SELECT id, doc_location, doc_file_name FROM doc_master");
     EXPECT_EQ(d.text("doc_location"), located("JC-1-" + d.text("id") + ".pdf"));
@@ -678,11 +678,11 @@ struct DocMasterOverRelay : OverRelay<DocMaster> {
     {
         CapturedDialogs capture(&dialogs);
         capture.chosen = file;
-        click(s->Command7);
+        click(s->new_document_button);
         retype(s->txt_Date, "01/03/2026");
         retype(s->txt_name, "Lost");
-        click(s->Command2);
-        click(s->Command5);
+        click(s->browse_button);
+        click(s->save_button);
         std::vector<DialogRecord> told;
         for (const DialogRecord& r : capture.seen)
             if (r.kind == DialogKind::Message)

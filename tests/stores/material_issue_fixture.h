@@ -69,7 +69,8 @@ inline int insert_issue_line(const QString& stem, int number, const QString& job
 {
     return int(db_insert("INSERT INTO " + table_name(stem + "_det") +
                              " (tran_no, sku, track_code, item, qty, rate, amt) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                         {number, job, job, item, qty, rate, plain_number_text(val(qty) * val(rate))}));
+                         {number, job, job, item, qty, rate,
+                          (Decimal::from_stored(qty) * Decimal::from_stored(rate)).text()}));
 }
 
 inline QStringList entries(const QComboBox* combo)

@@ -62,15 +62,15 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
     EXPECT_EQ(g_master_table, "grey_iss_master");
     EXPECT_EQ(g_detail_table, "grey_iss_det");
     EXPECT_EQ(s->windowTitle(), "Fabric Issue Module");
-    EXPECT_EQ(s->Label1->text(), "Issue No  Date                                 ");
-    EXPECT_EQ(entries(s->Combo1), (QStringList{" Kumar Knit ", "Anand Fabrics"}));
+    EXPECT_EQ(s->number_label->text(), "Issue No  Date                                 ");
+    EXPECT_EQ(entries(s->party_list), (QStringList{" Kumar Knit ", "Anand Fabrics"}));
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2"}));
     EXPECT_FALSE(s->cmb_style->isHidden());
     EXPECT_TRUE(s->l_width->isHidden());
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
 
     retype(s->tdate, "05/12/2026");
-    choose(s->Combo1, " Kumar Knit ");
+    choose(s->party_list, " Kumar Knit ");
     add(s, "JC1", "Cotton Twill", "120", "45");
     add(s, "JC2", "Denim 12oz", "30", "");
 
@@ -94,8 +94,8 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
     EXPECT_EQ(s->g->width_twips(8), 0);
 
     // Print, without saving: the stored issue under the fabric title.
-    choose(s->Combo1, "Anand Fabrics");  // typed but not saved: the challan shows the stored supplier
-    click(s->Command4);
+    choose(s->party_list, "Anand Fabrics");  // typed but not saved: the challan shows the stored supplier
+    click(s->print_button);
     EXPECT_EQ(s->tno->text(), "1");
     const Rows staged = db_select("SELECT track_code, description, doc_name, name FROM " +
                                   ensure_private_staging("bill") + " ORDER BY row_id");
@@ -111,8 +111,8 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
         EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << "\n--- in ---\n" << page.toStdString();
 
     // Reopened by number after the supplier was renamed: chosen by its id.
-    choose(s->Combo1, " Kumar Knit ");
-    click(s->Command1);
+    choose(s->party_list, " Kumar Knit ");
+    click(s->save_button);
     EXPECT_EQ(s->tno->text(), "2");
     close_screen("goods_iss");
     db_exec("UPDATE supplier SET name = 'Kumar Knitting Mills' WHERE id = ?", {kumar});
@@ -122,7 +122,7 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
     retype(s->tno, "1");
     move_to(s->rate);
     EXPECT_EQ(s->tdate->text(), "05/12/2026");
-    EXPECT_EQ(s->Combo1->current_text(), "Kumar Knitting Mills");
+    EXPECT_EQ(s->party_list->current_text(), "Kumar Knitting Mills");
     EXPECT_EQ(s->g->text(1, 2), "JC1");
     EXPECT_EQ(s->g->text(2, 2), "JC2");
 
@@ -131,23 +131,23 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
     retype(s->tno, "2");
     move_to(s->rate);
     dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
-    click(s->Command4);
+    click(s->print_button);
 }
 
 TEST_F(GoodsIss, SupplierMustBeAnEntryOfTheList)
 {
     goods_iss* s = open();
     ASSERT_NE(s, nullptr);
-    s->Combo1->setEditText("Walk-in Party");
+    s->party_list->setEditText("Walk-in Party");
     dialogs.expect_message("Invalid Supplier", "Supplier is not in the list", Icon::Information);
     add(s, "JC1", "Cotton Twill", "10", "1");
     EXPECT_EQ(count_rows("grey_iss_master"), 0);
     EXPECT_EQ(count_rows("grey_iss_det"), 0);
 
     // Enter ends on the job card box.
-    move_to(s->Combo1);
-    s->Combo1->hidePopup();
-    press_key(s->Combo1, Qt::Key_Return);
+    move_to(s->party_list);
+    s->party_list->hidePopup();
+    press_key(s->party_list, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->cmb_style);
     press_key(s->cmb_style, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->cmb_style);
@@ -175,7 +175,7 @@ TEST_F(GoodsIss, AProposedNumberTakenMeanwhileStaysANewChallan)
          "INSERT INTO grey_iss_det (tran_no, track_code, item, qty) VALUES (1, 'JC2', 'Denim 12oz', 9)"}));
 
     move_to(s->tno);
-    choose(s->Combo1, " Kumar Knit ");
+    choose(s->party_list, " Kumar Knit ");
     EXPECT_EQ(s->g->text(1, 3), "") << "the other workstation's challan is not listed";
     dialogs.expect_message("Number Changed",
                            "Document No. 1 was saved by another user. This document is saved as No. 2.",
@@ -206,14 +206,14 @@ TEST_F(GoodsIssRaceWorker, IssuesInRounds)
     for (int round = 0; round < race_rounds(); ++round) {
         const QString tag = QString::number(race_tag(round));
         retype(s->tdate, race_date(round));
-        choose(s->Combo1, " Kumar Knit ");
+        choose(s->party_list, " Kumar Knit ");
         race_barrier_before_save();
         add(s, "JC1", "Cotton Twill", "1", tag);
         add(s, "JC2", "Denim 12oz", "2", tag);
         // Every workstation has its document before any of them asks for the
         // next number, so that in each round they all ask for the same one.
         race_barrier();
-        click(s->Command1);
+        click(s->save_button);
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include "core/app/mainframe.h"
 #include "core/kit/date_box.h"
-#include "core/kit/number_box.h"
+#include "core/kit/fields.h"
 #include "core/print/staging.h"
 
 #include <QCalendarWidget>
@@ -72,7 +72,7 @@ protected:
     // Supplier, job card and item chosen as a user does, leaving each box for the next.
     void pick_line(goods_rcv* s, const QString& supplier, const QString& job, const QString& item)
     {
-        choose(s->Combo1, supplier);
+        choose(s->party_list, supplier);
         choose(s->cmb_style, job);
         choose(s->cmb_item, item);
     }
@@ -114,10 +114,10 @@ TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Fabric Inward Module");
     EXPECT_EQ(s->toplabel->text(), "Fabric Inward Module");
-    EXPECT_FALSE(s->lframe->isHidden());
+    EXPECT_FALSE(s->received_frame->isHidden());
     EXPECT_EQ(s->tno->text(), "1");
     EXPECT_EQ(s->tdate->text(), today_text());
-    EXPECT_EQ(entries(s->Combo1),
+    EXPECT_EQ(entries(s->party_list),
               (QStringList{"Anand Fabrics", "Bharat Trims", "Chitra Embroidery", "Devi Dyers"}));
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2", "JC3"}));
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
@@ -126,7 +126,7 @@ TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
     EXPECT_EQ(s->cmb_order->count(), 0);
 
     // The supplier's order lines give the job cards, repeated ones included.
-    choose(s->Combo1, "Anand Fabrics");
+    choose(s->party_list, "Anand Fabrics");
     move_to(s->cmb_style);
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC1", "JC2"}));
     // The job card's order lines of every supplier give the items.
@@ -199,7 +199,7 @@ TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
     const int on_receipt = int(db_insert("INSERT INTO bomm (track_code, grey, uom, width) "
                                          "VALUES ('JC1', ' cotton twill', 'OLD', 'OLD')"));
     db_insert("INSERT INTO fabric (name, unit, width) VALUES ('Poplin', 'MTR', '44')");
-    click(s->Command4);
+    click(s->print_button);
 
     EXPECT_EQ(s->tno->text(), "2");  // the screen moved on to a new receipt
     EXPECT_EQ(first_text("SELECT CONCAT(uom, '/', width) FROM bomm WHERE id = ?", {on_receipt}), "MTR/58");
@@ -258,12 +258,12 @@ TEST_F(GoodsRcv, AccessoriesReceiptHidesTheReceivedFrameAndStoresZeros)
     goods_rcv* s = open("mnuuaccrec");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Trims and Accessories Inward Module");
-    EXPECT_TRUE(s->lframe->isHidden());
+    EXPECT_TRUE(s->received_frame->isHidden());
     EXPECT_FALSE(g_misc_inward);
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Button 4 Hole", "Zip 7in"}));
     EXPECT_EQ(s->txt_unit->text(), "PCS");
 
-    choose(s->Combo1, "Bharat Trims");
+    choose(s->party_list, "Bharat Trims");
     move_to(s->cmb_style);
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC2"}));
     choose(s->cmb_style, "JC2");
@@ -294,10 +294,10 @@ TEST_F(GoodsRcv, MiscInwardListsTheFabricIssueChallansAndKeepsTheTrimMaster)
     goods_rcv* s = open("mnuaccinw");
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(g_misc_inward);
-    EXPECT_TRUE(s->lframe->isHidden());
+    EXPECT_TRUE(s->received_frame->isHidden());
     EXPECT_EQ(s->windowTitle(), "Trims and Accessories Inward Module");
 
-    choose(s->Combo1, "Chitra Embroidery");
+    choose(s->party_list, "Chitra Embroidery");
     move_to(s->cmb_style);
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC3"}));
     move_to(s->cmb_item);  // leaving the job card lists nothing new
@@ -305,7 +305,7 @@ TEST_F(GoodsRcv, MiscInwardListsTheFabricIssueChallansAndKeepsTheTrimMaster)
 
     // A supplier without challans: the job card list stays empty.
     dialogs.expect_message("Po not found", "No Po found", Icon::Information);
-    choose(s->Combo1, "Bharat Trims");
+    choose(s->party_list, "Bharat Trims");
     move_to(s->cmb_style);
     EXPECT_EQ(s->cmb_style->count(), 0);
 
@@ -315,7 +315,7 @@ TEST_F(GoodsRcv, MiscInwardListsTheFabricIssueChallansAndKeepsTheTrimMaster)
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(g_misc_inward);
     EXPECT_FALSE(s->misc_inward());
-    choose(s->Combo1, "Anand Fabrics");
+    choose(s->party_list, "Anand Fabrics");
     choose(s->cmb_style, "JC2");
     move_to(s->cmb_item);
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill"}));
@@ -337,7 +337,7 @@ TEST_F(GoodsRcv, TheJobCardListHoldsTheSuppliersFirstJobCardsThenThoseTyped)
     };
     goods_rcv* s = open("mnugreyr");
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Anand Fabrics");
+    choose(s->party_list, "Anand Fabrics");
     move_to(s->cmb_style);
     EXPECT_EQ(entries(s->cmb_style), QStringList({"JC1", "JC1"}) + numbered(10, 19) + QStringList{"JC2"} +
                                          numbered(20, 26));
@@ -352,11 +352,11 @@ TEST_F(GoodsRcv, TheJobCardListHoldsTheSuppliersFirstJobCardsThenThoseTyped)
     // Bharat's order saved again for Anand (as the order screen saves a header).
     db_exec("UPDATE grey_po_master SET party = 'Anand Fabrics', party_id = ? WHERE tran_no = 2", {anand});
     dialogs.expect_message("Po not found", "No Po found", Icon::Information);
-    choose(s->Combo1, "Bharat Trims");
+    choose(s->party_list, "Bharat Trims");
     move_to(s->cmb_style);
     EXPECT_EQ(s->cmb_style->count(), 0);
     dialogs.expect_message("item not found", "No item found", Icon::Information);  // leaving the empty job card
-    choose(s->Combo1, "Anand Fabrics");
+    choose(s->party_list, "Anand Fabrics");
     move_to(s->cmb_style);
     EXPECT_EQ(entries(s->cmb_style).mid(0, 4), (QStringList{"JC1", "JC1", "jc1 ", "JC10"}));
 }
@@ -366,7 +366,7 @@ TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
     // A job card nobody ordered.
     goods_rcv* s = open("mnugreyr");
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Anand Fabrics");
+    choose(s->party_list, "Anand Fabrics");
     choose(s->cmb_style, "JC2");
     move_to(s->cmb_style);
     s->cmb_style->hidePopup();
@@ -394,13 +394,13 @@ TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
 
     // A supplier typed that is no entry of the list.
     retype(s->tdate, "10/12/2026");
-    s->Combo1->setEditText("Unknown Mills");
+    s->party_list->setEditText("Unknown Mills");
     dialogs.expect_message("Invalid Supplier", "Supplier is not in the list", Icon::Information);
     click(s->okk);
     EXPECT_EQ(count_rows("grey_rec_master"), 0);
 
     // No net quantity: the header is saved, no line.
-    choose(s->Combo1, "Anand Fabrics");
+    choose(s->party_list, "Anand Fabrics");
     retype(s->qty, "");
     dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
     click(s->okk);
@@ -410,7 +410,7 @@ TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
 
     // Print of a receipt without lines prints nothing.
     dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
-    click(s->Command4);
+    click(s->print_button);
     EXPECT_FALSE(was_printed("pur_in"));
     EXPECT_EQ(s->tno->text(), "2");
 }
@@ -435,12 +435,12 @@ TEST_F(GoodsRcv, LinesKeepTheirUnitAndTheNextReceiptStartsClean)
     // Save stores the header only: the item list is no reason to refuse it.
     focus_on(s->cmb_item);
     s->cmb_item->setEditText("Silk Organza");
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(count_rows("grey_rec_master"), 1);
     EXPECT_EQ(s->tno->text(), "2");
     for (QLineEdit* e : {s->mqty, s->lno, s->sperc, s->rate, s->txt_remark})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-    EXPECT_EQ(number_in(s->qty), 0);
+    EXPECT_TRUE(field_of(s->qty)->number().is_zero()) << s->qty->text().toStdString();
     EXPECT_EQ(s->g->text(1, 3), "") << "no line of the last receipt in the grid";
 
     // The next receipt's line: 300 received, nothing taken off unasked.
@@ -520,7 +520,7 @@ TEST_F(GoodsRcv, CorrectionPanelRewritesRemarkRateAndBillWithTheAmount)
     retype(s->new_remark, "short by 2 m");
     retype(s->new_Rate, "12");
     dialogs.expect_message("Confirm Updation", "Updated", Icon::Information);
-    click(s->Command3);
+    click(s->update_remark_button);
     EXPECT_EQ(first_text("SELECT CONCAT(remark, '|', rate, '|', color, '|', amt) FROM grey_rec_det WHERE id = ?",
                          {first_id}),
               "short by 2 m|12.0000|INV 55 dt 12/12|1083.0000");
@@ -533,7 +533,7 @@ TEST_F(GoodsRcv, CorrectionPanelRewritesRemarkRateAndBillWithTheAmount)
     // An empty row names no line: nothing is asked or written.
     s->g->setCurrentCell(4, 3);
     retype(s->new_remark, "nowhere");
-    click(s->Command3);
+    click(s->update_remark_button);
     EXPECT_EQ(count_rows("grey_rec_det", "remark = 'nowhere'"), 0);
 }
 
@@ -580,9 +580,9 @@ TEST_F(GoodsRcv, LeavingTheNumberBoxListsAStoredReceipt)
     EXPECT_EQ(s->tno->text(), "8");
     move_to(s->tno);
     retype(s->tno, "7");
-    move_to(s->Combo1);
+    move_to(s->party_list);
     EXPECT_EQ(s->tdate->text(), "03/11/2026");
-    EXPECT_EQ(s->Combo1->current_text(), "Bharat Trims");
+    EXPECT_EQ(s->party_list->current_text(), "Bharat Trims");
     EXPECT_EQ(s->g->rowCount(), 7);
     EXPECT_EQ(grid_row(s->g, 4, 0, 0), QStringList{"4"});
     EXPECT_EQ(QApplication::focusWidget(), s->g);
@@ -617,18 +617,18 @@ TEST_F(GoodsRcv, AStoredReceiptKeepsItsProcess)
     ASSERT_EQ(s->cmb_order->current_text(), "Pigment");
     move_to(s->tno);
     retype(s->tno, "3");
-    move_to(s->Combo1);
+    move_to(s->party_list);
     EXPECT_EQ(s->cmb_order->current_text(), "Discharge");
     switch_to(main_window());
     switch_to(s);
     EXPECT_EQ(s->cmb_order->current_text(), "Discharge") << "coming back keeps the stored process";
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(first_text(stored), before) << "Save stores the receipt as it was";
     EXPECT_EQ(count_rows("print_rec_master"), 1);
 
     move_to(s->tno);
     retype(s->tno, "9");
-    move_to(s->Combo1);
+    move_to(s->party_list);
     EXPECT_EQ(s->cmb_order->current_text(), "Pigment") << "a new receipt starts from the mode's process";
 }
 
@@ -645,7 +645,7 @@ TEST_F(GoodsRcv, ModeIsCapturedAtOpeningAndAnotherCommandReloads)
     EXPECT_EQ(dye->windowTitle(), "Dyed Cloth Inward Module");
     EXPECT_EQ(entries(dye->cmb_order), (QStringList{"Reactive", "Pigment", "Discharge"}));
     EXPECT_EQ(dye->cmb_order->current_text(), "Reactive");
-    EXPECT_FALSE(dye->lframe->isHidden());
+    EXPECT_FALSE(dye->received_frame->isHidden());
 
     // The shared values change under the open screen; it keeps writing its own tables.
     g_master_table = "grey_rec_master";
@@ -659,7 +659,7 @@ TEST_F(GoodsRcv, ModeIsCapturedAtOpeningAndAnotherCommandReloads)
     EXPECT_EQ(count_rows("grey_rec_master"), 0);
     EXPECT_EQ(count_rows("grey_rec_det"), 0);
 
-    click(dye->Command4);
+    click(dye->print_button);
     EXPECT_TRUE(was_printed("dye_in"));
     EXPECT_FALSE(was_printed("pur_in"));
 
@@ -700,14 +700,14 @@ TEST_F(GoodsRcv, EnterWalksTheHeaderThroughTheCalendarAndTheDropDowns)
 
     // A list opens on F4, not by itself (the keys then go to its text); one
     // Enter on the open list takes the entry and moves on.
-    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
-    EXPECT_FALSE(s->Combo1->view()->isVisible()) << "the focus alone opens no list";
-    press_key(s->Combo1, Qt::Key_F4);
-    ASSERT_TRUE(s->Combo1->view()->isVisible());
-    press_key(s->Combo1->view(), Qt::Key_Down);
-    press_key(s->Combo1->view(), Qt::Key_Return);
-    EXPECT_FALSE(s->Combo1->view()->isVisible());
-    EXPECT_EQ(s->Combo1->current_text(), "Bharat Trims");
+    EXPECT_EQ(QApplication::focusWidget(), s->party_list);
+    EXPECT_FALSE(s->party_list->view()->isVisible()) << "the focus alone opens no list";
+    press_key(s->party_list, Qt::Key_F4);
+    ASSERT_TRUE(s->party_list->view()->isVisible());
+    press_key(s->party_list->view(), Qt::Key_Down);
+    press_key(s->party_list->view(), Qt::Key_Return);
+    EXPECT_FALSE(s->party_list->view()->isVisible());
+    EXPECT_EQ(s->party_list->current_text(), "Bharat Trims");
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"jc1 "}));
     EXPECT_EQ(QApplication::focusWidget(), s->cmb_style);
     EXPECT_FALSE(s->cmb_style->view()->isVisible());
@@ -743,7 +743,7 @@ TEST_F(GoodsRcv, AProposedNumberTakenMeanwhileStaysANewReceipt)
 
     move_to(s->tno);
     pick_line(s, "Anand Fabrics", "JC1", "Cotton Twill");
-    EXPECT_EQ(s->Combo1->current_text(), "Anand Fabrics");
+    EXPECT_EQ(s->party_list->current_text(), "Anand Fabrics");
     EXPECT_EQ(s->g->text(1, 3), "") << "the other workstation's receipt is not listed";
 
     dialogs.expect_message("Number Changed",
@@ -784,7 +784,7 @@ TEST_F(GoodsRcvRaceWorker, AddsReceiptsInRounds)
         // Every workstation has its document before any of them asks for the
         // next number, so that in each round they all ask for the same one.
         race_barrier();
-        click(s->Command1);
+        click(s->save_button);
     }
 }
 

@@ -41,9 +41,15 @@ struct IssueData : MaterialIssueTest {
     int cutter_a = 0, cutter_b = 0, embroiderer = 0, twill = 0, button = 0;
 };
 
+// A stored figure as plain decimal text, trailing zeros left out: "350.0000" -> "350".
+QString figure_text(const QString& stored)
+{
+    return Decimal::from_stored(stored).text();
+}
+
 QString bal_qty(int bom_id)
 {
-    return plain_number_text(val(first_text("SELECT bal_qty FROM bomm WHERE id = ?", {bom_id})));
+    return figure_text(first_text("SELECT bal_qty FROM bomm WHERE id = ?", {bom_id}));
 }
 
 } // namespace
@@ -71,8 +77,8 @@ TEST_F(IssueData, BothVariantsOpenWithTheirCaptionsWorkersAndLists)
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->windowTitle(), c.caption);
         EXPECT_EQ(s->toplabel->text(), c.caption);
-        EXPECT_EQ(s->LINV_NO->text(), c.ref);
-        EXPECT_EQ(entries(s->Combo1), c.workers);
+        EXPECT_EQ(s->number_label->text(), c.ref);
+        EXPECT_EQ(entries(s->worker_list), c.workers);
         EXPECT_EQ(entries(s->cmb_style), QStringList{"JC1"}) << "the first job card until the box is visited";
         EXPECT_EQ(entries(s->cmb_item_type), (QStringList{"Fabric", "Trims"}));
         EXPECT_FALSE(s->cmb_item_type->isEditable());
@@ -80,13 +86,13 @@ TEST_F(IssueData, BothVariantsOpenWithTheirCaptionsWorkersAndLists)
         EXPECT_EQ(s->tno->text(), c.next_number);
         EXPECT_EQ(s->tdate->text(), today_text());
         EXPECT_EQ(s->mdate->isVisible(), c.delivery_date);
-        EXPECT_EQ(s->Label10->isVisible(), c.delivery_date);
+        EXPECT_EQ(s->delivery_date_label->isVisible(), c.delivery_date);
         EXPECT_EQ(s->focusWidget(), s->tno);
         EXPECT_EQ(s->g->text(0, 1), "") << "the activation clears the grid";
         focus_on(s->cmb_style);
         EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2"})) << "one entry per job card";
         EXPECT_EQ(s->cmb_style->currentText(), "JC1");
-        click(s->Command2);
+        click(s->exit_button);
     }
 }
 
@@ -106,7 +112,7 @@ TEST_F(MaterialIssueTest, MissingWorkersOrOrderLinesAreTold)
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->cmb_style->count(), 0);
         EXPECT_EQ(s->tno->text(), "") << "no number proposed";
-        EXPECT_EQ(s->Combo1->count(), menu == "mnucutiss" ? 1 : 0);
+        EXPECT_EQ(s->worker_list->count(), menu == "mnucutiss" ? 1 : 0);
     }
 }
 
@@ -147,7 +153,7 @@ TEST_F(IssueData, NeedIsForAllOrderLinesAndIssuedCountsEveryWorkerOfTheVariant)
                        static_cast<QWidget*>(s->odet)})
         EXPECT_EQ(qobject_cast<QLabel*>(w)->text(), "");
     EXPECT_EQ(s->txt_unit->text(), "");
-    click(s->Command2);
+    click(s->exit_button);
 
     // The embroidery variant counts only its own lines.
     material_issue* e = open_embroidery();
@@ -163,7 +169,7 @@ TEST_F(IssueData, CuttingIssueOfFabricAndTrimWritesLinesAndBalances)
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
     const QString number = s->tno->text();
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);  // JC1, 300 pieces
     choose(s->cmb_item, "Twill");
     retype(s->qty, "100");
@@ -186,9 +192,9 @@ TEST_F(IssueData, CuttingIssueOfFabricAndTrimWritesLinesAndBalances)
     EXPECT_EQ(line->text("track_code"), "JC1");
     EXPECT_EQ(line->text("item"), "Twill");
     EXPECT_EQ(line->text("unit"), "MTR");
-    EXPECT_EQ(val(line->text("qty")), 100);
-    EXPECT_EQ(val(line->text("rate")), 2.5);
-    EXPECT_EQ(val(line->text("amt")), 250);
+    EXPECT_EQ(figure_text(line->text("qty")), "100");
+    EXPECT_EQ(figure_text(line->text("rate")), "2.5");
+    EXPECT_EQ(figure_text(line->text("amt")), "250");
     EXPECT_EQ(line->text("date"), "");
     EXPECT_EQ(line->text("remark"), "first roll");
     EXPECT_EQ(bal_qty(twill), "350");
@@ -214,7 +220,7 @@ TEST_F(IssueData, CuttingIssueOfFabricAndTrimWritesLinesAndBalances)
     EXPECT_EQ(count_rows("cut_iss_det", "tran_no = ?", {number}), 2);
 
     // Another worker: a new issue; the balance counts both workers.
-    choose(s->Combo1, "Zen Cutters");
+    choose(s->worker_list, "Zen Cutters");
     choose(s->cmb_item_type, "Fabric");
     choose_at(s->cmb_style, 0);
     EXPECT_EQ(s->tno->text(), QString::number(number.toInt() + 1)) << "JC1's issue went to another worker";
@@ -272,7 +278,7 @@ TEST_F(IssueData, AddIsRefusedOnBadDateMissingChoiceOrZeroQuantity)
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
     add(s, "-5");
-    EXPECT_EQ(val(first_text("SELECT qty FROM cut_iss_det")), -5);
+    EXPECT_EQ(figure_text(first_text("SELECT qty FROM cut_iss_det")), "-5");
     EXPECT_EQ(bal_qty(twill), "455");
 }
 
@@ -288,24 +294,24 @@ TEST_F(IssueData, TypedQuantitiesAndRatesAreRefusedOrStored)
         const char* title;  // empty: the line is stored
         const char* text;
         bool names_rate;    // the refusal names the rate box, and nothing is stored
-        double stored;
+        const char* stored;
     };
     const Case cases[] = {
-        {"negative rate", "10", "-2", "Invalid Rate", "Rate cannot be negative", true, 0},
-        {"quantity with an exponent", "1e5", "2", "Invalid Qty", "Qty is not a number", false, 0},
-        {"quantity with letters after it", "12abc", "2", "Invalid Qty", "Qty is not a number", false, 0},
-        {"rate that is no number", "10", "12abc", "Invalid Rate", "Rate is not a number", true, 0},
-        {"no quantity", "", "2", "Qty is Blank", "Please Enter Qty", false, 0},
-        {"quantity with digit grouping", "1,000", "2", "", "", false, 1000},
-        {"negative quantity: material coming back", "-5", "2", "", "", false, -5},
+        {"negative rate", "10", "-2", "Invalid Rate", "Rate cannot be negative", true, ""},
+        {"quantity with an exponent", "1e5", "2", "Invalid Qty", "Qty is not a number", false, ""},
+        {"quantity with letters after it", "12abc", "2", "Invalid Qty", "Qty is not a number", false, ""},
+        {"rate that is no number", "10", "12abc", "Invalid Rate", "Rate is not a number", true, ""},
+        {"no quantity", "", "2", "Qty is Blank", "Please Enter Qty", false, ""},
+        {"quantity with digit grouping", "1,000", "2", "", "", false, "1000"},
+        {"negative quantity: material coming back", "-5", "2", "", "", false, "-5"},
         // what the columns cannot hold
-        {"quantity of five decimals", "0.00001", "2", "Invalid Qty", "Qty takes at most 4 decimals", false, 0},
+        {"quantity of five decimals", "0.00001", "2", "Invalid Qty", "Qty takes at most 4 decimals", false, ""},
         {"rate beyond its column", "10", "99999999999999999999", "Invalid Rate",
-         "Rate cannot be more than 99999999999999.9999", true, 0},
+         "Rate cannot be more than 99999999999999.9999", true, ""},
     };
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
     for (const Case& c : cases) {
@@ -324,7 +330,7 @@ TEST_F(IssueData, TypedQuantitiesAndRatesAreRefusedOrStored)
             }
         } else {
             ASSERT_EQ(count_rows("cut_iss_det"), lines + 1);
-            EXPECT_EQ(val(first_text("SELECT qty FROM cut_iss_det ORDER BY id DESC LIMIT 1")), c.stored);
+            EXPECT_EQ(figure_text(first_text("SELECT qty FROM cut_iss_det ORDER BY id DESC LIMIT 1")), c.stored);
         }
     }
 }
@@ -350,7 +356,7 @@ TEST_F(IssueData, FiguresUpToTheColumnsPrecisionAreStoredExactly)
     };
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
     for (const Case& c : cases) {
@@ -377,13 +383,13 @@ TEST_F(IssueData, JobCardMovesToItsRunningIssueWithItsOwnHeader)
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->tno->text(), "4");
-    choose(s->Combo1, "Zen Cutters");
+    choose(s->worker_list, "Zen Cutters");
     choose(s->cmb_style, "JC2");
     EXPECT_EQ(s->tno->text(), "4") << "JC2's issue went to another worker; the new number stays";
     choose_at(s->cmb_style, 0);
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(s->tdate->text(), "05/12/2026");
-    EXPECT_EQ(s->Combo1->currentText(), "Zen Cutters");
+    EXPECT_EQ(s->worker_list->currentText(), "Zen Cutters");
     ASSERT_EQ(s->g->rowCount(), 1 + 2 + 2);
     EXPECT_EQ(s->g->text(1, 3), "Twill");
     EXPECT_EQ(s->g->text(2, 3), "Canvas");
@@ -398,7 +404,7 @@ TEST_F(IssueData, JobCardMovesToItsRunningIssueWithItsOwnHeader)
     EXPECT_EQ(count_rows("cut_iss_master"), 3);
 
     // The other worker chooses JC1: its latest issue is not his, a new one starts.
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     EXPECT_EQ(s->tno->text(), "4");
     EXPECT_EQ(s->tdate->text(), today_text());
@@ -422,7 +428,7 @@ TEST_F(IssueData, TheJobCardListIsReadWholeOnlyWhenTheBoxIsVisited)
     ASSERT_NE(s, nullptr);
     focus_on(s->tno);
     retype(s->tno, "1");
-    focus_on(s->Command4);
+    focus_on(s->print_button);
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC3"})) << "the first job card and the issue's";
     EXPECT_EQ(s->cmb_style->currentText(), "JC3");
     EXPECT_EQ(entries(s->cmb_item), QStringList{"Voile"});
@@ -449,8 +455,8 @@ TEST_F(IssueData, TypedIssueNumberStaysAndItsChallanPrintsOnlyItsLines)
     ASSERT_NE(s, nullptr);
     focus_on(s->tno);
     retype(s->tno, "1");
-    focus_on(s->Command4);  // leaving the number box lists issue 1
-    click(s->Command4);
+    focus_on(s->print_button);  // leaving the number box lists issue 1
+    click(s->print_button);
     EXPECT_EQ(s->tno->text(), "1");
     EXPECT_EQ(s->tdate->text(), "01/12/2026");
     EXPECT_EQ(s->cmb_style->currentText(), "JC1");
@@ -477,10 +483,10 @@ TEST_F(IssueData, TypedIssueNumberStaysAndItsChallanPrintsOnlyItsLines)
     // A number without saved lines prints nothing.
     focus_on(s->tno);
     retype(s->tno, "9");
-    focus_on(s->Command4);
+    focus_on(s->print_button);
     EXPECT_EQ(s->g->rowCount(), 1) << "no line under 9";
     dialogs.expect_message("Print", "No saved line under this issue number", Icon::Information);
-    click(s->Command4);
+    click(s->print_button);
 }
 
 TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
@@ -488,7 +494,7 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
     material_issue* e = open_embroidery();
     ASSERT_NE(e, nullptr);
     // Enter chain: number, date, worker, job card, type, item, quantity, unit, rate, delivery date, remark.
-    const QList<QWidget*> chain = {e->tno, e->tdate, e->Combo1, e->cmb_style, e->cmb_item_type, e->cmb_item,
+    const QList<QWidget*> chain = {e->tno, e->tdate, e->worker_list, e->cmb_style, e->cmb_item_type, e->cmb_item,
                                    e->qty, e->txt_unit, e->rate, e->mdate, e->txt_remark};
     focus_on(e->tno);
     for (int i = 1; i < chain.size(); ++i) {
@@ -512,7 +518,7 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
     EXPECT_EQ(bal_qty(twill), "370") << "1.5 x 300 - 80";
     EXPECT_EQ(e->mdate->text(), "");
 
-    click(e->Command2);
+    click(e->exit_button);
 
     // The cutting variant: Enter goes from the item to Issue Qty and Rate; its own tables only.
     material_issue* c = open_cutting();
@@ -541,11 +547,11 @@ TEST_F(IssueData, SaveKeepsTheIssueOnScreenForItsPrintUntilANewOneIsAsked)
     choose(e->cmb_item, "Twill");
     add(e, "80", "3");
     ASSERT_EQ(e->tno->text(), "1");
-    click(e->Command1);
+    click(e->save_button);
     EXPECT_EQ(e->tno->text(), "1") << "Save keeps the saved issue";
     EXPECT_EQ(e->g->text(1, 3), "Twill");
 
-    click(e->Command4);
+    click(e->print_button);
     const QString challan = printed_challan();
     EXPECT_TRUE(challan.contains("Challan No: 1")) << challan.toStdString();
     EXPECT_TRUE(challan.contains("Twill")) << challan.toStdString();
@@ -558,11 +564,11 @@ TEST_F(IssueData, SaveKeepsTheIssueOnScreenForItsPrintUntilANewOneIsAsked)
     retype(e->qty, "5");
     focus_on(e->tno);
     retype(e->tno, "");
-    focus_on(e->Combo1);
+    focus_on(e->worker_list);
     EXPECT_EQ(e->tno->text(), "2");
     EXPECT_EQ(e->tdate->text(), today_text());
     EXPECT_EQ(e->g->rowCount(), 1);
-    EXPECT_EQ(e->Combo1->currentIndex(), 0);
+    EXPECT_EQ(e->worker_list->currentIndex(), 0);
     EXPECT_EQ(e->cmb_item_type->currentText(), "Fabric");
     EXPECT_EQ(e->qty->text(), "");
 }
@@ -588,13 +594,35 @@ TEST_F(IssueData, AmountAndBalanceFollowTheQuantityAndRate)
     }
 }
 
+// A need and balance of more digits than a double holds show every digit:
+// 12345678.1234 a piece for 99999 pieces, less what is issued.
+TEST_F(IssueData, NeedAndBalanceShowEveryDigitTheyHold)
+{
+    insert_order_line("JC0", 99999);
+    const int velvet = insert_fabric_line("JC0", "Velvet", "12345678.1234");
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    choose(s->worker_list, "Arun Cutting");
+    choose(s->cmb_style, "JC0");
+    choose(s->cmb_item, "Velvet");
+    EXPECT_EQ(s->lorder->text(), "1234555466661.8766");
+    EXPECT_EQ(s->odet->text(), "12345678.1234 X 99999");
+    EXPECT_EQ(s->l_bal->text(), "1234555466661.8766");
+    retype(s->qty, "0.0001");
+    EXPECT_EQ(s->l_bal->text(), "1234555466661.8765");
+
+    add(s, "0.0001", "1");
+    EXPECT_EQ(bal_qty(velvet), "1234555466661.8765");
+    EXPECT_EQ(s->l_bal->text(), "1234555466661.8765");
+}
+
 TEST_F(IssueData, ComingBackEmptiesTheGridAndFocusesTheNumber)
 {
     insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
     insert_issue_line("cut_iss", 1, "JC1", "Twill", "10");
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     ASSERT_EQ(s->g->text(1, 3), "Twill");
     QWidget other;
@@ -618,10 +646,10 @@ TEST_F(IssueData, AWorkerChosenAfterTheJobCardGetsAnIssueOfHisOwn)
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->tno->text(), "2");
-    choose(s->Combo1, "Zen Cutters");
+    choose(s->worker_list, "Zen Cutters");
     choose_at(s->cmb_style, 0);  // JC1
     ASSERT_EQ(s->tno->text(), "1") << "the job card's running issue";
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     choose(s->cmb_item, "Twill");
     add(s, "15");
     EXPECT_EQ(first_text("SELECT CONCAT(tran_date, '|', party, '|', party_id) FROM cut_iss_master WHERE tran_no = 1"),
@@ -647,8 +675,8 @@ TEST_F(IssueData, AProposedNumberTakenMeanwhileStaysANewIssue)
          "'Denim', 5)"}));
 
     focus_on(s->tno);
-    choose(s->Combo1, "Arun Cutting");
-    EXPECT_EQ(s->Combo1->currentText(), "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
+    EXPECT_EQ(s->worker_list->currentText(), "Arun Cutting");
     EXPECT_EQ(s->g->text(1, 3), "") << "the other workstation's issue is not listed";
     choose_at(s->cmb_style, 0);  // JC1: no issue yet
     choose(s->cmb_item, "Twill");
@@ -697,7 +725,7 @@ TEST_F(IssueRaceWorker, IssuesInRounds)
         retype(s->tno, "");
         focus_on(s->tdate);
         retype(s->tdate, race_date(round));
-        choose(s->Combo1, ISSUE_RACE_WORKERS[race_worker_index()]);
+        choose(s->worker_list, ISSUE_RACE_WORKERS[race_worker_index()]);
         choose(s->cmb_style, race_job_card(race_worker_index(), round));
         choose(s->cmb_item, "Twill");
         race_barrier_before_save();
@@ -707,7 +735,7 @@ TEST_F(IssueRaceWorker, IssuesInRounds)
         // Every workstation has its document before any of them asks for the
         // next number, so that in each round they all ask for the same one.
         race_barrier();
-        click(s->Command1);
+        click(s->save_button);
     }
 }
 
@@ -743,8 +771,8 @@ TEST_F(IssueData, ChallanTotalsEachUnitOnItsOwn)
     ASSERT_NE(s, nullptr);
     focus_on(s->tno);
     retype(s->tno, "1");
-    focus_on(s->Command4);
-    click(s->Command4);
+    focus_on(s->print_button);
+    click(s->print_button);
 
     const QString page = pdf_text(QDir(out.path()).filePath("stkout.pdf"));
     // Quantities and rates with the decimals they hold, amounts in rupees and paise.
@@ -758,7 +786,7 @@ TEST_F(IssueData, EveryLineOfARunningIssueKeepsItsUnitAndTheChallanTotalsItOnce)
 {
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
     add(s, "100", "2");
@@ -773,7 +801,7 @@ TEST_F(IssueData, EveryLineOfARunningIssueKeepsItsUnitAndTheChallanTotalsItOnce)
         units << r.text(0);
     EXPECT_EQ(units, (QStringList{"MTR", "MTR", "PCS"}));
 
-    click(s->Command4);
+    click(s->print_button);
     const QString challan = printed_challan();
     EXPECT_TRUE(challan.contains("Total MTR 150 300.00 Total PCS 10 10.00")) << challan.toStdString();
 }
@@ -790,7 +818,7 @@ TEST_F(IssueData, AJobCardTypedLetterByLetterKeepsTheTypedDate)
     ASSERT_EQ(s->tno->text(), "2");
     focus_on(s->tdate);
     retype(s->tdate, "23/06/2017");
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     focus_on(s->cmb_style);
     type_text(s->cmb_style, "JC2");  // "J" and "JC" pass over JC1
     press_key(s->cmb_style, Qt::Key_Return);
@@ -814,11 +842,11 @@ TEST_F(IssueData, ANewIssueForAnotherWorkerTakesTheUsersDate)
     ASSERT_NE(s, nullptr);
     focus_on(s->tdate);
     retype(s->tdate, "20/12/2026");
-    choose(s->Combo1, "Zen Cutters");
+    choose(s->worker_list, "Zen Cutters");
     choose(s->cmb_style, "JC1");
     ASSERT_EQ(s->tno->text(), "1") << "the job card's running issue";
     ASSERT_EQ(s->tdate->text(), "05/12/2026");
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     choose(s->cmb_item, "Twill");
     add(s, "15");
     EXPECT_EQ(first_text("SELECT CONCAT(tran_date, '|', party) FROM cut_iss_master WHERE tran_no = 2"),
@@ -833,7 +861,7 @@ TEST_F(IssueData, EnterCarriesTheLineToAddAndDeleteAnsweredWithEnterKeepsIt)
 {
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     choose(s->cmb_style, "JC1");
     choose(s->cmb_item, "Twill");
     focus_on(s->cmb_item);
@@ -849,8 +877,8 @@ TEST_F(IssueData, EnterCarriesTheLineToAddAndDeleteAnsweredWithEnterKeepsIt)
     ASSERT_EQ(QApplication::focusWidget(), s->okk);
     press_key(s->okk, Qt::Key_Return);
     EXPECT_EQ(first_text("SELECT item FROM cut_iss_det"), "Twill");
-    EXPECT_EQ(val(first_text("SELECT qty FROM cut_iss_det")), 12);
-    EXPECT_EQ(val(first_text("SELECT rate FROM cut_iss_det")), 3);
+    EXPECT_EQ(figure_text(first_text("SELECT qty FROM cut_iss_det")), "12");
+    EXPECT_EQ(figure_text(first_text("SELECT rate FROM cut_iss_det")), "3");
     EXPECT_EQ(QApplication::focusWidget(), s->cmb_item);
 
     dialogs.answer_enter("Delete Confirmation", "Confirm Want to Delete this Entry");
@@ -865,7 +893,7 @@ TEST_F(IssueData, ARemarkIsStoredAsTheBoxShowsIt)
 {
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
     retype(s->txt_remark, QString(300, 'r'));
@@ -914,7 +942,7 @@ TEST_F(IssueOverRelay, ALineDeleteWhoseCommitAnswerIsLostNamesTheLineAndItsDocum
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
     const QString number = s->tno->text();
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);  // JC1
     choose(s->cmb_item, "Twill");
     add(s, "100", "2.5");
@@ -968,7 +996,7 @@ TEST_F(IssueData, ARemarkInTamilIsShownAndPrintedInAFontThatHasItsLetters)
 
     material_issue* s = open_cutting();
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Arun Cutting");
+    choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
     retype(s->qty, "10");
@@ -984,8 +1012,8 @@ TEST_F(IssueData, ARemarkInTamilIsShownAndPrintedInAFontThatHasItsLetters)
     EXPECT_EQ(s->g->text(1, 9), remark);
     EXPECT_EQ(drawable(remark, s->g->font()), "");
 
-    focus_on(s->Command4);
-    click(s->Command4);
+    focus_on(s->print_button);
+    click(s->print_button);
     EXPECT_TRUE(printed_challan().contains("Twill MTR 10")) << printed_challan().toStdString();
     EXPECT_TRUE(printed_challan().contains(remark)) << printed_challan().toStdString();
     // The PDF carries a font with the Tamil letters, embedded.

@@ -53,8 +53,8 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Opeing Stock Fabric Store");
     EXPECT_EQ(s->toplabel->text(), "Opeing Stock Fabric Store");
-    EXPECT_EQ(s->Label1->text(), "    Entry No             Date                                 ");
-    EXPECT_EQ(entries(s->Combo1), (QStringList{"Main Store", "Anand Fabrics"}));  // by the stored name
+    EXPECT_EQ(s->number_label->text(), "    Entry No             Date                                 ");
+    EXPECT_EQ(entries(s->party_list), (QStringList{"Main Store", "Anand Fabrics"}));  // by the stored name
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
     EXPECT_EQ(s->txt_unit->text(), "MTR");
     EXPECT_EQ(s->l_width->text(), "58");
@@ -63,7 +63,7 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     EXPECT_EQ(s->tdate->text(), today_text());
 
     retype(s->tdate, "01/04/2026");
-    choose(s->Combo1, "Main Store");
+    choose(s->party_list, "Main Store");
     choose(s->cmb_item, "Denim 12oz");
     EXPECT_EQ(s->txt_unit->text(), "YDS");
     EXPECT_EQ(s->l_width->text(), "60");
@@ -120,15 +120,15 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     EXPECT_EQ(s->g->text(1, 1), "");
 
     // Save starts the next entry; a store that is no entry of the store list is refused.
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(s->tno->text(), "2");
-    s->Combo1->setEditText("Godown 2");
+    s->party_list->setEditText("Godown 2");
     dialogs.expect_message("Invalid Store Location or Name", "Store Location or Name is not in the list",
                            Icon::Information);
     add(s, "3", "1");
     dialogs.verify();
     EXPECT_EQ(count_rows("grey_open_master", "tran_no = 2"), 0);
-    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
+    EXPECT_EQ(QApplication::focusWidget(), s->party_list);
 }
 
 TEST_F(OpeningStock, RefusedDateAndQuantity)
@@ -154,7 +154,7 @@ TEST_F(OpeningStock, RefusedDateAndQuantity)
     // Save with a refused date still starts a new entry.
     retype(s->tdate, "1/4/2026");
     dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(s->tdate->text(), today_text());
 }
@@ -243,13 +243,13 @@ TEST_F(OpeningStock, EnterChainEndsOnTheRateAndTheNumberBoxReopensAnEntry)
     retype(s->tno, "9");
     move_to(s->rate);
     EXPECT_EQ(s->tdate->text(), today_text());
-    EXPECT_EQ(s->Combo1->current_text(), "Main Store");
+    EXPECT_EQ(s->party_list->current_text(), "Main Store");
 
     move_to(s->tno);
     retype(s->tno, "5");
     move_to(s->rate);
     EXPECT_EQ(s->tdate->text(), "31/03/2026");
-    EXPECT_EQ(s->Combo1->current_text(), "Old Godown");
+    EXPECT_EQ(s->party_list->current_text(), "Old Godown");
     EXPECT_EQ(s->g->rowCount(), 4);
     EXPECT_EQ(s->g->text(1, 3), "Cotton Twill");
     EXPECT_EQ(QApplication::focusWidget(), s->g);
@@ -280,7 +280,7 @@ TEST_F(OpeningStock, AProposedNumberTakenMeanwhileStaysANewEntry)
     move_to(s->tno);
     move_to(s->tdate);
     retype(s->tdate, "01/04/2026");
-    choose(s->Combo1, "Main Store");
+    choose(s->party_list, "Main Store");
     EXPECT_EQ(s->g->text(1, 3), "") << "the other workstation's entry is not listed";
     dialogs.expect_message("Number Changed",
                            "Document No. 1 was saved by another user. This document is saved as No. 2.",
@@ -312,7 +312,7 @@ TEST_F(OpeningRaceWorker, EntersStockInRounds)
     for (int round = 0; round < race_rounds(); ++round) {
         const QString tag = QString::number(race_tag(round));
         retype(s->tdate, race_date(round));
-        choose(s->Combo1, "Main Store");
+        choose(s->party_list, "Main Store");
         choose(s->cmb_item, "Denim 12oz");
         race_barrier_before_save();
         add(s, "1", tag);
@@ -320,7 +320,7 @@ TEST_F(OpeningRaceWorker, EntersStockInRounds)
         // Every workstation has its document before any of them asks for the
         // next number, so that in each round they all ask for the same one.
         race_barrier();
-        click(s->Command1);
+        click(s->save_button);
     }
 }
 
@@ -349,7 +349,7 @@ TEST_F(OpeningStock, SaveIsNotRefusedForTheLineListsItDoesNotStore)
         focus_on(list);
         list->setEditText("No Such Entry");
     }
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(count_rows("grey_open_master", "tran_no = 1 AND tran_date = '01/04/2026'"), 1);
     EXPECT_EQ(count_rows("grey_open_det"), 0);
     EXPECT_EQ(s->tno->text(), "2");

@@ -80,7 +80,7 @@ protected:
         }
         if (!s)
             return nullptr;
-        choose(s->Combo1, "Anand Fabrics");
+        choose(s->party_list, "Anand Fabrics");
         if (!s->cmb_style->isHidden())
             choose(s->cmb_style, "JC1");
         choose(s->cmb_item, "Cotton Twill");
