@@ -98,9 +98,8 @@ void also_stamp_company_on(const QString& staging_table)
 
 void stage_company_header(const QString& company_code, const QString& staging_table)
 {
-    const auto company = db_first("SELECT " + source_columns(company_block) + " FROM " +
-                                      table_name("company") +
-                                      " WHERE UPPER(TRIM(COALESCE(code, ''))) = UPPER(TRIM(?))"
+    const auto company = db_first("SELECT " + source_columns(company_block) +
+                                      " FROM company WHERE UPPER(TRIM(COALESCE(code, ''))) = UPPER(TRIM(?))"
                                       " ORDER BY id LIMIT 1",
                                   {company_code});
     if (!company) {
@@ -108,12 +107,11 @@ void stage_company_header(const QString& company_code, const QString& staging_ta
         return;
     }
     const Stamp values = block_values(company_block, *company);
-    QStringList tables{staging_table};
+    stamp(values, staging_table);
+    // The other tables' rows are this connection's only where it has a copy.
     for (const QString& t : company_staging_tables())
-        if (!tables.contains(t, Qt::CaseInsensitive))
-            tables << t;
-    for (const QString& t : tables)
-        stamp(values, t);
+        if (t.compare(staging_table, Qt::CaseInsensitive) != 0 && has_private_staging(t))
+            stamp(values, t);
 }
 
 void stage_buyer_header(int party_id)
@@ -136,8 +134,7 @@ void stage_sku_details(bool with_product_code)
     const QString bill = ensure_private_staging("bill");
     // A line without a job card is no style's line, even when some style was
     // saved with a blank job card.
-    db_exec("UPDATE " + bill + " b JOIN " + table_name("sku") +
-            " s ON b.track_code = s.track_code"
+    db_exec("UPDATE " + bill + " b JOIN sku s ON b.track_code = s.track_code"
             " SET b.description = s.detail, b.hsn = s.hsncode, b.eancode = s.eancode" +
             QString(with_product_code ? ", b.pcode = s.pcode" : "") +
             " WHERE TRIM(b.track_code) <> ''");

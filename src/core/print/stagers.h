@@ -10,7 +10,7 @@
 // Company block (comp_name ... comp_email) from the company whose code, trimmed
 // and upper-cased, equals `company_code` trimmed and upper-cased; written into
 // this connection's `staging_table` and into every table named by
-// also_stamp_company_on(). Callers pass g_company_code.
+// also_stamp_company_on(). The screens pass the company of the login, g_company_code.
 void stage_company_header(const QString& company_code, const QString& staging_table = "bill");
 
 // A staging table whose rows every later company stamp refreshes as well (a
