@@ -391,11 +391,11 @@ void fill_styles(Year& y, const Say& say)
             // the line amounts (quantity x rate, as typed) summed to the
             // production cost as the screen shows it, with 2 % rejection, 10 %
             // overheads and 15 % margin.
-            double material = 0;
+            Decimal material;
             for (const BomLine& b : s.bom)
-                material += b.consumption * (b.fabric ? y.fabrics : y.trims)[size_t(b.item)].rate;
-            const CostRollUp roll_up =
-                compute_roll_up(Decimal::from_stored(format_amount(material)), Decimal(2), Decimal(10), Decimal(15));
+                material += generated_figure(b.consumption) *
+                            generated_figure((b.fabric ? y.fabrics : y.trims)[size_t(b.item)].rate);
+            const CostRollUp roll_up = compute_roll_up(material.rounded(2), Decimal(2), Decimal(10), Decimal(15));
             const double prod = roll_up.production_cost.to_double();
             const double cost = roll_up.total.to_double();
             const int pieces = total(s.pieces);
