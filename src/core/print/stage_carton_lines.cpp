@@ -40,7 +40,6 @@ int stage_carton_lines(const QString& company_code, int tran_no, const QString& 
 
     const auto header = db_first("SELECT party_id FROM " + h + " WHERE tran_no = ? ORDER BY id LIMIT 1", {tran_no});
     stage_sku_details(false);
-    stage_company_header(company_code);
-    stage_buyer_header(header ? static_cast<int>(header->integer(0)) : 0);
+    stage_document_blocks(company_code, DocumentParty::Buyer, header ? static_cast<int>(header->integer(0)) : 0);
     return staged;
 }

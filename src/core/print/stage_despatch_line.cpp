@@ -21,8 +21,7 @@ int stage_despatch_line(const QString& company_code, int distribution_id)
         return 0;
     const int location = db_value("SELECT party_id FROM po_distribution WHERE id = ?", {distribution_id}).toInt();
     stage_sku_details(false);
-    stage_company_header(company_code);
-    stage_buyer_header(location);
+    stage_document_blocks(company_code, DocumentParty::Buyer, location);
     stage_doc_name("Order Despatch Instructions");
     return staged;
 }

@@ -24,7 +24,6 @@ int stage_invoice_lines(const QString& company_code, int invoice_no)
     const QVariant party = db_value("SELECT party_id FROM inv_master WHERE tran_no = ? ORDER BY id LIMIT 1",
                                     {invoice_no});
     stage_sku_details(true);
-    stage_company_header(company_code);
-    stage_buyer_header(party.toInt());
+    stage_document_blocks(company_code, DocumentParty::Buyer, party.toInt());
     return staged;
 }

@@ -38,7 +38,6 @@ int stage_order_lines(const QString& company_code, int tran_no, const QString& m
     const int party_id =
         db_value("SELECT party_id FROM " + master + " WHERE tran_no = ? ORDER BY id LIMIT 1", {tran_no}).toInt();
     stage_sku_details(false);
-    stage_company_header(company_code);
-    stage_supplier_header(party_id);
+    stage_document_blocks(company_code, DocumentParty::Supplier, party_id);
     return staged;
 }

@@ -25,7 +25,6 @@ bool stage_record_sizes(const QString& company_code, qlonglong record_id, const 
                 values);
     }
     stage_sku_details(false);
-    stage_company_header(company_code);
-    stage_supplier_header(party_id);
+    stage_document_blocks(company_code, DocumentParty::Supplier, party_id);
     return true;
 }
