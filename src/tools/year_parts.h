@@ -97,6 +97,7 @@ struct Val {
     Val(int n) : sql(QString::number(n)) {}
     Val(long long n) : sql(QString::number(n)) {}
     Val(double d) : sql(QString::number(std::round(d * 10000) / 10000, 'f', 4)) {}
+    Val(const Decimal& d) : sql(d.text()) {}
 };
 
 // Rows of one table, sent in multi-row inserts inside one transaction that
