@@ -1,6 +1,7 @@
 #include "admin/maintenance.h"
 
 #include "core/data/db.h"
+#include "core/data/identifier.h"
 #include "core/data/order_copies.h"
 #include "core/kit/dialogs.h"
 
@@ -44,8 +45,8 @@ void rewrite_date_separators()
             // Day, month and year keep their places; only the two separators
             // become "/" and anything after the year goes. A value of another
             // shape (empty, a one-digit day or month, the year first) never matches.
-            const QString c = "`" + column + "`";
-            db_exec("UPDATE `" + table + "` SET " + c + " = CONCAT(SUBSTRING(" + c + ", 1, 2), '/', SUBSTRING(" + c +
+            const QString c = quoted_identifier(column);
+            db_exec("UPDATE " + quoted_identifier(table) + " SET " + c + " = CONCAT(SUBSTRING(" + c + ", 1, 2), '/', SUBSTRING(" + c +
                     ", 4, 2), '/', SUBSTRING(" + c + ", 7, 4)) WHERE " + c +
                     " REGEXP '^[0-9]{2}[^0-9][0-9]{2}[^0-9][0-9]{4}([^0-9]|$)'");
         }
@@ -58,24 +59,19 @@ void rewrite_date_separators()
 
 void relink_bom_and_opening_ids()
 {
-    const QString bomm = table_name("bomm");
-    const QString fabric = table_name("fabric");
-    const QString trim = "`" + table_name("trim") + "`";
-    const QString same_fabric = "UPPER(TRIM(b.grey)) = UPPER(TRIM(f.name))";
-    const QString same_trim = "UPPER(TRIM(b.`trim`)) = UPPER(TRIM(t.name))";
+    const QString same_fabric = " ON UPPER(TRIM(b.grey)) = UPPER(TRIM(f.name))";
+    const QString same_trim = " ON UPPER(TRIM(b.`trim`)) = UPPER(TRIM(t.name))";
     Transaction tx;
     // Empty names never match: a trim line keeps no fabric id and a fabric line no trim id.
-    db_exec("UPDATE " + bomm + " b JOIN " + fabric + " f ON " + same_fabric +
-            " SET b.grey_id = f.id WHERE TRIM(b.grey) <> ''");
-    db_exec("UPDATE " + bomm + " b JOIN " + trim + " t ON " + same_trim +
-            " SET b.trim_id = t.id WHERE TRIM(b.`trim`) <> ''");
-    db_exec("UPDATE " + bomm + " b JOIN " + fabric + " f ON b.grey_id = f.id SET b.ocp = f.ocp");
-    db_exec("UPDATE " + bomm + " b JOIN " + trim + " t ON b.trim_id = t.id SET b.ocp = t.ocp");
-    db_exec("UPDATE " + bomm + " b JOIN " + fabric + " f ON " + same_fabric +
+    db_exec("UPDATE bomm b JOIN fabric f" + same_fabric + " SET b.grey_id = f.id WHERE TRIM(b.grey) <> ''");
+    db_exec("UPDATE bomm b JOIN `trim` t" + same_trim + " SET b.trim_id = t.id WHERE TRIM(b.`trim`) <> ''");
+    db_exec("UPDATE bomm b JOIN fabric f ON b.grey_id = f.id SET b.ocp = f.ocp");
+    db_exec("UPDATE bomm b JOIN `trim` t ON b.trim_id = t.id SET b.ocp = t.ocp");
+    db_exec("UPDATE bomm b JOIN fabric f" + same_fabric +
             " SET b.uom = f.unit WHERE TRIM(b.grey) <> '' AND LENGTH(b.`trim`) = 0");
-    db_exec("UPDATE " + bomm + " b JOIN " + trim + " t ON " + same_trim +
+    db_exec("UPDATE bomm b JOIN `trim` t" + same_trim +
             " SET b.uom = t.unit WHERE TRIM(b.`trim`) <> '' AND LENGTH(b.grey) = 0");
-    db_exec("UPDATE " + table_name("grey_open_master") + " g JOIN " + table_name("supplier") +
-            " s ON UPPER(TRIM(g.party)) = UPPER(TRIM(s.name)) SET g.party_id = s.id WHERE TRIM(g.party) <> ''");
+    db_exec("UPDATE grey_open_master g JOIN supplier s ON UPPER(TRIM(g.party)) = UPPER(TRIM(s.name))"
+            " SET g.party_id = s.id WHERE TRIM(g.party) <> ''");
     tx.commit();
 }

@@ -1,6 +1,7 @@
 #include "admin/setup.h"
 
 #include "core/data/db.h"
+#include "core/data/identifier.h"
 #include "core/kit/inputs.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
@@ -38,51 +39,46 @@ const ItemIdTable FILL_ORDER[] = {
     {"trim_po_det", "trim"},     {"trim_iss_det", "trim"},   {"trim_rec_det", "trim"},
 };
 
-QString quoted(const QString& table)
-{
-    return "`" + table_name(table) + "`";
-}
-
 } // namespace
 
 setup::setup() : Screen("setup")
 {
     setWindowTitle("Software Setup Parameters");
 
-    mtext = named(new QPlainTextEdit, "mtext");
-    mtext->setFixedHeight(90);
-    Command1 = make_button("Command1", "Update Query");
-    Label1 = make_label("Label1", "Invoice Prefix");
+    query_box = named(new QPlainTextEdit, "mtext");
+    query_box->setFixedHeight(90);
+    run_query_button = make_button("Command1", "Update Query");
+    prefix_caption = make_label("Label1", "Invoice Prefix");
     prefix = make_text_box("prefix", 20, 160);  // company.ser_Tax_no holds 20 characters
-    Command8 = make_button("Command8", "Update  ");
-    Command7 = make_button("Command7", "Update June-29-2018");
-    Command4 = make_button("Command4", "Create Item Id");
-    Command5 = make_button("Command5", "Update Item Id");
-    Command6 = make_button("Command6", "21/05");
-    declare_filter(mtext);  // a statement to run, never stored
-    declare_text(prefix, "company.ser_Tax_no", "Invoice Prefix", {Command8});
+    save_prefix_button = make_button("Command8", "Update  ");
+    widen_invoice_number_button = make_button("Command7", "Update June-29-2018");
+    create_item_ids_button = make_button("Command4", "Create Item Id");
+    fill_item_ids_button = make_button("Command5", "Update Item Id");
+    carton_columns_button = make_button("Command6", "21/05");
+    declare_filter(query_box);  // a statement to run, never stored
+    declare_text(prefix, "company.ser_Tax_no", "Invoice Prefix", {save_prefix_button});
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(mtext);
+    main->addWidget(query_box);
     auto* rows = new QGridLayout;
-    rows->addWidget(Command1, 0, 0);
-    rows->addWidget(Label1, 1, 0);
+    rows->addWidget(run_query_button, 0, 0);
+    rows->addWidget(prefix_caption, 1, 0);
     rows->addWidget(prefix, 2, 0);
-    rows->addWidget(Command8, 2, 1);
-    rows->addWidget(Command7, 3, 0);
-    rows->addWidget(Command4, 4, 0);
-    rows->addWidget(Command5, 4, 1);
-    rows->addWidget(Command6, 5, 0);
+    rows->addWidget(save_prefix_button, 2, 1);
+    rows->addWidget(widen_invoice_number_button, 3, 0);
+    rows->addWidget(create_item_ids_button, 4, 0);
+    rows->addWidget(fill_item_ids_button, 4, 1);
+    rows->addWidget(carton_columns_button, 5, 0);
     rows->setColumnStretch(2, 1);
     main->addLayout(rows);
     main->addStretch(1);
 
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { run_typed_statement(); }));
-    connect(Command8, &QPushButton::clicked, this, guarded([this] { save_invoice_prefix(); }));
-    connect(Command7, &QPushButton::clicked, this, guarded([this] { widen_bill_invoice_number(); }));
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { add_item_id_columns(); }));
-    connect(Command5, &QPushButton::clicked, this, guarded([this] { fill_item_ids(); }));
-    connect(Command6, &QPushButton::clicked, this, guarded([this] { add_carton_number_columns(); }));
+    connect(run_query_button, &QPushButton::clicked, this, guarded([this] { run_typed_statement(); }));
+    connect(save_prefix_button, &QPushButton::clicked, this, guarded([this] { save_invoice_prefix(); }));
+    connect(widen_invoice_number_button, &QPushButton::clicked, this, guarded([this] { widen_bill_invoice_number(); }));
+    connect(create_item_ids_button, &QPushButton::clicked, this, guarded([this] { add_item_id_columns(); }));
+    connect(fill_item_ids_button, &QPushButton::clicked, this, guarded([this] { fill_item_ids(); }));
+    connect(carton_columns_button, &QPushButton::clicked, this, guarded([this] { add_carton_number_columns(); }));
 }
 
 bool setup::load()
@@ -98,13 +94,13 @@ void setup::run_typed_statement()
 {
     if (!ask_yes_no("Want to Execute This Query", "Confirm Updation"))
         return;
-    db_exec_typed_statement(mtext->toPlainText());
+    db_exec_typed_statement(query_box->toPlainText());
 }
 
 // Every company gets the prefix, as typed.
 void setup::save_invoice_prefix()
 {
-    db_exec("UPDATE " + quoted("company") + " SET ser_Tax_no = ?", {prefix->text()});
+    db_exec("UPDATE company SET ser_Tax_no = ?", {prefix->text()});
     message_box("Done", "");
 }
 
@@ -113,7 +109,7 @@ void setup::widen_bill_invoice_number()
     // This workstation's private copy of the staging table would take the
     // change instead of the shared table.
     drop_private_staging("bill");
-    db_exec("ALTER TABLE " + quoted("bill") +
+    db_exec("ALTER TABLE bill"
             " CHANGE inv_no inv_no VARCHAR(25) CHARACTER SET latin1 COLLATE latin1_swedish_ci NOT NULL DEFAULT ''");
 }
 
@@ -124,9 +120,9 @@ void setup::add_carton_number_columns()
     const QString columns =
         " ADD tot_no INT(10) NOT NULL DEFAULT 0, ADD st_no INT(10) NOT NULL DEFAULT 0, ADD fin_no INT(10) NOT NULL "
         "DEFAULT 0";
-    db_exec("ALTER TABLE " + quoted("pack_det") + columns);
+    db_exec("ALTER TABLE pack_det" + columns);
     drop_private_staging("bill");
-    db_exec("ALTER TABLE " + quoted("bill") + columns);
+    db_exec("ALTER TABLE bill" + columns);
 }
 
 // Table by table after a question; a table that has the column already
@@ -138,8 +134,8 @@ void setup::add_item_id_columns()
         if (!ask_yes_no("Update Yes/No", "Confirm"))
             continue;
         const QString table = table_name(t.lines);
-        db_exec("ALTER TABLE `" + table + "` ADD item_id INT(10) NOT NULL DEFAULT 0, ADD KEY " + table +
-                "_item_id (item_id)");
+        db_exec("ALTER TABLE " + quoted_identifier(table) + " ADD item_id INT(10) NOT NULL DEFAULT 0, ADD KEY " +
+                quoted_identifier(table + "_item_id") + " (item_id)");
     }
     message_box("Over", "");
 }
@@ -150,7 +146,8 @@ void setup::fill_item_ids()
 {
     Transaction tx;
     for (const ItemIdTable& t : FILL_ORDER)
-        db_exec("UPDATE " + quoted(t.lines) + " b JOIN " + quoted(t.master) +
+        db_exec("UPDATE " + quoted_identifier(table_name(t.lines)) + " b JOIN " +
+                quoted_identifier(table_name(t.master)) +
                 " m ON UPPER(TRIM(m.name)) = UPPER(TRIM(b.item)) SET b.item_id = m.id");
     tx.commit();
     message_box("Over", "");

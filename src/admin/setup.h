@@ -18,15 +18,15 @@ public:
 
     bool load() override;
 
-    QPlainTextEdit* mtext;
-    QPushButton* Command1;  // "Update Query"
-    QLabel* Label1;         // "Invoice Prefix"
+    QPlainTextEdit* query_box;
+    QPushButton* run_query_button;
+    QLabel* prefix_caption;
     QLineEdit* prefix;
-    QPushButton* Command8;  // "Update  "
-    QPushButton* Command7;  // "Update June-29-2018"
-    QPushButton* Command4;  // "Create Item Id"
-    QPushButton* Command5;  // "Update Item Id"
-    QPushButton* Command6;  // "21/05"
+    QPushButton* save_prefix_button;
+    QPushButton* widen_invoice_number_button;
+    QPushButton* create_item_ids_button;
+    QPushButton* fill_item_ids_button;
+    QPushButton* carton_columns_button;
 
     void run_typed_statement();
     void save_invoice_prefix();

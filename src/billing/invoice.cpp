@@ -20,12 +20,12 @@
 #include "core/kit/guarded.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/packing_formats.h"
 #include "core/kit/number_box.h"
 #include "core/kit/refusals.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
-#include "packing/packing_controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,6 +2,7 @@
 
 #include "billing/invoice_amounts.h"
 #include "billing/invoice_import.h"
+#include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
 #include "core/print/amount_words.h"
@@ -96,7 +97,7 @@ QString stage_buyer_orders(int invoice_no)
 void print_invoice(int invoice_no, int ship_id, const QString& freight, const QString& packing_charges)
 {
     clear_staging();
-    if (stage_invoice_lines(invoice_no) == 0) {
+    if (stage_invoice_lines(g_company_code, invoice_no) == 0) {
         message_box("Nothing to print for this invoice", "Print", Icon::Information);
         return;
     }
@@ -128,5 +129,5 @@ void print_invoice(int invoice_no, int ship_id, const QString& freight, const QS
             "WHEN 'S' THEN k.s WHEN 'M' THEN k.m WHEN 'L' THEN k.l WHEN 'XL' THEN k.xl WHEN 'XXL' THEN k.xxl "
             "WHEN 'XXXL' THEN k.xxxl WHEN 'FS' THEN k.fs ELSE b.bcode END END");
 
-    run_report(report_template_path("inv"), several_orders);
+    run_report(report_template_path(g_report_dir, "inv"), several_orders);
 }

@@ -62,5 +62,5 @@ void print_bill_of_material(const QString& job_card)
         return;
     }
     stage_company_header(g_company_code, "bomm_bill");
-    run_report(report_template_path("bomm"));
+    run_report(report_template_path(g_report_dir, "bomm"));
 }

@@ -14,7 +14,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/refusals.h"
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 #include "core/app/pictures.h"
 #include "masters/style_lists.h"
 

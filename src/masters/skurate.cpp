@@ -11,7 +11,7 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 #include "core/app/pictures.h"
 #include "masters/style_lists.h"
 

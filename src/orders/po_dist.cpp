@@ -448,7 +448,7 @@ void po_dist::print_line(int row)
         return;
     if (!ask_yes_no("Sure Want to Print Issue Challan ", "Printing Confirmation"))
         return;
-    if (stage_despatch_line(id) > 0)
+    if (stage_despatch_line(g_company_code, id) > 0)
         run_report(PRINT_TEMPLATE);
 }
 

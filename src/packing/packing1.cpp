@@ -1,6 +1,7 @@
 #include "packing/packing1.h"
 
 #include "core/kit/doc_tell.h"
+#include "core/app/globals.h"
 #include "core/app/screen_host.h"
 #include "core/data/doc_save.h"
 #include "core/kit/doc_number_box.h"
@@ -427,5 +428,5 @@ void packing1::delete_line(int row)
 void packing1::print()
 {
     if (stage_list(false))
-        run_report(report_template_path("pack1"));
+        run_report(report_template_path(g_report_dir, "pack1"));
 }

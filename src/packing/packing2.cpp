@@ -3,6 +3,7 @@
 #include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/data/doc_save.h"
+#include "core/app/globals.h"
 #include "core/app/screen_host.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
@@ -401,7 +402,7 @@ void packing2::delete_line(int row)
 void packing2::print(const QString& report)
 {
     if (stage_list(true))
-        run_report(report_template_path(report));
+        run_report(report_template_path(g_report_dir, report));
 }
 
 // The packing slip of the list just staged. A slip window still open from an

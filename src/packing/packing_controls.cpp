@@ -23,14 +23,6 @@ void colour_on_focus(QWidget* w)
     on_focus_out(w, [w] { w->setStyleSheet(qobject_cast<QPushButton*>(w) ? QString() : "background-color: white;"); });
 }
 
-void offer_packing_formats(ItemCombo* box)
-{
-    const QString shown = box->currentText();
-    box->clear_items();
-    box->add_items({"Carton Pack", "Ratio Pack"}, {});
-    box->setEditText(shown);
-}
-
 QLabel* figure(const QString& name)
 {
     QLabel* l = make_label(name, {});

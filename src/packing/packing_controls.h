@@ -1,4 +1,5 @@
 #pragma once
+#include "core/kit/packing_formats.h"
 #include "packing/packing_lookups.h"
 
 #include <QList>
@@ -19,10 +20,6 @@ class QWidget;
 // Yellow while the control holds the focus, white (or the standard button
 // colour) when it loses it.
 void colour_on_focus(QWidget* w);
-
-// Lists the packing formats in a packing format box again, keeping what it
-// shows (a format typed by hand stays).
-void offer_packing_formats(ItemCombo* box);
 
 // A sunken label that shows a computed figure.
 QLabel* figure(const QString& name);

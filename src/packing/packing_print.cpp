@@ -1,5 +1,6 @@
 #include "packing/packing_print.h"
 
+#include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/print/stage_carton_lines.h"
 #include "core/print/stage_po_distribution.h"
@@ -9,7 +10,7 @@
 int stage_packing_rows(int tran_no, int ship_id, const QString& po_no, bool with_article_codes)
 {
     clear_staging();
-    const int rows = stage_carton_lines(tran_no, "pack_master", "pack_det");
+    const int rows = stage_carton_lines(g_company_code, tran_no, "pack_master", "pack_det");
     stage_consignee_header(ship_id);
     stage_po_distribution(po_no, ship_id);
     stage_doc_name("Packing List");

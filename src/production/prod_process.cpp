@@ -741,12 +741,12 @@ void prod_process::print_challan(Grid* grid, bool receive)
                     "Printing Confirmation"))
         return;
     clear_staging();
-    if (!stage_record_sizes(id, stage_table(stage())))
+    if (!stage_record_sizes(g_company_code, id, stage_table(stage())))
         return;
     const QString title = challan_title(stage(), toplabel->text(), receive);
     if (!title.isEmpty())
         stage_doc_name(title);
-    run_report(report_template_path("job"));
+    run_report(report_template_path(g_report_dir, "job"));
 }
 
 void prod_process::open_bill_details(int row)

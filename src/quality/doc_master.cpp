@@ -1,7 +1,7 @@
 #include "quality/doc_master.h"
 
 #include "core/app/globals.h"
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"

@@ -1,7 +1,7 @@
 #include "quality/doc_store.h"
 
 #include "core/app/globals.h"
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
 

@@ -83,7 +83,7 @@ Columns goods_iss::more_line_columns()
 void goods_iss::print()
 {
     clear_staging();
-    if (stage_order_lines(number(), master_table(), detail_table()) == 0) {
+    if (stage_order_lines(g_company_code, number(), master_table(), detail_table()) == 0) {
         message_box("Nothing to print for this document", "Print", Icon::Information);
         return;
     }

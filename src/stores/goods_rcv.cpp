@@ -469,10 +469,10 @@ void goods_rcv::print()
                 {printed});
         clear_staging();
     }
-    if (printed == 0 || stage_order_lines(printed, master_table(), detail_table()) == 0) {
+    if (printed == 0 || stage_order_lines(g_company_code, printed, master_table(), detail_table()) == 0) {
         message_box("Nothing to print for this document", "Print", Icon::Information);
         return;
     }
     stage_doc_name("Goods Receipt challan");
-    run_report(report_template_path(doc_mode_));
+    run_report(report_template_path(g_report_dir, doc_mode_));
 }

@@ -619,7 +619,7 @@ void material_issue::delete_issue_line(int row)
 void material_issue::print_issue_challan()
 {
     clear_staging();
-    if (stage_order_lines(number(), header_table_, line_table_) == 0) {
+    if (stage_order_lines(g_company_code, number(), header_table_, line_table_) == 0) {
         message_box("No saved line under this issue number", "Print", Icon::Information);
         return;
     }

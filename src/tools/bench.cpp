@@ -30,10 +30,11 @@
 // the tuning is worth.
 #include "core/app/globals.h"
 #include "core/app/mainframe.h"
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 #include "core/app/screen_host.h"
 #include "core/app/startup.h"
 #include "core/data/db.h"
+#include "core/data/identifier.h"
 #include "core/kit/dialogs.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
@@ -122,7 +123,7 @@ StatementTally tally;
 void use_database(const QString& name)
 {
     close_all_screens();
-    db_exec("USE `" + QString(name).replace('`', "``") + "`");
+    db_exec("USE " + quoted_identifier(name));
     refresh_table_names();
 }
 

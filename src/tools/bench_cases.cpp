@@ -4,6 +4,7 @@
 #include "core/app/screen.h"
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
+#include "core/data/identifier.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/print/excel.h"
@@ -36,22 +37,24 @@ int number_of(const QString& sql)
 // The document number in the middle of a header table.
 int middle_number(const QString& header)
 {
-    const int n = number_of("SELECT COUNT(*) FROM `" + table_name(header) + "`");
-    return number_of(QString("SELECT tran_no FROM `%1` ORDER BY tran_no LIMIT 1 OFFSET %2")
-                         .arg(table_name(header))
-                         .arg(std::max(0, n / 2)));
+    const QString table = quoted_identifier(table_name(header));
+    const int n = number_of("SELECT COUNT(*) FROM " + table);
+    return db_value("SELECT tran_no FROM " + table + " ORDER BY tran_no LIMIT 1 OFFSET ?", {std::max(0, n / 2)})
+        .toInt();
 }
 
 // The job card in the middle of the job cards of a table (that `also` has too).
 QString middle_key(const QString& table, const QString& also = {})
 {
-    const QString where = "track_key <> ''" +
-                          (also.isEmpty() ? QString() : " AND track_key IN (SELECT track_key FROM `" + table_name(also) + "`)");
-    const QString t = table_name(table);
-    const int n = number_of("SELECT COUNT(DISTINCT track_key) FROM `" + t + "` WHERE " + where);
-    return text_of(QString("SELECT DISTINCT track_key FROM `%1` WHERE %2 ORDER BY track_key LIMIT 1 OFFSET %3")
-                       .arg(t, where)
-                       .arg(n / 2));
+    const QString where =
+        "track_key <> ''" + (also.isEmpty() ? QString()
+                                            : " AND track_key IN (SELECT track_key FROM " +
+                                                  quoted_identifier(table_name(also)) + ")");
+    const QString t = quoted_identifier(table_name(table));
+    const int n = number_of("SELECT COUNT(DISTINCT track_key) FROM " + t + " WHERE " + where);
+    return text_of("SELECT DISTINCT track_key FROM " + t + " WHERE " + where +
+                       " ORDER BY track_key LIMIT 1 OFFSET ?",
+                   {n / 2});
 }
 
 // The data rows of a screen's grid: rows with something in them, less the
@@ -176,9 +179,9 @@ QString shape_sql(const QString& lines)
 // when none has it.
 int alike_number(const QString& lines, const QString& shape, int around)
 {
-    const QVariant n = db_value(QString("SELECT tran_no FROM `%1` GROUP BY tran_no HAVING %2 = ? "
-                                        "ORDER BY ABS(tran_no - ?), tran_no LIMIT 1")
-                                    .arg(table_name(lines), shape_sql(lines)),
+    const QVariant n = db_value("SELECT tran_no FROM " + quoted_identifier(table_name(lines)) +
+                                    " GROUP BY tran_no HAVING " + shape_sql(lines) +
+                                    " = ? ORDER BY ABS(tran_no - ?), tran_no LIMIT 1",
                                 {shape, around});
     return n.isValid() && !n.isNull() ? n.toInt() : around;
 }
@@ -187,14 +190,16 @@ int alike_number(const QString& lines, const QString& shape, int around)
 
 QString document_shape(const QString& lines, int number)
 {
-    return text_of(QString("SELECT %1 FROM `%2` WHERE tran_no = ?").arg(shape_sql(lines), table_name(lines)), {number});
+    return text_of("SELECT " + shape_sql(lines) + " FROM " + quoted_identifier(table_name(lines)) +
+                       " WHERE tran_no = ?",
+                   {number});
 }
 
 BenchSubjects find_subjects(const BenchSubjects* like)
 {
     BenchSubjects s;
     const int styles = number_of("SELECT COUNT(*) FROM sku");
-    s.job_card = text_of(QString("SELECT track_code FROM sku ORDER BY id LIMIT 1 OFFSET %1").arg(styles / 2));
+    s.job_card = text_of("SELECT track_code FROM sku ORDER BY id LIMIT 1 OFFSET ?", {styles / 2});
     s.fabric = text_of("SELECT grey FROM bomm WHERE track_key = ? AND grey <> '' ORDER BY id LIMIT 1", {s.job_card});
     s.dye_job_card = middle_key("dye_po_det");
     s.job_work_card = middle_key("job");

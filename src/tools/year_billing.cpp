@@ -236,11 +236,13 @@ void write_despatch(Year& y, std::vector<Invoice>& invoices, const Say& say)
                 const int first = carton + 1;
                 carton += p.cartons;
                 const int pcs = total(q);
-                const double net = std::round(0.24 * pcs * p.cartons * 100) / 100;
+                // The net weight is 0.24 a piece; each carton adds 0.85 to the gross.
+                const Decimal net = (Decimal::from_stored("0.24") * Decimal(pcs * p.cartons)).rounded(2);
+                const Decimal cartons_weight = Decimal::from_stored("0.85") * Decimal(p.cartons);
                 pd.add({list_no, s.name, s.job_card, s.colour, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pcs,
                         p.cartons, first, carton,
                         p.cartons == 1 ? QString::number(first) : QString("%1-%2").arg(first).arg(carton), list_cartons,
-                        "60x40x40", 0.24, 0.24, net, net + 0.85 * p.cartons, 0.85 * p.cartons});
+                        "60x40x40", 0.24, 0.24, net, net + cartons_weight, cartons_weight});
                 auto it = std::find_if(billed.begin(), billed.end(), [&](const auto& b) { return b.first == p.style; });
                 if (it == billed.end())
                     it = billed.insert(billed.end(), {p.style, Sizes{}});
@@ -263,8 +265,10 @@ void write_despatch(Year& y, std::vector<Invoice>& invoices, const Say& say)
                 const int pcs = q[size_t(z)];
                 if (pcs == 0)
                     continue;
-                const double amt = std::round(pcs * s.price * 100) / 100;
-                const double tax = std::round(amt * s.gst) / 100;
+                // The screen's arithmetic: the amount to the paisa, the tax
+                // the amount's GST percentage of it, to the paisa.
+                const Decimal amt = (Decimal(pcs) * generated_figure(s.price)).rounded(2);
+                const Decimal tax = (amt * generated_figure(s.gst)).divided(Decimal(100), 2);
                 // The buyer's goods received note has accepted the first invoice in full.
                 id.add({number, s.name, s.colour, SIZE_NAMES[z], pcs, s.job_card, s.hsn, s.detail, s.gst, s.price,
                         s.gst, amt, tax, amt + tax, 0, 0, 0, 0, 0, 0, 0, 0, inv.order->po, number == 1 ? pcs : 0});

@@ -68,7 +68,7 @@ void generate_year(double scale, const std::function<void(const QString&)>& prog
         "trim_iss_det", "cutting", "stich", "checking", "press", "packing", "job", "EMBROIDERY", "sample",
         "Rejection", "pack_master", "pack_det", "inv_master", "inv_det", "doc_master", "doc_issue"};
     for (const QString& t : tables)
-        db_exec("TRUNCATE TABLE `" + table_name(t) + "`");
+        db_exec("TRUNCATE TABLE " + quoted_identifier(table_name(t)));
 
     Year y;
     y.size = year_size(scale);

@@ -391,19 +391,19 @@ void fill_styles(Year& y, const Say& say)
             // the line amounts (quantity x rate, as typed) summed to the
             // production cost as the screen shows it, with 2 % rejection, 10 %
             // overheads and 15 % margin.
-            double material = 0;
+            Decimal material;
             for (const BomLine& b : s.bom)
-                material += b.consumption * (b.fabric ? y.fabrics : y.trims)[size_t(b.item)].rate;
-            const CostRollUp roll_up =
-                compute_roll_up(Decimal::from_stored(format_amount(material)), Decimal(2), Decimal(10), Decimal(15));
-            const double prod = roll_up.production_cost.to_double();
-            const double cost = roll_up.total.to_double();
+                material += generated_figure(b.consumption) *
+                            generated_figure((b.fabric ? y.fabrics : y.trims)[size_t(b.item)].rate);
+            const CostRollUp roll_up = compute_roll_up(material.rounded(2), Decimal(2), Decimal(10), Decimal(15));
+            const Decimal& prod = roll_up.production_cost;
+            const Decimal& cost = roll_up.total;
             const int pieces = total(s.pieces);
             for (const BomLine& b : s.bom) {
                 const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
-                const double amt = b.consumption * it.rate;
+                const Decimal amt = generated_figure(b.consumption) * generated_figure(it.rate);
                 // What is still to issue: the first fabric and trim go to cutting (see the issues).
-                const double balance = b.consumption * pieces;
+                const Decimal balance = generated_figure(b.consumption) * Decimal(pieces);
                 if (b.fabric)
                     l.add({s.name, s.job_card, it.name, it.id, b.consumption, it.rate, amt, "", 0, 0.0, 0.0, 0.0,
                            it.unit, it.width, prod, 2.0, 10.0, 15.0, cost, balance});

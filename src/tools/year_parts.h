@@ -10,6 +10,7 @@
 //   year_billing.cpp     packing lists and invoices
 
 #include "core/data/db.h"
+#include "core/data/identifier.h"
 #include "tools/year_data.h"
 
 #include <QDate>
@@ -65,6 +66,13 @@ inline double round2(double v)
     return std::round(v * 100) / 100;
 }
 
+// A generated figure (an amount() or a whole number, four decimals at most)
+// as the exact decimal it stands for, for sums worked out as a screen works them.
+inline Decimal generated_figure(double v)
+{
+    return Decimal::from_stored(QString::number(v, 'f', 4));
+}
+
 // The year's first day: 01/04/2017, or 364 days before the last day asked for.
 extern QDate year_start;
 
@@ -89,6 +97,7 @@ struct Val {
     Val(int n) : sql(QString::number(n)) {}
     Val(long long n) : sql(QString::number(n)) {}
     Val(double d) : sql(QString::number(std::round(d * 10000) / 10000, 'f', 4)) {}
+    Val(const Decimal& d) : sql(d.text()) {}
 };
 
 // Rows of one table, sent in multi-row inserts inside one transaction that
@@ -130,7 +139,7 @@ private:
     {
         if (pending_ == 0)
             return;
-        db_exec("INSERT INTO `" + table_ + "` (" + columns_.join(", ") + ") VALUES " + batch_);
+        db_exec("INSERT INTO " + quoted_identifier(table_) + " (" + columns_.join(", ") + ") VALUES " + batch_);
         batch_.clear();
         pending_ = 0;
     }

@@ -44,8 +44,8 @@ void give_lines_their_party(const QString& stem)
     const FamilyMember* m = family_member(stem);
     if (!m || m->group != FamilyGroup::Order)
         return;
-    db_exec("UPDATE `" + table_name(m->lines) + "` d JOIN `" + table_name(m->header) +
-            "` h ON h.tran_no = d.tran_no SET d.party_id = h.party_id WHERE d.party_id <> h.party_id");
+    db_exec("UPDATE " + quoted_identifier(table_name(m->lines)) + " d JOIN " +
+                quoted_identifier(table_name(m->header)) + " h ON h.tran_no = d.tran_no SET d.party_id = h.party_id WHERE d.party_id <> h.party_id");
 }
 
 } // namespace

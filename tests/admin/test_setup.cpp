@@ -105,14 +105,14 @@ TEST_F(SetupTest, InvoicePrefixIsReadFromTheFirstCompanyAndWrittenToEveryOne)
     setup* s = open();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Software Setup Parameters");
-    EXPECT_EQ(s->Label1->text(), "Invoice Prefix");
+    EXPECT_EQ(s->prefix_caption->text(), "Invoice Prefix");
     EXPECT_EQ(s->prefix->text(), first);
-    EXPECT_EQ(s->Command8->text(), "Update  ");
-    EXPECT_EQ(s->Command7->text(), "Update June-29-2018");
+    EXPECT_EQ(s->save_prefix_button->text(), "Update  ");
+    EXPECT_EQ(s->widen_invoice_number_button->text(), "Update June-29-2018");
 
     retype(s->prefix, " KG/24-25/");
     dialogs.expect_message("", "Done");
-    click(s->Command8);
+    click(s->save_prefix_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("company", "ser_Tax_no = ' KG/24-25/'"), 2) << "every company, as typed";
 
@@ -123,7 +123,7 @@ TEST_F(SetupTest, InvoicePrefixIsReadFromTheFirstCompanyAndWrittenToEveryOne)
 
     retype(s->prefix, "");
     dialogs.expect_message("", "Done");
-    click(s->Command8);
+    click(s->save_prefix_button);
     EXPECT_EQ(count_rows("company", "ser_Tax_no = ''"), 2);
 }
 
@@ -140,42 +140,42 @@ TEST_F(SetupTest, QueryBoxRunsOneStatementAfterTheQuestion)
     setup* s = open();
     ASSERT_NE(s, nullptr);
     const QString update = "UPDATE company SET name = 'Renamed Mills' WHERE code = 'AAA'";
-    s->mtext->setPlainText(update);
+    s->query_box->setPlainText(update);
 
     dialogs.answer_no("Confirm Updation", "Want to Execute This Query");
-    click(s->Command1);
+    click(s->run_query_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT name FROM company"), "First Mills");
 
     dialogs.answer_yes("Confirm Updation", "Want to Execute This Query");
-    click(s->Command1);
+    click(s->run_query_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT name FROM company"), "Renamed Mills");
-    EXPECT_EQ(s->mtext->toPlainText(), update) << "the box keeps its text";
+    EXPECT_EQ(s->query_box->toPlainText(), update) << "the box keeps its text";
 
     // A query runs and shows nothing.
-    s->mtext->setPlainText("SELECT * FROM company");
+    s->query_box->setPlainText("SELECT * FROM company");
     dialogs.answer_yes("Confirm Updation", "Want to Execute This Query");
-    click(s->Command1);
+    click(s->run_query_button);
     dialogs.verify();
 
     // A second statement after ";" is refused with the first one.
-    s->mtext->setPlainText("UPDATE company SET name = 'Second' WHERE code = 'AAA'; DROP TABLE sku");
+    s->query_box->setPlainText("UPDATE company SET name = 'Second' WHERE code = 'AAA'; DROP TABLE sku");
     dialogs.answer_yes("Confirm Updation", "Want to Execute This Query")
         .expect_message("Database Error",
                         "You have an error in your SQL syntax; check the manual that corresponds to your MariaDB "
                         "server version for the right syntax to use near 'DROP TABLE sku' at line 1",
                         Icon::Error);
-    click(s->Command1);
+    click(s->run_query_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT name FROM company"), "Renamed Mills");
     EXPECT_EQ(count_rows("sku"), 0) << "the table is still there";
 
     // A failing statement is told and changes nothing.
-    s->mtext->setPlainText("UPDATE company SET nosuchcolumn = 1");
+    s->query_box->setPlainText("UPDATE company SET nosuchcolumn = 1");
     dialogs.answer_yes("Confirm Updation", "Want to Execute This Query")
         .expect_message("Database Error", "Unknown column 'nosuchcolumn' in 'SET'", Icon::Error);
-    click(s->Command1);
+    click(s->run_query_button);
     dialogs.verify();
 }
 
@@ -185,9 +185,9 @@ TEST_F(SetupTest, WideningTheStagingInvoiceNumberReachesTheSharedTable)
     ensure_private_staging("bill");  // this workstation has printed before
     setup* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->Command7);
+    click(s->widen_invoice_number_button);
     EXPECT_EQ(column_shape("bill", "inv_no"), "varchar(25) latin1 latin1_swedish_ci NO");
-    click(s->Command7);  // again: nothing changes, nothing is said
+    click(s->widen_invoice_number_button);  // again: nothing changes, nothing is said
     EXPECT_EQ(column_shape("bill", "inv_no"), "varchar(25) latin1 latin1_swedish_ci NO");
     EXPECT_TRUE(dialogs.seen().empty());
 }
@@ -199,7 +199,7 @@ TEST_F(SetupTest, CartonNumberColumnsOnAnOldDatabase)
     ensure_private_staging("bill");
     setup* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->Command6);
+    click(s->carton_columns_button);
     EXPECT_TRUE(dialogs.seen().empty());
     for (const QString& table : {"pack_det", "bill"}) {
         SCOPED_TRACE(table.toStdString());
@@ -209,7 +209,7 @@ TEST_F(SetupTest, CartonNumberColumnsOnAnOldDatabase)
 
     // Run again on the database that has them: refused on the packing lines.
     dialogs.expect_message("Database Error", "Duplicate column name 'tot_no'", Icon::Error);
-    click(s->Command6);
+    click(s->carton_columns_button);
     dialogs.verify();
 }
 
@@ -219,7 +219,7 @@ TEST_F(SetupTest, CartonNumberColumnsPresentInPackingLinesLeaveTheStagingTableAl
     setup* s = open();
     ASSERT_NE(s, nullptr);
     dialogs.expect_message("Database Error", "Duplicate column name 'tot_no'", Icon::Error);
-    click(s->Command6);
+    click(s->carton_columns_button);
     dialogs.verify();
     EXPECT_FALSE(has_column("bill", "tot_no"));
     EXPECT_FALSE(has_column("bill", "st_no"));
@@ -241,7 +241,7 @@ TEST_F(SetupTest, CreateItemIdAsksTableByTable)
             dialogs.answer_no("Confirm", "Update Yes/No");
     }
     dialogs.expect_message("", "Over");
-    click(s->Command4);
+    click(s->create_item_ids_button);
     dialogs.verify();
     EXPECT_EQ(last_columns("grey_iss_det", 1), QStringList{"item_id"});
     EXPECT_EQ(column_shape("cut_iss_det", "item_id"), "int(10)   NO");
@@ -253,7 +253,7 @@ TEST_F(SetupTest, CreateItemIdAsksTableByTable)
         dialogs.answer_no("Confirm", "Update Yes/No");
     }
     dialogs.expect_message("", "Over");
-    click(s->Command4);
+    click(s->create_item_ids_button);
     dialogs.verify();
     EXPECT_FALSE(has_column("trim_rec_det", "item_id"));
 
@@ -261,7 +261,7 @@ TEST_F(SetupTest, CreateItemIdAsksTableByTable)
     dialogs.expect_message("", "grey_po_det")
         .answer_yes("Confirm", "Update Yes/No")
         .expect_message("Database Error", "Duplicate column name 'item_id'", Icon::Error);
-    click(s->Command4);
+    click(s->create_item_ids_button);
     dialogs.verify();
 }
 
@@ -294,7 +294,7 @@ TEST_F(SetupTest, UpdateItemIdMatchesNamesWhateverTheirCaseAndBlanks)
     setup* s = open();
     ASSERT_NE(s, nullptr);
     dialogs.expect_message("", "Over");
-    click(s->Command5);
+    click(s->fill_item_ids_button);
     dialogs.verify();
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(std::string(cases[i].table) + " " + cases[i].item);

@@ -289,7 +289,7 @@ TEST_F(InvoicePrint, StagerEdgeCases)
         clear_staging();
         if (!c.party_message.isEmpty())
             dialogs.expect_message(c.party_message, "Please Contact Service Provider", Icon::Error);
-        EXPECT_EQ(stage_invoice_lines(c.invoice_no), int(c.rows.size()));
+        EXPECT_EQ(stage_invoice_lines(g_company_code, c.invoice_no), int(c.rows.size()));
         dialogs.verify();
         QStringList staged;
         for (const Row& r : db_select("SELECT * FROM " + ensure_private_staging("bill") + " ORDER BY row_id")) {

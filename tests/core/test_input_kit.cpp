@@ -162,7 +162,7 @@ TEST_F(InputKit, TextBoxTakesTextWholeAndItsButtonRefusesMoreThanItsColumnHolds)
     many->setPlainText("ABCDEFGHIJ\n");
     save->click();
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(field_value(many).toString(), "ABCDEFGHIJ");
+    EXPECT_EQ(field_of(many)->value().toString(), "ABCDEFGHIJ");
 }
 
 TEST_F(InputKit, DateBoxRefusesADateNoCalendarHasAndLetsABlankPass)
@@ -221,20 +221,20 @@ TEST_F(InputKit, UndeclaredInputsAreListedAndPartsOfAnInputAreNot)
     declare_date(date, "Date");
     declare_filter(disabled);
     EXPECT_TRUE(undeclared_inputs(window.get()).isEmpty());
-    EXPECT_EQ(input_role(number), InputRole::Number);
-    EXPECT_EQ(input_role(master), InputRole::MasterList);
-    EXPECT_EQ(input_role(fixed), InputRole::FixedList);
-    EXPECT_EQ(input_role(item), InputRole::MasterList);
-    EXPECT_EQ(input_role(date), InputRole::Date);
-    EXPECT_EQ(input_column(number), "kit_shape.qty");
-    EXPECT_TRUE(column_declared(number));
+    EXPECT_EQ(field_of(number)->role(), InputRole::Number);
+    EXPECT_EQ(field_of(master)->role(), InputRole::MasterList);
+    EXPECT_EQ(field_of(fixed)->role(), InputRole::FixedList);
+    EXPECT_EQ(field_of(item)->role(), InputRole::MasterList);
+    EXPECT_EQ(field_of(date)->role(), InputRole::Date);
+    EXPECT_EQ(field_of(number)->column(), "kit_shape.qty");
+    EXPECT_TRUE(field_of(number)->column_given());
     auto* spread = put(new QLineEdit, "t_perc");
     declare_number(spread, NumberKind::Percentage, "Perc", {save});
-    EXPECT_FALSE(column_declared(spread)) << "declared without saying where it is stored";
+    EXPECT_FALSE(field_of(spread)->column_given()) << "declared without saying where it is stored";
     declare_number(spread, NumberKind::Percentage, "Perc", QString(), {save});
-    EXPECT_TRUE(column_declared(spread)) << "declared as stored nowhere";
-    EXPECT_EQ(input_caption(text), "Remark");
-    EXPECT_EQ(input_caption(master), "Buyer");
+    EXPECT_TRUE(field_of(spread)->column_given()) << "declared as stored nowhere";
+    EXPECT_EQ(field_of(text)->caption(), "Remark");
+    EXPECT_EQ(field_of(master)->caption(), "Buyer");
 }
 
 // Each declared input is one field of its window: its role, table and
@@ -275,14 +275,14 @@ TEST_F(InputKit, EachDeclaredInputIsAFieldOfItsWindow)
     qty->setText("1,23,45,678.9012");
     net->setText(" 99999999999999999.99 ");
     remark->setText(" as typed ");
-    EXPECT_EQ(field_value(qty), "12345678.9012");
-    EXPECT_EQ(field_value(net), "99999999999999999.99");
-    EXPECT_EQ(field_value(remark), " as typed ") << "free text is stored as typed";
+    EXPECT_EQ(field_of(qty)->value(), "12345678.9012");
+    EXPECT_EQ(field_of(net)->value(), "99999999999999999.99");
+    EXPECT_EQ(field_of(remark)->value(), " as typed ") << "free text is stored as typed";
     EXPECT_EQ(field_of(net)->kind(), ColumnKind::Number);
     save->click();
     EXPECT_EQ(saves, 1);
     db_exec("INSERT INTO kit_shape (qty, net, remark, note) VALUES (?, ?, ?, '')",
-            {field_value(qty), field_value(net), field_value(remark)});
+            {field_of(qty)->value(), field_of(net)->value(), field_of(remark)->value()});
     const Row stored = *db_first("SELECT qty, net, remark FROM kit_shape");
     EXPECT_EQ(stored.text("qty"), "12345678.9012");
     EXPECT_EQ(stored.text("net"), "99999999999999999.99");

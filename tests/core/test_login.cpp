@@ -38,9 +38,9 @@ protected:
     // Types the user name and password and presses Enter in the password box.
     void attempt(const QString& user, const QString& password)
     {
-        retype(window->tuname, user);
-        retype(window->TPASS, password);
-        press_key(window->TPASS, Qt::Key_Return);
+        retype(window->user_name_box, user);
+        retype(window->password_box, password);
+        press_key(window->password_box, Qt::Key_Return);
     }
 
     bool logged_in() const
@@ -118,13 +118,13 @@ TEST_F(Login, CompaniesListedByPriorityFirstPreselectedAndCodeKept)
     insert_user("ADMIN", hash_password("pw"));
     open_login();
 
-    ASSERT_EQ(window->cmb_company->count(), 3);
-    EXPECT_EQ(window->cmb_company->itemText(0), "First");
-    EXPECT_EQ(window->cmb_company->itemText(1), "Second");
-    EXPECT_EQ(window->cmb_company->itemText(2), "Third");
-    EXPECT_EQ(window->cmb_company->currentIndex(), 0);
+    ASSERT_EQ(window->company_list->count(), 3);
+    EXPECT_EQ(window->company_list->itemText(0), "First");
+    EXPECT_EQ(window->company_list->itemText(1), "Second");
+    EXPECT_EQ(window->company_list->itemText(2), "Third");
+    EXPECT_EQ(window->company_list->currentIndex(), 0);
 
-    window->cmb_company->setCurrentIndex(1);
+    window->company_list->setCurrentIndex(1);
     attempt("Admin ", "pw");
     ASSERT_TRUE(logged_in());
     EXPECT_EQ(g_company_code, "C2");
@@ -137,9 +137,9 @@ TEST_F(Login, AtMostTenCompaniesAreListed)
     for (int i = 12; i >= 1; --i)
         insert_company(QString("C%1").arg(i), QString("Company %1").arg(i, 2, 10, QChar('0')), i);
     open_login();
-    ASSERT_EQ(window->cmb_company->count(), 10);
-    EXPECT_EQ(window->cmb_company->itemText(0), "Company 01");
-    EXPECT_EQ(window->cmb_company->itemText(9), "Company 10");
+    ASSERT_EQ(window->company_list->count(), 10);
+    EXPECT_EQ(window->company_list->itemText(0), "Company 01");
+    EXPECT_EQ(window->company_list->itemText(9), "Company 10");
 }
 
 TEST_F(Login, NoActiveCompanyStopsBeforeTheWindowAppears)
@@ -156,15 +156,15 @@ TEST_F(Login, FailedAttemptEmptiesBoxesKeepsCompanyAndFocusesUserName)
     insert_company("C2", "Second", 2);
     insert_user("ADMIN", hash_password("pw"));
     open_login();
-    window->cmb_company->setCurrentIndex(1);
-    focus_on(window->TPASS);
+    window->company_list->setCurrentIndex(1);
+    focus_on(window->password_box);
     dialogs.expect_message("Login Attempt Failed", "Invalid User", Icon::Error);
     attempt("ADMIN", "wrong");
     EXPECT_FALSE(logged_in());
-    EXPECT_TRUE(window->tuname->text().isEmpty());
-    EXPECT_TRUE(window->TPASS->text().isEmpty());
-    EXPECT_EQ(window->cmb_company->currentIndex(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), window->tuname);
+    EXPECT_TRUE(window->user_name_box->text().isEmpty());
+    EXPECT_TRUE(window->password_box->text().isEmpty());
+    EXPECT_EQ(window->company_list->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), window->user_name_box);
 
     attempt("ADMIN", "pw");  // another try is allowed
     EXPECT_TRUE(logged_in());
@@ -175,20 +175,20 @@ TEST_F(Login, EnterWalksCompanyUserPasswordAndLogsInUpMovesBack)
 {
     insert_user("ADMIN", hash_password("pw"));
     open_login();
-    focus_on(window->cmb_company);
-    press_key(window->cmb_company, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window->tuname);
-    type_text(window->tuname, "admin");
-    press_key(window->tuname, Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), window->cmb_company);
-    press_key(window->cmb_company, Qt::Key_Enter);
-    press_key(window->tuname, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window->TPASS);
-    type_text(window->TPASS, "PW");
-    press_key(window->TPASS, Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), window->tuname);
-    press_key(window->tuname, Qt::Key_Return);
-    press_key(window->TPASS, Qt::Key_Return);
+    focus_on(window->company_list);
+    press_key(window->company_list, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window->user_name_box);
+    type_text(window->user_name_box, "admin");
+    press_key(window->user_name_box, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), window->company_list);
+    press_key(window->company_list, Qt::Key_Enter);
+    press_key(window->user_name_box, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window->password_box);
+    type_text(window->password_box, "PW");
+    press_key(window->password_box, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), window->user_name_box);
+    press_key(window->user_name_box, Qt::Key_Return);
+    press_key(window->password_box, Qt::Key_Return);
     EXPECT_TRUE(logged_in());
     EXPECT_TRUE(window->isHidden());
 }
@@ -197,17 +197,17 @@ TEST_F(Login, LayoutAndFixedValues)
 {
     open_login();
     EXPECT_EQ(window->windowTitle(), "Production Management System");
-    EXPECT_EQ(window->bok->text(), "&Login");
-    EXPECT_EQ(window->bexit->text(), "E&xit");
-    EXPECT_EQ(window->TPASS->echoMode(), QLineEdit::Password);
-    ASSERT_EQ(window->cmb_fin->count(), 1);
-    EXPECT_EQ(window->cmb_fin->currentText(), "20172018");
-    EXPECT_EQ(window->edate->text(), QDate::currentDate().toString("dd/MM/yyyy"));
-    EXPECT_EQ(window->cmb_company->parentWidget(), window->login_frame);
+    EXPECT_EQ(window->ok_button->text(), "&Login");
+    EXPECT_EQ(window->exit_button->text(), "E&xit");
+    EXPECT_EQ(window->password_box->echoMode(), QLineEdit::Password);
+    ASSERT_EQ(window->year_list->count(), 1);
+    EXPECT_EQ(window->year_list->currentText(), "20172018");
+    EXPECT_EQ(window->today_box->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(window->company_list->parentWidget(), window->login_frame);
 
     // The password shows one "*" for each character typed.
-    type_text(window->TPASS, "secret");
-    EXPECT_EQ(window->TPASS->displayText(), "******");
+    type_text(window->password_box, "secret");
+    EXPECT_EQ(window->password_box->displayText(), "******");
     // Banner, subtitle and resolution note sit in the frame with the other controls.
     for (const char* text : {"Garment Order Processing and Production Management System",
                              "A Customised Business Software Solution for Garment Manufactureres",
@@ -220,7 +220,7 @@ TEST_F(Login, LayoutAndFixedValues)
         EXPECT_TRUE(window->login_frame->isAncestorOf(found)) << text;
     }
 
-    click(window->bexit);
+    click(window->exit_button);
     EXPECT_EQ(quit_calls, std::vector<int>{0});
 }
 

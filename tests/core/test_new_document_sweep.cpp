@@ -86,10 +86,12 @@ QStringList fill_every_box(QWidget* screen)
             if (box->isReadOnly() || box->objectName() == "tno")
                 continue;
             QString text = filled_text(box);
-            if (qobject_cast<DateBox*>(box) || input_role(box) == InputRole::Date)
+            const Field* f = field_of(box);
+            const InputRole role = f ? f->role() : InputRole::None;
+            if (qobject_cast<DateBox*>(box) || role == InputRole::Date)
                 text = filled_date(dates++);
-            else if (is_number_box(box))
-                text = number_kind(box) == NumberKind::DocumentNumber ? box->text() : "7";
+            else if (role == InputRole::Number)
+                text = f->number_kind() == NumberKind::DocumentNumber ? box->text() : "7";
             screen_test::move_to(box);
             retype(box, text);
             filled << box->objectName();
@@ -640,7 +642,8 @@ protected:
                         table.compare(d.lines, Qt::CaseInsensitive) == 0)
                 << d.screen << ": " << v.column.toStdString() << " is in neither the header nor the line table";
             QWidget* box = find_widget(s, v.box);
-            const QString declared = box ? input_column(box) : QString();
+            const Field* f = box ? field_of(box) : nullptr;
+            const QString declared = f ? f->column() : QString();
             EXPECT_TRUE(declared.isEmpty() || declared.compare(v.column, Qt::CaseInsensitive) == 0)
                 << d.screen << ": " << v.box.toStdString() << " is declared with " << declared.toStdString()
                 << ", the table reads it from " << v.column.toStdString();
@@ -740,8 +743,8 @@ bool saves_numbered_documents(Screen* s)
 {
     bool numbered = false;
     if (s)
-        for (QLineEdit* box : number_boxes(s))
-            numbered = numbered || number_kind(box) == NumberKind::DocumentNumber;
+        for (const Field* f : fields_of(s))
+            numbered = numbered || (f->role() == InputRole::Number && f->number_kind() == NumberKind::DocumentNumber);
     return numbered && button(s, "Save");
 }
 

@@ -17,7 +17,7 @@
 
 #include "core/app/globals.h"
 #include "core/app/menu_table.h"
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 #include "core/app/screen_host.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
@@ -184,24 +184,38 @@ void set_text_of(QWidget* box, const QString& text)
         edit->setPlainText(text);
 }
 
+// The text a box shows, read through its field (a box never declared, told
+// by its own test, shows its line's or list's text).
+QString shown_text(const QWidget* box)
+{
+    if (const Field* f = field_of(box))
+        return f->text();
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (auto* list = qobject_cast<const QComboBox*>(box))
+        return list->currentText();
+    return {};
+}
+
 QString selected_in(const QWidget* box)
 {
     if (auto* line = qobject_cast<const QLineEdit*>(box))
         return line->selectedText();
     if (auto* list = qobject_cast<const QComboBox*>(box); list && list->lineEdit())
         return list->lineEdit()->selectedText();
-    return input_text(box);  // a multi-line box: the focus is what the user sees
+    return shown_text(box);  // a multi-line box: the focus is what the user sees
 }
 
 // A name for the faults list: object name and caption.
 QString named_box(const QWidget* box)
 {
-    return box->objectName() + " \"" + input_caption(box) + "\"";
+    const Field* f = field_of(box);
+    return box->objectName() + " \"" + (f ? f->caption() : QString()) + "\"";
 }
 
 struct Good {
     QString text;
-    double value;
+    long long value;
 };
 const Good GOOD[] = {{"1,000", 1000}, {"1,00,000", 100000}, {" 12 ", 12}};
 
@@ -699,7 +713,7 @@ protected:
     void expect_refused(QWidget* screen, QWidget* box, QAbstractButton* button, const QString& text,
                         const QPointer<Screen>& live, QStringList& faults)
     {
-        const QString caption = input_caption(box);
+        const QString caption = field_of(box)->caption();
         const QString what = named_box(box) + " with \"" + text.left(40) + "\", " + button->objectName();
         set_text_of(box, text);
         const QString state = database_state();
@@ -718,7 +732,7 @@ protected:
             const QString said = d.title + " / " + d.text;
             if (!said.contains(caption) || said.contains("Blank"))
                 faults << what + ": said \"" + said + "\"";
-            else if ((focused != box && !box->isAncestorOf(focused)) || selected != input_text(box))
+            else if ((focused != box && !box->isAncestorOf(focused)) || selected != shown_text(box))
                 faults << what + ": the focus is on " + (focused ? focused->objectName() : QString("nothing")) +
                               ", \"" + selected + "\" selected, not the box with its text selected";
         }
@@ -741,15 +755,18 @@ TEST_P(NumberSweep, EveryInputIsDeclaredWithItsColumn)
     int inputs = 0;
     for (QWidget* box : editable_inputs(s)) {
         ++inputs;
-        const InputRole role = input_role(box);
-        const QString column = input_column(box);
-        if (role == InputRole::Number && !column_declared(box) && !box->isHidden())  // hidden: a box kept empty
+        const Field* f = field_of(box);
+        if (!f)
+            continue;  // told above
+        const InputRole role = f->role();
+        const QString column = f->column();
+        if (role == InputRole::Number && !f->column_given() && !box->isHidden())  // hidden: a box kept empty
             faults << named_box(box) + " names no column";
         const ColumnType shape = column.isEmpty() ? ColumnType{} : column_type(column);
         if (!column.isEmpty() && !shape.known)
             faults << named_box(box) + ": no column " + column;
         if ((role == InputRole::Number || role == InputRole::Text || role == InputRole::Date) &&
-            input_caption(box).trimmed().isEmpty())
+            f->caption().trimmed().isEmpty())
             faults << box->objectName() + " has no caption";
         QLineEdit* line = qobject_cast<QLineEdit*>(box);
         if (auto* list = qobject_cast<QComboBox*>(box))
@@ -774,7 +791,7 @@ TEST_P(NumberSweep, NoBoxOpensHoldingABlank)
     int looked_at = 0;
     for (QWidget* box : editable_inputs(s)) {
         ++looked_at;
-        const QString text = input_text(box);
+        const QString text = shown_text(box);
         if (!text.isEmpty() && text.trimmed().isEmpty())
             faults << named_box(box) + " opens holding \"" + text + "\"";
     }
@@ -799,7 +816,8 @@ TEST_P(NumberSweep, EveryNumberBoxRefusesWhatIsNoNumberAndNamesIt)
         if (!box->isEnabled() || box->isReadOnly())
             continue;  // a figure the screen works out: nothing to type
         const QString before_text = box->text();
-        const QString column = input_column(box);
+        const Field& field = *field_of(box);
+        const QString column = field.column();
         const ColumnType shape = column.isEmpty() ? ColumnType{} : column_type(column);
         const bool percentage = PERCENTAGES.contains(name);
 
@@ -811,7 +829,7 @@ TEST_P(NumberSweep, EveryNumberBoxRefusesWhatIsNoNumberAndNamesIt)
         if (TAKES_NEGATIVE.contains(name))
             good.push_back({"-5", -5});
         for (const Good& g : good) {
-            const int digits = QString::number(qAbs(g.value), 'f', 0).size();
+            const int digits = int(QString::number(qAbs(g.value)).size());
             if (g.text.size() > box->maxLength() || (percentage && qAbs(g.value) > 100) ||
                 (shape.number && !shape.floating && digits > shape.whole_digits))
                 continue;  // cannot be typed into the box, or refused for its size
@@ -819,7 +837,7 @@ TEST_P(NumberSweep, EveryNumberBoxRefusesWhatIsNoNumberAndNamesIt)
             const auto refusal = number_refusal(box);
             EXPECT_FALSE(refusal) << what.toStdString() << ": \"" << g.text.toStdString() << "\" refused: "
                                   << (refusal ? refusal->text.toStdString() : std::string());
-            EXPECT_EQ(number_in(box), g.value) << what.toStdString() << ": \"" << g.text.toStdString() << "\"";
+            EXPECT_EQ(field.number(), Decimal(g.value)) << what.toStdString() << ": \"" << g.text.toStdString() << "\"";
         }
 
         QStringList bad = {"12abc", "1e5", "1,5", "1.000,5"};
@@ -829,7 +847,7 @@ TEST_P(NumberSweep, EveryNumberBoxRefusesWhatIsNoNumberAndNamesIt)
             bad << "150";
         bad << beyond_column(name, column);
         int buttons = 0;
-        for (QAbstractButton* button : number_buttons(box)) {
+        for (QAbstractButton* button : field.buttons()) {
             reveal(button, s);
             if (!button->isEnabled())
                 continue;
@@ -870,23 +888,24 @@ TEST_P(NumberSweep, EveryTextAndDateBoxRefusesWhatItsColumnCannotHold)
     for (QWidget* box : editable_inputs(s)) {
         if (!live)
             break;
-        const InputRole role = input_role(box);
+        const Field* f = field_of(box);
+        const InputRole role = f ? f->role() : InputRole::None;
         if (role != InputRole::Text && role != InputRole::Date)
             continue;
         reveal(box, s);
         if (!box->isEnabled())
             continue;
-        const QString before_text = input_text(box);
+        const QString before_text = f->text();
         QString bad;
         if (role == InputRole::Date) {
             bad = "31/02/2026";
         } else {
-            const int chars = column_type(input_column(box)).chars;
+            const int chars = column_type(f->column()).chars;
             if (chars <= 0)
                 continue;
             bad = QString(chars + 1, 'W');
         }
-        for (QAbstractButton* button : input_buttons(box)) {
+        for (QAbstractButton* button : f->buttons()) {
             reveal(button, s);
             if (button->isEnabled())
                 expect_refused(s, box, button, bad, live, faults);
@@ -913,9 +932,9 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
     if (!c) {
         ASSERT_TRUE(STORES_NOTHING.count(screen)) << screen << " is neither a saving case nor named as storing nothing";
         QStringList stored;
-        for (QWidget* box : editable_inputs(s))
-            if (!input_column(box).isEmpty())
-                stored << named_box(box) + " stores " + input_column(box);
+        for (const Field* f : fields_of(s))
+            if (!f->column().isEmpty() && editable_inputs(s).contains(f->box()))
+                stored << named_box(f->box()) + " stores " + f->column();
         EXPECT_TRUE(stored.isEmpty()) << screen << " is named as storing nothing ("
                                       << STORES_NOTHING.at(screen).toStdString()
                                       << "), yet:\n  " << stored.join("\n  ").toStdString();
@@ -946,17 +965,18 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
     // every empty text box it stores gets its text.
     auto before_press = [&](QAbstractButton* b) {
         for (QLineEdit* box : number_boxes(s))
-            if (number_buttons(box).contains(b) && box->isVisible() && box->isEnabled() && !box->isReadOnly() &&
-                !input_column(box).isEmpty() && box->objectName() != "tno" && !typed.contains(box->objectName()))
+            if (const Field* f = field_of(box); f->stored_by(b) && box->isVisible() && box->isEnabled() &&
+                !box->isReadOnly() && !f->column().isEmpty() && box->objectName() != "tno" &&
+                !typed.contains(box->objectName()))
                 faults << named_box(box) + " is read by " + b->objectName() + " and not typed by the case";
         for (QWidget* box : editable_inputs(s)) {
-            const QString column = input_column(box);
-            if (input_role(box) != InputRole::Text || column.isEmpty() || !input_buttons(box).contains(b) ||
-                !box->isVisible() || !box->isEnabled() || !input_text(box).trimmed().isEmpty())
+            const Field* f = field_of(box);
+            if (!f || f->role() != InputRole::Text || f->column().isEmpty() || !f->stored_by(b) ||
+                !box->isVisible() || !box->isEnabled() || !f->text().trimmed().isEmpty())
                 continue;
-            const int chars = column_type(column).chars;
+            const int chars = column_type(f->column()).chars;
             set_text_of(box, QString("SWEEP").left(chars > 0 ? chars : 5));
-            filled.push_back({column, input_text(box)});
+            filled.push_back({f->column(), f->text()});
         }
     };
     const size_t said_before = dialogs.seen().size();
@@ -966,10 +986,10 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
 
     // Every number box the screen shows for typing was typed.
     for (QLineEdit* box : number_boxes(s))
-        if (box->isVisibleTo(s) && box->isEnabled() && !box->isReadOnly() && !input_column(box).isEmpty() &&
+        if (box->isVisibleTo(s) && box->isEnabled() && !box->isReadOnly() && !field_of(box)->column().isEmpty() &&
             box->objectName() != "tno" && !typed.contains(box->objectName()))
             ADD_FAILURE() << screen << ": " << named_box(box).toStdString() << " is shown, stores "
-                          << input_column(box).toStdString() << " and is not typed by the case";
+                          << field_of(box)->column().toStdString() << " and is not typed by the case";
 
     // Every value typed or chosen into a box that names a column, and every
     // text the sweep filled, is read back: the case names its column with the
@@ -988,7 +1008,8 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
             boxes_checked << v.box;
     for (const QString& name : entered) {
         QWidget* box = find_widget(s, name);
-        const QString column = box ? input_column(box) : QString();
+        const Field* f = box ? field_of(box) : nullptr;
+        const QString column = f ? f->column() : QString();
         if (boxes_checked.contains(name) || (!column.isEmpty() && columns_checked.contains(column.toLower())) ||
             not_stored(screen, name))
             continue;
@@ -1277,18 +1298,20 @@ TEST_P(LongFigureSweep, LongFiguresAreStoredDigitForDigit)
     for (const Stored& v : l.stored)
         columns_checked << v.column.toLower();
     for (const auto& [name, text] : l.typed)
-        if (auto* box = qobject_cast<QLineEdit*>(find_widget(s, name)); box && !input_column(box).isEmpty())
-            EXPECT_TRUE(columns_checked.contains(input_column(box).toLower()))
-                << l.name << ": " << name.toStdString() << " is typed, but " << input_column(box).toStdString()
-                << " is not read back";
+        if (auto* box = qobject_cast<QLineEdit*>(find_widget(s, name)); box && field_of(box) &&
+                                                                        !field_of(box)->column().isEmpty())
+            EXPECT_TRUE(columns_checked.contains(field_of(box)->column().toLower()))
+                << l.name << ": " << name.toStdString() << " is typed, but "
+                << field_of(box)->column().toStdString() << " is not read back";
 
     // Text boxes a button stores that are still empty get a text, as in the case.
     auto before_press = [&](QAbstractButton* b) {
         for (QWidget* box : editable_inputs(s)) {
-            const QString column = input_column(box);
-            if (input_role(box) != InputRole::Text || column.isEmpty() || !input_buttons(box).contains(b) ||
-                !box->isVisible() || !box->isEnabled() || !input_text(box).trimmed().isEmpty())
+            const Field* f = field_of(box);
+            if (!f || f->role() != InputRole::Text || f->column().isEmpty() || !f->stored_by(b) ||
+                !box->isVisible() || !box->isEnabled() || !f->text().trimmed().isEmpty())
                 continue;
+            const QString column = f->column();
             const int chars = column_type(column).chars;
             set_text_of(box, QString("SWEEP").left(chars > 0 ? chars : 5));
         }

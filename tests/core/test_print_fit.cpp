@@ -185,7 +185,7 @@ protected:
                           QStringList(names.size(), "?").join(", ") + ")",
                       values);
         }
-        run_report(report_template_path(base));
+        run_report(report_template_path(g_report_dir, base));
         Rendered out;
         out.html = QString::fromUtf8(read_bytes(out_.filePath(base + ".html")));
         out.path = out_.filePath(base + ".pdf");

@@ -111,7 +111,7 @@ protected:
         const QString bill = ensure_private_staging("bill");
         db_exec("INSERT INTO " + bill + " (item, unit, qty, rate, amt) VALUES ('a', 'KG', 24, 0.25, 0)");
         db_exec("INSERT INTO " + bill + " (item, unit, qty, rate, amt) VALUES ('b', 'MTR', 3, 1.5, 4.5)");
-        run_report(report_template_path(name));
+        run_report(report_template_path(g_report_dir, name));
         QTextDocument doc;
         doc.setHtml(read_file(output(name + ".html")));
         return doc.toPlainText();
@@ -123,13 +123,13 @@ protected:
 TEST_F(Report, TemplateOfTheReportFolderIsFoundThroughTheDriveMapping)
 {
     g_doc_mode = "acc_chn";
-    EXPECT_EQ(report_template_path(g_doc_mode), "D:\\rep\\acc_chn.rpt");
+    EXPECT_EQ(report_template_path(g_report_dir, g_doc_mode), "D:\\rep\\acc_chn.rpt");
     write_drive_file("D:\\rep\\acc_chn.rpt", "<p>Challan {{doc_name}} {{tran_no}}</p>");
     clear_staging();
     stage_item("Thread", "1", "2", "2");
     stage_doc_name("Job Order Challan(Accessories)");
 
-    run_report(report_template_path(g_doc_mode));
+    run_report(report_template_path(g_report_dir, g_doc_mode));
 
     const QString html = read_file(output("acc_chn.html"));
     EXPECT_EQ(html, "<p>Challan Job Order Challan(Accessories) 12</p>");
@@ -162,56 +162,43 @@ TEST_F(Report, StampsReachTheRowsStagedBeforeThemAndTheStatementsAfterThem)
     EXPECT_TRUE(pages[0].contains("First|Challan|Kovai Retail|late|Challan for Kovai Retail late"));
 }
 
-TEST_F(Report, StampsStayGatheredUntilTheirWriteHolds)
+TEST_F(Report, AStampThatCannotBeWrittenThrowsAndStampsNothing)
 {
     write_drive_file("D:\\rep\\kept.rpt", "{{#rows}}<p>{{item}}|{{doc_name}}|{{remark}}</p>{{/rows}}");
     struct Case {
         const char* what;
-        std::function<void()> first_write;  // the first attempt at writing the stamps
+        Stamp values;
+        bool refused_by_gate;  // else the server refuses it
     };
     const std::vector<Case> cases = {
-        {"the write fails",
-         [] {
-             bool refused = false;
-             set_statement_gate([&refused](const QString& sql) {
-                 if (!refused && sql.startsWith("UPDATE bill SET")) {
-                     refused = true;
-                     throw DbError("refused once", sql);
-                 }
-             });
-             EXPECT_THROW(ensure_private_staging("bill"), DbError);
-             set_statement_gate({});
-             EXPECT_TRUE(refused);
-         }},
-        {"the write is rolled back",
-         [] {
-             Transaction t;
-             ensure_private_staging("bill");
-             // not committed: the UPDATE goes back with the transaction
-         }},
+        {"the write fails", {{"remark", "lost"}, {"doc_name", "lost"}}, true},
+        {"a column the table lacks", {{"remark", "lost"}, {"no_such_column", "x"}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         clear_staging();
         stage_item("Belt", "1", "2", "2");
         stage_doc_name("Challan");
-        stamp({{"remark", "kept"}});
-        c.first_write();
+        bool refused = false;
+        if (c.refused_by_gate)
+            set_statement_gate([&refused](const QString& sql) {
+                if (!refused && sql.startsWith("UPDATE bill SET")) {
+                    refused = true;
+                    throw DbError("refused once", sql);
+                }
+            });
+        EXPECT_THROW(stamp(c.values), DbError);
+        set_statement_gate({});
+        EXPECT_EQ(refused, c.refused_by_gate);
+        // Nothing of the failed stamp is kept for a later statement to write.
         run_report("D:\\rep\\kept.rpt");
-        EXPECT_EQ(read_file(output("kept.html")), "<p>Belt|Challan|kept</p>");
+        EXPECT_EQ(read_file(output("kept.html")), "<p>Belt|Challan|</p>");
+        clear_staging();
+        stage_item("Zip", "1", "2", "2");
+        stamp({{"remark", "kept"}});
+        run_report("D:\\rep\\kept.rpt");
+        EXPECT_EQ(read_file(output("kept.html")), "<p>Zip||kept</p>");
     }
-}
-
-TEST_F(Report, ClearingTheStagingTableDropsTheStampsNotYetWritten)
-{
-    write_drive_file("D:\\rep\\fresh.rpt", "{{#rows}}<p>{{item}}|{{doc_name}}</p>{{/rows}}");
-    clear_staging();
-    stage_item("Old", "1", "2", "2");
-    stamp({{"no_such_column", "x"}});  // its write would fail on every later print
-    clear_staging();
-    stage_item("New", "1", "2", "2");
-    run_report("D:\\rep\\fresh.rpt");
-    EXPECT_EQ(read_file(output("fresh.html")), "<p>New|</p>");
 }
 
 TEST_F(Report, LongDocumentRepeatsTheHeaderRowOnEveryPageAndTotalsOnceAtTheEnd)
@@ -221,7 +208,7 @@ TEST_F(Report, LongDocumentRepeatsTheHeaderRowOnEveryPageAndTotalsOnceAtTheEnd)
         stage_item(QString("Fabric %1").arg(i, 3, 10, QChar('0')), "0.1", "10.25", QString("1.%1").arg(i % 10));
     stage_doc_name("Purchase Order ");
 
-    run_report(report_template_path("sample_list"));
+    run_report(report_template_path(g_report_dir, "sample_list"));
 
     const QStringList pages = pdf_pages(output("sample_list.pdf"));
     ASSERT_GE(pages.size(), 3);
@@ -260,9 +247,9 @@ TEST_F(Report, MissingTemplateIsReportedAndTheStagingTableKept)
     stage_doc_name("Goods Receipt challan");
     dialogs.expect_message("Print", "Report template not found: D:\\rep\\pur_in.rpt", Icon::Error);
 
-    run_report(report_template_path("pur_in"));
+    run_report(report_template_path(g_report_dir, "pur_in"));
 
-    // The staged rows stay, and so do the stamps for the next print that reads them.
+    // The staged rows stay as stamped, for the next print that reads them.
     EXPECT_EQ(count_rows("bill"), 1);
     EXPECT_EQ(first_text("SELECT doc_name FROM " + ensure_private_staging("bill")), "Goods Receipt challan");
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
@@ -281,11 +268,11 @@ TEST_F(Report, PrintsOfTwoWorkstationsNeverMix)
     clear_staging();
     stage_item("Theirs", "7", "1", "7");
     stage_doc_name("Packing List");
-    run_report(report_template_path("sample_list"));
+    run_report(report_template_path(g_report_dir, "sample_list"));
     g_connection = ours;
     const QString theirs = read_file(output("sample_list.html"));
 
-    run_report(report_template_path("sample_list"));
+    run_report(report_template_path(g_report_dir, "sample_list"));
     const QString mine = read_file(output("sample_list.html"));
 
     EXPECT_TRUE(theirs.contains("Theirs"));
@@ -405,7 +392,7 @@ TEST_F(Report, NumberColumnsAlsoComeWithTwoDecimals)
     const QString bill = ensure_private_staging("bill");
     db_exec("INSERT INTO " + bill + " (item, qty, rate, amt) VALUES ('a', 0.5, 2.675, -0.005)");
     db_exec("INSERT INTO " + bill + " (item, qty, rate, amt) VALUES ('b', 1234, 1, 10.125)");
-    run_report(report_template_path("two"));
+    run_report(report_template_path(g_report_dir, "two"));
     QTextDocument doc;
     doc.setHtml(read_file(output("two.html")));
     EXPECT_EQ(doc.toPlainText(), "top 0.50 2.68\nrow 0.50 -0.01 []\nrow 1234.00 10.13 []\ntotal 10.12");
@@ -421,10 +408,31 @@ TEST_F(Report, NumberColumnsAlsoComeInPlainForm)
     const QString bill = ensure_private_staging("bill");
     db_exec("INSERT INTO " + bill + " (item, qty, rate, gross_wt, st_no) VALUES ('a', 24, 0.25, 27.2, 4)");
     db_exec("INSERT INTO " + bill + " (item, qty, rate, gross_wt, st_no) VALUES ('b', 0, 1, -0.1, 5)");
-    run_report(report_template_path("plain"));
+    run_report(report_template_path(g_report_dir, "plain"));
     QTextDocument doc;
     doc.setHtml(read_file(output("plain.html")));
     EXPECT_EQ(doc.toPlainText(), "top 24 0.25 4\nrow 24 27.2 []\nrow 0 -0.1 []\ntotal 24 27.1");
+}
+
+// A figure of 18 significant digits prints digit for digit as stored, in every
+// form and in its total; the two-decimal form rounds halves away from zero on
+// the exact figure, carrying into the whole part where it must.
+TEST_F(Report, EighteenDigitFiguresPrintExactlyInEveryFormAndTotal)
+{
+    write_drive_file("c:\\rep\\long.rpt",
+                     "{{#rows}}<p>{{amt}}|{{fmt.amt}}|{{num.amt}}</p>{{/rows}}"
+                     "<p>{{sum.amt}}|{{sum_fmt.amt}}|{{sum_num.amt}}</p>");
+    g_report_dir = "c:\\rep";
+    const QString bill = ensure_private_staging("bill");
+    for (const char* amt : {"12345678901234.5678", "0.005", "99999999999999.995"})
+        db_exec("INSERT INTO " + bill + " (item, amt) VALUES ('a', ?)", {QString(amt)});
+    run_report(report_template_path(g_report_dir, "long"));
+    QTextDocument doc;
+    doc.setHtml(read_file(output("long.html")));
+    EXPECT_EQ(doc.toPlainText(), "12345678901234.5678|12345678901234.57|12345678901234.5678\n"
+                                 "0.0050|0.01|0.005\n"
+                                 "99999999999999.9950|100000000000000.00|99999999999999.995\n"
+                                 "112345678901234.5678|112345678901234.57|112345678901234.5678");
 }
 
 // A line carries only the columns its template names; every form of tag
@@ -456,7 +464,7 @@ TEST_F(Report, ZeroFlagsAndTheLastRow)
     db_exec("INSERT INTO " + bill + " (item, qty, amt) VALUES ('a', 0, 0)");
     db_exec("INSERT INTO " + bill + " (item, qty, amt) VALUES ('b', -0.0001, 3)");
     db_exec("INSERT INTO " + bill + " (item, qty, amt) VALUES ('c', 2, 0.5)");
-    run_report(report_template_path("flags"));
+    run_report(report_template_path(g_report_dir, "flags"));
     QTextDocument doc;
     doc.setHtml(read_file(output("flags.html")));
     EXPECT_EQ(doc.toPlainText(), "row a [] [none]\nrow b [-0.0001] []\nrow c [2.0000] []\nlast c 0.5000");
@@ -579,7 +587,7 @@ TEST_F(Report, WordsOfTheIndianScriptsKeepTheirLettersInThePdfText)
     for (int i = 0; i < 60; ++i)
         db_exec("INSERT INTO " + bill + " (item, unit) VALUES (?, ?)",
                 {words[i % words.size()], i % 2 ? words[(i + 1) % words.size()] : QString("PCS")});
-    run_report(report_template_path("scripts"));
+    run_report(report_template_path(g_report_dir, "scripts"));
     const QString text = pdf_text(output("scripts.pdf"));
     // Each word is the item of 12 lines and the unit of 6, in both copies.
     for (const QString& word : words)
@@ -614,7 +622,7 @@ TEST_F(Report, QuantitiesOfDifferentUnitsAreTotalledEachOnItsOwn)
         for (const Line& l : c.lines)
             db_exec("INSERT INTO " + ensure_private_staging("bill") + " (unit, qty, amt) VALUES (?, ?, ?)",
                     {l.unit, l.qty, l.amt});
-        run_report(report_template_path("units"));
+        run_report(report_template_path(g_report_dir, "units"));
         QTextDocument doc;
         doc.setHtml(read_file(output("units.html")));
         EXPECT_EQ(doc.toPlainText(), c.printed);
@@ -641,13 +649,13 @@ TEST_F(Report, RowsGroupedByAColumnEachWithItsFirstRowAndTotals)
     for (const Line& l : lines)
         db_exec("INSERT INTO " + ensure_private_staging("bill") + " (item, unit, qty, rate, amt) VALUES (?, ?, ?, ?, ?)",
                 {l.item, l.unit, l.qty, l.rate, l.amt});
-    run_report(report_template_path("groups"));
+    run_report(report_template_path(g_report_dir, "groups"));
     QTextDocument doc;
     doc.setHtml(read_file(output("groups.html")));
     EXPECT_EQ(doc.toPlainText(), "[JC10] PCS 0.25 21 4.00\n[JC30] KG 1.5 5 7.50\nall 26");
 
     // Without a group column there are no groups.
-    run_report(report_template_path("plain"));
+    run_report(report_template_path(g_report_dir, "plain"));
     doc.setHtml(read_file(output("plain.html")));
     EXPECT_EQ(doc.toPlainText(), "none");
 }
@@ -678,7 +686,7 @@ TEST_F(Report, PagesKeepRowsTogetherAndThePreviewBreaksAsThePdf)
         clear_staging();
         for (int i = 1; i <= rows; ++i)
             db_exec("INSERT INTO " + ensure_private_staging("bill") + " (item) VALUES (?)", {QString("C%1").arg(i)});
-        run_report(report_template_path("keep"));
+        run_report(report_template_path(g_report_dir, "keep"));
         const QStringList pages = pdf_pages(output("keep.pdf"));
         ASSERT_FALSE(pages.isEmpty());
         for (int p = 0; p < pages.size(); ++p) {
@@ -712,7 +720,7 @@ TEST_F(Report, APageHoldsEveryCartonThatFitsOnIt)
         clear_staging();
         for (int i = 1; i <= rows; ++i)
             db_exec("INSERT INTO " + ensure_private_staging("bill") + " (item) VALUES (?)", {QString("C%1").arg(i)});
-        run_report(report_template_path("keep"));
+        run_report(report_template_path(g_report_dir, "keep"));
         const QStringList pages = pdf_pages(output("keep.pdf"));
         return pages.isEmpty() ? 0 : int(pages[0].count(QRegularExpression("Carton C\\d+\n")));
     };
@@ -730,7 +738,7 @@ TEST_F(Report, EachCopyPrintsWholeAndMarked)
                      "<html><body><p>Challan {{tran_no}}</p></body></html>");
     g_report_dir = "c:\\rep";
     db_exec("INSERT INTO " + ensure_private_staging("bill") + " (tran_no) VALUES (12)");
-    run_report(report_template_path("copies"));
+    run_report(report_template_path(g_report_dir, "copies"));
     const QStringList pages = pdf_pages(output("copies.pdf"));
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains("ORIGINAL FOR RECIPIENT"));
@@ -758,8 +766,8 @@ TEST_F(Report, ContinuationPagesNameTheDocumentAndEveryPageItsNumber)
     for (int i = 1; i <= 120; ++i)
         db_exec("INSERT INTO " + ensure_private_staging("bill") + " (tran_no, tran_date, item) VALUES (12, '01/04/2017', ?)",
                 {QString("Line %1").arg(i, 3, 10, QChar('0'))});
-    run_report(report_template_path("numbered"));
-    run_report(report_template_path("plain"));
+    run_report(report_template_path(g_report_dir, "numbered"));
+    run_report(report_template_path(g_report_dir, "plain"));
 
     const QStringList pages = pdf_pages(output("numbered.pdf"));
     ASSERT_EQ(pages.size() % 2, 0);
@@ -813,8 +821,8 @@ void stage_long_table(int lines)
                 {item, i == 150 ? QString("BUNDLES OF TEN") : i % 5 == 0 ? QString() : QString("MTR"),
                  QString::number(i), QString("%1.50").arg(i * 10)});
     }
-    run_report(report_template_path("lines"));
-    run_report(report_template_path("rowwise"));
+    run_report(report_template_path(g_report_dir, "lines"));
+    run_report(report_template_path(g_report_dir, "rowwise"));
 }
 
 // A long table reads, page by page, exactly as the same table does when each

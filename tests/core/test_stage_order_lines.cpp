@@ -121,7 +121,7 @@ TEST_F(StageOrderLines, StagesEveryLineInIdOrderWithTheBlocksOfEachFamilyMember)
         insert_line(c.stem, 4, line2);
         insert_line(c.stem, 4, line3);
 
-        EXPECT_EQ(stage_order_lines(4, QString(c.stem).toUpper() + "_MASTER", c.passed_detail), 3);
+        EXPECT_EQ(stage_order_lines(g_company_code, 4, QString(c.stem).toUpper() + "_MASTER", c.passed_detail), 3);
 
         const auto rows = staged(line_columns);
         ASSERT_EQ(rows.size(), 3u);
@@ -162,7 +162,7 @@ TEST_F(StageOrderLines, LinesOfOtherDocumentsAreNotStaged)
     insert_header("dye_po", 4, "17/12/2026", supplier);
     insert_line("dye_po", 4, line1);
 
-    EXPECT_EQ(stage_order_lines(4, "grey_po_master", "grey_po_det"), 2);
+    EXPECT_EQ(stage_order_lines(g_company_code, 4, "grey_po_master", "grey_po_det"), 2);
 
     const auto rows = staged({"tran_no", "tran_date", "item", "track_code"});
     ASSERT_EQ(rows.size(), 2u);
@@ -193,7 +193,7 @@ TEST_F(StageOrderLines, AMissingPartyOrCompanyIsToldAndTheLinesStillStage)
         insert_line("trim_po", 9, line2);
         dialogs.expect_message(c.title, "Please Contact Service Provider", Icon::Error);
 
-        EXPECT_EQ(stage_order_lines(9, "trim_po_master", "trim_po_det"), 2);
+        EXPECT_EQ(stage_order_lines(g_company_code, 9, "trim_po_master", "trim_po_det"), 2);
         dialogs.verify();
 
         const auto rows = staged({"item", "TTOT_QTY", "comp_name", "name", "city", "description"});
@@ -215,8 +215,8 @@ TEST_F(StageOrderLines, ANumberWithoutLinesStagesNothingAndAsksNothing)
     insert_header("grey_po", 4, "14/12/2026", supplier);
     insert_line("grey_po", 4, line1);
 
-    EXPECT_EQ(stage_order_lines(3, "grey_po_master", "grey_po_det"), 0);
-    EXPECT_EQ(stage_order_lines(77, "grey_po_master", "grey_po_det"), 0);
+    EXPECT_EQ(stage_order_lines(g_company_code, 3, "grey_po_master", "grey_po_det"), 0);
+    EXPECT_EQ(stage_order_lines(g_company_code, 77, "grey_po_master", "grey_po_det"), 0);
     EXPECT_TRUE(staged({"item"}).empty());
     EXPECT_TRUE(dialogs.seen().empty());
 }
@@ -232,11 +232,11 @@ TEST_F(StageOrderLines, TwoWorkstationsStagingAtOnceKeepTheirOwnLines)
     // This workstation stages order 1; the other stages order 2 in between,
     // before this one stamps its title.
     clear_staging();
-    ASSERT_EQ(stage_order_lines(1, "grey_po_master", "grey_po_det"), 1);
+    ASSERT_EQ(stage_order_lines(g_company_code, 1, "grey_po_master", "grey_po_det"), 1);
     const QSqlDatabase mine = g_connection;
     g_connection = open_workstation("stage_other");
     clear_staging();
-    EXPECT_EQ(stage_order_lines(2, "grey_po_master", "grey_po_det"), 2);
+    EXPECT_EQ(stage_order_lines(g_company_code, 2, "grey_po_master", "grey_po_det"), 2);
     stage_doc_name("Purchase Order ");
     const auto theirs = staged({"tran_no", "item"});
     g_connection.close();

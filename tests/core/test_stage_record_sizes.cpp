@@ -56,7 +56,7 @@ TEST_F(RecordStager, StagesTheRecordAsStoredWithItsBlocks)
     db_exec("ALTER TABLE stich AUTO_INCREMENT = 57");
     const int id = insert_stage_row("stich", "JC1", worker, "", "CH-9");
     ASSERT_EQ(id, 57);
-    EXPECT_TRUE(stage_record_sizes(id, "stich"));
+    EXPECT_TRUE(stage_record_sizes(g_company_code, id, "stich"));
     EXPECT_EQ(staged("tran_no, tran_date, sku, track_code, xs, s, m, l, xl, xxl, xxxl, fs, rate, qty, remark, "
                      "comp_name, comp_city, name, add1, gstin, description, hsn, eancode, doc_name"),
               (std::vector<QStringList>{{"57", "06/04/2017", "", "JC1", "1.0000", "2.0000", "3.5000", "0.0000",
@@ -92,7 +92,7 @@ TEST_F(RecordStager, EdgeCases)
         const int id = insert_stage_row(c.row_table, c.job_card, c.party_exists ? worker : 0);
         if (c.staged && !c.party_exists)
             dialogs.expect_message("Ledger Not Defined", "Please Contact Service Provider", Icon::Error);
-        EXPECT_EQ(stage_record_sizes(id, c.print_table), c.staged);
+        EXPECT_EQ(stage_record_sizes(g_company_code, id, c.print_table), c.staged);
         dialogs.verify();
         const auto rows = staged("tran_no, comp_name, name, description");
         if (!c.staged) {
@@ -108,14 +108,14 @@ TEST_F(RecordStager, TwoChallansInARowShowTheSecondOnly)
 {
     const int first = insert_stage_row("stich", "JC1", worker);
     const int second = insert_stage_row("stich", "JC1", worker);
-    stage_record_sizes(first, "stich");
+    stage_record_sizes(g_company_code, first, "stich");
     clear_staging();
-    stage_record_sizes(second, "stich");
+    stage_record_sizes(g_company_code, second, "stich");
     EXPECT_EQ(staged("tran_no"), (std::vector<QStringList>{{QString::number(second)}}));
 }
 
 TEST_F(RecordStager, OnlyTablesOfTheDatabaseReachTheStatement)
 {
-    EXPECT_THROW(stage_record_sizes(1, "stich WHERE 1=1; --"), DbError);
+    EXPECT_THROW(stage_record_sizes(g_company_code, 1, "stich WHERE 1=1; --"), DbError);
     EXPECT_TRUE(staged("tran_no").empty());
 }

@@ -1,5 +1,5 @@
 #include "core/app/globals.h"
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 #include "core/app/startup.h"
 #include "support/harness.h"
 

@@ -3,7 +3,7 @@
 // the user's ways of acting on their grids.
 #include "core/data/db.h"
 #include "core/kit/grid.h"
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 #include "support/harness.h"
 
 #include <QDir>

@@ -78,7 +78,7 @@ TEST_F(PackingStagers, OneRowPerCartonOfEveryLineWithPieces)
         insert_pack_header(3, bill_to, ship_to);
         for (const Line& l : c.lines)
             insert_range_line(3, "ST-10", "JC10", "NAVY", l.first, l.last, l.sizes);
-        const int rows = stage_carton_lines(3, "pack_master", "pack_det");
+        const int rows = stage_carton_lines(g_company_code, 3, "pack_master", "pack_det");
         EXPECT_EQ(rows, c.cartons.size());
         EXPECT_EQ(staged_cartons(), c.cartons);
     }
@@ -97,7 +97,7 @@ TEST_F(PackingStagers, RowsCarryLineHeaderAndStampedBlocks)
     insert_range_line(7, "ST-20", "JC20", "RED", 4, 5, {0, 0, 4}, 0.3, 0.5);
     db_exec("UPDATE pack_det SET tot_no = 5 WHERE tran_no = 7");
 
-    ASSERT_EQ(stage_carton_lines(7, "pack_master", "pack_det"), 5);
+    ASSERT_EQ(stage_carton_lines(g_company_code, 7, "pack_master", "pack_det"), 5);
     const auto rows = staged({"tran_no", "tran_date", "sku", "track_code", "color", "m", "l", "tot_qty",
                               "total_cartoon", "st_no", "fin_no", "tot_no", "carton_no", "net_wt", "gross_wt",
                               "avg_wt", "rate", "carton_size"});
@@ -124,9 +124,9 @@ TEST_F(PackingStagers, NumberWithoutHeaderOrLinesStagesAndStampsNothing)
 {
     insert_range_line(4, "ST-10", "JC10", "NAVY", 1, 2, {1});  // lines without a header
     insert_pack_header(5, bill_to, ship_to);                   // a header without lines
-    EXPECT_EQ(stage_carton_lines(4, "pack_master", "pack_det"), 0);
-    EXPECT_EQ(stage_carton_lines(5, "pack_master", "pack_det"), 0);
-    EXPECT_EQ(stage_carton_lines(6, "pack_master", "pack_det"), 0);
+    EXPECT_EQ(stage_carton_lines(g_company_code, 4, "pack_master", "pack_det"), 0);
+    EXPECT_EQ(stage_carton_lines(g_company_code, 5, "pack_master", "pack_det"), 0);
+    EXPECT_EQ(stage_carton_lines(g_company_code, 6, "pack_master", "pack_det"), 0);
     EXPECT_TRUE(staged({"carton_no"}).empty());
     EXPECT_TRUE(dialogs.seen().empty());
 }
@@ -136,7 +136,7 @@ TEST_F(PackingStagers, MissingBillToPartyIsReportedAndTheRowsStay)
     insert_pack_header(9, 4711, ship_to);
     insert_range_line(9, "ST-10", "JC10", "NAVY", 1, 2, {1});
     dialogs.expect_message("Ledger Not Defined", "Please Contact Service Provider", Icon::Error);
-    EXPECT_EQ(stage_carton_lines(9, "pack_master", "pack_det"), 2);
+    EXPECT_EQ(stage_carton_lines(g_company_code, 9, "pack_master", "pack_det"), 2);
     for (const QStringList& r : staged({"name", "comp_name", "description"}))
         EXPECT_EQ(r, (QStringList{"", "Kelmora Knits", "ST-10 tee"}));
 }
@@ -150,7 +150,7 @@ protected:
         insert_pack_header(7, bill_to, ship_to);
         insert_range_line(7, "ST-10", "JC10", "NAVY", 1, 2, {1});
         insert_range_line(7, "ST-20", "JC20", "RED", 3, 3, {1});
-        ASSERT_EQ(stage_carton_lines(7, "pack_master", "pack_det"), 3);
+        ASSERT_EQ(stage_carton_lines(g_company_code, 7, "pack_master", "pack_det"), 3);
     }
     int other_party = 0;
 };
@@ -183,7 +183,7 @@ TEST_F(PoDistributionStager, UnknownPoLeavesTheRowsAsStaged)
 {
     db_exec("UPDATE pack_master SET party_date = '05/05/2026'");
     clear_staging();
-    stage_carton_lines(7, "pack_master", "pack_det");
+    stage_carton_lines(g_company_code, 7, "pack_master", "pack_det");
     insert_despatch("JC10", ship_to, "PO-5", {1, 1, 1, 1, 1, 1, 1, 1});
     stage_po_distribution("PO-404", ship_to);
     for (const QStringList& r : staged({"ord_xs", "ord_fs", "party_po_no", "party_po_date"}))

@@ -4,7 +4,7 @@
 // recorded desktop opener, order lines for job cards, and files to choose.
 
 #include "core/app/globals.h"
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 #include "core/app/screen_host.h"
 #include "core/kit/date_box.h"
 #include "orders/order_fixture.h"

@@ -5,7 +5,7 @@
 #include "core/app/globals.h"
 #include "core/app/mainframe.h"
 #include "core/app/menu_table.h"
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 #include "core/app/screen_host.h"
 #include "core/kit/item_combo.h"
 

@@ -59,46 +59,46 @@ frm_main::frm_main()
         make_label("A Customised Business Software Solution for Garment Manufactureres", login_frame, 12));
     frame_layout->addSpacing(24);
 
-    cmb_company = new QComboBox(login_frame);
-    cmb_company->setObjectName("cmb_company");
-    cmb_company->setEditable(false);
-    tuname = new QLineEdit(login_frame);
-    tuname->setObjectName("tuname");
-    tuname->setAlignment(Qt::AlignCenter);
-    TPASS = new QLineEdit(login_frame);
-    TPASS->setObjectName("TPASS");
-    TPASS->setAlignment(Qt::AlignCenter);
-    TPASS->setEchoMode(QLineEdit::Password);
-    TPASS->setStyleSheet("lineedit-password-character: 42;");  // "*" for each character
-    cmb_fin = new QComboBox(login_frame);
-    cmb_fin->setObjectName("cmb_fin");
-    edate = new QLineEdit(login_frame);
-    edate->setObjectName("edate");
+    company_list = new QComboBox(login_frame);
+    company_list->setObjectName("cmb_company");
+    company_list->setEditable(false);
+    user_name_box = new QLineEdit(login_frame);
+    user_name_box->setObjectName("tuname");
+    user_name_box->setAlignment(Qt::AlignCenter);
+    password_box = new QLineEdit(login_frame);
+    password_box->setObjectName("TPASS");
+    password_box->setAlignment(Qt::AlignCenter);
+    password_box->setEchoMode(QLineEdit::Password);
+    password_box->setStyleSheet("lineedit-password-character: 42;");  // "*" for each character
+    year_list = new QComboBox(login_frame);
+    year_list->setObjectName("cmb_fin");
+    today_box = new QLineEdit(login_frame);
+    today_box->setObjectName("edate");
     // What the login reads; none of it is stored.
-    declare_master(cmb_company);
-    declare_filter(tuname);
-    declare_filter(TPASS);
-    declare_fixed_list(cmb_fin);
-    declare_filter(edate);
-    bok = new QPushButton("&Login", login_frame);
-    bok->setObjectName("bok");
-    bexit = new QPushButton("E&xit", login_frame);
-    bexit->setObjectName("bexit");
+    declare_master(company_list);
+    declare_filter(user_name_box);
+    declare_filter(password_box);
+    declare_fixed_list(year_list);
+    declare_filter(today_box);
+    ok_button = new QPushButton("&Login", login_frame);
+    ok_button->setObjectName("bok");
+    exit_button = new QPushButton("E&xit", login_frame);
+    exit_button->setObjectName("bexit");
 
     auto* grid = new QGridLayout;
     int row = 0;
     grid->addWidget(new QLabel("Company ", login_frame), row, 0);
-    grid->addWidget(cmb_company, row++, 1, 1, 2);
+    grid->addWidget(company_list, row++, 1, 1, 2);
     grid->addWidget(new QLabel("User Name", login_frame), row, 0);
-    grid->addWidget(tuname, row++, 1, 1, 2);
+    grid->addWidget(user_name_box, row++, 1, 1, 2);
     grid->addWidget(new QLabel("Password", login_frame), row, 0);
-    grid->addWidget(TPASS, row++, 1, 1, 2);
+    grid->addWidget(password_box, row++, 1, 1, 2);
     grid->addWidget(new QLabel("Financial Year", login_frame), row, 0);
-    grid->addWidget(cmb_fin, row++, 1, 1, 2);
+    grid->addWidget(year_list, row++, 1, 1, 2);
     grid->addWidget(new QLabel("Effective Date", login_frame), row, 0);
-    grid->addWidget(edate, row++, 1, 1, 2);
-    grid->addWidget(bok, row, 1);
-    grid->addWidget(bexit, row, 2);
+    grid->addWidget(today_box, row++, 1, 1, 2);
+    grid->addWidget(ok_button, row, 1);
+    grid->addWidget(exit_button, row, 2);
     grid->setColumnMinimumWidth(1, 150);
     grid->setColumnMinimumWidth(2, 150);
     auto* centred = new QHBoxLayout;
@@ -114,24 +114,24 @@ frm_main::frm_main()
     outer->addWidget(login_frame, 0, Qt::AlignHCenter);
     outer->addStretch(2);
 
-    edate->setText(QDate::currentDate().toString("dd/MM/yyyy"));
-    cmb_fin->addItem("20172018");
-    cmb_fin->setCurrentIndex(0);
+    today_box->setText(QDate::currentDate().toString("dd/MM/yyyy"));
+    year_list->addItem("20172018");
+    year_list->setCurrentIndex(0);
 
     // Enter walks company, user name and password, where it logs in; Up moves back.
     auto* chain = new EnterChain(this);
-    chain->add(cmb_company).add(tuname, true).add(TPASS, true);
-    chain->on_enter(TPASS, [this] {
+    chain->add(company_list).add(user_name_box, true).add(password_box, true);
+    chain->on_enter(password_box, [this] {
         do_login();
         return false;
     });
-    connect(bok, &QPushButton::clicked, this, guarded([this] { do_login(); }));
-    connect(bexit, &QPushButton::clicked, this, [] { quit_program(0); });
+    connect(ok_button, &QPushButton::clicked, this, guarded([this] { do_login(); }));
+    connect(exit_button, &QPushButton::clicked, this, [] { quit_program(0); });
 }
 
 bool frm_main::load_companies()
 {
-    cmb_company->clear();
+    company_list->clear();
     Rows rows;
     try {
         rows = db_select("Select * from company where active = 1   order by priority");
@@ -144,20 +144,20 @@ bool frm_main::load_companies()
         return false;
     }
     for (size_t i = 0; i < rows.size() && i < MAX_COMPANIES; ++i)
-        cmb_company->addItem(rows[i].text("name"), rows[i].text("code"));
-    cmb_company->setCurrentIndex(0);
+        company_list->addItem(rows[i].text("name"), rows[i].text("code"));
+    company_list->setCurrentIndex(0);
     return true;
 }
 
 void frm_main::start_focus()
 {
-    tuname->setFocus(Qt::OtherFocusReason);
+    user_name_box->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_main::do_login()
 {
-    const QString user = tuname->text().trimmed().toUpper();
-    const QString typed_password = TPASS->text();
+    const QString user = user_name_box->text().trimmed().toUpper();
+    const QString typed_password = password_box->text();
     const Rows rows = db_select(
         "SELECT * FROM `user` WHERE UPPER(name) = ? AND CHAR_LENGTH(name) = ?", {user, user.size()});
     bool accepted = false;
@@ -173,13 +173,13 @@ void frm_main::do_login()
         }
     if (!accepted) {
         message_box("Invalid User", "Login Attempt Failed", Icon::Error);
-        tuname->clear();
-        tuname->setFocus(Qt::OtherFocusReason);
-        TPASS->clear();
+        user_name_box->clear();
+        user_name_box->setFocus(Qt::OtherFocusReason);
+        password_box->clear();
         return;
     }
     hide();
-    g_company_code = cmb_company->currentData().toString();
-    g_user_name = tuname->text();
+    g_company_code = company_list->currentData().toString();
+    g_user_name = user_name_box->text();
     mainframe::open();
 }

@@ -20,11 +20,11 @@ public:
     void do_login();
 
     QFrame* login_frame;
-    QComboBox* cmb_company;
-    QLineEdit* tuname;
-    QLineEdit* TPASS;
-    QComboBox* cmb_fin;
-    QLineEdit* edate;
-    QPushButton* bok;
-    QPushButton* bexit;
+    QComboBox* company_list;
+    QLineEdit* user_name_box;
+    QLineEdit* password_box;
+    QComboBox* year_list;
+    QLineEdit* today_box;
+    QPushButton* ok_button;
+    QPushButton* exit_button;
 };

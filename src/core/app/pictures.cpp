@@ -1,6 +1,6 @@
 #include "core/app/pictures.h"
 
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -4,7 +4,7 @@
 #include "core/kit/dialogs.h"
 #include "core/app/frm_main.h"
 #include "core/app/globals.h"
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 
 #include <QDir>
 #include <QFile>

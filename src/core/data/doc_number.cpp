@@ -1,11 +1,12 @@
 #include "core/data/doc_number.h"
 
 #include "core/data/db.h"
+#include "core/data/identifier.h"
 
 int next_doc_number(const QString& header_table)
 {
     const QVariant top =
-        db_value("SELECT MAX(tran_no) FROM `" + table_name(header_table) + "`");
+        db_value("SELECT MAX(tran_no) FROM " + quoted_identifier(table_name(header_table)));
     return top.isNull() ? 1 : top.toInt() + 1;
 }
 
@@ -41,8 +42,8 @@ NumberClaim DocNumber::claim(int asked) const
     }
     // Locking reads see what other workstations committed, whatever snapshot
     // the surrounding transaction has.
-    const bool taken = db_value("SELECT COUNT(*) FROM `" + table_ +
-                                    "` WHERE tran_no = ? FOR UPDATE",
+    const bool taken = db_value("SELECT COUNT(*) FROM " + quoted_identifier(table_) +
+                                    " WHERE tran_no = ? FOR UPDATE",
                                 {asked})
                            .toInt() > 0;
     if (taken && owns(asked)) {
@@ -52,7 +53,7 @@ NumberClaim DocNumber::claim(int asked) const
     }
     int number = asked;
     if (taken) {
-        const QVariant top = db_value("SELECT MAX(tran_no) FROM `" + table_ + "` FOR UPDATE");
+        const QVariant top = db_value("SELECT MAX(tran_no) FROM " + quoted_identifier(table_) + " FOR UPDATE");
         number = top.toInt() + 1;
     }
     c.number = number > max_doc_number ? 0 : number;

@@ -1,5 +1,6 @@
 #include "core/data/doc_save.h"
 
+#include "core/data/identifier.h"
 #include "core/data/column_kinds.h"
 #include "core/data/doc_number.h"
 #include "core/data/order_family.h"
@@ -17,7 +18,7 @@ QString column(const QString& name)
     static const QRegularExpression plain("^[A-Za-z_][A-Za-z0-9_]*$");
     if (!plain.match(name).hasMatch())
         throw DbError(QString("Unknown column: %1").arg(name));
-    return "`" + name + "`";
+    return quoted_identifier(name);
 }
 
 bool has_column(const Columns& values, const QString& name)
@@ -82,13 +83,14 @@ void save_header(const QString& table, const NumberClaim& claim, const Columns& 
         if (names.isEmpty())
             return;
         values << claim.number;
-        db_exec("UPDATE `" + table + "` SET " + names.join(" = ?, ") + " = ? WHERE tran_no = ?",
+        db_exec("UPDATE " + quoted_identifier(table) + " SET " + names.join(" = ?, ") +
+                    " = ? WHERE tran_no = ?",
                 values);
         return;
     }
     names.prepend("tran_no");
     values.prepend(claim.number);
-    db_insert("INSERT INTO `" + table + "` (" + names.join(", ") + ") VALUES (" +
+    db_insert("INSERT INTO " + quoted_identifier(table) + " (" + names.join(", ") + ") VALUES (" +
                   placeholders(names.size()) + ")",
               values);
 }
@@ -104,8 +106,8 @@ qlonglong insert_row(const QString& table, const Columns& values)
         names << column(name);
         bound << stored_value(t, name, value);
     }
-    return db_insert("INSERT INTO `" + t + "` (" + names.join(", ") + ") VALUES (" + placeholders(names.size()) +
-                         ")",
+    return db_insert("INSERT INTO " + quoted_identifier(t) + " (" + names.join(", ") + ") VALUES (" +
+                         placeholders(names.size()) + ")",
                      bound);
 }
 
@@ -121,7 +123,7 @@ int update_row(const QString& table, int id, const Columns& values)
         bound << stored_value(t, name, value);
     }
     bound << id;
-    return db_exec("UPDATE `" + t + "` SET " + sets.join(", ") + " WHERE id = ?", bound);
+    return db_exec("UPDATE " + quoted_identifier(t) + " SET " + sets.join(", ") + " WHERE id = ?", bound);
 }
 
 NumberClaim store_document(DocNumber& doc, int number, const Columns& header, const QString& line_table,
@@ -162,11 +164,11 @@ qlonglong insert_doc_line(const QString& line_table, int number, const Columns& 
     if (has_column(line, "item") && !has_column(line, "item_id") &&
         table_has_column(table, "item_id")) {
         names << "item_id";
-        marks << "COALESCE((SELECT MIN(id) FROM `" + table_name(item_master_of(table)) +
-                     "` WHERE UPPER(TRIM(name)) = UPPER(TRIM(?))), 0)";
+        marks << "COALESCE((SELECT MIN(id) FROM " + quoted_identifier(table_name(item_master_of(table))) +
+                     " WHERE UPPER(TRIM(name)) = UPPER(TRIM(?))), 0)";
         values << value_of(line, "item").toString();
     }
-    return db_insert("INSERT INTO `" + table + "` (" + names.join(", ") + ") VALUES (" +
+    return db_insert("INSERT INTO " + quoted_identifier(table) + " (" + names.join(", ") + ") VALUES (" +
                          marks.join(", ") + ")",
                      values);
 }
@@ -180,7 +182,7 @@ int delete_doc_line(const QString& line_table, int id)
 {
     if (id <= 0)
         return 0;
-    return db_exec("DELETE FROM `" + table_name(line_table) + "` WHERE id = ?", {id});
+    return db_exec("DELETE FROM " + quoted_identifier(table_name(line_table)) + " WHERE id = ?", {id});
 }
 
 int delete_document(const QString& header_table, const QString& line_table, int number)
@@ -188,22 +190,23 @@ int delete_document(const QString& header_table, const QString& line_table, int 
     const QString header = table_name(header_table);
     const QString lines = table_name(line_table);
     Transaction transaction;
-    int rows = db_exec("DELETE FROM `" + lines + "` WHERE tran_no = ?", {number});
-    rows += db_exec("DELETE FROM `" + header + "` WHERE tran_no = ?", {number});
+    int rows = db_exec("DELETE FROM " + quoted_identifier(lines) + " WHERE tran_no = ?", {number});
+    rows += db_exec("DELETE FROM " + quoted_identifier(header) + " WHERE tran_no = ?", {number});
     transaction.commit();
     return rows;
 }
 
 std::optional<Row> read_doc_header(const QString& header_table, int number)
 {
-    return db_first("SELECT * FROM `" + table_name(header_table) + "` WHERE tran_no = ?", {number});
+    return db_first("SELECT * FROM " + quoted_identifier(table_name(header_table)) + " WHERE tran_no = ?",
+                    {number});
 }
 
 bool document_has_lines(const QString& line_table, int number)
 {
     const QString table = table_name(line_table);
-    return db_first("SELECT 1 FROM `" + table + "` FORCE INDEX (`" + table.toLower() +
-                        "_tran_no`) WHERE tran_no = ? LIMIT 1",
+    return db_first("SELECT 1 FROM " + quoted_identifier(table) + " FORCE INDEX (" +
+                        quoted_identifier(table.toLower() + "_tran_no") + ") WHERE tran_no = ? LIMIT 1",
                     {number})
         .has_value();
 }
@@ -213,7 +216,7 @@ Rows read_doc_lines(const QString& line_table, int number)
     // Walked on the document's number key whatever the table holds: with
     // ORDER BY id alone the server may walk the whole table in id order.
     const QString table = table_name(line_table);
-    return db_select("SELECT * FROM `" + table + "` FORCE INDEX (`" + table.toLower() +
-                         "_tran_no`) WHERE tran_no = ? ORDER BY id",
+    return db_select("SELECT * FROM " + quoted_identifier(table) + " FORCE INDEX (" +
+                         quoted_identifier(table.toLower() + "_tran_no") + ") WHERE tran_no = ? ORDER BY id",
                      {number});
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/column_kinds.h"
 #include "core/data/db.h"
+#include "core/data/identifier.h"
 
 QString master_table(const QString& name, const QStringList& allowed)
 {
@@ -34,7 +35,8 @@ bool insert_if_new_name(const QString& table, const Columns& values, const QStri
         NamedLock lock(duplicate_lock_name(t));
         Transaction transaction;
         transaction.names("The entry " + name);
-        QString sql = "SELECT COUNT(*) FROM `" + t + "` WHERE TRIM(UPPER(name)) = TRIM(UPPER(?))";
+        QString sql =
+            "SELECT COUNT(*) FROM " + quoted_identifier(t) + " WHERE TRIM(UPPER(name)) = TRIM(UPPER(?))";
         QVariantList bound{name};
         if (!scope.isEmpty()) {
             sql += " AND (" + scope + ")";

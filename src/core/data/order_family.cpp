@@ -1,5 +1,7 @@
 #include "core/data/order_family.h"
 
+#include "core/data/identifier.h"
+
 const std::vector<FamilyMember>& family_members()
 {
     static const std::vector<FamilyMember> members = [] {
@@ -69,8 +71,8 @@ QString family_table(const QString& name)
 Rows read_family_joined(const FamilyMember& member, const FamilyFilter& filter,
                         const QString& order_by)
 {
-    QString sql = "SELECT a.*, b.* FROM `" + table_name(member.header) + "` a JOIN `" +
-                  table_name(member.lines) + "` b ON a.tran_no = b.tran_no WHERE 1 = 1";
+    QString sql = "SELECT a.*, b.* FROM " + quoted_identifier(table_name(member.header)) + " a JOIN " +
+                  quoted_identifier(table_name(member.lines)) + " b ON a.tran_no = b.tran_no WHERE 1 = 1";
     QVariantList values;
     if (filter.numbered_only)
         sql += " AND a.tran_no > 0";

@@ -40,7 +40,7 @@ std::optional<Row> first_order_line(const QString& job_card)
     return db_first("SELECT d.id, d.sku, d.tran_no, d.color, d.xs, d.s, d.m, d.l, d.xl, d.xxl, d.xxxl, d.fs, "
                     "d.xxxs, d.rate, d.tot_pc, d.amt, d.track_code, d.po_date, m.tran_date, m.party_no, "
                     "m.party_date, m.party_exp, m.party_comp, m.party, m.party_id "
-                    "FROM " + table_name("po_det") + " d JOIN " + table_name("po_master") +
+                    "FROM po_det d JOIN po_master"
                         " m ON m.tran_no = d.tran_no "
                         "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id LIMIT 1",
                     {job_card});
@@ -48,16 +48,14 @@ std::optional<Row> first_order_line(const QString& job_card)
 
 QString order_line_of_po(const QString& job_key, const QString& po_no)
 {
-    const QString lines = table_name("po_det");
-    return "COALESCE((SELECT MIN(ol.id) FROM " + lines + " ol JOIN " + table_name("po_master") +
-           " om ON om.tran_no = ol.tran_no WHERE ol.track_key = " + job_key +
-           " AND UPPER(TRIM(om.party_no)) = UPPER(TRIM(" + po_no + "))), (SELECT MIN(ol.id) FROM " + lines +
-           " ol WHERE ol.track_key = " + job_key + "))";
+    return "COALESCE((SELECT MIN(ol.id) FROM po_det ol JOIN po_master om ON om.tran_no = ol.tran_no"
+           " WHERE ol.track_key = " + job_key + " AND UPPER(TRIM(om.party_no)) = UPPER(TRIM(" + po_no +
+           "))), (SELECT MIN(ol.id) FROM po_det ol WHERE ol.track_key = " + job_key + "))";
 }
 
 QString ordered_sizes_table()
 {
-    return "(SELECT track_key, " + sums("") + ", COUNT(*) AS line_count FROM " + table_name("po_det") +
+    return "(SELECT track_key, " + sums("") + ", COUNT(*) AS line_count FROM po_det"
            " WHERE track_key <> '' GROUP BY track_key)";
 }
 
@@ -65,7 +63,7 @@ std::optional<Row> ordered_sizes(const QString& job_card)
 {
     if (job_card.trimmed().isEmpty())
         return std::nullopt;
-    return db_first("SELECT track_key, " + sums("") + ", COUNT(*) AS line_count FROM " + table_name("po_det") +
+    return db_first("SELECT track_key, " + sums("") + ", COUNT(*) AS line_count FROM po_det"
                         " WHERE track_key = UPPER(TRIM(?)) GROUP BY track_key",
                     {job_card});
 }
@@ -73,8 +71,8 @@ std::optional<Row> ordered_sizes(const QString& job_card)
 Rows order_job_cards(const QString& condition, const QVariantList& values)
 {
     return db_select("SELECT MIN(d.id) AS id, " + of_first_line("d.track_code") + " AS track_code, " +
-                         of_first_line("d.sku") + " AS sku, SUM(d.tot_pc) AS tot_pc FROM " + table_name("po_det") + " d LEFT JOIN " +
-                         table_name("po_master") + " m ON m.tran_no = d.tran_no WHERE d.track_key <> ''" +
+                         of_first_line("d.sku") + " AS sku, SUM(d.tot_pc) AS tot_pc FROM po_det d LEFT JOIN "
+                         "po_master m ON m.tran_no = d.tran_no WHERE d.track_key <> ''" +
                          (condition.isEmpty() ? QString() : " AND (" + condition + ")") +
                          " GROUP BY d.track_key ORDER BY d.track_key, MIN(d.id)",
                      values);
@@ -82,16 +80,15 @@ Rows order_job_cards(const QString& condition, const QVariantList& values)
 
 QString first_order_lines_table(bool each_order)
 {
-    return "(SELECT MIN(id) AS id FROM " + table_name("po_det") + " WHERE track_key <> '' GROUP BY " +
+    return QString("(SELECT MIN(id) AS id FROM po_det WHERE track_key <> '' GROUP BY ") +
            (each_order ? "tran_no, track_key)" : "track_key)");
 }
 
 QStringList order_colours(const QString& job_card)
 {
     QStringList colours;
-    for (const Row& r : db_select("SELECT MIN(d.id) AS first_id, " + of_first_line("d.color") + " AS color FROM " +
-                                      table_name("po_det") +
-                                      " d WHERE track_key = UPPER(TRIM(?)) AND TRIM(color) <> '' "
+    for (const Row& r : db_select("SELECT MIN(d.id) AS first_id, " + of_first_line("d.color") + " AS color FROM "
+                                      "po_det d WHERE track_key = UPPER(TRIM(?)) AND TRIM(color) <> '' "
                                       "GROUP BY UPPER(TRIM(color)) ORDER BY first_id",
                                   {job_card}))
         colours << r.text("color");
@@ -109,8 +106,8 @@ OrderRates::OrderRates(const QStringList& job_cards)
     QVariantList values;
     for (const QString& k : keys)
         values << k;
-    const Rows rows = db_select("SELECT d.track_key, d.color, COALESCE(m.party_no, d.party_no) AS po, d.rate FROM " +
-                                    table_name("po_det") + " d LEFT JOIN " + table_name("po_master") +
+    const Rows rows = db_select("SELECT d.track_key, d.color, COALESCE(m.party_no, d.party_no) AS po, d.rate FROM "
+                                    "po_det d LEFT JOIN po_master"
                                     " m ON m.tran_no = d.tran_no WHERE d.track_key IN (" +
                                     placeholders(values.size()) + ") ORDER BY d.id",
                                 values);
@@ -159,8 +156,8 @@ std::optional<RateProblem> rate_problem(const OrderRate& rate, const QString& jo
 QStringList order_colours_of_po(const QString& job_card, const QString& po_no)
 {
     QStringList colours;
-    for (const Row& r : db_select("SELECT MIN(d.id) AS first_id, " + of_first_line("d.color") + " AS color FROM " +
-                                      table_name("po_det") + " d JOIN " + table_name("po_master") +
+    for (const Row& r : db_select("SELECT MIN(d.id) AS first_id, " + of_first_line("d.color") + " AS color FROM "
+                                      "po_det d JOIN po_master"
                                       " m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(?))"
                                       " AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(?)) AND TRIM(d.color) <> ''"
                                       " GROUP BY UPPER(TRIM(d.color)) ORDER BY first_id",

@@ -1,5 +1,7 @@
 #include "core/data/register_query.h"
 
+#include "core/data/identifier.h"
+
 #include <QMap>
 
 namespace {
@@ -32,7 +34,8 @@ RegisterSort register_sort_of(const QString& caption, RegisterSort other)
 
 std::shared_ptr<const RowSet> read_register(const RegisterQuery& q)
 {
-    QString from = " FROM `" + q.header + "` a JOIN `" + q.lines + "` b ON a.tran_no = b.tran_no WHERE a.tran_no > 0";
+    QString from = " FROM " + quoted_identifier(q.header) + " a JOIN " + quoted_identifier(q.lines) +
+                   " b ON a.tran_no = b.tran_no WHERE a.tran_no > 0";
     for (const QString& c : q.conditions)
         from += " AND " + c;
     QVariantList values;

@@ -50,5 +50,5 @@ Decimal as_stored(const Decimal& value, const QString& table_column);
 // rounded as the column stores it, in plain text; empty when the typed
 // figures have more digits than can be worked out (their boxes refuse them
 // when stored).
-//   txt_amt->setText(worked_out_text([&] { return decimal_in(qty) * decimal_in(rate); }, "po_det.amt"));
+//   txt_amt->setText(worked_out_text([&] { return qty.number() * rate.number(); }, "po_det.amt"));
 QString worked_out_text(const std::function<Decimal()>& figure, const QString& table_column);

@@ -293,21 +293,24 @@ Field* field_of(const QWidget* box)
 QList<Field*> fields_of(QWidget* window)
 {
     QWidget* top = window->window();
+    // One walk over the window's children finds the registries (the window's
+    // own and those of panels a box was declared on) and the widgets in the
+    // order they were built, which is the order the fields are listed in.
     QList<Field*> all;
-    if (FieldRegistry* own = FieldRegistry::on(top))
-        own->append_to(all);
-    for (QObject* r : top->findChildren<QObject*>(FieldRegistry::NAME))
-        if (auto* registry = dynamic_cast<FieldRegistry*>(r); registry && r->parent() != top)
-            registry->append_to(all);
-    // In the order the boxes were built (the window's children in order).
+    QList<const QWidget*> built{top};
+    for (QObject* child : top->findChildren<QObject*>()) {
+        if (child->isWidgetType())
+            built << static_cast<const QWidget*>(child);
+        else if (child->objectName() == QLatin1String(FieldRegistry::NAME))
+            if (auto* registry = dynamic_cast<FieldRegistry*>(child))
+                registry->append_to(all);
+    }
     QHash<const QWidget*, Field*> by_box;
     for (Field* f : all)
         if (f->box()->window() == top)
             by_box.insert(f->box(), f);
     QList<Field*> out;
-    if (Field* f = by_box.value(top))
-        out << f;
-    for (QWidget* w : top->findChildren<QWidget*>())
+    for (const QWidget* w : built)
         if (Field* f = by_box.value(w))
             out << f;
     return out;

@@ -151,7 +151,7 @@ QList<QWidget*> undeclared_inputs(QWidget* window)
 {
     QList<QWidget*> out;
     for (QWidget* w : editable_inputs(window))
-        if (input_role(w) == InputRole::None)
+        if (const Field* f = field_of(w); !f || f->role() == InputRole::None)
             out << w;
     return out;
 }

@@ -10,7 +10,7 @@ JobCardPicker::JobCardPicker(ItemCombo* jobs, ItemCombo* styles, QObject* parent
 {
     for (ItemCombo* list : {jobs_, styles_}) {
         list->setEditable(false);
-        if (input_role(list) == InputRole::None)
+        if (const Field* f = field_of(list); !f || f->role() == InputRole::None)
             declare_master(list);
         // Keeps the two in step whatever moves one of them, program or user.
         connect(list, &QComboBox::currentIndexChanged, this,

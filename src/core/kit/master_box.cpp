@@ -1,5 +1,6 @@
 #include "core/kit/master_box.h"
 
+#include "core/data/identifier.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
 
@@ -17,7 +18,7 @@ QString select_of(const MasterSource& s, QVariantList& values, bool index = fals
 {
     const QString table = table_name(s.table);
     QString sql = "SELECT id, " + entry_text(s) + " AS entry" + (s.columns.isEmpty() ? QString() : ", " + s.columns) +
-                  " FROM `" + table + "`";
+                  " FROM " + quoted_identifier(table);
     if (index)
         sql += " FORCE INDEX (" + table + (s.type ? "_type_name" : "_name") + ")";
     sql += " WHERE ";

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 std::optional<Refusal> refuse_unlisted(const ItemCombo* list)
 {
@@ -18,9 +19,20 @@ std::optional<Refusal> refuse_unlisted(const ItemCombo* list)
 
 std::optional<Refusal> refuse_blank(QWidget* box)
 {
-    if (!input_text(box).trimmed().isEmpty())
+    // Every box a save needs is declared; an undeclared one shows its text.
+    const Field* f = field_of(box);
+    QString shown;
+    if (f)
+        shown = f->text();
+    else if (auto* line = qobject_cast<const QLineEdit*>(box))
+        shown = line->text();
+    else if (auto* list = qobject_cast<const QComboBox*>(box))
+        shown = list->currentText();
+    else if (auto* edit = qobject_cast<const QPlainTextEdit*>(box))
+        shown = edit->toPlainText();
+    if (!shown.trimmed().isEmpty())
         return std::nullopt;
-    const QString caption = input_caption(box);
+    const QString caption = f ? f->caption() : QString();
     return Refusal{caption + " is blank", "Invalid " + caption, box};
 }
 

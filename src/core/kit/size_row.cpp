@@ -12,6 +12,19 @@
 
 #include <stdexcept>
 
+namespace {
+
+// A size box's figure exactly: through its field once declared (0 for a
+// blank box or text that is no number), else its text read as typed.
+Decimal figure_in(const QLineEdit* box)
+{
+    if (const Field* f = field_of(box))
+        return f->number();
+    return typed_decimal(box->text()).value_or(Decimal());
+}
+
+} // namespace
+
 const QStringList SizeRow::CAPTIONS = size_captions();
 
 QList<SizeBox> SizeRow::standard_boxes(const QStringList& names, const QList<SizeBox>& hidden)
@@ -98,15 +111,17 @@ QList<double> SizeRow::values() const
 {
     QList<double> v;
     for (const QLineEdit* box : boxes_)
-        v.append(number_in(box));
+        v.append(figure_in(box).to_double());
     return v;
 }
 
 QStringList SizeRow::texts() const
 {
     QStringList t;
-    for (const QLineEdit* box : boxes_)
-        t.append(stored_number(box));
+    for (const QLineEdit* box : boxes_) {
+        const Field* f = field_of(box);
+        t.append(f ? f->value().toString() : figure_in(box).text());
+    }
     return t;
 }
 
@@ -116,7 +131,7 @@ QString SizeRow::total_text() const
     try {
         for (int i = 0; i < count(); ++i)
             if (!hidden_[i])
-                sum += decimal_in(boxes_[i]);
+                sum += figure_in(boxes_[i]);
     } catch (const std::overflow_error&) {
         return {};  // more digits than any size column holds: refused when stored
     }
@@ -143,11 +158,7 @@ void SizeRow::clear()
 
 double SizeRow::total() const
 {
-    double sum = 0;
-    for (int i = 0; i < count(); ++i)
-        if (!hidden_[i])
-            sum += number_in(boxes_[i]);
-    return sum;
+    return Decimal::from_stored(total_text()).to_double();
 }
 
 void SizeRow::update_total()

@@ -52,11 +52,11 @@ public:
 
     // The number of boxes, hidden ones included.
     int count() const { return int(boxes_.size()); }
-    // The values of every box read with number_in(), first box first: for
-    // running figures; what is stored is texts().
+    // The figure of every box (0 for a blank box or text that is no number),
+    // first box first: for running figures; what is stored is texts().
     QList<double> values() const;
     // The figure of every box exactly as typed, in plain decimal text ("0"
-    // for a blank box), first box first: what a save binds (stored_number).
+    // for a blank box), first box first: what a save binds (Field::value).
     QStringList texts() const;
     // The sum of the shown boxes, exactly, in plain decimal text: what the
     // total box shows.

@@ -1,6 +1,7 @@
 #include "core/print/excel.h"
 
-#include "core/app/paths.h"
+#include "core/data/decimal.h"
+#include "core/data/paths.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/grid.h"
 
@@ -13,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QUrl>
+
+#include <optional>
 
 #include <xlsxwriter.h>
 
@@ -64,23 +67,28 @@ QString new_workbook_path(QString* error)
 
 // A cell text that is a number as a grid shows one: an optional minus, digits
 // without a leading zero (so codes such as "007" stay text), an optional
-// fraction, at most 15 significant digits. Dates, ranges and codes stay text.
+// fraction. Dates, ranges and codes stay text. The figure is read exactly; a
+// workbook's number cell holds 15 significant digits, so a figure of more
+// stays text and reads digit for digit as the grid shows it.
 bool is_number_text(const QString& text, double* value, int* decimals, bool* bare_fraction)
 {
     static const QRegularExpression number("^-?(0|[1-9][0-9]*)?(\\.([0-9]+))?$");
     const auto m = number.match(text);
     if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(3).isEmpty()))
         return false;
+    const std::optional<Decimal> figure = Decimal::from_text(text);
+    if (!figure)
+        return false;
     QString digits = m.captured(1) + m.captured(3);
     while (digits.startsWith('0'))
         digits.remove(0, 1);
     if (digits.size() > 15)
         return false;
-    bool ok = false;
-    *value = text.toDouble(&ok);
+    // Within 15 significant digits the number cell's double gives back every digit.
+    *value = figure->to_double();
     *decimals = int(m.captured(3).size());
     *bare_fraction = m.captured(1).isEmpty();
-    return ok;
+    return true;
 }
 
 // Number formats that show a value as the grid showed its text: the same

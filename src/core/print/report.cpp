@@ -1,9 +1,9 @@
 #include "core/print/report.h"
 
 #include "core/data/db.h"
+#include "core/data/identifier.h"
+#include "core/data/paths.h"
 #include "core/kit/dialogs.h"
-#include "core/app/globals.h"
-#include "core/app/paths.h"
 #include "core/print/report_pages.h"
 #include "core/print/report_preview.h"
 #include "core/print/staging.h"
@@ -75,7 +75,7 @@ std::vector<Column> staging_columns(const QString& table)
 
 // Two decimals for print, halves away from zero, with a 0 before the point
 // ("0.50", "-0.50", "1234.00").
-QString two_decimals(double value)
+QString two_decimals(const Decimal& value)
 {
     QString t = format_amount(value);
     if (t.startsWith('.'))
@@ -170,14 +170,14 @@ void set_row_values(mus::data& target, const Row& r, const std::vector<RowColumn
         if (c.text)
             target.set(c.name, s(text));
         if (c.number) {
-            // A number column holds the plain text of a decimal.
-            const double value = val(text);
+            // A number column holds the plain text of a decimal: its figure exactly.
+            const Decimal value = Decimal::from_stored(text);
             if (c.fmt)
                 fmt.set(c.name, s(two_decimals(value)));
             if (c.num)
                 num.set(c.name, s(format_quantity(value)));
             if (c.nz)
-                nz.set(c.name, mus::data{value != 0 ? mus::data::type::bool_true : mus::data::type::bool_false});
+                nz.set(c.name, mus::data{value.is_zero() ? mus::data::type::bool_false : mus::data::type::bool_true});
         }
     }
     target.set("fmt", fmt);
@@ -210,7 +210,7 @@ void set_sums(mus::data& target, const Row& totals, int first)
     for (int i = first; i < totals.count(); ++i) {
         const std::string name = s(totals.name(i));
         const QString text = totals.text(i);
-        const double value = val(text);
+        const Decimal value = Decimal::from_stored(text);
         sum.set(name, s(text));
         sum_fmt.set(name, s(two_decimals(value)));
         sum_num.set(name, s(format_quantity(value)));
@@ -218,11 +218,6 @@ void set_sums(mus::data& target, const Row& totals, int first)
     target.set("sum", sum);
     target.set("sum_fmt", sum_fmt);
     target.set("sum_num", sum_num);
-}
-
-QString quoted(const QString& column)
-{
-    return "`" + QString(column).replace("`", "``") + "`";
 }
 
 // Name and value of a heading formula "name = 'text'" (quotes inside doubled);
@@ -258,7 +253,7 @@ mus::data any_non_zero(const QString& table, const std::vector<Column>& columns,
     QStringList asked;
     for (const Column& c : columns)
         if (c.number && names.contains(c.name)) {
-            tests << "COALESCE(MAX(" + quoted(c.name) + " <> 0), 0)";
+            tests << "COALESCE(MAX(" + quoted_identifier(c.name) + " <> 0), 0)";
             asked << c.name;
         }
     if (asked.isEmpty())
@@ -284,9 +279,9 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
     QStringList sums;
     for (const Column& c : columns) {
         if (c.row_key && order.isEmpty())
-            order = " ORDER BY " + quoted(c.name);
+            order = " ORDER BY " + quoted_identifier(c.name);
         else if (c.number && totals_named(named, c.name))
-            sums << "COALESCE(SUM(" + quoted(c.name) + "), 0) AS " + quoted(c.name);
+            sums << "COALESCE(SUM(" + quoted_identifier(c.name) + "), 0) AS " + quoted_identifier(c.name);
     }
 
     mus::data root{mus::data::type::object};
@@ -310,7 +305,8 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
         // The document's kind and number: "Tax Invoice 7".
         if (first.has("doc_name"))
             *title = first.text("doc_name").trimmed();
-        if (!title->isEmpty() && first.has("tran_no") && val(first.text("tran_no")) != 0)
+        if (!title->isEmpty() && first.has("tran_no") &&
+            !Decimal::from_stored(first.text("tran_no")).is_zero())
             *title += " " + first.text("tran_no").trimmed();
     }
     set_moved(root, "rows", std::move(list));
@@ -341,7 +337,7 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
     int units = 0;
     const bool units_named = named.contains("unit_totals") || named.contains("mixed_units");
     if (unit != columns.end() && !rows.empty() && units_named) {
-        const QString key = "UPPER(TRIM(" + quoted(unit->name) + "))";
+        const QString key = "UPPER(TRIM(" + quoted_identifier(unit->name) + "))";
         const QString first = order.isEmpty() ? "0" : "MIN(" + order.mid(QString(" ORDER BY ").size()) + ")";
         const Rows groups = db_select("SELECT " + key + " AS unit_key, " + first + " AS first_row" +
                                       (sums.isEmpty() ? QString() : ", " + sums.join(", ")) + " FROM " + table +
@@ -370,7 +366,7 @@ mus::data report_data(const QString& staging, const QString& heading, const QSet
         return c.name.compare(group_column, Qt::CaseInsensitive) == 0;
     });
     if (grouped != columns.end() && !rows.empty()) {
-        const QString key = "UPPER(TRIM(" + quoted(grouped->name) + "))";
+        const QString key = "UPPER(TRIM(" + quoted_identifier(grouped->name) + "))";
         const QString first = order.isEmpty() ? "0" : "MIN(" + order.mid(QString(" ORDER BY ").size()) + ")";
         const Rows totals = db_select("SELECT " + key + " AS group_key, " + first + " AS first_row" +
                                       (sums.isEmpty() ? QString() : ", " + sums.join(", ")) + " FROM " + table +
@@ -409,9 +405,9 @@ bool write_text_file(const QString& path, const QString& text)
 
 } // namespace
 
-QString report_template_path(const QString& base)
+QString report_template_path(const QString& report_dir, const QString& base)
 {
-    return g_report_dir + "\\" + base + ".rpt";
+    return report_dir + "\\" + base + ".rpt";
 }
 
 QString report_heading_from_to(const QString& first, const QString& second)

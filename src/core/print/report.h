@@ -47,8 +47,9 @@
 // The result goes to a print preview with Print and Save as PDF; a long table
 // repeats its <thead> row at the top of every printed page.
 
-// <report folder>\<base>.rpt, the path of a template of the report folder.
-QString report_template_path(const QString& base);
+// <report_dir>\<base>.rpt, the path of a template of the report folder (the
+// screens pass the folder the start-up read, g_report_dir).
+QString report_template_path(const QString& report_dir, const QString& base);
 
 // The heading formula of a print that covers a period:
 //   mcap = 'From <first> to <second>'

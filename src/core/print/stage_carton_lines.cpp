@@ -1,11 +1,10 @@
 #include "core/print/stage_carton_lines.h"
 
-#include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/print/staging.h"
 #include "core/print/stagers.h"
 
-int stage_carton_lines(int tran_no, const QString& header_table, const QString& line_table)
+int stage_carton_lines(const QString& company_code, int tran_no, const QString& header_table, const QString& line_table)
 {
     const QString bill = ensure_private_staging("bill");
     const QString h = table_name(header_table);
@@ -41,7 +40,6 @@ int stage_carton_lines(int tran_no, const QString& header_table, const QString& 
 
     const auto header = db_first("SELECT party_id FROM " + h + " WHERE tran_no = ? ORDER BY id LIMIT 1", {tran_no});
     stage_sku_details(false);
-    stage_company_header(g_company_code);
-    stage_buyer_header(header ? static_cast<int>(header->integer(0)) : 0);
+    stage_document_blocks(company_code, DocumentParty::Buyer, header ? static_cast<int>(header->integer(0)) : 0);
     return staged;
 }

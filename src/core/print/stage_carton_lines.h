@@ -9,10 +9,10 @@
 // below its st_no gives none. Each row carries the line's
 // sizes, pieces, weights and style, the header's shipping data (the header's
 // carton size, not the line's) and carton_no = that row's carton number.
-// Then the company block (g_company_code), the bill-to party block of the
+// Then the company block (of `company_code`), the bill-to party block of the
 // header's party_id and the style details are stamped on every row.
 //
 // `header_table` and `line_table` are the program's own names ("pack_master",
 // "pack_det"). A number without a header and lines with pieces stages nothing
 // and stamps nothing. Returns the rows staged. Does not empty `bill` first.
-int stage_carton_lines(int tran_no, const QString& header_table, const QString& line_table);
+int stage_carton_lines(const QString& company_code, int tran_no, const QString& header_table, const QString& line_table);

@@ -1,12 +1,11 @@
 #include "core/print/stage_despatch_line.h"
 
-#include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/kit/numbers.h"
 #include "core/print/staging.h"
 #include "core/print/stagers.h"
 
-int stage_despatch_line(int distribution_id)
+int stage_despatch_line(const QString& company_code, int distribution_id)
 {
     const QString bill = ensure_private_staging("bill");
     clear_staging("bill");
@@ -22,8 +21,7 @@ int stage_despatch_line(int distribution_id)
         return 0;
     const int location = db_value("SELECT party_id FROM po_distribution WHERE id = ?", {distribution_id}).toInt();
     stage_sku_details(false);
-    stage_company_header(g_company_code);
-    stage_buyer_header(location);
+    stage_document_blocks(company_code, DocumentParty::Buyer, location);
     stage_doc_name("Order Despatch Instructions");
     return staged;
 }

@@ -1,6 +1,5 @@
 #include "core/print/stage_order_lines.h"
 
-#include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/print/stagers.h"
 #include "core/print/staging.h"
@@ -13,7 +12,7 @@ bool is_order_line_table(const QString& detail_table)
     return order_tables.contains(detail_table.trimmed().toUpper());
 }
 
-int stage_order_lines(int tran_no, const QString& master_table, const QString& detail_table)
+int stage_order_lines(const QString& company_code, int tran_no, const QString& master_table, const QString& detail_table)
 {
     const QString master = table_name(master_table.trimmed());
     const QString detail = table_name(detail_table.trimmed());
@@ -39,7 +38,6 @@ int stage_order_lines(int tran_no, const QString& master_table, const QString& d
     const int party_id =
         db_value("SELECT party_id FROM " + master + " WHERE tran_no = ? ORDER BY id LIMIT 1", {tran_no}).toInt();
     stage_sku_details(false);
-    stage_company_header(g_company_code);
-    stage_supplier_header(party_id);
+    stage_document_blocks(company_code, DocumentParty::Supplier, party_id);
     return staged;
 }

@@ -4,7 +4,7 @@
 // The line stager of the order and challan documents (purchase and job
 // orders, issue challans, goods receipts, material issues): one row in this
 // connection's `bill` per line of document `tran_no`, in line id order, then
-// the company block, the supplier's party block and the style details on
+// the block of the company `company_code`, the supplier's party block and the style details on
 // every row (stagers.h).
 //
 // Each row carries the header's tran_no and tran_date and the line's sku,
@@ -20,7 +20,7 @@
 // caller's configured tables (any letter case, surrounding blanks ignored).
 // Returns the number of rows staged; a number with no header or no lines
 // stages nothing and stamps nothing, and the caller tells the user.
-int stage_order_lines(int tran_no, const QString& master_table, const QString& detail_table);
+int stage_order_lines(const QString& company_code, int tran_no, const QString& master_table, const QString& detail_table);
 
 // True for the four order line tables, whose lines carry ext_perc and tot_qty.
 bool is_order_line_table(const QString& detail_table);

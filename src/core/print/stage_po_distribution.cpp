@@ -15,11 +15,11 @@ void stage_po_distribution(const QString& po_no, int ship_id)
     }
     const QString po = po_no.trimmed().toUpper();
     db_exec("UPDATE " + ensure_private_staging("bill") + " b JOIN (SELECT track_key, " + sums.join(", ") +
-                " FROM " + table_name("po_distribution") +
+                " FROM po_distribution"
                 " WHERE UPPER(TRIM(po_no)) = ? AND party_id = ? GROUP BY track_key) p"
                 " ON p.track_key = UPPER(TRIM(b.track_code))"
                 " SET " + copies.join(", ") + ", b.party_po_no = ?, b.party_po_date = COALESCE("
-                "(SELECT m.party_date FROM " + table_name("po_master") + " m JOIN " + table_name("po_det") +
+                "(SELECT m.party_date FROM po_master m JOIN po_det"
                 " d ON d.tran_no = m.tran_no WHERE UPPER(TRIM(m.party_no)) = ? AND d.track_key = p.track_key"
                 " ORDER BY m.tran_no LIMIT 1), '')",
             {po, ship_id, po, po});

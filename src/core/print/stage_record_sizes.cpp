@@ -1,11 +1,10 @@
 #include "core/print/stage_record_sizes.h"
 
-#include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/print/stagers.h"
 #include "core/print/staging.h"
 
-bool stage_record_sizes(qlonglong record_id, const QString& stage_table)
+bool stage_record_sizes(const QString& company_code, qlonglong record_id, const QString& stage_table)
 {
     const QString bill = ensure_private_staging("bill");
     const Rows records = db_select("SELECT id, date, sku, track_code, xs, s, m, l, xl, xxl, xxxl, fs, rate, "
@@ -26,7 +25,6 @@ bool stage_record_sizes(qlonglong record_id, const QString& stage_table)
                 values);
     }
     stage_sku_details(false);
-    stage_company_header(g_company_code);
-    stage_supplier_header(party_id);
+    stage_document_blocks(company_code, DocumentParty::Supplier, party_id);
     return true;
 }

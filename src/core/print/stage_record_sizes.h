@@ -5,11 +5,11 @@
 // of this connection's `bill` with the row's id as the document number
 // (tran_no), its date (tran_date), sku, job card, the eight sizes, rate and
 // pieces (qty = tot_pc), all as stored; then the company block of
-// g_company_code, the job worker's party block (supplier by the row's
+// `company_code`, the job worker's party block (supplier by the row's
 // party_id) and the style details by job card are stamped on the staged rows.
 //
 // The caller empties `bill` first and adds the title and the report run. The
 // stage table is a table name chosen by the program (the whitelist maps its
 // letter case); the id is a bound value. Returns false, staging nothing and
 // stamping nothing, when the table holds no row with that id.
-bool stage_record_sizes(qlonglong record_id, const QString& stage_table);
+bool stage_record_sizes(const QString& company_code, qlonglong record_id, const QString& stage_table);

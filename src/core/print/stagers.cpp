@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -68,16 +69,39 @@ Stamp block_values(const Block& block, const Row& record)
     return values;
 }
 
-void stage_party(const QString& source_table, int party_id, const Block& block)
+// A party block from `source_table` by id; nothing, after telling the user,
+// when there is no such record.
+std::optional<Stamp> party_values(const QString& source_table, int party_id, const Block& block)
 {
     const auto record = db_first("SELECT " + source_columns(block) + " FROM " +
                                      table_name(source_table) + " WHERE id = ?",
                                  {party_id});
     if (!record) {
         message_box("Please Contact Service Provider", "Ledger Not Defined", Icon::Error, Buttons::Ok);
-        return;
+        return std::nullopt;
     }
-    stamp(block_values(block, *record));
+    return block_values(block, *record);
+}
+
+void stage_party(const QString& source_table, int party_id, const Block& block)
+{
+    if (const auto values = party_values(source_table, party_id, block))
+        stamp(*values);
+}
+
+// The company block of `company_code`; nothing, after telling the user, when
+// there is no such company.
+std::optional<Stamp> company_values(const QString& company_code)
+{
+    const auto company = db_first("SELECT " + source_columns(company_block) +
+                                      " FROM company WHERE UPPER(TRIM(COALESCE(code, ''))) = UPPER(TRIM(?))"
+                                      " ORDER BY id LIMIT 1",
+                                  {company_code});
+    if (!company) {
+        message_box("Please Contact Service Provider", "Company Not Defined", Icon::Error, Buttons::Ok);
+        return std::nullopt;
+    }
+    return block_values(company_block, *company);
 }
 
 } // namespace
@@ -96,24 +120,37 @@ void also_stamp_company_on(const QString& staging_table)
         company_staging_tables() << staging_table;
 }
 
+namespace {
+// The company block on the tables of also_stamp_company_on() but `staging_table`;
+// their rows are this connection's only where it has a copy.
+void stamp_company_elsewhere(const Stamp& values, const QString& staging_table)
+{
+    for (const QString& t : company_staging_tables())
+        if (t.compare(staging_table, Qt::CaseInsensitive) != 0 && has_private_staging(t))
+            stamp(values, t);
+}
+} // namespace
+
 void stage_company_header(const QString& company_code, const QString& staging_table)
 {
-    const auto company = db_first("SELECT " + source_columns(company_block) + " FROM " +
-                                      table_name("company") +
-                                      " WHERE UPPER(TRIM(COALESCE(code, ''))) = UPPER(TRIM(?))"
-                                      " ORDER BY id LIMIT 1",
-                                  {company_code});
-    if (!company) {
-        message_box("Please Contact Service Provider", "Company Not Defined", Icon::Error, Buttons::Ok);
+    const auto values = company_values(company_code);
+    if (!values)
         return;
-    }
-    const Stamp values = block_values(company_block, *company);
-    QStringList tables{staging_table};
-    for (const QString& t : company_staging_tables())
-        if (!tables.contains(t, Qt::CaseInsensitive))
-            tables << t;
-    for (const QString& t : tables)
-        stamp(values, t);
+    stamp(*values, staging_table);
+    stamp_company_elsewhere(*values, staging_table);
+}
+
+void stage_document_blocks(const QString& company_code, DocumentParty party, int party_id)
+{
+    const auto company = company_values(company_code);
+    const auto counterparty = party == DocumentParty::Buyer ? party_values("buyer", party_id, buyer_block)
+                                                            : party_values("supplier", party_id, supplier_block);
+    Stamp values = company.value_or(Stamp());
+    if (counterparty)
+        values.insert(values.end(), counterparty->begin(), counterparty->end());
+    stamp(values);
+    if (company)
+        stamp_company_elsewhere(*company, "bill");
 }
 
 void stage_buyer_header(int party_id)
@@ -136,8 +173,7 @@ void stage_sku_details(bool with_product_code)
     const QString bill = ensure_private_staging("bill");
     // A line without a job card is no style's line, even when some style was
     // saved with a blank job card.
-    db_exec("UPDATE " + bill + " b JOIN " + table_name("sku") +
-            " s ON b.track_code = s.track_code"
+    db_exec("UPDATE " + bill + " b JOIN sku s ON b.track_code = s.track_code"
             " SET b.description = s.detail, b.hsn = s.hsncode, b.eancode = s.eancode" +
             QString(with_product_code ? ", b.pcode = s.pcode" : "") +
             " WHERE TRIM(b.track_code) <> ''");

@@ -1,6 +1,7 @@
 #include "core/print/staging.h"
 
 #include "core/data/db.h"
+#include "core/data/identifier.h"
 
 #include <QStringList>
 
@@ -23,45 +24,6 @@ QStringList& staging_tables()
 {
     static QStringList tables = {"bill", "bomm_bill"};
     return tables;
-}
-
-// The stamps not yet written, by connection (each writes its own, on its own
-// copy) and table (its schema spelling): each column once, with the value of
-// its latest stamp.
-struct PendingStamps {
-    QString connection;
-    QString table;
-    Stamp values;
-};
-std::vector<PendingStamps>& pending_stamps()
-{
-    static std::vector<PendingStamps> pending;
-    return pending;
-}
-
-// Writes the stamps of `table` (its schema spelling) gathered so far in one
-// UPDATE, on the copy the caller has made sure of. They leave the list only
-// once written; inside a transaction they stay on it as well, so that a roll
-// back cannot lose them: the next routine that touches the table writes them
-// again.
-void write_stamps(const QString& table)
-{
-    auto& pending = pending_stamps();
-    const QString connection = g_connection.connectionName();
-    const auto at = std::find_if(pending.begin(), pending.end(), [&](const PendingStamps& p) {
-        return p.connection == connection && p.table == table;
-    });
-    if (at == pending.end())
-        return;
-    QStringList sets;
-    QVariantList values;
-    for (const auto& [column, value] : at->values) {
-        sets << "`" + QString(column).replace("`", "``") + "` = ?";
-        values << value;
-    }
-    db_exec("UPDATE " + table + " SET " + sets.join(", "), values);
-    if (!holds_database_locks())
-        pending.erase(at);
 }
 
 } // namespace
@@ -101,9 +63,12 @@ QString private_copy(const QString& table)
 
 QString ensure_private_staging(const QString& table)
 {
-    const QString name = private_copy(table);
-    write_stamps(name);
-    return name;
+    return private_copy(table);
+}
+
+bool has_private_staging(const QString& table)
+{
+    return has_private_copy(table_name(table));
 }
 
 void drop_private_staging(const QString& table)
@@ -113,37 +78,31 @@ void drop_private_staging(const QString& table)
 
 void clear_staging(const QString& table)
 {
-    // Stamps not yet written would reach no row: they go with the rows.
-    const QString name = private_copy(table);
-    db_exec("DELETE FROM " + name);
-    auto& pending = pending_stamps();
-    const QString connection = g_connection.connectionName();
-    std::erase_if(pending, [&](const PendingStamps& p) { return p.connection == connection && p.table == name; });
+    db_exec("DELETE FROM " + private_copy(table));
 }
 
 void stamp(const Stamp& values, const QString& table)
 {
     if (values.empty())
         return;
-    const QString name = table_name(table);
-    const QString connection = g_connection.connectionName();
-    auto& pending = pending_stamps();
-    auto stamps = std::find_if(pending.begin(), pending.end(), [&](const PendingStamps& p) {
-        return p.connection == connection && p.table == name;
-    });
-    if (stamps == pending.end()) {
-        pending.push_back({connection, name, {}});
-        stamps = pending.end() - 1;
-    }
+    // Each column once, with the last value given for it.
+    Stamp columns;
     for (const auto& [column, value] : values) {
-        auto same = std::find_if(stamps->values.begin(), stamps->values.end(), [&](const auto& written) {
+        auto same = std::find_if(columns.begin(), columns.end(), [&](const auto& written) {
             return written.first.compare(column, Qt::CaseInsensitive) == 0;
         });
-        if (same != stamps->values.end())
+        if (same != columns.end())
             same->second = value;
         else
-            stamps->values.emplace_back(column, value);
+            columns.emplace_back(column, value);
     }
+    QStringList sets;
+    QVariantList bound;
+    for (const auto& [column, value] : columns) {
+        sets << quoted_identifier(column) + " = ?";
+        bound << value;
+    }
+    db_exec("UPDATE " + ensure_private_staging(table) + " SET " + sets.join(", "), bound);
 }
 
 void stage_doc_name(const QString& title)

@@ -21,10 +21,13 @@
 bool is_staging_table(const QString& table);
 void add_staging_table(const QString& table);
 
-// Makes this connection's temporary copy of `table` unless it has one already,
-// and writes the stamps gathered for it (see stamp). Returns the table's schema spelling for use in statement text. Throws
+// Makes this connection's temporary copy of `table` unless it has one already.
+// Returns the table's schema spelling for use in statement text. Throws
 // DbError for a name that is not a table of the company database.
 QString ensure_private_staging(const QString& table);
+
+// True when this connection has its copy of `table` (and so may hold rows of it).
+bool has_private_staging(const QString& table);
 
 // Drops this connection's copy, if any, so that the statements that follow
 // (maintenance that alters the table) reach the shared table again.
@@ -33,15 +36,13 @@ void drop_private_staging(const QString& table);
 // Deletes every row of this connection's copy of the staging table.
 void clear_staging(const QString& table = "bill");
 
-// A stamp: fixed values (column, value) written on every row of this
-// connection's copy of a staging table, the rows it holds when the stamp is
-// made. A print makes several (its company, party and document blocks, its
-// totals); they are gathered and written in one UPDATE by the next
-// ensure_private_staging of the table, which every print routine calls before
-// its own statements on the table (and the report before it reads it), so
-// those statements see them and rows staged after them have none. A later
-// stamp of a column wins over an earlier one. Stamps leave the gathered list
-// only once written, and stay on it while a transaction could roll them back.
+// A stamp: fixed values (column, value) written at once, in one UPDATE, on
+// every row of this connection's copy of a staging table: the rows it holds
+// when the stamp is made, so the statements after it see them and rows staged
+// after it have none. A print makes several (its company, party and document
+// blocks, its totals); a later stamp of a column wins over an earlier one, as
+// does a later value of a column within one stamp. Throws DbError when the
+// write fails (a column the table does not have): no row is stamped then.
 using Stamp = std::vector<std::pair<QString, QVariant>>;
 void stamp(const Stamp& values, const QString& table = "bill");
 

@@ -1,4 +1,4 @@
-#include "core/app/paths.h"
+#include "core/data/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
