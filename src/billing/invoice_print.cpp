@@ -26,8 +26,8 @@ void stage_totals(int invoice_no, const QString& freight, const QString& packing
                                             r.decimal("cgst_p"), r.decimal("sgst_p")));
     const InvoiceTotals t = invoice_totals(lines, freight, packing_charges);
     // The words are worked out from a double: the one nearest the exact amount.
-    stamp({{"gst_cap", amount_in_words(t.total_gst.to_double())},
-           {"net_cap", amount_in_words(t.net.to_double())},
+    stamp({{"gst_cap", amount_in_words(t.total_gst)},
+           {"net_cap", amount_in_words(t.net)},
            {"taxable_amt", t.taxable.text(2)},
            {"gst_amt", t.total_gst.text(2)},
            {"freight", t.freight.text(2)},

@@ -3,7 +3,6 @@
 #include "core/kit/numbers.h"
 
 #include <QStringList>
-#include <cmath>
 
 namespace {
 
@@ -94,24 +93,22 @@ QString number_words(int n)
            (last_two == "00" ? QString() : number_words(last_two.toInt()));
 }
 
-QString amount_in_words(double amount)
+QString amount_in_words(const Decimal& amount)
 {
-    const QString text = plain_number_text(amount);
-    const int point = text.indexOf('.');
-    const QString whole = point < 0 ? text : text.left(point);
-    const bool negative = whole.startsWith('-') && !all_zero(whole.mid(1));
+    const bool negative = amount.is_negative();
+    const QString text = (negative ? -amount : amount).text();
+    const int point = int(text.indexOf('.'));
+    QString digits = point < 0 ? text : text.left(point);
 
-    // Rupee digits: none for a negative amount.
-    QString digits = negative ? QString("0") : QString(whole).remove('-');
-
-    // The paise: the fraction times 100 in double precision, halves to the even
-    // number (the default rounding mode), with no rounding to 15 digits first.
-    int paise = 0;
-    if (point >= 0)
-        paise = static_cast<int>(std::nearbyint(text.mid(point).toDouble() * 100));
-    if (paise >= 100 && !whole.startsWith('-')) {
-        // .995 and up round to a whole rupee more; a negative amount keeps its
-        // hundred paise, since it has no rupee words to carry into.
+    // The paise: the fraction times 100, halves to the even paisa.
+    const Decimal fraction = Decimal::from_stored(point < 0 ? QString("0") : "0" + text.mid(point));
+    int paise = (fraction * 100).rounded(0, Rounding::HalfToEven).text().toInt();
+    if (negative) {
+        // No rupee words for a negative amount, and no rupees to carry its
+        // hundred paise into.
+        digits = "0";
+    } else if (paise >= 100) {
+        // .995 and up round to a whole rupee more.
         paise = 0;
         digits = plus_one(digits);
     }
