@@ -139,8 +139,8 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
         declare_filter(w);  // what the dashboard shows
     Command1 = make_button("Command1", "&View");
     g = named(new Grid, "g");
-    Command4 = make_button("Command4", "&Export ");
-    Command2 = make_button("Command2", "E&xit");
+    export_button = make_button("Command4", "&Export ");
+    exit_button = make_button("Command2", "E&xit");
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(toplabel);
@@ -159,8 +159,8 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
     main->addWidget(g, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Command4);
-    buttons->addWidget(Command2);
+    buttons->addWidget(export_button);
+    buttons->addWidget(exit_button);
     main->addLayout(buttons);
 
     g->setColumnCount(COLUMNS_BEFORE_FIRST_VIEW);
@@ -172,8 +172,8 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
             fill_job_cards();
     });
     connect(Command1, &QPushButton::clicked, this, guarded([this] { fill_dashboard(); }));
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(g, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
         if (at.row() >= 1)  // the caption row is no order line
             run_guarded([&] { dashboard_drilldown(g, at.row(), at.column()); });

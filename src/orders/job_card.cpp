@@ -77,14 +77,14 @@ job_card::job_card() : Screen("job_card")
     toplabel->setStyleSheet("QLabel { font-weight: bold; }");
     LBILL_NO = make_label("LBILL_NO", "Job Order Ref No");
     bno = make_text_box("bno", 100);
-    Command3 = make_button("Command3", "&Show");
+    show_button = make_button("Command3", "&Show");
     auto* top_panel = new QFrame;
     top_panel->setFrameShape(QFrame::Box);
     auto* top = new QGridLayout(top_panel);
     top->addWidget(toplabel, 0, 0, 1, 3);
     top->addWidget(LBILL_NO, 1, 0);
     top->addWidget(bno, 1, 1);
-    top->addWidget(Command3, 1, 2);
+    top->addWidget(show_button, 1, 2);
 
     // The header values under their captions, in a ruled box of five columns.
     auto* header_box = new QFrame;
@@ -115,16 +115,16 @@ job_card::job_card() : Screen("job_card")
     lissue->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 3px; }");
     tgrid = named(new Grid, "tgrid");
     tgrid->setColumnCount(SHEET_COLUMNS);
-    Image1 = make_label("Image1", {});
-    Image1->setScaledContents(true);
-    Image1->setFrameShape(QFrame::Box);
-    Image1->setFixedSize(260, 320);
+    style_picture = make_label("Image1", {});
+    style_picture->setScaledContents(true);
+    style_picture->setFrameShape(QFrame::Box);
+    style_picture->setFixedSize(260, 320);
     cmb_spec = named(new QComboBox, "cmb_spec");
     cmb_spec->hide();
     declare_filter(bno);  // the job card to show
     declare_filter(cmb_spec);
-    Command1 = make_button("Command1", "&Export");
-    Command2 = make_button("Command2", "E&xit");
+    export_button = make_button("Command1", "&Export");
+    exit_button = make_button("Command2", "E&xit");
 
     auto* main = new QVBoxLayout(this);
     auto* heads = new QHBoxLayout;
@@ -136,20 +136,20 @@ job_card::job_card() : Screen("job_card")
     auto* body = new QHBoxLayout;
     body->addWidget(tgrid, 1);
     auto* side = new QVBoxLayout;
-    side->addWidget(Image1);
+    side->addWidget(style_picture);
     side->addStretch(1);
     side->addWidget(cmb_spec);
     body->addLayout(side);
     main->addLayout(body, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(export_button);
+    buttons->addWidget(exit_button);
     main->addLayout(buttons);
 
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { show_sheet(); }));
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(tgrid); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_sheet(); }));
+    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(tgrid); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 // The size plan kinds by their number, the job card handed over, and its sheet at once.
@@ -169,7 +169,7 @@ void job_card::clear_sheet()
     tgrid->setColumnCount(SHEET_COLUMNS);
     for (QLabel* l : {buyer, ord_no, ord_date, comp_date, ord_qty})
         l->clear();
-    Image1->clear();
+    style_picture->clear();
 }
 
 // Writes a cell, growing the sheet when a long bill of material runs past its last row.
@@ -362,7 +362,7 @@ void job_card::show_style_picture(const QString& job)
         return;
     const QString path = file_in_folder(g_style_image_dir, name.toString());
     if (!path.isEmpty())
-        show_picture_if_present(Image1, path);
+        show_picture_if_present(style_picture, path);
 }
 
 Screen* open_job_card_sheet(const QString& track_code)

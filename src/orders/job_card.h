@@ -25,7 +25,7 @@ public:
     QLabel* toplabel;
     QLabel* LBILL_NO;
     QLineEdit* bno;
-    QPushButton* Command3;  // "&Show"
+    QPushButton* show_button;
     QLabel* buyer;
     QLabel* ord_no;
     QLabel* ord_date;
@@ -33,10 +33,10 @@ public:
     QLabel* ord_qty;
     QLabel* lissue;
     Grid* tgrid;
-    QLabel* Image1;
+    QLabel* style_picture;
     QComboBox* cmb_spec;
-    QPushButton* Command1;  // "&Export"
-    QPushButton* Command2;  // "E&xit"
+    QPushButton* export_button;
+    QPushButton* exit_button;
 
 private:
     void show_sheet();

@@ -35,7 +35,7 @@ public:
     // Header
     QLineEdit* tno;
     DateBox* tdate;
-    ItemCombo* Combo1;
+    ItemCombo* buyer_list;
     QLineEdit* bno;
     DateBox* bdate;
     DateBox* party_comp;
@@ -44,20 +44,20 @@ public:
     // Line entry
     ItemCombo* cmb_job;
     ItemCombo* cmb_style;
-    QPushButton* Command3;  // "*&New": the style master
+    QPushButton* style_master_button;
     QLabel* jcard;
     QLabel* descp;
     ItemCombo* cmb_color;
-    QPushButton* Command5;  // "*&New": the colour master
+    QPushButton* color_master_button;
     SizeRow* s1;            // s1_0 .. s1_11, the last four hidden; total in tqty
     QLineEdit* tqty;
     QLineEdit* txt_avg;
     QLineEdit* txt_amt;
-    QPushButton* okk;       // "&Add"
+    QPushButton* add_button;
 
     Grid* g;
-    QPushButton* Command1;  // "&Save"
-    QPushButton* Command2;  // "E&xit"
+    QPushButton* save_button;
+    QPushButton* exit_button;
 
 private:
     QWidget* build_header();
