@@ -95,7 +95,7 @@ constexpr int TOTAL_COL = 12;
 // What is left to despatch per size: the pieces ordered less those of the
 // despatch lines of the job card; with a PO number, of that buyer order only
 // (its order lines, and the despatch lines made under its number).
-SizeQty left_to_despatch(const QString& job_card, const std::optional<QString>& po_no = std::nullopt)
+QList<Decimal> left_to_despatch(const QString& job_card, const std::optional<QString>& po_no = std::nullopt)
 {
     QStringList sums;
     for (const QString& c : size_columns())
@@ -108,21 +108,21 @@ SizeQty left_to_despatch(const QString& job_card, const std::optional<QString>& 
         of_po = " AND UPPER(TRIM(po_no)) = UPPER(TRIM(?))";
         values << *po_no;
     }
-    const SizeQty ordered = SizeQty::from_row(*db_first(
+    const Row ordered = *db_first(
         select + "po_det d JOIN po_master m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(?))" + of_order,
-        values));
-    const SizeQty sent =
-        SizeQty::from_row(*db_first(select + "po_distribution WHERE track_key = UPPER(TRIM(?))" + of_po, values));
-    SizeQty left;
-    for (int k = 0; k < SIZE_COUNT; ++k)
-        left.set(k, ordered.at(k) - sent.at(k));
+        values);
+    const Row sent = *db_first(select + "po_distribution WHERE track_key = UPPER(TRIM(?))" + of_po, values);
+    QList<Decimal> left;
+    for (const QString& c : size_columns())
+        left << ordered.decimal(c) - sent.decimal(c);
     return left;
 }
 
-bool over_balance(const QList<double>& typed, const SizeQty& balance)
+// Whether a typed size is above what is left of it.
+bool over_balance(const QList<Decimal>& typed, const QList<Decimal>& left)
 {
     for (int k = 0; k < SIZE_COUNT; ++k)
-        if (typed.value(k) > balance.at(k))
+        if (typed.value(k) > left.value(k))
             return true;
     return false;
 }
@@ -162,11 +162,13 @@ po_dist::po_dist() : Screen("po_dist")
     on_focus_in(cmb_Style, [this] { hide_entry(); });
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_order(); }));
     s1->declare("po_distribution", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"}, {add_button});
+    for (QLineEdit* box : s1->boxes())
+        size_fields_ << field_of(box);
     declare_master(cmb_Style);
     declare_filter(order_buyer);  // shows the job card's buyer
     declare_master(location_list);
     declare_text(txt_pono, "po_distribution.po_no", "PO NO");
-    declare_date(tdate, "Date", {add_button});
+    date_ = &declare_date(tdate, "Date", {add_button});
     declare_text(txt_remark, "po_distribution.remark", "Remark", {add_button});
     connect(add_button, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
@@ -301,12 +303,15 @@ void po_dist::show_order()
     order_buyer->clear();
     order_buyer->addItem(line->text("party"));
     buyer_id_ = static_cast<int>(line->integer("party_id"));
-    const SizeQty ordered = SizeQty::from_row(*sizes);
+    ordered_.clear();
+    Decimal total;
     for (int k = 0; k < SIZE_COUNT; ++k) {
-        ord[k]->setText(plain_number_text(ordered.at(k)));
+        ordered_ << sizes->decimal(size_columns()[k]);
+        total += ordered_[k];
+        ord[k]->setText(ordered_[k].text());
         b1[k]->setText(ord[k]->text());
     }
-    ord[SIZE_COUNT]->setText(plain_number_text(ordered.total()));
+    ord[SIZE_COUNT]->setText(total.text());
     b1[SIZE_COUNT]->setText(ord[SIZE_COUNT]->text());
     fill_buyer_orders();
     style_frame->show();
@@ -361,16 +366,17 @@ void po_dist::fill_distribution_lines()
         return;
     }
     g->show();
-    double pieces = 0, balance = 0;
+    // The totals row keeps each size's sum; the Total cell shows their sum.
+    Decimal pieces, balance;
     for (int k = 0; k < SIZE_COUNT; ++k) {
-        const double distributed = val(g->text(total_row, FIRST_SIZE_COL + k));
-        const double left = val(ord[k]->text()) - distributed;
+        const Decimal distributed = g->figure(total_row, FIRST_SIZE_COL + k);
+        const Decimal left = ordered_.value(k) - distributed;
         pieces += distributed;
         balance += left;
-        b1[k]->setText(plain_number_text(left));
+        b1[k]->setText(left.text());
     }
-    g->set_text(total_row, TOTAL_COL, plain_number_text(pieces));
-    b1[SIZE_COUNT]->setText(plain_number_text(balance));
+    g->set_figure(total_row, TOTAL_COL, pieces, CellFormat::Number);
+    b1[SIZE_COUNT]->setText(balance.text());
 }
 
 // ---------------------------------------------------------------- lines
@@ -388,7 +394,9 @@ void po_dist::add_line()
         Transaction t;
         t.names("The despatch instructions of job card " + shown_job_.trimmed());
         const QString po = txt_pono->current_text();
-        const QList<double> typed = s1->values();
+        QList<Decimal> typed;
+        for (const Field* size : size_fields_)
+            typed << size->number();
         const bool over = over_balance(typed, left_to_despatch(shown_job_)) ||
                           over_balance(typed, left_to_despatch(shown_job_, po));
         const int location = location_list->chosen_index();
@@ -398,10 +406,10 @@ void po_dist::add_line()
         } else if (over) {
             text = "Invalid Despatch is being done";
             title = "Balance Limit Crossed";
-        } else if (number_in(tqty) == 0) {
+        } else if (Decimal::from_stored(s1->total_text()).is_zero()) {
             text = "Please Enter Qty";
             title = "Invalid Qty";
-        } else if (!is_valid_date(tdate->text())) {
+        } else if (!is_valid_date(date_->text())) {
             text = "Invalid Date in format DD/MM/YYYY";
             title = "Date not valid";
         } else if (location < 0) {
@@ -409,16 +417,13 @@ void po_dist::add_line()
             title = "Buyer Not Defined";
         } else {
             Columns line = {{"track_code", shown_job_},
-                            {"desp_date", tdate->text()},
+                            {"desp_date", date_->value()},
                             {"party", location_names_[location]},
                             {"loc_name", location_codes_[location]},
                             {"party_id", location_list->id_at(location)}};
-            const QStringList pieces = s1->texts();
-            for (int k = 0; k < SIZE_COUNT; ++k)
-                line.push_back({size_columns()[k], pieces.value(k, "0")});
-            line.insert(line.end(), {{"tot_pc", stored_number(tqty)},
-                                     {"remark", txt_remark->text()},
-                                     {"po_no", po}});
+            const Columns boxes = stored_columns(add_button, "po_distribution");  // the sizes and the remark
+            line.insert(line.end(), boxes.begin(), boxes.end());
+            line.insert(line.end(), {{"tot_pc", s1->total_text()}, {"po_no", po}});
             fill_despatch_copy(insert_row("po_distribution", line));
             t.commit();
         }

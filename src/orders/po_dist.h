@@ -1,9 +1,11 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/data/decimal.h"
 
 #include <QList>
 #include <QStringList>
 
+class Field;
 class Grid;
 class ItemCombo;
 class DateBox;
@@ -71,6 +73,9 @@ private:
     void print_line(int row);
 
     QString shown_job_;   // the job card of the last Show
+    QList<Decimal> ordered_;  // its pieces ordered per size, XS first
+    QList<Field*> size_fields_;  // the boxes of s1, XS first
+    Field* date_ = nullptr;
     int buyer_id_ = 0;    // the order's buyer
     QStringList location_names_;
     QStringList location_codes_;

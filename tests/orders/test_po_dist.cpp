@@ -466,6 +466,41 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
     EXPECT_EQ(texts(s, "b1"), (QStringList{"10", "120", "130", "0", "0", "0", "0", "5", "265"}));
 }
 
+// An order of 18 significant digits: the order, the balance and the list's
+// totals show it digit for digit, and the balance check compares it exactly,
+// so one ten-thousandth above what is left is refused.
+TEST_F(PoDistTest, FiguresOfEighteenDigitsAreShownAndCheckedExactly)
+{
+    insert_style("ST-30", "JC-A30", "Alpha Stores");
+    insert_order_line(4, "ST-30", "JC-A30", {1});
+    db_exec("UPDATE po_det SET xs = '12345678901234.5678', tot_pc = '12345678901234.5678' "
+            "WHERE track_code = 'JC-A30'");
+    po_dist* s = show("JC-A30");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(box(s, "ord", 0)->text(), "12345678901234.5678");
+    EXPECT_EQ(s->ord_8->text(), "12345678901234.5678");
+
+    type_line(s, 0, {"0.0001"});
+    click(s->add_button);
+    EXPECT_EQ(count_rows("po_distribution"), 1);
+    EXPECT_EQ(s->b1_0->text(), "12345678901234.5677");
+    EXPECT_EQ(box(s, "b1", 8)->text(), "12345678901234.5677");
+    // The totals row: XS and the Total cell.
+    EXPECT_EQ(s->g->text(3, 4), "0.0001");
+    EXPECT_EQ(s->g->text(3, 12), "0.0001");
+
+    type_line(s, 0, {"12345678901234.5678"});
+    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    click(s->add_button);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_distribution"), 1);
+
+    type_line(s, 0, {"12345678901234.5677"});
+    click(s->add_button);
+    EXPECT_EQ(first_text("SELECT SUM(xs) FROM po_distribution"), "12345678901234.5678");
+    EXPECT_EQ(texts(s, "b1"), QStringList(9, "0"));
+}
+
 // ---------------------------------------------------------------- races
 
 namespace {
