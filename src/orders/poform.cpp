@@ -58,7 +58,14 @@ QLabel* caption(const QString& text, QWidget* buddy)
     return l;
 }
 
-// The lines of the order: the amount is always rate x pieces, never the stored amt.
+// A line's amount: its price times its pieces, exactly. The amount box and
+// the lines show it, never the stored amt.
+Decimal line_amount(const Decimal& rate, const Decimal& pieces)
+{
+    return rate * pieces;
+}
+
+// The lines of the order.
 QList<GridColumn> line_columns()
 {
     QList<GridColumn> columns = {{"Sno", 800, {}, CellFormat::Serial},
@@ -71,7 +78,7 @@ QList<GridColumn> line_columns()
     columns.append({"Tot Pc", GridColumn::KEEP_WIDTH, "tot_pc", CellFormat::Number});
     columns.append({"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number});
     columns.append({"Amt", 2500, {}, CellFormat::Amount,
-                    [](const Row& r) { return format_amount(val(r.text("rate")) * val(r.text("tot_pc"))); }});
+                    [](const Row& r) { return format_amount(line_amount(r.decimal("rate"), r.decimal("tot_pc"))); }});
     columns.append({"Job No", GridColumn::KEEP_WIDTH, "track_code"});
     return columns;
 }
@@ -129,15 +136,16 @@ poform::poform() : Screen("poform")
     connect(s1, &SizeRow::changed, this, [this] { compute_amount(); });
     connect(tqty, &QLineEdit::textChanged, this, [this] { compute_amount(); });
     connect(txt_avg, &QLineEdit::textChanged, this, [this] { compute_amount(); });
-    declare_number(tno, NumberKind::DocumentNumber, "Transaction No", "po_master.tran_no", {add_button, save_button});
-    declare_date(tdate, "Date", {add_button, save_button});
-    declare_text(bno, "po_master.party_no", "Buyer Ref (PO No)", {add_button, save_button});
-    declare_date(bdate, "PO Date", {add_button, save_button});
-    declare_date(party_comp, "Completion Date", {add_button, save_button});
-    declare_date(party_exp, "Expiry Date", {add_button, save_button});
+    number_field_ = &declare_number(tno, NumberKind::DocumentNumber, "Transaction No", "po_master.tran_no",
+                                    {add_button, save_button});
+    date_field_ = &declare_date(tdate, "Date", {add_button, save_button});
+    buyer_ref_ = &declare_text(bno, "po_master.party_no", "Buyer Ref (PO No)", {add_button, save_button});
+    po_date_ = &declare_date(bdate, "PO Date", {add_button, save_button});
+    completion_ = &declare_date(party_comp, "Completion Date", {add_button, save_button});
+    expiry_ = &declare_date(party_exp, "Expiry Date", {add_button, save_button});
     s1->declare("po_det", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "xxxs", "xxs"}, {add_button});
-    declare_number(txt_avg, NumberKind::Rate, "Price", "po_det.rate", {add_button});
-    declare_number(txt_amt, NumberKind::Money, "Amount", "po_det.amt", {});
+    price_ = &declare_number(txt_avg, NumberKind::Rate, "Price", "po_det.rate", {add_button});
+    amount_ = &declare_number(txt_amt, NumberKind::Money, "Amount", "po_det.amt", {});
     connect(add_button, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
@@ -328,12 +336,19 @@ void poform::style_chosen(int k)
 
 void poform::compute_amount()
 {
-    txt_amt->setText(worked_out_text([this] { return decimal_in(tqty) * decimal_in(txt_avg); }, "po_det.amt"));
+    txt_amt->setText(worked_out_text([this] { return line_amount(price_->number(), pieces()); }, "po_det.amt"));
 }
 
+// The pieces of the sizes typed, exactly: what tqty shows.
+Decimal poform::pieces() const
+{
+    return Decimal::from_stored(s1->total_text());
+}
+
+// The whole number in tno (its whole part; 0 for none).
 int poform::order_number() const
 {
-    return static_cast<int>(number_in(tno));
+    return number_field_->number().text().section('.', 0, 0).toInt();
 }
 
 void poform::set_number(int number)
@@ -370,9 +385,9 @@ void poform::add_line()
     if (numbers_refused(add_button) || !header_complete())
         return;
     std::optional<Refusal> problem;
-    if (number_in(txt_avg) == 0)
+    if (price_->number().is_zero())
         problem = Refusal{"Please Enter Rate", "Rate is Blank"};
-    else if (number_in(tqty) == 0)
+    else if (pieces().is_zero())
         problem = Refusal{"Please Enter Qty", "Invalid Qty"};
     else if (cmb_style->chosen_index() < 0)
         problem = Refusal{"Please Enter All Value Related to Order", "Incomplete ORder Entries"};
@@ -390,23 +405,21 @@ void poform::add_line()
 bool poform::save_order(bool with_line)
 {
     const int buyer = buyer_list->chosen_index();
-    const Columns header = {{"tran_date", tdate->text()},        {"party_no", bno->text()},
-                            {"party_date", bdate->text()},       {"party_exp", party_exp->text()},
-                            {"party_comp", party_comp->text()},  {"party", buyer_list->itemText(buyer)},
+    const Columns header = {{"tran_date", date_field_->value()},  {"party_no", buyer_ref_->value()},
+                            {"party_date", po_date_->value()},    {"party_exp", expiry_->value()},
+                            {"party_comp", completion_->value()}, {"party", buyer_list->itemText(buyer)},
                             {"party_id", buyer_list->id_at(buyer)}};
     Columns line;
     if (with_line) {
-        const QStringList pieces = s1->texts();
-        // The style entry shown, with its own job card.
+        // The sizes and the price as typed, then the style entry shown with
+        // its own job card, its colour, the pieces and the amount.
+        line = stored_columns(add_button, "po_det");
         const int style = cmb_style->chosen_index();
-        line = {{"sku", cmb_style->itemText(style)}, {"color", cmb_color->current_text()}};
-        for (int k = 0; k < SIZE_COUNT; ++k)
-            line.push_back({size_columns()[k], pieces[k]});
-        line.push_back({"xxxs", pieces[SIZE_COUNT]});
-        line.push_back({"rate", field_value(txt_avg)});
-        line.push_back({"tot_pc", stored_number(tqty)});
-        line.push_back({"amt", field_value(txt_amt)});
-        line.push_back({"track_code", cmb_job->itemText(style).trimmed().toUpper()});
+        line.insert(line.end(), {{"sku", cmb_style->itemText(style)},
+                                 {"color", cmb_color->current_text()},
+                                 {"tot_pc", pieces().text()},
+                                 {"amt", amount_->value()},
+                                 {"track_code", cmb_job->itemText(style).trimmed().toUpper()}});
     }
     // The lines keep copies of the header's PO number and date.
     const int saved = save_document(number_, order_number(), header, with_line ? "po_det" : QString(), line,
@@ -466,10 +479,8 @@ void poform::fill_order_lines()
                             .total_cell = TOTAL_CELL_COL};
     const int total_row =
         fill_grid(g, line_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0, .totals = totals});
-    if (total_row > 0) {
-        g->set_text(total_row, AMOUNT_COL, format_amount(val(g->text(total_row, AMOUNT_COL))));
+    if (total_row > 0)
         g->setCurrentCell(total_row, TOTAL_CELL_COL);
-    }
 }
 
 // The stored header of the number shown; a number without one starts a blank

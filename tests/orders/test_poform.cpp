@@ -886,7 +886,8 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
 // A size and a price of 16, 17 and 18 significant digits, and the largest
 // figure their DECIMAL(18,4) columns hold, typed into the screen: stored
 // digit for digit (read from the table as text), the pieces and the amount
-// worked out from them exactly.
+// worked out from them exactly; the line and the totals row show that amount
+// to the paisa.
 TEST_F(PoformTest, FiguresUpToTheColumnsPrecisionAreStoredExactly)
 {
     poform* s = open();
@@ -894,17 +895,17 @@ TEST_F(PoformTest, FiguresUpToTheColumnsPrecisionAreStoredExactly)
     type_header(s);
     struct Case {
         bool price;  // typed as the price (one piece), else as size XS (price 1)
-        QString typed, stored;
+        QString typed, stored, shown;
     };
     const Case cases[] = {
-        {false, "123456789012.3456", "123456789012.3456"},
-        {false, "1234567890123.4567", "1234567890123.4567"},
-        {false, "12345678901234.5678", "12345678901234.5678"},
-        {false, "9,99,99,99,99,99,999.9999", "99999999999999.9999"},
-        {true, "123456789012.3456", "123456789012.3456"},
-        {true, "1234567890123.4567", "1234567890123.4567"},
-        {true, "12345678901234.5678", "12345678901234.5678"},
-        {true, "99999999999999.9999", "99999999999999.9999"},
+        {false, "123456789012.3456", "123456789012.3456", "123456789012.35"},
+        {false, "1234567890123.4567", "1234567890123.4567", "1234567890123.46"},
+        {false, "12345678901234.5678", "12345678901234.5678", "12345678901234.57"},
+        {false, "9,99,99,99,99,99,999.9999", "99999999999999.9999", "100000000000000.00"},
+        {true, "123456789012.3456", "123456789012.3456", "123456789012.35"},
+        {true, "1234567890123.4567", "1234567890123.4567", "1234567890123.46"},
+        {true, "12345678901234.5678", "12345678901234.5678", "12345678901234.57"},
+        {true, "99999999999999.9999", "99999999999999.9999", "100000000000000.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -916,6 +917,11 @@ TEST_F(PoformTest, FiguresUpToTheColumnsPrecisionAreStoredExactly)
         EXPECT_EQ(line->text(c.price ? "rate" : "xs"), c.stored);
         EXPECT_EQ(line->text("tot_pc"), c.price ? "1.0000" : c.stored);
         EXPECT_EQ(line->text("amt"), c.stored);
+        // The line, two empty rows, the totals row.
+        ASSERT_EQ(s->g->rowCount(), 6);
+        EXPECT_EQ(s->g->text(1, 14), c.shown);
+        EXPECT_EQ(s->g->text(4, 14), c.shown);
+        EXPECT_EQ(s->g->figure(4, 14), *Decimal::from_text(c.shown));
     }
 }
 
