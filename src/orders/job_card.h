@@ -42,11 +42,14 @@ private:
     void show_sheet();
     void clear_sheet();
     void put(int row, int col, const QString& text);
+    void put_figure(int row, int col, const Decimal& figure);
     void put_title(int row, const QString& text);
     int fill_order_detail(const QString& job, const Row& ordered);
     int fill_other_detail(const QString& job, int shift);
     int fill_bill_of_material(const Rows& lines, int next_free, int shift);
     void show_style_picture(const QString& job);
+
+    Decimal ordered_pieces_;  // of every order line of the job card shown
 };
 
 // The order dashboard's drill-down into the job card sheet: hands over the job
