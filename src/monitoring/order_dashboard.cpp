@@ -101,22 +101,8 @@ Decimal line_total(const Row& r)
 {
     Decimal total;
     for (const QString& column : piece_columns())
-        total += Decimal::from_stored(r.text(column));
+        total += r.decimal(column);
     return total;
-}
-
-// The Total column's sum: each line's total added line by line, exactly.
-// The columns are looked up once, not on every line.
-Decimal sum_of_totals(const RowSet& lines)
-{
-    QList<int> at;
-    for (const QString& column : piece_columns())
-        at << lines.position(column);
-    Decimal sum;
-    for (int r = 0; r < lines.count(); ++r)
-        for (int c : at)
-            sum += Decimal::from_stored(lines.text(r, c));
-    return sum;
 }
 
 } // namespace
@@ -341,8 +327,10 @@ void order_dashboard::fill_dashboard()
     for (int c = FIRST_STATUS_COLUMN; c <= LAST_STATUS_COLUMN; ++c)
         columns[c].text_of = [status, c](const Row& r) { return status->cell(c, r.text("sku"), r.text("track_code")); };
     columns[DATE_COLUMN].source = "party_comp";
-    const int totals_row = fill_grid_streamed(g, columns, lines, {.totals = GridTotals{.after_empty_rows = 1}});
-    g->set_text(totals_row, TOTAL_COLUMN, sum_of_totals(*lines).text());
+    // The totals row sums the Total column alone, exactly.
+    fill_grid_streamed(g, columns, lines,
+                       {.totals = GridTotals{.after_empty_rows = 1, .summed_columns = {TOTAL_COLUMN},
+                                             .sum_format = CellFormat::Plain}});
     g->setWordWrap(true);
     g->setRowHeight(0, CAPTION_ROW_TWIPS / Grid::TWIPS_PER_PIXEL);
     widen_to_headings(g);

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -86,8 +85,12 @@ bool tna_view::load()
 
 int tna_view::day_count() const
 {
-    const double n = std::trunc(typed_number(cmb_days->current_text()).value_or(0));
-    return static_cast<int>(std::clamp(n, 0.0, double(MAX_DAYS)));
+    const Decimal n = typed_decimal(cmb_days->current_text()).value_or(Decimal());
+    if (n < Decimal(1))
+        return 0;
+    if (n > Decimal(MAX_DAYS))
+        return MAX_DAYS;
+    return n.text().section('.', 0, 0).toInt();  // the whole days
 }
 
 // Rows 0 and 1 are the headings: the step columns, then for each day its
@@ -99,7 +102,7 @@ void tna_view::view()
 {
     // A count of days is a number (a blank box counts none).
     const QString typed_days = cmb_days->current_text();
-    if (!typed_days.trimmed().isEmpty() && !typed_number(typed_days)) {
+    if (!typed_days.trimmed().isEmpty() && !typed_decimal(typed_days)) {
         refused(Refusal{"Next Days is not a number", "Invalid Next Days", cmb_days});
         return;
     }

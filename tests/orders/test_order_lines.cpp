@@ -37,7 +37,7 @@ QStringList sizes_of(const Row& row)
 {
     QStringList sizes;
     for (const char* c : {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "tot_pc"})
-        sizes << QString::number(row.number(c));
+        sizes << row.decimal(c).text();
     return sizes;
 }
 
@@ -84,13 +84,13 @@ TEST_F(OrderLines, EachJobCardIsListedOnce)
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].text("track_code"), "JC-7");
     EXPECT_EQ(all[0].integer("id"), first);
-    EXPECT_EQ(all[0].number("tot_pc"), 216);
+    EXPECT_EQ(all[0].decimal("tot_pc"), Decimal(216));
     EXPECT_EQ(all[1].text("track_code"), "JC-OTHER");
 
     const Rows of_po = order_job_cards("m.party_no = ?", {"PO-2"});
     ASSERT_EQ(of_po.size(), 1u);
     EXPECT_EQ(of_po[0].text("track_code"), " jc-7 ");
-    EXPECT_EQ(of_po[0].number("tot_pc"), 100) << "the pieces of the lines that pass";
+    EXPECT_EQ(of_po[0].decimal("tot_pc"), Decimal(100)) << "the pieces of the lines that pass";
 
     EXPECT_EQ(order_colours("JC-7"), (QStringList{"NAVY", "RED"}));
     EXPECT_EQ(db_value("SELECT COUNT(*) FROM " + first_order_lines_table() + " f").toInt(), 2);
