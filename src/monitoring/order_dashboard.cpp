@@ -23,7 +23,6 @@
 #include <QDate>
 #include <QFontMetricsF>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,11 +142,7 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
     filters->setColumnStretch(band.size() + 1, 1);
     main->addLayout(filters);
     main->addWidget(g, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(export_button);
-    buttons->addWidget(exit_button);
-    main->addLayout(buttons);
+    main->addLayout(button_bar({export_button, exit_button}));
 
     g->setColumnCount(COLUMNS_BEFORE_FIRST_VIEW);
     g->set_data_rows(ROWS_BEFORE_FIRST_VIEW - 1);

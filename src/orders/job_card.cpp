@@ -136,11 +136,7 @@ job_card::job_card() : Screen("job_card")
     side->addWidget(cmb_spec);
     body->addLayout(side);
     main->addLayout(body, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(export_button);
-    buttons->addWidget(exit_button);
-    main->addLayout(buttons);
+    main->addLayout(button_bar({export_button, exit_button}));
 
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_sheet(); }));
     connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(tgrid); }));

@@ -146,11 +146,11 @@ po_dist::po_dist() : Screen("po_dist")
     g = named(new Grid, "g");
     g->hide();
     main->addWidget(g, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(build_balance_panel());
-    bottom->addStretch(1);
     exit_button = named(new QPushButton("E&xit"), "Command2");
-    bottom->addWidget(exit_button, 0, Qt::AlignBottom);
+    // The balance panel at the left of Exit's line.
+    QHBoxLayout* bottom = button_bar({exit_button});
+    bottom->insertWidget(0, build_balance_panel());
+    bottom->setAlignment(exit_button, Qt::AlignBottom);
     main->addLayout(bottom);
 
     connect(tdate, &DateBox::date_picked, this, [this] { s1->box(0)->setFocus(Qt::OtherFocusReason); });

@@ -107,11 +107,7 @@ poform::poform() : Screen("poform")
 
     save_button = named(new QPushButton("&Save"), "Command1");
     exit_button = named(new QPushButton("E&xit"), "Command2");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(save_button);
-    buttons->addWidget(exit_button);
-    main->addLayout(buttons);
+    main->addLayout(button_bar({save_button, exit_button}));
 
     buyer_list->set_master("Buyer");
     cmb_job->set_master("Job Card No");

@@ -104,27 +104,27 @@ TEST_F(OrderLines, ThePriceIsTheLineOfTheSameColourAndPo)
         const char* colour;
         const char* po;
         OrderRate::Found found;
-        double rate;
+        QString rate;  // as stored
     };
     const Case cases[] = {
-        {"JC-7", "RED", "", OrderRate::Found::Rate, 3},        // with the headerless line: both 3
-        {" jc-7", " red", "PO-3", OrderRate::Found::Rate, 3},  // colour and PO compared trimmed, any case
-        {"JC-7", "NAVY", "PO-3", OrderRate::Found::Rate, 2.5},
-        {"JC-7", "NAVY", "PO-2", OrderRate::Found::Rate, 2.75},
-        {"JC-7", "NAVY", "", OrderRate::Found::RatesDiffer, 0},       // two orders, two rates
-        {"JC-7", "NAVY", "PO-9", OrderRate::Found::NoLine, 0},        // no line of that PO: no other order's price
-        {"JC-7", "RED", "PO-2", OrderRate::Found::NoLine, 0},         // the repeat order has no RED
-        {"JC-7", "GREEN", "PO-3", OrderRate::Found::NoLine, 0},
-        {"JC-8", "NAVY", "", OrderRate::Found::NoLine, 0},
-        {"JC-OTHER", "BLACK", "PO-3", OrderRate::Found::Rate, 1},
-        {"JC-OTHER", "BLACK", "PO-2", OrderRate::Found::NoLine, 0},   // not ordered on PO-2
+        {"JC-7", "RED", "", OrderRate::Found::Rate, "3.0000"},        // with the headerless line: both 3
+        {" jc-7", " red", "PO-3", OrderRate::Found::Rate, "3.0000"},  // colour and PO compared trimmed, any case
+        {"JC-7", "NAVY", "PO-3", OrderRate::Found::Rate, "2.5000"},
+        {"JC-7", "NAVY", "PO-2", OrderRate::Found::Rate, "2.7500"},
+        {"JC-7", "NAVY", "", OrderRate::Found::RatesDiffer, ""},       // two orders, two rates
+        {"JC-7", "NAVY", "PO-9", OrderRate::Found::NoLine, ""},        // no line of that PO: no other order's price
+        {"JC-7", "RED", "PO-2", OrderRate::Found::NoLine, ""},         // the repeat order has no RED
+        {"JC-7", "GREEN", "PO-3", OrderRate::Found::NoLine, ""},
+        {"JC-8", "NAVY", "", OrderRate::Found::NoLine, ""},
+        {"JC-OTHER", "BLACK", "PO-3", OrderRate::Found::Rate, "1.0000"},
+        {"JC-OTHER", "BLACK", "PO-2", OrderRate::Found::NoLine, ""},   // not ordered on PO-2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.job) + "/" + c.colour + "/" + c.po);
         const OrderRate r = rates.of(c.job, c.colour, c.po);
         EXPECT_EQ(r.found, c.found);
         if (c.found == OrderRate::Found::Rate)
-            EXPECT_EQ(r.rate.toDouble(), c.rate);
+            EXPECT_EQ(r.rate, c.rate);
         EXPECT_EQ(rate_problem(r, c.job, c.colour).has_value(), c.found != OrderRate::Found::Rate);
     }
     EXPECT_EQ(rate_problem(rates.of("JC-7", "GREEN"), "JC-7", "GREEN")->text,
