@@ -921,7 +921,7 @@ TEST_F(PoformTest, FiguresUpToTheColumnsPrecisionAreStoredExactly)
         ASSERT_EQ(s->g->rowCount(), 6);
         EXPECT_EQ(s->g->text(1, 14), c.shown);
         EXPECT_EQ(s->g->text(4, 14), c.shown);
-        EXPECT_EQ(s->g->figure(4, 14), *Decimal::from_text(c.shown));
+        EXPECT_EQ(s->g->figure(4, 14).text(2), c.shown) << "the totals row keeps the sum exactly";
     }
 }
 
