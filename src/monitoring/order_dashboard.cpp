@@ -23,7 +23,6 @@
 #include <QDate>
 #include <QFontMetricsF>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,22 +100,8 @@ Decimal line_total(const Row& r)
 {
     Decimal total;
     for (const QString& column : piece_columns())
-        total += Decimal::from_stored(r.text(column));
+        total += r.decimal(column);
     return total;
-}
-
-// The Total column's sum: each line's total added line by line, exactly.
-// The columns are looked up once, not on every line.
-Decimal sum_of_totals(const RowSet& lines)
-{
-    QList<int> at;
-    for (const QString& column : piece_columns())
-        at << lines.position(column);
-    Decimal sum;
-    for (int r = 0; r < lines.count(); ++r)
-        for (int c : at)
-            sum += Decimal::from_stored(lines.text(r, c));
-    return sum;
 }
 
 } // namespace
@@ -139,8 +124,8 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
         declare_filter(w);  // what the dashboard shows
     Command1 = make_button("Command1", "&View");
     g = named(new Grid, "g");
-    Command4 = make_button("Command4", "&Export ");
-    Command2 = make_button("Command2", "E&xit");
+    export_button = make_button("Command4", "&Export ");
+    exit_button = make_button("Command2", "E&xit");
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(toplabel);
@@ -157,11 +142,7 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
     filters->setColumnStretch(band.size() + 1, 1);
     main->addLayout(filters);
     main->addWidget(g, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command4);
-    buttons->addWidget(Command2);
-    main->addLayout(buttons);
+    main->addLayout(button_bar({export_button, exit_button}));
 
     g->setColumnCount(COLUMNS_BEFORE_FIRST_VIEW);
     g->set_data_rows(ROWS_BEFORE_FIRST_VIEW - 1);
@@ -172,8 +153,8 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
             fill_job_cards();
     });
     connect(Command1, &QPushButton::clicked, this, guarded([this] { fill_dashboard(); }));
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(g, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
         if (at.row() >= 1)  // the caption row is no order line
             run_guarded([&] { dashboard_drilldown(g, at.row(), at.column()); });
@@ -341,8 +322,10 @@ void order_dashboard::fill_dashboard()
     for (int c = FIRST_STATUS_COLUMN; c <= LAST_STATUS_COLUMN; ++c)
         columns[c].text_of = [status, c](const Row& r) { return status->cell(c, r.text("sku"), r.text("track_code")); };
     columns[DATE_COLUMN].source = "party_comp";
-    const int totals_row = fill_grid_streamed(g, columns, lines, {.totals = GridTotals{.after_empty_rows = 1}});
-    g->set_text(totals_row, TOTAL_COLUMN, sum_of_totals(*lines).text());
+    // The totals row sums the Total column alone, exactly.
+    fill_grid_streamed(g, columns, lines,
+                       {.totals = GridTotals{.after_empty_rows = 1, .summed_columns = {TOTAL_COLUMN},
+                                             .sum_format = CellFormat::Plain}});
     g->setWordWrap(true);
     g->setRowHeight(0, CAPTION_ROW_TWIPS / Grid::TWIPS_PER_PIXEL);
     widen_to_headings(g);

@@ -23,7 +23,7 @@ public:
 
     bool load() override;
 
-    // "&View": rebuilds the grid from the filters.
+    // View: rebuilds the grid from the filters.
     void fill_dashboard();
 
     QLabel* toplabel;
@@ -33,10 +33,10 @@ public:
     ItemCombo* cmb_status;   // "Pending", "Completed", "All"
     ItemCombo* cmb_month;    // "<-Any->", then January .. December
     QLineEdit* cyear;
-    QPushButton* Command1;   // "&View"
+    QPushButton* Command1;  // "&View"
     Grid* g;
-    QPushButton* Command4;   // "&Export "
-    QPushButton* Command2;   // "E&xit"
+    QPushButton* export_button;
+    QPushButton* exit_button;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -127,7 +127,7 @@ OrderStatus OrderStatus::look_up(const QStringList& styles, const QStringList& j
     const QStringList job_keys = distinct_keys(job_cards);
 
     // Bill of material: any line of the style, whichever job card it was made for.
-    select_for_keys("SELECT DISTINCT sku_key AS k FROM " + table_name("bomm") + " WHERE sku_key IN ",
+    select_for_keys("SELECT DISTINCT sku_key AS k FROM bomm WHERE sku_key IN ",
                     {}, style_keys, {},
                     [&](const RowSet& rows, int r) { status.bom_styles_.insert(key_of(rows.text(r, 0))); });
 
@@ -143,14 +143,12 @@ OrderStatus OrderStatus::look_up(const QStringList& styles, const QStringList& j
             groups << c.document_group;
             group_values << c.document_group;
         }
-    const QString docs = table_name("doc_master");
     // A document counts under its group's code of today (grp_id), or its own
     // stored code when its group is gone; nothing is written.
     const QString code = "UPPER(TRIM(COALESCE(g.code, m.grp_code)))";
-    const QString groups_table = table_name("doc_group");
-    select_for_keys("SELECT " + code + " AS grp, m.track_key AS k, m.status FROM " + docs + " m LEFT JOIN " +
-                        groups_table + " g ON g.id = m.grp_id JOIN (SELECT MAX(m.id) AS id FROM " + docs +
-                        " m LEFT JOIN " + groups_table + " g ON g.id = m.grp_id WHERE m.track_key IN ",
+    select_for_keys("SELECT " + code + " AS grp, m.track_key AS k, m.status FROM doc_master m "
+                        "LEFT JOIN doc_group g ON g.id = m.grp_id JOIN (SELECT MAX(m.id) AS id FROM doc_master m "
+                        "LEFT JOIN doc_group g ON g.id = m.grp_id WHERE m.track_key IN ",
                     " AND " + code + " IN (" + placeholders(groups.size()) + ") GROUP BY m.track_key, " + code +
                         ") newest ON newest.id = m.id",
                     job_keys, group_values, [&](const RowSet& rows, int r) {
@@ -163,7 +161,7 @@ OrderStatus OrderStatus::look_up(const QStringList& styles, const QStringList& j
         QSet<QString>& found = status.found_[source.table];
         const QString key = source.key;
         const QString condition = source.condition ? QString(" AND ") + source.condition : QString();
-        select_for_keys("SELECT DISTINCT " + key + " AS k FROM " + table_name(source.table) + " WHERE " + key + " IN ",
+        select_for_keys("SELECT DISTINCT " + key + " AS k FROM " + QString(source.table) + " WHERE " + key + " IN ",
                         condition, job_keys, {},
                         [&](const RowSet& rows, int r) { found.insert(key_of(rows.text(r, 0))); });
     }

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -34,29 +33,29 @@ tna_view::tna_view() : Screen("tna_view")
     setWindowTitle("TNA Monitoring");
 
     toplabel = make_title_band("toplabel", "TNA Monitoring");
-    Label1 = make_label("Label1", "Buyer Name");
+    buyer_label = make_label("Label1", "Buyer Name");
     cmb_buyer = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
     size_combo_by_length(cmb_buyer, 30);
-    Label2 = make_label("Label2", "Next  Days");
+    days_label = make_label("Label2", "Next  Days");
     cmb_days = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_days");
     size_combo_by_length(cmb_days, 4);
     declare_filter(cmb_buyer);  // what the monitor shows
     declare_filter(cmb_days);
     Command1 = make_button("Command1", "&View");
-    Command4 = make_button("Command4", "&Export ");
-    Command2 = make_button("Command2", "E&xit");
+    export_button = make_button("Command4", "&Export ");
+    exit_button = make_button("Command2", "E&xit");
     g = named(new Grid, "g");
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(toplabel);
     auto* band = new QGridLayout;
-    band->addWidget(Label1, 0, 0);
+    band->addWidget(buyer_label, 0, 0);
     band->addWidget(cmb_buyer, 1, 0);
-    band->addWidget(Label2, 0, 1);
+    band->addWidget(days_label, 0, 1);
     band->addWidget(cmb_days, 1, 1);
     band->addWidget(Command1, 1, 2);
-    band->addWidget(Command4, 1, 3);
-    band->addWidget(Command2, 1, 4);
+    band->addWidget(export_button, 1, 3);
+    band->addWidget(exit_button, 1, 4);
     band->setColumnStretch(5, 1);
     main->addLayout(band);
     main->addWidget(g, 1);
@@ -65,8 +64,8 @@ tna_view::tna_view() : Screen("tna_view")
     g->set_data_rows(GRID_ROWS - 1);
 
     connect(Command1, &QPushButton::clicked, this, guarded([this] { view(); }));
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 bool tna_view::load()
@@ -86,8 +85,12 @@ bool tna_view::load()
 
 int tna_view::day_count() const
 {
-    const double n = std::trunc(typed_number(cmb_days->current_text()).value_or(0));
-    return static_cast<int>(std::clamp(n, 0.0, double(MAX_DAYS)));
+    const Decimal n = typed_decimal(cmb_days->current_text()).value_or(Decimal());
+    if (n < Decimal(1))
+        return 0;
+    if (n > Decimal(MAX_DAYS))
+        return MAX_DAYS;
+    return n.text().section('.', 0, 0).toInt();  // the whole days
 }
 
 // Rows 0 and 1 are the headings: the step columns, then for each day its
@@ -99,7 +102,7 @@ void tna_view::view()
 {
     // A count of days is a number (a blank box counts none).
     const QString typed_days = cmb_days->current_text();
-    if (!typed_days.trimmed().isEmpty() && !typed_number(typed_days)) {
+    if (!typed_days.trimmed().isEmpty() && !typed_decimal(typed_days)) {
         refused(Refusal{"Next Days is not a number", "Invalid Next Days", cmb_days});
         return;
     }

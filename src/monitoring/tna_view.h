@@ -23,14 +23,14 @@ public:
     bool load() override;
 
     QLabel* toplabel;
-    QLabel* Label1;  // "Buyer Name"
+    QLabel* buyer_label;
     ItemCombo* cmb_buyer;
-    QLabel* Label2;  // "Next  Days"
+    QLabel* days_label;
     ItemCombo* cmb_days;
     QPushButton* Command1;  // "&View"
     Grid* g;
-    QPushButton* Command4;  // "&Export "
-    QPushButton* Command2;  // "E&xit"
+    QPushButton* export_button;
+    QPushButton* exit_button;
 
     // The day count of cmb_days: its text read as a whole number, kept to 0..31.
     int day_count() const;

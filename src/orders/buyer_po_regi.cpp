@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,14 +49,14 @@ buyer_po_regi::buyer_po_regi() : Screen("buyer_po_regi")
 {
     setWindowTitle("Inventory Register");
 
-    Label1 = make_title_band("Label1", {});
-    Label7 = named(new QLabel("Party"), "Label7");
+    title_band = make_title_band("Label1", {});
+    party_label = named(new QLabel("Party"), "Label7");
     cmb_party = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
     size_combo_by_length(cmb_party, 30);
-    Label3 = named(new QLabel("Sorting By"), "Label3");
+    sort_label = named(new QLabel("Sorting By"), "Label3");
     stk_sort = named(new ItemCombo, "stk_sort");
-    Command1 = named(new QPushButton("&Show"), "Command1");
-    Command3 = named(new QPushButton("E&xit"), "Command3");
+    show_button = named(new QPushButton("&Show"), "Command1");
+    exit_button = named(new QPushButton("E&xit"), "Command3");
     txt_master = named(new QLineEdit, "txt_master");
     txt_detail = named(new QLineEdit, "txt_detail");
     txt_master->hide();
@@ -66,13 +65,13 @@ buyer_po_regi::buyer_po_regi() : Screen("buyer_po_regi")
         declare_filter(w);  // what the register shows
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(Label1);
+    main->addWidget(title_band);
     auto* choice = new QGridLayout;
-    choice->addWidget(Label7, 0, 0);
+    choice->addWidget(party_label, 0, 0);
     choice->addWidget(cmb_party, 1, 0);
-    choice->addWidget(Command1, 1, 1);
-    choice->addWidget(Command3, 1, 2);
-    choice->addWidget(Label3, 0, 3);
+    choice->addWidget(show_button, 1, 1);
+    choice->addWidget(exit_button, 1, 2);
+    choice->addWidget(sort_label, 0, 3);
     choice->addWidget(stk_sort, 1, 3);
     choice->addWidget(txt_master, 1, 4);
     choice->addWidget(txt_detail, 1, 5);
@@ -87,8 +86,8 @@ buyer_po_regi::buyer_po_regi() : Screen("buyer_po_regi")
     chg_frame->hide();
     main->addWidget(chg_frame, 1);
 
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_lines(); }));
-    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_lines(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 bool buyer_po_regi::load()

@@ -20,13 +20,13 @@ public:
 
     bool load() override;
 
-    QLabel* Label1;
-    QLabel* Label7;
+    QLabel* title_band;
+    QLabel* party_label;
     ItemCombo* cmb_party;
-    QLabel* Label3;
+    QLabel* sort_label;
     QComboBox* stk_sort;
-    QPushButton* Command1;  // "&Show"
-    QPushButton* Command3;  // "E&xit"
+    QPushButton* show_button;
+    QPushButton* exit_button;
     QFrame* chg_frame;
     Grid* g;
     QLineEdit* txt_master;

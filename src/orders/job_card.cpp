@@ -8,6 +8,7 @@
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
@@ -44,12 +45,6 @@ const int LOWEST_PLAN_END = 15;  // section 3 starts two rows below this at the 
 const int FIRST_SIZE_COLUMN = 2;
 const int TOTAL_COLUMN = 10;
 
-// A stored quantity as the sheet shows it: "12.5000" -> "12.5".
-QString quantity_text(const QString& stored)
-{
-    return format_quantity(val(stored));
-}
-
 QString key(const QString& job) { return job.trimmed().toUpper(); }
 
 // A value of every order for a header box: "1, 2" for two orders, the first
@@ -77,14 +72,14 @@ job_card::job_card() : Screen("job_card")
     toplabel->setStyleSheet("QLabel { font-weight: bold; }");
     LBILL_NO = make_label("LBILL_NO", "Job Order Ref No");
     bno = make_text_box("bno", 100);
-    Command3 = make_button("Command3", "&Show");
+    show_button = make_button("Command3", "&Show");
     auto* top_panel = new QFrame;
     top_panel->setFrameShape(QFrame::Box);
     auto* top = new QGridLayout(top_panel);
     top->addWidget(toplabel, 0, 0, 1, 3);
     top->addWidget(LBILL_NO, 1, 0);
     top->addWidget(bno, 1, 1);
-    top->addWidget(Command3, 1, 2);
+    top->addWidget(show_button, 1, 2);
 
     // The header values under their captions, in a ruled box of five columns.
     auto* header_box = new QFrame;
@@ -115,16 +110,16 @@ job_card::job_card() : Screen("job_card")
     lissue->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 3px; }");
     tgrid = named(new Grid, "tgrid");
     tgrid->setColumnCount(SHEET_COLUMNS);
-    Image1 = make_label("Image1", {});
-    Image1->setScaledContents(true);
-    Image1->setFrameShape(QFrame::Box);
-    Image1->setFixedSize(260, 320);
+    style_picture = make_label("Image1", {});
+    style_picture->setScaledContents(true);
+    style_picture->setFrameShape(QFrame::Box);
+    style_picture->setFixedSize(260, 320);
     cmb_spec = named(new QComboBox, "cmb_spec");
     cmb_spec->hide();
     declare_filter(bno);  // the job card to show
     declare_filter(cmb_spec);
-    Command1 = make_button("Command1", "&Export");
-    Command2 = make_button("Command2", "E&xit");
+    export_button = make_button("Command1", "&Export");
+    exit_button = make_button("Command2", "E&xit");
 
     auto* main = new QVBoxLayout(this);
     auto* heads = new QHBoxLayout;
@@ -136,20 +131,16 @@ job_card::job_card() : Screen("job_card")
     auto* body = new QHBoxLayout;
     body->addWidget(tgrid, 1);
     auto* side = new QVBoxLayout;
-    side->addWidget(Image1);
+    side->addWidget(style_picture);
     side->addStretch(1);
     side->addWidget(cmb_spec);
     body->addLayout(side);
     main->addLayout(body, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    main->addLayout(buttons);
+    main->addLayout(button_bar({export_button, exit_button}));
 
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { show_sheet(); }));
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(tgrid); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_sheet(); }));
+    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(tgrid); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 // The size plan kinds by their number, the job card handed over, and its sheet at once.
@@ -169,7 +160,7 @@ void job_card::clear_sheet()
     tgrid->setColumnCount(SHEET_COLUMNS);
     for (QLabel* l : {buyer, ord_no, ord_date, comp_date, ord_qty})
         l->clear();
-    Image1->clear();
+    style_picture->clear();
 }
 
 // Writes a cell, growing the sheet when a long bill of material runs past its last row.
@@ -178,6 +169,14 @@ void job_card::put(int row, int col, const QString& text)
     if (row >= tgrid->rowCount())
         tgrid->set_data_rows(row);
     tgrid->set_text(row, col, text);
+}
+
+// Writes a quantity, kept exactly beside the text it shows ("12.5000" -> "12.5").
+void job_card::put_figure(int row, int col, const Decimal& figure)
+{
+    if (row >= tgrid->rowCount())
+        tgrid->set_data_rows(row);
+    tgrid->set_figure(row, col, figure, CellFormat::Number);
 }
 
 void job_card::put_title(int row, const QString& text)
@@ -202,12 +201,13 @@ void job_card::show_sheet()
     }
 
     const std::optional<Row> ordered = ordered_sizes(job);
-    ord_qty->setText(quantity_text(ordered ? ordered->text("tot_pc") : QString()));
+    ordered_pieces_ = ordered ? ordered->decimal("tot_pc") : Decimal();
+    ord_qty->setText(format_quantity(ordered_pieces_));
     buyer->setText(order->text("party"));
     // The quantity covers every order of the job card: the header names them all.
-    const Rows orders = db_select("SELECT m.tran_no, m.party_date, m.party_comp FROM " + table_name("po_master") +
-                                      " m WHERE m.tran_no IN (SELECT tran_no FROM " + table_name("po_det") +
-                                      " WHERE track_key = UPPER(TRIM(?))) ORDER BY m.tran_no",
+    const Rows orders = db_select("SELECT m.tran_no, m.party_date, m.party_comp FROM po_master m "
+                                  "WHERE m.tran_no IN (SELECT tran_no FROM po_det WHERE track_key = UPPER(TRIM(?))) "
+                                  "ORDER BY m.tran_no",
                                   {job});
     ord_no->setText(each_order(orders, "tran_no"));
     ord_date->setText(each_order(orders, "party_date"));
@@ -256,21 +256,21 @@ int job_card::fill_order_detail(const QString& job, const Row& ordered)
     for (const Row& line : order_lines) {
         put(row, 0, (line.text("tran_no") + " " + line.text("po").trimmed()).trimmed());
         put(row, 1, line.text("color"));
-        double pieces = 0;
+        Decimal pieces;
         for (int k = 0; k < SIZE_COUNT; ++k) {
-            const QString size = quantity_text(line.text(size_columns()[k]));
-            put(row, FIRST_SIZE_COLUMN + k, size);
-            pieces += val(size);
+            const Decimal size = line.decimal(size_columns()[k]);
+            put_figure(row, FIRST_SIZE_COLUMN + k, size);
+            pieces += size;
         }
-        put(row, TOTAL_COLUMN, plain_number_text(pieces));
+        put_figure(row, TOTAL_COLUMN, pieces);
         ++row;
     }
     if (order_lines.size() < 2)
         return 0;
     put(row, 1, "Total");
     for (int k = 0; k < SIZE_COUNT; ++k)
-        put(row, FIRST_SIZE_COLUMN + k, quantity_text(ordered.text(size_columns()[k])));
-    put(row, TOTAL_COLUMN, ord_qty->text());
+        put_figure(row, FIRST_SIZE_COLUMN + k, ordered.decimal(size_columns()[k]));
+    put_figure(row, TOTAL_COLUMN, ordered_pieces_);
     return row - ORDER_ROW;
 }
 
@@ -281,7 +281,8 @@ int job_card::fill_order_detail(const QString& job, const Row& ordered)
 // card has no size plan).
 int job_card::fill_other_detail(const QString& job, int shift)
 {
-    const Rows plan = db_select("SELECT * FROM bomm_det WHERE track_key = UPPER(TRIM(?)) ORDER BY bomm_seq, id",
+    const Rows plan = db_select("SELECT bomm_seq, " + size_column_list() +
+                                    ", tot FROM bomm_det WHERE track_key = UPPER(TRIM(?)) ORDER BY bomm_seq, id",
                                 {job});
     if (plan.empty())
         return 1;
@@ -293,34 +294,39 @@ int job_card::fill_other_detail(const QString& job, int shift)
 
     int next_free = FIRST_PLAN_ROW + shift;
     int plan_row = 0;
+    QList<int> planned_rows;  // the rows of kinds above 0, which the plan sums
     for (const Row& r : plan) {
         const int kind = int(r.integer("bomm_seq"));
         const int row = kind == 0 ? SIZE_RATIO_ROW + shift : next_free++;
         put(row, 0, QString::number(kind));
         put(row, 1, kind >= 0 && kind < cmb_spec->count() ? cmb_spec->itemText(kind) : QString());
-        // xs .. fs and the row total stand at positions 4 to 12 of the table.
-        for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
-            put(row, c, quantity_text(r.text(4 + c - FIRST_SIZE_COLUMN)));
+        for (int k = 0; k < SIZE_COUNT; ++k)
+            put_figure(row, FIRST_SIZE_COLUMN + k, r.decimal(size_columns()[k]));
+        put_figure(row, TOTAL_COLUMN, r.decimal("tot"));
+        if (kind > 0)
+            planned_rows << row;
         if (kind == 3)
             plan_row = next_free++;
     }
     if (plan_row == 0)
         return next_free;
 
+    // Each row of kinds 1 to 3 (above the plan row) shows the sum of its
+    // sizes as its total; the plan row sums those rows column by column.
     put(plan_row, 1, "Plan Qty.");
-    QVector<double> plan_sums(TOTAL_COLUMN + 1, 0.0);
-    for (int row = SIZE_RATIO_ROW + shift; row < plan_row; ++row) {
-        if (val(tgrid->text(row, 0)) > 0) {
-            double row_total = 0;
-            for (int c = FIRST_SIZE_COLUMN; c < TOTAL_COLUMN; ++c)
-                row_total += val(tgrid->text(row, c));
-            put(row, TOTAL_COLUMN, plain_number_text(row_total));
-            for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
-                plan_sums[c] += val(tgrid->text(row, c));
-        }
+    QVector<Decimal> plan_sums(TOTAL_COLUMN + 1);
+    for (int row : planned_rows) {
+        if (row >= plan_row)
+            continue;
+        Decimal row_total;
+        for (int c = FIRST_SIZE_COLUMN; c < TOTAL_COLUMN; ++c)
+            row_total += tgrid->figure(row, c);
+        put_figure(row, TOTAL_COLUMN, row_total);
+        for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
+            plan_sums[c] += tgrid->figure(row, c);
     }
     for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
-        put(plan_row, c, plain_number_text(plan_sums[c]));
+        put_figure(plan_row, c, plan_sums[c]);
     for (int row = SIZE_RATIO_ROW + shift; row < plan_row; ++row)
         put(row, 0, QString());
     return next_free;
@@ -338,16 +344,15 @@ int job_card::fill_bill_of_material(const Rows& lines, int next_free, int shift)
     tgrid->set_width_twips(0, 2500);
     tgrid->set_width_twips(1, 2500);
 
-    const double pieces = val(ord_qty->text());
     int row = title_row + 2;
     for (const Row& line : lines) {
         const bool fabric = !line.text("grey").trimmed().isEmpty();
-        const QString consumption = quantity_text(line.text(fabric ? "grey_qty" : "trim_qty"));
+        const Decimal consumption = line.decimal(fabric ? "grey_qty" : "trim_qty");
         put(row, 1, line.text(fabric ? "grey" : "trim"));
-        put(row, 2, consumption);
+        put_figure(row, 2, consumption);
         put(row, 3, line.text("uom"));
-        put(row, 4, ord_qty->text());
-        put(row, 5, format_quantity(val(consumption) * pieces));
+        put_figure(row, 4, ordered_pieces_);
+        put_figure(row, 5, consumption * ordered_pieces_);
         ++row;
     }
     return row + 1;
@@ -362,7 +367,7 @@ void job_card::show_style_picture(const QString& job)
         return;
     const QString path = file_in_folder(g_style_image_dir, name.toString());
     if (!path.isEmpty())
-        show_picture_if_present(Image1, path);
+        show_picture_if_present(style_picture, path);
 }
 
 Screen* open_job_card_sheet(const QString& track_code)

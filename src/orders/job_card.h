@@ -25,7 +25,7 @@ public:
     QLabel* toplabel;
     QLabel* LBILL_NO;
     QLineEdit* bno;
-    QPushButton* Command3;  // "&Show"
+    QPushButton* show_button;
     QLabel* buyer;
     QLabel* ord_no;
     QLabel* ord_date;
@@ -33,20 +33,23 @@ public:
     QLabel* ord_qty;
     QLabel* lissue;
     Grid* tgrid;
-    QLabel* Image1;
+    QLabel* style_picture;
     QComboBox* cmb_spec;
-    QPushButton* Command1;  // "&Export"
-    QPushButton* Command2;  // "E&xit"
+    QPushButton* export_button;
+    QPushButton* exit_button;
 
 private:
     void show_sheet();
     void clear_sheet();
     void put(int row, int col, const QString& text);
+    void put_figure(int row, int col, const Decimal& figure);
     void put_title(int row, const QString& text);
     int fill_order_detail(const QString& job, const Row& ordered);
     int fill_other_detail(const QString& job, int shift);
     int fill_bill_of_material(const Rows& lines, int next_free, int shift);
     void show_style_picture(const QString& job);
+
+    Decimal ordered_pieces_;  // of every order line of the job card shown
 };
 
 // The order dashboard's drill-down into the job card sheet: hands over the job

@@ -95,7 +95,7 @@ constexpr int TOTAL_COL = 12;
 // What is left to despatch per size: the pieces ordered less those of the
 // despatch lines of the job card; with a PO number, of that buyer order only
 // (its order lines, and the despatch lines made under its number).
-SizeQty left_to_despatch(const QString& job_card, const std::optional<QString>& po_no = std::nullopt)
+QList<Decimal> left_to_despatch(const QString& job_card, const std::optional<QString>& po_no = std::nullopt)
 {
     QStringList sums;
     for (const QString& c : size_columns())
@@ -108,21 +108,21 @@ SizeQty left_to_despatch(const QString& job_card, const std::optional<QString>& 
         of_po = " AND UPPER(TRIM(po_no)) = UPPER(TRIM(?))";
         values << *po_no;
     }
-    const SizeQty ordered = SizeQty::from_row(*db_first(
+    const Row ordered = *db_first(
         select + "po_det d JOIN po_master m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(?))" + of_order,
-        values));
-    const SizeQty sent =
-        SizeQty::from_row(*db_first(select + "po_distribution WHERE track_key = UPPER(TRIM(?))" + of_po, values));
-    SizeQty left;
-    for (int k = 0; k < SIZE_COUNT; ++k)
-        left.set(k, ordered.at(k) - sent.at(k));
+        values);
+    const Row sent = *db_first(select + "po_distribution WHERE track_key = UPPER(TRIM(?))" + of_po, values);
+    QList<Decimal> left;
+    for (const QString& c : size_columns())
+        left << ordered.decimal(c) - sent.decimal(c);
     return left;
 }
 
-bool over_balance(const QList<double>& typed, const SizeQty& balance)
+// Whether a typed size is above what is left of it.
+bool over_balance(const QList<Decimal>& typed, const QList<Decimal>& left)
 {
     for (int k = 0; k < SIZE_COUNT; ++k)
-        if (typed.value(k) > balance.at(k))
+        if (typed.value(k) > left.value(k))
             return true;
     return false;
 }
@@ -146,32 +146,34 @@ po_dist::po_dist() : Screen("po_dist")
     g = named(new Grid, "g");
     g->hide();
     main->addWidget(g, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(build_balance_panel());
-    bottom->addStretch(1);
-    Command2 = named(new QPushButton("E&xit"), "Command2");
-    bottom->addWidget(Command2, 0, Qt::AlignBottom);
+    exit_button = named(new QPushButton("E&xit"), "Command2");
+    // The balance panel at the left of Exit's line.
+    QHBoxLayout* bottom = button_bar({exit_button});
+    bottom->insertWidget(0, build_balance_panel());
+    bottom->setAlignment(exit_button, Qt::AlignBottom);
     main->addLayout(bottom);
 
     connect(tdate, &DateBox::date_picked, this, [this] { s1->box(0)->setFocus(Qt::OtherFocusReason); });
 
     // Enter walks the entry row as it reads: location, sizes, PO number, date, remark, Add.
     auto* chain = new EnterChain(this);
-    chain->add(Combo1).add(s1).add(txt_pono).add(tdate).add(txt_remark).add(okk);
+    chain->add(location_list).add(s1).add(txt_pono).add(tdate).add(txt_remark).add(add_button);
 
     on_focus_in(cmb_Style, [this] { hide_entry(); });
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { show_order(); }));
-    s1->declare("po_distribution", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"}, {okk});
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_order(); }));
+    s1->declare("po_distribution", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"}, {add_button});
+    for (QLineEdit* box : s1->boxes())
+        size_fields_ << field_of(box);
     declare_master(cmb_Style);
-    declare_filter(Combo2);  // shows the job card's buyer
-    declare_master(Combo1);
+    declare_filter(order_buyer);  // shows the job card's buyer
+    declare_master(location_list);
     declare_text(txt_pono, "po_distribution.po_no", "PO NO");
-    declare_date(tdate, "Date", {okk});
-    declare_text(txt_remark, "po_distribution.remark", "Remark", {okk});
-    connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
+    date_ = &declare_date(tdate, "Date", {add_button});
+    declare_text(txt_remark, "po_distribution.remark", "Remark", {add_button});
+    connect(add_button, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     g->installEventFilter(this);
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 QWidget* po_dist::build_top_panel()
@@ -184,17 +186,17 @@ QWidget* po_dist::build_top_panel()
     cmb_Style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_Style");
     size_combo_by_length(cmb_Style, 20);
     cmb_Style->lineEdit()->setMaxLength(100);
-    Command3 = named(new QPushButton("&Show"), "Command3");
-    Combo2 = named(new QComboBox, "Combo2");
-    Combo2->setEnabled(false);
-    size_combo_by_length(Combo2, 30);
+    show_button = named(new QPushButton("&Show"), "Command3");
+    order_buyer = named(new QComboBox, "Combo2");
+    order_buyer->setEnabled(false);
+    size_combo_by_length(order_buyer, 30);
 
     auto* row = new QGridLayout;
     row->addWidget(new QLabel("Job Order Ref No"), 0, 0);
     row->addWidget(cmb_Style, 1, 0);
-    row->addWidget(Command3, 1, 1);
+    row->addWidget(show_button, 1, 1);
     row->addWidget(new QLabel("Buyer Name"), 0, 2);
-    row->addWidget(Combo2, 1, 2);
+    row->addWidget(order_buyer, 1, 2);
     row->addWidget(size_figures("ord", ord), 0, 3, 2, 1);
     row->setColumnStretch(4, 1);
     layout->addLayout(row);
@@ -206,8 +208,8 @@ QWidget* po_dist::build_entry_row()
 {
     style_frame = named(new QFrame, "style_frame");
     style_frame->setFrameShape(QFrame::StyledPanel);
-    Combo1 = named(new ItemCombo, "Combo1");
-    size_combo_by_length(Combo1, 36);
+    location_list = named(new ItemCombo, "Combo1");
+    size_combo_by_length(location_list, 36);
     QStringList names;
     for (int k = 0; k < SIZE_COUNT; ++k)
         names << QString("s1_%1").arg(k);
@@ -222,11 +224,11 @@ QWidget* po_dist::build_entry_row()
     txt_remark = named(new QLineEdit, "txt_remark");
     txt_remark->setMaxLength(255);
     txt_remark->setMinimumWidth(200);
-    okk = named(new QPushButton("&Add"), "okk");
+    add_button = named(new QPushButton("&Add"), "okk");
 
     auto* row = new QGridLayout(style_frame);
     row->addWidget(new QLabel("Despatch Party"), 0, 0);
-    row->addWidget(Combo1, 1, 0);
+    row->addWidget(location_list, 1, 0);
     row->addWidget(s1, 0, 1, 2, 1);
     row->addWidget(new QLabel("PO NO"), 0, 2);
     row->addWidget(txt_pono, 1, 2);
@@ -234,7 +236,7 @@ QWidget* po_dist::build_entry_row()
     row->addWidget(tdate, 1, 3);
     row->addWidget(new QLabel("Remark "), 0, 4);
     row->addWidget(txt_remark, 1, 4);
-    row->addWidget(okk, 1, 5);
+    row->addWidget(add_button, 1, 5);
     style_frame->hide();
     return style_frame;
 }
@@ -243,10 +245,10 @@ QWidget* po_dist::build_balance_panel()
 {
     bframe = named(new QFrame, "bframe");
     bframe->setFrameShape(QFrame::StyledPanel);
-    Label7 = named(new QLabel("Balance"), "Label7");
-    Label7->setStyleSheet("QLabel { font-size: 16pt; font-weight: bold; }");
+    balance_label = named(new QLabel("Balance"), "Label7");
+    balance_label->setStyleSheet("QLabel { font-size: 16pt; font-weight: bold; }");
     auto* layout = new QHBoxLayout(bframe);
-    layout->addWidget(Label7);
+    layout->addWidget(balance_label);
     layout->addWidget(size_figures("b1", b1));
     b1_0 = b1[0];
     bframe->hide();
@@ -298,15 +300,18 @@ void po_dist::show_order()
         return;
     }
     shown_job_ = cmb_Style->current_text();
-    Combo2->clear();
-    Combo2->addItem(line->text("party"));
+    order_buyer->clear();
+    order_buyer->addItem(line->text("party"));
     buyer_id_ = static_cast<int>(line->integer("party_id"));
-    const SizeQty ordered = SizeQty::from_row(*sizes);
+    ordered_.clear();
+    Decimal total;
     for (int k = 0; k < SIZE_COUNT; ++k) {
-        ord[k]->setText(plain_number_text(ordered.at(k)));
+        ordered_ << sizes->decimal(size_columns()[k]);
+        total += ordered_[k];
+        ord[k]->setText(ordered_[k].text());
         b1[k]->setText(ord[k]->text());
     }
-    ord[SIZE_COUNT]->setText(plain_number_text(ordered.total()));
+    ord[SIZE_COUNT]->setText(total.text());
     b1[SIZE_COUNT]->setText(ord[SIZE_COUNT]->text());
     fill_buyer_orders();
     style_frame->show();
@@ -331,7 +336,7 @@ void po_dist::fill_distribution_lines()
 {
     const Rows locations =
         db_select("SELECT id, name, loc_name FROM buyer WHERE type = ? ORDER BY name", {buyer_id_});
-    fill_combo_with(Combo1, locations, [](const Row& r) { return r.text("name") + " ( " + r.text("loc_name") + " ) "; });
+    fill_combo_with(location_list, locations, [](const Row& r) { return r.text("name") + " ( " + r.text("loc_name") + " ) "; });
     location_names_.clear();
     location_codes_.clear();
     for (const Row& r : locations) {
@@ -361,16 +366,17 @@ void po_dist::fill_distribution_lines()
         return;
     }
     g->show();
-    double pieces = 0, balance = 0;
+    // The totals row keeps each size's sum; the Total cell shows their sum.
+    Decimal pieces, balance;
     for (int k = 0; k < SIZE_COUNT; ++k) {
-        const double distributed = val(g->text(total_row, FIRST_SIZE_COL + k));
-        const double left = val(ord[k]->text()) - distributed;
+        const Decimal distributed = g->figure(total_row, FIRST_SIZE_COL + k);
+        const Decimal left = ordered_.value(k) - distributed;
         pieces += distributed;
         balance += left;
-        b1[k]->setText(plain_number_text(left));
+        b1[k]->setText(left.text());
     }
-    g->set_text(total_row, TOTAL_COL, plain_number_text(pieces));
-    b1[SIZE_COUNT]->setText(plain_number_text(balance));
+    g->set_figure(total_row, TOTAL_COL, pieces, CellFormat::Number);
+    b1[SIZE_COUNT]->setText(balance.text());
 }
 
 // ---------------------------------------------------------------- lines
@@ -380,7 +386,7 @@ void po_dist::fill_distribution_lines()
 // than the order between them.
 void po_dist::add_line()
 {
-    if (numbers_refused(okk))
+    if (numbers_refused(add_button))
         return;
     QString text, title;
     {
@@ -388,20 +394,22 @@ void po_dist::add_line()
         Transaction t;
         t.names("The despatch instructions of job card " + shown_job_.trimmed());
         const QString po = txt_pono->current_text();
-        const QList<double> typed = s1->values();
+        QList<Decimal> typed;
+        for (const Field* size : size_fields_)
+            typed << size->number();
         const bool over = over_balance(typed, left_to_despatch(shown_job_)) ||
                           over_balance(typed, left_to_despatch(shown_job_, po));
-        const int location = Combo1->chosen_index();
+        const int location = location_list->chosen_index();
         if (txt_pono->chosen_index() < 0) {
             text = "Please Choose the Buyer PO No";
             title = "PO No not Chosen";
         } else if (over) {
             text = "Invalid Despatch is being done";
             title = "Balance Limit Crossed";
-        } else if (number_in(tqty) == 0) {
+        } else if (Decimal::from_stored(s1->total_text()).is_zero()) {
             text = "Please Enter Qty";
             title = "Invalid Qty";
-        } else if (!is_valid_date(tdate->text())) {
+        } else if (!is_valid_date(date_->text())) {
             text = "Invalid Date in format DD/MM/YYYY";
             title = "Date not valid";
         } else if (location < 0) {
@@ -409,16 +417,13 @@ void po_dist::add_line()
             title = "Buyer Not Defined";
         } else {
             Columns line = {{"track_code", shown_job_},
-                            {"desp_date", tdate->text()},
+                            {"desp_date", date_->value()},
                             {"party", location_names_[location]},
                             {"loc_name", location_codes_[location]},
-                            {"party_id", Combo1->id_at(location)}};
-            const QStringList pieces = s1->texts();
-            for (int k = 0; k < SIZE_COUNT; ++k)
-                line.push_back({size_columns()[k], pieces.value(k, "0")});
-            line.insert(line.end(), {{"tot_pc", stored_number(tqty)},
-                                     {"remark", txt_remark->text()},
-                                     {"po_no", po}});
+                            {"party_id", location_list->id_at(location)}};
+            const Columns boxes = stored_columns(add_button, "po_distribution");  // the sizes and the remark
+            line.insert(line.end(), boxes.begin(), boxes.end());
+            line.insert(line.end(), {{"tot_pc", s1->total_text()}, {"po_no", po}});
             fill_despatch_copy(insert_row("po_distribution", line));
             t.commit();
         }

@@ -1,9 +1,11 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/data/decimal.h"
 
 #include <QList>
 #include <QStringList>
 
+class Field;
 class Grid;
 class ItemCombo;
 class DateBox;
@@ -33,24 +35,24 @@ public:
 
     QLabel* toplabel;
     ItemCombo* cmb_Style;
-    QPushButton* Command3;  // "&Show"
-    QComboBox* Combo2;      // the order's buyer
+    QPushButton* show_button;
+    QComboBox* order_buyer;
     QList<QLineEdit*> ord;  // ord_0 .. ord_7 the ordered pieces, ord_8 their sum
 
     QFrame* style_frame;
-    ItemCombo* Combo1;      // despatch locations
+    ItemCombo* location_list;  // the despatch locations of the order's buyer
     SizeRow* s1;            // s1_0 .. s1_7, total in tqty
     QLineEdit* tqty;
     ItemCombo* txt_pono;   // the buyer orders (PO numbers) of the job card
     DateBox* tdate;
     QLineEdit* txt_remark;
-    QPushButton* okk;       // "&Add"
+    QPushButton* add_button;
 
     Grid* g;
     QFrame* bframe;
-    QLabel* Label7;
+    QLabel* balance_label;
     QList<QLineEdit*> b1;   // b1_0 .. b1_7 the balance, b1_8 its sum
-    QPushButton* Command2;  // "E&xit"
+    QPushButton* exit_button;
 
     // Shortcuts to the boxes the tests and the opener read most.
     QLineEdit* ord_8 = nullptr;
@@ -71,6 +73,9 @@ private:
     void print_line(int row);
 
     QString shown_job_;   // the job card of the last Show
+    QList<Decimal> ordered_;  // its pieces ordered per size, XS first
+    QList<Field*> size_fields_;  // the boxes of s1, XS first
+    Field* date_ = nullptr;
     int buyer_id_ = 0;    // the order's buyer
     QStringList location_names_;
     QStringList location_codes_;

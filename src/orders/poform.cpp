@@ -58,7 +58,14 @@ QLabel* caption(const QString& text, QWidget* buddy)
     return l;
 }
 
-// The lines of the order: the amount is always rate x pieces, never the stored amt.
+// A line's amount: its price times its pieces, exactly. The amount box and
+// the lines show it, never the stored amt.
+Decimal line_amount(const Decimal& rate, const Decimal& pieces)
+{
+    return rate * pieces;
+}
+
+// The lines of the order.
 QList<GridColumn> line_columns()
 {
     QList<GridColumn> columns = {{"Sno", 800, {}, CellFormat::Serial},
@@ -71,7 +78,7 @@ QList<GridColumn> line_columns()
     columns.append({"Tot Pc", GridColumn::KEEP_WIDTH, "tot_pc", CellFormat::Number});
     columns.append({"Rate", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number});
     columns.append({"Amt", 2500, {}, CellFormat::Amount,
-                    [](const Row& r) { return format_amount(val(r.text("rate")) * val(r.text("tot_pc"))); }});
+                    [](const Row& r) { return format_amount(line_amount(r.decimal("rate"), r.decimal("tot_pc"))); }});
     columns.append({"Job No", GridColumn::KEEP_WIDTH, "track_code"});
     return columns;
 }
@@ -98,29 +105,25 @@ poform::poform() : Screen("poform")
     g = named(new Grid, "g");
     main->addWidget(g, 1);
 
-    Command1 = named(new QPushButton("&Save"), "Command1");
-    Command2 = named(new QPushButton("E&xit"), "Command2");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    main->addLayout(buttons);
+    save_button = named(new QPushButton("&Save"), "Command1");
+    exit_button = named(new QPushButton("E&xit"), "Command2");
+    main->addLayout(button_bar({save_button, exit_button}));
 
-    Combo1->set_master("Buyer");
+    buyer_list->set_master("Buyer");
     cmb_job->set_master("Job Card No");
     cmb_style->set_master("Style No");
     cmb_color->set_master("Color");
 
     // Enter moves along the header and the line; the chain ends on the price.
     auto* chain = new EnterChain(this);
-    chain->add(tno).add(tdate).add(Combo1).add(bno).add(bdate).add(party_comp).add(party_exp);
+    chain->add(tno).add(tdate).add(buyer_list).add(bno).add(bdate).add(party_comp).add(party_exp);
     chain->add(cmb_style).add(cmb_color).add(s1).add(txt_avg);
     for (DateBox* box : {tdate, bdate, party_comp, party_exp})
         connect(box, &DateBox::date_picked, this, [this] { g->setFocus(Qt::OtherFocusReason); });
 
     connect(tno, &QLineEdit::textEdited, this, [this] { number_typed_ = true; });
     on_focus_out(tno, [this] { fill_order_lines(); });
-    on_focus_out(Combo1, [this] {
+    on_focus_out(buyer_list, [this] {
         if (isVisible())  // not when the screen closes
             load_buyer_styles();
     });
@@ -129,21 +132,22 @@ poform::poform() : Screen("poform")
     connect(s1, &SizeRow::changed, this, [this] { compute_amount(); });
     connect(tqty, &QLineEdit::textChanged, this, [this] { compute_amount(); });
     connect(txt_avg, &QLineEdit::textChanged, this, [this] { compute_amount(); });
-    declare_number(tno, NumberKind::DocumentNumber, "Transaction No", "po_master.tran_no", {okk, Command1});
-    declare_date(tdate, "Date", {okk, Command1});
-    declare_text(bno, "po_master.party_no", "Buyer Ref (PO No)", {okk, Command1});
-    declare_date(bdate, "PO Date", {okk, Command1});
-    declare_date(party_comp, "Completion Date", {okk, Command1});
-    declare_date(party_exp, "Expiry Date", {okk, Command1});
-    s1->declare("po_det", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "xxxs", "xxs"}, {okk});
-    declare_number(txt_avg, NumberKind::Rate, "Price", "po_det.rate", {okk});
-    declare_number(txt_amt, NumberKind::Money, "Amount", "po_det.amt", {});
-    connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
+    number_field_ = &declare_number(tno, NumberKind::DocumentNumber, "Transaction No", "po_master.tran_no",
+                                    {add_button, save_button});
+    date_field_ = &declare_date(tdate, "Date", {add_button, save_button});
+    buyer_ref_ = &declare_text(bno, "po_master.party_no", "Buyer Ref (PO No)", {add_button, save_button});
+    po_date_ = &declare_date(bdate, "PO Date", {add_button, save_button});
+    completion_ = &declare_date(party_comp, "Completion Date", {add_button, save_button});
+    expiry_ = &declare_date(party_exp, "Expiry Date", {add_button, save_button});
+    s1->declare("po_det", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "xxxs", "xxs"}, {add_button});
+    price_ = &declare_number(txt_avg, NumberKind::Rate, "Price", "po_det.rate", {add_button});
+    amount_ = &declare_number(txt_amt, NumberKind::Money, "Amount", "po_det.amt", {});
+    connect(add_button, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(Command3, &QPushButton::clicked, this, guarded([] { show_screen("skumaster"); }));
-    connect(Command5, &QPushButton::clicked, this, guarded([] {
+    connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(style_master_button, &QPushButton::clicked, this, guarded([] { show_screen("skumaster"); }));
+    connect(color_master_button, &QPushButton::clicked, this, guarded([] {
         g_name_table = "color";
         g_name_caption = "Color Master";
         show_screen("sku_group", g_name_table);
@@ -155,9 +159,9 @@ QWidget* poform::build_header()
     tno = make_text_box("tno", 6, 70);
     tno->setText("1");
     tdate = date_box("tdate");
-    Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
-    size_combo_by_length(Combo1, 30);
-    Combo1->lineEdit()->setMaxLength(100);
+    buyer_list = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
+    size_combo_by_length(buyer_list, 30);
+    buyer_list->lineEdit()->setMaxLength(100);
     bno = make_text_box("bno", 100, 160);
     bdate = date_box("bdate");
     party_comp = date_box("party_comp");
@@ -171,8 +175,8 @@ QWidget* poform::build_header()
     number_and_date->addWidget(tdate);
     grid->addWidget(caption("Transaction No && Date", tno), 0, 0);
     grid->addLayout(number_and_date, 1, 0);
-    grid->addWidget(caption("Buyer", Combo1), 0, 1);
-    grid->addWidget(Combo1, 1, 1);
+    grid->addWidget(caption("Buyer", buyer_list), 0, 1);
+    grid->addWidget(buyer_list, 1, 1);
     grid->addWidget(caption("Buyer Ref (PO No)", bno), 0, 2);
     grid->addWidget(bno, 1, 2);
     grid->addWidget(caption("PO Date", bdate), 0, 3);
@@ -190,7 +194,7 @@ QWidget* poform::build_line_entry()
     cmb_job = named(new ItemCombo, "cmb_job");
     cmb_style = named(new ItemCombo, "cmb_style");
     picker_ = new JobCardPicker(cmb_job, cmb_style, this);
-    Command3 = named(new QPushButton("*&New"), "Command3");
+    style_master_button = named(new QPushButton("*&New"), "Command3");
     jcard = named(new QLabel, "jcard");
     jcard->setMinimumWidth(120);
     descp = named(new QLabel, "descp");
@@ -200,7 +204,7 @@ QWidget* poform::build_line_entry()
     cmb_color = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_color");
     size_combo_by_length(cmb_color, 16);
     cmb_color->lineEdit()->setMaxLength(100);
-    Command5 = named(new QPushButton("*Ne&w"), "Command5");
+    color_master_button = named(new QPushButton("*Ne&w"), "Command5");
 
     QStringList box_names;
     for (int k = 0; k < SIZE_COUNT; ++k)
@@ -214,7 +218,7 @@ QWidget* poform::build_line_entry()
     txt_avg = make_text_box("txt_avg", 20, 90);
     txt_amt = make_text_box("txt_amt", 30, 110);
     txt_amt->setEnabled(false);
-    okk = named(new QPushButton("&Add"), "okk");
+    add_button = named(new QPushButton("&Add"), "okk");
 
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
@@ -222,19 +226,19 @@ QWidget* poform::build_line_entry()
     grid->addWidget(caption("Style No", cmb_job), 0, 0);
     grid->addWidget(cmb_job, 1, 0);
     grid->addWidget(cmb_style, 2, 0);
-    grid->addWidget(Command3, 2, 1);
+    grid->addWidget(style_master_button, 2, 1);
     grid->addWidget(new QLabel("Job Card No"), 0, 2);
     grid->addWidget(jcard, 1, 2);
     grid->addWidget(descp, 2, 2);
     grid->addWidget(caption("Color", cmb_color), 0, 3);
     grid->addWidget(cmb_color, 1, 3);
-    grid->addWidget(Command5, 2, 3);
+    grid->addWidget(color_master_button, 2, 3);
     grid->addWidget(s1, 0, 4, 2, 1);
     grid->addWidget(caption("Price", txt_avg), 0, 5);
     grid->addWidget(txt_avg, 1, 5);
     grid->addWidget(caption("Amount", txt_amt), 0, 6);
     grid->addWidget(txt_amt, 1, 6);
-    grid->addWidget(okk, 1, 7);
+    grid->addWidget(add_button, 1, 7);
     grid->setColumnStretch(8, 1);
     return box;
 }
@@ -259,7 +263,7 @@ void poform::activate()
 // is typed into them.
 void poform::start_new_order()
 {
-    if (fill_master_box(Combo1, MAIN_BUYERS) == 0) {
+    if (fill_master_box(buyer_list, MAIN_BUYERS) == 0) {
         tno->clear();
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return;
@@ -270,7 +274,7 @@ void poform::start_new_order()
     set_number(number_.propose());
 }
 
-// The first styles of the buyer in Combo1 by name (none chosen, the job card
+// The first styles of the buyer in buyer_list by name (none chosen, the job card
 // and description cleared) and every colour (the first chosen).
 void poform::load_buyer_styles()
 {
@@ -283,11 +287,11 @@ void poform::load_buyer_styles()
     if (fill_combo_from(cmb_color, "SELECT id, name FROM color ORDER BY name") == 0) {
         message_box("No Color Defined ", {});
         // Once the focus change under way (if any) has ended.
-        QMetaObject::invokeMethod(Combo1, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(buyer_list, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     }
 }
 
-// The styles of the buyer in Combo1 whose job card (on JobCard) or style
+// The styles of the buyer in buyer_list whose job card (on JobCard) or style
 // begins with `typed`, at most as many as a job card box lists, read along the
 // index of the buyer's styles (named, so the server walks that range in order
 // whatever the style master holds). Their descriptions and colours are kept beside
@@ -299,7 +303,7 @@ Rows poform::buyer_styles(const QString& typed, MatchOn on)
     const Rows styles = db_select("SELECT id, name, track_code, detail, color FROM sku FORCE INDEX (" + index + ") "
                                   "WHERE buyer_key = UPPER(TRIM(?)) AND " + key + " LIKE CONCAT(UPPER(?), '%') "
                                   "ORDER BY " + key + ", id LIMIT " + QString::number(JOB_CARD_MATCHES),
-                                  {Combo1->current_text(), like_escaped(typed.trimmed())});
+                                  {buyer_list->current_text(), like_escaped(typed.trimmed())});
     style_details_.clear();
     style_colors_.clear();
     for (const Row& r : styles) {
@@ -328,12 +332,19 @@ void poform::style_chosen(int k)
 
 void poform::compute_amount()
 {
-    txt_amt->setText(worked_out_text([this] { return decimal_in(tqty) * decimal_in(txt_avg); }, "po_det.amt"));
+    txt_amt->setText(worked_out_text([this] { return line_amount(price_->number(), pieces()); }, "po_det.amt"));
 }
 
+// The pieces of the sizes typed, exactly: what tqty shows.
+Decimal poform::pieces() const
+{
+    return Decimal::from_stored(s1->total_text());
+}
+
+// The whole number in tno (its whole part; 0 for none).
 int poform::order_number() const
 {
-    return static_cast<int>(number_in(tno));
+    return number_field_->number().text().section('.', 0, 0).toInt();
 }
 
 void poform::set_number(int number)
@@ -353,7 +364,7 @@ bool poform::header_complete()
         message_box("Please Enter All Value Related to Order", "Incomplete ORder Entries", Icon::Information);
         return false;
     }
-    if (Combo1->chosen_index() < 0) {
+    if (buyer_list->chosen_index() < 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return false;
     }
@@ -367,12 +378,12 @@ void poform::add_line()
 {
     if (refused(refuse_unlisted_lists(this)))
         return;
-    if (numbers_refused(okk) || !header_complete())
+    if (numbers_refused(add_button) || !header_complete())
         return;
     std::optional<Refusal> problem;
-    if (number_in(txt_avg) == 0)
+    if (price_->number().is_zero())
         problem = Refusal{"Please Enter Rate", "Rate is Blank"};
-    else if (number_in(tqty) == 0)
+    else if (pieces().is_zero())
         problem = Refusal{"Please Enter Qty", "Invalid Qty"};
     else if (cmb_style->chosen_index() < 0)
         problem = Refusal{"Please Enter All Value Related to Order", "Incomplete ORder Entries"};
@@ -389,24 +400,22 @@ void poform::add_line()
 // number was refused.
 bool poform::save_order(bool with_line)
 {
-    const int buyer = Combo1->chosen_index();
-    const Columns header = {{"tran_date", tdate->text()},        {"party_no", bno->text()},
-                            {"party_date", bdate->text()},       {"party_exp", party_exp->text()},
-                            {"party_comp", party_comp->text()},  {"party", Combo1->itemText(buyer)},
-                            {"party_id", Combo1->id_at(buyer)}};
+    const int buyer = buyer_list->chosen_index();
+    const Columns header = {{"tran_date", date_field_->value()},  {"party_no", buyer_ref_->value()},
+                            {"party_date", po_date_->value()},    {"party_exp", expiry_->value()},
+                            {"party_comp", completion_->value()}, {"party", buyer_list->itemText(buyer)},
+                            {"party_id", buyer_list->id_at(buyer)}};
     Columns line;
     if (with_line) {
-        const QStringList pieces = s1->texts();
-        // The style entry shown, with its own job card.
+        // The sizes and the price as typed, then the style entry shown with
+        // its own job card, its colour, the pieces and the amount.
+        line = stored_columns(add_button, "po_det");
         const int style = cmb_style->chosen_index();
-        line = {{"sku", cmb_style->itemText(style)}, {"color", cmb_color->current_text()}};
-        for (int k = 0; k < SIZE_COUNT; ++k)
-            line.push_back({size_columns()[k], pieces[k]});
-        line.push_back({"xxxs", pieces[SIZE_COUNT]});
-        line.push_back({"rate", field_value(txt_avg)});
-        line.push_back({"tot_pc", stored_number(tqty)});
-        line.push_back({"amt", field_value(txt_amt)});
-        line.push_back({"track_code", cmb_job->itemText(style).trimmed().toUpper()});
+        line.insert(line.end(), {{"sku", cmb_style->itemText(style)},
+                                 {"color", cmb_color->current_text()},
+                                 {"tot_pc", pieces().text()},
+                                 {"amt", amount_->value()},
+                                 {"track_code", cmb_job->itemText(style).trimmed().toUpper()}});
     }
     // The lines keep copies of the header's PO number and date.
     const int saved = save_document(number_, order_number(), header, with_line ? "po_det" : QString(), line,
@@ -428,9 +437,9 @@ void poform::clear_line_boxes()
 // Settles the header and starts the next order; a refused header stays on screen.
 void poform::save()
 {
-    if (refused(refuse_unlisted(Combo1)))
+    if (refused(refuse_unlisted(buyer_list)))
         return;
-    if (numbers_refused(Command1) || !header_complete() || !save_order(false))
+    if (numbers_refused(save_button) || !header_complete() || !save_order(false))
         return;
     g->clear_cells();
     g->clear_rows();
@@ -466,10 +475,8 @@ void poform::fill_order_lines()
                             .total_cell = TOTAL_CELL_COL};
     const int total_row =
         fill_grid(g, line_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0, .totals = totals});
-    if (total_row > 0) {
-        g->set_text(total_row, AMOUNT_COL, format_amount(val(g->text(total_row, AMOUNT_COL))));
+    if (total_row > 0)
         g->setCurrentCell(total_row, TOTAL_CELL_COL);
-    }
 }
 
 // The stored header of the number shown; a number without one starts a blank
@@ -482,7 +489,7 @@ void poform::load_order_header()
                             {n});
     if (!h) {
         tdate->setText(today_text());
-        fill_master_box(Combo1, MAIN_BUYERS);
+        fill_master_box(buyer_list, MAIN_BUYERS);
         for (QLineEdit* box : std::initializer_list<QLineEdit*>{bno, bdate, party_exp, party_comp})
             box->clear();
         clear_line_boxes();
@@ -493,9 +500,9 @@ void poform::load_order_header()
     tdate->setText(h->text("tran_date"));
     // The order's buyer by its id (read whether or not the list holds it, so
     // an order reads the same whatever the buyers), else by its name as stored.
-    if (!show_master_entry(Combo1, MAIN_BUYERS, int(h->integer("party_id"))))
-        if (const int i = find_master_entry(Combo1, MAIN_BUYERS, h->text("party")); i >= 0)
-            choose_entry(Combo1, i);
+    if (!show_master_entry(buyer_list, MAIN_BUYERS, int(h->integer("party_id"))))
+        if (const int i = find_master_entry(buyer_list, MAIN_BUYERS, h->text("party")); i >= 0)
+            choose_entry(buyer_list, i);
     bno->setText(h->text("party_no"));
     bdate->setText(h->text("party_date"));
     party_exp->setText(h->text("party_exp"));

@@ -1,10 +1,12 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/data/decimal.h"
 #include "core/data/doc_number.h"
 #include "core/kit/combo_fill.h"
 
 #include <QStringList>
 
+class Field;
 class Grid;
 class ItemCombo;
 class JobCardPicker;
@@ -35,7 +37,7 @@ public:
     // Header
     QLineEdit* tno;
     DateBox* tdate;
-    ItemCombo* Combo1;
+    ItemCombo* buyer_list;
     QLineEdit* bno;
     DateBox* bdate;
     DateBox* party_comp;
@@ -44,20 +46,20 @@ public:
     // Line entry
     ItemCombo* cmb_job;
     ItemCombo* cmb_style;
-    QPushButton* Command3;  // "*&New": the style master
+    QPushButton* style_master_button;
     QLabel* jcard;
     QLabel* descp;
     ItemCombo* cmb_color;
-    QPushButton* Command5;  // "*&New": the colour master
+    QPushButton* color_master_button;
     SizeRow* s1;            // s1_0 .. s1_11, the last four hidden; total in tqty
     QLineEdit* tqty;
     QLineEdit* txt_avg;
     QLineEdit* txt_amt;
-    QPushButton* okk;       // "&Add"
+    QPushButton* add_button;
 
     Grid* g;
-    QPushButton* Command1;  // "&Save"
-    QPushButton* Command2;  // "E&xit"
+    QPushButton* save_button;
+    QPushButton* exit_button;
 
 private:
     QWidget* build_header();
@@ -68,6 +70,7 @@ private:
     Rows buyer_styles(const QString& typed, MatchOn on);
     void style_chosen(int k);
     void compute_amount();
+    Decimal pieces() const;
 
     bool header_complete();
     void add_line();
@@ -83,6 +86,14 @@ private:
     void set_number(int number);
 
     JobCardPicker* picker_;  // cmb_job and cmb_style in step
+    Field* number_field_ = nullptr;  // tno
+    Field* date_field_ = nullptr;    // tdate
+    Field* buyer_ref_ = nullptr;     // bno
+    Field* po_date_ = nullptr;       // bdate
+    Field* completion_ = nullptr;    // party_comp
+    Field* expiry_ = nullptr;        // party_exp
+    Field* price_ = nullptr;         // txt_avg
+    Field* amount_ = nullptr;        // txt_amt
     DocNumber number_{"po_master"};
     // The user typed into tno since the program last wrote it: leaving the box
     // opens the order of that number.

@@ -150,7 +150,7 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         return [=](Screen* screen) {
             auto* p = dynamic_cast<pend_regi*>(screen);
             ASSERT_NE(p, nullptr);
-            EXPECT_EQ(p->Label1->text(), title);
+            EXPECT_EQ(control<QLabel>(p, "Label1")->text(), title);
             EXPECT_EQ(p->txt_master->text(), stem + "_po_master");
             EXPECT_EQ(p->txt_detail->text(), stem + "_po_det");
             EXPECT_EQ(g_pending_rec_master, stem + "_rec_master");
@@ -164,7 +164,7 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
             auto* r = dynamic_cast<inven_regi*>(screen);
             ASSERT_NE(r, nullptr);
             EXPECT_FALSE(g_register_grn);
-            EXPECT_EQ(r->Label1->text(), title);
+            EXPECT_EQ(control<QLabel>(r, "Label1")->text(), title);
             EXPECT_EQ(r->txt_master->text(), stem + "_master");
             EXPECT_EQ(r->txt_detail->text(), stem + "_det");
             EXPECT_EQ(r->cmb_job->current_text(), job);
@@ -293,7 +293,7 @@ TEST_F(DrilldownTest, AScreenOpenForAnotherJobCardIsLoadedAfreshForTheNewOne)
     EXPECT_EQ(p->bno->text(), "JC-B");
 
     // The dashboard's Exit then leaves no job card for the next screen.
-    click(s->Command2);
+    click(s->exit_button);
     EXPECT_EQ(g_track_code, "");
     EXPECT_FALSE(g_drilldown);
 }

@@ -109,8 +109,8 @@ TEST_F(DashboardTest, OpensWithItsListsAndAnEmptyGrid)
     EXPECT_EQ(s->g->rowCount(), 500);
     EXPECT_EQ(s->g->columnCount(), 60);
     EXPECT_EQ(s->Command1->text(), "&View");
-    EXPECT_EQ(s->Command4->text(), "&Export ");
-    EXPECT_EQ(s->Command2->text(), "E&xit");
+    EXPECT_EQ(s->export_button->text(), "&Export ");
+    EXPECT_EQ(s->exit_button->text(), "E&xit");
 }
 
 TEST_F(DashboardTest, NoMainBuyerIsToldAndTheScreenStaysOpen)
@@ -351,7 +351,7 @@ TEST_F(DashboardTest, ExportWritesEveryCellHiddenColumnsAndTheTotalsRow)
     ASSERT_NE(s, nullptr);
     take_buyer(s, "Zeta Retail");
     view(s);
-    click(s->Command4);
+    click(s->export_button);
     set_excel_open_handler({});
     ASSERT_EQ(files.size(), 1u);
     const QJsonObject cells = read_workbook(files[0]);
@@ -382,7 +382,7 @@ TEST_F(DashboardTest, ExitAndTheCloseBoxClearTheHandedOverJobCard)
         if (close_box)
             s->close();
         else
-            click(s->Command2);
+            click(s->exit_button);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(find_screen("order_dashboard"), nullptr);
         EXPECT_EQ(g_track_code, "");

@@ -160,7 +160,7 @@ TEST_F(TnaView, ListsTheStepsWithTheLinesDueOnEachDayAndTheirStatuses)
         workbooks.push_back(path);
         return true;
     });
-    click(s->Command4);
+    click(s->export_button);
     ASSERT_EQ(workbooks.size(), 1u);
     const QJsonObject cells = read_workbook(workbooks[0]);
     EXPECT_EQ(cells["A1"].toString(), "Sno");
@@ -231,7 +231,7 @@ TEST_F(TnaView, ABuyerWithoutStepsAndNoBuyersAtAllAreTold)
     EXPECT_EQ(grid_row(s->g, 1, 0, 8),
               (QStringList{"", "", "", "Job Card", "Order Date", "Status", "Job Card", "Order Date", "Status"}));
     EXPECT_EQ(grid_row(s->g, 2, 0, 8), QStringList(9)) << "the earlier listing is gone";
-    click(s->Command2);
+    click(s->exit_button);
     QApplication::processEvents();
     EXPECT_EQ(find_screen("tna_view"), nullptr);
 

@@ -54,7 +54,7 @@ TEST_F(RegisterTest, ListsEveryOrderLineWithItsHeader)
     buyer_po_regi* s = open();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Inventory Register");
-    EXPECT_EQ(s->Label1->text(), "Buyer PO Register");
+    EXPECT_EQ(s->title_band->text(), "Buyer PO Register");
     EXPECT_EQ(s->txt_master->text(), "po_master");
     EXPECT_EQ(s->txt_detail->text(), "po_det");
     EXPECT_FALSE(s->txt_master->isVisibleTo(s));
@@ -63,7 +63,7 @@ TEST_F(RegisterTest, ListsEveryOrderLineWithItsHeader)
     EXPECT_EQ(s->stk_sort->currentText(), "Entry No");
     EXPECT_FALSE(s->chg_frame->isVisible());
 
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_TRUE(s->chg_frame->isVisible());
     Grid* g = s->g;
     ASSERT_EQ(g->rowCount(), 1 + 4 + 2);
@@ -102,7 +102,7 @@ TEST_F(RegisterTest, SortsAndTheBuyerFilter)
         SCOPED_TRACE((c.party + " / " + c.sort).toStdString());
         choose(s->cmb_party, c.party);
         choose(s->stk_sort, c.sort);
-        click(s->Command1);
+        click(s->show_button);
         EXPECT_EQ(column(s, 6), c.items);
         EXPECT_EQ(s->g->rowCount(), 1 + c.items.size() + 2);
     }
@@ -110,7 +110,7 @@ TEST_F(RegisterTest, SortsAndTheBuyerFilter)
     // A typed party that is no entry lists every buyer.
     s->cmb_party->setEditText("Nobody");
     choose(s->stk_sort, "Entry No");
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(column(s, 6).size(), 4);
 }
 
@@ -121,7 +121,7 @@ TEST_F(RegisterTest, NothingFoundIsTold)
     ASSERT_NE(s, nullptr);
     choose(s->cmb_party, "Beta Kids");
     dialogs.expect_message("Material Issue", "No Record found", Icon::Information);
-    click(s->Command1);
+    click(s->show_button);
     dialogs.verify();
     EXPECT_EQ(s->g->rowCount(), 1);
     EXPECT_EQ(s->g->text(0, 4), "Party Name");
@@ -129,6 +129,6 @@ TEST_F(RegisterTest, NothingFoundIsTold)
     // An order entered elsewhere shows at the next Show.
     insert_order(5, "Beta Kids", empty, "B-5");
     insert_order_line(5, "BK-1", "JC-K", {2});
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(column(s, 6), (QStringList{"BK-1"}));
 }

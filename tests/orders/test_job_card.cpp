@@ -203,7 +203,7 @@ TEST_F(JobCardTest, SheetLaysOutOrderSizePlanAndBillOfMaterial)
     EXPECT_NEAR(s->tgrid->width_twips(0), 2500, 14);
     EXPECT_NEAR(s->tgrid->width_twips(1), 2500, 14);
 
-    EXPECT_FALSE(s->Image1->pixmap().isNull()) << "the picture by its file name in the picture folder";
+    EXPECT_FALSE(s->style_picture->pixmap().isNull()) << "the picture by its file name in the picture folder";
 }
 
 TEST_F(JobCardTest, SizePlanWithoutSizeRatioOrWithoutAdditionalQuantity)
@@ -265,10 +265,10 @@ TEST_F(JobCardTest, ShowTellsWhatIsMissing)
         ASSERT_EQ(s->tgrid->text(21, 1), "Cotton Twill");  // JC1 shown before each case
         type_into(s->bno, c.typed);
         dialogs.expect_message(c.title, c.text, c.icon);
-        click(s->Command3);
+        click(s->show_button);
         dialogs.verify();
         EXPECT_EQ(s->buyer->text(), c.buyer);
-        EXPECT_TRUE(s->Image1->pixmap().isNull()) << "nothing of JC1 stays";
+        EXPECT_TRUE(s->style_picture->pixmap().isNull()) << "nothing of JC1 stays";
         if (c.buyer.isEmpty()) {
             EXPECT_TRUE(sheet_is_empty(s));
         } else {
@@ -278,7 +278,7 @@ TEST_F(JobCardTest, ShowTellsWhatIsMissing)
                 EXPECT_EQ(row(s, r), cells({})) << r;
         }
         type_into(s->bno, "JC1");
-        click(s->Command3);
+        click(s->show_button);
     }
 }
 
@@ -286,9 +286,9 @@ TEST_F(JobCardTest, AnotherJobCardLeavesNothingOfTheFirst)
 {
     auto* s = dynamic_cast<job_card*>(open_job_card_sheet("JC1"));
     ASSERT_NE(s, nullptr);
-    ASSERT_FALSE(s->Image1->pixmap().isNull());
+    ASSERT_FALSE(s->style_picture->pixmap().isNull());
     type_into(s->bno, "JC2");
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(s->buyer->text(), "Zeta Retail");
     EXPECT_EQ(s->ord_no->text(), "8");
     EXPECT_EQ(s->ord_qty->text(), "5");
@@ -303,7 +303,7 @@ TEST_F(JobCardTest, AnotherJobCardLeavesNothingOfTheFirst)
     EXPECT_EQ(s->tgrid->alignment(21, 2), Qt::AlignCenter);
     EXPECT_EQ(s->tgrid->alignment(23, 2), Qt::Alignment()) << "the first sheet's centring is gone";
     // Its picture name leads out of the picture folder: only its file name is looked for there.
-    EXPECT_TRUE(s->Image1->pixmap().isNull());
+    EXPECT_TRUE(s->style_picture->pixmap().isNull());
 }
 
 TEST_F(JobCardTest, ALongBillOfMaterialGrowsTheSheet)
@@ -320,7 +320,7 @@ TEST_F(JobCardTest, ALongBillOfMaterialGrowsTheSheet)
 
     // Back to a short sheet: 100 rows again.
     type_into(s->bno, "JC1");
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(s->tgrid->rowCount(), 100);
 }
 
@@ -328,7 +328,7 @@ TEST_F(JobCardTest, ExportWritesTheSheet)
 {
     auto* s = dynamic_cast<job_card*>(open_job_card_sheet("JC1"));
     ASSERT_NE(s, nullptr);
-    click(s->Command1);
+    click(s->export_button);
     ASSERT_EQ(workbooks.size(), 1u);
     const QJsonObject sheet = read_workbook(workbooks[0]);
     EXPECT_EQ(sheet["A1"].toString(), "Buyer");
@@ -364,7 +364,7 @@ TEST_F(JobCardTest, OpenerLoadsAfreshOnlyForAnotherJobCard)
     EXPECT_EQ(second->buyer->text(), "Zeta Retail");
 
     // Exit closes it; the next opening loads it again.
-    click(second->Command2);
+    click(second->exit_button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(find_screen("job_card"), nullptr);
 }

@@ -68,11 +68,11 @@ struct JobCardOnTwoLines : ErpTest {
     // Types a despatch line for North DC under PO-1 and presses Add.
     void despatch(po_dist* s, const QList<QString>& sizes)
     {
-        s->Combo1->setCurrentIndex(0);
+        s->location_list->setCurrentIndex(0);
         for (int k = 0; k < 8; ++k)
             retype(control<QLineEdit>(s, "s1_" + QString::number(k)), sizes.value(k));
         choose(s->txt_pono, "PO-1");
-        click(s->okk);
+        click(s->add_button);
     }
 
     // A carton range of the packing list in the colour chosen.
@@ -86,7 +86,7 @@ struct JobCardOnTwoLines : ErpTest {
             focus_on(box);
             retype(box, text);
         }
-        click(s->okk);
+        click(control<QPushButton>(s, "okk"));
     }
 
     int zen = 0, north = 0;
@@ -102,7 +102,7 @@ TEST_F(JobCardOnTwoLines, IsDespatchedPackedAndInvoicedInFull)
     auto* d = screen_as<po_dist>("po_dist");
     ASSERT_NE(d, nullptr);
     choose(d->cmb_Style, "JC1");
-    click(d->Command3);
+    click(d->show_button);
     EXPECT_EQ(boxes(d, "ord"), (QStringList{"150", "300", "300", "150", "0", "0", "0", "0", "900"}));
 
     dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
@@ -117,7 +117,7 @@ TEST_F(JobCardOnTwoLines, IsDespatchedPackedAndInvoicedInFull)
     despatch(d, {"", "", "", "1"});
     dialogs.verify();
     EXPECT_EQ(count_rows("po_distribution"), 1);
-    click(d->Command2);
+    click(d->exit_button);
 
     // The packing list offers both colours of the order and keeps each range's.
     run_menu("mnupack2");
@@ -125,23 +125,23 @@ TEST_F(JobCardOnTwoLines, IsDespatchedPackedAndInvoicedInFull)
     ASSERT_NE(p, nullptr);
     QApplication::setActiveWindow(p);
     choose(p->cmb_job, "JC1");
-    focus_on(p->Combo1);
+    focus_on(control<QComboBox>(p, "Combo1"));
     EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY", "RED"}));
     EXPECT_TRUE(p->cmb_color->isEnabled());
-    choose(p->Combo1, "ZEN RETAIL ( North DC ) ");
+    choose(control<QComboBox>(p, "Combo1"), "ZEN RETAIL ( North DC ) ");
     choose(p->shp_cmb, "ZEN RETAIL ( North DC ) ");
     focus_on(p->cmb_border);
     choose(p->cmb_border, "PO-1");
     focus_on(p->inv_no);
     retype(p->inv_no, "41");
-    click(p->Command6);
+    click(control<QPushButton>(p, "Command6"));
     pack(p, "NAVY", "1", "10");   // 600 NAVY pieces
     pack(p, "RED", "11", "15");   // 300 RED pieces
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(color, ' ', tot_pc * total_cartoon) ORDER BY id) "
                          "FROM pack_det"),
               "NAVY 600,RED 300");
     EXPECT_EQ(first_text("SELECT color FROM bomm_sku"), "RED") << "the bill of material's colour is its own";
-    click(p->Command2);
+    click(control<QPushButton>(p, "Command2"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Loaded again, the list shows the colour of its last line among the order's.
@@ -155,7 +155,7 @@ TEST_F(JobCardOnTwoLines, IsDespatchedPackedAndInvoicedInFull)
     EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY", "RED"}));
     EXPECT_EQ(p->cmb_color->currentText(), "RED");
     EXPECT_EQ(first_text("SELECT color FROM bomm_sku"), "RED") << "and reloading keeps it";
-    click(p->Command2);
+    click(control<QPushButton>(p, "Command2"));
 
     // The invoice prices each colour from its own order line.
     run_menu("mnuinv");
@@ -163,7 +163,7 @@ TEST_F(JobCardOnTwoLines, IsDespatchedPackedAndInvoicedInFull)
     ASSERT_NE(inv, nullptr);
     dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "41");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
-    click(inv->Command3);
+    click(control<QPushButton>(inv, "Command3"));
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(color, ' ', size, ' ', tot_pc, ' ', rate) ORDER BY id) "
                          "FROM inv_det WHERE tran_no = 41"),

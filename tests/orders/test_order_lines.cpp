@@ -37,7 +37,7 @@ QStringList sizes_of(const Row& row)
 {
     QStringList sizes;
     for (const char* c : {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "tot_pc"})
-        sizes << QString::number(row.number(c));
+        sizes << row.decimal(c).text();
     return sizes;
 }
 
@@ -84,13 +84,13 @@ TEST_F(OrderLines, EachJobCardIsListedOnce)
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].text("track_code"), "JC-7");
     EXPECT_EQ(all[0].integer("id"), first);
-    EXPECT_EQ(all[0].number("tot_pc"), 216);
+    EXPECT_EQ(all[0].decimal("tot_pc"), Decimal(216));
     EXPECT_EQ(all[1].text("track_code"), "JC-OTHER");
 
     const Rows of_po = order_job_cards("m.party_no = ?", {"PO-2"});
     ASSERT_EQ(of_po.size(), 1u);
     EXPECT_EQ(of_po[0].text("track_code"), " jc-7 ");
-    EXPECT_EQ(of_po[0].number("tot_pc"), 100) << "the pieces of the lines that pass";
+    EXPECT_EQ(of_po[0].decimal("tot_pc"), Decimal(100)) << "the pieces of the lines that pass";
 
     EXPECT_EQ(order_colours("JC-7"), (QStringList{"NAVY", "RED"}));
     EXPECT_EQ(db_value("SELECT COUNT(*) FROM " + first_order_lines_table() + " f").toInt(), 2);
@@ -104,27 +104,27 @@ TEST_F(OrderLines, ThePriceIsTheLineOfTheSameColourAndPo)
         const char* colour;
         const char* po;
         OrderRate::Found found;
-        double rate;
+        QString rate;  // as stored
     };
     const Case cases[] = {
-        {"JC-7", "RED", "", OrderRate::Found::Rate, 3},        // with the headerless line: both 3
-        {" jc-7", " red", "PO-3", OrderRate::Found::Rate, 3},  // colour and PO compared trimmed, any case
-        {"JC-7", "NAVY", "PO-3", OrderRate::Found::Rate, 2.5},
-        {"JC-7", "NAVY", "PO-2", OrderRate::Found::Rate, 2.75},
-        {"JC-7", "NAVY", "", OrderRate::Found::RatesDiffer, 0},       // two orders, two rates
-        {"JC-7", "NAVY", "PO-9", OrderRate::Found::NoLine, 0},        // no line of that PO: no other order's price
-        {"JC-7", "RED", "PO-2", OrderRate::Found::NoLine, 0},         // the repeat order has no RED
-        {"JC-7", "GREEN", "PO-3", OrderRate::Found::NoLine, 0},
-        {"JC-8", "NAVY", "", OrderRate::Found::NoLine, 0},
-        {"JC-OTHER", "BLACK", "PO-3", OrderRate::Found::Rate, 1},
-        {"JC-OTHER", "BLACK", "PO-2", OrderRate::Found::NoLine, 0},   // not ordered on PO-2
+        {"JC-7", "RED", "", OrderRate::Found::Rate, "3.0000"},        // with the headerless line: both 3
+        {" jc-7", " red", "PO-3", OrderRate::Found::Rate, "3.0000"},  // colour and PO compared trimmed, any case
+        {"JC-7", "NAVY", "PO-3", OrderRate::Found::Rate, "2.5000"},
+        {"JC-7", "NAVY", "PO-2", OrderRate::Found::Rate, "2.7500"},
+        {"JC-7", "NAVY", "", OrderRate::Found::RatesDiffer, ""},       // two orders, two rates
+        {"JC-7", "NAVY", "PO-9", OrderRate::Found::NoLine, ""},        // no line of that PO: no other order's price
+        {"JC-7", "RED", "PO-2", OrderRate::Found::NoLine, ""},         // the repeat order has no RED
+        {"JC-7", "GREEN", "PO-3", OrderRate::Found::NoLine, ""},
+        {"JC-8", "NAVY", "", OrderRate::Found::NoLine, ""},
+        {"JC-OTHER", "BLACK", "PO-3", OrderRate::Found::Rate, "1.0000"},
+        {"JC-OTHER", "BLACK", "PO-2", OrderRate::Found::NoLine, ""},   // not ordered on PO-2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.job) + "/" + c.colour + "/" + c.po);
         const OrderRate r = rates.of(c.job, c.colour, c.po);
         EXPECT_EQ(r.found, c.found);
         if (c.found == OrderRate::Found::Rate)
-            EXPECT_EQ(r.rate.toDouble(), c.rate);
+            EXPECT_EQ(r.rate, c.rate);
         EXPECT_EQ(rate_problem(r, c.job, c.colour).has_value(), c.found != OrderRate::Found::Rate);
     }
     EXPECT_EQ(rate_problem(rates.of("JC-7", "GREEN"), "JC-7", "GREEN")->text,

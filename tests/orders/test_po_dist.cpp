@@ -54,7 +54,7 @@ struct PoDistTest : ErpTest {
         if (!s)
             return nullptr;
         choose(s->cmb_Style, job);
-        click(s->Command3);
+        click(s->show_button);
         return s;
     }
 
@@ -71,7 +71,7 @@ struct PoDistTest : ErpTest {
     // Types a despatch line: location entry, pieces XS.., buyer order chosen.
     void type_line(po_dist* s, int location, const QList<QString>& sizes, const QString& po_no = "APO-4")
     {
-        s->Combo1->setCurrentIndex(location);
+        s->location_list->setCurrentIndex(location);
         for (int k = 0; k < 8; ++k)
             retype(box(s, "s1", k), sizes.value(k));
         choose(s->txt_pono, po_no);
@@ -94,18 +94,18 @@ TEST_F(PoDistTest, ShowFillsTheOrderTheLocationsAndTheBalance)
     EXPECT_FALSE(s->style_frame->isVisible());
     EXPECT_FALSE(s->bframe->isVisible());
     EXPECT_FALSE(s->g->isVisible());
-    EXPECT_FALSE(s->Combo2->isEnabled());
+    EXPECT_FALSE(s->order_buyer->isEnabled());
 
     s->cmb_Style->setEditText(" jc-a10 ");  // typed in another case, with blanks
-    click(s->Command3);
-    EXPECT_EQ(s->Combo2->currentText(), "Alpha Stores");
+    click(s->show_button);
+    EXPECT_EQ(s->order_buyer->currentText(), "Alpha Stores");
     EXPECT_EQ(texts(s, "ord"), (QStringList{"10", "20", "30", "0", "0", "0", "0", "5", "65"}));
     EXPECT_EQ(texts(s, "b1"), texts(s, "ord"));
     EXPECT_TRUE(s->style_frame->isVisible());
     EXPECT_TRUE(s->bframe->isVisible());
     EXPECT_FALSE(s->g->isVisible()) << "no despatch line yet";
-    EXPECT_EQ(entries(s->Combo1), (QStringList{"Alpha Delhi ( DEL ) ", "Alpha Mumbai ( MUM ) "}));
-    EXPECT_EQ(s->Combo1->currentIndex(), 0);
+    EXPECT_EQ(entries(s->location_list), (QStringList{"Alpha Delhi ( DEL ) ", "Alpha Mumbai ( MUM ) "}));
+    EXPECT_EQ(s->location_list->currentIndex(), 0);
 
     // Choosing the job card box hides the entry row and the balance until the next Show.
     focus_on(s->cmb_Style);
@@ -120,22 +120,22 @@ TEST_F(PoDistTest, ShowWithoutOrderOrLocationsIsTold)
     ASSERT_NE(s, nullptr);
     choose(s->cmb_Style, "JC-A30");
     dialogs.expect_message("Job Work Code Not found", "No Job Work code Found", Icon::Information);
-    click(s->Command3);
+    click(s->show_button);
     dialogs.verify();
     EXPECT_FALSE(s->style_frame->isVisible());
 
     db_exec("DELETE FROM buyer WHERE type <> 0");
     choose(s->cmb_Style, "JC-A10");
     dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
-    click(s->Command3);
+    click(s->show_button);
     dialogs.verify();
-    EXPECT_EQ(s->Combo1->count(), 0);
+    EXPECT_EQ(s->location_list->count(), 0);
     EXPECT_EQ(s->ord_8->text(), "65");
 
     // Add with no location is refused.
     retype(box(s, "s1", 0), "1");
     dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_distribution"), 0);
 }
@@ -162,9 +162,9 @@ TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
 
     type_line(s, 1, {"4", "20", "", "", "", "", "", "1"});
     EXPECT_EQ(s->tqty->text(), "25");
-    click(s->okk);
+    click(s->add_button);
     EXPECT_EQ(texts(s, "b1"), (QStringList{"6", "0", "30", "0", "0", "0", "0", "4", "40"}));
-    EXPECT_EQ(s->Combo1->currentIndex(), 0) << "back on the first location";
+    EXPECT_EQ(s->location_list->currentIndex(), 0) << "back on the first location";
     EXPECT_EQ(s->tqty->text(), "");
     EXPECT_EQ(s->txt_pono->currentText(), "APO-4");
     EXPECT_EQ(s->tdate->text(), "20/05/2026");
@@ -191,17 +191,17 @@ TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
     // One piece above the balance of S is refused, whatever the other sizes.
     type_line(s, 0, {"1", "1"});
     dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_distribution"), 1);
     EXPECT_EQ(box(s, "s1", 1)->text(), "1") << "the boxes keep their input";
 
     // Exactly the balance passes.
     type_line(s, 0, {"6", "", "30", "", "", "", "", "4"});
-    click(s->okk);
+    click(s->add_button);
     EXPECT_EQ(texts(s, "b1"), QStringList(9, "0"));
     dialogs.expect_message("Invalid Qty", "Please Enter Qty", Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
 
     // The list: the lines, an empty row, the totals row, an empty row.
@@ -256,7 +256,7 @@ TEST_F(PoDistTest, DespatchDateMustBeARealDate)
         retype(s->tdate, bad);
         type_line(s, 0, {"1"});
         dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
-        click(s->okk);
+        click(s->add_button);
         dialogs.verify();
     }
     EXPECT_EQ(count_rows("po_distribution"), 0);
@@ -277,12 +277,12 @@ TEST_F(PoDistTest, SecondWorkstationCannotOverDistribute)
 
     type_line(s, 0, {"4"});
     dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT SUM(xs) FROM po_distribution"), "7.0000");
 
     type_line(s, 0, {"3"});
-    click(s->okk);
+    click(s->add_button);
     EXPECT_EQ(first_text("SELECT SUM(xs) FROM po_distribution"), "10.0000");
     EXPECT_EQ(s->b1_0->text(), "0");
 
@@ -388,7 +388,7 @@ TEST_F(PoDistTest, PKeyPrintsTheDespatchOfTheRow)
     ASSERT_NE(s, nullptr);
     retype(s->tdate, "21/05/2026");
     type_line(s, 1, {"3", "", "7"}, "APO-4");
-    click(s->okk);
+    click(s->add_button);
     ASSERT_EQ(s->g->rowCount(), 5);
 
     QTemporaryDir out;
@@ -439,31 +439,66 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
     // 901 against APO-5 (L 151 against 150): refused, though the job card's total has room.
     type_line(s, 0, {"150", "300", "300", "151"}, "APO-5");
     dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_distribution"), 0);
 
     // The order's 900 in two lines: the second sends what the first left.
     type_line(s, 0, {"100", "300", "", "100"}, "APO-5");
-    click(s->okk);
+    click(s->add_button);
     type_line(s, 1, {"51", "", "300", "50"}, "APO-5");
     dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     type_line(s, 1, {"50", "", "300", "50"}, "APO-5");
-    click(s->okk);
+    click(s->add_button);
     EXPECT_EQ(first_text("SELECT SUM(tot_pc) FROM po_distribution WHERE po_no = 'APO-5'"), "900.0000");
 
     // APO-5 is spent; APO-6 still takes its own pieces.
     type_line(s, 0, {"1"}, "APO-5");
     dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     type_line(s, 0, {"100", "", "", "100"}, "APO-6");
-    click(s->okk);
+    click(s->add_button);
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(po_no, ' ', tot_pc) ORDER BY id) FROM po_distribution"),
               "APO-5 500.0000,APO-5 400.0000,APO-6 200.0000");
     EXPECT_EQ(texts(s, "b1"), (QStringList{"10", "120", "130", "0", "0", "0", "0", "5", "265"}));
+}
+
+// An order of 18 significant digits: the order, the balance and the list's
+// totals show it digit for digit, and the balance check compares it exactly,
+// so one ten-thousandth above what is left is refused.
+TEST_F(PoDistTest, FiguresOfEighteenDigitsAreShownAndCheckedExactly)
+{
+    insert_style("ST-30", "JC-A30", "Alpha Stores");
+    insert_order_line(4, "ST-30", "JC-A30", {1});
+    db_exec("UPDATE po_det SET xs = '12345678901234.5678', tot_pc = '12345678901234.5678' "
+            "WHERE track_code = 'JC-A30'");
+    po_dist* s = show("JC-A30");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(box(s, "ord", 0)->text(), "12345678901234.5678");
+    EXPECT_EQ(s->ord_8->text(), "12345678901234.5678");
+
+    type_line(s, 0, {"0.0001"});
+    click(s->add_button);
+    EXPECT_EQ(count_rows("po_distribution"), 1);
+    EXPECT_EQ(s->b1_0->text(), "12345678901234.5677");
+    EXPECT_EQ(box(s, "b1", 8)->text(), "12345678901234.5677");
+    // The totals row: XS and the Total cell.
+    EXPECT_EQ(s->g->text(3, 4), "0.0001");
+    EXPECT_EQ(s->g->text(3, 12), "0.0001");
+
+    type_line(s, 0, {"12345678901234.5678"});
+    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    click(s->add_button);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_distribution"), 1);
+
+    type_line(s, 0, {"12345678901234.5677"});
+    click(s->add_button);
+    EXPECT_EQ(first_text("SELECT SUM(xs) FROM po_distribution"), "12345678901234.5678");
+    EXPECT_EQ(texts(s, "b1"), QStringList(9, "0"));
 }
 
 // ---------------------------------------------------------------- races
@@ -493,7 +528,7 @@ TEST_F(PoDistRaceWorker, DespatchesInRounds)
     ASSERT_NE(s, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
         choose(s->cmb_Style, race_job_card(round));
-        click(s->Command3);
+        click(s->show_button);
         ASSERT_EQ(s->b1_0->text(), "5");
         type_line(s, 0, {"3"});
         retype(s->txt_remark, QString::number(race_tag(round)));
@@ -501,7 +536,7 @@ TEST_F(PoDistRaceWorker, DespatchesInRounds)
         // balance (of the buyer order's despatches) and all of them read it
         // before any of them adds its line.
         race_barrier_before_save("FROM po_distribution WHERE track_key = UPPER\\(TRIM\\(\\?\\)\\) AND UPPER\\(TRIM\\(po_no\\)\\)");
-        click(s->okk);
+        click(s->add_button);
     }
 }
 

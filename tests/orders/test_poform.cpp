@@ -49,9 +49,9 @@ TEST_F(PoformTest, OpensOnANewOrderOfTheFirstBuyer)
     EXPECT_EQ(s->toplabel->text(), "Buyer Purchase Order");
     EXPECT_EQ(s->tno->text(), "8");
     EXPECT_EQ(s->tdate->text(), today_text());
-    EXPECT_EQ(entries(s->Combo1), (QStringList{"Alpha Stores", "Zeta Retail"}));
-    EXPECT_EQ(s->Combo1->currentText(), "Alpha Stores");
-    EXPECT_EQ(s->Combo1->current_id(), alpha);
+    EXPECT_EQ(entries(s->buyer_list), (QStringList{"Alpha Stores", "Zeta Retail"}));
+    EXPECT_EQ(s->buyer_list->currentText(), "Alpha Stores");
+    EXPECT_EQ(s->buyer_list->current_id(), alpha);
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"ST-05", "ST-10", "ST-20"}));
     EXPECT_EQ(entries(s->cmb_job), (QStringList{" jc-a05 ", "JC-A10", "JC-A20"}));
     EXPECT_EQ(s->cmb_style->currentText(), "") << "no style is chosen";
@@ -66,11 +66,11 @@ TEST_F(PoformTest, OpensOnANewOrderOfTheFirstBuyer)
     for (DateBox* box : {s->tdate, s->bdate, s->party_comp, s->party_exp})
         EXPECT_FALSE(box->calendar_open()) << box->objectName().toStdString();
     EXPECT_EQ(s->focusWidget(), s->tno);
-    EXPECT_EQ(s->okk->text(), "&Add");
-    EXPECT_EQ(s->Command1->text(), "&Save");
-    EXPECT_EQ(s->Command2->text(), "E&xit");
-    EXPECT_EQ(s->Command3->text(), "*&New");
-    EXPECT_EQ(s->Command5->text(), "*Ne&w");
+    EXPECT_EQ(s->add_button->text(), "&Add");
+    EXPECT_EQ(s->save_button->text(), "&Save");
+    EXPECT_EQ(s->exit_button->text(), "E&xit");
+    EXPECT_EQ(s->style_master_button->text(), "*&New");
+    EXPECT_EQ(s->color_master_button->text(), "*Ne&w");
 }
 
 TEST_F(PoformTest, NoMainBuyerStopsTheOpening)
@@ -80,7 +80,7 @@ TEST_F(PoformTest, NoMainBuyerStopsTheOpening)
     poform* s = open();
     ASSERT_NE(s, nullptr);
     dialogs.verify();
-    EXPECT_EQ(s->Combo1->count(), 0);
+    EXPECT_EQ(s->buyer_list->count(), 0);
     EXPECT_EQ(s->cmb_style->count(), 0);
     EXPECT_EQ(s->tno->text(), "") << "no number is proposed";
     EXPECT_EQ(s->tdate->text(), "");
@@ -103,13 +103,13 @@ TEST_F(PoformTest, TwoLinesEnteredThroughTheScreen)
     EXPECT_EQ(s->tqty->text(), "15");
     retype(s->txt_avg, "12.5");
     EXPECT_EQ(s->txt_amt->text(), "187.5");
-    click(s->okk);
+    click(s->add_button);
 
     // The job card with blanks and small letters is stored trimmed and upper-cased.
     type_line(s, "ST-05", "Blue", {"", "3", "", "4", "", "", "", "1"}, "7.25");
     EXPECT_EQ(s->jcard->text(), " jc-a05 ");
     EXPECT_EQ(s->txt_amt->text(), "58");
-    click(s->okk);
+    click(s->add_button);
 
     ASSERT_EQ(count_rows("po_master"), 1);
     const auto h = db_first("SELECT * FROM po_master");
@@ -257,7 +257,7 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
         c.change(s);
         if (!c.text.isEmpty())
             dialogs.expect_message(c.title, c.text, Icon::Information);
-        click(s->okk);
+        click(s->add_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("po_master"), c.header_saved ? 1 : 0);
         EXPECT_EQ(count_rows("po_det"), c.text.isEmpty() ? 1 : 0);
@@ -274,7 +274,7 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
     ASSERT_NE(s, nullptr);
     type_header(s);
     type_line(s, "ST-10", "Navy", {"4", "6"}, "1,250.5");
-    click(s->okk);
+    click(s->add_button);
     EXPECT_EQ(first_text("SELECT CONCAT(rate, '|', tot_pc, '|', amt) FROM po_det"), "1250.5000|10.0000|12505.0000");
 }
 
@@ -337,7 +337,7 @@ TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
         retype(s->txt_avg, "4");
         if (c.sku.isEmpty())
             dialogs.expect_message(c.title, c.text, Icon::Information);
-        click(s->okk);
+        click(s->add_button);
         dialogs.verify();
         if (c.sku.isEmpty()) {
             EXPECT_EQ(count_rows("po_det"), 0);
@@ -362,8 +362,8 @@ TEST_F(PoformTest, ListsHoldTheFirstEntriesThenTheMatchesOfWhatIsTyped)
     insert_style("ZT-2", "JC-Z2", "Zeta Retail");
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Combo1->count(), 20);
-    EXPECT_EQ(s->Combo1->currentText(), "Alpha Stores");
+    EXPECT_EQ(s->buyer_list->count(), 20);
+    EXPECT_EQ(s->buyer_list->currentText(), "Alpha Stores");
     EXPECT_EQ(entries(s->cmb_style).mid(0, 2), (QStringList{"AS-01", "AS-02"}));
     EXPECT_EQ(s->cmb_style->count(), 20);
     EXPECT_EQ(s->cmb_job->count(), 20);
@@ -378,12 +378,12 @@ TEST_F(PoformTest, ListsHoldTheFirstEntriesThenTheMatchesOfWhatIsTyped)
     EXPECT_EQ(entries(s->cmb_job).mid(0, 2), (QStringList{"JC-B20", "JC-B21"}));
 
     // A buyer typed whole and left is chosen, and its styles listed.
-    focus_on(s->Combo1);
-    type_text(s->Combo1, "zeta");
-    EXPECT_EQ(entries(s->Combo1), (QStringList{"Zeta Retail"}));
-    type_text(s->Combo1, " retail");
+    focus_on(s->buyer_list);
+    type_text(s->buyer_list, "zeta");
+    EXPECT_EQ(entries(s->buyer_list), (QStringList{"Zeta Retail"}));
+    type_text(s->buyer_list, " retail");
     focus_on(s->bno);
-    EXPECT_EQ(s->Combo1->currentText(), "Zeta Retail");
+    EXPECT_EQ(s->buyer_list->currentText(), "Zeta Retail");
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1", "ZT-2"}));
     type_header(s, "ZPO-1");
     focus_on(s->cmb_style);
@@ -393,19 +393,19 @@ TEST_F(PoformTest, ListsHoldTheFirstEntriesThenTheMatchesOfWhatIsTyped)
     choose(s->cmb_color, "Blue");
     retype(size_box(s, 0), "2");
     retype(s->txt_avg, "3");
-    click(s->okk);
+    click(s->add_button);
     ASSERT_EQ(count_rows("po_det"), 1);
     EXPECT_EQ(first_text("SELECT CONCAT(sku, '/', track_code) FROM po_det"), "ZT-2/JC-Z2");
     EXPECT_EQ(first_text("SELECT CONCAT(party, '/', party_id) FROM po_master"), "Zeta Retail/" + QString::number(zeta));
 
     // The order reopened shows its buyer, though the first buyers listed lack it.
-    click(s->Command1);
-    ASSERT_FALSE(entries(s->Combo1).contains("Zeta Retail"));
+    click(s->save_button);
+    ASSERT_FALSE(entries(s->buyer_list).contains("Zeta Retail"));
     focus_on(s->tno);
     retype(s->tno, "1");
     press_key(s->tno, Qt::Key_Tab);
-    EXPECT_EQ(s->Combo1->currentText(), "Zeta Retail");
-    EXPECT_EQ(s->Combo1->current_id(), zeta);
+    EXPECT_EQ(s->buyer_list->currentText(), "Zeta Retail");
+    EXPECT_EQ(s->buyer_list->current_id(), zeta);
 }
 
 TEST_F(PoformTest, ReopensAnOrderByItsNumberAndAddsToIt)
@@ -422,7 +422,7 @@ TEST_F(PoformTest, ReopensAnOrderByItsNumberAndAddsToIt)
     press_key(s->tno, Qt::Key_Return);
     EXPECT_EQ(focus_name(), "tdate");
     EXPECT_EQ(s->tdate->text(), "10/03/2026");
-    EXPECT_EQ(s->Combo1->currentText(), "Zeta Retail");
+    EXPECT_EQ(s->buyer_list->currentText(), "Zeta Retail");
     EXPECT_EQ(s->bno->text(), "ZPO-9");
     EXPECT_EQ(s->bdate->text(), "10/03/2026");
     EXPECT_EQ(s->party_exp->text(), "30/06/2026");
@@ -434,13 +434,13 @@ TEST_F(PoformTest, ReopensAnOrderByItsNumberAndAddsToIt)
 
     // The style lists follow the buyer only when the focus leaves the buyer list.
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"ST-05", "ST-10", "ST-20"}));
-    focus_on(s->Combo1);
+    focus_on(s->buyer_list);
     focus_on(s->bno);
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1"}));
 
     retype(s->bno, "ZPO-10");
     type_line(s, "ZT-1", "Navy", {"", "2"}, "3");
-    click(s->okk);
+    click(s->add_button);
     EXPECT_EQ(count_rows("po_master"), 1) << "updated in place";
     EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 5"), "ZPO-10");
     EXPECT_EQ(count_rows("po_det", "tran_no = 5"), 2);
@@ -461,9 +461,9 @@ TEST_F(PoformTest, DeleteAsksAndRemovesTheLineOfTheRow)
     ASSERT_NE(s, nullptr);
     type_header(s);
     type_line(s, "ST-10", "Red", {"1", "2"}, "5");
-    click(s->okk);
+    click(s->add_button);
     type_line(s, "ST-20", "Navy", {"", "", "7"}, "2");
-    click(s->okk);
+    click(s->add_button);
     const Rows lines = db_select("SELECT id FROM po_det ORDER BY id");
     ASSERT_EQ(lines.size(), 2u);
 
@@ -566,7 +566,7 @@ TEST_F(PoformTest, CalendarOpensOnlyOnAskingAndFillsItsOwnBox)
     focus_on(s->bdate);
     press_key(s->bdate, Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(s->bdate->calendar_open());
-    focus_on(s->Combo1);
+    focus_on(s->buyer_list);
     EXPECT_FALSE(s->bdate->calendar_open()) << "the calendar closes when the focus leaves";
     EXPECT_EQ(s->bdate->text(), "");
 }
@@ -580,22 +580,22 @@ TEST_F(PoformTest, SaveSettlesTheHeaderAndStartsTheNextOrder)
     type_header(s, "");
     dialogs.expect_message("Incomplete ORder Entries", "Please Enter All Value Related to Order",
                            Icon::Information);
-    click(s->Command1);
+    click(s->save_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_master"), 0);
     EXPECT_EQ(s->tno->text(), "1");
     EXPECT_EQ(s->bdate->text(), "05/04/2026");
 
-    choose(s->Combo1, "Zeta Retail");
+    choose(s->buyer_list, "Zeta Retail");
     retype(s->bno, "Z-1");
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(count_rows("po_master"), 1) << "an order without lines";
     EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '|', party, '|', party_no) FROM po_master"), "1|Zeta Retail|Z-1");
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(s->tdate->text(), today_text());
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{s->bno, s->bdate, s->party_exp, s->party_comp, s->txt_avg, s->tqty})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-    EXPECT_EQ(s->Combo1->currentText(), "Alpha Stores");
+    EXPECT_EQ(s->buyer_list->currentText(), "Alpha Stores");
     EXPECT_EQ(s->g->rowCount(), 1);
     EXPECT_EQ(s->focusWidget(), s->tno);
 }
@@ -608,13 +608,13 @@ TEST_F(PoformTest, BuyerThatIsNoEntryIsRefused)
     ASSERT_NE(s, nullptr);
     type_header(s);
     type_line(s, "ST-10", "Red", {"1"}, "5");
-    for (QPushButton* button : {s->okk, s->Command1}) {
-        focus_on(s->Combo1);
-        s->Combo1->setEditText("Nobody Ltd");
+    for (QPushButton* button : {s->add_button, s->save_button}) {
+        focus_on(s->buyer_list);
+        s->buyer_list->setEditText("Nobody Ltd");
         dialogs.expect_message("Invalid Buyer", "Buyer is not in the list", Icon::Information);
         click(button);
         dialogs.verify();
-        EXPECT_EQ(s->focusWidget(), s->Combo1);
+        EXPECT_EQ(s->focusWidget(), s->buyer_list);
     }
     EXPECT_EQ(count_rows("po_master"), 0);
     EXPECT_EQ(count_rows("po_det"), 0);
@@ -630,13 +630,13 @@ TEST_F(PoformTest, SaveIsNotRefusedForALineListItDoesNotStore)
     focus_on(s->cmb_color);
     s->cmb_color->setEditText("Magenta");
     dialogs.expect_message("Invalid Color", "Color is not in the list", Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_master"), 0);
 
     focus_on(s->cmb_color);
     s->cmb_color->setEditText("Magenta");
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(count_rows("po_master", "party_no = 'PO-31'"), 1);
     EXPECT_EQ(count_rows("po_det"), 0);
     EXPECT_EQ(s->tno->text(), "2") << "the next order has begun";
@@ -648,18 +648,18 @@ TEST_F(PoformTest, ANumberOfNoOrderStartsABlankOrder)
 {
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Zeta Retail");
-    focus_on(s->Combo1);
+    choose(s->buyer_list, "Zeta Retail");
+    focus_on(s->buyer_list);
     focus_on(s->bno);  // leaving the buyer list lists its styles
     type_header(s, "PO-41");
     type_line(s, "ZT-1", "Blue", {"3"}, "5");
-    click(s->okk);
+    click(s->add_button);
     ASSERT_EQ(count_rows("po_det"), 1);
 
     focus_on(s->tno);
     retype(s->tno, "9");
     press_key(s->tno, Qt::Key_Tab);
-    EXPECT_EQ(s->Combo1->currentText(), "Alpha Stores") << "the first buyer, as a new order opens";
+    EXPECT_EQ(s->buyer_list->currentText(), "Alpha Stores") << "the first buyer, as a new order opens";
     EXPECT_EQ(s->tdate->text(), today_text());
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{s->bno, s->bdate, s->party_comp, s->party_exp, s->txt_avg})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
@@ -668,7 +668,7 @@ TEST_F(PoformTest, ANumberOfNoOrderStartsABlankOrder)
     focus_on(s->tno);
     retype(s->tno, "1");
     press_key(s->tno, Qt::Key_Tab);
-    EXPECT_EQ(s->Combo1->currentText(), "Zeta Retail");
+    EXPECT_EQ(s->buyer_list->currentText(), "Zeta Retail");
     EXPECT_EQ(s->bno->text(), "PO-41");
 }
 
@@ -682,19 +682,19 @@ TEST_F(PoformTest, NoColourIsToldAndTheLineKeepsAnEmptyColour)
     dialogs.verify();
     EXPECT_EQ(s->cmb_color->count(), 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(s->focusWidget(), s->Combo1) << "the focus goes to the buyer list";
+    EXPECT_EQ(s->focusWidget(), s->buyer_list) << "the focus goes to the buyer list";
     // Every time the focus leaves the buyer list the styles and colours are
     // read again, the user is told again and the focus goes back to the list.
     dialogs.expect_message("", "No Color Defined ", Icon::None);
     focus_on(s->bno);
     dialogs.verify();
-    EXPECT_EQ(s->focusWidget(), s->Combo1);
+    EXPECT_EQ(s->focusWidget(), s->buyer_list);
     type_header(s);
     type_text(s->cmb_style, "ST-20");  // chosen by typing, the focus staying in the buyer list
     ASSERT_EQ(s->cmb_style->currentText(), "ST-20");
     retype(size_box(s, 0), "2");
     retype(s->txt_avg, "1");
-    click(s->okk);
+    click(s->add_button);
     EXPECT_EQ(first_text("SELECT CONCAT('[', color, ']') FROM po_det"), "[]");
 }
 
@@ -702,12 +702,12 @@ TEST_F(PoformTest, NewButtonsOpenTheStyleAndColourMasters)
 {
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->Command3);
+    click(s->style_master_button);
     Screen* styles = find_screen("skumaster");
     ASSERT_NE(styles, nullptr);
     EXPECT_TRUE(styles->isVisible());
 
-    click(s->Command5);
+    click(s->color_master_button);
     Screen* colours = find_screen("sku_group");
     ASSERT_NE(colours, nullptr);
     EXPECT_EQ(colours->mode(), "color");
@@ -744,11 +744,11 @@ TEST_F(PoformTest, TwoWorkstationsKeepTheirNewOrdersApart)
     dialogs.expect_message("Number Changed",
                            "Document No. 1 was saved by another user. This document is saved as No. 2.",
                            Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(s->tno->text(), "2");
     type_line(s, "ST-20", "Navy", {"2"}, "5");
-    click(s->okk);
+    click(s->add_button);
 
     EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 1"), "OTHER-PO");
     EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 2"), "PO-778");
@@ -782,13 +782,13 @@ TEST_F(PoformRaceWorker, AddsOrdersInRounds)
         type_header(s, tag);
         type_line(s, "ST-10", "Red", {"1"}, tag);
         race_barrier_before_save();
-        click(s->okk);
+        click(s->add_button);
         type_line(s, "ST-20", "Navy", {"2"}, tag);
-        click(s->okk);
+        click(s->add_button);
         // Every workstation has its document before any of them asks for the
         // next number, so that in each round they all ask for the same one.
         race_barrier();
-        click(s->Command1);
+        click(s->save_button);
     }
 }
 
@@ -814,7 +814,7 @@ TEST_F(PoformTest, AnOpenNumberChangedMessageHoldsNoOtherWorkstation)
         NumberChangedHeldOpen hold("PoformRaceWorker.AddsOrdersInRounds");
         type_header(s);
         type_line(s, "ST-10", "Red", {"1"}, "5");
-        click(s->okk);
+        click(s->add_button);
         EXPECT_NE(hold.shown(), "");
     }
     EXPECT_EQ(s->tno->text(), "2");
@@ -839,7 +839,7 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
     retype(s->bno, QString(150, 'P'));
     EXPECT_EQ(s->bno->text(), QString(150, 'P')) << "the box takes the typed text whole";
     dialogs.expect_message("Invalid Buyer Ref (PO No)", "Buyer Ref (PO No) takes at most 100 characters");
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(QApplication::focusWidget(), s->bno);
     EXPECT_EQ(count_rows("po_master"), 0);
@@ -863,7 +863,7 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
         type_line(s, "ST-10", "Red", {"10", "5"}, "12.5");
         retype(c.box, c.typed);
         dialogs.expect_message(c.title, c.said);
-        click(s->okk);
+        click(s->add_button);
         dialogs.verify();
         EXPECT_EQ(QApplication::focusWidget(), c.box);
         EXPECT_EQ(count_rows("po_master"), 0);
@@ -873,7 +873,7 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
 
     type_line(s, "ST-10", "Red", {"10", "5"}, "0.0001");
     EXPECT_EQ(s->txt_amt->text(), "0.0015");
-    click(s->okk);
+    click(s->add_button);
     ASSERT_EQ(count_rows("po_det"), 1);
     const auto line = db_first("SELECT rate, tot_pc, amt FROM po_det");
     EXPECT_EQ(line->text("rate"), "0.0001");
@@ -886,7 +886,8 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
 // A size and a price of 16, 17 and 18 significant digits, and the largest
 // figure their DECIMAL(18,4) columns hold, typed into the screen: stored
 // digit for digit (read from the table as text), the pieces and the amount
-// worked out from them exactly.
+// worked out from them exactly; the line and the totals row show that amount
+// to the paisa.
 TEST_F(PoformTest, FiguresUpToTheColumnsPrecisionAreStoredExactly)
 {
     poform* s = open();
@@ -894,28 +895,33 @@ TEST_F(PoformTest, FiguresUpToTheColumnsPrecisionAreStoredExactly)
     type_header(s);
     struct Case {
         bool price;  // typed as the price (one piece), else as size XS (price 1)
-        QString typed, stored;
+        QString typed, stored, shown;
     };
     const Case cases[] = {
-        {false, "123456789012.3456", "123456789012.3456"},
-        {false, "1234567890123.4567", "1234567890123.4567"},
-        {false, "12345678901234.5678", "12345678901234.5678"},
-        {false, "9,99,99,99,99,99,999.9999", "99999999999999.9999"},
-        {true, "123456789012.3456", "123456789012.3456"},
-        {true, "1234567890123.4567", "1234567890123.4567"},
-        {true, "12345678901234.5678", "12345678901234.5678"},
-        {true, "99999999999999.9999", "99999999999999.9999"},
+        {false, "123456789012.3456", "123456789012.3456", "123456789012.35"},
+        {false, "1234567890123.4567", "1234567890123.4567", "1234567890123.46"},
+        {false, "12345678901234.5678", "12345678901234.5678", "12345678901234.57"},
+        {false, "9,99,99,99,99,99,999.9999", "99999999999999.9999", "100000000000000.00"},
+        {true, "123456789012.3456", "123456789012.3456", "123456789012.35"},
+        {true, "1234567890123.4567", "1234567890123.4567", "1234567890123.46"},
+        {true, "12345678901234.5678", "12345678901234.5678", "12345678901234.57"},
+        {true, "99999999999999.9999", "99999999999999.9999", "100000000000000.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         db_exec("DELETE FROM po_det");
         type_line(s, "ST-10", "Red", {c.price ? "1" : c.typed}, c.price ? c.typed : "1");
-        click(s->okk);  // any message fails the test
+        click(s->add_button);  // any message fails the test
         const auto line = db_first("SELECT xs, rate, tot_pc, amt FROM po_det");
         ASSERT_TRUE(line);
         EXPECT_EQ(line->text(c.price ? "rate" : "xs"), c.stored);
         EXPECT_EQ(line->text("tot_pc"), c.price ? "1.0000" : c.stored);
         EXPECT_EQ(line->text("amt"), c.stored);
+        // The line, two empty rows, the totals row.
+        ASSERT_EQ(s->g->rowCount(), 6);
+        EXPECT_EQ(s->g->text(1, 14), c.shown);
+        EXPECT_EQ(s->g->text(4, 14), c.shown);
+        EXPECT_EQ(s->g->figure(4, 14).text(2), c.shown) << "the totals row keeps the sum exactly";
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(PoformOverRelay, ACommitWhoseAnswerIsLostIsToldAsMaybeSavedNamingTheOrder
     std::vector<DialogRecord> seen;
     {
         CapturedDialogs capture(&dialogs);
-        click(s->okk);
+        click(s->add_button);
         seen = capture.seen;
     }
     ASSERT_TRUE(relay->cut()) << "the COMMIT went through the relay";
@@ -85,7 +85,7 @@ TEST_F(PoformOverRelay, ASaveCutBetweenItsHeaderAndItsLineStoresNoPartOfTheOrder
     });
     {
         CapturedDialogs capture(&dialogs);
-        click(s->okk);
+        click(s->add_button);
     }
     set_statement_gate({});
     ASSERT_TRUE(relay->cut()) << "the line's INSERT went through the relay";
@@ -163,14 +163,14 @@ TEST_F(PoformFaults, AFullTableIsToldPlainlyNothingIsHalfSavedAndTheNextSaveSucc
     type_line(s, "ST-10", "Red", {"10"}, "5");
     dialogs.expect_message("Database Full", QString(SERVER_FULL_TEXT) + "\n\n(The table 'po_det' is full)",
                            Icon::Error);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_master"), 0) << "no header without its line";
     EXPECT_EQ(count_rows("po_det"), kept);
 
     db_exec("DELETE FROM po_det WHERE tran_no = 9 LIMIT 1");
     type_line(s, "ST-10", "Red", {"10"}, "5");
-    click(s->okk);
+    click(s->add_button);
     EXPECT_EQ(count_rows("po_master", "tran_no = 1 AND party_no = 'PO-778'"), 1);
     EXPECT_EQ(count_rows("po_det", "tran_no = 1 AND sku = 'ST-10'"), 1);
 }
@@ -196,7 +196,7 @@ TEST_F(PoformFaults, ABusyNumberLockIsToldAsBusyNamingTheWorkstation)
                            QString(WORKSTATION_BUSY_TEXT) + "\n\nIt is held by the workstation 127.0.0.1 (login " +
                                login + ", server connection " + id + ").",
                            Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_master"), 0);
     EXPECT_EQ(count_rows("po_det"), 0);
