@@ -225,8 +225,8 @@ TEST_F(SummaryTest, TheInvoiceTotalsAreEveryDigitOfTheirSizes)
                                                    "12345678901234.5679"}));
     EXPECT_EQ(shown.back(),
               summary_row(billing + 3, "", "GRN", {"", "0.2", "0.1", "", "", "", "", "", "0.3"}));
-    EXPECT_EQ(s->g->figure(billing, 13), Decimal::from_stored("12345678901234.5679"));
-    EXPECT_EQ(s->g->figure(billing + 3, 13), Decimal::from_stored("0.3"));
+    EXPECT_EQ(s->g->figure(billing, 13).text(), "12345678901234.5679");
+    EXPECT_EQ(s->g->figure(billing + 3, 13).text(), "0.3");
 }
 
 TEST_F(SummaryTest, ALongBuyerPoNumberShowsWhole)

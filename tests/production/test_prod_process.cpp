@@ -376,6 +376,25 @@ TEST_F(ProductionTest, RejectedPiecesStopWhereTheyWereRejected)
     }
 }
 
+// The totals rows and the balance panel add the stored figures exactly (18
+// significant digits).
+TEST_F(ProductionTest, TotalsAndBalanceShowEveryDigitOfTheStoredFigures)
+{
+    insert_stage_row("stich", "JC1", "I", {0, 0, Decimal::from_stored("12345678901234.5678")}, ravi, "RAVI TAILORS");
+    insert_stage_row("stich", "JC1", "I", {0, 0, Decimal::from_stored("0.0001")}, ravi, "RAVI TAILORS");
+    insert_stage_row("stich", "JC1", "R", {0, 0, Decimal::from_stored("0.1")}, ravi, "RAVI TAILORS");
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    const int total_iss = 2 + 2;  // the two issues, an empty row, then the totals
+    ASSERT_EQ(s->g->text(total_iss, 4), "Total Iss");
+    EXPECT_EQ(s->g->text(total_iss, 7), "12345678901234.5679");
+    EXPECT_EQ(s->g->figure(total_iss, 13).text(), "12345678901234.5679");
+    EXPECT_EQ(s->balance_labels[2]->text(), "12345678901234.4679");
+    EXPECT_EQ(balance_rows("stich", "JC1"),
+              (std::vector<QStringList>{{"0", "0", "12345678901234.4679", "0", "0", "0", "0", "0",
+                                         "12345678901234.4679"}}));
+}
+
 TEST_F(Stitching, ReceivesAreListedMarkedWhenBilledAndCountAgainstTheBalance)
 {
     insert_stage_row("stich", "JC1", "R", {0, 5}, ravi, "RAVI TAILORS", "bill_no, date", {"B-17 of 02/04/2017", "03/04/2017"});

@@ -182,9 +182,9 @@ TEST_F(RegisterTest, TotalsShowEveryDigitOfTheStoredFigures)
     ASSERT_EQ(s->g->rowCount(), 4 + 3);
     EXPECT_EQ(s->g->text(1, 13), "12345678901234.5678");
     EXPECT_EQ(s->g->text(6, 13), "12345678901234.5679");
-    EXPECT_EQ(s->g->figure(6, 13), Decimal::from_stored("12345678901234.5679"));
+    EXPECT_EQ(s->g->figure(6, 13).text(), "12345678901234.5679");
     EXPECT_EQ(s->g->text(6, 14), "0.3");
-    EXPECT_EQ(s->g->figure(6, 14), Decimal::from_stored("0.3"));
+    EXPECT_EQ(s->g->figure(6, 14).text(), "0.3");
 }
 
 // Rows of one date keep the order they were entered in, across months and years.
