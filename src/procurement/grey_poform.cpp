@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace {
 
 const QString BULK = "BULK";
@@ -70,11 +72,6 @@ QWidget* captioned(const QString& label_name, const QString& caption, QWidget* f
     return w;
 }
 
-QString number_text(double value)
-{
-    return plain_number_text(value);
-}
-
 } // namespace
 
 grey_poform::grey_poform() : Screen("grey_poform")
@@ -92,14 +89,10 @@ grey_poform::grey_poform() : Screen("grey_poform")
     main->addWidget(pissue);
     main->addWidget(g2, 1);
 
-    Command1 = make_button("Command1", "&Save");
-    Command4 = make_button("Command4", "&Print");
-    Command2 = make_button("Command2", "E&xit");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {Command1, Command4, Command2})
-        buttons->addWidget(b);
-    main->addLayout(buttons);
+    save_button = make_button("Command1", "&Save");
+    print_button = make_button("Command4", "&Print");
+    exit_button = make_button("Command2", "E&xit");
+    main->addLayout(button_bar({save_button, print_button, exit_button}));
 
     connect_events();
 }
@@ -108,40 +101,40 @@ grey_poform::~grey_poform() = default;
 
 QWidget* grey_poform::build_header()
 {
-    Frame32 = named(new QFrame, "Frame32");
-    Frame32->setFrameShape(QFrame::StyledPanel);
+    header_panel = named(new QFrame, "Frame32");
+    header_panel->setFrameShape(QFrame::StyledPanel);
     toplabel = make_label("toplabel", {});
     QFont big = toplabel->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     toplabel->setFont(big);
 
-    LINV_NO = make_label("LINV_NO", "Purchase Order No && Date");
+    number_label = make_label("LINV_NO", "Purchase Order No && Date");
     tno = box("tno", 80, 5);
-    LINV_NO->setBuddy(tno);  // a buddy label shows "&&" as one ampersand
+    number_label->setBuddy(tno);  // a buddy label shows "&&" as one ampersand
     tdate = named(new DateBox, "tdate");
     tdate->setFixedWidth(120);
     tdate->setMaxLength(10);
-    Label3 = make_label("Label3", "Supplier");
-    Combo1 = named(new ItemCombo, "Combo1");
-    size_combo_by_length(Combo1, 30);
+    supplier_label = make_label("Label3", "Supplier");
+    supplier_list = named(new ItemCombo, "Combo1");
+    size_combo_by_length(supplier_list, 30);
     lbl_type = make_label("lbl_type", "Order type");
     cmb_order_type = named(new ItemCombo, "cmb_order_type");
     size_combo_by_length(cmb_order_type, 20);
     lbl_type->hide();
     cmb_order_type->hide();
 
-    auto* grid = new QGridLayout(Frame32);
+    auto* grid = new QGridLayout(header_panel);
     grid->addWidget(toplabel, 0, 0, 1, 5);
-    grid->addWidget(LINV_NO, 1, 0, 1, 2);
-    grid->addWidget(Label3, 1, 2);
+    grid->addWidget(number_label, 1, 0, 1, 2);
+    grid->addWidget(supplier_label, 1, 2);
     grid->addWidget(lbl_type, 1, 3);
     grid->addWidget(tno, 2, 0);
     grid->addWidget(tdate, 2, 1);
-    grid->addWidget(Combo1, 2, 2);
+    grid->addWidget(supplier_list, 2, 2);
     grid->addWidget(cmb_order_type, 2, 3);
     grid->setColumnStretch(4, 1);
-    return Frame32;
+    return header_panel;
 }
 
 QWidget* grey_poform::build_line_entry()
@@ -183,7 +176,7 @@ QWidget* grey_poform::build_line_entry()
     mdate->setFixedWidth(120);
     mdate->setMaxLength(10);
     txt_remark = box("txt_remark", 220, 255);  // the remark column holds 255 characters
-    okk = make_button("okk", "&Add");
+    add_button = make_button("okk", "&Add");
 
     auto* choice = new QHBoxLayout;
     choice->addWidget(captioned("lbl_style", "Job Card No", cmb_style));
@@ -197,7 +190,7 @@ QWidget* grey_poform::build_line_entry()
     line->addWidget(captioned("lbl_amt", "Amount", txt_amt));
     line->addWidget(captioned("lbl_mdate", "Delivery  Date", mdate));
     line->addWidget(captioned("lbl_remark", "Remark (If Any)", txt_remark));
-    line->addWidget(okk, 0, Qt::AlignBottom);
+    line->addWidget(add_button, 0, Qt::AlignBottom);
     line->addStretch(1);
     auto* v = new QVBoxLayout(style_frame);
     v->addLayout(choice);
@@ -208,14 +201,14 @@ QWidget* grey_poform::build_line_entry()
 void grey_poform::connect_events()
 {
     chain_ = new EnterChain(this);
-    chain_->add(tno).add(tdate).add(Combo1).add(cmb_order_type).add(cmb_style).add(cmb_item);
-    chain_->add(ext_perc).add(tot_qty).add(lshort).add(rate).add(mdate).add(txt_remark).add(okk);
+    chain_->add(tno).add(tdate).add(supplier_list).add(cmb_order_type).add(cmb_style).add(cmb_item);
+    chain_->add(ext_perc).add(tot_qty).add(lshort).add(rate).add(mdate).add(txt_remark).add(add_button);
     chain_->on_enter(cmb_item, [this] { return enter_on_item(); });
-    Combo1->set_master("Supplier");
+    supplier_list->set_master("Supplier");
     cmb_style->set_master("Job Card No");
 
     on_focus_out(tno, [this] { number_left(); });
-    connect(tdate, &DateBox::date_picked, this, [this] { Combo1->setFocus(Qt::OtherFocusReason); });
+    connect(tdate, &DateBox::date_picked, this, [this] { supplier_list->setFocus(Qt::OtherFocusReason); });
     connect(mdate, &DateBox::date_picked, this, [this] { txt_remark->setFocus(Qt::OtherFocusReason); });
 
     // The lists open on a key (F4, Alt+Down) or a click, never on getting the
@@ -236,7 +229,7 @@ void grey_poform::connect_events()
             job_card_chosen();
     });
     connect(cmb_item, &ItemCombo::picked, this, [this] { item_chosen(); });
-    connect(Combo1, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
+    connect(supplier_list, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
     connect(tdate, &QLineEdit::textEdited, this, [this] { party_chosen_ = true; });
 
     for (QLineEdit* e : {qty, ext_perc, tot_qty, rate})
@@ -247,25 +240,26 @@ void grey_poform::connect_events()
 
     // The tables of the command that opens the screen (every order pair has one layout).
     const QString header = g_master_table.trimmed() + ".", lines = g_detail_table.trimmed() + ".";
-    declare_number(tno, NumberKind::DocumentNumber, "Purchase Order No", header + "tran_no", {okk, Command1});
+    number_field_ = &declare_number(tno, NumberKind::DocumentNumber, "Purchase Order No", header + "tran_no",
+                                    {add_button, save_button});
     declare_date(tdate, "Date");  // header_acceptable() refuses a date that is none
-    declare_master(Combo1);
+    declare_master(supplier_list);
     declare_fixed_list(cmb_order_type);  // the order types, or the processes of the mode
     declare_master(cmb_item);
-    declare_text(txt_unit, lines + "unit", "Unit", {okk});
-    declare_number(qty, NumberKind::Quantity, "BOM Qty", lines + "qty", {okk});
-    declare_number(ext_perc, NumberKind::Percentage, "Extra(%)", lines + "ext_perc", {okk});
-    declare_number(tot_qty, NumberKind::Quantity, "Order Qty", lines + "tot_qty", {okk});
-    declare_number(lshort, NumberKind::Percentage, "L-Short", lines + "lshort", {okk});
-    declare_number(rate, NumberKind::Rate, "Rate", lines + "rate", {okk});
-    declare_number(txt_amt, NumberKind::Money, "Amount", lines + "amt", {okk});
+    declare_text(txt_unit, lines + "unit", "Unit", {add_button});
+    bom_qty_field_ = &declare_number(qty, NumberKind::Quantity, "BOM Qty", lines + "qty", {add_button});
+    extra_field_ = &declare_number(ext_perc, NumberKind::Percentage, "Extra(%)", lines + "ext_perc", {add_button});
+    order_qty_field_ = &declare_number(tot_qty, NumberKind::Quantity, "Order Qty", lines + "tot_qty", {add_button});
+    lshort_field_ = &declare_number(lshort, NumberKind::Percentage, "L-Short", lines + "lshort", {add_button});
+    rate_field_ = &declare_number(rate, NumberKind::Rate, "Rate", lines + "rate", {add_button});
+    amount_field_ = &declare_number(txt_amt, NumberKind::Money, "Amount", lines + "amt", {add_button});
     declare_date(mdate, "Delivery Date");  // Add refuses it after saving the header
-    declare_text(txt_remark, lines + "remark", "Remark (If Any)", {okk});
-    connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
+    remark_field_ = &declare_text(txt_remark, lines + "remark", "Remark (If Any)", {add_button});
+    connect(add_button, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { print(); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(print_button, &QPushButton::clicked, this, guarded([this] { print(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 // ---------------------------------------------------------------- opening
@@ -288,7 +282,7 @@ bool grey_poform::load()
 
     setWindowTitle(mode_info_.title);
     toplabel->setText(mode_info_.title);
-    LINV_NO->setText(mode_info_.number_label);
+    number_label->setText(mode_info_.number_label);
     // A list the order needs is empty: told, and the screen does not open.
     return opening_steps();
 }
@@ -301,7 +295,7 @@ bool grey_poform::opening_steps()
     if (!fill_order_types())
         return false;
 
-    if (fill_master_box(Combo1, SUPPLIERS) == 0) {
+    if (fill_master_box(supplier_list, SUPPLIERS) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
@@ -364,7 +358,8 @@ bool grey_poform::may_close_for_new_mode()
 
 int grey_poform::shown_number() const
 {
-    return static_cast<int>(number_in(tno));
+    // The whole part; the number box refuses a fraction before anything is stored.
+    return number_field_->number().text().section('.', 0, 0).toInt();
 }
 
 // The document date and the supplier a header save needs.
@@ -372,7 +367,7 @@ bool grey_poform::header_acceptable()
 {
     if (!date_accepted(tdate))
         return false;
-    if (Combo1->chosen_index() < 0) {
+    if (supplier_list->chosen_index() < 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
@@ -384,8 +379,8 @@ Columns grey_poform::header_columns() const
     const QString type = mode_info_.types == OrderMode::Types::None ? QString() : cmb_order_type->current_text();
     return {{"tran_date", tdate->text()},
             {"party_no", "0"},
-            {"party", Combo1->current_text()},
-            {"party_id", Combo1->current_id()},
+            {"party", supplier_list->current_text()},
+            {"party_id", supplier_list->current_id()},
             {"user_time", type}};
 }
 
@@ -418,7 +413,7 @@ void grey_poform::load_order_header()
     if (!header) {
         // A new document under the number typed: the header as a new one opens.
         tdate->setText(today_text());
-        fill_master_box(Combo1, SUPPLIERS);  // the first supplier chosen
+        fill_master_box(supplier_list, SUPPLIERS);  // the first supplier chosen
         fill_order_types();
         party_chosen_ = false;
         return;
@@ -427,7 +422,7 @@ void grey_poform::load_order_header()
     party_chosen_ = true;  // a stored document's supplier
     tdate->setText(header->text("tran_date"));
     // Its supplier by id, whether or not the list holds it.
-    choose_master_entry(Combo1, SUPPLIERS, static_cast<int>(header->integer("party_id")));
+    choose_master_entry(supplier_list, SUPPLIERS, static_cast<int>(header->integer("party_id")));
     const int type = cmb_order_type->findText(header->text("user_time"));
     if (type >= 0)
         cmb_order_type->setCurrentIndex(type);
@@ -439,7 +434,7 @@ void grey_poform::load_order_header()
 // nothing was saved.
 int grey_poform::save()
 {
-    if (refused(refuse_unlisted_among({Combo1, cmb_order_type})) || numbers_refused(Command1) ||
+    if (refused(refuse_unlisted_among({supplier_list, cmb_order_type})) || numbers_refused(save_button) ||
         untouched_save_refused(detail_, shown_number(), party_chosen_, "Supplier"))
         return 0;
     const int saved = header_acceptable() ? save_order_header() : 0;
@@ -458,8 +453,9 @@ void grey_poform::start_next_document()
     for (QLineEdit* e : {txt_unit, qty, ext_perc, tot_qty, lshort, rate, txt_amt, static_cast<QLineEdit*>(mdate),
                          txt_remark})
         e->clear();
-    for (QLabel* l : {ltot_qty, net_qty, tot_order})
+    for (QLabel* l : {ltot_qty, tot_order})
         l->clear();
+    clear_net_quantity();
     line_typed_ = false;
     opening_steps();
 }
@@ -500,13 +496,13 @@ void grey_poform::job_card_chosen(bool tell)
         figures_job_ = cmb_style->current_text();
     }
     if (is_bulk()) {
-        pieces_ = 0;
+        pieces_ = Decimal();
         fill_items_from_item_master(tell);
         return;
     }
     tot_order->clear();
     const auto ordered = ordered_sizes(cmb_style->current_text());
-    pieces_ = ordered ? ordered->number("tot_pc") : 0;
+    pieces_ = ordered ? ordered->decimal("tot_pc") : Decimal();
     fill_items_from_bom(tell);
     fill_previous_issues();
 }
@@ -521,7 +517,7 @@ void grey_poform::fill_items_from_item_master(bool tell)
         return;
     }
     fill_combo(cmb_item, rows);
-    consumption_ = QVector<double>(int(rows.size()), 0.0);
+    consumption_ = QVector<Decimal>(int(rows.size()));
     units_.clear();
     for (const Row& r : rows)
         units_ << r.text("unit");
@@ -548,7 +544,7 @@ void grey_poform::fill_items_from_bom(bool tell)
     consumption_.clear();
     units_.clear();
     for (const Row& r : rows) {
-        consumption_ << val(r.text("consumption"));
+        consumption_ << r.decimal("consumption");
         units_ << r.text("uom");
     }
     item_chosen();
@@ -572,7 +568,7 @@ void grey_poform::item_chosen()
         return;
     txt_unit->setText(units_.value(i));
     qty->setText(format_quantity(bom_quantity(consumption_[i], pieces_)));
-    tot_order->setText("Total Order " + number_text(pieces_));
+    tot_order->setText("Total Order " + pieces_.text());
 }
 
 // Enter on the item: a job card line goes on to Extra(%); a bulk line has no
@@ -590,40 +586,50 @@ bool grey_poform::enter_on_item()
 void grey_poform::recalc_order_line()
 {
     ltot_qty->setText(
-        format_quantity(suggested_order_quantity(number_in(qty), number_in(ext_perc))));
+        format_quantity(suggested_order_quantity(bom_qty_field_->number(), extra_field_->number())));
     // Worked out exactly and shown as the line stores it: the amount of the
     // quantity and rate as stored.
     txt_amt->setText(worked_out_text(
         [this] {
-            return as_stored(decimal_in(tot_qty), input_column(tot_qty)) *
-                   as_stored(decimal_in(rate), input_column(rate));
+            return as_stored(order_qty_field_->number(), order_qty_field_->column()) *
+                   as_stored(rate_field_->number(), rate_field_->column());
         },
-        input_column(txt_amt)));
+        amount_field_->column()));
 }
 
 void grey_poform::recalc_order_net_qty()
 {
-    net_qty->setText(worked_out_text([this] { return net_after_lshort(decimal_in(tot_qty), decimal_in(lshort)); },
-                                     detail_ + ".net_qty"));
+    try {
+        net_shown_ =
+            as_stored(net_after_lshort(order_qty_field_->number(), lshort_field_->number()), detail_ + ".net_qty");
+        net_qty->setText(net_shown_.text());
+    } catch (const std::overflow_error&) {
+        clear_net_quantity();  // more digits than can be worked out
+    }
+}
+
+void grey_poform::clear_net_quantity()
+{
+    net_shown_ = Decimal();
+    net_qty->clear();
 }
 
 // ---------------------------------------------------------------- lines
 
 Columns grey_poform::line_columns() const
 {
-    auto number = [](const QString& text) { return typed_number_text(text).value_or("0"); };
     return {{"sku", cmb_style->current_text()},
             {"item", cmb_item->current_text()},
-            {"qty", number(qty->text())},
-            {"ext_perc", is_bulk() ? QString("0") : number(ext_perc->text())},
-            {"tot_qty", number(tot_qty->text())},
-            {"lshort", number(lshort->text())},
+            {"qty", bom_qty_field_->value()},
+            {"ext_perc", is_bulk() ? QVariant("0") : extra_field_->value()},
+            {"tot_qty", order_qty_field_->value()},
+            {"lshort", lshort_field_->value()},
             {"shrinkage", "0"},
-            {"net_qty", number(net_qty->text())},
-            {"rate", number(rate->text())},
-            {"amt", number(txt_amt->text())},
+            {"net_qty", net_shown_.text()},
+            {"rate", rate_field_->value()},
+            {"amt", amount_field_->value()},
             {"date", mdate->text()},
-            {"remark", txt_remark->text()},
+            {"remark", remark_field_->text()},
             {"unit", line_unit()},
             {"track_code", cmb_style->current_text()}};
 }
@@ -637,9 +643,9 @@ QString grey_poform::line_unit() const
 // delivery date still saves the header.
 void grey_poform::add_line()
 {
-    if (unlisted_refused() || numbers_refused(okk) || !header_acceptable())
+    if (unlisted_refused() || numbers_refused(add_button) || !header_acceptable())
         return;
-    if (number_in(tot_qty) == 0) {
+    if (order_qty_field_->number().is_zero()) {
         save_order_header();
         message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
         return;
@@ -665,7 +671,7 @@ void grey_poform::add_line()
 
     for (QLineEdit* e : {txt_remark, static_cast<QLineEdit*>(mdate), rate, qty, txt_unit, lshort})
         e->clear();
-    net_qty->clear();
+    clear_net_quantity();
     // The item stays chosen: its unit and BOM quantity come back for the next line.
     item_chosen();
     fill_order_lines();
@@ -755,7 +761,7 @@ void grey_poform::fill_previous_issues()
 // was on screen printed.
 void grey_poform::print()
 {
-    if (refused(refuse_unlisted_among({Combo1, cmb_order_type})))
+    if (refused(refuse_unlisted_among({supplier_list, cmb_order_type})))
         return;
     const int shown = shown_number();
     refresh_bom_fabric_units(detail_, shown);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/data/decimal.h"
 #include "core/data/doc_save.h"
 #include "procurement/order_modes.h"
 
@@ -10,6 +11,7 @@
 class DateBox;
 class DocNumber;
 class EnterChain;
+class Field;
 class Grid;
 class ItemCombo;
 class QFrame;
@@ -41,13 +43,13 @@ public:
     bool may_close_for_new_mode() override;
 
     // Header
-    QFrame* Frame32;
+    QFrame* header_panel;
     QLabel* toplabel;
-    QLabel* LINV_NO;
+    QLabel* number_label;
     QLineEdit* tno;
     DateBox* tdate;
-    QLabel* Label3;
-    ItemCombo* Combo1;
+    QLabel* supplier_label;
+    ItemCombo* supplier_list;
     QLabel* lbl_type;
     ItemCombo* cmb_order_type;
 
@@ -69,16 +71,16 @@ public:
     QLineEdit* txt_amt;   // computed
     DateBox* mdate;
     QLineEdit* txt_remark;
-    QPushButton* okk;     // "&Add"
+    QPushButton* add_button;
 
     // Lines of the document and earlier lines of the job card
     Grid* g;
     QLabel* pissue;
     Grid* g2;
 
-    QPushButton* Command1;  // "&Save"
-    QPushButton* Command4;  // "&Print"
-    QPushButton* Command2;  // "E&xit"
+    QPushButton* save_button;
+    QPushButton* print_button;
+    QPushButton* exit_button;
 
 private:
     QWidget* build_header();
@@ -115,6 +117,7 @@ private:
     // Lines
     void add_line();
     Columns line_columns() const;
+    void clear_net_quantity();
     QString line_unit() const;
     void start_next_document();  // the unit typed, else the chosen item's
     void fill_order_lines();
@@ -131,10 +134,22 @@ private:
     OrderMode mode_info_;
     std::unique_ptr<DocNumber> number_;
 
+    // The fields of the number box and the line boxes.
+    Field* number_field_ = nullptr;
+    Field* bom_qty_field_ = nullptr;
+    Field* extra_field_ = nullptr;
+    Field* order_qty_field_ = nullptr;
+    Field* lshort_field_ = nullptr;
+    Field* rate_field_ = nullptr;
+    Field* amount_field_ = nullptr;
+    Field* remark_field_ = nullptr;
+
     // Beside each entry of cmb_item: consumption per piece and unit.
-    QVector<double> consumption_;
+    QVector<Decimal> consumption_;
     QStringList units_;
-    double pieces_ = 0;
+    Decimal pieces_;
+    // The net quantity the label net_qty shows: what the line stores.
+    Decimal net_shown_;
     // The user typed into the line boxes since the last Add.
     bool line_typed_ = false;
     // The user chose the supplier or typed the date (or the document is a stored one).

@@ -1,5 +1,28 @@
 #include "procurement/order_quantities.h"
 
+namespace {
+
+const Decimal ONE_HUNDREDTH = *Decimal::from_text("0.01");
+
+} // namespace
+
+Decimal bom_quantity(const Decimal& consumption, const Decimal& pieces)
+{
+    return consumption * pieces;
+}
+
+Decimal suggested_order_quantity(const Decimal& bom_qty, const Decimal& extra_percent)
+{
+    return bom_qty + bom_qty * extra_percent * ONE_HUNDREDTH;
+}
+
+Decimal net_after_lshort(const Decimal& order_qty, const Decimal& lshort_percent)
+{
+    if (lshort_percent.is_zero() || lshort_percent == Decimal(100))
+        return order_qty;
+    return order_qty * lshort_percent * ONE_HUNDREDTH;
+}
+
 double bom_quantity(double consumption, double pieces)
 {
     return consumption * pieces;
@@ -13,11 +36,4 @@ double suggested_order_quantity(double bom_qty, double extra_percent)
 double line_amount(double order_qty, double rate)
 {
     return order_qty * rate;
-}
-
-Decimal net_after_lshort(const Decimal& order_qty, const Decimal& lshort_percent)
-{
-    if (lshort_percent.is_zero() || lshort_percent == Decimal(100))
-        return order_qty;
-    return order_qty * lshort_percent * *Decimal::from_text("0.01");
 }

@@ -2,18 +2,21 @@
 #include "core/data/decimal.h"
 
 // The quantities of an order line as the order screen works them out from
-// what the user typed (numbers already read with val()).
+// what the user typed and the bill of material holds, exactly.
 
 // The bill of material quantity: consumption per piece times the pieces
 // ordered for the job card.
-double bom_quantity(double consumption, double pieces);
+Decimal bom_quantity(const Decimal& consumption, const Decimal& pieces);
 
 // The suggested order quantity: the BOM quantity plus the extra percentage.
-double suggested_order_quantity(double bom_qty, double extra_percent);
-
-// The amount of the line: order quantity times rate.
-double line_amount(double order_qty, double rate);
+Decimal suggested_order_quantity(const Decimal& bom_qty, const Decimal& extra_percent);
 
 // The net quantity after the L-short percentage L: order_qty * L / 100,
-// except that an L of 0 or 100 leaves the order quantity unchanged. Exact.
+// except that an L of 0 or 100 leaves the order quantity unchanged.
 Decimal net_after_lshort(const Decimal& order_qty, const Decimal& lshort_percent);
+
+// The same first three in double, for the demo year's generated documents
+// only (src/tools); the screen works in Decimal.
+double bom_quantity(double consumption, double pieces);
+double suggested_order_quantity(double bom_qty, double extra_percent);
+double line_amount(double order_qty, double rate);

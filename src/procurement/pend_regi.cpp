@@ -121,20 +121,20 @@ pend_regi::pend_regi() : Screen("pend_regi")
     txt_master->hide();
     txt_detail->hide();
 
-    Label3 = named(new QLabel("Job Card"), "Label3");
+    job_card_label = named(new QLabel("Job Card"), "Label3");
     cmb_job = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_job");
     size_combo_by_length(cmb_job, 16);
-    Label7 = named(new QLabel("Party"), "Label7");
+    party_label = named(new QLabel("Party"), "Label7");
     cmb_party = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
     size_combo_by_length(cmb_party, 30);
-    Label2 = named(new QLabel("PRODUCT"), "Label2");
-    Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
-    size_combo_by_length(Combo1, 30);
-    Label4 = named(new QLabel("Sort By"), "Label4");
+    item_label = named(new QLabel("PRODUCT"), "Label2");
+    item_list = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
+    size_combo_by_length(item_list, 30);
+    sort_label = named(new QLabel("Sort By"), "Label4");
     sort_type = named(new ItemCombo, "sort_type");
-    Command1 = make_button("Command1", "&Show");
-    Command3 = make_button("Command3", "E&xit");
-    for (QWidget* w : std::initializer_list<QWidget*>{txt_master, txt_detail, cmb_job, cmb_party, Combo1, sort_type})
+    show_button = make_button("Command1", "&Show");
+    exit_button = make_button("Command3", "E&xit");
+    for (QWidget* w : std::initializer_list<QWidget*>{txt_master, txt_detail, cmb_job, cmb_party, item_list, sort_type})
         declare_filter(w);  // what the report shows
 
     auto* main = new QVBoxLayout(this);
@@ -142,12 +142,12 @@ pend_regi::pend_regi() : Screen("pend_regi")
     auto* choice = new QGridLayout;
     int col = 0;
     for (auto [label, box] : std::initializer_list<std::pair<QLabel*, QWidget*>>{
-             {Label3, cmb_job}, {Label7, cmb_party}, {Label2, Combo1}, {Label4, sort_type}}) {
+             {job_card_label, cmb_job}, {party_label, cmb_party}, {item_label, item_list}, {sort_label, sort_type}}) {
         choice->addWidget(label, 0, col);
         choice->addWidget(box, 1, col++);
     }
-    choice->addWidget(Command1, 1, col++);
-    choice->addWidget(Command3, 1, col++);
+    choice->addWidget(show_button, 1, col++);
+    choice->addWidget(exit_button, 1, col++);
     choice->addWidget(txt_master, 1, col++);
     choice->addWidget(txt_detail, 1, col++);
     choice->setColumnStretch(col, 1);
@@ -157,25 +157,25 @@ pend_regi::pend_regi() : Screen("pend_regi")
     chg_frame->setFrameShape(QFrame::StyledPanel);
     g = named(new Grid, "g");
     G2 = named(new Grid, "G2");
-    Command2 = make_button("Command2", "Export");
-    Command4 = make_button("Command4", "Export");
-    Label6 = make_label("Label6", "Total Qty Issue");
-    Label8 = make_label("Label8", "Total Qty Rec");
-    Label10 = make_label("Label10", "Balance");
+    export_orders_button = make_button("Command2", "Export");
+    export_receipts_button = make_button("Command4", "Export");
+    issued_label = make_label("Label6", "Total Qty Issue");
+    received_label = make_label("Label8", "Total Qty Rec");
+    balance_label = make_label("Label10", "Balance");
     tissue = make_label("tissue", {});
     trec = make_label("trec", {});
     tbal = make_label("tbal", {});
     auto* frame = new QGridLayout(chg_frame);
     frame->addWidget(g, 0, 0, 1, 2);
-    frame->addWidget(Command2, 1, 1, Qt::AlignRight);
+    frame->addWidget(export_orders_button, 1, 1, Qt::AlignRight);
     frame->addWidget(G2, 2, 0, 1, 2);
-    frame->addWidget(Command4, 3, 1, Qt::AlignRight);
+    frame->addWidget(export_receipts_button, 3, 1, Qt::AlignRight);
     auto* totals = new QFrame;
     totals->setFrameShape(QFrame::Box);
     auto* sums = new QGridLayout(totals);
     int row = 0;
     for (auto [caption, value] : std::initializer_list<std::pair<QLabel*, QLabel*>>{
-             {Label6, tissue}, {Label8, trec}, {Label10, tbal}}) {
+             {issued_label, tissue}, {received_label, trec}, {balance_label, tbal}}) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(120);
         sums->addWidget(caption, row, 0);
@@ -187,10 +187,10 @@ pend_regi::pend_regi() : Screen("pend_regi")
     chg_frame->hide();
     main->addWidget(chg_frame, 1);
 
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_report(); }));
-    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(Command2, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(G2); }));
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_report(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(export_orders_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(export_receipts_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(G2); }));
 }
 
 // Each activation rebuilds the lists (the choices go back to their first
@@ -233,7 +233,7 @@ void pend_regi::fill_lists()
     // fabrics otherwise. The item and supplier lists hold the first entries of
     // their master, then those matching what is typed, after their "all" entry.
     const bool trims = txt_master->text().trimmed().toUpper().startsWith('T');
-    fill_master_filter(Combo1, {trims ? "trim" : "fabric"}, ALL_ITEMS);
+    fill_master_filter(item_list, {trims ? "trim" : "fabric"}, ALL_ITEMS);
     fill_master_filter(cmb_party, {"supplier"}, "< All> ");
 
     // A handed-over job card limits the list to itself; one the style master
@@ -261,7 +261,7 @@ void pend_regi::fill_lists()
 
 void pend_regi::show_report()
 {
-    if (cmb_job->chosen_index() == 0 && cmb_party->chosen_index() == 0 && Combo1->chosen_index() == 0) {
+    if (cmb_job->chosen_index() == 0 && cmb_party->chosen_index() == 0 && item_list->chosen_index() == 0) {
         message_box("Please Select   Parameters", "No Selection Criteria Made", Icon::Information);
         return;
     }
@@ -329,11 +329,11 @@ QList<UnitSum> list_with_total(Grid* grid, const QList<GridColumn>& columns, std
 void pend_regi::fill_pending_orders()
 {
     issued_.clear();
-    tissue->setText(format_quantity(0));
+    tissue->setText(format_quantity(Decimal()));
     const auto rows = read_report_lines(
         order_header_, order_lines_,
         "b.item, b.unit, b.qty, b.ext_perc, b.tot_qty, b.balance, b.date, b.track_code, b.remark", cmb_job,
-        cmb_party, Combo1, sort_type->currentText());
+        cmb_party, item_list, sort_type->currentText());
     issued_ = list_with_total(g, order_columns(), rows, "tot_qty");
     tissue->setText(unit_sums_text(issued_, CellFormat::Number));
 }
@@ -341,10 +341,10 @@ void pend_regi::fill_pending_orders()
 void pend_regi::fill_pending_receipts()
 {
     received_.clear();
-    trec->setText(format_quantity(0));
+    trec->setText(format_quantity(Decimal()));
     const auto rows = read_report_lines(receipt_header_, receipt_lines_,
                                         "b.item, b.unit, b.qty, b.track_code, b.remark", cmb_job, cmb_party,
-                                        Combo1, sort_type->currentText());
+                                        item_list, sort_type->currentText());
     received_ = list_with_total(G2, receipt_columns(), rows, "qty");
     trec->setText(unit_sums_text(received_, CellFormat::Number));
 }

@@ -29,31 +29,31 @@ public:
 
     void activate() override;
 
-    QLabel* Label1;
+    QLabel* Label1;  // the title
     QLineEdit* txt_master;
     QLineEdit* txt_detail;
 
-    QLabel* Label3;
+    QLabel* job_card_label;
     ItemCombo* cmb_job;
-    QLabel* Label7;
+    QLabel* party_label;
     ItemCombo* cmb_party;
-    QLabel* Label2;
-    ItemCombo* Combo1;
-    QLabel* Label4;
+    QLabel* item_label;
+    ItemCombo* item_list;
+    QLabel* sort_label;
     QComboBox* sort_type;
-    QPushButton* Command1;  // "&Show"
-    QPushButton* Command3;  // "E&xit"
+    QPushButton* show_button;
+    QPushButton* exit_button;
 
     QFrame* chg_frame;
     Grid* g;
-    QPushButton* Command2;  // "Export" of g
+    QPushButton* export_orders_button;  // of g
     Grid* G2;
-    QPushButton* Command4;  // "Export" of G2
-    QLabel* Label6;
+    QPushButton* export_receipts_button;  // of G2
+    QLabel* issued_label;
     QLabel* tissue;
-    QLabel* Label8;
+    QLabel* received_label;
     QLabel* trec;
-    QLabel* Label10;
+    QLabel* balance_label;
     QLabel* tbal;
 
 private:

@@ -37,7 +37,12 @@ const char* const CARTON_SUMS =
     "SUM(l * total_cartoon) AS l, SUM(xl * total_cartoon) AS xl, SUM(xxl * total_cartoon) AS xxl, "
     "SUM(xxxl * total_cartoon) AS xxxl, SUM(fs * total_cartoon) AS fs, SUM(tot_pc * total_cartoon) AS tot_pc";
 
-// The grid's rows as they are built: row r of the grid is rows[r - 1].
+// The nine figures of a summary row, XS..FS and the total; a figure left
+// out shows blank.
+using SummaryFigures = QList<std::optional<Decimal>>;
+
+// The grid's rows as they are built: row r of the grid is rows[r - 1], its
+// figures kept exactly beside the texts.
 class SummaryRows {
 public:
     void put(int row, int col, const QString& text)
@@ -51,28 +56,41 @@ public:
     }
 
     // A data row: its row number, Particular, label, the eight sizes and the total.
-    void data_row(int row, const QString& particular, const QString& label, const QStringList& figures)
+    void data_row(int row, const QString& particular, const QString& label, const SummaryFigures& figures)
     {
         put(row, 0, QString::number(row));
         if (!particular.isEmpty())  // keeps "Purchase Order" beside the first order line
             put(row, PARTICULAR, particular);
         put(row, LABEL, label);
         for (int k = 0; k < figures.size(); ++k)
-            put(row, FIRST_SIZE + k, figures[k]);
+            if (figures[k])
+                figures_.append({row, FIRST_SIZE + k, *figures[k]});
     }
 
-    const QList<QStringList>& rows() const { return rows_; }
+    // Shows the rows in the grid, each figure as a quantity.
+    void show_in(Grid* grid) const
+    {
+        grid->set_data(rows_);
+        for (const Figure& f : figures_)
+            grid->set_figure(f.row, f.col, f.figure, CellFormat::Number);
+    }
 
 private:
+    struct Figure {
+        int row;
+        int col;
+        Decimal figure;
+    };
     QList<QStringList> rows_;
+    QList<Figure> figures_;
 };
 
-// XS..FS and the total of a row read by name, as plain numbers.
-QStringList figures_of(const Row& row)
+// XS..FS and the total of a row read by name.
+SummaryFigures figures_of(const Row& row)
 {
-    QStringList figures;
+    SummaryFigures figures;
     for (const char* c : {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "tot_pc"})
-        figures << format_cell(row.text(c), CellFormat::Number);
+        figures << row.decimal(c);
     return figures;
 }
 
@@ -81,8 +99,8 @@ QStringList figures_of(const Row& row)
 // `rej` keeps the good (0) or rejected (1) receives only; -1 keeps both.
 Rows received(const QString& stage, const QString& job_card, int rej, bool per_job_type = false)
 {
-    QString sql = QString("SELECT %1 AS kind, %2 FROM %3 WHERE track_key = UPPER(TRIM(?)) AND mode = 'R'")
-                      .arg(per_job_type ? "UPPER(TRIM(type))" : "''", SIZE_SUMS, stage_table(stage));
+    QString sql = "SELECT " + QString(per_job_type ? "UPPER(TRIM(type))" : "''") + " AS kind, " + SIZE_SUMS +
+                  " FROM " + stage_table(stage) + " WHERE track_key = UPPER(TRIM(?)) AND mode = 'R'";
     QVariantList values = {job_card};
     if (rej >= 0) {
         sql += " AND rej = ?";
@@ -98,13 +116,13 @@ Job_card_summary::Job_card_summary() : Screen("Job_card_summary")
 {
     setWindowTitle("Job Card Summary");
 
-    LBILL_NO = make_label("LBILL_NO", "Job Order Ref No");
+    job_card_label = make_label("LBILL_NO", "Job Order Ref No");
     cmb_Style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_Style");
     size_combo_by_length(cmb_Style, 20);
     declare_filter(cmb_Style);  // the job card to show
     Command3 = make_button("Command3", "&Show");
     auto* top = new QHBoxLayout;
-    top->addWidget(LBILL_NO);
+    top->addWidget(job_card_label);
     top->addWidget(cmb_Style);
     top->addWidget(Command3);
     top->addStretch(1);
@@ -119,24 +137,20 @@ Job_card_summary::Job_card_summary() : Screen("Job_card_summary")
     g = named(new Grid, "g");
     g->hide();
 
-    Command4 = make_button("Command4", "&Export");
-    Command2 = make_button("Command2", "E&xit");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command4);
-    buttons->addWidget(Command2);
+    export_button = make_button("Command4", "&Export");
+    exit_button = make_button("Command2", "E&xit");
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
     main->addWidget(lissue);
     main->addWidget(g, 1);
-    main->addLayout(buttons);
+    main->addLayout(button_bar({export_button, exit_button}));
 
     // What the grid shows belongs to the last Show: choosing another job card hides it.
     on_focus_in(cmb_Style, [this] { g->hide(); });
     connect(Command3, &QPushButton::clicked, this, guarded([this] { show_summary(); }));
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 bool Job_card_summary::load()
@@ -223,8 +237,8 @@ void Job_card_summary::build_job_card_summary()
     data_rows(received("packing", job_card, -1), {}, "Checking");
 
     heading("Despatching");
-    data_rows(db_select(QString("SELECT %1 FROM pack_det WHERE track_key = UPPER(TRIM(?)) GROUP BY track_key")
-                            .arg(QString(CARTON_SUMS)),
+    data_rows(db_select("SELECT " + QString(CARTON_SUMS) +
+                            " FROM pack_det WHERE track_key = UPPER(TRIM(?)) GROUP BY track_key",
                         {job_card}),
               {}, "Packing");
 
@@ -238,16 +252,16 @@ void Job_card_summary::build_job_card_summary()
     for (const char* column : {"invoiced", "accepted"}) {
         const bool invoiced = QString(column) == "invoiced";
         heading(invoiced ? "Invoice" : "Goods Receipt Note");
-        QStringList figures(size_captions().size());
-        double total = 0;
+        SummaryFigures figures(size_captions().size());
+        Decimal total;
         for (const Row& row : per_size) {
             const int k = size_captions().indexOf(row.text("size_name"));
             if (k < 0)
                 continue;
-            figures[k] = format_cell(row.text(column), CellFormat::Number);
-            total += val(row.text(column));
+            figures[k] = row.decimal(column);
+            total += row.decimal(column);
         }
-        figures << plain_number_text(total);
+        figures << total;
         out.data_row(r++, {}, invoiced ? "Billing" : "GRN", figures);
     }
 
@@ -259,7 +273,7 @@ void Job_card_summary::build_job_card_summary()
     g->clear_cells();
     g->set_captions(captions);
     g->set_widths_twips({0, 0, 0, 2500, 2500, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100});
-    g->set_data(out.rows());
+    out.show_in(g);
     // A buyer PO number with its colour is as long as the buyer wrote it.
     g->widen_to_texts(4);
     g->show();

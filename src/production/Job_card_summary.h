@@ -24,13 +24,13 @@ public:
     bool load() override;
     void activate() override;
 
-    QLabel* LBILL_NO;       // "Job Order Ref No"
+    QLabel* job_card_label;
     ItemCombo* cmb_Style;   // job card: picked or typed
-    QPushButton* Command3;  // "&Show"
+    QPushButton* Command3;  // Show
     QLabel* lissue;         // title band
     Grid* g;
-    QPushButton* Command4;  // "&Export"
-    QPushButton* Command2;  // "E&xit"
+    QPushButton* export_button;
+    QPushButton* exit_button;
 
 private:
     void show_summary();

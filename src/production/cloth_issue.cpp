@@ -11,23 +11,24 @@
 int fill_cloth_issue_grid(Grid* grid, const QString& master_table, const QString& detail_table,
                           const QString& job_card)
 {
+    // The tables are the caller's choice of two pairs, named through the whitelist.
     const Rows lines = db_select(
-        QString("SELECT d.id, d.tran_no, h.tran_date, d.item, d.qty, d.unit, b.id AS bom_id, b.grey_qty "
-                "FROM %1 d JOIN %2 h ON h.tran_no = d.tran_no "
-                "LEFT JOIN bomm b ON b.id = (SELECT MIN(f.id) FROM bomm f WHERE f.track_key = UPPER(TRIM(?)) "
-                "  AND f.grey <> '' AND UPPER(TRIM(f.grey)) = UPPER(TRIM(d.item))) "
-                "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id")
-            .arg(table_name(detail_table), table_name(master_table)),
+        "SELECT d.id, d.tran_no, h.tran_date, d.item, d.qty, d.unit, b.id AS bom_id, b.grey_qty FROM " +
+            table_name(detail_table) + " d JOIN " + table_name(master_table) +
+            " h ON h.tran_no = d.tran_no "
+            "LEFT JOIN bomm b ON b.id = (SELECT MIN(f.id) FROM bomm f WHERE f.track_key = UPPER(TRIM(?)) "
+            "  AND f.grey <> '' AND UPPER(TRIM(f.grey)) = UPPER(TRIM(d.item))) "
+            "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id",
         {job_card, job_card});
     if (lines.empty())
         return 0;
 
     // "Avg" and "PC(Expected)" only where the job card's bill of material has the fabric.
     auto per_piece = [](const Row& r) {
-        return r.integer("bom_id") > 0 ? format_quantity(r.number("grey_qty")) : QString();
+        return r.integer("bom_id") > 0 ? format_quantity(r.decimal("grey_qty")) : QString();
     };
     auto expected = [](const Row& r) {
-        return r.integer("bom_id") > 0 ? expected_pieces_text(r.number("qty"), r.number("grey_qty")) : QString();
+        return r.integer("bom_id") > 0 ? expected_pieces_text(r.decimal("qty"), r.decimal("grey_qty")) : QString();
     };
     const int keep = GridColumn::KEEP_WIDTH;
     fill_grid(grid,

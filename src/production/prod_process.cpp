@@ -6,6 +6,7 @@
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/focus_events.h"
+#include "core/kit/form_builder.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
@@ -66,21 +67,6 @@ QList<GridColumn> stage_columns(const std::function<QString(const Row&)>& qualit
     return columns;
 }
 
-QLabel* label(const QString& text, QWidget* parent, const QString& name = {})
-{
-    auto* l = new QLabel(text, parent);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
-
-QPushButton* button(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 } // namespace
 
 prod_process::prod_process() : Screen("prod_process")
@@ -95,9 +81,9 @@ prod_process::prod_process() : Screen("prod_process")
     outer->addWidget(build_balance_panel());
 
     auto* chain = new EnterChain(this);
-    chain->add(cmb_Style).add(Combo1);
+    chain->add(cmb_Style).add(worker_list);
     auto* date_keys = new EnterChain(this);
-    date_keys->add(tdate).add(Combo1);
+    date_keys->add(tdate).add(worker_list);
 
     on_focus_in(cmb_Style, [this] { hide_panels(); });
     // Another job card typed or passed over: what the screen shows is the
@@ -109,23 +95,20 @@ prod_process::prod_process() : Screen("prod_process")
             l->clear();
         hide_panels();
     });
-    on_focus_in(Combo1, [this] { tdate->hide_calendar(); });
+    on_focus_in(worker_list, [this] { tdate->hide_calendar(); });
     // A worker picked or typed is the user's: no refresh moves the box.
-    connect(Combo1, &ItemCombo::picked, this, [this] { worker_chosen_ = true; });
-    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] { worker_chosen_ = true; });
+    connect(worker_list, &ItemCombo::picked, this, [this] { worker_chosen_ = true; });
+    connect(worker_list->lineEdit(), &QLineEdit::textEdited, this, [this] { worker_chosen_ = true; });
     on_focus_in(g, [this] { tdate->hide_calendar(); });
     on_focus_out(cmb_job_type, [this] { show_job_card(); });
-    connect(tdate, &DateBox::date_picked, this, [this] { s1[0]->setFocus(); });
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { show_job_card(); }));
+    connect(tdate, &DateBox::date_picked, this, [this] { size_boxes[0]->setFocus(); });
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_job_card(); }));
     for (ItemCombo* list : {cmb_Style, cmb_job_type})
         declare_master(list);
-    declare_fixed_list(Combo2, "Mode", {okk});
-    declare_fixed_list(cmb_rej, "Quality", {okk});
-    connect(okk, &QPushButton::clicked, this, guarded([this] { add_entry(); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(txt_avg, &QLineEdit::textChanged, this,
-            [this] { txt_amt->setText(worked_out_text([this] { return decimal_in(tqty) * decimal_in(txt_avg); },
-                                                      input_column(txt_amt))); });
+    declare_fixed_list(mode_list, "Mode", {add_button});
+    declare_fixed_list(cmb_rej, "Quality", {add_button});
+    connect(add_button, &QPushButton::clicked, this, guarded([this] { add_entry(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_issue_row(row); }); });
     connect(g2, &Grid::delete_pressed, this,
@@ -140,52 +123,52 @@ prod_process::prod_process() : Screen("prod_process")
     connect(g2->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { g2->setToolTip(g2->text(g2->currentRow(), BILL_COLUMN)); });
     connect(g2, &Grid::double_clicked_row, this, [this](int row) { open_bill_details(row); });
-    connect(Command5, &QPushButton::clicked, this, guarded([this] { update_bill_details(); }));
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g2); }));
-    connect(cut_Exp, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(cut_frame); }));
+    connect(update_bill_button, &QPushButton::clicked, this, guarded([this] { update_bill_details(); }));
+    connect(export_issues_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(export_receives_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g2); }));
+    connect(export_cloth_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(cut_frame); }));
 }
 
 QWidget* prod_process::build_selection_panel()
 {
     auto* panel = new QFrame(this);
     auto* grid = new QGridLayout(panel);
-    toplabel = label("", panel, "toplabel");
+    toplabel = make_label("toplabel", "", panel);
     QFont big = toplabel->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     toplabel->setFont(big);
     grid->addWidget(toplabel, 0, 0, 1, 3);
 
-    Label1 = label("Job Order Ref No", panel, "Label1");
+    job_card_label = make_label("Label1", "Job Order Ref No", panel);
     cmb_Style = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
     cmb_Style->setObjectName("cmb_Style");
     size_combo_by_length(cmb_Style, 16);
-    Label2 = label("Job Worker Name", panel, "Label2");
-    Combo1 = new ItemCombo(ItemCombo::Mode::Typing, panel);
-    Combo1->setObjectName("Combo1");
+    worker_label = make_label("Label2", "Job Worker Name", panel);
+    worker_list = new ItemCombo(ItemCombo::Mode::Typing, panel);
+    worker_list->setObjectName("Combo1");
     // A worker typed outside the list is refused by Add's own worker check.
-    Combo1->set_master("Job Worker Name", "Please Select Worker Name Properly", QApplication::applicationName());
-    size_combo_by_length(Combo1, 24);
-    Command3 = button("Command3", "&Show", panel);
+    worker_list->set_master("Job Worker Name", "Please Select Worker Name Properly", QApplication::applicationName());
+    size_combo_by_length(worker_list, 24);
+    show_button = make_button("Command3", "&Show", panel);
     cmb_job_type = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
     cmb_job_type->setObjectName("cmb_job_type");
     cmb_job_type->setVisible(false);
-    Check1 = new QCheckBox(panel);
-    Check1->setObjectName("Check1");
-    lbl_name = label("", panel, "lbl_name");
-    lbl_color = label("", panel, "lbl_color");
-    lbl_detail = label("", panel, "lbl_detail");
+    previous_stage_check = new QCheckBox(panel);
+    previous_stage_check->setObjectName("Check1");
+    lbl_name = make_label("lbl_name", "", panel);
+    lbl_color = make_label("lbl_color", "", panel);
+    lbl_detail = make_label("lbl_detail", "", panel);
     bno = new QLineEdit(panel);
     bno->setObjectName("bno");
     bno->setVisible(false);
 
-    grid->addWidget(Label1, 1, 0);
+    grid->addWidget(job_card_label, 1, 0);
     grid->addWidget(cmb_Style, 1, 1);
-    grid->addWidget(Command3, 1, 2);
-    grid->addWidget(Label2, 2, 0);
-    grid->addWidget(Combo1, 2, 1);
-    grid->addWidget(Check1, 2, 2);
+    grid->addWidget(show_button, 1, 2);
+    grid->addWidget(worker_label, 2, 0);
+    grid->addWidget(worker_list, 2, 1);
+    grid->addWidget(previous_stage_check, 2, 2);
     grid->addWidget(cmb_job_type, 3, 1);
     // The style labels take the width of the panel and never widen its
     // columns: a long style name must not move the boxes and Show.
@@ -206,17 +189,17 @@ QWidget* prod_process::build_entry_panel()
     style_frame->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(style_frame);
 
-    Combo2 = new ItemCombo(ItemCombo::Mode::Typing, style_frame);
-    Combo2->setObjectName("Combo2");
+    mode_list = new ItemCombo(ItemCombo::Mode::Typing, style_frame);
+    mode_list->setObjectName("Combo2");
     txt_challan = new QLineEdit(style_frame);
     txt_challan->setObjectName("txt_challan");
     tdate = new DateBox(style_frame);
     tdate->setObjectName("tdate");
-    grid->addWidget(label("Mode", style_frame), 0, 0);
-    grid->addWidget(Combo2, 0, 1);
-    grid->addWidget(label("Challan No", style_frame), 0, 2);
+    grid->addWidget(make_label({}, "Mode", style_frame), 0, 0);
+    grid->addWidget(mode_list, 0, 1);
+    grid->addWidget(make_label({}, "Challan No", style_frame), 0, 2);
     grid->addWidget(txt_challan, 0, 3);
-    grid->addWidget(label("Date", style_frame), 0, 4);
+    grid->addWidget(make_label({}, "Date", style_frame), 0, 4);
     grid->addWidget(tdate, 0, 5);
 
     // XS .. FS and four more boxes ("MS", "OS", "x1", "x2") that are never shown.
@@ -226,7 +209,7 @@ QWidget* prod_process::build_entry_panel()
                                                  {"s1_10", "x1", true},
                                                  {"s1_11", "x2", true}}),
                         "tqty", style_frame);
-    s1 = sizes->boxes();
+    size_boxes = sizes->boxes();
     tqty = sizes->total_box();
     connect(sizes, &SizeRow::changed, this, [this] { update_total(); });
     grid->addWidget(sizes, 1, 0, 1, 6);
@@ -235,12 +218,12 @@ QWidget* prod_process::build_entry_panel()
     cmb_rej->setObjectName("cmb_rej");
     txt_remark = new QLineEdit(style_frame);
     txt_remark->setObjectName("txt_remark");
-    okk = button("okk", "&Add", style_frame);
-    grid->addWidget(label("Quality", style_frame), 2, 0);
+    add_button = make_button("okk", "&Add", style_frame);
+    grid->addWidget(make_label({}, "Quality", style_frame), 2, 0);
     grid->addWidget(cmb_rej, 2, 1);
-    grid->addWidget(label("Remark ", style_frame), 2, 2);
+    grid->addWidget(make_label({}, "Remark ", style_frame), 2, 2);
     grid->addWidget(txt_remark, 2, 3, 1, 2);
-    grid->addWidget(okk, 2, 5);
+    grid->addWidget(add_button, 2, 5);
 
     txt_avg = new QLineEdit(style_frame);
     txt_avg->setObjectName("txt_avg");
@@ -254,10 +237,10 @@ QWidget* prod_process::build_entry_panel()
     auto* bill = new QHBoxLayout(bill_frame);
     bill_no = new QLineEdit(bill_frame);
     bill_no->setObjectName("bill_no");
-    Command5 = button("Command5", "&Update Bill Details", bill_frame);
-    bill->addWidget(label("Bill No and Date", bill_frame));
+    update_bill_button = make_button("Command5", "&Update Bill Details", bill_frame);
+    bill->addWidget(make_label({}, "Bill No and Date", bill_frame));
     bill->addWidget(bill_no, 1);
-    bill->addWidget(Command5);
+    bill->addWidget(update_bill_button);
     grid->addWidget(bill_frame, 3, 0, 1, 6);
     style_frame->setVisible(false);
     // Hidden until Show and while another job card is typed, the entry panel
@@ -270,8 +253,8 @@ QWidget* prod_process::build_grids()
 {
     auto* area = new QWidget(this);
     auto* grid = new QGridLayout(area);
-    lissue = label("Job Issue", area, "lissue");
-    lreceive = label("Job Receive", area, "lreceive");
+    lissue = make_label("lissue", "Job Issue", area);
+    lreceive = make_label("lreceive", "Job Receive", area);
     g = new Grid(area);
     g->setObjectName("g");
     cut_frame = new Grid(area);
@@ -283,32 +266,25 @@ QWidget* prod_process::build_grids()
     lissue->setVisible(false);
     lreceive->setVisible(false);
 
-    cap_remark = label("", area, "cap_remark");
-    Command4 = button("Command4", "&Export", area);
-    cut_Exp = button("cut_Exp", "&Export", area);
-    Command1 = button("Command1", "Export", area);
-    Command2 = button("Command2", "E&xit", area);
+    cap_remark = make_label("cap_remark", "", area);
+    export_issues_button = make_button("Command4", "&Export", area);
+    export_cloth_button = make_button("cut_Exp", "&Export", area);
+    export_receives_button = make_button("Command1", "Export", area);
+    exit_button = make_button("Command2", "E&xit", area);
     // Each export button stands under the grid it exports. The cloth issue
     // grid's button takes the place of the issue grid's once that grid is
     // built, so the two never stand side by side.
-    cut_Exp->setVisible(false);
+    export_cloth_button->setVisible(false);
 
     auto* left = new QVBoxLayout;
     left->addWidget(lissue);
     left->addWidget(cut_frame, 1);
     left->addWidget(g, 1);
-    auto* left_buttons = new QHBoxLayout;
-    left_buttons->addWidget(Command4);
-    left_buttons->addWidget(cut_Exp);
-    left_buttons->addStretch(1);
-    left->addLayout(left_buttons);
+    left->addLayout(button_bar({export_issues_button, export_cloth_button}, BarSide::Left));
     auto* right = new QVBoxLayout;
     right->addWidget(lreceive);
     right->addWidget(g2, 1);
-    auto* right_buttons = new QHBoxLayout;
-    right_buttons->addStretch(1);
-    right_buttons->addWidget(Command1);
-    right->addLayout(right_buttons);
+    right->addLayout(button_bar({export_receives_button}));
     grid->addLayout(left, 0, 0);
     grid->addLayout(right, 0, 1);
     // A grid title with no grid shown under it stays at the top of its column.
@@ -317,7 +293,7 @@ QWidget* prod_process::build_grids()
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(cap_remark, 1);
-    bottom->addWidget(Command2);
+    bottom->addWidget(exit_button);
     grid->addLayout(bottom, 1, 0, 1, 2);
     return area;
 }
@@ -328,16 +304,16 @@ QWidget* prod_process::build_balance_panel()
     bframe->setObjectName("bframe");
     bframe->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(bframe);
-    grid->addWidget(label("Balance", bframe), 1, 0);
+    grid->addWidget(make_label({}, "Balance", bframe), 1, 0);
     QStringList captions = SizeRow::CAPTIONS;
     captions << "Tot Pc";
     for (int k = 0; k < 9; ++k) {
-        grid->addWidget(label(captions[k], bframe), 0, k + 1);
-        QLabel* box = label("", bframe, QString("b1_%1").arg(k));
+        grid->addWidget(make_label({}, captions[k], bframe), 0, k + 1);
+        QLabel* box = make_label("b1_" + QString::number(k), {}, bframe);
         box->setFrameShape(QFrame::Panel);
         box->setFrameShadow(QFrame::Sunken);
         grid->addWidget(box, 1, k + 1);
-        b1.append(box);
+        balance_labels.append(box);
     }
     bframe->setVisible(false);
     return bframe;
@@ -351,20 +327,26 @@ bool prod_process::load()
     const QString table = stage_table(stage());
     // A negative issue or receive would move the balance the other way and get
     // round the over-balance check.
-    sizes->declare(table, size_columns(), {okk});
-    declare_number(txt_avg, NumberKind::Rate, "Rate", table + ".rate", {okk});
-    declare_number(txt_amt, NumberKind::Money, "Amount", table + ".amt", {okk});
-    declare_text(txt_challan, table + ".challan_no", "Challan No", {okk});
-    declare_date(tdate, "Date", {okk});
-    declare_text(txt_remark, table + ".remark", "Remark", {okk});
-    declare_text(bill_no, table + ".bill_no", "Bill No and Date", {Command5});
+    sizes->declare(table, size_columns(), {add_button});
+    for (QLineEdit* box : size_boxes)
+        size_fields_ << field_of(box);
+    rate_field_ = &declare_number(txt_avg, NumberKind::Rate, "Rate", table + ".rate", {add_button});
+    amount_field_ = &declare_number(txt_amt, NumberKind::Money, "Amount", table + ".amt", {add_button});
+    connect(txt_avg, &QLineEdit::textChanged, this, [this] {
+        txt_amt->setText(
+            worked_out_text([this] { return typed_total() * rate_field_->number(); }, amount_field_->column()));
+    });
+    declare_text(txt_challan, table + ".challan_no", "Challan No", {add_button});
+    declare_date(tdate, "Date", {add_button});
+    declare_text(txt_remark, table + ".remark", "Remark", {add_button});
+    declare_text(bill_no, table + ".bill_no", "Bill No and Date", {update_bill_button});
     declare_text(bno, table + ".track_code", "Job Order Ref No");  // the job card shown
     // The balance panel keeps its room in the stages that show it, so Exit
     // stays where it is while the panel is hidden.
     keep_room_when_hidden(bframe, !shows_cutting_cloth(stage()) && !shows_embroidery_cloth(stage()));
     if (!fill_lists())
         return false;  // told why; the screen does not open half-filled
-    for (QLineEdit* box : s1)
+    for (QLineEdit* box : size_boxes)
         box->clear();
     tdate->setText(today_text());
     if (g_drilldown) {
@@ -387,7 +369,7 @@ bool prod_process::fill_lists()
     }
     cmb_job_type->setVisible(is_job_stage(stage()));
 
-    if (fill_master_box(Combo1, WORKERS) == 0) {
+    if (fill_master_box(worker_list, WORKERS) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
@@ -400,9 +382,9 @@ bool prod_process::fill_lists()
 
 void prod_process::activate()
 {
-    Combo2->clear();
-    Combo2->addItems(stage_modes(stage()));
-    Combo2->setCurrentIndex(0);
+    mode_list->clear();
+    mode_list->addItems(stage_modes(stage()));
+    mode_list->setCurrentIndex(0);
     if (!g_drilldown) {
         cmb_Style->setFocus(Qt::OtherFocusReason);
         hide_panels();  // what the job card list does when it takes the focus
@@ -491,8 +473,8 @@ bool prod_process::show_cloth(bool embroidery)
         return false;
     }
     cut_frame->setVisible(true);
-    cut_Exp->setVisible(true);
-    Command4->setVisible(false);
+    export_cloth_button->setVisible(true);
+    export_issues_button->setVisible(false);
     return true;
 }
 
@@ -528,27 +510,27 @@ void prod_process::refresh_process_grids()
     balance_row.stage = stage();
     balance_row.job_card = bno->text();
     balance_row.date = tdate->text();
-    balance_row.party = Combo1->current_text();
-    balance_row.party_id = Combo1->current_id();
+    balance_row.party = worker_list->current_text();
+    balance_row.party_id = worker_list->current_id();
     const Rows& last_listed = !receives.empty() ? receives : issues;
     if (!last_listed.empty()) {
         balance_row.party = last_listed.back().text("party");
         balance_row.party_id = static_cast<int>(last_listed.back().integer("party_id"));
         if (!worker_chosen_)
-            choose_master_entry(Combo1, WORKERS, balance_row.party_id);
+            choose_master_entry(worker_list, WORKERS, balance_row.party_id);
     }
     balance_row.job_type = job_type;
     balance_row.job_type_id = cmb_job_type->current_id();
-    const ExactFigures balance = write_balance_row(balance_row, issues, receives);
+    shown_balance_ = write_balance_row(balance_row, issues, receives);
     guard.commit();
     for (int k = 0; k < 9; ++k)
-        b1[k]->setText(balance[size_t(k)].text());
+        balance_labels[k]->setText(shown_balance_[size_t(k)].text());
 }
 
 void prod_process::fill_issue_grid(const Rows& rows)
 {
     const QString prev_stage = g_prev_stage.trimmed();
-    const bool with_previous = !prev_stage.isEmpty() && Check1->isChecked();
+    const bool with_previous = !prev_stage.isEmpty() && previous_stage_check->isChecked();
     const int k = static_cast<int>(rows.size());
     g->setVisible(true);
     // k rows, an empty row, "Total Iss" [, "Total Rcv", "Pending", one empty row | two empty rows]
@@ -568,8 +550,8 @@ void prod_process::fill_issue_grid(const Rows& rows)
         return;
     const PendingFigures p = pending_figures(*delivered, issue_totals_);
     for (int f = 0; f < 9; ++f) {
-        g->set_text(k + 3, FIRST_FIGURE_COLUMN + f, format_quantity(p.delivered[f]));
-        g->set_text(k + 4, FIRST_FIGURE_COLUMN + f, format_quantity(p.pending[f]));
+        g->set_figure(k + 3, FIRST_FIGURE_COLUMN + f, p.delivered[f], CellFormat::Number);
+        g->set_figure(k + 4, FIRST_FIGURE_COLUMN + f, p.pending[f], CellFormat::Number);
     }
 }
 
@@ -596,47 +578,44 @@ void prod_process::write_totals_row(Grid* grid, int r, const QString& text, cons
 {
     grid->set_text(r, 4, text);
     for (int c = 0; c < 9; ++c)
-        grid->set_text(r, FIRST_FIGURE_COLUMN + c, format_quantity(totals[c]));
+        grid->set_figure(r, FIRST_FIGURE_COLUMN + c, totals[c], CellFormat::Number);
     grid->set_text(r, 14, "0");
     grid->set_text(r, 15, "0");
 }
 
 // ---------------------------------------------------------------- entry
 
+Decimal prod_process::typed_total() const
+{
+    Decimal total;
+    for (const Field* size : size_fields_)
+        total += size->number();
+    return total;
+}
+
 void prod_process::update_total()
 {
     tdate->hide_calendar();
-    tqty->setText(worked_out_text(
-        [this] {
-            Decimal total;
-            for (const QLineEdit* box : s1)
-                total += decimal_in(box);
-            return total;
-        },
-        input_column(tqty)));
+    tqty->setText(worked_out_text([this] { return typed_total(); }, {}));
 }
 
 void prod_process::add_entry()
 {
-    if (numbers_refused(okk))
+    if (numbers_refused(add_button))
         return;
-    if (Combo1->current_text().trimmed().isEmpty()) {
+    if (worker_list->current_text().trimmed().isEmpty()) {
         message_box("Please Select Party", "No Party Selected", Icon::Information);
         return;
     }
     // The Mode box holds one of its entries or nothing (the kit refused other text).
-    const QString mode_text = Combo2->currentText().trimmed().toUpper();
+    const QString mode_text = mode_list->currentText().trimmed().toUpper();
     const bool receive = mode_text.startsWith("R");
     QList<Decimal> typed;
     for (int k = 0; k < 8; ++k)
-        typed << decimal_in(s1[k]);
-    // The balance panel shows the stored figures exactly.
-    ExactFigures shown_balance{};
-    for (int k = 0; k < 9; ++k)
-        shown_balance[size_t(k)] = Decimal::from_stored(b1[k]->text());
+        typed << size_fields_[k]->number();
     const QString over_text = "Over Balance Receive is being done";
     const QString over_title = "Balance Limit Crossed";
-    if (receive && stage_limits_receive(stage()) && first_size_over_balance(typed, shown_balance) >= 0) {
+    if (receive && stage_limits_receive(stage()) && first_size_over_balance(typed, shown_balance_) >= 0) {
         message_box(over_text, over_title, Icon::Information);
         return;
     }
@@ -648,14 +627,14 @@ void prod_process::add_entry()
     if (!offered) {
         message_box("Please Select Mode Properly: " + stage_modes(stage()).join(" or "), "Invalid Mode",
                     Icon::Information);
-        Combo2->setFocus(Qt::OtherFocusReason);
+        mode_list->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (number_in(tqty) == 0) {
+    if (typed_total().is_zero()) {
         message_box("Please Enter Qty", "Invalid Qty", Icon::Information);
         return;
     }
-    if (Combo1->chosen_index() < 0) {
+    if (worker_list->chosen_index() < 0) {
         message_box("Please Select Worker Name Properly", QApplication::applicationName());
         return;
     }
@@ -665,13 +644,13 @@ void prod_process::add_entry()
     e.job_card = bno->text();
     e.date = tdate->text();
     e.challan_no = txt_challan->text();
-    e.party = Combo1->current_text();
-    e.party_id = Combo1->current_id();
+    e.party = worker_list->current_text();
+    e.party_id = worker_list->current_id();
     e.mode = mode;
     e.sizes = typed;
-    e.rate = decimal_in(txt_avg);
-    e.tot_pc = decimal_in(tqty);
-    e.amt = decimal_in(txt_amt);
+    e.rate = rate_field_->number();
+    e.tot_pc = typed_total();
+    e.amt = amount_field_->number();
     e.remark = txt_remark->text();
     e.rej = cmb_rej->currentIndex() == 1 ? 1 : 0;
     if (is_job_stage(stage())) {
@@ -684,13 +663,13 @@ void prod_process::add_entry()
         refresh_process_grids();
         return;
     }
-    for (QLineEdit* box : s1)
+    for (QLineEdit* box : size_boxes)
         box->clear();
     txt_avg->clear();
     txt_amt->clear();
     tqty->clear();
     refresh_process_grids();
-    okk->setFocus(Qt::OtherFocusReason);
+    add_button->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------- row commands
@@ -761,7 +740,7 @@ void prod_process::open_bill_details(int row)
 
 void prod_process::update_bill_details()
 {
-    if (numbers_refused(Command5) || bill_row_id_ == 0)
+    if (numbers_refused(update_bill_button) || bill_row_id_ == 0)
         return;
     const bool updated = set_bill_no(stage(), bill_row_id_, bill_no->text());
     bill_frame->setVisible(false);

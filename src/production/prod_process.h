@@ -6,6 +6,7 @@
 #include <QList>
 
 class DateBox;
+class Field;
 class Grid;
 class ItemCombo;
 class QCheckBox;
@@ -38,13 +39,13 @@ public:
 
     // Selection panel
     QLabel* toplabel;
-    QLabel* Label1;          // "Job Order Ref No"
+    QLabel* job_card_label;
     ItemCombo* cmb_Style;    // the job card list
-    QLabel* Label2;          // "Job Worker Name"
-    ItemCombo* Combo1;       // the worker box
-    QPushButton* Command3;   // "&Show"
+    QLabel* worker_label;
+    ItemCombo* worker_list;
+    QPushButton* show_button;
     ItemCombo* cmb_job_type;
-    QCheckBox* Check1;       // previous stage's rows in the issue grid
+    QCheckBox* previous_stage_check;  // the previous stage's rows in the issue grid
     QLabel* lbl_name;
     QLabel* lbl_color;
     QLabel* lbl_detail;
@@ -52,20 +53,20 @@ public:
 
     // Entry panel
     QFrame* style_frame;
-    ItemCombo* Combo2;       // mode: "Issue", "Receive"
+    ItemCombo* mode_list;  // "Issue", "Receive"
     QLineEdit* txt_challan;
     DateBox* tdate;
     SizeRow* sizes;          // s1_0 .. s1_7 and the total box tqty
-    QList<QLineEdit*> s1;    // s1_0 .. s1_11 (8 to 11 never shown)
+    QList<QLineEdit*> size_boxes;  // s1_0 .. s1_11 (8 to 11 never shown)
     QLineEdit* tqty;
     QComboBox* cmb_rej;      // "OK", "REJ"
     QLineEdit* txt_remark;
     QLineEdit* txt_avg;      // price, hidden
     QLineEdit* txt_amt;      // amount, hidden
-    QPushButton* okk;        // "&Add"
+    QPushButton* add_button;
     QFrame* bill_frame;
     QLineEdit* bill_no;
-    QPushButton* Command5;   // "&Update Bill Details"
+    QPushButton* update_bill_button;
 
     // Grids
     QLabel* lissue;
@@ -74,14 +75,14 @@ public:
     QLabel* lreceive;
     Grid* g2;                // receive rows
     QLabel* cap_remark;
-    QPushButton* Command4;   // "&Export" of the issue grid
-    QPushButton* cut_Exp;    // "&Export" of the cloth issue grid
-    QPushButton* Command1;   // "Export" of the receive grid
-    QPushButton* Command2;   // "E&xit"
+    QPushButton* export_issues_button;
+    QPushButton* export_cloth_button;
+    QPushButton* export_receives_button;
+    QPushButton* exit_button;
 
     // Balance panel
     QFrame* bframe;
-    QList<QLabel*> b1;       // b1_0 .. b1_8: XS .. FS and the total
+    QList<QLabel*> balance_labels;  // b1_0 .. b1_8: XS .. FS and the total
 
     // The figures of the last grid refresh.
     const StageFigures& issue_totals() const { return issue_totals_; }
@@ -103,6 +104,8 @@ private:
     void fill_receive_grid(const Rows& rows);
     void write_totals_row(Grid* grid, int r, const QString& label, const StageFigures& totals);
     void add_entry();
+    // The pieces typed, the sum of the size boxes.
+    Decimal typed_total() const;
     void update_total();
 
     // Commands on grid rows and whole grids
@@ -113,8 +116,15 @@ private:
     void open_bill_details(int row);
     void update_bill_details();
 
+    // The fields of the size boxes (XS first), the rate and the amount.
+    QList<Field*> size_fields_;
+    Field* rate_field_ = nullptr;
+    Field* amount_field_ = nullptr;
+
     StageFigures issue_totals_{};
     StageFigures receive_totals_{};
+    // The balance the panel shows: what a receive is held against.
+    StageFigures shown_balance_{};
     bool closed_ = false;
     bool worker_chosen_ = false;  // the user chose or typed a worker: no refresh moves the worker box
     qlonglong bill_row_id_ = 0;  // the receive row of the bill details

@@ -89,57 +89,53 @@ prod_register::prod_register() : Screen("prod_register")
 {
     setWindowTitle("Production Process");
 
-    Label1 = make_label("Label1", "Job Card");
+    job_card_label = make_label("Label1", "Job Card");
     cmb_style = named(new ItemCombo(ItemCombo::Mode::PickOnly), "cmb_style");
     size_combo_by_length(cmb_style, 16);
-    Label2 = make_label("Label2", "Party");
-    Combo1 = named(new ItemCombo(ItemCombo::Mode::PickOnly), "Combo1");
-    size_combo_by_length(Combo1, 30);
-    Label3 = make_label("Label3", "Mode");
+    party_label = make_label("Label2", "Party");
+    party_list = named(new ItemCombo(ItemCombo::Mode::PickOnly), "Combo1");
+    size_combo_by_length(party_list, 30);
+    mode_label = make_label("Label3", "Mode");
     cmb_mode = named(new ItemCombo, "cmb_mode");
-    Label4 = make_label("Label4", "Process");
+    process_label = make_label("Label4", "Process");
     cmb_job_type = named(new ItemCombo(ItemCombo::Mode::PickOnly), "cmb_job_type");
     size_combo_by_length(cmb_job_type, 20);
-    Command3 = make_button("Command3", "&Show");
-    for (QWidget* w : std::initializer_list<QWidget*>{cmb_style, Combo1, cmb_mode, cmb_job_type})
+    show_button = make_button("Command3", "&Show");
+    for (QWidget* w : std::initializer_list<QWidget*>{cmb_style, party_list, cmb_mode, cmb_job_type})
         declare_filter(w);  // what the register shows
 
     auto* panel = new QFrame;
     panel->setFrameShape(QFrame::StyledPanel);
     auto* filters = new QGridLayout(panel);
-    filters->addWidget(Label1, 0, 0);
+    filters->addWidget(job_card_label, 0, 0);
     filters->addWidget(cmb_style, 1, 0);
-    filters->addWidget(Label2, 0, 1);
-    filters->addWidget(Combo1, 1, 1);
-    filters->addWidget(Label3, 0, 2);
+    filters->addWidget(party_label, 0, 1);
+    filters->addWidget(party_list, 1, 1);
+    filters->addWidget(mode_label, 0, 2);
     filters->addWidget(cmb_mode, 1, 2);
-    filters->addWidget(Label4, 0, 3);
+    filters->addWidget(process_label, 0, 3);
     filters->addWidget(cmb_job_type, 1, 3);
     filters->setColumnStretch(4, 1);
-    filters->addWidget(Command3, 1, 5);
+    filters->addWidget(show_button, 1, 5);
 
     g = named(new Grid, "g");
     g->hide();
 
-    Command1 = make_button("Command1", "Export");
-    Command2 = make_button("Command2", "E&xit");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    export_button = make_button("Command1", "Export");
+    exit_button = make_button("Command2", "E&xit");
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(panel);
     main->addWidget(g, 1);
-    main->addLayout(buttons);
+    main->addLayout(button_bar({export_button, exit_button}));
 
     auto* chain = new EnterChain(this);
-    chain->add(cmb_style).add(Combo1);
+    chain->add(cmb_style).add(party_list);
 
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { fill_register(); }));
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { fill_register(); }));
     on_focus_out(cmb_job_type, [this] { fill_register(); });
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 bool prod_register::load()
@@ -166,10 +162,10 @@ bool prod_register::fill_lists()
     }
     cmb_job_type->setVisible(is_job_stage(stage_));
 
-    if (fill_combo_from(Combo1, "SELECT id, name FROM supplier ORDER BY name", {}, "name", "id",
+    if (fill_combo_from(party_list, "SELECT id, name FROM supplier ORDER BY name", {}, "name", "id",
                         ComboEntry{"<Select Party>", 0}) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
-        Combo1->clear_items();
+        party_list->clear_items();
         return false;
     }
 
@@ -196,10 +192,10 @@ void prod_register::fill_register()
         where += mode == ISSUED_ONLY ? " AND mode = 'I'" : " AND mode = 'R'";
     else
         where += " AND mode <> 'B'";
-    const bool by_party = Combo1->chosen_index() > 0;
+    const bool by_party = party_list->chosen_index() > 0;
     if (by_party) {
         where += " AND party_id = ?";
-        values << Combo1->current_id();
+        values << party_list->current_id();
     }
     const bool by_job_card = cmb_style->chosen_index() > 0;
     if (by_job_card) {
@@ -215,7 +211,7 @@ void prod_register::fill_register()
     // already in that order (the job card's, the job worker's, the mode's or
     // the stage's), so the server sorts none of the stage's rows.
     const QString index = by_job_card ? "track_date" : by_party ? "party_date" : one_mode ? "mode_date" : "date";
-    const QString hint = QString(" FORCE INDEX (%1_%2)").arg(table.toLower(), index);
+    const QString hint = " FORCE INDEX (" + table.toLower() + "_" + index + ")";
     const QString sql =
         "SELECT " + register_select_list() + " FROM " + table + hint + where + " ORDER BY date_key, id";
     // A year's rows of a stage are a hundred thousand: they are kept as the
@@ -233,13 +229,13 @@ void prod_register::fill_register()
     // The totals read two values a row, not the formatted cells.
     const int mode_at = rows->position("mode");
     const int pieces_at = rows->position("tot_pc");
-    double issued = 0, received = 0;
+    Decimal issued, received;
     for (int r = 0; r < rows->count(); ++r) {
         const QByteArrayView mode = rows->bytes(r, mode_at).trimmed();
         const bool issue = mode.size() == 1 && (mode[0] == 'I' || mode[0] == 'i');
-        (issue ? issued : received) += rows->bytes(r, pieces_at).toDouble();
+        (issue ? issued : received) += Decimal::from_stored(rows->text(r, pieces_at));
     }
-    g->set_text(totals_row, TOTAL_ISSUED_COLUMN, format_number(issued, CellFormat::Number));
-    g->set_text(totals_row, TOTAL_RECEIVED_COLUMN, format_number(received, CellFormat::Number));
+    g->set_figure(totals_row, TOTAL_ISSUED_COLUMN, issued, CellFormat::Number);
+    g->set_figure(totals_row, TOTAL_RECEIVED_COLUMN, received, CellFormat::Number);
     g->show();
 }

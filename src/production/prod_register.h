@@ -26,18 +26,18 @@ public:
     // The stage table this register lists.
     const QString& stage() const { return stage_; }
 
-    QLabel* Label1;           // "Job Card"
+    QLabel* job_card_label;
     ItemCombo* cmb_style;     // job card filter
-    QLabel* Label2;           // "Party"
-    ItemCombo* Combo1;        // job worker filter
-    QLabel* Label3;           // "Mode"
+    QLabel* party_label;
+    ItemCombo* party_list;    // job worker filter
+    QLabel* mode_label;
     QComboBox* cmb_mode;      // "Issued only", "Received only", "All"
-    QLabel* Label4;           // "Process"
+    QLabel* process_label;
     ItemCombo* cmb_job_type;  // job type of the job work stage
-    QPushButton* Command3;    // "&Show"
+    QPushButton* show_button;
     Grid* g;
-    QPushButton* Command1;    // "Export"
-    QPushButton* Command2;    // "E&xit"
+    QPushButton* export_button;
+    QPushButton* exit_button;
 
 private:
     bool fill_lists();

@@ -55,9 +55,9 @@ Rows stage_rows(const QString& stage, const QString& job_card, QChar mode, const
     QVariantList values;
     const QString where = job_card_condition(stage, job_type, values, job_card);
     values << QString(mode);
-    return db_select(QString("SELECT id, date, party, party_id, mode, %1, remark, rej, challan_no, bill_no "
-                             "FROM %2 WHERE %3 AND mode = ? ORDER BY id")
-                         .arg(FIGURE_COLUMNS, stage_table(stage), where),
+    return db_select("SELECT id, date, party, party_id, mode, " + QString(FIGURE_COLUMNS) +
+                         ", remark, rej, challan_no, bill_no FROM " + stage_table(stage) + " WHERE " + where +
+                         " AND mode = ? ORDER BY id",
                      values);
 }
 
@@ -66,7 +66,7 @@ StageFigures row_figures(const Row& row)
     static const char* const names[] = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "tot_pc"};
     StageFigures f{};
     for (int k = 0; k < 9; ++k)
-        f[k] = row.number(names[k]);
+        f[k] = row.decimal(names[k]);
     return f;
 }
 
@@ -74,32 +74,31 @@ std::optional<StageFigures> received_in(const QString& stage, const QString& job
 {
     QStringList sums;
     for (const char* column : {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "tot_pc"})
-        sums << QString("SUM(IF(rej = 0, %1, 0))").arg(column);
-    const auto row = db_first(QString("SELECT COUNT(*), %1 FROM %2 WHERE track_key = UPPER(TRIM(?)) AND mode = 'R'")
-                                  .arg(sums.join(", "), stage_table(stage)),
+        sums << "SUM(IF(rej = 0, " + QString(column) + ", 0))";
+    const auto row = db_first("SELECT COUNT(*), " + sums.join(", ") + " FROM " + stage_table(stage) +
+                                  " WHERE track_key = UPPER(TRIM(?)) AND mode = 'R'",
                               {job_card});
     if (!row || row->integer(0) == 0)
         return std::nullopt;
     StageFigures f{};
     for (int k = 0; k < 9; ++k)
-        f[k] = row->number(1 + k);
+        f[k] = row->decimal(1 + k);
     return f;
 }
 
-ExactFigures live_balance(const QString& stage, const QString& job_card, const QString& job_type)
+StageFigures live_balance(const QString& stage, const QString& job_card, const QString& job_type)
 {
     QVariantList values;
     const QString where = job_card_condition(stage, job_type, values, job_card);
-    const Rows sums = db_select(QString("SELECT mode, SUM(xs), SUM(s), SUM(m), SUM(l), SUM(xl), SUM(xxl), "
-                                        "SUM(xxxl), SUM(fs), SUM(tot_pc) FROM %1 WHERE %2 "
-                                        "AND mode IN ('I', 'R') GROUP BY mode")
-                                    .arg(stage_table(stage), where),
+    const Rows sums = db_select("SELECT mode, SUM(xs), SUM(s), SUM(m), SUM(l), SUM(xl), SUM(xxl), SUM(xxxl), "
+                                "SUM(fs), SUM(tot_pc) FROM " + stage_table(stage) + " WHERE " + where +
+                                    " AND mode IN ('I', 'R') GROUP BY mode",
                                 values);
-    ExactFigures balance{};
+    StageFigures balance{};
     for (const Row& r : sums) {
         const bool issued = r.text(0) == "I";
         for (int k = 0; k < 9; ++k) {
-            const Decimal figure = Decimal::from_stored(r.text(1 + k));
+            const Decimal figure = r.decimal(1 + k);
             balance[size_t(k)] += issued ? figure : -figure;
         }
     }
@@ -109,7 +108,7 @@ ExactFigures live_balance(const QString& stage, const QString& job_card, const Q
 namespace {
 
 // Replaces the job card's balance rows by one row of these figures.
-void store_balance_row(const BalanceRow& row, const QVariantList& figure_values)
+void store_balance_row(const BalanceRow& row, const StageFigures& figures)
 {
     const QString table = stage_table(row.stage);
     StageGuard guard(row.stage, row.job_card);
@@ -118,16 +117,16 @@ void store_balance_row(const BalanceRow& row, const QVariantList& figure_values)
     // job cards go, and two workstations saving different job cards of the
     // stage at once would deadlock. The stage lock keeps the ids current.
     QVariantList old_rows;
-    for (const Row& r : db_select(QString("SELECT id FROM %1 WHERE mode = 'B' AND track_key = UPPER(TRIM(?))").arg(table),
-                                  {row.job_card}))
+    for (const Row& r :
+         db_select("SELECT id FROM " + table + " WHERE mode = 'B' AND track_key = UPPER(TRIM(?))", {row.job_card}))
         old_rows << r.integer(0);
     if (!old_rows.isEmpty())
-        db_exec(QString("DELETE FROM %1 WHERE id IN (%2)").arg(table, placeholders(old_rows.size())), old_rows);
+        db_exec("DELETE FROM " + table + " WHERE id IN (" + placeholders(old_rows.size()) + ")", old_rows);
     Columns values = {{"track_code", row.job_card}, {"date", row.date},   {"party", row.party},
                       {"party_id", row.party_id},   {"mode", "B"}};
-    const QStringList figures = QString(FIGURE_COLUMNS).split(", ");
-    for (int k = 0; k < figures.size(); ++k)
-        values.push_back({figures[k], figure_values.value(k)});
+    const QStringList columns = QString(FIGURE_COLUMNS).split(", ");
+    for (int k = 0; k < columns.size(); ++k)
+        values.push_back({columns[k], figures[size_t(k)].text()});
     if (is_job_stage(row.stage))
         values.insert(values.end(), {{"type", row.job_type}, {"type_id", row.job_type_id}});
     insert_row(table, values);
@@ -139,29 +138,18 @@ void store_balance_row(const BalanceRow& row, const QVariantList& figure_values)
 StageFigures write_balance_row(const BalanceRow& row, const StageFigures& issued, const StageFigures& received)
 {
     const StageFigures balance = balance_of(issued, received);
-    QVariantList values;
-    for (double figure : balance)
-        values << figure;
-    store_balance_row(row, values);
+    store_balance_row(row, balance);
     return balance;
 }
 
-ExactFigures write_balance_row(const BalanceRow& row, const Rows& issues, const Rows& receives)
+StageFigures write_balance_row(const BalanceRow& row, const Rows& issues, const Rows& receives)
 {
-    const QStringList figures = QString(FIGURE_COLUMNS).split(", ");
-    QVariantList values;
-    ExactFigures balance{};
-    for (int k = 0; k < figures.size(); ++k) {
-        Decimal left;
-        for (const Row& r : issues)
-            left += Decimal::from_stored(r.text(figures[k]));
-        for (const Row& r : receives)
-            left -= Decimal::from_stored(r.text(figures[k]));
-        values << left.text();
-        balance[size_t(k)] = left;
-    }
-    store_balance_row(row, values);
-    return balance;
+    StageFigures issued{}, received{};
+    for (const Row& r : issues)
+        add_figures(issued, row_figures(r));
+    for (const Row& r : receives)
+        add_figures(received, row_figures(r));
+    return write_balance_row(row, issued, received);
 }
 
 EntryResult save_stage_entry(const StageEntry& e)
@@ -188,11 +176,10 @@ EntryResult save_stage_entry(const StageEntry& e)
 
 bool delete_stage_row(const QString& stage, qlonglong id)
 {
-    return db_exec(QString("DELETE FROM %1 WHERE id = ? AND mode IN ('I', 'R')").arg(stage_table(stage)), {id}) > 0;
+    return db_exec("DELETE FROM " + stage_table(stage) + " WHERE id = ? AND mode IN ('I', 'R')", {id}) > 0;
 }
 
 bool set_bill_no(const QString& stage, qlonglong id, const QString& bill_no)
 {
-    return db_exec(QString("UPDATE %1 SET bill_no = ? WHERE id = ? AND mode = 'R'").arg(stage_table(stage)),
-                   {bill_no, id}) > 0;
+    return db_exec("UPDATE " + stage_table(stage) + " SET bill_no = ? WHERE id = ? AND mode = 'R'", {bill_no, id}) > 0;
 }

@@ -1,9 +1,5 @@
 #include "production/stage_rules.h"
 
-#include "core/kit/numbers.h"
-
-#include <cmath>
-
 QString stage_key(const QString& stage)
 {
     return stage.trimmed().toUpper();
@@ -47,7 +43,7 @@ StageFigures balance_of(const StageFigures& issued, const StageFigures& received
     return b;
 }
 
-int first_size_over_balance(const QList<Decimal>& sizes, const ExactFigures& balance)
+int first_size_over_balance(const QList<Decimal>& sizes, const StageFigures& balance)
 {
     for (int k = 0; k < 8 && k < sizes.size(); ++k)
         if (sizes[k] > balance[k])
@@ -65,14 +61,14 @@ PendingFigures pending_figures(const StageFigures& delivered, const StageFigures
     return p;
 }
 
-QString expected_pieces_text(double issued_qty, double consumption_per_piece)
+QString expected_pieces_text(const Decimal& issued_qty, const Decimal& consumption_per_piece)
 {
-    if (!(consumption_per_piece > 0))
+    if (consumption_per_piece <= Decimal(0))
         return {};
-    const double pieces = round_half_even(issued_qty / consumption_per_piece);
-    if (pieces == 0)
+    const Decimal pieces = issued_qty.divided(consumption_per_piece, 0, Rounding::HalfToEven);
+    if (pieces.is_zero())
         return {};
-    return plain_number_text(pieces);
+    return pieces.text();
 }
 
 QString challan_title(const QString& stage, const QString& screen_title, bool receive)

@@ -12,10 +12,9 @@
 // EMBROIDERY, sample, Rejection). The rules look at the name trimmed and
 // upper-cased: its first letter, its first two letters or the whole name.
 
-// Nine figures of a job card in a stage: XS, S, M, L, XL, XXL, XXXL, FS and the total.
-using StageFigures = std::array<double, 9>;
-// The same figures exact, as stored: what a receive is held against.
-using ExactFigures = std::array<Decimal, 9>;
+// Nine figures of a job card in a stage: XS, S, M, L, XL, XXL, XXXL, FS and
+// the total, every digit as stored.
+using StageFigures = std::array<Decimal, 9>;
 inline constexpr int FIGURE_TOTAL = 8;
 
 // The stage name as the rules compare it: trimmed and upper-cased.
@@ -43,7 +42,7 @@ StageFigures balance_of(const StageFigures& issued, const StageFigures& received
 
 // The first size (0 = XS .. 7 = FS) whose entered pieces are above the balance
 // of that size, or -1 when none is. Equal passes; the total is not compared.
-int first_size_over_balance(const QList<Decimal>& sizes, const ExactFigures& balance);
+int first_size_over_balance(const QList<Decimal>& sizes, const StageFigures& balance);
 
 // The previous stage's rows of the issue grid: what the previous stage
 // delivered (what it received back from its workers) and what of it is still
@@ -55,9 +54,9 @@ struct PendingFigures {
 PendingFigures pending_figures(const StageFigures& delivered, const StageFigures& issued_here);
 
 // Pieces the issued cloth should give: issued quantity over consumption per
-// piece, rounded to a whole number; empty when the consumption is not positive
-// or the pieces round to 0.
-QString expected_pieces_text(double issued_qty, double consumption_per_piece);
+// piece, worked out exactly and rounded to a whole number (halves to even);
+// empty when the consumption is not positive or the pieces round to 0.
+QString expected_pieces_text(const Decimal& issued_qty, const Decimal& consumption_per_piece);
 
 // Title of a challan printed from a stage row. The four tests run in order and
 // the last one that matches gives the title: stage beginning with "C" cutting,

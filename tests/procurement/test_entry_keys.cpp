@@ -255,7 +255,7 @@ TEST_F(EntryKeys, OneEnterPerFieldStoresEveryValueInItsOwnColumn)
     ASSERT_EQ(focused(), s->tno);
     key(Qt::Key_Return);  // number
     key(Qt::Key_Return);  // date
-    ASSERT_EQ(focused_field(), s->Combo1);
+    ASSERT_EQ(focused_field(), s->supplier_list);
     key(Qt::Key_Return);  // supplier, from its open list
     ASSERT_EQ(focused_field(), s->cmb_order_type);
     key(Qt::Key_Return);  // type
@@ -278,16 +278,16 @@ TEST_F(EntryKeys, OneEnterPerFieldStoresEveryValueInItsOwnColumn)
     ASSERT_EQ(focused(), s->txt_remark);
     keys("urgent");
     key(Qt::Key_Return);
-    ASSERT_EQ(focused(), s->okk);
+    ASSERT_EQ(focused(), s->add_button);
     EXPECT_EQ(s->txt_amt->text(), "28350");
     key(Qt::Key_Return);  // Add
 
     const Row line = row_of("SELECT * FROM grey_po_det ORDER BY id DESC LIMIT 1");
     EXPECT_EQ(line.text("track_code"), "JC1");
-    EXPECT_DOUBLE_EQ(line.number("ext_perc"), 5);
-    EXPECT_DOUBLE_EQ(line.number("tot_qty"), 180);
-    EXPECT_DOUBLE_EQ(line.number("rate"), 157.5);
-    EXPECT_DOUBLE_EQ(line.number("amt"), 28350);
+    EXPECT_EQ(line.decimal("ext_perc"), Decimal(5));
+    EXPECT_EQ(line.decimal("tot_qty"), Decimal(180));
+    EXPECT_EQ(line.decimal("rate"), Decimal::from_stored("157.5"));
+    EXPECT_EQ(line.decimal("amt"), Decimal(28350));
     EXPECT_EQ(line.text("date"), "31/12/2026");
     EXPECT_EQ(line.text("remark"), "urgent");
     EXPECT_EQ(row_of("SELECT party FROM grey_po_master ORDER BY tran_no DESC LIMIT 1").text("party"), "Amman Dyeing Works");
@@ -323,11 +323,11 @@ TEST_F(EntryKeys, TypedQuantityIsReadOnlyWhenItIsOneNumber)
         type_into(s->mdate, "31/12/2026");
         if (!c.stored)
             dialogs.expect_message(c.title, c.text, Icon::Information);
-        click(s->okk);
+        click(s->add_button);
         dialogs.verify();
         if (c.stored) {
             EXPECT_EQ(count_rows("grey_po_det"), 1);
-            EXPECT_DOUBLE_EQ(row_of("SELECT tot_qty FROM grey_po_det").number("tot_qty"), QString(c.stored).toDouble());
+            EXPECT_EQ(row_of("SELECT tot_qty FROM grey_po_det").decimal("tot_qty"), Decimal::from_stored(c.stored));
         } else {
             EXPECT_EQ(count_rows("grey_po_det"), 0);
         }
@@ -360,7 +360,7 @@ TEST_F(EntryKeys, AnOrderLineStoresWhatItShows)
         type_into(s->mdate, "31/12/2026");
         type_into(r.box, r.typed);
         dialogs.expect_message(r.title, r.text, Icon::Information);
-        click(s->okk);
+        click(s->add_button);
         dialogs.verify();
         EXPECT_EQ(QApplication::focusWidget(), r.box);
         EXPECT_EQ(count_rows("dye_po_det"), 0);
@@ -375,7 +375,7 @@ TEST_F(EntryKeys, AnOrderLineStoresWhatItShows)
     type_into(s->mdate, "31/12/2026");
     EXPECT_EQ(s->txt_amt->text(), "8.5182");
     EXPECT_EQ(s->net_qty->text(), "0.32");
-    click(s->okk);
+    click(s->add_button);
     const Row line = row_of("SELECT tot_qty, lshort, net_qty, rate, amt FROM dye_po_det");
     EXPECT_EQ(line.text("tot_qty"), "2.5555");
     EXPECT_EQ(line.text("lshort"), "12.50");

@@ -59,7 +59,7 @@ TEST_F(GreyPoform, EachMenuItemOpensItsModeAndSavesItsHeaderInItsOwnTable)
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->windowTitle(), m.title);
         EXPECT_EQ(s->toplabel->text(), m.title);
-        EXPECT_EQ(s->LINV_NO->text(), m.number_label);
+        EXPECT_EQ(s->number_label->text(), m.number_label);
         EXPECT_EQ(s->lbl_type->isVisible(), !m.types.isEmpty());
         EXPECT_EQ(s->cmb_order_type->isVisible(), !m.types.isEmpty());
         if (!m.types.isEmpty()) {
@@ -69,21 +69,21 @@ TEST_F(GreyPoform, EachMenuItemOpensItsModeAndSavesItsHeaderInItsOwnTable)
         EXPECT_EQ(s->lframe->isVisible(), m.lframe_visible);
         EXPECT_EQ(s->tno->text(), "7");
         EXPECT_EQ(s->tdate->text(), today_text());
-        EXPECT_EQ(entries(s->Combo1), (QStringList{"Amman Dyeing Works", "Sri Ganesh Textiles"}));
+        EXPECT_EQ(entries(s->supplier_list), (QStringList{"Amman Dyeing Works", "Sri Ganesh Textiles"}));
         EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2", "JC3"}));
         EXPECT_EQ(s->focusWidget(), s->tno);
 
         // Enter runs from the supplier to the type list where there is one.
-        move_to(s->Combo1);
+        move_to(s->supplier_list);
         close_popup();
-        press_key(s->Combo1, Qt::Key_Return);
+        press_key(s->supplier_list, Qt::Key_Return);
         close_popup();
         EXPECT_EQ(s->focusWidget(), m.types.isEmpty() ? static_cast<QWidget*>(s->cmb_style)
                                                        : static_cast<QWidget*>(s->cmb_order_type));
 
-        choose(s->Combo1, "Sri Ganesh Textiles");
+        choose(s->supplier_list, "Sri Ganesh Textiles");
         type_into(s->tdate, "12/12/2026");
-        click(s->Command1);
+        click(s->save_button);
 
         for (const QString& t : order_headers)
             EXPECT_EQ(count_rows(t, "tran_no = 7"), t == m.master ? 1 : 0) << t.toStdString();
@@ -144,8 +144,8 @@ TEST_F(GreyPoform, ADocumentNumberLeftShowsItsStoredHeader)
               {amman});
     grey_poform* s = open_order("mnuprinting");
     ASSERT_NE(s, nullptr);
-    const QString first_supplier = s->Combo1->itemText(0);
-    choose(s->Combo1, "Sri Ganesh Textiles");
+    const QString first_supplier = s->supplier_list->itemText(0);
+    choose(s->supplier_list, "Sri Ganesh Textiles");
     ASSERT_NE(first_supplier, "Sri Ganesh Textiles");
     choose(s->cmb_order_type, "Pigment Printing");
     type_into(s->tdate, "01/11/2026");
@@ -155,7 +155,7 @@ TEST_F(GreyPoform, ADocumentNumberLeftShowsItsStoredHeader)
     type_into(s->tno, "9");
     press_key(s->tno, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->tdate);
-    EXPECT_EQ(s->Combo1->current_text(), first_supplier);
+    EXPECT_EQ(s->supplier_list->current_text(), first_supplier);
     EXPECT_EQ(s->cmb_order_type->current_text(), "Rotary Printing");
     EXPECT_EQ(s->tdate->text(), today_text());
     EXPECT_EQ(s->tno->text(), "9");
@@ -163,12 +163,12 @@ TEST_F(GreyPoform, ADocumentNumberLeftShowsItsStoredHeader)
     type_into(s->tno, "3");
     move_to(s->tdate);
     EXPECT_EQ(s->tdate->text(), "05/11/2026");
-    EXPECT_EQ(s->Combo1->current_text(), "Amman Dyeing Works");
+    EXPECT_EQ(s->supplier_list->current_text(), "Amman Dyeing Works");
     EXPECT_EQ(s->cmb_order_type->current_text(), "Pigment Printing");
 
     // Saved again, it is updated in place.
     type_into(s->tdate, "06/11/2026");
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(count_rows("print_po_master"), 1);
     EXPECT_EQ(first_text("SELECT tran_date FROM print_po_master WHERE tran_no = 3"), "06/11/2026");
 }
@@ -179,18 +179,18 @@ TEST_F(GreyPoform, SaveWithAnInvalidDateWritesNothingAndStillStartsANewDocument)
     ASSERT_NE(s, nullptr);
     type_into(s->tdate, "31/02/2026");
     dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(count_rows("dye_po_master"), 0);
     EXPECT_EQ(s->tno->text(), "1");
     EXPECT_EQ(s->tdate->text(), today_text());
     // In the printing and dyeing modes the process list holds each process once after any Save.
     // A Save on the new document nobody made stores nothing.
-    choose(s->Combo1, "Sri Ganesh Textiles");
-    click(s->Command1);
+    choose(s->supplier_list, "Sri Ganesh Textiles");
+    click(s->save_button);
     dialogs.expect_message("Nothing to Save",
                            "Choose the Supplier or add a line: Document No. 2 holds nothing to save",
                            Icon::Information);
-    click(s->Command1);
+    click(s->save_button);
     dialogs.verify();
     EXPECT_EQ(entries(s->cmb_order_type), (QStringList{"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}));
     EXPECT_EQ(count_rows("dye_po_master"), 1);
@@ -210,14 +210,14 @@ TEST_F(GreyPoform, SaveStoresTheHeaderAndTheNextDocumentStartsClean)
     type_into(s->rate, "12");
     type_into(s->ext_perc, "5");
     type_into(s->txt_remark, "urgent");
-    click(s->okk);
+    click(s->add_button);
     ASSERT_EQ(count_rows("grey_po_det"), 1);
     ASSERT_NE(s->g->text(1, 2), "");
 
     type_into(s->tot_qty, "15");
     type_into(s->rate, "9");
     s->cmb_style->setEditText("NO-SUCH-CARD");
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(count_rows("grey_po_master"), 1);
     EXPECT_EQ(s->tno->text(), "2");
     for (int c = 1; c < s->g->columnCount(); ++c)
@@ -242,11 +242,11 @@ TEST_F(GreyPoform, TheScreenKeepsItsOwnTablesWhateverLaterCommandsHandOver)
     focus_on(main_window());
     focus_on(s->tno);
 
-    choose(s->Combo1, "Amman Dyeing Works");
+    choose(s->supplier_list, "Amman Dyeing Works");
     choose_job(s, "JC1");
     type_into(s->tot_qty, "630");
     type_into(s->mdate, "20/01/2027");
-    click(s->okk);
+    click(s->add_button);
 
     EXPECT_EQ(count_rows("grey_po_master"), 1);
     EXPECT_EQ(count_rows("grey_po_det"), 1);
@@ -263,7 +263,7 @@ TEST_F(GreyPoform, AnotherModeReloadsTheScreenAndAsksWhenATypedLineWouldBeLost)
     choose_job(s, "JC1");
     type_into(s->tot_qty, "630");
     type_into(s->mdate, "20/01/2027");
-    click(s->okk);
+    click(s->add_button);
     ASSERT_EQ(count_rows("grey_po_det"), 1);
 
     // Nothing typed since the last Add: the dyeing command reloads the screen in its own mode.
@@ -425,7 +425,7 @@ TEST_F(GreyPoform, QuantitiesFollowTheBoxesAsTheyAreTyped)
     }
 
     // The chain: Order Qty, L-Short, Rate, Delivery Date, Remark, Add.
-    const QList<QWidget*> chain = {s->tot_qty, s->lshort, s->rate, s->mdate, s->txt_remark, s->okk};
+    const QList<QWidget*> chain = {s->tot_qty, s->lshort, s->rate, s->mdate, s->txt_remark, s->add_button};
     for (int i = 0; i + 1 < chain.size(); ++i) {
         move_to(chain[i]);
         press_key(chain[i], Qt::Key_Return);
@@ -502,8 +502,8 @@ TEST_F(GreyPoform, TheCalendarWritesTheDateAndMovesOn)
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(s);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
-    EXPECT_FALSE(s->Combo1->view()->isVisible()) << "the focus alone opens no list";
+    EXPECT_EQ(QApplication::focusWidget(), s->supplier_list);
+    EXPECT_FALSE(s->supplier_list->view()->isVisible()) << "the focus alone opens no list";
 
     move_to(s->mdate);
     press_key(s->mdate, Qt::Key_F4);

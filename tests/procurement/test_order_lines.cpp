@@ -22,7 +22,7 @@ protected:
         type_into(s->rate, rate_text);
         type_into(s->mdate, delivery);
         type_into(s->txt_remark, remark);
-        click(s->okk);
+        click(s->add_button);
     }
 
     QStringList line(const QString& table, int id, const QStringList& columns)
@@ -30,7 +30,7 @@ protected:
         const Row r = row_of("SELECT " + columns.join(", ") + " FROM " + table + " WHERE id = ?", {id});
         QStringList texts;
         for (int i = 0; i < r.count(); ++i)
-            texts << (r.name(i) == "item_id" || r.name(i) == "tran_no" ? r.text(i) : plain_number_text(val(r.text(i))));
+            texts << (r.name(i) == "item_id" || r.name(i) == "tran_no" ? r.text(i) : r.decimal(i).text());
         return texts;
     }
 };
@@ -39,7 +39,7 @@ TEST_F(OrderLines, AFabricPurchaseOrderOfThreeLines)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Sri Ganesh Textiles");
+    choose(s->supplier_list, "Sri Ganesh Textiles");
     type_into(s->tdate, "14/12/2026");
     choose_job(s, "JC1");
 
@@ -118,7 +118,7 @@ TEST_F(OrderLines, AnotherJobCardDoesNotKeepTheLastLinesOrderQty)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Sri Ganesh Textiles");
+    choose(s->supplier_list, "Sri Ganesh Textiles");
     choose_job(s, "JC1");
     add(s, "Cotton Twill", "5", "630", "42.5", "20/01/2027", "");
     ASSERT_EQ(count_rows("grey_po_det"), 1);
@@ -131,7 +131,7 @@ TEST_F(OrderLines, AnotherJobCardDoesNotKeepTheLastLinesOrderQty)
     type_into(s->rate, "40");
     type_into(s->mdate, "25/01/2027");
     dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("grey_po_det"), 1) << "no line of JC3 with JC1's quantity";
 
@@ -142,9 +142,9 @@ TEST_F(OrderLines, AnotherJobCardDoesNotKeepTheLastLinesOrderQty)
     EXPECT_EQ(s->tot_qty->text(), "75") << "the same job card left again keeps the typed figure";
     type_into(s->rate, "40");
     type_into(s->mdate, "25/01/2027");
-    click(s->okk);
+    click(s->add_button);
     const Row last = row_of("SELECT track_code, tot_qty FROM grey_po_det ORDER BY id DESC LIMIT 1");
-    EXPECT_EQ(last.text("track_code") + " " + plain_number_text(val(last.text("tot_qty"))), "JC3 75");
+    EXPECT_EQ(last.text("track_code") + " " + last.decimal("tot_qty").text(), "JC3 75");
 }
 
 TEST_F(OrderLines, TheLShortOfAJobOrderLineIsStoredWithItsNetQuantity)
@@ -156,13 +156,13 @@ TEST_F(OrderLines, TheLShortOfAJobOrderLineIsStoredWithItsNetQuantity)
     type_into(s->tot_qty, "200");
     type_into(s->lshort, "95");
     type_into(s->mdate, "20/01/2027");
-    click(s->okk);
+    click(s->add_button);
     const auto stored = db_first("SELECT lshort, net_qty, tot_qty FROM dye_po_det");
     ASSERT_TRUE(stored.has_value());
     const Row& r = *stored;
-    EXPECT_EQ(val(r.text("lshort")), 95);
-    EXPECT_EQ(val(r.text("net_qty")), 190);
-    EXPECT_EQ(val(r.text("tot_qty")), 200);
+    EXPECT_EQ(r.decimal("lshort"), Decimal(95));
+    EXPECT_EQ(r.decimal("net_qty"), Decimal(190));
+    EXPECT_EQ(r.decimal("tot_qty"), Decimal(200));
     EXPECT_EQ(first_text("SELECT user_time FROM dye_po_master"), "Reactive Dyeing");
 }
 
@@ -196,7 +196,7 @@ TEST_F(OrderLines, ARefusedAddWritesNoLine)
         type_into(s->tot_qty, c.order_qty);
         type_into(s->mdate, c.delivery);
         dialogs.expect_message(c.title, c.text, Icon::Information);
-        click(s->okk);
+        click(s->add_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("trim_iss_master"), c.headers);
         EXPECT_EQ(count_rows("trim_iss_det"), 0);
@@ -212,7 +212,7 @@ TEST_F(OrderLines, DeleteAsksForALineAndLeavesEmptyRowsAlone)
         choose(s->cmb_item, item);
         type_into(s->tot_qty, "100");
         type_into(s->mdate, "20/01/2027");
-        click(s->okk);
+        click(s->add_button);
     }
     ASSERT_EQ(count_rows("grey_po_det"), 2);
     Grid* g = s->g;
@@ -309,7 +309,7 @@ TEST_F(OrderLines, ANumberTakenByAnotherWorkstationMovesTheDocumentOn)
     dialogs.expect_message("Number Changed",
                            "Document No. 1 was saved by another user. This document is saved as No. 2.",
                            Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(first_text("SELECT party FROM trim_po_master WHERE tran_no = 1"), "Other");
@@ -318,7 +318,7 @@ TEST_F(OrderLines, ANumberTakenByAnotherWorkstationMovesTheDocumentOn)
 
     // The next Add updates this screen's own document 2 in place.
     type_into(s->mdate, "21/01/2027");
-    click(s->okk);
+    click(s->add_button);
     EXPECT_EQ(count_rows("trim_po_master"), 2);
     EXPECT_EQ(count_rows("trim_po_det", "tran_no = 2"), 2);
 }
@@ -336,11 +336,11 @@ TEST_F(OrderLines, TheBoxesTakeNoMoreThanTheirColumnsHold)
     EXPECT_EQ(s->txt_remark->text(), QString(300, 'r'));
     dialogs.expect_message("Invalid Remark (If Any)", "Remark (If Any) takes at most 255 characters",
                            Icon::Information);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("trim_iss_det"), 0);
     s->txt_remark->setText(QString(255, 'r'));
-    click(s->okk);
+    click(s->add_button);
     EXPECT_EQ(first_text("SELECT date FROM trim_iss_det"), "20/01/2027");
     EXPECT_EQ(first_text("SELECT CHAR_LENGTH(remark) FROM trim_iss_det"), "255");
 }
@@ -361,7 +361,7 @@ TEST_F(OrderRaceWorker, OrdersInRounds)
     ASSERT_NE(s, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
         const QString tag = QString::number(race_tag(round));
-        choose(s->Combo1, "Sri Ganesh Textiles");
+        choose(s->supplier_list, "Sri Ganesh Textiles");
         type_into(s->tdate, race_date(round));
         choose_job(s, "JC1");
         race_barrier_before_save();
@@ -370,7 +370,7 @@ TEST_F(OrderRaceWorker, OrdersInRounds)
         // Every workstation has its document before any of them asks for the
         // next number, so that in each round they all ask for the same one.
         race_barrier();
-        click(s->Command1);
+        click(s->save_button);
     }
 }
 

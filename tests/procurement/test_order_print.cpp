@@ -69,7 +69,7 @@ protected:
         type_into(s->rate, rate_text);
         type_into(s->mdate, delivery);
         type_into(s->txt_remark, remark);
-        click(s->okk);
+        click(s->add_button);
     }
 
     // A document of three lines typed on the screen of `menu` for Sri Ganesh
@@ -79,7 +79,7 @@ protected:
         grey_poform* s = open_order(menu);
         if (!s)
             return nullptr;
-        choose(s->Combo1, "Sri Ganesh Textiles");
+        choose(s->supplier_list, "Sri Ganesh Textiles");
         type_into(s->tdate, "14/12/2026");
         choose_job(s, "JC1");
         const bool trims = s->cmb_item->findText("Zip 7in") >= 0;
@@ -101,7 +101,7 @@ TEST_F(OrderPrint, AFabricPurchaseOrderPrintsItsLinesAndTotals)
 {
     grey_poform* s = three_lines("mnugrey");
     ASSERT_NE(s, nullptr);
-    click(s->Command4);
+    click(s->print_button);
 
     // The screen has moved on to the next document.
     EXPECT_EQ(s->tno->text(), "2");
@@ -159,13 +159,13 @@ TEST_F(OrderPrint, EachModePrintsItsTitleThroughItsTemplate)
         QFile::remove(output(QString(c.report) + ".pdf"));
         grey_poform* s = three_lines(c.menu);
         ASSERT_NE(s, nullptr);
-        click(s->Command4);
+        click(s->print_button);
 
         const auto rows = staged({"doc_name", "EXT_QTY", "TTOT_QTY", "tran_no", "name"});
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows[0][0], c.title);
-        EXPECT_EQ(val(rows[0][1]), c.ordered_quantity ? 5 : 0);
-        EXPECT_EQ(val(rows[0][2]), c.ordered_quantity ? 630 : 0);
+        EXPECT_EQ(Decimal::from_stored(rows[0][1]), Decimal(c.ordered_quantity ? 5 : 0));
+        EXPECT_EQ(Decimal::from_stored(rows[0][2]), Decimal(c.ordered_quantity ? 630 : 0));
         EXPECT_EQ(rows[0][3], "1");
         EXPECT_EQ(rows[0][4], "Sri Ganesh Textiles");
 
@@ -181,7 +181,7 @@ TEST_F(OrderPrint, ADocumentWithoutLinesIsNotPrinted)
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
     dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
-    click(s->Command4);
+    click(s->print_button);
     dialogs.verify();
     // Nobody made the document: the print stores nothing and stays on it.
     EXPECT_EQ(count_rows("grey_po_master"), 0);
@@ -203,7 +203,7 @@ TEST_F(OrderPrint, ThePrintRefreshesTheUnitsOfTheFabricsOnTheDocumentOnly)
     db_insert("INSERT INTO bomm (sku, track_code, grey, grey_qty, uom) VALUES ('ST', 'JC1', 'Lycra Jersey', 1, 'MTR')");
     db_insert("INSERT INTO `trim` (name, unit, width) VALUES ('Cotton Twill', 'ROLL', 'x')");
 
-    click(s->Command4);
+    click(s->print_button);
 
     const Rows rows = db_select("SELECT track_code, grey, `trim`, uom, width FROM bomm ORDER BY id");
     QStringList seen;
@@ -224,7 +224,7 @@ TEST_F(OrderPrint, ThePrintKeepsTheModeTheScreenWasOpenedIn)
     g_doc_mode = "pur_in";
     g_master_table = "grey_rec_master";
     g_detail_table = "grey_rec_det";
-    click(s->Command4);
+    click(s->print_button);
     EXPECT_TRUE(QFile::exists(output("prn_chn.pdf")));
     EXPECT_FALSE(QFile::exists(output("pur_in.pdf")));
     EXPECT_EQ(staged({"doc_name"}).size(), 3u);

@@ -188,8 +188,8 @@ TEST_F(PendingTest, EachMenuCommandOpensItsModeWithItsLists)
         EXPECT_EQ(s->cmb_job->currentIndex(), 0);
         EXPECT_EQ(entries(s->cmb_party),
                   (QStringList{"< All> ", "Amman Dyeing Works", "Kumar Knits", "Sri Ganesh Textiles"}));
-        EXPECT_EQ(s->Combo1->itemText(0), "< All Items > ");
-        EXPECT_EQ(s->Combo1->itemText(1), c.first_item);
+        EXPECT_EQ(s->item_list->itemText(0), "< All Items > ");
+        EXPECT_EQ(s->item_list->itemText(1), c.first_item);
         EXPECT_EQ(plain_entries(s->sort_type), (QStringList{"ID", "Date", "Party", "Item", "Job Card"}));
         EXPECT_EQ(s->sort_type->currentText(), "ID");
     }
@@ -227,10 +227,10 @@ TEST_F(PendingTest, FiltersAloneAndTogetherGiveTheirLinesTotalsAndBalance)
         SCOPED_TRACE((c.job + "/" + c.party + "/" + c.item).toStdString());
         choose(s->cmb_job, c.job.isEmpty() ? "< All> " : c.job);
         choose(s->cmb_party, c.party.isEmpty() ? "< All> " : c.party);
-        choose(s->Combo1, c.item.isEmpty() ? "< All Items > " : c.item);
+        choose(s->item_list, c.item.isEmpty() ? "< All Items > " : c.item);
         for (int k = 0; k < c.empty_messages; ++k)
             dialogs.expect_message("", "No Record found", Icon::Information);
-        click(s->Command1);
+        click(s->show_button);
         dialogs.verify();
         EXPECT_TRUE(s->chg_frame->isVisible());
         EXPECT_EQ(listed(s->g), c.orders);
@@ -260,7 +260,7 @@ TEST_F(PendingTest, FiltersListTheFirstEntriesAndFindOneTypedBeyondThem)
     }
     pend_regi* s = open();
     ASSERT_NE(s, nullptr);
-    for (ItemCombo* filter : {s->Combo1, s->cmb_party}) {
+    for (ItemCombo* filter : {s->item_list, s->cmb_party}) {
         EXPECT_EQ(filter->count(), 1 + MASTER_MATCHES) << filter->objectName().toStdString();
         EXPECT_EQ(filter->find_entry("Cotton Twill"), -1);
         EXPECT_EQ(filter->find_entry("Sri Ganesh Textiles"), -1);
@@ -269,13 +269,13 @@ TEST_F(PendingTest, FiltersListTheFirstEntriesAndFindOneTypedBeyondThem)
     move_to(s->cmb_party);
     retype(s->cmb_party, "sri ganesh textiles");
     press_key(s->cmb_party, Qt::Key_Tab);
-    move_to(s->Combo1);
-    retype(s->Combo1, " cotton twill ");
-    press_key(s->Combo1, Qt::Key_Tab);
+    move_to(s->item_list);
+    retype(s->item_list, " cotton twill ");
+    press_key(s->item_list, Qt::Key_Tab);
     EXPECT_EQ(s->cmb_party->current_id(), sri);
-    EXPECT_EQ(s->Combo1->current_id(), twill);
-    EXPECT_EQ(s->Combo1->currentText(), "Cotton Twill");
-    click(s->Command1);
+    EXPECT_EQ(s->item_list->current_id(), twill);
+    EXPECT_EQ(s->item_list->currentText(), "Cotton Twill");
+    click(s->show_button);
     EXPECT_EQ(listed(s->g), QStringList({"L4", "L1"}));
     EXPECT_EQ(listed(s->G2), QStringList({"R1"}));
     EXPECT_EQ(s->tbal->text(), "65");
@@ -287,7 +287,7 @@ TEST_F(PendingTest, GridsShowTheLinesColumnByColumn)
     ASSERT_NE(s, nullptr);
     choose(s->cmb_job, "JC1");
     choose_plain(s->sort_type, "Date");
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(grid_row(s->g, 0, 0, 16),
               (QStringList{"Sno", "Date", "Entry No", "Code", "Party Name", "", "Item", "Unit", "Bomm Qty", "Ext Qty",
                            "Iss Qty", "Type", "Balance", "Delivery Date ", "Job Card", "Remark", ""}));
@@ -331,9 +331,9 @@ TEST_F(PendingTest, SortsOrderTheListedLines)
     for (const Case& c : cases) {
         SCOPED_TRACE((c.party + "/" + c.item + "/" + c.sort).toStdString());
         choose(s->cmb_party, c.party.isEmpty() ? "< All> " : c.party);
-        choose(s->Combo1, c.item.isEmpty() ? "< All Items > " : c.item);
+        choose(s->item_list, c.item.isEmpty() ? "< All Items > " : c.item);
         choose_plain(s->sort_type, c.sort);
-        click(s->Command1);
+        click(s->show_button);
         EXPECT_EQ(listed(s->g), c.orders);
     }
 }
@@ -343,23 +343,23 @@ TEST_F(PendingTest, ShowWithoutAFilterAsksForOne)
     pend_regi* s = open();
     ASSERT_NE(s, nullptr);
     dialogs.expect_message("No Selection Criteria Made", "Please Select   Parameters", Icon::Information);
-    click(s->Command1);
+    click(s->show_button);
     dialogs.verify();
     EXPECT_FALSE(s->chg_frame->isVisible());
 
     // A sort order is no filter.
     choose_plain(s->sort_type, "Party");
     dialogs.expect_message("No Selection Criteria Made", "Please Select   Parameters", Icon::Information);
-    click(s->Command1);
+    click(s->show_button);
     dialogs.verify();
     EXPECT_FALSE(s->chg_frame->isVisible());
 
     // After a report, the refused Show leaves it as it was.
     choose(s->cmb_job, "JC1");
-    click(s->Command1);
+    click(s->show_button);
     choose(s->cmb_job, "< All> ");
     dialogs.expect_message("No Selection Criteria Made", "Please Select   Parameters", Icon::Information);
-    click(s->Command1);
+    click(s->show_button);
     dialogs.verify();
     EXPECT_EQ(listed(s->g), (QStringList{"L3", "L1"}));
     EXPECT_EQ(s->tbal->text(), "-10 YDS, 45 MTR");
@@ -367,7 +367,7 @@ TEST_F(PendingTest, ShowWithoutAFilterAsksForOne)
     // Text typed into a list that matches no entry passes the check and filters nothing.
     choose_plain(s->sort_type, "ID");
     s->cmb_party->setEditText("Nobody");
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(listed(s->g), (QStringList{"L3", "L4", "L1", "L2"}));
 }
 
@@ -377,7 +377,7 @@ TEST_F(PendingTest, ReturningResetsTheListsButKeepsTheReport)
     ASSERT_NE(s, nullptr);
     choose(s->cmb_party, "Amman Dyeing Works");
     choose_plain(s->sort_type, "Item");
-    click(s->Command1);
+    click(s->show_button);
     ASSERT_EQ(listed(s->g), (QStringList{"L2"}));
 
     // A receipt table handed to another screen meanwhile changes nothing here.
@@ -398,7 +398,7 @@ TEST_F(PendingTest, ReturningResetsTheListsButKeepsTheReport)
     EXPECT_EQ(s->tissue->text(), "55");
 
     choose(s->cmb_job, "JC2");
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(listed(s->G2), (QStringList{"R2"})) << "still the fabric receipts";
 }
 
@@ -429,7 +429,7 @@ TEST_F(PendingTest, TablesOutsideTheOrderFamilyAreRefused)
     ASSERT_NE(p, nullptr);
     choose(p->cmb_job, "JC1");
     dialogs.expect_message("Database Error", "The pending report was opened without its tables", Icon::Error);
-    click(p->Command1);
+    click(p->show_button);
     dialogs.verify();
     EXPECT_FALSE(p->chg_frame->isVisible());
 }
@@ -439,9 +439,9 @@ TEST_F(PendingTest, ExportsWriteWhatEachGridShows)
     pend_regi* s = open();
     ASSERT_NE(s, nullptr);
     choose(s->cmb_job, "JC1");
-    click(s->Command1);
-    click(s->Command2);
-    click(s->Command4);
+    click(s->show_button);
+    click(s->export_orders_button);
+    click(s->export_receipts_button);
     ASSERT_EQ(workbooks.size(), 2u);
     const QJsonObject orders = read_workbook(workbooks[0]);
     EXPECT_EQ(orders["A1"].toString(), "Sno");
@@ -466,9 +466,9 @@ TEST_F(PendingTest, ExportsWriteWhatEachGridShows)
     choose(s->cmb_job, "JC3");
     dialogs.expect_message("", "No Record found", Icon::Information);
     dialogs.expect_message("", "No Record found", Icon::Information);
-    click(s->Command1);
+    click(s->show_button);
     dialogs.verify();
-    click(s->Command2);
+    click(s->export_orders_button);
     ASSERT_EQ(workbooks.size(), 3u);
     const QJsonObject empty = read_workbook(workbooks[2]);
     EXPECT_EQ(empty["A1"].toString(), "Sno");

@@ -46,16 +46,16 @@ inline int insert_job_type(const QString& name)
 
 // A stage row written as another workstation's entry did. sizes: XS..FS.
 inline int insert_stage_row(const QString& table, const QString& job_card, const QString& mode,
-                            const QList<double>& sizes, int party_id = 0, const QString& party = {},
+                            const QList<Decimal>& sizes, int party_id = 0, const QString& party = {},
                             const QString& extra_columns = {}, const QVariantList& extra_values = {})
 {
-    double total = 0;
+    Decimal total;
     QVariantList values = {job_card, mode, party_id, party};
     for (int k = 0; k < 8; ++k) {
-        values << sizes.value(k);
+        values << sizes.value(k).text();
         total += sizes.value(k);
     }
-    values << total << extra_values;
+    values << total.text() << extra_values;
     QString columns = "track_code, mode, party_id, party, xs, s, m, l, xl, xxl, xxxl, fs, tot_pc";
     QString marks = "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
     for (const QString& c : extra_columns.split(',', Qt::SkipEmptyParts)) {
@@ -76,7 +76,7 @@ inline std::vector<QStringList> balance_rows(const QString& table, const QString
                                   {job_card})) {
         QStringList cells;
         for (int k = 0; k < 9; ++k)
-            cells << QString::number(r.number(k));
+            cells << r.decimal(k).text();
         out.push_back(cells);
     }
     return out;
@@ -85,7 +85,7 @@ inline std::vector<QStringList> balance_rows(const QString& table, const QString
 inline QStringList balance_boxes(const prod_process* s)
 {
     QStringList cells;
-    for (const QLabel* b : s->b1)
+    for (const QLabel* b : s->balance_labels)
         cells << b->text();
     return cells;
 }
@@ -122,7 +122,7 @@ protected:
         if (!s)
             return nullptr;
         production_test::choose(s->cmb_Style, job_card);
-        click(s->Command3);
+        click(s->show_button);
         return s;
     }
 
@@ -130,13 +130,13 @@ protected:
     void enter(prod_process* s, const QString& mode, const QString& worker, const QStringList& sizes,
                const QString& challan = {}, const QString& remark = {})
     {
-        production_test::choose(s->Combo2, mode);
-        production_test::choose(s->Combo1, worker);
+        production_test::choose(s->mode_list, mode);
+        production_test::choose(s->worker_list, worker);
         retype(s->txt_challan, challan);
         for (int k = 0; k < 8; ++k)
-            retype(s->s1[k], sizes.value(k));
+            retype(s->size_boxes[k], sizes.value(k));
         retype(s->txt_remark, remark);
-        click(s->okk);
+        click(s->add_button);
     }
 
     int ravi = 0, anand = 0, mohan = 0;

@@ -48,8 +48,8 @@ TEST_F(ProductionTest, CuttingShowsTheClothIssuedWithTheExpectedPieces)
     EXPECT_FALSE(s->bframe->isVisible());
     EXPECT_FALSE(s->g->isVisible()) << "cutting issues nothing";
     EXPECT_TRUE(s->g2->isVisible());
-    EXPECT_TRUE(s->cut_Exp->isVisible());
-    EXPECT_FALSE(s->Command4->isVisible());
+    EXPECT_TRUE(s->export_cloth_button->isVisible());
+    EXPECT_FALSE(s->export_issues_button->isVisible());
     EXPECT_EQ(grid_row(c, 0, 0, 7),
               (QStringList{"Sno", "Tran No", "Date", "Item", "Qty", "Unit", "Avg", "PC(Expected)"}));
     EXPECT_EQ(c->columnCount(), 10);
@@ -86,9 +86,9 @@ TEST_F(ProductionTest, CheckingShowsCuttingClothBesideItsOwnIssues)
     insert_stage_row("checking", "JC1", "I", {0, 8}, ravi, "RAVI TAILORS");
     prod_process* s = open_stage("mnu_qual");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Combo2->itemText(0), "Issue");
+    EXPECT_EQ(s->mode_list->itemText(0), "Issue");
     choose(s->cmb_Style, "JC1");
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_TRUE(s->cut_frame->isVisible());
     EXPECT_EQ(s->lissue->text(), "Cloth Issue");
     EXPECT_FALSE(s->bframe->isVisible()) << "checking keeps its balance panel hidden";
@@ -123,7 +123,7 @@ TEST_F(ProductionTest, NoClothIssuedClosesTheScreen)
         ASSERT_NE(s, nullptr);
         choose(s->cmb_Style, "JC2");
         dialogs.expect_message(c.title, c.text, Icon::Error);
-        click(s->Command3);
+        click(s->show_button);
         dialogs.verify();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(find_screen("prod_process"), nullptr);

@@ -60,21 +60,21 @@ protected:
         return screen_as<Job_card_summary>("Job_card_summary");
     }
 
-    static void order_line(const QString& job_card, const QList<double>& sizes)
+    static void order_line(const QString& job_card, const QList<Decimal>& sizes)
     {
-        double total = 0;
+        Decimal total;
         QVariantList values = {job_card};
         for (int k = 0; k < 8; ++k) {
-            values << sizes.value(k);
+            values << sizes.value(k).text();
             total += sizes.value(k);
         }
-        values << total;
+        values << total.text();
         db_insert("INSERT INTO po_det (track_code, xs, s, m, l, xl, xxl, xxxl, fs, tot_pc) "
                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                   values);
     }
 
-    static void received(const QString& table, const QString& job_card, const QList<double>& sizes, int rej = 0,
+    static void received(const QString& table, const QString& job_card, const QList<Decimal>& sizes, int rej = 0,
                          const QString& type = {}, const QString& mode = "R")
     {
         insert_stage_row(table, job_card, mode, sizes, 0, {}, STAGE_COLUMNS, {rej, type});
@@ -83,16 +83,16 @@ protected:
     // A packing list line: pieces per carton of one size over a carton range.
     static void carton_line(const QString& job_card, const QString& size, int per_carton, int first, int last)
     {
-        db_insert(QString("INSERT INTO pack_det (track_code, %1, tot_pc, st_no, fin_no, total_cartoon) "
-                          "VALUES (?, ?, ?, ?, ?, ?)")
-                      .arg(size),
+        db_insert("INSERT INTO pack_det (track_code, " + size + ", tot_pc, st_no, fin_no, total_cartoon) "
+                  "VALUES (?, ?, ?, ?, ?, ?)",
                   {job_card, per_carton, per_carton, first, last, last - first + 1});
     }
 
-    static void invoice_line(const QString& job_card, const QString& size, double pieces, double accepted)
+    static void invoice_line(const QString& job_card, const QString& size, const Decimal& pieces,
+                             const Decimal& accepted)
     {
         db_insert("INSERT INTO inv_det (tran_no, track_code, size, tot_pc, xxxs) VALUES (1, ?, ?, ?, ?)",
-                  {job_card, size, pieces, accepted});
+                  {job_card, size, pieces.text(), accepted.text()});
     }
 
     static std::vector<QStringList> grid_rows(const Grid* g)
@@ -205,6 +205,30 @@ TEST_F(SummaryTest, EverySectionInItsRowsWithEverySpellingOfTheJobCard)
 
 // A long buyer PO number with its colour shows whole: its column is widened,
 // the figures keep their widths.
+// The invoiced and accepted totals add the sizes exactly: 18 significant
+// digits, and fractions whose sum a double would not show as written.
+TEST_F(SummaryTest, TheInvoiceTotalsAreEveryDigitOfTheirSizes)
+{
+    order_line("JC1", {0, 0, 1});
+    received("cutting", "JC1", {0, 0, 1});
+    invoice_line("JC1", "M", Decimal::from_stored("12345678901234.5678"), Decimal::from_stored("0.1"));
+    invoice_line("JC1", "S", Decimal::from_stored("0.0001"), Decimal::from_stored("0.2"));
+    Job_card_summary* s = open_summary();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->cmb_Style->select_text("JC1"));
+    click(s->Command3);
+    const std::vector<QStringList> shown = grid_rows(s->g);
+    ASSERT_GE(shown.size(), 2u);
+    const int billing = int(shown.size()) - 3;  // then a blank row, the heading and the GRN row
+    EXPECT_EQ(shown[size_t(billing - 1)],
+              summary_row(billing, "", "Billing", {"", "0.0001", "12345678901234.5678", "", "", "", "", "",
+                                                   "12345678901234.5679"}));
+    EXPECT_EQ(shown.back(),
+              summary_row(billing + 3, "", "GRN", {"", "0.2", "0.1", "", "", "", "", "", "0.3"}));
+    EXPECT_EQ(s->g->figure(billing, 13).text(), "12345678901234.5679");
+    EXPECT_EQ(s->g->figure(billing + 3, 13).text(), "0.3");
+}
+
 TEST_F(SummaryTest, ALongBuyerPoNumberShowsWhole)
 {
     order_line("JC1", {0, 10});
@@ -272,7 +296,7 @@ TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Job Card Summary");
     EXPECT_EQ(s->lissue->text(), "Job Card Summary");
-    EXPECT_EQ(s->LBILL_NO->text(), "Job Order Ref No");
+    EXPECT_EQ(s->job_card_label->text(), "Job Order Ref No");
     EXPECT_EQ(s->cmb_Style->count(), 2);
     EXPECT_EQ(s->cmb_Style->currentText(), "JC1") << "the first job card is chosen";
     EXPECT_FALSE(s->g->isVisible());
@@ -299,7 +323,7 @@ TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
     retype(s->cmb_Style, "JC1");
     click(s->Command3);
     EXPECT_TRUE(s->g->isVisible());
-    focus_on(s->Command4);
+    focus_on(s->export_button);
     EXPECT_TRUE(s->g->isVisible());
     focus_on(s->cmb_Style);
     EXPECT_FALSE(s->g->isVisible()) << "a click into the job card box hides the summary";
@@ -311,7 +335,7 @@ TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
     QWidget other;
     other.show();
     focus_on(&other);
-    focus_on(s->Command4);
+    focus_on(s->export_button);
     EXPECT_FALSE(s->g->isVisible());
 }
 
@@ -353,7 +377,7 @@ TEST_F(SummaryTest, ExportWritesTheGridCellByCell)
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
     click(s->Command3);
-    click(s->Command4);
+    click(s->export_button);
     ASSERT_EQ(workbooks.size(), 1u);
     const QJsonObject cells = read_workbook(workbooks[0]);
     EXPECT_EQ(cells["A1"].toString(), "Sno");

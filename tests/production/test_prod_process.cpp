@@ -17,8 +17,8 @@ namespace {
 QStringList mode_entries(const prod_process* s)
 {
     QStringList entries;
-    for (int i = 0; i < s->Combo2->count(); ++i)
-        entries << s->Combo2->itemText(i);
+    for (int i = 0; i < s->mode_list->count(); ++i)
+        entries << s->mode_list->itemText(i);
     return entries;
 }
 
@@ -59,7 +59,7 @@ TEST_F(ProductionTest, EveryMenuCommandHandsOverItsStage)
         EXPECT_FALSE(g_drilldown);
         EXPECT_EQ(g_track_code, "");
         EXPECT_EQ(mode_entries(s), c.modes);
-        EXPECT_EQ(s->Combo2->currentIndex(), 0);
+        EXPECT_EQ(s->mode_list->currentIndex(), 0);
         EXPECT_EQ(s->cmb_rej->currentText(), "OK");
         EXPECT_EQ(s->cmb_job_type->isVisible(), c.job_type_box);
         EXPECT_EQ(s->cmb_Style->count(), 2) << "every job card is listed";
@@ -69,7 +69,7 @@ TEST_F(ProductionTest, EveryMenuCommandHandsOverItsStage)
         EXPECT_FALSE(s->g->isVisible());
         EXPECT_FALSE(s->g2->isVisible());
         EXPECT_EQ(s->tdate->text(), today_text());
-        EXPECT_EQ(s->Combo1->currentText(), "ANAND STITCH") << "first worker by name";
+        EXPECT_EQ(s->worker_list->currentText(), "ANAND STITCH") << "first worker by name";
     }
     // The two hidden commands stay hidden.
     EXPECT_EQ(find_menu_entry("mnusampledd")->kind, MenuKind::Hidden);
@@ -167,8 +167,8 @@ TEST_F(ProductionTest, LoadListsJobTypesNormalisedAndEveryNamedSupplier)
     EXPECT_EQ(s->cmb_job_type->itemText(1), "WASH");
     EXPECT_EQ(s->cmb_job_type->currentText(), "PRINT");
     QStringList workers;
-    for (int i = 0; i < s->Combo1->count(); ++i)
-        workers << s->Combo1->itemText(i);
+    for (int i = 0; i < s->worker_list->count(); ++i)
+        workers << s->worker_list->itemText(i);
     EXPECT_EQ(workers, (QStringList{"ANAND STITCH", "BUYER SIDE PARTY", "MOHAN CUTTERS", "RAVI TAILORS"}));
     EXPECT_TRUE(s->cmb_Style->isEditable()) << "a job card is found by typing its number";
 }
@@ -219,9 +219,9 @@ TEST_F(Stitching, ShowListsIssuesWithTotalsAndThePreviousStagesFigures)
 {
     prod_process* s = open_stage("mnustich");
     ASSERT_NE(s, nullptr);
-    click(s->Check1);
+    click(s->previous_stage_check);
     choose(s->cmb_Style, "JC1");
-    click(s->Command3);
+    click(s->show_button);
 
     EXPECT_EQ(s->lbl_name->text(), "ST-1");
     EXPECT_EQ(s->lbl_color->text(), "NAVY");
@@ -265,8 +265,8 @@ TEST_F(Stitching, ShowListsIssuesWithTotalsAndThePreviousStagesFigures)
     EXPECT_EQ(first_text("SELECT party_id FROM stich WHERE mode = 'B'"), QString::number(anand));
 
     // Without the check box the issue grid ends two empty rows after "Total Iss".
-    click(s->Check1);
-    click(s->Command3);
+    click(s->previous_stage_check);
+    click(s->show_button);
     EXPECT_EQ(s->g->rowCount(), 7);
     EXPECT_EQ(s->g->text(5, 4), "");
     EXPECT_EQ(balance_rows("stich", "JC1").size(), 1u) << "every refresh rewrites the one balance row";
@@ -276,9 +276,9 @@ TEST_F(Stitching, PreviousStageWithoutReceivesShowsLabelsOnly)
 {
     db_exec("DELETE FROM cutting");
     prod_process* s = open_stage("mnustich");
-    click(s->Check1);
+    click(s->previous_stage_check);
     choose(s->cmb_Style, "JC1");
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(s->g->text(5, 4), "Total Rcv");
     EXPECT_EQ(s->g->text(6, 4), "Pending");
     EXPECT_EQ(grid_row(s->g, 5, 5, 13), QStringList(9, ""));
@@ -286,11 +286,11 @@ TEST_F(Stitching, PreviousStageWithoutReceivesShowsLabelsOnly)
 
     // A balance row alone delivers nothing; the receives do.
     insert_stage_row("cutting", "JC1", "B", {0, 0, -5});
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(grid_row(s->g, 5, 5, 13), QStringList(9, ""));
     insert_stage_row("cutting", "JC1", "R", {0, 0, 5});
     insert_stage_row("cutting", "JC1", "R", {0, 0, 2});
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(s->g->text(5, 7), "7");
     EXPECT_EQ(s->g->text(6, 7), "-23");
 }
@@ -303,7 +303,7 @@ TEST_F(ProductionTest, EveryStageShowsWhatItsPreviousStageDelivered)
     struct Move {
         const char* stage;
         const char* mode;
-        double pieces;  // all M
+        int pieces;  // all M
     };
     const Move moves[] = {
         {"cutting", "R", 600}, {"cutting", "B", -600},
@@ -332,10 +332,10 @@ TEST_F(ProductionTest, EveryStageShowsWhatItsPreviousStageDelivered)
         SCOPED_TRACE(c.menu);
         prod_process* s = open_stage(c.menu);
         ASSERT_NE(s, nullptr);
-        if (!s->Check1->isChecked())
-            click(s->Check1);
+        if (!s->previous_stage_check->isChecked())
+            click(s->previous_stage_check);
         choose(s->cmb_Style, "JC1");
-        click(s->Command3);
+        click(s->show_button);
         // One issue row, an empty row, "Total Iss", then the previous stage's two rows.
         EXPECT_EQ(grid_row(s->g, 4, 4, 13), (QStringList{"Total Rcv", "0", "0", c.delivered, "0", "0", "0", "0",
                                                          "0", c.delivered}));
@@ -354,7 +354,7 @@ TEST_F(ProductionTest, RejectedPiecesStopWhereTheyWereRejected)
     insert_stage_row("checking", "JC1", "R", {0, 0, 10}, mohan, "MOHAN CUTTERS", "rej", {1});
     insert_stage_row("checking", "JC1", "R", {0, 0, 80}, mohan, "MOHAN CUTTERS", "rej", {0});
     struct Case {
-        double issued_to_press;
+        int issued_to_press;
         QString delivered, pending;
     };
     const Case cases[] = {{500, "580", "80"}, {80, "580", "0"}};
@@ -363,10 +363,10 @@ TEST_F(ProductionTest, RejectedPiecesStopWhereTheyWereRejected)
         insert_stage_row("press", "JC1", "I", {0, 0, c.issued_to_press}, mohan, "MOHAN CUTTERS");
         prod_process* s = open_stage("mnupress");
         ASSERT_NE(s, nullptr);
-        if (!s->Check1->isChecked())
-            click(s->Check1);
+        if (!s->previous_stage_check->isChecked())
+            click(s->previous_stage_check);
         choose(s->cmb_Style, "JC1");
-        click(s->Command3);
+        click(s->show_button);
         const int total_iss = s->g->rowCount() - 4;  // then "Total Rcv", "Pending", one empty row
         ASSERT_EQ(s->g->text(total_iss, 4), "Total Iss");
         EXPECT_EQ(grid_row(s->g, total_iss + 1, 4, 13),
@@ -374,6 +374,25 @@ TEST_F(ProductionTest, RejectedPiecesStopWhereTheyWereRejected)
         EXPECT_EQ(grid_row(s->g, total_iss + 2, 4, 13),
                   (QStringList{"Pending", "0", "0", c.pending, "0", "0", "0", "0", "0", c.pending}));
     }
+}
+
+// The totals rows and the balance panel add the stored figures exactly (18
+// significant digits).
+TEST_F(ProductionTest, TotalsAndBalanceShowEveryDigitOfTheStoredFigures)
+{
+    insert_stage_row("stich", "JC1", "I", {0, 0, Decimal::from_stored("12345678901234.5678")}, ravi, "RAVI TAILORS");
+    insert_stage_row("stich", "JC1", "I", {0, 0, Decimal::from_stored("0.0001")}, ravi, "RAVI TAILORS");
+    insert_stage_row("stich", "JC1", "R", {0, 0, Decimal::from_stored("0.1")}, ravi, "RAVI TAILORS");
+    prod_process* s = show_job("mnustich", "JC1");
+    ASSERT_NE(s, nullptr);
+    const int total_iss = 2 + 2;  // the two issues, an empty row, then the totals
+    ASSERT_EQ(s->g->text(total_iss, 4), "Total Iss");
+    EXPECT_EQ(s->g->text(total_iss, 7), "12345678901234.5679");
+    EXPECT_EQ(s->g->figure(total_iss, 13).text(), "12345678901234.5679");
+    EXPECT_EQ(s->balance_labels[2]->text(), "12345678901234.4679");
+    EXPECT_EQ(balance_rows("stich", "JC1"),
+              (std::vector<QStringList>{{"0", "0", "12345678901234.4679", "0", "0", "0", "0", "0",
+                                         "12345678901234.4679"}}));
 }
 
 TEST_F(Stitching, ReceivesAreListedMarkedWhenBilledAndCountAgainstTheBalance)
@@ -393,7 +412,7 @@ TEST_F(Stitching, ReceivesAreListedMarkedWhenBilledAndCountAgainstTheBalance)
               (QStringList{"Total", "0", "5", "4", "0", "0", "0", "0", "0", "9", "0", "0"}));
     EXPECT_EQ(first_text("SELECT party_id FROM stich WHERE mode = 'B'"), QString::number(ravi))
         << "the balance row names the worker of the last receive listed";
-    EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS") << "no worker chosen yet: the box shows the last receive's";
+    EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS") << "no worker chosen yet: the box shows the last receive's";
     EXPECT_EQ(balance_boxes(s), (QStringList{"0", "15", "26", "30", "0", "0", "0", "0", "71"}));
     EXPECT_EQ(balance_rows("stich", "JC1"),
               (std::vector<QStringList>{{"0", "15", "26", "30", "0", "0", "0", "0", "71"}}));
@@ -403,7 +422,7 @@ TEST_F(Stitching, IssueAndReceiveThroughTheEntryRewriteTheBalanceRow)
 {
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Combo2->currentText(), "Issue");
+    EXPECT_EQ(s->mode_list->currentText(), "Issue");
     retype(s->tdate, "05/04/2017");
     enter(s, "Issue", "RAVI TAILORS", {"", "10", "", "", "", "", "", "2"}, "CH-9", "urgent");
     const auto row = db_first("SELECT * FROM stich WHERE mode = 'I' ORDER BY id DESC LIMIT 1");
@@ -415,24 +434,24 @@ TEST_F(Stitching, IssueAndReceiveThroughTheEntryRewriteTheBalanceRow)
     EXPECT_EQ(row->text("challan_no"), "CH-9");
     EXPECT_EQ(row->text("party"), "RAVI TAILORS");
     EXPECT_EQ(row->integer("party_id"), ravi);
-    EXPECT_EQ(row->number("s"), 10);
-    EXPECT_EQ(row->number("fs"), 2);
-    EXPECT_EQ(row->number("tot_pc"), 12);
-    EXPECT_EQ(row->number("rate"), 0);
-    EXPECT_EQ(row->number("amt"), 0);
+    EXPECT_EQ(row->decimal("s"), Decimal(10));
+    EXPECT_EQ(row->decimal("fs"), Decimal(2));
+    EXPECT_EQ(row->decimal("tot_pc"), Decimal(12));
+    EXPECT_EQ(row->decimal("rate"), Decimal(0));
+    EXPECT_EQ(row->decimal("amt"), Decimal(0));
     EXPECT_EQ(row->text("remark"), "urgent");
     EXPECT_EQ(row->integer("rej"), 0);
     EXPECT_EQ(row->text("type"), "") << "no job type outside job work";
     EXPECT_EQ(row->text("bill_no"), "");
 
     // The size boxes are emptied; challan, remark, date and worker stay.
-    for (QLineEdit* box : s->s1)
+    for (QLineEdit* box : s->size_boxes)
         EXPECT_EQ(box->text(), "");
     EXPECT_EQ(s->tqty->text(), "");
     EXPECT_EQ(s->txt_challan->text(), "CH-9");
     EXPECT_EQ(s->txt_remark->text(), "urgent");
     EXPECT_EQ(s->tdate->text(), "05/04/2017");
-    EXPECT_EQ(QApplication::focusWidget(), s->okk);
+    EXPECT_EQ(QApplication::focusWidget(), s->add_button);
     EXPECT_EQ(s->g->text(3, 13), "12");
     EXPECT_EQ(balance_rows("stich", "JC1"),
               (std::vector<QStringList>{{"0", "30", "30", "30", "0", "0", "0", "2", "92"}}));
@@ -455,20 +474,20 @@ TEST_F(Stitching, AddAndShowLeaveTheWorkerBoxAsTheUserSetIt)
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
     enter(s, "Issue", "RAVI TAILORS", {"", "4"});
-    EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS") << "Add keeps the worker chosen";
+    EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS") << "Add keeps the worker chosen";
 
     // Receive with the worker box untouched.
-    choose(s->Combo2, "Receive");
-    retype(s->s1[1], "3");
-    click(s->okk);
+    choose(s->mode_list, "Receive");
+    retype(s->size_boxes[1], "3");
+    click(s->add_button);
     const auto received = db_first("SELECT party, party_id FROM stich WHERE mode = 'R' ORDER BY id DESC LIMIT 1");
     ASSERT_TRUE(received.has_value());
     EXPECT_EQ(received->text("party"), "RAVI TAILORS");
     EXPECT_EQ(received->integer("party_id"), ravi);
-    EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS");
+    EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS");
 
-    click(s->Command3);
-    EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS") << "Show keeps it too";
+    click(s->show_button);
+    EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS") << "Show keeps it too";
 }
 
 TEST_F(ProductionTest, StageWithoutRowsWritesABalanceRowOfZeros)
@@ -516,13 +535,13 @@ TEST_F(Stitching, EntryChecksRunInTheirOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        retype(s->Combo1, c.worker);
-        retype(s->Combo2, c.mode);
+        retype(s->worker_list, c.worker);
+        retype(s->mode_list, c.mode);
         for (int k = 0; k < 8; ++k)
-            retype(s->s1[k], c.sizes.value(k));
+            retype(s->size_boxes[k], c.sizes.value(k));
         if (!c.text.isEmpty())
             dialogs.expect_message(c.title, c.text, c.icon);
-        click(s->okk);
+        click(s->add_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("stich", "mode <> 'B'"), before);
     }
@@ -539,7 +558,7 @@ TEST_F(Stitching, ReceiveUpToTheBalanceOfEachSize)
 
     enter(s, "Receive", "RAVI TAILORS", {"", "", "30"});
     EXPECT_EQ(count_rows("stich", "mode = 'R' AND m = 30"), 1);
-    EXPECT_EQ(s->b1[2]->text(), "0");
+    EXPECT_EQ(s->balance_labels[2]->text(), "0");
 
     // Issues are never limited.
     enter(s, "Issue", "RAVI TAILORS", {"500"});
@@ -565,33 +584,33 @@ TEST_F(ProductionTest, SizeBoxesAddUpAndMoveTheFocus)
 {
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
-    retype(s->s1[0], "2");
-    retype(s->s1[3], "1.5");
-    retype(s->s1[7], "abc");
+    retype(s->size_boxes[0], "2");
+    retype(s->size_boxes[3], "1.5");
+    retype(s->size_boxes[7], "abc");
     EXPECT_EQ(s->tqty->text(), "3.5");
     EXPECT_TRUE(s->tqty->isReadOnly());
     for (int k = 8; k < 12; ++k)
-        EXPECT_FALSE(s->s1[k]->isVisible());
+        EXPECT_FALSE(s->size_boxes[k]->isVisible());
 
-    focus_on(s->s1[2]);
-    press_key(s->s1[2], Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->s1[3]);
-    press_key(s->s1[3], Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), s->s1[2]);
-    focus_on(s->s1[0]);
-    press_key(s->s1[0], Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), s->s1[0]);
-    focus_on(s->s1[7]);
-    press_key(s->s1[7], Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->s1[7]);
+    focus_on(s->size_boxes[2]);
+    press_key(s->size_boxes[2], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->size_boxes[3]);
+    press_key(s->size_boxes[3], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), s->size_boxes[2]);
+    focus_on(s->size_boxes[0]);
+    press_key(s->size_boxes[0], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), s->size_boxes[0]);
+    focus_on(s->size_boxes[7]);
+    press_key(s->size_boxes[7], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->size_boxes[7]);
 
     // Enter in the job card list and in the date box moves to the worker box.
     focus_on(s->cmb_Style);
     press_key(s->cmb_Style, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
+    EXPECT_EQ(QApplication::focusWidget(), s->worker_list);
     focus_on(s->tdate);
     press_key(s->tdate, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
+    EXPECT_EQ(QApplication::focusWidget(), s->worker_list);
 }
 
 TEST_F(ProductionTest, ChoosingAJobCardHidesThePanelsUntilShow)
@@ -599,33 +618,33 @@ TEST_F(ProductionTest, ChoosingAJobCardHidesThePanelsUntilShow)
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->style_frame->isVisible());
-    focus_on(s->s1[0]);  // the user works in the entry panel, then picks another job card
+    focus_on(s->size_boxes[0]);  // the user works in the entry panel, then picks another job card
     choose(s->cmb_Style, "JC2");
     EXPECT_FALSE(s->style_frame->isVisible());
     EXPECT_FALSE(s->g2->isVisible());
     EXPECT_FALSE(s->bframe->isVisible());
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(s->lbl_name->text(), "ST-2");
     EXPECT_EQ(balance_rows("stich", "JC2").size(), 1u);
 
     // Another job card typed into the list (the focus already there) hides
     // the shown one's panels before Show.
     focus_on(s->cmb_Style);
-    click(s->Command3);
+    click(s->show_button);
     ASSERT_TRUE(s->style_frame->isVisible());
     retype(s->cmb_Style, "JC1");
     EXPECT_FALSE(s->style_frame->isVisible());
     EXPECT_FALSE(s->g->isVisible());
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(s->lbl_name->text(), "ST-1");
 
     // Coming back from the main window resets Mode and Quality and hides the panels again.
-    choose(s->Combo2, "Receive");
+    choose(s->mode_list, "Receive");
     choose(s->cmb_rej, "REJ");
     focus_on(main_window());
     QApplication::setActiveWindow(s);  // the user switches back to the screen
     QCoreApplication::processEvents();
-    EXPECT_EQ(s->Combo2->currentText(), "Issue");
+    EXPECT_EQ(s->mode_list->currentText(), "Issue");
     EXPECT_EQ(s->cmb_rej->currentText(), "OK");
     EXPECT_EQ(QApplication::focusWidget(), s->cmb_Style);
     EXPECT_FALSE(s->style_frame->isVisible());
@@ -655,14 +674,14 @@ TEST_F(ProductionTest, JobWorkListsOneJobTypeAndKeepsOneBalanceRow)
 
     // Choosing the other job type and leaving the box shows it.
     choose(s->cmb_job_type, "WASH");
-    focus_on(s->okk);
+    focus_on(s->add_button);
     EXPECT_EQ(s->g->text(1, 6), "7");
     EXPECT_EQ(s->g2->rowCount(), 1);
     const Rows balance = db_select("SELECT type, type_id, s + 0, tot_pc + 0 FROM job WHERE mode = 'B'");
     ASSERT_EQ(balance.size(), 1u);
     EXPECT_EQ(balance[0].text(0), "WASH");
     EXPECT_EQ(balance[0].integer(1), wash);
-    EXPECT_EQ(balance[0].number(3), 7);
+    EXPECT_EQ(balance[0].decimal(3), Decimal(7));
 
     // WASH has no receive: 8 S is above its 7.
     dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done", Icon::Information);
@@ -709,7 +728,7 @@ TEST_F(ProductionTest, ATypedJobCardIsShownAndStoredAsAPickedOneIs)
             if (how.key)
                 press_key(s->cmb_Style, *how.key);
             screen_test::close_popup();
-            click(s->Command3);
+            click(s->show_button);
             EXPECT_EQ(s->cmb_Style->currentText(), "JC2");
             EXPECT_EQ(s->lbl_name->text(), "ST-2") << "Show shows the job card typed";
             EXPECT_EQ(s->lbl_detail->text(), "Polo");
@@ -734,8 +753,8 @@ QStringList places(const prod_process* s, bool entry_boxes = false)
 {
     QStringList out;
     const QList<const QWidget*> controls =
-        entry_boxes ? QList<const QWidget*>{s->okk, s->tdate, s->s1[0], s->txt_remark, s->Command4, s->Command1}
-                    : QList<const QWidget*>{s->cmb_Style, s->Command3, s->Combo1, s->Check1, s->style_frame, s->Command2};
+        entry_boxes ? QList<const QWidget*>{s->add_button, s->tdate, s->size_boxes[0], s->txt_remark, s->export_issues_button, s->export_receives_button}
+                    : QList<const QWidget*>{s->cmb_Style, s->show_button, s->worker_list, s->previous_stage_check, s->style_frame, s->exit_button};
     for (const QWidget* w : controls) {
         const QPoint at = w->mapTo(s, QPoint(0, 0));
         out << QString("%1 %2,%3 %4x%5").arg(w->objectName()).arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height());
@@ -765,7 +784,7 @@ TEST_F(Stitching, NothingMovesUnderThePointerWhileAJobCardIsTyped)
     const QStringList opened = places(s);
 
     choose(s->cmb_Style, "JC1");
-    click(s->Command3);
+    click(s->show_button);
     QCoreApplication::processEvents();
     ASSERT_TRUE(s->style_frame->isVisible());
     ASSERT_EQ(s->lbl_name->text(), "TS-1000-CREW-NECK-LONG-SLEEVE");
@@ -785,7 +804,7 @@ TEST_F(Stitching, NothingMovesUnderThePointerWhileAJobCardIsTyped)
     EXPECT_EQ(places(s), opened) << "while the job card is typed";
     EXPECT_EQ(places(s, true), entry) << "while the job card is typed";
 
-    click(s->Command3);
+    click(s->show_button);
     QCoreApplication::processEvents();
     EXPECT_EQ(style_labels(s), QStringList({"ST-2", "RED", "Polo"}));
     EXPECT_EQ(places(s), opened) << "after the next Show";
@@ -803,24 +822,24 @@ TEST_F(ProductionTest, ATypedWorkerStaysThroughShowAndAnUnlistedOneIsRefusedAtAd
     prod_process* s = open_stage("mnujobiss");
     ASSERT_NE(s, nullptr);
     choose(s->cmb_Style, "JC1");
-    retype(s->Combo1, "Sakthi Trims");
-    press_key(s->Combo1, Qt::Key_Return);
-    click(s->Command3);
-    EXPECT_EQ(s->Combo1->currentText(), "Sakthi Trims") << "Show keeps the worker typed";
+    retype(s->worker_list, "Sakthi Trims");
+    press_key(s->worker_list, Qt::Key_Return);
+    click(s->show_button);
+    EXPECT_EQ(s->worker_list->currentText(), "Sakthi Trims") << "Show keeps the worker typed";
 
     const int rows_before = count_rows("job", "mode <> 'B'");
-    retype(s->s1[0], "1");
+    retype(s->size_boxes[0], "1");
     dialogs.expect_message(QApplication::applicationName(), "Please Select Worker Name Properly", Icon::None);
-    click(s->okk);
+    click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("job", "mode <> 'B'"), rows_before) << "nothing stored under the job card's last worker";
-    EXPECT_EQ(s->Combo1->currentText(), "Sakthi Trims") << "Add keeps it too";
+    EXPECT_EQ(s->worker_list->currentText(), "Sakthi Trims") << "Add keeps it too";
 
     // A listed worker typed whole is the user's too: Show keeps it.
-    retype(s->Combo1, "RAVI TAILORS");
-    click(s->Command3);
-    EXPECT_EQ(s->Combo1->currentText(), "RAVI TAILORS");
-    click(s->okk);
+    retype(s->worker_list, "RAVI TAILORS");
+    click(s->show_button);
+    EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS");
+    click(s->add_button);
     EXPECT_EQ(count_rows("job", "mode = 'I' AND party = 'RAVI TAILORS' AND party_id = ? AND xs = 1", {ravi}), 1);
 }
 
@@ -839,12 +858,12 @@ TEST_F(Stitching, TheModeBoxTakesOnlyItsEntries)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         const int before = count_rows("stich", "mode <> 'B'");
-        choose(s->Combo1, "RAVI TAILORS");
-        retype(s->Combo2, c.typed);
-        retype(s->s1[1], "1");
+        choose(s->worker_list, "RAVI TAILORS");
+        retype(s->mode_list, c.typed);
+        retype(s->size_boxes[1], "1");
         if (c.stored.isEmpty())
             dialogs.expect_message("Invalid Mode", "Mode is not in the list", Icon::Information);
-        click(s->okk);
+        click(s->add_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("stich", "mode <> 'B'"), before + (c.stored.isEmpty() ? 0 : 1));
         if (!c.stored.isEmpty())

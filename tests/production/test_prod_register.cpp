@@ -50,7 +50,7 @@ protected:
     }
 
     // A stage row with its date and the columns the register shows.
-    int row(const QString& table, const QString& job_card, const QString& mode, const QList<double>& sizes,
+    int row(const QString& table, const QString& job_card, const QString& mode, const QList<Decimal>& sizes,
             int party, const QString& party_name, const QString& date, const QString& remark = {},
             const QString& challan = {}, const QString& bill = {}, int rej = 0, const QString& type = {})
     {
@@ -106,12 +106,12 @@ TEST_F(RegisterTest, EachMenuCommandOpensTheRegisterOnItsStage)
         EXPECT_EQ(entries(s->cmb_mode), QStringList({"Issued only", "Received only", "All"}));
         EXPECT_EQ(s->cmb_mode->currentText(), "Issued only");
         EXPECT_EQ(s->cmb_job_type->isVisible(), c.process_list);
-        EXPECT_TRUE(s->Label4->isVisible()) << "the label stays in every stage";
+        EXPECT_TRUE(s->process_label->isVisible()) << "the label stays in every stage";
         EXPECT_EQ(entries(s->cmb_job_type), QStringList({" print ", "Wash"}));
         EXPECT_EQ(s->cmb_job_type->currentIndex(), 0);
-        EXPECT_EQ(entries(s->Combo1),
+        EXPECT_EQ(entries(s->party_list),
                   QStringList({"<Select Party>", "ANAND STITCH", "MOHAN CUTTERS", "RAVI TAILORS"}));
-        EXPECT_EQ(s->Combo1->currentIndex(), 0);
+        EXPECT_EQ(s->party_list->currentIndex(), 0);
         EXPECT_EQ(entries(s->cmb_style), QStringList({"<Select Job Card>", "JC1", "JC2"}));
         EXPECT_EQ(s->cmb_style->currentIndex(), 0);
         EXPECT_FALSE(s->g->isVisible()) << "hidden until a Show finds rows";
@@ -148,9 +148,9 @@ TEST_F(RegisterTest, StitchingFiltersModesDateOrderAndTotals)
     for (const Case& c : cases) {
         SCOPED_TRACE(QString("%1 / %2 / %3").arg(c.mode, c.party, c.job_card).toStdString());
         choose(s->cmb_mode, c.mode);
-        choose(s->Combo1, c.party);
+        choose(s->party_list, c.party);
         choose(s->cmb_style, c.job_card);
-        click(s->Command3);
+        click(s->show_button);
         ASSERT_TRUE(s->g->isVisible());
         EXPECT_EQ(s->g->columnCount(), 20);
         EXPECT_EQ(dates(s->g), c.dates);
@@ -166,6 +166,27 @@ TEST_F(RegisterTest, StitchingFiltersModesDateOrderAndTotals)
     }
 }
 
+// The totals add the stored figures exactly: 18 significant digits, and
+// fractions whose sum a double would not show as written.
+TEST_F(RegisterTest, TotalsShowEveryDigitOfTheStoredFigures)
+{
+    const auto pieces = [](const char* text) { return QList<Decimal>{Decimal::from_stored(text)}; };
+    row("stich", "JC1", "I", pieces("12345678901234.5678"), ravi, "RAVI TAILORS", "01/04/2017");
+    row("stich", "JC1", "I", pieces("0.0001"), ravi, "RAVI TAILORS", "02/04/2017");
+    row("stich", "JC1", "R", pieces("0.1"), ravi, "RAVI TAILORS", "03/04/2017");
+    row("stich", "JC1", "R", pieces("0.2"), ravi, "RAVI TAILORS", "04/04/2017");
+    prod_register* s = open_register("mnustichregi");
+    ASSERT_NE(s, nullptr);
+    choose(s->cmb_mode, "All");
+    click(s->show_button);
+    ASSERT_EQ(s->g->rowCount(), 4 + 3);
+    EXPECT_EQ(s->g->text(1, 13), "12345678901234.5678");
+    EXPECT_EQ(s->g->text(6, 13), "12345678901234.5679");
+    EXPECT_EQ(s->g->figure(6, 13).text(), "12345678901234.5679");
+    EXPECT_EQ(s->g->text(6, 14), "0.3");
+    EXPECT_EQ(s->g->figure(6, 14).text(), "0.3");
+}
+
 // Rows of one date keep the order they were entered in, across months and years.
 TEST_F(RegisterTest, RowsOfOneDateKeepTheirEntryOrder)
 {
@@ -177,7 +198,7 @@ TEST_F(RegisterTest, RowsOfOneDateKeepTheirEntryOrder)
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
     choose(s->cmb_mode, "All");
-    click(s->Command3);
+    click(s->show_button);
     QStringList remarks;
     for (int r = 1; r <= 5; ++r)
         remarks << s->g->text(r, 15);
@@ -190,7 +211,7 @@ TEST_F(RegisterTest, RowsShowTheirStoredValuesUnderTheirCaptions)
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
     choose(s->cmb_mode, "All");
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(grid_row(s->g, 0, 0, 19),
               QStringList({"Sno", "Job Card", "Date", "Party", "Type", "XS", "S", "M", "L", "XL", "XXL", "XXXL",
                            "FS", "Tot. Iss", "Tot. Rec", "Remark", "Challan", "Bill", "", ""}));
@@ -218,19 +239,19 @@ TEST_F(RegisterTest, AShowThatFindsNothingLeavesTheGridBlankWithoutAMessage)
     stitching_rows();
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "MOHAN CUTTERS");
-    click(s->Command3);
+    choose(s->party_list, "MOHAN CUTTERS");
+    click(s->show_button);
     EXPECT_FALSE(s->g->isVisible()) << "still hidden";
 
-    choose(s->Combo1, "<Select Party>");
-    click(s->Command3);
+    choose(s->party_list, "<Select Party>");
+    click(s->show_button);
     ASSERT_TRUE(s->g->isVisible());
     EXPECT_EQ(s->g->rowCount(), 5);
 
     choose(s->cmb_style, "JC2");
     choose(s->cmb_mode, "Received only");
-    choose(s->Combo1, "ANAND STITCH");
-    click(s->Command3);
+    choose(s->party_list, "ANAND STITCH");
+    click(s->show_button);
     EXPECT_TRUE(s->g->isVisible());
     EXPECT_EQ(s->g->rowCount(), 1) << "no rows and no totals";
     for (int c = 0; c < s->g->columnCount(); ++c)
@@ -246,7 +267,7 @@ TEST_F(RegisterTest, TheGridHoldsEveryRowFound)
             {ravi});
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(s->g->rowCount(), 10050 + 3);
     EXPECT_EQ(s->g->text(10050, 0), "10050");
     EXPECT_EQ(s->g->text(10052, 13), "10050");
@@ -262,22 +283,22 @@ TEST_F(RegisterTest, JobWorkListsOneJobTypeAndLeavingTheProcessListShows)
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->cmb_job_type->isVisible());
 
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"})) << "the first job type right after loading";
     EXPECT_EQ(s->g->text(3, 13), "5");
 
     choose(s->cmb_job_type, "Wash");
     EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"})) << "choosing alone refreshes nothing";
-    focus_on(s->Combo1);
+    focus_on(s->party_list);
     EXPECT_EQ(dates(s->g), QStringList({"02/05/2017", "04/05/2017"})) << "leaving the Process list shows";
     EXPECT_EQ(s->g->text(4, 13), "8");
 
     choose(s->cmb_mode, "Received only");
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(s->g->rowCount(), 1) << "no WASH receipt";
     choose(s->cmb_job_type, " print ");
     choose(s->cmb_mode, "All");
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(dates(s->g), QStringList({"01/05/2017", "03/05/2017"}));
     EXPECT_EQ(grid_row(s->g, 4, 13, 14), QStringList({"5", "5"}));
 }
@@ -288,10 +309,10 @@ TEST_F(RegisterTest, CuttingOpensOnIssuedOnlyAndListsItsReceipts)
     insert_stage_row("cutting", "JC1", "B", {0, -30, -40});
     prod_register* s = open_register("mnucutreginew");
     ASSERT_NE(s, nullptr);
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_FALSE(s->g->isVisible()) << "cutting records receipts only";
     choose(s->cmb_mode, "Received only");
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(dates(s->g), QStringList({"01/04/2017"}));
     EXPECT_EQ(grid_row(s->g, 3, 13, 14), QStringList({"0", "70"}));
 }
@@ -306,7 +327,7 @@ TEST_F(RegisterTest, AnotherStageOpensTheRegisterAfreshAndOtherOpenersChangeNoth
 
     // Another screen's opener writes the stage; this register still lists stitching.
     g_stage = "press";
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(dates(s->g).size(), 5);
 
     s = open_register("mnujobregi");
@@ -315,7 +336,7 @@ TEST_F(RegisterTest, AnotherStageOpensTheRegisterAfreshAndOtherOpenersChangeNoth
     EXPECT_TRUE(s->cmb_job_type->isVisible()) << "the lists are loaded for the job work stage";
     EXPECT_EQ(s->cmb_mode->currentText(), "Issued only");
     EXPECT_FALSE(s->g->isVisible());
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"}));
 
     s = open_register("mnustichregi");
@@ -329,7 +350,7 @@ TEST_F(RegisterTest, EnterInTheJobCardListMovesToTheParty)
     ASSERT_NE(s, nullptr);
     focus_on(s->cmb_style);
     press_key(s->cmb_style, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->Combo1);
+    EXPECT_EQ(QApplication::focusWidget(), s->party_list);
 }
 
 TEST_F(RegisterTest, AnEmptyMasterIsToldAndTheRegisterStillShows)
@@ -362,11 +383,11 @@ TEST_F(RegisterTest, AnEmptyMasterIsToldAndTheRegisterStillShows)
         dialogs.verify();
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->cmb_job_type->count(), c.job_types);
-        EXPECT_EQ(s->Combo1->count(), c.parties);
+        EXPECT_EQ(s->party_list->count(), c.parties);
         EXPECT_EQ(s->cmb_style->count(), c.job_cards);
         if (c.job_types == 0)
             EXPECT_TRUE(s->cmb_job_type->isVisible()) << "left visible when the load stops there";
-        click(s->Command3);
+        click(s->show_button);
         EXPECT_EQ(dates(s->g), QStringList({"01/04/2017", "02/04/2017"})) << "no party or job card condition";
     }
 }
@@ -375,14 +396,14 @@ TEST_F(RegisterTest, ExportWritesEveryCellWithTheHiddenSerialAndTheTotals)
 {
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
-    click(s->Command1);
+    click(s->export_button);
     ASSERT_EQ(workbooks.size(), 1u) << "before any Show the empty grid is exported";
     EXPECT_TRUE(dialogs.seen().empty());
 
     stitching_rows();
     choose(s->cmb_mode, "All");
-    click(s->Command3);
-    click(s->Command1);
+    click(s->show_button);
+    click(s->export_button);
     ASSERT_EQ(workbooks.size(), 2u);
     const QJsonObject cells = read_workbook(workbooks[1]);
     EXPECT_EQ(cells["A1"].toString(), "Sno");
@@ -408,14 +429,13 @@ TEST_F(RegisterTest, EveryListIsReadInDateOrderWithoutSorting)
         {"mnuempre", "EMBROIDERY"},
     };
     for (const auto& [menu, table] : registers) {
-        db_exec(QString("INSERT INTO %1 (track_code, mode, party_id, party, s, tot_pc, date, type) "
-                        "SELECT CONCAT('JC', 1 + (seq DIV 2) % 2), ELT(1 + seq % 3, 'I', 'R', 'B'), "
-                        "IF(seq % 2, ?, ?), '', 1, 1, "
-                        "CONCAT(LPAD(1 + seq % 28, 2, '0'), '/', LPAD(1 + seq % 12, 2, '0'), '/', 2017 + seq % 2), "
-                        "IF(seq % 2, 'Wash', ' print ') FROM seq_1_to_2000")
-                    .arg(table),
+        db_exec("INSERT INTO " + table_name(table) + " (track_code, mode, party_id, party, s, tot_pc, date, type) "
+                "SELECT CONCAT('JC', 1 + (seq DIV 2) % 2), ELT(1 + seq % 3, 'I', 'R', 'B'), "
+                "IF(seq % 2, ?, ?), '', 1, 1, "
+                "CONCAT(LPAD(1 + seq % 28, 2, '0'), '/', LPAD(1 + seq % 12, 2, '0'), '/', 2017 + seq % 2), "
+                "IF(seq % 2, 'Wash', ' print ') FROM seq_1_to_2000",
                 {ravi, anand});
-        db_exec(QString("ANALYZE TABLE %1").arg(table));
+        db_exec("ANALYZE TABLE " + table_name(table));
     }
     QString sql;
     QVariantList values;
@@ -436,10 +456,10 @@ TEST_F(RegisterTest, EveryListIsReadInDateOrderWithoutSorting)
                     prod_register* s = open_register(menu);
                     ASSERT_NE(s, nullptr);
                     choose(s->cmb_mode, mode);
-                    choose(s->Combo1, party);
+                    choose(s->party_list, party);
                     choose(s->cmb_style, job_card);
                     sql.clear();
-                    click(s->Command3);
+                    click(s->show_button);
                     ASSERT_TRUE(sql.contains("ORDER BY date_key, id")) << sql.toStdString();
                     EXPECT_GT(s->g->rowCount(), 3) << "the list is not empty";
                     for (const Row& step : db_select("EXPLAIN " + sql, values)) {
@@ -465,7 +485,7 @@ TEST_F(RegisterTest, RowsWhoseDatesUpdateDateRewritesMoveToTheirDates)
     };
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(remarks(s->g), QStringList({"dashed", "early", "late", "late too"}))
         << "a date that is no dd/mm/yyyy text comes first";
 
@@ -475,7 +495,7 @@ TEST_F(RegisterTest, RowsWhoseDatesUpdateDateRewritesMoveToTheirDates)
     EXPECT_EQ(db_value("SELECT date_key FROM stich WHERE id = ?", {dashed}).toInt(), 20171230);
     EXPECT_EQ(db_value("SELECT date_key FROM stich WHERE id = ?", {late}).toInt(), 20180105);
     s = open_register("mnustichregi");
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(remarks(s->g), QStringList({"early", "dashed", "late", "late too"}));
     EXPECT_EQ(s->g->text(2, 2), "30/12/2017") << "the date as now stored";
 }

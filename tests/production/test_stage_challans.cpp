@@ -132,7 +132,7 @@ TEST_F(StageRows, BillDetailsOfAReceiveRow)
     EXPECT_EQ(s->bill_no->text(), "");
     retype(s->bill_no, "B-20 dt 09/04/2017");
     dialogs.expect_message("Updated", "Bill Detail Updated", Icon::Information);
-    click(s->Command5);
+    click(s->update_bill_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT bill_no FROM stich WHERE id = ?", {receive2}), "B-20 dt 09/04/2017");
     EXPECT_EQ(first_text("SELECT bill_no FROM stich WHERE id = ?", {receive1}), "B-17 of 02/04/2017");
@@ -144,7 +144,7 @@ TEST_F(StageRows, BillDetailsOfAReceiveRow)
     double_click_cell(s->g2, 1, 3);
     retype(s->bill_no, "");
     dialogs.expect_message("Updated", "Bill Detail Updated", Icon::Information);
-    click(s->Command5);
+    click(s->update_bill_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT bill_no FROM stich WHERE id = ?", {receive1}), "");
     EXPECT_EQ(s->g2->text(1, 17), "");
@@ -292,7 +292,7 @@ TEST_F(StageExports, EachGridExportsEveryCell)
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
 
-    click(s->Command4);
+    click(s->export_issues_button);
     ASSERT_EQ(workbooks.size(), 1u);
     QJsonObject cells = read_workbook(workbooks[0]);
     EXPECT_EQ(cells["A1"].toString(), "Sno") << "the hidden columns too";
@@ -301,7 +301,7 @@ TEST_F(StageExports, EachGridExportsEveryCell)
     EXPECT_EQ(cells["E5"].toString(), "Total Iss");
     EXPECT_EQ(cells["N5"].toString(), "46");
 
-    click(s->Command1);
+    click(s->export_receives_button);
     ASSERT_EQ(workbooks.size(), 2u);
     cells = read_workbook(workbooks[1]);
     EXPECT_EQ(cells["R1"].toString(), "Bill no");
@@ -310,8 +310,8 @@ TEST_F(StageExports, EachGridExportsEveryCell)
 
     s = show_job("mnu_qual", "JC1");
     ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(s->Command4->isVisible()) << "the cloth issue grid's export takes its place";
-    click(s->cut_Exp);
+    EXPECT_FALSE(s->export_issues_button->isVisible()) << "the cloth issue grid's export takes its place";
+    click(s->export_cloth_button);
     ASSERT_EQ(workbooks.size(), 3u);
     cells = read_workbook(workbooks[2]);
     EXPECT_EQ(cells["H1"].toString(), "PC(Expected)");

@@ -87,7 +87,7 @@ TEST_F(TwoWorkstations, ReceiveIsCheckedAgainstWhatAnotherWorkstationReceived)
 {
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->b1[2]->text(), "30");
+    ASSERT_EQ(s->balance_labels[2]->text(), "30");
 
     // Another workstation receives 20 M of the same job card meanwhile.
     QSqlDatabase ours = g_connection;
@@ -101,13 +101,13 @@ TEST_F(TwoWorkstations, ReceiveIsCheckedAgainstWhatAnotherWorkstationReceived)
     dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done", Icon::Information);
     enter(s, "Receive", "RAVI TAILORS", {"", "", "20"});
     dialogs.verify();
-    EXPECT_EQ(db_value("SELECT SUM(m) FROM stich WHERE mode = 'R'").toDouble(), 20);
-    EXPECT_EQ(s->b1[2]->text(), "10") << "the refusal shows the balance as it stands";
-    EXPECT_EQ(s->s1[2]->text(), "20") << "the entry stays for the user to correct";
+    EXPECT_EQ(Decimal::from_stored(db_value("SELECT SUM(m) FROM stich WHERE mode = \'R\'").toString()), Decimal(20));
+    EXPECT_EQ(s->balance_labels[2]->text(), "10") << "the refusal shows the balance as it stands";
+    EXPECT_EQ(s->size_boxes[2]->text(), "20") << "the entry stays for the user to correct";
 
-    retype(s->s1[2], "10");
-    click(s->okk);
-    EXPECT_EQ(db_value("SELECT SUM(m) FROM stich WHERE mode = 'R'").toDouble(), 30);
+    retype(s->size_boxes[2], "10");
+    click(s->add_button);
+    EXPECT_EQ(Decimal::from_stored(db_value("SELECT SUM(m) FROM stich WHERE mode = \'R\'").toString()), Decimal(30));
     EXPECT_EQ(balance_rows("stich", "JC1"), (std::vector<QStringList>{{"0", "0", "0", "0", "0", "0", "0", "0", "0"}}));
 }
 
@@ -126,7 +126,7 @@ TEST_F(TwoWorkstations, SimultaneousReceivesNeverExceedTheBalance)
     other.join();
 
     EXPECT_EQ(result, EntryResult::OverBalance);
-    EXPECT_EQ(db_value("SELECT SUM(m) FROM stich WHERE mode = 'R'").toDouble(), 20);
+    EXPECT_EQ(Decimal::from_stored(db_value("SELECT SUM(m) FROM stich WHERE mode = \'R\'").toString()), Decimal(20));
 }
 
 TEST_F(TwoWorkstations, SimultaneousRefreshesLeaveOneBalanceRow)
@@ -175,7 +175,7 @@ TEST_F(TwoWorkstations, RefreshesFromTwoWorkstationsKeepOneBalanceRow)
     other.close();
     ASSERT_EQ(balance_rows("stich", "JC1").size(), 1u);
 
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_EQ(balance_rows("stich", "JC1"), (std::vector<QStringList>{{"0", "0", "25", "0", "0", "0", "0", "0", "25"}}));
     EXPECT_EQ(s->g2->text(1, 7), "5") << "the other workstation's receive is listed after the refresh";
 }
@@ -207,15 +207,15 @@ TEST_F(StageRaceWorker, ReceivesInRounds)
     ASSERT_NE(s, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
         production_test::choose(s->cmb_Style, stage_race_job_card(round));
-        click(s->Command3);
-        ASSERT_EQ(s->b1[2]->text(), "30");
-        production_test::choose(s->Combo2, "Receive");
-        production_test::choose(s->Combo1, "RAVI TAILORS");
+        click(s->show_button);
+        ASSERT_EQ(s->balance_labels[2]->text(), "30");
+        production_test::choose(s->mode_list, "Receive");
+        production_test::choose(s->worker_list, "RAVI TAILORS");
         for (int k = 0; k < 8; ++k)
-            retype(s->s1[k], k == 2 ? "20" : "");
+            retype(s->size_boxes[k], k == 2 ? "20" : "");
         retype(s->txt_remark, QString::number(race_tag(round)));
         race_barrier_before_save("^SELECT mode, SUM\\(xs\\)");
-        click(s->okk);
+        click(s->add_button);
     }
 }
 
@@ -235,8 +235,8 @@ TEST_F(ProductionTest, RacingWorkstationsReceiveTheBalanceOnce)
         const Rows receives =
             db_select("SELECT m, tot_pc, remark FROM stich WHERE mode = 'R' AND track_key = ?", {job_card});
         ASSERT_EQ(receives.size(), 1u) << "one receive of 20 of the 30 issued";
-        EXPECT_EQ(receives[0].number("m"), 20);
-        EXPECT_EQ(receives[0].number("tot_pc"), 20);
+        EXPECT_EQ(receives[0].decimal("m"), Decimal(20));
+        EXPECT_EQ(receives[0].decimal("tot_pc"), Decimal(20));
         EXPECT_EQ(receives[0].text("remark").toInt() % 100, round + 1) << receives[0].text("remark").toStdString();
         EXPECT_EQ(balance_rows("stich", job_card),
                   (std::vector<QStringList>{{"0", "0", "10", "0", "0", "0", "0", "0", "10"}}));
@@ -264,12 +264,12 @@ TEST_F(StageRaceWorker, WorksOnItsOwnJobCardsInRounds)
     for (int round = 0; round < race_rounds(); ++round) {
         production_test::choose(s->cmb_Style, own_job_card(race_worker_index(), round));
         race_barrier_before_save();
-        click(s->Command3);
-        production_test::choose(s->Combo2, "Receive");
-        production_test::choose(s->Combo1, "RAVI TAILORS");
+        click(s->show_button);
+        production_test::choose(s->mode_list, "Receive");
+        production_test::choose(s->worker_list, "RAVI TAILORS");
         for (int k = 0; k < 8; ++k)
-            retype(s->s1[k], k == 2 ? "1" : "");
-        click(s->okk);
+            retype(s->size_boxes[k], k == 2 ? "1" : "");
+        click(s->add_button);
     }
 }
 

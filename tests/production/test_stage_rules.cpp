@@ -6,12 +6,13 @@
 
 namespace {
 
-StageFigures figures(std::initializer_list<double> values)
+// Figures from their stored texts, XS first; those left out are 0.
+StageFigures figures(std::initializer_list<const char*> texts)
 {
     StageFigures f{};
     int k = 0;
-    for (double v : values)
-        f[k++] = v;
+    for (const char* t : texts)
+        f[size_t(k++)] = Decimal::from_stored(t);
     return f;
 }
 
@@ -54,17 +55,18 @@ TEST(StageRules, WhatEachStageOffers)
 TEST(StageRules, BalanceIsIssuedLessReceived)
 {
     // Cutting only receives: its balance is minus what it received.
-    EXPECT_EQ(balance_of({}, figures({40, 0, 60, 0, 0, 0, 0, 0, 100})),
-              figures({-40, 0, -60, 0, 0, 0, 0, 0, -100}));
+    EXPECT_EQ(balance_of({}, figures({"40", "0", "60", "0", "0", "0", "0", "0", "100"})),
+              figures({"-40", "0", "-60", "0", "0", "0", "0", "0", "-100"}));
     // Stitching: 100 S issued, 30 S received.
-    EXPECT_EQ(balance_of(figures({0, 100, 0, 0, 0, 0, 0, 0, 100}), figures({0, 30, 0, 0, 0, 0, 0, 0, 30})),
-              figures({0, 70, 0, 0, 0, 0, 0, 0, 70}));
-    EXPECT_EQ(balance_of(figures({2.5}), figures({0.5}))[0], 2.0);
+    EXPECT_EQ(balance_of(figures({"0", "100", "0", "0", "0", "0", "0", "0", "100"}),
+                         figures({"0", "30", "0", "0", "0", "0", "0", "0", "30"})),
+              figures({"0", "70", "0", "0", "0", "0", "0", "0", "70"}));
+    EXPECT_EQ(balance_of(figures({"2.5"}), figures({"0.5"}))[0], Decimal(2));
 
     StageFigures sum{};
-    add_figures(sum, figures({1, 2, 3, 4, 5, 6, 7, 8, 36}));
-    add_figures(sum, figures({-1, 0, 0.5, 0, 0, 0, 0, 0, -0.5}));
-    EXPECT_EQ(sum, figures({0, 2, 3.5, 4, 5, 6, 7, 8, 35.5}));
+    add_figures(sum, figures({"1", "2", "3", "4", "5", "6", "7", "8", "36"}));
+    add_figures(sum, figures({"-1", "0", "0.5", "0", "0", "0", "0", "0", "-0.5"}));
+    EXPECT_EQ(sum, figures({"0", "2", "3.5", "4", "5", "6", "7", "8", "35.5"}));
 }
 
 TEST(StageRules, ReceiveAboveTheBalanceOfAnySize)
@@ -76,19 +78,19 @@ TEST(StageRules, ReceiveAboveTheBalanceOfAnySize)
         return out;
     };
     const auto balance_of_texts = [&](const QStringList& texts) {
-        ExactFigures b{};
+        StageFigures b{};
         const QList<Decimal> figures = exact(texts);
         for (int k = 0; k < 9; ++k)
             b[size_t(k)] = figures.value(k);
         return b;
     };
-    const ExactFigures balance = balance_of_texts({"0", "5", "10", "0", "0", "0", "0", "3", "18"});
+    const StageFigures balance = balance_of_texts({"0", "5", "10", "0", "0", "0", "0", "3", "18"});
     // Figures of 18 digits, one unit of the last apart (a double cannot tell them apart).
-    const ExactFigures long_balance =
+    const StageFigures long_balance =
         balance_of_texts({"0", "0", "12345678901234.5679", "0", "0", "0", "0", "0", "12345678901234.5679"});
     struct Case {
         const char* name;
-        const ExactFigures& balance;
+        const StageFigures& balance;
         QStringList sizes;
         int over;
     };
@@ -112,29 +114,35 @@ TEST(StageRules, ReceiveAboveTheBalanceOfAnySize)
 TEST(StageRules, PendingIsWhatThePreviousStageDeliveredLessWhatWasIssued)
 {
     // The previous stage received 120 in all, 50 M.
-    const StageFigures received = figures({0, 0, 50, 0, 0, 0, 0, 0, 120});
-    const StageFigures issued = figures({0, 0, 30, 0, 0, 0, 0, 0, 80});
+    const StageFigures received = figures({"0", "0", "50", "0", "0", "0", "0", "0", "120"});
+    const StageFigures issued = figures({"0", "0", "30", "0", "0", "0", "0", "0", "80"});
     const PendingFigures p = pending_figures(received, issued);
     EXPECT_EQ(p.delivered, received);
     EXPECT_EQ(p.pending[2], 20);
     EXPECT_EQ(p.pending[8], 40);
     // More issued than delivered gives a negative pending figure.
-    EXPECT_EQ(pending_figures(figures({10}), figures({15})).pending[0], -5);
-    EXPECT_EQ(pending_figures(figures({7}), figures({7})).pending[0], 0);
+    EXPECT_EQ(pending_figures(figures({"10"}), figures({"15"})).pending[0], -5);
+    EXPECT_EQ(pending_figures(figures({"7"}), figures({"7"})).pending[0], 0);
 }
 
 TEST(StageRules, ExpectedPiecesOfTheIssuedCloth)
 {
     struct Case {
-        double qty, per_piece;
+        const char* qty;
+        const char* per_piece;
         const char* expected;
     };
     const Case cases[] = {
-        {50, 1.6, "31"},  {50, 0, ""},    {50, -1, ""},   {0.4, 1, ""},
-        {2.5, 1, "2"},    {3.5, 1, "4"},  {100, 0.25, "400"}, {0.6, 1, "1"},
+        {"50", "1.6", "31"},   {"50", "0", ""},     {"50", "-1", ""},       {"0.4", "1", ""},
+        {"2.5", "1", "2"},     {"3.5", "1", "4"},   {"100", "0.25", "400"}, {"0.6", "1", "1"},
+        // Halves worked out exactly, and figures of more digits than a double shows.
+        {"0.3", "0.2", "2"},   {"0.5", "0.2", "2"}, {"12345678901234.5", "1", "12345678901234"},
+        {"12345678901235.5", "1", "12345678901236"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(expected_pieces_text(c.qty, c.per_piece), QString(c.expected)) << c.qty << " / " << c.per_piece;
+        EXPECT_EQ(expected_pieces_text(Decimal::from_stored(c.qty), Decimal::from_stored(c.per_piece)),
+                  QString(c.expected))
+            << c.qty << " / " << c.per_piece;
 }
 
 TEST(StageRules, ChallanTitlesTheLastMatchingTestWins)
