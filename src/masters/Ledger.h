@@ -11,7 +11,7 @@ class Ledger : public party_master {
 public:
     Ledger();
 
-    QPushButton* Command4 = nullptr;  // "&New": the supplier group master
+    QPushButton* new_group_button = nullptr;  // opens the supplier group master
     QLineEdit* Desp_add1 = nullptr;   // "Despatch Address": kept in no column
     QLineEdit* Desp_add2 = nullptr;
 

@@ -7,7 +7,7 @@
 // a job card. No screen and no database here.
 
 // Amount of a line as the entry row shows it while the user types: rate times
-// quantity, each read with typed_number() (0 when it is none), in plain number text with no rounding.
+// quantity, each read exactly as typed (0 when it is no number), in plain number text with no rounding.
 QString line_amount_text(const QString& qty, const QString& rate);
 
 // A percentage of a base as a whole number: perc x base / 100, exactly,

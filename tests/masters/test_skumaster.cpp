@@ -241,9 +241,9 @@ TEST_F(StyleMaster, AddStoresTheBoxesAsTypedAndKeepsHsnGstAndPicture)
     EXPECT_EQ(row->text("pcode"), "P-9");
     EXPECT_EQ(row->text("eancode"), "890123");
     EXPECT_EQ(row->text("hsncode"), "6105");
-    EXPECT_DOUBLE_EQ(row->number("gst_p"), 12.5);
+    EXPECT_EQ(row->decimal("gst_p").text(), "12.5");
     EXPECT_EQ(row->text("path1"), "");
-    EXPECT_EQ(row->number("cut_rate") + row->number("st_rate") + row->number("pr_rate") + row->number("pk_rate"), 0);
+    EXPECT_TRUE((row->decimal("cut_rate") + row->decimal("st_rate") + row->decimal("pr_rate") + row->decimal("pk_rate")).is_zero());
 
     for (const char* emptied : {"my_name", "desc", "track_code", "pcode", "eancode"})
         EXPECT_EQ(box(emptied)->text(), "") << emptied;
@@ -395,9 +395,9 @@ TEST_F(StyleMaster, PickFillsTheBoxesAndUpdateStoresAndEmptiesThem)
     EXPECT_EQ(row->text("brand"), "Blue Bird");
     EXPECT_EQ(row->text("color"), "Navy");
     EXPECT_EQ(row->integer("color_id"), navy);
-    EXPECT_DOUBLE_EQ(row->number("gst_p"), 18);
+    EXPECT_EQ(row->decimal("gst_p").text(), "18");
     EXPECT_EQ(row->text("path1"), "polo.jpg");
-    EXPECT_DOUBLE_EQ(row->number("cut_rate"), 4.5) << "the rates are not the style master's";
+    EXPECT_EQ(row->decimal("cut_rate").text(), "4.5") << "the rates are not the style master's";
 
     EXPECT_EQ(button("Command1")->text(), "&Save");
     for (const char* emptied : {"my_name", "desc", "pcode", "eancode", "hsncode", "track_code"})

@@ -70,7 +70,7 @@ protected:
             return "no style";
         QStringList rates;
         for (int c = 0; c < 4; ++c)
-            rates << plain_number_text(row->number(c));
+            rates << row->decimal(c).text();
         return rates.join('/');
     }
 
