@@ -326,7 +326,7 @@ void skumaster::save()
         message_box("Sku/Style and Job Card No Code Cannot be Left Blank", "Invalid Entry", Icon::Information);
         return;
     }
-    if (edit_mode_)
+    if (picked_id_ > 0)
         update_style();
     else
         insert_style();
@@ -386,7 +386,6 @@ void skumaster::set_new_mode()
 {
     save_button->setText("           &Save");
     picked_id_ = 0;
-    edit_mode_ = false;
 }
 
 void skumaster::pick_style(int row)
@@ -394,7 +393,6 @@ void skumaster::pick_style(int row)
     const int id = g->id_at(row);
     if (id == 0)
         return;  // one of the empty rows at the end
-    edit_mode_ = true;
     picked_id_ = id;
     my_name->setText(g->text(row, NAME_COL));
     desc->setText(g->text(row, DESC_COL));

@@ -63,6 +63,5 @@ private:
     void tell_duplicate();
     void set_new_mode();
 
-    bool edit_mode_ = false;
-    int picked_id_ = 0;
+    int picked_id_ = 0;  // the style picked in the grid; 0 while none is
 };

@@ -161,7 +161,6 @@ void skurate::pick_style(int row)
     const int id = g->id_at(row);
     if (id == 0)
         return;  // one of the empty rows at the end
-    edit_mode_ = true;
     picked_id_ = id;
     my_name->setText(g->text(row, NAME_COL));
     cmb_categ->setEditText(g->text(row, CATEGORY_COL));
@@ -182,7 +181,7 @@ void skurate::pick_style(int row)
 
 void skurate::update_style_rates()
 {
-    if (numbers_refused(save_button) || !edit_mode_)
+    if (numbers_refused(save_button) || picked_id_ <= 0)
         return;  // no style picked: this screen creates no styles
     const int changed = update_row("sku", picked_id_, stored_columns(save_button, "sku"));
     if (changed == 0)
@@ -197,7 +196,6 @@ void skurate::leave_picked_mode()
 {
     save_button->setText("&Save");  // after an update the caption loses its blanks
     picked_id_ = 0;
-    edit_mode_ = false;
     // The names and the picture stay until the next pick.
     for (QLineEdit* box : {my_name, desc, track_code, cut_rate, st_Rate, pr_rate, pk_rate})
         box->clear();

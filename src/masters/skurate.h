@@ -45,6 +45,5 @@ public:
 private:
     void leave_picked_mode();
 
-    bool edit_mode_ = false;
-    int picked_id_ = 0;
+    int picked_id_ = 0;  // the style picked in the grid; 0 while none is
 };
