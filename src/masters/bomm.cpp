@@ -441,7 +441,7 @@ void bomm::compute_line_amounts()
         const Field* qty = block->qty_field;
         const Field* rate = block->rate_field;
         block->amt->setText(worked_out_text(
-            [&] { return Decimal::from_stored(line_amount_text(qty->text(), rate->text())); },
+            [&] { return line_amount(qty->number(), rate->number()); },
             "bomm." + block->amt_column));
     }
 }

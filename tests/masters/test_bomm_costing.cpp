@@ -73,13 +73,22 @@ TEST(BommCostingArithmetic, WorkedExampleKeepsTheUnroundedTotal)
 
 TEST(BommCostingArithmetic, LineAmountIsRateTimesQuantityUnrounded)
 {
-    EXPECT_EQ(line_amount_text("1.25", "80"), "100");
-    EXPECT_EQ(line_amount_text("0.1", "0.2"), "0.02");
-    EXPECT_EQ(line_amount_text("0.333", "0.5"), "0.1665");
-    EXPECT_EQ(line_amount_text("12 pcs", "x"), "0");
-    // Typed figures: digit grouping counts, a number with letters after it is none.
-    EXPECT_EQ(line_amount_text("1,000", "31.5"), "31500");
-    EXPECT_EQ(line_amount_text("12abc", "2"), "0");
+    struct Case {
+        const char* qty;
+        const char* rate;
+        const char* amount;
+    };
+    const std::vector<Case> cases = {
+        {"1.25", "80", "100"},
+        {"0.1", "0.2", "0.02"},
+        {"0.333", "0.5", "0.1665"},
+        {"-2", "3", "-6"},
+        {"123456789012345.6789", "1.5", "185185183518518.51835"},
+        // More digits than a decimal holds: no amount.
+        {"100000000000000000000", "100000000000000000000", "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(line_amount(dec(c.qty), dec(c.rate)).text(), c.amount) << c.qty << " x " << c.rate;
 }
 
 // ---------------------------------------------------------------- the panel
