@@ -16,13 +16,13 @@ Ledger::Ledger() : party_master("Ledger", "Ledger", "supplier", "led_list")
     new_group_button = new QPushButton("&New", cmb_type->parentWidget());
     new_group_button->setObjectName("Command4");
     new_group_button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    Desp_add1 = new_box("Desp_add1");
-    Desp_add2 = new_box("Desp_add2");
+    despatch_address1 = new_box("Desp_add1");
+    despatch_address2 = new_box("Desp_add2");
 
     add_field(0, "NAME*", {column_boxes[0]});
     add_field(0, "Type", {cmb_type, new_group_button}, true);
     add_field(0, "Mailing Address", {column_boxes[1], column_boxes[2], column_boxes[3]});
-    add_field(0, "Despatch Address", {Desp_add1, Desp_add2});
+    add_field(0, "Despatch Address", {despatch_address1, despatch_address2});
     add_field(0, "City*", {column_boxes[4]});
     add_field(0, "PIN  ", {column_boxes[5]});
     add_field(0, "State*", {column_boxes[6]});

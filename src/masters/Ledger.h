@@ -12,8 +12,9 @@ public:
     Ledger();
 
     QPushButton* new_group_button = nullptr;  // opens the supplier group master
-    QLineEdit* Desp_add1 = nullptr;   // "Despatch Address": kept in no column
-    QLineEdit* Desp_add2 = nullptr;
+    // The despatch address, two lines kept in no column.
+    QLineEdit* despatch_address1 = nullptr;
+    QLineEdit* despatch_address2 = nullptr;
 
 protected:
     bool fill_type_list(int editing_id) override;
