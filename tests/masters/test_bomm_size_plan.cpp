@@ -283,6 +283,24 @@ TEST_F(SizePlan, ArticleCodesAreSavedShownAndResavedInPlace)
     EXPECT_EQ(again[0].text("article"), "P-77");
 }
 
+// Carton weights of eighteen significant digits (the most their columns
+// hold) are shown whole and stored again unchanged.
+TEST_F(SizePlan, CartonWeightsOfEighteenDigitsAreShownAndKeptWhole)
+{
+    db_insert("INSERT INTO bomm_sku (sku, track_code, avg_wt, carton_wt_empty, carton_wt_packed) "
+              "VALUES ('ST-100', 'JC1', '12345678901234.5678', '0.0001', '99999999999999.9999')");
+    bomm* screen = show_job("JC1");
+    ASSERT_NE(screen, nullptr);
+    BommArticleCodes* a = screen->article_codes;
+    EXPECT_EQ(a->avg_wt->text(), "12345678901234.5678");
+    EXPECT_EQ(a->carton_wt_empty->text(), "0.0001");
+    EXPECT_EQ(a->carton_wt_packed->text(), "99999999999999.9999");
+
+    click(a->update_button);
+    EXPECT_EQ(first_text("SELECT CONCAT_WS('/', avg_wt, carton_wt_empty, carton_wt_packed) FROM bomm_sku"),
+              "12345678901234.5678/0.0001/99999999999999.9999");
+}
+
 TEST_F(SizePlan, ArticleCodesAreFoundByTheJobCardWhateverItsLetterCase)
 {
     db_insert("INSERT INTO bomm_sku (sku, track_code, xs, avg_wt, color, article) "
