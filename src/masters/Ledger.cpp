@@ -13,33 +13,33 @@
 
 Ledger::Ledger() : party_master("Ledger", "Ledger", "supplier", "led_list")
 {
-    Command4 = new QPushButton("&New", cmb_type->parentWidget());
-    Command4->setObjectName("Command4");
-    Command4->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    Desp_add1 = new_box("Desp_add1");
-    Desp_add2 = new_box("Desp_add2");
+    new_group_button = new QPushButton("&New", cmb_type->parentWidget());
+    new_group_button->setObjectName("Command4");
+    new_group_button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    despatch_address1 = new_box("Desp_add1");
+    despatch_address2 = new_box("Desp_add2");
 
-    add_field(0, "NAME*", {Text1[0]});
-    add_field(0, "Type", {cmb_type, Command4}, true);
-    add_field(0, "Mailing Address", {Text1[1], Text1[2], Text1[3]});
-    add_field(0, "Despatch Address", {Desp_add1, Desp_add2});
-    add_field(0, "City*", {Text1[4]});
-    add_field(0, "PIN  ", {Text1[5]});
-    add_field(0, "State*", {Text1[6]});
-    add_field(0, "State Code*", {Text1[7]});
-    add_field(0, "Contact Nos", {Text1[8]});
-    add_field(0, "Mobile No", {Text1[9]});
-    add_field(1, "Email_id", {Text1[10]});
-    add_field(1, "Contact Person", {Text1[11]});
-    add_field(1, "WhatsApp No", {Text1[12]});
-    add_field(1, "Other Details", {Text1[13], Text1[14], Text1[15], Text1[16], Text1[17]});
-    add_field(1, "Vendor Code", {Text1[18]});
-    add_field(1, "PAN NO", {Text1[19]});
-    add_field(1, "GST NO", {Text1[20]});
-    add_field(1, "CIN NO", {Text1[21]});
-    finish_layout({Command1, Command3, Command2});
+    add_field(0, "NAME*", {column_boxes[0]});
+    add_field(0, "Type", {cmb_type, new_group_button}, true);
+    add_field(0, "Mailing Address", {column_boxes[1], column_boxes[2], column_boxes[3]});
+    add_field(0, "Despatch Address", {despatch_address1, despatch_address2});
+    add_field(0, "City*", {column_boxes[4]});
+    add_field(0, "PIN  ", {column_boxes[5]});
+    add_field(0, "State*", {column_boxes[6]});
+    add_field(0, "State Code*", {column_boxes[7]});
+    add_field(0, "Contact Nos", {column_boxes[8]});
+    add_field(0, "Mobile No", {column_boxes[9]});
+    add_field(1, "Email_id", {column_boxes[10]});
+    add_field(1, "Contact Person", {column_boxes[11]});
+    add_field(1, "WhatsApp No", {column_boxes[12]});
+    add_field(1, "Other Details", {column_boxes[13], column_boxes[14], column_boxes[15], column_boxes[16], column_boxes[17]});
+    add_field(1, "Vendor Code", {column_boxes[18]});
+    add_field(1, "PAN NO", {column_boxes[19]});
+    add_field(1, "GST NO", {column_boxes[20]});
+    add_field(1, "CIN NO", {column_boxes[21]});
+    finish_layout({save_button, view_all_button, exit_button});
 
-    connect(Command4, &QPushButton::clicked, this, guarded([] {
+    connect(new_group_button, &QPushButton::clicked, this, guarded([] {
                 g_name_table = "sup_group";
                 g_name_caption = "Supplier Group";
                 show_screen("sku_group", "sup_group");

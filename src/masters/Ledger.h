@@ -11,9 +11,10 @@ class Ledger : public party_master {
 public:
     Ledger();
 
-    QPushButton* Command4 = nullptr;  // "&New": the supplier group master
-    QLineEdit* Desp_add1 = nullptr;   // "Despatch Address": kept in no column
-    QLineEdit* Desp_add2 = nullptr;
+    QPushButton* new_group_button = nullptr;  // opens the supplier group master
+    // The despatch address, two lines kept in no column.
+    QLineEdit* despatch_address1 = nullptr;
+    QLineEdit* despatch_address2 = nullptr;
 
 protected:
     bool fill_type_list(int editing_id) override;

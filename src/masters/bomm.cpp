@@ -45,7 +45,6 @@ const QList<GridColumn> LINE_COLUMNS = {
 };
 constexpr int QTY_COL = 2;
 constexpr int UNIT_COL = 3;
-constexpr int LINE_ID_COL = 6;
 constexpr int AMT_COL = 5;
 
 QLabel* label(const QString& name, const QString& caption)
@@ -78,13 +77,17 @@ QLineEdit* text_box(const QString& name, int width = 80)
     return make_text_box(name, 0, width);
 }
 
-// A stored decimal ("1.2500") as the user reads it ("1.25").
-QString stored_number(const QString& decimal)
-{
-    return Decimal::from_stored(decimal).text();
-}
-
 } // namespace
+
+// What the fabric and the trim block are called and stored in: the object
+// names of the band, the item list, the Qty, Rate and Amt boxes and their
+// captions, the Add button, the grid and the unit label; the band's and Add's
+// captions; the item master and the bomm columns.
+struct bomm::LineNames {
+    QString band, band_caption, items, qty, rate, amt, qty_caption, rate_caption, amt_caption, add, add_caption,
+        grid, unit;
+    QString item, table, item_column, qty_column, rate_column, amt_column;
+};
 
 bomm::bomm() : Screen("bomm")
 {
@@ -98,22 +101,22 @@ bomm::bomm() : Screen("bomm")
     auto* main = new QVBoxLayout(main_frame);
 
     // The job card choice
-    Frame1 = named(new QFrame, "Frame1");
-    Frame1->setFrameShape(QFrame::StyledPanel);
-    Label11 = label("Label11", "Job Card No");
+    job_card_panel = named(new QFrame, "Frame1");
+    job_card_panel->setFrameShape(QFrame::StyledPanel);
+    job_card_label = label("Label11", "Job Card No");
     cmb_job = named(new ItemCombo, "cmb_job");
     cmb_job->setMinimumWidth(180);
-    Label1 = label("Label1", "Style No. ");
+    style_label = label("Label1", "Style No. ");
     cmb_style = named(new ItemCombo, "cmb_style");
     cmb_job->set_master("Job Card No");
     cmb_style->set_master("Style No");
     cmb_style->setMinimumWidth(180);
-    Command4 = named(new QPushButton("&Show"), "Command4");
-    auto* choice = new QHBoxLayout(Frame1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label11, cmb_job, Label1, cmb_style, Command4})
+    show_button = named(new QPushButton("&Show"), "Command4");
+    auto* choice = new QHBoxLayout(job_card_panel);
+    for (QWidget* w : std::initializer_list<QWidget*>{job_card_label, cmb_job, style_label, cmb_style, show_button})
         choice->addWidget(w);
     choice->addStretch(1);
-    main->addWidget(Frame1);
+    main->addWidget(job_card_panel);
 
     auto* body = new QHBoxLayout;
     main->addLayout(body, 1);
@@ -122,50 +125,28 @@ bomm::bomm() : Screen("bomm")
     auto* side = new QVBoxLayout;
     body->addLayout(side, 2);
 
-    // Fabric lines, then trim lines
-    cmb_grey = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_grey");
-    qty1 = text_box("qty1");
-    frate = text_box("frate");
-    famt = text_box("famt", 110);
-    g1 = named(new Grid, "g1");
-    gunit = label("gunit", {});
-    Label2 = band("Label2", "Fabric (Grey)");
-    Label4 = label("Label4", "Qty");
-    Label7 = label("Label7", "Rate");
-    Label9 = label("Label9", "Amt");
-    Command1 = named(new QPushButton("&Add"), "Command1");
-    lines->addWidget(Label2);
-    lines->addWidget(line_entry_row(fabric_kind(), Label4, Label7, Label9, Command1));
-    lines->addWidget(g1, 1);
-
-    cmb_acc = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_acc");
-    qty2 = text_box("qty2");
-    trate = text_box("trate");
-    tamt = text_box("tamt", 110);
-    g2 = named(new Grid, "g2");
-    tunit = label("tunit", {});
-    Label3 = band("Label3", "Trims & Over Head Exp");
-    Label5 = label("Label5", "Qty");
-    Label8 = label("Label8", "Rate");
-    Label10 = label("Label10", "Amt");
-    Command3 = named(new QPushButton("A&dd"), "Command3");
-
+    // Fabric lines, the units of the chosen items, then trim lines
+    add_line_block(fabric_lines,
+                   {"Label2", "Fabric (Grey)", "cmb_grey", "qty1", "frate", "famt", "Label4", "Label7", "Label9",
+                    "Command1", "&Add", "g1", "gunit", "Fabric", "fabric", "grey", "grey_qty", "frate", "famt"},
+                   lines);
     auto* units = new QHBoxLayout;
-    units->addWidget(gunit);
-    units->addWidget(tunit);
-    units->addStretch(1);
     lines->addLayout(units);
-    lines->addWidget(Label3);
-    lines->addWidget(line_entry_row(trim_kind(), Label5, Label8, Label10, Command3));
-    lines->addWidget(g2, 1);
+    add_line_block(trim_lines,
+                   {"Label3", "Trims & Over Head Exp", "cmb_acc", "qty2", "trate", "tamt", "Label5", "Label8",
+                    "Label10", "Command3", "A&dd", "g2", "tunit", "Trim", "trim", "trim", "trim_qty", "trate", "tamt"},
+                   lines);
+    units->addWidget(fabric_lines.unit);
+    units->addWidget(trim_lines.unit);
+    units->addStretch(1);
 
     // The order panel, the cost roll-up, the size plans and article codes
-    Label13 = label("Label13", "Order Detail");
+    order_label = label("Label13", "Order Detail");
     ogrid = named(new Grid, "ogrid");
     ogrid->setColumnCount(9);
     ogrid->set_data_rows(1);
     ogrid->setFixedHeight(3 * ogrid->verticalHeader()->defaultSectionSize() + 6);
-    side->addWidget(Label13);
+    side->addWidget(order_label);
     side->addWidget(ogrid);
     side->addWidget(build_cost_panel());
     size_plan = new BommSizePlan(ogrid);
@@ -174,44 +155,32 @@ bomm::bomm() : Screen("bomm")
     side->addWidget(article_codes);
     side->addStretch(1);
 
-    Command7 = named(new QPushButton("            &Print   "), "Command7");
-    Command2 = named(new QPushButton("   E&xit"), "Command2");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command7);
-    buttons->addWidget(Command2);
-    side->addLayout(buttons);
+    print_button = named(new QPushButton("            &Print   "), "Command7");
+    exit_button = named(new QPushButton("   E&xit"), "Command2");
+    side->addLayout(button_bar({print_button, exit_button}));
 
     // Events
     job_cards_ = new JobCardPicker(cmb_job, cmb_style, this);
     connect(job_cards_, &JobCardPicker::job_chosen, this, [this] { size_plan->clear_grid(); });
     on_focus_out(cmb_style, [this] { show_bom(); });
-    connect(Command4, &QPushButton::clicked, this, guarded([this] {
+    connect(show_button, &QPushButton::clicked, this, guarded([this] {
         size_plan->clear_grid();
         show_bom();
     }));
-    connect(cmb_grey, &ItemCombo::picked, this, [this] { show_unit(fabric_kind()); });
-    connect(cmb_acc, &ItemCombo::picked, this, [this] { show_unit(trim_kind()); });
-    for (QLineEdit* e : {qty1, frate, qty2, trate})
-        connect(e, &QLineEdit::textChanged, this, [this] { compute_line_amounts(); });
-    declare_number(qty1, NumberKind::Quantity, "Qty", "bomm.grey_qty", {Command1});
-    declare_number(frate, NumberKind::Rate, "Rate", "bomm.frate", {Command1});
-    declare_number(famt, NumberKind::Money, "Amt", "bomm.famt", {Command1});
-    declare_number(qty2, NumberKind::Quantity, "Qty", "bomm.trim_qty", {Command3});
-    declare_number(trate, NumberKind::Rate, "Rate", "bomm.trate", {Command3});
-    declare_number(tamt, NumberKind::Money, "Amt", "bomm.tamt", {Command3});
-    cmb_grey->set_master("Fabric");
-    cmb_acc->set_master("Trim");
+    for (LineBlock* block : {&fabric_lines, &trim_lines}) {
+        connect(block->items, &ItemCombo::picked, this, [this, block] { show_unit(*block); });
+        for (QLineEdit* e : {block->qty, block->rate})
+            connect(e, &QLineEdit::textChanged, this, [this] { compute_line_amounts(); });
+        connect(block->add_button, &QPushButton::clicked, this, guarded([this, block] { add_line(*block); }));
+        connect(block->grid, &Grid::delete_pressed, this,
+                [this, g = block->grid](int row) { run_guarded([=, this] { delete_line(g, row); }); });
+    }
     // The roll-up is stored as the user types: no button reads these. A
     // negative percentage takes its amount off the cost (a rebate, a loss
     // taken on the margin).
-    declare_number(rp, NumberKind::Percentage, "Rejection", "bomm.rej_perc", {}, Negative::Allowed);
-    declare_number(op, NumberKind::Percentage, "OverHeads", "bomm.overhead_perc", {}, Negative::Allowed);
-    declare_number(mp, NumberKind::Percentage, "Margin", "bomm.margin", {}, Negative::Allowed);
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { add_line(fabric_kind()); }));
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { add_line(trim_kind()); }));
-    for (Grid* g : {g1, g2})
-        connect(g, &Grid::delete_pressed, this, [this, g](int row) { run_guarded([=, this] { delete_line(g, row); }); });
+    rejection_field_ = &declare_number(rp, NumberKind::Percentage, "Rejection", "bomm.rej_perc", {}, Negative::Allowed);
+    overhead_field_ = &declare_number(op, NumberKind::Percentage, "OverHeads", "bomm.overhead_perc", {}, Negative::Allowed);
+    margin_field_ = &declare_number(mp, NumberKind::Percentage, "Margin", "bomm.margin", {}, Negative::Allowed);
     // Only what the user types runs the roll-up; filling the boxes for another job card does not.
     // Each keystroke that makes a percentage stores the roll-up; one that makes
     // none stores nothing, and leaving the box with it says why.
@@ -222,67 +191,80 @@ bomm::bomm() : Screen("bomm")
     }
     connect(size_plan, &BommSizePlan::add_clicked, this, guarded([this] { save_size_plan(); }));
     connect(article_codes, &BommArticleCodes::update_clicked, this, guarded([this] { save_article_codes(); }));
-    connect(Command7, &QPushButton::clicked, this, guarded([this] { print(); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(print_button, &QPushButton::clicked, this, guarded([this] { print(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
-bomm::LineKind bomm::fabric_kind()
+// Builds one kind of line into `lines`: its band, its entry row (item, Qty,
+// Rate, Amt and Add) and its grid; its unit label is placed by the caller.
+void bomm::add_line_block(LineBlock& block, const LineNames& names, QVBoxLayout* lines)
 {
-    return {cmb_grey, qty1, frate, famt, g1, gunit, &grey_units_, "grey", "grey_qty", "frate", "famt"};
-}
+    block.item = names.item;
+    block.table = names.table;
+    block.item_column = names.item_column;
+    block.amt_column = names.amt_column;
+    block.items = named(new ItemCombo(ItemCombo::Mode::Typing), names.items);
+    block.qty = text_box(names.qty);
+    block.rate = text_box(names.rate);
+    block.amt = text_box(names.amt, 110);
+    block.grid = named(new Grid, names.grid);
+    block.unit = label(names.unit, {});
+    block.band = band(names.band, names.band_caption);
+    QLabel* qty_caption = label(names.qty_caption, "Qty");
+    QLabel* rate_caption = label(names.rate_caption, "Rate");
+    QLabel* amt_caption = label(names.amt_caption, "Amt");
+    block.add_button = named(new QPushButton(names.add_caption), names.add);
 
-bomm::LineKind bomm::trim_kind()
-{
-    return {cmb_acc, qty2, trate, tamt, g2, tunit, &acc_units_, "trim", "trim_qty", "trate", "tamt"};
-}
-
-// The entry row of one kind of line: item, Qty, Rate, Amt and its Add button.
-QWidget* bomm::line_entry_row(const LineKind& kind, QLabel* qty_label, QLabel* rate_label, QLabel* amt_label,
-                              QPushButton* add)
-{
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    kind.items->setMinimumWidth(220);
-    layout->addWidget(kind.items, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{qty_label, kind.qty, rate_label, kind.rate, amt_label,
-                                                     kind.amt, add})
+    block.items->setMinimumWidth(220);
+    layout->addWidget(block.items, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{qty_caption, block.qty, rate_caption, block.rate, amt_caption,
+                                                     block.amt, block.add_button})
         layout->addWidget(w);
-    return row;
+    lines->addWidget(block.band);
+    lines->addWidget(row);
+    lines->addWidget(block.grid, 1);
+
+    block.qty_field = &declare_number(block.qty, NumberKind::Quantity, "Qty", "bomm." + names.qty_column,
+                                      {block.add_button});
+    block.rate_field = &declare_number(block.rate, NumberKind::Rate, "Rate", "bomm." + names.rate_column,
+                                       {block.add_button});
+    declare_number(block.amt, NumberKind::Money, "Amt", "bomm." + names.amt_column, {block.add_button});
+    block.items->set_master(names.item);
 }
 
 QWidget* bomm::build_cost_panel()
 {
-    Shape1 = named(new QFrame, "Shape1");
-    Shape1->setFrameShape(QFrame::Box);
-    auto* grid = new QGridLayout(Shape1);
+    cost_panel = named(new QFrame, "Shape1");
+    cost_panel->setFrameShape(QFrame::Box);
+    auto* grid = new QGridLayout(cost_panel);
 
-    Label12 = label("Label12", "Production Cost");
     prod_cost = shaded("prod_cost");
-    grid->addWidget(Label12, 0, 0);
+    grid->addWidget(label("Label12", "Production Cost"), 0, 0);
     grid->addWidget(prod_cost, 0, 3);
 
-    auto percentage_row = [&](int row, QLabel*& caption, const QString& caption_name, const QString& text,
-                              QLineEdit*& box, const QString& box_name, QLabel*& percent,
-                              const QString& percent_name, QLabel*& amount, const QString& amount_name) {
-        caption = label(caption_name, text);
+    auto percentage_row = [&](int row, const QString& caption_name, const QString& text, QLineEdit*& box,
+                              const QString& box_name, const QString& percent_name, QLabel*& amount,
+                              const QString& amount_name) {
+        QLabel* caption = label(caption_name, text);
         box = text_box(box_name, 60);
-        percent = label(percent_name, "%");
+        QLabel* percent = label(percent_name, "%");
         amount = shaded(amount_name);
         grid->addWidget(caption, row, 0);
         grid->addWidget(box, row, 1);
         grid->addWidget(percent, row, 2);
         grid->addWidget(amount, row, 3);
     };
-    percentage_row(1, Label18, "Label18", "Rejection", rp, "rp", Label17, "Label17", Rej, "Rej");
-    percentage_row(2, Label20, "Label20", "OverHeads", op, "op", Label25, "Label25", overhead, "overhead");
-    percentage_row(3, Label22, "Label22", "Margin", mp, "mp", Label26, "Label26", margin, "margin");
+    percentage_row(1, "Label18", "Rejection", rp, "rp", "Label17", Rej, "Rej");
+    percentage_row(2, "Label20", "OverHeads", op, "op", "Label25", overhead, "overhead");
+    percentage_row(3, "Label22", "Margin", mp, "mp", "Label26", margin, "margin");
 
-    Label24 = label("Label24", "Total Cost");
     total_cost = shaded("total_cost");
-    grid->addWidget(Label24, 4, 0);
+    grid->addWidget(label("Label24", "Total Cost"), 4, 0);
     grid->addWidget(total_cost, 4, 3);
-    return Shape1;
+    return cost_panel;
 }
 
 // ---------------------------------------------------------------- load
@@ -292,7 +274,7 @@ bool bomm::load()
     size_plan->reset();
     if (!fill_job_cards())
         return true;  // told "No Sku Found"; the screen stays open with empty lists
-    if (!fill_items("fabric", fabric_kind()) || !fill_items("trim", trim_kind())) {
+    if (!fill_items(fabric_lines) || !fill_items(trim_lines)) {
         message_box("Please Enter Fabric and Trim Master", "Item Not Defined", Icon::Information);
         return false;
     }
@@ -321,23 +303,23 @@ bool bomm::fill_job_cards()
 // An item list with the unit of each item beside it: the first items of the
 // master, then those matching what is typed (master_box.h). False when the
 // master is empty.
-bool bomm::fill_items(const QString& table, const LineKind& kind)
+bool bomm::fill_items(LineBlock& block)
 {
-    QStringList* units = kind.units;
-    const int listed = fill_master_box(kind.items, {table, "unit"}, [units](const Rows& rows) {
+    QStringList* units = &block.units;
+    const int listed = fill_master_box(block.items, {block.table, "unit"}, [units](const Rows& rows) {
         units->clear();
         for (const Row& r : rows)
             units->append(r.text("unit"));
     });
     if (listed == 0)
         return false;
-    show_unit(kind);
+    show_unit(block);
     return true;
 }
 
-void bomm::show_unit(const LineKind& kind)
+void bomm::show_unit(const LineBlock& block)
 {
-    kind.unit->setText(kind.units->value(kind.items->chosen_index()));
+    block.unit->setText(block.units.value(block.items->chosen_index()));
 }
 
 // ---------------------------------------------------------------- show
@@ -347,7 +329,9 @@ void bomm::show_unit(const LineKind& kind)
 void bomm::show_bom()
 {
     shown_job_ = cmb_job->current_text();
-    const Decimal amount = show_lines(fabric_kind()) + show_lines(trim_kind());
+    const Decimal amount = show_lines(fabric_lines) + show_lines(trim_lines);
+    // The roll-up works on the cost as shown.
+    production_cost_ = amount.rounded(2);
     prod_cost->setText(format_amount(amount));
     load_cost_percentages();
     edited_box_ = nullptr;
@@ -358,12 +342,13 @@ void bomm::show_bom()
 }
 
 // Fills one line grid: rows 1..n the lines, row n + 2 the totals. Returns the amount total.
-Decimal bomm::show_lines(const LineKind& kind)
+Decimal bomm::show_lines(const LineBlock& block)
 {
-    const Rows rows = db_select("SELECT id, `" + kind.item_column + "` AS item, " + kind.qty_column + " AS qty, uom, " +
-                                    kind.rate_column + " AS rate, " + kind.amt_column +
+    const QString qty_column = block.qty_field->column_name();
+    const Rows rows = db_select("SELECT id, `" + block.item_column + "` AS item, " + qty_column + " AS qty, uom, " +
+                                    block.rate_field->column_name() + " AS rate, " + block.amt_column +
                                     " AS amt FROM bomm WHERE id > 0 AND track_key = UPPER(TRIM(?)) AND " +
-                                    kind.qty_column + " <> 0 ORDER BY id",
+                                    qty_column + " <> 0 ORDER BY id",
                                 {shown_job_});
     GridFillOptions options;
     options.empty_rows_when_none = 0;
@@ -372,10 +357,10 @@ Decimal bomm::show_lines(const LineKind& kind)
                                 .summed_columns = {QTY_COL, AMT_COL},
                                 .unit_source = "uom",
                                 .unit_column = UNIT_COL};
-    fill_grid(kind.grid, LINE_COLUMNS, rows, options);
+    fill_grid(block.grid, LINE_COLUMNS, rows, options);
     Decimal amt_total;
     for (const Row& r : rows)
-        amt_total += Decimal::from_stored(r.text("amt"));
+        amt_total += r.decimal("amt");
     return amt_total;
 }
 
@@ -389,8 +374,12 @@ void bomm::show_order_panel()
     QList<GridColumn> columns;
     for (int i = 0; i < SIZE_COUNT; ++i)
         columns.append({size_captions()[i], 800, size_columns()[i], CellFormat::Number});
-    columns.append({"Total", 800, {}, CellFormat::Text,
-                    [](const Row& r) { return plain_number_text(SizeQty::from_row(r).total()); }});
+    columns.append({"Total", 800, {}, CellFormat::Plain, [](const Row& r) {
+                        Decimal total;
+                        for (const QString& size : size_columns())
+                            total += r.decimal(size);
+                        return total.text();
+                    }});
     fill_grid(ogrid, columns, Rows{*line});
 }
 
@@ -405,9 +394,9 @@ void bomm::load_cost_percentages()
                                 {shown_job_});
     if (!first)
         return;
-    rp->setText(stored_number(first->text("rej_perc")));
-    op->setText(stored_number(first->text("overhead_perc")));
-    mp->setText(stored_number(first->text("margin")));
+    rp->setText(first->decimal("rej_perc").text());
+    op->setText(first->decimal("overhead_perc").text());
+    mp->setText(first->decimal("margin").text());
 }
 
 // Shows the three amounts and the total and stores the roll-up on every line
@@ -422,14 +411,14 @@ void bomm::roll_up_costs(QLineEdit* edited)
         edited_box_ = edited;
         kept_ = last_valid_;
     }
-    const bool refused_box = number_refusal(rp) || number_refusal(op) || number_refusal(mp);
+    const bool refused_box = rejection_field_->refusal() || overhead_field_->refusal() || margin_field_->refusal();
     if (!refused_box) {
-        last_valid_ = {decimal_in(rp), decimal_in(op), decimal_in(mp)};
+        last_valid_ = {rejection_field_->number(), overhead_field_->number(), margin_field_->number()};
         if (!edited)
             kept_ = last_valid_;
     }
     const Percentages& p = refused_box ? kept_ : last_valid_;
-    const CostRollUp c = compute_roll_up(Decimal::from_stored(prod_cost->text()), p.rejection, p.overhead, p.margin);
+    const CostRollUp c = compute_roll_up(production_cost_, p.rejection, p.overhead, p.margin);
     Rej->setText(format_amount(c.rejection));
     overhead->setText(format_amount(c.overhead));
     margin->setText(format_amount(c.margin));
@@ -445,46 +434,48 @@ void bomm::roll_up_costs(QLineEdit* edited)
 
 // ---------------------------------------------------------------- lines
 
+// The amounts of the two entry rows, shown as the lines store them.
 void bomm::compute_line_amounts()
 {
-    // Shown as the line stores it.
-    famt->setText(worked_out_text([this] { return Decimal::from_stored(line_amount_text(qty1->text(), frate->text())); },
-                                  "bomm.famt"));
-    tamt->setText(worked_out_text([this] { return Decimal::from_stored(line_amount_text(qty2->text(), trate->text())); },
-                                  "bomm.tamt"));
+    for (const LineBlock* block : {&fabric_lines, &trim_lines}) {
+        const Field* qty = block->qty_field;
+        const Field* rate = block->rate_field;
+        block->amt->setText(worked_out_text(
+            [&] { return line_amount(qty->number(), rate->number()); },
+            "bomm." + block->amt_column));
+    }
 }
 
 // Adds the entry row as a line of the chosen job card. A line without a job
 // card, an item or a quantity is refused, naming the box.
-void bomm::add_line(const LineKind& kind)
+void bomm::add_line(const LineBlock& block)
 {
     if (refused(refuse_unlisted_lists(this)))
         return;
-    if (numbers_refused(kind.qty == qty1 ? Command1 : Command3))
+    if (numbers_refused(block.add_button))
         return;
-    const QString item = kind.items == cmb_grey ? "Fabric" : "Trim";
     if (cmb_job->chosen_index() < 0) {
         refused(Refusal{"Choose a Job Card No", "Invalid Job Card No", cmb_job});
         return;
     }
-    if (kind.items->chosen_index() < 0) {
-        refused(Refusal{"Choose a " + item, "Invalid " + item, kind.items});
+    if (block.items->chosen_index() < 0) {
+        refused(Refusal{"Choose a " + block.item, "Invalid " + block.item, block.items});
         return;
     }
-    if (number_in(kind.qty) == 0) {
-        refused(Refusal{kind.qty->text().trimmed().isEmpty() ? "Qty is empty" : "Qty must be more than 0",
-                        "Invalid Qty", kind.qty});
+    if (block.qty_field->number().is_zero()) {
+        refused(Refusal{block.qty->text().trimmed().isEmpty() ? "Qty is empty" : "Qty must be more than 0",
+                        "Invalid Qty", block.qty});
         return;
     }
-    insert_row("bomm", {{"sku", cmb_style->current_text()},
-                        {"track_code", cmb_job->current_text()},
-                        {kind.item_column, kind.items->current_text()},
-                        {"uom", kind.unit->text()},
-                        {kind.qty_column, stored_number(kind.qty)},
-                        {kind.rate_column, stored_number(kind.rate)},
-                        {kind.amt_column, stored_number(kind.amt)}});
-    kind.qty->clear();
-    kind.items->setFocus();
+    Columns line = {{"sku", cmb_style->current_text()},
+                    {"track_code", cmb_job->current_text()},
+                    {block.item_column, block.items->current_text()},
+                    {"uom", block.unit->text()}};
+    for (auto& column : stored_columns(block.add_button, "bomm"))
+        line.push_back(std::move(column));
+    insert_row("bomm", line);
+    block.qty->clear();
+    block.items->setFocus();
     show_bom();
 }
 
@@ -492,7 +483,7 @@ void bomm::delete_line(Grid* grid, int row)
 {
     if (!ask_delete("Sure want to delete this entry", "Confirm Deletion"))
         return;
-    db_exec("DELETE FROM bomm WHERE id = ?", {static_cast<qlonglong>(val(grid->text(row, LINE_ID_COL)))});
+    db_exec("DELETE FROM bomm WHERE id = ?", {grid->id_at(row)});
     show_bom();
 }
 
@@ -500,7 +491,7 @@ void bomm::delete_line(Grid* grid, int row)
 
 void bomm::save_size_plan()
 {
-    if (numbers_refused(size_plan->Command5) || cmb_job->chosen_index() < 0)
+    if (numbers_refused(size_plan->add_button) || cmb_job->chosen_index() < 0)
         return;
     size_plan->save_size_plan(cmb_style->current_text(), cmb_job->current_text());
     size_plan->clear_grid();
@@ -509,7 +500,7 @@ void bomm::save_size_plan()
 
 void bomm::save_article_codes()
 {
-    if (numbers_refused(article_codes->Command6) || cmb_job->chosen_index() < 0)
+    if (numbers_refused(article_codes->update_button) || cmb_job->chosen_index() < 0)
         return;
     article_codes->save_article_codes(cmb_style->current_text(), cmb_job->current_text());
     article_codes->clear_codes();

@@ -2,10 +2,12 @@
 #include "core/app/screen.h"
 #include "core/data/decimal.h"
 
+#include <QString>
 #include <QStringList>
 
 class BommArticleCodes;
 class BommSizePlan;
+class Field;
 class Grid;
 class ItemCombo;
 class JobCardPicker;
@@ -13,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // "SKU BILL OF MATERIAL": the fabric and trim lines of a job card with their
 // consumption per piece, rate and amount, the job card's cost roll-up, its
@@ -28,104 +31,82 @@ public:
 
     bool load() override;
 
+    // One kind of line, fabric or trim: the band over its entry row, the entry
+    // row (item, Qty, Rate, Amt and Add), the grid of the shown job card's
+    // lines and the unit of the chosen item, with the bomm columns it is
+    // stored in.
+    struct LineBlock {
+        QLabel* band = nullptr;
+        ItemCombo* items = nullptr;
+        QLineEdit* qty = nullptr;
+        QLineEdit* rate = nullptr;
+        QLineEdit* amt = nullptr;
+        QPushButton* add_button = nullptr;
+        Grid* grid = nullptr;
+        QLabel* unit = nullptr;
+        Field* qty_field = nullptr;
+        Field* rate_field = nullptr;
+        QStringList units;     // the unit of each entry of `items`
+        QString item;          // "Fabric" or "Trim": its master, and what a refusal calls it
+        QString table;         // the item master: fabric or trim
+        QString item_column;   // grey or trim
+        QString amt_column;    // famt or tamt
+    };
+
     // Job card choice
     QFrame* main_frame;
-    QFrame* Frame1;
-    QLabel* Label11;
+    QFrame* job_card_panel;
+    QLabel* job_card_label;
     ItemCombo* cmb_job;
-    QLabel* Label1;
+    QLabel* style_label;
     ItemCombo* cmb_style;
-    QPushButton* Command4;  // "&Show"
+    QPushButton* show_button;
+    // The Show button under its former member name, for callers not yet renamed.
+    QPushButton*& Command4 = show_button;
 
-    // Fabric lines
-    QLabel* Label2;
-    ItemCombo* cmb_grey;
-    QLabel* Label4;
-    QLineEdit* qty1;
-    QLabel* Label7;
-    QLineEdit* frate;
-    QLabel* Label9;
-    QLineEdit* famt;
-    QPushButton* Command1;  // "&Add"
-    Grid* g1;
-    QLabel* gunit;
-
-    // Trim lines
-    QLabel* Label3;
-    ItemCombo* cmb_acc;
-    QLabel* Label5;
-    QLineEdit* qty2;
-    QLabel* Label8;
-    QLineEdit* trate;
-    QLabel* Label10;
-    QLineEdit* tamt;
-    QPushButton* Command3;  // "&Add"
-    Grid* g2;
-    QLabel* tunit;
+    // Fabric lines (cmb_grey, qty1, frate, famt, g1, gunit), then trim lines
+    // (cmb_acc, qty2, trate, tamt, g2, tunit).
+    LineBlock fabric_lines;
+    LineBlock trim_lines;
 
     // Ordered pieces of the job card
-    QLabel* Label13;
+    QLabel* order_label;
     Grid* ogrid;
 
     // Cost roll-up
-    QFrame* Shape1;
-    QLabel* Label12;
+    QFrame* cost_panel;
     QLabel* prod_cost;
-    QLabel* Label18;
     QLineEdit* rp;
-    QLabel* Label17;
     QLabel* Rej;
-    QLabel* Label20;
     QLineEdit* op;
-    QLabel* Label25;
     QLabel* overhead;
-    QLabel* Label22;
     QLineEdit* mp;
-    QLabel* Label26;
     QLabel* margin;
-    QLabel* Label24;
     QLabel* total_cost;
 
     BommSizePlan* size_plan;
     BommArticleCodes* article_codes;
 
-    QPushButton* Command7;  // "            &Print   "
-    QPushButton* Command2;  // "   E&xit"
+    QPushButton* print_button;
+    QPushButton* exit_button;
 
 private:
-    // What differs between the fabric and the trim half of the screen.
-    struct LineKind {
-        ItemCombo* items;
-        QLineEdit* qty;
-        QLineEdit* rate;
-        QLineEdit* amt;
-        Grid* grid;
-        QLabel* unit;
-        QStringList* units;      // unit of each entry of `items`
-        QString item_column;     // grey / trim
-        QString qty_column;      // grey_qty / trim_qty
-        QString rate_column;     // frate / trate
-        QString amt_column;      // famt / tamt
-    };
-    LineKind fabric_kind();
-    LineKind trim_kind();
-
-    QWidget* line_entry_row(const LineKind& kind, QLabel* qty_label, QLabel* rate_label, QLabel* amt_label,
-                            QPushButton* add);
+    struct LineNames;
+    void add_line_block(LineBlock& block, const LineNames& names, QVBoxLayout* lines);
     QWidget* build_cost_panel();
 
     bool fill_job_cards();
-    bool fill_items(const QString& table, const LineKind& kind);
-    void show_unit(const LineKind& kind);
+    bool fill_items(LineBlock& block);
+    void show_unit(const LineBlock& block);
 
     void show_bom();
-    Decimal show_lines(const LineKind& kind);
+    Decimal show_lines(const LineBlock& block);
     void show_order_panel();
     void load_cost_percentages();
     void roll_up_costs(QLineEdit* edited = nullptr);
 
     void compute_line_amounts();
-    void add_line(const LineKind& kind);
+    void add_line(const LineBlock& block);
     void delete_line(Grid* grid, int row);
 
     void save_size_plan();
@@ -133,9 +114,13 @@ private:
     void print();
 
     JobCardPicker* job_cards_;
-    QStringList grey_units_;
-    QStringList acc_units_;
     QString shown_job_;
+    // The production cost of the shown job card's lines as the panel shows
+    // it (two decimals): the base of the roll-up.
+    Decimal production_cost_;
+    Field* rejection_field_ = nullptr;
+    Field* overhead_field_ = nullptr;
+    Field* margin_field_ = nullptr;
     struct Percentages {
         Decimal rejection, overhead, margin;
     };

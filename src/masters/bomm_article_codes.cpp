@@ -16,8 +16,8 @@
 
 BommArticleCodes::BommArticleCodes(QWidget* parent) : QWidget(parent)
 {
-    Label16 = named(new QLabel("StyleWise  Sku Code (IF Applicable)"), "Label16");
-    Label16->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 2px; }");
+    band = named(new QLabel("StyleWise  Sku Code (IF Applicable)"), "Label16");
+    band->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 2px; }");
     auto* boxes = new QGridLayout;
     // Two rows of four sizes, each box wide enough for a 13-digit article code (an EAN) shown whole.
     for (int i = 0; i < SIZE_COUNT; ++i) {
@@ -30,7 +30,7 @@ BommArticleCodes::BommArticleCodes(QWidget* parent) : QWidget(parent)
     avg_wt = named(new QLineEdit, "avg_wt");
     carton_wt_empty = named(new QLineEdit, "carton_wt_empty");
     carton_wt_packed = named(new QLineEdit, "carton_wt_packed");
-    Command6 = named(new QPushButton("Update"), "Command6");
+    update_button = named(new QPushButton("Update"), "Command6");
     auto* weights = new QGridLayout;
     weights->addWidget(new QLabel("Avg Wt"), 0, 0);
     weights->addWidget(avg_wt, 1, 0);
@@ -38,21 +38,23 @@ BommArticleCodes::BommArticleCodes(QWidget* parent) : QWidget(parent)
     weights->addWidget(carton_wt_empty, 1, 1);
     weights->addWidget(new QLabel("Standart Carton  Wt (When Packed)"), 0, 2);
     weights->addWidget(carton_wt_packed, 1, 2);
-    weights->addWidget(Command6, 1, 3);
+    weights->addWidget(update_button, 1, 3);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Label16);
+    layout->addWidget(band);
     layout->addLayout(boxes);
     layout->addLayout(weights);
 
-    declare_number(avg_wt, NumberKind::Weight, "Avg Wt", "bomm_sku.avg_wt", {Command6});
-    declare_number(carton_wt_empty, NumberKind::Weight, "Carton WT (Empty)", "bomm_sku.carton_wt_empty", {Command6});
-    declare_number(carton_wt_packed, NumberKind::Weight, "Standart Carton Wt (When Packed)",
-                   "bomm_sku.carton_wt_packed", {Command6});
+    weight_fields_[0] = &declare_number(avg_wt, NumberKind::Weight, "Avg Wt", "bomm_sku.avg_wt", {update_button});
+    weight_fields_[1] = &declare_number(carton_wt_empty, NumberKind::Weight, "Carton WT (Empty)",
+                                        "bomm_sku.carton_wt_empty", {update_button});
+    weight_fields_[2] = &declare_number(carton_wt_packed, NumberKind::Weight, "Standart Carton Wt (When Packed)",
+                                        "bomm_sku.carton_wt_packed", {update_button});
     for (int i = 0; i < SIZE_COUNT; ++i)
-        declare_text(code[i], "bomm_sku." + size_columns()[i], "Sku Code " + size_captions()[i], {Command6});
-    connect(Command6, &QPushButton::clicked, this, &BommArticleCodes::update_clicked);
+        code_fields_[i] = &declare_text(code[i], "bomm_sku." + size_columns()[i], "Sku Code " + size_captions()[i],
+                                        {update_button});
+    connect(update_button, &QPushButton::clicked, this, &BommArticleCodes::update_clicked);
 }
 
 void BommArticleCodes::clear_codes()
@@ -75,18 +77,18 @@ void BommArticleCodes::show_article_codes(const QString& job_card)
     const Row& last = rows.back();
     for (int i = 0; i < SIZE_COUNT; ++i)
         code[i]->setText(last.text(i));
-    avg_wt->setText(format_quantity(val(last.text("avg_wt"))));
-    carton_wt_empty->setText(format_quantity(val(last.text("carton_wt_empty"))));
-    carton_wt_packed->setText(format_quantity(val(last.text("carton_wt_packed"))));
+    avg_wt->setText(format_quantity(last.decimal("avg_wt")));
+    carton_wt_empty->setText(format_quantity(last.decimal("carton_wt_empty")));
+    carton_wt_packed->setText(format_quantity(last.decimal("carton_wt_packed")));
 }
 
 void BommArticleCodes::save_article_codes(const QString& style, const QString& job_card)
 {
     QVariantList values = {style, job_card};
-    for (QLineEdit* box : code)
-        values << box->text().trimmed();  // codes are stored without blanks around them
-    for (QLineEdit* box : {avg_wt, carton_wt_empty, carton_wt_packed})
-        values << stored_number(box);
+    for (const Field* f : code_fields_)
+        values << f->text().trimmed();  // codes are stored without blanks around them
+    for (const Field* f : weight_fields_)
+        values << f->value();
 
     // The lock keeps two workstations from both adding the job card's first row.
     NamedLock lock(company_lock_name("bomm_sku"));

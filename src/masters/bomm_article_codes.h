@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+class Field;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,13 +23,17 @@ public:
     // Empties the eight code boxes.
     void clear_codes();
 
-    QLabel* Label16;
+    QLabel* band;
     QLineEdit* code[8];
     QLineEdit* avg_wt;
     QLineEdit* carton_wt_empty;
     QLineEdit* carton_wt_packed;
-    QPushButton* Command6;  // "Update"
+    QPushButton* update_button;
 
 signals:
     void update_clicked();
+
+private:
+    Field* code_fields_[8] = {};
+    Field* weight_fields_[3] = {};  // average, empty and packed carton weight
 };

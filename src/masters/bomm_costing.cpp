@@ -1,15 +1,13 @@
 #include "masters/bomm_costing.h"
 
-#include "core/kit/numbers.h"
-
 #include <stdexcept>
 
-QString line_amount_text(const QString& qty, const QString& rate)
+Decimal line_amount(const Decimal& qty, const Decimal& rate)
 {
     try {
-        return (typed_decimal(rate).value_or(Decimal()) * typed_decimal(qty).value_or(Decimal())).text();
+        return rate * qty;
     } catch (const std::overflow_error&) {
-        return "0";  // more digits than any amount holds: its boxes are refused when stored
+        return Decimal();
     }
 }
 

@@ -7,8 +7,9 @@
 // a job card. No screen and no database here.
 
 // Amount of a line as the entry row shows it while the user types: rate times
-// quantity, each read with typed_number() (0 when it is none), in plain number text with no rounding.
-QString line_amount_text(const QString& qty, const QString& rate);
+// quantity, exactly, with no rounding; 0 for a product of more digits than a
+// decimal holds (its boxes are refused when stored).
+Decimal line_amount(const Decimal& qty, const Decimal& rate);
 
 // A percentage of a base as a whole number: perc x base / 100, exactly,
 // rounded with halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).

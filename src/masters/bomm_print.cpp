@@ -23,9 +23,8 @@ void stage_roll_up(const QString& table, const QString& job_card)
                             "FROM bomm WHERE track_key = UPPER(TRIM(?))",
                             {job_card, job_card, job_card, job_card});
     const CostRollUp c =
-        compute_roll_up(Decimal::from_stored(r->text("amount")).rounded(2),
-                        Decimal::from_stored(r->text("rej_p")), Decimal::from_stored(r->text("over_p")),
-                        Decimal::from_stored(r->text("margin_p")));
+        compute_roll_up(r->decimal("amount").rounded(2), r->decimal("rej_p"), r->decimal("over_p"),
+                        r->decimal("margin_p"));
     db_exec("UPDATE " + table + " SET prod_cost = ?, rej_amt = ?, over_amt = ?, margin_amt = ?, shown_cost = ?",
             {c.production_cost.text(), c.rejection.text(), c.overhead.text(), c.margin.text(),
              c.rounded_total.text()});

@@ -3,6 +3,7 @@
 #include "core/data/db.h"
 #include "core/kit/inputs.h"
 #include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
@@ -30,16 +31,16 @@ constexpr int GRID_ROWS = 10;
 
 BommSizePlan::BommSizePlan(const Grid* order_panel, QWidget* parent) : QWidget(parent), order_panel_(order_panel)
 {
-    Check1 = named(new QCheckBox("Other Specifications"), "Check1");
+    specs_check = named(new QCheckBox("Other Specifications"), "Check1");
     spc_frame = named(new QFrame, "spc_frame");
     spc_frame->setFrameShape(QFrame::StyledPanel);
     spc_frame->setVisible(false);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(Check1);
+    outer->addWidget(specs_check);
     outer->addWidget(spc_frame);
 
-    Label15 = named(new QLabel("Specification Type"), "Label15");
+    kind_label = named(new QLabel("Specification Type"), "Label15");
     cmb_spec = named(new ItemCombo, "cmb_spec");
     for (int i = 0; i < KINDS.size(); ++i)
         cmb_spec->add_item(KINDS[i], i);
@@ -47,21 +48,21 @@ BommSizePlan::BommSizePlan(const Grid* order_panel, QWidget* parent) : QWidget(p
     t_perc = named(new QLineEdit, "t_perc");
     t_perc->setFixedWidth(60);
     auto* kind_row = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label15, cmb_spec, l_perc, t_perc})
+    for (QWidget* w : std::initializer_list<QWidget*>{kind_label, cmb_spec, l_perc, t_perc})
         kind_row->addWidget(w);
     kind_row->addStretch(1);
 
     auto* sizes = new QGridLayout;
     for (int i = 0; i < SIZE_COUNT; ++i) {
         sizes->addWidget(new QLabel(size_captions()[i]), 0, i, Qt::AlignHCenter);
-        s1[i] = named(new QLineEdit, QString("s1_%1").arg(i));
-        s1[i]->setFixedWidth(50);
-        sizes->addWidget(s1[i], 1, i);
+        size_boxes[i] = named(new QLineEdit, QString("s1_%1").arg(i));
+        size_boxes[i]->setFixedWidth(50);
+        sizes->addWidget(size_boxes[i], 1, i);
     }
-    Command5 = named(new QPushButton("Add"), "Command5");
-    sizes->addWidget(Command5, 1, 8);
+    add_button = named(new QPushButton("Add"), "Command5");
+    sizes->addWidget(add_button, 1, 8);
 
-    Label14 = named(new QLabel("Other Specifications"), "Label14");
+    grid_label = named(new QLabel("Other Specifications"), "Label14");
     tgrid = named(new Grid, "tgrid");
     tgrid->setColumnCount(TOTAL_COL + 1);
     tgrid->set_data_rows(GRID_ROWS - 1);
@@ -69,26 +70,26 @@ BommSizePlan::BommSizePlan(const Grid* order_panel, QWidget* parent) : QWidget(p
     auto* frame = new QVBoxLayout(spc_frame);
     frame->addLayout(kind_row);
     frame->addLayout(sizes);
-    frame->addWidget(Label14);
+    frame->addWidget(grid_label);
     frame->addWidget(tgrid);
 
-    connect(Check1, &QCheckBox::toggled, spc_frame, &QWidget::setVisible);
+    connect(specs_check, &QCheckBox::toggled, spc_frame, &QWidget::setVisible);
     connect(cmb_spec, &ItemCombo::picked, this, [this] { show_percentage_box(); });
     connect(t_perc, &QLineEdit::textChanged, this, [this] { spread_extra_percentage(); });
     // The percentage is spread over the sizes, which are stored; it is not.
-    declare_number(t_perc, NumberKind::Percentage, "Perc", QString(), {Command5});
-    for (int i = 0; i < 8; ++i)
-        declare_number(s1[i], NumberKind::Size, "Size " + size_captions()[i], "bomm_det." + size_columns()[i],
-                       {Command5});
+    perc_field_ = &declare_number(t_perc, NumberKind::Percentage, "Perc", QString(), {add_button});
+    for (int i = 0; i < SIZE_COUNT; ++i)
+        size_fields_[i] = &declare_number(size_boxes[i], NumberKind::Size, "Size " + size_captions()[i],
+                                          "bomm_det." + size_columns()[i], {add_button});
     declare_fixed_list(cmb_spec);
-    connect(Command5, &QPushButton::clicked, this, &BommSizePlan::add_clicked);
+    connect(add_button, &QPushButton::clicked, this, &BommSizePlan::add_clicked);
 }
 
 void BommSizePlan::reset()
 {
     cmb_spec->setCurrentIndex(0);
     show_percentage_box();
-    for (QLineEdit* box : s1)
+    for (QLineEdit* box : size_boxes)
         box->clear();
 }
 
@@ -106,21 +107,21 @@ void BommSizePlan::show_percentage_box()
 
 Decimal BommSizePlan::ordered(int size) const
 {
-    return Decimal::from_stored(order_panel_->text(1, size));
+    return order_panel_->figure(1, size);
 }
 
 // Proposes the extra pieces of each size as the percentage of its ordered pieces.
 void BommSizePlan::spread_extra_percentage()
 {
-    const Decimal perc = decimal_in(t_perc);
+    const Decimal perc = perc_field_->number();
     for (int i = 0; i < SIZE_COUNT; ++i)
-        s1[i]->setText(percentage_amount(perc, ordered(i)).text());
+        size_boxes[i]->setText(percentage_amount(perc, ordered(i)).text());
 }
 
 void BommSizePlan::show_size_plan(const QString& job_card)
 {
     clear_grid();
-    const Rows rows = db_select("SELECT bomm_seq, " + size_column_list() + " FROM bomm_det "
+    const Rows rows = db_select("SELECT id, bomm_seq, " + size_column_list() + " FROM bomm_det "
                                 "WHERE track_key = UPPER(TRIM(?)) ORDER BY bomm_seq, id",
                                 {job_card});
     if (rows.empty())
@@ -129,27 +130,32 @@ void BommSizePlan::show_size_plan(const QString& job_card)
     // Each row, and a plan row after the extra pieces, in the rows that follow the captions.
     tgrid->set_data_rows(qMax(GRID_ROWS - 1, static_cast<int>(rows.size()) * 2));
 
+    // Writes the sizes of a grid row and their total.
+    const auto show_sizes = [this](int r, const QList<Decimal>& sizes) {
+        Decimal total;
+        for (int c = 1; c <= SIZE_COUNT; ++c) {
+            tgrid->set_figure(r, c, sizes[c - 1], CellFormat::Plain);
+            total += sizes[c - 1];
+        }
+        tgrid->set_figure(r, TOTAL_COL, total, CellFormat::Plain);
+    };
     int r = 1;
-    int plan = 0;
     for (const Row& row : rows) {
         const int kind = static_cast<int>(row.integer("bomm_seq"));
+        QList<Decimal> sizes;
+        for (const QString& size : size_columns())
+            sizes << row.decimal(size);
+        tgrid->set_row_id(r, row.integer("id"));
         tgrid->set_text(r, 0, KINDS.value(kind));
-        for (int c = 1; c <= SIZE_COUNT; ++c)
-            tgrid->set_text(r, c, Decimal::from_stored(row.text(c)).text());
-        if (kind == EXTRA_KIND)
-            plan = ++r;
+        show_sizes(r, sizes);
         ++r;
-    }
-    if (plan > 0) {
-        tgrid->set_text(plan, 0, "Plan Qty.");
-        for (int c = 1; c <= SIZE_COUNT; ++c)
-            tgrid->set_text(plan, c, (Decimal::from_stored(tgrid->text(plan - 1, c)) + ordered(c - 1)).text());
-    }
-    for (int filled = 1; filled < r; ++filled) {
-        Decimal total;
-        for (int c = 1; c <= SIZE_COUNT; ++c)
-            total += Decimal::from_stored(tgrid->text(filled, c));
-        tgrid->set_text(filled, TOTAL_COL, total.text());
+        if (kind == EXTRA_KIND) {
+            for (int i = 0; i < SIZE_COUNT; ++i)
+                sizes[i] += ordered(i);
+            tgrid->set_text(r, 0, "Plan Qty.");
+            show_sizes(r, sizes);
+            ++r;
+        }
     }
     tgrid->set_width_twips(0, 1500);
     for (int c = 1; c <= TOTAL_COL; ++c)
@@ -162,8 +168,8 @@ void BommSizePlan::save_size_plan(const QString& style, const QString& job_card)
     if (kind < 0)
         return;
     QVariantList values = {style, job_card, kind};
-    for (QLineEdit* box : s1)
-        values << stored_number(box);
+    for (const Field* size : size_fields_)
+        values << size->value();
 
     // The row of this kind stored under the style and job card as the lists show
     // them is replaced. The lock keeps two workstations saving at once from
@@ -176,6 +182,6 @@ void BommSizePlan::save_size_plan(const QString& style, const QString& job_card)
               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
               values);
     t.commit();
-    for (QLineEdit* box : s1)
+    for (QLineEdit* box : size_boxes)
         box->clear();
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class Field;
 class Grid;
 class ItemCombo;
 class QCheckBox;
@@ -40,15 +41,15 @@ public:
     // empties them; all in one transaction.
     void save_size_plan(const QString& style, const QString& job_card);
 
-    QCheckBox* Check1;
+    QCheckBox* specs_check;
     QFrame* spc_frame;
-    QLabel* Label15;
+    QLabel* kind_label;
     ItemCombo* cmb_spec;
     QLabel* l_perc;
     QLineEdit* t_perc;
-    QLineEdit* s1[8];
-    QPushButton* Command5;  // "Add"
-    QLabel* Label14;
+    QLineEdit* size_boxes[8];
+    QPushButton* add_button;
+    QLabel* grid_label;
     Grid* tgrid;
 
 signals:
@@ -60,4 +61,6 @@ private:
     Decimal ordered(int size) const;
 
     const Grid* order_panel_;
+    Field* perc_field_ = nullptr;
+    Field* size_fields_[8] = {};
 };

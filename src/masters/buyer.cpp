@@ -12,28 +12,28 @@ buyer::buyer() : party_master("buyer", "Buyer", "buyer", "CUST_LIST")
     loc_name = new_box("loc_name");
     keep_in_column("loc_name", loc_name);
 
-    add_field(0, "NAME*", {Text1[0]});
+    add_field(0, "NAME*", {column_boxes[0]});
     add_field(0, "Location Short Name", {loc_name});
-    add_field(0, "Mailing Address", {Text1[1], Text1[2], Text1[3]});
-    add_field(0, "City*", {Text1[4]});
-    add_field(0, "PIN  ", {Text1[5]});
-    add_field(0, "State*", {Text1[6]});
-    add_field(0, "State Code*", {Text1[7]});
-    add_field(0, "Contact Nos", {Text1[8]});
-    add_field(0, "Mobile No", {Text1[9]});
-    add_field(0, "Email_id", {Text1[10]});
-    add_field(0, "Contact Person", {Text1[11]});
-    add_field(1, "WhatsApp No", {Text1[12]});
-    add_field(1, "Other Details", {Text1[13], Text1[14]});
-    add_field(1, "DC Code", {Text1[15]});
-    add_field(1, "DC Name", {Text1[16]});
-    add_field(1, "Vendor Code", {Text1[17]});
-    add_field(1, "Job Card Prefix", {Text1[18]});
-    add_field(1, "PAN NO", {Text1[19]});
-    add_field(1, "GST NO", {Text1[20]});
-    add_field(1, "CIN NO", {Text1[21]});
+    add_field(0, "Mailing Address", {column_boxes[1], column_boxes[2], column_boxes[3]});
+    add_field(0, "City*", {column_boxes[4]});
+    add_field(0, "PIN  ", {column_boxes[5]});
+    add_field(0, "State*", {column_boxes[6]});
+    add_field(0, "State Code*", {column_boxes[7]});
+    add_field(0, "Contact Nos", {column_boxes[8]});
+    add_field(0, "Mobile No", {column_boxes[9]});
+    add_field(0, "Email_id", {column_boxes[10]});
+    add_field(0, "Contact Person", {column_boxes[11]});
+    add_field(1, "WhatsApp No", {column_boxes[12]});
+    add_field(1, "Other Details", {column_boxes[13], column_boxes[14]});
+    add_field(1, "DC Code", {column_boxes[15]});
+    add_field(1, "DC Name", {column_boxes[16]});
+    add_field(1, "Vendor Code", {column_boxes[17]});
+    add_field(1, "Job Card Prefix", {column_boxes[18]});
+    add_field(1, "PAN NO", {column_boxes[19]});
+    add_field(1, "GST NO", {column_boxes[20]});
+    add_field(1, "CIN NO", {column_boxes[21]});
     add_field(1, "Group Main Party", {cmb_type});
-    finish_layout({Command1, Command3, Command2});
+    finish_layout({save_button, view_all_button, exit_button});
 }
 
 // "<Main>" (0) and the main buyers with a name; never the buyer being edited,

@@ -19,6 +19,13 @@ namespace {
 
 const QStringList OCP_TEXTS = {"NO", "Yes(Only For costing Purpose)"};
 
+// Where the list shows an item's name, unit, width, category and OCP text.
+constexpr int NAME_COL = 2;
+constexpr int UNIT_COL = 3;
+constexpr int WIDTH_COL = 5;
+constexpr int CATEGORY_COL = 6;
+constexpr int OCP_COL = 7;
+
 // Chooses the last entry whose text, trimmed and upper-cased, equals `text`
 // trimmed and upper-cased; the choice stays as it was when none does.
 void choose_by_text(ItemCombo* box, const QString& text)
@@ -67,9 +74,9 @@ fabric::fabric() : MasterScreen("fabric", "Master", "&Add", "&Add")
 bool fabric::load()
 {
     table_ = master_table(g_name_table, {"fabric", "trim"});
-    group_table_ = table_name(table_.startsWith('t', Qt::CaseInsensitive) ? "trim_group" : "fabric_group");
-    declare_text(my_name, table_ + ".name", "Name", {Command3});
-    declare_text(txt_width, table_ + ".width", "Width(Other Spec)", {Command3});
+    group_table_ = table_ == "trim" ? "trim_group" : "fabric_group";
+    declare_text(my_name, table_ + ".name", "Name", {save_button});
+    declare_text(txt_width, table_ + ".width", "Width(Other Spec)", {save_button});
     declare_master(cmb_unit);
     declare_fixed_list(cmb_ocp);
 
@@ -119,9 +126,12 @@ void fabric::fill_list()
 
 Columns fabric::item_values() const
 {
-    return {{"name", my_name->text()},       {"unit", cmb_unit->current_text()},
-            {"unit_id", cmb_unit->current_id()}, {"width", txt_width->text()},
-            {"categ", cmb_grp->current_text()},  {"ocp", cmb_ocp->current_id()}};
+    Columns item = stored_columns(save_button, table_);
+    item.push_back({"unit", cmb_unit->current_text()});
+    item.push_back({"unit_id", cmb_unit->current_id()});
+    item.push_back({"categ", cmb_grp->current_text()});
+    item.push_back({"ocp", cmb_ocp->current_id()});
+    return item;
 }
 
 void fabric::add_record()
@@ -147,11 +157,11 @@ int fabric::update_record(int id)
 
 void fabric::load_record(int row)
 {
-    my_name->setText(g->text(row, 2));
-    txt_width->setText(g->text(row, 5));
-    choose_by_text(cmb_unit, g->text(row, 3));
-    choose_by_text(cmb_grp, g->text(row, 6));
-    cmb_ocp->select_id(g->text(row, 7).trimmed().toUpper().startsWith('Y') ? 1 : 0);
+    my_name->setText(g->text(row, NAME_COL));
+    txt_width->setText(g->text(row, WIDTH_COL));
+    choose_by_text(cmb_unit, g->text(row, UNIT_COL));
+    choose_by_text(cmb_grp, g->text(row, CATEGORY_COL));
+    cmb_ocp->select_id(g->text(row, OCP_COL) == OCP_TEXTS[1] ? 1 : 0);
 }
 
 void fabric::clear_after_update()

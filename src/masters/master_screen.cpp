@@ -6,12 +6,12 @@
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
+#include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,30 +30,23 @@ MasterScreen::MasterScreen(const QString& name, const QString& window_title,
     my_name->setObjectName("my_name");
     my_name->setMaxLength(100);  // the name columns of every list master hold 100 characters
 
-    Command3 = new QPushButton(open_caption, main_frame);
-    Command3->setObjectName("Command3");
-    Command2 = new QPushButton("E&xit", main_frame);
-    Command2->setObjectName("Command2");
+    save_button = named(new QPushButton(open_caption, main_frame), "Command3");
+    exit_button = named(new QPushButton("E&xit", main_frame), "Command2");
 
     g = new Grid(this);
     g->setObjectName("g");
 
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { save(); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(g, &Grid::double_clicked_row, this, [this](int row) { run_guarded([&] { edit_row(row); }); });
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([&] { delete_row(row); }); });
 }
 
 void MasterScreen::place_controls(QFormLayout* fields)
 {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command3);
-    buttons->addWidget(Command2);
-
     auto* panel = new QVBoxLayout(main_frame);
     panel->addLayout(fields);
-    panel->addLayout(buttons);
+    panel->addLayout(button_bar({save_button, exit_button}));
 
     // The panel is centred; the list starts at the panel's left edge.
     auto* layout = new QGridLayout(this);
@@ -68,13 +61,13 @@ void MasterScreen::place_controls(QFormLayout* fields)
     QList<QWidget*> boxes;
     collect_focus_widgets(fields, boxes);
     QList<QWidget*> tab_order = boxes;
-    tab_order << Command3 << Command2 << g;
+    tab_order << save_button << exit_button << g;
     for (int i = 1; i < tab_order.size(); ++i)
         setTabOrder(tab_order[i - 1], tab_order[i]);
     auto* chain = new EnterChain(this);
     for (QWidget* box : boxes)
         chain->add(box);
-    chain->add(Command3);
+    chain->add(save_button);
 }
 
 void MasterScreen::collect_focus_widgets(QLayout* layout, QList<QWidget*>& out)
@@ -104,7 +97,7 @@ void MasterScreen::save()
 {
     // An entry is its name: Save with the name blank stores nothing (the
     // figures typed beside it are judged first).
-    if (refused(refuse_unlisted_lists(this)) || numbers_refused(Command3) || refused(refuse_blank(my_name)))
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(save_button) || refused(refuse_blank(my_name)))
         return;
     if (!editing_) {
         add_record();
@@ -130,7 +123,7 @@ void MasterScreen::edit_row(int row)
     editing_ = true;
     edited_id_ = id;
     load_record(row);
-    Command3->setText("&Update");
+    save_button->setText("&Update");
 }
 
 void MasterScreen::delete_row(int row)
@@ -148,5 +141,5 @@ void MasterScreen::end_edit()
 {
     editing_ = false;
     edited_id_ = 0;
-    Command3->setText(add_caption_);
+    save_button->setText(add_caption_);
 }

@@ -15,7 +15,7 @@ class QPushButton;
 
 // The list masters (name master, item master, time-and-action steps) work one
 // way: an entry panel `main_frame` centred above the list grid `g`, the name box
-// `my_name`, the Save button `Command3` and the Exit button `Command2`.
+// `my_name`, the Save button and the Exit button.
 //
 // Save adds a record (the screen's add_record). A double-click on a listed
 // record loads it (load_record) and turns Save into "&Update"; Save then updates
@@ -27,9 +27,11 @@ class MasterScreen : public Screen {
 public:
     QFrame* main_frame;
     QLineEdit* my_name;
-    QPushButton* Command3;
-    QPushButton* Command2;
+    QPushButton* save_button;
+    QPushButton* exit_button;
     Grid* g;
+    // The Save button under its former member name, for callers not yet renamed.
+    QPushButton*& Command3 = save_button;
 
 protected:
     // open_caption: Save's caption on opening; add_caption: its caption when

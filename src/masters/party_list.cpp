@@ -8,6 +8,7 @@
 #include "core/app/globals.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
+#include "core/kit/form_builder.h"
 #include "core/app/screen_host.h"
 #include "masters/party_master.h"
 
@@ -48,41 +49,32 @@ party_list::party_list(const QString& name, const Kind& kind) : Screen(name), ki
 
     grid = new Grid(this);
     grid->setObjectName("grid");
-    Label1 = new QLabel("Sort by", this);
-    Label1->setObjectName("Label1");
-    Combo1 = new ItemCombo(ItemCombo::Mode::PickOnly, this);
-    Combo1->setObjectName("Combo1");
-    declare_filter(Combo1);  // the order of the list
-    Command2 = new QPushButton("&Show", this);
-    Command2->setObjectName("Command2");
-    OF = new QPushButton("E&xit", this);
-    OF->setObjectName("OF");
-    Command1 = new QPushButton("&Print", this);
-    Command1->setObjectName("Command1");
-    Command3 = new QPushButton("Export to Excel", this);
-    Command3->setObjectName("Command3");
+    sort_label = make_label("Label1", "Sort by", this);
+    sort_list = named(new ItemCombo(ItemCombo::Mode::PickOnly, this), "Combo1");
+    declare_filter(sort_list);
+    show_button = make_button("Command2", "&Show", this);
+    exit_button = make_button("OF", "E&xit", this);
+    print_button = make_button("Command1", "&Print", this);
+    excel_button = make_button("Command3", "Export to Excel", this);
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(Label1);
-    bar->addWidget(Combo1);
-    bar->addWidget(Command2);
-    bar->addStretch();
-    bar->addWidget(Command1);
-    bar->addWidget(Command3);
-    bar->addWidget(OF);
+    bar->addWidget(sort_label);
+    bar->addWidget(sort_list);
+    bar->addWidget(show_button);
+    bar->addLayout(button_bar({print_button, excel_button, exit_button}));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid, 1);
     layout->addLayout(bar);
 
-    connect(Command2, &QPushButton::clicked, this, guarded([this] { fill(); }));
-    connect(OF, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { fill(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(grid, &Grid::double_clicked_row, this, [this](int row) { run_guarded([=, this] { open_row(row); }); });
 }
 
 bool party_list::load()
 {
-    Combo1->addItems({"name", "address1", "address2", "city"});
-    Combo1->setCurrentIndex(0);
+    sort_list->addItems({"name", "address1", "address2", "city"});
+    sort_list->setCurrentIndex(0);
     fill();
     return true;
 }
@@ -90,7 +82,7 @@ bool party_list::load()
 void party_list::fill()
 {
     const QString table = table_name(kind_.table);
-    const QString order = " ORDER BY " + sort_column(Combo1->currentText()) + ", p.id";
+    const QString order = " ORDER BY " + sort_column(sort_list->currentText()) + ", p.id";
     // The supplier list shows the group's name where the vendor code is kept;
     // a supplier of no known group shows its vendor code.
     const Rows rows = kind_.group_name
@@ -121,9 +113,8 @@ void party_list::fill()
 // The caption row and the empty rows after the records open nothing.
 void party_list::open_row(int row)
 {
-    bool ok = false;
-    const int id = grid->text(row, 0).toInt(&ok);
-    if (!ok || id <= 0)
+    const int id = int(grid->id_at(row));
+    if (id <= 0)
         return;
     g_party_id = id;
     Screen* master = open_screen(kind_.master);

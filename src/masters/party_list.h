@@ -33,12 +33,12 @@ protected:
     party_list(const QString& name, const Kind& kind);
 
     Grid* grid = nullptr;
-    QLabel* Label1 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QPushButton* Command2 = nullptr;  // "&Show"
-    QPushButton* OF = nullptr;        // "E&xit"
-    QPushButton* Command1 = nullptr;  // "&Print": no action
-    QPushButton* Command3 = nullptr;  // "Export to Excel": no action
+    QLabel* sort_label = nullptr;
+    QComboBox* sort_list = nullptr;  // the column the list is sorted by
+    QPushButton* show_button = nullptr;
+    QPushButton* exit_button = nullptr;
+    QPushButton* print_button = nullptr;  // no action
+    QPushButton* excel_button = nullptr;  // no action
 
 private:
     void open_row(int row);

@@ -8,6 +8,7 @@
 #include "core/data/doc_save.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
+#include "core/kit/form_builder.h"
 #include "core/app/globals.h"
 #include "core/kit/item_combo.h"
 #include "core/app/screen_host.h"
@@ -76,26 +77,23 @@ party_master::party_master(const QString& name, const QString& design_caption, c
 
     // The PAN and GST numbers take as much as their columns hold (255), every
     // other box 50 characters.
-    for (int k = 0; k < int(Text1.size()); ++k) {
-        Text1[k] = new_box(QString("Text1_%1").arg(k), (k == 19 || k == 20) ? 255 : 50);
-        on_focus_in(Text1[k], [this, k] { highlight(k); });
+    for (int k = 0; k < int(column_boxes.size()); ++k) {
+        column_boxes[k] = new_box(QString("Text1_%1").arg(k), (k == 19 || k == 20) ? 255 : 50);
+        on_focus_in(column_boxes[k], [this, k] { highlight(k); });
     }
 
     cmb_type = new ItemCombo(ItemCombo::Mode::PickOnly, details_);
     cmb_type->setObjectName("cmb_type");
 
-    Command1 = new QPushButton("&Save", main_frame_);
-    Command1->setObjectName("Command1");
-    Command2 = new QPushButton("E&xit", main_frame_);
-    Command2->setObjectName("Command2");
-    Command3 = new QPushButton("&View All", main_frame_);
-    Command3->setObjectName("Command3");
-    for (QPushButton* b : {Command1, Command2})
+    save_button = named(new QPushButton("&Save", main_frame_), "Command1");
+    exit_button = named(new QPushButton("E&xit", main_frame_), "Command2");
+    view_all_button = named(new QPushButton("&View All", main_frame_), "Command3");
+    for (QPushButton* b : {save_button, exit_button})
         set_colour(b, QPalette::Button, FRAME_COLOUR);
 
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { show_screen(list_screen_); }));
+    connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(view_all_button, &QPushButton::clicked, this, guarded([this] { show_screen(list_screen_); }));
 }
 
 QLineEdit* party_master::new_box(const QString& name, int max_length)
@@ -114,7 +112,7 @@ void party_master::keep_in_column(const QString& column, QLineEdit* box)
 
 // Declares a box of the details to the kit: the column it is saved in, named
 // by its caption; a box kept in no column stores nothing.
-void party_master::declare_field(QWidget* w, const QString& caption)
+void party_master::declare_box(QWidget* w, const QString& caption)
 {
     const QString name = QString(caption).remove('*').trimmed();
     if (w == cmb_type) {
@@ -124,14 +122,14 @@ void party_master::declare_field(QWidget* w, const QString& caption)
     auto* box = qobject_cast<QLineEdit*>(w);
     if (!box)
         return;
-    const int k = int(std::find(Text1.begin(), Text1.end(), box) - Text1.begin());
-    if (k < int(Text1.size())) {
-        declare_text(box, table_ + "." + party_columns()[FIRST_BOX_COLUMN + k], name, {Command1});
+    const int k = int(std::find(column_boxes.begin(), column_boxes.end(), box) - column_boxes.begin());
+    if (k < int(column_boxes.size())) {
+        declare_text(box, table_ + "." + party_columns()[FIRST_BOX_COLUMN + k], name, {save_button});
         return;
     }
     for (const auto& [column, extra] : extra_boxes_)
         if (extra == box) {
-            declare_text(box, table_ + "." + column, name, {Command1});
+            declare_text(box, table_ + "." + column, name, {save_button});
             return;
         }
     declare_filter(box);
@@ -147,7 +145,7 @@ void party_master::add_field(int column, const QString& caption, const QList<QWi
     for (QWidget* w : widgets) {
         cell->addWidget(w);
         tab_chain_.append(w);
-        declare_field(w, caption);
+        declare_box(w, caption);
     }
     QGridLayout* fields = fields_[column];
     const int row = fields->count() / 2;  // a label and a cell per field
@@ -160,13 +158,10 @@ void party_master::finish_layout(const QList<QPushButton*>& buttons)
     for (QGridLayout* fields : fields_)
         fields->setRowStretch(fields->count() / 2, 1);
 
-    auto* button_row = new QHBoxLayout;
-    button_row->addStretch();
-    for (QPushButton* b : buttons) {
-        button_row->addWidget(b);
-        tab_chain_.append(b);
-    }
-    button_row->addStretch();
+    // The buttons stand in the middle of their line.
+    QHBoxLayout* button_row = button_bar(buttons);
+    button_row->addStretch(1);
+    tab_chain_.append(QList<QWidget*>(buttons.begin(), buttons.end()));
 
     auto* frame_layout = new QVBoxLayout(main_frame_);
     frame_layout->addWidget(details_);
@@ -206,7 +201,7 @@ void party_master::activate()
     // A new party starts on the first entry: "<Main>", or the first group.
     if (!keep_type || !cmb_type->select_id(*keep_type))
         cmb_type->setCurrentIndex(0);
-    Text1[0]->setFocus(Qt::OtherFocusReason);
+    column_boxes[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void party_master::take_hand_over(std::optional<int>& keep_type)
@@ -231,8 +226,8 @@ void party_master::show_record(int id, std::optional<int>& keep_type)
         shown_id_ = 0;
         return;
     }
-    for (int k = 0; k < int(Text1.size()); ++k)
-        Text1[k]->setText(row->text(FIRST_BOX_COLUMN + k));
+    for (int k = 0; k < int(column_boxes.size()); ++k)
+        column_boxes[k]->setText(row->text(FIRST_BOX_COLUMN + k));
     for (const auto& [column, box] : extra_boxes_)
         box->setText(row->text(column));
     shown_id_ = id;
@@ -241,7 +236,7 @@ void party_master::show_record(int id, std::optional<int>& keep_type)
 
 void party_master::clear_boxes()
 {
-    for (QLineEdit* box : Text1)
+    for (QLineEdit* box : column_boxes)
         box->clear();
     for (const auto& extra : extra_boxes_)
         extra.second->clear();
@@ -251,14 +246,11 @@ void party_master::save()
 {
     // A text longer than its box takes is refused, naming the box; a party is
     // its name: Save with the name blank stores nothing.
-    if (numbers_refused(Command1) || refused(refuse_blank(Text1[0])))
+    if (numbers_refused(save_button) || refused(refuse_blank(column_boxes[0])))
         return;
-    const QStringList& all = party_columns();
     Columns values = {{"code", "d"}};
-    for (int k = 0; k < int(Text1.size()); ++k)
-        values.push_back({all[FIRST_BOX_COLUMN + k], Text1[k]->text()});
-    for (const auto& [column, box] : extra_boxes_)
-        values.push_back({column, box->text()});
+    for (auto& column : stored_columns(save_button, table_))
+        values.push_back(std::move(column));
     values.push_back({"type", cmb_type->current_id()});
 
     if (shown_id_ > 0)
@@ -275,11 +267,11 @@ void party_master::save()
     const int keep_type = cmb_type->current_id();
     if (fill_type_list(0) && !cmb_type->select_id(keep_type))
         cmb_type->setCurrentIndex(0);
-    Text1[0]->setFocus(Qt::OtherFocusReason);
+    column_boxes[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void party_master::highlight(int k)
 {
-    for (int i = 0; i < int(Text1.size()); ++i)
-        set_colour(Text1[i], QPalette::Base, i == k ? HIGHLIGHT : QColor(Qt::white));
+    for (int i = 0; i < int(column_boxes.size()); ++i)
+        set_colour(column_boxes[i], QPalette::Base, i == k ? HIGHLIGHT : QColor(Qt::white));
 }

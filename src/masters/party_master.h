@@ -19,8 +19,8 @@ class QPushButton;
 const QStringList& party_columns();
 
 // What the buyer master (buyer) and the supplier master (Ledger) share: the
-// 22 boxes Text1_0..Text1_21 holding the columns at positions 2 to 23 of the
-// party table, the type list cmb_type, Save / Exit / View All, the focus
+// 22 boxes Text1_0..Text1_21 (column_boxes) holding the columns at positions 2
+// to 23 of the party table, the type list cmb_type, Save / Exit / View All, the focus
 // highlight, and the hand-over through g_party_id.
 //
 // Hand-over: an opener (a menu command or a list) writes g_party_id and shows
@@ -47,7 +47,7 @@ protected:
     // A text box limited to max_length characters (0: no limit), holding one
     // blank as every box of these screens does when first opened.
     QLineEdit* new_box(const QString& name, int max_length = 50);
-    // A box saved and loaded beside Text1 (the buyer's loc_name).
+    // A box saved and loaded beside column_boxes (the buyer's loc_name).
     void keep_in_column(const QString& column, QLineEdit* box);
     // Adds a captioned field to column 0 or 1 of the "Details" panel; its
     // widgets stacked, or side by side. Tab order follows the order of fields.
@@ -56,14 +56,14 @@ protected:
     // Puts the buttons under the panel and sets the tab order.
     void finish_layout(const QList<QPushButton*>& buttons);
 
-    std::array<QLineEdit*, 22> Text1{};
+    std::array<QLineEdit*, 22> column_boxes{};
     ItemCombo* cmb_type = nullptr;
-    QPushButton* Command1 = nullptr;  // "&Save"
-    QPushButton* Command2 = nullptr;  // "E&xit"
-    QPushButton* Command3 = nullptr;  // "&View All"
+    QPushButton* save_button = nullptr;
+    QPushButton* exit_button = nullptr;
+    QPushButton* view_all_button = nullptr;  // opens the list of the parties
 
 private:
-    void declare_field(QWidget* w, const QString& caption);
+    void declare_box(QWidget* w, const QString& caption);
     void take_hand_over(std::optional<int>& keep_type);
     void show_record(int id, std::optional<int>& keep_type);
     void clear_boxes();

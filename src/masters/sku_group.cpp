@@ -29,7 +29,7 @@ sku_group::sku_group() : MasterScreen("sku_group", "SKU CATEGORY", "&SAVE", "&Sa
 bool sku_group::load()
 {
     table_ = master_table(g_name_table, tables);
-    declare_text(my_name, table_ + ".name", "Name", {Command3});
+    declare_text(my_name, table_ + ".name", "Name", {save_button});
     label_caption->setText(g_name_caption);
     fill_list();
     return true;
@@ -43,7 +43,7 @@ void sku_group::fill_list()
 
 void sku_group::add_record()
 {
-    if (insert_unless_duplicate(table_, {{"name", my_name->text()}})) {
+    if (insert_unless_duplicate(table_, stored_columns(save_button, table_))) {
         fill_list();
         my_name->clear();
     }
@@ -52,7 +52,7 @@ void sku_group::add_record()
 
 int sku_group::update_record(int id)
 {
-    return update_row(table_, id, {{"name", my_name->text()}});
+    return update_row(table_, id, stored_columns(save_button, table_));
 }
 
 void sku_group::load_record(int row)

@@ -41,6 +41,20 @@ namespace {
 
 const int PICTURE_NAME_LENGTH = 30;
 
+// Where the grid shows each column of a style.
+constexpr int NAME_COL = 2;
+constexpr int CATEGORY_COL = 3;
+constexpr int BUYER_COL = 4;
+constexpr int BRAND_COL = 5;
+constexpr int DESC_COL = 6;
+constexpr int PARTY_CODE_COL = 7;
+constexpr int EAN_COL = 8;
+constexpr int HSN_COL = 9;
+constexpr int JOB_CARD_COL = 10;
+constexpr int GST_COL = 11;
+constexpr int PICTURE_COL = 12;
+constexpr int COLOR_COL = 13;
+
 ItemCombo* make_list(const QString& name, QWidget* parent)
 {
     auto* c = new ItemCombo(ItemCombo::Mode::Typing, parent);
@@ -48,14 +62,6 @@ ItemCombo* make_list(const QString& name, QWidget* parent)
     c->setMinimumWidth(200);
     c->lineEdit()->setMaxLength(100);
     return c;
-}
-
-QPushButton* picture_button(const QString& name, const QString& caption, QWidget* parent,
-                            QStyle::StandardPixmap picture)
-{
-    auto* b = make_button(name, caption, parent);
-    b->setIcon(standard_icon(parent, picture));
-    return b;
 }
 
 // Fills a list from its table; false (after telling the user) when the table has no row.
@@ -161,31 +167,28 @@ skumaster::skumaster() : Screen("skumaster")
 {
     setWindowTitle("Sku Code");
 
-    main_frame = new QFrame(this);
-    main_frame->setObjectName("main_frame");
-    Frame1 = new QFrame(main_frame);
-    Frame1->setObjectName("Frame1");
-    Frame1->setFrameShape(QFrame::StyledPanel);
+    const StyleFrames frames = make_style_frames(this);
+    main_frame = frames.main_frame;
+    entry_panel = frames.entry_panel;
 
-    my_name = make_text_box("my_name", 100, 0, Frame1);
-    cmb_categ = make_list("cmb_categ", Frame1);
-    cmb_buyer = make_list("cmb_buyer", Frame1);
-    cmb_brand = make_list("cmb_brand", Frame1);
-    desc = make_text_box("desc", 255, 0, Frame1);
-    cmb_color = make_list("cmb_color", Frame1);
-    pcode = make_text_box("pcode", 100, 0, Frame1);
-    eancode = make_text_box("eancode", 100, 0, Frame1);
-    hsncode = make_text_box("hsncode", 100, 0, Frame1);
-    GSTP = make_text_box("GSTP", 20, 0, Frame1);
-    track_code = make_text_box("track_code", 100, 0, Frame1);
-    path1 = new QLabel(Frame1);
-    path1->setObjectName("path1");
-    path1->setMinimumWidth(240);
-    Command1 = picture_button("Command1", "           &Save", Frame1, QStyle::SP_DialogSaveButton);
-    Command7 = picture_button("Command7", "            &Export", Frame1, QStyle::SP_FileDialogDetailedView);
-    Command2 = picture_button("Command2", "        E&xit", Frame1, QStyle::SP_DialogCloseButton);
+    my_name = make_text_box("my_name", 100, 0, entry_panel);
+    cmb_categ = make_list("cmb_categ", entry_panel);
+    cmb_buyer = make_list("cmb_buyer", entry_panel);
+    cmb_brand = make_list("cmb_brand", entry_panel);
+    desc = make_text_box("desc", 255, 0, entry_panel);
+    cmb_color = make_list("cmb_color", entry_panel);
+    pcode = make_text_box("pcode", 100, 0, entry_panel);
+    eancode = make_text_box("eancode", 100, 0, entry_panel);
+    hsncode = make_text_box("hsncode", 100, 0, entry_panel);
+    GSTP = make_text_box("GSTP", 20, 0, entry_panel);
+    track_code = make_text_box("track_code", 100, 0, entry_panel);
+    picture_file = named(new QLabel(entry_panel), "path1");
+    picture_file->setMinimumWidth(240);
+    save_button = picture_button("Command1", "           &Save", entry_panel, QStyle::SP_DialogSaveButton);
+    export_button = picture_button("Command7", "            &Export", entry_panel, QStyle::SP_FileDialogDetailedView);
+    exit_button = picture_button("Command2", "        E&xit", entry_panel, QStyle::SP_DialogCloseButton);
 
-    FormBuilder fields(Frame1);
+    FormBuilder fields(entry_panel);
     fields.add("Style No /SKU Code ", my_name);
     fields.add("Category", cmb_categ);
     fields.add("Buyer", cmb_buyer);
@@ -201,63 +204,48 @@ skumaster::skumaster() : Screen("skumaster")
     fields.add("HSN CODE", hsncode, 1);
     fields.add("GST %", GSTP, 1);
     fields.add("Production Tracking (Job Order No)", track_code, 1);
-    fields.add_box(path1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command7);
-    buttons->addWidget(Command2);
-    buttons->addStretch(1);
-    fields.add_below(buttons);
+    fields.add_box(picture_file, 1);
+    fields.add_below(button_bar({save_button, export_button, exit_button}, BarSide::Left));
 
-    Image1 = make_picture_box(main_frame);
-    Command4 = make_button("Command4", "Browse Image1", main_frame);
-    Label12 = new QLabel("Sort By", main_frame);
-    Label12->setObjectName("Label12");
-    cmb_sort = new ItemCombo(ItemCombo::Mode::Typing, main_frame);
-    cmb_sort->setObjectName("cmb_sort");
-    Command3 = make_button("Command3", "Refresh", main_frame);
+    picture = make_picture_box(main_frame);
+    browse_button = make_button("Command4", "Browse Image1", main_frame);
+    sort_label = make_label("Label12", "Sort By", main_frame);
+    cmb_sort = named(new ItemCombo(ItemCombo::Mode::Typing, main_frame), "cmb_sort");
+    refresh_button = make_button("Command3", "Refresh", main_frame);
 
-    auto* picture = new QVBoxLayout;
-    picture->addWidget(Image1);
-    picture->addWidget(Command4);
-    picture->addStretch(1);
+    auto* picture_column = new QVBoxLayout;
+    picture_column->addWidget(picture);
+    picture_column->addWidget(browse_button);
+    picture_column->addStretch(1);
     auto* top = new QHBoxLayout;
-    top->addWidget(Frame1);
-    top->addLayout(picture);
+    top->addWidget(entry_panel);
+    top->addLayout(picture_column);
     auto* sort = new QHBoxLayout;
-    sort->addWidget(Label12);
+    sort->addWidget(sort_label);
     sort->addWidget(cmb_sort);
-    sort->addWidget(Command3);
+    sort->addWidget(refresh_button);
     sort->addStretch(1);
     auto* frame = new QVBoxLayout(main_frame);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addLayout(top);
     frame->addLayout(sort);
 
-    g = new Grid(this);
-    g->setObjectName("g");
+    g = named(new Grid(this), "g");
+    place_style_screen(this, main_frame, g);
 
-    auto* centred = new QHBoxLayout;
-    centred->addStretch(1);
-    centred->addWidget(main_frame);
-    centred->addStretch(1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(centred);
-    outer->addWidget(g, 1);
-
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { refresh_style_master(); }));
-    declare_number(GSTP, NumberKind::Percentage, "GST %", "sku.gst_p", {Command1});
-    declare_text(my_name, "sku.name", "Style No /SKU Code", {Command1});
-    declare_text(desc, "sku.detail", "Description", {Command1});
-    declare_text(pcode, "sku.pcode", "Party Code(If Any)", {Command1});
-    declare_text(eancode, "sku.eancode", "EAN Code(If Any)", {Command1});
-    declare_text(hsncode, "sku.hsncode", "HSN CODE", {Command1});
-    declare_text(track_code, "sku.track_code", "Production Tracking (Job Order No)", {Command1});
+    connect(refresh_button, &QPushButton::clicked, this, guarded([this] { refresh_style_master(); }));
+    declare_number(GSTP, NumberKind::Percentage, "GST %", "sku.gst_p", {save_button});
+    declare_text(my_name, "sku.name", "Style No /SKU Code", {save_button});
+    declare_text(desc, "sku.detail", "Description", {save_button});
+    declare_text(pcode, "sku.pcode", "Party Code(If Any)", {save_button});
+    declare_text(eancode, "sku.eancode", "EAN Code(If Any)", {save_button});
+    declare_text(hsncode, "sku.hsncode", "HSN CODE", {save_button});
+    declare_text(track_code, "sku.track_code", "Production Tracking (Job Order No)", {save_button});
     declare_filter(cmb_sort);  // the order of the list
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { save(); }));
-    connect(Command4, &QPushButton::clicked, this, [this] { browse_image(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { export_grid_to_excel(g); });
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
+    connect(browse_button, &QPushButton::clicked, this, [this] { browse_image(); });
+    connect(export_button, &QPushButton::clicked, this, [this] { export_grid_to_excel(g); });
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(g, &Grid::double_clicked_row, this, [this](int row) { run_guarded([&] { pick_style(row); }); });
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([&] { delete_style(row); }); });
 }
@@ -286,40 +274,29 @@ void skumaster::refresh_style_master()
 
 void skumaster::fill_grid()
 {
-    // Every style, kept as the server sent them: the grid turns into text the
-    // values of the rows it shows.
-    auto rows = std::make_shared<const RowSet>(db_rows("SELECT id, name, categ, buyer, brand, detail, pcode, eancode, hsncode, "
-                                          "track_code, gst_p, path1, color FROM sku" +
-                                          style_sort_order(cmb_sort)));
     constexpr int KEEP = GridColumn::KEEP_WIDTH;
-    // the styles and two empty rows; one empty row when there is no style
-    fill_grid_streamed(g,
-              {{"Sno", 800, {}, CellFormat::Serial}, {"ID", 800, "id"}, {"Style No", 2500, "name"},
-               {"Category", KEEP, "categ"}, {"Buyer", KEEP, "buyer"}, {"Brand", KEEP, "brand"},
-               {"Desc", KEEP, "detail"}, {"pty_code", KEEP, "pcode"}, {"EAN", 1800, "eancode"},
-               {"HSN", KEEP, "hsncode"}, {"Job Code", KEEP, "track_code"},
-               {"GST %", KEEP, "gst_p", CellFormat::Number}, {"Image Link", KEEP, "path1"},
-               {"color", KEEP, "color"}},
-              rows, {.empty_rows = 2, .empty_rows_when_none = 1});
+    fill_style_grid(g,
+                    {{"Sno", 800, {}, CellFormat::Serial}, {"ID", 800, "id"}, {"Style No", 2500, "name"},
+                     {"Category", KEEP, "categ"}, {"Buyer", KEEP, "buyer"}, {"Brand", KEEP, "brand"},
+                     {"Desc", KEEP, "detail"}, {"pty_code", KEEP, "pcode"}, {"EAN", 1800, "eancode"},
+                     {"HSN", KEEP, "hsncode"}, {"Job Code", KEEP, "track_code"},
+                     {"GST %", KEEP, "gst_p", CellFormat::Number}, {"Image Link", KEEP, "path1"},
+                     {"color", KEEP, "color"}},
+                    cmb_sort);
 }
 
 Columns skumaster::entry_values() const
 {
-    // An empty box or label gives a null text, which would be bound as NULL.
+    // An empty list or label gives a null text, which would be bound as NULL.
     const auto text = [](const QString& t) { return QVariant(t.isNull() ? QString("") : t); };
-    return {{"name", text(my_name->text())},
-            {"categ", text(cmb_categ->current_text())},
-            {"buyer", text(cmb_buyer->current_text())},
-            {"brand", text(cmb_brand->current_text())},
-            {"detail", text(desc->text())},
-            {"pcode", text(pcode->text())},
-            {"eancode", text(eancode->text())},
-            {"hsncode", text(hsncode->text())},
-            {"track_code", text(track_code->text())},
-            {"path1", text(path1->text())},
-            {"gst_p", stored_number(GSTP)},
-            {"color", text(cmb_color->current_text())},
-            {"color_id", cmb_color->current_id()}};
+    Columns style = stored_columns(save_button, "sku");
+    style.push_back({"categ", text(cmb_categ->current_text())});
+    style.push_back({"buyer", text(cmb_buyer->current_text())});
+    style.push_back({"brand", text(cmb_brand->current_text())});
+    style.push_back({"path1", text(picture_file->text())});
+    style.push_back({"color", text(cmb_color->current_text())});
+    style.push_back({"color_id", cmb_color->current_id()});
+    return style;
 }
 
 bool skumaster::refuse_taken_job_card(int own_id)
@@ -342,14 +319,14 @@ void skumaster::save()
 {
     if (refused(refuse_unlisted_lists(this)))
         return;
-    if (numbers_refused(Command1))
+    if (numbers_refused(save_button))
         return;
     // A style number of blanks is a style number; a job card must hold more than blanks.
     if (my_name->text().isEmpty() || track_code->text().trimmed().isEmpty()) {
         message_box("Sku/Style and Job Card No Code Cannot be Left Blank", "Invalid Entry", Icon::Information);
         return;
     }
-    if (edit_mode_)
+    if (picked_id_ > 0)
         update_style();
     else
         insert_style();
@@ -392,13 +369,13 @@ void skumaster::update_style()
         message_box("Entry no longer exists", "Update Failed", Icon::Information);
         refresh_style_master();
         set_new_mode();
-        Command1->setText("&Save");  // after an update the caption loses its blanks
+        save_button->setText("&Save");  // after an update the caption loses its blanks
         return;
     }
     message_box("Updated", "Update Confirmation", Icon::Information);
     refresh_style_master();
     set_new_mode();
-    Command1->setText("&Save");  // after an update the caption loses its blanks
+    save_button->setText("&Save");  // after an update the caption loses its blanks
     // GST % and the picture stay.
     for (QLineEdit* box : {my_name, desc, pcode, eancode, hsncode, track_code})
         box->clear();
@@ -407,9 +384,8 @@ void skumaster::update_style()
 
 void skumaster::set_new_mode()
 {
-    Command1->setText("           &Save");
+    save_button->setText("           &Save");
     picked_id_ = 0;
-    edit_mode_ = false;
 }
 
 void skumaster::pick_style(int row)
@@ -417,23 +393,22 @@ void skumaster::pick_style(int row)
     const int id = g->id_at(row);
     if (id == 0)
         return;  // one of the empty rows at the end
-    edit_mode_ = true;
     picked_id_ = id;
-    my_name->setText(g->text(row, 2));
-    desc->setText(g->text(row, 6));
-    pcode->setText(g->text(row, 7));
-    eancode->setText(g->text(row, 8));
-    hsncode->setText(g->text(row, 9));
-    track_code->setText(g->text(row, 10));
-    GSTP->setText(g->text(row, 11));
-    path1->setText(g->text(row, 12));
+    my_name->setText(g->text(row, NAME_COL));
+    desc->setText(g->text(row, DESC_COL));
+    pcode->setText(g->text(row, PARTY_CODE_COL));
+    eancode->setText(g->text(row, EAN_COL));
+    hsncode->setText(g->text(row, HSN_COL));
+    track_code->setText(g->text(row, JOB_CARD_COL));
+    GSTP->setText(g->figure(row, GST_COL).text());
+    picture_file->setText(g->text(row, PICTURE_COL));
     // A name no longer in its master leaves the list at its current choice.
-    cmb_categ->select_text(g->text(row, 3));
-    cmb_buyer->select_text(g->text(row, 4));
-    cmb_brand->select_text(g->text(row, 5));
-    cmb_color->select_text(g->text(row, 13));
-    show_picture_if_present(Image1, file_in_folder(g_style_image_dir, g->text(row, 12)));
-    Command1->setText("&Update");
+    cmb_categ->select_text(g->text(row, CATEGORY_COL));
+    cmb_buyer->select_text(g->text(row, BUYER_COL));
+    cmb_brand->select_text(g->text(row, BRAND_COL));
+    cmb_color->select_text(g->text(row, COLOR_COL));
+    show_picture_if_present(picture, file_in_folder(g_style_image_dir, g->text(row, PICTURE_COL)));
+    save_button->setText("&Update");
 }
 
 void skumaster::delete_style(int row)
@@ -459,6 +434,6 @@ void skumaster::browse_image()
         message_box("Picture could not be copied: " + error, "Picture", Icon::Error);
         return;
     }
-    path1->setText(name);
-    show_picture_if_present(Image1, target);
+    picture_file->setText(name);
+    show_picture_if_present(picture, target);
 }

@@ -19,17 +19,17 @@ public:
 
     // Fills the four lists and the grid; stops at the first empty list.
     void refresh_style_master();
-    // Command1: adds a style, or updates the picked one in edit mode.
+    // Adds a style, or updates the picked one in edit mode.
     void save();
     // Double-click on the grid.
     void pick_style(int row);
     // Delete key on the grid.
     void delete_style(int row);
-    // Command4: copies a chosen picture into the style picture folder.
+    // Copies a chosen picture into the style picture folder.
     void browse_image();
 
     QFrame* main_frame;
-    QFrame* Frame1;
+    QFrame* entry_panel;
     QLineEdit* my_name;
     ItemCombo* cmb_categ;
     ItemCombo* cmb_buyer;
@@ -41,28 +41,27 @@ public:
     QLineEdit* hsncode;
     QLineEdit* GSTP;
     QLineEdit* track_code;
-    QLabel* path1;
-    QLabel* Image1;
-    QPushButton* Command4;
-    QLabel* Label12;
+    QLabel* picture_file;  // the file name of the style's picture
+    QLabel* picture;
+    QPushButton* browse_button;
+    QLabel* sort_label;
     ItemCombo* cmb_sort;
-    QPushButton* Command3;
-    QPushButton* Command1;
-    QPushButton* Command7;
-    QPushButton* Command2;
+    QPushButton* refresh_button;
+    QPushButton* save_button;
+    QPushButton* export_button;
+    QPushButton* exit_button;
     Grid* g;
 
 private:
     void insert_style();
     void update_style();
     void fill_grid();
-    // The thirteen stored columns from the boxes, in the order of style_columns.
+    // The thirteen stored columns: those of the boxes Save stores, then the lists' and the picture's.
     Columns entry_values() const;
     // True (after telling the user) when another style has this job card number.
     bool refuse_taken_job_card(int own_id);
     void tell_duplicate();
     void set_new_mode();
 
-    bool edit_mode_ = false;
-    int picked_id_ = 0;
+    int picked_id_ = 0;  // the style picked in the grid; 0 while none is
 };

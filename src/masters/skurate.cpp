@@ -6,6 +6,7 @@
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
 #include "core/app/globals.h"
+#include "core/data/doc_save.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/item_combo.h"
@@ -46,6 +47,18 @@ ItemCombo* make_shown_name(const QString& name, QWidget* parent)
 
 const char* const SAVE_CAPTION = "           &Save";
 
+// Where the grid shows each column of a style.
+constexpr int NAME_COL = 2;
+constexpr int CATEGORY_COL = 3;
+constexpr int BUYER_COL = 4;
+constexpr int BRAND_COL = 5;
+constexpr int CUT_RATE_COL = 7;
+constexpr int STITCH_RATE_COL = 8;
+constexpr int PRESS_RATE_COL = 9;
+constexpr int PACK_RATE_COL = 10;
+constexpr int JOB_CARD_COL = 11;
+constexpr int COLOR_COL = 12;
+
 } // namespace
 
 skurate::skurate() : Screen("skurate")
@@ -55,36 +68,27 @@ skurate::skurate() : Screen("skurate")
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    main_frame = new QFrame(this);
-    main_frame->setObjectName("main_frame");
-    Frame1 = new QFrame(main_frame);
-    Frame1->setObjectName("Frame1");
-    Frame1->setFrameShape(QFrame::StyledPanel);
+    const StyleFrames frames = make_style_frames(this);
+    main_frame = frames.main_frame;
+    entry_panel = frames.entry_panel;
 
-    my_name = make_box("my_name", Frame1, false);
-    desc = make_box("desc", Frame1, false);
-    cmb_buyer = make_shown_name("cmb_buyer", Frame1);
-    cmb_brand = make_shown_name("cmb_brand", Frame1);
-    cmb_color = make_shown_name("cmb_color", Frame1);
-    cmb_categ = make_shown_name("cmb_categ", Frame1);
-    track_code = make_box("track_code", Frame1, false);
-    cut_rate = make_box("cut_rate", Frame1);
-    st_Rate = make_box("st_Rate", Frame1);
-    pr_rate = make_box("pr_rate", Frame1);
-    pk_rate = make_box("pk_rate", Frame1);
-    Image1 = make_picture_box(Frame1);
-    Label12 = new QLabel("Sort By", Frame1);
-    Label12->setObjectName("Label12");
-    cmb_sort = new ItemCombo(ItemCombo::Mode::Typing, Frame1);
-    cmb_sort->setObjectName("cmb_sort");
-    Command1 = new QPushButton(SAVE_CAPTION, Frame1);
-    Command1->setObjectName("Command1");
-    Command1->setIcon(standard_icon(this, QStyle::SP_DialogSaveButton));
-    Command2 = new QPushButton("        E&xit", Frame1);
-    Command2->setObjectName("Command2");
-    Command2->setIcon(standard_icon(this, QStyle::SP_DialogCloseButton));
-    Command3 = new QPushButton("Refresh", this);
-    Command3->setObjectName("Command3");
+    my_name = make_box("my_name", entry_panel, false);
+    desc = make_box("desc", entry_panel, false);
+    cmb_buyer = make_shown_name("cmb_buyer", entry_panel);
+    cmb_brand = make_shown_name("cmb_brand", entry_panel);
+    cmb_color = make_shown_name("cmb_color", entry_panel);
+    cmb_categ = make_shown_name("cmb_categ", entry_panel);
+    track_code = make_box("track_code", entry_panel, false);
+    cut_rate = make_box("cut_rate", entry_panel);
+    st_Rate = make_box("st_Rate", entry_panel);
+    pr_rate = make_box("pr_rate", entry_panel);
+    pk_rate = make_box("pk_rate", entry_panel);
+    picture = make_picture_box(entry_panel);
+    sort_label = make_label("Label12", "Sort By", entry_panel);
+    cmb_sort = named(new ItemCombo(ItemCombo::Mode::Typing, entry_panel), "cmb_sort");
+    save_button = picture_button("Command1", SAVE_CAPTION, entry_panel, QStyle::SP_DialogSaveButton);
+    exit_button = picture_button("Command2", "        E&xit", entry_panel, QStyle::SP_DialogCloseButton);
+    refresh_button = make_button("Command3", "Refresh", this);
 
     auto* fields = new QGridLayout;
     FormBuilder form(fields);
@@ -100,46 +104,33 @@ skurate::skurate() : Screen("skurate")
     form.add("Press Rate", pr_rate, 1);
     form.add("Packing Rate", pk_rate, 1);
     auto* sort = new QHBoxLayout;
-    sort->addWidget(Label12);
+    sort->addWidget(sort_label);
     sort->addWidget(cmb_sort);
     sort->addStretch(1);
     fields->addLayout(sort, form.rows(1), 2, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    buttons->addStretch(1);
-    fields->addLayout(buttons, form.rows(1) + 1, 2, 1, 2);
-    auto* frame = new QHBoxLayout(Frame1);
+    fields->addLayout(button_bar({save_button, exit_button}, BarSide::Left), form.rows(1) + 1, 2, 1, 2);
+    auto* frame = new QHBoxLayout(entry_panel);
     frame->addLayout(fields);
-    frame->addWidget(Image1, 0, Qt::AlignTop);
+    frame->addWidget(picture, 0, Qt::AlignTop);
 
     auto* main = new QVBoxLayout(main_frame);
     main->setContentsMargins(0, 0, 0, 0);
-    main->addWidget(Frame1);
+    main->addWidget(entry_panel);
 
-    g = new Grid(this);
-    g->setObjectName("g");
+    g = named(new Grid(this), "g");
+    place_style_screen(this, main_frame, g, refresh_button);
 
-    auto* centred = new QHBoxLayout;
-    centred->addStretch(1);
-    centred->addWidget(main_frame);
-    centred->addStretch(1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(centred);
-    outer->addWidget(Command3, 0, Qt::AlignLeft);
-    outer->addWidget(g, 1);
-
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { fill_rate_grid(); }));
-    declare_number(cut_rate, NumberKind::Rate, "Cutting Rate", "sku.cut_rate", {Command1});
-    declare_number(st_Rate, NumberKind::Rate, "Stiching Rate", "sku.st_rate", {Command1});
-    declare_number(pr_rate, NumberKind::Rate, "Press Rate", "sku.pr_rate", {Command1});
-    declare_number(pk_rate, NumberKind::Rate, "Packing Rate", "sku.pk_rate", {Command1});
+    connect(refresh_button, &QPushButton::clicked, this, guarded([this] { fill_rate_grid(); }));
+    declare_number(cut_rate, NumberKind::Rate, "Cutting Rate", "sku.cut_rate", {save_button});
+    declare_number(st_Rate, NumberKind::Rate, "Stiching Rate", "sku.st_rate", {save_button});
+    declare_number(pr_rate, NumberKind::Rate, "Press Rate", "sku.pr_rate", {save_button});
+    declare_number(pk_rate, NumberKind::Rate, "Packing Rate", "sku.pk_rate", {save_button});
     // The picked style's own values, shown and never stored here; the order of the list.
     for (QWidget* w : std::initializer_list<QWidget*>{my_name, desc, cmb_buyer, cmb_brand, cmb_color, cmb_categ,
                                                       track_code, cmb_sort})
         declare_filter(w);
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { update_style_rates(); }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(save_button, &QPushButton::clicked, this, guarded([this] { update_style_rates(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(g, &Grid::double_clicked_row, this, [this](int row) { run_guarded([&] { pick_style(row); }); });
     connect(g, &Grid::enter_pressed, this, [this](int row) { run_guarded([&] { pick_style(row); }); });
 }
@@ -153,22 +144,16 @@ bool skurate::load()
 
 void skurate::fill_rate_grid()
 {
-    // Every style, kept as the server sent them: the grid turns into text the
-    // values of the rows it shows.
-    auto rows = std::make_shared<const RowSet>(db_rows("SELECT id, name, categ, buyer, brand, cut_rate, st_rate, pr_rate, "
-                                          "pk_rate, track_code, color FROM sku" +
-                                          style_sort_order(cmb_sort)));
     constexpr int KEEP = GridColumn::KEEP_WIDTH;
-    // the styles and two empty rows; one empty row when there is no style
-    fill_grid_streamed(g,
-              {{"Sno", 800, {}, CellFormat::Serial}, {"ID", 0, "id"}, {"Style No", 2500, "name"},
-               {"Category", 2500, "categ"}, {"Buyer", 2500, "buyer"}, {"Brand", KEEP, "brand"},
-               {"Desc", KEEP}, {"Cuting Rate", KEEP, "cut_rate", CellFormat::Number},
-               {"Stich Rate", KEEP, "st_rate", CellFormat::Number},
-               {"Press Rate", KEEP, "pr_rate", CellFormat::Number},
-               {"Pack Rate", KEEP, "pk_rate", CellFormat::Number}, {"job Card", KEEP, "track_code"},
-               {"", KEEP, "color"}, {""}},
-              rows, {.empty_rows = 2, .empty_rows_when_none = 1});
+    fill_style_grid(g,
+                    {{"Sno", 800, {}, CellFormat::Serial}, {"ID", 0, "id"}, {"Style No", 2500, "name"},
+                     {"Category", 2500, "categ"}, {"Buyer", 2500, "buyer"}, {"Brand", KEEP, "brand"},
+                     {"Desc", KEEP}, {"Cuting Rate", KEEP, "cut_rate", CellFormat::Number},
+                     {"Stich Rate", KEEP, "st_rate", CellFormat::Number},
+                     {"Press Rate", KEEP, "pr_rate", CellFormat::Number},
+                     {"Pack Rate", KEEP, "pk_rate", CellFormat::Number}, {"job Card", KEEP, "track_code"},
+                     {"", KEEP, "color"}, {""}},
+                    cmb_sort);
 }
 
 void skurate::pick_style(int row)
@@ -176,33 +161,29 @@ void skurate::pick_style(int row)
     const int id = g->id_at(row);
     if (id == 0)
         return;  // one of the empty rows at the end
-    edit_mode_ = true;
     picked_id_ = id;
-    my_name->setText(g->text(row, 2));
-    cmb_categ->setEditText(g->text(row, 3));
-    cmb_buyer->setEditText(g->text(row, 4));
-    cmb_brand->setEditText(g->text(row, 5));
-    cmb_color->setEditText(g->text(row, 12));
-    track_code->setText(g->text(row, 11));
-    cut_rate->setText(g->text(row, 7));
-    st_Rate->setText(g->text(row, 8));
-    pr_rate->setText(g->text(row, 9));
-    pk_rate->setText(g->text(row, 10));
+    my_name->setText(g->text(row, NAME_COL));
+    cmb_categ->setEditText(g->text(row, CATEGORY_COL));
+    cmb_buyer->setEditText(g->text(row, BUYER_COL));
+    cmb_brand->setEditText(g->text(row, BRAND_COL));
+    cmb_color->setEditText(g->text(row, COLOR_COL));
+    track_code->setText(g->text(row, JOB_CARD_COL));
+    cut_rate->setText(g->figure(row, CUT_RATE_COL).text());
+    st_Rate->setText(g->figure(row, STITCH_RATE_COL).text());
+    pr_rate->setText(g->figure(row, PRESS_RATE_COL).text());
+    pk_rate->setText(g->figure(row, PACK_RATE_COL).text());
     // The picture named like the colour; a colour name can only name a file
     // inside the piece-rate picture folder.
     g_image_dir = g_rate_image_dir;
-    show_picture_if_present(Image1, file_in_folder(g_image_dir, g->text(row, 12)));
-    Command1->setText("&Update");
+    show_picture_if_present(picture, file_in_folder(g_image_dir, g->text(row, COLOR_COL)));
+    save_button->setText("&Update");
 }
 
 void skurate::update_style_rates()
 {
-    if (numbers_refused(Command1) || !edit_mode_)
+    if (numbers_refused(save_button) || picked_id_ <= 0)
         return;  // no style picked: this screen creates no styles
-    const int changed =
-        db_exec("UPDATE sku SET cut_rate = ?, st_rate = ?, pr_rate = ?, pk_rate = ? WHERE id = ?",
-                {stored_number(cut_rate), stored_number(st_Rate), stored_number(pr_rate), stored_number(pk_rate),
-                 picked_id_});
+    const int changed = update_row("sku", picked_id_, stored_columns(save_button, "sku"));
     if (changed == 0)
         message_box("Entry no longer exists", "Update Failed", Icon::Information);
     else
@@ -213,9 +194,8 @@ void skurate::update_style_rates()
 
 void skurate::leave_picked_mode()
 {
-    Command1->setText("&Save");  // after an update the caption loses its blanks
+    save_button->setText("&Save");  // after an update the caption loses its blanks
     picked_id_ = 0;
-    edit_mode_ = false;
     // The names and the picture stay until the next pick.
     for (QLineEdit* box : {my_name, desc, track_code, cut_rate, st_Rate, pr_rate, pk_rate})
         box->clear();

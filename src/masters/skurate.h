@@ -18,11 +18,11 @@ public:
 
     void fill_rate_grid();
     void pick_style(int row);
-    // Command1: stores the four rates of the picked style.
+    // Stores the four rates of the picked style.
     void update_style_rates();
 
     QFrame* main_frame;
-    QFrame* Frame1;
+    QFrame* entry_panel;
     QLineEdit* my_name;
     QLineEdit* desc;
     ItemCombo* cmb_buyer;
@@ -34,17 +34,16 @@ public:
     QLineEdit* st_Rate;
     QLineEdit* pr_rate;
     QLineEdit* pk_rate;
-    QLabel* Image1;
-    QLabel* Label12;
+    QLabel* picture;
+    QLabel* sort_label;
     ItemCombo* cmb_sort;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
+    QPushButton* save_button;
+    QPushButton* exit_button;
+    QPushButton* refresh_button;
     Grid* g;
 
 private:
     void leave_picked_mode();
 
-    bool edit_mode_ = false;
-    int picked_id_ = 0;
+    int picked_id_ = 0;  // the style picked in the grid; 0 while none is
 };

@@ -17,10 +17,21 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
+namespace {
+
+// Where the list shows a step's name, figures and document group.
+constexpr int NAME_COL = 2;
+constexpr int DAYS_COL = 3;
+constexpr int DURATION_COL = 4;
+constexpr int SEQ_COL = 5;
+constexpr int GROUP_ID_COL = 8;
+
+} // namespace
+
 tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
 {
-    Combo1 = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
-    Combo1->setObjectName("Combo1");
+    buyer_list = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
+    buyer_list->setObjectName("Combo1");
 
     auto box = [this](const char* name) {
         auto* e = new QLineEdit(main_frame);
@@ -34,7 +45,7 @@ tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
     cmb_group->setObjectName("cmb_group");
 
     auto* fields = new QFormLayout;
-    fields->addRow("Buyer Name", Combo1);
+    fields->addRow("Buyer Name", buyer_list);
     fields->addRow("Process Name", my_name);
     fields->addRow("Start Days", days);
     fields->addRow("Duration", duration);
@@ -42,76 +53,70 @@ tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
     fields->addRow("Document Group", cmb_group);
     place_controls(fields);
     // Start days count from the order date and may lie before it.
-    declare_number(days, NumberKind::Quantity, "Start Days", "tna.days", {Command3}, Negative::Allowed);
-    declare_number(duration, NumberKind::Quantity, "Duration", "tna.duration", {Command3});
-    declare_number(seq, NumberKind::Quantity, "Seq", "tna.seq", {Command3});
-    declare_text(my_name, "tna.name", "Process Name", {Command3});
-    declare_master(Combo1);
+    declare_number(days, NumberKind::Quantity, "Start Days", "tna.days", {save_button}, Negative::Allowed);
+    declare_number(duration, NumberKind::Quantity, "Duration", "tna.duration", {save_button});
+    declare_number(seq, NumberKind::Quantity, "Seq", "tna.seq", {save_button});
+    declare_text(my_name, "tna.name", "Process Name", {save_button});
+    declare_master(buyer_list);
     declare_master(cmb_group);
 
-    connect(Combo1, &ItemCombo::picked, this, [this](int) { run_guarded([this] { fill_list(); }); });
+    connect(buyer_list, &ItemCombo::picked, this, [this](int) { run_guarded([this] { fill_list(); }); });
 }
 
 bool tna::load()
 {
     // The main buyers matching what is typed, "name (location)".
-    if (fill_master_box(Combo1, {"buyer", {}, "loc_name", 0}) == 0) {
+    if (fill_master_box(buyer_list, {"buyer", {}, "loc_name", 0}) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;  // stays open, with nothing to choose
     }
-    fill_combo_from(cmb_group, "SELECT id, name FROM " + table_name("doc_group") + " ORDER BY name", {}, "name",
-                    "id", ComboEntry{});
+    fill_combo_from(cmb_group, "SELECT id, name FROM doc_group ORDER BY name", {}, "name", "id", ComboEntry{});
     fill_list();
     return true;
 }
 
 QString tna::list_table() const
 {
-    return table_name("tna");
+    return "tna";
 }
 
 void tna::fill_list()
 {
     RowSet steps;
-    if (Combo1->chosen_index() >= 0)
+    if (buyer_list->chosen_index() >= 0)
         steps = db_rows("SELECT t.id, t.name, t.days, t.duration, t.seq, t.buyer_name, "
-                          "COALESCE(d.name, '') AS grp_name, COALESCE(d.id, 0) AS grp_id FROM " +
-                              table_name("tna") + " t LEFT JOIN " + table_name("doc_group") +
-                              " d ON d.code = TRIM(t.type) AND TRIM(t.type) <> '' "
-                              "WHERE t.buyer_id = ? ORDER BY t.seq, t.id",
-                          {Combo1->current_id()});
+                          "COALESCE(d.name, '') AS grp_name, COALESCE(d.id, 0) AS grp_id FROM tna t "
+                          "LEFT JOIN doc_group d ON d.code = TRIM(t.type) AND TRIM(t.type) <> '' "
+                          "WHERE t.buyer_id = ? ORDER BY t.seq, t.id",
+                          {buyer_list->current_id()});
     show_list({{"Sno", 800, {}, CellFormat::Serial},
                {"ID", 0, "id"},
                {"Process Name", 2500, "name"},
-               {"Days", GridColumn::KEEP_WIDTH, "days"},
-               {"duration", GridColumn::KEEP_WIDTH, "duration"},
-               {"Seq", GridColumn::KEEP_WIDTH, "seq"},
+               {"Days", GridColumn::KEEP_WIDTH, "days", CellFormat::Plain},
+               {"duration", GridColumn::KEEP_WIDTH, "duration", CellFormat::Plain},
+               {"Seq", GridColumn::KEEP_WIDTH, "seq", CellFormat::Plain},
                {"Buyer", GridColumn::KEEP_WIDTH, "buyer_name"},
                {"Document Group", 2000, "grp_name"},
-               {"", 0, "grp_id"}},
+               {"", 0, "grp_id", CellFormat::Plain}},
               std::move(steps));
 }
 
 void tna::add_record()
 {
-    if (numbers_refused(Command3))
+    if (numbers_refused(save_button))
         return;
     // Without a chosen buyer there is no plan to add the step to.
-    if (Combo1->chosen_index() < 0) {
+    if (buyer_list->chosen_index() < 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         my_name->setFocus();
         return;
     }
-    const int buyer_id = Combo1->current_id();
-    if (insert_unless_duplicate("tna",
-                                {{"name", my_name->text()},
-                                 {"days", stored_number(days)},
-                                 {"duration", stored_number(duration)},
-                                 {"seq", stored_number(seq)},
-                                 {"buyer_id", buyer_id},
-                                 {"buyer_name", Combo1->current_text()},
-                                 {"type", chosen_group_code()}},
-                                "buyer_id = ?", {buyer_id})) {
+    const int buyer_id = buyer_list->current_id();
+    Columns step = stored_columns(save_button, "tna");
+    step.push_back({"buyer_id", buyer_id});
+    step.push_back({"buyer_name", buyer_list->current_text()});
+    step.push_back({"type", chosen_group_code()});
+    if (insert_unless_duplicate("tna", step, "buyer_id = ?", {buyer_id})) {
         fill_list();
         my_name->clear();
         days->clear();
@@ -122,28 +127,24 @@ void tna::add_record()
 
 int tna::update_record(int id)
 {
-    return update_row("tna", id,
-                      {{"name", my_name->text()},
-                       {"days", stored_number(days)},
-                       {"duration", stored_number(duration)},
-                       {"seq", stored_number(seq)},
-                       {"type", chosen_group_code()}});
+    Columns step = stored_columns(save_button, "tna");
+    step.push_back({"type", chosen_group_code()});
+    return update_row("tna", id, step);
 }
 
 QString tna::chosen_group_code() const
 {
     const int id = cmb_group->chosen_index() > 0 ? cmb_group->current_id() : 0;
-    return id > 0 ? db_value("SELECT code FROM " + table_name("doc_group") + " WHERE id = ?", {id}).toString()
-                  : QString();
+    return id > 0 ? db_value("SELECT code FROM doc_group WHERE id = ?", {id}).toString() : QString();
 }
 
 void tna::load_record(int row)
 {
-    my_name->setText(g->text(row, 2));
-    days->setText(g->text(row, 3));
-    duration->setText(g->text(row, 4));
-    seq->setText(g->text(row, 5));
-    if (!cmb_group->select_id(g->text(row, 8).toInt()))
+    my_name->setText(g->text(row, NAME_COL));
+    days->setText(g->figure(row, DAYS_COL).text());
+    duration->setText(g->figure(row, DURATION_COL).text());
+    seq->setText(g->figure(row, SEQ_COL).text());
+    if (!cmb_group->select_id(g->figure(row, GROUP_ID_COL).text().toInt()))
         cmb_group->setCurrentIndex(0);
 }
 

@@ -10,7 +10,7 @@ public:
     tna();
     bool load() override;
 
-    ItemCombo* Combo1;
+    ItemCombo* buyer_list;
     QLineEdit* days;
     QLineEdit* duration;
     QLineEdit* seq;

@@ -99,7 +99,7 @@ protected:
         if (!s)
             return nullptr;
         bomm_test::choose(s->cmb_job, job);
-        click(s->Command4);
+        click(s->show_button);
         return s;
     }
 };

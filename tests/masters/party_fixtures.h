@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+#include <vector>
+
 namespace party_test {
 
 using screen_test::switch_to;
@@ -80,6 +83,35 @@ inline void double_click(Grid* grid, int row, int col)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
+}
+
+// A detail box clicked into and typed: the column it is stored in, what is
+// typed and what the column then holds.
+struct TypedDetail {
+    int box;
+    QString column, typed, stored;
+};
+
+// Names a party `name`, clicks into each box (the cursor at the end) and types
+// its text, presses Save and checks what the party table `table` holds of
+// each; returns the stored row.
+inline std::optional<Row> save_typed_details(QWidget* screen, const QString& table, const QString& name,
+                                             const std::vector<TypedDetail>& details)
+{
+    retype(box(screen, 0), name);
+    for (const TypedDetail& d : details) {
+        focus_on(box(screen, d.box));
+        box(screen, d.box)->end(false);  // where a click puts the cursor
+        type_text(box(screen, d.box), d.typed);
+        EXPECT_EQ(box(screen, d.box)->text(), d.typed) << d.column.toStdString();
+    }
+    click(button(screen, "Command1"));
+    const auto row = db_first("SELECT * FROM " + table_name(table));
+    EXPECT_TRUE(row.has_value());
+    if (row)
+        for (const TypedDetail& d : details)
+            EXPECT_EQ(row->text(d.column), d.stored) << d.column.toStdString();
+    return row;
 }
 
 // Chooses the next entry of a combo box with the Down key, as a user does.

@@ -45,7 +45,7 @@ inline QStringList grid_column(const Grid* g, int col)
 {
     QStringList out;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (!g->text(r, 1).isEmpty())
+        if (g->id_at(r) > 0)
             out << g->text(r, col);
     return out;
 }

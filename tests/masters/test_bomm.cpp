@@ -36,7 +36,7 @@ TEST_F(ShownJobCard, ShowListsTheLinesTotalsAndProductionCost)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "SKU BILL OF MATERIAL");
 
-    Grid* g1 = s->g1;
+    Grid* g1 = s->fabric_lines.grid;
     ASSERT_EQ(g1->rowCount(), 1 + 2 + 1 + 2);  // captions, two lines, an empty row, the totals of each unit
     EXPECT_EQ(grid_row(g1, 0, 0, 5), (QStringList{"Sno", "Item", "Qty", "Unit", "Rate", "Amt"}));
     EXPECT_EQ(grid_row(g1, 1, 0, 6),
@@ -49,7 +49,7 @@ TEST_F(ShownJobCard, ShowListsTheLinesTotalsAndProductionCost)
     EXPECT_EQ(grid_row(g1, 5, 0, 6), (QStringList{"", "", "0.5", "YDS", "", "25.00", ""}));
     EXPECT_EQ(g1->width_twips(6), 0) << "the line id is hidden";
 
-    Grid* g2 = s->g2;
+    Grid* g2 = s->trim_lines.grid;
     ASSERT_EQ(g2->rowCount(), 1 + 1 + 2);
     EXPECT_EQ(grid_row(g2, 1, 0, 6),
               (QStringList{"1", "Button 4 Hole", "5", "PCS", "2.50", "12.50", QString::number(trim1)}));
@@ -71,12 +71,12 @@ TEST_F(ShownJobCard, JobCardWithoutOrderOrFabricShowsEmptyPanels)
     ASSERT_EQ(s->ogrid->text(1, 8), "285");
 
     choose(s->cmb_job, "JC3");
-    click(s->Command4);
+    click(s->show_button);
 
-    EXPECT_EQ(s->g1->rowCount(), 1) << "no fabric line: only the captions";
-    EXPECT_EQ(s->g1->text(0, 1), "Item");
-    ASSERT_EQ(s->g2->rowCount(), 4);
-    EXPECT_EQ(s->g2->text(1, 1), "Zip 7in");
+    EXPECT_EQ(s->fabric_lines.grid->rowCount(), 1) << "no fabric line: only the captions";
+    EXPECT_EQ(s->fabric_lines.grid->text(0, 1), "Item");
+    ASSERT_EQ(s->trim_lines.grid->rowCount(), 4);
+    EXPECT_EQ(s->trim_lines.grid->text(1, 1), "Zip 7in");
     EXPECT_EQ(s->prod_cost->text(), "7.25");
     for (int r = 0; r < s->ogrid->rowCount(); ++r)
         EXPECT_EQ(grid_row(s->ogrid, r, 0, 8), QStringList(9, "")) << "row " << r;
@@ -90,12 +90,12 @@ TEST_F(ShownJobCard, JobCardAndStyleListsStayInStep)
     EXPECT_EQ(s->cmb_job->currentText(), "JC1");
     EXPECT_EQ(s->cmb_style->currentText(), "ST-100");
     // A job card, style, fabric or trim is found by typing it; an entry is still chosen from the list.
-    for (QComboBox* list : {s->cmb_job, s->cmb_style, s->cmb_grey, s->cmb_acc})
+    for (QComboBox* list : {s->cmb_job, s->cmb_style, s->fabric_lines.items, s->trim_lines.items})
         EXPECT_TRUE(list->isEditable()) << list->objectName().toStdString();
 
     choose(s->cmb_job, "JC3");
     EXPECT_EQ(s->cmb_style->currentIndex(), 2);
-    EXPECT_EQ(s->g1->rowCount(), 1) << "choosing a job card does not show it";
+    EXPECT_EQ(s->fabric_lines.grid->rowCount(), 1) << "choosing a job card does not show it";
 
     // Two styles share "ST-100": the entry chosen decides the job card.
     choose(s->cmb_style, "ST-100");
@@ -103,24 +103,24 @@ TEST_F(ShownJobCard, JobCardAndStyleListsStayInStep)
     EXPECT_EQ(s->cmb_job->currentText(), "JC1");
 
     // Leaving the style list shows the job card.
-    focus_on(s->qty1);
-    EXPECT_EQ(s->g1->text(1, 1), "Cotton Twill");
+    focus_on(s->fabric_lines.qty);
+    EXPECT_EQ(s->fabric_lines.grid->text(1, 1), "Cotton Twill");
 }
 
 TEST_F(ShownJobCard, AddsFabricAndTrimLinesWithTheUnitOfTheChosenItem)
 {
     bomm* s = show_job("JC2");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->gunit->text(), "MTR") << "the first fabric's unit";
-    EXPECT_EQ(s->tunit->text(), "PCS");
+    EXPECT_EQ(s->fabric_lines.unit->text(), "MTR") << "the first fabric's unit";
+    EXPECT_EQ(s->trim_lines.unit->text(), "PCS");
 
-    choose(s->cmb_grey, "Cotton Twill");
-    EXPECT_EQ(s->gunit->text(), "MTR");
-    focus_on(s->qty1);
-    type_text(s->qty1, "1.4");
-    type_text(s->frate, "62.5");
-    EXPECT_EQ(s->famt->text(), "87.5");
-    click(s->Command1);
+    choose(s->fabric_lines.items, "Cotton Twill");
+    EXPECT_EQ(s->fabric_lines.unit->text(), "MTR");
+    focus_on(s->fabric_lines.qty);
+    type_text(s->fabric_lines.qty, "1.4");
+    type_text(s->fabric_lines.rate, "62.5");
+    EXPECT_EQ(s->fabric_lines.amt->text(), "87.5");
+    click(s->fabric_lines.add_button);
 
     const auto line = db_first("SELECT * FROM bomm WHERE grey = 'Cotton Twill' AND track_code = 'JC2'");
     ASSERT_TRUE(line.has_value());
@@ -131,21 +131,21 @@ TEST_F(ShownJobCard, AddsFabricAndTrimLinesWithTheUnitOfTheChosenItem)
     EXPECT_EQ(line->text("famt"), "87.5000");
     EXPECT_EQ(line->text("trim"), "");
     EXPECT_EQ(line->text("trim_qty"), "0.0000");
-    EXPECT_EQ(s->qty1->text(), "");
-    EXPECT_EQ(s->frate->text(), "62.5") << "the rate stays for the next line";
-    EXPECT_EQ(s->famt->text(), "0");
-    EXPECT_EQ(QApplication::focusWidget(), s->cmb_grey);
-    ASSERT_EQ(s->g1->rowCount(), 1 + 2 + 1 + 2) << "yards and metres totalled apart";
-    EXPECT_EQ(grid_row(s->g1, 2, 1, 5), (QStringList{"Cotton Twill", "1.4", "MTR", "62.50", "87.50"}));
+    EXPECT_EQ(s->fabric_lines.qty->text(), "");
+    EXPECT_EQ(s->fabric_lines.rate->text(), "62.5") << "the rate stays for the next line";
+    EXPECT_EQ(s->fabric_lines.amt->text(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), s->fabric_lines.items);
+    ASSERT_EQ(s->fabric_lines.grid->rowCount(), 1 + 2 + 1 + 2) << "yards and metres totalled apart";
+    EXPECT_EQ(grid_row(s->fabric_lines.grid, 2, 1, 5), (QStringList{"Cotton Twill", "1.4", "MTR", "62.50", "87.50"}));
     EXPECT_EQ(s->prod_cost->text(), "168.50");
 
-    choose(s->cmb_acc, "Zip 7in");
-    EXPECT_EQ(s->tunit->text(), "NOS");
-    focus_on(s->qty2);
-    type_text(s->qty2, "2");
-    type_text(s->trate, "3.25");
-    EXPECT_EQ(s->tamt->text(), "6.5");
-    click(s->Command3);
+    choose(s->trim_lines.items, "Zip 7in");
+    EXPECT_EQ(s->trim_lines.unit->text(), "NOS");
+    focus_on(s->trim_lines.qty);
+    type_text(s->trim_lines.qty, "2");
+    type_text(s->trim_lines.rate, "3.25");
+    EXPECT_EQ(s->trim_lines.amt->text(), "6.5");
+    click(s->trim_lines.add_button);
 
     const auto trim = db_first("SELECT * FROM bomm WHERE `trim` = 'Zip 7in'");
     ASSERT_TRUE(trim.has_value());
@@ -154,8 +154,8 @@ TEST_F(ShownJobCard, AddsFabricAndTrimLinesWithTheUnitOfTheChosenItem)
     EXPECT_EQ(trim->text("trim_qty"), "2.0000");
     EXPECT_EQ(trim->text("tamt"), "6.5000");
     EXPECT_EQ(trim->text("grey"), "");
-    EXPECT_EQ(QApplication::focusWidget(), s->cmb_acc);
-    EXPECT_EQ(grid_row(s->g2, 1, 1, 5), (QStringList{"Zip 7in", "2", "NOS", "3.25", "6.50"}));
+    EXPECT_EQ(QApplication::focusWidget(), s->trim_lines.items);
+    EXPECT_EQ(grid_row(s->trim_lines.grid, 1, 1, 5), (QStringList{"Zip 7in", "2", "NOS", "3.25", "6.50"}));
     EXPECT_EQ(s->prod_cost->text(), "175.00");
 }
 
@@ -171,15 +171,15 @@ TEST_F(ShownJobCard, LineAmountFollowsEveryKeystroke)
         {"-2", "3", "-6"},     {"abc", "7", "0"},     {" 4", "0.25", "1"},    {"0.333", "3", "0.999"},
     };
     for (const Case& c : cases) {
-        retype(s->qty1, c.qty);
-        retype(s->frate, c.rate);
-        EXPECT_EQ(s->famt->text(), c.amount) << c.qty.toStdString() << " x " << c.rate.toStdString();
-        retype(s->trate, c.rate);
-        retype(s->qty2, c.qty);
-        EXPECT_EQ(s->tamt->text(), c.amount) << c.qty.toStdString() << " x " << c.rate.toStdString();
+        retype(s->fabric_lines.qty, c.qty);
+        retype(s->fabric_lines.rate, c.rate);
+        EXPECT_EQ(s->fabric_lines.amt->text(), c.amount) << c.qty.toStdString() << " x " << c.rate.toStdString();
+        retype(s->trim_lines.rate, c.rate);
+        retype(s->trim_lines.qty, c.qty);
+        EXPECT_EQ(s->trim_lines.amt->text(), c.amount) << c.qty.toStdString() << " x " << c.rate.toStdString();
     }
-    retype(s->qty1, "7");
-    EXPECT_EQ(s->famt->text(), "21") << "the rate stays, the quantity changed";
+    retype(s->fabric_lines.qty, "7");
+    EXPECT_EQ(s->fabric_lines.amt->text(), "21") << "the rate stays, the quantity changed";
 }
 
 // Add without a quantity is refused, saying what is wrong with the Qty box.
@@ -195,18 +195,18 @@ TEST_F(ShownJobCard, AddWithoutQuantityIsRefusedNamingTheQty)
                                                  {"1,5", "Qty is not a number"}};
     for (const auto& [qty, said] : cases) {
         SCOPED_TRACE(qty.toStdString());
-        retype(s->qty1, qty);
-        retype(s->frate, "5");
+        retype(s->fabric_lines.qty, qty);
+        retype(s->fabric_lines.rate, "5");
         dialogs.expect_message("Invalid Qty", said, Icon::Information);
-        click(s->Command1);
+        click(s->fabric_lines.add_button);
         dialogs.verify();
-        EXPECT_EQ(QApplication::focusWidget(), s->qty1);
-        retype(s->qty2, qty);
-        retype(s->trate, "5");
+        EXPECT_EQ(QApplication::focusWidget(), s->fabric_lines.qty);
+        retype(s->trim_lines.qty, qty);
+        retype(s->trim_lines.rate, "5");
         dialogs.expect_message("Invalid Qty", said, Icon::Information);
-        click(s->Command3);
+        click(s->trim_lines.add_button);
         dialogs.verify();
-        EXPECT_EQ(QApplication::focusWidget(), s->qty2);
+        EXPECT_EQ(QApplication::focusWidget(), s->trim_lines.qty);
     }
     EXPECT_EQ(count_rows("bomm"), before);
 }
@@ -221,9 +221,9 @@ TEST_F(BommTest, NoStyleWithAJobCardIsToldAndNothingCanBeAdded)
     EXPECT_EQ(s->cmb_job->count(), 0);
     EXPECT_EQ(s->cmb_style->count(), 0);
 
-    retype(s->qty1, "2");
+    retype(s->fabric_lines.qty, "2");
     dialogs.expect_message("Invalid Job Card No", "Choose a Job Card No", Icon::Information);
-    click(s->Command1);
+    click(s->fabric_lines.add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("bomm"), 0);
 }
@@ -248,32 +248,32 @@ TEST_F(ShownJobCard, DeleteAsksAndRemovesTheLineOfTheRow)
     ASSERT_NE(s, nullptr);
 
     // No: nothing changes.
-    s->g1->select_row(2);
+    s->fabric_lines.grid->select_row(2);
     dialogs.answer_no("Confirm Deletion", "Sure want to delete this entry");
-    press_key(s->g1, Qt::Key_Delete);
+    press_key(s->fabric_lines.grid, Qt::Key_Delete);
     EXPECT_EQ(count_rows("bomm", "id = ?", {fab2}), 1);
 
     // The totals row holds no line: nothing is deleted, the grids are redrawn.
-    s->g1->select_row(4);
+    s->fabric_lines.grid->select_row(4);
     dialogs.answer_yes("Confirm Deletion", "Sure want to delete this entry");
-    press_key(s->g1, Qt::Key_Delete);
+    press_key(s->fabric_lines.grid, Qt::Key_Delete);
     EXPECT_EQ(count_rows("bomm"), 4);
-    EXPECT_EQ(s->g1->rowCount(), 6);
+    EXPECT_EQ(s->fabric_lines.grid->rowCount(), 6);
 
-    s->g1->select_row(2);
+    s->fabric_lines.grid->select_row(2);
     dialogs.answer_yes("Confirm Deletion", "Sure want to delete this entry");
-    press_key(s->g1, Qt::Key_Delete);
+    press_key(s->fabric_lines.grid, Qt::Key_Delete);
     EXPECT_EQ(count_rows("bomm", "id = ?", {fab2}), 0);
-    ASSERT_EQ(s->g1->rowCount(), 1 + 1 + 2);
-    EXPECT_EQ(s->g1->text(1, 1), "Cotton Twill");
-    EXPECT_EQ(s->g1->text(3, 5), "100.00");
+    ASSERT_EQ(s->fabric_lines.grid->rowCount(), 1 + 1 + 2);
+    EXPECT_EQ(s->fabric_lines.grid->text(1, 1), "Cotton Twill");
+    EXPECT_EQ(s->fabric_lines.grid->text(3, 5), "100.00");
     EXPECT_EQ(s->prod_cost->text(), "112.50");
 
-    s->g2->select_row(1);
+    s->trim_lines.grid->select_row(1);
     dialogs.answer_yes("Confirm Deletion", "Sure want to delete this entry");
-    press_key(s->g2, Qt::Key_Delete);
+    press_key(s->trim_lines.grid, Qt::Key_Delete);
     EXPECT_EQ(count_rows("bomm", "id = ?", {trim1}), 0);
-    EXPECT_EQ(s->g2->rowCount(), 1);
+    EXPECT_EQ(s->trim_lines.grid->rowCount(), 1);
     EXPECT_EQ(s->prod_cost->text(), "100.00");
     EXPECT_EQ(count_rows("bomm", "track_code = 'JC2'"), 1) << "other job cards keep their lines";
 }
@@ -289,8 +289,8 @@ TEST_F(ShownJobCard, HandedOverJobCardIsListedAloneAndShownAtOnce)
     ASSERT_EQ(s->cmb_job->count(), 1);
     EXPECT_EQ(s->cmb_job->currentText(), "JC2");
     EXPECT_EQ(s->cmb_style->currentText(), "ST-100");
-    ASSERT_EQ(s->g1->rowCount(), 4);
-    EXPECT_EQ(s->g1->text(1, 5), "81.00");
+    ASSERT_EQ(s->fabric_lines.grid->rowCount(), 4);
+    EXPECT_EQ(s->fabric_lines.grid->text(1, 5), "81.00");
     EXPECT_EQ(s->prod_cost->text(), "81.00");
 
     // The menu item hands over no job card: every job card is listed again.
@@ -300,7 +300,7 @@ TEST_F(ShownJobCard, HandedOverJobCardIsListedAloneAndShownAtOnce)
     s = screen_as<bomm>("bomm");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->cmb_job->count(), 3);
-    EXPECT_EQ(s->g1->rowCount(), 1) << "nothing shown before a job card is chosen";
+    EXPECT_EQ(s->fabric_lines.grid->rowCount(), 1) << "nothing shown before a job card is chosen";
 }
 
 TEST_F(BommTest, ManyLinesAreAllListedAndAnItemIsFoundByTyping)
@@ -311,15 +311,15 @@ TEST_F(BommTest, ManyLinesAreAllListedAndAnItemIsFoundByTyping)
         insert_fabric_line("ST-200", "JC3", QString("Fabric %1").arg(i, 4, 10, QChar('0')), "1", "1", "1");
     bomm* s = show_job("JC3");
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->g1->rowCount(), 1 + 120 + 2);
-    EXPECT_EQ(s->g1->text(120, 1), "Fabric 0119");
-    EXPECT_EQ(s->g1->text(122, 5), "120.00");
+    ASSERT_EQ(s->fabric_lines.grid->rowCount(), 1 + 120 + 2);
+    EXPECT_EQ(s->fabric_lines.grid->text(120, 1), "Fabric 0119");
+    EXPECT_EQ(s->fabric_lines.grid->text(122, 5), "120.00");
     EXPECT_EQ(s->prod_cost->text(), "120.00");
 
     // The item lists hold the first items of their master, not all 1,102.
-    EXPECT_EQ(s->cmb_grey->count(), MASTER_MATCHES);
-    EXPECT_EQ(s->cmb_grey->itemText(0), "Cotton Twill");
-    EXPECT_EQ(s->cmb_acc->count(), 2);
+    EXPECT_EQ(s->fabric_lines.items->count(), MASTER_MATCHES);
+    EXPECT_EQ(s->fabric_lines.items->itemText(0), "Cotton Twill");
+    EXPECT_EQ(s->trim_lines.items->count(), 2);
 
     // An item past them is found by typing it: whole, in any letter case and
     // with blanks around it, it is the item as a pick is, with its unit.
@@ -329,26 +329,26 @@ TEST_F(BommTest, ManyLinesAreAllListedAndAnItemIsFoundByTyping)
     };
     for (const Case& c : {Case{"fabric 1099", Qt::Key_Tab}, Case{"  FABRIC 1099 ", Qt::Key_Return}}) {
         SCOPED_TRACE(c.typed.toStdString());
-        focus_on(s->cmb_grey);
-        retype(s->cmb_grey, c.typed);
-        press_key(s->cmb_grey, c.settle);
+        focus_on(s->fabric_lines.items);
+        retype(s->fabric_lines.items, c.typed);
+        press_key(s->fabric_lines.items, c.settle);
         screen_test::close_popup();
-        EXPECT_EQ(s->cmb_grey->currentText(), "Fabric 1099");
-        EXPECT_EQ(s->gunit->text(), "KG");
+        EXPECT_EQ(s->fabric_lines.items->currentText(), "Fabric 1099");
+        EXPECT_EQ(s->fabric_lines.unit->text(), "KG");
     }
-    retype(s->qty1, "2");
-    retype(s->frate, "3");
-    click(s->Command1);
+    retype(s->fabric_lines.qty, "2");
+    retype(s->fabric_lines.rate, "3");
+    click(s->fabric_lines.add_button);
     EXPECT_EQ(count_rows("bomm", "grey = 'Fabric 1099' AND uom = 'KG' AND grey_qty = 2 AND track_code = 'JC3'"), 1);
 
     // An item no master holds is refused by name, nothing stored.
     const int lines = count_rows("bomm");
-    focus_on(s->cmb_acc);
-    retype(s->cmb_acc, "Velcro Strip");
-    retype(s->qty2, "1");
+    focus_on(s->trim_lines.items);
+    retype(s->trim_lines.items, "Velcro Strip");
+    retype(s->trim_lines.qty, "1");
     dialogs.expect_message("Invalid Trim", "Trim is not in the list", Icon::Information);
-    click(s->Command3);
+    click(s->trim_lines.add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("bomm"), lines);
-    EXPECT_EQ(QApplication::focusWidget(), s->cmb_acc);
+    EXPECT_EQ(QApplication::focusWidget(), s->trim_lines.items);
 }

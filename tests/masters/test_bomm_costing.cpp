@@ -73,13 +73,22 @@ TEST(BommCostingArithmetic, WorkedExampleKeepsTheUnroundedTotal)
 
 TEST(BommCostingArithmetic, LineAmountIsRateTimesQuantityUnrounded)
 {
-    EXPECT_EQ(line_amount_text("1.25", "80"), "100");
-    EXPECT_EQ(line_amount_text("0.1", "0.2"), "0.02");
-    EXPECT_EQ(line_amount_text("0.333", "0.5"), "0.1665");
-    EXPECT_EQ(line_amount_text("12 pcs", "x"), "0");
-    // Typed figures: digit grouping counts, a number with letters after it is none.
-    EXPECT_EQ(line_amount_text("1,000", "31.5"), "31500");
-    EXPECT_EQ(line_amount_text("12abc", "2"), "0");
+    struct Case {
+        const char* qty;
+        const char* rate;
+        const char* amount;
+    };
+    const std::vector<Case> cases = {
+        {"1.25", "80", "100"},
+        {"0.1", "0.2", "0.02"},
+        {"0.333", "0.5", "0.1665"},
+        {"-2", "3", "-6"},
+        {"123456789012345.6789", "1.5", "185185183518518.51835"},
+        // More digits than a decimal holds: no amount.
+        {"100000000000000000000", "100000000000000000000", "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(line_amount(dec(c.qty), dec(c.rate)).text(), c.amount) << c.qty << " x " << c.rate;
 }
 
 // ---------------------------------------------------------------- the panel
@@ -125,7 +134,7 @@ struct CostPanel : BommTest {
         }
         return seen;
     }
-    static QString plain(const QString& decimal) { return QString::number(decimal.toDouble()); }
+    static QString plain(const QString& decimal) { return Decimal::from_stored(decimal).text(); }
     static void clear_log() { db_exec("DELETE FROM bomm_roll_up_log"); }
 
     static void type_percentages(bomm* s, const QString& r, const QString& o, const QString& m)
@@ -210,7 +219,7 @@ TEST_F(CostPanel, StoredTotalKeepsTheDecimalsTheShownTotalIsRounded)
 
     // A production cost with more than two decimals is taken as the label shows it.
     insert_trim_line("ST-100", "JC1", "Zip 7in", "1", "0.005", "0.005");
-    click(s->Command4);
+    click(s->show_button);
     EXPECT_EQ(s->prod_cost->text(), "137.51");
     EXPECT_EQ(first_text("SELECT MAX(prod_cost) FROM bomm WHERE track_code = 'JC1'"), "137.5100");
 }
@@ -244,7 +253,7 @@ TEST_F(CostPanel, APercentageThatIsNoNumberIsToldWhenTheBoxIsLeftAndNeverStoredA
         focus_on(c.box);
         retype(c.box, c.typed);
         dialogs.expect_message("Invalid " + c.caption, c.caption + " " + c.problem, Icon::Information);
-        focus_on(s->qty1);
+        focus_on(s->fabric_lines.qty);
         dialogs.verify();
         EXPECT_TRUE(c.box->hasFocus()) << "the focus goes back to the box";
         EXPECT_EQ(count_rows("bomm", "track_code = 'JC1' AND " + c.stored), 3)
@@ -261,12 +270,12 @@ TEST_F(CostPanel, SwitchingJobCardsWritesNoMixOfTheirPercentages)
     ASSERT_NE(s, nullptr);
     type_percentages(s, "2", "10", "15");
     choose(s->cmb_job, "JC2");
-    click(s->Command4);
+    click(s->show_button);
     type_percentages(s, "1", "4", "5");
 
     clear_log();
     choose(s->cmb_job, "JC1");
-    click(s->Command4);
+    click(s->show_button);
     EXPECT_EQ(s->rp->text(), "2");
     EXPECT_EQ(s->op->text(), "10");
     EXPECT_EQ(s->mp->text(), "15");
@@ -275,7 +284,7 @@ TEST_F(CostPanel, SwitchingJobCardsWritesNoMixOfTheirPercentages)
 
     clear_log();
     choose(s->cmb_job, "JC2");
-    click(s->Command4);
+    click(s->show_button);
     EXPECT_EQ(s->mp->text(), "5");
     EXPECT_EQ(logged("JC2"), QStringList{"1/4/5"});
     EXPECT_TRUE(logged("JC1").isEmpty());
@@ -289,10 +298,10 @@ TEST_F(CostPanel, NewLineTakesTheJobCardsPercentagesAndJobCardWithoutLinesKeepsT
     ASSERT_NE(s, nullptr);
     type_percentages(s, "2", "10", "15");
 
-    choose(s->cmb_grey, "Denim 12oz");
-    retype(s->qty1, "1");
-    retype(s->frate, "12.5");
-    click(s->Command1);
+    choose(s->fabric_lines.items, "Denim 12oz");
+    retype(s->fabric_lines.qty, "1");
+    retype(s->fabric_lines.rate, "12.5");
+    click(s->fabric_lines.add_button);
     EXPECT_EQ(s->prod_cost->text(), "150.00");
     EXPECT_EQ(panel(s), (QStringList{"150.00", "3.00", "15.00", "22.00", "190.00"}));  // 22.5 -> 22
     EXPECT_EQ(count_rows("bomm", "track_code = 'JC1' AND rej_perc = 2 AND overhead_perc = 10 AND margin = 15 "
@@ -302,7 +311,7 @@ TEST_F(CostPanel, NewLineTakesTheJobCardsPercentagesAndJobCardWithoutLinesKeepsT
     // JC3 has no line: the boxes keep what they show, nothing is stored.
     clear_log();
     choose(s->cmb_job, "JC3");
-    click(s->Command4);
+    click(s->show_button);
     EXPECT_EQ(s->mp->text(), "15");
     EXPECT_EQ(panel(s), (QStringList{".00", ".00", ".00", ".00", ".00"}));
     EXPECT_EQ(count_rows("bomm_roll_up_log"), 0);

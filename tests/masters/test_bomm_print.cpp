@@ -57,13 +57,13 @@ TEST_F(Print, StagesTheLinesInOrderWithTheRollUpAndCompanyBlock)
 {
     bomm* s = show_job("JC1");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Command7->text(), "            &Print   ");
+    EXPECT_EQ(s->print_button->text(), "            &Print   ");
     retype(s->rp, "2");
     retype(s->op, "10");
     retype(s->mp, "15");
     ASSERT_EQ(s->total_cost->text(), "176.00");  // 138.25 + 3 + 14 + 21, rounded
 
-    click(s->Command7);
+    click(s->print_button);
 
     const Rows rows = db_select("SELECT * FROM " + ensure_private_staging("bomm_bill") + " ORDER BY id");
     ASSERT_EQ(rows.size(), 4u);
@@ -121,18 +121,18 @@ TEST_F(Print, PrintsTheChosenJobCardsStoredLinesWithoutShowingIt)
 {
     bomm* s = show_job("JC1");
     ASSERT_NE(s, nullptr);
-    click(s->Command7);
+    click(s->print_button);
     ASSERT_EQ(count_rows("bomm_bill"), 4);
 
     choose(s->cmb_job, "JC2");
-    click(s->Command7);
+    click(s->print_button);
 
     const Rows rows = db_select("SELECT item, track_code, amt, tot_cost FROM " + ensure_private_staging("bomm_bill"));
     ASSERT_EQ(rows.size(), 1u) << "the last print's rows only";
     EXPECT_EQ(rows[0].text("item"), "Zip 7in");
     EXPECT_EQ(rows[0].text("track_code"), "JC2");
     EXPECT_EQ(rows[0].text("tot_cost"), "0.0000") << "JC2's roll-up as stored: never rolled up";
-    EXPECT_EQ(s->g1->text(1, 1), "Cotton Twill") << "the screen is unchanged";
+    EXPECT_EQ(s->fabric_lines.grid->text(1, 1), "Cotton Twill") << "the screen is unchanged";
     EXPECT_TRUE(pdf_text(output("bomm.pdf")).contains("Job Card No: JC2"));
 }
 
@@ -140,13 +140,13 @@ TEST_F(Print, JobCardWithoutLinesPrintsNothing)
 {
     bomm* s = show_job("JC1");
     ASSERT_NE(s, nullptr);
-    click(s->Command7);
+    click(s->print_button);
     ASSERT_TRUE(QFile::remove(output("bomm.pdf")));
     ASSERT_TRUE(QFile::remove(output("bomm.html")));
 
     choose(s->cmb_job, "JC3");
     dialogs.expect_message("Print", "Nothing to print for this job card", Icon::Information);
-    click(s->Command7);
+    click(s->print_button);
 
     EXPECT_FALSE(QFile::exists(output("bomm.pdf")));
     EXPECT_FALSE(QFile::exists(output("bomm.html")));
@@ -159,7 +159,7 @@ TEST_F(Print, MissingCompanyIsToldAndTheBillStillPrints)
     bomm* s = show_job("JC2");
     ASSERT_NE(s, nullptr);
     dialogs.expect_message("Company Not Defined", "Please Contact Service Provider", Icon::Error);
-    click(s->Command7);
+    click(s->print_button);
 
     EXPECT_EQ(first_text("SELECT comp_name FROM " + ensure_private_staging("bomm_bill")), "");
     const QString pdf = pdf_text(output("bomm.pdf"));

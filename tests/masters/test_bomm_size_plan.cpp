@@ -30,7 +30,7 @@ struct SizePlan : BommTest {
         s = show_job(job);
         if (!s)
             return nullptr;
-        click(s->size_plan->Check1);
+        click(s->size_plan->specs_check);
         return s->size_plan;
     }
 
@@ -38,12 +38,12 @@ struct SizePlan : BommTest {
     static void type_sizes(BommSizePlan* p, const QStringList& sizes)
     {
         for (int i = 0; i < 8; ++i)
-            retype(p->s1[i], sizes.value(i));
+            retype(p->size_boxes[i], sizes.value(i));
     }
     static QStringList sizes_shown(const BommSizePlan* p)
     {
         QStringList shown;
-        for (const QLineEdit* box : p->s1)
+        for (const QLineEdit* box : p->size_boxes)
             shown << box->text();
         return shown;
     }
@@ -51,7 +51,7 @@ struct SizePlan : BommTest {
     {
         choose(p->cmb_spec, kind);
         type_sizes(p, sizes);
-        click(p->Command5);
+        click(p->add_button);
     }
 
     bomm* s = nullptr;
@@ -64,7 +64,7 @@ TEST_F(SizePlan, PanelShowsWhileTickedAndThePercentageOnlyForExtraPieces)
     bomm* screen = show_job("JC1");
     ASSERT_NE(screen, nullptr);
     BommSizePlan* p = screen->size_plan;
-    EXPECT_EQ(p->Check1->text(), "Other Specifications");
+    EXPECT_EQ(p->specs_check->text(), "Other Specifications");
     EXPECT_FALSE(p->spc_frame->isVisible());
     ASSERT_EQ(p->cmb_spec->count(), 4);
     EXPECT_EQ(p->cmb_spec->currentText(), "Size Ratio");
@@ -72,7 +72,7 @@ TEST_F(SizePlan, PanelShowsWhileTickedAndThePercentageOnlyForExtraPieces)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(p->cmb_spec->itemText(i), (QStringList{"Size Ratio", "Carton Pack", "PPK", "Add Qty(Perc)"})[i]);
 
-    click(p->Check1);
+    click(p->specs_check);
     EXPECT_TRUE(p->spc_frame->isVisible());
     EXPECT_FALSE(p->t_perc->isVisible());
     choose(p->cmb_spec, "Add Qty(Perc)");
@@ -82,7 +82,7 @@ TEST_F(SizePlan, PanelShowsWhileTickedAndThePercentageOnlyForExtraPieces)
     choose(p->cmb_spec, "PPK");
     EXPECT_FALSE(p->t_perc->isVisible());
     EXPECT_FALSE(p->l_perc->isVisible());
-    click(p->Check1);
+    click(p->specs_check);
     EXPECT_FALSE(p->spc_frame->isVisible());
 }
 
@@ -109,7 +109,7 @@ TEST_F(SizePlan, ExtraPercentageIsSpreadOverTheOrderedSizesHalvesToEven)
 
     // Without an order line the proposal is 0 everywhere.
     choose(s->cmb_job, "JC2");
-    click(s->Command4);
+    click(s->show_button);
     retype(p->t_perc, "10");
     EXPECT_EQ(sizes_shown(p), QStringList(8, "0"));
 }
@@ -124,7 +124,7 @@ TEST_F(SizePlan, SavedRowsAreShownWithThePlanRowAndTotals)
     save(p, "Size Ratio", {"1", "2", "3", "2", "1", "", "", "0.5"});
     choose(p->cmb_spec, "Add Qty(Perc)");
     retype(p->t_perc, "10");
-    click(p->Command5);
+    click(p->add_button);
 
     const Rows rows = db_select("SELECT sku, track_code, bomm_seq, xs, s, m, fs FROM bomm_det ORDER BY bomm_seq");
     ASSERT_EQ(rows.size(), 3u);
@@ -203,16 +203,16 @@ TEST_F(SizePlan, WithoutExtraPiecesThereIsNoPlanRowAndAnotherJobCardShowsItsOwnR
     // Choosing another job card empties the grid; showing one without rows leaves it empty.
     choose(s->cmb_job, "JC3");
     EXPECT_EQ(grid_row(p->tgrid, 1, 0, 9), QStringList(10, ""));
-    click(s->Command4);
+    click(s->show_button);
     EXPECT_EQ(grid_row(p->tgrid, 0, 0, 9), QStringList(10, ""));
     EXPECT_EQ(grid_row(p->tgrid, 1, 0, 9), QStringList(10, ""));
 
     // Leaving the style list for a job card without rows does not keep the last one's.
     choose(s->cmb_job, "JC2");
-    click(s->Command4);
+    click(s->show_button);
     ASSERT_EQ(p->tgrid->text(1, 0), "Size Ratio");
     choose(s->cmb_style, "ST-200");
-    focus_on(s->qty1);
+    focus_on(s->fabric_lines.qty);
     EXPECT_EQ(s->cmb_job->currentText(), "JC3");
     EXPECT_EQ(p->tgrid->text(1, 0), "");
 }
@@ -248,11 +248,11 @@ TEST_F(SizePlan, ArticleCodesAreSavedShownAndResavedInPlace)
     bomm* screen = show_job("JC1");
     ASSERT_NE(screen, nullptr);
     BommArticleCodes* a = screen->article_codes;
-    EXPECT_EQ(a->Label16->text(), "StyleWise  Sku Code (IF Applicable)");
+    EXPECT_EQ(a->band->text(), "StyleWise  Sku Code (IF Applicable)");
     EXPECT_EQ(codes_shown(a), QStringList(11, ""));
 
     type_codes(a, CODES, "0.185", "0.6", "12.5");
-    click(a->Command6);
+    click(a->update_button);
 
     const Rows rows = db_select("SELECT * FROM bomm_sku");
     ASSERT_EQ(rows.size(), 1u);
@@ -270,7 +270,7 @@ TEST_F(SizePlan, ArticleCodesAreSavedShownAndResavedInPlace)
     QStringList changed = CODES;
     changed[6] = "A-XXXL";
     type_codes(a, changed, "0.2", "0.6", "13");
-    click(a->Command6);
+    click(a->update_button);
 
     const Rows again = db_select("SELECT * FROM bomm_sku");
     ASSERT_EQ(again.size(), 1u) << "a re-save leaves no second row";
@@ -281,6 +281,24 @@ TEST_F(SizePlan, ArticleCodesAreSavedShownAndResavedInPlace)
     EXPECT_EQ(again[0].text("color"), "NAVY");
     EXPECT_EQ(again[0].text("detail"), "Polo Tee");
     EXPECT_EQ(again[0].text("article"), "P-77");
+}
+
+// Carton weights of eighteen significant digits (the most their columns
+// hold) are shown whole and stored again unchanged.
+TEST_F(SizePlan, CartonWeightsOfEighteenDigitsAreShownAndKeptWhole)
+{
+    db_insert("INSERT INTO bomm_sku (sku, track_code, avg_wt, carton_wt_empty, carton_wt_packed) "
+              "VALUES ('ST-100', 'JC1', '12345678901234.5678', '0.0001', '99999999999999.9999')");
+    bomm* screen = show_job("JC1");
+    ASSERT_NE(screen, nullptr);
+    BommArticleCodes* a = screen->article_codes;
+    EXPECT_EQ(a->avg_wt->text(), "12345678901234.5678");
+    EXPECT_EQ(a->carton_wt_empty->text(), "0.0001");
+    EXPECT_EQ(a->carton_wt_packed->text(), "99999999999999.9999");
+
+    click(a->update_button);
+    EXPECT_EQ(first_text("SELECT CONCAT_WS('/', avg_wt, carton_wt_empty, carton_wt_packed) FROM bomm_sku"),
+              "12345678901234.5678/0.0001/99999999999999.9999");
 }
 
 TEST_F(SizePlan, ArticleCodesAreFoundByTheJobCardWhateverItsLetterCase)
@@ -294,7 +312,7 @@ TEST_F(SizePlan, ArticleCodesAreFoundByTheJobCardWhateverItsLetterCase)
     EXPECT_EQ(a->avg_wt->text(), "0.3");
 
     retype(a->code[0], "NEW-XS");
-    click(a->Command6);
+    click(a->update_button);
     EXPECT_EQ(count_rows("bomm_sku"), 1);
     EXPECT_EQ(first_text("SELECT xs FROM bomm_sku"), "NEW-XS");
     EXPECT_EQ(first_text("SELECT sku FROM bomm_sku"), "ST-200");
@@ -303,7 +321,7 @@ TEST_F(SizePlan, ArticleCodesAreFoundByTheJobCardWhateverItsLetterCase)
 
     // A job card without a row shows empty boxes, also right after one with codes.
     choose(screen->cmb_job, "JC2");
-    click(screen->Command4);
+    click(screen->show_button);
     EXPECT_EQ(codes_shown(a), QStringList(11, ""));
 }
 
@@ -330,7 +348,7 @@ TEST_F(SizePlanRaceWorker, SavesPlansInRounds)
         choose(p->cmb_spec, PLAN_KINDS[round % PLAN_KINDS.size()]);
         type_sizes(p, QStringList(8, QString::number(race_tag(round))));
         race_barrier_before_save("^DELETE FROM bomm_det ");
-        click(p->Command5);
+        click(p->add_button);
     }
 }
 
@@ -382,11 +400,11 @@ TEST_F(ArticleCodeRaceWorker, SavesCodesInRounds)
     BommArticleCodes* a = screen->article_codes;
     for (int round = 0; round < race_rounds(); ++round) {
         choose(screen->cmb_job, code_race_job_card(round));
-        click(screen->Command4);
+        click(screen->show_button);
         const QString tag = QString::number(race_tag(round));
         type_codes(a, QStringList(8, "A-" + tag), tag, tag, tag);
         race_barrier_before_save("^SELECT COUNT\\(\\*\\) FROM bomm_sku WHERE");
-        click(a->Command6);
+        click(a->update_button);
     }
 }
 

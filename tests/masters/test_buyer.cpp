@@ -156,31 +156,17 @@ TEST_F(Buyer, SavesAMainBuyerThenTwoDespatchLocationsKeepingTheChosenMainBuyer)
 TEST_F(Buyer, CodesTypedAfterAClickAreStoredWithoutBlanks)
 {
     Screen* s = open_buyer();
-    struct Code {
-        int box;
-        QString column, typed, stored;
-    };
-    const Code codes[] = {{15, "detail_3", "DC01", "DC01"},
-                          {17, "detail_5", "V-77 ", "V-77"},
-                          {18, "detail_6", "ZX", "ZX"},
-                          {10, "email", "a@b.in ", "a@b.in"},
-                          {7, "st_code", "29", "29"},
-                          {19, "pan", "AABCA9876C", "AABCA9876C"},
-                          {20, "gstin", "29AABCA9876C1Z2", "29AABCA9876C1Z2"},
-                          {5, "pin", "641604 ", "641604"},
-                          {14, "detail_2", "Dock 2 ", "Dock 2 "}};
-    retype(box(s, 0), "Acme Knits");
-    for (const Code& c : codes) {
-        focus_on(box(s, c.box));
-        box(s, c.box)->end(false);  // where a click puts the cursor
-        type_text(box(s, c.box), c.typed);
-        ASSERT_EQ(box(s, c.box)->text(), c.typed) << c.column.toStdString();
-    }
-    click(button(s, "Command1"));
-    const auto row = db_first("SELECT * FROM buyer");
+    const auto row = save_typed_details(s, "buyer", "Acme Knits",
+                                        {{15, "detail_3", "DC01", "DC01"},
+                                         {17, "detail_5", "V-77 ", "V-77"},
+                                         {18, "detail_6", "ZX", "ZX"},
+                                         {10, "email", "a@b.in ", "a@b.in"},
+                                         {7, "st_code", "29", "29"},
+                                         {19, "pan", "AABCA9876C", "AABCA9876C"},
+                                         {20, "gstin", "29AABCA9876C1Z2", "29AABCA9876C1Z2"},
+                                         {5, "pin", "641604 ", "641604"},
+                                         {14, "detail_2", "Dock 2 ", "Dock 2 "}});
     ASSERT_TRUE(row);
-    for (const Code& c : codes)
-        EXPECT_EQ(row->text(c.column), c.stored) << c.column.toStdString();
     EXPECT_EQ(row->text("cin"), "") << "a box left as it opened";
 }
 

@@ -103,26 +103,11 @@ TEST_F(Supplier, CodesTypedAfterAClickAreStoredWithoutBlanks)
 {
     insert_group("Cutting");
     Screen* s = open_ledger();
-    struct Code {
-        int box;
-        QString column, typed, stored;
-    };
-    const Code codes[] = {{18, "detail_6", "V-77 ", "V-77"},
-                          {10, "email", "a@b.in", "a@b.in"},
-                          {19, "pan", "AABCA9876C ", "AABCA9876C"},
-                          {17, "detail_5", "Bay 3 ", "Bay 3 "}};
-    retype(box(s, 0), "Dye House");
-    for (const Code& c : codes) {
-        focus_on(box(s, c.box));
-        box(s, c.box)->end(false);  // where a click puts the cursor
-        type_text(box(s, c.box), c.typed);
-        ASSERT_EQ(box(s, c.box)->text(), c.typed) << c.column.toStdString();
-    }
-    click(button(s, "Command1"));
-    const auto row = db_first("SELECT * FROM supplier");
-    ASSERT_TRUE(row);
-    for (const Code& c : codes)
-        EXPECT_EQ(row->text(c.column), c.stored) << c.column.toStdString();
+    save_typed_details(s, "supplier", "Dye House",
+                       {{18, "detail_6", "V-77 ", "V-77"},
+                        {10, "email", "a@b.in", "a@b.in"},
+                        {19, "pan", "AABCA9876C ", "AABCA9876C"},
+                        {17, "detail_5", "Bay 3 ", "Bay 3 "}});
 }
 
 TEST_F(Supplier, OpensASupplierFromTheListAndUpdatesIt)

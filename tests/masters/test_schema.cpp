@@ -190,7 +190,7 @@ TEST_F(SchemaTest, ColumnsReadByPositionStandAtTheirPositions)
             if (text_sizes)
                 EXPECT_EQ(row.text(4 + i), values[i].toString());
             else
-                EXPECT_DOUBLE_EQ(row.number(4 + i), values[i].toDouble());
+                EXPECT_EQ(row.decimal(4 + i), Decimal(10 + i)) << row.text(4 + i).toStdString();
         }
     }
 }
@@ -205,8 +205,8 @@ TEST_F(SchemaTest, BommDetThirteenthColumnExistsAndKeepsItsDefault)
     db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs, fs) VALUES ('S1', 'JC1', 0, 4, 2)");
     const Row row = db_select("SELECT * FROM bomm_det").front();
     ASSERT_GE(row.count(), 13);
-    EXPECT_DOUBLE_EQ(row.number(4), 4.0);
-    EXPECT_DOUBLE_EQ(row.number(11), 2.0);
+    EXPECT_EQ(row.decimal(4).text(), "4");
+    EXPECT_EQ(row.decimal(11).text(), "2");
     EXPECT_TRUE(is_zero(row.value(12))) << row.text(12).toStdString();
 
     // bomm_sku's fourth column is likewise a placeholder that nobody writes.
@@ -312,11 +312,12 @@ TEST_F(SchemaTest, DecimalColumnsKeepTypedFigures)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
         // Each row gets its own job card, since styles may not share one.
-        const qlonglong id =
-            db_insert(QString("INSERT INTO `%1` (track_code, %2) VALUES (?, ?)").arg(c.table, c.column),
-                      {QString("JC-%1").arg(++n), c.typed});
-        const QString stored = first_text(QString("SELECT %1 FROM `%2` WHERE id = ?").arg(c.column, c.table), {id});
-        EXPECT_EQ(stored.toDouble(), QString(c.typed).toDouble()) << stored.toStdString();
+        const QString table = c.table;
+        const QString column = c.column;
+        const qlonglong id = db_insert("INSERT INTO `" + table + "` (track_code, " + column + ") VALUES (?, ?)",
+                                       {QString("JC-%1").arg(++n), c.typed});
+        const QString stored = first_text("SELECT " + column + " FROM `" + table + "` WHERE id = ?", {id});
+        EXPECT_EQ(Decimal::from_stored(stored), Decimal::from_stored(c.typed)) << stored.toStdString();
         EXPECT_TRUE(stored.startsWith(c.typed)) << stored.toStdString();
     }
 }

@@ -241,9 +241,9 @@ TEST_F(StyleMaster, AddStoresTheBoxesAsTypedAndKeepsHsnGstAndPicture)
     EXPECT_EQ(row->text("pcode"), "P-9");
     EXPECT_EQ(row->text("eancode"), "890123");
     EXPECT_EQ(row->text("hsncode"), "6105");
-    EXPECT_DOUBLE_EQ(row->number("gst_p"), 12.5);
+    EXPECT_EQ(row->decimal("gst_p").text(), "12.5");
     EXPECT_EQ(row->text("path1"), "");
-    EXPECT_EQ(row->number("cut_rate") + row->number("st_rate") + row->number("pr_rate") + row->number("pk_rate"), 0);
+    EXPECT_TRUE((row->decimal("cut_rate") + row->decimal("st_rate") + row->decimal("pr_rate") + row->decimal("pk_rate")).is_zero());
 
     for (const char* emptied : {"my_name", "desc", "track_code", "pcode", "eancode"})
         EXPECT_EQ(box(emptied)->text(), "") << emptied;
@@ -395,9 +395,9 @@ TEST_F(StyleMaster, PickFillsTheBoxesAndUpdateStoresAndEmptiesThem)
     EXPECT_EQ(row->text("brand"), "Blue Bird");
     EXPECT_EQ(row->text("color"), "Navy");
     EXPECT_EQ(row->integer("color_id"), navy);
-    EXPECT_DOUBLE_EQ(row->number("gst_p"), 18);
+    EXPECT_EQ(row->decimal("gst_p").text(), "18");
     EXPECT_EQ(row->text("path1"), "polo.jpg");
-    EXPECT_DOUBLE_EQ(row->number("cut_rate"), 4.5) << "the rates are not the style master's";
+    EXPECT_EQ(row->decimal("cut_rate").text(), "4.5") << "the rates are not the style master's";
 
     EXPECT_EQ(button("Command1")->text(), "&Save");
     for (const char* emptied : {"my_name", "desc", "pcode", "eancode", "hsncode", "track_code"})
@@ -635,6 +635,14 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // Browse with `source` chosen: the copy is refused, the error names why.
+    void browse_refused(const QString& source, const QString& why)
+    {
+        dialogs.expect_open_file("Select Image file", source);
+        dialogs.expect_message("Picture", "Picture could not be copied: " + why, Icon::Error);
+        click(button("Command4"));
+        dialogs.verify();
+    }
 };
 
 TEST_F(StylePicture, BrowseCopiesThePictureUnderItsCutNameShowsItAndSaveStoresIt)
@@ -697,15 +705,9 @@ TEST_F(StylePicture, APictureAlreadyInTheFolderIsTakenAsItIsAndNeverReplaced)
     const QString tee = chosen("tee.jpg", 10, 10);
     dialogs.expect_open_file("Select Image file", tee);
     click(button("Command4"));
-    const QString newer = chosen("polo.jpg", 50, 20);
-    dialogs.expect_open_file("Select Image file", newer);
-    dialogs.expect_message("Picture",
-                           "Picture could not be copied: " + style_folder +
-                               "/polo.jpg already holds another picture, which other styles may show; nothing was "
-                               "copied. Rename the picture file and choose it again",
-                           Icon::Error);
-    click(button("Command4"));
-    dialogs.verify();
+    browse_refused(chosen("polo.jpg", 50, 20),
+                   style_folder + "/polo.jpg already holds another picture, which other styles may show; nothing was "
+                                  "copied. Rename the picture file and choose it again");
     EXPECT_EQ(content(inside), before) << "another company's or style's picture stays";
     EXPECT_EQ(label("path1")->text(), "tee.jpg");
     EXPECT_EQ(shown_picture(label("Image1")), QSize(10, 10));
@@ -761,14 +763,8 @@ TEST_F(StylePicture, FailedCopyIsReportedAndTheNameIsNotTaken)
     dialogs.verify();
 
     g_style_image_dir = "c:\\no such folder";
-    const QString second = chosen("second.jpg", 32, 8);
-    dialogs.expect_open_file("Select Image file", second);
-    dialogs.expect_message("Picture",
-                           "Picture could not be copied: the folder " + resolve_path("c:\\no such folder") +
-                               " does not exist",
-                           Icon::Error);
-    click(button("Command4"));
-    dialogs.verify();
+    browse_refused(chosen("second.jpg", 32, 8),
+                   "the folder " + resolve_path("c:\\no such folder") + " does not exist");
     EXPECT_EQ(label("path1")->text(), "first.jpg");
     EXPECT_EQ(shown_picture(label("Image1")), QSize(16, 16));
     EXPECT_FALSE(QFile::exists(resolve_path("c:\\no such folder\\second.jpg")));
@@ -793,14 +789,7 @@ TEST_F(StylePicture, ALinkUnderThePicturesNameIsRefusedAndNothingLeavesTheFolder
         const QString place = style_folder + "/polo.jpg";
         QFile::remove(place);
         ASSERT_TRUE(QFile::link(points_to, place));
-        const QString source = chosen("polo.jpg", 16, 16);
-        dialogs.expect_open_file("Select Image file", source);
-        dialogs.expect_message("Picture",
-                               "Picture could not be copied: " + place +
-                                   " is a link, not a picture of the folder; nothing was copied",
-                               Icon::Error);
-        click(button("Command4"));
-        dialogs.verify();
+        browse_refused(chosen("polo.jpg", 16, 16), place + " is a link, not a picture of the folder; nothing was copied");
         EXPECT_EQ(label("path1")->text(), "");
         EXPECT_EQ(content(outside), kept);
         EXPECT_FALSE(QFile::exists(dangling));
@@ -820,14 +809,7 @@ TEST_F(StylePicture, PictureNameTakenByAFolderIsReported)
     insert_masters();
     open();
     QDir().mkpath(style_folder + "/polo.jpg");
-    const QString source = chosen("polo.jpg", 16, 16);
-    dialogs.expect_open_file("Select Image file", source);
-    dialogs.expect_message("Picture",
-                           "Picture could not be copied: " + style_folder +
-                               "/polo.jpg: Filename refers to a directory",
-                           Icon::Error);
-    click(button("Command4"));
-    dialogs.verify();
+    browse_refused(chosen("polo.jpg", 16, 16), style_folder + "/polo.jpg: Filename refers to a directory");
     EXPECT_EQ(label("path1")->text(), "");
 }
 

@@ -70,7 +70,7 @@ protected:
             return "no style";
         QStringList rates;
         for (int c = 0; c < 4; ++c)
-            rates << plain_number_text(row->number(c));
+            rates << row->decimal(c).text();
         return rates.join('/');
     }
 
@@ -166,6 +166,28 @@ TEST_F(PieceRates, EnterAndDoubleClickPickAStyle)
     click(button("Command1"));
     dialogs.verify();
     EXPECT_EQ(rates_of(polo), "1.25/8/0.5/2");
+}
+
+// A rate of eighteen significant digits (the most its column holds) travels
+// whole from the column to the grid, to the box a pick fills and back.
+TEST_F(PieceRates, RatesOfEighteenDigitsArePickedAndStoredWhole)
+{
+    db_exec("UPDATE sku SET cut_rate = '12345678901234.5678', st_rate = '99999999999999.9999', "
+            "pr_rate = '0.0001', pk_rate = '-0' WHERE id = ?",
+            {polo});
+    open();
+    const int row = grid_row_of(grid(), polo);
+    EXPECT_EQ(grid()->text(row, 7), "12345678901234.5678");
+    EXPECT_EQ(grid()->text(row, 8), "99999999999999.9999");
+    double_click(grid(), row);
+    EXPECT_EQ(box("cut_rate")->text(), "12345678901234.5678");
+    EXPECT_EQ(box("st_Rate")->text(), "99999999999999.9999");
+    EXPECT_EQ(box("pr_rate")->text(), "0.0001");
+    EXPECT_EQ(box("pk_rate")->text(), "0");
+    dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
+    click(button("Command1"));
+    dialogs.verify();
+    EXPECT_EQ(rates_of(polo), "12345678901234.5678/99999999999999.9999/0.0001/0");
 }
 
 TEST_F(PieceRates, UpdateStoresTheFourRatesOnly)
