@@ -142,8 +142,8 @@ void packing1::connect_events()
 
     declare_text(txt_cn, "pack_det.carton_no", "Carton No", {okk});
     declare_fixed_list(cmb_size);
-    pieces_field = &declare_number(tqty, NumberKind::Quantity, "Pcs", "pack_det.tot_pc", {okk});
-    avg_wt_field = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
+    pieces_field_ = &declare_number(tqty, NumberKind::Quantity, "Pcs", "pack_det.tot_pc", {okk});
+    avg_wt_field_ = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
     declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", {okk});
     declare_number(txt_net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", {okk});
     declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
@@ -213,7 +213,7 @@ void packing1::compute_line_weights()
 {
     try {
         const RangeWeights w =
-            stored_weights(carton_weights(pieces_field->number(), avg_wt_field->number(), empty_carton_wt_));
+            stored_weights(carton_weights(pieces_field_->number(), avg_wt_field_->number(), empty_carton_wt_));
         txt_gross->setText(w.gross.text());
         txt_net->setText(w.net.text());
     } catch (const std::overflow_error&) {  // more digits than can be worked out: the boxes refuse them
@@ -330,7 +330,7 @@ void packing1::start_new_list()
 
 void packing1::add_line()
 {
-    const Decimal pieces = pieces_field->number().rounded(0, Rounding::HalfToEven);
+    const Decimal pieces = pieces_field_->number().rounded(0, Rounding::HalfToEven);
     if (pieces <= 0 || picker_->current_index() < 1 || cmb_style->currentIndex() < 1)
         return;
     const QString label = txt_cn->text().trimmed().toUpper();
@@ -359,7 +359,7 @@ void packing1::add_line()
         return;
 
     const int size = std::max(cmb_size->currentIndex(), 0);
-    const Decimal avg = avg_wt_field->number();
+    const Decimal avg = avg_wt_field_->number();
     const Decimal empty = empty_carton_wt_;
     const RangeWeights w = stored_weights(carton_weights(pieces, avg, empty));
     const int carton = carton_of_label(label);

@@ -30,7 +30,7 @@ public:
     QLabel* detail;
 
 private:
-    Field* pieces_field = nullptr;  // tqty
+    Field* pieces_field_ = nullptr;  // tqty
 
     QWidget* build_entry_frame();
     QWidget* build_summary();

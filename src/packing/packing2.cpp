@@ -131,7 +131,7 @@ void packing2::connect_events()
     declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
     // Pieces are whole: a size is refused as a fraction, never stored cut.
     s1->declare("pack_det", size_columns(), {okk});
-    avg_wt_field = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
+    avg_wt_field_ = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
     declare_number(txt_net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", {okk});
     declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", {okk});
     connect(txt_cn1, &QLineEdit::textChanged, this, [this](const QString& text) { txt_cn2->setText(text); });
@@ -180,7 +180,7 @@ void packing2::leave_job_card()
 // The job card's average and empty carton weights are there; else says so.
 bool packing2::carton_weights_known()
 {
-    if (!empty_carton_wt_.is_zero() && !avg_wt_field->number().is_zero())
+    if (!empty_carton_wt_.is_zero() && !avg_wt_field_->number().is_zero())
         return true;
     message_box("Please Fill Carton Detail in BOM", "Invalid Empty Cartons Wt Detail", Icon::Information);
     return false;
@@ -203,7 +203,7 @@ void packing2::recompute_range()
         if (cartons > 0)
             tot_qty->setText((Decimal(cartons) * Decimal::from_stored(s1->total_text())).text());
         const RangeWeights w = stored_weights(range_weights(
-            Decimal::from_stored(tot_qty->text()), avg_wt_field->number(), empty_carton_wt_, Decimal(cartons)));
+            Decimal::from_stored(tot_qty->text()), avg_wt_field_->number(), empty_carton_wt_, Decimal(cartons)));
         txt_net->setText(w.net.text());
         txt_gross->setText(w.gross.text());
     } catch (const std::overflow_error&) {  // more digits than can be worked out: the boxes refuse them
@@ -341,7 +341,7 @@ void packing2::add_line()
     const int cartons = range_cartons(first, last);
     // The boxes as typed (checked by Add), "0" for a blank one.
     const QStringList sizes = s1->texts();
-    const Decimal avg = avg_wt_field->number();
+    const Decimal avg = avg_wt_field_->number();
     const Decimal empty = empty_carton_wt_;
     const RangeWeights w =
         stored_weights(range_weights(pieces_per_carton * Decimal(cartons), avg, empty, Decimal(cartons)));

@@ -191,7 +191,7 @@ protected:
     bool all_job_cards_ = false;  // whether bom_ holds every job card
     QList<QPushButton*> print_buttons_;  // print_button first
     QLineEdit* carton_from = nullptr;  // the box of the (first) carton number
-    Field* avg_wt_field = nullptr;  // txt_avg, declared by each screen with its buttons
+    Field* avg_wt_field_ = nullptr;  // txt_avg, declared by each screen with its buttons
     Decimal empty_carton_wt_;  // of the chosen job card, as lempty_wt shows it
     int saved_tran_no_ = 0;  // the number the last Save stored the list under
     int saved_party_id_ = 0;

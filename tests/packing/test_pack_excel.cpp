@@ -360,7 +360,7 @@ TEST_F(PackExcel, WeightsOfEighteenDigitsStayExactOnTheSlip)
     ASSERT_EQ(x->g->text(23, net), "Net Wt");
     struct Cell {
         int row, col;
-        const char* figure;
+        QString figure;
     };
     const Cell cells[] = {
         {first, net, "12345678901234.5678"},      {first, gross, "12345678901235.3678"},

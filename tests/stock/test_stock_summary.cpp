@@ -332,7 +332,7 @@ TEST_F(StockSummary, TwoWorkstationsShowAtOnce)
         QSqlDatabase other = open_workstation("summary_other");
         const QSqlDatabase own = g_connection;
         g_connection = other;
-        db_insert("INSERT INTO " + table_name("grey_open_det") + " (tran_no, item, qty) VALUES (1, 'Voile', 4)");
+        db_insert("INSERT INTO grey_open_det (tran_no, item, qty) VALUES (1, 'Voile', 4)");
         theirs = summary_rows(stock_summary());
         g_connection = own;
         other.close();
