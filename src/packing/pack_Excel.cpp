@@ -3,12 +3,12 @@
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
-#include "core/kit/numbers.h"
+#include "core/kit/grid_fill.h"
 #include "core/kit/sizes.h"
 #include "core/print/excel.h"
 #include "core/print/staging.h"
+#include "packing/packing_lookups.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,7 +57,7 @@ std::vector<SlipLine> slip_lines(const Rows& staged)
 // order with its own cartons.
 struct SlipJobCard {
     const Row* first = nullptr;  // carries the job card's style, article codes and order quantities
-    SizeQty despatched;
+    SizePieces despatched;
 };
 
 std::vector<SlipJobCard> slip_job_cards(const std::vector<SlipLine>& lines)
@@ -70,9 +70,9 @@ std::vector<SlipJobCard> slip_job_cards(const std::vector<SlipLine>& lines)
         });
         if (it == jobs.end())
             it = jobs.insert(jobs.end(), SlipJobCard{line.first, {}});
-        const SizeQty carton = SizeQty::from_row(*line.first);
+        const SizePieces carton = size_pieces(*line.first);
         for (int s = 0; s < SIZE_COUNT; ++s)
-            it->despatched.set(s, it->despatched.at(s) + carton.at(s) * line.cartons);
+            it->despatched[size_t(s)] += carton[size_t(s)] * Decimal(line.cartons);
     }
     return jobs;
 }
@@ -85,16 +85,12 @@ pack_Excel::pack_Excel() : Screen("pack_Excel")
     auto* main = new QVBoxLayout(this);
     g = named(new Grid, "g");
     main->addWidget(g, 1);
-    Command1 = make_button("Command1", "Export to Excel");
-    Command2 = make_button("Command2", "Exit");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    main->addLayout(buttons);
+    export_button = make_button("Command1", "Export to Excel");
+    exit_button = make_button("Command2", "Exit");
+    main->addLayout(button_bar({export_button, exit_button}));
 
-    connect(Command1, &QPushButton::clicked, this, [this] { export_grid_to_excel(g); });
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(export_button, &QPushButton::clicked, this, [this] { export_grid_to_excel(g); });
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 bool pack_Excel::load()
@@ -117,6 +113,11 @@ void pack_Excel::put_code(int row, int col, const QString& text)
 {
     put(row, col, text);
     g->set_code_cell(row, col);
+}
+
+void pack_Excel::put_figure(int row, int col, const Decimal& figure)
+{
+    g->set_figure(row, col, figure, CellFormat::Plain);
 }
 
 void pack_Excel::lay_out_packing_slip(const Rows& staged)
@@ -180,54 +181,54 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
         put(23, c, captions[c]);
 
     // One line per carton range; a range's weights cover all its cartons.
-    double cartons = 0, pieces = 0, net = 0, gross = 0;
+    Decimal cartons, pieces, net, gross;
     for (int i = 0; i < n; ++i) {
         const SlipLine& line = lines[i];
         const Row& r = *line.first;
         const int row = FIRST_LINE_ROW + i;
-        const double k = line.cartons;
-        const SizeQty carton = SizeQty::from_row(r);
-        const double p = carton.total();
+        const Decimal k = line.cartons;
+        const SizePieces carton = size_pieces(r);
+        const Decimal p = total_pieces(carton);
         put_code(row, 0, line.cartons_text);
         put_code(row, 1, r.text("sku"));
         put(row, 2, r.text("description"));
         put(row, 3, r.text("color"));
         for (int s = 0; s < SIZE_COUNT; ++s)
-            put(row, first_size_col + s, plain_number_text(carton.at(s)));
-        put(row, per_carton_col, plain_number_text(p));
-        put(row, cartons_col, plain_number_text(k));
-        put(row, pieces_col, plain_number_text(p * k));
-        put(row, net_col, plain_number_text(r.number("net_wt")));
-        put(row, gross_col, plain_number_text(r.number("gross_wt")));
+            put_figure(row, first_size_col + s, carton[size_t(s)]);
+        put_figure(row, per_carton_col, p);
+        put_figure(row, cartons_col, k);
+        put_figure(row, pieces_col, p * k);
+        put_figure(row, net_col, r.decimal("net_wt"));
+        put_figure(row, gross_col, r.decimal("gross_wt"));
         cartons += k;
         pieces += p * k;
-        net += r.number("net_wt");
-        gross += r.number("gross_wt");
+        net += r.decimal("net_wt");
+        gross += r.decimal("gross_wt");
     }
 
     const int R = totals_row;
     put(R, cartons_col - 3, "Total");
-    put(R, cartons_col, plain_number_text(cartons));
-    put(R, pieces_col, plain_number_text(pieces));
-    put(R, net_col, plain_number_text(net));
-    put(R, gross_col, plain_number_text(gross));
+    put_figure(R, cartons_col, cartons);
+    put_figure(R, pieces_col, pieces);
+    put_figure(R, net_col, net);
+    put_figure(R, gross_col, gross);
 
     // Footer
     const QString carton_size = h.text("carton_size").trimmed();
     put(R + 2, 5, "Total No of Cartons");
-    put(R + 2, 6, plain_number_text(cartons));
+    put_figure(R + 2, 6, cartons);
     put(R + 2, 9, "For" + h.text("comp_name"));
     put(R + 3, 5, "Total No of Pcs");
-    put(R + 3, 6, plain_number_text(pieces));
+    put_figure(R + 3, 6, pieces);
     put(R + 4, 5, "Carton Numbers");
     put(R + 4, 6, "AS Above");
     put(R + 5, 5, "Cartons Size in CMS");
     put(R + 5, 6, carton_size.isEmpty() ? "60x40x30 Cms" : carton_size);
     put(R + 6, 5, "Total Net wt in KGS");
-    put(R + 6, 6, plain_number_text(net));
+    put_figure(R + 6, 6, net);
     put(R + 7, 1, "QA Sign");
     put(R + 7, 5, "Total Gross wt in KGS");
-    put(R + 7, 6, plain_number_text(gross));
+    put_figure(R + 7, 6, gross);
     put(R + 7, 9, "Authorized Signatory");
 
     // Summary, per job card: its article codes and ordered pieces (of its
@@ -237,7 +238,7 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
     put(R + 8, 5, "Summary");
     for (std::size_t j = 0; j < jobs.size(); ++j) {
         const Row& first = *jobs[j].first;
-        const SizeQty& despatched = jobs[j].despatched;
+        const SizePieces& despatched = jobs[j].despatched;
         const int top = R + 9 + SUMMARY_ROWS_PER_JOB_CARD * static_cast<int>(j);
         if (jobs.size() > 1) {
             put(top, 2, "Job No");
@@ -249,17 +250,15 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
         put(top, summary_total_col, "Total");
         put(top + 2, 4, "Order Qty");
         put(top + 3, 4, "Desp Qty");
-        double ordered = 0;
+        const SizePieces ordered = size_pieces(first, "ord_");
         for (int s = 0; s < SIZE_COUNT; ++s) {
-            const QString size = size_columns()[s];
             if (s < SIZES_WITH_ARTICLE)
-                put_code(top, 5 + s, first.text("art_" + size));
+                put_code(top, 5 + s, first.text("art_" + size_columns()[s]));
             put(top + 1, 5 + s, size_captions()[s]);
-            put(top + 2, 5 + s, plain_number_text(first.number("ord_" + size)));
-            put(top + 3, 5 + s, plain_number_text(despatched.at(s)));
-            ordered += first.number("ord_" + size);
+            put_figure(top + 2, 5 + s, ordered[size_t(s)]);
+            put_figure(top + 3, 5 + s, despatched[size_t(s)]);
         }
-        put(top + 2, summary_total_col, plain_number_text(ordered));
-        put(top + 3, summary_total_col, plain_number_text(despatched.total()));
+        put_figure(top + 2, summary_total_col, total_pieces(ordered));
+        put_figure(top + 3, summary_total_col, total_pieces(despatched));
     }
 }

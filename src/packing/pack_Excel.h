@@ -30,8 +30,8 @@ public:
     bool load() override;
 
     Grid* g;
-    QPushButton* Command1;  // "Export to Excel"
-    QPushButton* Command2;  // "Exit"
+    QPushButton* export_button;
+    QPushButton* exit_button;
 
     static constexpr int COLUMNS = 17;
     static constexpr int ROWS = 100;
@@ -45,4 +45,6 @@ private:
     void put(int row, int col, const QString& text);
     // A code (GSTIN, document or order number, carton, style or article code): text in the workbook.
     void put_code(int row, int col, const QString& text);
+    // A figure, shown as its plain decimal text and kept exactly.
+    void put_figure(int row, int col, const Decimal& figure);
 };

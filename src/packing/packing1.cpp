@@ -143,8 +143,8 @@ void packing1::connect_events()
 
     declare_text(txt_cn, "pack_det.carton_no", "Carton No", {okk});
     declare_fixed_list(cmb_size);
-    declare_number(tqty, NumberKind::Quantity, "Pcs", "pack_det.tot_pc", {okk});
-    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
+    pieces_field_ = &declare_number(tqty, NumberKind::Quantity, "Pcs", "pack_det.tot_pc", {okk});
+    avg_wt_field_ = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
     declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", {okk});
     declare_number(txt_net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", {okk});
     declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
@@ -155,7 +155,7 @@ void packing1::connect_events()
     for (QLineEdit* e : {tqty, txt_avg})
         connect(e, &QLineEdit::textChanged, this, [this] { compute_line_weights(); });
     colour_on_focus(txt_Carton_size);
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { print(); }));
+    connect(print_button, &QPushButton::clicked, this, guarded([this] { print(); }));
 }
 
 // ---------------------------------------------------------------- opening
@@ -213,8 +213,8 @@ void packing1::leave_ship_to()
 void packing1::compute_line_weights()
 {
     try {
-        const RangeWeights w = stored_weights(
-            carton_weights(decimal_in(tqty), decimal_in(txt_avg), Decimal::from_stored(lempty_wt->text())));
+        const RangeWeights w =
+            stored_weights(carton_weights(pieces_field_->number(), avg_wt_field_->number(), empty_carton_wt_));
         txt_gross->setText(w.gross.text());
         txt_net->setText(w.net.text());
     } catch (const std::overflow_error&) {  // more digits than can be worked out: the boxes refuse them
@@ -262,14 +262,14 @@ void packing1::refresh_packing_grid()
     no_cartons->setText(QString::number(lines.size()));
     if (lines.empty())
         return;
-    QList<double> summary(SIZE_COUNT, 0);
+    SizePieces summary;
     for (const Row& r : lines) {
         const int size = size_captions().indexOf(r.text("size").trimmed().toUpper());
         if (size >= 0)
-            summary[size] += r.number("tot_pc");
+            summary[size_t(size)] += r.decimal("tot_pc");
     }
     for (int i = 0; i < SIZE_COUNT; ++i)
-        s1->box(i)->setText(summary[i] == 0 ? QString() : plain_number_text(summary[i]));
+        s1->box(i)->setText(summary[size_t(i)].is_zero() ? QString() : summary[size_t(i)].text());
     choose_job_card(lines.back().text("track_code"));
     show_job_card_values(lines.back().text("color"));
 }
@@ -309,7 +309,7 @@ void packing1::lay_out_grid(const Rows& lines)
 // The invoice number first, then the checks of every header save.
 bool packing1::store_list()
 {
-    return invoice_number_given() && packing_header_acceptable(Combo1, shp_cmb, inv_no->text(), tdate) &&
+    return invoice_number_given() && packing_header_acceptable(bill_to_list, shp_cmb, inv_no->text(), tdate) &&
            store_header();
 }
 
@@ -331,16 +331,14 @@ void packing1::start_new_list()
 
 void packing1::add_line()
 {
-    const int pieces = static_cast<int>(round_half_even(number_in(tqty)));
+    const Decimal pieces = pieces_field_->number().rounded(0, Rounding::HalfToEven);
     if (pieces <= 0 || picker_->current_index() < 1 || cmb_style->currentIndex() < 1)
         return;
     const QString label = txt_cn->text().trimmed().toUpper();
     const int number = list_number();
     const bool repeated =
         doc_.owns(number) &&
-        db_value("SELECT COUNT(*) FROM " + table_name("pack_det") + " WHERE tran_no = ? AND carton_no = ?",
-                 {number, label})
-                .toInt() > 0;
+        db_value("SELECT COUNT(*) FROM pack_det WHERE tran_no = ? AND carton_no = ?", {number, label}).toInt() > 0;
     // Each refusal says which check failed.
     const auto invalid = [](const QString& why, QWidget* box) {
         return Refusal{"Carton Detail is Invalid: " + why, "Information", box};
@@ -357,13 +355,13 @@ void packing1::add_line()
         refused(invalid("Carton No " + label + " is already on this list", txt_cn));
         return;
     }
-    if (!packing_header_acceptable(Combo1, shp_cmb, inv_no->text(), tdate) ||
+    if (!packing_header_acceptable(bill_to_list, shp_cmb, inv_no->text(), tdate) ||
         !colour_ordered(picker_->job_card(), cmb_color->current_text(), cmb_border->current_text()))
         return;
 
     const int size = std::max(cmb_size->currentIndex(), 0);
-    const Decimal avg = decimal_in(txt_avg);
-    const Decimal empty = Decimal::from_stored(lempty_wt->text());
+    const Decimal avg = avg_wt_field_->number();
+    const Decimal empty = empty_carton_wt_;
     const RangeWeights w = stored_weights(carton_weights(pieces, avg, empty));
     const int carton = carton_of_label(label);
     Columns line = {{"sku", cmb_style->current_text()},
@@ -371,10 +369,10 @@ void packing1::add_line()
                     {"article", article->text()},
                     {"detail", detail->text()},
                     {"size", size_captions()[size]},
-                    {size_columns()[size], pieces},
+                    {size_columns()[size], pieces.text()},
                     {"rate", avg.text()},
                     {"avg_wt", avg.text()},
-                    {"tot_pc", pieces},
+                    {"tot_pc", pieces.text()},
                     {"gross_wt", w.gross.text()},
                     {"net_wt", w.net.text()},
                     {"empty_wt", empty.text()},
@@ -384,8 +382,8 @@ void packing1::add_line()
                     {"total_cartoon", 1},
                     {"st_no", carton},
                     {"fin_no", carton}};
-    SizeQty packs;
-    packs.set(size, pieces);
+    SizePieces packs;
+    packs[size_t(size)] = pieces;
     if (store_line(number, line, packs) == 0)
         return;
 

@@ -30,6 +30,8 @@ public:
     QLabel* detail;
 
 private:
+    Field* pieces_field_ = nullptr;  // tqty
+
     QWidget* build_entry_frame();
     QWidget* build_summary();
     void connect_events();

@@ -54,9 +54,9 @@ packing2::packing2()
                                        {"Command5", "Print Parcel &Detail"},
                                        {"Command7", "&Convert to Excel"}},
                                       l_prefix));
-    Command3 = print_buttons_[1];
-    Command5 = print_buttons_[2];
-    Command7 = print_buttons_[3];
+    parcel_address_button = print_buttons_[1];
+    parcel_detail_button = print_buttons_[2];
+    excel_button = print_buttons_[3];
     connect_events();
 }
 
@@ -132,7 +132,7 @@ void packing2::connect_events()
     declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
     // Pieces are whole: a size is refused as a fraction, never stored cut.
     s1->declare("pack_det", size_columns(), {okk});
-    declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
+    avg_wt_field_ = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
     declare_number(txt_net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", {okk});
     declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", {okk});
     connect(txt_cn1, &QLineEdit::textChanged, this, [this](const QString& text) { txt_cn2->setText(text); });
@@ -142,10 +142,10 @@ void packing2::connect_events()
     for (QWidget* w : std::initializer_list<QWidget*>{txt_Carton_size, txt_avg, okk})
         colour_on_focus(w);
 
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { print("pack2"); }));
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { print("paddress"); }));
-    connect(Command5, &QPushButton::clicked, this, guarded([this] { print("p_detail"); }));
-    connect(Command7, &QPushButton::clicked, this, guarded([this] { convert_to_excel(); }));
+    connect(print_button, &QPushButton::clicked, this, guarded([this] { print("pack2"); }));
+    connect(parcel_address_button, &QPushButton::clicked, this, guarded([this] { print("paddress"); }));
+    connect(parcel_detail_button, &QPushButton::clicked, this, guarded([this] { print("p_detail"); }));
+    connect(excel_button, &QPushButton::clicked, this, guarded([this] { convert_to_excel(); }));
 }
 
 // ---------------------------------------------------------------- opening
@@ -162,7 +162,7 @@ bool packing2::load()
 // card lists, empty size boxes, today's date and the next number.
 void packing2::open_list()
 {
-    l_prefix->setText(db_value("SELECT ser_Tax_no FROM " + table_name("company") + " ORDER BY id LIMIT 1").toString());
+    l_prefix->setText(db_value("SELECT ser_Tax_no FROM company ORDER BY id LIMIT 1").toString());
     load_bom_lists();
     load_job_parties();
     propose_new_list();
@@ -181,7 +181,7 @@ void packing2::leave_job_card()
 // The job card's average and empty carton weights are there; else says so.
 bool packing2::carton_weights_known()
 {
-    if (val(lempty_wt->text()) != 0 && number_in(txt_avg) != 0)
+    if (!empty_carton_wt_.is_zero() && !avg_wt_field_->number().is_zero())
         return true;
     message_box("Please Fill Carton Detail in BOM", "Invalid Empty Cartons Wt Detail", Icon::Information);
     return false;
@@ -203,9 +203,8 @@ void packing2::recompute_range()
     try {
         if (cartons > 0)
             tot_qty->setText((Decimal(cartons) * Decimal::from_stored(s1->total_text())).text());
-        const RangeWeights w =
-            stored_weights(range_weights(Decimal::from_stored(tot_qty->text()), decimal_in(txt_avg),
-                                         Decimal::from_stored(lempty_wt->text()), Decimal(cartons)));
+        const RangeWeights w = stored_weights(range_weights(
+            Decimal::from_stored(tot_qty->text()), avg_wt_field_->number(), empty_carton_wt_, Decimal(cartons)));
         txt_net->setText(w.net.text());
         txt_gross->setText(w.gross.text());
     } catch (const std::overflow_error&) {  // more digits than can be worked out: the boxes refuse them
@@ -219,12 +218,12 @@ void packing2::recompute_range()
 // The checks of every header save, in order; false after telling the user.
 bool packing2::check_header()
 {
-    return packing_header_acceptable(Combo1, shp_cmb, inv_no->text(), tdate);
+    return packing_header_acceptable(bill_to_list, shp_cmb, inv_no->text(), tdate);
 }
 
 void packing2::lock_header(bool locked)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmb_job, Combo1, shp_cmb, cmb_border})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmb_job, bill_to_list, shp_cmb, cmb_border})
         w->setEnabled(!locked);
 }
 
@@ -267,7 +266,7 @@ void packing2::refresh_packing_grid()
 // on screen under the number it was saved as. False when a check refuses.
 bool packing2::store_list()
 {
-    if (Combo1->chosen_index() < 0 || shp_cmb->chosen_index() < 0) {
+    if (bill_to_list->chosen_index() < 0 || shp_cmb->chosen_index() < 0) {
         message_box("Please Select Party Names", {});
         return false;
     }
@@ -277,8 +276,7 @@ bool packing2::store_list()
     // number lock; a list moved on to another number has no lines yet.
     return store_header([this](const NumberClaim& c) {
         if (c.number == c.asked)
-            db_exec("UPDATE " + table_name("pack_det") + " SET tot_no = ? WHERE tran_no = ?",
-                    {list_cartons_, c.number});
+            db_exec("UPDATE pack_det SET tot_no = ? WHERE tran_no = ?", {list_cartons_, c.number});
     });
 }
 
@@ -305,7 +303,8 @@ void packing2::start_new_list()
 
 void packing2::add_line()
 {
-    if (picker_->current_index() < 1 || cmb_style->currentIndex() < 1 || number_in(tqty) == 0)
+    const Decimal pieces_per_carton = Decimal::from_stored(s1->total_text());
+    if (picker_->current_index() < 1 || cmb_style->currentIndex() < 1 || pieces_per_carton.is_zero())
         return;
     const int first = carton_number(txt_cn1->text());
     const int last = carton_number(txt_cn2->text());
@@ -316,7 +315,7 @@ void packing2::add_line()
     const int number = list_number();
     const bool overlaps =
         doc_.owns(number) &&
-        db_value("SELECT COUNT(*) FROM " + table_name("pack_det") + " WHERE tran_no = ? AND st_no <= ? AND fin_no >= ?",
+        db_value("SELECT COUNT(*) FROM pack_det WHERE tran_no = ? AND st_no <= ? AND fin_no >= ?",
                  {number, last, first})
                 .toInt() > 0;
     // Each refusal says which check failed.
@@ -341,19 +340,18 @@ void packing2::add_line()
         return;
 
     const int cartons = range_cartons(first, last);
-    const SizeQty sizes = s1->quantities();
-    const double pieces = sizes.total();
-    const Decimal avg = decimal_in(txt_avg);
-    const Decimal empty = Decimal::from_stored(lempty_wt->text());
+    // The boxes as typed (checked by Add), "0" for a blank one.
+    const QStringList sizes = s1->texts();
+    const Decimal avg = avg_wt_field_->number();
+    const Decimal empty = empty_carton_wt_;
     const RangeWeights w =
-        stored_weights(range_weights(Decimal::from_stored(s1->total_text()) * Decimal(cartons), avg, empty,
-                                     Decimal(cartons)));
+        stored_weights(range_weights(pieces_per_carton * Decimal(cartons), avg, empty, Decimal(cartons)));
     Columns line = {{"sku", cmb_style->current_text()}, {"color", cmb_color->current_text()}};
     for (int i = 0; i < SIZE_COUNT; ++i)
-        line.push_back({size_columns()[i], sizes.at(i)});
-    line.insert(line.end(), {{"xxxs", s1->values().value(8)},
+        line.push_back({size_columns()[i], sizes.value(i)});
+    line.insert(line.end(), {{"xxxs", sizes.value(8, "0")},
                              {"rate", avg.text()},
-                             {"tot_pc", pieces},
+                             {"tot_pc", pieces_per_carton.text()},
                              {"avg_wt", avg.text()},
                              {"gross_wt", w.gross.text()},
                              {"net_wt", w.net.text()},
@@ -364,9 +362,9 @@ void packing2::add_line()
                              {"total_cartoon", cartons},
                              {"st_no", first},
                              {"fin_no", last}});
-    SizeQty packs;
+    SizePieces packs;
     for (int i = 0; i < SIZE_COUNT; ++i)
-        packs.set(i, sizes.at(i) * cartons);
+        packs[size_t(i)] = Decimal::from_stored(sizes.value(i)) * Decimal(cartons);
     if (store_line(number, line, packs) == 0)
         return;
 

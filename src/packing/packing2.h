@@ -29,9 +29,9 @@ public:
 
     // Bottom band
     QLabel* l_prefix;
-    QPushButton* Command3;  // "&Print Parcel Address" (Alt+R: Alt+A adds a line)
-    QPushButton* Command5;  // "&Print Parcel Detail"
-    QPushButton* Command7;  // "&Convert to Excel"
+    QPushButton* parcel_address_button;  // Alt+R: Alt+A adds a line
+    QPushButton* parcel_detail_button;
+    QPushButton* excel_button;
 
 private:
     QWidget* build_entry_frame();

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/kit/sizes.h"
+#include "packing/packing_lookups.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@
 // rows to that party under that PO (po_distribution), less size x cartons of
 // the job card's lines on every packing list of that PO and ship-to party.
 // Job cards and PO numbers are compared trimmed and upper-cased.
-SizeQty left_to_pack(const QString& job_card, int ship_id, const QString& po_no);
+SizePieces left_to_pack(const QString& job_card, int ship_id, const QString& po_no);
 
 // A packing line refused for taking a size beyond what its order leaves for
 // its ship-to party: thrown out of the save's transaction, so that it rolls
@@ -24,8 +24,8 @@ struct OverOrder {
     QString job_card;
     QString po_no;
     int size = 0;       // 0 = XS
-    double left = 0;    // pieces of the size left to pack before this line (or list)
-    double packs = 0;   // pieces of the size this line (or list) packs
+    Decimal left;       // pieces of the size left to pack before this line (or list)
+    Decimal packs;      // pieces of the size this line (or list) packs
     bool whole_list = false;  // the list's lines, moved to another ship-to party or order
 };
 
@@ -33,7 +33,7 @@ struct OverOrder {
 // the first size the line packs (`packs`: its pieces of each size, size x
 // cartons) beyond what its order leaves to pack for the ship-to party. A size
 // the line does not pack is not looked at.
-void hold_line_to_order(const QString& job_card, int ship_id, const QString& po_no, const SizeQty& packs);
+void hold_line_to_order(const QString& job_card, int ship_id, const QString& po_no, const SizePieces& packs);
 
 // Run after a header save that moves packing list `tran_no` (with its lines)
 // to ship-to party `ship_id` or buyer PO `po_no`, in its transaction: throws

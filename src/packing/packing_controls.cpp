@@ -6,7 +6,6 @@
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/item_combo.h"
-#include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 
 #include <QComboBox>
@@ -126,7 +125,7 @@ void show_ordered_quantities(const QList<QLabel*>& ordered, const QString& job_c
                                                    : ordered_quantities(job_card, ship_to->current_id(), po_no);
     // Nothing of another order or party stays shown.
     for (int i = 0; i < SizeRow::COUNT && i < ordered.size(); ++i)
-        ordered[i]->setText(sizes ? plain_number_text(sizes->value(i)) : QString());
+        ordered[i]->setText(sizes ? (*sizes)[size_t(i)].text() : QString());
 }
 
 bool colour_ordered(const QString& job_card, const QString& colour, const QString& po_no)

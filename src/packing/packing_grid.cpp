@@ -2,8 +2,8 @@
 
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
-#include "core/kit/numbers.h"
 #include "core/kit/sizes.h"
+#include "packing/packing_lookups.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ GridColumn size_column(int size)
     const bool shows_zero = size == SIZE_COUNT - 1;
     return {size_captions()[size] == "FS" ? "Fs" : size_captions()[size], 800, column, CellFormat::Number,
             [column, shows_zero](const Row& r) {
-                const double n = r.number(column);
-                return n == 0 && !shows_zero ? QString() : plain_number_text(n);
+                const Decimal n = r.decimal(column);
+                return n.is_zero() && !shows_zero ? QString() : n.text();
             }};
 }
 
@@ -34,7 +34,7 @@ int fill_packing_grid(Grid* grid, const Rows& lines)
     columns << GridColumn{"Pc/Ctn", 800, "tot_pc", CellFormat::Number}
             << GridColumn{"No ctn", GridColumn::KEEP_WIDTH, "total_cartoon", CellFormat::Number}
             << GridColumn{"Tot Qty", GridColumn::KEEP_WIDTH, {}, CellFormat::Number,
-                          [](const Row& r) { return plain_number_text(r.number("tot_pc") * r.number("total_cartoon")); }}
+                          [](const Row& r) { return (r.decimal("tot_pc") * r.decimal("total_cartoon")).text(); }}
             << GridColumn{"Avg", GridColumn::KEEP_WIDTH, "avg_wt", CellFormat::Number}
             << GridColumn{"Gross", GridColumn::KEEP_WIDTH, "gross_wt", CellFormat::Number}
             << GridColumn{"Net", GridColumn::KEEP_WIDTH, "net_wt", CellFormat::Number}
@@ -48,16 +48,16 @@ int fill_packing_grid(Grid* grid, const Rows& lines)
     totals.total_cell = 3;
     const int totals_row = fill_grid(grid, columns, lines, {.empty_rows = 1, .empty_rows_when_none = 0, .totals = totals});
 
-    double cartons = 0;
-    SizeQty packed;
+    int cartons = 0;
+    SizePieces packed;
     for (const Row& r : lines) {
-        const double n = r.number("total_cartoon");
-        cartons += n;
+        cartons += static_cast<int>(r.integer("total_cartoon"));
+        const SizePieces carton = size_pieces(r);
         for (int i = 0; i < SIZE_COUNT; ++i)
-            packed.set(i, packed.at(i) + n * r.number(size_columns()[i]));
+            packed[size_t(i)] += carton[size_t(i)] * r.decimal("total_cartoon");
     }
     if (totals_row > 0)
         for (int i = 0; i < SIZE_COUNT; ++i)
-            grid->set_text(totals_row, FIRST_SIZE_COL + i, plain_number_text(packed.at(i)));
-    return static_cast<int>(cartons);
+            grid->set_figure(totals_row, FIRST_SIZE_COL + i, packed[size_t(i)], CellFormat::Number);
+    return cartons;
 }

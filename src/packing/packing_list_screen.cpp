@@ -43,27 +43,28 @@ QWidget* PackingListScreen::build_top_band()
 {
     auto* band = new QWidget;
     auto* v = new QVBoxLayout(band);
-    Label1 = make_title_band("Label1", "Buyer Packing List", TitleBand::NavyText);
-    v->addWidget(Label1);
+    title_label = make_title_band("Label1", "Buyer Packing List", TitleBand::NavyText);
+    v->addWidget(title_label);
 
     tno = make_text_box("tno", 6, 80);
     tdate = named(new DateBox, "tdate");
     cmb_job = named(new ItemCombo, "cmb_job");
-    Combo1 = named(new ItemCombo, "Combo1");
+    bill_to_list = named(new ItemCombo, "Combo1");
     shp_cmb = named(new ItemCombo, "shp_cmb");
     cmb_border = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_border");
     cmb_border->lineEdit()->setMaxLength(100);
-    for (ItemCombo* c : {Combo1, shp_cmb})
+    for (ItemCombo* c : {bill_to_list, shp_cmb})
         size_combo_by_length(c, 30);
-    Command6 = make_button("Command6", "S&how");
+    show_button = make_button("Command6", "S&how");
 
-    Label2 = caption_for("Label2", "Packing List No && Date", tno);
-    Label3 = caption_for("Label3", "Job Card No", cmb_job);
-    Label4 = caption_for("Label4", "Bill To", Combo1);
-    Label5 = caption_for("Label5", "Ship To", shp_cmb);
-    Label6 = caption_for("Label6", "Buyer Ref (PO No)", cmb_border);
+    number_caption = caption_for("Label2", "Packing List No && Date", tno);
+    job_card_caption = caption_for("Label3", "Job Card No", cmb_job);
+    bill_to_caption = caption_for("Label4", "Bill To", bill_to_list);
+    ship_to_caption = caption_for("Label5", "Ship To", shp_cmb);
+    buyer_ref_caption = caption_for("Label6", "Buyer Ref (PO No)", cmb_border);
     v->addLayout(lay_out_packing_header(
-        {Label2, tno, tdate, Label3, cmb_job, Label4, Combo1, Label5, shp_cmb, Label6, cmb_border, Command6}));
+        {number_caption, tno, tdate, job_card_caption, cmb_job, bill_to_caption, bill_to_list, ship_to_caption,
+         shp_cmb, buyer_ref_caption, cmb_border, show_button}));
     return band;
 }
 
@@ -118,18 +119,12 @@ QWidget* PackingListScreen::build_bottom_band(const QList<QPair<QString, QString
         e->hide();
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Command1 = make_button("Command1", "&Save");
-    buttons->addWidget(Command1);
-    for (const auto& [name, caption] : prints) {
+    save_button = make_button("Command1", "&Save");
+    for (const auto& [name, caption] : prints)
         print_buttons_ << make_button(name, caption);
-        buttons->addWidget(print_buttons_.last());
-    }
-    Command4 = print_buttons_.value(0);
-    Command2 = make_button("Command2", "E&xit");
-    buttons->addWidget(Command2);
-    form.add_below(buttons);
+    print_button = print_buttons_.value(0);
+    exit_button = make_button("Command2", "E&xit");
+    form.add_below(button_bar(QList<QPushButton*>{save_button} + print_buttons_ + QList<QPushButton*>{exit_button}));
     return band;
 }
 
@@ -160,7 +155,7 @@ EnterChain* PackingListScreen::connect_common_events()
 
     auto* chain = new EnterChain(this);
     chain->set_skip_unavailable(false);
-    chain->add(tno).add(tdate).add(cmb_job).add(Combo1).add(shp_cmb).add(cmb_border).add(Command6);
+    chain->add(tno).add(tdate).add(cmb_job).add(bill_to_list).add(shp_cmb).add(cmb_border).add(show_button);
 
     // A number the user typed, or this screen's own list, is opened; a
     // proposed number stays a new list.
@@ -181,19 +176,19 @@ EnterChain* PackingListScreen::connect_common_events()
     on_focus_out(cmb_border, [this] { run_guarded([this] { show_order_quantities(); }); });
     connect(cmb_border, &QComboBox::activated, this, [this] { run_guarded([this] { show_order_quantities(); }); });
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{cmb_job, Combo1, g})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmb_job, bill_to_list, g})
         on_focus_in(w, [this] { tdate->hide_calendar(); });
     for (QWidget* w : std::initializer_list<QWidget*>{cmb_job, cmb_style})
         on_focus_in(w, [this] { list_all_job_cards(); });
     for (QLineEdit* box : s1->boxes())
         colour_on_focus(box);
 
-    connect(Command6, &QPushButton::clicked, this, guarded([this] { show_entry_frame(); }));
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_entry_frame(); }));
     // Add and Save store the header (a print saves it as Save does).
-    const QList<QAbstractButton*> stored_by = {okk, Command1};
-    declare_number(tno, NumberKind::DocumentNumber, "Packing List No", "pack_master.tran_no", {okk, Command1});
+    const QList<QAbstractButton*> stored_by = {okk, save_button};
+    declare_number(tno, NumberKind::DocumentNumber, "Packing List No", "pack_master.tran_no", {okk, save_button});
     declare_date(tdate, "Date");  // packing_header_acceptable() refuses a date that is none
-    for (ItemCombo* list : {Combo1, shp_cmb, cmb_color})
+    for (ItemCombo* list : {bill_to_list, shp_cmb, cmb_color})
         declare_master(list);
     declare_text(cmb_border, "pack_master.party_no", "Buyer Ref (PO No)", stored_by);
     struct Text {
@@ -223,11 +218,11 @@ EnterChain* PackingListScreen::connect_common_events()
             add_line();
     }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
-    connect(Command1, &QPushButton::clicked, this, guarded([this] {
-        if (!numbers_refused(Command1))
+    connect(save_button, &QPushButton::clicked, this, guarded([this] {
+        if (!numbers_refused(save_button))
             save();
     }));
-    connect(Command2, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     return chain;
 }
 
@@ -294,7 +289,7 @@ void PackingListScreen::load_job_parties()
         message_box(missing_parties_.first, missing_parties_.second, Icon::Information);
         return;
     }
-    fill_party_lists(Combo1, shp_cmb, parties, saved_party_id_, saved_ship_id_);
+    fill_party_lists(bill_to_list, shp_cmb, parties, saved_party_id_, saved_ship_id_);
 }
 
 // DC code and name of the ship-to party shown.
@@ -317,8 +312,9 @@ const Row& PackingListScreen::show_bom_weights(const QString& colour)
 {
     const Row& bom = bom_[std::max(picker_->current_index(), 0)];
     offer_job_colours(cmb_color, picker_->job_card(), bom.text("color"), colour, cmb_border->current_text());
-    txt_avg->setText(Decimal::from_stored(bom.text("avg_wt")).text());
-    lempty_wt->setText(Decimal::from_stored(bom.text("carton_wt_empty")).text());
+    txt_avg->setText(bom.decimal("avg_wt").text());
+    empty_carton_wt_ = bom.decimal("carton_wt_empty");
+    lempty_wt->setText(empty_carton_wt_.text());
     return bom;
 }
 
@@ -328,7 +324,7 @@ void PackingListScreen::offer_party_orders(const std::optional<QString>& job_car
     cmb_border->add_item("<Select Order>");
     cmb_border->setCurrentIndex(0);
     show_order_quantities();  // no order chosen yet
-    const QStringList numbers = party_po_numbers(Combo1->current_id(), job_card);
+    const QStringList numbers = party_po_numbers(bill_to_list->current_id(), job_card);
     if (numbers.isEmpty()) {
         style_frame->hide();
         return;
@@ -358,28 +354,16 @@ int PackingListScreen::list_number() const
 
 Columns PackingListScreen::header_columns() const
 {
-    return {{"tran_date", tdate->text()},
-            {"party_no", cmb_border->current_text()},
-            {"party_date", party_date->text()},
-            {"party_exp", party_exp->text()},
-            {"party_comp", party_comp->text()},
-            {"party", Combo1->current_text()},
-            {"party_id", Combo1->current_id()},
-            {"source", source->text()},
-            {"destination", destination->text()},
-            {"terms", terms->text()},
-            {"inv_no", inv_no->text().trimmed()},
-            {"inv_date", inv_Date->text()},
-            {"carton_size", carton_size->text()},
-            {"no_cartons", no_cartons->text()},
-            {"transport", transport->text()},
-            {"asn", ASN->text()},
-            {"dc_code", dc_code->text()},
-            {"dc_name", dc_name->text()},
-            {"ship_name", shp_cmb->current_text()},
-            {"ship_id", shp_cmb->current_id()},
-            {"pack_format", pack_format->currentText()},
-            {"style", style_}};
+    // The boxes Save stores in the header (Add stores the same), then what no box holds.
+    Columns header = stored_columns(save_button, "pack_master");
+    header.insert(header.end(), {{"tran_date", tdate->text()},
+                                 {"party", bill_to_list->current_text()},
+                                 {"party_id", bill_to_list->current_id()},
+                                 {"inv_date", inv_Date->text()},
+                                 {"ship_name", shp_cmb->current_text()},
+                                 {"ship_id", shp_cmb->current_id()},
+                                 {"style", style_}});
+    return header;
 }
 
 bool PackingListScreen::of_this_style(const Row& header) const
@@ -401,7 +385,7 @@ void PackingListScreen::show_header(const Row& header, bool refill_parties)
     tdate->setText(header.text("tran_date"));
     if (refill_parties)
         load_job_parties();
-    select_party(Combo1, saved_party_id_, header.text("party"));
+    select_party(bill_to_list, saved_party_id_, header.text("party"));
     select_party(shp_cmb, saved_ship_id_, header.text("ship_name"));
     dc_code->setText(header.text("dc_code"));
     dc_name->setText(header.text("dc_name"));
@@ -485,7 +469,7 @@ bool PackingListScreen::store_header(const std::function<void(const NumberClaim&
     }
 }
 
-int PackingListScreen::store_line(int number, const Columns& line, const SizeQty& packs)
+int PackingListScreen::store_line(int number, const Columns& line, const SizePieces& packs)
 {
     const QString job_card = picker_->job_card();
     const int ship_id = shp_cmb->current_id();
@@ -526,8 +510,7 @@ void PackingListScreen::show_entry_frame()
         offer_job_colours(cmb_color, picker_->job_card(), bom_[picker_->current_index()].text("color"), {},
                           cmb_border->current_text());
     style_frame->show();
-    const QVariant last = db_value("SELECT MAX(fin_no) FROM " + table_name("pack_det") + " WHERE tran_no = ?",
-                                   {shown_number()});
+    const QVariant last = db_value("SELECT MAX(fin_no) FROM pack_det WHERE tran_no = ?", {shown_number()});
     carton_from->setText(QString::number(last.isNull() ? 1 : last.toInt() + 1));
     carton_from->setFocus();
 }
@@ -540,7 +523,7 @@ bool PackingListScreen::stage_list(bool with_article_codes)
     }
     const int ship_id = shp_cmb->current_id();
     const QString po_no = cmb_border->current_text();
-    if (numbers_refused(Command1) || !store_list())
+    if (numbers_refused(save_button) || !store_list())
         return false;
     stage_packing_rows(saved_tran_no_, ship_id, po_no, with_article_codes);
     return true;

@@ -3,7 +3,7 @@
 #include "core/data/db.h"
 #include "core/data/doc_number.h"
 #include "core/data/doc_save.h"
-#include "core/kit/sizes.h"
+#include "packing/packing_lookups.h"
 
 #include <QList>
 #include <QPair>
@@ -13,6 +13,7 @@
 
 class DateBox;
 class EnterChain;
+class Field;
 class Grid;
 class ItemCombo;
 class JobCardPicker;
@@ -34,19 +35,19 @@ public:
     void activate() override;
 
     // Top band
-    QLabel* Label1;  // "Buyer Packing List"
-    QLabel* Label2;
+    QLabel* title_label;
+    QLabel* number_caption;
     QLineEdit* tno;
     DateBox* tdate;
-    QLabel* Label3;
+    QLabel* job_card_caption;
     ItemCombo* cmb_job;
-    QLabel* Label4;
-    ItemCombo* Combo1;
-    QLabel* Label5;
+    QLabel* bill_to_caption;
+    ItemCombo* bill_to_list;
+    QLabel* ship_to_caption;
     ItemCombo* shp_cmb;
-    QLabel* Label6;
+    QLabel* buyer_ref_caption;
     ItemCombo* cmb_border;
-    QPushButton* Command6;  // "&Show"
+    QPushButton* show_button;
 
     // Line entry frame: the controls both screens' frames hold
     QGroupBox* style_frame;
@@ -81,9 +82,18 @@ public:
     QLineEdit* party_comp;
     QLineEdit* party_exp;
 
-    QPushButton* Command1;  // "&Save"
-    QPushButton* Command4;  // the first print button
-    QPushButton* Command2;  // "E&xit"
+    QPushButton* save_button;
+    QPushButton* print_button;  // the first print button
+    QPushButton* exit_button;
+
+    // The old names of these members, still used by the tests of the billing
+    // and order screens that pack a list; they go when those tests use the
+    // names above.
+    ItemCombo*& Combo1 = bill_to_list;
+    QPushButton*& Command1 = save_button;
+    QPushButton*& Command2 = exit_button;
+    QPushButton*& Command4 = print_button;
+    QPushButton*& Command6 = show_button;
 
 protected:
     // `missing_parties` is the message (text, title) shown when the chosen
@@ -162,7 +172,7 @@ protected:
     // (told, nothing stored) when the line packs a size beyond what its order
     // leaves for the ship-to party (`packs`: the line's pieces of each size).
     // Returns the number the list was saved under, 0 when nothing was stored.
-    int store_line(int number, const Columns& line, const SizeQty& packs);
+    int store_line(int number, const Columns& line, const SizePieces& packs);
     // Whether saving the header on screen under `number` moves a stored list
     // to another ship-to party or buyer PO (read before the save).
     bool moves_list(int number) const;
@@ -179,8 +189,10 @@ protected:
     JobCardPicker* picker_ = nullptr;
     Rows bom_;  // the job card list's rows; position 0 is the placeholder
     bool all_job_cards_ = false;  // whether bom_ holds every job card
-    QList<QPushButton*> print_buttons_;  // Command4 first
+    QList<QPushButton*> print_buttons_;  // print_button first
     QLineEdit* carton_from = nullptr;  // the box of the (first) carton number
+    Field* avg_wt_field_ = nullptr;  // txt_avg, declared by each screen with its buttons
+    Decimal empty_carton_wt_;  // of the chosen job card, as lempty_wt shows it
     int saved_tran_no_ = 0;  // the number the last Save stored the list under
     int saved_party_id_ = 0;
     int saved_ship_id_ = 0;

@@ -5,12 +5,30 @@
 #include "core/kit/numbers.h"
 #include "core/kit/sizes.h"
 
+SizePieces size_pieces(const Row& row, const QString& prefix)
+{
+    SizePieces pieces;
+    for (int i = 0; i < SIZE_COUNT; ++i) {
+        const int at = row.position(prefix + size_columns()[i]);
+        pieces[size_t(i)] = at < 0 ? Decimal() : row.decimal(at);
+    }
+    return pieces;
+}
+
+Decimal total_pieces(const SizePieces& pieces)
+{
+    Decimal total;
+    for (const Decimal& p : pieces)
+        total += p;
+    return total;
+}
+
 int carton_number(const QString& text)
 {
-    const double n = round_half_even(typed_number(text).value_or(0));
-    if (n > 2147483647.0 || n < -2147483647.0)
+    const Decimal n = typed_decimal(text).value_or(Decimal()).rounded(0, Rounding::HalfToEven);
+    if (n > Decimal(2147483647) || n < Decimal(-2147483647))
         return 0;
-    return static_cast<int>(n);
+    return n.text().toInt();
 }
 
 int range_cartons(int first, int last)
@@ -42,7 +60,7 @@ RangeWeights stored_weights(const RangeWeights& w)
 
 QString carton_label(const QString& first_text, const QString& last_text)
 {
-    if (typed_number(first_text) == typed_number(last_text))
+    if (typed_decimal(first_text) == typed_decimal(last_text))
         return first_text;
     return first_text.trimmed() + "-" + last_text.trimmed();
 }
@@ -83,14 +101,13 @@ Rows bom_job_card_rows(bool style_detail_and_article, const std::optional<QStrin
     // temporary table to sort them in (one that held the year's rows beside
     // the placeholder went to disk on two years).
     return streamed_rows("SELECT b.id, b.track_code, b.sku AS name, " + colour + " AS color, b.avg_wt,"
-                         " b.carton_wt_empty, " + article + " AS article, " + detail + " AS detail FROM " +
-                             table_name("bomm_sku") + " b FORCE INDEX (bomm_sku_track_key) LEFT JOIN " +
-                             table_name("sku") + " s ON s.track_key = b.track_key"
-                             " WHERE b.track_key > ''" +
+                         " b.carton_wt_empty, " + article + " AS article, " + detail +
+                             " AS detail FROM bomm_sku b FORCE INDEX (bomm_sku_track_key)"
+                             " LEFT JOIN sku s ON s.track_key = b.track_key WHERE b.track_key > ''" +
                              (only ? QString(" AND b.track_key = UPPER(TRIM(?))") : QString()) +
                              // each job card once, as its first row
-                             " AND b.id = (SELECT MIN(f.id) FROM " + table_name("bomm_sku") +
-                             " f FORCE INDEX (bomm_sku_track_key) WHERE f.track_key = b.track_key AND f.id > 0)"
+                             " AND b.id = (SELECT MIN(f.id) FROM bomm_sku f FORCE INDEX (bomm_sku_track_key)"
+                             " WHERE f.track_key = b.track_key AND f.id > 0)"
                              " ORDER BY b.track_key, b.id",
                          only ? QVariantList{*only} : QVariantList{},
                          {"0", "<Select Job>", "<Select Style>", "<Select Color>", "0", "0", "", ""});
@@ -104,9 +121,9 @@ QString party_entry_text(const QString& name, const QString& loc_name)
 std::vector<PartyEntry> job_parties(const QString& job_card)
 {
     std::vector<PartyEntry> parties;
-    const Rows rows = db_select("SELECT b.id, b.name, b.loc_name FROM " + table_name("buyer") +
-                                    " b WHERE b.id IN (SELECT party_id FROM " + table_name("po_distribution") +
-                                    " WHERE track_key = UPPER(TRIM(?))) ORDER BY b.name, b.id",
+    const Rows rows = db_select("SELECT b.id, b.name, b.loc_name FROM buyer b WHERE b.id IN "
+                                "(SELECT party_id FROM po_distribution WHERE track_key = UPPER(TRIM(?))) "
+                                "ORDER BY b.name, b.id",
                                 {job_card});
     parties.reserve(rows.size());
     for (const Row& r : rows)
@@ -123,36 +140,32 @@ QStringList party_po_numbers(int party_id, const std::optional<QString>& job_car
         of_rows += " AND track_key = UPPER(TRIM(?))";
         values << *job_card;
     }
-    const QString table = table_name("po_distribution");
     QStringList numbers;
-    for (const Row& r : db_select("SELECT po_no FROM " + table + " WHERE id IN (SELECT MIN(id) FROM " + table +
+    for (const Row& r : db_select("SELECT po_no FROM po_distribution WHERE id IN (SELECT MIN(id) FROM po_distribution" +
                                       of_rows + " GROUP BY UPPER(TRIM(po_no))) ORDER BY id",
                                   values))
         numbers << r.text(0);
     return numbers;
 }
 
-std::optional<QList<double>> ordered_quantities(const QString& job_card, int ship_id, const QString& po_no)
+std::optional<SizePieces> ordered_quantities(const QString& job_card, int ship_id, const QString& po_no)
 {
     // Every despatch row of the order to the party, added up.
     QStringList sums;
     for (const QString& c : size_columns())
-        sums << "SUM(" + c + ")";
-    const auto row = db_first("SELECT COUNT(*), " + sums.join(", ") + " FROM " + table_name("po_distribution") +
-                                  " WHERE track_key = UPPER(TRIM(?)) AND party_id = ?"
+        sums << "SUM(" + c + ") AS " + c;
+    const auto row = db_first("SELECT COUNT(*), " + sums.join(", ") +
+                                  " FROM po_distribution WHERE track_key = UPPER(TRIM(?)) AND party_id = ?"
                                   " AND UPPER(TRIM(po_no)) = UPPER(TRIM(?))",
                               {job_card, ship_id, po_no});
     if (!row || row->integer(0) == 0)
         return std::nullopt;
-    QList<double> sizes;
-    for (int i = 1; i <= SIZE_COUNT; ++i)
-        sizes << row->number(i);
-    return sizes;
+    return size_pieces(*row);
 }
 
 std::optional<DcOfParty> party_dc(int buyer_id)
 {
-    const auto row = db_first("SELECT detail_3, detail_4 FROM " + table_name("buyer") + " WHERE id = ?", {buyer_id});
+    const auto row = db_first("SELECT detail_3, detail_4 FROM buyer WHERE id = ?", {buyer_id});
     if (!row)
         return std::nullopt;
     return DcOfParty{row->text(0), row->text(1)};

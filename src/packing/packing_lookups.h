@@ -1,9 +1,11 @@
 #pragma once
 #include "core/data/decimal.h"
 #include "core/data/db.h"
+#include "core/kit/sizes.h"
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -14,8 +16,16 @@
 
 // ---- arithmetic (no database)
 
-// A carton number as typed: its leading number rounded to a whole number
-// (halves to even); text without a number reads 0.
+// Pieces of each size, XS first, exactly.
+using SizePieces = std::array<Decimal, SIZE_COUNT>;
+// The eight size columns of a row, each named `prefix` + xs .. fs; a column
+// the row does not have reads 0.
+SizePieces size_pieces(const Row& row, const QString& prefix = {});
+// The sum of the eight.
+Decimal total_pieces(const SizePieces& pieces);
+
+// A carton number as typed, rounded to a whole number (halves to even); text
+// that is no number, or a number beyond a carton number's range, reads 0.
 int carton_number(const QString& text);
 
 // Cartons in the range first .. last: last - first + 1 (0 or less for a
@@ -76,7 +86,7 @@ QStringList party_po_numbers(int party_id, const std::optional<QString>& job_car
 // The ordered pieces XS .. FS of the job card to the ship-to party under the
 // PO number: the sizes of all its despatch rows added up (both texts compared
 // trimmed and upper-cased); nullopt without one.
-std::optional<QList<double>> ordered_quantities(const QString& job_card, int ship_id, const QString& po_no);
+std::optional<SizePieces> ordered_quantities(const QString& job_card, int ship_id, const QString& po_no);
 
 // The DC code and name (detail_3, detail_4) of a buyer; nullopt without one.
 struct DcOfParty {

@@ -21,8 +21,8 @@ int stage_packing_rows(int tran_no, int ship_id, const QString& po_no, bool with
 
 void stage_article_codes()
 {
-    db_exec("UPDATE " + ensure_private_staging("bill") + " b JOIN " + table_name("bomm_sku") +
-            " a ON a.track_key = UPPER(TRIM(b.track_code))"
+    db_exec("UPDATE " + ensure_private_staging("bill") +
+            " b JOIN bomm_sku a ON a.track_key = UPPER(TRIM(b.track_code))"
             " SET b.art_xs = a.xs, b.art_s = a.s, b.art_m = a.m, b.art_l = a.l, b.art_xl = a.xl,"
             " b.art_xxl = a.xxl");
 }

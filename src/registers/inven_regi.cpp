@@ -16,13 +16,11 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
-#include "core/kit/numbers.h"
 #include "core/kit/refusals.h"
 #include "core/print/excel.h"
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,17 +82,17 @@ inven_regi::inven_regi() : Screen("inven_regi")
 {
     setWindowTitle("Inventory Register");
 
-    Label1 = make_title_band("Label1", "Inventory Register");
-    Label2 = named(new QLabel("Party"), "Label2");
+    title_label = make_title_band("Label1", "Inventory Register");
+    party_caption = named(new QLabel("Party"), "Label2");
     cmb_party = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
     size_combo_by_length(cmb_party, 35);
-    Label3 = named(new QLabel("Job Card"), "Label3");
+    job_card_caption = named(new QLabel("Job Card"), "Label3");
     cmb_job = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_job");
     size_combo_by_length(cmb_job, 15);
-    Label4 = named(new QLabel("Sorting By"), "Label4");
+    sort_caption = named(new QLabel("Sorting By"), "Label4");
     stk_sort = named(new ItemCombo(ItemCombo::Mode::Typing), "stk_sort");
-    Command1 = named(new QPushButton("&Show"), "Command1");
-    Command3 = named(new QPushButton("E&xit"), "Command3");
+    show_button = named(new QPushButton("&Show"), "Command1");
+    exit_button = named(new QPushButton("E&xit"), "Command3");
     txt_master = named(new QLineEdit, "txt_master");
     txt_detail = named(new QLineEdit, "txt_detail");
     txt_master->hide();
@@ -103,16 +101,16 @@ inven_regi::inven_regi() : Screen("inven_regi")
         declare_filter(w);  // what the register shows
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(Label1);
+    main->addWidget(title_label);
     auto* choice = new QGridLayout;
-    choice->addWidget(Label2, 0, 0);
+    choice->addWidget(party_caption, 0, 0);
     choice->addWidget(cmb_party, 1, 0);
-    choice->addWidget(Label3, 0, 1);
+    choice->addWidget(job_card_caption, 0, 1);
     choice->addWidget(cmb_job, 1, 1);
-    choice->addWidget(Label4, 0, 2);
+    choice->addWidget(sort_caption, 0, 2);
     choice->addWidget(stk_sort, 1, 2);
-    choice->addWidget(Command1, 1, 3);
-    choice->addWidget(Command3, 1, 4);
+    choice->addWidget(show_button, 1, 3);
+    choice->addWidget(exit_button, 1, 4);
     choice->addWidget(txt_master, 1, 5);
     choice->addWidget(txt_detail, 1, 6);
     choice->setColumnStretch(7, 1);
@@ -121,20 +119,17 @@ inven_regi::inven_regi() : Screen("inven_regi")
     chg_frame = named(new QFrame, "chg_frame");
     chg_frame->setFrameShape(QFrame::StyledPanel);
     g = named(new Grid, "g");
-    Command2 = named(new QPushButton("Export to Excel"), "Command2");
+    export_button = named(new QPushButton("Export to Excel"), "Command2");
     auto* frame = new QVBoxLayout(chg_frame);
     frame->addWidget(g, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
-    buttons->addStretch(1);
-    frame->addLayout(buttons);
+    frame->addLayout(button_bar({export_button}, BarSide::Left));
     chg_frame->hide();
     main->addWidget(chg_frame, 1);
 
     on_focus_in(cmb_job, [this] { list_every_job_card(); });
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_register(); }));
-    connect(Command2, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
-    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_register(); }));
+    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(g, &Grid::delete_pressed, this,
             [this](int row) { run_guarded([this, row] { delete_register_document(row); }); });
 }
@@ -254,12 +249,12 @@ void inven_regi::show_register()
     const QString detail_key = txt_detail->text().trimmed().toUpper();
     if (master_key == "INV_MASTER" && detail_key == "INV_DET") {
         kind = Kind::Invoice;
-        header = table_name("inv_master");
-        lines = table_name("inv_det");
+        header = "inv_master";
+        lines = "inv_det";
     } else if (master_key == "PACK_MASTER" && detail_key == "PACK_DET") {
         kind = Kind::Packing;
-        header = table_name("pack_master");
-        lines = table_name("pack_det");
+        header = "pack_master";
+        lines = "pack_det";
     } else {
         const FamilyMember& member = family_member_of(txt_master->text());
         if (member.header.toUpper() != master_key || member.lines.toUpper() != detail_key)
@@ -275,7 +270,8 @@ void inven_regi::show_register()
     shown_lines_ = lines;
 
     RegisterQuery q{.header = header, .lines = lines,
-                    .columns = "a.id AS head_id, a.tran_no, a.tran_date, a.party, b.id AS line_id, b.track_code"};
+                    // Each row keeps its document's record (id): Delete works on it.
+                    .columns = "a.id, a.tran_no, a.tran_date, a.party, b.id AS line_id, b.track_code"};
     if (kind == Kind::Order || kind == Kind::Line)
         q.columns += ", a.user_time, b.item, b.unit, b.qty, b.rate, b.amt, b.remark, b.color";
     if (kind == Kind::Order)
@@ -330,13 +326,13 @@ void inven_regi::show_register()
         from(11, "rate", CellFormat::Number);
         from(12, "amt", CellFormat::Amount);
         from(14, "remark");
-        from(15, "head_id");
+        from(15, "id");
         from(16, "user_time");
         from(17, "color");
         fill_grid_streamed(g, columns, rows, {.empty_rows = 2});
         return;
     }
-    from(15, "head_id");
+    from(15, "id");
     if (kind == Kind::Packing) {
         from(5, "inv_no");
         from(6, "inv_date");
@@ -349,8 +345,8 @@ void inven_regi::show_register()
 // delete password. The list stays as it is until the next Show.
 void inven_regi::delete_register_document(int row)
 {
-    const int tran_no = static_cast<int>(val(g->text(row, 2)));
-    if (tran_no <= 0 || shown_header_.isEmpty())
+    const qlonglong id = g->id_at(row);
+    if (id <= 0 || shown_header_.isEmpty())
         return;
     const QString stored = read_connection_settings().delete_password;
     if (!is_password_hash(stored.trimmed())) {
@@ -364,7 +360,11 @@ void inven_regi::delete_register_document(int row)
     if (!typed || !exact_password_matches(stored, *typed))
         return;
     Transaction t;
-    t.names(QString("Document No. %1 of the %2, with its lines").arg(tran_no).arg(Label1->text().trimmed()),
+    // A document another workstation deleted meanwhile leaves nothing to delete.
+    const QVariant tran_no = db_value("SELECT tran_no FROM " + shown_header_ + " WHERE id = ?", {id});
+    if (!tran_no.isValid())
+        return;
+    t.names("Document No. " + tran_no.toString() + " of the " + title_label->text().trimmed() + ", with its lines",
             Change::Deleted);
     db_exec("DELETE FROM " + shown_header_ + " WHERE tran_no = ?", {tran_no});
     db_exec("DELETE FROM " + shown_lines_ + " WHERE tran_no = ?", {tran_no});

@@ -14,7 +14,7 @@ class QPushButton;
 // "Inventory Register": one register for every document kept as a header table
 // and a line table (orders, receipts, opening stock, material issues, packing
 // lists, invoices). The opener names the two tables (txt_master, txt_detail)
-// and the title (Label1); the screen lists that pair's documents by party and
+// and the title (title_label); the screen lists that pair's documents by party and
 // job card in one of five orders, exports the list, and deletes a whole
 // document (header and lines) with the Delete key behind the register delete
 // password of connection.ini.
@@ -26,20 +26,24 @@ public:
     bool load() override;
     void activate() override;
 
-    QLabel* Label1;     // the title, set by the opener
-    QLabel* Label2;     // "Party"
+    QLabel* title_label;  // set by the opener
+    QLabel* party_caption;
     ItemCombo* cmb_party;
-    QLabel* Label3;     // "Job Card"
+    QLabel* job_card_caption;
     ItemCombo* cmb_job;
-    QLabel* Label4;     // "Sorting By"
+    QLabel* sort_caption;
     ItemCombo* stk_sort;
-    QPushButton* Command1;  // "&Show"
-    QPushButton* Command3;  // "E&xit"
+    QPushButton* show_button;
+    QPushButton* exit_button;
     QFrame* chg_frame;
     Grid* g;
-    QPushButton* Command2;  // "Export to Excel"
+    QPushButton* export_button;
     QLineEdit* txt_master;
     QLineEdit* txt_detail;
+
+    // The old name of title_label, still read by the order dashboard's test;
+    // it goes when that test reads title_label.
+    QLabel*& Label1 = title_label;
 
     // The "&Show" button: lists the documents of the two tables as chosen.
     void show_register();

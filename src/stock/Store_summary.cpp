@@ -13,10 +13,10 @@
 #include "core/kit/numbers.h"
 #include "core/print/excel.h"
 #include "stock/fabric_stock_summary.h"
+#include "stock/stock_frame.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,8 +35,8 @@ const QString TO_CAPTION = "As on Date (to)";
 GridColumn quantity(const QString& caption, int width, const QString& column)
 {
     return {caption, width, column, CellFormat::Text, [column](const Row& r) {
-                const double value = r.number(column);
-                return value != 0 ? format_stock_quantity(value) : QString();
+                const Decimal value = r.decimal(column);
+                return value.is_zero() ? QString() : format_stock_quantity(value);
             }};
 }
 
@@ -67,66 +67,60 @@ Store_summary::Store_summary() : Screen("Store_summary")
 {
     setWindowTitle("Stock Summary Finished Goods");
 
-    Label1 = make_title_band("Label1", "Stock Summary", TitleBand::Steel);
-    Label2 = named(new QLabel("PRODUCT"), "Label2");
-    Combo1 = named(new ItemCombo, "Combo1");
-    Label3 = named(new QLabel("Category"), "Label3");
+    title_label = make_title_band("Label1", "Stock Summary", TitleBand::Steel);
+    item_caption = named(new QLabel("PRODUCT"), "Label2");
+    item_list = named(new ItemCombo, "Combo1");
+    category_caption = named(new QLabel("Category"), "Label3");
     cmb_categ = named(new ItemCombo, "cmb_categ");
-    for (ItemCombo* c : {Combo1, cmb_categ})
+    for (ItemCombo* c : {item_list, cmb_categ})
         size_combo_by_length(c, 30);
-    Label4 = named(new QLabel("As on Date"), "Label4");
+    date_caption = named(new QLabel("As on Date"), "Label4");
     gdate1 = named(new QLineEdit, "gdate1");
     gdate2 = named(new QLineEdit, "gdate2");
     for (QLineEdit* e : {gdate1, gdate2})
         e->setFixedWidth(100);
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, cmb_categ, gdate1, gdate2})
+    for (QWidget* w : std::initializer_list<QWidget*>{item_list, cmb_categ, gdate1, gdate2})
         declare_filter(w);  // what the summary shows
-    Command1 = named(new QPushButton("&Show"), "Command1");
-    Command3 = named(new QPushButton("E&xit"), "Command3");
+    show_button = named(new QPushButton("&Show"), "Command1");
+    exit_button = named(new QPushButton("E&xit"), "Command3");
 
     auto* top = new QGridLayout;
-    top->addWidget(Label2, 0, 0);
-    top->addWidget(Combo1, 1, 0);
-    top->addWidget(Label3, 0, 1);
+    top->addWidget(item_caption, 0, 0);
+    top->addWidget(item_list, 1, 0);
+    top->addWidget(category_caption, 0, 1);
     top->addWidget(cmb_categ, 1, 1);
-    top->addWidget(Label4, 0, 2, 1, 2);
+    top->addWidget(date_caption, 0, 2, 1, 2);
     top->addWidget(gdate1, 1, 2);
     top->addWidget(gdate2, 1, 3);
-    top->addWidget(Command1, 1, 4);
-    top->addWidget(Command3, 1, 5);
+    top->addWidget(show_button, 1, 4);
+    top->addWidget(exit_button, 1, 5);
     top->setColumnStretch(6, 1);
 
-    chg_frame = named(new QGroupBox("Stock Register"), "chg_frame");
-    chg_frame->setVisible(false);
     g = named(new Grid, "g");
     cmd_excel = named(new QPushButton("Export to Excel"), "cmd_excel");
-    auto* frame = new QVBoxLayout(chg_frame);
-    frame->addWidget(g, 1);
-    auto* frame_buttons = new QHBoxLayout;
-    frame_buttons->addWidget(cmd_excel);
-    frame_buttons->addStretch(1);
-    frame->addLayout(frame_buttons);
+    chg_frame = make_stock_frame(g, button_bar({cmd_excel}, BarSide::Left));
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(Label1);
+    main->addWidget(title_label);
     main->addLayout(top);
     main->addWidget(chg_frame, 1);
 
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_summary(); }));
-    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_summary(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(cmd_excel, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
 }
 
 bool Store_summary::load()
 {
     // Fabrics and trims, as the summary lists both.
-    fill_combo_from(Combo1, "SELECT id, name FROM " + table_name("fabric") + " WHERE CHAR_LENGTH(name) > 0 UNION ALL "
-                            "SELECT id, name FROM " + table_name("trim") + " WHERE CHAR_LENGTH(name) > 0 ORDER BY name",
+    fill_combo_from(item_list,
+                    "SELECT id, name FROM fabric WHERE CHAR_LENGTH(name) > 0 UNION ALL "
+                    "SELECT id, name FROM trim WHERE CHAR_LENGTH(name) > 0 ORDER BY name",
                     {}, "name", "id", ComboEntry{ALL_ITEMS});
-    fill_combo_from(cmb_categ, "SELECT MIN(id) AS id, name FROM (SELECT id, TRIM(name) AS name FROM " +
-                                   table_name("fabric_group") + " UNION ALL SELECT id, TRIM(name) FROM " +
-                                   table_name("trim_group") + ") g WHERE CHAR_LENGTH(name) > 0 "
-                                   "GROUP BY name ORDER BY name",
+    fill_combo_from(cmb_categ,
+                    "SELECT MIN(id) AS id, name FROM (SELECT id, TRIM(name) AS name FROM fabric_group "
+                    "UNION ALL SELECT id, TRIM(name) FROM trim_group) g WHERE CHAR_LENGTH(name) > 0 "
+                    "GROUP BY name ORDER BY name",
                     {}, "name", "id", ComboEntry{ALL_CATEGORIES});
 
     // From the system's first year to today: every stored line.
@@ -153,7 +147,7 @@ void Store_summary::show_summary()
         return;
     }
     setup_summary_grid();
-    const QString item = Combo1->chosen_index() > 0 ? Combo1->current_text() : QString();
+    const QString item = item_list->chosen_index() > 0 ? item_list->current_text() : QString();
     const QString group = cmb_categ->chosen_index() > 0 ? cmb_categ->current_text() : QString();
     const Rows rows = stock_summary(item, group, from, to);
 

@@ -17,16 +17,16 @@ public:
     Store_summary();
     bool load() override;
 
-    QLabel* Label1;           // title "Stock Summary"
-    QLabel* Label2;           // "PRODUCT"
-    ItemCombo* Combo1;        // "< All Items > ", then the fabric names
-    QLabel* Label3;           // "Category"
+    QLabel* title_label;
+    QLabel* item_caption;
+    ItemCombo* item_list;     // "< All Items > ", then the fabric names
+    QLabel* category_caption;
     ItemCombo* cmb_categ;     // "< All Category> ", then the fabric groups
-    QLabel* Label4;           // "As on Date"
+    QLabel* date_caption;
     QLineEdit* gdate1;
     QLineEdit* gdate2;
-    QPushButton* Command1;    // "&Show"
-    QPushButton* Command3;    // "E&xit"
+    QPushButton* show_button;
+    QPushButton* exit_button;
     QGroupBox* chg_frame;
     Grid* g;
     QPushButton* cmd_excel;   // "Export to Excel"

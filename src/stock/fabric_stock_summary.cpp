@@ -13,10 +13,9 @@ QString movement_lines(const std::vector<StockSource>& sources)
 {
     QStringList parts;
     for (const StockSource& s : sources) {
-        QString sql = QString("SELECT b.item_key, %1 AS kind, b.%2 AS qty, COALESCE(CAST(%3 AS UNSIGNED), 0) AS day "
-                              "FROM %4 b")
-                          .arg(int(s.type))
-                          .arg(s.quantity, day_key(movement_date(s)), table_name(s.lines));
+        QString sql = "SELECT b.item_key, " + QString::number(int(s.type)) + " AS kind, b." + s.quantity +
+                      " AS qty, COALESCE(CAST(" + day_key(movement_date(s)) + " AS UNSIGNED), 0) AS day FROM " +
+                      table_name(s.lines) + " b";
         if (!s.header.isEmpty())
             sql += " JOIN " + table_name(s.header) + " a ON a.tran_no = b.tran_no";
         parts << sql;
@@ -27,18 +26,18 @@ QString movement_lines(const std::vector<StockSource>& sources)
 // The movements of one kind on the days from r.d1 to r.d2.
 QString movement_sum(StockMovement type)
 {
-    return QString("SUM(CASE WHEN kind = %1 AND day >= r.d1 AND day <= r.d2 THEN qty ELSE 0 END)").arg(int(type));
+    return "SUM(CASE WHEN kind = " + QString::number(int(type)) +
+           " AND day >= r.d1 AND day <= r.d2 THEN qty ELSE 0 END)";
 }
 
 // The stock before the first day: opening stock entered up to the last day,
 // and every receipt less every issue before the first day.
 QString opening_sum()
 {
-    return QString("SUM(CASE WHEN kind = %1 AND day <= r.d2 THEN qty WHEN kind = %2 AND day < r.d1 THEN qty "
-                   "WHEN kind = %3 AND day < r.d1 THEN -qty ELSE 0 END)")
-        .arg(int(StockMovement::Opening))
-        .arg(int(StockMovement::Inward))
-        .arg(int(StockMovement::Issue));
+    return "SUM(CASE WHEN kind = " + QString::number(int(StockMovement::Opening)) +
+           " AND day <= r.d2 THEN qty WHEN kind = " + QString::number(int(StockMovement::Inward)) +
+           " AND day < r.d1 THEN qty WHEN kind = " + QString::number(int(StockMovement::Issue)) +
+           " AND day < r.d1 THEN -qty ELSE 0 END)";
 }
 
 // The items of one master with the sums of their store's movements, those

@@ -6,7 +6,6 @@
 #include "stock/stock_movements.h"
 
 #include <QStringList>
-#include <cmath>
 
 namespace {
 
@@ -94,7 +93,7 @@ namespace {
 // A quantity as the register shows it: the four decimals it is stored with,
 // so that each line shows what is stored and every column adds up to its
 // total and to the running balance.
-QString register_quantity(double value)
+QString register_quantity(const Decimal& value)
 {
     return format_stock_quantity(value);
 }
@@ -116,10 +115,10 @@ StockRegisterView read_stock_register()
     // The totals as stored, so that opening + inward - issue is the closing.
     const Rows sums = db_select("SELECT COALESCE(SUM(`open`), 0), COALESCE(SUM(pur), 0), COALESCE(SUM(dept_in), 0), "
                                 "COALESCE(SUM(`open` + pur - dept_in), 0)" + moved);
-    view.opening_total = register_quantity(sums[0].number(0));
-    view.inward_total = register_quantity(sums[0].number(1));
-    view.issue_total = register_quantity(sums[0].number(2));
-    view.closing_balance = register_quantity(sums[0].number(3));
+    view.opening_total = register_quantity(sums[0].decimal(0));
+    view.inward_total = register_quantity(sums[0].decimal(1));
+    view.issue_total = register_quantity(sums[0].decimal(2));
+    view.closing_balance = register_quantity(sums[0].decimal(3));
     return view;
 }
 
@@ -129,14 +128,14 @@ StockRegisterLine register_line(const Row& r)
     line.date = r.text(0);
     line.sno = r.text(1);
     line.particular = r.text(2);
-    const double open = r.number(3), pur = r.number(4), dept_in = r.number(5);
-    if (open != 0)
+    const Decimal open = r.decimal(3), pur = r.decimal(4), dept_in = r.decimal(5);
+    if (!open.is_zero())
         line.opening = register_quantity(open);
-    if (pur != 0)
+    if (!pur.is_zero())
         line.inward = register_quantity(pur);
-    if (dept_in != 0)
+    if (!dept_in.is_zero())
         line.issue = register_quantity(dept_in);
-    line.balance = register_quantity(r.number(6));
+    line.balance = register_quantity(r.decimal(6));
     line.job_card = r.text(7);
     line.remark = r.text(8);
     return line;

@@ -11,6 +11,7 @@
 #include "core/kit/master_box.h"
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
+#include "stock/stock_frame.h"
 #include "stock/stock_register_fill.h"
 
 #include <QGroupBox>
@@ -37,59 +38,51 @@ StockRegisterScreen::StockRegisterScreen(const QString& name, Kind kind) : Scree
     const bool fabric = kind == Kind::Fabric;
     setWindowTitle(fabric ? "Stock Register" : "Stock Register Trims");
 
-    Label1 = make_title_band("Label1", "Stock Register", TitleBand::Steel);
-    Label2 = named(new QLabel(fabric ? "PRODUCT" : "Accesories and Trim List"), "Label2");
-    Combo1 = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
-    Combo1->setCompleter(nullptr);  // the typed text is passed on as typed
-    size_combo_by_length(Combo1, 40);
-    Date1 = named(new QLabel("Date Range"), "Date1");
+    title_label = make_title_band("Label1", "Stock Register", TitleBand::Steel);
+    item_caption = named(new QLabel(fabric ? "PRODUCT" : "Accesories and Trim List"), "Label2");
+    item_list = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
+    item_list->setCompleter(nullptr);  // the typed text is passed on as typed
+    size_combo_by_length(item_list, 40);
+    period_caption = named(new QLabel("Date Range"), "Date1");
     tdate1 = named(new QLineEdit, "tdate1");
     tdate2 = named(new QLineEdit, "tdate2");
-    for (QWidget* w : std::initializer_list<QWidget*>{Date1, tdate1, tdate2})
+    for (QWidget* w : std::initializer_list<QWidget*>{period_caption, tdate1, tdate2})
         w->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, tdate1, tdate2})
+    for (QWidget* w : std::initializer_list<QWidget*>{item_list, tdate1, tdate2})
         declare_filter(w);  // what the register shows
-    Command1 = named(new QPushButton("&Show"), "Command1");
-    Command3 = named(new QPushButton("E&xit"), "Command3");
+    show_button = named(new QPushButton("&Show"), "Command1");
+    exit_button = named(new QPushButton("E&xit"), "Command3");
 
-    chg_frame = named(new QGroupBox("Stock Register"), "chg_frame");
-    chg_frame->setVisible(false);
     g = named(new Grid, "g");
     g->setMinimumWidth(fabric ? 1080 : 860);
-    auto* frame_layout = new QVBoxLayout(chg_frame);
-    frame_layout->addWidget(g, 1);
-    frame_buttons = new QHBoxLayout;
-    frame_buttons->addStretch(1);
-    frame_layout->addLayout(frame_buttons);
+    frame_buttons = button_bar({});
+    chg_frame = make_stock_frame(g, frame_buttons);
 
     auto* choice = new QHBoxLayout;
-    choice->addWidget(Label2);
-    choice->addWidget(Combo1);
+    choice->addWidget(item_caption);
+    choice->addWidget(item_list);
     choice->addStretch(1);
-    buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command3);
-    buttons->addStretch(1);
+    buttons = button_bar({show_button, exit_button}, BarSide::Left);
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(Label1);
+    main->addWidget(title_label);
     main->addLayout(choice);
     main->addLayout(buttons);
-    for (QWidget* w : std::initializer_list<QWidget*>{Date1, tdate1, tdate2})
+    for (QWidget* w : std::initializer_list<QWidget*>{period_caption, tdate1, tdate2})
         main->addWidget(w);
     auto* body = new QHBoxLayout;
     body->addWidget(chg_frame, 0);
     body->addStretch(1);
     main->addLayout(body, 1);
 
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { show_register(); }));
-    connect(Command3, &QPushButton::clicked, this, [this] { exit_screen(); });
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_register(); }));
+    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 bool StockRegisterScreen::load()
 {
     // The first items, then those beginning with what is typed: never the whole master.
-    fill_master_filter(Combo1, {kind_ == Kind::Fabric ? "fabric" : "trim"}, ALL_ITEMS);
+    fill_master_filter(item_list, {kind_ == Kind::Fabric ? "fabric" : "trim"}, ALL_ITEMS);
     tdate1->setText("01/04/2017");
     tdate2->setText(today_text());
     return true;
@@ -115,7 +108,7 @@ QList<GridColumn> StockRegisterScreen::prepare_grid()
 void StockRegisterScreen::show_register()
 {
     QList<GridColumn> columns = prepare_grid();
-    const QString item = Combo1->current_text();
+    const QString item = item_list->current_text();
     const bool fabric = kind_ == Kind::Fabric;
     if (fabric)
         fill_fabric_stock_table(item);

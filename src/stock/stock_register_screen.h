@@ -21,14 +21,14 @@ public:
 
     bool load() override;
 
-    QLabel* Label1;      // title band
-    QLabel* Label2;      // item caption
-    ItemCombo* Combo1;   // the item list; takes typed text too
-    QLabel* Date1;       // never shown
+    QLabel* title_label;
+    QLabel* item_caption;
+    ItemCombo* item_list;  // takes typed text too
+    QLabel* period_caption;  // never shown
     QLineEdit* tdate1;   // start of the print heading's period; never shown
     QLineEdit* tdate2;   // end of that period: the day the screen was loaded; never shown
-    QPushButton* Command1;  // "&Show"
-    QPushButton* Command3;  // "E&xit"
+    QPushButton* show_button;
+    QPushButton* exit_button;
     QGroupBox* chg_frame;
     Grid* g;
 
@@ -42,7 +42,7 @@ protected:
 
     // The row of buttons under the item box, for a screen to add its own.
     QHBoxLayout* buttons;
-    // The frame's layout under the grid, for a screen to add its own.
+    // The row of buttons under the grid (on its right), for a screen to add its own.
     QHBoxLayout* frame_buttons;
 
 private:

@@ -1,5 +1,6 @@
 #include "stock/stock_register_trim.h"
 
+#include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
 #include "core/print/report.h"
@@ -12,17 +13,15 @@ const QString stock_register_trim::TEMPLATE = "c:\\tobrin\\stock_regi.rpt";
 
 stock_register_trim::stock_register_trim() : StockRegisterScreen("stock_register_trim", Kind::Trims)
 {
-    Command4 = new QPushButton("&Print All");
-    Command4->setObjectName("Command4");
-    buttons->insertWidget(1, Command4);
-    Command5 = new QPushButton("&Print");
-    Command5->setObjectName("Command5");
-    frame_buttons->addWidget(Command5);
+    print_all_button = make_button("Command4", "&Print All");
+    buttons->insertWidget(1, print_all_button);
+    print_button = make_button("Command5", "&Print");
+    frame_buttons->addWidget(print_button);
 
     add_staging_table("stock_register");  // the table the register template reads
 
-    connect(Command4, &QPushButton::clicked, this, guarded([this] { print_all(); }));
-    connect(Command5, &QPushButton::clicked, this, guarded([this] { print(); }));
+    connect(print_all_button, &QPushButton::clicked, this, guarded([this] { print_all(); }));
+    connect(print_button, &QPushButton::clicked, this, guarded([this] { print(); }));
 }
 
 void stock_register_trim::print_all()

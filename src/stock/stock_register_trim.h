@@ -8,8 +8,8 @@ class stock_register_trim : public StockRegisterScreen {
 public:
     stock_register_trim();
 
-    QPushButton* Command4;  // "&Print All": refill, list, blank the grid, print
-    QPushButton* Command5;  // "&Print" (in the register frame): print what stock_register holds
+    QPushButton* print_all_button;  // refill, list, blank the grid, print
+    QPushButton* print_button;      // in the register frame: print what stock_register holds
 
     static const QString TEMPLATE;
 

@@ -167,8 +167,8 @@ protected:
     {
         using namespace packing_test;
         choose(s->cmb_job, "JC10");
-        focus_on(s->Combo1);  // leaving the job card fills the party lists
-        choose(s->Combo1, "ZEN RETAIL ( Head Office ) ");
+        focus_on(s->bill_to_list);  // leaving the job card fills the party lists
+        choose(s->bill_to_list, "ZEN RETAIL ( Head Office ) ");
         choose(s->shp_cmb, ship_to);
         focus_on(s->cmb_border);  // leaving the ship-to fills the PO list
         choose(s->cmb_border, "PO-1");

@@ -70,7 +70,7 @@ protected:
         focus_on(s->tno);
         retype(s->tno, QString::number(number));
         focus_on(s->inv_Date);
-        click(s->Command7);
+        click(s->excel_button);
         return screen_as<pack_Excel>("pack_Excel");
     }
 };
@@ -98,7 +98,7 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
         << "the conversion saves the list and keeps it on screen";
     EXPECT_EQ(x->g->rowCount(), 100);
     EXPECT_EQ(x->g->columnCount(), 17);
-    click(x->Command1);
+    click(x->export_button);
     ASSERT_EQ(capture.paths.size(), 1u);
     const QJsonObject book = read_workbook(capture.paths[0]);
 
@@ -219,7 +219,7 @@ TEST_F(PackExcel, EveryPieceStandsInASizeColumnAndEveryTotalIsTheSumOfWhatTheSli
     Capture capture;
     pack_Excel* x = convert(5);
     ASSERT_NE(x, nullptr);
-    click(x->Command1);
+    click(x->export_button);
     ASSERT_EQ(capture.paths.size(), 1u);
     const QJsonObject book = read_workbook(capture.paths[0]);
     const auto cell = [&](int row, int col) { return book[excel_cell_ref(row + 1, col + 1)].toString(); };
@@ -269,7 +269,7 @@ TEST_F(PackExcel, EveryCodeCellOfTheWorkbookIsText)
     Capture capture;
     pack_Excel* x = convert(1);
     ASSERT_NE(x, nullptr);
-    click(x->Command1);
+    click(x->export_button);
     ASSERT_EQ(capture.paths.size(), 1u);
     const QJsonObject book = read_workbook(capture.paths[0], true);
     const std::vector<std::pair<QString, QString>> codes = {
@@ -301,7 +301,7 @@ TEST_F(PackExcel, AListOfTwoJobCardsIsSummarisedPerJobCard)
         if (!on_screen.contains(s->g->text(row, 18)))
             on_screen << s->g->text(row, 18);
     EXPECT_EQ(on_screen, (QStringList{"JC10", "JC30"})) << "the screen's Job No column";
-    click(x->Command1);
+    click(x->export_button);
     ASSERT_EQ(capture.paths.size(), 1u);
     const QJsonObject book = read_workbook(capture.paths[0]);
     const auto row_of = [&](int worksheet_row, char first, int count) {
@@ -340,4 +340,37 @@ TEST_F(PackExcel, AListOfTwoJobCardsIsSummarisedPerJobCard)
         EXPECT_EQ(row_of(b.top + 3, 'E', 10), QStringList{"Desp Qty"} + b.despatched);
     }
     EXPECT_TRUE(row_of(47, 'A', 17).join("").isEmpty()) << "nothing after the last job card";
+}
+
+// Weights beyond the fifteen digits a double holds: each line, the totals row
+// and the footer show and keep every stored digit, and the totals are the
+// exact sums of the lines.
+TEST_F(PackExcel, WeightsOfEighteenDigitsStayExactOnTheSlip)
+{
+    insert_list(2, "60X40X40");
+    const int big = insert_range_line(2, "ST-10", "JC10", "NAVY", 1, 1, {0, 1});
+    const int small = insert_range_line(2, "ST-10", "JC10", "NAVY", 2, 2, {0, 1});
+    db_exec("UPDATE pack_det SET net_wt = '12345678901234.5678', gross_wt = '12345678901235.3678' WHERE id = ?", {big});
+    db_exec("UPDATE pack_det SET net_wt = '0.0001', gross_wt = '0.8001' WHERE id = ?", {small});
+    pack_Excel* x = convert(2);
+    ASSERT_NE(x, nullptr);
+
+    const int first = pack_Excel::FIRST_LINE_ROW, totals = first + 2;
+    const int net = 15, gross = 16;
+    ASSERT_EQ(x->g->text(23, net), "Net Wt");
+    struct Cell {
+        int row, col;
+        QString figure;
+    };
+    const Cell cells[] = {
+        {first, net, "12345678901234.5678"},      {first, gross, "12345678901235.3678"},
+        {first + 1, net, "0.0001"},               {first + 1, gross, "0.8001"},
+        {totals, net, "12345678901234.5679"},     {totals, gross, "12345678901236.1679"},
+        {totals + 6, 6, "12345678901234.5679"},   {totals + 7, 6, "12345678901236.1679"},  // the footer's totals
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.row << ", " << c.col);
+        EXPECT_EQ(x->g->text(c.row, c.col), c.figure);
+        EXPECT_EQ(x->g->figure(c.row, c.col).text(), c.figure);
+    }
 }

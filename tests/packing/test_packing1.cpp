@@ -56,8 +56,8 @@ protected:
         if (!s)
             return nullptr;
         choose(s->cmb_job, "JC10");
-        focus_on(s->Combo1);  // leaving the job card fills the party lists
-        choose(s->Combo1, "ZEN RETAIL ( Head Office ) ");
+        focus_on(s->bill_to_list);  // leaving the job card fills the party lists
+        choose(s->bill_to_list, "ZEN RETAIL ( Head Office ) ");
         choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
         focus_on(s->cmb_border);  // leaving the ship-to fills the PO list
         choose(s->cmb_border, "PO-1");
@@ -65,7 +65,7 @@ protected:
         retype(s->inv_no, "41");
         focus_on(s->carton_size);
         retype(s->carton_size, "60X40X40");
-        click(s->Command6);
+        click(s->show_button);
         return s;
     }
 
@@ -74,8 +74,8 @@ protected:
     void enter_order(packing1* s, const QString& po)
     {
         choose(s->cmb_job, "JC10");
-        focus_on(s->Combo1);
-        choose(s->Combo1, "ZEN RETAIL ( North DC ) ");
+        focus_on(s->bill_to_list);
+        choose(s->bill_to_list, "ZEN RETAIL ( North DC ) ");
         choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
         focus_on(s->cmb_border);
         choose(s->cmb_border, po);
@@ -83,7 +83,7 @@ protected:
         retype(s->inv_no, "41");
         focus_on(s->carton_size);
         retype(s->carton_size, "60X40X40");
-        click(s->Command6);
+        click(s->show_button);
     }
 
     // Types one carton into the entry frame and presses Add.
@@ -173,7 +173,7 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
     g_report_dir = "D:\\rep";
     write_drive_file("D:\\rep\\pack1.rpt", read_bytes(source_dir() + "/reports/pack1.rpt"));
     g_company_code = "KK";
-    click(s->Command4);
+    click(s->print_button);
     set_report_output_folder({});
     EXPECT_EQ(s->tno->text(), "1") << "the printed list stays on screen";
     EXPECT_EQ(s->g->text(7, 12), "36");
@@ -195,7 +195,7 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
     // A ship-to party without a vendor code prints no empty caption.
     db_exec("UPDATE buyer SET detail_5 = '' WHERE id = ?", {north});
     set_report_output_folder(out.path());
-    click(s->Command4);
+    click(s->print_button);
     set_report_output_folder({});
     EXPECT_FALSE(page_text(QDir(out.path()).filePath("pack1.html")).contains("Vendor Code"));
 
@@ -314,13 +314,13 @@ TEST_F(Packing1Test, WeightsDeleteAndSave)
     focus_on(s->inv_no);
     retype(s->inv_no, "");
     dialogs.expect_message("Blank Invoice no", "Invoice no is Blank", Icon::Information);
-    click(s->Command1);
+    click(s->save_button);
     dialogs.verify();
     EXPECT_EQ(s->tno->text(), "1");
 
     focus_on(s->inv_no);
     retype(s->inv_no, "43");
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(first_text("SELECT CONCAT(inv_no, '/', no_cartons, '/', style) FROM pack_master WHERE tran_no = 1"),
               "43/1/1");
     EXPECT_EQ(s->tno->text(), "2");
@@ -394,18 +394,18 @@ TEST_F(Packing1Test, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
     }
     {
         SCOPED_TRACE("the list reopened, the 901st");
-        click(s->Command1);
+        click(s->save_button);
         ASSERT_EQ(s->tno->text(), "2");
         focus_on(s->tno);
         retype(s->tno, "1");
         focus_on(s->inv_Date);
         ASSERT_EQ(s->g->text(2, 0), "2");
-        click(s->Command6);
+        click(s->show_button);
         refused("3", "1", 0);
     }
     {
         SCOPED_TRACE("a second list to the same party, the 901st");
-        click(s->Command1);
+        click(s->save_button);
         ASSERT_EQ(s->tno->text(), "2");
         enter_order(s, "PO-9");
         refused("1", "1", 0);
@@ -442,14 +442,14 @@ TEST_F(Packing1Test, AListMovedToAnotherShipToIsHeldByThatPartysOrder)
         enter_order(s, "PO-9");
         add_carton(s, "1", "XL", "200");
         add_carton(s, "2", "XL", "100");
-        click(s->Command1);
+        click(s->save_button);
         focus_on(s->tno);
         retype(s->tno, "1");
         focus_on(s->inv_Date);
         ASSERT_EQ(s->g->text(2, 0), "2");
         ASSERT_FALSE(s->cmb_border->isEnabled());
         choose(s->shp_cmb, "ZEN RETAIL ( Head Office ) ");
-        click(s->Command6);
+        click(s->show_button);
         const QString stored = first_text("SELECT CONCAT_WS('|', ship_id, ship_name, party_no) FROM pack_master");
         if (c.left > 0)
             dialogs.expect_message("Balance Limit Crossed",
@@ -461,7 +461,7 @@ TEST_F(Packing1Test, AListMovedToAnotherShipToIsHeldByThatPartysOrder)
         if (c.add)
             add_carton(s, "3", "XL", "1");
         else
-            click(s->Command1);
+            click(s->save_button);
         dialogs.verify();
         const QString moved = first_text("SELECT CONCAT_WS('|', ship_id, ship_name, party_no) FROM pack_master");
         if (c.left > 0) {

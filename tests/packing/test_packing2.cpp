@@ -61,13 +61,13 @@ TEST_F(PackingScreenTest, OpensOnTheNextNumberWithTodayAndTheInvoicePrefix)
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Packing List");
-    EXPECT_EQ(s->Label1->text(), "Buyer Packing List");
+    EXPECT_EQ(s->title_label->text(), "Buyer Packing List");
     EXPECT_EQ(s->tno->text(), "7");
     EXPECT_EQ(s->tdate->text(), today_text());
     EXPECT_EQ(s->l_prefix->text(), "KK/");
     EXPECT_EQ(entries(s->cmb_job), QStringList{"<Select Job>"}) << "read when the list is visited";
     EXPECT_EQ(entries(s->cmb_style), QStringList{"<Select Style>"});
-    EXPECT_EQ(s->Combo1->count(), 0);
+    EXPECT_EQ(s->bill_to_list->count(), 0);
     EXPECT_EQ(s->shp_cmb->count(), 0);
     EXPECT_FALSE(s->style_frame->isVisible());
     EXPECT_FALSE(s->cmb_style->isEnabled());
@@ -75,9 +75,9 @@ TEST_F(PackingScreenTest, OpensOnTheNextNumberWithTodayAndTheInvoicePrefix)
     EXPECT_EQ(QApplication::focusWidget(), s->tno);
     EXPECT_FALSE(s->party_date->isVisible());
     const std::vector<std::pair<QPushButton*, QString>> buttons = {
-        {s->Command6, "S&how"}, {s->okk, "&Add"}, {s->Command1, "&Save"}, {s->Command2, "E&xit"},
-        {s->Command4, "&Print Pack List"}, {s->Command3, "Print Parcel Add&ress"},
-        {s->Command5, "Print Parcel &Detail"}};
+        {s->show_button, "S&how"}, {s->okk, "&Add"}, {s->save_button, "&Save"}, {s->exit_button, "E&xit"},
+        {s->print_button, "&Print Pack List"}, {s->parcel_address_button, "Print Parcel Add&ress"},
+        {s->parcel_detail_button, "Print Parcel &Detail"}};
     for (const auto& [button, caption] : buttons)
         EXPECT_EQ(button->text(), caption);
 
@@ -112,18 +112,18 @@ TEST_F(PackingScreenTest, JobCardGivesItsPartiesPosDcAndOrderedPieces)
     ASSERT_NE(s, nullptr);
     choose(s->cmb_job, "JC10");
     EXPECT_EQ(s->cmb_style->currentText(), "ST-10");
-    focus_on(s->Combo1);
+    focus_on(s->bill_to_list);
     const QStringList parties = {"ANCHOR STORES ( Hub ) ", "ZEN RETAIL ( Head Office ) ", "ZEN RETAIL ( North DC ) "};
-    EXPECT_EQ(entries(s->Combo1), parties);
+    EXPECT_EQ(entries(s->bill_to_list), parties);
     EXPECT_EQ(entries(s->shp_cmb), parties);
-    EXPECT_EQ(s->Combo1->current_id(), anchor);
+    EXPECT_EQ(s->bill_to_list->current_id(), anchor);
     EXPECT_EQ(s->cmb_color->currentText(), "NAVY");
     EXPECT_EQ(s->txt_avg->text(), "0.25");
     EXPECT_EQ(s->lempty_wt->text(), "0.8");
     EXPECT_FALSE(s->okk->isHidden());
     EXPECT_EQ(count_rows("buyer", "sn <> 0"), 0) << "no buyer is marked";
 
-    choose(s->Combo1, "ZEN RETAIL ( Head Office ) ");
+    choose(s->bill_to_list, "ZEN RETAIL ( Head Office ) ");
     choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
     focus_on(s->cmb_border);
     EXPECT_EQ(s->dc_code->text(), "DC-N");
@@ -131,7 +131,7 @@ TEST_F(PackingScreenTest, JobCardGivesItsPartiesPosDcAndOrderedPieces)
     EXPECT_EQ(entries(s->cmb_border), (QStringList{"<Select Order>", "PO-1", "PO-2"})) << "the bill-to party's POs";
     choose(s->cmb_border, "PO-1");
 
-    click(s->Command6);
+    click(s->show_button);
     EXPECT_TRUE(s->style_frame->isVisible());
     EXPECT_EQ(ordered(s), (QStringList{"10", "20", "30", "40", "0", "0", "0", "5"})) << "the ship-to row of PO-1";
     EXPECT_EQ(s->txt_cn1->text(), "1");
@@ -144,15 +144,15 @@ TEST_F(PackingScreenTest, JobCardGivesItsPartiesPosDcAndOrderedPieces)
     EXPECT_EQ(s->dc_code->text(), "DC-H");
     EXPECT_EQ(s->cmb_border->currentText(), "<Select Order>");
     choose(s->cmb_border, "PO-2");
-    click(s->Command6);
+    click(s->show_button);
     EXPECT_EQ(ordered(s), (QStringList{"2", "2", "2", "2", "2", "2", "2", "2"}));
 
     // A bill-to party without a PO of the job card hides the entry frame.
-    choose(s->Combo1, "ZEN RETAIL ( North DC ) ");
+    choose(s->bill_to_list, "ZEN RETAIL ( North DC ) ");
     focus_on(s->shp_cmb);
     focus_on(s->cmb_border);
     EXPECT_EQ(entries(s->cmb_border), (QStringList{"<Select Order>", "PO-1"}));
-    choose(s->Combo1, "ANCHOR STORES ( Hub ) ");
+    choose(s->bill_to_list, "ANCHOR STORES ( Hub ) ");
     db_exec("DELETE FROM po_distribution WHERE party_id = ?", {anchor});
     focus_on(s->shp_cmb);
     focus_on(s->cmb_border);
@@ -165,23 +165,23 @@ TEST_F(PackingScreenTest, JobCardWithoutDespatchOrWeightsIsReported)
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
     choose(s->cmb_job, "JC10");
-    focus_on(s->Combo1);
-    ASSERT_EQ(s->Combo1->count(), 3);
+    focus_on(s->bill_to_list);
+    ASSERT_EQ(s->bill_to_list->count(), 3);
 
     dialogs.expect_message("Buyer PO Distribution Not Defined", "Please Enter Buyer PO Distribution Detail",
                            Icon::Information);
     dialogs.expect_message("Invalid Empty Cartons Wt Detail", "Please Fill Carton Detail in BOM", Icon::Information);
     choose(s->cmb_job, "JC20");
-    focus_on(s->Combo1);
+    focus_on(s->bill_to_list);
     dialogs.verify();
-    EXPECT_EQ(s->Combo1->count(), 3) << "the party lists keep their entries";
+    EXPECT_EQ(s->bill_to_list->count(), 3) << "the party lists keep their entries";
     EXPECT_EQ(s->lempty_wt->text(), "0");
     EXPECT_TRUE(s->okk->isHidden()) << "no line without carton weights";
 
     // Back on the placeholder: no party fill, both weights 0.
     dialogs.expect_message("Invalid Empty Cartons Wt Detail", "Please Fill Carton Detail in BOM", Icon::Information);
     choose(s->cmb_job, "<Select Job>");
-    focus_on(s->Combo1);
+    focus_on(s->bill_to_list);
     dialogs.verify();
     EXPECT_EQ(s->txt_avg->text(), "0");
 }
@@ -191,7 +191,7 @@ TEST_F(PackingScreenTest, SaveStoresTheHeaderAndStartsANewList)
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
     enter_header(s);
-    click(s->Command1);
+    click(s->save_button);
 
     ASSERT_EQ(count_rows("pack_master"), 1);
     const Row h = db_select("SELECT * FROM pack_master").front();
@@ -233,7 +233,7 @@ TEST_F(PackingScreenTest, SaveStoresTheHeaderAndStartsANewList)
     choose_parties(s);
     focus_on(s->inv_no);
     retype(s->inv_no, "42");
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(first_text("SELECT CONCAT(inv_no, '|', no_cartons, '|', (SELECT COUNT(*) FROM pack_det)) "
                          "FROM pack_master WHERE tran_no = 2"),
               "42||0");
@@ -244,7 +244,7 @@ TEST_F(PackingScreenTest, ReloadLocksTheHeaderAndReselectsTheStoredParties)
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
     enter_header(s);
-    click(s->Command1);
+    click(s->save_button);
     ASSERT_EQ(s->tno->text(), "2");
     insert_range_line(1, "ST-10", "JC10", "NAVY", 1, 10, {0, 2, 2});
     insert_range_line(1, "ST-10", "JC10", "NAVY", 11, 12, {0, 0, 5});
@@ -253,17 +253,17 @@ TEST_F(PackingScreenTest, ReloadLocksTheHeaderAndReselectsTheStoredParties)
     db_exec("UPDATE pack_det SET tot_no = 99 WHERE id = ?", {other_line});
 
     // Another bill-to is chosen meanwhile; the reload brings back the stored ones.
-    choose(s->Combo1, "ANCHOR STORES ( Hub ) ");
+    choose(s->bill_to_list, "ANCHOR STORES ( Hub ) ");
     focus_on(s->tno);
     retype(s->tno, "1");
     focus_on(s->inv_no);  // leaving the number box reloads the list
     EXPECT_EQ(QApplication::focusWidget(), s->g);
-    for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->Combo1, s->shp_cmb, s->cmb_border})
+    for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->bill_to_list, s->shp_cmb, s->cmb_border})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_EQ(s->cmb_job->currentText(), "JC10");
     EXPECT_EQ(s->cmb_style->currentText(), "ST-10");
     EXPECT_EQ(s->cmb_color->currentText(), "NAVY");
-    EXPECT_EQ(s->Combo1->current_id(), zen);
+    EXPECT_EQ(s->bill_to_list->current_id(), zen);
     EXPECT_EQ(s->shp_cmb->current_id(), north);
     EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
     EXPECT_EQ(s->no_cartons->text(), "12") << "the cartons of the lines, not the stored 7";
@@ -274,14 +274,14 @@ TEST_F(PackingScreenTest, ReloadLocksTheHeaderAndReselectsTheStoredParties)
     EXPECT_EQ(s->g->text(2, 0), "11-12");
 
     // Saving it again updates it in place and writes the cartons on its lines only.
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(count_rows("pack_master"), 2);
     EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master WHERE tran_no = 1"), "12");
     EXPECT_EQ(first_text("SELECT party_id FROM pack_master WHERE tran_no = 1"), QString::number(zen));
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(tot_no ORDER BY id) FROM pack_det WHERE tran_no = 1"), "12,12");
     EXPECT_EQ(first_text("SELECT tot_no FROM pack_det WHERE id = ?", {other_line}), "99");
     EXPECT_EQ(s->tno->text(), "10");
-    for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->Combo1, s->shp_cmb, s->cmb_border})
+    for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->bill_to_list, s->shp_cmb, s->cmb_border})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
@@ -297,15 +297,15 @@ TEST_F(PackingScreenTest, StoredHeaderWithoutLinesIsLoadedToo)
     focus_on(s->inv_Date);
     EXPECT_EQ(s->inv_no->text(), "55");
     EXPECT_EQ(s->no_cartons->text(), "3");
-    EXPECT_EQ(s->Combo1->current_text(), "ZEN RETAIL ( Head Office ) ");
-    EXPECT_EQ(s->Combo1->current_id(), zen);
+    EXPECT_EQ(s->bill_to_list->current_text(), "ZEN RETAIL ( Head Office ) ");
+    EXPECT_EQ(s->bill_to_list->current_id(), zen);
     EXPECT_EQ(s->shp_cmb->current_id(), north);
     EXPECT_TRUE(s->cmb_job->isEnabled()) << "a list without lines stays open to changes";
     EXPECT_EQ(s->g->rowCount(), 1);
 
     focus_on(s->source);
     retype(s->source, "Erode");
-    click(s->Command1);
+    click(s->save_button);
     EXPECT_EQ(count_rows("pack_master"), 1);
     EXPECT_EQ(first_text("SELECT CONCAT(source, '/', party_id, '/', ship_id) FROM pack_master"),
               QString("Erode/%1/%2").arg(zen).arg(north));
@@ -371,7 +371,7 @@ TEST_P(SaveRefusal, NothingIsWrittenOrCleared)
     const QString number = s->tno->text();
     const QString date = s->tdate->text();
     dialogs.expect_message(c.title, c.text, c.icon);
-    click(s->Command1);
+    click(s->save_button);
     dialogs.verify();
 
     if (c.parties) {
@@ -431,7 +431,7 @@ TEST_F(PackingScreenTest, RangeFiguresFollowTheTyping)
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
     choose_parties(s);
-    click(s->Command6);
+    click(s->show_button);
     retype(s->txt_cn1, "5");
     EXPECT_EQ(s->txt_cn2->text(), "5");
     focus_on(s->txt_cn2);
@@ -474,7 +474,7 @@ TEST_F(PackingScreenTest, EnterMovesAlongTheHeaderAndTheFrameSkippingLockedBoxes
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
     choose_parties(s);
-    click(s->Command6);
+    click(s->show_button);
 
     focus_on(s->tdate);
     press_key(s->tdate, Qt::Key_Return);
@@ -534,12 +534,12 @@ TEST_F(PackingScreenTest, OrderQtyAndDcFollowThePartyAndOrderShown)
 
     // A new list: the ship-to party first offered is kept.
     choose(s->cmb_job, "JC10");
-    focus_on(s->Combo1);
+    focus_on(s->bill_to_list);
     ASSERT_EQ(s->shp_cmb->current_id(), anchor);
     EXPECT_EQ(s->dc_code->text(), "DC-A");
     EXPECT_EQ(s->dc_name->text(), "Anchor Hub");
     // Choosing the PO shows its pieces for the ship-to party at once.
-    choose(s->Combo1, "ZEN RETAIL ( Head Office ) ");
+    choose(s->bill_to_list, "ZEN RETAIL ( Head Office ) ");
     choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
     focus_on(s->cmb_border);
     EXPECT_EQ(s->dc_code->text(), "DC-N");
@@ -581,13 +581,13 @@ TEST_F(PackingScreenTest, OrderQtyAddsEveryDespatchRowOfTheOrderAndEachOrderIsOf
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
     choose(s->cmb_job, "JC10");
-    focus_on(s->Combo1);
-    choose(s->Combo1, "ZEN RETAIL ( Head Office ) ");
+    focus_on(s->bill_to_list);
+    choose(s->bill_to_list, "ZEN RETAIL ( Head Office ) ");
     choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
     focus_on(s->cmb_border);
     EXPECT_EQ(entries(s->cmb_border), (QStringList{"<Select Order>", "PO-1", "PO-2"})) << "each order once";
     choose(s->cmb_border, "PO-1");
-    click(s->Command6);
+    click(s->show_button);
     const QStringList both_rows = {"150", "300", "300", "150", "0", "0", "0", "150"};
     EXPECT_EQ(ordered(s), both_rows);
 
@@ -604,7 +604,7 @@ TEST_F(PackingScreenTest, OrderQtyAddsEveryDespatchRowOfTheOrderAndEachOrderIsOf
     ASSERT_EQ(count_rows("pack_det"), 1);
     EXPECT_EQ(ordered(s), both_rows) << "the list stored, the same order shown";
     g_company_code = "KK";
-    click(s->Command7);
+    click(s->excel_button);
     pack_Excel* slip = screen_as<pack_Excel>("pack_Excel");
     ASSERT_NE(slip, nullptr);
     const int R = pack_Excel::FIRST_LINE_ROW + 1;

@@ -39,7 +39,7 @@ protected:
         if (!s)
             return nullptr;
         choose_parties(s);
-        click(s->Command6);
+        click(s->show_button);
         return s;
     }
 
@@ -65,14 +65,14 @@ protected:
     void enter_order(packing2* s, const QString& po)
     {
         choose(s->cmb_job, "JC10");
-        focus_on(s->Combo1);  // leaving the job card fills the party lists
-        choose(s->Combo1, "ZEN RETAIL ( North DC ) ");
+        focus_on(s->bill_to_list);  // leaving the job card fills the party lists
+        choose(s->bill_to_list, "ZEN RETAIL ( North DC ) ");
         choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
         focus_on(s->cmb_border);  // leaving the ship-to fills the PO list
         choose(s->cmb_border, po);
         focus_on(s->inv_no);
         retype(s->inv_no, "41");
-        click(s->Command6);
+        click(s->show_button);
     }
 
     // Types list `number` into the number box and leaves it, then Show.
@@ -81,7 +81,7 @@ protected:
         focus_on(s->tno);
         retype(s->tno, number);
         focus_on(s->inv_no);
-        click(s->Command6);
+        click(s->show_button);
     }
 
     packing2* two_ranges()
@@ -130,7 +130,7 @@ TEST_F(PackingLines, AddStoresTheRangeWithItsCountsAndWeights)
     EXPECT_EQ(s->txt_avg->text(), "0.25");
     EXPECT_EQ(s->txt_Carton_size->text(), "60x40x40 ");
     EXPECT_EQ(QApplication::focusWidget(), s->txt_cn1);
-    for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->Combo1, s->shp_cmb, s->cmb_border})
+    for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->bill_to_list, s->shp_cmb, s->cmb_border})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
 
@@ -205,7 +205,7 @@ TEST_F(PackingLines, RangesThatCannotBePackedAreRefused)
     EXPECT_EQ(count_rows("pack_det"), 2);
 
     // Show proposes the carton after the last one of the list.
-    click(s->Command6);
+    click(s->show_button);
     EXPECT_EQ(s->txt_cn1->text(), "6");
     add_range(s, "6", "6", {{0, "7"}});
     EXPECT_EQ(count_rows("pack_det"), 3);
@@ -221,7 +221,7 @@ TEST_F(PackingLines, LeavingTheNumberBoxOfAnotherListShowsItAndShowStartsAfterIt
     ASSERT_NE(s, nullptr);
     retype(s->tno, "8");
     focus_on(s->inv_no);
-    click(s->Command6);
+    click(s->show_button);
     EXPECT_EQ(s->txt_cn1->text(), "20");
 
     add_range(s, "20", "21", {{1, "6"}});
@@ -245,7 +245,7 @@ TEST_F(PackingLines, AReopenedListStoresANewRangeWithItsJobCardWeightsOrRefusesI
         focus_on(s->tno);
         retype(s->tno, number);
         focus_on(s->inv_no);
-        click(s->Command6);
+        click(s->show_button);
     };
     reopen("8");
     add_range(s, "20", "21", {{1, "6"}});
@@ -344,7 +344,7 @@ TEST_F(PackingLines, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
     }
     {
         SCOPED_TRACE("the list reopened, the 901st");
-        click(s->Command1);
+        click(s->save_button);
         ASSERT_EQ(s->tno->text(), "2");
         reopen(s, "1");
         ASSERT_EQ(s->g->text(2, 0), "101-150");
@@ -352,7 +352,7 @@ TEST_F(PackingLines, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
     }
     {
         SCOPED_TRACE("a second list to the same party, the 901st");
-        click(s->Command1);
+        click(s->save_button);
         ASSERT_EQ(s->tno->text(), "2");
         enter_order(s, "PO-9");
         refused("1", "1", "1", 0, 1);
@@ -381,7 +381,7 @@ TEST_F(PackingLines, AListLeftAfterAddWithoutSaveCarriesItsCartonsIntoTheInvoice
     retype(s->inv_no, "41");
     add_range(s, "1", "2", {{2, "6"}});
     add_range(s, "3", "4", {{2, "6"}});
-    click(s->Command2);
+    click(s->exit_button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(find_screen("packing2"), nullptr) << "Exit closes the screen without saving";
     EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master WHERE tran_no = 1"), "4");
@@ -438,14 +438,14 @@ TEST_F(PackingRaceWorker, PacksListsInRounds)
         enter_header(s);
         focus_on(s->inv_no);
         retype(s->inv_no, QString::number(tag));
-        click(s->Command6);
+        click(s->show_button);
         race_barrier_before_save();
         add_range(s, QString::number(tag * 10 + 1), QString::number(tag * 10 + 1), {{2, "1"}});
         add_range(s, QString::number(tag * 10 + 2), QString::number(tag * 10 + 2), {{2, "1"}});
         // Every workstation has its document before any of them asks for the
         // next number, so that in each round they all ask for the same one.
         race_barrier();
-        click(s->Command1);
+        click(s->save_button);
     }
 }
 

@@ -94,7 +94,7 @@ TEST_F(PackingPrint, PackListStagesOneRowPerCartonAndPrints)
     packing2* s = show_list();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->shp_cmb->current_id(), north);
-    click(s->Command4);
+    click(s->print_button);
 
     EXPECT_EQ(s->tno->text(), "1") << "the print saves the list and keeps it on screen";
     EXPECT_EQ(s->shp_cmb->current_id(), north);
@@ -130,7 +130,7 @@ TEST_F(PackingPrint, ParcelAddressAndDetailPrintOnePerCarton)
 {
     packing2* s = show_list();
     ASSERT_NE(s, nullptr);
-    click(s->Command3);
+    click(s->parcel_address_button);
     const QString address = page_text(output("paddress.html"));
     for (int carton = 1; carton <= 5; ++carton)
         EXPECT_TRUE(address.contains(QString("Carton No: %1 of 5").arg(carton))) << carton;
@@ -141,7 +141,7 @@ TEST_F(PackingPrint, ParcelAddressAndDetailPrintOnePerCarton)
 
     // The next print prints the same list without typing its number again.
     EXPECT_EQ(s->tno->text(), "1");
-    click(s->Command5);
+    click(s->parcel_detail_button);
     const QString detail = page_text(output("p_detail.html"));
     EXPECT_EQ(detail.count("Style: ST-10"), 5);
     EXPECT_TRUE(detail.contains("Carton No: 2 of 5 Style: ST-10 Color: NAVY Job No: JC10 "
@@ -159,7 +159,7 @@ TEST_F(PackingPrint, NothingPrintsWithoutShipToOrAfterARefusedSave)
     db_exec("INSERT INTO " + bill + " (tran_no, carton_no) VALUES (99, 'earlier')");
 
     // A fresh screen has no ship-to party.
-    for (QPushButton* b : {s->Command4, s->Command3, s->Command5}) {
+    for (QPushButton* b : {s->print_button, s->parcel_address_button, s->parcel_detail_button}) {
         dialogs.expect_message("", "Please Verify Shipment Party name", Icon::Information);
         click(b);
         dialogs.verify();
@@ -171,7 +171,7 @@ TEST_F(PackingPrint, NothingPrintsWithoutShipToOrAfterARefusedSave)
     focus_on(s->inv_no);
     retype(s->inv_no, "");
     dialogs.expect_message("Blank Invoice no", "Invoice no is Blank", Icon::Information);
-    click(s->Command4);
+    click(s->print_button);
     dialogs.verify();
     EXPECT_EQ(staged({"carton_no"}), (std::vector<QStringList>{{"earlier"}}));
     EXPECT_FALSE(QFileInfo::exists(output("pack2.html")));
@@ -207,7 +207,7 @@ TEST_F(PackingPrint, AListOfTwoJobCardsIsPrintedPerJobCard)
         if (!on_screen.contains(s->g->text(row, 18)))
             on_screen << s->g->text(row, 18);
     ASSERT_EQ(on_screen, (QStringList{"JC10", "JC30"}));
-    click(s->Command4);
+    click(s->print_button);
 
     const QStringList summaries = {
         "Summary Job No Style XS S M L XL XXL XXXL FS Total "
@@ -232,14 +232,14 @@ TEST_F(PackingPrint, AnEmptyVendorCodeIsLeftOut)
 {
     packing2* s = show_list();
     ASSERT_NE(s, nullptr);
-    click(s->Command4);
-    click(s->Command3);
+    click(s->print_button);
+    click(s->parcel_address_button);
     EXPECT_TRUE(page_text(output("pack2.html")).contains("Vendor Code: V-ZEN"));
     EXPECT_TRUE(page_text(output("paddress.html")).contains("Vendor Code: V-ZEN"));
 
     db_exec("UPDATE buyer SET detail_5 = ' ' WHERE id = ?", {north});
-    click(s->Command4);
-    click(s->Command3);
+    click(s->print_button);
+    click(s->parcel_address_button);
     for (const QString& print : {"pack2.html", "paddress.html"}) {
         const QString text = page_text(output(print));
         SCOPED_TRACE(print.toStdString());

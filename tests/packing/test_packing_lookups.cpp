@@ -60,7 +60,10 @@ TEST_F(PackingArithmetic, CartonNumbersAndLabels)
     const Case cases[] = {
         {"4", "9", 4, 9, "4-9"},  {"10", "10", 10, 10, "10"},  {" 7", "7", 7, 7, " 7"},
         {" 7 ", " 8 ", 7, 8, "7-8"}, {"", "", 0, 0, ""},        {"abc", "3", 0, 3, "abc-3"},
-        {"2.5", "3.5", 2, 4, "2.5-3.5"},
+        {"2.5", "3.5", 2, 4, "2.5-3.5"}, {"1,000", "1000", 1000, 1000, "1,000"},
+        // Beyond a carton number's range no number; two numbers a double cannot tell apart differ.
+        {"3000000000", "-3000000000", 0, 0, "3000000000--3000000000"},
+        {"12345678901234567", "12345678901234568", 0, 0, "12345678901234567-12345678901234568"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "[" << c.first << "] [" << c.last << "]");
@@ -120,15 +123,28 @@ TEST_F(PackingLookups, PoNumbersOfTheBillToPartyInEntryOrderEachOnce)
     EXPECT_EQ(party_po_numbers(main_buyer, std::nullopt), (QStringList{"PO-1", "PO-2", "PO-7"}));
 }
 
+namespace {
+
+// Pieces per size as texts, XS first.
+QStringList texts(const SizePieces& pieces)
+{
+    QStringList out;
+    for (const Decimal& p : pieces)
+        out << p.text();
+    return out;
+}
+
+} // namespace
+
 TEST_F(PackingLookups, OrderedPiecesOfTheShipToRowOfThePo)
 {
     auto q = ordered_quantities("JC10", north, " po-1 ");
     ASSERT_TRUE(q.has_value());
-    EXPECT_EQ(*q, (QList<double>{10, 20, 30, 40, 0, 0, 0, 5}));
+    EXPECT_EQ(texts(*q), (QStringList{"10", "20", "30", "40", "0", "0", "0", "5"}));
 
     q = ordered_quantities("JC10", anchor, "PO-2");
     ASSERT_TRUE(q.has_value());
-    EXPECT_EQ(q->first(), 9);
+    EXPECT_EQ(q->front().text(), "9");
 
     EXPECT_FALSE(ordered_quantities("JC10", north, "PO-2").has_value());
     EXPECT_FALSE(ordered_quantities("JC20", north, "PO-1").has_value());
@@ -137,7 +153,7 @@ TEST_F(PackingLookups, OrderedPiecesOfTheShipToRowOfThePo)
     insert_despatch("JC10", north, "PO-1", {11, 21, 31, 41, 1, 1, 1, 6});
     q = ordered_quantities("JC10", north, "PO-1");
     ASSERT_TRUE(q.has_value());
-    EXPECT_EQ(*q, (QList<double>{21, 41, 61, 81, 1, 1, 1, 11}));
+    EXPECT_EQ(texts(*q), (QStringList{"21", "41", "61", "81", "1", "1", "1", "11"}));
 }
 
 TEST_F(PackingLookups, DcOfTheShipToParty)
@@ -158,15 +174,15 @@ TEST_F(PackingLookups, JobCardListStartsWithThePlaceholderAndHoldsTheWeights)
     EXPECT_EQ(rows[0].text("track_code"), "<Select Job>");
     EXPECT_EQ(rows[0].text("name"), "<Select Style>");
     EXPECT_EQ(rows[0].text("color"), "<Select Color>");
-    EXPECT_EQ(rows[0].number("avg_wt"), 0);
+    EXPECT_EQ(rows[0].decimal("avg_wt").text(), "0");
     EXPECT_EQ(rows[1].text("track_code"), "JC05");
     EXPECT_EQ(rows[2].text("track_code"), "JC10");
     EXPECT_EQ(rows[2].text("name"), "ST-10");
     EXPECT_EQ(rows[2].text("color"), "NAVY");  // the style's
-    EXPECT_DOUBLE_EQ(rows[2].number("avg_wt"), 0.25);
-    EXPECT_DOUBLE_EQ(rows[2].number("carton_wt_empty"), 0.8);
+    EXPECT_EQ(rows[2].decimal("avg_wt").text(), "0.25");
+    EXPECT_EQ(rows[2].decimal("carton_wt_empty").text(), "0.8");
     EXPECT_EQ(rows[3].text("track_code"), "JC20");
-    EXPECT_DOUBLE_EQ(rows[3].number("carton_wt_empty"), 0);
+    EXPECT_EQ(rows[3].decimal("carton_wt_empty").text(), "0");
 }
 
 // A job card with a second row is listed once, as its first row; asked for

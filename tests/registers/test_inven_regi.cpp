@@ -54,7 +54,7 @@ TEST_F(OrderRegister, MenuCommandOpensTheOrderKindWithSuppliersAndJobCards)
     inven_regi* s = open("fab_regi");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Inventory Register");
-    EXPECT_EQ(s->Label1->text(), "Fabric Purchase Order Register");
+    EXPECT_EQ(s->title_label->text(), "Fabric Purchase Order Register");
     EXPECT_FALSE(s->txt_master->isVisibleTo(s));
     EXPECT_EQ(entries(s->cmb_party), (QStringList{"< All> ", "Anna Fabrics", "Kumar Mills", "Zen Dyers"}));
     EXPECT_EQ(s->cmb_party->currentIndex(), 0);
@@ -67,7 +67,7 @@ TEST_F(OrderRegister, MenuCommandOpensTheOrderKindWithSuppliersAndJobCards)
     EXPECT_EQ(s->stk_sort->currentText(), "Entry No");
     EXPECT_FALSE(s->chg_frame->isVisible()) << "no list before the first Show";
 
-    click(s->Command1);
+    click(s->show_button);
     ASSERT_TRUE(s->chg_frame->isVisible());
     const Grid* g = s->g;
     ASSERT_EQ(g->rowCount(), 1 + 5 + 2);
@@ -111,7 +111,7 @@ TEST_F(OrderRegister, PartyJobCardAndSortChoices)
         choose(s->cmb_party, c.party);
         choose(s->cmb_job, c.job);
         choose(s->stk_sort, c.sort);
-        click(s->Command1);
+        click(s->show_button);
         EXPECT_EQ(column(s->g, 6), c.items);
         EXPECT_EQ(s->g->rowCount(), 1 + c.items.size() + 2);
     }
@@ -121,14 +121,14 @@ TEST_F(OrderRegister, PartyJobCardAndSortChoices)
     const QStringList shown = column(s->g, 6);
     s->cmb_party->setEditText("Kumar");
     dialogs.expect_message("Invalid Party", "Party Kumar is not in the list", Icon::Information);
-    click(s->Command1);
+    click(s->show_button);
     dialogs.verify();
     EXPECT_EQ(column(s->g, 6), shown);
 
     // Text typed over the job card list is no choice: nothing filtered.
     s->cmb_party->setEditText("");
     s->cmb_job->setEditText("JC");
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(column(s->g, 6), (QStringList{"Acrylic", "Cotton 40s", "Denim", "Lycra", "Rayon"}));
 }
 
@@ -139,7 +139,7 @@ TEST_F(OrderRegister, NothingFoundIsToldAndTheCaptionsStay)
     choose(s->cmb_party, "Anna Fabrics");
     choose(s->cmb_job, "JC1");
     dialogs.expect_message("Material Issue", "No Record found", Icon::Information);
-    click(s->Command1);
+    click(s->show_button);
     dialogs.verify();
     EXPECT_EQ(s->g->rowCount(), 1);
     EXPECT_EQ(s->g->text(0, 2), "Tram No");
@@ -154,8 +154,8 @@ TEST_F(OrderRegister, ExportHoldsEveryColumnWithItsCaption)
     });
     inven_regi* s = open("fab_regi");
     ASSERT_NE(s, nullptr);
-    click(s->Command1);
-    click(s->Command2);
+    click(s->show_button);
+    click(s->export_button);
     set_excel_open_handler({});
     ASSERT_FALSE(exported.isEmpty());
     const QJsonObject cells = read_workbook(exported);
@@ -188,8 +188,8 @@ TEST_F(RegisterTest, ReceiptAndOpeningStockRegistersUseTheLineKind)
 
     inven_regi* s = open("purregigrey");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Label1->text(), "Purchase Register Grey");
-    click(s->Command1);
+    EXPECT_EQ(s->title_label->text(), "Purchase Register Grey");
+    click(s->show_button);
     const Grid* g = s->g;
     EXPECT_EQ(grid_row(g, 0, 6, 10), (QStringList{"Item", "Unit", "Qty", "", ""}));
     EXPECT_EQ(grid_row(g, 1, 1, 17), (QStringList{"03/01/2018", "1", "", "Kumar Mills", "", "Cotton 40s", "Mtr", "40",
@@ -203,9 +203,9 @@ TEST_F(RegisterTest, ReceiptAndOpeningStockRegistersUseTheLineKind)
     // Another register closes this one and opens afresh on its own tables.
     s = open("fabricopen");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Label1->text(), "Fabric Opening Stock Register");
+    EXPECT_EQ(s->title_label->text(), "Fabric Opening Stock Register");
     EXPECT_FALSE(s->chg_frame->isVisible());
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(column(s->g, 6), (QStringList{"Denim"}));
     EXPECT_EQ(s->g->width_twips(13), 0) << "opening stock has no job card column";
     EXPECT_GT(s->g->width_twips(17), 0);
@@ -261,9 +261,9 @@ TEST_F(BuyerRegister, PackingListsOneRowPerDocument)
 {
     inven_regi* s = open("mnupackr");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Label1->text(), "Packing List Register");
+    EXPECT_EQ(s->title_label->text(), "Packing List Register");
     EXPECT_EQ(entries(s->cmb_party), (QStringList{"< All> ", "ACME ( Head Office )", "Bengal Traders ( Kolkata )"}));
-    click(s->Command1);
+    click(s->show_button);
     const Grid* g = s->g;
     ASSERT_EQ(g->rowCount(), 1 + 2 + 1);
     EXPECT_EQ(grid_row(g, 0, 0, 6), (QStringList{"Sno", "Date", "Tram No", "Code", "Party Name", "Inv No", "Inv Date"}));
@@ -296,7 +296,7 @@ TEST_F(BuyerRegister, PackingListsOneRowPerDocument)
         choose(s->cmb_party, c.party);
         choose(s->cmb_job, c.job);
         choose(s->stk_sort, c.sort);
-        click(s->Command1);
+        click(s->show_button);
         EXPECT_EQ(column(g, 2), c.numbers);
         EXPECT_EQ(column(g, 13), c.jobs);
         EXPECT_EQ(g->rowCount(), 1 + c.numbers.size() + 1);
@@ -308,8 +308,8 @@ TEST_F(BuyerRegister, InvoiceRegisterAndTheGoodsReceivedNoteForm)
     inven_regi* s = open("grnregister");
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(g_register_grn);
-    EXPECT_EQ(s->Label1->text(), "Invoice Register Register");
-    click(s->Command1);
+    EXPECT_EQ(s->title_label->text(), "Invoice Register Register");
+    click(s->show_button);
     EXPECT_EQ(column(s->g, 2), (QStringList{"7", "9"})) << "only invoices with an accepted quantity, once each";
     EXPECT_EQ(column(s->g, 13), (QStringList{"JC3", "JC1"}));
     EXPECT_EQ(grid_row(s->g, 0, 5, 6), (QStringList{"", ""}));
@@ -319,7 +319,7 @@ TEST_F(BuyerRegister, InvoiceRegisterAndTheGoodsReceivedNoteForm)
     s = open("dd");
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(g_register_grn);
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(column(s->g, 2), (QStringList{"7", "8", "9"}));
     EXPECT_EQ(column(s->g, 13), (QStringList{"JC3", "JC2", "JC1"}));
     EXPECT_EQ(column(s->g, 4), (QStringList{"ACME ( Head Office )", "Bengal Traders ( Kolkata )", "ACME ( Head Office )"}));
@@ -337,7 +337,7 @@ TEST_F(BuyerRegister, DashboardOpensTheInvoicesOfItsJobCardAtOnce)
     EXPECT_TRUE(g_drilldown);
     EXPECT_EQ(g_track_code, " jc1") << "handed over as the dashboard read it";
     EXPECT_FALSE(g_register_grn);
-    EXPECT_EQ(s->Label1->text(), "Invoice Register Register");
+    EXPECT_EQ(s->title_label->text(), "Invoice Register Register");
     EXPECT_EQ(s->txt_master->text(), "inv_master");
     EXPECT_EQ(s->txt_detail->text(), "inv_det");
     EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC1"}));
@@ -350,7 +350,7 @@ TEST_F(BuyerRegister, DashboardOpensTheInvoicesOfItsJobCardAtOnce)
     // The packing list column, for another job card.
     s = dynamic_cast<inven_regi*>(open_register_for_job_card("Despatch", "JC2"));
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Label1->text(), "Packing List Register");
+    EXPECT_EQ(s->title_label->text(), "Packing List Register");
     EXPECT_EQ(s->txt_master->text(), "pack_master");
     EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC2"}));
     EXPECT_EQ(column(s->g, 2), (QStringList{"5", "6"}));
@@ -398,7 +398,7 @@ TEST_F(OrderRegister, TablesOutsideTheRegisterPairsAreRefused)
         set_screen_control(s, "txt_master", c.master);
         set_screen_control(s, "txt_detail", c.detail);
         dialogs.expect_message("Database Error", c.error, Icon::Error);
-        click(s->Command1);
+        click(s->show_button);
         dialogs.verify();
         EXPECT_EQ(s->g->rowCount(), 1);
     }

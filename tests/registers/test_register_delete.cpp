@@ -39,7 +39,7 @@ protected:
         inven_regi* s = open("mnupopend");
         if (!s)
             return nullptr;
-        click(s->Command1);
+        click(s->show_button);
         EXPECT_EQ(column(s->g, 6), (QStringList{"Button", "Zip", "Label"}));
         s->g->select_row(3);
         return s;
@@ -71,7 +71,7 @@ TEST_F(RegisterDelete, RightPasswordDeletesTheWholeDocumentAndNothingElse)
     EXPECT_EQ(count_rows("grey_po_det", "tran_no = 2"), 1);
 
     EXPECT_EQ(column(s->g, 6), (QStringList{"Button", "Zip", "Label"})) << "the list stays until the next Show";
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(column(s->g, 6), (QStringList{"Button"}));
 }
 

@@ -18,7 +18,7 @@ struct Move {
     QString stem;
     QString item;
     QString qty;
-    double effect;  // what the move does to the item's stock
+    int effect;  // what the move does to the item's stock
 };
 
 class StockAgreement : public ErpTest {
@@ -69,13 +69,13 @@ TEST_F(StockAgreement, RegisterAndSummaryCountEveryMovementOfAFabricAndATrim)
     struct Item {
         QString name;
         bool fabric;
-        double balance;
+        Decimal balance;
     };
-    double fabric_balance = 0, trim_balance = 80;
+    Decimal fabric_balance = 0, trim_balance = 80;
     for (const Move& m : moves)
         (m.item == "Cotton Twill" ? fabric_balance : trim_balance) += m.effect;
-    ASSERT_EQ(fabric_balance, 332);
-    ASSERT_EQ(trim_balance, 430);
+    ASSERT_EQ(fabric_balance.text(), "332");
+    ASSERT_EQ(trim_balance.text(), "430");
     const Item items[] = {{"Cotton Twill", true, fabric_balance}, {"Woven Label", false, trim_balance}};
 
     Store_summary* s = open_summary();
@@ -89,8 +89,8 @@ TEST_F(StockAgreement, RegisterAndSummaryCountEveryMovementOfAFabricAndATrim)
         const StockRegisterView reg = read_stock_register();
         EXPECT_EQ(reg.closing_balance, format_stock_quantity(item.balance));
 
-        choose(s->Combo1, item.name);
-        click(s->Command1);
+        choose(s->item_list, item.name);
+        click(s->show_button);
         ASSERT_EQ(s->g->rowCount(), 1 + 1 + 1) << "the item and the totals row";
         EXPECT_EQ(s->g->text(1, 1), item.name);
         // OP, Pur. and Issue of the summary are the register's opening, inward and issue totals.
@@ -105,27 +105,33 @@ namespace {
 
 // What moved, as a person counts it: the quantity of each document kind that
 // goes in or out of the store, straight from the documents.
-double plain_sql_balance(const QString& item)
+Decimal sum_of(const QString& sql, const QString& item)
+{
+    return Decimal::from_stored(db_value(sql, {item}).toString());
+}
+
+Decimal plain_sql_balance(const QString& item)
 {
     const QString in =
         "SELECT COALESCE(SUM(b.qty), 0) FROM %1_det b JOIN %1_master a ON a.tran_no = b.tran_no "
         "WHERE UPPER(TRIM(b.item)) = UPPER(?)";
-    double balance = db_value("SELECT COALESCE(SUM(qty), 0) FROM trim_open_det WHERE UPPER(TRIM(item)) = UPPER(?)",
-                              {item}).toDouble();
+    Decimal balance =
+        sum_of("SELECT COALESCE(SUM(qty), 0) FROM trim_open_det WHERE UPPER(TRIM(item)) = UPPER(?)", item);
     for (const char* stem : {"grey_open", "grey_rec", "dye_rec", "print_rec", "trim_rec"})
-        balance += db_value(QString(in).arg(stem), {item}).toDouble();
+        balance += sum_of(QString(in).arg(stem), item);
     for (const char* stem : {"cut_iss", "emb_iss"})
-        balance -= db_value(QString(in).arg(stem), {item}).toDouble();
+        balance -= sum_of(QString(in).arg(stem), item);
     QString sent = in;
     sent.replace("SUM(b.qty)", "SUM(b.tot_qty)");
     for (const char* stem : {"grey_iss", "dye_po", "print_po", "trim_iss"})
-        balance -= db_value(sent.arg(stem), {item}).toDouble();
+        balance -= sum_of(sent.arg(stem), item);
     return balance;
 }
 
-double cell_number(const Grid* g, int row, int col)
+// A figure the register shows, as the user reads it (".5000" is a half).
+Decimal cell_figure(const Grid* g, int row, int col)
 {
-    return g->text(row, col).toDouble();
+    return Decimal::from_text(g->text(row, col)).value_or(Decimal());
 }
 
 } // namespace
@@ -162,21 +168,21 @@ TEST_F(StockAgreement, RegisterTotalsSummaryAndDocumentsAgreeOnWhatWasSentAndRet
         QString item;
         QString menu;
         QString screen;
-        double balance;
+        QString balance;
         QString closing;  // as the register and the summary show it
         QString issue_total;
     };
     const Expected items[] = {
         // 447 + 180.5 - 2.1875 - 2.1875 + 50 - 100 - 30
-        {"Cotton Twill", "mnustockregi", "stock_register_fabric", 543.125, "543.1250", "84.3750"},
+        {"Cotton Twill", "mnustockregi", "stock_register_fabric", "543.125", "543.1250", "84.3750"},
         // 80 + 1000 - 2.1875 - 2.1875 - 150 + 20
-        {"Woven Label", "mnustcoktrims", "stock_register_trim", 945.625, "945.6250", "134.3750"},
+        {"Woven Label", "mnustcoktrims", "stock_register_trim", "945.625", "945.6250", "134.3750"},
     };
     Store_summary* summary = open_summary();
     ASSERT_NE(summary, nullptr);
     for (const Expected& e : items) {
         SCOPED_TRACE(e.item.toStdString());
-        EXPECT_DOUBLE_EQ(plain_sql_balance(e.item), e.balance);
+        EXPECT_EQ(plain_sql_balance(e.item).text(), e.balance);
 
         run_menu(e.menu);
         Screen* reg = screen_as<Screen>(e.screen);
@@ -189,8 +195,8 @@ TEST_F(StockAgreement, RegisterTotalsSummaryAndDocumentsAgreeOnWhatWasSentAndRet
         const int totals = g->rowCount() - 1;
         EXPECT_EQ(g->text(totals, 6), e.closing) << "the register's closing";
         EXPECT_EQ(g->text(totals, 5), e.issue_total);
-        EXPECT_DOUBLE_EQ(cell_number(g, totals, 3) + cell_number(g, totals, 4) - cell_number(g, totals, 5),
-                         cell_number(g, totals, 6))
+        EXPECT_EQ((cell_figure(g, totals, 3) + cell_figure(g, totals, 4) - cell_figure(g, totals, 5)).text(),
+                  cell_figure(g, totals, 6).text())
             << "the totals row adds up";
         EXPECT_EQ(g->text(totals - 1, 6), e.closing) << "the last movement's balance is the closing";
         // The negative cutting issue is listed as a negative issue.
@@ -200,8 +206,8 @@ TEST_F(StockAgreement, RegisterTotalsSummaryAndDocumentsAgreeOnWhatWasSentAndRet
         EXPECT_TRUE(issues.contains(e.item == "Cotton Twill" ? "-50.0000" : "-20.0000")) << issues.join(',').toStdString();
         click(reg->findChild<QPushButton*>("Command3"));
 
-        choose(summary->Combo1, e.item);
-        click(summary->Command1);
+        choose(summary->item_list, e.item);
+        click(summary->show_button);
         ASSERT_EQ(summary->g->rowCount(), 3) << "the item and the totals row";
         EXPECT_EQ(summary->g->text(1, 15), e.closing) << "the summary's balance";
         EXPECT_EQ(summary->g->text(1, 9), e.issue_total) << "the summary's issue is the register's";

@@ -234,23 +234,45 @@ TEST_F(StockRegisterFill, EveryVisibleColumnOfFourDecimalMovementsAddsUp)
     fill_fabric_stock_table("Voile");
     const StockRegisterView v = read_stock_register();
     ASSERT_EQ(v.lines.size(), 6u);
-    double opening = 0, inward = 0, issue = 0, balance = 0;
+    // What a cell shows, read as the user reads it (".2500", "-.0005"; empty for none).
+    const auto shown = [](const QString& text) { return Decimal::from_text(text).value_or(Decimal()); };
+    Decimal opening, inward, issue, balance;
     QStringList issues;
     for (const Row& r : v.lines) {
         const StockRegisterLine line = register_line(r);
-        balance += val(line.opening) + val(line.inward) - val(line.issue);
-        EXPECT_NEAR(val(line.balance), balance, 1e-9) << line.balance.toStdString();
-        opening += val(line.opening);
-        inward += val(line.inward);
-        issue += val(line.issue);
+        balance += shown(line.opening) + shown(line.inward) - shown(line.issue);
+        EXPECT_EQ(shown(line.balance).text(), balance.text()) << line.balance.toStdString();
+        opening += shown(line.opening);
+        inward += shown(line.inward);
+        issue += shown(line.issue);
         if (!line.issue.isEmpty())
             issues << line.issue;
     }
     EXPECT_EQ(issues, (QStringList{"1.2345", "156.2345", "-.0005"}));
-    EXPECT_NEAR(val(v.opening_total), opening, 1e-9);
-    EXPECT_NEAR(val(v.inward_total), inward, 1e-9);
-    EXPECT_NEAR(val(v.issue_total), issue, 1e-9);
-    EXPECT_NEAR(val(v.closing_balance), balance, 1e-9);
+    EXPECT_EQ(shown(v.opening_total).text(), opening.text());
+    EXPECT_EQ(shown(v.inward_total).text(), inward.text());
+    EXPECT_EQ(shown(v.issue_total).text(), issue.text());
+    EXPECT_EQ(shown(v.closing_balance).text(), balance.text());
     EXPECT_EQ(v.issue_total, "157.4685");
     EXPECT_EQ(v.closing_balance, "1.2661");
+}
+
+// Quantities beyond the fifteen digits a double holds: the lines, the
+// balances and the totals show every stored digit.
+TEST_F(StockRegisterFill, EighteenDigitQuantitiesShowEveryDigit)
+{
+    insert_document("grey_rec", 1, "02/04/2017", "RK MILLS", {{"Voile", "12345678901234.5678"}});
+    insert_document("cut_iss", 1, "03/04/2017", "CUT MASTER", {{"Voile", "0.0001"}});
+
+    fill_fabric_stock_table("Voile");
+    const StockRegisterView v = read_stock_register();
+    ASSERT_EQ(v.lines.size(), 2u);
+    const StockRegisterLine in = register_line(v.lines[0]), out = register_line(v.lines[1]);
+    EXPECT_EQ(in.inward, "12345678901234.5678");
+    EXPECT_EQ(in.balance, "12345678901234.5678");
+    EXPECT_EQ(out.issue, ".0001");
+    EXPECT_EQ(out.balance, "12345678901234.5677");
+    EXPECT_EQ(v.inward_total, "12345678901234.5678");
+    EXPECT_EQ(v.issue_total, ".0001");
+    EXPECT_EQ(v.closing_balance, "12345678901234.5677");
 }

@@ -101,19 +101,19 @@ TEST_F(StockRegisterScreens, FabricScreenOpensWithItsItemListAndNoGrid)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Stock Register");
     EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(s->Label1->text(), "Stock Register");
-    EXPECT_EQ(s->Label2->text(), "PRODUCT");
-    EXPECT_EQ(combo_entries(s->Combo1), (QStringList{"< All Items > ", "Cotton Twill", "Denim 12oz"}));
-    EXPECT_EQ(s->Combo1->currentText(), "< All Items > ");
-    EXPECT_TRUE(s->Combo1->isEditable());
-    EXPECT_EQ(s->Command1->text(), "&Show");
-    EXPECT_EQ(s->Command3->text(), "E&xit");
+    EXPECT_EQ(s->title_label->text(), "Stock Register");
+    EXPECT_EQ(s->item_caption->text(), "PRODUCT");
+    EXPECT_EQ(combo_entries(s->item_list), (QStringList{"< All Items > ", "Cotton Twill", "Denim 12oz"}));
+    EXPECT_EQ(s->item_list->currentText(), "< All Items > ");
+    EXPECT_TRUE(s->item_list->isEditable());
+    EXPECT_EQ(s->show_button->text(), "&Show");
+    EXPECT_EQ(s->exit_button->text(), "E&xit");
     EXPECT_FALSE(s->chg_frame->isVisible());
     EXPECT_EQ(s->tdate1->text(), "01/04/2017");
     EXPECT_EQ(s->tdate2->text(), today_text());
     EXPECT_FALSE(s->tdate1->isVisible());
     EXPECT_FALSE(s->tdate2->isVisible());
-    EXPECT_FALSE(s->Date1->isVisible());
+    EXPECT_FALSE(s->period_caption->isVisible());
     EXPECT_EQ(s->findChild<QPushButton*>("Command4"), nullptr) << "the fabric register offers no print";
     EXPECT_EQ(s->findChild<QPushButton*>("Command5"), nullptr);
 }
@@ -122,8 +122,8 @@ TEST_F(StockRegisterScreens, FabricShowListsTheRegisterWithJobCardsAndTotals)
 {
     auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Cotton Twill");
-    click(s->Command1);
+    choose(s->item_list, "Cotton Twill");
+    click(s->show_button);
 
     Grid* g = s->g;
     EXPECT_TRUE(s->chg_frame->isVisible());
@@ -150,24 +150,24 @@ TEST_F(StockRegisterScreens, TypedNameInOtherCaseShowsThatItemAndNothingOfTheLas
 {
     auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Cotton Twill");
-    click(s->Command1);
+    choose(s->item_list, "Cotton Twill");
+    click(s->show_button);
     ASSERT_EQ(s->g->rowCount(), 5);
 
-    type_into(s->Combo1, "  DENIM 12OZ ");
-    click(s->Command1);
+    type_into(s->item_list, "  DENIM 12OZ ");
+    click(s->show_button);
     Grid* g = s->g;
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(grid_row(g, 1, 0, 9),
               (QStringList{"01/04/2017", "2", "MAIN STORE", "7.0000", "", "", "7.0000", "", "JC3", "bin 1"}));
     EXPECT_EQ(grid_row(g, 2, 0, 9), (QStringList{"", "", "", "7.0000", ".0000", ".0000", "7.0000", "", "", ""}));
     EXPECT_EQ(first_text("SELECT DISTINCT item FROM stock_register"), "  DENIM 12OZ ");
-    EXPECT_EQ(combo_entries(s->Combo1), (QStringList{"< All Items > ", "Denim 12oz"}))
+    EXPECT_EQ(combo_entries(s->item_list), (QStringList{"< All Items > ", "Denim 12oz"}))
         << "the list holds the items beginning with what is typed; a typed name is not added to it";
 
     // "< All Items > " lists no movement: the captions and the totals row.
-    choose(s->Combo1, "< All Items > ");
-    click(s->Command1);
+    choose(s->item_list, "< All Items > ");
+    click(s->show_button);
     ASSERT_EQ(g->rowCount(), 2);
     EXPECT_EQ(grid_row(g, 1, 0, 9), (QStringList{"", "", "", ".0000", ".0000", ".0000", ".0000", "", "", ""}));
 }
@@ -206,20 +206,20 @@ TEST_F(StockRegisterScreens, TheItemListHoldsTheFirstItemsThenThoseBeginningWith
         run_menu(c.menu);
         auto* s = dynamic_cast<StockRegisterScreen*>(find_screen(c.screen));
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(combo_entries(s->Combo1), QStringList{"< All Items > "} + c.first);
-        EXPECT_EQ(s->Combo1->currentText(), "< All Items > ");
-        type_into(s->Combo1, c.typed);
-        EXPECT_EQ(combo_entries(s->Combo1), QStringList{"< All Items > "} + c.matches);
-        EXPECT_EQ(s->Combo1->currentText(), c.typed) << "the text typed stays as typed";
+        EXPECT_EQ(combo_entries(s->item_list), QStringList{"< All Items > "} + c.first);
+        EXPECT_EQ(s->item_list->currentText(), "< All Items > ");
+        type_into(s->item_list, c.typed);
+        EXPECT_EQ(combo_entries(s->item_list), QStringList{"< All Items > "} + c.matches);
+        EXPECT_EQ(s->item_list->currentText(), c.typed) << "the text typed stays as typed";
         close_all_screens();
     }
 
     // A fabric past the first twenty, found by typing, shows its register.
     auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
     ASSERT_NE(s, nullptr);
-    type_into(s->Combo1, "Poplin 2");
-    choose(s->Combo1, "Poplin 24");
-    click(s->Command1);
+    type_into(s->item_list, "Poplin 2");
+    choose(s->item_list, "Poplin 24");
+    click(s->show_button);
     ASSERT_EQ(s->g->rowCount(), 3);
     EXPECT_EQ(grid_row(s->g, 1, 0, 9),
               (QStringList{"02/04/2017", "3", "MAIN STORE", "30.0000", "", "", "30.0000", "", "JC4", "rack 9"}));
@@ -229,8 +229,8 @@ TEST_F(StockRegisterScreens, EnterAndDoubleClickOnTheGridChangeNothingAndExitClo
 {
     auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Cotton Twill");
-    click(s->Command1);
+    choose(s->item_list, "Cotton Twill");
+    click(s->show_button);
     s->g->select_row(2);
     press_key(s->g, Qt::Key_Return);
     emit s->g->double_clicked_row(2);
@@ -238,7 +238,7 @@ TEST_F(StockRegisterScreens, EnterAndDoubleClickOnTheGridChangeNothingAndExitClo
     EXPECT_EQ(s->g->text(2, 2), "RK MILLS");
     EXPECT_EQ(count_rows("stock_register"), 3);
 
-    click(s->Command3);
+    click(s->exit_button);
     QApplication::processEvents();
     EXPECT_EQ(find_screen("stock_register_fabric"), nullptr);
 }
@@ -248,16 +248,16 @@ TEST_F(StockRegisterScreens, TrimsScreenListsTrimsAndOffersPrintAll)
     auto* s = open_register<stock_register_trim>("mnustcoktrims", "stock_register_trim");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Stock Register Trims");
-    EXPECT_EQ(s->Label2->text(), "Accesories and Trim List");
-    EXPECT_EQ(combo_entries(s->Combo1), (QStringList{"< All Items > ", "Button 4 Hole", "Zip 7in"}));
-    EXPECT_EQ(s->Command4->text(), "&Print All");
-    EXPECT_TRUE(s->Command4->isVisible());
-    EXPECT_EQ(s->Command5->text(), "&Print");
-    EXPECT_FALSE(s->Command5->isVisible()) << "Print sits in the hidden register frame";
+    EXPECT_EQ(s->item_caption->text(), "Accesories and Trim List");
+    EXPECT_EQ(combo_entries(s->item_list), (QStringList{"< All Items > ", "Button 4 Hole", "Zip 7in"}));
+    EXPECT_EQ(s->print_all_button->text(), "&Print All");
+    EXPECT_TRUE(s->print_all_button->isVisible());
+    EXPECT_EQ(s->print_button->text(), "&Print");
+    EXPECT_FALSE(s->print_button->isVisible()) << "Print sits in the hidden register frame";
 
-    choose(s->Combo1, "Button 4 Hole");
-    click(s->Command1);
-    EXPECT_TRUE(s->Command5->isVisible());
+    choose(s->item_list, "Button 4 Hole");
+    click(s->show_button);
+    EXPECT_TRUE(s->print_button->isVisible());
     Grid* g = s->g;
     ASSERT_EQ(g->rowCount(), 5);
     EXPECT_EQ(grid_row(g, 0, 0, 13), (QStringList{"Date", "Sno", "Particular", "Opening", "Inward", "Issue",
@@ -274,8 +274,8 @@ TEST_F(StockRegisterScreens, PrintAllBlanksTheGridAndPrintsTheRegisterUnderThePe
 {
     auto* s = open_register<stock_register_trim>("mnustcoktrims", "stock_register_trim");
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Button 4 Hole");
-    click(s->Command4);
+    choose(s->item_list, "Button 4 Hole");
+    click(s->print_all_button);
 
     Grid* g = s->g;
     EXPECT_TRUE(s->chg_frame->isVisible());
@@ -302,7 +302,7 @@ TEST_F(StockRegisterScreens, PrintAllBlanksTheGridAndPrintsTheRegisterUnderThePe
     ASSERT_GT(total, issue);
     EXPECT_EQ(lines.mid(total, 5), (QStringList{"Total", "500", "250", "600", "150"}));
 
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(g->text(1, 2), "OPENING BALANCE") << "a following Show fills the grid again";
 }
 
@@ -310,10 +310,10 @@ TEST_F(StockRegisterScreens, PrintPrintsTheLastShownRegisterWhateverIsChosenNow)
 {
     auto* s = open_register<stock_register_trim>("mnustcoktrims", "stock_register_trim");
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Zip 7in");
-    click(s->Command1);
-    choose(s->Combo1, "Button 4 Hole");
-    click(s->Command5);
+    choose(s->item_list, "Zip 7in");
+    click(s->show_button);
+    choose(s->item_list, "Button 4 Hole");
+    click(s->print_button);
 
     const QString text = printed();
     EXPECT_TRUE(text.contains("Item: Zip 7in")) << text.toStdString();
@@ -349,8 +349,8 @@ TEST_F(StockRegisterScreens, FourDecimalMovementsAddUpInEveryColumn)
 
     auto* r = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
     ASSERT_NE(r, nullptr);
-    choose(r->Combo1, "Voile");
-    click(r->Command1);
+    choose(r->item_list, "Voile");
+    click(r->show_button);
     Grid* g = r->g;
     ASSERT_EQ(g->rowCount(), 1 + 4 + 1);
     EXPECT_EQ(grid_row(g, 1, 3, 6), (QStringList{"10.0005", "", "", "10.0005"}));
@@ -374,8 +374,8 @@ TEST_F(StockRegisterScreens, FourDecimalMovementsAddUpInEveryColumn)
     run_menu("mnustockSumm");
     auto* s = screen_as<Store_summary>("Store_summary");
     ASSERT_NE(s, nullptr);
-    choose(s->Combo1, "Voile");
-    click(s->Command1);
+    choose(s->item_list, "Voile");
+    click(s->show_button);
     const int op = 7, pur = 8, issue = 9, bal = 15;
     ASSERT_EQ(s->g->text(1, 3), " Voile");
     EXPECT_EQ(s->g->text(1, op), "10.0005");

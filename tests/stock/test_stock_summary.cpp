@@ -34,9 +34,8 @@ QStringList summary_rows(const Rows& rows)
 {
     QStringList out;
     for (const Row& r : rows)
-        out << QStringList{r.text("name"), r.text("hname"), plain_number_text(r.number("open")),
-                           plain_number_text(r.number("pur")), plain_number_text(r.number("job_out")),
-                           plain_number_text(r.number("balance"))}
+        out << QStringList{r.text("name"), r.text("hname"), r.decimal("open").text(), r.decimal("pur").text(),
+                           r.decimal("job_out").text(), r.decimal("balance").text()}
                    .join('|');
     return out;
 }
@@ -109,7 +108,7 @@ TEST_F(StockSummary, SumsEveryFabricOverEverySpellingOfItsName)
     EXPECT_EQ(rows[0].text("code"), "Cotton Twill");
     EXPECT_EQ(rows[0].text("description"), "Cotton Twill");
     for (const char* unfed : {"dept_in", "dept_out", "job_in"})
-        EXPECT_EQ(rows[0].number(unfed), 0) << unfed;
+        EXPECT_EQ(rows[0].text(unfed), "0") << unfed;
 }
 
 TEST_F(StockSummary, ScreenOpensWithItemAndCategoryListsAndNoGrid)
@@ -117,11 +116,11 @@ TEST_F(StockSummary, ScreenOpensWithItemAndCategoryListsAndNoGrid)
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Stock Summary Finished Goods");
-    EXPECT_EQ(s->Label1->text(), "Stock Summary");
-    EXPECT_EQ(combo_entries(s->Combo1), (QStringList{"< All Items > ", "Cotton Twill", "Denim 12oz", "Khadi",
+    EXPECT_EQ(s->title_label->text(), "Stock Summary");
+    EXPECT_EQ(combo_entries(s->item_list), (QStringList{"< All Items > ", "Cotton Twill", "Denim 12oz", "Khadi",
                                                      "Lycra", "Poplin", "Poplin", "Voile"}));
     EXPECT_EQ(combo_entries(s->cmb_categ), (QStringList{"< All Category> ", "Cotton", "Denim", "Synthetic"}));
-    EXPECT_EQ(s->Combo1->currentIndex(), 0);
+    EXPECT_EQ(s->item_list->currentIndex(), 0);
     EXPECT_EQ(s->cmb_categ->currentIndex(), 0);
     EXPECT_EQ(s->gdate2->text(), today_text());
     EXPECT_TRUE(is_valid_date(s->gdate1->text()));
@@ -132,8 +131,8 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
 {
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    focus_on(s->Combo1);
-    click(s->Command1);
+    focus_on(s->item_list);
+    click(s->show_button);
 
     Grid* g = s->g;
     EXPECT_TRUE(s->chg_frame->isVisible());
@@ -170,7 +169,7 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
     EXPECT_EQ(count_rows("store_regi"), 0);
     EXPECT_EQ(count_rows("acc_chk1"), 0);
 
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(g->rowCount(), 8) << "a second Show gives the same grid";
     EXPECT_EQ(listed(7).last(), "237.5000");
 }
@@ -183,7 +182,7 @@ TEST_F(StockSummary, TotalsEachUnitOnItsOwn)
             "WHEN 'Denim 12oz' THEN 'KG' ELSE '' END");
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    click(s->Command1);
+    click(s->show_button);
 
     Grid* g = s->g;
     ASSERT_EQ(g->rowCount(), 1 + 6 + 3);
@@ -199,7 +198,7 @@ TEST_F(StockSummary, TotalsEachUnitOnItsOwn)
 
     // One unit alone keeps its single totals row.
     choose(s->cmb_categ, "Denim");
-    click(s->Command1);
+    click(s->show_button);
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(totals(2), (QStringList{"", "30.0000", ".0000", "45.0000", "-15.0000"}));
 }
@@ -210,28 +209,28 @@ TEST_F(StockSummary, ItemAndCategoryNarrowTheList)
     ASSERT_NE(s, nullptr);
     Grid* g = s->g;
 
-    choose(s->Combo1, "Poplin");
-    click(s->Command1);
+    choose(s->item_list, "Poplin");
+    click(s->show_button);
     ASSERT_EQ(g->rowCount(), 4) << "both fabrics named Poplin";
     EXPECT_EQ(g->text(2, 1), "Poplin");
     EXPECT_EQ(g->text(3, 8), "160.0000");
 
-    choose(s->Combo1, "< All Items > ");
+    choose(s->item_list, "< All Items > ");
     choose(s->cmb_categ, "Denim");
-    click(s->Command1);
+    click(s->show_button);
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(g->text(1, 1), "Denim 12oz");
     EXPECT_EQ(g->text(2, 15), "-15.0000");
 
-    choose(s->Combo1, "Cotton Twill");
-    click(s->Command1);
+    choose(s->item_list, "Cotton Twill");
+    click(s->show_button);
     ASSERT_EQ(g->rowCount(), 2) << "an item outside the chosen group: the totals row alone";
     for (int q : {7, 8, 9, 10, 11, 15})
         EXPECT_EQ(g->text(1, q), ".0000") << "column " << q;
 
     choose(s->cmb_categ, "< All Category> ");
-    choose(s->Combo1, "Voile");
-    click(s->Command1);
+    choose(s->item_list, "Voile");
+    click(s->show_button);
     EXPECT_EQ(g->rowCount(), 2) << "a fabric without movement is not listed";
 }
 
@@ -269,8 +268,8 @@ TEST_F(StockSummary, AsOnDatesBoundOpeningMovementsAndBalance)
     for (const Case& c : cases) {
         retype(s->gdate1, c.from);
         retype(s->gdate2, c.to);
-        choose(s->Combo1, "Cotton Twill");
-        click(s->Command1);
+        choose(s->item_list, "Cotton Twill");
+        click(s->show_button);
         ASSERT_EQ(g->rowCount(), 3) << c.from << " - " << c.to;
         EXPECT_EQ(figures(1), c.cotton_twill) << c.from << " - " << c.to;
         QStringList totals;
@@ -282,14 +281,14 @@ TEST_F(StockSummary, AsOnDatesBoundOpeningMovementsAndBalance)
     // Before the opening stock was entered nothing is in store.
     retype(s->gdate1, "01/01/2017");
     retype(s->gdate2, "31/03/2017");
-    choose(s->Combo1, "< All Items > ");
-    click(s->Command1);
+    choose(s->item_list, "< All Items > ");
+    click(s->show_button);
     EXPECT_EQ(g->rowCount(), 2) << "the totals row alone";
 
     // The whole range of every list: the same figures as with no bound.
     retype(s->gdate1, "01/04/2017");
     retype(s->gdate2, "31/03/2018");
-    click(s->Command1);
+    click(s->show_button);
     EXPECT_EQ(figures(1), (QStringList{"Cotton Twill", "100.0000", "97.5000", "112.0000", "85.5000"}));
     EXPECT_EQ(summary_rows(stock_summary()).first(), "Cotton Twill|Cotton|100|97.5|112|85.5");
 }
@@ -317,7 +316,7 @@ TEST_F(StockSummary, AsOnDateThatIsNoDateIsRefusedNamingTheBox)
         retype(s->gdate1, c.from);
         retype(s->gdate2, c.to);
         dialogs.expect_message("Date not valid", c.message);
-        click(s->Command1);
+        click(s->show_button);
         dialogs.verify();
         EXPECT_FALSE(s->chg_frame->isVisible()) << c.from << " - " << c.to;
         ASSERT_NE(s->focusWidget(), nullptr);
@@ -333,7 +332,7 @@ TEST_F(StockSummary, TwoWorkstationsShowAtOnce)
         QSqlDatabase other = open_workstation("summary_other");
         const QSqlDatabase own = g_connection;
         g_connection = other;
-        db_insert("INSERT INTO " + table_name("grey_open_det") + " (tran_no, item, qty) VALUES (1, 'Voile', 4)");
+        db_insert("INSERT INTO grey_open_det (tran_no, item, qty) VALUES (1, 'Voile', 4)");
         theirs = summary_rows(stock_summary());
         g_connection = own;
         other.close();
@@ -354,7 +353,7 @@ TEST_F(StockSummary, ExportToExcelWritesTheGrid)
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
     choose(s->cmb_categ, "Synthetic");
-    click(s->Command1);
+    click(s->show_button);
     auto* excel = s->findChild<QPushButton*>("cmd_excel");
     ASSERT_NE(excel, nullptr);
     EXPECT_EQ(excel->text(), "Export to Excel");
