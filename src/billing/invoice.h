@@ -73,8 +73,6 @@ public:
     // The import and print buttons by their former member names, for the
     // tests of the packing and order screens that press them; to go once
     // those name import_button and print_button.
-    QPushButton*& Command3 = import_button;
-    QPushButton*& Command4 = print_button;
 
     // Whether the last header save stored the header.
     bool header_saved = false;

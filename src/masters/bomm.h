@@ -62,7 +62,6 @@ public:
     ItemCombo* cmb_style;
     QPushButton* show_button;
     // The Show button under its former member name, for callers not yet renamed.
-    QPushButton*& Command4 = show_button;
 
     // Fabric lines (cmb_grey, qty1, frate, famt, g1, gunit), then trim lines
     // (cmb_acc, qty2, trate, tamt, g2, tunit).

@@ -31,7 +31,6 @@ public:
     QPushButton* exit_button;
     Grid* g;
     // The Save button under its former member name, for callers not yet renamed.
-    QPushButton*& Command3 = save_button;
 
 protected:
     // open_caption: Save's caption on opening; add_caption: its caption when

@@ -122,7 +122,7 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
     cyear = make_text_box("cyear", 4);
     for (QWidget* w : std::initializer_list<QWidget*>{cmb_buyer, cmb_order, cmb_job, cmb_status, cmb_month, cyear})
         declare_filter(w);  // what the dashboard shows
-    Command1 = make_button("Command1", "&View");
+    view_button = make_button("Command1", "&View");
     g = named(new Grid, "g");
     export_button = make_button("Command4", "&Export ");
     exit_button = make_button("Command2", "E&xit");
@@ -138,7 +138,7 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
         filters->addWidget(make_label("Label" + QString::number(k + 1), band[k].first), 0, k);
         filters->addWidget(band[k].second, 1, k);
     }
-    filters->addWidget(Command1, 1, band.size());
+    filters->addWidget(view_button, 1, band.size());
     filters->setColumnStretch(band.size() + 1, 1);
     main->addLayout(filters);
     main->addWidget(g, 1);
@@ -152,7 +152,7 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
         if (!returning_to_buyer_)
             fill_job_cards();
     });
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { fill_dashboard(); }));
+    connect(view_button, &QPushButton::clicked, this, guarded([this] { fill_dashboard(); }));
     connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(g, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {

@@ -33,7 +33,7 @@ public:
     ItemCombo* cmb_status;   // "Pending", "Completed", "All"
     ItemCombo* cmb_month;    // "<-Any->", then January .. December
     QLineEdit* cyear;
-    QPushButton* Command1;  // "&View"
+    QPushButton* view_button;  // "&View"
     Grid* g;
     QPushButton* export_button;
     QPushButton* exit_button;

@@ -41,7 +41,7 @@ tna_view::tna_view() : Screen("tna_view")
     size_combo_by_length(cmb_days, 4);
     declare_filter(cmb_buyer);  // what the monitor shows
     declare_filter(cmb_days);
-    Command1 = make_button("Command1", "&View");
+    view_button = make_button("Command1", "&View");
     export_button = make_button("Command4", "&Export ");
     exit_button = make_button("Command2", "E&xit");
     g = named(new Grid, "g");
@@ -53,7 +53,7 @@ tna_view::tna_view() : Screen("tna_view")
     band->addWidget(cmb_buyer, 1, 0);
     band->addWidget(days_label, 0, 1);
     band->addWidget(cmb_days, 1, 1);
-    band->addWidget(Command1, 1, 2);
+    band->addWidget(view_button, 1, 2);
     band->addWidget(export_button, 1, 3);
     band->addWidget(exit_button, 1, 4);
     band->setColumnStretch(5, 1);
@@ -63,7 +63,7 @@ tna_view::tna_view() : Screen("tna_view")
     g->set_captions(QStringList(EMPTY_COLUMNS, QString()));
     g->set_data_rows(GRID_ROWS - 1);
 
-    connect(Command1, &QPushButton::clicked, this, guarded([this] { view(); }));
+    connect(view_button, &QPushButton::clicked, this, guarded([this] { view(); }));
     connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }

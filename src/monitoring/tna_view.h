@@ -27,7 +27,7 @@ public:
     ItemCombo* cmb_buyer;
     QLabel* days_label;
     ItemCombo* cmb_days;
-    QPushButton* Command1;  // "&View"
+    QPushButton* view_button;  // "&View"
     Grid* g;
     QPushButton* export_button;
     QPushButton* exit_button;

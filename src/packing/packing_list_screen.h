@@ -86,15 +86,6 @@ public:
     QPushButton* print_button;  // the first print button
     QPushButton* exit_button;
 
-    // The old names of these members, still used by the tests of the billing
-    // and order screens that pack a list; they go when those tests use the
-    // names above.
-    ItemCombo*& Combo1 = bill_to_list;
-    QPushButton*& Command1 = save_button;
-    QPushButton*& Command2 = exit_button;
-    QPushButton*& Command4 = print_button;
-    QPushButton*& Command6 = show_button;
-
 protected:
     // `missing_parties` is the message (text, title) shown when the chosen
     // job card has no despatch parties.

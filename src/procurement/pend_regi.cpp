@@ -115,7 +115,7 @@ pend_regi::pend_regi() : Screen("pend_regi")
 {
     setWindowTitle("Pending Reports");
 
-    Label1 = make_title_band("Label1", {});
+    title_label = make_title_band("Label1", {});
     txt_master = named(new QLineEdit, "txt_master");
     txt_detail = named(new QLineEdit, "txt_detail");
     txt_master->hide();
@@ -138,7 +138,7 @@ pend_regi::pend_regi() : Screen("pend_regi")
         declare_filter(w);  // what the report shows
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(Label1);
+    main->addWidget(title_label);
     auto* choice = new QGridLayout;
     int col = 0;
     for (auto [label, box] : std::initializer_list<std::pair<QLabel*, QWidget*>>{

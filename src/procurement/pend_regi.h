@@ -12,7 +12,7 @@ class QPushButton;
 
 // "Pending Reports": what was ordered against what came in, for one kind of
 // order (fabric, accessories, printing or dyeing). The opener hands over the
-// title (Label1), the order tables (txt_master, txt_detail) and the receipt
+// title (title_label), the order tables (txt_master, txt_detail) and the receipt
 // tables (g_pending_rec_master, g_pending_rec_detail); the screen takes all
 // four when an opener shows it and keeps to them, refusing any table that is
 // not the matching member of the order and receipt family.
@@ -29,7 +29,7 @@ public:
 
     void activate() override;
 
-    QLabel* Label1;  // the title
+    QLabel* title_label;  // the title
     QLineEdit* txt_master;
     QLineEdit* txt_detail;
 

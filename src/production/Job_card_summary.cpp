@@ -120,11 +120,11 @@ Job_card_summary::Job_card_summary() : Screen("Job_card_summary")
     cmb_Style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_Style");
     size_combo_by_length(cmb_Style, 20);
     declare_filter(cmb_Style);  // the job card to show
-    Command3 = make_button("Command3", "&Show");
+    show_button = make_button("Command3", "&Show");
     auto* top = new QHBoxLayout;
     top->addWidget(job_card_label);
     top->addWidget(cmb_Style);
-    top->addWidget(Command3);
+    top->addWidget(show_button);
     top->addStretch(1);
 
     lissue = make_label("lissue", "Job Card Summary");
@@ -148,7 +148,7 @@ Job_card_summary::Job_card_summary() : Screen("Job_card_summary")
 
     // What the grid shows belongs to the last Show: choosing another job card hides it.
     on_focus_in(cmb_Style, [this] { g->hide(); });
-    connect(Command3, &QPushButton::clicked, this, guarded([this] { show_summary(); }));
+    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_summary(); }));
     connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }

@@ -26,7 +26,7 @@ public:
 
     QLabel* job_card_label;
     ItemCombo* cmb_Style;   // job card: picked or typed
-    QPushButton* Command3;  // Show
+    QPushButton* show_button;  // Show
     QLabel* lissue;         // title band
     Grid* g;
     QPushButton* export_button;

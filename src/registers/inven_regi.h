@@ -41,10 +41,6 @@ public:
     QLineEdit* txt_master;
     QLineEdit* txt_detail;
 
-    // The old name of title_label, still read by the order dashboard's test;
-    // it goes when that test reads title_label.
-    QLabel*& Label1 = title_label;
-
     // The "&Show" button: lists the documents of the two tables as chosen.
     void show_register();
 

@@ -102,14 +102,14 @@ struct RepeatOrder : BillingTest {
         QApplication::setActiveWindow(p);
         focus_on(p->tdate);
         choose(p->cmb_job, "JC1");
-        focus_on(p->Combo1);
-        choose(p->Combo1, "ZEN RETAIL ( North DC ) ");
+        focus_on(p->bill_to_list);
+        choose(p->bill_to_list, "ZEN RETAIL ( North DC ) ");
         choose(p->shp_cmb, "ZEN RETAIL ( North DC ) ");
         focus_on(p->cmb_border);
         choose(p->cmb_border, po);
         focus_on(p->inv_no);
         retype(p->inv_no, "7");
-        click(p->Command6);
+        click(p->show_button);
         return p;
     }
 
@@ -166,7 +166,7 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY", "RED"}));
     choose(p->cmb_color, "NAVY");
     pack_carton(p, "1");
-    click(p->Command1);
+    click(p->save_button);
 
     // List 2: a RED range chosen under PO-9002A is refused once the PO is
     // PO-9002B, which orders no RED; PO-9002B offers NAVY alone.
@@ -180,10 +180,10 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     pack_carton(p, "1");
     dialogs.verify();
     EXPECT_EQ(count_rows("pack_det", "color = 'RED'"), 0);
-    click(p->Command6);
+    click(p->show_button);
     EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY"}));
     pack_carton(p, "1");
-    click(p->Command2);
+    click(p->exit_button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(h.party_no, ' ', d.color, ' ', d.tot_pc) ORDER BY d.id) "
                          "FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no"),
@@ -254,7 +254,7 @@ TEST_F(RepeatOrder, EachOrderIsTrackedAndShownOnItsOwn)
     ASSERT_NE(t, nullptr);
     choose(t->cmb_buyer, "ZEN RETAIL");
     t->cmb_days->setEditText("4");
-    click(t->Command1);
+    click(t->view_button);
     QStringList due;
     for (int r = 2; r < t->g->rowCount(); ++r)
         for (int c = 3; c < t->g->columnCount(); c += 3)
@@ -268,7 +268,7 @@ TEST_F(RepeatOrder, EachOrderIsTrackedAndShownOnItsOwn)
     ASSERT_NE(summary, nullptr);
     ASSERT_TRUE(summary->cmb_Style->select_text("JC1"));
     dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
-    click(summary->Command3);
+    click(summary->show_button);
     dialogs.verify();
     QStringList rows;
     for (int r = 1; r <= 3; ++r)
@@ -311,7 +311,7 @@ TEST_F(RepeatOrder, PackingListPrintShowsTheOrdersDateAndWholeQuantity)
     focus_on(p->tno);
     retype(p->tno, "4");
     focus_on(p->inv_Date);
-    click(p->Command4);
+    click(p->print_button);
     const QString text = pdf_text(output("pack2.pdf"));
     EXPECT_TRUE(text.contains("Buyer PO No: PO-9002A PO Date: " + date_a)) << text.toStdString();
     EXPECT_TRUE(text.simplified().contains(

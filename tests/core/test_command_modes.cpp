@@ -100,7 +100,7 @@ TEST_F(CommandModes, ANameSavedGoesToTheTableOfTheLastCommand)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->label_caption->text(), "Fabric Group Module");
     retype(s->my_name, "KNITTED");
-    click(s->Command3);
+    click(s->save_button);
     EXPECT_EQ(count_rows("fabric_group", "name = 'KNITTED'"), 1);
     EXPECT_EQ(count_rows("unit"), units);
 }

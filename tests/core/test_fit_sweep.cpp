@@ -484,7 +484,7 @@ Screen* drill_down(int column)
         ADD_FAILURE() << "No order dashboard";
         return nullptr;
     }
-    click(dashboard->Command1);
+    click(dashboard->view_button);
     const int row = int(listed(dashboard->g, JOB_NO_COLUMN).indexOf(JOB)) + 1;
     if (row < 1) {
         ADD_FAILURE() << "The dashboard lists " << listed(dashboard->g, JOB_NO_COLUMN).join(", ").toStdString();
@@ -525,7 +525,7 @@ std::vector<Opening> code_openings()
              mainframe::instance()->menu_action("mnuordermon")->trigger();
              auto* dashboard = screen_as<order_dashboard>("order_dashboard");
              if (dashboard)
-                 click(dashboard->Command1);
+                 click(dashboard->view_button);
              return static_cast<Screen*>(dashboard);
          }},
         // A bill of material whose trim quantities total 11.09.

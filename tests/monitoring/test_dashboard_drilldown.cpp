@@ -78,7 +78,7 @@ struct DrilldownTest : ErpTest {
         run_menu("mnuordermon");
         order_dashboard* s = screen_as<order_dashboard>("order_dashboard");
         if (s)
-            click(s->Command1);
+            click(s->view_button);
         return s;
     }
 
@@ -261,7 +261,7 @@ TEST_F(DrilldownTest, RowsWithoutAJobCardOpenNothing)
     EXPECT_EQ(g_track_code, "");
     EXPECT_EQ(open_targets(), QStringList());
 
-    click(s->Command1);
+    click(s->view_button);
     ASSERT_EQ(s->g->rowCount(), 3 + 3);
     for (int row : {4, 5}) {  // the empty row and the totals row
         for (int column : {15, 16, 30, 34}) {

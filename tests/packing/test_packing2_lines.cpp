@@ -401,7 +401,7 @@ TEST_F(PackingLines, AListLeftAfterAddWithoutSaveCarriesItsCartonsIntoTheInvoice
     ASSERT_NE(inv, nullptr);
     dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "41");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
-    click(inv->Command3);
+    click(inv->import_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT no_cartons FROM inv_master WHERE tran_no = 41"), "4");
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(size, ' ', CAST(tot_pc AS SIGNED))) FROM inv_det"), "M 24");
@@ -413,7 +413,7 @@ TEST_F(PackingLines, AListLeftAfterAddWithoutSaveCarriesItsCartonsIntoTheInvoice
     focus_on(inv->tno);
     retype(inv->tno, "41");
     press_key(inv->tno, Qt::Key_Return);
-    click(inv->Command4);
+    click(inv->print_button);
     set_report_output_folder({});
     EXPECT_EQ(first_text("SELECT DISTINCT no_cartons FROM " + ensure_private_staging("bill")), "4")
         << "the invoice prints the cartons the list holds";

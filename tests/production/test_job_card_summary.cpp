@@ -147,7 +147,7 @@ TEST_F(SummaryTest, EverySectionInItsRowsWithEverySpellingOfTheJobCard)
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->cmb_Style->select_text("JC1"));
-    click(s->Command3);
+    click(s->show_button);
     ASSERT_TRUE(s->g->isVisible());
 
     const std::vector<QStringList> expected = {
@@ -216,7 +216,7 @@ TEST_F(SummaryTest, TheInvoiceTotalsAreEveryDigitOfTheirSizes)
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->cmb_Style->select_text("JC1"));
-    click(s->Command3);
+    click(s->show_button);
     const std::vector<QStringList> shown = grid_rows(s->g);
     ASSERT_GE(shown.size(), 2u);
     const int billing = int(shown.size()) - 3;  // then a blank row, the heading and the GRN row
@@ -239,7 +239,7 @@ TEST_F(SummaryTest, ALongBuyerPoNumberShowsWhole)
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->cmb_Style->select_text("JC1"));
     dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
-    click(s->Command3);
+    click(s->show_button);
     const QString shown = "Buyer Po " + po + " NAVY BLUE MELANGE";
     ASSERT_EQ(s->g->text(1, 4), shown);
     const int margin = s->g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s->g) + 1;
@@ -254,7 +254,7 @@ TEST_F(SummaryTest, AJobCardWithNothingButItsStyleGivesBothNoticesAndEveryHeadin
     ASSERT_TRUE(s->cmb_Style->select_text("JC2"));
     dialogs.expect_message("Process Information", "No Order found", Icon::Information);
     dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
-    click(s->Command3);
+    click(s->show_button);
     dialogs.verify();
     const std::vector<QStringList> expected = {
         heading("Purchase Order"), heading("Cutting"),  blank(), heading("Stitching"), blank(),
@@ -278,7 +278,7 @@ TEST_F(SummaryTest, OnlyRejectedCuttingFollowsTheCuttingNotice)
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->cmb_Style->select_text("JC2"));
     dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
-    click(s->Command3);
+    click(s->show_button);
     dialogs.verify();
     EXPECT_EQ(grid_row(s->g, 3, 0, 13), heading("Cutting"));
     EXPECT_EQ(grid_row(s->g, 4, 0, 13), summary_row(4, "", "Rejected", {"0", "1", "0", "0", "0", "0", "0", "0", "1"}));
@@ -303,13 +303,13 @@ TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
     focus_on(s->cmb_Style);  // the user is at the screen
 
     retype(s->cmb_Style, " jc1 ");
-    click(s->Command3);
+    click(s->show_button);
     ASSERT_TRUE(s->g->isVisible());
     EXPECT_EQ(s->g->text(1, 7), "3");
 
     dialogs.expect_message("Job Work Code Not found", "No Job Work code Found", Icon::Information);
     retype(s->cmb_Style, "JC9");
-    click(s->Command3);
+    click(s->show_button);
     dialogs.verify();
     EXPECT_FALSE(s->g->isVisible());
     EXPECT_EQ(s->focusWidget(), s->cmb_Style);
@@ -317,17 +317,17 @@ TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
 
     dialogs.expect_message("Job Work Code Not found", "No Job Work code Found", Icon::Information);
     retype(s->cmb_Style, "");
-    click(s->Command3);
+    click(s->show_button);
     dialogs.verify();
 
     retype(s->cmb_Style, "JC1");
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_TRUE(s->g->isVisible());
     focus_on(s->export_button);
     EXPECT_TRUE(s->g->isVisible());
     focus_on(s->cmb_Style);
     EXPECT_FALSE(s->g->isVisible()) << "a click into the job card box hides the summary";
-    click(s->Command3);
+    click(s->show_button);
     EXPECT_TRUE(s->g->isVisible());
 
     // Coming back to the screen from another window hides the summary until
@@ -376,7 +376,7 @@ TEST_F(SummaryTest, ExportWritesTheGridCellByCell)
     received("cutting", "JC1", {0, 10, 20});
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    click(s->Command3);
+    click(s->show_button);
     click(s->export_button);
     ASSERT_EQ(workbooks.size(), 1u);
     const QJsonObject cells = read_workbook(workbooks[0]);

@@ -690,7 +690,7 @@ struct DemoBillsOfMaterial : ErpTest {
         ASSERT_NE(s, nullptr);
         screen_test::choose(s->cmb_job, job_card);
         ASSERT_EQ(s->cmb_job->currentText(), job_card);
-        click(s->Command4);
+        click(s->show_button);
         ASSERT_FALSE(s->prod_cost->text().isEmpty());
     }
 };
@@ -729,7 +729,7 @@ TEST_F(DemoLookAhead, ListsTheLatestJobCardsFromToday)
     ASSERT_NE(s, nullptr);
     screen_test::choose(s->cmb_buyer, "Crescent Retail LLP");
     EXPECT_EQ(s->cmb_days->currentText(), "4");  // as it opens
-    click(s->Command1);
+    click(s->view_button);
     QStringList job_cards;
     for (int r = 2; r < s->g->rowCount(); ++r)
         for (int c = 3; c < s->g->columnCount(); c += 3)
