@@ -74,7 +74,7 @@ struct DashboardTest : ErpTest {
         focus_on(s->cmb_job);
     }
 
-    void view(order_dashboard* s) { click(s->Command1); }
+    void view(order_dashboard* s) { click(s->view_button); }
 
     int alpha = 0, zeta = 0;
     QHash<QString, int> groups;
@@ -108,7 +108,7 @@ TEST_F(DashboardTest, OpensWithItsListsAndAnEmptyGrid)
     EXPECT_EQ(s->cyear->text(), QString::number(QDate::currentDate().year()));
     EXPECT_EQ(s->g->rowCount(), 500);
     EXPECT_EQ(s->g->columnCount(), 60);
-    EXPECT_EQ(s->Command1->text(), "&View");
+    EXPECT_EQ(s->view_button->text(), "&View");
     EXPECT_EQ(s->export_button->text(), "&Export ");
     EXPECT_EQ(s->exit_button->text(), "E&xit");
 }

@@ -95,7 +95,7 @@ struct TnaView : ErpTest {
     {
         choose(s->cmb_buyer, buyer);
         s->cmb_days->setEditText(days);
-        click(s->Command1);
+        click(s->view_button);
     }
 
     // Every row of the grid, all columns, with trailing empty cells kept.
@@ -134,7 +134,7 @@ TEST_F(TnaView, ListsTheStepsWithTheLinesDueOnEachDayAndTheirStatuses)
     EXPECT_EQ(s->g->rowCount(), 500);
     EXPECT_EQ(s->g->columnCount(), 60);
 
-    click(s->Command1);
+    click(s->view_button);
     const int n = 15;
     const QList<QStringList> expected = {
         {"Sno", "TNA Action Name", "Duration", day(0), "", "", day(1), "", "", day(2), "", "", day(3), "", ""},

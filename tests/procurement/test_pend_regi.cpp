@@ -178,7 +178,7 @@ TEST_F(PendingTest, EachMenuCommandOpensItsModeWithItsLists)
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->windowTitle(), "Pending Reports");
-        EXPECT_EQ(s->Label1->text(), c.title);
+        EXPECT_EQ(s->title_label->text(), c.title);
         EXPECT_EQ(s->txt_master->text(), c.master);
         EXPECT_EQ(s->txt_detail->text(), c.detail);
         EXPECT_FALSE(s->txt_master->isVisibleTo(s));
@@ -515,7 +515,7 @@ TEST_F(PendingDrillDown, DyeAndPrintColumnsShowTheJobCardAtOnce)
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(g_drilldown);
         EXPECT_EQ(g_track_code, " jc1") << "handed over unchanged";
-        EXPECT_EQ(s->Label1->text(), c.title);
+        EXPECT_EQ(s->title_label->text(), c.title);
         EXPECT_EQ(s->txt_master->text(), c.master);
         EXPECT_EQ(entries(s->cmb_job), (QStringList{"< All> ", "JC1"}));
         EXPECT_EQ(s->cmb_job->currentIndex(), 1);
