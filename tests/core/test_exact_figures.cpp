@@ -1,0 +1,496 @@
+// A figure of eighteen significant digits, the widest a DECIMAL(18,4) column
+// holds, typed key by key into a screen's box and followed along its whole
+// road: the stored row, the grid that lists it and its totals row, the printed
+// page and the Excel export. Every place shows it digit for digit in its
+// column's format; a double anywhere on the road keeps only fifteen digits
+// (12345678901234.6), and a round of money shows .60 instead of .57.
+
+#include "core/app/globals.h"
+#include "core/app/screen_host.h"
+#include "core/data/db.h"
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "core/print/excel.h"
+#include "core/print/report.h"
+#include "support/harness.h"
+#include "support/read_back.h"
+#include "support/screen_moves.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+// Eighteen significant digits: fourteen before the point, four after.
+const QString FIGURE = "12345678901234.5678";
+// The same figure as money: two decimals, halves away from zero.
+const QString MONEY = "12345678901234.57";
+
+// What a road showed, by the place it showed it in ("stored po_det.rate",
+// "order grid Rate", "printed", ...).
+using Seen = std::map<QString, QString>;
+
+class ExactFigures;
+
+// One screen and the box the figure is typed into, and what each place of
+// its road must show. A place named "printed..." is a text of the printed
+// page, found in it as a whole run of words; every other place is compared whole.
+struct Case {
+    const char* name;
+    void (ExactFigures::*drive)(Seen&, const QString& figure_box);
+    const char* figure_box;
+    std::vector<std::pair<QString, QString>> expected;
+};
+
+// ---- a user's moves
+
+using screen_test::close_popup;
+using screen_test::move_to;
+
+template <class T = QWidget>
+T* on(QWidget* screen, const QString& name)
+{
+    return screen ? control<T>(screen, name) : nullptr;
+}
+
+// Chooses an entry of a list from its drop-down, any list left open closed first and after.
+void pick(QWidget* screen, const QString& list, const QString& entry)
+{
+    auto* combo = on<QComboBox>(screen, list);
+    ASSERT_NE(combo, nullptr);
+    screen_test::choose(combo, entry, screen_test::Popups::Closed);
+}
+
+// Clicks into a box and types over what it holds, key by key.
+void type_into(QWidget* screen, const QString& box, const QString& text)
+{
+    auto* edit = on<QLineEdit>(screen, box);
+    ASSERT_NE(edit, nullptr);
+    move_to(edit);
+    retype(edit, text);
+}
+
+void press(QWidget* screen, const QString& button)
+{
+    auto* b = on<QPushButton>(screen, button);
+    ASSERT_NE(b, nullptr);
+    press_by_key(b);
+}
+
+// The first data row whose cell `col` reads `text` (trimmed); -1 when none.
+int row_where(const Grid* g, int col, const QString& text)
+{
+    for (int r = 1; g && r < g->rowCount(); ++r)
+        if (g->text(r, col).trimmed() == text)
+            return r;
+    return -1;
+}
+
+// The column captioned `caption` (trimmed) in row 0; -1 when none.
+int column_of(const Grid* g, const QString& caption)
+{
+    for (int c = 0; g && c < g->columnCount(); ++c)
+        if (g->text(0, c).trimmed() == caption)
+            return c;
+    return -1;
+}
+
+// Cell (row, column captioned `caption`) into seen[place]; nothing when the row or column is missing.
+void note_cell(Seen& seen, const QString& place, const Grid* g, int row, const QString& caption)
+{
+    const int col = column_of(g, caption);
+    if (g && row > 0 && col >= 0)
+        seen[place] = g->text(row, col);
+}
+
+// The last row of a grid that holds any text: its totals row.
+int last_filled_row(const Grid* g)
+{
+    for (int r = g ? g->rowCount() - 1 : -1; r > 0; --r)
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (!g->text(r, c).trimmed().isEmpty())
+                return r;
+    return -1;
+}
+
+QString stored(const QString& sql)
+{
+    const auto row = db_first(sql);
+    return row ? row->text(0) : QString("(no row)");
+}
+
+// Captures the workbooks an export would open.
+class ExportCapture {
+public:
+    ExportCapture()
+    {
+        set_excel_open_handler([this](const QString& path) {
+            paths.push_back(path);
+            return true;
+        });
+    }
+    ~ExportCapture()
+    {
+        set_excel_open_handler({});
+        for (const QString& p : paths)
+            QFile::remove(p);
+    }
+    std::vector<QString> paths;
+};
+
+// The sheet cell under the caption `caption` of row 1, in the sheet row that
+// shows grid row `row` (the sheet holds the grid's row 0 as its row 1).
+void note_sheet(Seen& seen, const QString& place, const QJsonObject& sheet, const Grid* g, int row,
+                const QString& caption)
+{
+    const int col = column_of(g, caption);
+    if (row > 0 && col >= 0)
+        seen[place] = sheet[excel_cell_ref(row + 1, col + 1)].toString();
+}
+
+// ---- the test
+
+class ExactFigures : public ErpTest {
+public:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        ASSERT_TRUE(out.isValid());
+        set_report_output_folder(out.path());
+        g_report_dir = "D:\\rep";
+        for (const QString& base : QDir(source_dir() + "/reports").entryList({"*.rpt"})) {
+            const QByteArray bytes = read_bytes(source_dir() + "/reports/" + base);
+            write_drive_file("D:\\rep\\" + base, bytes);
+            write_drive_file("c:\\zalvo\\bill\\" + base, bytes);
+        }
+        install_fixed_templates();
+    }
+    void TearDown() override
+    {
+        set_report_output_folder({});
+        ErpTest::TearDown();
+    }
+
+    // The text of the page a print rendered, blank runs single.
+    QString printed(const QString& base) const
+    {
+        const QString pdf = QDir(out.path()).filePath(base + ".pdf");
+        if (!QFile::exists(pdf))
+            return QString("(nothing printed as %1)").arg(base);
+        return pdf_text(pdf);
+    }
+
+    // An empty database and no screen open, then the company, a buyer, a
+    // colour, a style, a supplier, items and the orders the receipts and the
+    // purchase orders stand on; no print of an earlier road left.
+    void start_afresh()
+    {
+        close_all_screens();
+        clean_database();
+        for (const QString& f : QDir(out.path()).entryList(QDir::Files))
+            QFile::remove(QDir(out.path()).filePath(f));
+        g_company_code = "KK";
+        db_insert("INSERT INTO company (code, name, address1, city, state, st_code, tin, active) VALUES "
+                  "('KK', 'Kelmora Knits', '14 Mill Road', 'Tiruppur', 'Tamil Nadu', '33', '33AAACK1234F1Z5', 1)");
+        db_insert("INSERT INTO buyer (name, type) VALUES ('Alpha Stores', 0)");
+        db_insert("INSERT INTO color (name) VALUES ('Red')");
+        db_insert("INSERT INTO sku_group (name) VALUES ('Tops')");
+        db_insert("INSERT INTO brand (name) VALUES ('House')");
+        db_insert("INSERT INTO sku (name, track_code, buyer, detail, color, hsncode) "
+                  "VALUES ('ST-10', 'JC1', 'Alpha Stores', 'Polo tee', 'Red', '6105')");
+        db_insert("INSERT INTO supplier (name, add1, city, state, tel, gstin) VALUES "
+                  "('Sri Ganesh Textiles', '12 Mill Street', 'Erode', 'Tamil Nadu', '0424 225566', '33AABCS9999K1Z2')");
+        db_insert("INSERT INTO print_type (name) VALUES ('Reactive Dyeing')");
+        db_insert("INSERT INTO fabric (name, unit, width) VALUES ('Cotton Twill', 'MTR', '58')");
+        db_insert("INSERT INTO `trim` (name, unit) VALUES ('Button 4 Hole', 'PCS')");
+        db_insert("INSERT INTO bomm (sku, track_code, grey, grey_id, grey_qty, uom) "
+                  "VALUES ('ST-10', 'JC1', 'Cotton Twill', 1, '1.25', 'MTR')");
+        db_insert("INSERT INTO bomm (sku, track_code, `trim`, trim_qty, uom) "
+                  "VALUES ('ST-10', 'JC1', 'Button 4 Hole', '1', 'PCS')");
+        // The trims ordered from the supplier, which the receipt lists.
+        const QVariant supplier = db_value("SELECT id FROM supplier WHERE name = 'Sri Ganesh Textiles'");
+        db_insert("INSERT INTO trim_po_master (tran_no, tran_date, party, party_id) "
+                  "VALUES (1, '01/12/2026', 'Sri Ganesh Textiles', ?)",
+                  {supplier});
+        db_insert("INSERT INTO trim_po_det (tran_no, sku, track_code, item, unit, qty, tot_qty, party_id) "
+                  "VALUES (1, 'JC1', 'JC1', 'Button 4 Hole', 'PCS', 8, 8, ?)",
+                  {supplier});
+    }
+
+    // ---- the roads
+
+    // The buyer order: one piece of size M at the typed price, added and listed
+    // with its amount and the order's totals; then the order register.
+    void buyer_order(Seen& seen, const QString& figure_box)
+    {
+        run_menu("mnuponew");
+        QWidget* s = find_screen("poform");
+        ASSERT_NE(s, nullptr);
+        type_into(s, "bno", "PO-778");
+        type_into(s, "bdate", "05/04/2026");
+        type_into(s, "party_comp", "15/06/2026");
+        type_into(s, "party_exp", "30/06/2026");
+        pick(s, "cmb_style", "ST-10");
+        pick(s, "cmb_color", "Red");
+        type_into(s, "s1_2", figure_box == "s1_2" ? FIGURE : "1");
+        type_into(s, "txt_avg", figure_box == "txt_avg" ? FIGURE : "1");
+        press(s, "okk");
+        dialogs.verify();
+
+        seen["stored po_det.rate"] = stored("SELECT rate FROM po_det");
+        seen["stored po_det.amt"] = stored("SELECT amt FROM po_det");
+        const Grid* g = on<Grid>(s, "g");
+        const int line = row_where(g, 2, "ST-10");
+        note_cell(seen, "order grid Rate", g, line, "Rate");
+        note_cell(seen, "order grid Amt", g, line, "Amt");
+        note_cell(seen, "order grid totals Amt", g, row_where(g, 3, "Total"), "Amt");
+
+        run_menu("mnuordreg");
+        QWidget* r = find_screen("buyer_po_regi");
+        ASSERT_NE(r, nullptr);
+        press(r, "Command1");
+        const Grid* rg = on<Grid>(r, "g");
+        const int listed = row_where(rg, 6, "ST-10");
+        note_cell(seen, "register grid Rate", rg, listed, "Rate");
+        note_cell(seen, "register grid Amt", rg, listed, "Amt");
+    }
+
+    // The fabric purchase order: a line of job card JC1 with the typed order
+    // quantity and rate, its lines grid, the printed order with its totals,
+    // then the order register and its export.
+    void fabric_order(Seen& seen, const QString& figure_box)
+    {
+        run_menu("mnugrey");
+        QWidget* s = find_screen("grey_poform");
+        ASSERT_NE(s, nullptr);
+        pick(s, "Combo1", "Sri Ganesh Textiles");
+        type_into(s, "tdate", "14/12/2026");
+        pick(s, "cmb_style", "JC1");
+        move_to(on(s, "cmb_item"));
+        close_popup();
+        pick(s, "cmb_item", "Cotton Twill");
+        type_into(s, "ext_perc", "0");
+        type_into(s, "tot_qty", figure_box == "tot_qty" ? FIGURE : "1");
+        type_into(s, "rate", figure_box == "rate" ? FIGURE : "1");
+        type_into(s, "mdate", "20/01/2027");
+        type_into(s, "txt_remark", "exact");
+        press(s, "okk");
+        dialogs.verify();
+
+        seen["stored grey_po_det.tot_qty"] = stored("SELECT tot_qty FROM grey_po_det");
+        seen["stored grey_po_det.rate"] = stored("SELECT rate FROM grey_po_det");
+        seen["stored grey_po_det.amt"] = stored("SELECT amt FROM grey_po_det");
+        const Grid* g = on<Grid>(s, "g");
+        const int line = row_where(g, 3, "Cotton Twill");
+        note_cell(seen, "order grid Total Qty", g, line, "Total Qty");
+        note_cell(seen, "order grid Rate", g, line, "Rate");
+        note_cell(seen, "order grid Amt", g, line, "Amt");
+
+        press(s, "Command4");
+        dialogs.verify();
+        seen["printed"] = printed("grey_po");
+
+        ExportCapture capture;
+        run_menu("fab_regi");
+        QWidget* r = find_screen("inven_regi");
+        ASSERT_NE(r, nullptr);
+        press(r, "Command1");
+        const Grid* rg = on<Grid>(r, "g");
+        const int listed = row_where(rg, 6, "Cotton Twill");
+        note_cell(seen, "register grid Tot Qty", rg, listed, "Tot Qty");
+        note_cell(seen, "register grid Rate", rg, listed, "Rate");
+        note_cell(seen, "register grid Amt", rg, listed, "Amt");
+        press(r, "Command2");
+        if (capture.paths.size() == 1u) {
+            const QJsonObject sheet = read_workbook(capture.paths[0]);
+            note_sheet(seen, "exported Tot Qty", sheet, rg, listed, "Tot Qty");
+            note_sheet(seen, "exported Rate", sheet, rg, listed, "Rate");
+            note_sheet(seen, "exported Amt", sheet, rg, listed, "Amt");
+        }
+    }
+
+    // The trims receipt: the typed net quantity of the ordered buttons at
+    // rate 1, its lines grid and printed challan; then the trims stock
+    // register (grid, totals, print) and the stock summary (grid, totals, export).
+    void trims_receipt(Seen& seen, const QString& figure_box)
+    {
+        run_menu("mnuuaccrec");
+        QWidget* s = find_screen("goods_rcv");
+        ASSERT_NE(s, nullptr);
+        pick(s, "Combo1", "Sri Ganesh Textiles");
+        pick(s, "cmb_style", "JC1");
+        pick(s, "cmb_item", "Button 4 Hole");
+        type_into(s, "qty", figure_box == "qty" ? FIGURE : "1");
+        type_into(s, "rate", figure_box == "rate" ? FIGURE : "1");
+        press(s, "okk");
+        dialogs.verify();
+
+        seen["stored trim_rec_det.qty"] = stored("SELECT qty FROM trim_rec_det");
+        seen["stored trim_rec_det.amt"] = stored("SELECT amt FROM trim_rec_det");
+        const Grid* g = on<Grid>(s, "g");
+        const int line = row_where(g, 3, "Button 4 Hole");
+        note_cell(seen, "receipt grid Net Qty", g, line, "Net Qty");
+        note_cell(seen, "receipt grid Amt", g, line, "Amt");
+        press(s, "Command4");
+        dialogs.verify();
+        seen["printed receipt"] = printed("trim_in");
+
+        run_menu("mnustcoktrims");
+        QWidget* reg = find_screen("stock_register_trim");
+        ASSERT_NE(reg, nullptr);
+        pick(reg, "Combo1", "Button 4 Hole");
+        press(reg, "Command1");
+        const Grid* rg = on<Grid>(reg, "g");
+        note_cell(seen, "stock register Inward", rg, row_where(rg, 1, "1"), "Inward");
+        note_cell(seen, "stock register Balance", rg, row_where(rg, 1, "1"), "Balance");
+        note_cell(seen, "stock register totals Inward", rg, last_filled_row(rg), "Inward");
+        // "&Print All" and "&Print" share Alt+P: the mouse is the user's way to Print.
+        click(on<QPushButton>(reg, "Command5"));
+        dialogs.verify();
+        seen["printed register"] = printed("stock_regi");
+
+        ExportCapture capture;
+        g_stock_summary_flag = false;
+        run_menu("mnustockSumm");
+        QWidget* sum = find_screen("Store_summary");
+        ASSERT_NE(sum, nullptr);
+        press(sum, "Command1");
+        const Grid* sg = on<Grid>(sum, "g");
+        const int item = row_where(sg, 1, "Button 4 Hole");
+        note_cell(seen, "stock summary Pur.", sg, item, "Pur.");
+        note_cell(seen, "stock summary Balance", sg, item, "Balance");
+        const int totals = last_filled_row(sg);
+        note_cell(seen, "stock summary totals Pur.", sg, totals, "Pur.");
+        press(sum, "cmd_excel");
+        if (capture.paths.size() == 1u) {
+            const QJsonObject sheet = read_workbook(capture.paths[0]);
+            note_sheet(seen, "exported Pur.", sheet, sg, item, "Pur.");
+            note_sheet(seen, "exported totals Pur.", sheet, sg, totals, "Pur.");
+        }
+    }
+
+    QTemporaryDir out;
+};
+
+// Whether `page` holds `words` as a run of whole words (blank runs single).
+bool holds_words(const QString& page, const QString& words)
+{
+    const QString pattern = "(^|\\s)" + QRegularExpression::escape(words) + "($|\\s)";
+    return QRegularExpression(pattern).match(page.simplified()).hasMatch();
+}
+
+// The lines of a page that show a figure beginning like FIGURE, for a failure message.
+QString figure_lines(const QString& page)
+{
+    QStringList lines;
+    for (const QString& line : page.split('\n'))
+        if (line.contains("1234567890123"))
+            lines << line.simplified();
+    return lines.isEmpty() ? "(no line shows the figure)\n" + page.left(2000) : lines.join("\n");
+}
+
+const std::vector<Case>& cases()
+{
+    static const std::vector<Case> table = {
+        {"buyer order, Price",
+         &ExactFigures::buyer_order,
+         "txt_avg",
+         {{"stored po_det.rate", "12345678901234.5678"},
+          {"stored po_det.amt", "12345678901234.5678"},
+          {"order grid Rate", "12345678901234.5678"},
+          {"order grid Amt", "12345678901234.57"},
+          {"order grid totals Amt", "12345678901234.57"},
+          {"register grid Rate", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"}}},
+        {"fabric purchase order, Rate",
+         &ExactFigures::fabric_order,
+         "rate",
+         {{"stored grey_po_det.rate", "12345678901234.5678"},
+          {"stored grey_po_det.amt", "12345678901234.5678"},
+          {"order grid Rate", "12345678901234.5678"},
+          {"order grid Amt", "12345678901234.57"},
+          {"printed line", "12345678901234.5678 12345678901234.57"},
+          {"printed unit total", "Total MTR 1 12345678901234.57"},
+          {"printed grand total", "Total Amount 12345678901234.57"},
+          {"register grid Rate", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"},
+          {"exported Rate", "12345678901234.5678"},
+          {"exported Amt", "12345678901234.57"}}},
+        {"fabric purchase order, Order Qty",
+         &ExactFigures::fabric_order,
+         "tot_qty",
+         {{"stored grey_po_det.tot_qty", "12345678901234.5678"},
+          {"stored grey_po_det.amt", "12345678901234.5678"},
+          {"order grid Total Qty", "12345678901234.5678"},
+          {"order grid Amt", "12345678901234.57"},
+          {"printed line", "12345678901234.5678 1 12345678901234.57"},
+          {"printed unit total", "Total MTR 12345678901234.5678 12345678901234.57"},
+          {"printed grand total", "Total Amount 12345678901234.57"},
+          {"register grid Tot Qty", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"},
+          {"exported Tot Qty", "12345678901234.5678"},
+          {"exported Amt", "12345678901234.57"}}},
+        {"trims receipt, Net Qty",
+         &ExactFigures::trims_receipt,
+         "qty",
+         {{"stored trim_rec_det.qty", "12345678901234.5678"},
+          {"stored trim_rec_det.amt", "12345678901234.5678"},
+          {"receipt grid Net Qty", "12345678901234.5678"},
+          {"receipt grid Amt", "12345678901234.57"},
+          {"printed receipt line", "Button 4 Hole PCS 12345678901234.5678 1 12345678901234.57"},
+          {"printed receipt unit total", "Total PCS 12345678901234.5678 12345678901234.57"},
+          {"stock register Inward", "12345678901234.5678"},
+          {"stock register Balance", "12345678901234.5678"},
+          {"stock register totals Inward", "12345678901234.5678"},
+          {"printed register total", "Total 12345678901234.5678"},
+          {"stock summary Pur.", "12345678901234.5678"},
+          {"stock summary Balance", "12345678901234.5678"},
+          {"stock summary totals Pur.", "12345678901234.5678"},
+          {"exported Pur.", "12345678901234.5678"},
+          {"exported totals Pur.", "12345678901234.5678"}}},
+    };
+    return table;
+}
+
+} // namespace
+
+TEST_F(ExactFigures, EighteenDigitsTravelEveryPathDigitForDigit)
+{
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        start_afresh();
+        Seen seen;
+        (this->*c.drive)(seen, c.figure_box);
+        dialogs.verify();
+        for (const auto& [place, expected] : c.expected) {
+            if (place.startsWith("printed")) {
+                // The page the road's print rendered.
+                const QString page_key = place.contains("register") ? "printed register"
+                                         : place.contains("receipt") ? "printed receipt"
+                                                                     : "printed";
+                const auto page = seen.find(page_key);
+                ASSERT_NE(page, seen.end()) << c.name << ": nothing printed for " << place.toStdString();
+                EXPECT_TRUE(holds_words(page->second, expected))
+                    << c.name << ", " << place.toStdString() << ": the page does not show \"" << expected.toStdString()
+                    << "\"; its lines with the figure:\n" << figure_lines(page->second).toStdString();
+                continue;
+            }
+            const auto shown = seen.find(place);
+            if (shown == seen.end()) {
+                ADD_FAILURE() << c.name << ", " << place.toStdString() << ": the road never showed this place";
+                continue;
+            }
+            EXPECT_EQ(shown->second, expected) << c.name << ", " << place.toStdString();
+        }
+    }
+}
