@@ -96,6 +96,15 @@ int row_where(const Grid* g, int col, const QString& text)
     return -1;
 }
 
+// The column of row `row` whose cell reads `text`; -1 when none.
+int column_where(const Grid* g, int row, const QString& text)
+{
+    for (int c = 0; g && c < g->columnCount(); ++c)
+        if (g->text(row, c) == text)
+            return c;
+    return -1;
+}
+
 // The column captioned `caption` (trimmed) in row 0; -1 when none.
 int column_of(const Grid* g, const QString& caption)
 {
@@ -379,6 +388,92 @@ public:
         }
     }
 
+    // The packing list: one carton of one piece of size M at the typed average
+    // weight, so its net weight is the figure and its gross weight the figure
+    // and the empty carton's 0.8; the lines grid and its totals, the printed
+    // list, and the packing slip converted for Excel and exported.
+    void packing_list(Seen& seen, const QString& figure_box)
+    {
+        db_exec("UPDATE company SET ser_Tax_no = 'KK/'");
+        for (const char* location : {"Head Office", "North DC"})
+            db_insert("INSERT INTO buyer (name, loc_name, detail_3, detail_4, add1, city, pin, state, st_code, gstin) "
+                      "VALUES ('ZEN RETAIL', ?, 'DC-N', 'Delhi North', 'ZEN Street', 'Chennai', '600001', "
+                      "'Tamil Nadu', '33', '33AAAZEN')",
+                      {location});
+        db_insert("INSERT INTO sku (name, track_code, color, detail, hsncode) "
+                  "VALUES ('ST-20', 'JC20', 'NAVY', 'ST-20 tee', '6109')");
+        db_insert("INSERT INTO bomm_sku (sku, track_code, avg_wt, carton_wt_empty, m) "
+                  "VALUES ('ST-20', 'JC20', '0.25', '0.8', 'A20-M')");
+        db_insert("INSERT INTO po_distribution (track_code, party_id, po_no, desp_date, m) VALUES "
+                  "('JC20', (SELECT id FROM buyer WHERE loc_name = 'North DC'), 'PO-1', '15/01/2027', 10)");
+
+        run_menu("mnupack2");
+        QWidget* s = find_screen("packing2");
+        ASSERT_NE(s, nullptr);
+        screen_test::switch_to(s);
+        pick(s, "cmb_job", "JC20");
+        move_to(on(s, "Combo1"));  // leaving the job card fills the party lists
+        pick(s, "Combo1", "ZEN RETAIL ( Head Office ) ");
+        pick(s, "shp_cmb", "ZEN RETAIL ( North DC ) ");
+        move_to(on(s, "cmb_border"));  // leaving the ship-to fills the PO list
+        pick(s, "cmb_border", "PO-1");
+        type_into(s, "inv_no", "41");
+        press(s, "Command6");
+        type_into(s, "txt_cn1", "1");
+        type_into(s, "txt_cn2", "1");
+        type_into(s, "txt_Carton_size", "60x40x40");
+        type_into(s, "s1_2", "1");
+        type_into(s, figure_box, FIGURE);
+        press(s, "okk");
+        dialogs.verify();
+
+        seen["stored pack_det.avg_wt"] = stored("SELECT avg_wt FROM pack_det");
+        seen["stored pack_det.net_wt"] = stored("SELECT net_wt FROM pack_det");
+        seen["stored pack_det.gross_wt"] = stored("SELECT gross_wt FROM pack_det");
+        const Grid* g = on<Grid>(s, "g");
+        const int line = row_where(g, 0, "1");
+        note_cell(seen, "list grid Avg", g, line, "Avg");
+        note_cell(seen, "list grid Net", g, line, "Net");
+        note_cell(seen, "list grid Gross", g, line, "Gross");
+        // The list's totals row adds cartons and pieces only: weights are totalled on the slip below.
+
+        press(s, "Command4");
+        dialogs.verify();
+        seen["printed"] = printed("pack2");
+
+        ExportCapture capture;
+        press(s, "Command7");
+        QWidget* slip = find_screen("pack_Excel");
+        ASSERT_NE(slip, nullptr);
+        const Grid* sg = on<Grid>(slip, "g");
+        press(slip, "Command1");
+        const QJsonObject sheet = capture.paths.size() == 1u ? read_workbook(capture.paths[0]) : QJsonObject();
+        // The slip's captions stand over its line; its totals row, marked
+        // "Total", follows the lines.
+        auto row_from = [sg](int from, const std::function<bool(int)>& wanted) {
+            for (int r = from; sg && r < sg->rowCount(); ++r)
+                if (wanted(r))
+                    return r;
+            return -1;
+        };
+        for (const QString& caption : {QString("Net Wt"), QString("Gross Wt")}) {
+            const int head = row_from(0, [&](int r) { return column_where(sg, r, caption) >= 0; });
+            if (head < 0)
+                continue;
+            const int c = column_where(sg, head, caption);
+            const int first = row_from(head + 1, [&](int r) { return !sg->text(r, c).isEmpty(); });
+            const int total = row_from(head + 1, [&](int r) { return column_where(sg, r, "Total") >= 0; });
+            for (const auto& [place, r] : {std::pair{QString("slip grid "), first},
+                                           std::pair{QString("slip grid totals "), total}}) {
+                if (r < 0)
+                    continue;
+                seen[place + caption] = sg->text(r, c);
+                seen[QString(place).replace("slip grid", "exported") + caption] =
+                    sheet[excel_cell_ref(r + 1, c + 1)].toString();
+            }
+        }
+    }
+
     QTemporaryDir out;
 };
 
@@ -458,6 +553,25 @@ const std::vector<Case>& cases()
           {"stock summary totals Pur.", "12345678901234.5678"},
           {"exported Pur.", "12345678901234.5678"},
           {"exported totals Pur.", "12345678901234.5678"}}},
+        {"packing list, Avg Wt",
+         &ExactFigures::packing_list,
+         "txt_avg",
+         {{"stored pack_det.avg_wt", "12345678901234.5678"},
+          {"stored pack_det.net_wt", "12345678901234.5678"},
+          {"stored pack_det.gross_wt", "12345678901235.3678"},
+          {"list grid Avg", "12345678901234.5678"},
+          {"list grid Net", "12345678901234.5678"},
+          {"list grid Gross", "12345678901235.3678"},
+          {"printed net", "12345678901234.5678"},
+          {"printed gross", "12345678901235.3678"},
+          {"slip grid Net Wt", "12345678901234.5678"},
+          {"slip grid Gross Wt", "12345678901235.3678"},
+          {"slip grid totals Net Wt", "12345678901234.5678"},
+          {"slip grid totals Gross Wt", "12345678901235.3678"},
+          {"exported Net Wt", "12345678901234.5678"},
+          {"exported Gross Wt", "12345678901235.3678"},
+          {"exported totals Net Wt", "12345678901234.5678"},
+          {"exported totals Gross Wt", "12345678901235.3678"}}},
     };
     return table;
 }
