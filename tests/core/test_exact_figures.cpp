@@ -413,7 +413,7 @@ public:
         screen_test::switch_to(s);
         pick(s, "cmb_job", "JC20");
         move_to(on(s, "Combo1"));  // leaving the job card fills the party lists
-        pick(s, "Combo1", "ZEN RETAIL ( Head Office ) ");
+        pick(s, "Combo1", "ZEN RETAIL ( North DC ) ");
         pick(s, "shp_cmb", "ZEN RETAIL ( North DC ) ");
         move_to(on(s, "cmb_border"));  // leaving the ship-to fills the PO list
         pick(s, "cmb_border", "PO-1");
@@ -472,6 +472,59 @@ public:
                     sheet[excel_cell_ref(r + 1, c + 1)].toString();
             }
         }
+    }
+
+    // The tax invoice: the buyer order typed above gives the price of job card
+    // JC1 in Red; a packing list of invoice 7 packs one piece of it, and the
+    // invoice screen loads it, lists it with its taxable amount and totals,
+    // and prints it.
+    void tax_invoice(Seen& seen, const QString& figure_box)
+    {
+        Seen order;
+        buyer_order(order, figure_box);
+        close_all_screens();
+        db_exec("UPDATE sku SET gst_p = 5, eancode = '8901' WHERE track_code = 'JC1'");
+        int party[2] = {};
+        for (int i = 0; i < 2; ++i)
+            party[i] = int(db_insert("INSERT INTO buyer (name, loc_name, detail_3, detail_4, add1, city, state, "
+                                     "st_code, gstin) VALUES ('ACME', ?, 'DC-CH', 'Chennai Depot', 'ACME Street', "
+                                     "'Chennai', 'Karnataka', '29', '29AAAACME')",
+                                     {i == 0 ? "Head Office" : "Chennai DC"}));
+        db_insert("INSERT INTO pack_master (tran_no, tran_date, party_id, ship_id, style, inv_no, party, ship_name, "
+                  "party_no, dc_code, dc_name, transport, pack_format, no_cartons) VALUES (1, '10/01/2027', ?, ?, 2, "
+                  "'7', 'ACME (Head Office)', 'ACME (Chennai DC)', 'PO-778', 'DC-CH', 'Chennai Depot', 'Blue Dart', "
+                  "'Carton Pack', 1)",
+                  {party[0], party[1]});
+        db_insert("INSERT INTO pack_det (tran_no, sku, track_code, color, m, tot_pc, total_cartoon, st_no, fin_no, "
+                  "carton_no, carton_size, avg_wt, rate, net_wt, gross_wt, empty_wt) VALUES (1, 'ST-10', 'JC1', "
+                  "'Red', 1, 1, 1, 1, 1, '1', '60X40X40', 0.25, 0.25, 0.25, 1.05, 0.8)");
+
+        run_menu("mnuinv");
+        QWidget* s = find_screen("invoice");
+        ASSERT_NE(s, nullptr);
+        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "7");
+        dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
+        click(on<QPushButton>(s, "Command3"));
+        dialogs.verify();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        run_menu("mnuinv");
+        s = find_screen("invoice");
+        ASSERT_NE(s, nullptr);
+        type_into(s, "tno", "7");
+        press_key(on(s, "tno"), Qt::Key_Return);
+
+        seen["stored inv_det.rate"] = stored("SELECT rate FROM inv_det");
+        seen["stored inv_det.amt"] = stored("SELECT amt FROM inv_det");
+        const Grid* g = on<Grid>(s, "g");
+        const int line = row_where(g, 2, "ST-10");
+        note_cell(seen, "invoice grid Rate", g, line, "Rate");
+        note_cell(seen, "invoice grid Taxable Amt", g, line, "Taxable Amt");
+        if (auto* taxable = on<QLineEdit>(s, "gamt"))
+            seen["invoice Total Taxable Amt"] = taxable->text();
+
+        press(s, "Command4");
+        dialogs.verify();
+        seen["printed"] = printed("inv");
     }
 
     QTemporaryDir out;
@@ -572,6 +625,17 @@ const std::vector<Case>& cases()
           {"exported Gross Wt", "12345678901235.3678"},
           {"exported totals Net Wt", "12345678901234.5678"},
           {"exported totals Gross Wt", "12345678901235.3678"}}},
+        {"tax invoice, Price of the buyer order",
+         &ExactFigures::tax_invoice,
+         "txt_avg",
+         {{"stored inv_det.rate", "12345678901234.5678"},
+          {"stored inv_det.amt", "12345678901234.5700"},  // an invoice amount is stored to the paisa
+          {"invoice grid Rate", "12345678901234.5678"},
+          {"invoice grid Taxable Amt", "12345678901234.57"},
+          {"invoice Total Taxable Amt", "12345678901234.57"},
+          {"printed line", "1 PCS 12345678901234.5678 12345678901234.57 5.00 617283945061.73 12962962846296.30"},
+          {"printed totals", "Total 1 PCS 12345678901234.57 617283945061.73 12962962846296.30"},
+          {"printed Total Taxable Amt", "Total Taxable Amt 12345678901234.57"}}},
     };
     return table;
 }
