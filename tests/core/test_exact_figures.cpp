@@ -25,32 +25,36 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <vector>
 
 namespace {
 
-// Eighteen significant digits: fourteen before the point, four after.
-const QString FIGURE = "12345678901234.5678";
-// The same figure as money: two decimals, halves away from zero.
-const QString MONEY = "12345678901234.57";
-
 // What a road showed, by the place it showed it in ("stored po_det.rate",
-// "order grid Rate", "printed", ...).
+// "order grid Rate", "order print", ...).
 using Seen = std::map<QString, QString>;
 
 class ExactFigures;
 
 // One screen and the box the figure is typed into, and what each place of
-// its road must show. A place named "printed..." is a text of the printed
-// page, found in it as a whole run of words; every other place is compared whole.
+// its road must show. A place named "... print" is a printed page: each text
+// given for it must be found on the page as a run of whole words; every
+// other place is compared whole.
 struct Case {
     const char* name;
-    void (ExactFigures::*drive)(Seen&, const QString& figure_box);
-    const char* figure_box;
+    void (ExactFigures::*drive)(Seen&, const Case&);
+    const char* box;    // the box the figure is typed into
+    const char* typed;  // the figure, as typed key by key
     std::vector<std::pair<QString, QString>> expected;
 };
+
+// A case by its name in failure messages.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // ---- a user's moves
 
@@ -169,7 +173,7 @@ void note_sheet(Seen& seen, const QString& place, const QJsonObject& sheet, cons
 
 // ---- the test
 
-class ExactFigures : public ErpTest {
+class ExactFigures : public ErpTest, public ::testing::WithParamInterface<Case> {
 public:
     void SetUp() override
     {
@@ -183,6 +187,7 @@ public:
             write_drive_file("c:\\zalvo\\bill\\" + base, bytes);
         }
         install_fixed_templates();
+        insert_masters();
     }
     void TearDown() override
     {
@@ -199,15 +204,10 @@ public:
         return pdf_text(pdf);
     }
 
-    // An empty database and no screen open, then the company, a buyer, a
-    // colour, a style, a supplier, items and the orders the receipts and the
-    // purchase orders stand on; no print of an earlier road left.
-    void start_afresh()
+    // The company, a buyer, a colour, a style, a supplier, items and the
+    // orders the receipts and the purchase orders stand on.
+    static void insert_masters()
     {
-        close_all_screens();
-        clean_database();
-        for (const QString& f : QDir(out.path()).entryList(QDir::Files))
-            QFile::remove(QDir(out.path()).filePath(f));
         g_company_code = "KK";
         db_insert("INSERT INTO company (code, name, address1, city, state, st_code, tin, active) VALUES "
                   "('KK', 'Kelmora Knits', '14 Mill Road', 'Tiruppur', 'Tamil Nadu', '33', '33AAACK1234F1Z5', 1)");
@@ -240,7 +240,7 @@ public:
 
     // The buyer order: one piece of size M at the typed price, added and listed
     // with its amount and the order's totals; then the order register.
-    void buyer_order(Seen& seen, const QString& figure_box)
+    void buyer_order(Seen& seen, const Case& c)
     {
         run_menu("mnuponew");
         QWidget* s = find_screen("poform");
@@ -251,8 +251,8 @@ public:
         type_into(s, "party_exp", "30/06/2026");
         pick(s, "cmb_style", "ST-10");
         pick(s, "cmb_color", "Red");
-        type_into(s, "s1_2", figure_box == "s1_2" ? FIGURE : "1");
-        type_into(s, "txt_avg", figure_box == "txt_avg" ? FIGURE : "1");
+        type_into(s, "s1_2", c.box == QString("s1_2") ? c.typed : "1");
+        type_into(s, "txt_avg", c.box == QString("txt_avg") ? c.typed : "1");
         press(s, "okk");
         dialogs.verify();
 
@@ -277,7 +277,7 @@ public:
     // The fabric purchase order: a line of job card JC1 with the typed order
     // quantity and rate, its lines grid, the printed order with its totals,
     // then the order register and its export.
-    void fabric_order(Seen& seen, const QString& figure_box)
+    void fabric_order(Seen& seen, const Case& c)
     {
         run_menu("mnugrey");
         QWidget* s = find_screen("grey_poform");
@@ -289,8 +289,8 @@ public:
         close_popup();
         pick(s, "cmb_item", "Cotton Twill");
         type_into(s, "ext_perc", "0");
-        type_into(s, "tot_qty", figure_box == "tot_qty" ? FIGURE : "1");
-        type_into(s, "rate", figure_box == "rate" ? FIGURE : "1");
+        type_into(s, "tot_qty", c.box == QString("tot_qty") ? c.typed : "1");
+        type_into(s, "rate", c.box == QString("rate") ? c.typed : "1");
         type_into(s, "mdate", "20/01/2027");
         type_into(s, "txt_remark", "exact");
         press(s, "okk");
@@ -307,7 +307,7 @@ public:
 
         press(s, "Command4");
         dialogs.verify();
-        seen["printed"] = printed("grey_po");
+        seen["order print"] = printed("grey_po");
 
         ExportCapture capture;
         run_menu("fab_regi");
@@ -331,7 +331,7 @@ public:
     // The trims receipt: the typed net quantity of the ordered buttons at
     // rate 1, its lines grid and printed challan; then the trims stock
     // register (grid, totals, print) and the stock summary (grid, totals, export).
-    void trims_receipt(Seen& seen, const QString& figure_box)
+    void trims_receipt(Seen& seen, const Case& c)
     {
         run_menu("mnuuaccrec");
         QWidget* s = find_screen("goods_rcv");
@@ -339,8 +339,8 @@ public:
         pick(s, "Combo1", "Sri Ganesh Textiles");
         pick(s, "cmb_style", "JC1");
         pick(s, "cmb_item", "Button 4 Hole");
-        type_into(s, "qty", figure_box == "qty" ? FIGURE : "1");
-        type_into(s, "rate", figure_box == "rate" ? FIGURE : "1");
+        type_into(s, "qty", c.box == QString("qty") ? c.typed : "1");
+        type_into(s, "rate", c.box == QString("rate") ? c.typed : "1");
         press(s, "okk");
         dialogs.verify();
 
@@ -352,7 +352,7 @@ public:
         note_cell(seen, "receipt grid Amt", g, line, "Amt");
         press(s, "Command4");
         dialogs.verify();
-        seen["printed receipt"] = printed("trim_in");
+        seen["receipt print"] = printed("trim_in");
 
         run_menu("mnustcoktrims");
         QWidget* reg = find_screen("stock_register_trim");
@@ -366,7 +366,7 @@ public:
         // "&Print All" and "&Print" share Alt+P: the mouse is the user's way to Print.
         click(on<QPushButton>(reg, "Command5"));
         dialogs.verify();
-        seen["printed register"] = printed("stock_regi");
+        seen["register print"] = printed("stock_regi");
 
         ExportCapture capture;
         g_stock_summary_flag = false;
@@ -392,7 +392,7 @@ public:
     // weight, so its net weight is the figure and its gross weight the figure
     // and the empty carton's 0.8; the lines grid and its totals, the printed
     // list, and the packing slip converted for Excel and exported.
-    void packing_list(Seen& seen, const QString& figure_box)
+    void packing_list(Seen& seen, const Case& c)
     {
         db_exec("UPDATE company SET ser_Tax_no = 'KK/'");
         for (const char* location : {"Head Office", "North DC"})
@@ -423,7 +423,7 @@ public:
         type_into(s, "txt_cn2", "1");
         type_into(s, "txt_Carton_size", "60x40x40");
         type_into(s, "s1_2", "1");
-        type_into(s, figure_box, FIGURE);
+        type_into(s, c.box, c.typed);
         press(s, "okk");
         dialogs.verify();
 
@@ -439,7 +439,7 @@ public:
 
         press(s, "Command4");
         dialogs.verify();
-        seen["printed"] = printed("pack2");
+        seen["list print"] = printed("pack2");
 
         ExportCapture capture;
         press(s, "Command7");
@@ -478,10 +478,10 @@ public:
     // JC1 in Red; a packing list of invoice 7 packs one piece of it, and the
     // invoice screen loads it, lists it with its taxable amount and totals,
     // and prints it.
-    void tax_invoice(Seen& seen, const QString& figure_box)
+    void tax_invoice(Seen& seen, const Case& c)
     {
         Seen order;
-        buyer_order(order, figure_box);
+        buyer_order(order, c);
         close_all_screens();
         db_exec("UPDATE sku SET gst_p = 5, eancode = '8901' WHERE track_code = 'JC1'");
         int party[2] = {};
@@ -524,7 +524,7 @@ public:
 
         press(s, "Command4");
         dialogs.verify();
-        seen["printed"] = printed("inv");
+        seen["invoice print"] = printed("inv");
     }
 
     QTemporaryDir out;
@@ -537,7 +537,7 @@ bool holds_words(const QString& page, const QString& words)
     return QRegularExpression(pattern).match(page.simplified()).hasMatch();
 }
 
-// The lines of a page that show a figure beginning like FIGURE, for a failure message.
+// The lines of a page that show the figure's leading digits, for a failure message.
 QString figure_lines(const QString& page)
 {
     QStringList lines;
@@ -553,6 +553,7 @@ const std::vector<Case>& cases()
         {"buyer order, Price",
          &ExactFigures::buyer_order,
          "txt_avg",
+         "12345678901234.5678",
          {{"stored po_det.rate", "12345678901234.5678"},
           {"stored po_det.amt", "12345678901234.5678"},
           {"order grid Rate", "12345678901234.5678"},
@@ -563,13 +564,14 @@ const std::vector<Case>& cases()
         {"fabric purchase order, Rate",
          &ExactFigures::fabric_order,
          "rate",
+         "12345678901234.5678",
          {{"stored grey_po_det.rate", "12345678901234.5678"},
           {"stored grey_po_det.amt", "12345678901234.5678"},
           {"order grid Rate", "12345678901234.5678"},
           {"order grid Amt", "12345678901234.57"},
-          {"printed line", "12345678901234.5678 12345678901234.57"},
-          {"printed unit total", "Total MTR 1 12345678901234.57"},
-          {"printed grand total", "Total Amount 12345678901234.57"},
+          {"order print", "Cotton Twill MTR 0 0 1 12345678901234.5678 12345678901234.57 20/01/2027 exact"},
+          {"order print", "Total MTR 1 12345678901234.57"},
+          {"order print", "Total Amount 12345678901234.57"},
           {"register grid Rate", "12345678901234.5678"},
           {"register grid Amt", "12345678901234.57"},
           {"exported Rate", "12345678901234.5678"},
@@ -577,13 +579,14 @@ const std::vector<Case>& cases()
         {"fabric purchase order, Order Qty",
          &ExactFigures::fabric_order,
          "tot_qty",
+         "12345678901234.5678",
          {{"stored grey_po_det.tot_qty", "12345678901234.5678"},
           {"stored grey_po_det.amt", "12345678901234.5678"},
           {"order grid Total Qty", "12345678901234.5678"},
           {"order grid Amt", "12345678901234.57"},
-          {"printed line", "12345678901234.5678 1 12345678901234.57"},
-          {"printed unit total", "Total MTR 12345678901234.5678 12345678901234.57"},
-          {"printed grand total", "Total Amount 12345678901234.57"},
+          {"order print", "Cotton Twill MTR 0 0 12345678901234.5678 1 12345678901234.57 20/01/2027 exact"},
+          {"order print", "Total MTR 12345678901234.5678 12345678901234.57"},
+          {"order print", "Total Amount 12345678901234.57"},
           {"register grid Tot Qty", "12345678901234.5678"},
           {"register grid Amt", "12345678901234.57"},
           {"exported Tot Qty", "12345678901234.5678"},
@@ -591,16 +594,18 @@ const std::vector<Case>& cases()
         {"trims receipt, Net Qty",
          &ExactFigures::trims_receipt,
          "qty",
+         "12345678901234.5678",
          {{"stored trim_rec_det.qty", "12345678901234.5678"},
           {"stored trim_rec_det.amt", "12345678901234.5678"},
           {"receipt grid Net Qty", "12345678901234.5678"},
           {"receipt grid Amt", "12345678901234.57"},
-          {"printed receipt line", "Button 4 Hole PCS 12345678901234.5678 1 12345678901234.57"},
-          {"printed receipt unit total", "Total PCS 12345678901234.5678 12345678901234.57"},
+          {"receipt print", "JC1 Polo tee Button 4 Hole PCS 12345678901234.5678 1 12345678901234.57"},
+          {"receipt print", "Total PCS 12345678901234.5678 12345678901234.57"},
           {"stock register Inward", "12345678901234.5678"},
           {"stock register Balance", "12345678901234.5678"},
           {"stock register totals Inward", "12345678901234.5678"},
-          {"printed register total", "Total 12345678901234.5678"},
+          {"register print", "Sri Ganesh TextilesJC1 12345678901234.5678 12345678901234.5678"},
+          {"register print", "Total 0 12345678901234.5678 0 12345678901234.5678"},
           {"stock summary Pur.", "12345678901234.5678"},
           {"stock summary Balance", "12345678901234.5678"},
           {"stock summary totals Pur.", "12345678901234.5678"},
@@ -609,14 +614,14 @@ const std::vector<Case>& cases()
         {"packing list, Avg Wt",
          &ExactFigures::packing_list,
          "txt_avg",
+         "12345678901234.5678",
          {{"stored pack_det.avg_wt", "12345678901234.5678"},
           {"stored pack_det.net_wt", "12345678901234.5678"},
           {"stored pack_det.gross_wt", "12345678901235.3678"},
           {"list grid Avg", "12345678901234.5678"},
           {"list grid Net", "12345678901234.5678"},
           {"list grid Gross", "12345678901235.3678"},
-          {"printed net", "12345678901234.5678"},
-          {"printed gross", "12345678901235.3678"},
+          {"list print", "1-1 12345678901234.5678 12345678901235.3678"},
           {"slip grid Net Wt", "12345678901234.5678"},
           {"slip grid Gross Wt", "12345678901235.3678"},
           {"slip grid totals Net Wt", "12345678901234.5678"},
@@ -628,47 +633,55 @@ const std::vector<Case>& cases()
         {"tax invoice, Price of the buyer order",
          &ExactFigures::tax_invoice,
          "txt_avg",
+         "12345678901234.5678",
          {{"stored inv_det.rate", "12345678901234.5678"},
           {"stored inv_det.amt", "12345678901234.5700"},  // an invoice amount is stored to the paisa
           {"invoice grid Rate", "12345678901234.5678"},
           {"invoice grid Taxable Amt", "12345678901234.57"},
           {"invoice Total Taxable Amt", "12345678901234.57"},
-          {"printed line", "1 PCS 12345678901234.5678 12345678901234.57 5.00 617283945061.73 12962962846296.30"},
-          {"printed totals", "Total 1 PCS 12345678901234.57 617283945061.73 12962962846296.30"},
-          {"printed Total Taxable Amt", "Total Taxable Amt 12345678901234.57"}}},
+          {"invoice print", "Red M 1 PCS 12345678901234.5678 12345678901234.57 5.00 617283945061.73 12962962846296.30"},
+          {"invoice print", "Total 1 PCS 12345678901234.57 617283945061.73 12962962846296.30"},
+          {"invoice print", "Total Taxable Amt 12345678901234.57"}}},
     };
     return table;
 }
 
 } // namespace
 
-TEST_F(ExactFigures, EighteenDigitsTravelEveryPathDigitForDigit)
+// Each road of the table with a database, screens and prints of its own.
+TEST_P(ExactFigures, EighteenDigitsTravelTheRoadDigitForDigit)
 {
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.name);
-        start_afresh();
-        Seen seen;
-        (this->*c.drive)(seen, c.figure_box);
-        dialogs.verify();
-        for (const auto& [place, expected] : c.expected) {
-            if (place.startsWith("printed")) {
-                // The page the road's print rendered.
-                const QString page_key = place.contains("register") ? "printed register"
-                                         : place.contains("receipt") ? "printed receipt"
-                                                                     : "printed";
-                const auto page = seen.find(page_key);
-                ASSERT_NE(page, seen.end()) << c.name << ": nothing printed for " << place.toStdString();
-                EXPECT_TRUE(holds_words(page->second, expected))
-                    << c.name << ", " << place.toStdString() << ": the page does not show \"" << expected.toStdString()
-                    << "\"; its lines with the figure:\n" << figure_lines(page->second).toStdString();
-                continue;
-            }
-            const auto shown = seen.find(place);
-            if (shown == seen.end()) {
-                ADD_FAILURE() << c.name << ", " << place.toStdString() << ": the road never showed this place";
-                continue;
-            }
+    const Case& c = GetParam();
+    Seen seen;
+    (this->*c.drive)(seen, c);
+    dialogs.verify();
+    for (const auto& [place, expected] : c.expected) {
+        const auto shown = seen.find(place);
+        if (shown == seen.end()) {
+            ADD_FAILURE() << c.name << ", " << place.toStdString() << ": the road never reached this place";
+            continue;
+        }
+        if (place.endsWith(" print")) {
+            EXPECT_TRUE(holds_words(shown->second, expected))
+                << c.name << ", " << place.toStdString() << ": the page does not show \"" << expected.toStdString()
+                << "\"; its lines with the figure:\n"
+                << figure_lines(shown->second).toStdString();
+        } else {
             EXPECT_EQ(shown->second, expected) << c.name << ", " << place.toStdString();
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, ExactFigures, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             // "buyer order, Price" -> BuyerOrderPrice
+                             std::string id;
+                             bool word_start = true;
+                             for (const char ch : std::string(info.param.name)) {
+                                 const auto c = static_cast<unsigned char>(ch);
+                                 if (std::isalnum(c))
+                                     id += word_start ? char(std::toupper(c)) : ch;
+                                 word_start = !std::isalnum(c);
+                             }
+                             return id;
+                         });
