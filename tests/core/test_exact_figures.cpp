@@ -126,6 +126,15 @@ void note_cell(Seen& seen, const QString& place, const Grid* g, int row, const Q
         seen[place] = g->text(row, col);
 }
 
+// The row whose red "Total" cell marks it as the grid's totals row; -1 when none.
+int total_row(const Grid* g)
+{
+    for (int r = 1; g && r < g->rowCount(); ++r)
+        if (column_where(g, r, "Total") >= 0)
+            return r;
+    return -1;
+}
+
 // The last row of a grid that holds any text: its totals row.
 int last_filled_row(const Grid* g)
 {
@@ -226,14 +235,6 @@ public:
                   "VALUES ('ST-10', 'JC1', 'Cotton Twill', 1, '1.25', 'MTR')");
         db_insert("INSERT INTO bomm (sku, track_code, `trim`, trim_qty, uom) "
                   "VALUES ('ST-10', 'JC1', 'Button 4 Hole', '1', 'PCS')");
-        // The trims ordered from the supplier, which the receipt lists.
-        const QVariant supplier = db_value("SELECT id FROM supplier WHERE name = 'Sri Ganesh Textiles'");
-        db_insert("INSERT INTO trim_po_master (tran_no, tran_date, party, party_id) "
-                  "VALUES (1, '01/12/2026', 'Sri Ganesh Textiles', ?)",
-                  {supplier});
-        db_insert("INSERT INTO trim_po_det (tran_no, sku, track_code, item, unit, qty, tot_qty, party_id) "
-                  "VALUES (1, 'JC1', 'JC1', 'Button 4 Hole', 'PCS', 8, 8, ?)",
-                  {supplier});
     }
 
     // ---- the roads
@@ -262,7 +263,7 @@ public:
         const int line = row_where(g, 2, "ST-10");
         note_cell(seen, "order grid Rate", g, line, "Rate");
         note_cell(seen, "order grid Amt", g, line, "Amt");
-        note_cell(seen, "order grid totals Amt", g, row_where(g, 3, "Total"), "Amt");
+        note_cell(seen, "order grid totals Amt", g, total_row(g), "Amt");
 
         run_menu("mnuordreg");
         QWidget* r = find_screen("buyer_po_regi");
@@ -274,12 +275,20 @@ public:
         note_cell(seen, "register grid Amt", rg, listed, "Amt");
     }
 
-    // The fabric purchase order: a line of job card JC1 with the typed order
-    // quantity and rate, its lines grid, the printed order with its totals,
-    // then the order register and its export.
-    void fabric_order(Seen& seen, const Case& c)
+    // The purchase order of a store, opened by its menu command: a line of
+    // job card JC1's item with the typed order quantity and rate, its lines
+    // grid, the printed order with its totals, then the order register and
+    // its export.
+    struct Store {
+        const char* menu;
+        const char* lines;  // the table of the order's lines
+        const char* item;
+        const char* print;  // the template the order prints through
+        const char* register_menu;
+    };
+    void purchase_order(Seen& seen, const Case& c, const Store& store)
     {
-        run_menu("mnugrey");
+        run_menu(store.menu);
         QWidget* s = find_screen("grey_poform");
         ASSERT_NE(s, nullptr);
         pick(s, "Combo1", "Sri Ganesh Textiles");
@@ -287,7 +296,7 @@ public:
         pick(s, "cmb_style", "JC1");
         move_to(on(s, "cmb_item"));
         close_popup();
-        pick(s, "cmb_item", "Cotton Twill");
+        pick(s, "cmb_item", store.item);
         type_into(s, "ext_perc", "0");
         type_into(s, "tot_qty", c.box == QString("tot_qty") ? c.typed : "1");
         type_into(s, "rate", c.box == QString("rate") ? c.typed : "1");
@@ -296,26 +305,26 @@ public:
         press(s, "okk");
         dialogs.verify();
 
-        seen["stored grey_po_det.tot_qty"] = stored("SELECT tot_qty FROM grey_po_det");
-        seen["stored grey_po_det.rate"] = stored("SELECT rate FROM grey_po_det");
-        seen["stored grey_po_det.amt"] = stored("SELECT amt FROM grey_po_det");
+        for (const char* column : {"tot_qty", "rate", "amt"})
+            seen[QString("stored %1.%2").arg(store.lines, column)] =
+                stored(QString("SELECT %1 FROM %2").arg(column, store.lines));
         const Grid* g = on<Grid>(s, "g");
-        const int line = row_where(g, 3, "Cotton Twill");
+        const int line = row_where(g, 3, store.item);
         note_cell(seen, "order grid Total Qty", g, line, "Total Qty");
         note_cell(seen, "order grid Rate", g, line, "Rate");
         note_cell(seen, "order grid Amt", g, line, "Amt");
 
         press(s, "Command4");
         dialogs.verify();
-        seen["order print"] = printed("grey_po");
+        seen["order print"] = printed(store.print);
 
         ExportCapture capture;
-        run_menu("fab_regi");
+        run_menu(store.register_menu);
         QWidget* r = find_screen("inven_regi");
         ASSERT_NE(r, nullptr);
         press(r, "Command1");
         const Grid* rg = on<Grid>(r, "g");
-        const int listed = row_where(rg, 6, "Cotton Twill");
+        const int listed = row_where(rg, 6, store.item);
         note_cell(seen, "register grid Tot Qty", rg, listed, "Tot Qty");
         note_cell(seen, "register grid Rate", rg, listed, "Rate");
         note_cell(seen, "register grid Amt", rg, listed, "Amt");
@@ -327,12 +336,27 @@ public:
             note_sheet(seen, "exported Amt", sheet, rg, listed, "Amt");
         }
     }
+    void fabric_order(Seen& seen, const Case& c)
+    {
+        purchase_order(seen, c, {"mnugrey", "grey_po_det", "Cotton Twill", "grey_po", "fab_regi"});
+    }
+    void trims_order(Seen& seen, const Case& c)
+    {
+        purchase_order(seen, c, {"mnuacc", "trim_po_det", "Button 4 Hole", "acc_po", "mnupopend"});
+    }
 
     // The trims receipt: the typed net quantity of the ordered buttons at
     // rate 1, its lines grid and printed challan; then the trims stock
     // register (grid, totals, print) and the stock summary (grid, totals, export).
     void trims_receipt(Seen& seen, const Case& c)
     {
+        // The trims ordered from the supplier, which the receipt lists.
+        const QVariant supplier = db_value("SELECT id FROM supplier WHERE name = 'Sri Ganesh Textiles'");
+        db_insert("INSERT INTO trim_po_master (tran_no, tran_date, party, party_id) "
+                  "VALUES (1, '01/12/2026', 'Sri Ganesh Textiles', ?)",
+                  {supplier});
+        db_insert("INSERT INTO trim_po_det (tran_no, sku, track_code, item, unit, qty, tot_qty) "
+                  "VALUES (1, 'JC1', 'JC1', 'Button 4 Hole', 'PCS', 8, 8)");
         run_menu("mnuuaccrec");
         QWidget* s = find_screen("goods_rcv");
         ASSERT_NE(s, nullptr);
@@ -519,8 +543,12 @@ public:
         const int line = row_where(g, 2, "ST-10");
         note_cell(seen, "invoice grid Rate", g, line, "Rate");
         note_cell(seen, "invoice grid Taxable Amt", g, line, "Taxable Amt");
-        if (auto* taxable = on<QLineEdit>(s, "gamt"))
-            seen["invoice Total Taxable Amt"] = taxable->text();
+        note_cell(seen, "invoice grid IGST Amt", g, line, "IGST Amt");
+        note_cell(seen, "invoice grid totals Taxable Amt", g, total_row(g), "Taxable Amt");
+        for (const auto& [box, caption] : {std::pair{"gamt", "Total Taxable Amt"}, std::pair{"igst", "IGST"},
+                                           std::pair{"net", "Net Amount"}})
+            if (auto* shown = on<QLineEdit>(s, box))
+                seen[QString("invoice ") + caption] = shown->text();
 
         press(s, "Command4");
         dialogs.verify();
@@ -591,6 +619,34 @@ const std::vector<Case>& cases()
           {"register grid Amt", "12345678901234.57"},
           {"exported Tot Qty", "12345678901234.5678"},
           {"exported Amt", "12345678901234.57"}}},
+        {"trims purchase order, Rate",
+         &ExactFigures::trims_order,
+         "rate",
+         "12345678901234.5678",
+         {{"stored trim_po_det.rate", "12345678901234.5678"},
+          {"stored trim_po_det.amt", "12345678901234.5678"},
+          {"order grid Rate", "12345678901234.5678"},
+          {"order grid Amt", "12345678901234.57"},
+          {"order print", "Button 4 Hole PCS 0 0 1 12345678901234.5678 12345678901234.57 20/01/2027 exact"},
+          {"order print", "Total PCS 1 12345678901234.57"},
+          {"register grid Rate", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"},
+          {"exported Rate", "12345678901234.5678"},
+          {"exported Amt", "12345678901234.57"}}},
+        {"trims purchase order, Order Qty",
+         &ExactFigures::trims_order,
+         "tot_qty",
+         "12345678901234.5678",
+         {{"stored trim_po_det.tot_qty", "12345678901234.5678"},
+          {"stored trim_po_det.amt", "12345678901234.5678"},
+          {"order grid Total Qty", "12345678901234.5678"},
+          {"order grid Amt", "12345678901234.57"},
+          {"order print", "Button 4 Hole PCS 0 0 12345678901234.5678 1 12345678901234.57 20/01/2027 exact"},
+          {"order print", "Total PCS 12345678901234.5678 12345678901234.57"},
+          {"register grid Tot Qty", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"},
+          {"exported Tot Qty", "12345678901234.5678"},
+          {"exported Amt", "12345678901234.57"}}},
         {"trims receipt, Net Qty",
          &ExactFigures::trims_receipt,
          "qty",
@@ -638,7 +694,11 @@ const std::vector<Case>& cases()
           {"stored inv_det.amt", "12345678901234.5700"},  // an invoice amount is stored to the paisa
           {"invoice grid Rate", "12345678901234.5678"},
           {"invoice grid Taxable Amt", "12345678901234.57"},
+          {"invoice grid IGST Amt", "617283945061.73"},
+          {"invoice grid totals Taxable Amt", "12345678901234.57"},
           {"invoice Total Taxable Amt", "12345678901234.57"},
+          {"invoice IGST", "617283945061.73"},
+          {"invoice Net Amount", "12962962846296.30"},
           {"invoice print", "Red M 1 PCS 12345678901234.5678 12345678901234.57 5.00 617283945061.73 12962962846296.30"},
           {"invoice print", "Total 1 PCS 12345678901234.57 617283945061.73 12962962846296.30"},
           {"invoice print", "Total Taxable Amt 12345678901234.57"}}},
