@@ -229,10 +229,11 @@ public:
         db_insert("INSERT INTO supplier (name, add1, city, state, tel, gstin) VALUES "
                   "('Sri Ganesh Textiles', '12 Mill Street', 'Erode', 'Tamil Nadu', '0424 225566', '33AABCS9999K1Z2')");
         db_insert("INSERT INTO print_type (name) VALUES ('Reactive Dyeing')");
-        db_insert("INSERT INTO fabric (name, unit, width) VALUES ('Cotton Twill', 'MTR', '58')");
+        const qlonglong fabric = db_insert("INSERT INTO fabric (name, unit, width) VALUES ('Cotton Twill', 'MTR', '58')");
         db_insert("INSERT INTO `trim` (name, unit) VALUES ('Button 4 Hole', 'PCS')");
         db_insert("INSERT INTO bomm (sku, track_code, grey, grey_id, grey_qty, uom) "
-                  "VALUES ('ST-10', 'JC1', 'Cotton Twill', 1, '1.25', 'MTR')");
+                  "VALUES ('ST-10', 'JC1', 'Cotton Twill', ?, '1.25', 'MTR')",
+                  {fabric});
         db_insert("INSERT INTO bomm (sku, track_code, `trim`, trim_qty, uom) "
                   "VALUES ('ST-10', 'JC1', 'Button 4 Hole', '1', 'PCS')");
     }
