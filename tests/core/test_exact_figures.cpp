@@ -1,0 +1,746 @@
+// A figure of eighteen significant digits, the widest a DECIMAL(18,4) column
+// holds, typed key by key into a screen's box and followed along its whole
+// road: the stored row, the grid that lists it and its totals row, the printed
+// page and the Excel export. Every place shows it digit for digit in its
+// column's format; a double anywhere on the road keeps only fifteen digits
+// (12345678901234.6), and a round of money shows .60 instead of .57.
+
+#include "core/app/globals.h"
+#include "core/app/screen_host.h"
+#include "core/data/db.h"
+#include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "core/print/excel.h"
+#include "core/print/report.h"
+#include "support/harness.h"
+#include "support/read_back.h"
+#include "support/screen_moves.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cctype>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+// What a road showed, by the place it showed it in ("stored po_det.rate",
+// "order grid Rate", "order print", ...).
+using Seen = std::map<QString, QString>;
+
+class ExactFigures;
+
+// One screen and the box the figure is typed into, and what each place of
+// its road must show. A place named "... print" is a printed page: each text
+// given for it must be found on the page as a run of whole words; every
+// other place is compared whole.
+struct Case {
+    const char* name;
+    void (ExactFigures::*drive)(Seen&, const Case&);
+    const char* box;    // the box the figure is typed into
+    const char* typed;  // the figure, as typed key by key
+    std::vector<std::pair<QString, QString>> expected;
+};
+
+// A case by its name in failure messages.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// ---- a user's moves
+
+using screen_test::close_popup;
+using screen_test::move_to;
+
+template <class T = QWidget>
+T* on(QWidget* screen, const QString& name)
+{
+    return screen ? control<T>(screen, name) : nullptr;
+}
+
+// Chooses an entry of a list from its drop-down, any list left open closed first and after.
+void pick(QWidget* screen, const QString& list, const QString& entry)
+{
+    auto* combo = on<QComboBox>(screen, list);
+    ASSERT_NE(combo, nullptr);
+    screen_test::choose(combo, entry, screen_test::Popups::Closed);
+}
+
+// Clicks into a box and types over what it holds, key by key.
+void type_into(QWidget* screen, const QString& box, const QString& text)
+{
+    auto* edit = on<QLineEdit>(screen, box);
+    ASSERT_NE(edit, nullptr);
+    move_to(edit);
+    retype(edit, text);
+}
+
+void press(QWidget* screen, const QString& button)
+{
+    auto* b = on<QPushButton>(screen, button);
+    ASSERT_NE(b, nullptr);
+    press_by_key(b);
+}
+
+// The first data row whose cell `col` reads `text` (trimmed); -1 when none.
+int row_where(const Grid* g, int col, const QString& text)
+{
+    for (int r = 1; g && r < g->rowCount(); ++r)
+        if (g->text(r, col).trimmed() == text)
+            return r;
+    return -1;
+}
+
+// The column of row `row` whose cell reads `text`; -1 when none.
+int column_where(const Grid* g, int row, const QString& text)
+{
+    for (int c = 0; g && c < g->columnCount(); ++c)
+        if (g->text(row, c) == text)
+            return c;
+    return -1;
+}
+
+// The column captioned `caption` (trimmed) in row 0; -1 when none.
+int column_of(const Grid* g, const QString& caption)
+{
+    for (int c = 0; g && c < g->columnCount(); ++c)
+        if (g->text(0, c).trimmed() == caption)
+            return c;
+    return -1;
+}
+
+// Cell (row, column captioned `caption`) into seen[place]; nothing when the row or column is missing.
+void note_cell(Seen& seen, const QString& place, const Grid* g, int row, const QString& caption)
+{
+    const int col = column_of(g, caption);
+    if (g && row > 0 && col >= 0)
+        seen[place] = g->text(row, col);
+}
+
+// The row whose red "Total" cell marks it as the grid's totals row; -1 when none.
+int total_row(const Grid* g)
+{
+    for (int r = 1; g && r < g->rowCount(); ++r)
+        if (column_where(g, r, "Total") >= 0)
+            return r;
+    return -1;
+}
+
+// The last row of a grid that holds any text: its totals row.
+int last_filled_row(const Grid* g)
+{
+    for (int r = g ? g->rowCount() - 1 : -1; r > 0; --r)
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (!g->text(r, c).trimmed().isEmpty())
+                return r;
+    return -1;
+}
+
+QString stored(const QString& sql)
+{
+    const auto row = db_first(sql);
+    return row ? row->text(0) : QString("(no row)");
+}
+
+// Captures the workbooks an export would open.
+class ExportCapture {
+public:
+    ExportCapture()
+    {
+        set_excel_open_handler([this](const QString& path) {
+            paths.push_back(path);
+            return true;
+        });
+    }
+    ~ExportCapture()
+    {
+        set_excel_open_handler({});
+        for (const QString& p : paths)
+            QFile::remove(p);
+    }
+    std::vector<QString> paths;
+};
+
+// The sheet cell under the caption `caption` of row 1, in the sheet row that
+// shows grid row `row` (the sheet holds the grid's row 0 as its row 1).
+void note_sheet(Seen& seen, const QString& place, const QJsonObject& sheet, const Grid* g, int row,
+                const QString& caption)
+{
+    const int col = column_of(g, caption);
+    if (row > 0 && col >= 0)
+        seen[place] = sheet[excel_cell_ref(row + 1, col + 1)].toString();
+}
+
+// ---- the test
+
+class ExactFigures : public ErpTest, public ::testing::WithParamInterface<Case> {
+public:
+    void SetUp() override
+    {
+        ErpTest::SetUp();
+        ASSERT_TRUE(out.isValid());
+        set_report_output_folder(out.path());
+        g_report_dir = "D:\\rep";
+        for (const QString& base : QDir(source_dir() + "/reports").entryList({"*.rpt"})) {
+            const QByteArray bytes = read_bytes(source_dir() + "/reports/" + base);
+            write_drive_file("D:\\rep\\" + base, bytes);
+            write_drive_file("c:\\zalvo\\bill\\" + base, bytes);
+        }
+        install_fixed_templates();
+        insert_masters();
+    }
+    void TearDown() override
+    {
+        set_report_output_folder({});
+        ErpTest::TearDown();
+    }
+
+    // The text of the page a print rendered, blank runs single.
+    QString printed(const QString& base) const
+    {
+        const QString pdf = QDir(out.path()).filePath(base + ".pdf");
+        if (!QFile::exists(pdf))
+            return QString("(nothing printed as %1)").arg(base);
+        return pdf_text(pdf);
+    }
+
+    // The company, a buyer, a colour, a style, a supplier, items and the
+    // orders the receipts and the purchase orders stand on.
+    static void insert_masters()
+    {
+        g_company_code = "KK";
+        db_insert("INSERT INTO company (code, name, address1, city, state, st_code, tin, active) VALUES "
+                  "('KK', 'Kelmora Knits', '14 Mill Road', 'Tiruppur', 'Tamil Nadu', '33', '33AAACK1234F1Z5', 1)");
+        db_insert("INSERT INTO buyer (name, type) VALUES ('Alpha Stores', 0)");
+        db_insert("INSERT INTO color (name) VALUES ('Red')");
+        db_insert("INSERT INTO sku_group (name) VALUES ('Tops')");
+        db_insert("INSERT INTO brand (name) VALUES ('House')");
+        db_insert("INSERT INTO sku (name, track_code, buyer, detail, color, hsncode) "
+                  "VALUES ('ST-10', 'JC1', 'Alpha Stores', 'Polo tee', 'Red', '6105')");
+        db_insert("INSERT INTO supplier (name, add1, city, state, tel, gstin) VALUES "
+                  "('Sri Ganesh Textiles', '12 Mill Street', 'Erode', 'Tamil Nadu', '0424 225566', '33AABCS9999K1Z2')");
+        db_insert("INSERT INTO print_type (name) VALUES ('Reactive Dyeing')");
+        const qlonglong fabric = db_insert("INSERT INTO fabric (name, unit, width) VALUES ('Cotton Twill', 'MTR', '58')");
+        db_insert("INSERT INTO `trim` (name, unit) VALUES ('Button 4 Hole', 'PCS')");
+        db_insert("INSERT INTO bomm (sku, track_code, grey, grey_id, grey_qty, uom) "
+                  "VALUES ('ST-10', 'JC1', 'Cotton Twill', ?, '1.25', 'MTR')",
+                  {fabric});
+        db_insert("INSERT INTO bomm (sku, track_code, `trim`, trim_qty, uom) "
+                  "VALUES ('ST-10', 'JC1', 'Button 4 Hole', '1', 'PCS')");
+    }
+
+    // ---- the roads
+
+    // The buyer order: one piece of size M at the typed price, added and listed
+    // with its amount and the order's totals; then the order register.
+    void buyer_order(Seen& seen, const Case& c)
+    {
+        run_menu("mnuponew");
+        QWidget* s = find_screen("poform");
+        ASSERT_NE(s, nullptr);
+        type_into(s, "bno", "PO-778");
+        type_into(s, "bdate", "05/04/2026");
+        type_into(s, "party_comp", "15/06/2026");
+        type_into(s, "party_exp", "30/06/2026");
+        pick(s, "cmb_style", "ST-10");
+        pick(s, "cmb_color", "Red");
+        type_into(s, "s1_2", c.box == QString("s1_2") ? c.typed : "1");
+        type_into(s, "txt_avg", c.box == QString("txt_avg") ? c.typed : "1");
+        press(s, "okk");
+        dialogs.verify();
+
+        seen["stored po_det.rate"] = stored("SELECT rate FROM po_det");
+        seen["stored po_det.amt"] = stored("SELECT amt FROM po_det");
+        const Grid* g = on<Grid>(s, "g");
+        const int line = row_where(g, 2, "ST-10");
+        note_cell(seen, "order grid Rate", g, line, "Rate");
+        note_cell(seen, "order grid Amt", g, line, "Amt");
+        note_cell(seen, "order grid totals Amt", g, total_row(g), "Amt");
+
+        run_menu("mnuordreg");
+        QWidget* r = find_screen("buyer_po_regi");
+        ASSERT_NE(r, nullptr);
+        press(r, "Command1");
+        const Grid* rg = on<Grid>(r, "g");
+        const int listed = row_where(rg, 6, "ST-10");
+        note_cell(seen, "register grid Rate", rg, listed, "Rate");
+        note_cell(seen, "register grid Amt", rg, listed, "Amt");
+    }
+
+    // The purchase order of a store, opened by its menu command: a line of
+    // job card JC1's item with the typed order quantity and rate, its lines
+    // grid, the printed order with its totals, then the order register and
+    // its export.
+    struct Store {
+        const char* menu;
+        const char* lines;  // the table of the order's lines
+        const char* item;
+        const char* print;  // the template the order prints through
+        const char* register_menu;
+    };
+    void purchase_order(Seen& seen, const Case& c, const Store& store)
+    {
+        run_menu(store.menu);
+        QWidget* s = find_screen("grey_poform");
+        ASSERT_NE(s, nullptr);
+        pick(s, "Combo1", "Sri Ganesh Textiles");
+        type_into(s, "tdate", "14/12/2026");
+        pick(s, "cmb_style", "JC1");
+        move_to(on(s, "cmb_item"));
+        close_popup();
+        pick(s, "cmb_item", store.item);
+        type_into(s, "ext_perc", "0");
+        type_into(s, "tot_qty", c.box == QString("tot_qty") ? c.typed : "1");
+        type_into(s, "rate", c.box == QString("rate") ? c.typed : "1");
+        type_into(s, "mdate", "20/01/2027");
+        type_into(s, "txt_remark", "exact");
+        press(s, "okk");
+        dialogs.verify();
+
+        for (const char* column : {"tot_qty", "rate", "amt"})
+            seen[QString("stored %1.%2").arg(store.lines, column)] =
+                stored(QString("SELECT %1 FROM %2").arg(column, store.lines));
+        const Grid* g = on<Grid>(s, "g");
+        const int line = row_where(g, 3, store.item);
+        note_cell(seen, "order grid Total Qty", g, line, "Total Qty");
+        note_cell(seen, "order grid Rate", g, line, "Rate");
+        note_cell(seen, "order grid Amt", g, line, "Amt");
+
+        press(s, "Command4");
+        dialogs.verify();
+        seen["order print"] = printed(store.print);
+
+        ExportCapture capture;
+        run_menu(store.register_menu);
+        QWidget* r = find_screen("inven_regi");
+        ASSERT_NE(r, nullptr);
+        press(r, "Command1");
+        const Grid* rg = on<Grid>(r, "g");
+        const int listed = row_where(rg, 6, store.item);
+        note_cell(seen, "register grid Tot Qty", rg, listed, "Tot Qty");
+        note_cell(seen, "register grid Rate", rg, listed, "Rate");
+        note_cell(seen, "register grid Amt", rg, listed, "Amt");
+        press(r, "Command2");
+        if (capture.paths.size() == 1u) {
+            const QJsonObject sheet = read_workbook(capture.paths[0]);
+            note_sheet(seen, "exported Tot Qty", sheet, rg, listed, "Tot Qty");
+            note_sheet(seen, "exported Rate", sheet, rg, listed, "Rate");
+            note_sheet(seen, "exported Amt", sheet, rg, listed, "Amt");
+        }
+    }
+    void fabric_order(Seen& seen, const Case& c)
+    {
+        purchase_order(seen, c, {"mnugrey", "grey_po_det", "Cotton Twill", "grey_po", "fab_regi"});
+    }
+    void trims_order(Seen& seen, const Case& c)
+    {
+        purchase_order(seen, c, {"mnuacc", "trim_po_det", "Button 4 Hole", "acc_po", "mnupopend"});
+    }
+
+    // The trims receipt: the typed net quantity of the ordered buttons at
+    // rate 1, its lines grid and printed challan; then the trims stock
+    // register (grid, totals, print) and the stock summary (grid, totals, export).
+    void trims_receipt(Seen& seen, const Case& c)
+    {
+        // The trims ordered from the supplier, which the receipt lists.
+        const QVariant supplier = db_value("SELECT id FROM supplier WHERE name = 'Sri Ganesh Textiles'");
+        db_insert("INSERT INTO trim_po_master (tran_no, tran_date, party, party_id) "
+                  "VALUES (1, '01/12/2026', 'Sri Ganesh Textiles', ?)",
+                  {supplier});
+        db_insert("INSERT INTO trim_po_det (tran_no, sku, track_code, item, unit, qty, tot_qty) "
+                  "VALUES (1, 'JC1', 'JC1', 'Button 4 Hole', 'PCS', 8, 8)");
+        run_menu("mnuuaccrec");
+        QWidget* s = find_screen("goods_rcv");
+        ASSERT_NE(s, nullptr);
+        pick(s, "Combo1", "Sri Ganesh Textiles");
+        pick(s, "cmb_style", "JC1");
+        pick(s, "cmb_item", "Button 4 Hole");
+        type_into(s, "qty", c.box == QString("qty") ? c.typed : "1");
+        type_into(s, "rate", c.box == QString("rate") ? c.typed : "1");
+        press(s, "okk");
+        dialogs.verify();
+
+        seen["stored trim_rec_det.qty"] = stored("SELECT qty FROM trim_rec_det");
+        seen["stored trim_rec_det.amt"] = stored("SELECT amt FROM trim_rec_det");
+        const Grid* g = on<Grid>(s, "g");
+        const int line = row_where(g, 3, "Button 4 Hole");
+        note_cell(seen, "receipt grid Net Qty", g, line, "Net Qty");
+        note_cell(seen, "receipt grid Amt", g, line, "Amt");
+        press(s, "Command4");
+        dialogs.verify();
+        seen["receipt print"] = printed("trim_in");
+
+        run_menu("mnustcoktrims");
+        QWidget* reg = find_screen("stock_register_trim");
+        ASSERT_NE(reg, nullptr);
+        pick(reg, "Combo1", "Button 4 Hole");
+        press(reg, "Command1");
+        const Grid* rg = on<Grid>(reg, "g");
+        note_cell(seen, "stock register Inward", rg, row_where(rg, 1, "1"), "Inward");
+        note_cell(seen, "stock register Balance", rg, row_where(rg, 1, "1"), "Balance");
+        note_cell(seen, "stock register totals Inward", rg, last_filled_row(rg), "Inward");
+        // "&Print All" and "&Print" share Alt+P: the mouse is the user's way to Print.
+        click(on<QPushButton>(reg, "Command5"));
+        dialogs.verify();
+        seen["register print"] = printed("stock_regi");
+
+        ExportCapture capture;
+        g_stock_summary_flag = false;
+        run_menu("mnustockSumm");
+        QWidget* sum = find_screen("Store_summary");
+        ASSERT_NE(sum, nullptr);
+        press(sum, "Command1");
+        const Grid* sg = on<Grid>(sum, "g");
+        const int item = row_where(sg, 1, "Button 4 Hole");
+        note_cell(seen, "stock summary Pur.", sg, item, "Pur.");
+        note_cell(seen, "stock summary Balance", sg, item, "Balance");
+        const int totals = last_filled_row(sg);
+        note_cell(seen, "stock summary totals Pur.", sg, totals, "Pur.");
+        press(sum, "cmd_excel");
+        if (capture.paths.size() == 1u) {
+            const QJsonObject sheet = read_workbook(capture.paths[0]);
+            note_sheet(seen, "exported Pur.", sheet, sg, item, "Pur.");
+            note_sheet(seen, "exported totals Pur.", sheet, sg, totals, "Pur.");
+        }
+    }
+
+    // The packing list: one carton of one piece of size M at the typed average
+    // weight, so its net weight is the figure and its gross weight the figure
+    // and the empty carton's 0.8; the lines grid and its totals, the printed
+    // list, and the packing slip converted for Excel and exported.
+    void packing_list(Seen& seen, const Case& c)
+    {
+        db_exec("UPDATE company SET ser_Tax_no = 'KK/'");
+        for (const char* location : {"Head Office", "North DC"})
+            db_insert("INSERT INTO buyer (name, loc_name, detail_3, detail_4, add1, city, pin, state, st_code, gstin) "
+                      "VALUES ('ZEN RETAIL', ?, 'DC-N', 'Delhi North', 'ZEN Street', 'Chennai', '600001', "
+                      "'Tamil Nadu', '33', '33AAAZEN')",
+                      {location});
+        db_insert("INSERT INTO sku (name, track_code, color, detail, hsncode) "
+                  "VALUES ('ST-20', 'JC20', 'NAVY', 'ST-20 tee', '6109')");
+        db_insert("INSERT INTO bomm_sku (sku, track_code, avg_wt, carton_wt_empty, m) "
+                  "VALUES ('ST-20', 'JC20', '0.25', '0.8', 'A20-M')");
+        db_insert("INSERT INTO po_distribution (track_code, party_id, po_no, desp_date, m) VALUES "
+                  "('JC20', (SELECT id FROM buyer WHERE loc_name = 'North DC'), 'PO-1', '15/01/2027', 10)");
+
+        run_menu("mnupack2");
+        QWidget* s = find_screen("packing2");
+        ASSERT_NE(s, nullptr);
+        screen_test::switch_to(s);
+        pick(s, "cmb_job", "JC20");
+        move_to(on(s, "Combo1"));  // leaving the job card fills the party lists
+        pick(s, "Combo1", "ZEN RETAIL ( North DC ) ");
+        pick(s, "shp_cmb", "ZEN RETAIL ( North DC ) ");
+        move_to(on(s, "cmb_border"));  // leaving the ship-to fills the PO list
+        pick(s, "cmb_border", "PO-1");
+        type_into(s, "inv_no", "41");
+        press(s, "Command6");
+        type_into(s, "txt_cn1", "1");
+        type_into(s, "txt_cn2", "1");
+        type_into(s, "txt_Carton_size", "60x40x40");
+        type_into(s, "s1_2", "1");
+        type_into(s, c.box, c.typed);
+        press(s, "okk");
+        dialogs.verify();
+
+        seen["stored pack_det.avg_wt"] = stored("SELECT avg_wt FROM pack_det");
+        seen["stored pack_det.net_wt"] = stored("SELECT net_wt FROM pack_det");
+        seen["stored pack_det.gross_wt"] = stored("SELECT gross_wt FROM pack_det");
+        const Grid* g = on<Grid>(s, "g");
+        const int line = row_where(g, 0, "1");
+        note_cell(seen, "list grid Avg", g, line, "Avg");
+        note_cell(seen, "list grid Net", g, line, "Net");
+        note_cell(seen, "list grid Gross", g, line, "Gross");
+        // The list's totals row adds cartons and pieces only: weights are totalled on the slip below.
+
+        press(s, "Command4");
+        dialogs.verify();
+        seen["list print"] = printed("pack2");
+
+        ExportCapture capture;
+        press(s, "Command7");
+        QWidget* slip = find_screen("pack_Excel");
+        ASSERT_NE(slip, nullptr);
+        const Grid* sg = on<Grid>(slip, "g");
+        press(slip, "Command1");
+        const QJsonObject sheet = capture.paths.size() == 1u ? read_workbook(capture.paths[0]) : QJsonObject();
+        // The slip's captions stand over its line; its totals row, marked
+        // "Total", follows the lines.
+        auto row_from = [sg](int from, const std::function<bool(int)>& wanted) {
+            for (int r = from; sg && r < sg->rowCount(); ++r)
+                if (wanted(r))
+                    return r;
+            return -1;
+        };
+        for (const QString& caption : {QString("Net Wt"), QString("Gross Wt")}) {
+            const int head = row_from(0, [&](int r) { return column_where(sg, r, caption) >= 0; });
+            if (head < 0)
+                continue;
+            const int c = column_where(sg, head, caption);
+            const int first = row_from(head + 1, [&](int r) { return !sg->text(r, c).isEmpty(); });
+            const int total = row_from(head + 1, [&](int r) { return column_where(sg, r, "Total") >= 0; });
+            for (const auto& [place, r] : {std::pair{QString("slip grid "), first},
+                                           std::pair{QString("slip grid totals "), total}}) {
+                if (r < 0)
+                    continue;
+                seen[place + caption] = sg->text(r, c);
+                seen[QString(place).replace("slip grid", "exported") + caption] =
+                    sheet[excel_cell_ref(r + 1, c + 1)].toString();
+            }
+        }
+    }
+
+    // The tax invoice: the buyer order typed above gives the price of job card
+    // JC1 in Red; a packing list of invoice 7 packs one piece of it, and the
+    // invoice screen loads it, lists it with its taxable amount and totals,
+    // and prints it.
+    void tax_invoice(Seen& seen, const Case& c)
+    {
+        Seen order;
+        buyer_order(order, c);
+        close_all_screens();
+        db_exec("UPDATE sku SET gst_p = 5, eancode = '8901' WHERE track_code = 'JC1'");
+        int party[2] = {};
+        for (int i = 0; i < 2; ++i)
+            party[i] = int(db_insert("INSERT INTO buyer (name, loc_name, detail_3, detail_4, add1, city, state, "
+                                     "st_code, gstin) VALUES ('ACME', ?, 'DC-CH', 'Chennai Depot', 'ACME Street', "
+                                     "'Chennai', 'Karnataka', '29', '29AAAACME')",
+                                     {i == 0 ? "Head Office" : "Chennai DC"}));
+        db_insert("INSERT INTO pack_master (tran_no, tran_date, party_id, ship_id, style, inv_no, party, ship_name, "
+                  "party_no, dc_code, dc_name, transport, pack_format, no_cartons) VALUES (1, '10/01/2027', ?, ?, 2, "
+                  "'7', 'ACME (Head Office)', 'ACME (Chennai DC)', 'PO-778', 'DC-CH', 'Chennai Depot', 'Blue Dart', "
+                  "'Carton Pack', 1)",
+                  {party[0], party[1]});
+        db_insert("INSERT INTO pack_det (tran_no, sku, track_code, color, m, tot_pc, total_cartoon, st_no, fin_no, "
+                  "carton_no, carton_size, avg_wt, rate, net_wt, gross_wt, empty_wt) VALUES (1, 'ST-10', 'JC1', "
+                  "'Red', 1, 1, 1, 1, 1, '1', '60X40X40', 0.25, 0.25, 0.25, 1.05, 0.8)");
+
+        run_menu("mnuinv");
+        QWidget* s = find_screen("invoice");
+        ASSERT_NE(s, nullptr);
+        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "7");
+        dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
+        click(on<QPushButton>(s, "Command3"));
+        dialogs.verify();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        run_menu("mnuinv");
+        s = find_screen("invoice");
+        ASSERT_NE(s, nullptr);
+        type_into(s, "tno", "7");
+        press_key(on(s, "tno"), Qt::Key_Return);
+
+        seen["stored inv_det.rate"] = stored("SELECT rate FROM inv_det");
+        seen["stored inv_det.amt"] = stored("SELECT amt FROM inv_det");
+        const Grid* g = on<Grid>(s, "g");
+        const int line = row_where(g, 2, "ST-10");
+        note_cell(seen, "invoice grid Rate", g, line, "Rate");
+        note_cell(seen, "invoice grid Taxable Amt", g, line, "Taxable Amt");
+        note_cell(seen, "invoice grid IGST Amt", g, line, "IGST Amt");
+        note_cell(seen, "invoice grid totals Taxable Amt", g, total_row(g), "Taxable Amt");
+        for (const auto& [box, caption] : {std::pair{"gamt", "Total Taxable Amt"}, std::pair{"igst", "IGST"},
+                                           std::pair{"net", "Net Amount"}})
+            if (auto* shown = on<QLineEdit>(s, box))
+                seen[QString("invoice ") + caption] = shown->text();
+
+        press(s, "Command4");
+        dialogs.verify();
+        seen["invoice print"] = printed("inv");
+    }
+
+    QTemporaryDir out;
+};
+
+// Whether `page` holds `words` as a run of whole words (blank runs single).
+bool holds_words(const QString& page, const QString& words)
+{
+    const QString pattern = "(^|\\s)" + QRegularExpression::escape(words) + "($|\\s)";
+    return QRegularExpression(pattern).match(page.simplified()).hasMatch();
+}
+
+// The lines of a page that show the figure's leading digits, for a failure message.
+QString figure_lines(const QString& page)
+{
+    QStringList lines;
+    for (const QString& line : page.split('\n'))
+        if (line.contains("1234567890123"))
+            lines << line.simplified();
+    return lines.isEmpty() ? "(no line shows the figure)\n" + page.left(2000) : lines.join("\n");
+}
+
+const std::vector<Case>& cases()
+{
+    static const std::vector<Case> table = {
+        {"buyer order, Price",
+         &ExactFigures::buyer_order,
+         "txt_avg",
+         "12345678901234.5678",
+         {{"stored po_det.rate", "12345678901234.5678"},
+          {"stored po_det.amt", "12345678901234.5678"},
+          {"order grid Rate", "12345678901234.5678"},
+          {"order grid Amt", "12345678901234.57"},
+          {"order grid totals Amt", "12345678901234.57"},
+          {"register grid Rate", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"}}},
+        {"fabric purchase order, Rate",
+         &ExactFigures::fabric_order,
+         "rate",
+         "12345678901234.5678",
+         {{"stored grey_po_det.rate", "12345678901234.5678"},
+          {"stored grey_po_det.amt", "12345678901234.5678"},
+          {"order grid Rate", "12345678901234.5678"},
+          {"order grid Amt", "12345678901234.57"},
+          {"order print", "Cotton Twill MTR 0 0 1 12345678901234.5678 12345678901234.57 20/01/2027 exact"},
+          {"order print", "Total MTR 1 12345678901234.57"},
+          {"register grid Rate", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"},
+          {"exported Rate", "12345678901234.5678"},
+          {"exported Amt", "12345678901234.57"}}},
+        {"fabric purchase order, Order Qty",
+         &ExactFigures::fabric_order,
+         "tot_qty",
+         "12345678901234.5678",
+         {{"stored grey_po_det.tot_qty", "12345678901234.5678"},
+          {"stored grey_po_det.amt", "12345678901234.5678"},
+          {"order grid Total Qty", "12345678901234.5678"},
+          {"order grid Amt", "12345678901234.57"},
+          {"order print", "Cotton Twill MTR 0 0 12345678901234.5678 1 12345678901234.57 20/01/2027 exact"},
+          {"order print", "Total MTR 12345678901234.5678 12345678901234.57"},
+          {"register grid Tot Qty", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"},
+          {"exported Tot Qty", "12345678901234.5678"},
+          {"exported Amt", "12345678901234.57"}}},
+        {"trims purchase order, Rate",
+         &ExactFigures::trims_order,
+         "rate",
+         "12345678901234.5678",
+         {{"stored trim_po_det.rate", "12345678901234.5678"},
+          {"stored trim_po_det.amt", "12345678901234.5678"},
+          {"order grid Rate", "12345678901234.5678"},
+          {"order grid Amt", "12345678901234.57"},
+          {"order print", "Button 4 Hole PCS 0 0 1 12345678901234.5678 12345678901234.57 20/01/2027 exact"},
+          {"order print", "Total PCS 1 12345678901234.57"},
+          {"register grid Rate", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"},
+          {"exported Rate", "12345678901234.5678"},
+          {"exported Amt", "12345678901234.57"}}},
+        {"trims purchase order, Order Qty",
+         &ExactFigures::trims_order,
+         "tot_qty",
+         "12345678901234.5678",
+         {{"stored trim_po_det.tot_qty", "12345678901234.5678"},
+          {"stored trim_po_det.amt", "12345678901234.5678"},
+          {"order grid Total Qty", "12345678901234.5678"},
+          {"order grid Amt", "12345678901234.57"},
+          {"order print", "Button 4 Hole PCS 0 0 12345678901234.5678 1 12345678901234.57 20/01/2027 exact"},
+          {"order print", "Total PCS 12345678901234.5678 12345678901234.57"},
+          {"register grid Tot Qty", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"},
+          {"exported Tot Qty", "12345678901234.5678"},
+          {"exported Amt", "12345678901234.57"}}},
+        {"trims receipt, Net Qty",
+         &ExactFigures::trims_receipt,
+         "qty",
+         "12345678901234.5678",
+         {{"stored trim_rec_det.qty", "12345678901234.5678"},
+          {"stored trim_rec_det.amt", "12345678901234.5678"},
+          {"receipt grid Net Qty", "12345678901234.5678"},
+          {"receipt grid Amt", "12345678901234.57"},
+          {"receipt print", "JC1 Polo tee Button 4 Hole PCS 12345678901234.5678 1 12345678901234.57"},
+          {"receipt print", "Total PCS 12345678901234.5678 12345678901234.57"},
+          {"stock register Inward", "12345678901234.5678"},
+          {"stock register Balance", "12345678901234.5678"},
+          {"stock register totals Inward", "12345678901234.5678"},
+          {"register print", "Sri Ganesh TextilesJC1 12345678901234.5678 12345678901234.5678"},
+          {"register print", "Total 0 12345678901234.5678 0 12345678901234.5678"},
+          {"stock summary Pur.", "12345678901234.5678"},
+          {"stock summary Balance", "12345678901234.5678"},
+          {"stock summary totals Pur.", "12345678901234.5678"},
+          {"exported Pur.", "12345678901234.5678"},
+          {"exported totals Pur.", "12345678901234.5678"}}},
+        {"packing list, Avg Wt",
+         &ExactFigures::packing_list,
+         "txt_avg",
+         "12345678901234.5678",
+         {{"stored pack_det.avg_wt", "12345678901234.5678"},
+          {"stored pack_det.net_wt", "12345678901234.5678"},
+          {"stored pack_det.gross_wt", "12345678901235.3678"},
+          {"list grid Avg", "12345678901234.5678"},
+          {"list grid Net", "12345678901234.5678"},
+          {"list grid Gross", "12345678901235.3678"},
+          {"list print", "1-1 12345678901234.5678 12345678901235.3678"},
+          {"slip grid Net Wt", "12345678901234.5678"},
+          {"slip grid Gross Wt", "12345678901235.3678"},
+          {"slip grid totals Net Wt", "12345678901234.5678"},
+          {"slip grid totals Gross Wt", "12345678901235.3678"},
+          {"exported Net Wt", "12345678901234.5678"},
+          {"exported Gross Wt", "12345678901235.3678"},
+          {"exported totals Net Wt", "12345678901234.5678"},
+          {"exported totals Gross Wt", "12345678901235.3678"}}},
+        {"tax invoice, Price of the buyer order",
+         &ExactFigures::tax_invoice,
+         "txt_avg",
+         "12345678901234.5678",
+         {{"stored inv_det.rate", "12345678901234.5678"},
+          {"stored inv_det.amt", "12345678901234.5700"},  // an invoice amount is stored to the paisa
+          {"invoice grid Rate", "12345678901234.5678"},
+          {"invoice grid Taxable Amt", "12345678901234.57"},
+          {"invoice grid IGST Amt", "617283945061.73"},
+          {"invoice grid totals Taxable Amt", "12345678901234.57"},
+          {"invoice Total Taxable Amt", "12345678901234.57"},
+          {"invoice IGST", "617283945061.73"},
+          {"invoice Net Amount", "12962962846296.30"},
+          {"invoice print", "Red M 1 PCS 12345678901234.5678 12345678901234.57 5.00 617283945061.73 12962962846296.30"},
+          {"invoice print", "Total 1 PCS 12345678901234.57 617283945061.73 12962962846296.30"},
+          {"invoice print", "Total Taxable Amt 12345678901234.57"}}},
+    };
+    return table;
+}
+
+} // namespace
+
+// Each road of the table with a database, screens and prints of its own.
+TEST_P(ExactFigures, EighteenDigitsTravelTheRoadDigitForDigit)
+{
+    const Case& c = GetParam();
+    Seen seen;
+    (this->*c.drive)(seen, c);
+    dialogs.verify();
+    for (const auto& [place, expected] : c.expected) {
+        const auto shown = seen.find(place);
+        if (shown == seen.end()) {
+            ADD_FAILURE() << c.name << ", " << place.toStdString() << ": the road never reached this place";
+            continue;
+        }
+        if (place.endsWith(" print")) {
+            EXPECT_TRUE(holds_words(shown->second, expected))
+                << c.name << ", " << place.toStdString() << ": the page does not show \"" << expected.toStdString()
+                << "\"; its lines with the figure:\n"
+                << figure_lines(shown->second).toStdString();
+        } else {
+            EXPECT_EQ(shown->second, expected) << c.name << ", " << place.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ExactFigures, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             // "buyer order, Price" -> BuyerOrderPrice
+                             std::string id;
+                             bool word_start = true;
+                             for (const char ch : std::string(info.param.name)) {
+                                 const auto c = static_cast<unsigned char>(ch);
+                                 if (std::isalnum(c))
+                                     id += word_start ? char(std::toupper(c)) : ch;
+                                 word_start = !std::isalnum(c);
+                             }
+                             return id;
+                         });
