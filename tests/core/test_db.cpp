@@ -115,7 +115,7 @@ TEST_F(Database, RowsReadOnDemandHoldWhatASelectReturns)
                 EXPECT_EQ(on_demand[size_t(r)].value(c), plain[size_t(r)].value(c)) << r << ", " << c;
             }
         }
-        EXPECT_EQ(on_demand[0].number("XS"), 12.5);
+        EXPECT_EQ(on_demand[0].decimal("XS"), Decimal::from_stored("12.5"));
         EXPECT_EQ(on_demand[1].text("xs"), "0.1250");
         EXPECT_EQ(on_demand[2].text("remark"), "third");
         EXPECT_EQ(on_demand[0].text("nothing"), "");

@@ -113,7 +113,7 @@ TEST_F(DocNumbers, TwoWorkstationsSavingAtOnceNeverShareANumber)
         SCOPED_TRACE(d.text(1).toStdString());
         EXPECT_EQ(d.integer(2), 2);
         EXPECT_EQ(d.integer(3), 2);
-        EXPECT_EQ(d.number(4), 3.0);
+        EXPECT_EQ(d.decimal(4), Decimal(3));
     }
     EXPECT_EQ(count_rows(kLines), 4 * per_workstation);
 }

@@ -118,9 +118,9 @@ TEST_F(DocSave, UpdatesByLineIdReportTheRowsMatched)
     const Rows lines = read_doc_lines("TRIM_REC_DET", number);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text("remark"), "short by 2");
-    EXPECT_EQ(lines[0].number("rate"), 3.0);
+    EXPECT_EQ(lines[0].decimal("rate"), Decimal(3));
     EXPECT_EQ(lines[0].text("color"), "Bill 17");
-    EXPECT_EQ(lines[0].number("amt"), 0.0);
+    EXPECT_EQ(lines[0].decimal("amt"), Decimal(0));
 }
 
 TEST_F(DocSave, DeletingADocumentRemovesItsHeaderAndEveryLine)

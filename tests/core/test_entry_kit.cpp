@@ -274,8 +274,7 @@ TEST_F(SizeRowTest, TotalFollowsTheTyping)
     type_text(control<QLineEdit>(window.get(), "s1_7"), "3x");   // not one number: 0
     type_text(control<QLineEdit>(window.get(), "s1_6"), "1,000");  // digit grouping
     EXPECT_EQ(tqty->text(), "1007.5");
-    EXPECT_DOUBLE_EQ(sizes->total(), 1007.5);
-    EXPECT_EQ(sizes->values(), (QList<double>{5, 0, 2.5, 0, 0, 0, 1000, 0}));
+    EXPECT_EQ(sizes->figures(), (QList<Decimal>{5, 0, Decimal::from_stored("2.5"), 0, 0, 0, 1000, 0}));
     EXPECT_GE(changed.count(), 4);
 
     retype(control<QLineEdit>(window.get(), "s1_0"), "0.1");
@@ -290,14 +289,15 @@ TEST_F(SizeRowTest, TotalFollowsTheTyping)
 TEST_F(SizeRowTest, SetAndClear)
 {
     SizeRow* sizes = make_sizes();
-    sizes->set_values({1, 2, 3, 4, 5, 6, 7, 8});
+    for (int i = 0; i < 8; ++i)
+        sizes->box(i)->setText(QString::number(i + 1));
     EXPECT_EQ(sizes->box(4)->text(), "5");
     EXPECT_EQ(sizes->total_box()->text(), "36");
     sizes->clear();
     for (QLineEdit* box : sizes->boxes())
         EXPECT_EQ(box->text(), "");
     EXPECT_EQ(sizes->total_box()->text(), "");
-    EXPECT_EQ(sizes->total(), 0);
+    EXPECT_EQ(sizes->total_text(), "0");
 }
 
 TEST_F(SizeRowTest, EnterMovesRightAndUpMovesLeft)

@@ -294,18 +294,19 @@ TEST_F(InputKit, EachDeclaredInputIsAFieldOfItsWindow)
 
 TEST_F(InputKit, WorkedOutFigureIsShownAsStored)
 {
-    EXPECT_EQ(as_stored(1000.125 * 0.98, "kit_shape.net"), val("980.12"));
-    EXPECT_EQ(as_stored(1000.125, "kit_shape.net"), val("1000.13"));
-    EXPECT_EQ(as_stored(2.675, "kit_shape.net"), val("2.68"));
-    EXPECT_EQ(as_stored(-1.005, "kit_shape.net"), val("-1.01"));
-    EXPECT_EQ(as_stored(0.00004, "kit_shape.qty"), 0);
-    EXPECT_EQ(as_stored(2.5, "kit_shape.pieces"), 3);
-    EXPECT_EQ(as_stored(12.345678, "kit_shape.ratio"), 12.345678);
+    const auto d = [](const char* text) { return Decimal::from_stored(text); };
+    EXPECT_EQ(as_stored(d("1000.125") * d("0.98"), "kit_shape.net").text(), "980.12");
+    EXPECT_EQ(as_stored(d("1000.125"), "kit_shape.net").text(), "1000.13");
+    EXPECT_EQ(as_stored(d("2.675"), "kit_shape.net").text(), "2.68");
+    EXPECT_EQ(as_stored(d("-1.005"), "kit_shape.net").text(), "-1.01");
+    EXPECT_EQ(as_stored(d("0.00004"), "kit_shape.qty").text(), "0");
+    EXPECT_EQ(as_stored(d("2.5"), "kit_shape.pieces").text(), "3");
+    EXPECT_EQ(as_stored(d("12.345678"), "kit_shape.ratio").text(), "12.345678");
     // What the server stores from the same value.
     db_exec("INSERT INTO kit_shape (net, qty, note) VALUES (?, ?, '')", {"1000.125", "0.00004"});
     const Row r = *db_first("SELECT net, qty FROM kit_shape ORDER BY id DESC LIMIT 1");
-    EXPECT_EQ(r.number("net"), as_stored(1000.125, "kit_shape.net"));
-    EXPECT_EQ(r.number("qty"), as_stored(0.00004, "kit_shape.qty"));
+    EXPECT_EQ(r.decimal("net"), as_stored(d("1000.125"), "kit_shape.net"));
+    EXPECT_EQ(r.decimal("qty"), as_stored(d("0.00004"), "kit_shape.qty"));
 }
 
 TEST_F(InputKit, ServerRefusalNamesTheDeclaredBoxOfItsColumn)

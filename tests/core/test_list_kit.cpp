@@ -212,29 +212,12 @@ TEST_F(ListKitTest, GridFillOfManyRowsKeepsEveryRow)
 
 // ---------------------------------------------------------------- sizes
 
-TEST_F(ListKitTest, SizeListAndQuantities)
+TEST_F(ListKitTest, SizeList)
 {
     EXPECT_EQ(size_columns(), (QStringList{"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"}));
     EXPECT_EQ(size_captions(), (QStringList{"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS"}));
     EXPECT_EQ(extra_size_columns(), (QStringList{"xxxs", "xxs"}));
     EXPECT_EQ(size_column_list("d."), "d.xs, d.s, d.m, d.l, d.xl, d.xxl, d.xxxl, d.fs");
-
-    // read from a query row by name; a missing size column reads 0
-    const auto row = db_first("SELECT 'JC1' AS track_code, 10 AS fs, CAST(2.5 AS DECIMAL(10,2)) AS xs, 3 AS m, "
-                              "4 AS XXL, 99 AS tot_pc");
-    ASSERT_TRUE(row);
-    const SizeQty q = SizeQty::from_row(*row);
-    EXPECT_EQ(q.values(), (QList<double>{2.5, 0, 3, 0, 0, 4, 0, 10}));
-    EXPECT_DOUBLE_EQ(q.total(), 19.5);
-    EXPECT_EQ(q.texts(), (QStringList{"2.5", "0", "3", "0", "0", "4", "0", "10"}));
-
-    SizeQty sum(QList<double>{1, 1});
-    sum += q;
-    EXPECT_EQ(sum, SizeQty(QList<double>{3.5, 1, 3, 0, 0, 4, 0, 10}));
-    EXPECT_DOUBLE_EQ(sum.total(), 21.5);
-    sum.set(8, 5);  // no ninth size
-    EXPECT_DOUBLE_EQ(sum.total(), 21.5);
-    EXPECT_EQ(sum.at(8), 0);
 }
 
 TEST_F(ListKitTest, SizeRowWithHiddenBoxes)
@@ -273,9 +256,9 @@ TEST_F(ListKitTest, SizeRowWithHiddenBoxes)
     // a hidden box holds a value but adds nothing to the shown total
     sizes->box(8)->setText("5");
     EXPECT_EQ(tqty->text(), "36");
-    EXPECT_EQ(sizes->values().size(), 12);
-    EXPECT_EQ(sizes->values().at(8), 5);
-    EXPECT_EQ(sizes->quantities().values(), (QList<double>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(sizes->figures().size(), 12);
+    EXPECT_EQ(sizes->figures().at(8), Decimal(5));
+    EXPECT_EQ(sizes->figures().mid(0, 8), (QList<Decimal>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(chain->previous_field(sizes->box(0)), nullptr);
     EXPECT_EQ(chain->next_field(sizes->box(7)), after);
 }

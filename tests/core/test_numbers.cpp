@@ -14,50 +14,11 @@ std::string show(const QString& s)
     return "\"" + s.toStdString() + "\"";
 }
 
-// ---- val(): the leading number of a stored text
-
-struct ValCase {
-    QString text;
-    double expected;
-};
-
-void PrintTo(const ValCase& c, std::ostream* os)
-{
-    *os << show(c.text);
-}
-
-class Val : public ::testing::TestWithParam<ValCase> {};
-
-TEST_P(Val, ReadsTheLeadingNumber)
-{
-    EXPECT_DOUBLE_EQ(val(GetParam().text), GetParam().expected) << show(GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Val,
-    ::testing::Values(ValCase{"  12abc", 12}, ValCase{".5", 0.5}, ValCase{"-3.25x", -3.25},
-                      ValCase{"1.2.3", 1.2}, ValCase{"abc", 0}, ValCase{"-", 0}, ValCase{"", 0},
-                      ValCase{"+7", 7}, ValCase{"\t 42", 42}, ValCase{"  -.75 kg", -0.75},
-                      ValCase{"5.", 5}, ValCase{".", 0}, ValCase{"+.", 0}, ValCase{"0012", 12},
-                      // reading stops at the first other character
-                      ValCase{"12 34", 12}, ValCase{"1,234.5", 1}, ValCase{"1e3", 1},
-                      ValCase{"- 3", 0}, ValCase{"--3", 0}, ValCase{"3-", 3},
-                      ValCase{"x12", 0}, ValCase{"12.50\n", 12.5},
-                      // only ASCII digits count; a number too large for a double reads 0
-                      ValCase{QString::fromUtf8("\u0663"), 0}, ValCase{"1" + QString(400, '0'), 0}));
-
-TEST(Val, NegativeZeroReadsAsZero)
-{
-    const double v = val("-0");
-    EXPECT_EQ(v, 0.0);
-    EXPECT_EQ(plain_number_text(v), "0");
-}
-
-// ---- typed_number(): a number box's text, read only when it is one number
+// ---- typed_decimal(): a number box's text, read only when it is one number
 
 struct TypedCase {
     QString text;
-    std::optional<double> expected;  // nullopt: no number
+    std::optional<QString> expected;  // the exact figure read; nullopt: no number
 };
 
 void PrintTo(const TypedCase& c, std::ostream* os)
@@ -69,24 +30,24 @@ class TypedNumber : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedNumber, ReadsOnlyAWholeNumber)
 {
-    const std::optional<double> got = typed_number(GetParam().text);
+    const std::optional<Decimal> got = typed_decimal(GetParam().text);
     ASSERT_EQ(got.has_value(), GetParam().expected.has_value()) << show(GetParam().text);
     if (got)
-        EXPECT_DOUBLE_EQ(*got, *GetParam().expected) << show(GetParam().text);
+        EXPECT_EQ(got->text(), *GetParam().expected) << show(GetParam().text);
 }
 
-const std::optional<double> NONE = std::nullopt;
+const std::optional<QString> NONE = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypedNumber,
     ::testing::Values(  // digit grouping with commas: Western threes, Indian twos before a last three
-        TypedCase{"1,000", 1000}, TypedCase{"100,000", 100000}, TypedCase{"1,234,567", 1234567},
-        TypedCase{"1,00,000", 100000}, TypedCase{"12,34,567", 1234567}, TypedCase{"1,23,45,678", 12345678},
-        TypedCase{"12,345.75", 12345.75}, TypedCase{"-1,000", -1000}, TypedCase{" 1,00,000 ", 100000},
+        TypedCase{"1,000", "1000"}, TypedCase{"100,000", "100000"}, TypedCase{"1,234,567", "1234567"},
+        TypedCase{"1,00,000", "100000"}, TypedCase{"12,34,567", "1234567"}, TypedCase{"1,23,45,678", "12345678"},
+        TypedCase{"12,345.75", "12345.75"}, TypedCase{"-1,000", "-1000"}, TypedCase{" 1,00,000 ", "100000"},
         // plain numbers, blanks around them skipped
-        TypedCase{"-5", -5}, TypedCase{"+7", 7}, TypedCase{" 12 ", 12}, TypedCase{" 42 ", 42},
-        TypedCase{"\t12.50\n", 12.5}, TypedCase{".5", 0.5}, TypedCase{"5.", 5}, TypedCase{"0012", 12},
-        TypedCase{"-0", 0}, TypedCase{"0", 0},
+        TypedCase{"-5", "-5"}, TypedCase{"+7", "7"}, TypedCase{" 12 ", "12"}, TypedCase{" 42 ", "42"},
+        TypedCase{"\t12.50\n", "12.5"}, TypedCase{".5", "0.5"}, TypedCase{"5.", "5"}, TypedCase{"0012", "12"},
+        TypedCase{"-0", "0"}, TypedCase{"0", "0"},
         // commas that are no digit grouping
         TypedCase{"1,5", NONE}, TypedCase{"1.000,5", NONE}, TypedCase{"12,3", NONE}, TypedCase{"1,0000", NONE},
         TypedCase{"10,00", NONE}, TypedCase{"1,000,00", NONE}, TypedCase{"1,00,00", NONE},
@@ -155,77 +116,39 @@ TEST(Decimal, WorksOutExactlyAndRoundsAsTheColumnStores)
     EXPECT_EQ(Decimal::from_text("1,000"), std::nullopt);
 }
 
-// ---- whole-number rounding, halves to the even neighbour
-
-struct RoundCase {
-    double value;
-    double expected;
-};
-
-void PrintTo(const RoundCase& c, std::ostream* os)
-{
-    *os << std::setprecision(17) << c.value;
-}
-
-class RoundHalfEven : public ::testing::TestWithParam<RoundCase> {};
-
-TEST_P(RoundHalfEven, RoundsHalvesToEven)
-{
-    const double r = round_half_even(GetParam().value);
-    EXPECT_EQ(r, GetParam().expected) << "value " << GetParam().value;
-    EXPECT_FALSE(std::signbit(r) && r == 0) << "negative zero for " << GetParam().value;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, RoundHalfEven,
-    ::testing::Values(RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{0.5, 0}, RoundCase{1.5, 2},
-                      RoundCase{-2.5, -2}, RoundCase{-3.5, -4}, RoundCase{-0.5, 0},
-                      RoundCase{2.4999, 2}, RoundCase{2.5001, 3}, RoundCase{-0.4, 0},
-                      RoundCase{7, 7}, RoundCase{0, 0}, RoundCase{99.5, 100}, RoundCase{100.5, 100},
-                      RoundCase{1234567.5, 1234568}, RoundCase{0.1 * 3 * 10, 3},
-                      // a double a hair off a half counts as the half the user sees
-                      RoundCase{std::nextafter(2.5, 0.0), 2}, RoundCase{std::nextafter(3.5, 0.0), 4},
-                      RoundCase{std::nextafter(4.5, 9.0), 4}, RoundCase{0.285 * 100, 28},
-                      RoundCase{0.575 * 100, 58}, RoundCase{1.015 * 100, 102},
-                      RoundCase{std::numeric_limits<double>::quiet_NaN(), 0},
-                      // beyond 15 digits the whole number stays whole
-                      RoundCase{12345678901234568.0, 12345678901234568.0},
-                      RoundCase{1e15 + 0.5, 1e15}, RoundCase{1e15 + 1.5, 1e15 + 2},
-                      RoundCase{-1e15 - 2.5, -1e15 - 2}));
-
 // ---- the two-decimal display formats
 
 struct AmountCase {
-    double value;
+    const char* value;  // the exact figure
     QString expected;
 };
 
 void PrintTo(const AmountCase& c, std::ostream* os)
 {
-    *os << std::setprecision(17) << c.value;
+    *os << c.value;
 }
 
 class FormatAmount : public ::testing::TestWithParam<AmountCase> {};
 
 TEST_P(FormatAmount, TwoDecimalsHalvesAwayFromZero)
 {
-    EXPECT_EQ(format_amount(GetParam().value), GetParam().expected) << "value " << GetParam().value;
+    EXPECT_EQ(format_amount(Decimal::from_stored(GetParam().value)), GetParam().expected) << "value " << GetParam().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatAmount,
-    ::testing::Values(AmountCase{0.5, ".50"}, AmountCase{0, ".00"}, AmountCase{-0.5, "-.50"},
-                      AmountCase{1234567.891, "1234567.89"}, AmountCase{12, "12.00"},
-                      AmountCase{123.4, "123.40"}, AmountCase{100, "100.00"},
-                      // rounding on the decimal the user sees
-                      AmountCase{2.675, "2.68"}, AmountCase{1.005, "1.01"}, AmountCase{0.125, ".13"},
-                      AmountCase{-0.125, "-.13"}, AmountCase{-2.675, "-2.68"}, AmountCase{0.005, ".01"},
-                      AmountCase{0.004, ".00"}, AmountCase{0.994, ".99"}, AmountCase{0.995, "1.00"},
-                      AmountCase{9.999, "10.00"}, AmountCase{99999.995, "100000.00"},
-                      AmountCase{0.1 + 0.2, ".30"}, AmountCase{1e12, "1000000000000.00"},
+    ::testing::Values(AmountCase{"0.5", ".50"}, AmountCase{"0", ".00"}, AmountCase{"-0.5", "-.50"},
+                      AmountCase{"1234567.891", "1234567.89"}, AmountCase{"12", "12.00"},
+                      AmountCase{"123.4", "123.40"}, AmountCase{"100", "100.00"},
+                      // halves away from zero, worked out exactly
+                      AmountCase{"2.675", "2.68"}, AmountCase{"1.005", "1.01"}, AmountCase{"0.125", ".13"},
+                      AmountCase{"-0.125", "-.13"}, AmountCase{"-2.675", "-2.68"}, AmountCase{"0.005", ".01"},
+                      AmountCase{"0.004", ".00"}, AmountCase{"0.994", ".99"}, AmountCase{"0.995", "1.00"},
+                      AmountCase{"9.999", "10.00"}, AmountCase{"99999.995", "100000.00"},
+                      AmountCase{"0.3", ".30"}, AmountCase{"1000000000000", "1000000000000.00"},
+                      AmountCase{"12345678901234.5678", "12345678901234.57"},
                       // a value that rounds to zero shows no sign
-                      AmountCase{-0.001, ".00"}, AmountCase{-0.0, ".00"},
-                      AmountCase{std::numeric_limits<double>::infinity(), ".00"}));
+                      AmountCase{"-0.001", ".00"}, AmountCase{"-0", ".00"}));
 
 // ---- stock quantities: always the four decimals they are stored with
 
@@ -233,23 +156,23 @@ class FormatStockQuantity : public ::testing::TestWithParam<AmountCase> {};
 
 TEST_P(FormatStockQuantity, FourDecimals)
 {
-    EXPECT_EQ(format_stock_quantity(GetParam().value), GetParam().expected) << "value " << GetParam().value;
+    EXPECT_EQ(format_stock_quantity(Decimal::from_stored(GetParam().value)), GetParam().expected) << "value " << GetParam().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatStockQuantity,
-    ::testing::Values(AmountCase{1234.5, "1234.5000"}, AmountCase{12.05, "12.0500"}, AmountCase{2, "2.0000"},
-                      AmountCase{0.25, ".2500"}, AmountCase{0, ".0000"}, AmountCase{-3.5, "-3.5000"},
-                      AmountCase{-0.25, "-.2500"}, AmountCase{100, "100.0000"}, AmountCase{0.001, ".0010"},
-                      AmountCase{10.0005, "10.0005"}, AmountCase{3.7344, "3.7344"}, AmountCase{6.2661, "6.2661"},
-                      AmountCase{1.0 / 3, ".3333"}, AmountCase{2.0 / 3, ".6667"},
-                      // halves away from zero on the decimal the user sees
-                      AmountCase{2.00005, "2.0001"}, AmountCase{-2.00005, "-2.0001"}, AmountCase{0.00005, ".0001"},
-                      AmountCase{9.99995, "10.0000"}, AmountCase{0.1 + 0.2, ".3000"},
-                      AmountCase{1234567890.12, "1234567890.1200"},
+    ::testing::Values(AmountCase{"1234.5", "1234.5000"}, AmountCase{"12.05", "12.0500"}, AmountCase{"2", "2.0000"},
+                      AmountCase{"0.25", ".2500"}, AmountCase{"0", ".0000"}, AmountCase{"-3.5", "-3.5000"},
+                      AmountCase{"-0.25", "-.2500"}, AmountCase{"100", "100.0000"}, AmountCase{"0.001", ".0010"},
+                      AmountCase{"10.0005", "10.0005"}, AmountCase{"3.7344", "3.7344"}, AmountCase{"6.2661", "6.2661"},
+                      AmountCase{"0.333333333333333", ".3333"}, AmountCase{"0.666666666666667", ".6667"},
+                      // halves away from zero, worked out exactly
+                      AmountCase{"2.00005", "2.0001"}, AmountCase{"-2.00005", "-2.0001"}, AmountCase{"0.00005", ".0001"},
+                      AmountCase{"9.99995", "10.0000"}, AmountCase{"0.3", ".3000"},
+                      AmountCase{"1234567890.12", "1234567890.1200"},
+                      AmountCase{"12345678901234.5678", "12345678901234.5678"},
                       // a value that rounds to zero shows no sign
-                      AmountCase{-0.00004, ".0000"}, AmountCase{0.00004, ".0000"},
-                      AmountCase{std::numeric_limits<double>::quiet_NaN(), ".0000"}));
+                      AmountCase{"-0.00004", ".0000"}, AmountCase{"0.00004", ".0000"}));
 
 // ---- rates, quantities and weights: the decimals they hold, up to four
 
@@ -257,51 +180,19 @@ class FormatQuantity : public ::testing::TestWithParam<AmountCase> {};
 
 TEST_P(FormatQuantity, TheDecimalsItHoldsUpToFour)
 {
-    EXPECT_EQ(format_quantity(GetParam().value), GetParam().expected) << "value " << GetParam().value;
+    EXPECT_EQ(format_quantity(Decimal::from_stored(GetParam().value)), GetParam().expected) << "value " << GetParam().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatQuantity,
-    ::testing::Values(AmountCase{0.125, "0.125"}, AmountCase{42.125, "42.125"}, AmountCase{90.25, "90.25"},
-                      AmountCase{100, "100"}, AmountCase{0, "0"}, AmountCase{12.5, "12.5"},
-                      AmountCase{0.0001, "0.0001"}, AmountCase{1.23456, "1.2346"}, AmountCase{1.23455, "1.2346"},
-                      AmountCase{-0.125, "-0.125"}, AmountCase{9.99995, "10"}, AmountCase{0.1 + 0.2, "0.3"},
-                      AmountCase{1.0 / 3, "0.3333"}, AmountCase{1234567.5, "1234567.5"},
+    ::testing::Values(AmountCase{"0.125", "0.125"}, AmountCase{"42.125", "42.125"}, AmountCase{"90.25", "90.25"},
+                      AmountCase{"100", "100"}, AmountCase{"0", "0"}, AmountCase{"12.5", "12.5"},
+                      AmountCase{"0.0001", "0.0001"}, AmountCase{"1.23456", "1.2346"}, AmountCase{"1.23455", "1.2346"},
+                      AmountCase{"-0.125", "-0.125"}, AmountCase{"9.99995", "10"}, AmountCase{"0.3", "0.3"},
+                      AmountCase{"0.333333333333333", "0.3333"}, AmountCase{"1234567.5", "1234567.5"},
+                      AmountCase{"12345678901234.5678", "12345678901234.5678"},
                       // a value that rounds to zero shows no sign
-                      AmountCase{-0.00004, "0"},
-                      AmountCase{std::numeric_limits<double>::quiet_NaN(), "0"}));
-
-// ---- plain number text, 15 significant digits
-
-class PlainNumberText : public ::testing::TestWithParam<AmountCase> {};
-
-TEST_P(PlainNumberText, FifteenSignificantDigitsPlain)
-{
-    EXPECT_EQ(plain_number_text(GetParam().value), GetParam().expected) << "value " << GetParam().value;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, PlainNumberText,
-    ::testing::Values(AmountCase{1234.56, "1234.56"}, AmountCase{100000, "100000"},
-                      AmountCase{0.1 + 0.2, "0.3"}, AmountCase{1e-7, "0.0000001"},
-                      AmountCase{123456789012345678.0, "123456789012346000"},
-                      AmountCase{1e20, "100000000000000000000"}, AmountCase{0, "0"},
-                      AmountCase{-0.0, "0"}, AmountCase{0.5, "0.5"}, AmountCase{-2.5, "-2.5"},
-                      AmountCase{-0.25, "-0.25"}, AmountCase{1.0 / 3, "0.333333333333333"},
-                      AmountCase{2.0 / 3, "0.666666666666667"}, AmountCase{10.0, "10"},
-                      AmountCase{1.1 * 3, "3.3"}, AmountCase{999999999999999.9, "1000000000000000"},
-                      AmountCase{std::numeric_limits<double>::quiet_NaN(), "0"}));
-
-TEST(PlainNumberText, IgnoresTheLocale)
-{
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QString plain = plain_number_text(1234.5);
-    const QString amount = format_amount(1234.5);
-    QLocale::setDefault(before);
-    EXPECT_EQ(plain, "1234.5");
-    EXPECT_EQ(amount, "1234.50");
-}
+                      AmountCase{"-0.00004", "0"}));
 
 // ---- dates written dd/mm/yyyy
 

@@ -150,7 +150,7 @@ TEST_F(OrderFamily, ALineInsertedWithTranNoAloneReadsEmptyAndZero)
                 SCOPED_TRACE(r.name(i).toStdString());
                 EXPECT_FALSE(r.value(i).isNull());
                 if (r.name(i) != "id" && r.name(i) != "tran_no")
-                    EXPECT_TRUE(r.text(i).isEmpty() || r.number(i) == 0.0) << r.text(i).toStdString();
+                    EXPECT_TRUE(r.text(i).isEmpty() || r.decimal(i).is_zero()) << r.text(i).toStdString();
             }
         }
     }

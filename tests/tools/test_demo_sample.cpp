@@ -447,7 +447,7 @@ QStringList negative_stock()
 {
     QStringList items;
     for (const Row& r : stock_summary())
-        if (r.number("balance") < 0)
+        if (r.decimal("balance").is_negative())
             items << r.text("name") + ": " + r.text("balance");
     return items;
 }

@@ -105,8 +105,6 @@ static QString to_text(const QVariant& v)
 
 QString Row::text(int pos) const { return to_text(value(pos)); }
 QString Row::text(const QString& name) const { return to_text(value(name)); }
-double Row::number(int pos) const { return value(pos).toDouble(); }
-double Row::number(const QString& name) const { return value(name).toDouble(); }
 Decimal Row::decimal(int pos) const { return Decimal::from_stored(text(pos)); }
 Decimal Row::decimal(const QString& name) const { return Decimal::from_stored(text(name)); }
 qlonglong Row::integer(int pos) const { return value(pos).toLongLong(); }

@@ -126,8 +126,6 @@ public:
     QVariant value(const QString& name) const;
     QString text(int pos) const;
     QString text(const QString& name) const;
-    double number(int pos) const;
-    double number(const QString& name) const;
     // A figure exactly as stored (a DECIMAL column's text); 0 for NULL or text that is no plain decimal.
     Decimal decimal(int pos) const;
     Decimal decimal(const QString& name) const;

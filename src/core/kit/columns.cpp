@@ -172,24 +172,6 @@ std::optional<QString> column_refuses_number(const QString& typed, const ColumnS
     return std::nullopt;
 }
 
-double as_stored(double value, const QString& table_column)
-{
-    const ColumnShape c = column_shape(table_column);
-    if (!c.number || c.scale < 0)
-        return value;
-    // Round the decimal text a user would see (15 significant digits), so a
-    // double just under a half (2.675) rounds as the 2.675 it shows.
-    const QString text = plain_number_text(value);
-    const int point = text.indexOf('.');
-    if (point < 0 || text.size() - point - 1 <= c.scale)
-        return text.toDouble();
-    const double cut = text.left(point + 1 + c.scale).toDouble();
-    if (text.at(point + 1 + c.scale) < '5')
-        return cut;
-    const double step = std::pow(10.0, -c.scale);
-    return QString::number(value < 0 ? cut - step : cut + step, 'f', c.scale).toDouble();
-}
-
 Decimal as_stored(const Decimal& value, const QString& table_column)
 {
     const ColumnShape c = column_shape(table_column);

@@ -32,7 +32,7 @@ ColumnShape column_shape(const QString& table_column);
 // that changed a column).
 void forget_column_shapes();
 
-// What is wrong with a typed number (text that typed_number reads) for the
+// What is wrong with a typed number (text that typed_decimal reads) for the
 // column, or nothing: "takes at most N decimals" / "must be a whole number",
 // "cannot be more than <max>", "cannot be less than <min>" (the caption goes
 // before it). Decimals count as typed, trailing zeros left out.
@@ -41,9 +41,6 @@ std::optional<QString> column_refuses_number(const QString& typed, const ColumnS
 // The value as the column stores it: rounded to the column's decimals (halves
 // away from zero, as the server rounds). A figure the program works out from
 // typed values is shown and stored through this, so the screen shows what is stored.
-double as_stored(double value, const QString& table_column);
-// The same for an exact figure: a figure worked out from typed ones in
-// decimal arithmetic is rounded to the column's decimals this way.
 Decimal as_stored(const Decimal& value, const QString& table_column);
 // A figure worked out from typed ones (an amount, a net weight) as a box
 // shows it while the user types: `figure` worked out in decimal arithmetic,

@@ -5,13 +5,12 @@
 
 #include <QLineEdit>
 
-#include <cmath>
-
 bool number_box_opens(QLineEdit* box, const DocNumber& doc)
 {
     const bool typed = box->isModified();
     box->setModified(false);
     // A text that is no whole number ("1,2") opens nothing.
-    const double n = typed_number(box->text()).value_or(0);
-    return doc.may_open(n == std::trunc(n) && std::fabs(n) < 1e9 ? static_cast<int>(n) : 0, typed);
+    const Decimal n = typed_decimal(box->text()).value_or(Decimal());
+    const bool whole = n.is_whole() && n < Decimal(1000000000) && n > Decimal(-1000000000);
+    return doc.may_open(whole ? n.text().toInt() : 0, typed);
 }

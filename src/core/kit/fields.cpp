@@ -334,11 +334,3 @@ Columns stored_columns(const QAbstractButton* button, const QString& table)
     return out;
 }
 
-QVariant field_value(const QWidget* box)
-{
-    if (const Field* f = field_of(box))
-        return f->value();
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    return {};
-}

@@ -119,7 +119,3 @@ QList<Field*> fields_stored_by(const QAbstractButton* button);
 //   Columns line = stored_columns(add_button, "po_det");
 Columns stored_columns(const QAbstractButton* button, const QString& table);
 
-// What a save binds for a declared box (Field::value), or the box's text for
-// one never declared. Screens write their Columns with it:
-//   line.push_back({"rate", field_value(txt_avg)});
-QVariant field_value(const QWidget* box);

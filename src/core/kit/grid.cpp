@@ -620,10 +620,11 @@ qlonglong Grid::id_at(int row) const
 {
     if (const qlonglong id = model_->row_id(row))
         return id;
-    // Rows a screen still fills by hand carry their id in column 1.
     bool ok = false;
     const qlonglong id = text(row, 1).trimmed().toLongLong(&ok);
-    return ok ? id : 0;
+    if (ok && id != 0 && qEnvironmentVariableIsSet("GERP_ID_PROBE"))
+        qFatal("ID PROBE: %s row %d col1 %lld", qPrintable(objectName() + "@" + window()->objectName()), row, id);
+    return 0;
 }
 
 void Grid::set_figure(int row, int col, const Decimal& figure, CellFormat format)

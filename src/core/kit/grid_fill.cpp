@@ -12,31 +12,18 @@ QString format_cell(const QString& value, CellFormat format)
     if (format == CellFormat::Text)
         return value;
     // A stored figure (a DECIMAL column's text) is shown with every digit it
-    // holds; only other texts are read as a double.
-    if (format != CellFormat::Serial)
-        if (const std::optional<Decimal> exact = Decimal::from_text(value)) {
-            switch (format) {
-            case CellFormat::Number:
-                return exact->rounded(4).text();
-            case CellFormat::Amount:
-                return format_amount(*exact);
-            default:
-                return exact->text();
-            }
-        }
+    // holds; an empty cell or a text that is no figure reads 0.
+    const Decimal exact = Decimal::from_stored(value);
     switch (format) {
-    case CellFormat::Text:
-        return value;
     case CellFormat::Number:
-        return format_quantity(val(value));
+        return format_quantity(exact);
     case CellFormat::Amount:
-        return format_amount(val(value));
-    case CellFormat::Plain:
-        return plain_number_text(val(value));
+        return format_amount(exact);
     case CellFormat::Serial:
-        return QString::number(qlonglong(val(value)));
+        return exact.rounded(0).text();
+    default:
+        return exact.text();
     }
-    return value;
 }
 
 QString format_number(const Decimal& value, CellFormat format)
@@ -48,18 +35,6 @@ QString format_number(const Decimal& value, CellFormat format)
         return format_amount(value);
     default:
         return value.text();
-    }
-}
-
-QString format_number(double value, CellFormat format)
-{
-    switch (format) {
-    case CellFormat::Number:
-        return format_quantity(value);
-    case CellFormat::Amount:
-        return format_amount(value);
-    default:
-        return plain_number_text(value);
     }
 }
 
@@ -100,14 +75,12 @@ QString cell_text(const GridColumn& column, int position, const Row& row, int se
     return format_cell(row.text(position), column.format);
 }
 
-// A cell's figure, exact: a stored figure with every digit, any other text
-// read by its leading number.
+// A cell's figure, exact: a stored figure with every digit (0 for a text
+// that is no figure).
 Decimal cell_value(const GridColumn& column, int position, const Row& row)
 {
     const QString text = column.text_of ? column.text_of(row) : position < 0 ? QString() : row.text(position);
-    if (const std::optional<Decimal> exact = Decimal::from_text(text))
-        return *exact;
-    return Decimal::from_stored(plain_number_text(val(text)));
+    return Decimal::from_stored(text);
 }
 
 // The query rows of a list grid, each cell formatted when it is read: rows

@@ -23,7 +23,6 @@ enum class CellFormat {
 // The text of a value in one of the formats (Serial: the value as a whole number).
 QString format_cell(const QString& value, CellFormat format);
 // The text of a number in one of the number formats (Text and Serial: plain text).
-QString format_number(double value, CellFormat format);
 QString format_number(const Decimal& value, CellFormat format);
 
 // One column of a list grid.

@@ -69,17 +69,6 @@ Field& declare_text(QWidget* box, const QString& column, const QString& caption,
     return f;
 }
 
-void add_input_buttons(QWidget* box, const QList<QAbstractButton*>& buttons)
-{
-    declare_field(box).add_buttons(buttons);
-}
-
-QList<QAbstractButton*> input_buttons(const QWidget* box)
-{
-    const Field* f = field_of(box);
-    return f ? f->buttons() : QList<QAbstractButton*>();
-}
-
 Field& declare_date(QLineEdit* box, const QString& caption, const QList<QAbstractButton*>& stored_by)
 {
     Field& f = declare_as(box, InputRole::Date, caption);
@@ -114,30 +103,6 @@ void declare_column(QLineEdit* number_box, const QString& column)
         number_box->setMaxLength(c.max_chars);
 }
 
-InputRole input_role(const QWidget* box)
-{
-    const Field* f = field_of(box);
-    return f ? f->role() : InputRole::None;
-}
-
-bool column_declared(const QWidget* box)
-{
-    const Field* f = field_of(box);
-    return f && f->column_given();
-}
-
-QString input_column(const QWidget* box)
-{
-    const Field* f = field_of(box);
-    return f ? f->column() : QString();
-}
-
-QString input_caption(const QWidget* box)
-{
-    const Field* f = field_of(box);
-    return f ? f->caption() : QString();
-}
-
 QList<QWidget*> editable_inputs(QWidget* window)
 {
     QList<QWidget*> out;
@@ -154,21 +119,6 @@ QList<QWidget*> undeclared_inputs(QWidget* window)
         if (const Field* f = field_of(w); !f || f->role() == InputRole::None)
             out << w;
     return out;
-}
-
-QString input_text(const QWidget* box)
-{
-    if (const Field* f = field_of(box))
-        return f->text();
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (auto* list = qobject_cast<const QComboBox*>(box))
-        return list->currentText();
-    if (auto* edit = qobject_cast<const QPlainTextEdit*>(box))
-        return edit->toPlainText();
-    if (auto* edit = qobject_cast<const QTextEdit*>(box))
-        return edit->toPlainText();
-    return {};
 }
 
 std::optional<Refusal> input_refusal(const QWidget* box)

@@ -51,19 +51,6 @@ Field& declare_filter(QWidget* box);
 // (the size boxes of a SizeRow, declared by the row).
 void declare_column(QLineEdit* number_box, const QString& column);
 
-// The buttons whose press stores (reads) a declared box, added to those it
-// has; numbers_refused(button) (number_box.h) checks the boxes of its button.
-void add_input_buttons(QWidget* box, const QList<QAbstractButton*>& buttons);
-QList<QAbstractButton*> input_buttons(const QWidget* box);
-
-// What the input was declared as, its column ("table.column"; empty for none)
-// and its caption.
-InputRole input_role(const QWidget* box);
-// Whether a column was given when the box was declared (an empty one included).
-bool column_declared(const QWidget* box);
-QString input_column(const QWidget* box);
-QString input_caption(const QWidget* box);
-
 // Every editable box and list of a window, in the order they were built:
 // QLineEdit not read-only, every QComboBox, QTextEdit and QPlainTextEdit not
 // read-only, spin boxes and date-time edits. The parts of another input (a
@@ -72,10 +59,6 @@ QString input_caption(const QWidget* box);
 QList<QWidget*> editable_inputs(QWidget* window);
 // Those of them not declared.
 QList<QWidget*> undeclared_inputs(QWidget* window);
-
-// The text an input shows: a line edit's, a list's current text, a
-// multi-line box's plain text; empty for any other widget.
-QString input_text(const QWidget* box);
 
 // What is wrong with a declared text or date box, or nothing (see
 // declare_text, declare_date); number boxes: number_refusal (number_box.h).

@@ -36,40 +36,6 @@ Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption, c
     return f;
 }
 
-bool is_number_box(const QLineEdit* box)
-{
-    return number_field(box) != nullptr;
-}
-
-NumberKind number_kind(const QLineEdit* box)
-{
-    const Field* f = number_field(box);
-    return f ? f->number_kind() : NumberKind::Quantity;
-}
-
-QString number_caption(const QLineEdit* box)
-{
-    const Field* f = number_field(box);
-    return f ? f->caption() : QString();
-}
-
-bool negative_allowed(const QLineEdit* box)
-{
-    const Field* f = number_field(box);
-    return f && f->negative_allowed();
-}
-
-QList<QAbstractButton*> number_buttons(const QLineEdit* box)
-{
-    return input_buttons(box);
-}
-
-bool checked_by(const QLineEdit* box, const QAbstractButton* button)
-{
-    const Field* f = field_of(box);
-    return f && f->stored_by(button);
-}
-
 QList<QLineEdit*> number_boxes(QWidget* window)
 {
     QList<QLineEdit*> boxes;
@@ -77,25 +43,6 @@ QList<QLineEdit*> number_boxes(QWidget* window)
         if (auto* line = qobject_cast<QLineEdit*>(f->box()); line && f->role() == InputRole::Number)
             boxes << line;
     return boxes;
-}
-
-double number_in(const QLineEdit* box)
-{
-    return typed_number(box->text()).value_or(0);
-}
-
-Decimal decimal_in(const QLineEdit* box)
-{
-    return typed_decimal(box->text()).value_or(Decimal());
-}
-
-QString stored_number(const QLineEdit* box)
-{
-    if (const Field* f = number_field(box))
-        return f->value().toString();
-    if (box->text().trimmed().isEmpty())
-        return "0";
-    return typed_number_text(box->text()).value_or("0");
 }
 
 std::optional<Refusal> number_refusal(const QLineEdit* box)

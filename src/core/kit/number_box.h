@@ -28,30 +28,8 @@ Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption,
 Field& declare_number(QLineEdit* box, NumberKind kind, const QString& caption, const QString& column,
                     const QList<QAbstractButton*>& checked_by, Negative negative = Negative::Refused);
 
-// Whether the box is declared, and what it was declared with.
-bool is_number_box(const QLineEdit* box);
-NumberKind number_kind(const QLineEdit* box);
-QString number_caption(const QLineEdit* box);
-bool negative_allowed(const QLineEdit* box);
-// The buttons whose press reads the box.
-QList<QAbstractButton*> number_buttons(const QLineEdit* box);
-// Whether the button's press reads the box.
-bool checked_by(const QLineEdit* box, const QAbstractButton* button);
 // The declared boxes of a window, in the order they were built.
 QList<QLineEdit*> number_boxes(QWidget* window);
-
-// The number in a box as a double: typed_number() of its text; a blank box
-// reads 0. Text that is no number also reads 0 here. Only for running
-// figures (a total shown as the user types) and for tests of a figure's
-// size (zero, positive): what is stored is read with stored_number() or
-// decimal_in(), after the box passed numbers_refused().
-double number_in(const QLineEdit* box);
-// The figure in a box exactly, as the decimal typed (0 for a blank box or
-// text that is no number): for figures worked out from typed ones.
-Decimal decimal_in(const QLineEdit* box);
-// The figure in a box as the plain decimal text its column stores, exactly
-// as typed: "1,00,000" -> "100000", "" -> "0" (Field::value). A save binds this.
-QString stored_number(const QLineEdit* box);
 
 // What is wrong with the number in a declared box, or nothing: text that is
 // no number ("<caption> is not a number"), a negative its kind forbids

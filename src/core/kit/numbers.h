@@ -6,47 +6,28 @@
 
 #include <optional>
 
-// Numbers and dates as the users type and read them.
-//
-// Every rounding below works on the value as the user sees it: a double is
-// first written with 15 significant digits (the digits a user ever sees of a
-// computed figure), and that decimal text is rounded. So 2.675, which a
-// double holds as 2.67499999..., shows "2.68", and 0.1 * 25 rounds like the
-// 2.5 it prints as. NaN and infinities count as 0.
+// Numbers and dates as the users type and read them. Every figure is an
+// exact Decimal (core/data/decimal.h): read from what was typed or stored,
+// worked out, shown and printed without a double in between.
 
 // The number a user typed, read only when the whole text is one: blanks around
 // it skipped, an optional sign, digits, at most one decimal point, and commas
 // only as real digit grouping: in threes ("1,000", "100,000", "1,234,567") or
 // in twos before a last group of three ("1,00,000", "12,34,567"). Anything
 // else ("", "1,5", "1.000,5", "1e5", "12abc", "1.2.3", "--5") is no number.
-// Every box the user types a number into is read with this (see number_box.h).
-std::optional<double> typed_number(const QString& text);
-// The same number as plain decimal text, exactly as typed (no double in
-// between): grouping and blanks dropped, no "+", no leading zeros, no
-// trailing zeros after the point, "0" for any zero: "1,00,000" -> "100000",
-// " -012.50 " -> "-12.5", ".5" -> "0.5", "-0" -> "0". This is what a
-// number box stores. Nothing for text that is no number.
+// As plain decimal text, exactly as typed: grouping and blanks dropped, no
+// "+", no leading zeros, no trailing zeros after the point, "0" for any zero:
+// "1,00,000" -> "100000", " -012.50 " -> "-12.5", ".5" -> "0.5", "-0" -> "0".
+// This is what a number box stores.
 std::optional<QString> typed_number_text(const QString& text);
-// The same as an exact decimal; nothing also for more than 38 digits.
+// The same as an exact decimal; nothing also for more than 38 digits. Every
+// box the user types a number into is read with this (Field::number).
 std::optional<Decimal> typed_decimal(const QString& text);
-
-// The leading number of a stored text: leading blanks skipped, an optional
-// sign, digits and one decimal point; reading stops at the first other
-// character. Text without a leading number (or one too large for a double)
-// reads 0. Only for texts read back from the database or a grid that the
-// program filled, never for what the user types (typed_number above).
-double val(const QString& text);
-
-// Whole-number rounding with halves going to the even neighbour (2.5 -> 2, 3.5 -> 4);
-// values from 1e15 on are rounded as the double they are.
-double round_half_even(double value);
 
 // Two decimals, halves away from zero, no digit before the point below 1 and no
 // thousands separator: 0.5 -> ".50", 0 -> ".00", -0.5 -> "-.50", 1234567.891 ->
 // "1234567.89". This is what the formats "########.#0", "############.#0" and
 // "#############.#0" print; a value that rounds to zero never shows a sign.
-QString format_amount(double value);
-// The same for an exact figure: every digit it holds up to the two decimals.
 QString format_amount(const Decimal& value);
 
 // A stock quantity as the stock registers and the stock summary show it: the
@@ -56,25 +37,13 @@ QString format_amount(const Decimal& value);
 // 1234.5 -> "1234.5000", 0.25 -> ".2500", 2 -> "2.0000", 0 -> ".0000",
 // -3.5 -> "-3.5000", 10.0005 -> "10.0005"; a value that rounds to zero never
 // shows a sign.
-QString format_stock_quantity(double value);
 QString format_stock_quantity(const Decimal& value);
 
 // A rate, quantity or weight as every grid and print shows it: the decimals
 // it holds, up to four (halves away from zero), without trailing zeros, a 0
 // before the point below 1 and no thousands separator: 0.125 -> "0.125",
 // 90.25 -> "90.25", 100 -> "100", 1.23456 -> "1.2346", 0.00004 -> "0".
-QString format_quantity(double value);
 QString format_quantity(const Decimal& value);
-
-// A figure worked out in a double (a running total, a figure read back for a
-// list), rounded to 15 significant digits in plain decimal notation: "." as
-// the point, no exponent, no thousands separator, no trailing zeros and no point
-// without digits after it (1234.56 -> "1234.56", 0.1 + 0.2 -> "0.3",
-// 1e-7 -> "0.0000001", 123456789012345678 -> "123456789012346000"). Never for
-// a typed figure that is stored: that goes as its exact text
-// (typed_number_text, Field::value), and a figure worked out from typed ones
-// as a Decimal's text.
-QString plain_number_text(double value);
 
 // True only for a real calendar date written exactly "dd/mm/yyyy" (two-digit
 // day and month, four-digit year, "/" separators, no blanks).

@@ -107,11 +107,11 @@ void SizeRow::declare(const QString& table, const QStringList& columns,
         declare_column(boxes_[i], table + "." + columns[i]);
 }
 
-QList<double> SizeRow::values() const
+QList<Decimal> SizeRow::figures() const
 {
-    QList<double> v;
+    QList<Decimal> v;
     for (const QLineEdit* box : boxes_)
-        v.append(figure_in(box).to_double());
+        v.append(figure_in(box));
     return v;
 }
 
@@ -138,27 +138,11 @@ QString SizeRow::total_text() const
     return sum.text();
 }
 
-SizeQty SizeRow::quantities() const
-{
-    return SizeQty(values());
-}
-
-void SizeRow::set_values(const QList<double>& values)
-{
-    for (int i = 0; i < count() && i < values.size(); ++i)
-        boxes_[i]->setText(plain_number_text(values[i]));
-}
-
 void SizeRow::clear()
 {
     for (QLineEdit* box : boxes_)
         box->clear();
     total_box_->clear();
-}
-
-double SizeRow::total() const
-{
-    return Decimal::from_stored(total_text()).to_double();
 }
 
 void SizeRow::update_total()

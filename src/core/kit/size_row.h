@@ -52,23 +52,17 @@ public:
 
     // The number of boxes, hidden ones included.
     int count() const { return int(boxes_.size()); }
-    // The figure of every box (0 for a blank box or text that is no number),
-    // first box first: for running figures; what is stored is texts().
-    QList<double> values() const;
+    // The figure of every box exactly (0 for a blank box or text that is no
+    // number), first box first; what is stored is texts().
+    QList<Decimal> figures() const;
     // The figure of every box exactly as typed, in plain decimal text ("0"
     // for a blank box), first box first: what a save binds (Field::value).
     QStringList texts() const;
     // The sum of the shown boxes, exactly, in plain decimal text: what the
     // total box shows.
     QString total_text() const;
-    // The first eight values as a SizeQty.
-    SizeQty quantities() const;
-    // Writes values as plain number text, first box first (extra values are dropped).
-    void set_values(const QList<double>& values);
     // Empties every box and the total box.
     void clear();
-    // The sum of the shown boxes.
-    double total() const;
 
     // Box i (0 = the first); nullptr when there is none.
     QLineEdit* box(int i) const { return boxes_.value(i); }
