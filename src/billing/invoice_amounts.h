@@ -10,7 +10,7 @@
 // rounded to paise (two decimals), halves away from zero.
 
 // The leading number of a stored text that is no figure column (the cartons
-// of a packing list), read as val() reads it: leading blanks, an optional
+// of a packing list): leading blanks, an optional
 // sign, digits and one decimal point, 0 when there is none; exactly, to four
 // decimals, a fifth rounding half away from zero. A number of more than
 // fourteen whole digits reads 0.

@@ -15,7 +15,7 @@ expect_misfit "a lock call renamed" \
   "'s/NamedLock lock\(lock_name\(shown_job_\)\);//' changes nothing in src/orders/po_dist.cpp" \
   src/orders/po_dist.cpp 's/NamedLock lock\(lock_name/NamedLock held(lock_name/'
 expect_misfit "a renamed lock is a lock without a mutation" \
-  "the lock at src/orders/po_dist.cpp:387 has no mutation of its own" \
+  "the lock at src/orders/po_dist.cpp:393 has no mutation of its own" \
   src/orders/po_dist.cpp 's/NamedLock lock\(lock_name/NamedLock held(lock_name/'
 expect_misfit "a new named lock" \
   "the lock at src/masters/sku_group.cpp:" \
@@ -27,7 +27,7 @@ expect_misfit "a new locking read" \
   "the lock at src/core/data/doc_save.cpp:" \
   src/core/data/doc_save.cpp 's/^(NumberClaim store_document\()/int first_sku() { return db_value("SELECT id FROM sku ORDER BY id LIMIT 1 FOR UPDATE").toInt(); }\n$1/'
 expect_misfit "one mutation taking out two locks" \
-  "the lock at src/masters/bomm_size_plan.cpp:171 has no mutation of its own" \
+  "the lock at src/masters/bomm_size_plan.cpp:177 has no mutation of its own" \
   src/masters/bomm_size_plan.cpp '$_ .= $_ if /NamedLock lock\(company_lock_name\("bomm_det"\)\);/'
 expect_misfit "a race test renamed" \
   "race despatch: tests/orders/test_po_dist.cpp has no TEST_F(PoDistTest, RacingWorkstationsDespatchTheBalanceOnce)" \

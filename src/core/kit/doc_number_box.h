@@ -7,5 +7,5 @@ class QLineEdit;
 // stored document of the number it shows (DocNumber::may_open), the user
 // having typed that number when the box is modified since the program last
 // wrote it. The box counts as unmodified afterwards. Text that is no whole
-// number (typed_number()) opens nothing.
+// number (typed_decimal()) opens nothing.
 bool number_box_opens(QLineEdit* box, const DocNumber& doc);
