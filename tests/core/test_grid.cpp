@@ -1,4 +1,5 @@
 #include "core/kit/grid.h"
+#include "core/kit/grid_fill.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
 
@@ -32,6 +33,7 @@ protected:
             grid->set_text(r, 0, QString::number(r));
             grid->set_text(r, 1, QString::number(records[r - 1].first));
             grid->set_text(r, 2, records[r - 1].second);
+            grid->set_row_id(r, records[r - 1].first);
         }
     }
 
@@ -80,6 +82,32 @@ TEST_F(GridTest, CaptionsAreRowZeroAndRecordsFollow)
     EXPECT_NE(back(0, 2), back(1, 2));
     EXPECT_FALSE(flags(0, 2) & Qt::ItemIsSelectable);
     EXPECT_TRUE(flags(1, 2) & Qt::ItemIsSelectable);
+}
+
+TEST_F(GridTest, ARowKeepsItsRecordAndACellItsExactFigureBesideTheText)
+{
+    // the id is kept beside the cells: a cell that reads like one is never taken for it
+    grid->set_text(4, 1, "99");
+    EXPECT_EQ(grid->id_at(4), 0);
+    grid->set_text(2, 1, "not an id");
+    EXPECT_EQ(grid->id_at(2), 57);
+    EXPECT_EQ(grid->id_at(0), 0);  // the caption row names no record
+
+    // a figure keeps every digit, whatever its cell shows
+    const Decimal figure = *Decimal::from_text("12345678901234.5678");
+    grid->set_figure(1, 3, figure, CellFormat::Amount);
+    EXPECT_EQ(grid->text(1, 3), "12345678901234.57");
+    EXPECT_EQ(grid->figure(1, 3), figure);
+    EXPECT_EQ(grid->figure(2, 3), Decimal());  // a cell written as text holds no figure
+    grid->set_text(1, 3, "12");
+    EXPECT_EQ(grid->figure(1, 3), Decimal());  // new text drops the figure
+
+    // both go with their rows
+    grid->set_figure(1, 3, figure, CellFormat::Number);
+    grid->clear_rows();
+    grid->set_data_rows(3);
+    EXPECT_EQ(grid->id_at(1), 0);
+    EXPECT_EQ(grid->figure(1, 3), Decimal());
 }
 
 TEST_F(GridTest, CellsCannotBeEdited)

@@ -618,13 +618,7 @@ void Grid::set_row_id(int row, qlonglong id)
 
 qlonglong Grid::id_at(int row) const
 {
-    if (const qlonglong id = model_->row_id(row))
-        return id;
-    bool ok = false;
-    const qlonglong id = text(row, 1).trimmed().toLongLong(&ok);
-    if (ok && id != 0 && qEnvironmentVariableIsSet("GERP_ID_PROBE"))
-        qFatal("ID PROBE: %s row %d col1 %lld", qPrintable(objectName() + "@" + window()->objectName()), row, id);
-    return 0;
+    return model_->row_id(row);
 }
 
 void Grid::set_figure(int row, int col, const Decimal& figure, CellFormat format)
