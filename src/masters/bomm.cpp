@@ -1,5 +1,6 @@
 #include "masters/bomm.h"
 
+#include "core/data/identifier.h"
 #include "core/kit/columns.h"
 #include "core/kit/inputs.h"
 #include "core/kit/guarded.h"
@@ -345,7 +346,7 @@ void bomm::show_bom()
 Decimal bomm::show_lines(const LineBlock& block)
 {
     const QString qty_column = block.qty_field->column_name();
-    const Rows rows = db_select("SELECT id, `" + block.item_column + "` AS item, " + qty_column + " AS qty, uom, " +
+    const Rows rows = db_select("SELECT id, " + quoted_identifier(block.item_column) + " AS item, " + qty_column + " AS qty, uom, " +
                                     block.rate_field->column_name() + " AS rate, " + block.amt_column +
                                     " AS amt FROM bomm WHERE id > 0 AND track_key = UPPER(TRIM(?)) AND " +
                                     qty_column + " <> 0 ORDER BY id",

@@ -1,5 +1,6 @@
 #include "masters/fabric.h"
 
+#include "core/data/identifier.h"
 #include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/data/db.h"
@@ -98,7 +99,7 @@ void fabric::fill_list()
     fill_combo(cmb_unit, units);
 
     const Rows groups =
-        db_select("SELECT id, TRIM(name) AS name FROM `" + group_table_ + "` ORDER BY TRIM(name)");
+        db_select("SELECT id, TRIM(name) AS name FROM " + quoted_identifier(group_table_) + " ORDER BY TRIM(name)");
     if (groups.empty()) {
         message_box("No Group Defined", "Group Undefined", Icon::Information);
         return;
@@ -107,8 +108,8 @@ void fabric::fill_list()
 
     // Every item of the master, kept as the server sent them: the grid turns
     // into text the values of the rows it shows.
-    RowSet items = db_rows("SELECT id, name, unit, unit_id, width, categ, ocp FROM `" + table_ +
-                                           "` ORDER BY TRIM(name)");
+    RowSet items = db_rows("SELECT id, name, unit, unit_id, width, categ, ocp FROM " + quoted_identifier(table_) +
+                                           " ORDER BY TRIM(name)");
     const auto ocp_text = [](const Row& r) {
         const qlonglong ocp = r.integer("ocp");
         return ocp >= 0 && ocp < OCP_TEXTS.size() ? OCP_TEXTS[int(ocp)] : QString();

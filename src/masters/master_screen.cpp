@@ -1,5 +1,6 @@
 #include "masters/master_screen.h"
 
+#include "core/data/identifier.h"
 #include "core/kit/guarded.h"
 #include "core/kit/number_box.h"
 #include "core/kit/refusals.h"
@@ -131,7 +132,7 @@ void MasterScreen::delete_row(int row)
     const int id = g->id_at(row);
     if (!ask_delete("Sure want to delete this entry", "Confirm Deletion"))
         return;
-    db_exec("DELETE FROM `" + list_table() + "` WHERE id = ?", {id});
+    db_exec("DELETE FROM " + quoted_identifier(list_table()) + " WHERE id = ?", {id});
     if (editing_ && id == edited_id_)
         end_edit();
     fill_list();

@@ -1,5 +1,6 @@
 #include "masters/sku_group.h"
 
+#include "core/data/identifier.h"
 #include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/data/db.h"
@@ -38,7 +39,7 @@ bool sku_group::load()
 void sku_group::fill_list()
 {
     show_list({{"Sno", 800, {}, CellFormat::Serial}, {"ID", 800, "id"}, {"Name", 2500, "name"}},
-              db_rows("SELECT id, name FROM `" + table_ + "` ORDER BY name"));
+              db_rows("SELECT id, name FROM " + quoted_identifier(table_) + " ORDER BY name"));
 }
 
 void sku_group::add_record()

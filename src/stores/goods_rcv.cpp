@@ -1,5 +1,6 @@
 #include "stores/goods_rcv.h"
 
+#include "core/data/identifier.h"
 #include "core/kit/columns.h"
 #include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
@@ -324,7 +325,7 @@ void goods_rcv::supplier_chosen()
         if (supplier <= 0 || !orders)
             return Rows{};
         const QString lines = table_name(orders->lines);
-        return db_select("SELECT track_code FROM `" + lines + "` FORCE INDEX (" + lines + "_party_job) "
+        return db_select("SELECT track_code FROM " + quoted_identifier(lines) + " FORCE INDEX (" + lines + "_party_job) "
                              "WHERE party_id = ? AND track_key LIKE CONCAT(?, '%') AND tran_no > 0 "
                              "ORDER BY track_key, id LIMIT " + QString::number(JOB_CARD_MATCHES),
                          {supplier, like_escaped(typed.trimmed().toUpper())});
@@ -437,14 +438,14 @@ void goods_rcv::update_remark()
     // The rate bound as text goes through a DECIMAL, so the server works the
     // amount out exactly (a text in arithmetic would be a double).
     const QVariant new_rate = new_rate_field_->value();
-    const int rows = db_exec("UPDATE `" + line_table + "` SET remark = ?, rate = ?, color = ?, "
+    const int rows = db_exec("UPDATE " + quoted_identifier(line_table) + " SET remark = ?, rate = ?, color = ?, "
                              "amt = qty * CAST(? AS DECIMAL(38,10)) WHERE id = ?",
                              {new_remark->text(), new_rate, txt_bill->text(), new_rate, id});
     g->set_text(row, REMARK_COL, new_remark->text());
     g->set_text(row, BILL_COL, txt_bill->text());
     g->set_figure(row, RATE_COL, new_rate_field_->number(), CellFormat::Number);
     const Decimal amount =
-        Decimal::from_stored(db_value("SELECT amt FROM `" + line_table + "` WHERE id = ?", {id}).toString());
+        Decimal::from_stored(db_value("SELECT amt FROM " + quoted_identifier(line_table) + " WHERE id = ?", {id}).toString());
     g->set_figure(row, AMT_COL, amount, CellFormat::Amount);
     tell_if_affected(rows, "Updated", "Confirm Updation");
     g->setFocus(Qt::OtherFocusReason);
@@ -464,8 +465,8 @@ void goods_rcv::print()
         // Names compare trimmed and upper-cased through the indexed keys.
         db_exec("UPDATE bomm b JOIN fabric f ON f.name_key = b.grey_key "
                 "SET b.uom = f.unit, b.width = f.width "
-                "WHERE b.grey_key IN (SELECT UPPER(TRIM(item)) FROM `" +
-                    table_name(detail_table()) + "` WHERE tran_no = ?)",
+                "WHERE b.grey_key IN (SELECT UPPER(TRIM(item)) FROM " +
+                    quoted_identifier(table_name(detail_table())) + " WHERE tran_no = ?)",
                 {printed});
         clear_staging();
     }

@@ -1,5 +1,6 @@
 #include "stores/material_issue.h"
 
+#include "core/data/identifier.h"
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/doc_number.h"
@@ -592,7 +593,7 @@ void material_issue::delete_issue_line(int row)
     if (id <= 0)
         return;
     const auto line =
-        db_first("SELECT tran_no, track_code, item FROM `" + table_name(line_table_) + "` WHERE id = ?", {id});
+        db_first("SELECT tran_no, track_code, item FROM " + quoted_identifier(table_name(line_table_)) + " WHERE id = ?", {id});
     if (!ask_delete("Confirm Want to Delete this Entry", "Delete Confirmation"))
         return;
     {

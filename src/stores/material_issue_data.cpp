@@ -1,5 +1,6 @@
 #include "stores/material_issue_data.h"
 
+#include "core/data/identifier.h"
 #include "core/data/order_lines.h"
 
 namespace {
@@ -18,8 +19,8 @@ const QString LINE_COLUMNS = "d.id, d.tran_no, d.sku, d.track_code, d.item, d.un
 QString balance_update(const QString& lines)
 {
     return "UPDATE bomm b SET b.bal_qty = " + BOM_CONSUMPTION +
-           " * CAST(? AS DECIMAL(24,4)) - COALESCE((SELECT SUM(d.qty) FROM `" + table_name(lines) +
-           "` d WHERE d.track_key = b.track_key AND UPPER(TRIM(d.item)) = UPPER(TRIM(" + BOM_ITEM + "))), 0) ";
+           " * CAST(? AS DECIMAL(24,4)) - COALESCE((SELECT SUM(d.qty) FROM " + quoted_identifier(table_name(lines)) +
+           " d WHERE d.track_key = b.track_key AND UPPER(TRIM(d.item)) = UPPER(TRIM(" + BOM_ITEM + "))), 0) ";
 }
 
 } // namespace
@@ -57,23 +58,23 @@ Rows issue_bom_items(const QString& job_card, bool trims)
 
 Decimal issued_so_far(const QString& lines, const QString& job_card, const QString& item)
 {
-    return Decimal::from_stored(db_value("SELECT COALESCE(SUM(qty), 0) FROM `" + table_name(lines) +
-                                             "` WHERE track_key = UPPER(TRIM(?)) AND UPPER(TRIM(item)) = UPPER(TRIM(?))",
+    return Decimal::from_stored(db_value("SELECT COALESCE(SUM(qty), 0) FROM " + quoted_identifier(table_name(lines)) +
+                                             " WHERE track_key = UPPER(TRIM(?)) AND UPPER(TRIM(item)) = UPPER(TRIM(?))",
                                          {job_card, item})
                                     .toString());
 }
 
 Rows issue_lines_of_job_card(const QString& header, const QString& lines, const QString& job_card)
 {
-    return db_select("SELECT " + LINE_COLUMNS + " FROM `" + table_name(lines) + "` d JOIN `" + table_name(header) +
-                         "` h ON h.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id",
+    return db_select("SELECT " + LINE_COLUMNS + " FROM " + quoted_identifier(table_name(lines)) + " d JOIN " + quoted_identifier(table_name(header)) +
+                         " h ON h.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id",
                      {job_card});
 }
 
 Rows issue_lines_of_number(const QString& header, const QString& lines, int number)
 {
-    return db_select("SELECT " + LINE_COLUMNS + " FROM `" + table_name(lines) + "` d JOIN `" + table_name(header) +
-                         "` h ON h.tran_no = d.tran_no WHERE d.tran_no = ? ORDER BY d.id",
+    return db_select("SELECT " + LINE_COLUMNS + " FROM " + quoted_identifier(table_name(lines)) + " d JOIN " + quoted_identifier(table_name(header)) +
+                         " h ON h.tran_no = d.tran_no WHERE d.tran_no = ? ORDER BY d.id",
                      {number});
 }
 
