@@ -22,18 +22,3 @@ Decimal net_after_lshort(const Decimal& order_qty, const Decimal& lshort_percent
         return order_qty;
     return order_qty * lshort_percent * ONE_HUNDREDTH;
 }
-
-double bom_quantity(double consumption, double pieces)
-{
-    return consumption * pieces;
-}
-
-double suggested_order_quantity(double bom_qty, double extra_percent)
-{
-    return bom_qty + bom_qty * extra_percent / 100;
-}
-
-double line_amount(double order_qty, double rate)
-{
-    return order_qty * rate;
-}

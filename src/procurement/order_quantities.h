@@ -14,9 +14,3 @@ Decimal suggested_order_quantity(const Decimal& bom_qty, const Decimal& extra_pe
 // The net quantity after the L-short percentage L: order_qty * L / 100,
 // except that an L of 0 or 100 leaves the order quantity unchanged.
 Decimal net_after_lshort(const Decimal& order_qty, const Decimal& lshort_percent);
-
-// The same first three in double, for the demo year's generated documents
-// only (src/tools); the screen works in Decimal.
-double bom_quantity(double consumption, double pieces);
-double suggested_order_quantity(double bom_qty, double extra_percent);
-double line_amount(double order_qty, double rate);

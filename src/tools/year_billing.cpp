@@ -237,12 +237,12 @@ void write_despatch(Year& y, std::vector<Invoice>& invoices, const Say& say)
                 carton += p.cartons;
                 const int pcs = total(q);
                 // The net weight is 0.24 a piece; each carton adds 0.85 to the gross.
-                const Decimal net = (Decimal::from_stored("0.24") * Decimal(pcs * p.cartons)).rounded(2);
-                const Decimal cartons_weight = Decimal::from_stored("0.85") * Decimal(p.cartons);
+                const Decimal net = (figure("0.24") * Decimal(pcs * p.cartons)).rounded(2);
+                const Decimal cartons_weight = figure("0.85") * Decimal(p.cartons);
                 pd.add({list_no, s.name, s.job_card, s.colour, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pcs,
                         p.cartons, first, carton,
                         p.cartons == 1 ? QString::number(first) : QString("%1-%2").arg(first).arg(carton), list_cartons,
-                        "60x40x40", 0.24, 0.24, net, net + cartons_weight, cartons_weight});
+                        "60x40x40", figure("0.24"), figure("0.24"), net, net + cartons_weight, cartons_weight});
                 auto it = std::find_if(billed.begin(), billed.end(), [&](const auto& b) { return b.first == p.style; });
                 if (it == billed.end())
                     it = billed.insert(billed.end(), {p.style, Sizes{}});
@@ -267,8 +267,8 @@ void write_despatch(Year& y, std::vector<Invoice>& invoices, const Say& say)
                     continue;
                 // The screen's arithmetic: the amount to the paisa, the tax
                 // the amount's GST percentage of it, to the paisa.
-                const Decimal amt = (Decimal(pcs) * generated_figure(s.price)).rounded(2);
-                const Decimal tax = (amt * generated_figure(s.gst)).divided(Decimal(100), 2);
+                const Decimal amt = (Decimal(pcs) * s.price).rounded(2);
+                const Decimal tax = (amt * s.gst).divided(Decimal(100), 2);
                 // The buyer's goods received note has accepted the first invoice in full.
                 id.add({number, s.name, s.colour, SIZE_NAMES[z], pcs, s.job_card, s.hsn, s.detail, s.gst, s.price,
                         s.gst, amt, tax, amt + tax, 0, 0, 0, 0, 0, 0, 0, 0, inv.order->po, number == 1 ? pcs : 0});

@@ -96,7 +96,7 @@ struct FabricKind {
     QString construction;
     int gsm;
     QString unit, width, group;
-    double rate_lo, rate_hi;
+    Decimal rate_lo, rate_hi;
 };
 const std::vector<FabricKind> FABRIC_KINDS = {
     {"Single Jersey", 160, "Kgs", "72 in", "Knitted", 260, 340},  {"Pique", 200, "Kgs", "70 in", "Knitted", 300, 380},
@@ -110,29 +110,29 @@ const std::vector<QString> FIBRES = {"100% Cotton", "Cotton Lycra", "Poly Cotton
 struct TrimKind {
     QString name, unit, group;
     std::vector<QString> sizes;
-    double rate_lo, rate_hi;
+    Decimal rate_lo, rate_hi;
 };
 const std::vector<TrimKind> TRIM_KINDS = {
-    {"Button 4 Hole", "Nos", "Buttons & Fasteners", {"14L", "16L", "18L", "20L", "24L"}, 0.4, 1.5},
+    {"Button 4 Hole", "Nos", "Buttons & Fasteners", {"14L", "16L", "18L", "20L", "24L"}, figure("0.4"), figure("1.5")},
     {"Snap Button", "Nos", "Buttons & Fasteners", {"10mm", "12mm", "15mm", "17mm", "20mm"}, 1, 3},
     {"Zipper Nylon", "Nos", "Zippers", {"5 in", "7 in", "9 in", "12 in", "18 in"}, 6, 14},
     {"Zipper Metal", "Nos", "Zippers", {"5 in", "7 in", "9 in", "12 in", "18 in"}, 12, 26},
-    {"Main Label Woven", "Nos", "Labels & Tags", {"4x2 cm", "5x2 cm", "6x2 cm", "5x3 cm", "7x3 cm"}, 0.8, 2},
-    {"Size Label", "Nos", "Labels & Tags", {"XS-XXL", "S-XL", "Kids 2-12", "Free Size", "Numeric 28-40"}, 0.2, 0.5},
-    {"Care Label Printed", "Nos", "Labels & Tags", {"Satin", "Nylon Taffeta", "Cotton Tape", "Tyvek", "Polyester"}, 0.3, 0.8},
-    {"Hang Tag", "Nos", "Labels & Tags", {"Kraft", "Glossy", "Matt", "Recycled", "Premium"}, 0.8, 2.5},
-    {"Barcode Sticker", "Nos", "Labels & Tags", {"38x25 mm", "50x25 mm", "50x38 mm", "75x50 mm", "100x50 mm"}, 0.1, 0.4},
-    {"Polybag", "Nos", "Packing Material", {"10x12", "12x16", "14x18", "16x20", "18x24"}, 0.6, 1.8},
+    {"Main Label Woven", "Nos", "Labels & Tags", {"4x2 cm", "5x2 cm", "6x2 cm", "5x3 cm", "7x3 cm"}, figure("0.8"), 2},
+    {"Size Label", "Nos", "Labels & Tags", {"XS-XXL", "S-XL", "Kids 2-12", "Free Size", "Numeric 28-40"}, figure("0.2"), figure("0.5")},
+    {"Care Label Printed", "Nos", "Labels & Tags", {"Satin", "Nylon Taffeta", "Cotton Tape", "Tyvek", "Polyester"}, figure("0.3"), figure("0.8")},
+    {"Hang Tag", "Nos", "Labels & Tags", {"Kraft", "Glossy", "Matt", "Recycled", "Premium"}, figure("0.8"), figure("2.5")},
+    {"Barcode Sticker", "Nos", "Labels & Tags", {"38x25 mm", "50x25 mm", "50x38 mm", "75x50 mm", "100x50 mm"}, figure("0.1"), figure("0.4")},
+    {"Polybag", "Nos", "Packing Material", {"10x12", "12x16", "14x18", "16x20", "18x24"}, figure("0.6"), figure("1.8")},
     {"Carton 5 Ply", "Nos", "Packing Material", {"60x40x40", "60x40x30", "50x40x30", "45x35x30", "40x30x25"}, 45, 90},
     {"Sewing Thread Tkt", "Cones", "Threads", {"120", "150", "180", "40", "60"}, 45, 95},
     {"Elastic Flat", "Mtrs", "Tapes & Elastics", {"10 mm", "15 mm", "20 mm", "25 mm", "30 mm"}, 3, 8},
     {"Drawcord", "Mtrs", "Tapes & Elastics", {"5 mm", "6 mm", "8 mm", "10 mm", "12 mm"}, 2, 6},
     {"Twill Tape", "Mtrs", "Tapes & Elastics", {"8 mm", "10 mm", "12 mm", "15 mm", "20 mm"}, 1, 3},
     {"Interlining Fusible", "Mtrs", "Tapes & Elastics", {"30 gsm", "40 gsm", "50 gsm", "60 gsm", "80 gsm"}, 18, 40},
-    {"Tissue Paper", "Nos", "Packing Material", {"Plain", "Printed", "Acid Free", "Crepe", "Glassine"}, 0.3, 0.9},
-    {"Collar Stay", "Nos", "Buttons & Fasteners", {"2 in", "2.25 in", "2.5 in", "2.75 in", "3 in"}, 0.2, 0.6},
-    {"Rivet", "Nos", "Buttons & Fasteners", {"8 mm", "9 mm", "10 mm", "11 mm", "12 mm"}, 0.8, 2},
-    {"Eyelet", "Nos", "Buttons & Fasteners", {"4 mm", "5 mm", "6 mm", "8 mm", "10 mm"}, 0.3, 1}};
+    {"Tissue Paper", "Nos", "Packing Material", {"Plain", "Printed", "Acid Free", "Crepe", "Glassine"}, figure("0.3"), figure("0.9")},
+    {"Collar Stay", "Nos", "Buttons & Fasteners", {"2 in", "2.25 in", "2.5 in", "2.75 in", "3 in"}, figure("0.2"), figure("0.6")},
+    {"Rivet", "Nos", "Buttons & Fasteners", {"8 mm", "9 mm", "10 mm", "11 mm", "12 mm"}, figure("0.8"), 2},
+    {"Eyelet", "Nos", "Buttons & Fasteners", {"4 mm", "5 mm", "6 mm", "8 mm", "10 mm"}, figure("0.3"), 1}};
 
 QString gstin(Random& r, const QString& state_code)
 {
@@ -332,7 +332,7 @@ void plan_styles(Year& y)
         s.buyer = i < big || y.buyers.size() == 1 ? 0 : 1 + (i % int(y.buyers.size() - 1));
         s.start_day = int((long long)i * 300 / n) + r.between(0, 20);
         s.price = r.amount(140, 950);
-        s.gst = s.price > 1000 ? 12 : 5;
+        s.gst = s.price > Decimal(1000) ? 12 : 5;
         // Size plan: adult S-XXL, kids XS-XL, or free size.
         const int plan = r.between(0, 9);
         if (plan < 6)
@@ -343,7 +343,7 @@ void plan_styles(Year& y)
             s.ratio = {0, 0, 0, 0, 0, 0, 0, 1};
         s.rates[0] = r.amount(2, 4);
         s.rates[1] = r.amount(12, 28);
-        s.rates[2] = r.amount(1.5, 3);
+        s.rates[2] = r.amount(figure("1.5"), 3);
         s.rates[3] = r.amount(1, 2);
         // Bill of material: three fabrics and five trims.
         const bool knit = categ < 2 || (categ >= 5 && categ <= 7) || categ == 10;
@@ -358,11 +358,11 @@ void plan_styles(Year& y)
         };
         for (int f = 0; f < 3; ++f) {
             const int item = fresh(true, y.fabrics.size());
-            s.bom.push_back({true, item, f == 0 ? (knit ? r.amount(0.18, 0.38) : r.amount(1.1, 1.7))
-                                                : r.amount(0.02, 0.08)});
+            s.bom.push_back({true, item, f == 0 ? (knit ? r.amount(figure("0.18"), figure("0.38")) : r.amount(figure("1.1"), figure("1.7")))
+                                                : r.amount(figure("0.02"), figure("0.08"))});
         }
         for (int t = 0; t < 5; ++t)
-            s.bom.push_back({false, fresh(false, y.trims.size()), t == 3 ? r.amount(0.05, 0.2) : double(r.between(1, 4))});
+            s.bom.push_back({false, fresh(false, y.trims.size()), t == 3 ? r.amount(figure("0.05"), figure("0.2")) : Decimal(r.between(1, 4))});
         y.styles_of_buyer[size_t(s.buyer)].push_back(i);
         y.styles.push_back(s);
     }
@@ -393,23 +393,22 @@ void fill_styles(Year& y, const Say& say)
             // overheads and 15 % margin.
             Decimal material;
             for (const BomLine& b : s.bom)
-                material += generated_figure(b.consumption) *
-                            generated_figure((b.fabric ? y.fabrics : y.trims)[size_t(b.item)].rate);
+                material += b.consumption * (b.fabric ? y.fabrics : y.trims)[size_t(b.item)].rate;
             const CostRollUp roll_up = compute_roll_up(material.rounded(2), Decimal(2), Decimal(10), Decimal(15));
             const Decimal& prod = roll_up.production_cost;
             const Decimal& cost = roll_up.total;
             const int pieces = total(s.pieces);
             for (const BomLine& b : s.bom) {
                 const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
-                const Decimal amt = generated_figure(b.consumption) * generated_figure(it.rate);
+                const Decimal amt = b.consumption * it.rate;
                 // What is still to issue: the first fabric and trim go to cutting (see the issues).
-                const Decimal balance = generated_figure(b.consumption) * Decimal(pieces);
+                const Decimal balance = b.consumption * Decimal(pieces);
                 if (b.fabric)
-                    l.add({s.name, s.job_card, it.name, it.id, b.consumption, it.rate, amt, "", 0, 0.0, 0.0, 0.0,
-                           it.unit, it.width, prod, 2.0, 10.0, 15.0, cost, balance});
+                    l.add({s.name, s.job_card, it.name, it.id, b.consumption, it.rate, amt, "", 0, 0, 0, 0,
+                           it.unit, it.width, prod, 2, 10, 15, cost, balance});
                 else
-                    l.add({s.name, s.job_card, "", 0, 0.0, 0.0, 0.0, it.name, it.id, b.consumption, it.rate, amt,
-                           it.unit, "", prod, 2.0, 10.0, 15.0, cost, balance});
+                    l.add({s.name, s.job_card, "", 0, 0, 0, 0, it.name, it.id, b.consumption, it.rate, amt,
+                           it.unit, "", prod, 2, 10, 15, cost, balance});
             }
         }
         say(QString("bomm: %1 rows").arg(l.finish()));
@@ -433,7 +432,8 @@ void fill_styles(Year& y, const Say& say)
             for (int z = 0; z < SIZES; ++z)
                 codes << (s.ratio[size_t(z)] ? s.pcode + "-" + SIZE_NAMES[z].toUpper() : QString());
             l.add({s.name, s.job_card, codes[0], codes[1], codes[2], codes[3], codes[4], codes[5], codes[6], codes[7],
-                   0.24, 0.85, 0.85 + 0.24 * (total(s.ratio) > 1 ? total(s.ratio) * 4 : 24), s.colour, s.detail,
+                   figure("0.24"), figure("0.85"),
+                   figure("0.85") + figure("0.24") * Decimal(total(s.ratio) > 1 ? total(s.ratio) * 4 : 24), s.colour, s.detail,
                    s.pcode});
         }
         say(QString("bomm_sku: %1 rows").arg(l.finish()));

@@ -59,7 +59,7 @@ void fill_buyer_orders(Year& y, const Say& say)
             const int pieces = total(q);
             // The PO date and number copies the packing list screens keep on each line.
             det.add({s.name, number, s.colour, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], s.price, pieces,
-                     s.price * pieces, s.job_card, day_text(o.day - 2), po});
+                     s.price * Decimal(pieces), s.job_card, day_text(o.day - 2), po});
             const Party& loc = y.locations[size_t(b.locations[size_t(line.style) % b.locations.size()] - int(y.buyers.size()) - 1)];
             // Where to send the order line, told while it is in production.
             dist.add({s.job_card, day_text(o.day + 6), q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], b.name,

@@ -10,6 +10,7 @@
 //   year_billing.cpp     packing lists and invoices
 
 #include "core/data/db.h"
+#include "core/data/decimal.h"
 #include "core/data/identifier.h"
 #include "tools/year_data.h"
 
@@ -45,8 +46,17 @@ public:
     }
     // A whole number in [lo, hi].
     int between(int lo, int hi) { return lo + int(next() % uint64_t(hi - lo + 1)); }
-    // A money-like number in [lo, hi] with two decimals.
-    double amount(double lo, double hi) { return std::round((lo + (hi - lo) * double(next() % 10001) / 10000.0) * 100) / 100; }
+    // A money-like number in [lo, hi] with two decimals: lo and one of 10,000
+    // even steps of the way to hi, rounded. The draw is rounded in double, as
+    // the year has always drawn it, so that each seed keeps its figures: a
+    // step that lands on a half cent is held a hair off .5 there, and the
+    // exact rounding would move about one draw in a hundred by a cent.
+    Decimal amount(const Decimal& lo, const Decimal& hi)
+    {
+        const double l = lo.to_double(), h = hi.to_double();
+        const double drawn = std::round((l + (h - l) * double(next() % 10001) / 10000.0) * 100) / 100;
+        return Decimal::from_stored(QString::number(drawn, 'f', 2));
+    }
     template <class T>
     const T& pick(const std::vector<T>& v) { return v[next() % v.size()]; }
 
@@ -59,18 +69,24 @@ private:
 
 constexpr int YEAR_DAYS = 365;
 // The extra a purchase or job order adds to the bill of material's quantity.
-constexpr double EXTRA_PERCENT = 5.0;
+inline const Decimal EXTRA_PERCENT = Decimal(5);
 
-inline double round2(double v)
+// A figure written out as its decimal text ("0.85"), exactly.
+inline Decimal figure(const char* text)
 {
-    return std::round(v * 100) / 100;
+    return Decimal::from_stored(QString::fromLatin1(text));
 }
 
-// A generated figure (an amount() or a whole number, four decimals at most)
-// as the exact decimal it stands for, for sums worked out as a screen works them.
-inline Decimal generated_figure(double v)
+// The whole number at or below v, and at or above it.
+inline Decimal whole_below(const Decimal& v)
 {
-    return Decimal::from_stored(QString::number(v, 'f', 4));
+    const Decimal w = v.rounded(0);
+    return w > v ? w - Decimal(1) : w;
+}
+inline Decimal whole_above(const Decimal& v)
+{
+    const Decimal w = v.rounded(0);
+    return w < v ? w + Decimal(1) : w;
 }
 
 // The year's first day: 01/04/2017, or 364 days before the last day asked for.
@@ -89,14 +105,13 @@ inline QString quoted(const QString& text)
     return '\'' + s + '\'';
 }
 
-// One SQL value: text is quoted, numbers are written plainly (two decimals at most).
+// One SQL value: text is quoted, numbers are written plainly.
 struct Val {
     QString sql;
     Val(const QString& text) : sql(quoted(text)) {}
     Val(const char* text) : sql(quoted(QString::fromUtf8(text))) {}
     Val(int n) : sql(QString::number(n)) {}
     Val(long long n) : sql(QString::number(n)) {}
-    Val(double d) : sql(QString::number(std::round(d * 10000) / 10000, 'f', 4)) {}
     Val(const Decimal& d) : sql(d.text()) {}
 };
 
@@ -186,25 +201,25 @@ struct BuyerRow {
 struct Item {
     int id;
     QString name, unit, width;
-    double rate;
+    Decimal rate;
 };
 
 struct BomLine {
     bool fabric;
     int item;  // index in fabrics or trims
-    double consumption;
+    Decimal consumption;
 };
 
 struct Style {
     QString name, job_card, colour, categ, brand, detail, pcode, hsn;
     int buyer;       // index in buyers
     int start_day;   // the day its first order comes
-    double price;    // per piece
-    double gst;
+    Decimal price;   // per piece
+    Decimal gst;
     Sizes ratio{};
     Sizes pieces{};  // the job card's ordered pieces (all order lines)
     std::vector<BomLine> bom;
-    double rates[4];  // cutting, stitching, pressing, packing per piece
+    Decimal rates[4];  // cutting, stitching, pressing, packing per piece
     Sizes finished{};   // the pieces the final packing stage gave back
     int finished_day = 0;  // the day of its last receipt there
     int materials_day = 0;  // the day of its last material issue (cutting starts after it)
@@ -226,7 +241,7 @@ struct BuyerOrder {
 // One movement of an item of a store: in (positive) or out, on a day.
 struct StockMove {
     int day;
-    double quantity;
+    Decimal quantity;
 };
 
 struct Year {
@@ -248,7 +263,7 @@ struct Year {
     // The store locations the opening stock stands under: parties of the
     // supplier master, as the opening stock screen's list offers them.
     Party fabric_store, trim_store;
-    void move_stock(bool trims, int item, int day, double quantity)
+    void move_stock(bool trims, int item, int day, const Decimal& quantity)
     {
         stock_moves[{trims, item}].push_back({std::clamp(day, 0, YEAR_DAYS - 1), quantity});
     }

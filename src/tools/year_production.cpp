@@ -19,7 +19,7 @@ public:
     {
     }
     // One issue or receive row; the job card's balance follows from them.
-    void move(const Style& s, char mode, const Sizes& q, int day, const Party& p, double rate, int rej = 0,
+    void move(const Style& s, char mode, const Sizes& q, int day, const Party& p, const Decimal& rate, int rej = 0,
               const QString& type = {}, int type_id = 0)
     {
         ++challan_;
@@ -27,8 +27,8 @@ public:
         const QString bill = mode == 'R' && challan_ % 3 == 0 ? QString("B-%1 dt %2").arg(challan_).arg(day_text(day + 3))
                                                               : QString();
         loader_.add({s.name, s.job_card, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pieces, day_text(day),
-                     QString::number(challan_), p.name, p.id, QString(QChar(mode)), mode == 'R' ? rate : 0.0,
-                     mode == 'R' ? std::round(rate * pieces * 100) / 100 : 0.0, "", rej, bill, type, type_id});
+                     QString::number(challan_), p.name, p.id, QString(QChar(mode)), mode == 'R' ? rate : Decimal(),
+                     mode == 'R' ? (rate * Decimal(pieces)).rounded(2) : Decimal(), "", rej, bill, type, type_id});
         for (int z = 0; z < SIZES; ++z)
             balance_[size_t(z)] += (mode == 'I' ? 1 : -1) * q[size_t(z)];
         last_day_ = day;
@@ -39,7 +39,7 @@ public:
     {
         const Sizes& b = balance_;
         loader_.add({"", s.job_card, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], total(b), day_text(last_day_),
-                     "", last_party_.name, last_party_.id, "B", 0.0, 0.0, "", 0, "", "", 0});
+                     "", last_party_.name, last_party_.id, "B", 0, 0, "", 0, "", "", 0});
         balance_ = {};
     }
     int finish() { return loader_.finish(); }
@@ -86,7 +86,7 @@ void fill_main_stages(Year& y, const Say& say)
             const Style& s = y.styles[i];
             const Party& p = supplier_of(y, groups[st], int(i));
             const int rate_of_stage[] = {0, 1, 2, 2, 3};
-            const double rate = s.rates[rate_of_stage[st]];
+            const Decimal& rate = s.rates[rate_of_stage[st]];
             for (int lot = 0; lot < lots; ++lot) {
                 const Sizes q = st == 0 ? lot_of(s.pieces, lot, lots) : returned[i][size_t(lot)];
                 const int day = production_day(s) + st * 4 + lot;
@@ -130,7 +130,7 @@ void fill_side_stages(Year& y, const Say& say)
                 for (int lot = 0; lot < 4; ++lot) {
                     const Sizes q = lot_of(s.pieces, lot, 4);
                     t.move(s, 'I', q, production_day(s) + 2 + lot, p, 0, 0, JOB_TYPES[size_t(type)], type + 1);
-                    t.move(s, 'R', q, production_day(s) + 4 + lot, p, 1.5, 0, JOB_TYPES[size_t(type)], type + 1);
+                    t.move(s, 'R', q, production_day(s) + 4 + lot, p, figure("1.5"), 0, JOB_TYPES[size_t(type)], type + 1);
                 }
             }
             t.close(s);
@@ -143,7 +143,7 @@ void fill_side_stages(Year& y, const Say& say)
             const Style& s = y.styles[i];
             const Party& p = supplier_of(y, 6, int(i));
             for (int lot = 0; lot < 4; ++lot)
-                t.move(s, 'R', lot_of(s.pieces, lot, 4), production_day(s) + 3 + lot, p, 4.5);
+                t.move(s, 'R', lot_of(s.pieces, lot, 4), production_day(s) + 3 + lot, p, figure("4.5"));
             t.close(s);
         }
         say(QString("EMBROIDERY: %1 rows").arg(t.finish()));

@@ -48,6 +48,38 @@ void give_lines_their_party(const QString& stem)
                 quoted_identifier(table_name(m->header)) + " h ON h.tran_no = d.tran_no SET d.party_id = h.party_id WHERE d.party_id <> h.party_id");
 }
 
+// A few figures the year has always worked out in double are kept so, so
+// that a year keeps every figure it had: where the exact figure lands on a
+// half (of a cent, or of the fourth decimal), the double holds it a hair
+// below or above and rounds it the other way (an order quantity of 648.585
+// is netted to 648.58; a receipt of 514.50 at 307.71 comes to 158316.79);
+// a BOM quantity that is whole (0.07 x 100) is a hair above it in double,
+// so the whole units issued for it are one more; and a share of an order
+// quantity that is whole is a hair below it, so the whole units received
+// are one less.
+
+// A figure in double rounded to `decimals` (2 or 4) places, halves away from
+// zero, as the exact decimal it then is.
+Decimal rounded_in_double(double v, int decimals)
+{
+    const double scale = decimals == 2 ? 100 : 10000;
+    return Decimal::from_stored(QString::number(std::round(v * scale) / scale, 'f', decimals));
+}
+
+// The BOM quantity in double: consumption times pieces.
+double bom_in_double(const Decimal& consumption, int pieces)
+{
+    return consumption.to_double() * pieces;
+}
+
+// An order line's order quantity in double: the BOM quantity with its extra
+// percentage.
+double ordered_in_double(const Decimal& consumption, int pieces)
+{
+    const double bom = bom_in_double(consumption, pieces);
+    return bom + bom * EXTRA_PERCENT.to_double() / 100;
+}
+
 } // namespace
 
 void fill_purchases(Year& y, const Say& say)
@@ -63,7 +95,6 @@ void fill_purchases(Year& y, const Say& say)
     for (const Kind& k : kinds) {
         struct Line {
             int style, day, supplier;
-            double qty, rate;
         };
         std::vector<Line> lines;
         // Each job card's bill of material line is ordered once: a job card
@@ -75,10 +106,7 @@ void fill_purchases(Year& y, const Say& say)
                 st = (st + 1) % n;
             ordered[size_t(st)] = true;
             const Style& s = y.styles[size_t(st)];
-            const BomLine& b = s.bom[size_t(k.bom_line)];
-            const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
-            lines.push_back({st, s.start_day + r.between(1, 6), (st / 5) % 1000,
-                             bom_quantity(b.consumption, total(s.pieces)), it.rate});
+            lines.push_back({st, s.start_day + r.between(1, 6), (st / 5) % 1000});
         }
         std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.day < b.day; });
         // Five lines to an order, of job cards whose first orders came within
@@ -102,20 +130,23 @@ void fill_purchases(Year& y, const Say& say)
         // and track_code, the BOM quantity, the order quantity with its extra
         // (no L-short: net is the whole, to the net column's two decimals),
         // the amount of the order quantity; its delivery date.
-        const auto order_line = [&](int order, const Style& s, const Item& it, double qty, int delivery,
+        const auto order_line = [&](int order, const Style& s, const BomLine& b, const Item& it, int delivery,
                                     const QString& remark) {
-            const double ordered = suggested_order_quantity(qty, EXTRA_PERCENT);
+            const Decimal qty = bom_quantity(b.consumption, Decimal(total(s.pieces)));
+            const Decimal ordered = suggested_order_quantity(qty, EXTRA_PERCENT);
             od.add({order, s.job_card, s.job_card, it.name, it.id, it.unit, qty, EXTRA_PERCENT, ordered,
-                    round2(ordered), 0.0, it.rate, line_amount(ordered, it.rate), day_text(delivery), remark, ""});
+                    rounded_in_double(ordered_in_double(b.consumption, total(s.pieces)), 2), 0, it.rate,
+                    rounded_in_double(ordered_in_double(b.consumption, total(s.pieces)) * it.rate.to_double(), 4),
+                    day_text(delivery), remark, ""});
             return ordered;
         };
         // A receipt line as the receipt screen stores it: what came in
         // ("Qty Rec", net_qty) and its net after the shrinkage (qty).
-        const auto receipt_line = [&](int receipt, const Style& s, const Item& it, double got, double shrink,
-                                      int challan) {
-            const double net = round2(got - shrink * got / 100);
-            rd.add({receipt, s.job_card, s.job_card, it.name, it.id, it.unit, net, 0.0, shrink, got, it.rate,
-                    round2(net * it.rate), "", QString("DC %1").arg(challan), ""});
+        const auto receipt_line = [&](int receipt, const Style& s, const Item& it, const Decimal& got,
+                                      const Decimal& shrink, int challan) {
+            const Decimal net = (got - (shrink * got).divided(Decimal(100), 4)).rounded(2);
+            rd.add({receipt, s.job_card, s.job_card, it.name, it.id, it.unit, net, 0, shrink, got, it.rate,
+                    rounded_in_double(net.to_double() * it.rate.to_double(), 2), "", QString("DC %1").arg(challan), ""});
             return net;
         };
         for (size_t g = 0; g < starts.size(); ++g) {
@@ -134,14 +165,16 @@ void fill_purchases(Year& y, const Say& say)
                 const Style& s = y.styles[size_t(l.style)];
                 const BomLine& b = s.bom[size_t(k.bom_line)];
                 const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
-                const double ordered = order_line(number, s, it, l.qty, day, "");
+                const Decimal ordered = order_line(number, s, b, it, day, "");
                 // A dyeing or printing job order sends the cloth out of the store.
                 if (sends_out)
                     y.move_stock(!b.fabric, b.item, day, -ordered);
                 // Received: a little less than ordered.
-                const double got = std::floor(ordered * (0.95 + 0.05 * double(r.between(0, 10)) / 10));
+                const double share = 0.95 + 0.05 * double(r.between(0, 10)) / 10;
+                const Decimal got(static_cast<long long>(
+                    std::floor(ordered_in_double(b.consumption, total(s.pieces)) * share)));
                 y.move_stock(!b.fabric, b.item, day + 12,
-                             receipt_line(number, s, it, got, k.trims ? 0 : 2.0, r.between(100, 9999)));
+                             receipt_line(number, s, it, got, k.trims ? 0 : 2, r.between(100, 9999)));
                 int& received = y.received_on[{l.style, k.bom_line}];
                 received = std::max(received, day + 12);
             }
@@ -180,9 +213,9 @@ void fill_purchases(Year& y, const Say& say)
                 const Style& s = y.styles[size_t(st)];
                 const BomLine& b = s.bom[4];
                 const Item& it = y.trims[size_t(b.item)];
-                const double ordered =
-                    order_line(number, s, it, bom_quantity(b.consumption, total(s.pieces)), day + 10, "Season end");
-                y.move_stock(true, b.item, day + 12, receipt_line(number, s, it, std::floor(ordered), 0, 9000 + number));
+                const Decimal ordered =
+                    order_line(number, s, b, it, day + 10, "Season end");
+                y.move_stock(true, b.item, day + 12, receipt_line(number, s, it, whole_below(ordered), 0, 9000 + number));
             }
         }
         say(QString("%1_master: %2 rows").arg(k.order).arg(oh.finish()));
@@ -218,8 +251,9 @@ void fill_opening_and_issues(Year& y, const Say& say)
     // What an issue takes out of the store: a cutting or embroidery issue the
     // whole units typed, a challan for other work its BOM quantity.
     const auto issued_quantity = [](const Issue& is, const BomLine& b, const Style& s) {
-        const double need = bom_quantity(b.consumption, total(s.pieces));
-        return is.before_production ? std::ceil(need) : need;
+        if (is.before_production)
+            return Decimal(static_cast<long long>(std::ceil(bom_in_double(b.consumption, total(s.pieces)))));
+        return bom_quantity(b.consumption, Decimal(total(s.pieces)));
     };
     const std::vector<Issue> issues = {{"cut_iss", 4, y.size.cutting_issues, 0, true},
                                        {"emb_iss", 6, y.size.embroidery_issues, 1, true},
@@ -284,11 +318,11 @@ void fill_opening_and_issues(Year& y, const Say& say)
         const QString stem = trims ? "trim_open" : "grey_open";
         Loader h(stem + "_master", head_cols), d(stem + "_det", line_cols);
         const std::vector<Item>& items = trims ? y.trims : y.fabrics;
-        std::map<int, double> opening;  // item index -> quantity, in the order of the lines
+        std::map<int, Decimal> opening;  // item index -> quantity, in the order of the lines
         std::vector<int> order;
         for (int i = 0; i < y.size.opening_lines; ++i) {
             const int item = int(size_t(i * 7) % items.size());
-            const double qty = trims ? r.between(200, 5000) : r.between(20, 600);
+            const Decimal qty = trims ? r.between(200, 5000) : r.between(20, 600);
             if (!opening.count(item))
                 order.push_back(item);
             opening[item] += qty;
@@ -300,13 +334,13 @@ void fill_opening_and_issues(Year& y, const Say& say)
             std::stable_sort(moves.begin(), moves.end(), [](const StockMove& a, const StockMove& b) {
                 return a.day != b.day ? a.day < b.day : a.quantity < b.quantity;
             });
-            double balance = opening.count(key.second) ? opening[key.second] : 0, lowest = balance;
+            Decimal balance = opening.count(key.second) ? opening[key.second] : Decimal(), lowest = balance;
             for (const StockMove& m : moves)
                 lowest = std::min(lowest, balance += m.quantity);
             if (lowest < 0) {
                 if (!opening.count(key.second))
                     order.push_back(key.second);
-                opening[key.second] += std::ceil(-lowest) + (trims ? 50 : 5);
+                opening[key.second] += whole_above(-lowest) + Decimal(trims ? 50 : 5);
             }
         }
         for (size_t i = 0; i < order.size(); ++i) {
@@ -314,9 +348,9 @@ void fill_opening_and_issues(Year& y, const Say& say)
             if (i % 20 == 0)
                 h.add({int(i / 20 + 1), day_text(0), "0", store.name, store.id, ""});
             const Item& it = items[size_t(order[i])];
-            const double qty = opening[order[i]];
+            const Decimal qty = opening[order[i]];
             d.add({int(i / 20 + 1), "BULK", "BULK", it.name, it.id, it.unit, qty, it.rate,
-                   std::round(qty * it.rate * 100) / 100, day_text(0), "Opening balance", ""});
+                   (qty * it.rate).rounded(2), day_text(0), "Opening balance", ""});
         }
         say(QString("%1_master: %2 rows").arg(stem).arg(h.finish()));
         say(QString("%1_det: %2 rows").arg(stem).arg(d.finish()));
@@ -342,15 +376,15 @@ void fill_opening_and_issues(Year& y, const Say& say)
                 const Style& s = y.styles[size_t(lines[i].style)];
                 const BomLine& b = s.bom[size_t(lines[i].bom)];
                 const Item& it = (b.fabric ? y.fabrics : y.trims)[size_t(b.item)];
-                const double qty = issued_quantity(is, b, s);
+                const Decimal qty = issued_quantity(is, b, s);
                 if (challan)
                     d.add({number, s.job_card, s.job_card, it.name, it.id, it.unit,
-                           bom_quantity(b.consumption, total(s.pieces)), 0.0, qty, round2(qty), it.rate,
-                           line_amount(qty, it.rate), day_text(lines[i].day + 2)});
+                           bom_quantity(b.consumption, Decimal(total(s.pieces))), 0, qty, qty.rounded(2), it.rate,
+                           (qty * it.rate).rounded(4), day_text(lines[i].day + 2)});
                 else
                     // The cutting issue keeps no delivery date; embroidery does.
                     d.add({number, s.job_card, s.job_card, it.name, it.id, it.unit, qty, it.rate,
-                           round2(qty * it.rate), is.stem == "emb_iss" ? day_text(lines[i].day + 7) : QString()});
+                           (qty * it.rate).rounded(2), is.stem == "emb_iss" ? day_text(lines[i].day + 7) : QString()});
             }
         }
         say(QString("%1_master: %2 rows").arg(is.stem).arg(h.finish()));
