@@ -29,8 +29,9 @@ int fill_combo_with(ItemCombo* combo, const Rows& rows, const std::function<QStr
         ids << (id_column.isEmpty() ? 0 : int(r.integer(id_column)));
     }
     combo->add_items(texts, ids);
-    if (combo->count() > 0)
-        combo->setCurrentIndex(0);
+    // Nothing is chosen for the user; a first entry such as "< All> " is a
+    // whole choice of its own and is shown.
+    combo->setCurrentIndex(first ? 0 : -1);
     return int(rows.size());
 }
 

@@ -27,8 +27,8 @@ void size_combo_by_length(QComboBox* combo, int chars = COMBO_MIN_CHARS);
 
 // Refills a list from query rows: the optional first entry, then one entry per
 // row showing its `text_column` and keeping its `id_column` as the entry's id.
-// The first entry is chosen afterwards (none when the list is empty); no
-// "picked" is sent. Returns the count of rows added (the first entry not counted).
+// No entry is chosen afterwards, but the optional first entry (a filter's
+// whole choice, such as "< All> "); no "picked" is sent. Returns the count of rows added (the first entry not counted).
 int fill_combo(ItemCombo* combo, const Rows& rows, const QString& text_column = "name",
                const QString& id_column = "id", const std::optional<ComboEntry>& first = std::nullopt);
 

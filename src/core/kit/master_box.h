@@ -52,7 +52,7 @@ using MasterRowsShown = std::function<void(const Rows& rows)>;
 
 // Fills the box with the first entries and refills it with the matches of
 // what the user types. Returns the count of entries of the first fill (0: the
-// master is empty). The first entry is chosen, as fill_combo does.
+// master is empty). No entry is chosen, as fill_combo does.
 int fill_master_box(ItemCombo* box, const MasterSource& source, const MasterRowsShown& rows_shown = {});
 // A filter of a register or a report: `all` first (id 0), then the master's
 // first entries, refilled with the matches of what the user types, the text
