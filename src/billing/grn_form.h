@@ -46,6 +46,8 @@ private:
     void open_grn_line(int row);
     void record_accepted_qty();
     void select_line(int row);
+    // Hides the GRN frame and empties it: no line is open.
+    void close_grn_line();
 
     Field* accepted_field_ = nullptr;
     int grn_row = 0;  // the grid row the GRN frame was last opened on

@@ -7,6 +7,27 @@ const std::vector<CarryOver>& carry_overs()
     // clang-format off
     static const std::vector<CarryOver> table = {
         // screen, box, reason
+        {"doc_issue", "txt_Date", "the same document is issued to the next receiver at once, on the same day"},
+        {"doc_issue", "txt_department", "the same document is issued to the next receiver at once, in the same department"},
+        {"doc_issue", "txt_issue", "the same document is issued to the next receiver at once, by the same issuer"},
+        {"doc_master", "txt_app", "a run of documents is approved by the same person"},
+        {"doc_master", "txt_prep", "a run of documents is prepared by the same clerk"},
+        {"invoice", "Combo1", "a run of invoices is billed to the same party"},
+        {"invoice", "document", "a run of invoices goes through the same documents channel"},
+        {"invoice", "shp_cmb", "a run of invoices is shipped to the same party"},
+        {"invoice", "tdate", "a run of invoices is made on the same day"},
+        {"invoice", "tmode", "a run of invoices goes by the same mode of transport"},
+        {"invoice", "transport", "a run of invoices goes with the same transporter"},
+        {"packing1", "ASN", "a run of packing lists is shipped under the same advance shipping notice"},
+        {"packing1", "Combo1", "a run of packing lists is billed to the same party"},
+        {"packing1", "cmb_border", "a run of packing lists packs the same buyer PO"},
+        {"packing1", "shp_cmb", "a run of packing lists is shipped to the same party"},
+        {"packing2", "ASN", "a run of packing lists is shipped under the same advance shipping notice"},
+        {"packing2", "Combo1", "a run of packing lists is billed to the same party"},
+        {"packing2", "cmb_border", "a run of packing lists packs the same buyer PO"},
+        {"packing2", "dc_code", "a run of packing lists goes to the same distribution centre"},
+        {"packing2", "dc_name", "a run of packing lists goes to the same distribution centre"},
+        {"packing2", "shp_cmb", "a run of packing lists is shipped to the same party"},
     };
     // clang-format on
     return table;
