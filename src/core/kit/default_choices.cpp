@@ -7,6 +7,10 @@ const std::vector<DefaultChoice>& default_choices()
     // clang-format off
     static const std::vector<DefaultChoice> table = {
         // screen, list, reason
+        {"frm_main", "cmb_company",
+         "the login offers the active companies by priority: the workstation logs in to the first unless the "
+         "user picks another"},
+        {"frm_main", "cmb_fin", "the database holds one financial year, the list's only entry"},
     };
     // clang-format on
     return table;
