@@ -11,6 +11,10 @@ const std::vector<DefaultChoice>& default_choices()
         {"doc_master", "Combo2", "the document type is the kind of file Browse offers; a document is a PDF unless the user picks JPG"},
         {"doc_master", "cmb_status", "a new document starts its round as \"Send\"; the status moves on when the buyer answers"},
         {"doc_master", "stk_type", "the group of the dashboard column the user double-clicked, handed over with the job card"},
+        {"frm_main", "cmb_company",
+         "the login offers the active companies by priority: the workstation logs in to the first unless the "
+         "user picks another"},
+        {"frm_main", "cmb_fin", "the database holds one financial year, the list's only entry"},
         {"order_dashboard", "cmb_job", "the job card filter opens on its whole \"all job cards\" entry"},
         {"order_dashboard", "cmb_month", "the completion month filter opens on its whole \"<-Any->\" entry"},
         {"order_dashboard", "cmb_order", "the PO filter opens on its whole \"all orders\" entry"},
