@@ -272,17 +272,6 @@ void invoice::activate()
     offer_packing_formats(pack_format);
 }
 
-bool invoice::open_typed_number()
-{
-    if (!tno->isModified())
-        return false;
-    // Text that is no number opens nothing: the button's own checks refuse it.
-    if (!number_box_opens(tno, doc_))
-        return false;
-    open_invoice_shown();
-    return true;
-}
-
 void invoice::open_invoice_shown()
 {
     clear_entry_and_charges();
@@ -378,22 +367,18 @@ bool invoice::save_invoice_header()
 
 // "&Save": saves the header of the invoice shown, then starts the next
 // invoice under the next number. An invoice comes into being with its lines
-// (the import, or Add): a number this screen has not opened is refused, so
-// nothing is stored under a number on its own. The next invoice keeps the
-// date, the parties and the transport (named in the carry-overs), stored only
-// with its first line; nothing else of the saved invoice stays.
+// (the import, or Add): a header is stored only with them
+// (header_alone_refused), and never under a number this screen has not
+// opened. The next invoice keeps the date, the parties and the transport
+// (named in the carry-overs), stored only with its first line; nothing else
+// of the saved invoice stays.
 void invoice::save()
 {
-    if (numbers_refused(save_button) || open_typed_number())
+    if (numbers_refused(save_button))
         return;
     const int number = header->number();
-    if (number > 0 && !doc_.owns(number)) {
-        refused(Refusal{QString("Load the invoice from the packing lists or add a line: Invoice No. %1 holds "
-                                "nothing to save")
-                            .arg(number),
-                        "Nothing to Save", tno});
+    if (number > 0 && header_alone_refused("inv_det", number, style_frame->cmb_job, doc_.owns(number)))
         return;
-    }
     if (!save_invoice_header())
         return;
     start_next_invoice();
@@ -459,8 +444,6 @@ void invoice::delete_line(int row)
 
 void invoice::show_style_frame()
 {
-    if (open_typed_number())
-        return;
     style_frame->load_style_choices(cmb_border->currentText());
     style_frame->show();
 }
@@ -482,7 +465,7 @@ struct LineBeyondOrder {
 void invoice::add_line()
 {
     InvoiceStyleFrame* f = style_frame;
-    if (open_typed_number() || refused(refuse_unlisted_lists(this)))
+    if (refused(refuse_unlisted_lists(this)))
         return;
     if (numbers_refused(f->okk) || !f->ready_to_add())
         return;
@@ -565,7 +548,7 @@ void invoice::import_from_packing_lists()
 
 void invoice::print()
 {
-    if (numbers_refused(print_button) || open_typed_number())
+    if (numbers_refused(print_button))
         return;
     if (header->number() <= 0) {
         refused(Refusal{"Please Enter the Invoice No", "Invoice No", tno});

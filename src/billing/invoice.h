@@ -88,10 +88,6 @@ private:
     bool save_invoice_header();
     void save();
     void start_next_invoice();
-    // A number typed into the box and not yet opened is opened (or refused)
-    // first, so no button acts under it with the header shown before: true
-    // when it was, and the button stops.
-    bool open_typed_number();
     // Another invoice opened: its header and lines, nothing of the entry
     // frame or the charges of the one shown before.
     void open_invoice_shown();

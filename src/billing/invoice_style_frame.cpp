@@ -57,6 +57,7 @@ InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selecti
     color_label = make_label("Label10", "Color");
     cmb_color = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_color");
     cmb_job->set_master("Job Card No");
+    job_label->setBuddy(cmb_job);  // names the list in a refusal
     cmb_color->set_master("Color");
 
     QStringList names;

@@ -28,6 +28,8 @@
 #include "packing/packing_lookups.h"
 #include "packing/packing_print.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -274,7 +276,9 @@ void packing2::refresh_packing_grid()
     }
     if (!lines.empty())
         no_cartons->setText(QString::number(list_cartons_));
-    if (header || !lines.empty())
+    // The focus goes to the grid, unless a button took it leaving the number
+    // box (its key or a click): that button acts next.
+    if ((header || !lines.empty()) && !qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
         g->setFocus();
 }
 

@@ -221,7 +221,7 @@ EnterChain* PackingListScreen::connect_common_events()
     declare_date(inv_Date, "Invoice Date", stored_by);
     declare_text(pack_format, "pack_master.pack_format", "Packing Format", stored_by);
     connect(okk, &QPushButton::clicked, this, guarded([this] {
-        if (!numbers_refused(okk) && !open_typed_number())
+        if (!numbers_refused(okk))
             add_line();
     }));
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
@@ -481,25 +481,12 @@ void PackingListScreen::open_list_shown()
     refresh_packing_grid();
 }
 
-bool PackingListScreen::open_typed_number()
-{
-    if (!tno->isModified())
-        return false;
-    // Text that is no number opens nothing: the button's own checks refuse it.
-    if (!number_box_opens(tno, doc_))
-        return false;
-    open_list_shown();
-    return true;
-}
-
 bool PackingListScreen::list_holds_lines()
 {
+    // Lines under a number this screen neither opened nor saved are another
+    // workstation's list, saved meanwhile under the number proposed here.
     const int number = shown_number();
-    if (doc_.owns(number) && document_has_lines("pack_det", number))
-        return true;
-    refused(Refusal{QString("Add a carton: Packing List No. %1 holds nothing to save").arg(number), "Nothing to Save",
-                    tno});
-    return false;
+    return !header_alone_refused("pack_det", number, cmb_job, doc_.owns(number));
 }
 
 // Chooses the stored party in a party list; a party the list does not hold
@@ -582,7 +569,7 @@ int PackingListScreen::store_line(int number, const Columns& line, const SizePie
 
 bool PackingListScreen::save()
 {
-    if (open_typed_number() || !store_list())
+    if (!store_list())
         return false;
     start_new_list();
     return true;
@@ -592,8 +579,6 @@ bool PackingListScreen::save()
 
 void PackingListScreen::show_entry_frame()
 {
-    if (open_typed_number())
-        return;
     show_order_quantities();
     if (picker_->current_index() > 0)  // the colours of the order chosen
         offer_job_colours(cmb_color, picker_->job_card(), bom_[picker_->current_index()].text("color"), {},
@@ -606,8 +591,6 @@ void PackingListScreen::show_entry_frame()
 
 bool PackingListScreen::stage_list(bool with_article_codes)
 {
-    if (open_typed_number())
-        return false;
     if (shp_cmb->chosen_index() < 0) {
         message_box("Please Verify Shipment Party name", {}, Icon::Information);
         return false;

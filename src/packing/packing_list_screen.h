@@ -163,13 +163,9 @@ protected:
     virtual void clear_own_entry_boxes() = 0;
     // Another list opened: nothing of the entry frame of the one shown before.
     void open_list_shown();
-    // A number typed into the box and not yet opened is opened (or refused)
-    // first, so no button acts under it with the list shown before: true
-    // when it was, and the button stops.
-    bool open_typed_number();
     // Whether the list shown is this screen's own with a line stored: a list
     // is stored only with its lines, so a Save (or a print) of one without
-    // is refused, told, naming the number.
+    // is refused (header_alone_refused), told, naming the job card list.
     bool list_holds_lines();
     void select_party(ItemCombo* list, int id, const QString& text);
     // "Invoice no is Blank" when the invoice number is empty.

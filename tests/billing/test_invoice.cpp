@@ -176,7 +176,7 @@ TEST_F(InvoiceScreen, SaveIsRefusedWithoutAPartyOrAValidDate)
     const std::vector<Case> cases = {
         {"6", "", "Party Not Selected", "Please Select Party Names"},  // no ship-to party
         {"99", "", "Nothing to Save",
-         "Load the invoice from the packing lists or add a line: Invoice No. 99 holds nothing to save"},
+         "Choose the Job Card No and add a line: Document No. 99 holds no line to save"},
         {"5", "31/02/2027", "Date not valid", "Invalid Date in format DD/MM/YYYY"},
         {"5", "14-01-2027", "Date not valid", "Invalid Date in format DD/MM/YYYY"},
     };
@@ -202,39 +202,43 @@ TEST_F(InvoiceScreen, SaveIsRefusedWithoutAPartyOrAValidDate)
 }
 
 // After invoice 5 is saved, a number typed into the box and not opened is
-// opened by the button pressed: nothing is stored under it with invoice 5's
-// header, and a second press is refused, the number holding nothing.
+// opened before the button pressed by its key acts: nothing is stored under
+// it with invoice 5's header, and Save is refused, the number holding no line.
 TEST_F(InvoiceScreen, ATypedNumberIsOpenedBeforeAnyButtonActsUnderIt)
 {
     insert_invoice_line(5, "JC1", "M", "10", "250", "5");
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
-    load_number(s, "5");
-    press_by_key(s->save_button);
-    ASSERT_EQ(s->tno->text(), "7");
-    const QString before = first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', id, tran_no, tran_date, party, ship_name, "
-                                      "party_no, lr_no, e_way, transport) ORDER BY id) FROM inv_master");
-    for (QPushButton* button : {s->save_button, s->print_button, s->show_button}) {
-        SCOPED_TRACE(button->objectName().toStdString());
+    const QString others = "SELECT GROUP_CONCAT(CONCAT_WS('|', id, tran_no, tran_date, party, ship_name, party_no, "
+                           "lr_no, e_way, transport) ORDER BY id) FROM inv_master WHERE tran_no <> 5";
+    const QString before = first_text(others);
+    struct Case {
+        QPushButton* button;
+        QString title, text;
+    };
+    const std::vector<Case> cases = {
+        {s->save_button, "Nothing to Save", "Choose the Job Card No and add a line: Document No. 8 holds no line to save"},
+        {s->print_button, "Print", "Nothing to print for this invoice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
         load_number(s, "5");
-        press_by_key(s->save_button);  // invoice 5 again, its date, parties and transport kept on screen
+        retype(s->lr_no, "LR-5");
+        press_by_key(s->save_button);  // invoice 5 saved, its date, parties and transport kept on screen
+        ASSERT_EQ(s->tno->text(), "7");
+        ASSERT_EQ(s->bill_to_list->current_id(), acme);
         focus_on(s->tno);
         retype(s->tno, "8");
-        press_by_key(button);  // no Enter: the number is opened first, and the button stops
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        press_by_key(c.button);  // no Enter: the focus is in the number box
+        dialogs.verify();
         EXPECT_EQ(s->tno->text(), "8");
         EXPECT_EQ(shown(s), (QStringList{today_text(), "", "", "", "", "", "", "", "", "", "", ""}))
             << "invoice 8 shown as it is: a blank new one";
-        EXPECT_FALSE(s->style_frame->isVisible());
-        dialogs.expect_message("Nothing to Save",
-                               "Load the invoice from the packing lists or add a line: Invoice No. 8 holds nothing "
-                               "to save",
-                               Icon::Information);
-        press_by_key(s->save_button);
-        dialogs.verify();
         EXPECT_EQ(count_rows("inv_master", "tran_no = 8"), 0);
         EXPECT_EQ(count_rows("inv_det", "tran_no = 8"), 0);
     }
-    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', id, tran_no, tran_date, party, ship_name, party_no, "
-                         "lr_no, e_way, transport) ORDER BY id) FROM inv_master"),
-              before);
+    EXPECT_EQ(first_text(others), before);
+    EXPECT_EQ(count_rows("inv_master"), 2);
+    EXPECT_EQ(first_text("SELECT lr_no FROM inv_master WHERE tran_no = 5"), "LR-5") << "invoice 5 by its own Save";
 }

@@ -204,7 +204,7 @@ TEST_F(PackExcel, EachConversionShowsItsOwnListAndAnEmptyOneIsTold)
     // A list without lines is neither saved nor staged: told, and no slip
     // (of list 3 or any other) stays open.
     insert_list(4, "60X40X40");
-    dialogs.expect_message("Nothing to Save", "Add a carton: Packing List No. 4 holds nothing to save",
+    dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 4 holds no line to save",
                            Icon::Information);
     EXPECT_EQ(convert(4), nullptr);
     dialogs.verify();

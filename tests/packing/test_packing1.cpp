@@ -309,7 +309,7 @@ TEST_F(Packing1Test, SizeAndColourArePickedAndSaveKeepsOnlyTheCarryOvers)
     // The next list is stored only with its first carton.
     focus_on(s->inv_no);
     retype(s->inv_no, "42");
-    dialogs.expect_message("Nothing to Save", "Add a carton: Packing List No. 2 holds nothing to save",
+    dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 2 holds no line to save",
                            Icon::Information);
     press_by_key(s->save_button);
     dialogs.verify();

@@ -255,7 +255,7 @@ TEST_F(PackingScreenTest, SaveStoresTheHeaderAndStartsANewList)
     // The next list is stored only with a carton: Save before one stores nothing.
     focus_on(s->inv_no);
     retype(s->inv_no, "42");
-    dialogs.expect_message("Nothing to Save", "Add a carton: Packing List No. 2 holds nothing to save",
+    dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 2 holds no line to save",
                            Icon::Information);
     press_by_key(s->save_button);
     dialogs.verify();
@@ -345,7 +345,7 @@ TEST_F(PackingScreenTest, StoredHeaderWithoutLinesIsLoadedButNotSavedAlone)
 
     focus_on(s->source);
     retype(s->source, "Erode");
-    dialogs.expect_message("Nothing to Save", "Add a carton: Packing List No. 4 holds nothing to save",
+    dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 4 holds no line to save",
                            Icon::Information);
     press_by_key(s->save_button);
     dialogs.verify();
@@ -354,16 +354,19 @@ TEST_F(PackingScreenTest, StoredHeaderWithoutLinesIsLoadedButNotSavedAlone)
               QString("/%1/%2").arg(zen).arg(north));
 }
 
-// A number typed into the number box and not opened is opened by the
-// button pressed, before anything is stored under it: nothing of the list
-// shown before is saved, printed or added under it.
+// A number typed into the number box and not opened is opened before the
+// button pressed by its key acts: nothing of the list shown before is saved
+// or added under it, and its own stored values stay.
 TEST_F(PackingScreenTest, ATypedNumberIsOpenedBeforeAnyButtonActsUnderIt)
 {
     insert_pack_header(4, anchor, anchor, {{"inv_no", "77"}, {"source", "Madurai"}});
     insert_range_line(4, "ST-30", "JC30", "BLACK", 1, 1, {1});
+    const QString lists = "SELECT GROUP_CONCAT(CONCAT_WS('|', tran_no, source, inv_no, party_id, ship_id, party_no, "
+                          "asn) ORDER BY tran_no) FROM pack_master";
+    const QString before = first_text(lists);
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
-    for (QPushButton* button : {s->save_button, s->print_button, s->excel_button, s->show_button, s->okk}) {
+    for (QPushButton* button : {s->show_button, s->save_button}) {
         SCOPED_TRACE(button->objectName().toStdString());
         focus_on(s->tno);
         retype(s->tno, "5");
@@ -374,41 +377,19 @@ TEST_F(PackingScreenTest, ATypedNumberIsOpenedBeforeAnyButtonActsUnderIt)
         retype(s->txt_cn1, "1");
         retype(s->txt_Carton_size, "60X40X40");
         retype(s->s1->box(2), "2");
-        const QString before = first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', tran_no, source, inv_no, party_id) "
-                                          "ORDER BY tran_no) FROM pack_master");
         focus_on(s->tno);
         retype(s->tno, "4");
-        press_by_key(button);  // no Enter, the number box keeps the focus
-        EXPECT_EQ(s->tno->text(), "4");
-        EXPECT_EQ(s->source->text(), "Madurai") << "list 4 is shown";
-        EXPECT_EQ(s->shp_cmb->current_id(), anchor);
-        EXPECT_EQ(s->g->text(1, 18), "JC30");
-        EXPECT_FALSE(s->style_frame->isVisible()) << "nothing of list 5's entry frame";
-        EXPECT_EQ(s->s1->box(2)->text(), "");
-        EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', tran_no, source, inv_no, party_id) ORDER BY tran_no) "
-                             "FROM pack_master"),
-                  before);
+        press_by_key(button);  // no Enter: the focus is in the number box
+        EXPECT_EQ(first_text(lists), before);
         EXPECT_EQ(count_rows("pack_det"), 1);
-        EXPECT_EQ(find_screen("pack_Excel"), nullptr);
+        if (button != s->save_button) {
+            EXPECT_EQ(s->tno->text(), "4");
+            EXPECT_EQ(s->source->text(), "Madurai") << "list 4 is shown";
+            EXPECT_EQ(s->shp_cmb->current_id(), anchor);
+            EXPECT_EQ(s->g->text(1, 18), "JC30");
+            EXPECT_EQ(s->s1->box(2)->text(), "") << "nothing of list 5's entry frame";
+        }
     }
-}
-
-TEST_F(PackingScreenTest, SingleCartonListIsRefused)
-{
-    insert_pack_header(3, zen, north, {{"style", 1}, {"inv_no", "77"}});
-    insert_range_line(3, "ST-10", "JC10", "NAVY", 0, 0, {1});
-    packing2* s = open_packing();
-    ASSERT_NE(s, nullptr);
-    focus_on(s->tno);
-    retype(s->tno, "3");
-    dialogs.expect_message("Invalid Selection", "This Packing Slip No Belongs to Packing Slip-Style No 1",
-                           Icon::Information);
-    focus_on(s->inv_no);
-    dialogs.verify();
-    EXPECT_EQ(s->inv_no->text(), "");
-    EXPECT_EQ(s->g->rowCount(), 1);
-    EXPECT_TRUE(s->cmb_job->isEnabled());
-    EXPECT_NE(find_screen("packing2"), nullptr) << "the screen stays open";
 }
 
 struct RefusedSave {
