@@ -404,9 +404,13 @@ void PackingListScreen::show_header(const Row& header, bool refill_parties)
     saved_party_id_ = static_cast<int>(header.integer("party_id"));
     saved_ship_id_ = static_cast<int>(header.integer("ship_id"));
     tdate->setText(header.text("tran_date"));
-    // The stored parties and PO, nothing of the list shown before.
-    for (ItemCombo* list : {bill_to_list, shp_cmb})
+    // The stored parties and PO, nothing of the list shown before: the party
+    // lists hold the job card's parties, or else the stored parties alone.
+    for (ItemCombo* list : {bill_to_list, shp_cmb}) {
         list->setCurrentIndex(-1);
+        if (!refill_parties)
+            list->clear_items();
+    }
     if (refill_parties)
         load_job_parties();
     select_party(bill_to_list, saved_party_id_, header.text("party"));

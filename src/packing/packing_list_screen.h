@@ -151,7 +151,8 @@ protected:
     // False after telling the user when `header` is a list of the other style.
     bool of_this_style(const Row& header) const;
     // The saved header into the fields, its parties chosen; the party lists
-    // are filled from the job card first when `refill_parties`.
+    // are filled from the job card first when `refill_parties`, else they
+    // hold the stored parties alone.
     void show_header(const Row& header, bool refill_parties);
     void show_blank_header();
     // Empties the header boxes and the entry frame for a new list, today's

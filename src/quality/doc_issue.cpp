@@ -170,6 +170,8 @@ void doc_issue::save_issue()
     issue.push_back({"doc_id", chosen_doc_});
     issue.push_back({"issue_date", txt_Date->text()});
     insert_row("doc_issue", issue);
+    // The same document goes to the next receiver at once: the issuer, date
+    // and department stay (a log entry, not a numbered document).
     txt_rec->clear();
     txt_rec->setFocus();
     fill_issue_log();

@@ -276,7 +276,8 @@ void doc_master::new_document()
 // A new document starts from the opening values, whatever the last one
 // (saved, or opened for editing) left: no job card, buyer or inspection type
 // chosen, the document type and status at their defaults, today's date. Who
-// prepares and approves is kept (named in the carry-overs). Its file is only
+// prepares and approves is kept: a run of documents has the same clerk and
+// approver (a register entry, not a numbered document). Its file is only
 // ever one chosen for it through Browse: never the file of a record saved or
 // edited before.
 void doc_master::start_blank_document()

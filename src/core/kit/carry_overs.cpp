@@ -7,11 +7,6 @@ const std::vector<CarryOver>& carry_overs()
     // clang-format off
     static const std::vector<CarryOver> table = {
         // screen, box, reason
-        {"doc_issue", "txt_Date", "the same document is issued to the next receiver at once, on the same day"},
-        {"doc_issue", "txt_department", "the same document is issued to the next receiver at once, in the same department"},
-        {"doc_issue", "txt_issue", "the same document is issued to the next receiver at once, by the same issuer"},
-        {"doc_master", "txt_app", "a run of documents is approved by the same person"},
-        {"doc_master", "txt_prep", "a run of documents is prepared by the same clerk"},
         {"invoice", "Combo1", "a run of invoices is billed to the same party"},
         {"invoice", "document", "a run of invoices goes through the same documents channel"},
         {"invoice", "shp_cmb", "a run of invoices is shipped to the same party"},
