@@ -276,7 +276,9 @@ void packing1::refresh_packing_grid()
     }
     for (int i = 0; i < SIZE_COUNT; ++i)
         s1->box(i)->setText(summary[size_t(i)].is_zero() ? QString() : summary[size_t(i)].text());
+    // The job card of the lines, its parties offered (the stored ones chosen).
     choose_job_card(lines.back().text("track_code"));
+    load_job_parties();
     show_job_card_values(lines.back().text("color"));
 }
 

@@ -484,6 +484,7 @@ Screen* drill_down(int column)
         ADD_FAILURE() << "No order dashboard";
         return nullptr;
     }
+    screen_test::choose(dashboard->cmb_buyer, "Marks and Spencer Reliance India Pvt Ltd");
     click(dashboard->view_button);
     const int row = int(listed(dashboard->g, JOB_NO_COLUMN).indexOf(JOB)) + 1;
     if (row < 1) {
@@ -524,8 +525,10 @@ std::vector<Opening> code_openings()
         {"order_dashboard_viewed", {}, [] {
              mainframe::instance()->menu_action("mnuordermon")->trigger();
              auto* dashboard = screen_as<order_dashboard>("order_dashboard");
-             if (dashboard)
+             if (dashboard) {
+                 screen_test::choose(dashboard->cmb_buyer, "Marks and Spencer Reliance India Pvt Ltd");
                  click(dashboard->view_button);
+             }
              return static_cast<Screen*>(dashboard);
          }},
         // A bill of material whose trim quantities total 11.09.

@@ -109,6 +109,16 @@ Pick first_job_card(const QString& list)
             }};
 }
 
+// A look at one buyer's job cards: the buyer chosen, then View.
+Pick buyer_then_view(const QString& buyer)
+{
+    return {"show a buyer's job cards when you choose the buyer and press **View**", [buyer](QWidget* s) {
+                pick(s, "cmb_buyer", buyer);
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
 // A register of a stage that only receives: "Received only", then Show.
 Pick received_only()
 {
@@ -159,6 +169,8 @@ const std::map<QString, Pick>& picks()
         {"mnu_acc_pend", first_job_card("cmb_job")},
         {"mnupendye", first_job_card("cmb_job")},
         {"mnupendprint", first_job_card("cmb_job")},
+        {"mnuordermon", buyer_then_view("Aarohi Retail Pvt Ltd")},
+        {"mnutna_anal", buyer_then_view("Crescent Retail LLP")},
         {"mnucutreginew", received_only()},
         {"mnuempre", received_only()},
     };
