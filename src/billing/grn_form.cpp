@@ -120,7 +120,9 @@ grn_form::grn_form() : Screen("grn_form")
 
     connect(tno, &QLineEdit::textEdited, this, [this] { number_typed_ = true; });
     on_focus_out(tno, [this] {
-        close_grn_line();  // nothing of a line of the invoice shown before stays
+        // Nothing of a line of the invoice shown before stays with another one.
+        if (header->number() != shown_number_)
+            close_grn_line();
         const bool found = fill_grn_grid();
         if (number_typed_ && !found) {
             // A goods received note is made of a saved invoice only: say so
@@ -157,6 +159,7 @@ bool grn_form::load()
         return true;  // told "Please Enter Buyer Master"
     tdate->setText(today_text());
     tno->setText(QString::number(next_doc_number("inv_master")));
+    shown_number_ = header->number();
     return true;
 }
 
@@ -172,6 +175,7 @@ void grn_form::activate()
 bool grn_form::fill_grn_grid()
 {
     const int number = header->number();
+    shown_number_ = number;
     const bool has_header = header->load(number, false).has_value();
     if (!has_header)
         header->clear_fields();

@@ -475,6 +475,18 @@ std::vector<Opening> menu_openings()
 // A job card the dashboard lists with every stage that lets a cell open its screen.
 const QString JOB = "JC-2231/A";
 
+// The dashboard's buyer list: the buyer of the job card's order, chosen as a
+// user does (no buyer is chosen for the user).
+void choose_buyer_of_job(order_dashboard* dashboard)
+{
+    const QString buyer = db_value("SELECT m.party FROM po_master m JOIN po_det d ON d.tran_no = m.tran_no "
+                                   "WHERE d.track_code = ? ORDER BY m.tran_no LIMIT 1",
+                                   {JOB})
+                              .toString()
+                              .trimmed();
+    screen_test::choose(dashboard->cmb_buyer, buyer, screen_test::Popups::Closed);
+}
+
 // The order dashboard's double click on the job card's cell of `column`.
 Screen* drill_down(int column)
 {
@@ -484,7 +496,7 @@ Screen* drill_down(int column)
         ADD_FAILURE() << "No order dashboard";
         return nullptr;
     }
-    screen_test::choose(dashboard->cmb_buyer, "Marks and Spencer Reliance India Pvt Ltd");
+    choose_buyer_of_job(dashboard);
     click(dashboard->view_button);
     const int row = int(listed(dashboard->g, JOB_NO_COLUMN).indexOf(JOB)) + 1;
     if (row < 1) {
@@ -526,7 +538,7 @@ std::vector<Opening> code_openings()
              mainframe::instance()->menu_action("mnuordermon")->trigger();
              auto* dashboard = screen_as<order_dashboard>("order_dashboard");
              if (dashboard) {
-                 screen_test::choose(dashboard->cmb_buyer, "Marks and Spencer Reliance India Pvt Ltd");
+                 choose_buyer_of_job(dashboard);
                  click(dashboard->view_button);
              }
              return static_cast<Screen*>(dashboard);
