@@ -381,7 +381,7 @@ bool doc_master::store_document_row(const Columns& values, const QString& job_ca
         std::optional<Row> before;
         if (editing_) {
             // The file the row names now, kept until the row names the new one.
-            before = db_first("SELECT doc_location, doc_type FROM doc_master WHERE id = ? FOR UPDATE", {id});
+            before = db_first("SELECT doc_location, doc_type FROM doc_master WHERE id = ?", {id});
             update_row("doc_master", id, values);
         } else {
             id = static_cast<int>(insert_row("doc_master", values));

@@ -613,6 +613,20 @@ TEST_F(DocMaster, AFileNamedInTamilIsShownAndStoredInWholeLettersWithItsEnding)
     EXPECT_EQ(content(file_of("FIT", d.text("doc_location"))), "%PDF tamil");
 }
 
+// A chosen file is read at the path the system gives: "..\\..\\evil.pdf" is
+// a Linux file of that name, not a file two folders up.
+TEST_F(DocMaster, AFileNamedWithABackslashIsStoredFromItsOwnPath)
+{
+    ASSERT_TRUE(QDir().mkpath(chosen_dir.path() + "/a/b"));
+    const QString own = source_file("a/b/..\\..\\evil.pdf", "%PDF its own");
+    source_file("evil.pdf", "%PDF two folders up");
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    register_document(s, "01/03/2026", "Backslash", own);
+    dialogs.verify();
+    EXPECT_EQ(content(file_of("FIT", first_text("SELECT doc_location FROM doc_master"))), "%PDF its own");
+}
+
 // ---- two companies on one workstation
 
 namespace {
