@@ -109,6 +109,55 @@ Pick first_job_card(const QString& list)
             }};
 }
 
+// Picks the first entry of a named list that begins with `text` (any letter
+// case), as the user does; false when there is none.
+bool pick_beginning(QWidget* window, const QString& list, const QString& text)
+{
+    auto* c = control<QComboBox>(window, list);
+    if (!c)
+        return false;
+    screen_test::move_to(c);
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+            screen_test::choose(c, c->itemText(i), screen_test::Popups::Closed);
+            return true;
+        }
+    return false;
+}
+
+// A screen of one job card: the job card chosen (and the job work type its
+// stage works, where it has one), then Show.
+Pick one_job_card(const QString& list, const QString& readme, const QString& job_type = {})
+{
+    return {readme, [list, job_type](QWidget* s) {
+                pick_beginning(s, list, "JC-04001");
+                if (!job_type.isEmpty())
+                    pick_beginning(s, "cmb_job_type", job_type);
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
+// A screen of one buyer: the buyer chosen, then View (or Show) where it has one.
+Pick one_buyer(const QString& list, const QString& readme)
+{
+    return {readme, [list](QWidget* s) {
+                pick_beginning(s, list, "Crescent Retail LLP");
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
+// A register of one job work type: the type chosen, then Show.
+Pick one_job_type()
+{
+    return {"pick that kind in the list to see it", [](QWidget* s) {
+                pick_beginning(s, "cmb_job_type", "Button Holing");
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
 // A register of a stage that only receives: "Received only", then Show.
 Pick received_only()
 {
@@ -161,6 +210,20 @@ const std::map<QString, Pick>& picks()
         {"mnupendprint", first_job_card("cmb_job")},
         {"mnucutreginew", received_only()},
         {"mnuempre", received_only()},
+        {"skubom", one_job_card("cmb_job", "show it when you choose one of `JC-04001` to")},
+        {"mnudespinsp", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
+        {"mnucutting", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
+        {"mnustich", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
+        {"mnu_qual", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
+        {"mnupress", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
+        {"mnufinalpack", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
+        {"mnuebrec", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
+        {"mnujobiss", one_job_card("cmb_Style", "pick that kind in the list to see it", "Button Holing")},
+        {"Jobcardsummary", one_job_card("cmb_Style", "Job Card Summary follows one job card")},
+        {"mnuordermon", one_buyer("cmb_buyer", "choose the buyer and press **View**")},
+        {"mnutna_anal", one_buyer("cmb_buyer", "choose the buyer and press **View**")},
+        {"mnutna", one_buyer("Combo1", "lists the steps of the buyer chosen in its Buyer Name list")},
+        {"mnujobregi", one_job_type()},
     };
     return list;
 }
