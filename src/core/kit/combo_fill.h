@@ -36,6 +36,13 @@ int fill_combo(ItemCombo* combo, const Rows& rows, const QString& text_column = 
 int fill_combo_with(ItemCombo* combo, const Rows& rows, const std::function<QString(const Row&)>& text_of,
                     const QString& id_column = "id", const std::optional<ComboEntry>& first = std::nullopt);
 
+// Refills a list (`fill` clears and fills it, e.g. with fill_combo) and keeps
+// what it showed: the entry chosen before, found again by its id (else by its
+// text), or the text typed into it, left as typed when it is no entry any
+// more. A list that showed nothing is left as `fill` leaves it. A Refresh
+// brings the entries a master has now and changes no choice of the user's.
+void refill_keeping_choice(ItemCombo* combo, const std::function<void()>& fill);
+
 // Runs the query (bound values only) and fills the list from its rows.
 int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& values = {},
                     const QString& text_column = "name", const QString& id_column = "id",

@@ -36,6 +36,16 @@ std::optional<Refusal> refuse_blank(QWidget* box)
     return Refusal{caption + " is blank", "Invalid " + caption, box};
 }
 
+std::optional<Refusal> refuse_unchosen(ItemCombo* list)
+{
+    list->refill_now();
+    if (list->chosen_index() >= 0)
+        return std::nullopt;
+    const Field* f = field_of(list);
+    const QString caption = f && !f->caption().isEmpty() ? f->caption() : list->master_caption();
+    return Refusal{"Choose the " + caption, "Invalid " + caption, list};
+}
+
 std::optional<Refusal> refuse_unlisted_lists(const QWidget* screen)
 {
     // Focus order: the first box the user meets is named first.
