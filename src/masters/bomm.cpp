@@ -299,9 +299,7 @@ bool bomm::fill_job_cards()
         return false;
     }
     // The job card handed over is the one shown; else the user picks one.
-    if (g_track_code.isEmpty())
-        cmb_job->setCurrentIndex(-1);  // the style list follows
-    else
+    if (!g_track_code.isEmpty())
         job_cards_->select_index(0);
     return true;
 }

@@ -42,27 +42,25 @@ int fill_combo(ItemCombo* combo, const Rows& rows, const QString& text_column, c
         combo, rows, [&](const Row& r) { return r.text(text_column); }, id_column, first);
 }
 
-void refill_keeping_choice(ItemCombo* combo, const std::function<void()>& fill)
-{
-    const int chosen = combo->chosen_index();
-    const int id = combo->id_at(chosen);
-    const QString text = combo->current_text();
-    fill();
-    if (chosen < 0 && text.isEmpty())
-        return;
-    if (chosen >= 0 && id != 0 && combo->select_id(id))
-        return;
-    if (combo->select_text(text))
-        return;
-    combo->setCurrentIndex(-1);
-    if (combo->isEditable())
-        combo->setEditText(text);
-}
-
 int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& values, const QString& text_column,
                     const QString& id_column, const std::optional<ComboEntry>& first)
 {
     return fill_combo(combo, db_select(sql, values), text_column, id_column, first);
+}
+
+void refill_keeping_choice(ItemCombo* list, const std::function<void()>& refill)
+{
+    const int chosen = list->chosen_index();
+    const int id = list->id_at(chosen);
+    const QString text = chosen >= 0 ? list->itemText(chosen) : QString();
+    const QString typed = list->isEditable() && chosen < 0 ? list->currentText() : QString();
+    refill();
+    const bool kept = chosen >= 0 && (id != 0 ? list->select_id(id) : list->select_text(text));
+    if (kept)
+        return;
+    list->setCurrentIndex(-1);
+    if (list->isEditable())
+        list->setEditText(typed);
 }
 
 Rows job_card_matches(const QString& typed, MatchOn on)

@@ -36,17 +36,20 @@ int fill_combo(ItemCombo* combo, const Rows& rows, const QString& text_column = 
 int fill_combo_with(ItemCombo* combo, const Rows& rows, const std::function<QString(const Row&)>& text_of,
                     const QString& id_column = "id", const std::optional<ComboEntry>& first = std::nullopt);
 
-// Refills a list (`fill` clears and fills it, e.g. with fill_combo) and keeps
-// what it showed: the entry chosen before, found again by its id (else by its
-// text), or the text typed into it, left as typed when it is no entry any
-// more. A list that showed nothing is left as `fill` leaves it. A Refresh
-// brings the entries a master has now and changes no choice of the user's.
-void refill_keeping_choice(ItemCombo* combo, const std::function<void()>& fill);
-
 // Runs the query (bound values only) and fills the list from its rows.
 int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& values = {},
                     const QString& text_column = "name", const QString& id_column = "id",
                     const std::optional<ComboEntry>& first = std::nullopt);
+
+// Reloads a list's entries and keeps what the user chose: `refill` fills the
+// list again (fill_combo, fill_combo_from, ...), then the entry chosen before
+// is chosen again when it is still an entry (the same id where the entries
+// carry ids, else the same text), and the list is left with no entry chosen
+// when it is not. Nothing is ever chosen for the user: a list that showed no
+// entry shows none afterwards (text typed into it that is no entry stays as
+// typed), whatever the refill chose. No "picked" is sent. A Refresh that
+// brings a master's new entries in uses it for every list it fills.
+void refill_keeping_choice(ItemCombo* list, const std::function<void()>& refill);
 
 // A job card box never holds every job card of the years: it lists the job
 // cards whose number begins with what the user typed, as many as its

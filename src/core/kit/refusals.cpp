@@ -32,7 +32,7 @@ std::optional<Refusal> refuse_blank(QWidget* box)
         shown = edit->toPlainText();
     if (!shown.trimmed().isEmpty())
         return std::nullopt;
-    const QString caption = f ? f->caption() : QString();
+    const QString caption = box_caption(box);
     return Refusal{caption + " is blank", "Invalid " + caption, box};
 }
 
@@ -41,8 +41,7 @@ std::optional<Refusal> refuse_unchosen(ItemCombo* list)
     list->refill_now();
     if (list->chosen_index() >= 0)
         return std::nullopt;
-    const Field* f = field_of(list);
-    const QString caption = f && !f->caption().isEmpty() ? f->caption() : list->master_caption();
+    const QString caption = box_caption(list);
     return Refusal{"Choose the " + caption, "Invalid " + caption, list};
 }
 

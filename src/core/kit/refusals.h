@@ -20,8 +20,8 @@ std::optional<Refusal> refuse_unlisted(const ItemCombo* list);
 // is blank", title "Invalid <caption>" (its declared caption).
 std::optional<Refusal> refuse_blank(QWidget* box);
 // A list a record cannot be without, left with no entry chosen: "Choose the
-// <caption>", title "Invalid <caption>" (its declared caption). A list showing
-// text that is no entry is refuse_unlisted's.
+// <caption>", title "Invalid <caption>" (box_caption). A list showing text
+// that is no entry is refuse_unlisted's.
 std::optional<Refusal> refuse_unchosen(ItemCombo* list);
 // The first master list shown and enabled on `screen` (in focus order) that
 // refuse_unlisted refuses. Add and Save of every screen ask it before storing
