@@ -262,11 +262,19 @@ QStringList screen_state(QWidget* screen, const QWidget* except)
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             state << name + shown + " = " + label->text();
         } else if (auto* grid = qobject_cast<Grid*>(w)) {
-            QStringList cells;
-            for (int r = 0; r < grid->rowCount(); ++r)
-                for (int c = 0; c < grid->columnCount(); ++c)
+            // Its rows under the captions; an empty row shows nothing.
+            QStringList rows;
+            for (int r = 1; r < grid->rowCount(); ++r) {
+                QStringList cells;
+                bool any = false;
+                for (int c = 0; c < grid->columnCount(); ++c) {
                     cells << grid->text(r, c);
-            state << name + shown + " = " + cells.join("|");
+                    any = any || !cells.back().trimmed().isEmpty();
+                }
+                if (any)
+                    rows << cells.join("|");
+            }
+            state << name + shown + " = " + rows.join(" / ");
         }
     }
     return state;

@@ -95,8 +95,9 @@ void start_next_document(Screen* s, const DocumentScreen& d);
 
 // What a screen shows: every text box (hidden ones too), every list's text
 // and chosen entry (its id, or its place in a plain list), every label,
-// every grid's cells, each marked when hidden, as "name = value"; `except`
-// (and what it holds) left out.
+// every grid's rows under its captions (those with a cell that shows
+// something), each marked when hidden, as "name = value"; `except` (and what
+// it holds) left out.
 QStringList screen_state(QWidget* screen, const QWidget* except = nullptr);
 
 } // namespace sweep_test
