@@ -571,9 +571,9 @@ void poform::load_order_header()
     tdate->setText(h->text("tran_date"));
     // The order's buyer by its id (read whether or not the list holds it, so
     // an order reads the same whatever the buyers), else by its name as stored.
+    // None when the master no longer has it, never the buyer shown before.
     if (!show_master_entry(buyer_list, MAIN_BUYERS, int(h->integer("party_id"))))
-        if (const int i = find_master_entry(buyer_list, MAIN_BUYERS, h->text("party")); i >= 0)
-            choose_entry(buyer_list, i);
+        choose_entry(buyer_list, find_master_entry(buyer_list, MAIN_BUYERS, h->text("party")));
     buyer_settled();
     bno->setText(h->text("party_no"));
     bdate->setText(h->text("party_date"));

@@ -165,4 +165,21 @@ protected:
         order_test::move_to(s->cmb_item);
         order_test::close_popup();
     }
+
+    // The header a user gives a new document: its supplier and, in the dyeing
+    // and printing job orders, its process (the screen chooses neither).
+    void choose_header(grey_poform* s, const QString& supplier = "Sri Ganesh Textiles",
+                       const QString& process = "Reactive Dyeing")
+    {
+        order_test::choose(s->supplier_list, supplier);
+        if (s->cmb_order_type->isVisible() && s->cmb_order_type->findText(process) >= 0)
+            order_test::choose(s->cmb_order_type, process);
+    }
+
+    // A job card and one of its items chosen, as a user starting a line does.
+    void choose_line(grey_poform* s, const QString& job, const QString& item)
+    {
+        choose_job(s, job);
+        order_test::choose(s->cmb_item, item);
+    }
 };

@@ -7,6 +7,17 @@ const std::vector<DefaultChoice>& default_choices()
     // clang-format off
     static const std::vector<DefaultChoice> table = {
         // screen, list, reason
+        {"buyer_po_regi", "cmb_party", "the register's buyer filter: \"< All> \" lists the lines of every buyer, a whole choice"},
+        {"buyer_po_regi", "stk_sort", "the register's sort order: \"Entry No\" lists the lines in order number, a whole choice"},
+        {"grey_poform", "cmb_order_type", "the purchase orders' order type: \"Job Card Wise\" orders a job card's bill of "
+                                         "material, \"Bulk\" is the user's own choice; in the dyeing and printing job "
+                                         "orders the list holds the processes and opens with none chosen"},
+        {"pend_regi", "Combo1", "the pending report's item filter: \"< All Items > \" reports every item, a whole choice"},
+        {"pend_regi", "cmb_job", "the pending report's job card filter: \"< All> \" reports every job card, a whole choice "
+                                 "(a job card handed over by the order dashboard is chosen instead)"},
+        {"pend_regi", "cmb_party", "the pending report's supplier filter: \"< All> \" reports every supplier, a whole choice"},
+        {"pend_regi", "sort_type", "the pending report's sort order: \"ID\" lists the lines in the order they were entered, "
+                                   "a whole choice"},
     };
     // clang-format on
     return table;
