@@ -526,8 +526,7 @@ void grey_poform::job_card_chosen(bool tell)
     tot_order->clear();
     if (cmb_style->current_text().trimmed().isEmpty()) {
         clear_items();
-        g2->hide();
-        pissue->hide();
+        clear_previous_issues();
         return;
     }
     if (is_bulk()) {
@@ -752,8 +751,7 @@ void grey_poform::delete_line(int row)
 // every supplier, with the total issued; hidden when there is none.
 void grey_poform::fill_previous_issues()
 {
-    g2->hide();
-    pissue->hide();
+    clear_previous_issues();
     FamilyFilter filter;
     filter.track_code = cmb_style->current_text();
     const Rows rows = read_family_joined(family_member_of(master_), filter, "a.id, b.id");
@@ -789,6 +787,15 @@ void grey_poform::fill_previous_issues()
               rows, options);
     g2->show();
     pissue->show();
+}
+
+// No earlier line of another job card stays, shown or hidden.
+void grey_poform::clear_previous_issues()
+{
+    g2->hide();
+    pissue->hide();
+    g2->clear_cells();
+    g2->clear_rows();
 }
 
 // ---------------------------------------------------------------- print

@@ -127,6 +127,7 @@ private:
     void fill_order_lines();
     void delete_line(int row);
     void fill_previous_issues();
+    void clear_previous_issues();
     void print();
 
     int shown_number() const;
