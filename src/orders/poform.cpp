@@ -312,25 +312,22 @@ void poform::refill_styles()
     styles_buyer_ = buyer_list->chosen_index() < 0 ? 0 : buyer_list->current_id();
     picker_->fill_matching([this](const QString& typed, MatchOn on) { return buyer_styles(typed, on); },
                            MatchOn::Style);
-    cmb_job->setCurrentIndex(-1);  // the style list follows
     jcard->clear();
     descp->clear();
 }
 
 // Every colour, the one chosen kept (a blank list stays blank). No colour
-// at all is told and the focus goes to the buyer list. False then.
-bool poform::refill_colours()
+// at all is told and the focus goes to the buyer list.
+void poform::refill_colours()
 {
-    const int chosen = cmb_color->chosen_index() < 0 ? 0 : cmb_color->current_id();
-    if (fill_combo_from(cmb_color, "SELECT id, name FROM color ORDER BY name") == 0) {
+    int colours = 0;
+    refill_keeping_choice(cmb_color,
+                          [&] { colours = fill_combo_from(cmb_color, "SELECT id, name FROM color ORDER BY name"); });
+    if (colours == 0) {
         message_box("No Color Defined ", {});
         // Once the focus change under way (if any) has ended.
         QMetaObject::invokeMethod(buyer_list, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
-        return false;
     }
-    if (chosen > 0)
-        cmb_color->select_id(chosen);
-    return true;
 }
 
 // The styles of the chosen buyer whose job card (on JobCard) or style begins
@@ -429,7 +426,6 @@ std::optional<Refusal> poform::line_refusal()
 // refused header or line stores nothing: an order is stored with its first line.
 void poform::add_line()
 {
-    open_typed_number();
     if (refused(refuse_unlisted_lists(this)) || numbers_refused(add_button) || !header_complete() ||
         refused(line_refusal()))
         return;
@@ -489,18 +485,13 @@ void poform::clear_line_entry()
 }
 
 // Settles the header of an order that has its lines and starts the next
-// order. An order without a line is not stored: Add stores it with its first
-// line. A refused header stays on screen.
+// order. An order without a line is not stored (header_alone_refused): Add
+// stores it with its first line. A refused header stays on screen.
 void poform::save()
 {
-    open_typed_number();
-    if (refused(refuse_unlisted(buyer_list)) || numbers_refused(save_button) || !header_complete())
+    if (refused(refuse_unlisted(buyer_list)) || numbers_refused(save_button) || !header_complete() ||
+        header_alone_refused("po_det", order_number(), cmb_style))
         return;
-    const int n = order_number();
-    if (!number_.owns(n) || !document_has_lines("po_det", n)) {
-        refused(incomplete(cmb_style, "the order has no line; choose the Style No and press Add"));
-        return;
-    }
     if (!save_order(false))
         return;
     start_new_order();
@@ -509,8 +500,8 @@ void poform::save()
 
 // ---------------------------------------------------------------- lines
 
-// A number typed into tno and not opened yet (the box not left, a button
-// pressed by its key) is opened before anything acts on it.
+// Leaving tno opens the number typed into it (a button's key leaves the box
+// first, number_box_left_for).
 void poform::open_typed_number()
 {
     if (number_typed_)
@@ -518,12 +509,15 @@ void poform::open_typed_number()
 }
 
 // The order of the number typed: its stored header, or a blank order under
-// that number; a blank line entry; its lines.
+// that number; its lines; a blank line entry when it is another order than
+// the one shown.
 void poform::open_number()
 {
     number_typed_ = false;
+    const bool same = number_.owns(order_number());
     load_order_header();
-    clear_line_entry();
+    if (!same)
+        clear_line_entry();
     fill_order_lines();
 }
 

@@ -71,7 +71,7 @@ private:
     void start_new_order();
     void buyer_settled();
     void refill_styles();
-    bool refill_colours();
+    void refill_colours();
     Rows buyer_styles(const QString& typed, MatchOn on);
     void style_chosen(int k);
     void compute_amount();

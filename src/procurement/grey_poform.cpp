@@ -386,26 +386,21 @@ int grey_poform::save_order_header(const Columns& line)
     return saved;
 }
 
-// Leaving the number box shows the document of a number the user typed, with
-// a blank line entry, and lists this screen's own document again. A proposed
+// Leaving the number box shows the document of a number the user typed (with
+// a blank line entry when it is another document than the one shown), and
+// lists this screen's own document again; a button's key leaves the box
+// first (number_box_left_for). A proposed
 // number that another workstation has taken meanwhile is not loaded: the next
 // save moves this document on to a free number instead of adding to theirs.
 void grey_poform::number_left()
 {
     const bool typed = tno->isModified();
+    const int shown_before = number_->owned();
     if (!number_box_opens(tno, *number_))
         return;
-    if (typed)
+    if (typed && shown_number() != shown_before)
         clear_line_entry();
     fill_order_lines();
-}
-
-// A number typed into tno and not opened yet (the box not left, a button
-// pressed by its key) is opened before anything acts on it.
-void grey_poform::open_typed_number()
-{
-    if (tno->isModified())
-        number_left();
 }
 
 void grey_poform::load_order_header()
@@ -430,20 +425,14 @@ void grey_poform::load_order_header()
 
 // Save: the header of a document that has its lines, then a new document on
 // the open screen. A document is stored with its first line (Add), so a
-// number with no line stored under it is not saved; a refused header stays
-// on screen. Returns the number saved under, 0 when nothing was saved.
+// number with no line stored under it is not saved (header_alone_refused); a
+// refused header stays on screen. Returns the number saved under, 0 when
+// nothing was saved.
 int grey_poform::save()
 {
-    open_typed_number();
-    if (refused(refuse_unlisted_among({supplier_list, cmb_order_type})) || numbers_refused(save_button))
+    if (refused(refuse_unlisted_among({supplier_list, cmb_order_type})) || numbers_refused(save_button) ||
+        header_alone_refused(detail_, shown_number(), cmb_style))
         return 0;
-    const int shown = shown_number();
-    if (!number_->owns(shown) || !document_has_lines(detail_, shown)) {
-        refused(Refusal{QString("Add a line (Job Card No, Item Name, Order Qty): Document No. %1 holds nothing to save")
-                            .arg(shown),
-                        "Nothing to Save", cmb_style});
-        return 0;
-    }
     if (!header_acceptable())
         return 0;
     const int saved = save_order_header();
@@ -698,7 +687,6 @@ bool grey_poform::line_acceptable()
 // stores nothing: a document is stored with its first line.
 void grey_poform::add_line()
 {
-    open_typed_number();
     if (unlisted_refused() || numbers_refused(add_button) || !header_acceptable() || !line_acceptable())
         return;
     if (save_order_header(line_columns()) == 0)
@@ -806,7 +794,6 @@ void grey_poform::clear_previous_issues()
 // nothing is stored for it.
 void grey_poform::print()
 {
-    open_typed_number();
     if (refused(refuse_unlisted_among({supplier_list, cmb_order_type})))
         return;
     const int shown = shown_number();

@@ -97,7 +97,6 @@ private:
     Columns header_columns() const;
     int save_order_header(const Columns& line = {});
     void number_left();
-    void open_typed_number();
     void load_order_header();
     int save();
 

@@ -665,9 +665,8 @@ TEST_F(PoformTest, SaveSettlesTheHeaderAndStartsTheNextOrder)
                                    Icon::Information);
         } else {
             choose(s->buyer_list, buyer);
-            dialogs.expect_message("Incomplete ORder Entries",
-                                   "Please Enter All Value Related to Order: the order has no line; choose the "
-                                   "Style No and press Add",
+            dialogs.expect_message("Nothing to Save",
+                                   "Choose the Style No and add a line: Document No. 1 holds no line to save",
                                    Icon::Information);
         }
         press_by_key(s->save_button);

@@ -95,7 +95,7 @@ TEST_F(GreyPoform, EachMenuItemOpensItsModeAndSavesItsHeaderInItsOwnTable)
         choose_header(s, "Sri Ganesh Textiles", m.user_time);
         type_into(s->tdate, "12/12/2026");
         dialogs.expect_message("Nothing to Save",
-                               "Add a line (Job Card No, Item Name, Order Qty): Document No. 7 holds nothing to save",
+                               "Choose the Job Card No and add a line: Document No. 7 holds no line to save",
                                Icon::Information);
         press_by_key(s->save_button);
         dialogs.verify();
@@ -233,14 +233,14 @@ TEST_F(GreyPoform, SaveAndPrintStoreNoHeaderWithoutItsLines)
     };
     const Step steps[] = {
         {"untouched", [] {}, s->save_button, "Nothing to Save",
-         "Add a line (Job Card No, Item Name, Order Qty): Document No. 1 holds nothing to save"},
+         "Choose the Job Card No and add a line: Document No. 1 holds no line to save"},
         {"untouched print", [] {}, s->print_button, "Print", "Nothing to print for this document"},
         {"supplier, process and date", [&] {
              choose_header(s);
              type_into(s->tdate, "10/12/2026");
          },
          s->save_button, "Nothing to Save",
-         "Add a line (Job Card No, Item Name, Order Qty): Document No. 1 holds nothing to save"},
+         "Choose the Job Card No and add a line: Document No. 1 holds no line to save"},
         {"supplier chosen, print", [] {}, s->print_button, "Print", "Nothing to print for this document"},
     };
     for (const Step& st : steps) {
@@ -299,7 +299,7 @@ TEST_F(GreyPoform, ANumberTypedAndNotOpenedIsOpenedBeforeAnyButtonActs)
     };
     const Case cases[] = {
         {s->save_button, "Nothing to Save",
-         "Add a line (Job Card No, Item Name, Order Qty): Document No. 8 holds nothing to save"},
+         "Choose the Job Card No and add a line: Document No. 8 holds no line to save"},
         {s->print_button, "Print", "Nothing to print for this document"},
         {s->add_button, "Supplier Not Defined", "Please Enter supplier Master"},
     };

@@ -9,6 +9,10 @@ const std::vector<DefaultChoice>& default_choices()
         // screen, list, reason
         {"buyer_po_regi", "cmb_party", "the register's buyer filter: \"< All> \" lists the lines of every buyer, a whole choice"},
         {"buyer_po_regi", "stk_sort", "the register's sort order: \"Entry No\" lists the lines in order number, a whole choice"},
+        {"frm_main", "cmb_company",
+         "the login offers the active companies by priority: the workstation logs in to the first unless the "
+         "user picks another"},
+        {"frm_main", "cmb_fin", "the database holds one financial year, the list's only entry"},
         {"grey_poform", "cmb_order_type", "the purchase orders' order type: \"Job Card Wise\" orders a job card's bill of "
                                          "material, \"Bulk\" is the user's own choice; in the dyeing and printing job "
                                          "orders the list holds the processes and opens with none chosen"},
