@@ -251,6 +251,7 @@ public:
         type_into(s, "bdate", "05/04/2026");
         type_into(s, "party_comp", "15/06/2026");
         type_into(s, "party_exp", "30/06/2026");
+        pick(s, "Combo1", "Alpha Stores");
         pick(s, "cmb_style", "ST-10");
         pick(s, "cmb_color", "Red");
         type_into(s, "s1_2", c.box == QString("s1_2") ? c.typed : "1");
