@@ -389,9 +389,9 @@ int grey_poform::save_order_header(const Columns& line)
 // Leaving the number box shows the document of a number the user typed (with
 // a blank line entry when it is another document than the one shown), and
 // lists this screen's own document again; a button's key leaves the box
-// first (number_box_left_for). A proposed
-// number that another workstation has taken meanwhile is not loaded: the next
-// save moves this document on to a free number instead of adding to theirs.
+// first (number_box_left_for). A proposed number that another workstation
+// has taken meanwhile is not loaded: the next save moves this document on to
+// a free number instead of adding to theirs.
 void grey_poform::number_left()
 {
     const bool typed = tno->isModified();
@@ -670,8 +670,8 @@ QString grey_poform::line_unit() const
 // delivery date, its unit. The box refused gets the focus.
 bool grey_poform::line_acceptable()
 {
-    if (cmb_style->current_text().trimmed().isEmpty())
-        return !refused(Refusal{"Job Card No is blank", "Invalid Job Card No", cmb_style});
+    if (refused(refuse_blank(cmb_style)))
+        return false;
     if (cmb_item->chosen_index() < 0)
         return !refused(Refusal{"Item Not Defined", "Item Not Defined", cmb_item});
     if (order_qty_field_->number().is_zero())
