@@ -284,6 +284,7 @@ void poform::start_new_order()
     for (QLineEdit* box : std::initializer_list<QLineEdit*>{bno, bdate, party_exp, party_comp})
         box->clear();
     clear_line_boxes();
+    txt_amt->clear();  // as a new order opens, not the 0 of the emptied boxes
     if (fill_master_box(buyer_list, MAIN_BUYERS) == 0) {
         tno->clear();
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);

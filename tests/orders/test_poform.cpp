@@ -691,7 +691,7 @@ TEST_F(PoformTest, SaveSettlesTheHeaderAndStartsTheNextOrder)
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(s->tdate->text(), today_text());
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{s->bno, s->bdate, s->party_exp, s->party_comp, s->txt_avg,
-                                                           s->tqty, size_box(s, 0)})
+                                                           s->tqty, s->txt_amt, size_box(s, 0)})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     EXPECT_EQ(s->buyer_list->currentText(), "");
     EXPECT_EQ(s->buyer_list->currentIndex(), -1);
