@@ -234,7 +234,7 @@ void grey_poform::connect_events()
                                     {add_button, save_button});
     declare_date(tdate, "Date");  // header_acceptable() refuses a date that is none
     declare_master(supplier_list);
-    declare_fixed_list(cmb_order_type);  // the order types, or the processes of the mode
+    declare_fixed_list(cmb_order_type, "Order type");  // the order types, or the processes of the mode
     declare_master(cmb_item);
     declare_text(txt_unit, lines + "unit", "Unit", {add_button});
     bom_qty_field_ = &declare_number(qty, NumberKind::Quantity, "BOM Qty", lines + "qty", {add_button});
@@ -299,9 +299,8 @@ bool grey_poform::opening_steps()
     return true;
 }
 
-// The type list of the mode: the two order types ("Job Card Wise" chosen,
-// the kind of order unless the user makes it "Bulk"), the processes (none
-// chosen: the user picks the process of the job order), or none.
+// The type list of the mode: the two order types, the processes, or none.
+// None is chosen: the user picks the kind of order or the job order's process.
 bool grey_poform::fill_order_types()
 {
     if (mode_info_.types == OrderMode::Types::None)
@@ -310,7 +309,7 @@ bool grey_poform::fill_order_types()
         cmb_order_type->clear_items();
         cmb_order_type->add_item("Job Card Wise");
         cmb_order_type->add_item("Bulk");
-        cmb_order_type->setCurrentIndex(0);
+        cmb_order_type->setCurrentIndex(-1);
     } else {
         const Rows processes = db_select("SELECT id, name FROM print_type ORDER BY id");
         if (processes.empty()) {
@@ -351,16 +350,17 @@ int grey_poform::shown_number() const
     return number_field_->number().text().section('.', 0, 0).toInt();
 }
 
-// The document date, the supplier and the process of a job order a header
-// save needs; false after telling the user, the box refused in focus.
+// The document date, the supplier and the order type (or the job order's
+// process) a header save needs; false after telling the user, the box refused
+// in focus.
 bool grey_poform::header_acceptable()
 {
     if (!date_accepted(tdate))
         return false;
     if (supplier_list->chosen_index() < 0)
         return !refused(Refusal{"Please Enter supplier Master", "Supplier Not Defined", supplier_list});
-    if (mode_info_.types == OrderMode::Types::Process && cmb_order_type->chosen_index() < 0)
-        return !refused(Refusal{"Please Define Process", "Process Not Defined", cmb_order_type});
+    if (mode_info_.types != OrderMode::Types::None && refused(refuse_blank(cmb_order_type)))
+        return false;
     return true;
 }
 

@@ -294,6 +294,7 @@ public:
         QWidget* s = find_screen("grey_poform");
         ASSERT_NE(s, nullptr);
         pick(s, "Combo1", "Sri Ganesh Textiles");
+        pick(s, "cmb_order_type", "Job Card Wise");
         type_into(s, "tdate", "14/12/2026");
         pick(s, "cmb_style", "JC1");
         move_to(on(s, "cmb_item"));

@@ -230,6 +230,7 @@ TEST_F(JobCardBox, AnOrderTakesAJobCardTypedBeyondTheFirstListed)
     EXPECT_FALSE(entries(job).contains("JC-044"));
     auto* supplier = control<ItemCombo>(s, "Combo1");
     screen_test::choose(supplier, supplier->itemText(0), screen_test::Popups::Closed);
+    screen_test::choose(control<ItemCombo>(s, "cmb_order_type"), "Job Card Wise", screen_test::Popups::Closed);
 
     leave_for(job);
     retype(job, "jc-044");

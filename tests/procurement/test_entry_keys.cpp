@@ -264,7 +264,8 @@ TEST_F(EntryKeys, OneEnterPerFieldStoresEveryValueInItsOwnColumn)
     key(Qt::Key_Down);
     key(Qt::Key_Return);
     ASSERT_EQ(focused_field(), s->cmb_order_type);
-    key(Qt::Key_Return);  // type "Job Card Wise"
+    keys("j");  // the order type beginning with the letter: "Job Card Wise"
+    key(Qt::Key_Return);
     ASSERT_EQ(focused_field(), s->cmb_style);
     EXPECT_EQ(s->cmb_style->currentText(), "");
     keys("JC1");  // the job card typed whole

@@ -19,17 +19,17 @@ struct ModeView {
     const char* title;
     const char* number_label;
     QStringList types;  // empty: no type list
-    int type_index;     // the type it opens on: -1 none (the processes are the user's to choose)
+    int type_index;     // the type it opens on: -1, none (the type or process is the user's to choose)
     bool lframe_visible;
     const char* master;
-    const char* user_time;  // stored by a header save: the type it opens on, or the process the user chose
+    const char* user_time;  // stored by a header save: the type or process the user chose
     const char* item;       // an item of JC1's bill of material in the mode
 };
 
 const ModeView mode_views[] = {
-    {"mnugrey", "Fabric Purchase Order ", "Purchase Order No && Date", {"Job Card Wise", "Bulk"}, 0, false,
+    {"mnugrey", "Fabric Purchase Order ", "Purchase Order No && Date", {"Job Card Wise", "Bulk"}, -1, false,
      "grey_po_master", "Job Card Wise", "Cotton Twill"},
-    {"mnuacc", "Accesories and Trims Job Order", "Purchase Order No && Date", {"Job Card Wise", "Bulk"}, 0, false,
+    {"mnuacc", "Accesories and Trims Job Order", "Purchase Order No && Date", {"Job Card Wise", "Bulk"}, -1, false,
      "trim_po_master", "Job Card Wise", "Zip 7in"},
     {"mnudyeissus", "Dyeing Job Order", "Dying Job Order No && Date",
      {"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}, -1, true, "dye_po_master", "Pigment Printing",
@@ -353,7 +353,7 @@ TEST_F(GreyPoform, SaveStoresTheHeaderAndTheNextDocumentStartsClean)
                          s->txt_unit, s->qty, s->txt_amt})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     EXPECT_EQ(s->supplier_list->current_text(), "");
-    EXPECT_EQ(s->cmb_order_type->current_text(), "Job Card Wise");
+    EXPECT_EQ(s->cmb_order_type->current_text(), "");
     EXPECT_EQ(s->cmb_style->current_text(), "");
     EXPECT_EQ(s->cmb_item->count(), 0);
     EXPECT_EQ(s->tot_order->text(), "");
@@ -375,7 +375,7 @@ TEST_F(GreyPoform, TheScreenKeepsItsOwnTablesWhateverLaterCommandsHandOver)
     focus_on(main_window());
     focus_on(s->tno);
 
-    choose(s->supplier_list, "Amman Dyeing Works");
+    choose_header(s, "Amman Dyeing Works");
     choose_line(s, "JC1", "Cotton Twill");
     type_into(s->tot_qty, "630");
     type_into(s->mdate, "20/01/2027");
@@ -627,31 +627,50 @@ TEST_F(GreyPoform, ItsOwnDialogsAndListsClosingRunNoActivationButComingBackDoes)
 
 // The process of a job order is the user's to choose, whatever the list
 // holds: Add without one is refused naming the list, nothing stored.
-TEST_F(GreyPoform, TheProcessListOpensWithNoneChosen)
+// The order type of a purchase order and the process of a job order are the
+// user's to choose, whatever the list holds: Add without one is refused
+// naming the list, nothing stored.
+TEST_F(GreyPoform, TheTypeListOpensWithNoneChosen)
 {
-    for (const char* menu : {"mnudyeissus", "mnuprinting"}) {
-        for (bool one_process : {false, true}) {
-            SCOPED_TRACE(std::string(menu) + (one_process ? " one process" : " three processes"));
-            close_all_screens();
-            clean_database();
-            insert_masters();
-            if (one_process)
-                db_exec("DELETE FROM print_type WHERE name <> 'Reactive Dyeing'");
-            grey_poform* s = open_order(menu);
-            ASSERT_NE(s, nullptr);
-            EXPECT_EQ(s->cmb_order_type->currentIndex(), -1);
-            EXPECT_EQ(s->cmb_order_type->current_text(), "");
-            choose(s->supplier_list, "Sri Ganesh Textiles");
-            choose_line(s, "JC1", "Cotton Twill");
-            type_into(s->tot_qty, "25");
-            type_into(s->mdate, "20/12/2026");
-            dialogs.expect_message("Process Not Defined", "Please Define Process", Icon::Information);
-            press_by_key(s->add_button);
-            dialogs.verify();
-            EXPECT_EQ(QApplication::focusWidget(), s->cmb_order_type);
-            EXPECT_EQ(count_rows(QString(menu) == "mnuprinting" ? "print_po_master" : "dye_po_master"), 0);
-            EXPECT_EQ(count_rows(QString(menu) == "mnuprinting" ? "print_po_det" : "dye_po_det"), 0);
-        }
+    struct Case {
+        const char* menu;
+        bool one_process;
+        const char* header;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"mnugrey", false, "grey_po_master", "grey_po_det"},
+        {"mnuacc", false, "trim_po_master", "trim_po_det"},
+        {"mnudyeissus", false, "dye_po_master", "dye_po_det"},
+        {"mnudyeissus", true, "dye_po_master", "dye_po_det"},
+        {"mnuprinting", false, "print_po_master", "print_po_det"},
+        {"mnuprinting", true, "print_po_master", "print_po_det"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.menu) + (c.one_process ? " one process" : ""));
+        close_all_screens();
+        clean_database();
+        insert_masters();
+        if (c.one_process)
+            db_exec("DELETE FROM print_type WHERE name <> 'Reactive Dyeing'");
+        grey_poform* s = open_order(c.menu);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GT(s->cmb_order_type->count(), 0);
+        EXPECT_EQ(s->cmb_order_type->currentIndex(), -1);
+        EXPECT_EQ(s->cmb_order_type->current_text(), "");
+        choose(s->supplier_list, "Sri Ganesh Textiles");
+        choose_line(s, "JC1", QString(c.menu) == "mnuacc" ? "Zip 7in" : "Cotton Twill");
+        type_into(s->tot_qty, "25");
+        type_into(s->mdate, "20/12/2026");
+        dialogs.expect_message("Invalid Order type", "Order type is blank", Icon::Information);
+        press_by_key(s->add_button);
+        dialogs.verify();
+        EXPECT_EQ(QApplication::focusWidget(), s->cmb_order_type);
+        EXPECT_EQ(count_rows(c.header), 0);
+        EXPECT_EQ(count_rows(c.lines), 0);
+        choose_type(s);
+        press_by_key(s->add_button);
+        EXPECT_EQ(count_rows(c.lines), 1);
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(OrderLines, AFabricPurchaseOrderOfThreeLines)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    choose(s->supplier_list, "Sri Ganesh Textiles");
+    choose_header(s);
     type_into(s->tdate, "14/12/2026");
     choose_job(s, "JC1");
 
@@ -118,7 +118,7 @@ TEST_F(OrderLines, AnotherJobCardDoesNotKeepTheLastLinesOrderQty)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    choose(s->supplier_list, "Sri Ganesh Textiles");
+    choose_header(s);
     choose_job(s, "JC1");
     add(s, "Cotton Twill", "5", "630", "42.5", "20/01/2027", "");
     ASSERT_EQ(count_rows("grey_po_det"), 1);
@@ -177,6 +177,7 @@ TEST_F(OrderLines, ARefusedAddWritesNoLine)
         const char* name;
         const char* menu;
         const char* supplier;  // empty: none chosen
+        const char* type;      // the order type or process; empty: none chosen
         const char* job;
         const char* item;
         const char* doc_date;
@@ -187,23 +188,27 @@ TEST_F(OrderLines, ARefusedAddWritesNoLine)
         const char* box;  // in focus after the refusal
     };
     const Case cases[] = {
-        {"document date", "mnuacciss", "Sri Ganesh Textiles", "JC1", "Zip 7in", "30/02/2026", "100", "20/01/2027",
+        {"document date", "mnuacciss", "Sri Ganesh Textiles", "", "JC1", "Zip 7in", "30/02/2026", "100", "20/01/2027",
          "Date not valid", "Invalid Date in format DD/MM/YYYY", "tdate"},
-        {"no supplier", "mnuacciss", "", "JC1", "Zip 7in", "14/12/2026", "100", "20/01/2027", "Supplier Not Defined",
+        {"no supplier", "mnuacciss", "", "", "JC1", "Zip 7in", "14/12/2026", "100", "20/01/2027", "Supplier Not Defined",
          "Please Enter supplier Master", "Combo1"},
-        {"no process", "mnudyeissus", "Sri Ganesh Textiles", "JC1", "Cotton Twill", "14/12/2026", "100",
-         "20/01/2027", "Process Not Defined", "Please Define Process", "cmb_order_type"},
-        {"no job card", "mnuacciss", "Sri Ganesh Textiles", "", "", "14/12/2026", "100", "20/01/2027",
+        {"no process", "mnudyeissus", "Sri Ganesh Textiles", "", "JC1", "Cotton Twill", "14/12/2026", "100",
+         "20/01/2027", "Invalid Order type", "Order type is blank", "cmb_order_type"},
+        {"no order type", "mnugrey", "Sri Ganesh Textiles", "", "JC1", "Cotton Twill", "14/12/2026", "100",
+         "20/01/2027", "Invalid Order type", "Order type is blank", "cmb_order_type"},
+        {"process chosen, no job card", "mnudyeissus", "Sri Ganesh Textiles", "Pigment Printing", "", "",
+         "14/12/2026", "100", "20/01/2027", "Invalid Job Card No", "Job Card No is blank", "cmb_style"},
+        {"no job card", "mnuacciss", "Sri Ganesh Textiles", "", "", "", "14/12/2026", "100", "20/01/2027",
          "Invalid Job Card No", "Job Card No is blank", "cmb_style"},
-        {"no item", "mnuacciss", "Sri Ganesh Textiles", "JC1", "", "14/12/2026", "100", "20/01/2027",
+        {"no item", "mnuacciss", "Sri Ganesh Textiles", "", "JC1", "", "14/12/2026", "100", "20/01/2027",
          "Item Not Defined", "Item Not Defined", "cmb_item"},
-        {"no order qty", "mnuacciss", "Sri Ganesh Textiles", "JC1", "Zip 7in", "14/12/2026", "", "20/01/2027",
+        {"no order qty", "mnuacciss", "Sri Ganesh Textiles", "", "JC1", "Zip 7in", "14/12/2026", "", "20/01/2027",
          "Qty is Blank", "Please Enter Qty", "tot_qty"},
-        {"order qty 0", "mnuacciss", "Sri Ganesh Textiles", "JC1", "Zip 7in", "14/12/2026", "0", "20/01/2027",
+        {"order qty 0", "mnuacciss", "Sri Ganesh Textiles", "", "JC1", "Zip 7in", "14/12/2026", "0", "20/01/2027",
          "Qty is Blank", "Please Enter Qty", "tot_qty"},
-        {"order qty no number", "mnuacciss", "Sri Ganesh Textiles", "JC1", "Zip 7in", "14/12/2026", "abc",
+        {"order qty no number", "mnuacciss", "Sri Ganesh Textiles", "", "JC1", "Zip 7in", "14/12/2026", "abc",
          "20/01/2027", "Invalid Order Qty", "Order Qty is not a number", "tot_qty"},
-        {"delivery date", "mnuacciss", "Sri Ganesh Textiles", "JC1", "Zip 7in", "14/12/2026", "100", "2027-01-20",
+        {"delivery date", "mnuacciss", "Sri Ganesh Textiles", "", "JC1", "Zip 7in", "14/12/2026", "100", "2027-01-20",
          "Date not valid", "Invalid Delivery Date in format DD/MM/YYYY", "mdate"},
     };
     for (const Case& c : cases) {
@@ -213,6 +218,8 @@ TEST_F(OrderLines, ARefusedAddWritesNoLine)
         ASSERT_NE(s, nullptr);
         if (*c.supplier)
             choose(s->supplier_list, c.supplier);
+        if (*c.type)
+            choose_type(s, c.type);
         if (*c.job)
             choose_job(s, c.job);
         if (*c.item)
@@ -224,7 +231,8 @@ TEST_F(OrderLines, ARefusedAddWritesNoLine)
         press_by_key(s->add_button);
         dialogs.verify();
         EXPECT_EQ(QApplication::focusWidget()->objectName(), c.box);
-        for (const char* table : {"trim_iss_master", "trim_iss_det", "dye_po_master", "dye_po_det"})
+        for (const char* table :
+             {"trim_iss_master", "trim_iss_det", "dye_po_master", "dye_po_det", "grey_po_master", "grey_po_det"})
             EXPECT_EQ(count_rows(table), 0) << table;
     }
 }
@@ -390,7 +398,7 @@ TEST_F(OrderRaceWorker, OrdersInRounds)
     ASSERT_NE(s, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
         const QString tag = QString::number(race_tag(round));
-        choose(s->supplier_list, "Sri Ganesh Textiles");
+        choose_header(s);
         type_into(s->tdate, race_date(round));
         choose_job(s, "JC1");
         race_barrier_before_save();

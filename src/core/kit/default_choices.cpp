@@ -13,9 +13,6 @@ const std::vector<DefaultChoice>& default_choices()
          "the login offers the active companies by priority: the workstation logs in to the first unless the "
          "user picks another"},
         {"frm_main", "cmb_fin", "the database holds one financial year, the list's only entry"},
-        {"grey_poform", "cmb_order_type", "the purchase orders' order type: \"Job Card Wise\" orders a job card's bill of "
-                                         "material, \"Bulk\" is the user's own choice; in the dyeing and printing job "
-                                         "orders the list holds the processes and opens with none chosen"},
         {"pend_regi", "Combo1", "the pending report's item filter: \"< All Items > \" reports every item, a whole choice"},
         {"pend_regi", "cmb_job", "the pending report's job card filter: \"< All> \" reports every job card, a whole choice "
                                  "(a job card handed over by the order dashboard is chosen instead)"},
