@@ -108,7 +108,7 @@ TEST_F(RegisterTest, EachMenuCommandOpensTheRegisterOnItsStage)
         EXPECT_EQ(s->cmb_job_type->isVisible(), c.process_list);
         EXPECT_TRUE(s->process_label->isVisible()) << "the label stays in every stage";
         EXPECT_EQ(entries(s->cmb_job_type), QStringList({" print ", "Wash"}));
-        EXPECT_EQ(s->cmb_job_type->currentIndex(), 0);
+        EXPECT_EQ(s->cmb_job_type->currentIndex(), -1) << "the job type is the user's choice";
         EXPECT_EQ(entries(s->party_list),
                   QStringList({"<Select Party>", "ANAND STITCH", "MOHAN CUTTERS", "RAVI TAILORS"}));
         EXPECT_EQ(s->party_list->currentIndex(), 0);
@@ -283,8 +283,17 @@ TEST_F(RegisterTest, JobWorkListsOneJobTypeAndLeavingTheProcessListShows)
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->cmb_job_type->isVisible());
 
+    // No job type chosen: Show refuses naming the Process list; leaving it empty shows nothing.
+    dialogs.expect_message("Invalid Process", "Process is blank", Icon::Information);
     click(s->show_button);
-    EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"})) << "the first job type right after loading";
+    dialogs.verify();
+    EXPECT_EQ(s->focusWidget(), s->cmb_job_type);
+    focus_on(s->party_list);
+    EXPECT_FALSE(s->g->isVisible());
+
+    choose(s->cmb_job_type, " print ");
+    click(s->show_button);
+    EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"}));
     EXPECT_EQ(s->g->text(3, 13), "5");
 
     choose(s->cmb_job_type, "Wash");
@@ -336,6 +345,7 @@ TEST_F(RegisterTest, AnotherStageOpensTheRegisterAfreshAndOtherOpenersChangeNoth
     EXPECT_TRUE(s->cmb_job_type->isVisible()) << "the lists are loaded for the job work stage";
     EXPECT_EQ(s->cmb_mode->currentText(), "Issued only");
     EXPECT_FALSE(s->g->isVisible());
+    choose(s->cmb_job_type, " print ");
     click(s->show_button);
     EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"}));
 
@@ -458,6 +468,8 @@ TEST_F(RegisterTest, EveryListIsReadInDateOrderWithoutSorting)
                     choose(s->cmb_mode, mode);
                     choose(s->party_list, party);
                     choose(s->cmb_style, job_card);
+                    if (s->cmb_job_type->isVisible())
+                        choose(s->cmb_job_type, " print ");
                     sql.clear();
                     click(s->show_button);
                     ASSERT_TRUE(sql.contains("ORDER BY date_key, id")) << sql.toStdString();
