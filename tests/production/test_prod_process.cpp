@@ -2,6 +2,7 @@
 // with their totals and the previous stage's figures, the balance row, and
 // the entry with its checks.
 
+#include "core/kit/default_choices.h"
 #include "core/app/mainframe.h"
 #include "core/app/menu_table.h"
 #include "core/kit/numbers.h"
@@ -74,6 +75,12 @@ TEST_F(ProductionTest, EveryMenuCommandHandsOverItsStage)
         EXPECT_EQ(s->worker_list->currentText(), "");
         EXPECT_EQ(s->cmb_Style->currentText(), "") << "no job card chosen for the user";
         EXPECT_EQ(s->cmb_job_type->currentIndex(), -1) << "no job type chosen for the user";
+        // Mode and Quality open on their first entry, named in the kit's table of default choices.
+        EXPECT_NE(default_choice_of(s->mode_list), nullptr);
+        EXPECT_NE(default_choice_of(s->cmb_rej), nullptr);
+        for (QComboBox* list : {static_cast<QComboBox*>(s->worker_list), static_cast<QComboBox*>(s->cmb_Style),
+                                static_cast<QComboBox*>(s->cmb_job_type)})
+            EXPECT_EQ(default_choice_of(list), nullptr) << list->objectName().toStdString();
     }
     // The two hidden commands stay hidden.
     EXPECT_EQ(find_menu_entry("mnusampledd")->kind, MenuKind::Hidden);

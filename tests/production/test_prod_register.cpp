@@ -2,6 +2,7 @@
 // the date order, the totals row, the empty result, the job type list and
 // the export.
 
+#include "core/kit/default_choices.h"
 #include "core/kit/item_combo.h"
 #include "core/print/excel.h"
 #include "production/prod_register.h"
@@ -114,6 +115,11 @@ TEST_F(RegisterTest, EachMenuCommandOpensTheRegisterOnItsStage)
         EXPECT_EQ(s->party_list->currentIndex(), 0);
         EXPECT_EQ(entries(s->cmb_style), QStringList({"<Select Job Card>", "JC1", "JC2"}));
         EXPECT_EQ(s->cmb_style->currentIndex(), 0);
+        // The lists that open on an entry are the kit's table of default choices.
+        for (QComboBox* list : {static_cast<QComboBox*>(s->cmb_mode), static_cast<QComboBox*>(s->party_list),
+                                static_cast<QComboBox*>(s->cmb_style)})
+            EXPECT_NE(default_choice_of(list), nullptr) << list->objectName().toStdString();
+        EXPECT_EQ(default_choice_of(s->cmb_job_type), nullptr);
         EXPECT_FALSE(s->g->isVisible()) << "hidden until a Show finds rows";
     }
 }

@@ -2,6 +2,7 @@
 // material issued to cutting and embroidery job workers, the need and balance,
 // the running issue of a job card, and the challan.
 
+#include "core/kit/default_choices.h"
 #include "material_issue_fixture.h"
 #include "support/over_relay.h"
 #include "support/race.h"
@@ -83,6 +84,10 @@ TEST_F(IssueData, BothVariantsOpenWithTheirCaptionsWorkersAndLists)
         EXPECT_EQ(entries(s->cmb_item_type), (QStringList{"Fabric", "Trims"}));
         EXPECT_FALSE(s->cmb_item_type->isEditable());
         EXPECT_EQ(s->cmb_item_type->currentText(), "Fabric") << "the kind of material, from the default choices";
+        EXPECT_NE(default_choice_of(s->cmb_item_type), nullptr);
+        for (QComboBox* list : {static_cast<QComboBox*>(s->worker_list), static_cast<QComboBox*>(s->cmb_style),
+                                static_cast<QComboBox*>(s->cmb_item)})
+            EXPECT_EQ(default_choice_of(list), nullptr) << list->objectName().toStdString();
         // The worker, the job card and the item are the user's choice.
         for (QComboBox* list : {static_cast<QComboBox*>(s->worker_list), static_cast<QComboBox*>(s->cmb_style),
                                 static_cast<QComboBox*>(s->cmb_item)})
