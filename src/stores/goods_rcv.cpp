@@ -476,8 +476,6 @@ void goods_rcv::update_remark()
 // and the screen stays as it is.
 void goods_rcv::print()
 {
-    if (typed_number_opened())
-        return;
     if (!entry_has_lines()) {
         message_box("Nothing to print for this document", "Print", Icon::Information);
         return;

@@ -468,21 +468,6 @@ void material_issue::load_issue_by_number()
     fill_issue_items(false);
 }
 
-// A number typed into the number box and not yet opened (a button's key
-// pressed without leaving the box) is opened first, as leaving the box
-// opens it. True when that brought a stored issue on screen.
-bool material_issue::typed_number_opened()
-{
-    if (!tno->isModified())
-        return false;
-    const bool emptied = tno->text().trimmed().isEmpty();
-    if (!number_box_opens(tno, *doc_) && !emptied)
-        return false;
-    const int owned_before = doc_->owned();
-    load_issue_by_number();
-    return doc_->owns(number()) && doc_->owned() != owned_before;
-}
-
 // The line being typed: quantity, rate, delivery date and remark.
 void material_issue::clear_line_boxes()
 {
@@ -559,7 +544,7 @@ std::optional<Refusal> material_issue::unchosen_refusal() const
         return r;
     for (ItemCombo* list : {worker_list, cmb_style, cmb_item})
         if (list->chosen_index() < 0)
-            return Refusal{field_of(list)->caption() + " is blank", "Invalid " + field_of(list)->caption(), list};
+            return Refusal{box_caption(list) + " is blank", "Invalid " + box_caption(list), list};
     return std::nullopt;
 }
 
@@ -568,8 +553,6 @@ std::optional<Refusal> material_issue::unchosen_refusal() const
 // with its first line: every refusal comes before anything is written.
 void material_issue::add_line()
 {
-    if (typed_number_opened())
-        return;
     if (numbers_refused(okk) || !header_date_valid() || refused(unchosen_refusal()))
         return;
     if (qty_field_->number().is_zero()) {
@@ -614,12 +597,10 @@ void material_issue::add_line()
 // own gives way to a new one first, which holds no line).
 void material_issue::save()
 {
-    if (typed_number_opened())
-        return;
     if (refused(refuse_unlisted(worker_list)) || numbers_refused(save_button))
         return;
     leave_issue_of_other_worker();
-    if (untouched_save_refused(line_table_, number(), false, "Job Worker Name"))
+    if (header_alone_refused(line_table_, number(), cmb_style))
         return;
     if (worker_list->chosen_index() < 0) {
         refused(Refusal{"Job Worker Name is blank", "Invalid Job Worker Name", worker_list});
@@ -659,11 +640,9 @@ void material_issue::delete_issue_line(int row)
     g->setFocus();
 }
 
-// The challan of the issue in the number box, as saved; a number typed and
-// not yet opened is opened first, so the screen shows what is printed.
+// The challan of the issue in the number box, as saved.
 void material_issue::print_issue_challan()
 {
-    typed_number_opened();
     clear_staging();
     if (stage_order_lines(g_company_code, number(), header_table_, line_table_) == 0) {
         message_box("No saved line under this issue number", "Print", Icon::Information);

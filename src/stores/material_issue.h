@@ -110,7 +110,6 @@ private:
     void leave_issue_of_other_worker();
     void show_lines(const Rows& lines);
     void load_issue_by_number();
-    bool typed_number_opened();
     void clear_line_boxes();
     void show_issue_header(const Row& header);
     void start_new_issue();

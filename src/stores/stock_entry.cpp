@@ -21,6 +21,8 @@
 #include "core/kit/numbers.h"
 #include "stores/stores_form.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QGridLayout>
@@ -377,15 +379,6 @@ int StockEntry::save_header(const Columns& line)
     return saved;
 }
 
-bool StockEntry::typed_number_opened()
-{
-    if (!tno->isModified() || !number_box_opens(tno, *doc_))
-        return false;
-    const int before = shown_number_;
-    fill_lines(true);
-    return number() != before && doc_->owns(number());
-}
-
 bool StockEntry::entry_has_lines() const
 {
     return doc_->owns(number()) && document_has_lines(detail_, number());
@@ -395,8 +388,6 @@ bool StockEntry::entry_has_lines() const
 // anything is written.
 void StockEntry::add_line()
 {
-    if (typed_number_opened())
-        return;
     if (refused(refuse_unlisted_lists(this)))
         return;
     if (numbers_refused(okk))
@@ -430,9 +421,7 @@ void StockEntry::add_line()
 // and the screen stays.
 void StockEntry::save()
 {
-    if (typed_number_opened())
-        return;
-    if (numbers_refused(save_button) || untouched_save_refused(detail_, number(), false, setup_.party_caption))
+    if (numbers_refused(save_button) || header_alone_refused(detail_, number(), cmb_item))
         return;
     if (refused(header_refusal()))
         return;
@@ -502,7 +491,9 @@ void StockEntry::fill_lines(bool opening)
     }
     const Rows lines = read_doc_lines(detail_, number());
     fill_grid(g, setup_.grid_columns, lines, lines_grid_options());
-    if (!lines.empty())
+    // The lines take the focus, but from a button the user pressed: it acts
+    // on the entry just opened.
+    if (!lines.empty() && !qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
         g->setFocus(Qt::OtherFocusReason);
 }
 

@@ -138,12 +138,6 @@ protected:
     // the number box; another entry than the one on screen then comes up with
     // its line entry blank.
     void fill_lines(bool opening = false);
-    // A number typed into the number box and not yet opened (the user pressed
-    // a button's key without leaving the box) is opened first, as leaving the
-    // box opens it. True when that brought a stored entry on screen: the
-    // button then does nothing more, so nothing is stored under an entry the
-    // user has not seen.
-    bool typed_number_opened();
     // Saves the header from the boxes and, when given, one line with it in
     // the same transaction. Returns the number saved under (shown in the
     // number box), or 0 when nothing was written.

@@ -473,7 +473,7 @@ TEST_F(GoodsRcv, PrintAndSaveStoreNothingOnAnUntouchedReceipt)
             dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
             press_by_key(s->print_button);
             dialogs.expect_message("Nothing to Save",
-                                   "Choose the Supplier or add a line: Document No. 5 holds nothing to save",
+                                   "Choose the Item Name and add a line: Document No. 5 holds no line to save",
                                    Icon::Information);
             press_by_key(s->save_button);
             dialogs.verify();
@@ -482,25 +482,27 @@ TEST_F(GoodsRcv, PrintAndSaveStoreNothingOnAnUntouchedReceipt)
         EXPECT_EQ(count_rows(lines), 1);
         EXPECT_EQ(s->party_list->currentText(), "");
 
-        // 4 typed, then Save without leaving the box: receipt 4 is opened as
-        // stored, the supplier chosen for the new receipt gone; nothing stored.
+        // 4 typed over the supplier chosen for the new receipt, then Alt+S
+        // without leaving the box: receipt 4 is opened and saved as stored
+        // (not under the supplier chosen, nor under a new number).
         choose(s->party_list, c.supplier);
         focus_on(s->tno);
         retype(s->tno, "4");
         press_by_key(s->save_button);
-        EXPECT_EQ(s->party_list->current_text(), "Devi Dyers");
-        EXPECT_EQ(s->tdate->text(), "02/12/2026");
-        EXPECT_EQ(s->cmb_order->current_text(), c.process);
-        EXPECT_EQ(s->g->text(1, 3), "Cotton Twill");
         EXPECT_EQ(first_text(stored), before);
         EXPECT_EQ(count_rows(lines), 1);
-        // Opened, it is the screen's: Print prints it as stored and moves on.
+        EXPECT_EQ(s->tno->text(), "5") << "the next receipt";
+        EXPECT_EQ(s->party_list->current_text(), "");
+
+        // 4 typed and Alt+P: receipt 4 is opened, printed as stored, and the screen moves on.
         EXPECT_FALSE(was_printed(s->doc_mode()));
+        focus_on(s->tno);
+        retype(s->tno, "4");
         press_by_key(s->print_button);
         EXPECT_TRUE(was_printed(s->doc_mode()));
+        EXPECT_TRUE(printed(s->doc_mode()).contains("Devi Dyers")) << printed(s->doc_mode()).toStdString();
         EXPECT_EQ(first_text(stored), before);
         EXPECT_EQ(s->tno->text(), "5");
-        EXPECT_EQ(s->party_list->current_text(), "");
         click(s->exit_button);
         QFile::remove(QDir(out.path()).filePath(s->doc_mode() + ".html"));
     }

@@ -578,7 +578,7 @@ TEST_F(IssueData, SaveKeepsTheIssueOnScreenForItsPrintUntilANewOneIsAsked)
     // An issue without a line is nothing to save.
     choose(e->worker_list, "Star Embroidery");
     dialogs.expect_message("Nothing to Save",
-                           "Choose the Job Worker Name or add a line: Document No. 1 holds nothing to save",
+                           "Choose the Job Card No and add a line: Document No. 1 holds no line to save",
                            Icon::Information);
     click(e->save_button);
     dialogs.verify();
@@ -632,7 +632,7 @@ TEST_F(IssueData, ButtonsStoreNothingTheUserDidNotMake)
     ASSERT_EQ(s->tno->text(), "2");
     for (int press = 0; press < 2; ++press) {
         dialogs.expect_message("Nothing to Save",
-                               "Choose the Job Worker Name or add a line: Document No. 2 holds nothing to save",
+                               "Choose the Job Card No and add a line: Document No. 2 holds no line to save",
                                Icon::Information);
         press_by_key(s->save_button);
         dialogs.expect_message("Print", "No saved line under this issue number", Icon::Information);
@@ -648,7 +648,9 @@ TEST_F(IssueData, ButtonsStoreNothingTheUserDidNotMake)
     retype(s->qty, "5");
     focus_on(s->tno);
     retype(s->tno, "1");
+    dialogs.expect_message("Invalid Item Name", "Item Name is blank", Icon::Information);
     press_by_key(s->okk);
+    dialogs.verify();
     EXPECT_EQ(first_text(stored), before);
     EXPECT_EQ(count_rows("cut_iss_det"), 1);
     EXPECT_EQ(s->worker_list->currentText(), "Zen Cutters");
@@ -661,7 +663,7 @@ TEST_F(IssueData, ButtonsStoreNothingTheUserDidNotMake)
     // Issue 1 is Zen's: another worker's Save starts a new issue and stores nothing.
     choose(s->worker_list, "Arun Cutting");
     dialogs.expect_message("Nothing to Save",
-                           "Choose the Job Worker Name or add a line: Document No. 2 holds nothing to save",
+                           "Choose the Job Card No and add a line: Document No. 2 holds no line to save",
                            Icon::Information);
     press_by_key(s->save_button);
     dialogs.verify();

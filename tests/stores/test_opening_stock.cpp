@@ -125,7 +125,7 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
 
     // An entry without a line is nothing to save: the screen stays on it.
     dialogs.expect_message("Nothing to Save",
-                           "Choose the Store Location or Name or add a line: Document No. 1 holds nothing to save",
+                           "Choose the Item Name and add a line: Document No. 1 holds no line to save",
                            Icon::Information);
     click(s->save_button);
     dialogs.verify();
@@ -458,34 +458,41 @@ TEST_F(OpeningStock, ButtonsStoreNothingTheUserDidNotMake)
     ASSERT_EQ(s->tno->text(), "6");
 
     click(s->print_button);  // the opening stock prints nothing
-    dialogs.expect_message("Nothing to Save",
-                           "Choose the Store Location or Name or add a line: Document No. 6 holds nothing to save",
+    dialogs.expect_message("Nothing to Save", "Choose the Item Name and add a line: Document No. 6 holds no line to save",
                            Icon::Information);
     press_by_key(s->save_button);
     dialogs.verify();
     EXPECT_EQ(first_text(stored), before);
 
-    // The user's store and date, then 5 typed and Alt+S, Alt+A without leaving the box.
+    // The user's store, date and line, then 5 typed and Alt+A without leaving
+    // the box: entry 5 comes up, its line entry blank, and Add stores nothing.
     choose(s->party_list, "Main Store");
     retype(s->tdate, "02/04/2026");
     choose(s->cmb_item, "Denim 12oz");
     retype(s->qty, "3");
     focus_on(s->tno);
     retype(s->tno, "5");
-    press_by_key(s->save_button);
-    EXPECT_EQ(first_text(stored), before) << "entry 5 opened, nothing saved";
+    dialogs.expect_message("Invalid Item Name", "Item Name is blank", Icon::Information);
+    press_by_key(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(first_text(stored), before);
     EXPECT_EQ(s->tdate->text(), "31/03/2026");
     EXPECT_EQ(s->party_list->current_text(), "Anand Fabrics");
     EXPECT_EQ(s->g->text(1, 3), "Cotton Twill");
     EXPECT_EQ(s->qty->text(), "");
     EXPECT_EQ(count_rows("grey_open_det"), 1);
 
+    // 5 typed again over a new entry, and Alt+S: entry 5 is saved as it is
+    // stored (not under the new entry's store and date, nor under a new number).
     focus_on(s->tno);
     retype(s->tno, "6");
-    dialogs.expect_message("Invalid Store Location or Name", "Store Location or Name is blank", Icon::Information);
-    press_by_key(s->okk);
-    dialogs.verify();
-    EXPECT_EQ(first_text(stored), before) << "a new entry under 6: no store chosen, nothing stored";
+    focus_on(s->rate);
+    choose(s->party_list, "Main Store");
+    retype(s->tdate, "02/04/2026");
+    focus_on(s->tno);
+    retype(s->tno, "5");
+    press_by_key(s->save_button);
+    EXPECT_EQ(first_text(stored), before);
+    EXPECT_EQ(s->tno->text(), "6") << "the next entry";
     EXPECT_EQ(s->party_list->current_text(), "");
-    EXPECT_EQ(count_rows("grey_open_det"), 1);
 }

@@ -9,6 +9,10 @@ const std::vector<DefaultChoice>& default_choices()
         // screen, list, reason
         {"cut_iss", "cmb_item_type", "The kind of material issued, Fabric or Trims: the item list always lists one of the two kinds, and a cutting issue begins with its fabric"},
         {"emb_cut_iss", "cmb_item_type", "The kind of material issued, Fabric or Trims: the item list always lists one of the two kinds, and an embroidery issue begins with its fabric"},
+        {"frm_main", "cmb_company",
+         "the login offers the active companies by priority: the workstation logs in to the first unless the "
+         "user picks another"},
+        {"frm_main", "cmb_fin", "the database holds one financial year, the list's only entry"},
         {"inven_regi", "cmb_job", "The filter's whole entry \"<Select Job>\": every job card, until the user picks one"},
         {"inven_regi", "cmb_party", "The filter's whole entry \"< All> \": every party, until the user picks one"},
         {"inven_regi", "stk_sort", "The register's order: \"Entry No\", the order the documents were numbered in, until the user picks another"},

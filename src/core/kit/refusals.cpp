@@ -32,7 +32,7 @@ std::optional<Refusal> refuse_blank(QWidget* box)
         shown = edit->toPlainText();
     if (!shown.trimmed().isEmpty())
         return std::nullopt;
-    const QString caption = f ? f->caption() : QString();
+    const QString caption = box_caption(box);
     return Refusal{caption + " is blank", "Invalid " + caption, box};
 }
 
