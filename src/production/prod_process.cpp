@@ -411,16 +411,17 @@ void prod_process::activate()
     }
 }
 
-// Another job card was chosen: no worker chosen, no pieces, challan or remark
-// typed for it yet.
+// Another job card was chosen: no worker chosen, no pieces, challan, remark
+// or bill details typed for it yet.
 void prod_process::blank_entry()
 {
     worker_list->setCurrentIndex(-1);
     worker_list->clearEditText();
     for (QLineEdit* box : size_boxes)
         box->clear();
-    for (QLineEdit* box : {txt_challan, txt_remark, txt_avg, txt_amt, tqty})
+    for (QLineEdit* box : {txt_challan, txt_remark, txt_avg, txt_amt, tqty, bill_no})
         box->clear();
+    bill_row_id_ = 0;
 }
 
 // The job card list takes the focus: what the screen shows belongs to the
@@ -561,10 +562,8 @@ void prod_process::fill_issue_grid(const Rows& rows)
     // k rows, an empty row, "Total Iss" [, "Total Rcv", "Pending", one empty row | two empty rows]
     auto quality = [this](const Row& r) { return cmb_rej->itemText(static_cast<int>(r.integer("rej"))); };
     fill_grid(g, stage_columns(quality, false), rows, {.empty_rows = with_previous ? 5 : 4});
-    for (const Row& row : rows) {
+    for (const Row& row : rows)
         add_figures(issue_totals_, row_figures(row));
-        bill_no->setText(row.text("bill_no"));
-    }
     write_totals_row(g, k + 2, "Total Iss", issue_totals_);
     if (!with_previous)
         return;

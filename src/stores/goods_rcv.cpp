@@ -393,10 +393,10 @@ void goods_rcv::recalc_net_qty()
 // are the supplier's and the job card's again.
 void goods_rcv::blank_line_entry()
 {
-    StockEntry::blank_line_entry();
-    job_card_chosen();
     for (QLineEdit* e : {mqty, lno, sperc, new_remark, new_Rate, txt_bill})
         e->clear();
+    StockEntry::blank_line_entry();  // after the received quantity: the net quantity it worked out goes too
+    job_card_chosen();
 }
 
 // The supplier, and in the dyeing and printing receipts the process, are the

@@ -471,7 +471,7 @@ void material_issue::load_issue_by_number()
 // The line being typed: quantity, rate, delivery date and remark.
 void material_issue::clear_line_boxes()
 {
-    for (QLineEdit* box : {qty, rate, static_cast<QLineEdit*>(mdate), txt_remark})
+    for (QLineEdit* box : {qty, rate, static_cast<QLineEdit*>(mdate), txt_remark, txt_amt})
         box->clear();
 }
 

@@ -446,6 +446,7 @@ void StockEntry::blank_line_entry()
     }
     item_note->clear();
     clear_line_boxes();
+    txt_amt->clear();  // as the screen opens: no amount worked out
 }
 
 void StockEntry::clear_line_boxes()

@@ -556,7 +556,7 @@ TEST_F(ProductionTest, NoRowIsStoredUnderAWorkerNobodyPicked)
         retype(s->txt_remark, "lot 2");
         choose(s->cmb_Style, "JC2");
         EXPECT_EQ(s->worker_list->currentText(), "");
-        for (QLineEdit* box : {s->size_boxes[0], s->txt_challan, s->txt_remark, s->tqty})
+        for (QLineEdit* box : {s->size_boxes[0], s->txt_challan, s->txt_remark, s->tqty, s->bill_no})
             EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
         close_all_screens();
     }

@@ -139,7 +139,7 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     EXPECT_EQ(s->party_list->currentText(), "");
     EXPECT_EQ(s->cmb_item->currentIndex(), -1);
     EXPECT_EQ(s->cmb_item->currentText(), "");
-    for (QLineEdit* box : {s->qty, s->txt_unit, s->rate, s->txt_remark})
+    for (QLineEdit* box : {s->qty, s->txt_unit, s->rate, s->txt_amt, s->txt_remark})
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
     EXPECT_EQ(s->l_width->text(), "");
     // A store that is no entry of the store list is refused.
