@@ -416,8 +416,10 @@ TEST_F(IssueData, JobCardMovesToItsRunningIssueWithItsOwnHeader)
     choose(s->worker_list, "Zen Cutters");
     choose(s->cmb_style, "JC2");
     EXPECT_EQ(s->tno->text(), "4") << "JC2's issue went to another worker; the new number stays";
+    retype(s->qty, "9");
     choose_at(s->cmb_style, 0);
     EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(s->qty->text(), "") << "the line typed for issue 4 does not go to issue 2";
     EXPECT_EQ(s->tdate->text(), "05/12/2026");
     EXPECT_EQ(s->worker_list->currentText(), "Zen Cutters");
     ASSERT_EQ(s->g->rowCount(), 1 + 2 + 2);
