@@ -411,7 +411,6 @@ std::optional<Refusal> goods_rcv::header_refusal() const
 }
 
 // The header keeps the type twice: as a number and as typed.
-
 Columns goods_rcv::header_columns() const
 {
     const QString type = cmb_order->current_text();

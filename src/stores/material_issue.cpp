@@ -545,8 +545,8 @@ std::optional<Refusal> material_issue::unchosen_refusal() const
     if (auto r = refuse_unlisted(worker_list))
         return r;
     for (ItemCombo* list : {worker_list, cmb_style, cmb_item})
-        if (list->chosen_index() < 0)
-            return Refusal{box_caption(list) + " is blank", "Invalid " + box_caption(list), list};
+        if (auto r = refuse_blank(list))
+            return r;
     return std::nullopt;
 }
 
@@ -604,10 +604,8 @@ void material_issue::save()
     leave_issue_of_other_worker();
     if (header_alone_refused(line_table_, number(), cmb_style))
         return;
-    if (worker_list->chosen_index() < 0) {
-        refused(Refusal{"Job Worker Name is blank", "Invalid Job Worker Name", worker_list});
+    if (refused(refuse_blank(worker_list)))
         return;
-    }
     save_issue_header();
 }
 

@@ -460,14 +460,14 @@ void StockEntry::clear_line_boxes()
 // The date and party of the stored entry of the number box; the screen owns
 // that entry from now on. A number of no stored entry starts a new one under
 // it: today's date and no party, as when the screen opens.
-bool StockEntry::load_header()
+void StockEntry::load_header()
 {
     const auto header = read_doc_header(master_, number());
     if (!header) {
         tdate->setText(today_text());
         fill_master_box(party_list, setup_.parties);  // nothing chosen
         header_shown(header);
-        return false;
+        return;
     }
     doc_->opened(number());
     tdate->setText(header->text("tran_date"));
@@ -480,7 +480,6 @@ bool StockEntry::load_header()
         party_list->setEditText(header->text("party"));
     }
     header_shown(header);
-    return true;
 }
 
 void StockEntry::fill_lines(bool opening)

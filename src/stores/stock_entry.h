@@ -177,9 +177,7 @@ private:
     // Empties the quantity, unit, rate and remark of the line being typed.
     void clear_line_boxes();
     void save();
-    // Shows the date and party of the stored entry of the number box; false
-    // when none is stored under it (a new entry under that number).
-    bool load_header();
+    void load_header();
     void delete_line(int row);
 
     Setup setup_;
