@@ -461,10 +461,8 @@ void prod_process::show_job_card()
         return;
     }
     // Job work is listed by job type: the user chooses it.
-    if (is_job_stage(stage()) && cmb_job_type->chosen_index() < 0) {
-        refused(Refusal{"Job Type is blank", "Invalid Job Type", cmb_job_type});
+    if (is_job_stage(stage()) && refused(refuse_blank(cmb_job_type)))
         return;
-    }
     lbl_color->setText(style->text("color"));
     lbl_name->setText(style->text("name"));
     lbl_detail->setText(style->text("detail"));
