@@ -13,12 +13,6 @@ const std::vector<CarryOver>& carry_overs()
         {"emb_cut_iss", "tdate",
          "the date the clerk gave stays for the next issue of the day: a job card moved to another worker, or a "
          "number typed for a new issue, starts under it"},
-        {"prod_process", "Combo2",
-         "Issue or Receive: the clerk enters a run of one kind over many job cards"},
-        {"prod_process", "cmb_rej",
-         "OK or rejected: the checker enters a run of one kind over many job cards"},
-        {"prod_process", "tdate",
-         "the day of the entries: one day's entries run over many job cards"},
     };
     // clang-format on
     return table;
