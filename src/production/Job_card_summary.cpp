@@ -160,7 +160,8 @@ bool Job_card_summary::load()
     // The list opens with no job card chosen, but the one the dashboard
     // handed over, which is shown at once.
     if (g_drilldown) {
-        cmb_Style->setCurrentIndex(0);
+        if (!g_track_code.trimmed().isEmpty())
+            cmb_Style->setCurrentIndex(0);  // the list holds that job card alone
         show_summary();
     }
     return true;

@@ -363,7 +363,8 @@ bool prod_process::load()
         // The job card the dashboard handed over is the one shown; job work
         // waits for the user's job type, shown on leaving its box.
         bno->setText(g_track_code);
-        cmb_Style->setCurrentIndex(0);
+        if (!g_track_code.trimmed().isEmpty())
+            cmb_Style->setCurrentIndex(0);  // the list holds that job card alone
         bno->setEnabled(false);
         if (is_job_stage(stage()))
             return true;

@@ -413,8 +413,8 @@ void material_issue::fill_lines_by_job_card()
     }
     if (latest_number == number())
         return;
-    // Another issue comes up: the line being typed belonged to the one left.
-    clear_line_boxes();
+    // The job card's running issue comes up; the line being typed is the job
+    // card's and goes to it.
     tno->setText(QString::number(latest_number));
     if (const auto header = read_doc_header(header_table_, latest_number))
         show_issue_header(*header);

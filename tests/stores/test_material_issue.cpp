@@ -419,7 +419,7 @@ TEST_F(IssueData, JobCardMovesToItsRunningIssueWithItsOwnHeader)
     retype(s->qty, "9");
     choose_at(s->cmb_style, 0);
     EXPECT_EQ(s->tno->text(), "2");
-    EXPECT_EQ(s->qty->text(), "") << "the line typed for issue 4 does not go to issue 2";
+    EXPECT_EQ(s->qty->text(), "9") << "the line typed for the job card goes to its running issue";
     EXPECT_EQ(s->tdate->text(), "05/12/2026");
     EXPECT_EQ(s->worker_list->currentText(), "Zen Cutters");
     ASSERT_EQ(s->g->rowCount(), 1 + 2 + 2);
