@@ -229,6 +229,7 @@ TEST_F(JobCardBox, AnOrderTakesAJobCardTypedBeyondTheFirstListed)
     ASSERT_TRUE(job && item);
     EXPECT_FALSE(entries(job).contains("JC-044"));
     screen_test::choose(control<ItemCombo>(s, "Combo1"), "Ravi Tailors", screen_test::Popups::Closed);
+    screen_test::choose(control<ItemCombo>(s, "cmb_order_type"), "Job Card Wise", screen_test::Popups::Closed);
 
     leave_for(job);
     retype(job, "jc-044");

@@ -9,6 +9,7 @@
 #include "support/screen_moves.h"
 
 #include "core/kit/date_box.h"
+#include "support/screen_moves.h"
 
 #include <QLineEdit>
 #include <QPushButton>

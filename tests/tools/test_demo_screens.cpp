@@ -151,8 +151,31 @@ Pick one_buyer(const QString& list, const QString& readme)
 // A register of one job work type: the type chosen, then Show.
 Pick one_job_type()
 {
-    return {"pick that kind in the list to see it", [](QWidget* s) {
+    return {"open with no job work type chosen: pick one before", [](QWidget* s) {
                 pick_beginning(s, "cmb_job_type", "Button Holing");
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
+// A screen of one buyer's records: the first buyer chosen from its list.
+Pick first_buyer(const QString& list)
+{
+    return {"opens with no buyer chosen: choose a buyer to list its steps", [list](QWidget* s) {
+                auto* c = control<QComboBox>(s, list);
+                if (!c || c->count() == 0)
+                    return 0;
+                screen_test::choose(c, c->itemText(0));
+                QApplication::processEvents();
+                return rows_shown(s);
+            }};
+}
+
+// A screen of one job card: the first job card of the sample chosen, then Show.
+Pick chosen_job_card(const QString& list)
+{
+    return {"show it when you choose one of", [list](QWidget* s) {
+                pick(s, list, "JC-04001");
                 press_show(s);
                 return rows_shown(s);
             }};
@@ -187,6 +210,8 @@ const std::map<QString, Pick>& picks()
     static const std::map<QString, Pick> list = {
         {"mnubuyer", every_party("CUST_LIST")},
         {"mnusupp", every_party("led_list")},
+        {"skubom", first_job_card("cmb_job")},
+        {"mnutna", first_buyer("Combo1")},
         {"mnusetup", {"Software Setup** shows the invoice prefix", [](QWidget* s) {
              auto* prefix = control<QLineEdit>(s, "prefix");
              return prefix && !prefix->text().trimmed().isEmpty() ? 1 : 0;
@@ -194,6 +219,13 @@ const std::map<QString, Pick>& picks()
         {"mnufabopen", stored_document()},
         {"mnutrimopen", stored_document()},
         {"mnuponew", stored_document()},
+        {"mnudespinsp", chosen_job_card("cmb_Style")},
+        {"mnugrey", stored_document()},
+        {"mnuacc", stored_document()},
+        {"mnudyeissus", stored_document()},
+        {"mnuprinting", stored_document()},
+        {"fissmisc", stored_document()},
+        {"mnuacciss", stored_document()},
         {"mnugreyr", stored_document()},
         {"mnuuaccrec", stored_document()},
         {"mnudyerec", stored_document()},
@@ -210,19 +242,16 @@ const std::map<QString, Pick>& picks()
         {"mnupendprint", first_job_card("cmb_job")},
         {"mnucutreginew", received_only()},
         {"mnuempre", received_only()},
-        {"skubom", one_job_card("cmb_job", "show it when you choose one of `JC-04001` to")},
-        {"mnudespinsp", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
-        {"mnucutting", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
-        {"mnustich", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
-        {"mnu_qual", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
-        {"mnupress", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
-        {"mnufinalpack", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
-        {"mnuebrec", one_job_card("cmb_Style", "show it when you choose one of `JC-04001` to")},
-        {"mnujobiss", one_job_card("cmb_Style", "pick that kind in the list to see it", "Button Holing")},
+        {"mnucutting", chosen_job_card("cmb_Style")},
+        {"mnustich", chosen_job_card("cmb_Style")},
+        {"mnu_qual", chosen_job_card("cmb_Style")},
+        {"mnupress", chosen_job_card("cmb_Style")},
+        {"mnufinalpack", chosen_job_card("cmb_Style")},
+        {"mnuebrec", chosen_job_card("cmb_Style")},
+        {"mnujobiss", one_job_card("cmb_Style", "open with no job work type chosen: pick one before", "Button Holing")},
         {"Jobcardsummary", one_job_card("cmb_Style", "Job Card Summary follows one job card")},
         {"mnuordermon", one_buyer("cmb_buyer", "choose the buyer and press **View**")},
         {"mnutna_anal", one_buyer("cmb_buyer", "choose the buyer and press **View**")},
-        {"mnutna", one_buyer("Combo1", "lists the steps of the buyer chosen in its Buyer Name list")},
         {"mnujobregi", one_job_type()},
     };
     return list;

@@ -68,6 +68,15 @@ bool insert_unless_duplicate(const QString& table, const Columns& values, const 
     return false;
 }
 
+int update_unless_duplicate(const QString& table, int id, const Columns& values, const QString& scope,
+                            const QVariantList& scope_values)
+{
+    const int matched = update_if_new_name(table, id, values, scope, scope_values);
+    if (matched < 0)
+        message_box("Entry Already Exist", "Duplicate Entry", Icon::Information);
+    return matched;
+}
+
 int ask_delete_line(const QString& line_table, int id, const QString& question, const QString& title)
 {
     if (id <= 0)
