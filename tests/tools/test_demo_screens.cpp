@@ -310,6 +310,8 @@ TEST_F(DemoScreens, EveryScreenShowsTheSampleOnOpeningOrOnItsFirstShow)
                 faults << e->name + " (" + e->caption + "): listed as empty, shows " + QString::number(rows) + " rows";
             else if (s && listed->second.step(s) == 0)
                 faults << e->name + " (" + e->caption + "): the README's step shows no row";
+            else
+                ++shown;
         }
         if (s) {
             QApplication::processEvents();
@@ -319,7 +321,8 @@ TEST_F(DemoScreens, EveryScreenShowsTheSampleOnOpeningOrOnItsFirstShow)
         }
         QApplication::processEvents();
     }
-    EXPECT_GT(shown, 40);
+    // Every screen shows the sample, on opening or by the README's step.
+    EXPECT_GT(shown, 70);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
