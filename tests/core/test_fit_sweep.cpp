@@ -475,29 +475,31 @@ std::vector<Opening> menu_openings()
 // A job card the dashboard lists with every stage that lets a cell open its screen.
 const QString JOB = "JC-2231/A";
 
-// The dashboard's buyer list: the buyer of the job card's order, chosen as a
-// user does (no buyer is chosen for the user).
-void choose_buyer_of_job(order_dashboard* dashboard)
+// The order dashboard opened by its command, the buyer of the job card's
+// order chosen and View pressed, as a user does.
+order_dashboard* view_dashboard()
 {
+    mainframe::instance()->menu_action("mnuordermon")->trigger();
+    auto* dashboard = screen_as<order_dashboard>("order_dashboard");
+    if (!dashboard)
+        return nullptr;
     const QString buyer = db_value("SELECT m.party FROM po_master m JOIN po_det d ON d.tran_no = m.tran_no "
                                    "WHERE d.track_code = ? ORDER BY m.tran_no LIMIT 1",
                                    {JOB})
-                              .toString()
-                              .trimmed();
+                              .toString();
     screen_test::choose(dashboard->cmb_buyer, buyer, screen_test::Popups::Closed);
+    click(dashboard->view_button);
+    return dashboard;
 }
 
 // The order dashboard's double click on the job card's cell of `column`.
 Screen* drill_down(int column)
 {
-    mainframe::instance()->menu_action("mnuordermon")->trigger();
-    auto* dashboard = screen_as<order_dashboard>("order_dashboard");
+    auto* dashboard = view_dashboard();
     if (!dashboard) {
         ADD_FAILURE() << "No order dashboard";
         return nullptr;
     }
-    choose_buyer_of_job(dashboard);
-    click(dashboard->view_button);
     const int row = int(listed(dashboard->g, JOB_NO_COLUMN).indexOf(JOB)) + 1;
     if (row < 1) {
         ADD_FAILURE() << "The dashboard lists " << listed(dashboard->g, JOB_NO_COLUMN).join(", ").toStdString();
@@ -534,15 +536,7 @@ std::vector<Opening> code_openings()
          }},
         {"doc_issue", {}, [] { return show_screen("doc_issue"); }},
         // The order dashboard after its View: every heading over the job cards.
-        {"order_dashboard_viewed", {}, [] {
-             mainframe::instance()->menu_action("mnuordermon")->trigger();
-             auto* dashboard = screen_as<order_dashboard>("order_dashboard");
-             if (dashboard) {
-                 choose_buyer_of_job(dashboard);
-                 click(dashboard->view_button);
-             }
-             return static_cast<Screen*>(dashboard);
-         }},
+        {"order_dashboard_viewed", {}, [] { return static_cast<Screen*>(view_dashboard()); }},
         // A bill of material whose trim quantities total 11.09.
         {"bomm_with_trims", {}, [] {
              for (const char* qty : {"5.5", "5.59"})

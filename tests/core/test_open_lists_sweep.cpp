@@ -21,6 +21,7 @@
 #include "core/app/screen_host.h"
 #include "core/kit/carry_overs.h"
 #include "core/kit/default_choices.h"
+#include "core/kit/fields.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/item_combo.h"
 #include "core/print/excel.h"
@@ -73,6 +74,26 @@ const std::map<QString, const char*> STARTS_AFRESH = {
     {"Exit", "closes the screen"},
     {"Load Invoice From Packing List", "opens the invoice made of the packing lists of the invoice number typed"},
 };
+
+// Every screen the sweep opens: those of the menu and the openers, and the
+// party lists that the masters' View All shows.
+std::vector<Opening> openings()
+{
+    std::vector<Opening> out = screen_openings();
+    out.push_back({"CUST_LIST", {}, [] { return show_screen("CUST_LIST"); }});
+    out.push_back({"led_list", {}, [] { return show_screen("led_list"); }});
+    return out;
+}
+
+// A screen that stores what is typed into it: a box of it is declared with a
+// button that stores it.
+bool stores_what_is_typed(QWidget* screen)
+{
+    for (const Field* f : fields_of(screen))
+        if (!f->buttons().isEmpty())
+            return true;
+    return false;
+}
 
 QString caption_of_button(const QAbstractButton* b)
 {
@@ -134,29 +155,6 @@ protected:
         set_excel_open_handler({});
         set_report_output_folder({});
         TwoEntrySweep::TearDown();
-    }
-
-    // Chooses an entry in every list shown and enabled that offers one, in
-    // focus order, as a user fills in a screen; the lists chosen.
-    QStringList choose_in_every_list(Screen* s)
-    {
-        QStringList chosen;
-        QPointer<Screen> live = s;
-        for (QWidget* w = s->nextInFocusChain(); live && w && w != s; w = w->nextInFocusChain()) {
-            auto* list = qobject_cast<QComboBox*>(w);
-            if (!list || !list->isVisible() || !list->isEnabled() || inside_list(list) || list->window() != s)
-                continue;
-            screen_test::move_to(list);
-            close_popups(s);
-            const int i = live ? entry_to_choose(list) : -1;
-            if (i < 0)
-                continue;
-            screen_test::choose(list, list->itemText(i), screen_test::Popups::Closed);
-            if (live)
-                close_popups(s);
-            chosen << list->objectName();
-        }
-        return chosen;
     }
 
     // Opens a document by its number, as a user does: typed and left.
@@ -330,13 +328,13 @@ TEST_P(OpenListsSweep, AChoiceStaysAfterEveryButtonAndAfterComingBack)
     RecordProperty("lists_chosen", lists_chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OpenListsSweep, ::testing::ValuesIn(screen_openings()),
+INSTANTIATE_TEST_SUITE_P(Screens, OpenListsSweep, ::testing::ValuesIn(openings()),
                          [](const auto& info) { return opening_test_name(info.param); });
 
 TEST(OpenListsSweepTables, NameOnlyScreensTheSweepOpens)
 {
     QSet<std::string> opened;
-    for (const Opening& o : screen_openings())
+    for (const Opening& o : openings())
         opened << o.name;
     for (const auto& [screen, reason] : NO_LIST)
         EXPECT_TRUE(opened.contains(screen)) << screen;
@@ -350,7 +348,7 @@ TEST(OpenListsSweepTables, NameOnlyScreensTheSweepOpens)
 std::map<QString, Opening> openings_by_screen()
 {
     std::map<QString, Opening> out;
-    for (const Opening& o : screen_openings()) {
+    for (const Opening& o : openings()) {
         const MenuEntry* e = o.menu_item.isEmpty() ? nullptr : find_menu_entry(o.menu_item);
         out.emplace(e ? e->screen : QString::fromStdString(o.name), o);
     }
@@ -405,7 +403,7 @@ TEST_F(KitTables, EveryDefaultChoiceIsAListThatOpensOnAnEntry)
 }
 
 // Every row of the table of carry-overs is a box or list of a screen that
-// saves numbered documents, with a reason.
+// saves numbered documents or records (a master's next record), with a reason.
 TEST_F(KitTables, EveryCarryOverIsABoxOfADocumentScreen)
 {
     const std::map<QString, Opening> openings = openings_by_screen();
@@ -414,9 +412,10 @@ TEST_F(KitTables, EveryCarryOverIsABoxOfADocumentScreen)
         EXPECT_GT(c.reason.size(), 20) << "a reason of its own";
         const auto o = openings.find(c.screen);
         ASSERT_NE(o, openings.end()) << "no menu command or opener shows this screen";
-        ASSERT_NE(document_screen(o->second.name), nullptr) << "the screen saves no numbered document";
         Screen* s = open_afresh(o->second);
         ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(document_screen(o->second.name) || stores_what_is_typed(s))
+            << "the screen saves no document and no record";
         QWidget* box = find_widget(s, c.box);
         ASSERT_NE(box, nullptr) << "the screen has no such box";
         EXPECT_EQ(carry_over_of(box), &c);

@@ -109,11 +109,73 @@ Pick first_job_card(const QString& list)
             }};
 }
 
-// A look at one buyer's job cards: the buyer chosen, then View.
-Pick buyer_then_view(const QString& buyer)
+// Picks the first entry of a named list that begins with `text` (any letter
+// case), as the user does; false when there is none.
+bool pick_beginning(QWidget* window, const QString& list, const QString& text)
 {
-    return {"show a buyer's job cards when you choose the buyer and press **View**", [buyer](QWidget* s) {
-                pick(s, "cmb_buyer", buyer);
+    auto* c = control<QComboBox>(window, list);
+    if (!c)
+        return false;
+    screen_test::move_to(c);
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+            screen_test::choose(c, c->itemText(i), screen_test::Popups::Closed);
+            return true;
+        }
+    return false;
+}
+
+// A screen of one job card: the job card chosen (and the job work type its
+// stage works, where it has one), then Show.
+Pick one_job_card(const QString& list, const QString& readme, const QString& job_type = {})
+{
+    return {readme, [list, job_type](QWidget* s) {
+                pick_beginning(s, list, "JC-04001");
+                if (!job_type.isEmpty())
+                    pick_beginning(s, "cmb_job_type", job_type);
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
+// A screen of one buyer: the buyer chosen, then View (or Show) where it has one.
+Pick one_buyer(const QString& list, const QString& readme)
+{
+    return {readme, [list](QWidget* s) {
+                pick_beginning(s, list, "Crescent Retail LLP");
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
+// A register of one job work type: the type chosen, then Show.
+Pick one_job_type()
+{
+    return {"open with no job work type chosen: pick one before", [](QWidget* s) {
+                pick_beginning(s, "cmb_job_type", "Button Holing");
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
+// A screen of one buyer's records: the first buyer chosen from its list.
+Pick first_buyer(const QString& list)
+{
+    return {"opens with no buyer chosen: choose a buyer to list its steps", [list](QWidget* s) {
+                auto* c = control<QComboBox>(s, list);
+                if (!c || c->count() == 0)
+                    return 0;
+                screen_test::choose(c, c->itemText(0));
+                QApplication::processEvents();
+                return rows_shown(s);
+            }};
+}
+
+// A screen of one job card: the first job card of the sample chosen, then Show.
+Pick chosen_job_card(const QString& list)
+{
+    return {"show it when you choose one of", [list](QWidget* s) {
+                pick(s, list, "JC-04001");
                 press_show(s);
                 return rows_shown(s);
             }};
@@ -148,6 +210,8 @@ const std::map<QString, Pick>& picks()
     static const std::map<QString, Pick> list = {
         {"mnubuyer", every_party("CUST_LIST")},
         {"mnusupp", every_party("led_list")},
+        {"skubom", first_job_card("cmb_job")},
+        {"mnutna", first_buyer("Combo1")},
         {"mnusetup", {"Software Setup** shows the invoice prefix", [](QWidget* s) {
              auto* prefix = control<QLineEdit>(s, "prefix");
              return prefix && !prefix->text().trimmed().isEmpty() ? 1 : 0;
@@ -155,6 +219,13 @@ const std::map<QString, Pick>& picks()
         {"mnufabopen", stored_document()},
         {"mnutrimopen", stored_document()},
         {"mnuponew", stored_document()},
+        {"mnudespinsp", chosen_job_card("cmb_Style")},
+        {"mnugrey", stored_document()},
+        {"mnuacc", stored_document()},
+        {"mnudyeissus", stored_document()},
+        {"mnuprinting", stored_document()},
+        {"fissmisc", stored_document()},
+        {"mnuacciss", stored_document()},
         {"mnugreyr", stored_document()},
         {"mnuuaccrec", stored_document()},
         {"mnudyerec", stored_document()},
@@ -169,10 +240,19 @@ const std::map<QString, Pick>& picks()
         {"mnu_acc_pend", first_job_card("cmb_job")},
         {"mnupendye", first_job_card("cmb_job")},
         {"mnupendprint", first_job_card("cmb_job")},
-        {"mnuordermon", buyer_then_view("Aarohi Retail Pvt Ltd")},
-        {"mnutna_anal", buyer_then_view("Crescent Retail LLP")},
         {"mnucutreginew", received_only()},
         {"mnuempre", received_only()},
+        {"mnucutting", chosen_job_card("cmb_Style")},
+        {"mnustich", chosen_job_card("cmb_Style")},
+        {"mnu_qual", chosen_job_card("cmb_Style")},
+        {"mnupress", chosen_job_card("cmb_Style")},
+        {"mnufinalpack", chosen_job_card("cmb_Style")},
+        {"mnuebrec", chosen_job_card("cmb_Style")},
+        {"mnujobiss", one_job_card("cmb_Style", "open with no job work type chosen: pick one before", "Button Holing")},
+        {"Jobcardsummary", one_job_card("cmb_Style", "Job Card Summary follows one job card")},
+        {"mnuordermon", one_buyer("cmb_buyer", "choose the buyer and press **View**")},
+        {"mnutna_anal", one_buyer("cmb_buyer", "choose the buyer and press **View**")},
+        {"mnujobregi", one_job_type()},
     };
     return list;
 }
@@ -230,6 +310,8 @@ TEST_F(DemoScreens, EveryScreenShowsTheSampleOnOpeningOrOnItsFirstShow)
                 faults << e->name + " (" + e->caption + "): listed as empty, shows " + QString::number(rows) + " rows";
             else if (s && listed->second.step(s) == 0)
                 faults << e->name + " (" + e->caption + "): the README's step shows no row";
+            else
+                ++shown;
         }
         if (s) {
             QApplication::processEvents();
@@ -239,7 +321,8 @@ TEST_F(DemoScreens, EveryScreenShowsTheSampleOnOpeningOrOnItsFirstShow)
         }
         QApplication::processEvents();
     }
-    EXPECT_GT(shown, 40);
+    // Every screen shows the sample, on opening or by the README's step.
+    EXPECT_GT(shown, 70);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 

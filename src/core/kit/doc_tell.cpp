@@ -53,9 +53,9 @@ bool header_alone_refused(const QString& line_table, int number, QWidget* line_b
 {
     if (own && document_has_lines(line_table, number))
         return false;
-    return refused(Refusal{QString("Choose the %1 and add a line: Document No. %2 holds no line to save")
-                               .arg(box_caption(line_box))
-                               .arg(number),
+    const QString caption = box_caption(line_box);
+    const QString first = caption.isEmpty() ? QString("Add a line") : "Choose the " + caption + " and add a line";
+    return refused(Refusal{QString("%1: Document No. %2 holds no line to save").arg(first).arg(number),
                            "Nothing to Save", line_box});
 }
 
@@ -66,6 +66,15 @@ bool insert_unless_duplicate(const QString& table, const Columns& values, const 
         return true;
     message_box("Entry Already Exist", "Duplicate Entry", Icon::Information);
     return false;
+}
+
+int update_unless_duplicate(const QString& table, int id, const Columns& values, const QString& scope,
+                            const QVariantList& scope_values)
+{
+    const int matched = update_if_new_name(table, id, values, scope, scope_values);
+    if (matched < 0)
+        message_box("Entry Already Exist", "Duplicate Entry", Icon::Information);
+    return matched;
 }
 
 int ask_delete_line(const QString& line_table, int id, const QString& question, const QString& title)

@@ -29,8 +29,8 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
 // stores anything: when `line_table` holds no line of `number`, it refuses
 // ("Choose the <caption> and add a line: Document No. <n> holds no line to
 // save", title "Nothing to Save", <caption> naming `line_box`, the first box
-// of a line), puts the focus on `line_box` and answers true; nothing is
-// stored. A screen opening as it does, the next document after a Save, and a
+// of a line; "Add a line: ..." for a box of no caption), puts the focus on
+// `line_box` and answers true; nothing is stored. A screen opening as it does, the next document after a Save, and a
 // number typed and opened (a new document under it) all hold no line.
 // With `own` false the screen neither opened nor saved document `number`
 // (a proposed number another workstation took meanwhile): the lines under it
@@ -41,6 +41,10 @@ bool header_alone_refused(const QString& line_table, int number, QWidget* line_b
 // Exist" / "Duplicate Entry") and false returned.
 bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope = {},
                              const QVariantList& scope_values = {});
+// update_if_new_name (master_table.h), told the same way: the rows matched,
+// or -1 for a duplicate (told, nothing written).
+int update_unless_duplicate(const QString& table, int id, const Columns& values, const QString& scope = {},
+                            const QVariantList& scope_values = {});
 
 // The Delete key on a lines grid: for a row that names a line (id > 0) asks
 // `question` / `title` (Yes/No, No the default) and on Yes deletes the line; a

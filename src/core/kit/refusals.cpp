@@ -36,6 +36,15 @@ std::optional<Refusal> refuse_blank(QWidget* box)
     return Refusal{caption + " is blank", "Invalid " + caption, box};
 }
 
+std::optional<Refusal> refuse_unchosen(ItemCombo* list)
+{
+    list->refill_now();
+    if (list->chosen_index() >= 0)
+        return std::nullopt;
+    const QString caption = box_caption(list);
+    return Refusal{"Choose the " + caption, "Invalid " + caption, list};
+}
+
 std::optional<Refusal> refuse_unlisted_lists(const QWidget* screen)
 {
     // Focus order: the first box the user meets is named first.
