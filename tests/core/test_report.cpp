@@ -162,6 +162,43 @@ TEST_F(Report, StampsReachTheRowsStagedBeforeThemAndTheStatementsAfterThem)
     EXPECT_TRUE(pages[0].contains("First|Challan|Kovai Retail|late|Challan for Kovai Retail late"));
 }
 
+// Stamps held together are written in one UPDATE when written, the later
+// value of a column winning, on the rows staged by then; held stamps never
+// written are dropped.
+TEST_F(Report, HeldStampsAreWrittenTogetherOnceOrNotAtAll)
+{
+    write_drive_file("D:\\rep\\held.rpt", "{{#rows}}<p>{{item}}|{{doc_name}}|{{name}}|{{remark}}</p>{{/rows}}");
+    int updates = 0;
+    set_statement_gate([&updates](const QString& sql) { updates += sql.startsWith("UPDATE bill SET"); });
+    clear_staging();
+    {
+        HeldStamps held;
+        stage_item("First", "1", "2", "2");
+        stage_doc_name("Challan");
+        stamp({{"name", "Kovai Retail"}, {"remark", "early"}});
+        stamp({{"remark", "late"}});
+        EXPECT_EQ(updates, 0) << "nothing is written while held";
+        stage_item("Second", "1", "2", "2");
+        held.write();
+        EXPECT_EQ(updates, 1);
+    }
+    run_report("D:\\rep\\held.rpt");
+    EXPECT_EQ(read_file(output("held.html")),
+              "<p>First|Challan|Kovai Retail|late</p><p>Second|Challan|Kovai Retail|late</p>");
+
+    clear_staging();
+    stage_item("Zip", "1", "2", "2");
+    {
+        HeldStamps held;
+        stamp({{"remark", "never"}});
+    }
+    stamp({{"name", "Kovai Retail"}});
+    set_statement_gate({});
+    EXPECT_EQ(updates, 2) << "the stamp made after is written at once";
+    run_report("D:\\rep\\held.rpt");
+    EXPECT_EQ(read_file(output("held.html")), "<p>Zip||Kovai Retail|</p>");
+}
+
 TEST_F(Report, AStampThatCannotBeWrittenThrowsAndStampsNothing)
 {
     write_drive_file("D:\\rep\\kept.rpt", "{{#rows}}<p>{{item}}|{{doc_name}}|{{remark}}</p>{{/rows}}");
