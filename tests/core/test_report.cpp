@@ -544,6 +544,47 @@ TEST_F(Report, PreviewSavesThePagesAsPdf)
     EXPECT_FALSE(QFile::exists(unwritable));
 }
 
+// Pages across are shorter than the view: the view scrolled to its end shows
+// the last page, and its label says so; the keys page back and forth through
+// the last pages.
+TEST_F(Report, PagesAcrossReachTheirLastPageWhenScrolledToTheEnd)
+{
+    QString html = "<!-- page: landscape -->\n<!-- copies: ORIGINAL | DUPLICATE -->\n<h1>Stock List</h1>";
+    for (int i = 1; i <= 200; ++i)
+        html += QString("<p>Line %1 of the stock list</p>").arg(i);
+    ReportPreview preview(html, "Stock List");
+    auto* view = preview.findChild<ReportPageView*>("preview");
+    ASSERT_NE(view, nullptr);
+    auto* page = preview.findChild<QLabel*>("lbl_page");
+    ASSERT_NE(page, nullptr);
+    preview.show();
+    QCoreApplication::processEvents();
+    const int pages = view->page_count();
+    ASSERT_GE(pages, 6);
+    const QSize one = QSize(view->viewport()->width(), view->viewport()->width() * 210 / 297);
+    ASSERT_LT(one.height(), view->viewport()->height()) << "a page across is shorter than the view";
+
+    struct Step {
+        Qt::Key key;
+        int shown;  // the page the label names, from 1
+    };
+    const std::vector<Step> steps = {
+        {Qt::Key_End, pages},          {Qt::Key_PageUp, pages - 1}, {Qt::Key_PageUp, pages - 2},
+        {Qt::Key_PageDown, pages - 1}, {Qt::Key_PageDown, pages},   {Qt::Key_PageDown, pages},
+        {Qt::Key_Home, 1},             {Qt::Key_PageDown, 2},
+    };
+    for (const Step& step : steps) {
+        press_key(view, step.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page->text(), QString("Page %1 of %2").arg(step.shown).arg(pages)) << "after key " << step.key;
+        EXPECT_EQ(view->current_page(), step.shown - 1);
+    }
+    // Dragged to the bottom as with the scroll bar: the last page.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->text(), QString("Page %1 of %1").arg(pages));
+}
+
 // A long print shows its first page without drawing the others: each page is
 // drawn when the user pages to it, and it is the page the PDF prints.
 TEST_F(Report, PreviewDrawsOnlyThePagesInSight)
