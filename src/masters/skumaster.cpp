@@ -74,14 +74,16 @@ bool fill_list(ItemCombo* list, const QString& sql, const QString& text, const Q
     return true;
 }
 
-// The file name of a chosen picture as the style keeps it: the last part of
-// the path, cut to 30 characters (whole letters) with its extension kept.
+// The file name of a chosen picture as the style keeps it in the picture
+// folder: its base name, cut to 30 characters (whole letters) with its
+// extension kept.
 QString picture_name(const QString& chosen)
 {
     return cut_file_name(chosen, PICTURE_NAME_LENGTH);
 }
 
-// Copies a picture to the file `target`. The folder is shared by every
+// Copies the picture chosen at `from` (read as the system gives the path) to
+// the file `target`. The folder is shared by every
 // company on the workstation and by every style that names a picture file,
 // so a file already there is never replaced: the same picture there is taken
 // as it is, another one is refused. False with the reason when it cannot be done.
@@ -96,13 +98,10 @@ bool copy_picture(const QString& from, const QString& target, QString* error)
         *error = "the folder " + folder + " does not exist";
         return false;
     }
-    QFile source(resolve_path(from));
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.fileName() + ": " + source.errorString();
+    const std::optional<QByteArray> read = read_chosen_file(from, error);
+    if (!read)
         return false;
-    }
-    const QByteArray data = source.readAll();
-    source.close();
+    const QByteArray& data = *read;
     // The folder is shared: a link planted under the picture's name would
     // send the copy elsewhere. A link there is refused; the copy is written
     // beside its place and takes the name only while no entry has it, so it

@@ -728,6 +728,24 @@ TEST_F(StylePicture, APictureNamedInTamilIsCutAtWholeLettersWithItsEnding)
     EXPECT_EQ(content(style_folder + "/" + stored), content(source));
 }
 
+// A picture is read at the path the system gives: on Linux "\\" is a letter
+// of a file name, so "..\\..\\front.jpg" is that very file, not one two
+// folders up. The folder keeps it under its base name.
+TEST_F(StylePicture, APictureNamedWithABackslashIsReadFromItsOwnPath)
+{
+    insert_masters();
+    open();
+    ASSERT_TRUE(QDir().mkpath(chosen_dir.filePath("a/b")));
+    const QString own = chosen("a/b/..\\..\\front.jpg", 20, 10);
+    chosen("front.jpg", 70, 70);  // another picture two folders up
+    dialogs.expect_open_file("Select Image file", own);
+    click(button("Command4"));
+    dialogs.verify();
+    EXPECT_EQ(label("path1")->text(), "front.jpg");
+    EXPECT_EQ(content(style_folder + "/front.jpg"), content(own));
+    EXPECT_EQ(shown_picture(label("Image1")), QSize(20, 10));
+}
+
 TEST_F(StylePicture, PickShowsTheStylesPictureAndClearsTheBoxWhenItHasNone)
 {
     insert_masters();
