@@ -476,7 +476,7 @@ std::vector<Opening> menu_openings()
 const QString JOB = "JC-2231/A";
 
 // The order dashboard's double click on the job card's cell of `column`.
-Screen* drill_down(int column)
+Screen* drill_down(int column, const QString& buyer = "Marks and Spencer Reliance India Pvt Ltd")
 {
     mainframe::instance()->menu_action("mnuordermon")->trigger();
     auto* dashboard = screen_as<order_dashboard>("order_dashboard");
@@ -484,7 +484,7 @@ Screen* drill_down(int column)
         ADD_FAILURE() << "No order dashboard";
         return nullptr;
     }
-    screen_test::choose(dashboard->cmb_buyer, "Marks and Spencer Reliance India Pvt Ltd");
+    screen_test::choose(dashboard->cmb_buyer, buyer);
     click(dashboard->view_button);
     const int row = int(listed(dashboard->g, JOB_NO_COLUMN).indexOf(JOB)) + 1;
     if (row < 1) {
@@ -747,7 +747,7 @@ TEST_F(ErpTest, AMessageOfADrillDownOpensOverTheScreenThatRaisedIt)
     db_exec("UPDATE print_po_det SET tran_no = 1");
     main_window();
     dialogs.expect_message("", "No Record found");
-    Screen* s = drill_down(27);
+    Screen* s = drill_down(27, "Zen Retail");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->objectName(), "pend_regi");
     dialogs.verify();
