@@ -526,7 +526,8 @@ std::vector<Opening> code_openings()
              mainframe::instance()->menu_action("mnuordermon")->trigger();
              auto* dashboard = screen_as<order_dashboard>("order_dashboard");
              if (dashboard) {
-                 screen_test::choose(dashboard->cmb_buyer, "Marks and Spencer Reliance India Pvt Ltd");
+                 screen_test::choose(dashboard->cmb_buyer, "Marks and Spencer Reliance India Pvt Ltd",
+                                     screen_test::Popups::Closed);
                  click(dashboard->view_button);
              }
              return static_cast<Screen*>(dashboard);
