@@ -247,6 +247,7 @@ public:
         run_menu("mnuponew");
         QWidget* s = find_screen("poform");
         ASSERT_NE(s, nullptr);
+        pick(s, "Combo1", "Alpha Stores");
         type_into(s, "bno", "PO-778");
         type_into(s, "bdate", "05/04/2026");
         type_into(s, "party_comp", "15/06/2026");

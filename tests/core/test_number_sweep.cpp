@@ -345,9 +345,11 @@ SaveCase receipt_case(const std::string& menu, const QString& stem, const QStrin
 SaveCase stage_case(const std::string& menu, const QString& table, const QString& worker,
                     const std::vector<Move>& before = {}, const std::vector<Stored>& also = {})
 {
-    std::vector<Move> moves = std::vector<Move>{choose("cmb_Style", JOB), choose("Combo1", worker), press("Command3")} +
-                              before +
-                              std::vector<Move>{type("txt_challan", "CH-101"), type("tdate", "20/04/2026")} +
+    // What the stage needs besides the job card and worker (a job work type)
+    // is chosen before Show, as the user does.
+    std::vector<Move> moves = std::vector<Move>{choose("cmb_Style", JOB), choose("Combo1", worker)} + before +
+                              std::vector<Move>{press("Command3"), type("txt_challan", "CH-101"),
+                                                type("tdate", "20/04/2026")} +
                               sizes({"10", " 12 ", "1,000", "14", "15", "16", "0", "0"}) +
                               std::vector<Move>{press("okk")};
     return {menu, moves, "challan_no = 'CH-101'",
