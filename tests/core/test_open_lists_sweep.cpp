@@ -66,8 +66,6 @@ const std::map<std::string, const char*> NO_LIST = {
 // left in them, by caption (access key and blanks aside), and why.
 const std::map<QString, const char*> STARTS_AFRESH = {
     {"Save", "stores the document and starts the next one (the kit's table of carry-overs names what it keeps)"},
-    {"New", "starts a new entry"},
-    {"*New", "starts a new entry"},
     {"New Document", "starts a new document"},
     {"Cancel", "drops the document typed"},
     {"Close", "closes the screen"},
@@ -91,6 +89,27 @@ bool stores_what_is_typed(QWidget* screen)
 {
     for (const Field* f : fields_of(screen))
         if (!f->buttons().isEmpty())
+            return true;
+    return false;
+}
+
+// The buttons that close the screen when the entries chosen give them
+// nothing to work on, by screen and button name, and why.
+struct ClosesTheScreen {
+    std::string screen;
+    QString button;
+    const char* reason;
+};
+const std::vector<ClosesTheScreen> CLOSES_THE_SCREEN = {
+    {"mnu_qual", "Command3", "Show on a job card with no cloth issued for cutting says so and closes the screen"},
+    {"mnucutting", "Command3", "Show on a job card with no cloth issued for cutting says so and closes the screen"},
+    {"mnuebrec", "Command3", "Show on a job card with no cloth issued for embroidery says so and closes the screen"},
+};
+
+bool closes_the_screen(const std::string& screen, const QString& button)
+{
+    for (const ClosesTheScreen& c : CLOSES_THE_SCREEN)
+        if (c.screen == screen && c.button == button)
             return true;
     return false;
 }
@@ -206,9 +225,11 @@ TEST_P(OpenListsSweep, NewLeavesEveryListWithNoEntry)
     const std::string name = GetParam().name;
     Screen* s = open_afresh(GetParam());
     ASSERT_NE(s, nullptr) << name << " did not open";
+    // New starts a new document; a "New" beside a list opens that list's
+    // master, after which the list keeps its choice (the test below).
     QList<QAbstractButton*> news;
     for (QAbstractButton* b : s->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && caption_of_button(b).contains("New"))
+        if (b->isVisible() && b->isEnabled() && caption_of_button(b) == "New Document")
             news << b;
     if (news.isEmpty())
         return;  // no New to press
@@ -308,7 +329,9 @@ TEST_P(OpenListsSweep, AChoiceStaysAfterEveryButtonAndAfterComingBack)
         }
         QCoreApplication::processEvents();
         if (!live) {
-            ADD_FAILURE() << name << ": the screen closed on " << what.toStdString();
+            if (coming_back || !closes_the_screen(name, buttons[k].name))
+                ADD_FAILURE() << name << ": the screen closed on " << what.toStdString();
+            company->restore();
             continue;
         }
         close_popups(s);
@@ -338,6 +361,8 @@ TEST(OpenListsSweepTables, NameOnlyScreensTheSweepOpens)
         opened << o.name;
     for (const auto& [screen, reason] : NO_LIST)
         EXPECT_TRUE(opened.contains(screen)) << screen;
+    for (const ClosesTheScreen& c : CLOSES_THE_SCREEN)
+        EXPECT_TRUE(opened.contains(c.screen)) << c.screen;
 }
 
 // ---------------------------------------------------------------- the kit's tables
