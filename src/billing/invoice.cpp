@@ -162,7 +162,7 @@ invoice::invoice() : Screen("invoice")
     // proposed number stays a new invoice.
     on_focus_out(tno, [this] {
         if (number_box_opens(tno, doc_))
-            fill_invoice_grid();
+            open_invoice_shown();
     });
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
@@ -265,10 +265,29 @@ bool invoice::load()
     return true;
 }
 
+// The focus to the number; the packing format keeps what it shows.
 void invoice::activate()
 {
     tno->setFocus();
     offer_packing_formats(pack_format);
+}
+
+void invoice::open_invoice_shown()
+{
+    clear_entry_and_charges();
+    fill_invoice_grid();
+}
+
+// What nothing stored holds: the entry frame hidden and empty, the freight
+// and packing charges (stored nowhere) empty.
+void invoice::clear_entry_and_charges()
+{
+    style_frame->hide();
+    style_frame->clear_entry();
+    for (ItemCombo* list : {style_frame->cmb_job, style_frame->cmb_style, style_frame->cmb_color})
+        list->setCurrentIndex(-1);
+    for (QLineEdit* box : {trans, pkg})
+        box->clear();
 }
 
 // ---------------------------------------------------------------- header
@@ -346,17 +365,38 @@ bool invoice::save_invoice_header()
     return true;
 }
 
-// "&Save": saves the header, then empties the lines grid and the number box,
-// and the totals with them: no figure of the invoice stays without its lines.
+// "&Save": saves the header of the invoice shown, then starts the next
+// invoice under the next number. An invoice comes into being with its lines
+// (the import, or Add): a header is stored only with them
+// (header_alone_refused), and never under a number this screen has not
+// opened. The next invoice keeps the date, the parties and the transport
+// (named in the carry-overs), stored only with its first line; nothing else
+// of the saved invoice stays.
 void invoice::save()
 {
     if (numbers_refused(save_button))
         return;
-    save_invoice_header();
+    const int number = header->number();
+    if (number > 0 && header_alone_refused("inv_det", number, style_frame->cmb_job, doc_.owns(number)))
+        return;
+    if (!save_invoice_header())
+        return;
+    start_next_invoice();
+}
+
+void invoice::start_next_invoice()
+{
+    tno->setText(QString::number(doc_.propose()));
     g->clear_rows();
-    tno->clear();
     lines_.clear();
+    cmb_border->clear_items();
+    cmb_border->setEnabled(false);
+    for (QLineEdit* box : {party_date, eway, lr_no, lr_date})
+        box->clear();
+    pack_format->setEditText({});
+    clear_entry_and_charges();
     compute_invoice_totals();
+    tno->setFocus();
 }
 
 // ---------------------------------------------------------------- lines
@@ -405,7 +445,6 @@ void invoice::delete_line(int row)
 void invoice::show_style_frame()
 {
     style_frame->load_style_choices(cmb_border->currentText());
-    style_frame->load_bom_sizes();
     style_frame->show();
 }
 
@@ -430,6 +469,10 @@ void invoice::add_line()
         return;
     if (numbers_refused(f->okk) || !f->ready_to_add())
         return;
+    if (f->cmb_color->chosen_index() < 0) {
+        refused(Refusal{"Choose the Color", "Invalid Color", f->cmb_color});
+        return;
+    }
     header_saved = false;
     const auto columns = checked_header();
     if (!columns)

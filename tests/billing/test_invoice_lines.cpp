@@ -291,6 +291,8 @@ TEST_F(Lines, EnteredLineKeepsItsSizeAndWeighsItsPieces)
     InvoiceStyleFrame* f = s->style_frame;
     f->cmb_job->setCurrentIndex(1);
     f->cmb_style->setCurrentIndex(1);
+    EXPECT_EQ(f->cmb_color->currentIndex(), -1) << "no colour is chosen for the user";
+    choose(f->cmb_color, "Navy");
     struct Case {
         QList<QString> pieces;  // XS .. FS as typed
         QString avg, empty_carton;

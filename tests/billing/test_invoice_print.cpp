@@ -92,9 +92,10 @@ struct InvoicePrint : BillingTest {
 
 } // namespace
 
-// After Save the screen shows one state: the totals go with the lines they
-// count, and Print asks for the number the box no longer holds. The number
-// typed again shows the invoice whole, and Print prints it.
+// After Save the screen shows one state: the next invoice, with no total of
+// the saved one, and Print has nothing of it to print; a number box emptied
+// is asked for. The number typed again shows the invoice whole, and Print
+// prints it.
 TEST_F(InvoicePrint, AfterSaveNoTotalStaysWithoutItsLinesAndPrintAsksForTheNumber)
 {
     invoice* s = imported_invoice();
@@ -112,11 +113,17 @@ TEST_F(InvoicePrint, AfterSaveNoTotalStaysWithoutItsLinesAndPrintAsksForTheNumbe
 
     click(s->save_button);
     ASSERT_TRUE(s->header_saved);
+    EXPECT_EQ(s->tno->text(), "8");
     EXPECT_EQ(s->g->data_rows(), 0);
     EXPECT_EQ(totals(), none) << "no total of invoice 7 over an empty grid";
 
+    dialogs.expect_message("Print", "Nothing to print for this invoice", Icon::Information);
+    press_by_key(s->print_button);
+    dialogs.verify();
+    focus_on(s->tno);
+    retype(s->tno, "");
     dialogs.expect_message("Invoice No", "Please Enter the Invoice No", Icon::Information);
-    click(s->print_button);
+    press_by_key(s->print_button);
     dialogs.verify();
     EXPECT_EQ(QApplication::focusWidget(), s->tno);
     EXPECT_FALSE(QFile::exists(output("inv.pdf"))) << "nothing printed";
@@ -223,6 +230,7 @@ TEST_F(InvoicePrint, TaxInvoiceCarriesStateCodesPlaceOfSupplyUnitAndEveryTotal)
     InvoiceStyleFrame* f = s->style_frame;
     f->cmb_job->setCurrentIndex(1);
     f->cmb_style->setCurrentIndex(1);
+    choose(f->cmb_color, "Red");
     type_text(f->s1->box(1), "4");
     type_text(f->s1->box(7), "2");
     click(f->okk);

@@ -168,20 +168,20 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     pack_carton(p, "1");
     click(p->save_button);
 
-    // List 2: a RED range chosen under PO-9002A is refused once the PO is
-    // PO-9002B, which orders no RED; PO-9002B offers NAVY alone.
+    // List 2: RED chosen under PO-9002A goes the moment the PO is
+    // PO-9002B, which orders no RED: the colour list offers NAVY alone, no
+    // colour chosen, and Add asks for one.
     p = start_list("PO-9002A");
     ASSERT_NE(p, nullptr);
     choose(p->cmb_color, "RED");
     choose(p->cmb_border, "PO-9002B");
-    dialogs.expect_message("Color not Ordered",
-                           "No Order Line Found for Job Card JC1 Color RED in Order PO-9002B. Nothing is saved.",
-                           Icon::Information);
+    EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY"}));
+    EXPECT_EQ(p->cmb_color->currentIndex(), -1);
+    dialogs.expect_message("Invalid Color", "Choose the Color", Icon::Information);
     pack_carton(p, "1");
     dialogs.verify();
     EXPECT_EQ(count_rows("pack_det", "color = 'RED'"), 0);
-    click(p->show_button);
-    EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY"}));
+    choose(p->cmb_color, "NAVY");
     pack_carton(p, "1");
     click(p->exit_button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -447,6 +447,7 @@ public:
         pick(s, "cmb_border", "PO-1");
         type_into(s, "inv_no", "41");
         press(s, "Command6");
+        pick(s, "cmb_color", "NAVY");
         type_into(s, "txt_cn1", "1");
         type_into(s, "txt_cn2", "1");
         type_into(s, "txt_Carton_size", "60x40x40");

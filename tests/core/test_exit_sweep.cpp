@@ -179,9 +179,9 @@ TEST(ExitSweepTables, NameOnlyCommandsOfTheMenu)
         EXPECT_TRUE(commands.contains(name)) << name.toStdString();
 }
 
-// Order Monitoring: leaving the buyer box on a buyer with no order says "No
-// Order Available  for this Buyer" and puts the focus back; the window's
-// close button still closes it.
+// Order Monitoring: choosing a buyer with no order says "No Order Available
+// for this Buyer" and puts the focus back; the window's close button still
+// closes it.
 TEST_F(ExitSweep, TheWindowCloseButtonClosesAScreenWhoseBoxCheckRefocuses)
 {
     insert_company("DEMO", "Demo Garments Pvt Ltd", 1);
@@ -196,12 +196,11 @@ TEST_F(ExitSweep, TheWindowCloseButtonClosesAScreenWhoseBoxCheckRefocuses)
     buyer->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
     close_popups(s);
+
+    // The buyer chosen: the check runs and brings the focus back.
+    const size_t before = dialogs.seen().size();
     screen_test::choose(buyer, "ACME", screen_test::Popups::Closed);
     close_popups(s);
-
-    // Another box: the check runs and brings the focus back.
-    const size_t before = dialogs.seen().size();
-    find_widget(s, "cyear")->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs_since(dialogs, before), "\"\" / \"No Order Available  for this Buyer\"");
     EXPECT_EQ(QApplication::focusWidget(), buyer);

@@ -110,7 +110,7 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"mnujobiss",        {3, 2, 0, 0, 2}},
     {"mnujobregi",       {4, 0, 0, 0, 0}},
     {"mnuoack",          {3, 1, 0, 0, 0}},
-    {"mnuordermon",      {3, 0, 0, 2, 3}},
+    {"mnuordermon",      {5, 0, 0, 0, 5}},
     {"mnuordreg",        {2, 0, 0, 0, 1}},
     {"mnupack2",         {2, 2, 0, 3, 1}},
     {"mnupackr",         {2, 0, 0, 1, 2}},

@@ -26,6 +26,7 @@
 #include "core/kit/item_combo.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
+#include "quality/doc_master.h"
 #include "support/documents.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
@@ -366,7 +367,9 @@ TEST(OpenListsSweepTables, NameOnlyScreensTheSweepOpens)
 
 // ---------------------------------------------------------------- the kit's tables
 
-// The object name of the screen each opening shows.
+// The object name of the screen each opening shows; the quality documents'
+// two registers, which no menu command opens, by their openers (the
+// dashboard's document column, the register's Issue Log button).
 std::map<QString, Opening> openings_by_screen()
 {
     std::map<QString, Opening> out;
@@ -374,10 +377,21 @@ std::map<QString, Opening> openings_by_screen()
         const MenuEntry* e = o.menu_item.isEmpty() ? nullptr : find_menu_entry(o.menu_item);
         out.emplace(e ? e->screen : QString::fromStdString(o.name), o);
     }
+    out.emplace("doc_master", Opening{"doc_master", {}, [] { return open_document_master(JOB, "FIT"); }});
+    out.emplace("doc_issue", Opening{"doc_issue", {}, [] { return show_screen("doc_issue"); }});
     return out;
 }
 
-class KitTables : public TwoEntrySweep {};
+// On the company of the sweep, with its documents (the quality document
+// groups among them).
+class KitTables : public TwoEntrySweep {
+protected:
+    void SetUp() override
+    {
+        TwoEntrySweep::SetUp();
+        insert_documents_in_use(JOB);
+    }
+};
 
 // Every row of the table of default choices is a list of a screen that opens
 // on an entry, with a reason; the login's lists are read on the login window.

@@ -110,11 +110,13 @@ inline int insert_pack_header(int tran_no, int party_id, int ship_id, const Valu
 #include "core/app/screen_host.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/size_row.h"
 #include "packing/packing2.h"
 
 #include "support/screen_moves.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace packing_test {
 
@@ -188,6 +190,22 @@ protected:
         }
         focus_on(s->pack_format);
         retype(s->pack_format, "Ratio Pack");
+    }
+
+    // Show, the colour NAVY, and one carton (`carton` to `carton`) of 2 M
+    // in a 60X40X40 carton, added.
+    void add_carton(packing2* s, const QString& carton)
+    {
+        using namespace packing_test;
+        press_by_key(s->show_button);
+        choose(s->cmb_color, "NAVY");
+        focus_on(s->txt_cn1);
+        retype(s->txt_cn1, carton);
+        focus_on(s->txt_Carton_size);
+        retype(s->txt_Carton_size, "60X40X40");
+        focus_on(s->s1->box(2));
+        retype(s->s1->box(2), "2");
+        press_by_key(s->okk);
     }
 
     int zen = 0, north = 0, anchor = 0;

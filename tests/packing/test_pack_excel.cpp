@@ -201,9 +201,11 @@ TEST_F(PackExcel, EachConversionShowsItsOwnListAndAnEmptyOneIsTold)
     EXPECT_EQ(x->g->text(26, 10), "Total");
     EXPECT_EQ(x->g->text(26, 14), "12");
 
-    // A list without lines stages nothing: told, and no slip opens.
+    // A list without lines is neither saved nor staged: told, and no slip
+    // (of list 3 or any other) stays open.
     insert_list(4, "60X40X40");
-    dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
+    dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 4 holds no line to save",
+                           Icon::Information);
     EXPECT_EQ(convert(4), nullptr);
     dialogs.verify();
     EXPECT_EQ(count_rows("pack_master", "tran_no = 4"), 1);

@@ -92,13 +92,14 @@ protected:
     {
         focus_on(s->txt_cn);
         retype(s->txt_cn, carton);
-        focus_on(s->cmb_size);
-        s->cmb_size->setCurrentIndex(s->cmb_size->findText(size));
-        ASSERT_EQ(s->cmb_size->currentText(), size);
+        choose(s->cmb_size, size);
         focus_on(s->tqty);
         retype(s->tqty, pieces);
         focus_on(s->txt_Carton_size);
         retype(s->txt_Carton_size, carton_size);
+        // The colour, as the user picks it when none is chosen yet.
+        if (s->cmb_color->currentIndex() < 0 && s->cmb_color->count() > 0)
+            choose(s->cmb_color, s->cmb_color->itemText(0));
         click(s->okk);
     }
 
@@ -224,10 +225,12 @@ TEST_F(Packing1Test, ACartonRangeListIsRefusedAndNeverOverwritten)
     focus_on(s->inv_Date);
     dialogs.verify();
     EXPECT_EQ(find_screen("packing1"), s) << "the screen stays open";
-    EXPECT_EQ(s->inv_no->text(), "41");
+    EXPECT_EQ(s->inv_no->text(), "") << "a blank list: nothing of the list shown before";
+    EXPECT_EQ(s->bill_to_list->chosen_index(), -1);
     EXPECT_EQ(s->g->data_rows(), 0);
 
     // A carton added under that number goes into a new list; list 5 keeps its header.
+    enter_order(s, "PO-1");
     dialogs.expect_message("Number Changed",
                            "Document No. 5 was saved by another user. This document is saved as No. 6.",
                            Icon::Information);
@@ -236,6 +239,81 @@ TEST_F(Packing1Test, ACartonRangeListIsRefusedAndNeverOverwritten)
     EXPECT_EQ(column_texts("SELECT tran_no, style, inv_no FROM pack_master ORDER BY tran_no"),
               (QStringList{"5|2|77", "6|1|41"}));
     EXPECT_EQ(count_rows("pack_det", "tran_no = 6 AND s = 4"), 1);
+}
+
+// Nothing is chosen for the user: the size and the colour of a carton are
+// picked, and Add asks for them naming the list; another window does not
+// change the size picked. Save starts the next list blank but for the
+// parties, the PO and the ASN.
+TEST_F(Packing1Test, SizeAndColourArePickedAndSaveKeepsOnlyTheCarryOvers)
+{
+    packing1* s = open_with_header();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_size->currentIndex(), -1);
+    EXPECT_EQ(s->cmb_color->currentIndex(), -1);
+    focus_on(s->txt_cn);
+    retype(s->txt_cn, "1");
+    focus_on(s->tqty);
+    retype(s->tqty, "5");
+    focus_on(s->txt_Carton_size);
+    retype(s->txt_Carton_size, "60X40X40");
+    struct Case {
+        QString colour, size, title, text;
+    };
+    const std::vector<Case> cases = {
+        {"", "M", "Invalid Color", "Choose the Color"},
+        {"NAVY", "", "Invalid Size", "Choose the Size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        s->cmb_color->setCurrentIndex(-1);
+        s->cmb_size->setCurrentIndex(-1);
+        if (!c.colour.isEmpty())
+            choose(s->cmb_color, c.colour);
+        if (!c.size.isEmpty())
+            choose(s->cmb_size, c.size);
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        press_by_key(s->okk);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("pack_master"), 0);
+        EXPECT_EQ(count_rows("pack_det"), 0);
+    }
+
+    choose(s->cmb_size, "L");
+    run_menu("mnubuyer");
+    QApplication::setActiveWindow(s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->cmb_size->currentText(), "L") << "coming back to the window changes no choice";
+    focus_on(s->ASN);
+    retype(s->ASN, "ASN-9");
+    focus_on(s->dc_code);
+    retype(s->dc_code, "DC-9");
+    focus_on(s->tqty);
+    retype(s->tqty, "5");
+    press_by_key(s->okk);
+    ASSERT_EQ(count_rows("pack_det", "size = 'L' AND color = 'NAVY' AND tot_pc = 5"), 1);
+
+    press_by_key(s->save_button);
+    EXPECT_EQ(s->tno->text(), "2");
+    for (QLineEdit* e : {s->inv_no, s->carton_size, s->dc_code, s->dc_name, s->txt_cn, s->tqty, s->txt_avg,
+                         s->txt_Carton_size, s->no_cartons})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    for (QComboBox* list : std::initializer_list<QComboBox*>{s->cmb_job, s->cmb_color, s->cmb_size})
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+    EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_EQ(s->ASN->text(), "ASN-9");
+    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
+    EXPECT_EQ(s->bill_to_list->current_id(), zen);
+    EXPECT_EQ(s->shp_cmb->current_id(), north);
+
+    // The next list is stored only with its first carton.
+    focus_on(s->inv_no);
+    retype(s->inv_no, "42");
+    dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 2 holds no line to save",
+                           Icon::Information);
+    press_by_key(s->save_button);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("pack_master"), 1);
 }
 
 TEST_F(Packing1Test, CartonChecksAndLabels)

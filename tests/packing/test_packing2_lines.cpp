@@ -57,6 +57,9 @@ protected:
             focus_on(s->s1->box(box));
             retype(s->s1->box(box), pieces);
         }
+        // The colour, as the user picks it when none is chosen yet.
+        if (s->cmb_color->currentIndex() < 0 && s->cmb_color->count() > 0)
+            choose(s->cmb_color, s->cmb_color->itemText(0));
         click(s->okk);
     }
 

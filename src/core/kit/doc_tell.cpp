@@ -49,9 +49,9 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
     return claim.number;
 }
 
-bool header_alone_refused(const QString& line_table, int number, QWidget* line_box)
+bool header_alone_refused(const QString& line_table, int number, QWidget* line_box, bool own)
 {
-    if (document_has_lines(line_table, number))
+    if (own && document_has_lines(line_table, number))
         return false;
     const QString caption = box_caption(line_box);
     const QString first = caption.isEmpty() ? QString("Add a line") : "Choose the " + caption + " and add a line";
