@@ -18,7 +18,7 @@
 #include "core/kit/refusals.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/master_box.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "masters/bomm_article_codes.h"

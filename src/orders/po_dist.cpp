@@ -20,7 +20,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/report.h"
 #include "core/print/stage_despatch_line.h"
 
@@ -91,41 +91,6 @@ QList<GridColumn> distribution_columns()
 
 constexpr int FIRST_SIZE_COL = 4;
 constexpr int TOTAL_COL = 12;
-
-// What is left to despatch per size: the pieces ordered less those of the
-// despatch lines of the job card; with a PO number, of that buyer order only
-// (its order lines, and the despatch lines made under its number).
-QList<Decimal> left_to_despatch(const QString& job_card, const std::optional<QString>& po_no = std::nullopt)
-{
-    QStringList sums;
-    for (const QString& c : size_columns())
-        sums << "COALESCE(SUM(" + c + "), 0) AS " + c;
-    const QString select = "SELECT " + sums.join(", ") + " FROM ";
-    QVariantList values{job_card};
-    QString of_order = "", of_po = "";
-    if (po_no) {
-        of_order = " AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))";
-        of_po = " AND UPPER(TRIM(po_no)) = UPPER(TRIM(?))";
-        values << *po_no;
-    }
-    const Row ordered = *db_first(
-        select + "po_det d JOIN po_master m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(?))" + of_order,
-        values);
-    const Row sent = *db_first(select + "po_distribution WHERE track_key = UPPER(TRIM(?))" + of_po, values);
-    QList<Decimal> left;
-    for (const QString& c : size_columns())
-        left << ordered.decimal(c) - sent.decimal(c);
-    return left;
-}
-
-// Whether a typed size is above what is left of it.
-bool over_balance(const QList<Decimal>& typed, const QList<Decimal>& left)
-{
-    for (int k = 0; k < SIZE_COUNT; ++k)
-        if (typed.value(k) > left.value(k))
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -381,9 +346,9 @@ void po_dist::fill_distribution_lines()
 
 // ---------------------------------------------------------------- lines
 
-// Adds the entry row as a despatch line. The balance is read again from the
-// database under the job card's lock, so two workstations never send more
-// than the order between them.
+// Adds the entry row as a despatch line. The line is held by its order
+// (beyond_order_line) with the line stored, under the job card's lock, so two
+// workstations never send more than the order between them.
 void po_dist::add_line()
 {
     if (numbers_refused(add_button))
@@ -394,18 +359,13 @@ void po_dist::add_line()
         Transaction t;
         t.names("The despatch instructions of job card " + shown_job_.trimmed());
         const QString po = txt_pono->current_text();
-        QList<Decimal> typed;
-        for (const Field* size : size_fields_)
-            typed << size->number();
-        const bool over = over_balance(typed, left_to_despatch(shown_job_)) ||
-                          over_balance(typed, left_to_despatch(shown_job_, po));
+        SizePieces typed;
+        for (int k = 0; k < SIZE_COUNT; ++k)
+            typed[size_t(k)] = size_fields_[k]->number();
         const int location = location_list->chosen_index();
         if (txt_pono->chosen_index() < 0) {
             text = "Please Choose the Buyer PO No";
             title = "PO No not Chosen";
-        } else if (over) {
-            text = "Invalid Despatch is being done";
-            title = "Balance Limit Crossed";
         } else if (Decimal::from_stored(s1->total_text()).is_zero()) {
             text = "Please Enter Qty";
             title = "Invalid Qty";
@@ -425,7 +385,17 @@ void po_dist::add_line()
             line.insert(line.end(), boxes.begin(), boxes.end());
             line.insert(line.end(), {{"tot_pc", s1->total_text()}, {"po_no", po}});
             fill_despatch_copy(insert_row("po_distribution", line));
-            t.commit();
+            // The line is held by its buyer order's lines, then by all the job
+            // card's orders (despatch lines of a PO no order holds count there).
+            auto over = beyond_order_line(OrderStage::Despatch, {shown_job_, {}, po}, typed);
+            if (!over)
+                over = beyond_order_line(OrderStage::Despatch, {shown_job_, {}, {}}, typed);
+            if (over) {
+                text = over->text;
+                title = over->title;
+            } else {
+                t.commit();
+            }
         }
     }
     if (!text.isEmpty()) {

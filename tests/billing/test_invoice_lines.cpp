@@ -453,7 +453,7 @@ TEST_F(HandLineRaceWorker, AddsInRounds)
         f->cmb_color->setCurrentIndex(f->cmb_color->findText("RED"));
         f->clear_entry();
         type_text(f->s1->box(1), "6");
-        race_barrier_before_save("^SELECT COALESCE\\(SUM\\(i\\.xs ");
+        race_barrier_before_save(ORDER_LINE_READ);
         click(f->okk);
     }
 }
