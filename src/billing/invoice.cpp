@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 // A stored line as the totals count it: taxed under the heads it was stored with.
@@ -76,7 +78,7 @@ const QList<GridColumn> LINE_COLUMNS = {
     {"", 0, {}},
     {"Qty", GridColumn::KEEP_WIDTH, "tot_pc", CellFormat::Number},
     {"GST", 0, "gst", CellFormat::Number},
-    {"Rate ", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
+    {"Rate ", GridColumn::KEEP_WIDTH, "rate", CellFormat::Rate},
     {"Taxable Amt", 1500, {}, CellFormat::Amount,
      [](const Row& r) { return format_amount(stored_amounts(r).amount); }},
     {"Disc%", 0, {}},
@@ -528,5 +530,15 @@ void invoice::print()
         refused(Refusal{"Please Enter the Invoice No", "Invoice No", tno});
         return;
     }
-    print_invoice(header->number(), shp_cmb->current_id(), freight_field_->text(), packing_field_->text());
+    const auto refusal =
+        print_invoice(header->number(), shp_cmb->current_id(), freight_field_->text(), packing_field_->text());
+    if (!refusal)
+        return;
+    // Named by the box that shows the total.
+    const std::map<PrintedTotal, QLineEdit*> boxes = {{PrintedTotal::Freight, trans},
+                                                      {PrintedTotal::PackingCharges, pkg},
+                                                      {PrintedTotal::TaxableAmount, gamt},
+                                                      {PrintedTotal::TotalGst, tgst},
+                                                      {PrintedTotal::NetAmount, net}};
+    refused(Refusal{refusal->text, refusal->title, boxes.at(refusal->total)});
 }
