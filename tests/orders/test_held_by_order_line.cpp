@@ -69,6 +69,14 @@ struct HeldByOrderLine : BillingTest {
     // The order sent whole to the Chennai DC: 100 XS, 900 M, 200 L.
     void despatch_whole_order() { packing_test::insert_despatch("JC1", chennai, "PO-1", {100, 0, 900, 200}); }
 
+    // The order sent to two parties: 100 XS, 600 M and 200 L to the Chennai
+    // DC, 300 M to Bengal Traders.
+    void despatch_to_two_parties()
+    {
+        packing_test::insert_despatch("JC1", chennai, "PO-1", {100, 0, 600, 200});
+        packing_test::insert_despatch("JC1", bengal, "PO-1", {0, 0, 300});
+    }
+
     // ---- the four paths, as a user takes them
 
     // Despatch Instructions: JC1 shown, the Chennai DC, PO-1, the pieces of
@@ -173,6 +181,33 @@ struct HeldByOrderLine : BillingTest {
         if (!title.isEmpty())
             dialogs.expect_message(title, text, Icon::Information);
         click(f->okk);
+    }
+
+    // Invoice `invoice_no` (ACME, to the Chennai DC) with a line of PO-1 as the import writes it.
+    void stored_invoice(int invoice_no, const QString& colour, const QString& size, int pieces)
+    {
+        insert_record("inv_master", {{"tran_no", invoice_no}, {"tran_date", "11/01/2027"}, {"party_no", "PO-1"},
+                                     {"party", "ACME ( Head Office ) "}, {"party_id", acme},
+                                     {"ship_name", "ACME ( Chennai DC ) "}, {"ship_id", chennai}});
+        insert_invoice_line(invoice_no, "JC1", size, QString::number(pieces), NAVY_RATE, "5",
+                            {{"color", colour}, {"party_no", "PO-1"}});
+    }
+
+    // GST Invoice `invoice_no` opened by its number, its Ship To changed, Save.
+    void move_invoice(int invoice_no, const QString& ship_to)
+    {
+        invoice* s = open_invoice();
+        ASSERT_NE(s, nullptr);
+        load_number(s, QString::number(invoice_no));
+        choose(s->shp_cmb, ship_to);
+        click(s->save_button);
+    }
+
+    // The despatch location the invoice's header ships to.
+    QString ship_to_of(int invoice_no) const
+    {
+        return first_text("SELECT b.loc_name FROM inv_master h JOIN buyer b ON b.id = h.ship_id WHERE h.tran_no = ?",
+                          {invoice_no});
     }
 
     // What each path has stored of JC1.
@@ -301,6 +336,24 @@ TEST_F(HeldByOrderLine, EveryPathTakesEachColourOnlyUpToItsOrderLine)
          "", "", billed, "6 NAVY 100 250.0000 25000.0000"},
         {"hand line: RED 100 XS at RED's price", despatch_all, [](HeldByOrderLine& t) { t.hand_line("RED", 0, "100"); },
          "", "", billed, "5 RED 100 275.5000 27550.0000"},
+        // The order sends 600 M to the Chennai DC and 300 to Bengal Traders: an
+        // invoice of 400 NAVY M moved to Bengal Traders takes more than it is sent.
+        {"invoice moved to another ship-to party",
+         [](HeldByOrderLine& t) {
+             t.despatch_to_two_parties();
+             t.stored_invoice(5, "NAVY", "M", 400);
+         },
+         [](HeldByOrderLine& t) { t.move_invoice(5, "Bengal Traders (Kolkata)"); }, beyond,
+         "Size M of Job Card JC1 in Order PO-1 for Ship To Bengal Traders ( Kolkata ): 300 to despatch there, 0 "
+         "invoiced, 300 left. 400 NAVY cannot be invoiced. Nothing is saved.",
+         [](HeldByOrderLine& t) { return t.ship_to_of(5); }, "Chennai DC"},
+        {"invoice moved within what the other ship-to party is sent",
+         [](HeldByOrderLine& t) {
+             t.despatch_to_two_parties();
+             t.stored_invoice(5, "NAVY", "M", 300);
+         },
+         [](HeldByOrderLine& t) { t.move_invoice(5, "Bengal Traders (Kolkata)"); }, "", "",
+         [](HeldByOrderLine& t) { return t.ship_to_of(5); }, "Kolkata"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
