@@ -38,20 +38,56 @@ demo_sample() {
 
 # demo_documents DATABASE: a small file for each quality document of the
 # sample, placed in the document store as the quality document screen places
-# a copy: <store>/<group code>/<stored name>.<TYPE>, the store being the style
-# picture folder (c:\zalvo\style_pictures) less its last four characters.
-# A file already there is kept.
+# a copy: <store>/<group code>/<database>/<stored name>.<TYPE>, the stored
+# name (doc_location) being <database>\<name>, the store the style picture
+# folder (c:\zalvo\style_pictures) less its last four characters. A file
+# already there is kept.
 demo_documents() {
-  local database=$1 code name type file
-  mariadb_sql "$server" -N "$database" -e "SELECT TRIM(grp_code), doc_location, UPPER(TRIM(doc_type)) FROM doc_master" |
+  local database=$1 code name type file place
+  mariadb_sql "$server" -N -r "$database" -e "SELECT TRIM(grp_code), doc_location, UPPER(TRIM(doc_type)) FROM doc_master" |
     while IFS=$'\t' read -r code name type; do
       case $type in
         PDF) file=$root/scripts/demo-documents/document.pdf ;;
         JPG) file=$root/scripts/demo-documents/document.jpg ;;
         *) echo "demo_documents: document $name has the type $type, which the store does not take" >&2; return 1 ;;
       esac
-      mkdir -p "$zalvo/style_pict/$code"
-      [ -e "$zalvo/style_pict/$code/$name.$type" ] || cp "$file" "$zalvo/style_pict/$code/$name.$type"
+      place=$zalvo/style_pict/$code/${name//\\//}.$type
+      mkdir -p "$(dirname "$place")"
+      [ -e "$place" ] || cp "$file" "$place"
+    done
+}
+
+# own_documents DATABASE: a quality document stored before each company had
+# its own folder in the document store names a bare file (JC-04001-1.pdf),
+# which lay in the group folder itself, shared by every company; the program
+# reads such a row only in the company's own folder. Moves each such file of
+# the company there, unless a company database of this server has a row
+# naming the same file too: whose it is cannot then be told, and it is left
+# where it is, and named.
+own_documents() {
+  local database=$1 others other code name type file n shared
+  others=$(mariadb_sql "$server" -N -r -e "SELECT table_schema FROM information_schema.tables
+      WHERE table_name = 'doc_master' AND table_schema <> $(sql_quote "$database")")
+  mariadb_sql "$server" -N -r "$database" -e "SELECT DISTINCT TRIM(COALESCE(g.code, m.grp_code)), m.doc_location,
+      UPPER(TRIM(m.doc_type)) FROM doc_master m LEFT JOIN doc_group g ON g.id = m.grp_id
+      WHERE m.doc_location <> '' AND LOCATE('\\\\', m.doc_location) = 0 AND LOCATE('/', m.doc_location) = 0" |
+    while IFS=$'\t' read -r code name type; do
+      file=$zalvo/style_pict/$code/$name.$type
+      if [ ! -f "$file" ] || [ -L "$file" ] || [ -e "$zalvo/style_pict/$code/$database/$name.$type" ]; then continue; fi
+      shared=""
+      for other in $others; do
+        n=$(mariadb_sql "$server" -N -r "$other" -e "SELECT COUNT(*) FROM doc_master m LEFT JOIN doc_group g
+            ON g.id = m.grp_id WHERE TRIM(COALESCE(g.code, m.grp_code)) = $(sql_quote "$code")
+            AND m.doc_location = $(sql_quote "$name")")
+        [ "$n" = 0 ] || shared="$shared $other"
+      done
+      if [ -n "$shared" ]; then
+        echo "The document file $file is named by documents of $database and of$shared: it is left where it is." \
+          "Move it into the folder of the company it belongs to (docs/admin.md)." >&2
+        continue
+      fi
+      mkdir -p "$zalvo/style_pict/$code/$database"
+      mv -n "$file" "$zalvo/style_pict/$code/$database/"
     done
 }
 
@@ -65,6 +101,7 @@ company_setup() {
   database=${prefix}20172018
   local_database "$database"
   if [ "$sample" = sample ]; then demo_sample "$database"; fi
+  own_documents "$database"
   # Another company than the demo gets a company row of its own when it has
   # none (demo.sql then adds no demo company).
   if [ "$prefix" != demo ]; then

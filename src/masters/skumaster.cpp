@@ -64,24 +64,39 @@ ItemCombo* make_list(const QString& name, QWidget* parent)
     return c;
 }
 
-// Fills a list from its table; false (after telling the user) when the table has no row.
+// Refills a list from its table, keeping what the user chose or typed; false
+// (after telling the user) when the table has no row.
 bool fill_list(ItemCombo* list, const QString& sql, const QString& text, const QString& title)
 {
-    if (fill_combo_from(list, sql) == 0) {
+    int rows = 0;
+    refill_keeping_choice(list, [&] { rows = fill_combo_from(list, sql); });
+    if (rows == 0) {
         message_box(text, title, Icon::Information);
         return false;
     }
     return true;
 }
 
-// The file name of a chosen picture as the style keeps it: the last part of
-// the path, cut to 30 characters (whole letters) with its extension kept.
+// Shows a stored style's name in its list: its entry, else the name as
+// stored (no entry of the master any more), which Update then refuses.
+void show_stored(ItemCombo* list, const QString& stored)
+{
+    if (list->select_text(stored))
+        return;
+    list->setCurrentIndex(-1);
+    list->setEditText(stored.trimmed());
+}
+
+// The file name of a chosen picture as the style keeps it in the picture
+// folder: its base name, cut to 30 characters (whole letters) with its
+// extension kept.
 QString picture_name(const QString& chosen)
 {
     return cut_file_name(chosen, PICTURE_NAME_LENGTH);
 }
 
-// Copies a picture to the file `target`. The folder is shared by every
+// Copies the picture chosen at `from` (read as the system gives the path) to
+// the file `target`. The folder is shared by every
 // company on the workstation and by every style that names a picture file,
 // so a file already there is never replaced: the same picture there is taken
 // as it is, another one is refused. False with the reason when it cannot be done.
@@ -96,13 +111,10 @@ bool copy_picture(const QString& from, const QString& target, QString* error)
         *error = "the folder " + folder + " does not exist";
         return false;
     }
-    QFile source(resolve_path(from));
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.fileName() + ": " + source.errorString();
+    const std::optional<QByteArray> read = read_chosen_file(from, error);
+    if (!read)
         return false;
-    }
-    const QByteArray data = source.readAll();
-    source.close();
+    const QByteArray& data = *read;
     // The folder is shared: a link planted under the picture's name would
     // send the copy elsewhere. A link there is refused; the copy is written
     // beside its place and takes the name only while no entry has it, so it
@@ -326,6 +338,11 @@ void skumaster::save()
         message_box("Sku/Style and Job Card No Code Cannot be Left Blank", "Invalid Entry", Icon::Information);
         return;
     }
+    // A style is of a category, a main buyer (whose orders list it), a brand
+    // and a colour, each one the user chose.
+    for (ItemCombo* list : {cmb_categ, cmb_buyer, cmb_brand, cmb_color})
+        if (refused(refuse_unchosen(list)))
+            return;
     if (picked_id_ > 0)
         update_style();
     else
@@ -345,10 +362,18 @@ void skumaster::insert_style()
         return;
     }
     refresh_style_master();
-    // HSN code, GST % and the picture stay for the next style.
+    // HSN code, GST % and the picture stay for the next style; its lists are
+    // chosen afresh.
     for (QLineEdit* box : {my_name, desc, track_code, pcode, eancode})
         box->clear();
+    clear_lists();
     my_name->setFocus(Qt::OtherFocusReason);
+}
+
+void skumaster::clear_lists()
+{
+    for (ItemCombo* list : {cmb_categ, cmb_buyer, cmb_brand, cmb_color})
+        list->setCurrentIndex(-1);
 }
 
 void skumaster::update_style()
@@ -379,6 +404,7 @@ void skumaster::update_style()
     // GST % and the picture stay.
     for (QLineEdit* box : {my_name, desc, pcode, eancode, hsncode, track_code})
         box->clear();
+    clear_lists();
     my_name->setFocus(Qt::OtherFocusReason);
 }
 
@@ -402,11 +428,10 @@ void skumaster::pick_style(int row)
     track_code->setText(g->text(row, JOB_CARD_COL));
     GSTP->setText(g->figure(row, GST_COL).text());
     picture_file->setText(g->text(row, PICTURE_COL));
-    // A name no longer in its master leaves the list at its current choice.
-    cmb_categ->select_text(g->text(row, CATEGORY_COL));
-    cmb_buyer->select_text(g->text(row, BUYER_COL));
-    cmb_brand->select_text(g->text(row, BRAND_COL));
-    cmb_color->select_text(g->text(row, COLOR_COL));
+    show_stored(cmb_categ, g->text(row, CATEGORY_COL));
+    show_stored(cmb_buyer, g->text(row, BUYER_COL));
+    show_stored(cmb_brand, g->text(row, BRAND_COL));
+    show_stored(cmb_color, g->text(row, COLOR_COL));
     show_picture_if_present(picture, file_in_folder(g_style_image_dir, g->text(row, PICTURE_COL)));
     save_button->setText("&Update");
 }

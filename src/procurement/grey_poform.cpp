@@ -435,7 +435,7 @@ void grey_poform::load_order_header()
 int grey_poform::save()
 {
     if (refused(refuse_unlisted_among({supplier_list, cmb_order_type})) || numbers_refused(save_button) ||
-        untouched_save_refused(detail_, shown_number(), party_chosen_, "Supplier"))
+        header_alone_refused(detail_, shown_number(), cmb_item))
         return 0;
     const int saved = header_acceptable() ? save_order_header() : 0;
     start_next_document();

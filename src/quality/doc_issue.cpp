@@ -1,5 +1,6 @@
 #include "quality/doc_issue.h"
 
+#include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
 #include "core/kit/inputs.h"
@@ -15,6 +16,7 @@
 #include "core/kit/refusals.h"
 #include "quality/doc_store.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -197,7 +199,11 @@ void doc_issue::view_document()
         return;
     const QString type = g->text(row, TYPE_COL).toUpper();
     if (type == "WORD" || type == "EXCEL")
-        open_document_and_tell(shared_document_path(id, type));
+        open_document_and_tell(shared_document_path(id, type),
+                               "Document Id " + QString::number(id) + ", " +
+                                   (g_doc_share_dir.trimmed().isEmpty()
+                                        ? QString("no document share folder is set")
+                                        : "file " + QDir::toNativeSeparators(shared_document_path(id, type))));
     else
         view_document_record(id);
 }

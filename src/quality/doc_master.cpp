@@ -64,15 +64,6 @@ void show_in_list(ItemCombo* combo, const QString& text)
         combo->setEditText(text);
 }
 
-// The value of a column of a row about to be saved.
-QString values_text(const Columns& values, const QString& column)
-{
-    for (const auto& [name, value] : values)
-        if (name == column)
-            return value.toString();
-    return {};
-}
-
 } // namespace
 
 doc_master::doc_master() : DocumentListScreen("doc_master", "Docuent Master", "Label1", "Document Group")
@@ -323,7 +314,7 @@ void doc_master::save_document()
     const QString job_card = cmb_order->current_text().trimmed().toUpper();
     const QString type = type_list->current_text();
     // The record names a file only once its copy lies in the store: a file
-    // chosen now is copied under the row's id.
+    // chosen now is copied under the row's id, and named with it.
     const QString file_name = chosen_file_.isEmpty() ? txt_doc_name->text() : editing_ ? edit_file_name_ : QString();
     // The boxes Save stores, then what the screen knows of the document.
     Columns values = stored_columns(save_button, "doc_master");
@@ -343,11 +334,14 @@ void doc_master::save_document()
                           {"status_id", cmb_status->chosen_index()},
                           {"ins_type", cmb_ins->current_text()}};
     values.insert(values.end(), more.begin(), more.end());
-    QString copy_error;
-    store_document_row(values, job_card, type, group.code, &copy_error);
+    QString refusal;
+    if (!store_document_row(values, job_card, type, group.code, &refusal)) {
+        // A record with its file or not at all: the panel keeps what was typed.
+        message_box("Document file could not be copied: " + refusal + ". The document was not saved.", "Document",
+                    Icon::Error);
+        return;
+    }
     forget_chosen_file();
-    if (!copy_error.isEmpty())
-        message_box("Document file could not be copied: " + copy_error, "Document", Icon::Error);
 
     txt_Date->clear();
     txt_docno->clear();
@@ -362,44 +356,46 @@ void doc_master::save_document()
 // The row and its file, which never part: the chosen file is read first; what
 // earlier saves of this company left unfinished is settled (those old enough
 // not to be another workstation's save under way), the copy is written and
-// synced, and it takes its place before the row that names it is committed.
-// It replaces only the document's own earlier copy, the file its row names. A
-// known failure takes the copy out again; a COMMIT whose answer was lost
-// leaves it in place, so a row the server did commit names a file that
-// exists. A copy that cannot be made leaves the row naming the file it named
-// before, with the reason in *copy_error.
-void doc_master::store_document_row(const Columns& values, const QString& job_card, const QString& type,
-                                    const QString& group_code, QString* copy_error)
+// synced, and it takes its place, under a name of its own, before the row that
+// names it is committed. The file the row named before stays until the row is
+// known to name the new one. A copy that cannot be made or placed stores no
+// row (false, with the reason in *refusal); a known failure takes the copy out
+// again; a COMMIT whose answer was lost leaves both files for the next save to
+// settle by what the row names.
+bool doc_master::store_document_row(const Columns& values, const QString& job_card, const QString& type,
+                                    const QString& group_code, QString* refusal)
 {
-    std::optional<QByteArray> data;
-    if (!chosen_file_.isEmpty())
-        data = read_chosen_document(chosen_file_, copy_error);
     clear_unsettled_document_files();
     std::unique_ptr<PendingDocumentFile> copy;
-    if (data)
-        copy = stage_document_file(*data, group_code, copy_error);
-    const QString file_name = values_text(values, "doc_location");
+    if (!chosen_file_.isEmpty()) {
+        const std::optional<QByteArray> data = read_chosen_file(chosen_file_, refusal);
+        if (!data)
+            return false;
+        copy = stage_document_file(*data, group_code, refusal);
+        if (!copy)
+            return false;
+    }
     int id = edit_id_;
     try {
         Transaction t;
-        QString named_before;
+        std::optional<Row> before;
         if (editing_) {
-            // The file the row names now: the only one this save may replace.
-            named_before = db_value("SELECT doc_location FROM doc_master WHERE id = ?", {id}).toString();
+            // The file the row names now, kept until the row names the new one.
+            before = db_first("SELECT doc_location, doc_type FROM doc_master WHERE id = ?", {id});
             update_row("doc_master", id, values);
         } else {
             id = static_cast<int>(insert_row("doc_master", values));
         }
         t.names("Document Id " + QString::number(id) + " of job card " + job_card);
-        const bool own_place = copy && editing_ && named_before == copy->location_for(chosen_file_, job_card, id);
-        if (copy && copy->name_for(chosen_file_, job_card, id, type,
-                                   own_place ? EarlierCopy::Replace : EarlierCopy::Refuse, copy_error)) {
+        if (copy) {
+            if (!copy->name_for(chosen_file_, job_card, id, type, before ? before->text("doc_location") : QString(),
+                                before ? before->text("doc_type") : QString(), refusal))
+                return false;  // rolled back: no row without its file
             db_exec("UPDATE doc_master SET doc_file_name = ?, doc_location = ? WHERE id = ?",
                     {copy->stored_name(), copy->stored_name(), id});
-            // A folder swapped meanwhile takes nothing: the row keeps its file.
-            if (!copy->place(copy_error))
-                db_exec("UPDATE doc_master SET doc_file_name = ?, doc_location = ? WHERE id = ?",
-                        {file_name, file_name, id});
+            // A folder swapped meanwhile takes nothing, and the row is not stored.
+            if (!copy->place(refusal))
+                return false;
         }
         t.commit();
     } catch (const DbError& e) {
@@ -410,6 +406,7 @@ void doc_master::store_document_row(const Columns& values, const QString& job_ca
     }
     if (copy)
         copy->committed();
+    return true;
 }
 
 void doc_master::edit_document(int row)

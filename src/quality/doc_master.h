@@ -64,8 +64,8 @@ private:
     void new_document();
     void browse_document();
     void save_document();
-    void store_document_row(const std::vector<std::pair<QString, QVariant>>& values, const QString& job_card,
-                            const QString& type, const QString& group_code, QString* copy_error);
+    bool store_document_row(const std::vector<std::pair<QString, QVariant>>& values, const QString& job_card,
+                            const QString& type, const QString& group_code, QString* refusal);
     void forget_chosen_file();
     void edit_document(int row);
     void view_document();

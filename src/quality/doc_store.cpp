@@ -3,6 +3,7 @@
 #include "core/app/globals.h"
 #include "core/data/paths.h"
 #include "core/data/db.h"
+#include "core/kit/columns.h"
 #include "core/kit/dialogs.h"
 
 #include <QDesktopServices>
@@ -11,9 +12,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QHash>
+#include <QSet>
 #include <QUrl>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -54,23 +57,22 @@ QString keep_safe(const QString& text, const QString& also)
     return out;
 }
 
-// The chosen file's name: what follows the last separator of either kind.
-QString chosen_file_name(const QString& path)
-{
-    const int cut = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
-    return path.mid(cut + 1);
-}
-
-// `path` as the file system resolves it: every symbolic link of the path (of
-// its folder, when the file is not there yet) followed; empty when its folder
-// does not exist.
+// `path` as the file system resolves it: every symbolic link of the part of
+// the path that exists followed, the rest (a file or folder not made yet)
+// added as written; empty when no part of it exists.
 QString canonical(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.exists())
-        return info.canonicalFilePath();
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? QString() : folder + "/" + info.fileName();
+    QString existing = QDir::cleanPath(QDir(path).absolutePath());
+    QString rest;
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
+        const QString parent = QFileInfo(existing).absolutePath();
+        if (parent == existing)
+            return {};
+        rest = "/" + QFileInfo(existing).fileName() + rest;
+        existing = parent;
+    }
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    return real.isEmpty() ? QString() : real + rest;
 }
 
 // True when `path` lies inside `folder`, both as written (cleaned) and, where
@@ -104,10 +106,10 @@ QString taken_text(const QString& path)
 }
 
 // Why the copy may not take its place `leaf` in the open folder `folder`
-// (AT_FDCWD: `leaf` is a whole path; shown as `path`), empty when it may: the place must be empty or, where
-// `earlier` allows, hold a regular file. The place itself is looked at, never
-// what a link there points to.
-QString place_refusal(int folder, const QByteArray& leaf, const QString& path, EarlierCopy earlier)
+// (AT_FDCWD: `leaf` is a whole path; shown as `path`), empty when it may: the
+// place must be empty. The place itself is looked at, never what a link there
+// points to.
+QString place_refusal(int folder, const QByteArray& leaf, const QString& path)
 {
     struct stat place;
     if (::fstatat(folder, leaf.constData(), &place, AT_SYMLINK_NOFOLLOW) != 0)
@@ -116,9 +118,7 @@ QString place_refusal(int folder, const QByteArray& leaf, const QString& path, E
         return path + " is a link, not a file of the document store; nothing was copied";
     if (!S_ISREG(place.st_mode))
         return path + " is not a file; nothing was copied";
-    if (earlier == EarlierCopy::Refuse)
-        return taken_text(path);
-    return {};
+    return taken_text(path);
 }
 
 // Where an open folder lies now, as the system resolves it; empty when unknown.
@@ -189,12 +189,15 @@ bool sync_folder(int folder)
     return ::fsync(folder) == 0 || errno == EINVAL;  // a file system that cannot sync a folder has nothing to flush
 }
 
-// The hidden names of the files a save writes before it places them.
+// The hidden names of the files a save writes before it places them (".keep-":
+// earlier copies put aside by saves of earlier versions, which replaced a file).
 const QByteArray COPY_PREFIX = ".copy-";
 const QByteArray ASIDE_PREFIX = ".keep-";
-// The pending mark of a copy placed under a new name before its row's COMMIT:
-// the document's id, its stored name, the file's name, device and inode, one
-// a line. It goes once the row is known committed or the copy is taken out.
+// The pending mark of a copy placed before its row's COMMIT, one a line: the
+// document's id, its stored name, the file's name, device and inode; then,
+// when the row named an earlier copy in this folder, that copy's stored name,
+// file name, device and inode. It goes once the row is known committed or the
+// next save has settled the two files by what the row names.
 const QByteArray PENDING_PREFIX = ".pending-";
 // A file younger than this may be another workstation's save under way (its
 // copy made or placed, its row not committed yet): clearing leaves it for a
@@ -340,18 +343,18 @@ QString document_place(const QString& group_code, const QString& stored_name, co
     const QString code = group_code.trimmed();
     if (code.isEmpty() || keep_safe(code, "-_") != code)
         return {};
-    // <company folder>\<name>, or a bare name stored before companies had folders.
+    // <company folder>\<name>, or a bare name stored before companies had
+    // folders, which is read in the current company's own folder.
     const QStringList parts = QString(stored_name).replace('/', '\\').split('\\');
     if (parts.size() > 2 || !is_single_component(parts.last()))
         return {};
-    const QString company = parts.size() == 2 ? parts.first() : QString();
-    if (parts.size() == 2 && (company.isEmpty() || keep_safe(company, "-_$") != company))
+    const QString company = parts.size() == 2 ? parts.first() : document_company_folder();
+    if (company.isEmpty() || keep_safe(company, "-_$") != company)
         return {};
     const QString root = document_store_root();
     if (root.trimmed().isEmpty())
         return {};
-    return resolve_path(root + "\\" + code + (company.isEmpty() ? QString() : "\\" + company) + "\\" +
-                        parts.last() + "." + upper_type);
+    return resolve_path(root + "\\" + code + "\\" + company + "\\" + parts.last() + "." + upper_type);
 }
 
 // The local path of a group's folder; empty when the code is empty or unsafe
@@ -387,29 +390,20 @@ PendingDocumentFile::~PendingDocumentFile()
         undo();
     if (!copy_.isEmpty())
         ::unlinkat(folder_, copy_.constData(), 0);
-    if (!aside_.isEmpty())
-        ::unlinkat(folder_, aside_.constData(), 0);
     sync_folder(folder_);
     ::close(folder_);
 }
 
 // A known failure: the placed copy leaves its place (only when the place
-// still holds it) and the earlier copy comes back.
+// still holds it); the earlier copy was never touched.
 void PendingDocumentFile::undo()
 {
-    if (!placed_) {
-        drop_mark();
-        return;
+    if (placed_) {
+        const QByteArray leaf = QFile::encodeName(QFileInfo(target_).fileName());
+        if (entry_is(folder_, leaf, device_, inode_))
+            ::unlinkat(folder_, leaf.constData(), 0);
+        placed_ = false;
     }
-    const QByteArray leaf = QFile::encodeName(QFileInfo(target_).fileName());
-    if (!aside_.isEmpty()) {
-        if (entry_is(folder_, leaf, device_, inode_) &&
-            ::renameat(folder_, aside_.constData(), folder_, leaf.constData()) == 0)
-            aside_.clear();
-    } else if (entry_is(folder_, leaf, device_, inode_)) {
-        ::unlinkat(folder_, leaf.constData(), 0);
-    }
-    placed_ = false;
     drop_mark();
 }
 
@@ -419,39 +413,64 @@ void PendingDocumentFile::drop_mark()
         mark_.clear();
 }
 
-QString PendingDocumentFile::location_for(const QString& chosen_path, const QString& job_card, int id) const
-{
-    return QFileInfo(folder_path_).fileName() + "\\" + stored_document_name(chosen_path, job_card, id);
-}
-
 bool PendingDocumentFile::name_for(const QString& chosen_path, const QString& job_card, int id, const QString& type,
-                                   EarlierCopy earlier, QString* error)
+                                   const QString& earlier_location, const QString& earlier_type, QString* error)
 {
-    const QString name = location_for(chosen_path, job_card, id);
-    // A link at the place is told as such, also one that leads out of the store.
-    const QString place = document_place(group_, name, type);
-    if (!place.isEmpty() && id > 0) {
-        if (const QString refusal = place_refusal(AT_FDCWD, QFile::encodeName(place), place, earlier);
-            !refusal.isEmpty()) {
-            *error = refusal;
-            return false;
-        }
+    const QString company = QFileInfo(folder_path_).fileName();
+    // Never the name the row holds now: that file stays until the row is
+    // known to name this one.
+    QString name = company + "\\" + stored_document_name(chosen_path, job_card, id);
+    if (name == earlier_location || company + "\\" + earlier_location == name) {
+        const QString ending = file_name_ending(name);
+        name = name.left(name.size() - ending.size()) + "_2" + ending;
     }
-    const QString target = stored_document_path(group_, name, type);
-    if (id <= 0 || target.isEmpty()) {
-        *error = "no place in the document store for this document (group \"" + group_ + "\", type \"" + type +
-                 "\")";
+    const QString no_place = "no place in the document store for this document (group \"" + group_ + "\", type \"" +
+                             type + "\")";
+    const QString place = document_place(group_, name, type);
+    if (id <= 0 || place.isEmpty()) {
+        *error = no_place;
         return false;
     }
-    if (const QString refusal = place_refusal(folder_, QFile::encodeName(QFileInfo(target).fileName()), target, earlier);
-        !refusal.isEmpty()) {
+    // A link at the place is told as such, also one that leads out of the store.
+    if (const QString refusal = place_refusal(AT_FDCWD, QFile::encodeName(place), place); !refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    const QString target = stored_document_path(group_, name, type);
+    if (target.isEmpty()) {
+        *error = no_place;
+        return false;
+    }
+    const QByteArray leaf = QFile::encodeName(QFileInfo(target).fileName());
+    if (name.size() > column_shape("doc_master.doc_location").max_chars || leaf.size() > NAME_MAX) {
+        *error = "the name " + name + " is too long for the document store; nothing was copied. Choose a file "
+                                      "with a shorter name";
+        return false;
+    }
+    if (const QString refusal = place_refusal(folder_, leaf, target); !refusal.isEmpty()) {
         *error = refusal;
         return false;
     }
     name_ = name;
     target_ = target;
-    earlier_ = earlier;
     id_ = id;
+    // The earlier copy: the file the row names in this folder, a regular file
+    // that no other row names.
+    earlier_location_.clear();
+    earlier_leaf_.clear();
+    const QString earlier = stored_document_path(group_, earlier_location, earlier_type);
+    struct stat at;
+    if (!earlier.isEmpty() && QFileInfo(earlier).absolutePath() == QFileInfo(target).absolutePath() &&
+        ::fstatat(folder_, QFile::encodeName(QFileInfo(earlier).fileName()).constData(), &at, AT_SYMLINK_NOFOLLOW) ==
+            0 &&
+        S_ISREG(at.st_mode) &&
+        db_value("SELECT COUNT(*) FROM doc_master WHERE id <> ? AND doc_location = ?", {id, earlier_location})
+                .toInt() == 0) {
+        earlier_location_ = earlier_location;
+        earlier_leaf_ = QFile::encodeName(QFileInfo(earlier).fileName());
+        earlier_device_ = quint64(at.st_dev);
+        earlier_inode_ = quint64(at.st_ino);
+    }
     return true;
 }
 
@@ -470,7 +489,7 @@ bool PendingDocumentFile::place(QString* error)
         return false;
     }
     const QByteArray leaf = QFile::encodeName(QFileInfo(target_).fileName());
-    if (const QString refusal = place_refusal(folder_, leaf, target_, earlier_); !refusal.isEmpty()) {
+    if (const QString refusal = place_refusal(folder_, leaf, target_); !refusal.isEmpty()) {
         *error = refusal;
         return false;
     }
@@ -479,77 +498,44 @@ bool PendingDocumentFile::place(QString* error)
         drop_mark();
         return false;
     };
-    if (earlier_ == EarlierCopy::Refuse) {
-        // Marked pending first: should the program end before its row is
-        // known committed, a later save of this company finds the mark and
-        // takes the copy out unless the row names it.
-        const QByteArray mark = QByteArray::number(id_) + "\n" + name_.toUtf8() + "\n" + leaf + "\n" +
-                                QByteArray::number(device_) + "\n" + QByteArray::number(inode_) + "\n";
-        mark_ = write_new_file(folder_, PENDING_PREFIX, mark, target_, error);
-        if (mark_.isEmpty())
-            return false;
-        // A new name: linkat() fails when anything has taken the place
-        // meanwhile, a dangling link included. Without hard links, an empty
-        // file made there exclusively (which a link there refuses as well)
-        // holds the place until the copy is renamed over it.
-        if (link_entry(folder_, copy_.constData(), folder_, leaf.constData()) == 0) {
-            ::unlinkat(folder_, copy_.constData(), 0);
-        } else {
-            const int why = errno;
-            if (!no_hard_links(why))
-                return refused(why);
-            const int held = ::openat(folder_, leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                      0600);
-            if (held < 0)
-                return refused(errno);
-            struct stat holder;
-            const bool known = ::fstat(held, &holder) == 0;
-            ::close(held);
-            // Only the empty file made just now is replaced, never an entry
-            // put there meanwhile.
-            if (!known || !entry_is(folder_, leaf, quint64(holder.st_dev), quint64(holder.st_ino))) {
-                if (known)
-                    ::unlinkat(folder_, leaf.constData(), 0);
-                return refused(EEXIST);
-            }
-            if (::renameat(folder_, copy_.constData(), folder_, leaf.constData()) != 0) {
-                const int failed = errno;
-                ::unlinkat(folder_, leaf.constData(), 0);
-                return refused(failed);
-            }
-        }
+    // Marked pending first: should the program end before its row is known
+    // committed, a later save of this company finds the mark and keeps, of
+    // the copy and the earlier copy, the one the row names.
+    QByteArray mark = QByteArray::number(id_) + "\n" + name_.toUtf8() + "\n" + leaf + "\n" +
+                      QByteArray::number(device_) + "\n" + QByteArray::number(inode_) + "\n";
+    if (!earlier_leaf_.isEmpty())
+        mark += earlier_location_.toUtf8() + "\n" + earlier_leaf_ + "\n" + QByteArray::number(earlier_device_) + "\n" +
+                QByteArray::number(earlier_inode_) + "\n";
+    mark_ = write_new_file(folder_, PENDING_PREFIX, mark, target_, error);
+    if (mark_.isEmpty())
+        return false;
+    // linkat() fails when anything has taken the place meanwhile, a dangling
+    // link included. Without hard links, an empty file made there exclusively
+    // (which a link there refuses as well) holds the place until the copy is
+    // renamed over it.
+    if (link_entry(folder_, copy_.constData(), folder_, leaf.constData()) == 0) {
+        ::unlinkat(folder_, copy_.constData(), 0);
     } else {
-        // The earlier copy is put aside first (a second link, or a copy of
-        // its bytes where the folder has no hard links), so a known failure
-        // can put it back; renameat() replaces the entry at the place, never
-        // what a link there points to.
-        struct stat at;
-        if (::fstatat(folder_, leaf.constData(), &at, AT_SYMLINK_NOFOLLOW) == 0) {
-            QByteArray aside;
-            for (int attempt = 0; attempt < 100 && aside.isEmpty(); ++attempt) {
-                const QByteArray name =
-                    ASIDE_PREFIX + QByteArray::number(quint64(QRandomGenerator::global()->generate64()), 36);
-                if (link_entry(folder_, leaf.constData(), folder_, name.constData()) == 0)
-                    aside = name;
-                else if (errno != EEXIST)
-                    break;
-            }
-            if (aside.isEmpty()) {
-                const std::optional<QByteArray> earlier = read_entry(folder_, leaf);
-                if (!earlier)
-                    return refused(errno);
-                aside = write_new_file(folder_, ASIDE_PREFIX, *earlier, target_, error);
-                if (aside.isEmpty())
-                    return false;
-            }
-            aside_ = aside;
+        const int why = errno;
+        if (!no_hard_links(why))
+            return refused(why);
+        const int held = ::openat(folder_, leaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (held < 0)
+            return refused(errno);
+        struct stat holder;
+        const bool known = ::fstat(held, &holder) == 0;
+        ::close(held);
+        // Only the empty file made just now is replaced, never an entry put
+        // there meanwhile.
+        if (!known || !entry_is(folder_, leaf, quint64(holder.st_dev), quint64(holder.st_ino))) {
+            if (known)
+                ::unlinkat(folder_, leaf.constData(), 0);
+            return refused(EEXIST);
         }
         if (::renameat(folder_, copy_.constData(), folder_, leaf.constData()) != 0) {
-            const int why = errno;
-            if (!aside_.isEmpty())
-                ::unlinkat(folder_, aside_.constData(), 0);
-            aside_.clear();
-            return refused(why);
+            const int failed = errno;
+            ::unlinkat(folder_, leaf.constData(), 0);
+            return refused(failed);
         }
     }
     copy_.clear();
@@ -562,46 +548,21 @@ bool PendingDocumentFile::place(QString* error)
     return true;
 }
 
-bool PendingDocumentFile::commit(QString* error)
-{
-    if (final_)
-        return true;
-    if (!place(error))
-        return false;
-    committed();
-    return true;
-}
-
 void PendingDocumentFile::committed()
 {
     if (!placed_)
         return;
-    keep();
+    final_ = true;
+    if (!earlier_leaf_.isEmpty() && entry_is(folder_, earlier_leaf_, earlier_device_, earlier_inode_))
+        ::unlinkat(folder_, earlier_leaf_.constData(), 0);
+    earlier_leaf_.clear();
     drop_mark();
 }
 
 void PendingDocumentFile::keep()
 {
-    if (!placed_)
-        return;
-    final_ = true;
-    if (!aside_.isEmpty() && ::unlinkat(folder_, aside_.constData(), 0) == 0)
-        aside_.clear();
-}
-
-std::optional<QByteArray> read_chosen_document(const QString& chosen_path, QString* error)
-{
-    QFile source(resolve_path(chosen_path));
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.fileName() + ": " + source.errorString();
-        return std::nullopt;
-    }
-    QByteArray data = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        *error = source.fileName() + ": " + source.errorString();
-        return std::nullopt;
-    }
-    return data;
+    if (placed_)
+        final_ = true;
 }
 
 std::unique_ptr<PendingDocumentFile> stage_document_file(const QByteArray& data, const QString& group_code,
@@ -644,44 +605,6 @@ std::unique_ptr<PendingDocumentFile> stage_document_file(const QByteArray& data,
     return std::make_unique<PendingDocumentFile>(folder, group_code, folder_path, copy, device, inode);
 }
 
-QString store_document_file(const QString& chosen_path, const QString& job_card, int id,
-                            const QString& group_code, const QString& type, QString* error)
-{
-    const auto pending =
-        prepare_document_file(chosen_path, job_card, id, group_code, type, EarlierCopy::Replace, error);
-    if (!pending || !pending->commit(error))
-        return {};
-    return pending->stored_name();
-}
-
-std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen_path, const QString& job_card,
-                                                           int id, const QString& group_code, const QString& type,
-                                                           EarlierCopy earlier, QString* error)
-{
-    const QString name = document_company_folder() + "\\" + stored_document_name(chosen_path, job_card, id);
-    // A link at the place is told as such, also one that leads out of the store.
-    if (const QString place = document_place(group_code, name, type); !place.isEmpty() && id > 0) {
-        if (const QString refusal = place_refusal(AT_FDCWD, QFile::encodeName(place), place, earlier);
-            !refusal.isEmpty()) {
-            *error = refusal;
-            return {};
-        }
-    }
-    if (id <= 0 || stored_document_path(group_code, name, type).isEmpty()) {
-        *error = "no place in the document store for this document (group \"" + group_code + "\", type \"" +
-                 type + "\")";
-        return {};
-    }
-    const std::optional<QByteArray> data = read_chosen_document(chosen_path, error);
-    if (!data)
-        return {};
-    auto pending = stage_document_file(*data, group_code, error);
-    if (!pending || !pending->name_for(chosen_path, job_card, id, type, earlier, error))
-        return {};
-    return pending;
-}
-
-
 void set_document_link_call(std::function<int(int, const char*, int, const char*)> call)
 {
     link_call = std::move(call);
@@ -704,6 +627,9 @@ int clear_unsettled_document_files()
         QString stored_name;
         QByteArray leaf;
         quint64 device, inode;
+        QString earlier_location;  // empty when the row named no earlier copy here
+        QByteArray earlier_leaf;
+        quint64 earlier_device, earlier_inode;
     };
     std::vector<Mark> marks;
     std::vector<std::pair<int, QByteArray>> leftovers;  // copies never placed, earlier copies put aside
@@ -740,33 +666,58 @@ int clear_unsettled_document_files()
                 continue;  // perhaps a save still under way
             const std::optional<QByteArray> text = pending ? read_entry(folder, leaf) : std::nullopt;
             const QList<QByteArray> lines = text ? text->split('\n') : QList<QByteArray>();
-            if (lines.size() >= 5 && lines[0].toInt() > 0 && !lines[2].isEmpty() && !lines[2].contains('/') &&
-                !lines[2].startsWith('.'))
-                marks.push_back({folder, leaf, lines[0].toInt(), QString::fromUtf8(lines[1]), lines[2],
-                                 lines[3].toULongLong(), lines[4].toULongLong()});
-            else
+            const auto file_name = [&lines](int line) {
+                return lines.size() > line && !lines[line].isEmpty() && !lines[line].contains('/') &&
+                       !lines[line].startsWith('.');
+            };
+            if (lines.size() >= 5 && lines[0].toInt() > 0 && file_name(2)) {
+                Mark m{folder, leaf, lines[0].toInt(), QString::fromUtf8(lines[1]), lines[2], lines[3].toULongLong(),
+                       lines[4].toULongLong(), {}, {}, 0, 0};
+                if (lines.size() >= 9 && file_name(6)) {
+                    m.earlier_location = QString::fromUtf8(lines[5]);
+                    m.earlier_leaf = lines[6];
+                    m.earlier_device = lines[7].toULongLong();
+                    m.earlier_inode = lines[8].toULongLong();
+                }
+                marks.push_back(m);
+            } else
                 leftovers.emplace_back(folder, leaf);  // a mark written half way: nothing was placed after it
         }
         ::closedir(dir);
     }
-    QVariantList ids;
-    for (const Mark& m : marks)
+    QVariantList ids, earlier;
+    for (const Mark& m : marks) {
         ids << m.id;
+        if (!m.earlier_location.isEmpty())
+            earlier << m.earlier_location;
+    }
     QHash<int, QString> named;
     if (!ids.isEmpty())
         for (const Row& r : db_select("SELECT id, doc_location FROM doc_master WHERE id IN (" +
                                           placeholders(int(ids.size())) + ")",
                                       ids))
             named.insert(int(r.integer("id")), r.text("doc_location"));
+    QSet<QString> still_named;
+    if (!earlier.isEmpty())
+        for (const Row& r : db_select("SELECT DISTINCT doc_location FROM doc_master WHERE doc_location IN (" +
+                                          placeholders(int(earlier.size())) + ")",
+                                      earlier))
+            still_named.insert(r.text("doc_location"));
     int removed = 0;
     for (const auto& [folder, leaf] : leftovers)
         if (::unlinkat(folder, leaf.constData(), 0) == 0)
             ++removed;
-    // A copy placed for a row that was never committed goes; one its row
-    // names stays. Either way the mark has done its work.
+    // Of the copy and the earlier copy, the one the row names stays. The copy
+    // of a row that was never committed goes; the earlier copy of a row that
+    // was goes, unless a row names it. Either way the mark has done its work.
     for (const Mark& m : marks) {
-        if (named.value(m.id) != m.stored_name && entry_is(m.folder, m.leaf, m.device, m.inode) &&
+        const bool committed = named.value(m.id) == m.stored_name;
+        if (!committed && entry_is(m.folder, m.leaf, m.device, m.inode) &&
             ::unlinkat(m.folder, m.leaf.constData(), 0) == 0)
+            ++removed;
+        if (committed && !m.earlier_location.isEmpty() && !still_named.contains(m.earlier_location) &&
+            entry_is(m.folder, m.earlier_leaf, m.earlier_device, m.earlier_inode) &&
+            ::unlinkat(m.folder, m.earlier_leaf.constData(), 0) == 0)
             ++removed;
         ::unlinkat(m.folder, m.mark.constData(), 0);
     }
@@ -811,11 +762,11 @@ void set_document_open_handler(std::function<bool(const QString& path)> handler)
     open_handler = std::move(handler);
 }
 
-void open_document_and_tell(const QString& local_path)
+void open_document_and_tell(const QString& local_path, const QString& document)
 {
     const OpenResult result = open_document_file(local_path);
     if (result == OpenResult::NotFound)
-        message_box("Document file not found", "Document", Icon::Information);
+        message_box("Document file not found: " + document, "Document", Icon::Information);
     else if (result == OpenResult::Failed)
         message_box("Document file could not be opened: " + QDir::toNativeSeparators(local_path) + " (" +
                         reason_not_opened(local_path) + ")",
@@ -824,10 +775,23 @@ void open_document_and_tell(const QString& local_path)
 
 void view_document_record(int id)
 {
-    const std::optional<Row> d = db_first("SELECT m.doc_location, m.doc_type, COALESCE(g.code, m.grp_code) AS code "
-                                          "FROM doc_master m LEFT JOIN doc_group g ON g.id = m.grp_id WHERE m.id = ?",
-                                          {id});
+    const std::optional<Row> d =
+        db_first("SELECT m.doc_location, m.doc_type, m.track_code, COALESCE(g.code, m.grp_code) AS code "
+                 "FROM doc_master m LEFT JOIN doc_group g ON g.id = m.grp_id WHERE m.id = ?",
+                 {id});
     if (!d)
         return;
-    open_document_and_tell(stored_document_path(d->text("code"), d->text("doc_location"), d->text("doc_type")));
+    const QString code = d->text("code").trimmed();
+    const QString location = d->text("doc_location");
+    const QString path = stored_document_path(code, location, d->text("doc_type"));
+    QString document = "Document Id " + QString::number(id) + " of job card " + d->text("track_code") + ", file " +
+                       (path.isEmpty() ? code + "\\" + location + "." + d->text("doc_type").trimmed().toUpper()
+                                       : QDir::toNativeSeparators(path));
+    // A row stored before companies had folders: a file of its name in the
+    // group folder itself may be any company's.
+    const QString shared = group_folder(code) + "/" + QFileInfo(path).fileName();
+    if (!path.isEmpty() && !location.contains('\\') && QFileInfo(shared).isFile())
+        document += "; the file of that name in " + QDir::toNativeSeparators(group_folder(code)) +
+                    " is shared by every company and is not opened";
+    open_document_and_tell(path, document);
 }

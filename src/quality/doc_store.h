@@ -18,9 +18,11 @@
 //   stored file     group folder\<stored name>.<TYPE>
 //                   e.g. root\FIT\kelmora20172018\J123-17.pdf.PDF
 //
-// Rows stored before companies had folders name a bare <job card>-<id><ending>
-// in the group folder itself; those files keep opening there, and the store
-// never writes or removes anything in the group folder itself.
+// Rows stored before companies had folders name a bare <job card>-<id><ending>,
+// once a file of the group folder itself, which every company shares: such a
+// row is read only in its own company's folder (the set-up moves a company's
+// old files there), never from the group folder, where the store never reads,
+// writes or removes anything.
 //
 // The ending is the chosen file's own ending (".pdf"), whole letters. Every
 // part of a path is reduced to safe characters (whole letters with their
@@ -39,46 +41,47 @@ QString document_store_root();
 // The job card with every character but letters, digits, "-" and "_" left out.
 QString safe_job_card(const QString& job_card);
 
-// <job card>-<id><ending> for a file chosen at `chosen_path` (either separator):
-// the ending is the chosen name's own (".pdf"), letters and digits kept whole.
+// <job card>-<id><ending> for a file chosen at `chosen_path` (chosen_file_name:
+// "\" is a letter of its name): the ending is the chosen name's own (".pdf"),
+// letters and digits kept whole.
 QString stored_document_name(const QString& chosen_path, const QString& job_card, int id);
 
 // The folder of the current company database in each group folder: the
 // database's name; empty when that name holds a character a folder may not.
 QString document_company_folder();
 
-// The local path of a stored file (stored name with or without its company
-// folder); empty when the type is not one of document_types() (any letter
-// case), the group code or stored name is empty or unsafe, or the path would
-// lie outside the store.
+// The local path of a stored file (a stored name without a company folder is
+// one of the current company's); empty when the type is not one of
+// document_types() (any letter case), the group code or stored name is empty
+// or unsafe, or the path would lie outside the store.
 QString stored_document_path(const QString& group_code, const QString& stored_name, const QString& type);
-
-// What may lie at a stored file's place before the copy takes it: nothing
-// (a new document, or a document whose row names another file), or the
-// document's own earlier copy, a regular file its row names, which the copy
-// replaces. A link there, dangling or not, is always refused.
-enum class EarlierCopy { Refuse, Replace };
 
 // A copy of a chosen file, written and synced as a new file beside its place
 // in the store, on its way to its place. The company's folder of the group is opened once,
 // checked to lie inside the store, and held: the copy is created, checked and
 // placed relative to that open folder, never through its path again, so a
 // folder swapped for a link meanwhile leads nowhere. The place is taken as a
-// directory entry of its own: never through a link.
+// directory entry of its own, only while nothing is there: never through a
+// link, and never over another file, the document's own earlier copy included.
 //
-// A save keeps its row and the file together:
+// A save keeps its row and the file together, and keeps the file the row
+// named before until the row is known to name the new one:
 //   stage_document_file   before the transaction: the bytes written and synced
-//   name_for              the stored name, once the row has its id
-//   place                 before the row's COMMIT: the copy in its place, the
-//                         folder synced; an earlier copy it replaces put
-//                         aside; a copy under a new name marked pending
-//   commit                the row is committed: what was put aside and the
-//                         pending mark go
-//   keep                  the COMMIT's answer was lost: the copy stays, so a
-//                         row that was committed names a file that exists;
-//                         its pending mark stays for clear_unsettled_document_files
-// Dropped otherwise (a known failure), it takes itself out of the store and
-// puts back the earlier copy: the store is as it was.
+//   name_for              once the row has its id: a stored name that is not
+//                         the one the row holds now (<job card>-<id><ending>,
+//                         or <job card>-<id>_2<ending> when the row holds
+//                         that), and the earlier copy the row names in this
+//                         company's folder, when no other row names it
+//   place                 before the row's COMMIT: the copy in its place,
+//                         marked pending, the folder synced
+//   committed             the row is known committed: the mark and the
+//                         earlier copy go
+//   keep                  the COMMIT's answer was lost: the copy, the earlier
+//                         copy and the mark stay; the next save of the company
+//                         settles them by what the row names (see
+//                         clear_unsettled_document_files)
+// Dropped otherwise (a known failure), it takes itself out of the store: the
+// store is as it was.
 class PendingDocumentFile {
 public:
     // `folder` is the company's open folder of the group `group_code` (taken over),
@@ -90,27 +93,23 @@ public:
     PendingDocumentFile(const PendingDocumentFile&) = delete;
     PendingDocumentFile& operator=(const PendingDocumentFile&) = delete;
 
-    // Makes the copy the file of document `id` (stored under location_for);
-    // false, with the reason in *error, when
-    // there is no place for it or its place holds what `earlier` does not allow.
+    // Makes the copy the file of document `id`, whose row names now the file
+    // `earlier_location` of type `earlier_type` ('' for a new document). False,
+    // with the reason in *error, when there is no place for it, its name is
+    // too long, or its place is taken.
     bool name_for(const QString& chosen_path, const QString& job_card, int id, const QString& type,
-                  EarlierCopy earlier, QString* error);
+                  const QString& earlier_location, const QString& earlier_type, QString* error);
+    // <company folder>\<stored name>, as the row keeps it.
     const QString& stored_name() const { return name_; }
-    // Puts the named copy in its place and syncs the folder. False, with the
-    // reason in *error, when it could not be put there (nothing changed).
+    // Puts the named copy in its place, marked pending, and syncs the folder.
+    // False, with the reason in *error, when it could not be put there (nothing changed).
     bool place(QString* error);
-    // Places the copy (when not yet placed) for good: the earlier copy put
-    // aside is gone. False, with the reason in *error, when it could not be placed.
-    bool commit(QString* error);
-    // The row naming the copy is committed: a placed copy stays for good, and
-    // what was put aside and its pending mark go. Nothing for a copy not placed.
+    // The row naming the copy is committed: the copy stays for good, and its
+    // mark and the earlier copy go. Nothing for a copy not placed.
     void committed();
-    // Leaves a placed copy where it is for good, whatever became of its row:
-    // a new name stays marked pending, so a later save of the company takes
-    // the copy out when the row that would name it was never committed.
+    // Leaves a placed copy where it is, whatever became of its row, and the
+    // earlier copy too: the mark stays for clear_unsettled_document_files.
     void keep();
-    // <company folder>\<stored name> of the copy as document `id`.
-    QString location_for(const QString& chosen_path, const QString& job_card, int id) const;
 
 private:
     void undo();
@@ -118,47 +117,32 @@ private:
 
     QString name_;
     QString target_;
-    EarlierCopy earlier_ = EarlierCopy::Refuse;
     int folder_ = -1;
     QString group_;
     QString folder_path_;
-    QByteArray copy_;    // the staged copy; empty once placed
-    QByteArray aside_;   // the earlier copy put aside while placed; empty when none
-    QByteArray mark_;    // the pending mark of a copy placed under a new name; empty when none
+    QByteArray copy_;  // the staged copy; empty once placed
+    QByteArray mark_;  // the pending mark of the placed copy; empty when none
     int id_ = 0;
     quint64 device_ = 0, inode_ = 0;
+    // The earlier copy: the row's file before this save, in this folder.
+    QString earlier_location_;
+    QByteArray earlier_leaf_;
+    quint64 earlier_device_ = 0, earlier_inode_ = 0;
     bool placed_ = false;
     bool final_ = false;
 };
 
-// The chosen file's bytes; nullopt, with the reason in *error, when it cannot
-// be read. A save reads it before its transaction starts.
-std::optional<QByteArray> read_chosen_document(const QString& chosen_path, QString* error);
-
-// Writes `data` as a new file of the group folder of `group_code` and syncs
-// it; nullptr, with the reason in *error, when the folder is no folder of the
-// store or the file cannot be written.
+// Writes `data` as a new file of the company's folder of the group `group_code`
+// and syncs it; nullptr, with the reason in *error, when the folder is no
+// folder of the store or the file cannot be written.
 std::unique_ptr<PendingDocumentFile> stage_document_file(const QByteArray& data, const QString& group_code,
                                                          QString* error);
 
-// Reads the chosen file and stages it as the file of document `id`
-// (read_chosen_document, stage_document_file, name_for); nullptr, with the
-// reason in *error, when it cannot or when its place holds what `earlier`
-// does not allow.
-std::unique_ptr<PendingDocumentFile> prepare_document_file(const QString& chosen_path, const QString& job_card,
-                                                           int id, const QString& group_code, const QString& type,
-                                                           EarlierCopy earlier, QString* error);
-
-// prepare_document_file and commit at once, replacing the document's earlier
-// copy. Returns the stored name; empty when it could not be copied, with the
-// reason in *error.
-QString store_document_file(const QString& chosen_path, const QString& job_card, int id,
-                            const QString& group_code, const QString& type, QString* error);
-
 // Settles what saves of the current company left unfinished, in its folder of
-// every group: a copy placed under a new name whose pending mark is still
-// there goes unless the row of its document names it (the row was never
-// committed), and copies never placed or put aside go. Nothing else is ever
+// every group, by its pending marks: where the row of the document names the
+// placed copy (its COMMIT went through), the earlier copy goes unless a row
+// names it; where it does not (the COMMIT never came), the copy goes and the
+// earlier copy stays. Copies never placed go too. Nothing else is ever
 // removed: not a file a row names, nor one placed by hand, nor another
 // company's, nor a link. What is younger than an hour is left: it may be
 // another workstation's save under way. Returns how many files were removed.
@@ -194,12 +178,14 @@ OpenResult open_stored_document(const QString& group_code, const QString& stored
 void set_document_open_handler(std::function<bool(const QString& path)> handler);
 
 // Opens the file at a local path and tells the user when it was not opened:
-// "Document file not found", or "Document file could not be opened: <path>
-// (<reason>)" (title "Document"); nothing when it opened.
-void open_document_and_tell(const QString& local_path);
+// "Document file not found: <document>", where `document` names the document
+// and its file, or "Document file could not be opened: <path> (<reason>)"
+// (title "Document"); nothing when it opened.
+void open_document_and_tell(const QString& local_path, const QString& document);
 
 // View of a doc_master record: opens the stored copy named by its
 // doc_location and doc_type in the folder of its own group (by grp_id; its
-// grp_code when that group is gone) and tells the user when that fails.
+// grp_code when that group is gone) and tells the user when that fails,
+// naming the document ("Document Id 5 of job card JC-1") and the file.
 // Nothing happens for an id that names no record.
 void view_document_record(int id);

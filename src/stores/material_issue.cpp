@@ -580,7 +580,7 @@ void material_issue::add_line()
 void material_issue::save()
 {
     if (refused(refuse_unlisted(worker_list)) || numbers_refused(save_button) ||
-        untouched_save_refused(line_table_, number(), party_chosen_, "Job Worker Name"))
+        header_alone_refused(line_table_, number(), cmb_style))
         return;
     save_issue_header();
 }

@@ -418,7 +418,7 @@ void StockEntry::save()
 {
     if (refused(header_refusal()))
         return;
-    if (numbers_refused(save_button) || untouched_save_refused(detail_, number(), party_chosen_, setup_.party_caption))
+    if (numbers_refused(save_button) || header_alone_refused(detail_, number(), cmb_item))
         return;
     save_header();
     start_next_document();

@@ -126,8 +126,10 @@ void fill_quality(Year& y, const Say& say)
             const QString doc_no = QString("QC-%1-%2").arg(grp.code).arg(no, 5, 10, QChar('0'));
             const int day = s.start_day + 4 + g * 6;
             const int status = id % 9 == 0 ? 2 : id % 13 == 0 ? 3 : day > 330 ? 0 : 1;
-            // Named as the screen names the copy of a chosen file <doc no>.pdf (or .jpg).
-            const QString file = stored_document_name(doc_no + (id % 6 == 0 ? ".jpg" : ".pdf"), s.job_card, id);
+            // Named as the screen names the copy of a chosen file <doc no>.pdf (or
+            // .jpg), in the company's own folder of the store.
+            const QString file = document_company_folder() + "\\" +
+                                 stored_document_name(doc_no + (id % 6 == 0 ? ".jpg" : ".pdf"), s.job_card, id);
             l.add({id, doc_no, grp.title + " " + s.job_card, r.pick(PEOPLE), r.pick(PEOPLE), day_text(day), grp.name,
                    grp.id, grp.code, file, id % 6 == 0 ? "JPG" : "PDF", file, y.buyers[size_t(s.buyer)].name, s.brand,
                    s.job_card, s.job_card, day_text(day + 3), statuses[size_t(status)], status,

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <sodium.h>
+
 namespace {
 
 class Login : public ErpTest {
@@ -107,6 +109,129 @@ INSTANTIATE_TEST_SUITE_P(
         // a quote is an ordinary character
         LoginCase{"O'NEIL", "it's", "o'neil", "IT'S", true},
         LoginCase{"ADMIN", "x", "' OR '1'='1", "' OR '1'='1", false}));
+
+// What a user row may hold, or no row at all.
+enum class Stored { NoUser, CurrentHash, ClearText, Argon2i, WeakSettings };
+
+struct StoredCase {
+    const char* what;
+    Stored stored;
+};
+
+void PrintTo(const StoredCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+// A stored form of "SECRET" (the compared form of "secret").
+QString stored_form(Stored kind)
+{
+    if (sodium_init() < 0)
+        return {};
+    char out[crypto_pwhash_STRBYTES] = {};
+    int made = 0;
+    switch (kind) {
+    case Stored::NoUser:
+        return {};
+    case Stored::CurrentHash:
+        return hash_password("secret");
+    case Stored::ClearText:
+        return "secret";
+    case Stored::Argon2i:
+        made = crypto_pwhash_argon2i_str(out, "SECRET", 6, crypto_pwhash_argon2i_OPSLIMIT_INTERACTIVE,
+                                         crypto_pwhash_argon2i_MEMLIMIT_INTERACTIVE);
+        break;
+    case Stored::WeakSettings:
+        made = crypto_pwhash_str_alg(out, "SECRET", 6, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN,
+                                     crypto_pwhash_ALG_ARGON2ID13);
+        break;
+    }
+    return made == 0 ? QString::fromLatin1(out) : QString();
+}
+
+class StoredForms : public Login, public ::testing::WithParamInterface<StoredCase> {
+protected:
+    void TearDown() override
+    {
+        set_password_verify_observer({});
+        Login::TearDown();
+    }
+    // The hashes one attempt verified the typed password against.
+    QStringList verified_by(const QString& user, const QString& password)
+    {
+        QStringList verified;
+        set_password_verify_observer([&verified](const QString& hash) { verified << hash; });
+        attempt(user, password);
+        set_password_verify_observer({});
+        return verified;
+    }
+    QString stored_password() const
+    {
+        return db_value("SELECT password FROM `user` WHERE name = 'RAVI'").toString();
+    }
+};
+
+// A refused login changes nothing and verifies the typed password against one
+// hash, whatever the name: a wrong password against the user's own, a name
+// that is no user (or a password kept in clear text) against a dummy hash of
+// the current settings; so the work done does not tell which names exist. A
+// good login leaves the row holding a hash of the current settings.
+TEST_P(StoredForms, ARefusalDoesOneVerifyAndAGoodLoginLeavesACurrentHash)
+{
+    const StoredCase& c = GetParam();
+    const QString stored = stored_form(c.stored);
+    if (c.stored != Stored::NoUser) {
+        ASSERT_FALSE(stored.isEmpty());
+        insert_user("RAVI", stored);
+    }
+    EXPECT_FALSE(password_needs_rehash(dummy_password_hash()));
+    open_login();
+
+    dialogs.expect_message("Login Attempt Failed", "Invalid User", Icon::Error);
+    const QStringList refused = verified_by("ravi", "wrong");
+    dialogs.verify();
+    EXPECT_FALSE(logged_in());
+    const bool own_hash = c.stored != Stored::NoUser && c.stored != Stored::ClearText;
+    EXPECT_EQ(refused, QStringList{own_hash ? stored : dummy_password_hash()});
+    if (c.stored == Stored::NoUser) {
+        EXPECT_EQ(count_rows("user"), 0);
+        return;
+    }
+    EXPECT_EQ(stored_password(), stored) << "a refused login changes nothing";
+
+    attempt(" Ravi ", "Secret");
+    ASSERT_TRUE(logged_in());
+    const QString after = stored_password();
+    EXPECT_TRUE(after.startsWith("$argon2id$")) << after.toStdString();
+    EXPECT_FALSE(password_needs_rehash(after)) << after.toStdString();
+    EXPECT_TRUE(password_matches(after, "secret"));
+    if (c.stored == Stored::CurrentHash)
+        EXPECT_EQ(after, stored) << "a current hash is kept as it is";
+    else
+        EXPECT_NE(after, stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, StoredForms,
+                         ::testing::Values(StoredCase{"a user", Stored::CurrentHash},
+                                           StoredCase{"no user", Stored::NoUser},
+                                           StoredCase{"clear text", Stored::ClearText},
+                                           StoredCase{"argon2i", Stored::Argon2i},
+                                           StoredCase{"weak settings", Stored::WeakSettings}),
+                         [](const ::testing::TestParamInfo<StoredCase>& info) {
+                             QString name = info.param.what;
+                             return name.replace(' ', '_').toStdString();
+                         });
+
+TEST(PasswordHash, OlderAlgorithmsAndSettingsNeedARehash)
+{
+    EXPECT_FALSE(password_needs_rehash(hash_password("pw")));
+    for (const Stored kind : {Stored::ClearText, Stored::Argon2i, Stored::WeakSettings}) {
+        const QString stored = stored_form(kind);
+        EXPECT_TRUE(password_needs_rehash(stored)) << stored.toStdString();
+        EXPECT_TRUE(password_matches(stored, " secret ")) << stored.toStdString();
+    }
+    EXPECT_TRUE(password_needs_rehash("$argon2id$garbled"));
+}
 
 TEST_F(Login, CompaniesListedByPriorityFirstPreselectedAndCodeKept)
 {

@@ -85,6 +85,33 @@ struct QualityTest : ErpTest {
         return store_root + "/" + code + "/" + QString(stored).replace('\\', '/') + "." + type;
     }
 
+    // A save's file steps without its row: the chosen file read and staged,
+    // then named as the file of document `id`, whose row names `earlier` ('' for
+    // a new document). nullptr, with the reason in *error, when refused.
+    std::unique_ptr<PendingDocumentFile> prepare(const QString& chosen, const QString& job_card, int id,
+                                                 const QString& code, const QString& type, QString* error,
+                                                 const QString& earlier = {}, const QString& earlier_type = "PDF")
+    {
+        const std::optional<QByteArray> data = read_chosen_file(chosen, error);
+        if (!data)
+            return {};
+        auto pending = stage_document_file(*data, code, error);
+        if (!pending || !pending->name_for(chosen, job_card, id, type, earlier, earlier.isEmpty() ? QString() : earlier_type,
+                                           error))
+            return {};
+        return pending;
+    }
+    // prepare, placed and its row committed: the stored name; empty when refused.
+    QString store(const QString& chosen, const QString& job_card, int id, const QString& code, const QString& type,
+                  QString* error, const QString& earlier = {})
+    {
+        const auto pending = prepare(chosen, job_card, id, code, type, error, earlier);
+        if (!pending || !pending->place(error))
+            return {};
+        pending->committed();
+        return pending->stored_name();
+    }
+
     int group_id(const QString& code)
     {
         return first_text("SELECT id FROM doc_group WHERE code = ?", {code}).toInt();

@@ -209,7 +209,7 @@ TEST_F(DocIssue, ViewOpensShareFilesByIdAndStoredCopiesAndNeverChangesTheChosenD
 {
     write_drive_file("s:\\quality\\iso\\" + QString::number(pp) + ".docx", "word");
     write_drive_file("s:\\quality\\iso\\" + QString::number(ftr) + ".xlsx", "excel");
-    write_drive_file("d:\\erp\\FIT\\JC-1-1.pdf.PDF", "pdf");
+    write_drive_file("d:\\erp\\FIT\\" + test_database_name() + "\\JC-1-1.pdf.PDF", "pdf");
     doc_issue* s = open();
     ASSERT_NE(s, nullptr);
     click(s->show_button);
@@ -218,7 +218,7 @@ TEST_F(DocIssue, ViewOpensShareFilesByIdAndStoredCopiesAndNeverChangesTheChosenD
         s->g->select_row(row);
         click(s->cmd_view);
     }
-    EXPECT_EQ(opened, (QStringList{store_root + "/FIT/JC-1-1.pdf.PDF",
+    EXPECT_EQ(opened, (QStringList{file_of("FIT", located("JC-1-1.pdf")),
                                    resolve_path("s:\\quality\\iso\\" + QString::number(pp) + ".docx"),
                                    resolve_path("s:\\quality\\iso\\" + QString::number(ftr) + ".xlsx")}));
     EXPECT_EQ(s->chosen_document(), fit);
@@ -226,7 +226,8 @@ TEST_F(DocIssue, ViewOpensShareFilesByIdAndStoredCopiesAndNeverChangesTheChosenD
 
     QFile::remove(resolve_path("s:\\quality\\iso\\" + QString::number(pp) + ".docx"));
     s->g->select_row(2);
-    dialogs.expect_message("Document", "Document file not found");
+    dialogs.expect_message("Document", "Document file not found: Document Id " + QString::number(pp) + ", file " +
+                                           resolve_path("s:\\quality\\iso\\" + QString::number(pp) + ".docx"));
     click(s->cmd_view);
     EXPECT_EQ(opened.size(), 3);
 }

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -61,6 +62,28 @@ struct DocMaster : QualityTest {
     }
 
     QString app() const { return QApplication::applicationName(); }
+};
+
+// Answers every message OK and keeps it, where the server's own words in a
+// message are not known beforehand.
+struct CapturedDialogs : DialogBackend {
+    std::vector<DialogRecord> seen;
+    DialogBackend* previous = nullptr;
+    explicit CapturedDialogs(DialogBackend* restore) : previous(restore) { set_dialog_backend(this); }
+    ~CapturedDialogs() override { set_dialog_backend(previous); }
+    Answer message(const DialogRequest& r) override
+    {
+        seen.push_back({r.kind, r.title, r.text, r.icon});
+        return Answer::Ok;
+    }
+    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
+    QString open_file(const DialogRequest& r) override
+    {
+        seen.push_back({r.kind, r.title, r.text, r.icon});
+        return chosen;
+    }
+    QString save_file(const DialogRequest&) override { return {}; }
+    QString chosen;  // what the open-file dialog gives
 };
 
 } // namespace
@@ -139,7 +162,7 @@ TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
         {"doc_file_name", stored}, {"doc_type", "PDF"},             {"doc_location", stored},
         {"buyer", "Alpha Stores"}, {"brand", "N/A"},                {"po_order", "JC-1"},
         {"track_code", "JC-1"},    {"comp_date", ""},               {"status", "Send"},
-        {"status_id", "0"},        {"ins_type", "Inline"},
+        {"status_id", "0"},        {"ins_type", ""},
     };
     for (const auto& [column, value] : expected)
         EXPECT_EQ(d->text(column), value) << column.toStdString();
@@ -158,9 +181,10 @@ TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
     click(s->cmd_view);
     EXPECT_EQ(opened, QStringList{file_of("FIT", stored)});
 
-    // A missing copy is told, and nothing is opened.
+    // A missing copy is told, naming the document and the file, and nothing is opened.
     QFile::remove(file_of("FIT", stored));
-    dialogs.expect_message("Document", "Document file not found");
+    dialogs.expect_message("Document",
+                           "Document file not found: Document Id " + id + " of job card JC-1, file " + file_of("FIT", stored));
     click(s->cmd_view);
     EXPECT_EQ(opened.size(), 1);
 }
@@ -295,26 +319,65 @@ TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
     click(s->new_document_button);
 }
 
-TEST_F(DocMaster, ACopyThatFailsIsToldAndTheRecordNamesNoFile)
+// A record with its file or not at all: a file that cannot be copied (a
+// group folder missing, a file placed by hand at its name, a name too long
+// for the store, a file that cannot be read) stores no row and says so; the
+// panel keeps what was typed, and New Document after it makes one record.
+TEST_F(DocMaster, ARefusedFileStoresNoRowAndSaysSo)
 {
-    doc_master* s = open("JC-1", "PP");  // the store has no PP folder
-    ASSERT_NE(s, nullptr);
-    const auto before = count_rows("doc_master");
-    click(s->new_document_button);
-    retype(s->txt_Date, "01/03/2026");
-    dialogs.expect_open_file("Select Image file", source_file("pp.pdf", "pp"));
-    click(s->browse_button);
-    dialogs.expect_message("Document", "Document file could not be copied: the folder " + store_root +
-                                           "/PP does not exist",
-                           Icon::Error);
-    click(s->save_button);
-    EXPECT_EQ(count_rows("doc_master"), before + 1);
-    EXPECT_EQ(first_text("SELECT CONCAT(doc_file_name, '|', doc_location, '|', doc_type) FROM doc_master"), "||PDF");
+    db_exec("ALTER TABLE doc_master AUTO_INCREMENT = 900");
+    write_drive_file(company_dir("FIT") + "/JC-1-900.pdf.PDF", "placed by hand");
+    QDir().mkpath(chosen_dir.path() + "/folder.pdf");
+    const QString not_saved = ". The document was not saved.";
+    struct Case {
+        QString group, chosen, text;
+    };
+    const std::vector<Case> cases = {
+        {"PP", source_file("pp.pdf", "pp"), "the folder " + store_root + "/PP does not exist"},
+        {"FIT", source_file("fit.pdf", "fit"),
+         company_dir("FIT") + "/JC-1-900.pdf.PDF already exists and is not this document's file; nothing was copied. "
+                              "Move that file out of the folder, then choose the document's file again and save"},
+        {"FIT", source_file("scan." + QString(240, 'p'), "long"),
+         "the name " + located("JC-1-901." + QString(240, 'p')) +
+             " is too long for the document store; nothing was copied. Choose a file with a shorter name"},
+        {"FIT", chosen_dir.path() + "/folder.pdf", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        doc_master* s = open("JC-1", c.group);
+        ASSERT_NE(s, nullptr);
+        click(s->new_document_button);
+        retype(s->txt_Date, "01/03/2026");
+        retype(s->txt_name, "Refused");
+        QStringList told;
+        {
+            CapturedDialogs capture(&dialogs);
+            capture.chosen = c.chosen;
+            click(s->browse_button);
+            click(s->save_button);
+            for (const DialogRecord& r : capture.seen)
+                if (r.kind == DialogKind::Message)
+                    told << r.title + ": " + r.text;
+        }
+        ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+        EXPECT_TRUE(told[0].startsWith("Document: Document file could not be copied: " + c.text)) << told[0].toStdString();
+        EXPECT_TRUE(told[0].endsWith(not_saved)) << told[0].toStdString();
+        EXPECT_EQ(count_rows("doc_master"), 0);
+        EXPECT_TRUE(s->new_doc->isVisible());
+        EXPECT_EQ(s->txt_name->text(), "Refused");
+    }
+
+    // New Document after it, with a file that can be copied: one record.
+    doc_master* s = open("JC-1", "FIT");
+    register_document(s, "02/03/2026", "Accepted", source_file("good.pdf", "good"));
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT CONCAT(COUNT(*), '|', MAX(doc_name)) FROM doc_master"), "1|Accepted");
+    EXPECT_EQ(content(file_of("FIT", first_text("SELECT doc_location FROM doc_master"))), "good");
 }
 
 // The next document's file name can be foreseen: a link planted there is
-// refused with a message, nothing is written where it points, and the record
-// names no file.
+// refused with a message, nothing is written where it points, and no record
+// is stored.
 TEST_F(DocMaster, ALinkPlantedAtTheNextDocumentsFileIsRefusedAndTold)
 {
     QTemporaryDir outside;
@@ -330,17 +393,18 @@ TEST_F(DocMaster, ALinkPlantedAtTheNextDocumentsFileIsRefusedAndTold)
     click(s->browse_button);
     dialogs.expect_message("Document",
                            "Document file could not be copied: " + place +
-                               " is a link, not a file of the document store; nothing was copied",
+                               " is a link, not a file of the document store; nothing was copied. The document "
+                               "was not saved.",
                            Icon::Error);
     click(s->save_button);
     dialogs.verify();
     EXPECT_TRUE(QDir(outside.path()).isEmpty()) << "nothing written outside the store";
-    EXPECT_EQ(first_text("SELECT CONCAT(id, '|', doc_file_name, '|', doc_location) FROM doc_master"), "900||");
+    EXPECT_EQ(count_rows("doc_master"), 0);
 }
 
 // The group folder is swapped for a link to an outside folder while the save
 // runs, after the copy was made ready: the copy is refused and told, nothing
-// is created outside the store, and the record names no file.
+// is created outside the store, and no record is stored.
 TEST_F(DocMaster, AGroupFolderSwappedDuringTheSaveLeavesNothingOutsideTheStore)
 {
     QTemporaryDir outside;
@@ -361,7 +425,8 @@ TEST_F(DocMaster, AGroupFolderSwappedDuringTheSaveLeavesNothingOutsideTheStore)
     });
     dialogs.expect_message("Document",
                            "Document file could not be copied: the folder " + fit + company +
-                               " was moved or replaced while the document was saved; nothing was copied",
+                               " was moved or replaced while the document was saved; nothing was copied. The "
+                               "document was not saved.",
                            Icon::Error);
     click(s->save_button);
     set_statement_gate({});
@@ -370,7 +435,7 @@ TEST_F(DocMaster, AGroupFolderSwappedDuringTheSaveLeavesNothingOutsideTheStore)
     const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     EXPECT_EQ(QDir(outside.path()).entryList(all), QStringList{}) << "nothing created outside the store";
     EXPECT_EQ(QDir(store_root + "/FIT-moved" + company).entryList(all), QStringList{}) << "no copy left behind";
-    EXPECT_EQ(first_text("SELECT CONCAT(doc_file_name, '|', doc_location) FROM doc_master"), "|");
+    EXPECT_EQ(count_rows("doc_master"), 0);
     ASSERT_TRUE(QFile::remove(fit));
     ASSERT_TRUE(QDir().rename(store_root + "/FIT-moved", fit));
 }
@@ -390,7 +455,8 @@ TEST_F(DocMaster, AJobCardThatWouldLeaveTheStoreIsReducedAndAStoredNameOutsideIs
     write_drive_file("d:\\secret.PDF", "secret");
     db_exec("UPDATE doc_master SET doc_location = '..\\\\..\\\\secret'");
     s->g->select_row(1);
-    dialogs.expect_message("Document", "Document file not found");
+    dialogs.expect_message("Document", "Document file not found: Document Id " + first_text("SELECT id FROM doc_master") +
+                                           " of job card ../../EV\\IL, file FIT\\..\\..\\secret.PDF");
     click(s->cmd_view);
     EXPECT_TRUE(opened.isEmpty());
 }
@@ -547,6 +613,20 @@ TEST_F(DocMaster, AFileNamedInTamilIsShownAndStoredInWholeLettersWithItsEnding)
     EXPECT_EQ(content(file_of("FIT", d.text("doc_location"))), "%PDF tamil");
 }
 
+// A chosen file is read at the path the system gives: "..\\..\\evil.pdf" is
+// a Linux file of that name, not a file two folders up.
+TEST_F(DocMaster, AFileNamedWithABackslashIsStoredFromItsOwnPath)
+{
+    ASSERT_TRUE(QDir().mkpath(chosen_dir.path() + "/a/b"));
+    const QString own = source_file("a/b/..\\..\\evil.pdf", "%PDF its own");
+    source_file("evil.pdf", "%PDF two folders up");
+    doc_master* s = open("JC-1", "FIT");
+    ASSERT_NE(s, nullptr);
+    register_document(s, "01/03/2026", "Backslash", own);
+    dialogs.verify();
+    EXPECT_EQ(content(file_of("FIT", first_text("SELECT doc_location FROM doc_master"))), "%PDF its own");
+}
+
 // ---- two companies on one workstation
 
 namespace {
@@ -600,25 +680,30 @@ struct TwoCompanies : DocMaster {
 
 // Both companies save documents of JC-1 (ids from 1 in each), in turn and in
 // either order, with every file past the clearing's age: each row of both
-// companies opens its own file, byte for byte, and a row stored before
-// companies had folders still opens its file in the group folder.
+// companies opens its own file, byte for byte. Rows stored before companies
+// had folders (document 1 of each, one bare name) never open the one file of
+// that name in the group folder, which either may have written: each is read
+// in its company's own folder, where the set-up moves a company's old files.
 TEST_F(TwoCompanies, EveryRowOfBothCompaniesOpensItsOwnFileWhicheverSavesFirst)
 {
-    // A document of this company stored before companies had folders.
-    db_exec("INSERT INTO doc_master (id, doc_no, grp_name, grp_id, grp_code, doc_file_name, doc_type, doc_location, "
-            "po_order, track_code) VALUES (1, 'QC-FIT-', 'Fit Approval', ?, 'FIT', 'JC-1-1.pdf', 'PDF', "
-            "'JC-1-1.pdf', 'JC-1', 'JC-1')",
-            {group_id("FIT")});
-    write_drive_file(store_root + "/FIT/JC-1-1.pdf.PDF", "%PDF old layout");
-    db_exec("ALTER TABLE doc_master AUTO_INCREMENT = 2");  // as in a database that never had more documents
+    for (const QString& database : {mon_db, main_db}) {
+        use(database);
+        db_exec("INSERT INTO doc_master (id, doc_no, grp_name, grp_id, grp_code, doc_file_name, doc_type, "
+                "doc_location, po_order, track_code) VALUES (1, 'QC-FIT-', 'Fit Approval', ?, 'FIT', 'JC-1-1.pdf', "
+                "'PDF', 'JC-1-1.pdf', 'JC-1', 'JC-1')",
+                {group_id("FIT")});
+        db_exec("ALTER TABLE doc_master AUTO_INCREMENT = 2");  // as in a database that never had more documents
+    }
+    write_drive_file(store_root + "/FIT/JC-1-1.pdf.PDF", "%PDF either company's");
+    write_drive_file(store_root + "/FIT/" + main_db + "/JC-1-1.pdf.PDF", "%PDF main's old layout");
     const qint64 now = std::time(nullptr);
     set_document_store_clock([now] { return now + 2 * 3600; });
 
     struct Saved {
         QString database, id;
-        QByteArray bytes;
+        QByteArray bytes;  // empty: no file of its own
     };
-    std::vector<Saved> saved = {{main_db, "1", "%PDF old layout"}};
+    std::vector<Saved> saved = {{main_db, "1", "%PDF main's old layout"}, {mon_db, "1", ""}};
     const std::vector<std::pair<QString, QByteArray>> turns = {
         {main_db, "%PDF demo first"}, {mon_db, "%PDF mon first"}, {mon_db, "%PDF mon second"},
         {main_db, "%PDF demo second"}, {mon_db, "%PDF mon third"}};
@@ -631,44 +716,28 @@ TEST_F(TwoCompanies, EveryRowOfBothCompaniesOpensItsOwnFileWhicheverSavesFirst)
         dialogs.verify();
         saved.push_back({database, first_text("SELECT MAX(id) FROM doc_master"), bytes});
     }
-    ASSERT_EQ(saved[2].id, saved[0].id) << "mon's first document has the id of the one stored before";
-    ASSERT_EQ(saved[3].id, saved[1].id) << "mon's second document has the id of demo's first";
+    ASSERT_EQ(saved[3].id, saved[2].id) << "mon's first document has the id of demo's first";
 
     for (const Saved& d : saved) {
         SCOPED_TRACE(d.database.toStdString() + " document " + d.id.toStdString());
         use(d.database);
         doc_master* s = open("JC-1", "FIT");
         ASSERT_NE(s, nullptr);
+        if (d.bytes.isEmpty())
+            dialogs.expect_message("Document",
+                                   "Document file not found: Document Id 1 of job card JC-1, file " + store_root +
+                                       "/FIT/" + d.database + "/JC-1-1.pdf.PDF; the file of that name in " +
+                                       store_root + "/FIT is shared by every company and is not opened");
         const QString file = viewed(s, d.id);
+        dialogs.verify();
         EXPECT_EQ(content(file), d.bytes) << file.toStdString();
     }
+    EXPECT_EQ(content(store_root + "/FIT/JC-1-1.pdf.PDF"), "%PDF either company's") << "left as it was";
 }
 
 // ---- a row and its file never part
 
 namespace {
-
-// Answers every message OK and keeps it, where the server's own words in a
-// message are not known beforehand.
-struct CapturedDialogs : DialogBackend {
-    std::vector<DialogRecord> seen;
-    DialogBackend* previous = nullptr;
-    explicit CapturedDialogs(DialogBackend* restore) : previous(restore) { set_dialog_backend(this); }
-    ~CapturedDialogs() override { set_dialog_backend(previous); }
-    Answer message(const DialogRequest& r) override
-    {
-        seen.push_back({r.kind, r.title, r.text, r.icon});
-        return Answer::Ok;
-    }
-    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-    QString open_file(const DialogRequest& r) override
-    {
-        seen.push_back({r.kind, r.title, r.text, r.icon});
-        return chosen;
-    }
-    QString save_file(const DialogRequest&) override { return {}; }
-    QString chosen;  // what the open-file dialog gives
-};
 
 // The register on a connection through a relay that can hold the server's
 // answers back (or the COMMIT itself), with a short read timeout.
@@ -699,6 +768,76 @@ struct DocMasterOverRelay : OverRelay<DocMaster> {
         close_all_screens();
         relay.reset();
         open_connection(test_server_host(), test_database_name(), test_server_settings());
+    }
+
+    // A stored document is given another file, and the answer to the COMMIT
+    // of that edit is lost: the server never had the COMMIT (`reached` false,
+    // so it rolls the change back) or committed it. Whichever, the row opens
+    // the bytes of the file it names, before and after the next save past the
+    // hour, and that save takes out only the file the row does not name.
+    void edit_with_a_lost_commit(bool reached)
+    {
+        doc_master* s = open("JC-1", "FIT");
+        ASSERT_NE(s, nullptr);
+        register_document(s, "01/03/2026", "Edited", source_file("old.pdf", "%PDF old bytes"));
+        dialogs.verify();
+        const QString id = first_text("SELECT MAX(id) FROM doc_master");
+        const QString old = first_text("SELECT doc_location FROM doc_master WHERE id = ?", {id});
+        ASSERT_EQ(old, located("JC-1-" + id + ".pdf"));
+
+        enter_on_row(s, 1);
+        ASSERT_EQ(s->save_button->text(), "Update");
+        if (reached)
+            relay->cut_after("COMMIT");
+        else
+            relay->cut_before("COMMIT");
+        std::vector<DialogRecord> told;
+        {
+            CapturedDialogs capture(&dialogs);
+            capture.chosen = source_file("new.pdf", "%PDF new bytes");
+            click(s->browse_button);
+            retype(s->txt_name, "Edited again");
+            click(s->save_button);
+            for (const DialogRecord& r : capture.seen)
+                if (r.kind == DialogKind::Message)
+                    told.push_back(r);
+        }
+        ASSERT_TRUE(relay->cut()) << "the COMMIT went through the relay";
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].title, "Save Not Confirmed");
+        EXPECT_TRUE(told[0].text.contains("Document Id " + id + " of job card JC-1")) << told[0].text.toStdString();
+
+        start_again();
+        const QString edited = located("JC-1-" + id + "_2.pdf");
+        const QString named = first_text("SELECT doc_location FROM doc_master WHERE id = ?", {id});
+        EXPECT_EQ(named, reached ? edited : old);
+        EXPECT_EQ(first_text("SELECT doc_name FROM doc_master WHERE id = ?", {id}), reached ? "Edited again" : "Edited");
+        const QByteArray bytes = reached ? "%PDF new bytes" : "%PDF old bytes";
+        EXPECT_EQ(content(file_of("FIT", old)), "%PDF old bytes") << "the old bytes are kept while the row is unknown";
+        EXPECT_EQ(content(file_of("FIT", edited)), "%PDF new bytes");
+        EXPECT_EQ(stored_files().filter(QRegularExpression("^\\.pending-")).size(), 1);
+
+        for (const bool past_the_hour : {false, true}) {
+            SCOPED_TRACE(past_the_hour ? "past the hour" : "within the hour");
+            if (past_the_hour)
+                set_document_store_clock([] { return qint64(std::time(nullptr)) + 2 * 3600; });
+            s = open("JC-1", "FIT");
+            ASSERT_NE(s, nullptr);
+            register_document(s, "02/03/2026", "Next", source_file("next.pdf", "%PDF next"));
+            dialogs.verify();
+            s->g->select_row(1);
+            opened.clear();
+            click(s->cmd_view);
+            ASSERT_EQ(opened.size(), 1);
+            EXPECT_EQ(opened[0], file_of("FIT", named));
+            EXPECT_EQ(content(opened[0]), bytes);
+        }
+        QStringList expected;
+        for (const Row& r : db_select("SELECT doc_location FROM doc_master"))
+            expected << QFileInfo(file_of("FIT", r.text(0))).fileName();
+        expected.sort();
+        EXPECT_EQ(expected.size(), 3);
+        EXPECT_EQ(stored_files(), expected) << "the file the row does not name is gone, and the mark";
     }
 };
 
@@ -783,6 +922,16 @@ TEST_F(DocMasterOverRelay, AFileWhoseRowWasNeverStoredIsClearedByTheNextSave)
     EXPECT_EQ(stored_files(), expected) << "the file without a row is gone, and its mark";
     EXPECT_EQ(content(file_of("FIT", first_text("SELECT doc_location FROM doc_master ORDER BY id DESC LIMIT 1"))),
               "%PDF again");
+}
+
+TEST_F(DocMasterOverRelay, AnEditRolledBackAfterItsCommitWasLostOpensItsOldBytes)
+{
+    edit_with_a_lost_commit(false);
+}
+
+TEST_F(DocMasterOverRelay, AnEditCommittedWhoseAnswerWasLostOpensItsNewBytes)
+{
+    edit_with_a_lost_commit(true);
 }
 
 // What the next save clears: only what saves of this company left half way

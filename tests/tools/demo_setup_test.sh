@@ -59,15 +59,16 @@ opened=$(mariadb_sql "$server" -N demo20172018 -e 'SELECT MIN(tran_date) FROM gr
 check "the sample's year ends today: its opening stock is dated 364 days ago" \
   bash -c '[ "$1" = "$(date -d "364 days ago" +%d/%m/%Y)" ] || [ "$1" = "$(date -d "365 days ago" +%d/%m/%Y)" ]' _ "$opened"
 # Each quality document of the sample opens its file: the store (the style
-# picture folder less its last four characters) holds <group code>/<stored
-# name>.<TYPE>, the name as the screen gives it, for every row.
+# picture folder less its last four characters) holds <group code>/<company
+# database>/<name>.<TYPE>, the stored name <company database>\<name> as the
+# screen gives it, for every row.
 misplaced_documents() {  # prints each row whose name or file is not the store's
-  mariadb_sql "$server" -N demo20172018 -e "SELECT id, po_order, TRIM(grp_code), doc_location, UPPER(TRIM(doc_type))
+  mariadb_sql "$server" -N -r demo20172018 -e "SELECT id, po_order, TRIM(grp_code), doc_location, UPPER(TRIM(doc_type))
       FROM doc_master" |
     while IFS=$'\t' read -r id job_card code name type; do
-      local file=$zalvo/style_pict/$code/$name.$type magic=
+      local file=$zalvo/style_pict/$code/${name//\\//}.$type magic=
       case $type in PDF) magic=25504446 ;; JPG) magic=ffd8ff ;; esac  # %PDF, a JPEG's start of image
-      if [ "$name" != "$job_card-$id.${type,,}" ]; then echo "document $id named $name"
+      if [ "$name" != "demo20172018\\$job_card-$id.${type,,}" ]; then echo "document $id named $name"
       elif [ ! -f "$file" ]; then echo "document $id: no file $file"
       elif [ -z "$magic" ] || [ "$(head -c $((${#magic} / 2)) "$file" | od -An -tx1 | tr -d ' \n')" != "$magic" ]; then
         echo "document $id: $file is no $type file"
@@ -112,6 +113,32 @@ bash -c "$statement"
 check "the README's statement sets name, address, state, state code and GSTIN" \
   [ "$(abc "SELECT CONCAT_WS('|', name, address1, city, state, st_code, tin) FROM company")" = \
     "ABC Garments Pvt Ltd|4 Mill Street|Tiruppur|Tamil Nadu|33|33ABCDE1234F1Z5" ]
+
+# 3b. Documents stored before each company had its own folder name a bare
+# file, which lay in the group folder: a start moves the company's own there
+# into its folder, and leaves one that another company's row names too.
+demo_doc() { mariadb_sql "$server" -N -r demo20172018 -e "SELECT $1 FROM doc_master ORDER BY id LIMIT 1 OFFSET $2"; }
+own_name=$(demo_doc "SUBSTRING_INDEX(doc_location, '\\\\', -1)" 0)
+own_group=$(demo_doc "TRIM(grp_code)" 0)
+own_type=$(demo_doc "UPPER(TRIM(doc_type))" 0)
+both_name=$(demo_doc "SUBSTRING_INDEX(doc_location, '\\\\', -1)" 1)
+both_group=$(demo_doc "TRIM(grp_code)" 1)
+both_type=$(demo_doc "UPPER(TRIM(doc_type))" 1)
+store=$zalvo/style_pict
+mariadb_sql "$server" demo20172018 -e "UPDATE doc_master SET doc_location = SUBSTRING_INDEX(doc_location, '\\\\', -1),
+  doc_file_name = doc_location ORDER BY id LIMIT 2"
+mv "$store/$own_group/demo20172018/$own_name.$own_type" "$store/$own_group/"
+mv "$store/$both_group/demo20172018/$both_name.$both_type" "$store/$both_group/"
+mariadb_sql "$server" abc20172018 -e "INSERT INTO doc_master (grp_code, doc_location, doc_type)
+  VALUES ($(sql_quote "$both_group"), $(sql_quote "$both_name"), $(sql_quote "$both_type"))"
+company_setup demo "Demo Garments Pvt Ltd" sample 2>"$scratch/own.err"
+check "a start moves a company's old document file into its own folder" \
+  bash -c '[ -f "$1" ] && [ ! -e "$2" ]' _ "$store/$own_group/demo20172018/$own_name.$own_type" \
+  "$store/$own_group/$own_name.$own_type"
+check "a file another company's row names too is left in the group folder" \
+  bash -c '[ -f "$1" ] && [ ! -e "$2" ]' _ "$store/$both_group/$both_name.$both_type" \
+  "$store/$both_group/demo20172018/$both_name.$both_type"
+check "and named" grep -q "$both_name.$both_type is named by documents of demo20172018 and of abc20172018" "$scratch/own.err"
 
 # 4. The saved port taken by another program while the server was stopped.
 local_server_stop >/dev/null

@@ -338,14 +338,14 @@ Rule first_invoice_accepted()
 }
 
 // The quality document screen names the copy of a chosen file
-// <job card>-<id><last four characters of the file's name> and keeps that
+// <company database>\<job card>-<id><ending of the file's name> and keeps that
 // name in doc_file_name and doc_location; the sample's files are PDF or JPG
 // files, so the ending is the type's.
 Rule documents_named_as_stored()
 {
-    return {"every quality document names its copy as the screen stores it",
-            "SELECT COUNT(*) FROM doc_master WHERE doc_location <> CONCAT(po_order, '-', id, '.', LOWER(doc_type)) "
-            "OR doc_file_name <> doc_location OR UPPER(doc_type) NOT IN ('PDF', 'JPG')"};
+    return {"every quality document names its copy in its company's folder as the screen stores it",
+            "SELECT COUNT(*) FROM doc_master WHERE doc_location <> CONCAT(DATABASE(), '\\\\', po_order, '-', id, '.', "
+            "LOWER(doc_type)) OR doc_file_name <> doc_location OR UPPER(doc_type) NOT IN ('PDF', 'JPG')"};
 }
 
 std::vector<Rule> screen_rules()
@@ -653,7 +653,8 @@ TEST_F(DemoSample, EveryQualityDocumentIsNamedByTheStore)
     for (const Row& d : documents) {
         const int id = static_cast<int>(d.integer("id"));
         EXPECT_EQ(d.text("doc_location"),
-                  stored_document_name(d.text("doc_no") + "." + d.text("doc_type").toLower(), d.text("po_order"), id))
+                  test_database_name() + "\\" +
+                      stored_document_name(d.text("doc_no") + "." + d.text("doc_type").toLower(), d.text("po_order"), id))
             << id;
         EXPECT_FALSE(stored_document_path(d.text("grp_code"), d.text("doc_location"), d.text("doc_type")).isEmpty())
             << id;

@@ -127,6 +127,7 @@ frm_main::frm_main()
     });
     connect(ok_button, &QPushButton::clicked, this, guarded([this] { do_login(); }));
     connect(exit_button, &QPushButton::clicked, this, [] { quit_program(0); });
+    dummy_password_hash();  // made now, so that no login attempt pays for it
 }
 
 bool frm_main::load_companies()
@@ -161,16 +162,24 @@ void frm_main::do_login()
     const Rows rows = db_select(
         "SELECT * FROM `user` WHERE UPPER(name) = ? AND CHAR_LENGTH(name) = ?", {user, user.size()});
     bool accepted = false;
-    for (const Row& r : rows)
-        if (password_matches(r.text("password"), typed_password)) {
+    bool hash_verified = false;
+    for (const Row& r : rows) {
+        const QString stored = r.text("password");
+        hash_verified = hash_verified || is_password_hash(stored);
+        if (password_matches(stored, typed_password)) {
             accepted = true;
-            // A password an earlier installation kept in clear text is stored
-            // hashed from its first successful login on.
-            if (!is_password_hash(r.text("password")))
-                db_exec("UPDATE `user` SET password = ? WHERE id = ?",
-                        {hash_password(typed_password), r.integer("id")});
+            // A password kept in clear text by an earlier installation, or
+            // hashed with older settings, is stored in the current form from
+            // its next successful login on.
+            if (password_needs_rehash(stored))
+                db_exec("UPDATE `user` SET password = ? WHERE id = ?", {hash_password(typed_password), r.integer("id")});
             break;
         }
+    }
+    // A name that is no user (or keeps its password in clear text) costs what
+    // a wrong password costs, so the time taken does not tell which names exist.
+    if (!accepted && !hash_verified)
+        password_matches(dummy_password_hash(), typed_password);
     if (!accepted) {
         message_box("Invalid User", "Login Attempt Failed", Icon::Error);
         user_name_box->clear();

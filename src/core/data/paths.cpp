@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -131,4 +132,24 @@ QString reason_not_opened(const QString& local_path)
     if (file.suffix().isEmpty())
         return "no program on this computer opens this kind of file";
     return "no program on this computer opens ." + file.suffix() + " files";
+}
+
+QString chosen_file_name(const QString& chosen_path)
+{
+    return chosen_path.section(QLatin1Char('/'), -1);
+}
+
+std::optional<QByteArray> read_chosen_file(const QString& chosen_path, QString* error)
+{
+    QFile source(chosen_path);
+    if (chosen_path.isEmpty() || !source.open(QIODevice::ReadOnly)) {
+        *error = chosen_path + ": " + (chosen_path.isEmpty() ? QString("no file was chosen") : source.errorString());
+        return std::nullopt;
+    }
+    QByteArray data = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        *error = chosen_path + ": " + source.errorString();
+        return std::nullopt;
+    }
+    return data;
 }

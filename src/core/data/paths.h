@@ -1,5 +1,8 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // Windows-style paths of the settings files, report folders and picture folders
 // resolve under one folder of drives: "X:\dir\file" becomes <drives>/x/dir/file.
@@ -38,3 +41,10 @@ QString file_in_folder(const QString& folder, const QString& name);
 // Why the desktop could not open the file at a local path, in plain words:
 // "the file cannot be read", "no program on this computer opens .pdf files", ...
 QString reason_not_opened(const QString& local_path);
+
+// A file chosen in the system's open-file dialog is read at its path exactly as
+// the system gives it: no drive mapping, and "\" is a letter of a Linux file
+// name, never a separator. Its name is what follows the last "/".
+QString chosen_file_name(const QString& chosen_path);
+// Its bytes; nullopt, with the path and the reason in *error, when it cannot be read.
+std::optional<QByteArray> read_chosen_file(const QString& chosen_path, QString* error);
