@@ -432,10 +432,6 @@ void invoice::show_style_frame()
     style_frame->show();
 }
 
-namespace {
-
-} // namespace
-
 // "&Add": saves the header and stores the entry as a line of the invoice's
 // buyer PO, priced from that order's line of its job card and colour, with
 // the style's HSN, description and GST rate. Without one such rate the user is
