@@ -2,6 +2,9 @@
 // opened afresh by its menu command (or its opener) on a company in use:
 // - each button it shows is pressed by its access key on the untouched
 //   screen, as it opens;
+// - each button is pressed again with an entry chosen in every list and
+//   nothing typed: a refused Add or Save, a Print or a Show stores nothing of
+//   a document the user has only begun;
 // - on each screen that saves numbered documents, each button is pressed
 //   again with the stored document No 1 opened and then a number of no
 //   document typed into the number box and not opened (no Enter, no
@@ -48,7 +51,16 @@ struct WritesByDesign {
     const char* reason;
 };
 
+// Sorted by screen.
 const std::vector<WritesByDesign> WRITES_BY_DESIGN = {
+    {"mnufinalpack", "Command3", {"packing"},
+     "Show lists the job card's issues and receipts of the stage and rewrites its balance row from them"},
+    {"mnujobiss", "Command3", {"job"},
+     "Show lists the job card's issues and receipts of the stage and rewrites its balance row from them"},
+    {"mnupress", "Command3", {"press"},
+     "Show lists the job card's issues and receipts of the stage and rewrites its balance row from them"},
+    {"mnustich", "Command3", {"stich"},
+     "Show lists the job card's issues and receipts of the stage and rewrites its balance row from them"},
 };
 
 const WritesByDesign* writes_by_design(const std::string& screen, const QString& button)
@@ -132,7 +144,7 @@ protected:
         TwoEntrySweep::TearDown();
     }
 
-    enum class Before { Untouched, NumberTyped };
+    enum class Before { Untouched, ListsChosen, NumberTyped };
 
     // Opens the screen afresh, gets it ready (untouched, or document No 1
     // opened and a number typed over it), presses the button by its key and
@@ -145,6 +157,8 @@ protected:
             return false;
         }
         QPointer<Screen> live = s;
+        if (how == Before::ListsChosen)
+            choose_in_every_list(s);
         if (how == Before::NumberTyped) {
             QLineEdit* tno = number_box(s);
             if (!tno) {
@@ -183,7 +197,8 @@ protected:
                                     at.caption.toStdString() + "\"" +
                                     (how == Before::NumberTyped ? " with " + UNOPENED_NUMBER.toStdString() +
                                                                       " typed over document No 1, not opened"
-                                                                : " on the untouched screen");
+                                     : how == Before::ListsChosen ? " with an entry chosen in every list"
+                                                                  : " on the untouched screen");
         const WritesByDesign* design = writes_by_design(GetParam().name, at.name);
         QStringList outside;
         for (const QString& t : written)
@@ -195,9 +210,9 @@ protected:
                 changes << c;
         EXPECT_TRUE(outside.isEmpty()) << pressed << " wrote:\n  " << changes.join("\n  ").toStdString()
                                        << "\n  it said: " << said_since(dialogs, said_before).join(" | ").toStdString();
-        if (design && how == Before::Untouched)
+        if (design && how == Before::ListsChosen)
             EXPECT_FALSE(written.isEmpty()) << pressed << " is named as writing " << design->tables.join(", ").toStdString()
-                                            << " by design, yet wrote nothing";
+                                            << " by design, yet wrote nothing with a job card chosen";
         close_all_screens();
         if (!written.isEmpty())
             company->restore();
@@ -226,6 +241,24 @@ TEST_P(EveryButtonSweep, NoButtonWritesOnAnUntouchedScreen)
     for (const ButtonAt& at : buttons)
         pressed += press_and_compare(at, Before::Untouched);
     EXPECT_EQ(pressed, buttons.size()) << name << ": buttons pressed";
+    RecordProperty("buttons_pressed", pressed);
+}
+
+TEST_P(EveryButtonSweep, NoButtonWritesWhatTheListsAloneBegin)
+{
+    const std::string name = GetParam().name;
+    Screen* s = open_afresh(GetParam());
+    ASSERT_NE(s, nullptr) << name << " did not open";
+    if (NO_BUTTON.count(name))
+        return;
+    const QList<ButtonAt> buttons = buttons_of(s);
+    const int lists = int(choose_in_every_list(s).size());
+    int pressed = 0;
+    for (const ButtonAt& at : buttons)
+        pressed += press_and_compare(at, Before::ListsChosen);
+    // Choosing in the lists may hide a button the screen opens with; most stay.
+    EXPECT_GT(pressed, 0) << name << ": no button could be pressed with the lists chosen";
+    RecordProperty("lists_chosen", lists);
     RecordProperty("buttons_pressed", pressed);
 }
 

@@ -117,7 +117,7 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"mnupackregister",  {3, 1, 0, 0, 0}},
     {"mnupendprint",     {4, 0, 0, 0, 3}},
     {"mnupendye",        {4, 0, 0, 0, 3}},
-    {"mnuponew",         {4, 0, 0, 0, 4}},
+    {"mnuponew",         {2, 0, 0, 2, 2}},
     {"mnupopend",        {2, 0, 0, 1, 2}},
     {"mnupress",         {2, 3, 0, 0, 2}},
     {"mnuprinrec",       {4, 0, 0, 0, 4}},

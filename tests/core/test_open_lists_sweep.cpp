@@ -156,29 +156,6 @@ protected:
         TwoEntrySweep::TearDown();
     }
 
-    // Chooses an entry in every list shown and enabled that offers one, in
-    // focus order, as a user fills in a screen; the lists chosen.
-    QStringList choose_in_every_list(Screen* s)
-    {
-        QStringList chosen;
-        QPointer<Screen> live = s;
-        for (QWidget* w = s->nextInFocusChain(); live && w && w != s; w = w->nextInFocusChain()) {
-            auto* list = qobject_cast<QComboBox*>(w);
-            if (!list || !list->isVisible() || !list->isEnabled() || inside_list(list) || list->window() != s)
-                continue;
-            screen_test::move_to(list);
-            close_popups(s);
-            const int i = live ? entry_to_choose(list) : -1;
-            if (i < 0)
-                continue;
-            screen_test::choose(list, list->itemText(i), screen_test::Popups::Closed);
-            if (live)
-                close_popups(s);
-            chosen << list->objectName();
-        }
-        return chosen;
-    }
-
     // Opens a document by its number, as a user does: typed and left.
     void open_number(Screen* s, const QString& number)
     {

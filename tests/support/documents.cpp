@@ -242,6 +242,27 @@ void start_next_document(Screen* s, const DocumentScreen& d)
         close_popups(s);
 }
 
+QStringList choose_in_every_list(Screen* s)
+{
+    QStringList chosen;
+    QPointer<Screen> live = s;
+    for (QWidget* w = s->nextInFocusChain(); live && w && w != s; w = w->nextInFocusChain()) {
+        auto* list = qobject_cast<QComboBox*>(w);
+        if (!list || !list->isVisible() || !list->isEnabled() || inside_list(list) || list->window() != s)
+            continue;
+        screen_test::move_to(list);
+        close_popups(s);
+        const int i = live ? entry_to_choose(list) : -1;
+        if (i < 0)
+            continue;
+        screen_test::choose(list, list->itemText(i), screen_test::Popups::Closed);
+        if (live)
+            close_popups(s);
+        chosen << list->objectName();
+    }
+    return chosen;
+}
+
 QStringList screen_state(QWidget* screen, const QWidget* except)
 {
     QStringList state;

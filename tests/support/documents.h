@@ -93,6 +93,11 @@ SavedDocument save_filled_document(Screen* s, const DocumentScreen& d, ScriptedD
 // screen whose Save moves on itself.
 void start_next_document(Screen* s, const DocumentScreen& d);
 
+// Chooses an entry (entry_to_choose) in every list shown and enabled that
+// offers one, in focus order, as a user fills in a screen's lists; the names
+// of the lists chosen.
+QStringList choose_in_every_list(Screen* s);
+
 // What a screen shows: every text box (hidden ones too), every list's text
 // and chosen entry (its id, or its place in a plain list), every label,
 // every grid's rows under its captions (those with a cell that shows

@@ -122,6 +122,16 @@ Pick first_buyer(const QString& list)
             }};
 }
 
+// A screen of one job card: the first job card of the sample chosen, then Show.
+Pick chosen_job_card(const QString& list)
+{
+    return {"show it when you choose one of", [list](QWidget* s) {
+                pick(s, list, "JC-04001");
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
 // A register of a stage that only receives: "Received only", then Show.
 Pick received_only()
 {
@@ -160,6 +170,13 @@ const std::map<QString, Pick>& picks()
         {"mnufabopen", stored_document()},
         {"mnutrimopen", stored_document()},
         {"mnuponew", stored_document()},
+        {"mnudespinsp", chosen_job_card("cmb_Style")},
+        {"mnugrey", stored_document()},
+        {"mnuacc", stored_document()},
+        {"mnudyeissus", stored_document()},
+        {"mnuprinting", stored_document()},
+        {"fissmisc", stored_document()},
+        {"mnuacciss", stored_document()},
         {"mnugreyr", stored_document()},
         {"mnuuaccrec", stored_document()},
         {"mnudyerec", stored_document()},
