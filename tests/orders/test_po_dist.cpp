@@ -554,7 +554,10 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
     choose(s->txt_pono, "APO-4");
     EXPECT_EQ(texts(s, "b1"), (QStringList{"10", "20", "30", "0", "0", "0", "0", "5", "65"}));
     type_line(s, 0, {"", "", "", "", "", "", "", "6"}, "APO-4");
-    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size FS of Job Card JC-A10 Colors Red, Navy in Order APO-4: 5 ordered, 0 despatched, "
+                           "5 left. 6 cannot be despatched. Nothing is saved.",
+                           Icon::Information);
     click(s->add_button);
     dialogs.verify();
 }

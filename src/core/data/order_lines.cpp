@@ -329,10 +329,29 @@ const char* stage_title(OrderStage stage)
 
 } // namespace
 
+namespace {
+
+LineKeys keys_of(OrderStage stage, const OrderLineOf& line)
+{
+    return {key(line.job_card), stage == OrderStage::Despatch ? QString() : key(line.colour), key(line.po_no)};
+}
+
+} // namespace
+
+SizePieces left_of_order_line(OrderStage stage, const OrderLineOf& line)
+{
+    const LineKeys k = keys_of(stage, line);
+    const SizePieces ordered = ordered_pieces(k);
+    const SizePieces taken = taken_of_line(stage, k);
+    SizePieces left;
+    for (int s = 0; s < SIZE_COUNT; ++s)
+        left[size_t(s)] = ordered[size_t(s)] - taken[size_t(s)];
+    return left;
+}
+
 std::optional<BeyondOrderLine> beyond_order_line(OrderStage stage, const OrderLineOf& line, const SizePieces& adding)
 {
-    const LineKeys k{key(line.job_card), stage == OrderStage::Despatch ? QString() : key(line.colour),
-                     key(line.po_no)};
+    const LineKeys k = keys_of(stage, line);
     const QString order = k.po.isEmpty() ? QString() : " in Order " + line.po_no.trimmed();
     const auto refusal = [&](int size, const Decimal& limit, const Decimal& taken, const QString& which,
                              const char* limit_words, const QString& colour) {

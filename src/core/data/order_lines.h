@@ -143,6 +143,11 @@ struct BeyondOrderLine {
     QString title;
 };
 
+// What is left of the order line for the stage, size by size: what it
+// orders less what the stage's documents hold of it (below 0 where they hold
+// more). A screen shows it; beyond_order_line holds a new line to it.
+SizePieces left_of_order_line(OrderStage stage, const OrderLineOf& line);
+
 // Run in the transaction that stores the pieces, after they are stored, under
 // the lock every save of the stage takes (the packing lists' and the invoices'
 // number locks, a job card's despatch lock): another workstation's pieces are
