@@ -405,9 +405,8 @@ TEST_F(EntryKeys, TheAmountShowsWholeOrAddRefusesItByName)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    order_test::choose(s->supplier_list, "Amman Dyeing Works");
-    choose_job(s, "JC1");
-    order_test::choose(s->cmb_item, "Cotton Twill");
+    choose_header(s);
+    choose_line(s, "JC1", "Cotton Twill");
     type_into(s->ext_perc, "0");
     type_into(s->tot_qty, "123456789012.3456");
     type_into(s->rate, "12345678901.2345");
