@@ -14,7 +14,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -15,7 +15,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/refusals.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/excel.h"
 #include "monitoring/dashboard_drilldown.h"
 #include "monitoring/order_status.h"

@@ -21,7 +21,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/report.h"
 #include "packing/packing_balance.h"
 #include "packing/packing_controls.h"

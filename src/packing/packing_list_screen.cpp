@@ -542,23 +542,22 @@ bool PackingListScreen::store_header(const std::function<void(const NumberClaim&
         return true;
     } catch (const OverOrder& over) {
         // Thrown inside the save: its transaction rolled back and its lock is released.
-        message_box(over_order_text(over), OVER_ORDER_TITLE, Icon::Information);
+        message_box(over.refusal.text, over.refusal.title, Icon::Information);
         return false;
     }
 }
 
 int PackingListScreen::store_line(int number, const Columns& line, const SizePieces& packs)
 {
-    const QString job_card = picker_->job_card();
-    const int ship_id = shp_cmb->current_id();
-    const QString po_no = cmb_border->current_text();
+    const OrderLineOf order{picker_->job_card(), cmb_color->current_text(), cmb_border->current_text(),
+                            shp_cmb->current_id()};
     const bool moves = moves_list(number);
     try {
         const int saved = save_document(doc_, number, header_columns(), "pack_det", line, [&](const NumberClaim& c) {
             // A list moved to another party is held whole (this line counted), then the line.
             if (moves)
-                hold_list_to_order(c.number, ship_id, po_no);
-            hold_line_to_order(job_card, ship_id, po_no, packs);
+                hold_list_to_order(c.number, order.ship_id, order.po_no);
+            hold_line_to_order(order, packs);
             rewrite_list_counts(c.number);
         });
         if (saved > 0)
@@ -566,7 +565,7 @@ int PackingListScreen::store_line(int number, const Columns& line, const SizePie
         return saved;
     } catch (const OverOrder& over) {
         // Thrown inside the save: its transaction rolled back and its lock is released.
-        message_box(over_order_text(over), OVER_ORDER_TITLE, Icon::Information);
+        message_box(over.refusal.text, over.refusal.title, Icon::Information);
         return 0;
     }
 }

@@ -176,10 +176,11 @@ protected:
     // lines to that order: refused (told, nothing stored) when they pack a
     // size beyond what it leaves.
     bool store_header(const std::function<void(const NumberClaim&)>& also = {});
-    // The Add: the header and `line` of the job card, PO and ship-to party
-    // shown, stored in one transaction with the list's carton count; refused
-    // (told, nothing stored) when the line packs a size beyond what its order
-    // leaves for the ship-to party (`packs`: the line's pieces of each size).
+    // The Add: the header and `line` of the job card, colour, PO and ship-to
+    // party shown, stored in one transaction with the list's carton count;
+    // refused (told, nothing stored) when the line packs a size beyond its
+    // order line or beyond what the order sends the ship-to party (`packs`:
+    // the line's pieces of each size).
     // Returns the number the list was saved under, 0 when nothing was stored.
     int store_line(int number, const Columns& line, const SizePieces& packs);
     // Whether saving the header on screen under `number` moves a stored list

@@ -1253,12 +1253,13 @@ std::vector<LongCase> long_cases()
                    {{"pack_det.tot_pc", "1"}, {"pack_det.avg_wt", D_MAX}, {"pack_det.gross_wt", D_MAX}}});
     // The invoice: sizes and weight; the amount at the order's 185.50 a
     // piece, in paise. (Its limit is the amount's: pieces of 14 whole digits
-    // at 185.50 are beyond it.)
+    // at 185.50 are beyond it.) The pieces are ordered and sent to the
+    // invoice's ship-to party.
     out.push_back({"mnuinv", "mnuinv", long_sizes({D16}, {{"txt_avg", "1"}}),
                    stored_eight("inv_det", {D16}) +
                        std::vector<Stored>{{"inv_det.tot_pc", D16}, {"inv_det.avg_wt", "1"}, {"inv_det.net_wt", D16},
                                            {"inv_det.amt", "22901234361790.11"}},
-                   {"UPDATE po_det SET xs = " + D_MAX}});
+                   room_to_pack});
     out.push_back({"mnuinv_weight", "mnuinv", long_sizes({"1"}, {{"txt_avg", D18}}),
                    stored_eight("inv_det", {"1"}) +
                        std::vector<Stored>{{"inv_det.avg_wt", D18}, {"inv_det.net_wt", D18}}});

@@ -87,9 +87,8 @@ void add_row(Cells& cells, int worksheet_row, char first_column, const QStringLi
 
 TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
 {
-    // PO-1 is buyer order 1 of 05/01/2027: its date is the slip's PO date, not a despatch date.
-    db_insert("INSERT INTO po_master (tran_no, party_no, party_date) VALUES (1, 'PO-1', '05/01/2027')");
-    db_insert("INSERT INTO po_det (tran_no, track_code, color) VALUES (1, 'JC10', 'NAVY')");
+    // PO-1 is the buyer order of 05/01/2027: its date is the slip's PO date, not a despatch date.
+    db_exec("UPDATE po_master SET party_date = '05/01/2027' WHERE party_no = 'PO-1'");
     Capture capture;
     pack_Excel* x = convert(1);
     ASSERT_NE(x, nullptr);

@@ -202,8 +202,8 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
 
     // The invoice import counts every carton's pieces once, at the rate of
     // the job card's NAVY line on order PO-1.
-    db_insert("INSERT INTO po_master (tran_no, party_no) VALUES (1, 'PO-1')");
-    db_insert("INSERT INTO po_det (tran_no, track_code, color, rate) VALUES (1, 'JC10', 'NAVY', 12)");
+    db_exec("UPDATE po_det SET rate = 12 WHERE track_key = 'JC10' AND tran_no = "
+            "(SELECT tran_no FROM po_master WHERE party_no = 'PO-1')");
     dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "41");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
     EXPECT_TRUE(import_invoice_from_packing_lists());
@@ -434,6 +434,7 @@ TEST_F(Packing1Test, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
 {
     insert_despatch("JC10", north, "PO-9", {0, 0, 0, 0, 850});
     insert_despatch("JC10", north, "PO-9", {0, 0, 0, 0, 50});
+    order_as_despatched();
     packing1* s = open_single();
     ASSERT_NE(s, nullptr);
     enter_order(s, "PO-9");
@@ -442,8 +443,9 @@ TEST_F(Packing1Test, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
                                           "no_cartons) ORDER BY tran_no), '')) FROM pack_master");
         const int lines = count_rows("pack_det");
         dialogs.expect_message("Balance Limit Crossed",
-                               QString("Size XL of Order PO-9 (Job Card JC10) has %1 pieces left to pack for this "
-                                       "Ship To party; this line packs %2. Nothing is saved.")
+                               QString("Size XL of Job Card JC10 Color NAVY in Order PO-9: 900 ordered, %1 packed, "
+                                       "%2 left. %3 cannot be packed. Nothing is saved.")
+                                   .arg(900 - left)
                                    .arg(left)
                                    .arg(pieces),
                                Icon::Information);
@@ -515,6 +517,7 @@ TEST_F(Packing1Test, AListMovedToAnotherShipToIsHeldByThatPartysOrder)
         db_exec("DELETE FROM po_distribution WHERE po_no = 'PO-9'");
         insert_despatch("JC10", north, "PO-9", {0, 0, 0, 0, 900});
         insert_despatch("JC10", zen, "PO-9", {0, 0, 0, 0, c.head_office_xl});
+        order_as_despatched();
         packing1* s = open_single();
         ASSERT_NE(s, nullptr);
         enter_order(s, "PO-9");
@@ -531,8 +534,9 @@ TEST_F(Packing1Test, AListMovedToAnotherShipToIsHeldByThatPartysOrder)
         const QString stored = first_text("SELECT CONCAT_WS('|', ship_id, ship_name, party_no) FROM pack_master");
         if (c.left > 0)
             dialogs.expect_message("Balance Limit Crossed",
-                                   QString("Size XL of Order PO-9 (Job Card JC10) has %1 pieces left to pack for this "
-                                           "Ship To party; this list packs %2. Nothing is saved.")
+                                   QString("Size XL of Job Card JC10 in Order PO-9 for Ship To ZEN RETAIL ( Head "
+                                           "Office ): %1 to despatch there, 0 packed, %1 left. %2 NAVY cannot be "
+                                           "packed. Nothing is saved.")
                                        .arg(c.left)
                                        .arg(c.packs),
                                    Icon::Information);
