@@ -345,10 +345,19 @@ Rows poform::buyer_styles(const QString& typed, MatchOn on)
         return {};
     const QString key = on == MatchOn::JobCard ? "track_key" : "name_key";
     const QString index = on == MatchOn::JobCard ? "sku_buyer_job" : "sku_buyer_name";
-    const Rows styles = db_select("SELECT id, name, track_code, detail, color FROM sku FORCE INDEX (" + index + ") "
-                                  "WHERE buyer_key = UPPER(TRIM(?)) AND " + key + " LIKE CONCAT(UPPER(?), '%') "
-                                  "ORDER BY " + key + ", id LIMIT " + QString::number(JOB_CARD_MATCHES),
-                                  {buyer_list->itemText(buyer), like_escaped(typed.trimmed())});
+    const QString prefix = like_escaped(typed.trimmed());
+    Rows styles = db_select("SELECT id, name, track_code, detail, color FROM sku FORCE INDEX (" + index + ") "
+                            "WHERE buyer_key = UPPER(TRIM(?)) AND " + key + " LIKE CONCAT(UPPER(?), '%') "
+                            "ORDER BY " + key + ", id LIMIT " + QString::number(JOB_CARD_MATCHES),
+                            {buyer_list->itemText(buyer), prefix});
+    // Then the buyer's styles that contain the text but do not begin with it.
+    if (const int more = JOB_CARD_MATCHES - int(styles.size()); !prefix.isEmpty() && more > 0)
+        for (Row& r : db_select("SELECT id, name, track_code, detail, color FROM sku FORCE INDEX (" + index + ") "
+                                "WHERE buyer_key = UPPER(TRIM(?)) AND " + key + " LIKE CONCAT('%', UPPER(?), '%') "
+                                "AND " + key + " NOT LIKE CONCAT(UPPER(?), '%') ORDER BY " + key + ", id LIMIT " +
+                                QString::number(more),
+                                {buyer_list->itemText(buyer), prefix, prefix}))
+            styles.push_back(std::move(r));
     for (const Row& r : styles) {
         style_details_ << r.text("detail");
         style_colors_ << r.text("color");

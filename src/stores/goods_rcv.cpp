@@ -326,10 +326,22 @@ void goods_rcv::supplier_chosen(bool tell)
         if (supplier <= 0 || !orders)
             return Rows{};
         const QString lines = table_name(orders->lines);
-        return db_select("SELECT track_code FROM " + quoted_identifier(lines) + " FORCE INDEX (" + lines + "_party_job) "
-                             "WHERE party_id = ? AND track_key LIKE CONCAT(?, '%') AND tran_no > 0 "
-                             "ORDER BY track_key, id LIMIT " + QString::number(JOB_CARD_MATCHES),
-                         {supplier, like_escaped(typed.trimmed().toUpper())});
+        const QString prefix = like_escaped(typed.trimmed().toUpper());
+        Rows rows = db_select("SELECT track_code FROM " + quoted_identifier(lines) + " FORCE INDEX (" + lines +
+                                  "_party_job) WHERE party_id = ? AND track_key LIKE CONCAT(?, '%') AND tran_no > 0 "
+                                  "ORDER BY track_key, id LIMIT " + QString::number(JOB_CARD_MATCHES),
+                              {supplier, prefix});
+        const int more = JOB_CARD_MATCHES - int(rows.size());
+        if (prefix.isEmpty() || more <= 0)
+            return rows;
+        // Then the job cards that contain the text but do not begin with it.
+        for (Row& r : db_select("SELECT track_code FROM " + quoted_identifier(lines) + " FORCE INDEX (" + lines +
+                                    "_party_job) WHERE party_id = ? AND track_key LIKE CONCAT('%', ?, '%') AND "
+                                    "track_key NOT LIKE CONCAT(?, '%') AND tran_no > 0 ORDER BY track_key, id LIMIT " +
+                                    QString::number(more),
+                                {supplier, prefix, prefix}))
+            rows.push_back(std::move(r));
+        return rows;
     };
     const int listed = fill_combo(cmb_style, matches({}), "track_code", {});
     refill_as_typed(cmb_style, [this, matches](const QString& typed) {

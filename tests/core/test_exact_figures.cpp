@@ -8,6 +8,7 @@
 #include "core/app/globals.h"
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
+#include "core/kit/fields.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
 #include "core/print/excel.h"
@@ -15,6 +16,7 @@
 #include "support/harness.h"
 #include "support/read_back.h"
 #include "support/screen_moves.h"
+#include "support/sweeps.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -49,7 +52,18 @@ struct Case {
     const char* box;    // the box the figure is typed into
     const char* typed;  // the figure, as typed key by key
     std::vector<std::pair<QString, QString>> expected;
+    std::map<QString, QString> also = {};  // other boxes of the road and the figures typed into them
 };
+
+// The figure the road types into `box`: the case's own, one it names for
+// the box, else `otherwise`.
+QString figure_for(const Case& c, const QString& box, const QString& otherwise)
+{
+    if (box == c.box)
+        return c.typed;
+    const auto other = c.also.find(box);
+    return other != c.also.end() ? other->second : otherwise;
+}
 
 // A case by its name in failure messages.
 void PrintTo(const Case& c, std::ostream* os)
@@ -268,8 +282,8 @@ public:
         pick(s, "Combo1", "Alpha Stores");
         pick(s, "cmb_style", "ST-10");
         pick(s, "cmb_color", "Red");
-        type_into(s, "s1_2", c.box == QString("s1_2") ? c.typed : "1");
-        type_into(s, "txt_avg", c.box == QString("txt_avg") ? c.typed : "1");
+        type_into(s, "s1_2", figure_for(c, "s1_2", "1"));
+        type_into(s, "txt_avg", figure_for(c, "txt_avg", "1"));
         press(s, "okk");
         dialogs.verify();
 
@@ -315,8 +329,8 @@ public:
         close_popup();
         pick(s, "cmb_item", store.item);
         type_into(s, "ext_perc", "0");
-        type_into(s, "tot_qty", c.box == QString("tot_qty") ? c.typed : "1");
-        type_into(s, "rate", c.box == QString("rate") ? c.typed : "1");
+        type_into(s, "tot_qty", figure_for(c, "tot_qty", "1"));
+        type_into(s, "rate", figure_for(c, "rate", "1"));
         type_into(s, "mdate", "20/01/2027");
         type_into(s, "txt_remark", "exact");
         press(s, "okk");
@@ -380,16 +394,18 @@ public:
         pick(s, "Combo1", "Sri Ganesh Textiles");
         pick(s, "cmb_style", "JC1");
         pick(s, "cmb_item", "Button 4 Hole");
-        type_into(s, "qty", c.box == QString("qty") ? c.typed : "1");
-        type_into(s, "rate", c.box == QString("rate") ? c.typed : "1");
+        type_into(s, "qty", figure_for(c, "qty", "1"));
+        type_into(s, "rate", figure_for(c, "rate", "1"));
         press(s, "okk");
         dialogs.verify();
 
         seen["stored trim_rec_det.qty"] = stored("SELECT qty FROM trim_rec_det");
+        seen["stored trim_rec_det.rate"] = stored("SELECT rate FROM trim_rec_det");
         seen["stored trim_rec_det.amt"] = stored("SELECT amt FROM trim_rec_det");
         const Grid* g = on<Grid>(s, "g");
         const int line = row_where(g, 3, "Button 4 Hole");
         note_cell(seen, "receipt grid Net Qty", g, line, "Net Qty");
+        note_cell(seen, "receipt grid Rate", g, line, "Rate");
         note_cell(seen, "receipt grid Amt", g, line, "Amt");
         press(s, "Command4");
         dialogs.verify();
@@ -559,10 +575,9 @@ public:
         ASSERT_NE(s, nullptr);
         type_into(s, "tno", "7");
         press_key(on(s, "tno"), Qt::Key_Return);
-        if (c.box == QString("trans")) {
-            type_into(s, "trans", c.typed);
-            type_into(s, "pkg", "1234567890123.4567");
-        }
+        for (const char* charge : {"trans", "pkg"})
+            if (const QString figure = figure_for(c, charge, {}); !figure.isEmpty())
+                type_into(s, charge, figure);
 
         seen["stored inv_det.rate"] = stored("SELECT rate FROM inv_det");
         seen["stored inv_det.amt"] = stored("SELECT amt FROM inv_det");
@@ -771,7 +786,41 @@ const std::vector<Case>& cases()
           {"invoice print", "Net Amount 88888888988889.94"},
           {"invoice words print", "Rs. Eighty Eight Lac Eighty Eight Thousand Eight Hundred Eighty Eight Crores Eighty "
                                   "Nine Lac Eighty Eight Thousand Eight Hundred Eighty Nine And Paise Ninety Four Only"},
-          {"invoice words print", "Rs. And Paise Five Only"}}},
+          {"invoice words print", "Rs. And Paise Five Only"}},
+         {{"pkg", "1234567890123.4567"}}},
+        // The Freight at its very limit to the paisa, on an invoice of a
+        // price of 0.0001 (nothing taxable): a double prints it as
+        // 99999999999999.98.
+        {"tax invoice, Freight to the last paisa",
+         &ExactFigures::tax_invoice,
+         "trans",
+         "99999999999999.99",
+         {{"invoice Freight", "99999999999999.99"},
+          {"invoice Total Taxable Amt", ".00"},
+          {"invoice Net Amount", "99999999999999.99"},
+          {"invoice print", "Freight 99999999999999.99"},
+          {"invoice print", "Net Amount 99999999999999.99"}},
+         {{"txt_avg", "0.0001"}}},
+        // Packing Charges of 18 significant digits and 4 decimals alone: the
+        // page and the Net Amount round them to the paisa, halves away from zero.
+        {"tax invoice, Packing Charges of eighteen digits",
+         &ExactFigures::tax_invoice,
+         "pkg",
+         "12345678901234.5678",
+         {{"invoice Packing Charges", "12345678901234.5678"},
+          {"invoice Net Amount", "12345678901234.57"},
+          {"invoice print", "Packing Charges 12345678901234.57"},
+          {"invoice print", "Net Amount 12345678901234.57"}},
+         {{"txt_avg", "0.0001"}}},
+        {"trims receipt, Rate",
+         &ExactFigures::trims_receipt,
+         "rate",
+         "12345678901234.5678",
+         {{"stored trim_rec_det.rate", "12345678901234.5678"},
+          {"stored trim_rec_det.amt", "12345678901234.5678"},
+          {"receipt grid Rate", "12345678901234.5678"},
+          {"receipt grid Amt", "12345678901234.57"},
+          {"receipt print", "JC1 Polo tee Button 4 Hole PCS 1 12345678901234.5678 12345678901234.57"}}},
     };
     return table;
 }
@@ -842,6 +891,174 @@ TEST_F(ExactRates, PricesDifferingAtTheSeventeenthDigitAreTwo)
     db_exec("UPDATE po_det SET rate = '1234567890123.4567'");
     import("Invoice Prepared", "Invoice Prepared");
     EXPECT_EQ(stored("SELECT CONCAT(rate, ' ', amt) FROM inv_det"), "1234567890123.4567 1234567890123.4600");
+}
+
+// Every box that takes a rate, an amount or a percentage, on every screen a
+// command opens ("menu item: box"), and where its figure is proven exact:
+// the case of the table above that carries it along its road, or, for a
+// box no road of this table carries, the test that stores it digit for
+// digit or refuses it naming the box.
+namespace {
+
+struct MoneyBox {
+    const char* screen;
+    const char* box;
+    const char* proven;  // a case of the table above, or the other test and what it proves
+};
+const char* const NUMBER_SWEEP_LONG = "core_test_number_sweep: stored digit for digit (LongFigureSweep)";
+const char* const NUMBER_SWEEP_REFUSED =
+    "core_test_number_sweep: a percentage, refused beyond its column's decimals and over 100, naming the box";
+const char* const NEVER_SHOWN = "never shown: the stage screens keep their rate and amount boxes hidden, empty";
+
+// An amount box (txt_amt) is worked out from the quantity and rate: it goes
+// the road of its rate. The screens of one class in several modes (the
+// order and challan screen, the receipts) share the road of the mode the
+// table above carries.
+const std::vector<MoneyBox>& money_boxes()
+{
+    static const std::vector<MoneyBox> table = {
+        {"mnuponew", "txt_avg", "buyer order, Price"},
+        {"mnuponew", "txt_amt", "buyer order, Price"},
+        {"mnugrey", "rate", "fabric purchase order, Rate"},
+        {"mnugrey", "txt_amt", "fabric purchase order, Rate"},
+        {"mnugrey", "ext_perc", NUMBER_SWEEP_REFUSED},
+        {"mnugrey", "lshort", NUMBER_SWEEP_REFUSED},
+        {"mnuacc", "rate", "trims purchase order, Rate"},
+        {"mnuacc", "txt_amt", "trims purchase order, Rate"},
+        {"mnuacc", "ext_perc", NUMBER_SWEEP_REFUSED},
+        {"mnuacc", "lshort", NUMBER_SWEEP_REFUSED},
+        {"mnudyeissus", "rate", NUMBER_SWEEP_LONG},
+        {"mnudyeissus", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnudyeissus", "ext_perc", NUMBER_SWEEP_REFUSED},
+        {"mnudyeissus", "lshort", NUMBER_SWEEP_REFUSED},
+        {"mnuprinting", "rate", NUMBER_SWEEP_LONG},
+        {"mnuprinting", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnuprinting", "ext_perc", NUMBER_SWEEP_REFUSED},
+        {"mnuprinting", "lshort", NUMBER_SWEEP_REFUSED},
+        {"fissmisc", "rate", NUMBER_SWEEP_LONG},
+        {"fissmisc", "txt_amt", NUMBER_SWEEP_LONG},
+        {"fissmisc", "ext_perc", NUMBER_SWEEP_REFUSED},
+        {"fissmisc", "lshort", NUMBER_SWEEP_REFUSED},
+        {"mnuacciss", "rate", NUMBER_SWEEP_LONG},
+        {"mnuacciss", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnuacciss", "ext_perc", NUMBER_SWEEP_REFUSED},
+        {"mnuacciss", "lshort", NUMBER_SWEEP_REFUSED},
+        {"mnuuaccrec", "rate", "trims receipt, Rate"},
+        {"mnuuaccrec", "txt_amt", "trims receipt, Rate"},
+        {"mnuuaccrec", "new_Rate", NUMBER_SWEEP_LONG},
+        {"mnuuaccrec", "lno", NUMBER_SWEEP_REFUSED},
+        {"mnuuaccrec", "sperc", NUMBER_SWEEP_REFUSED},
+        {"mnuaccinw", "rate", NUMBER_SWEEP_LONG},
+        {"mnuaccinw", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnuaccinw", "new_Rate", NUMBER_SWEEP_LONG},
+        {"mnuaccinw", "lno", NUMBER_SWEEP_REFUSED},
+        {"mnuaccinw", "sperc", NUMBER_SWEEP_REFUSED},
+        {"mnugreyr", "rate", NUMBER_SWEEP_LONG},
+        {"mnugreyr", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnugreyr", "new_Rate", NUMBER_SWEEP_LONG},
+        {"mnugreyr", "lno", NUMBER_SWEEP_REFUSED},
+        {"mnugreyr", "sperc", NUMBER_SWEEP_REFUSED},
+        {"mnudyerec", "rate", NUMBER_SWEEP_LONG},
+        {"mnudyerec", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnudyerec", "new_Rate", NUMBER_SWEEP_LONG},
+        {"mnudyerec", "lno", NUMBER_SWEEP_REFUSED},
+        {"mnudyerec", "sperc", NUMBER_SWEEP_REFUSED},
+        {"mnuprinrec", "rate", NUMBER_SWEEP_LONG},
+        {"mnuprinrec", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnuprinrec", "new_Rate", NUMBER_SWEEP_LONG},
+        {"mnuprinrec", "lno", NUMBER_SWEEP_REFUSED},
+        {"mnuprinrec", "sperc", NUMBER_SWEEP_REFUSED},
+        {"mnufabopen", "rate", NUMBER_SWEEP_LONG},
+        {"mnufabopen", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnutrimopen", "rate", NUMBER_SWEEP_LONG},
+        {"mnutrimopen", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnucutiss", "rate", NUMBER_SWEEP_LONG},
+        {"mnucutiss", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnuembspecial", "rate", NUMBER_SWEEP_LONG},
+        {"mnuembspecial", "txt_amt", NUMBER_SWEEP_LONG},
+        {"goods_iss", "rate", NUMBER_SWEEP_LONG},
+        {"goods_iss", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnuprodu", "cut_rate", NUMBER_SWEEP_LONG},
+        {"mnuprodu", "st_Rate", NUMBER_SWEEP_LONG},
+        {"mnuprodu", "pr_rate", NUMBER_SWEEP_LONG},
+        {"mnuprodu", "pk_rate", NUMBER_SWEEP_LONG},
+        {"skubom", "frate", NUMBER_SWEEP_LONG},
+        {"skubom", "famt", NUMBER_SWEEP_LONG},
+        {"skubom", "trate", NUMBER_SWEEP_LONG},
+        {"skubom", "tamt", NUMBER_SWEEP_LONG},
+        {"skubom", "rp", NUMBER_SWEEP_REFUSED},
+        {"skubom", "op", NUMBER_SWEEP_REFUSED},
+        {"skubom", "mp", NUMBER_SWEEP_REFUSED},
+        {"skubom", "t_perc", NUMBER_SWEEP_REFUSED},
+        {"mnusku", "GSTP", NUMBER_SWEEP_REFUSED},
+        {"mnucutting", "txt_avg", NEVER_SHOWN},
+        {"mnucutting", "txt_amt", NEVER_SHOWN},
+        {"mnustich", "txt_avg", NEVER_SHOWN},
+        {"mnustich", "txt_amt", NEVER_SHOWN},
+        {"mnu_qual", "txt_avg", NEVER_SHOWN},
+        {"mnu_qual", "txt_amt", NEVER_SHOWN},
+        {"mnupress", "txt_avg", NEVER_SHOWN},
+        {"mnupress", "txt_amt", NEVER_SHOWN},
+        {"mnufinalpack", "txt_avg", NEVER_SHOWN},
+        {"mnufinalpack", "txt_amt", NEVER_SHOWN},
+        {"mnujobiss", "txt_avg", NEVER_SHOWN},
+        {"mnujobiss", "txt_amt", NEVER_SHOWN},
+        {"mnuebrec", "txt_avg", NEVER_SHOWN},
+        {"mnuebrec", "txt_amt", NEVER_SHOWN},
+        {"mnuinv", "trans", "tax invoice, Freight to the last paisa"},
+        {"mnuinv", "pkg", "tax invoice, Packing Charges of eighteen digits"},
+    };
+    return table;
+}
+
+} // namespace
+
+TEST_F(ExactRates, EveryMoneyBoxIsOnARoad)
+{
+    QSet<QString> cases_named;
+    for (const Case& c : cases())
+        cases_named << c.name;
+    QSet<QString> named, found;
+    for (const MoneyBox& m : money_boxes()) {
+        named << QString(m.screen) + ": " + m.box;
+        const QString proven = m.proven;
+        EXPECT_TRUE(cases_named.contains(proven) || proven == NUMBER_SWEEP_LONG || proven == NUMBER_SWEEP_REFUSED ||
+                    proven == NEVER_SHOWN)
+            << m.screen << ": " << m.box << " is proven by \"" << m.proven << "\", no case of the table";
+    }
+    // Every screen opened on a company in use, whatever it says on the way.
+    sweep_test::insert_company_in_use("JC-2231/A");
+    sweep_test::insert_documents_in_use("JC-2231/A");
+    dialogs.answer_any();
+    main_window();
+    QStringList faults;
+    for (const sweep_test::Opening& o : sweep_test::screen_openings()) {
+        Screen* s = sweep_test::open_afresh(o);
+        if (!s) {
+            faults << QString::fromStdString(o.name) + " did not open";
+            continue;
+        }
+        for (const Field* f : fields_of(s)) {
+            const NumberKind kind = f->number_kind();
+            if (f->role() != InputRole::Number ||
+                (kind != NumberKind::Rate && kind != NumberKind::Money && kind != NumberKind::Percentage))
+                continue;
+            const QString key = QString::fromStdString(o.name) + ": " + f->box()->objectName();
+            found << key;
+            for (const MoneyBox& m : money_boxes())
+                if (key == QString(m.screen) + ": " + m.box && QString(m.proven) == NEVER_SHOWN &&
+                    f->box()->isVisibleTo(s))
+                    faults << key + " is named as never shown, yet shows";
+            if (!named.contains(key))
+                faults << key + " \"" + f->caption() + "\" (" + (f->column().isEmpty() ? "no column" : f->column()) +
+                              ") is on no road";
+        }
+        close_all_screens();
+    }
+    for (const QString& key : named)
+        if (!found.contains(key))
+            faults << key + " is named, yet no screen shows it";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ExactFigures, ::testing::ValuesIn(cases()),

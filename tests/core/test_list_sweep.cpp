@@ -18,6 +18,7 @@
 // hidden, disabled, without an entry to choose) against the table below.
 
 #include "core/app/screen_host.h"
+#include "core/kit/fields.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
@@ -481,7 +482,8 @@ protected:
         bool opened = false;       // the drop-down was open when the typing began
         bool master = false;       // a list of a master's entries that takes typing
         bool unlisted = false;     // a master list left showing text it refuses
-        QString refusal;
+        QString refusal;           // its words: text and title
+        QString caption;           // the list's caption (box_caption)
         QStringList said, stored;
     };
 
@@ -545,9 +547,102 @@ protected:
                 out.master = item->is_master() && item->isEditable();
                 if (const auto r = refuse_unlisted(item)) {
                     out.unlisted = true;
-                    out.refusal = r->text;
+                    out.refusal = r->title + " / " + r->text;
                 }
             }
+            out.caption = box_caption(list);
+        }
+        for (size_t k = seen; k < dialogs.seen().size(); ++k)
+            out.said << dialogs.seen()[k].title + " / " + dialogs.seen()[k].text;
+        out.stored = row_changes(before, stored_rows());
+        close_all_screens();
+        company->restore();
+        return out;
+    }
+
+    // How the user leaves a list whose matches are shown.
+    enum class Leave { Tab, Click, EnterOnButton };
+    static const char* leave_name(Leave how)
+    {
+        return how == Leave::Tab ? "Tab" : how == Leave::Click ? "a click elsewhere" : "Enter on ";
+    }
+
+    // The button the user presses on leaving the list: the first shown and
+    // enabled button that reads it (its field's), else the next action button
+    // after it in the focus chain (not Exit).
+    static QAbstractButton* action_button(QComboBox* list)
+    {
+        if (const Field* f = field_of(list))
+            for (QAbstractButton* b : f->buttons())
+                if (b->isVisible() && b->isEnabled())
+                    return b;
+        for (QWidget* w = list->nextInFocusChain(); w && w != list; w = w->nextInFocusChain())
+            if (auto* b = qobject_cast<QAbstractButton*>(w);
+                b && b->window() == list->window() && b->isVisible() && b->isEnabled() && !is_exit_button(b))
+                return b;
+        return nullptr;
+    }
+
+    struct Left {
+        QStringList shown;    // the matches shown before leaving
+        QString text;         // the list's text after
+        int index = -1;       // the entry chosen after (-1: none)
+        QString button;       // the button Enter was pressed on
+        bool master = false;  // a list of a master's entries
+        QString refusal;      // what the list's refusal says (title / text), where it refuses
+        QString caption;      // the list's caption (box_caption)
+        QStringList said, stored;
+    };
+
+    // Opens the screen afresh, types `text` into the list (the matches shown,
+    // none highlighted), leaves it as `how` says and reads what the list
+    // shows, what was said and what was stored. `typed` false: the list is
+    // left untouched (the button pressed all the same), for comparison.
+    std::optional<Left> run_leaving(const QString& list_name, int list_number, const QString& text, Leave how,
+                                    bool typed = true)
+    {
+        const QMap<QString, int> before = stored_rows();
+        Screen* s = open_fresh();
+        if (!s)
+            return std::nullopt;
+        QPointer<Screen> live = s;
+        const size_t seen = dialogs.seen().size();
+        QPointer<QComboBox> list = list_named(s, list_name, list_number);
+        if (!list)
+            return std::nullopt;
+        Left out;
+        screen_test::move_to(list);
+        close_popups(s);
+        if (typed) {
+            retype(list, text);
+            if (auto* item = qobject_cast<ItemCombo*>(list.data()))
+                out.shown = item->shown_matches();
+        }
+        if (live && list) {
+            if (how == Leave::Tab) {
+                press_key(list, Qt::Key_Tab);
+            } else if (how == Leave::Click) {
+                if (QWidget* next = next_for_click(list))
+                    next->setFocus(Qt::MouseFocusReason);
+            } else if (QAbstractButton* b = action_button(list)) {
+                out.button = b->objectName() + " \"" + b->text().remove('&') + "\"";
+                b->setFocus(Qt::MouseFocusReason);
+                QCoreApplication::processEvents();
+                press_key(b, Qt::Key_Return);
+            }
+            QCoreApplication::processEvents();
+        }
+        if (live && list) {
+            close_popups(s);
+            out.text = list->currentText();
+            out.index = list->currentIndex();
+            if (auto* item = qobject_cast<ItemCombo*>(list.data())) {
+                out.index = item->chosen_index();
+                out.master = item->is_master();
+                if (const auto r = refuse_unlisted(item))
+                    out.refusal = r->title + " / " + r->text;
+            }
+            out.caption = box_caption(list);
         }
         for (size_t k = seen; k < dialogs.seen().size(); ++k)
             out.said << dialogs.seen()[k].title + " / " + dialogs.seen()[k].text;
@@ -557,6 +652,74 @@ protected:
         return out;
     }
 };
+
+// A text that shows several of the list's entries as matches: the first
+// letters (one to three, lower case) of one of its entries, else of a word
+// of one, that another entry begins with or holds too, and that is no entry
+// itself; empty when the list's entries share no such letters.
+QString text_of_several(const QComboBox* list)
+{
+    QStringList candidates, word_starts;
+    for (int length = 1; length <= 3; ++length)
+        for (int i = 0; i < list->count(); ++i) {
+            const QStringList words = list->itemText(i).split(' ', Qt::SkipEmptyParts);
+            for (int w = 0; w < words.size(); ++w)
+                if (words[w].size() >= length)
+                    (w == 0 ? candidates : word_starts) << words[w].left(length).toLower();
+        }
+    for (const QString& text : candidates + word_starts) {
+        int holding = 0;
+        bool an_entry = false;
+        for (int k = 0; k < list->count(); ++k) {
+            const QString other = list->itemText(k).trimmed();
+            holding += other.contains(text, Qt::CaseInsensitive);
+            an_entry = an_entry || other.compare(text, Qt::CaseInsensitive) == 0;
+        }
+        if (holding >= 2 && !an_entry)
+            return text;
+    }
+    return {};
+}
+
+// Refusals that name a list in the system's own words rather than by its
+// caption, with the list and the reason.
+struct OwnWords {
+    QString list;
+    QString words;
+    const char* reason;
+};
+const std::vector<OwnWords> REFUSED_IN_OWN_WORDS = {
+    {"Combo1", "Please Select Worker Name Properly",
+     "the stage screens' worker list (\"Job Worker Name\"): the system's own message names the worker"},
+};
+
+// Whether a list's refusal ("title / text") names it: its caption, or the
+// system's own words for it.
+bool names_the_list(const QString& list, const QString& refusal, const QString& caption)
+{
+    for (const OwnWords& o : REFUSED_IN_OWN_WORDS)
+        if (o.list == list && refusal.endsWith(" / " + o.words))
+            return true;
+    return !caption.isEmpty() && refusal.contains(caption);
+}
+
+// Three letters found inside `entry` (not at its start) that no entry of the
+// list begins with; empty when there are none.
+QString text_inside(const QComboBox* list, const QString& entry)
+{
+    const QString bare = entry.trimmed();
+    for (int at = 1; at + 3 <= bare.size(); ++at) {
+        const QString text = bare.mid(at, 3).toLower();
+        if (text.trimmed() != text || text.contains(' '))
+            continue;
+        bool begins = false;
+        for (int k = 0; k < list->count() && !begins; ++k)
+            begins = list->itemText(k).trimmed().startsWith(text, Qt::CaseInsensitive);
+        if (!begins)
+            return text;
+    }
+    return {};
+}
 
 
 TEST_P(ListSweep, AnEntryTypedWholeIsTheChoiceAPickIs)
@@ -672,8 +835,9 @@ TEST_P(ListSweep, TextThatIsNoEntryIsNeverTakenAsAnother)
                 // A list of a master's entries refuses the text it keeps; a filter takes what is typed.
                 if (kept_text && r->master && !r->unlisted)
                     faults << what + ": the master list does not refuse the text";
-                if (r->unlisted && r->refusal.isEmpty())
-                    faults << what + ": refused with no words";
+                if (r->unlisted && !names_the_list(l.name, r->refusal, r->caption))
+                    faults << what + ": refused as \"" + r->refusal + "\", which does not name the list's caption \"" +
+                                  r->caption + "\"";
                 if (!r->stored.isEmpty()) {
                     // Leaving some lists shows (and so stores) what the entry
                     // they show gives, typed into or not: only more than that is a fault.
@@ -685,6 +849,124 @@ TEST_P(ListSweep, TextThatIsNoEntryIsNeverTakenAsAnother)
         }
     }
     EXPECT_EQ(runs, 6 * lists.size()) << GetParam().name;
+    EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
+}
+
+// Letters that show several entries as matches, typed into every swept list
+// that takes typing, and the list left with the matches shown (none
+// highlighted) by Tab, by a click elsewhere and by Enter on a button that
+// reads it: showing is not choosing. No entry is chosen, the list keeps the
+// letters typed, a list of a master's entries refuses them naming its
+// caption, and nothing more is stored than the same button stores with the
+// list left untouched.
+TEST_P(ListSweep, LeavingShownMatchesChoosesNone)
+{
+    Screen* s = open_fresh();
+    ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
+    const QList<ListAt> lists = lists_of(s);
+    QList<ListAt> typing;
+    QStringList texts, faults, passed_over;
+    for (const ListAt& l : lists)
+        if (QComboBox* list = list_named(s, l.name, l.number); list && list->isEditable()) {
+            // A list whose entries share no letters (one entry, or two
+            // such as "Knits" and "Wovens") shows no several: passed over.
+            const QString text = text_of_several(list);
+            if (text.isEmpty()) {
+                passed_over << l.name;
+                continue;
+            }
+            typing << l;
+            texts << text;
+        }
+    close_all_screens();
+    company->keep();
+    RecordProperty("passed_over", passed_over.join(", ").toStdString());
+
+    int runs = 0;
+    for (int k = 0; k < typing.size(); ++k) {
+        const ListAt& l = typing[k];
+        for (Leave how : {Leave::Tab, Leave::Click, Leave::EnterOnButton}) {
+            const auto r = run_leaving(l.name, l.number, texts[k], how);
+            if (!r) {
+                faults << l.name + ": the screen did not open again";
+                continue;
+            }
+            ++runs;
+            const QString what = l.name + " \"" + texts[k] + "\" typed, [" + r->shown.join(", ") +
+                                 "] shown, then " + leave_name(how) + r->button;
+            if (r->shown.size() < 2)
+                faults << what + ": the drop-down shows fewer than two matches";
+            if (r->index >= 0)
+                faults << what + ": entry \"" + r->text + "\" is chosen";
+            if (r->text.trimmed().compare(texts[k], Qt::CaseInsensitive) != 0)
+                faults << what + ": the list shows \"" + r->text + "\", not the letters typed";
+            if (r->master && r->refusal.isEmpty())
+                faults << what + ": the master list does not refuse the letters";
+            if (!r->refusal.isEmpty() && !names_the_list(l.name, r->refusal, r->caption))
+                faults << what + ": refused as \"" + r->refusal + "\", which does not name the list's caption \"" +
+                              r->caption + "\"";
+            if (how == Leave::EnterOnButton && r->button.isEmpty())
+                faults << what + ": no button to press";
+            if (!r->stored.isEmpty()) {
+                const auto untouched = run_leaving(l.name, l.number, {}, how, false);
+                if (!untouched || untouched->stored != r->stored)
+                    faults << what + ": stored [" + r->stored.join("; ") + "]";
+            }
+        }
+    }
+    EXPECT_EQ(runs, 3 * typing.size()) << GetParam().name;
+    RecordProperty("runs", runs);
+    EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
+}
+
+// Letters found only inside an entry's name (no entry begins with them),
+// typed into every swept list that takes typing: the entry is among the
+// matches shown.
+TEST_P(ListSweep, LettersInsideAnEntryShowIt)
+{
+    Screen* s = open_fresh();
+    ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
+    const QList<ListAt> lists = lists_of(s);
+    QList<ListAt> typing;
+    QStringList texts, faults;
+    for (const ListAt& l : lists)
+        if (QComboBox* list = list_named(s, l.name, l.number); list && list->isEditable()) {
+            // An entry of three letters or fewer ("All", "7") has none inside it: passed over.
+            const QString text = text_inside(list, l.entry);
+            if (text.isEmpty()) {
+                if (l.entry.trimmed().size() > 3)
+                    faults << l.name + " \"" + l.entry + "\": no letters inside it that no entry begins with";
+                continue;
+            }
+            typing << l;
+            texts << text;
+        }
+    close_all_screens();
+
+    int runs = 0;
+    for (int k = 0; k < typing.size(); ++k) {
+        const ListAt& l = typing[k];
+        s = open_fresh();
+        QComboBox* list = s ? list_named(s, l.name, l.number) : nullptr;
+        if (!list) {
+            faults << l.name + ": the screen did not open again";
+            continue;
+        }
+        screen_test::move_to(list);
+        close_popups(s);
+        retype(list, texts[k]);
+        ++runs;
+        const auto* item = qobject_cast<ItemCombo*>(list);
+        const QStringList shown = item ? item->shown_matches() : QStringList();
+        const QString what = l.name + " \"" + texts[k] + "\" typed, found inside \"" + l.entry + "\"";
+        if (!shown.contains(l.entry))
+            faults << what + ": the drop-down shows [" + shown.join(", ") + "]";
+        if (item && item->chosen_index() >= 0)
+            faults << what + ": entry \"" + list->currentText() + "\" is chosen";
+        close_all_screens();
+    }
+    EXPECT_EQ(runs, typing.size()) << GetParam().name;
+    RecordProperty("runs", runs);
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  " << faults.join("\n  ").toStdString();
 }
 

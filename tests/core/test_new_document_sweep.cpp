@@ -8,6 +8,7 @@
 
 #include "core/app/screen_host.h"
 #include "core/kit/date_box.h"
+#include "core/kit/fields.h"
 #include "core/kit/grid.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
@@ -77,17 +78,17 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
          {{"tdate", "grey_open_master.tran_date", "11/04/2026"},
           {"Combo1", "grey_open_master.party", "Vijay Processors"},
           {"cmb_item", "grey_open_det.item", "Pique 220 GSM"},
-          {"qty", "grey_open_det.qty", "7"},
+          {"qty", "grey_open_det.qty", "31"},
           {"txt_unit", "grey_open_det.unit", "txt_unit"},
-          {"rate", "grey_open_det.rate", "7"},
+          {"rate", "grey_open_det.rate", "32"},
           {"txt_remark", "grey_open_det.remark", "txt_remark"}}},
         {"mnutrimopen",
          {{"tdate", "trim_open_master.tran_date", "11/04/2026"},
           {"Combo1", "trim_open_master.party", "Vijay Processors"},
           {"cmb_item", "trim_open_det.item", "Main Label Woven"},
-          {"qty", "trim_open_det.qty", "7"},
+          {"qty", "trim_open_det.qty", "31"},
           {"txt_unit", "trim_open_det.unit", "txt_unit"},
-          {"rate", "trim_open_det.rate", "7"},
+          {"rate", "trim_open_det.rate", "32"},
           {"txt_remark", "trim_open_det.remark", "txt_remark"}}},
         {"mnuponew",
          {{"tdate", "po_master.tran_date", "11/04/2026"},
@@ -98,24 +99,24 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"party_exp", "po_master.party_exp", "14/04/2026"},
           {"cmb_job", "po_det.track_code", "JC-2231/A"},
           {"cmb_color", "po_det.color", "White"},
-          {"s1_0", "po_det.xs", "7"},
-          {"s1_1", "po_det.s", "7"},
-          {"s1_2", "po_det.m", "7"},
-          {"s1_3", "po_det.l", "7"},
-          {"s1_4", "po_det.xl", "7"},
-          {"s1_5", "po_det.xxl", "7"},
-          {"s1_6", "po_det.xxxl", "7"},
-          {"s1_7", "po_det.fs", "7"},
-          {"txt_avg", "po_det.rate", "7"}}},
+          {"s1_0", "po_det.xs", "31"},
+          {"s1_1", "po_det.s", "32"},
+          {"s1_2", "po_det.m", "33"},
+          {"s1_3", "po_det.l", "34"},
+          {"s1_4", "po_det.xl", "35"},
+          {"s1_5", "po_det.xxl", "36"},
+          {"s1_6", "po_det.xxxl", "37"},
+          {"s1_7", "po_det.fs", "38"},
+          {"txt_avg", "po_det.rate", "39"}}},
         {"mnugrey",
          {{"tdate", "grey_po_master.tran_date", "11/04/2026"},
           {"Combo1", "grey_po_master.party", "Sri Balaji Knitting Mills"},
           {"cmb_order_type", "grey_po_master.user_time", "Job Card Wise"},
           {"cmb_style", "grey_po_det.track_code", "JC-2231/A"},
           {"txt_unit", "grey_po_det.unit", "KGS"},
-          {"ext_perc", "grey_po_det.ext_perc", "7"},
+          {"ext_perc", "grey_po_det.ext_perc", "31"},
           {"tot_qty", "grey_po_det.tot_qty", "7"},
-          {"rate", "grey_po_det.rate", "7"},
+          {"rate", "grey_po_det.rate", "33"},
           {"mdate", "grey_po_det.date", "30/06/2026"},
           {"txt_remark", "grey_po_det.remark", "txt_remark"},
           {"cmb_item", "grey_po_det.item", "Cotton Single Jersey 180 GSM"}}},
@@ -125,9 +126,9 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"cmb_order_type", "trim_po_master.user_time", "Job Card Wise"},
           {"cmb_style", "trim_po_det.track_code", "JC-2231/A"},
           {"txt_unit", "trim_po_det.unit", "PCS"},
-          {"ext_perc", "trim_po_det.ext_perc", "7"},
+          {"ext_perc", "trim_po_det.ext_perc", "31"},
           {"tot_qty", "trim_po_det.tot_qty", "7"},
-          {"rate", "trim_po_det.rate", "7"},
+          {"rate", "trim_po_det.rate", "33"},
           {"mdate", "trim_po_det.date", "30/06/2026"},
           {"txt_remark", "trim_po_det.remark", "txt_remark"},
           {"cmb_item", "trim_po_det.item", "Main Label Woven"}}},
@@ -137,10 +138,10 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"cmb_order_type", "dye_po_master.user_time", "Pigment Printing"},
           {"cmb_style", "dye_po_det.track_code", "JC-2231/A"},
           {"txt_unit", "dye_po_det.unit", "KGS"},
-          {"ext_perc", "dye_po_det.ext_perc", "7"},
+          {"ext_perc", "dye_po_det.ext_perc", "31"},
           {"tot_qty", "dye_po_det.tot_qty", "7"},
-          {"lshort", "dye_po_det.lshort", "7"},
-          {"rate", "dye_po_det.rate", "7"},
+          {"lshort", "dye_po_det.lshort", "33"},
+          {"rate", "dye_po_det.rate", "34"},
           {"mdate", "dye_po_det.date", "30/06/2026"},
           {"txt_remark", "dye_po_det.remark", "txt_remark"},
           {"cmb_item", "dye_po_det.item", "Cotton Single Jersey 180 GSM"}}},
@@ -150,10 +151,10 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"cmb_order_type", "print_po_master.user_time", "Pigment Printing"},
           {"cmb_style", "print_po_det.track_code", "JC-2231/A"},
           {"txt_unit", "print_po_det.unit", "KGS"},
-          {"ext_perc", "print_po_det.ext_perc", "7"},
+          {"ext_perc", "print_po_det.ext_perc", "31"},
           {"tot_qty", "print_po_det.tot_qty", "7"},
-          {"lshort", "print_po_det.lshort", "7"},
-          {"rate", "print_po_det.rate", "7"},
+          {"lshort", "print_po_det.lshort", "33"},
+          {"rate", "print_po_det.rate", "34"},
           {"mdate", "print_po_det.date", "30/06/2026"},
           {"txt_remark", "print_po_det.remark", "txt_remark"},
           {"cmb_item", "print_po_det.item", "Cotton Single Jersey 180 GSM"}}},
@@ -162,10 +163,10 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"Combo1", "grey_iss_master.party", "Vijay Processors"},
           {"cmb_style", "grey_iss_det.track_code", "JC-2231/A"},
           {"txt_unit", "grey_iss_det.unit", "KGS"},
-          {"ext_perc", "grey_iss_det.ext_perc", "7"},
+          {"ext_perc", "grey_iss_det.ext_perc", "31"},
           {"tot_qty", "grey_iss_det.tot_qty", "7"},
-          {"lshort", "grey_iss_det.lshort", "7"},
-          {"rate", "grey_iss_det.rate", "7"},
+          {"lshort", "grey_iss_det.lshort", "33"},
+          {"rate", "grey_iss_det.rate", "34"},
           {"mdate", "grey_iss_det.date", "30/06/2026"},
           {"txt_remark", "grey_iss_det.remark", "txt_remark"},
           {"cmb_item", "grey_iss_det.item", "Cotton Single Jersey 180 GSM"}}},
@@ -174,10 +175,10 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"Combo1", "trim_iss_master.party", "Vijay Processors"},
           {"cmb_style", "trim_iss_det.track_code", "JC-2231/A"},
           {"txt_unit", "trim_iss_det.unit", "PCS"},
-          {"ext_perc", "trim_iss_det.ext_perc", "7"},
+          {"ext_perc", "trim_iss_det.ext_perc", "31"},
           {"tot_qty", "trim_iss_det.tot_qty", "7"},
-          {"lshort", "trim_iss_det.lshort", "7"},
-          {"rate", "trim_iss_det.rate", "7"},
+          {"lshort", "trim_iss_det.lshort", "33"},
+          {"rate", "trim_iss_det.rate", "34"},
           {"mdate", "trim_iss_det.date", "30/06/2026"},
           {"txt_remark", "trim_iss_det.remark", "txt_remark"},
           {"cmb_item", "trim_iss_det.item", "Main Label Woven"}}},
@@ -185,11 +186,11 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
          {{"tdate", "grey_rec_master.tran_date", "11/04/2026"},
           {"Combo1", "grey_rec_master.party", "Sri Balaji Knitting Mills"},
           {"txt_unit", "grey_rec_det.unit", "KGS"},
-          {"mqty", "grey_rec_det.net_qty", "7"},
-          {"lno", "grey_rec_det.lshort", "7"},
-          {"sperc", "grey_rec_det.shrinkage", "7"},
+          {"mqty", "grey_rec_det.net_qty", "31"},
+          {"lno", "grey_rec_det.lshort", "32"},
+          {"sperc", "grey_rec_det.shrinkage", "33"},
           {"qty", "grey_rec_det.qty", "7"},
-          {"rate", "grey_rec_det.rate", "7"},
+          {"rate", "grey_rec_det.rate", "35"},
           {"txt_remark", "grey_rec_det.remark", "txt_remark"},
           {"cmb_style", "grey_rec_det.track_code", "JC-2231/A"},
           {"cmb_item", "grey_rec_det.item", "Cotton Single Jersey 180 GSM"}}},
@@ -198,7 +199,7 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"Combo1", "trim_rec_master.party", "Sri Balaji Knitting Mills"},
           {"txt_unit", "trim_rec_det.unit", "PCS"},
           {"qty", "trim_rec_det.qty", "7"},
-          {"rate", "trim_rec_det.rate", "7"},
+          {"rate", "trim_rec_det.rate", "32"},
           {"txt_remark", "trim_rec_det.remark", "txt_remark"},
           {"cmb_style", "trim_rec_det.track_code", "JC-2231/A"},
           {"cmb_item", "trim_rec_det.item", "Main Label Woven"}}},
@@ -207,11 +208,11 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"Combo1", "dye_rec_master.party", "Sri Balaji Knitting Mills"},
           {"cmb_order", "dye_rec_master.user_time", "Pigment Printing"},
           {"txt_unit", "dye_rec_det.unit", "KGS"},
-          {"mqty", "dye_rec_det.net_qty", "7"},
-          {"lno", "dye_rec_det.lshort", "7"},
-          {"sperc", "dye_rec_det.shrinkage", "7"},
+          {"mqty", "dye_rec_det.net_qty", "31"},
+          {"lno", "dye_rec_det.lshort", "32"},
+          {"sperc", "dye_rec_det.shrinkage", "33"},
           {"qty", "dye_rec_det.qty", "7"},
-          {"rate", "dye_rec_det.rate", "7"},
+          {"rate", "dye_rec_det.rate", "35"},
           {"txt_remark", "dye_rec_det.remark", "txt_remark"},
           {"cmb_style", "dye_rec_det.track_code", "JC-2231/A"},
           {"cmb_item", "dye_rec_det.item", "Cotton Single Jersey 180 GSM"}}},
@@ -220,11 +221,11 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"Combo1", "print_rec_master.party", "Sri Balaji Knitting Mills"},
           {"cmb_order", "print_rec_master.user_time", "Pigment Printing"},
           {"txt_unit", "print_rec_det.unit", "KGS"},
-          {"mqty", "print_rec_det.net_qty", "7"},
-          {"lno", "print_rec_det.lshort", "7"},
-          {"sperc", "print_rec_det.shrinkage", "7"},
+          {"mqty", "print_rec_det.net_qty", "31"},
+          {"lno", "print_rec_det.lshort", "32"},
+          {"sperc", "print_rec_det.shrinkage", "33"},
           {"qty", "print_rec_det.qty", "7"},
-          {"rate", "print_rec_det.rate", "7"},
+          {"rate", "print_rec_det.rate", "35"},
           {"txt_remark", "print_rec_det.remark", "txt_remark"},
           {"cmb_style", "print_rec_det.track_code", "JC-2231/A"},
           {"cmb_item", "print_rec_det.item", "Cotton Single Jersey 180 GSM"}}},
@@ -234,7 +235,7 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"cmb_item", "trim_rec_det.item", "Main Label Woven"},
           {"txt_unit", "trim_rec_det.unit", "PCS"},
           {"qty", "trim_rec_det.qty", "7"},
-          {"rate", "trim_rec_det.rate", "7"},
+          {"rate", "trim_rec_det.rate", "32"},
           {"txt_remark", "trim_rec_det.remark", "txt_remark"},
           {"cmb_style", "trim_rec_det.track_code", "JC-2231/A"}}},
         {"mnucutiss",
@@ -242,7 +243,7 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"Combo1", "cut_iss_master.party", "Kongu Cutting Unit"},
           {"qty", "cut_iss_det.qty", "7"},
           {"txt_unit", "cut_iss_det.unit", "KGS"},
-          {"rate", "cut_iss_det.rate", "7"},
+          {"rate", "cut_iss_det.rate", "32"},
           {"txt_remark", "cut_iss_det.remark", "txt_remark"},
           {"cmb_item", "cut_iss_det.item", "Cotton Single Jersey 180 GSM"}}},
         {"mnuembspecial",
@@ -250,7 +251,7 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"cmb_style", "emb_iss_det.track_code", "JC-2231/A"},
           {"qty", "emb_iss_det.qty", "7"},
           {"txt_unit", "emb_iss_det.unit", "PCS"},
-          {"rate", "emb_iss_det.rate", "7"},
+          {"rate", "emb_iss_det.rate", "32"},
           {"mdate", "emb_iss_det.date", "12/04/2026"},
           {"txt_remark", "emb_iss_det.remark", "txt_remark"},
           {"cmb_item", "emb_iss_det.item", "Main Label Woven"}}},
@@ -321,7 +322,7 @@ const std::map<std::string, std::vector<Stored>>& stored_values()
           {"cmb_item", "grey_iss_det.item", "Cotton Single Jersey 180 GSM"},
           {"qty", "grey_iss_det.qty", "7"},
           {"txt_unit", "grey_iss_det.unit", "KGS"},
-          {"rate", "grey_iss_det.rate", "7"},
+          {"rate", "grey_iss_det.rate", "32"},
           {"txt_remark", "grey_iss_det.remark", "txt_remark"}}},
     };
     return values;
@@ -374,7 +375,7 @@ protected:
         const SavedDocument saved = save_filled_document(s, d, dialogs);
         if (saved.number == 0 || ::testing::Test::HasFailure())
             return 0;
-        read_back(s, d, saved.number, saved.entered);
+        read_back(s, d, saved.number, saved.entered, saved.given);
         if (::testing::Test::HasFailure())
             return 0;
         start_next_document(s, d);
@@ -400,8 +401,30 @@ protected:
 
     // Every box and list entered is read back from the document's own rows
     // and compared with the table's literal, or named as storing nothing.
-    void read_back(Screen* s, const DocumentScreen& d, int number, const QStringList& entered)
+    void read_back(Screen* s, const DocumentScreen& d, int number, const QStringList& entered,
+                   const QMap<QString, QString>& given)
     {
+        // Every box a value of its own: lists may share an entry (the
+        // company in use offers one despatch location to bill and ship to).
+        QMap<QString, QStringList> by_value;
+        for (auto it = given.begin(); it != given.end(); ++it)
+            if (!qobject_cast<QComboBox*>(find_widget(s, it.key())) && !it.value().isEmpty() && it.value() != "0")
+                by_value[it.value()] << it.key();
+        for (auto it = by_value.begin(); it != by_value.end(); ++it)
+            EXPECT_LT(it.value().size(), 2) << d.screen << ": " << it.value().join(", ").toStdString()
+                                            << " are all given \"" << it.key().toStdString() << "\"";
+        // The boxes other than `read` given `value`, for a message.
+        auto given_to = [&](const QString& value, const QString& read) -> std::string {
+            const QString wanted = stored_number_text(value);
+            QStringList boxes;
+            for (auto it = given.begin(); it != given.end(); ++it)
+                if (it.key() != read && !it.value().isEmpty() && it.value() != "0" &&
+                    (it.value() == value.trimmed() || stored_number_text(it.value()) == wanted)) {
+                    QWidget* box = find_widget(s, it.key());
+                    boxes << it.key() + (box ? " \"" + box_caption(box) + "\"" : QString());
+                }
+            return boxes.isEmpty() ? std::string() : ": it holds the value given to " + boxes.join(", ").toStdString();
+        };
         const auto found = stored_values().find(d.screen);
         const std::vector<Stored> none;
         const std::vector<Stored>& expected = found == stored_values().end() ? none : found->second;
@@ -420,8 +443,10 @@ protected:
             QString stored = held(d, v.column, number);
             if (column_holds_number(v.column))
                 stored = stored_number_text(stored);
-            EXPECT_EQ(stored, v.expected) << d.screen << ": " << v.box.toStdString() << " as stored in "
-                                          << v.column.toStdString() << " of document " << number;
+            EXPECT_EQ(stored, v.expected) << d.screen << ": " << v.box.toStdString() << " \""
+                                          << (box ? box_caption(box).toStdString() : std::string()) << "\" as stored in "
+                                          << v.column.toStdString() << " of document " << number
+                                          << (stored == v.expected ? std::string() : given_to(stored, v.box));
             checked << v.box;
         }
         for (const QString& name : entered)

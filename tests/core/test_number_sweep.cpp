@@ -19,6 +19,7 @@
 #include "core/app/menu_table.h"
 #include "core/data/paths.h"
 #include "core/app/screen_host.h"
+#include "core/kit/fields.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
@@ -241,8 +242,8 @@ struct Stored {
 
 // A screen that saves, filled as a user fills it. Every declared number box
 // the pressed buttons read is typed among the moves; text boxes a button
-// stores that are still empty when it is pressed get "SWEEP" (as much of it
-// as the column holds) and are read back too.
+// stores that are still empty when it is pressed get a text of their own
+// ("SWEEP " and the box's name, as much as the column holds) and are read back too.
 struct SaveCase {
     std::string screen;
     std::vector<Move> moves;
@@ -365,23 +366,23 @@ const std::vector<SaveCase>& save_cases()
 {
     static const std::vector<SaveCase> cases = {
         // Masters: the texts a Save stores, no number box.
-        {"mnubuyer", {press("Command1")}, "name = 'SWEEP'", {}},
-        {"mnusupp", {choose("cmb_type", "Knitting and Dyeing Units"), press("Command1")}, "name = 'SWEEP'",
-         {{"sup_group.name", "Knitting and Dyeing Units", "id = (SELECT type FROM supplier WHERE name = 'SWEEP')",
+        {"mnubuyer", {press("Command1")}, "name LIKE 'SWEEP %'", {}},
+        {"mnusupp", {choose("cmb_type", "Knitting and Dyeing Units"), press("Command1")}, "name LIKE 'SWEEP %'",
+         {{"sup_group.name", "Knitting and Dyeing Units", "id = (SELECT type FROM supplier WHERE name LIKE 'SWEEP %')",
            "cmb_type"}}},
-        {"mnusupgrp", {press("Command3")}, "name = 'SWEEP'", {}},
-        {"mnucateg", {press("Command3")}, "name = 'SWEEP'", {}},
-        {"brandmaster", {press("Command3")}, "name = 'SWEEP'", {}},
-        {"mnucolor", {press("Command3")}, "name = 'SWEEP'", {}},
-        {"mnuunit", {press("Command3")}, "name = 'SWEEP'", {}},
-        {"mnujob", {press("Command3")}, "name = 'SWEEP'", {}},
-        {"mnudyeoritd", {press("Command3")}, "name = 'SWEEP'", {}},
-        {"fgroup", {press("Command3")}, "name = 'SWEEP'", {}},
-        {"tfroup", {press("Command3")}, "name = 'SWEEP'", {}},
-        {"mnuinstype", {press("Command3")}, "name = 'SWEEP'", {}},
-        {"mnufabricee22", {choose("cmb_unit", "KGS"), choose("cmb_grp", "Knits"), press("Command3")}, "name = 'SWEEP'",
+        {"mnusupgrp", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
+        {"mnucateg", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
+        {"brandmaster", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
+        {"mnucolor", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
+        {"mnuunit", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
+        {"mnujob", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
+        {"mnudyeoritd", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
+        {"fgroup", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
+        {"tfroup", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
+        {"mnuinstype", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
+        {"mnufabricee22", {choose("cmb_unit", "KGS"), choose("cmb_grp", "Knits"), press("Command3")}, "name LIKE 'SWEEP %'",
          {{"fabric.unit", "KGS", {}, "cmb_unit"}, {"fabric.categ", "Knits", {}, "cmb_grp"}}},
-        {"mnutrim", {choose("cmb_unit", "PCS"), choose("cmb_grp", "Labels"), press("Command3")}, "name = 'SWEEP'",
+        {"mnutrim", {choose("cmb_unit", "PCS"), choose("cmb_grp", "Labels"), press("Command3")}, "name LIKE 'SWEEP %'",
          {{"trim.unit", "PCS", {}, "cmb_unit"}, {"trim.categ", "Labels", {}, "cmb_grp"}}},
         {"mnusetup", {press("Command8")}, "id > 0", {}, {" / Done"}},
         {"mnusku",
@@ -414,8 +415,8 @@ const std::vector<SaveCase>& save_cases()
           type("frate", "1,000"), type("famt", "350"), press("Command1"), choose("cmb_acc", TRIM),
           type("qty2", "2"), type("trate", "1,00,000"), type("tamt", "2,00,000"), press("Command3"),
           type("rp", "2.5"), type("op", "-1.5"), type("mp", "10"), press("Check1"), choose("cmb_spec", "Size Ratio")} +
-             sizes({"1", "2", "3", "1,000", " 12 ", "6", "7", "8"}) +
-             std::vector<Move>{press("Command5"), type("avg_wt", "0.21"), type("carton_wt_empty", "1,000"),
+             sizes({"1", "3", "4", "1,500", " 12 ", "6", "7", "9"}) +
+             std::vector<Move>{press("Command5"), type("avg_wt", "0.21"), type("carton_wt_empty", "1,100"),
                                type("carton_wt_packed", " 12.5 "), press("Command6")},
          "track_code = 'JC-2231/A'",
          std::vector<Stored>{{"bomm.grey_qty", "0.35", "frate = 1000"},
@@ -428,9 +429,9 @@ const std::vector<SaveCase>& save_cases()
           {"bomm.overhead_perc", "-1.5", "grey_qty = 0.35"},
           {"bomm.margin", "10", "grey_qty = 0.35"},
           {"bomm_sku.avg_wt", "0.21"},
-          {"bomm_sku.carton_wt_empty", "1000"},
+          {"bomm_sku.carton_wt_empty", "1100"},
           {"bomm_sku.carton_wt_packed", "12.5"}} +
-             stored_sizes("bomm_det", {"1", "2", "3", "1000", "12", "6", "7", "8"},
+             stored_sizes("bomm_det", {"1", "3", "4", "1500", "12", "6", "7", "9"},
                           "track_code = 'JC-2231/A' AND bomm_seq = 0") +
              std::vector<Stored>{{"bomm_sku.track_code", JOB, {}, "cmb_job"},
                                  {"bomm.grey", FABRIC, "grey_qty = 0.35", "cmb_grey"},
@@ -469,9 +470,9 @@ const std::vector<SaveCase>& save_cases()
          std::vector<Move>{choose("cmb_Style", JOB), press("Command3"), choose("txt_pono", PO),
                            choose("Combo1", "Marks and Spencer Reliance India Pvt Ltd ( Bhiwandi DC ) "),
                            type("tdate", "10/05/2026")} +
-             sizes({"60", " 12 ", "100", "100", "20", "0", "0", "0"}) + std::vector<Move>{press("okk")},
+             sizes({"60", " 12 ", "100", "90", "20", "0", "0", "0"}) + std::vector<Move>{press("okk")},
          "tran_no = 0 AND desp_date = '10/05/2026'",
-         stored_sizes("po_distribution", {"60", "12", "100", "100", "20", "0", "0", "0"}) +
+         stored_sizes("po_distribution", {"60", "12", "100", "90", "20", "0", "0", "0"}) +
              std::vector<Stored>{{"po_distribution.track_code", JOB, {}, "cmb_Style"},
                                  {"po_distribution.po_no", PO, {}, "txt_pono"},
                                  {"po_distribution.party", BUYER, {}, "Combo1"},
@@ -531,13 +532,13 @@ const std::vector<SaveCase>& save_cases()
                            choose("shp_cmb", LOCATION),
                            choose("cmb_border", PO), type("inv_no", "17"), type("inv_Date", "12/05/2026"),
                            type("no_cartons", "2"), press("Command6"), choose("cmb_color", "Navy"),
-                           type("txt_cn1", "1"), type("txt_cn2", "2"),
+                           type("txt_cn1", "3"), type("txt_cn2", "4"),
                            type("txt_Carton_size", "60X40X40")} +
-             sizes({"10", " 12 ", "30", "30", "20", "10", "0", "0"}) +
+             sizes({"10", " 12 ", "30", "25", "20", "15", "0", "0"}) +
              std::vector<Move>{type("txt_avg", "0.25"), press("okk"), press("Command1")},
          "tran_no = 1",
-         stored_sizes("pack_det", {"10", "12", "30", "30", "20", "10", "0", "0"}) +
-             std::vector<Stored>{{"pack_det.st_no", "1"}, {"pack_det.fin_no", "2"}, {"pack_det.avg_wt", "0.25"},
+         stored_sizes("pack_det", {"10", "12", "30", "25", "20", "15", "0", "0"}) +
+             std::vector<Stored>{{"pack_det.st_no", "3"}, {"pack_det.fin_no", "4"}, {"pack_det.avg_wt", "0.25"},
                                  {"pack_det.track_code", JOB, {}, "cmb_job"},
                                  {"pack_master.party", LOCATION.trimmed(), {}, "Combo1"},
                                  {"pack_master.ship_name", LOCATION.trimmed(), {}, "shp_cmb"},
@@ -551,7 +552,7 @@ const std::vector<SaveCase>& save_cases()
          {choose("cmb_job", JOB), choose("Combo1", LOCATION),
           choose("shp_cmb", LOCATION), choose("cmb_border", PO),
           type("inv_no", "18"), type("inv_Date", "12/05/2026"), type("no_cartons", "1"), press("Command6"),
-          choose("cmb_color", "Navy"), type("txt_cn", "1"),
+          choose("cmb_color", "Navy"), type("txt_cn", "2"),
           choose("cmb_size", "M"), type("tqty", " 12 "), type("txt_avg", "0.25"), press("okk"), press("Command1")},
          "tran_no = 1",
          {{"pack_det.tot_pc", "12"}, {"pack_det.avg_wt", "0.25"},
@@ -562,7 +563,7 @@ const std::vector<SaveCase>& save_cases()
           {"pack_master.inv_no", "18", {}, "inv_no"},
           {"pack_master.inv_date", "12/05/2026", {}, "inv_Date"},
           {"pack_master.no_cartons", "1", {}, "no_cartons"},
-          {"pack_det.carton_no", "1", {}, "txt_cn"},
+          {"pack_det.carton_no", "2", {}, "txt_cn"},
           {"pack_det.color", "Navy", {}, "cmb_color"},
           {"pack_det.size", "M", {}, "cmb_size"}}},
         {"mnuinv",
@@ -589,7 +590,7 @@ const std::vector<SaveCase>& save_cases()
          {choose("stk_type", "Fit Approval"), press("Command7"), choose("cmb_buyer", "Marks and Spencer Reliance India Pvt Ltd"),
           choose("cmb_order", JOB), type("txt_Date", "05/04/2026"),
           answer_file("Select Image file", "FIT_REPORT_PDF"), press("Command2"), press("Command5")},
-         "doc_name = 'SWEEP'",
+         "doc_name LIKE 'SWEEP %'",
          {{"doc_master.grp_name", "Fit Approval", {}, "stk_type"}, {"doc_master.st_date", "05/04/2026", {}, "txt_Date"},
           {"doc_master.buyer", "Marks and Spencer Reliance India Pvt Ltd", {}, "cmb_buyer"},
           {"doc_master.track_code", JOB, {}, "cmb_order"}}},
@@ -655,6 +656,57 @@ QString stored_value(const QString& table_column, const QString& where)
                                   table_name(table_column.section('.', 0, 0)) + " WHERE " + where))
         values << r.text(0);
     return values.join("\", \"");
+}
+
+// The text the sweep fills into the k-th empty text box a press stores (from
+// 0): "SWEEP " and the box's name in capitals, or, where the column holds less, the
+// count and the name cut to it; each box a text of its own, so that a text
+// stored from another box shows.
+QString sweep_text(const QWidget* box, int k)
+{
+    const Field* f = field_of(box);
+    const int chars = f ? column_type(f->column()).chars : 0;
+    // In capitals: a code column (a carton size) stores what is typed so.
+    const QString full = "SWEEP " + box->objectName().toUpper();
+    if (chars <= 0 || full.size() <= chars)
+        return full;
+    return (QString::number(k) + box->objectName().toUpper()).left(chars);
+}
+
+// A value as a box stores it, to compare values of different boxes: a
+// number as plain decimal text, any other text trimmed.
+QString as_compared(const QString& value)
+{
+    if (const auto n = typed_number_text(value))
+        return *n;
+    return value.trimmed();
+}
+
+// What each box and list of a case is given (its last move), as compared.
+QMap<QString, QString> values_entered(const std::vector<Move>& moves)
+{
+    QMap<QString, QString> values;
+    for (const Move& m : moves)
+        if ((m.kind == Move::Kind::Type || m.kind == Move::Kind::Choose) && m.control != "tno")
+            values[m.control] = as_compared(m.text);
+    return values;
+}
+
+// The boxes other than `except` whose value is `value` ("box \"caption\"",
+// or the name of a box the screen does not show), for a message; empty when none.
+QString boxes_holding(QWidget* screen, const QMap<QString, QString>& entered, const QString& value,
+                      const QString& except)
+{
+    const QString compared = as_compared(value);
+    if (compared.isEmpty() || compared == "0")
+        return {};
+    QStringList boxes;
+    for (auto it = entered.begin(); it != entered.end(); ++it)
+        if (it.key() != except && it.value() == compared) {
+            QWidget* box = screen ? find_widget(screen, it.key()) : nullptr;
+            boxes << (box ? box->objectName() + " \"" + box_caption(box) + "\"" : it.key());
+        }
+    return boxes.join(", ");
 }
 
 // ---------------------------------------------------------------- fixture
@@ -968,6 +1020,7 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
     struct Filled {
         QString column;
         QString text;
+        QString box;
     };
     QList<Filled> filled;
     QStringList faults;
@@ -984,15 +1037,32 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
             if (!f || f->role() != InputRole::Text || f->column().isEmpty() || !f->stored_by(b) ||
                 !box->isVisible() || !box->isEnabled() || !f->text().trimmed().isEmpty())
                 continue;
-            const int chars = column_type(f->column()).chars;
-            set_text_of(box, QString("SWEEP").left(chars > 0 ? chars : 5));
-            filled.push_back({f->column(), f->text()});
+            set_text_of(box, sweep_text(box, int(filled.size())));
+            filled.push_back({f->column(), f->text(), box->objectName()});
         }
     };
     const size_t said_before = dialogs.seen().size();
     ASSERT_TRUE(make_moves(s, moves, dialogs, before_press)) << screen;
     EXPECT_EQ(said_since(dialogs, said_before), c->said) << screen << ": what the screen said";
     EXPECT_TRUE(faults.isEmpty()) << screen << ":\n  " << faults.join("\n  ").toStdString();
+
+    // What every box was given, typed, chosen or filled: a value found in
+    // the wrong column is named with the box it was given to.
+    QMap<QString, QString> given = values_entered(moves);
+    for (const Filled& f : filled)
+        given[f.box] = as_compared(f.text);
+    auto found_in = [&](const QString& value, const QString& read_box) -> std::string {
+        const QString boxes = boxes_holding(s, given, value, read_box);
+        return boxes.isEmpty() ? std::string() : ": it holds the value given to " + boxes.toStdString();
+    };
+    // The row of `table` the case reads: its own, or the one its values of that table name.
+    auto row_of = [&](const QString& table) {
+        QString where = c->where;
+        for (const Stored& v : c->stored)
+            if (!v.where.isEmpty() && v.column.section('.', 0, 0).compare(table, Qt::CaseInsensitive) == 0)
+                where = v.where;
+        return where;
+    };
 
     // Every number box the screen shows for typing was typed.
     for (QLineEdit* box : number_boxes(s))
@@ -1033,17 +1103,16 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
     // table: where the case reads its other values of that table from.
     for (const Filled& f : filled) {
         const QString table = f.column.section('.', 0, 0), column = f.column.section('.', 1);
-        QString where = c->where;
-        for (const Stored& v : c->stored)
-            if (!v.where.isEmpty() && v.column.section('.', 0, 0).compare(table, Qt::CaseInsensitive) == 0)
-                where = v.where;
+        const QString where = row_of(table);
         const Rows rows = db_select("SELECT `" + column + "` FROM " + table_name(table) + " WHERE " + where);
         if (rows.size() != 1)
             ADD_FAILURE() << screen << ": " << rows.size() << " rows of " << table.toStdString() << " where "
                           << where.toStdString() << " to read \"" << f.text.toStdString() << "\" back from";
         else
-            EXPECT_EQ(rows[0].text(0), f.text) << screen << ": the text filled into the box of " << f.column.toStdString()
-                                               << ", where " << where.toStdString();
+            EXPECT_EQ(rows[0].text(0), f.text)
+                << screen << ": " << named_box(find_widget(s, f.box)).toStdString() << " filled, read from "
+                << f.column.toStdString() << " where " << where.toStdString()
+                << found_in(rows[0].text(0), f.box);
     }
 
     int checked = 0, numbers = 0;
@@ -1058,10 +1127,62 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
         }
         const bool number = column_type(v.column).number;
         numbers += number;
-        EXPECT_EQ(number ? stored_number_text(rows[0].text(0)) : rows[0].text(0), v.expected)
-            << screen << ": " << v.column.toStdString() << " where " << where.toStdString();
+        // The box read: the one the value names, else the box declared with its column.
+        QString read_box = v.box;
+        for (const Field* f : fields_of(s))
+            if (read_box.isEmpty() && f->column().compare(v.column, Qt::CaseInsensitive) == 0 &&
+                given.contains(f->box()->objectName()))
+                read_box = f->box()->objectName();
+        const QString held = number ? stored_number_text(rows[0].text(0)) : rows[0].text(0);
+        EXPECT_EQ(held, v.expected) << screen << ": "
+                                    << (read_box.isEmpty() ? std::string()
+                                                           : named_box(find_widget(s, read_box)).toStdString() +
+                                                                 " read from ")
+                                    << v.column.toStdString() << " where " << where.toStdString()
+                                    << (held == v.expected ? std::string() : found_in(held, read_box));
         ++checked;
     }
+    // A box the case gives nothing (hidden on this screen's mode, or left
+    // empty) holds no value given to another box. A box that shares its
+    // column with a box given a value (a correction of the stored line, a
+    // box of another mode) and the document number are left out.
+    QSet<QString> columns_given;
+    for (const Field* f : fields_of(s))
+        if (given.contains(f->box()->objectName()))
+            columns_given << f->column().toLower();
+    for (const Stored& v : c->stored)
+        if (given.contains(v.box))
+            columns_given << v.column.toLower();
+    int untouched = 0;
+    for (const Field* f : fields_of(s)) {
+        QWidget* box = f->box();
+        const InputRole role = f->role();
+        auto* line = qobject_cast<QLineEdit*>(box);
+        if (f->column().isEmpty() || given.contains(box->objectName()) || (line && line->isReadOnly()) ||
+            columns_given.contains(f->column().toLower()) ||
+            (role == InputRole::Number && f->number_kind() == NumberKind::DocumentNumber) ||
+            (role != InputRole::Number && role != InputRole::Text && role != InputRole::Date))
+            continue;
+        const QString table = f->column().section('.', 0, 0);
+        bool read = false;
+        for (const Stored& v : c->stored)
+            read = read || v.column.section('.', 0, 0).compare(table, Qt::CaseInsensitive) == 0;
+        if (!read)
+            continue;
+        const QString where = row_of(table);
+        const Rows rows = db_select("SELECT `" + f->column().section('.', 1) + "` FROM " + table_name(table) +
+                                    " WHERE " + where);
+        if (rows.size() != 1)
+            continue;
+        ++untouched;
+        const QString boxes = boxes_holding(s, given, rows[0].text(0), box->objectName());
+        EXPECT_TRUE(boxes.isEmpty()) << screen << ": " << named_box(box).toStdString()
+                                     << (box->isVisibleTo(s) ? " (given nothing)" : " (not shown)") << ", read from "
+                                     << f->column().toStdString() << " where " << where.toStdString() << ", holds \""
+                                     << rows[0].text(0).toStdString() << "\", the value given to "
+                                     << boxes.toStdString();
+    }
+    RecordProperty("untouched", untouched);
     // What this screen proved: every value of its case and every text filled.
     EXPECT_EQ(checked, int(c->stored.size())) << screen;
     EXPECT_GT(checked + int(filled.size()), 0) << screen << ": a saving screen that stored nothing";
@@ -1183,9 +1304,9 @@ std::vector<LongCase> long_cases()
                                                  {"mnucutiss", "cut_iss_det"}, {"mnuembspecial", "emb_iss_det"},
                                                  {"goods_iss", "grey_iss_det"}}) {
         out.push_back({q.screen, q.screen, {{"qty", D18}, {"rate", "1"}},
-                       {{q.table + ".qty", D18}, {q.table + ".rate", "1"}}});
+                       {{q.table + ".qty", D18}, {q.table + ".rate", "1"}, {q.table + ".amt", D18}}});
         out.push_back({q.screen + "_limit", q.screen, {{"qty", "1"}, {"rate", D_MAX}},
-                       {{q.table + ".qty", "1"}, {q.table + ".rate", D_MAX}}});
+                       {{q.table + ".qty", "1"}, {q.table + ".rate", D_MAX}, {q.table + ".amt", D_MAX}}});
     }
     // The orders: an ordered quantity, then a rate, long; the amount follows.
     struct Order {
@@ -1316,15 +1437,14 @@ TEST_P(LongFigureSweep, LongFiguresAreStoredDigitForDigit)
                 << field_of(box)->column().toStdString() << " is not read back";
 
     // Text boxes a button stores that are still empty get a text, as in the case.
+    int filled_texts = 0;
     auto before_press = [&](QAbstractButton* b) {
         for (QWidget* box : editable_inputs(s)) {
             const Field* f = field_of(box);
             if (!f || f->role() != InputRole::Text || f->column().isEmpty() || !f->stored_by(b) ||
                 !box->isVisible() || !box->isEnabled() || !f->text().trimmed().isEmpty())
                 continue;
-            const QString column = f->column();
-            const int chars = column_type(column).chars;
-            set_text_of(box, QString("SWEEP").left(chars > 0 ? chars : 5));
+            set_text_of(box, sweep_text(box, filled_texts++));
         }
     };
     const size_t said_before = dialogs.seen().size();
@@ -1372,6 +1492,43 @@ TEST(NumberSweepTables, EverySavingScreenWithNumberBoxesStoresLongFigures)
         const QString screen = QString::fromStdString(c.screen);
         if (types && numbers && !percentages_only.contains(screen))
             EXPECT_TRUE(long_screens.contains(screen)) << c.screen << " stores numbers and has no long case";
+    }
+}
+
+// Lists of a case that choose the same entry, with the reason: the company
+// in use offers no other.
+struct SameEntry {
+    std::string screen;
+    QStringList lists;
+    QString reason;
+};
+const std::vector<SameEntry> SAME_ENTRY = {
+    {"mnupack2", {"Combo1", "shp_cmb"}, "the buyer has one despatch location: the list is billed to and shipped to it"},
+    {"packing1", {"Combo1", "shp_cmb"}, "the buyer has one despatch location: the list is billed to and shipped to it"},
+};
+
+// Every box and list of a case is given a value no other box or list of
+// the case gets (figures as the box reads them, dates, texts and entries),
+// so a column stored from the wrong box holds a value the case reads as
+// wrong. A size or quantity typed as 0 (nothing) may repeat.
+TEST(NumberSweepTables, EveryBoxOfACaseIsGivenAValueOfItsOwn)
+{
+    for (const SaveCase& c : save_cases()) {
+        const QMap<QString, QString> given = values_entered(c.moves);
+        QMap<QString, QStringList> by_value;
+        for (auto it = given.begin(); it != given.end(); ++it)
+            if (it.value() != "0" && !it.value().isEmpty())
+                by_value[it.value()] << it.key();
+        for (auto it = by_value.begin(); it != by_value.end(); ++it) {
+            if (it.value().size() < 2)
+                continue;
+            bool named = false;
+            for (const SameEntry& e : SAME_ENTRY)
+                named = named || (e.screen == c.screen && QSet<QString>(e.lists.begin(), e.lists.end()) ==
+                                                               QSet<QString>(it.value().begin(), it.value().end()));
+            EXPECT_TRUE(named) << c.screen << ": " << it.value().join(", ").toStdString() << " are all given \""
+                               << it.key().toStdString() << "\"";
+        }
     }
 }
 

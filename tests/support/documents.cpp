@@ -140,10 +140,15 @@ QString filled_text(const QLineEdit* box)
     return box->objectName().left(box->maxLength());
 }
 
-QStringList fill_every_box(QWidget* screen)
+QString filled_number(int n)
+{
+    return QString::number(31 + n);
+}
+
+QStringList fill_every_box(QWidget* screen, QMap<QString, QString>* given)
 {
     QStringList filled;
-    int dates = 0;
+    int dates = 0, numbers = 0;
     QPointer<QWidget> live = screen;
     for (QWidget* w = screen->nextInFocusChain(); live && w && w != screen; w = w->nextInFocusChain()) {
         if (!w->isVisible() || !w->isEnabled() || inside_list(w) || w->window() != screen->window())
@@ -156,6 +161,8 @@ QStringList fill_every_box(QWidget* screen)
             if (i >= 0) {
                 screen_test::choose(list, list->itemText(i), screen_test::Popups::Closed);
                 filled << list->objectName();
+                if (given)
+                    (*given)[list->objectName()] = list->itemText(i).trimmed();
             }
         } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
             if (box->isReadOnly() || box->objectName() == "tno")
@@ -166,10 +173,12 @@ QStringList fill_every_box(QWidget* screen)
             if (qobject_cast<DateBox*>(box) || role == InputRole::Date)
                 text = filled_date(dates++);
             else if (role == InputRole::Number)
-                text = f->number_kind() == NumberKind::DocumentNumber ? box->text() : "7";
+                text = f->number_kind() == NumberKind::DocumentNumber ? box->text() : filled_number(numbers++);
             screen_test::move_to(box);
             retype(box, text);
             filled << box->objectName();
+            if (given)
+                (*given)[box->objectName()] = text;
         }
         if (live)
             close_popups(screen);
@@ -186,10 +195,13 @@ SavedDocument save_filled_document(Screen* s, const DocumentScreen& d, ScriptedD
         ADD_FAILURE() << d.screen << ": the document could not be started";
         return out;
     }
-    out.entered = live ? fill_every_box(s) : QStringList();
+    out.entered = live ? fill_every_box(s, &out.given) : QStringList();
     for (const Move& m : d.needs)
-        if ((m.kind == Move::Kind::Type || m.kind == Move::Kind::Choose) && !out.entered.contains(m.control))
-            out.entered << m.control;
+        if (m.kind == Move::Kind::Type || m.kind == Move::Kind::Choose) {
+            if (!out.entered.contains(m.control))
+                out.entered << m.control;
+            out.given[m.control] = m.text.trimmed();
+        }
     const size_t said_before = dialogs.seen().size();
     const int lines_before = count_rows(d.lines);
     if (!live || !make_moves(s, d.needs, dialogs)) {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -70,17 +71,23 @@ QString filled_date(int n);
 // The text the sweep types into a text box: its own name, as much of it as
 // the box takes, so that a text stored in another box's column shows.
 QString filled_text(const QLineEdit* box);
+// The figure the sweep types into the n-th number box it fills (from 0):
+// each box a figure of its own (31, 32, ...), apart from the 7 a document's
+// needs type, so that a figure stored in another box's column shows.
+QString filled_number(int n);
 // What the user fills in: every list shown gets another entry than the one
-// it shows, every box shown a value of its kind (a date of its own in every
-// box declared as a date, its name in a text box, 7 in a number box; the
-// number box keeps its number). The names of the boxes and lists filled.
-QStringList fill_every_box(QWidget* screen);
+// it shows, every box shown a value of its own kind (a date of its own in
+// every box declared as a date, its name in a text box, a figure of its own
+// in a number box; the number box keeps its number). The names of the boxes
+// and lists filled; `given`, where asked, gets the value each was given.
+QStringList fill_every_box(QWidget* screen, QMap<QString, QString>* given = nullptr);
 
 // A document filled and saved: the number it was saved under (0 when it was
-// not) and the boxes and lists entered.
+// not), the boxes and lists entered and the value each was given last.
 struct SavedDocument {
     int number = 0;
     QStringList entered;
+    QMap<QString, QString> given;
 };
 // Makes the row's first moves, fills every box, makes the moves the Save
 // needs (the line added) and clicks Save: what Add and Save said must be the

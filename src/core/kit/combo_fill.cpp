@@ -72,10 +72,20 @@ Rows job_card_matches(const QString& typed, MatchOn on)
     // job card is `> ''` (one range), not `<> ''` (two, read as a scan).
     const QString prefix = like_escaped(typed.trimmed());
     const QString column = on == MatchOn::JobCard ? "track_code" : "name";
-    return db_select("SELECT id, name, track_code FROM sku FORCE INDEX (sku_" + column + ") WHERE track_code > '' AND " +
-                         column + " LIKE CONCAT(?, '%') ORDER BY " + column + ", id LIMIT " +
-                         QString::number(JOB_CARD_MATCHES),
-                     {prefix});
+    Rows rows = db_select("SELECT id, name, track_code FROM sku FORCE INDEX (sku_" + column +
+                              ") WHERE track_code > '' AND " + column + " LIKE CONCAT(?, '%') ORDER BY " + column +
+                              ", id LIMIT " + QString::number(JOB_CARD_MATCHES),
+                          {prefix});
+    const int more = JOB_CARD_MATCHES - int(rows.size());
+    if (prefix.isEmpty() || more <= 0)
+        return rows;
+    // Then those that contain the text but do not begin with it.
+    for (Row& r : db_select("SELECT id, name, track_code FROM sku WHERE track_code > '' AND " + column +
+                                " LIKE CONCAT('%', ?, '%') AND " + column + " NOT LIKE CONCAT(?, '%') ORDER BY " +
+                                column + ", id LIMIT " + QString::number(more),
+                            {prefix, prefix}))
+        rows.push_back(std::move(r));
+    return rows;
 }
 
 

@@ -57,9 +57,9 @@ void refill_keeping_choice(ItemCombo* list, const std::function<void()>& refill)
 constexpr int JOB_CARD_MATCHES = 20;
 
 // The style rows (id, name, track_code) whose job card begins with `typed`
-// (blanks around it skipped, any letter case), in job card order, at most
-// JOB_CARD_MATCHES of them. By style: those whose style begins with it, in
-// style order.
+// (blanks around it skipped, any letter case), in job card order, then those
+// whose job card contains it, at most JOB_CARD_MATCHES of them. By style:
+// those whose style begins with it, then contains it, in style order.
 enum class MatchOn { JobCard, Style };
 Rows job_card_matches(const QString& typed, MatchOn on = MatchOn::JobCard);
 
