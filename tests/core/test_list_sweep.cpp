@@ -625,7 +625,7 @@ protected:
                 if (QWidget* next = next_for_click(list))
                     next->setFocus(Qt::MouseFocusReason);
             } else if (QAbstractButton* b = action_button(list)) {
-                out.button = b->objectName() + " \"" + b->text().remove('&') + "\"";
+                out.button = b->objectName() + " \"" + b->text().remove(QChar('&')).trimmed() + "\"";
                 b->setFocus(Qt::MouseFocusReason);
                 QCoreApplication::processEvents();
                 press_key(b, Qt::Key_Return);
