@@ -1,7 +1,7 @@
 // A job card box never holds every job card: it lists the job cards whose
-// number begins with what the user types, as many as its drop-down shows,
-// fetched again as the user types; the text typed stays, and an entry is
-// chosen from the list as before. On the bill of material (job card and
+// number begins with what the user types (then those that contain it), as
+// many as its drop-down shows, fetched again as the user types; the text
+// typed stays, and an entry is chosen from the list as before. On the bill of material (job card and
 // style), the despatch, a stage screen, the job card summary, the orders and
 // challans and the store documents. No screen of the menu that shows one
 // document or one job card opens with more job cards than the box shows.
@@ -131,12 +131,13 @@ TEST_F(JobCardBox, ListsTheMatchesOfWhatIsTypedAsManyAsFit)
         EXPECT_EQ(box->currentText(), QString(b.prefix) + "034");
         EXPECT_EQ(box->chosen_index(), 0);
 
-        // LIKE's wildcards typed are matched as themselves.
+        // LIKE's wildcards typed are matched as themselves: "%" lists the
+        // one job card that holds it, not every one.
         if (QString(b.prefix) == "JC-") {
             retype(box, "JC_");
             EXPECT_EQ(entries(box), QStringList({"JC_9%"}));
             retype(box, "%");
-            EXPECT_EQ(entries(box), QStringList());
+            EXPECT_EQ(entries(box), QStringList({"JC_9%"}));
         }
         close_all_screens();
         dialogs.verify();
@@ -200,7 +201,8 @@ TEST_F(JobCardBox, RefillsWhenTheTypingPausesAndSettlesOnTheMatches)
     EXPECT_TRUE(QTest::qWaitFor([box] { return !box->refill_waiting(); }, 5000));
     EXPECT_EQ(entries(box), QStringList{"JC-034"});
     EXPECT_EQ(box->currentText(), "jc-034") << "the text typed stays";
-    EXPECT_EQ(selects(), before + 1) << "one statement for the pause";
+    EXPECT_EQ(selects(), before + 2)
+        << "one refill for the pause: the job cards that begin with the text, then those that contain it";
 
     // Typed and settled with Enter at once: the job card typed is chosen.
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
