@@ -349,13 +349,20 @@ public:
         dialogs.verify();
         seen["order print"] = printed(store.print);
 
+        document_register(seen, store.register_menu, store.item);
+    }
+
+    // A register of documents (inven_regi), opened by its command and shown:
+    // the item's line (its quantity, rate and amount) in the grid and in the export.
+    void document_register(Seen& seen, const char* menu, const char* item)
+    {
         ExportCapture capture;
-        run_menu(store.register_menu);
+        run_menu(menu);
         QWidget* r = find_screen("inven_regi");
         ASSERT_NE(r, nullptr);
         press(r, "Command1");
         const Grid* rg = on<Grid>(r, "g");
-        const int listed = row_where(rg, 6, store.item);
+        const int listed = row_where(rg, 6, item);
         note_cell(seen, "register grid Tot Qty", rg, listed, "Tot Qty");
         note_cell(seen, "register grid Rate", rg, listed, "Rate");
         note_cell(seen, "register grid Amt", rg, listed, "Amt");
@@ -366,6 +373,26 @@ public:
             note_sheet(seen, "exported Rate", sheet, rg, listed, "Rate");
             note_sheet(seen, "exported Amt", sheet, rg, listed, "Amt");
         }
+    }
+
+    // The opening stock of the fabric store: a line of the fabric at the
+    // typed quantity and rate, saved, then the opening stock register and its export.
+    void fabric_opening_stock(Seen& seen, const Case& c)
+    {
+        run_menu("mnufabopen");
+        QWidget* s = find_screen("Opening_stock");
+        ASSERT_NE(s, nullptr);
+        pick(s, "Combo1", "Sri Ganesh Textiles");
+        pick(s, "cmb_item", "Cotton Twill");
+        type_into(s, "qty", figure_for(c, "qty", "1"));
+        type_into(s, "rate", figure_for(c, "rate", "1"));
+        press(s, "okk");
+        press(s, "Command1");
+        dialogs.verify();
+        for (const char* column : {"qty", "rate", "amt"})
+            seen[QString("stored grey_open_det.%1").arg(column)] =
+                stored(QString("SELECT %1 FROM grey_open_det").arg(column));
+        document_register(seen, "fabricopen", "Cotton Twill");
     }
     void fabric_order(Seen& seen, const Case& c)
     {
@@ -812,6 +839,16 @@ const std::vector<Case>& cases()
           {"invoice print", "Packing Charges 12345678901234.57"},
           {"invoice print", "Net Amount 12345678901234.57"}},
          {{"txt_avg", "0.0001"}}},
+        {"fabric opening stock, Rate",
+         &ExactFigures::fabric_opening_stock,
+         "rate",
+         "12345678901234.5678",
+         {{"stored grey_open_det.rate", "12345678901234.5678"},
+          {"stored grey_open_det.amt", "12345678901234.5678"},
+          {"register grid Rate", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"},
+          {"exported Rate", "12345678901234.5678"},
+          {"exported Amt", "12345678901234.57"}}},
         {"trims receipt, Rate",
          &ExactFigures::trims_receipt,
          "rate",
@@ -968,8 +1005,8 @@ const std::vector<MoneyBox>& money_boxes()
         {"mnuprinrec", "new_Rate", NUMBER_SWEEP_LONG},
         {"mnuprinrec", "lno", NUMBER_SWEEP_REFUSED},
         {"mnuprinrec", "sperc", NUMBER_SWEEP_REFUSED},
-        {"mnufabopen", "rate", NUMBER_SWEEP_LONG},
-        {"mnufabopen", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnufabopen", "rate", "fabric opening stock, Rate"},
+        {"mnufabopen", "txt_amt", "fabric opening stock, Rate"},
         {"mnutrimopen", "rate", NUMBER_SWEEP_LONG},
         {"mnutrimopen", "txt_amt", NUMBER_SWEEP_LONG},
         {"mnucutiss", "rate", NUMBER_SWEEP_LONG},
