@@ -394,6 +394,41 @@ public:
                 stored(QString("SELECT %1 FROM grey_open_det").arg(column));
         document_register(seen, "fabricopen", "Cotton Twill");
     }
+
+    // The cutting issue: the fabric of job card JC1 issued to a cutting
+    // worker at the typed quantity and rate, saved, its printed challan with
+    // its totals, then the cutting issue register and its export.
+    void cutting_issue(Seen& seen, const Case& c)
+    {
+        // A cutting worker, and the buyer's order line of the job card the issue is made for.
+        db_insert("INSERT INTO supplier (name, type) VALUES ('Kongu Cutting Unit', 4)");
+        db_insert("INSERT INTO po_master (tran_no, party_no, party_date) VALUES (1, 'PO-778', '05/04/2026')");
+        db_insert("INSERT INTO po_det (tran_no, sku, track_code, color, m, tot_pc, rate) "
+                  "VALUES (1, 'ST-10', 'JC1', 'Red', 1, 1, 1)");
+        run_menu("mnucutiss");
+        QWidget* s = find_screen("cut_iss");
+        ASSERT_NE(s, nullptr);
+        pick(s, "Combo1", "Kongu Cutting Unit");
+        pick(s, "cmb_style", "JC1");
+        pick(s, "cmb_item_type", "Fabric");
+        pick(s, "cmb_item", "Cotton Twill");
+        type_into(s, "qty", figure_for(c, "qty", "1"));
+        type_into(s, "rate", figure_for(c, "rate", "1"));
+        press(s, "okk");
+        press(s, "Command1");
+        dialogs.verify();
+        for (const char* column : {"qty", "rate", "amt"})
+            seen[QString("stored cut_iss_det.%1").arg(column)] =
+                stored(QString("SELECT %1 FROM cut_iss_det").arg(column));
+        const Grid* g = on<Grid>(s, "g");
+        const int line = row_where(g, 3, "Cotton Twill");
+        note_cell(seen, "issue grid Rate", g, line, "Rate");
+        note_cell(seen, "issue grid Amt", g, line, "Amt");
+        press(s, "Command4");
+        dialogs.verify();
+        seen["challan print"] = printed("stkout");
+        document_register(seen, "mnucutregi", "Cotton Twill");
+    }
     void fabric_order(Seen& seen, const Case& c)
     {
         purchase_order(seen, c, {"mnugrey", "grey_po_det", "Cotton Twill", "grey_po", "fab_regi"});
@@ -849,6 +884,20 @@ const std::vector<Case>& cases()
           {"register grid Amt", "12345678901234.57"},
           {"exported Rate", "12345678901234.5678"},
           {"exported Amt", "12345678901234.57"}}},
+        {"cutting issue, Rate",
+         &ExactFigures::cutting_issue,
+         "rate",
+         "12345678901234.5678",
+         {{"stored cut_iss_det.rate", "12345678901234.5678"},
+          {"stored cut_iss_det.amt", "12345678901234.5678"},
+          {"issue grid Rate", "12345678901234.5678"},
+          {"issue grid Amt", "12345678901234.57"},
+          {"challan print", "JC1 Polo tee Cotton Twill MTR 1 12345678901234.5678 12345678901234.57"},
+          {"challan print", "Total MTR 1 12345678901234.57"},
+          {"register grid Rate", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"},
+          {"exported Rate", "12345678901234.5678"},
+          {"exported Amt", "12345678901234.57"}}},
         {"trims receipt, Rate",
          &ExactFigures::trims_receipt,
          "rate",
@@ -1009,8 +1058,8 @@ const std::vector<MoneyBox>& money_boxes()
         {"mnufabopen", "txt_amt", "fabric opening stock, Rate"},
         {"mnutrimopen", "rate", NUMBER_SWEEP_LONG},
         {"mnutrimopen", "txt_amt", NUMBER_SWEEP_LONG},
-        {"mnucutiss", "rate", NUMBER_SWEEP_LONG},
-        {"mnucutiss", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnucutiss", "rate", "cutting issue, Rate"},
+        {"mnucutiss", "txt_amt", "cutting issue, Rate"},
         {"mnuembspecial", "rate", NUMBER_SWEEP_LONG},
         {"mnuembspecial", "txt_amt", NUMBER_SWEEP_LONG},
         {"goods_iss", "rate", NUMBER_SWEEP_LONG},
