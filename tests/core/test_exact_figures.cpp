@@ -375,24 +375,38 @@ public:
         }
     }
 
-    // The opening stock of the fabric store: a line of the fabric at the
-    // typed quantity and rate, saved, then the opening stock register and its export.
-    void fabric_opening_stock(Seen& seen, const Case& c)
+    // The opening stock of a store: a line of its item at the typed
+    // quantity and rate, saved, then the opening stock register and its export.
+    struct Opening {
+        const char* menu;
+        const char* lines;
+        const char* item;
+        const char* register_menu;
+    };
+    void opening_stock(Seen& seen, const Case& c, const Opening& o)
     {
-        run_menu("mnufabopen");
+        run_menu(o.menu);
         QWidget* s = find_screen("Opening_stock");
         ASSERT_NE(s, nullptr);
         pick(s, "Combo1", "Sri Ganesh Textiles");
-        pick(s, "cmb_item", "Cotton Twill");
+        pick(s, "cmb_item", o.item);
         type_into(s, "qty", figure_for(c, "qty", "1"));
         type_into(s, "rate", figure_for(c, "rate", "1"));
         press(s, "okk");
         press(s, "Command1");
         dialogs.verify();
         for (const char* column : {"qty", "rate", "amt"})
-            seen[QString("stored grey_open_det.%1").arg(column)] =
-                stored(QString("SELECT %1 FROM grey_open_det").arg(column));
-        document_register(seen, "fabricopen", "Cotton Twill");
+            seen[QString("stored %1.%2").arg(o.lines, column)] =
+                stored(QString("SELECT %1 FROM %2").arg(column, o.lines));
+        document_register(seen, o.register_menu, o.item);
+    }
+    void fabric_opening_stock(Seen& seen, const Case& c)
+    {
+        opening_stock(seen, c, {"mnufabopen", "grey_open_det", "Cotton Twill", "fabricopen"});
+    }
+    void trims_opening_stock(Seen& seen, const Case& c)
+    {
+        opening_stock(seen, c, {"mnutrimopen", "trim_open_det", "Button 4 Hole", "trimopen"});
     }
 
     // The cutting issue: the fabric of job card JC1 issued to a cutting
@@ -884,6 +898,16 @@ const std::vector<Case>& cases()
           {"register grid Amt", "12345678901234.57"},
           {"exported Rate", "12345678901234.5678"},
           {"exported Amt", "12345678901234.57"}}},
+        {"trims opening stock, Rate",
+         &ExactFigures::trims_opening_stock,
+         "rate",
+         "12345678901234.5678",
+         {{"stored trim_open_det.rate", "12345678901234.5678"},
+          {"stored trim_open_det.amt", "12345678901234.5678"},
+          {"register grid Rate", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"},
+          {"exported Rate", "12345678901234.5678"},
+          {"exported Amt", "12345678901234.57"}}},
         {"cutting issue, Rate",
          &ExactFigures::cutting_issue,
          "rate",
@@ -1056,8 +1080,8 @@ const std::vector<MoneyBox>& money_boxes()
         {"mnuprinrec", "sperc", NUMBER_SWEEP_REFUSED},
         {"mnufabopen", "rate", "fabric opening stock, Rate"},
         {"mnufabopen", "txt_amt", "fabric opening stock, Rate"},
-        {"mnutrimopen", "rate", NUMBER_SWEEP_LONG},
-        {"mnutrimopen", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnutrimopen", "rate", "trims opening stock, Rate"},
+        {"mnutrimopen", "txt_amt", "trims opening stock, Rate"},
         {"mnucutiss", "rate", "cutting issue, Rate"},
         {"mnucutiss", "txt_amt", "cutting issue, Rate"},
         {"mnuembspecial", "rate", NUMBER_SWEEP_LONG},
