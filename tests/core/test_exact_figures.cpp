@@ -409,39 +409,61 @@ public:
         opening_stock(seen, c, {"mnutrimopen", "trim_open_det", "Button 4 Hole", "trimopen"});
     }
 
-    // The cutting issue: the fabric of job card JC1 issued to a cutting
-    // worker at the typed quantity and rate, saved, its printed challan with
-    // its totals, then the cutting issue register and its export.
-    void cutting_issue(Seen& seen, const Case& c)
+    // A material issue to a job worker: an item of job card JC1 issued at
+    // the typed quantity and rate, saved, its printed challan with its
+    // totals, then the issue register and its export.
+    struct Issue {
+        const char* menu;
+        const char* screen;
+        const char* worker;
+        int worker_group;
+        const char* item_type;
+        const char* item;
+        const char* lines;
+        const char* register_menu;
+    };
+    void material_issue(Seen& seen, const Case& c, const Issue& i)
     {
-        // A cutting worker, and the buyer's order line of the job card the issue is made for.
-        db_insert("INSERT INTO supplier (name, type) VALUES ('Kongu Cutting Unit', 4)");
+        // The worker, and the buyer's order line of the job card the issue is made for.
+        db_insert("INSERT INTO supplier (name, type) VALUES (?, ?)", {QString(i.worker), i.worker_group});
         db_insert("INSERT INTO po_master (tran_no, party_no, party_date) VALUES (1, 'PO-778', '05/04/2026')");
         db_insert("INSERT INTO po_det (tran_no, sku, track_code, color, m, tot_pc, rate) "
                   "VALUES (1, 'ST-10', 'JC1', 'Red', 1, 1, 1)");
-        run_menu("mnucutiss");
-        QWidget* s = find_screen("cut_iss");
+        run_menu(i.menu);
+        QWidget* s = find_screen(i.screen);
         ASSERT_NE(s, nullptr);
-        pick(s, "Combo1", "Kongu Cutting Unit");
+        pick(s, "Combo1", i.worker);
         pick(s, "cmb_style", "JC1");
-        pick(s, "cmb_item_type", "Fabric");
-        pick(s, "cmb_item", "Cotton Twill");
+        pick(s, "cmb_item_type", i.item_type);
+        pick(s, "cmb_item", i.item);
         type_into(s, "qty", figure_for(c, "qty", "1"));
         type_into(s, "rate", figure_for(c, "rate", "1"));
+        if (on<QLineEdit>(s, "mdate") && on<QLineEdit>(s, "mdate")->isVisible())
+            type_into(s, "mdate", "20/01/2027");
         press(s, "okk");
         press(s, "Command1");
         dialogs.verify();
         for (const char* column : {"qty", "rate", "amt"})
-            seen[QString("stored cut_iss_det.%1").arg(column)] =
-                stored(QString("SELECT %1 FROM cut_iss_det").arg(column));
+            seen[QString("stored %1.%2").arg(i.lines, column)] =
+                stored(QString("SELECT %1 FROM %2").arg(column, i.lines));
         const Grid* g = on<Grid>(s, "g");
-        const int line = row_where(g, 3, "Cotton Twill");
+        const int line = row_where(g, 3, i.item);
         note_cell(seen, "issue grid Rate", g, line, "Rate");
         note_cell(seen, "issue grid Amt", g, line, "Amt");
         press(s, "Command4");
         dialogs.verify();
         seen["challan print"] = printed("stkout");
-        document_register(seen, "mnucutregi", "Cotton Twill");
+        document_register(seen, i.register_menu, i.item);
+    }
+    void cutting_issue(Seen& seen, const Case& c)
+    {
+        material_issue(seen, c, {"mnucutiss", "cut_iss", "Kongu Cutting Unit", 4, "Fabric", "Cotton Twill",
+                                 "cut_iss_det", "mnucutregi"});
+    }
+    void embroidery_issue(Seen& seen, const Case& c)
+    {
+        material_issue(seen, c, {"mnuembspecial", "emb_cut_iss", "Sakthi Embroidery Works", 6, "Trims",
+                                 "Button 4 Hole", "emb_iss_det", "mnuempreg"});
     }
     void fabric_order(Seen& seen, const Case& c)
     {
@@ -922,6 +944,20 @@ const std::vector<Case>& cases()
           {"register grid Amt", "12345678901234.57"},
           {"exported Rate", "12345678901234.5678"},
           {"exported Amt", "12345678901234.57"}}},
+        {"embroidery issue, Rate",
+         &ExactFigures::embroidery_issue,
+         "rate",
+         "12345678901234.5678",
+         {{"stored emb_iss_det.rate", "12345678901234.5678"},
+          {"stored emb_iss_det.amt", "12345678901234.5678"},
+          {"issue grid Rate", "12345678901234.5678"},
+          {"issue grid Amt", "12345678901234.57"},
+          {"challan print", "JC1 Polo tee Button 4 Hole PCS 1 12345678901234.5678 12345678901234.57"},
+          {"challan print", "Total PCS 1 12345678901234.57"},
+          {"register grid Rate", "12345678901234.5678"},
+          {"register grid Amt", "12345678901234.57"},
+          {"exported Rate", "12345678901234.5678"},
+          {"exported Amt", "12345678901234.57"}}},
         {"trims receipt, Rate",
          &ExactFigures::trims_receipt,
          "rate",
@@ -1084,8 +1120,8 @@ const std::vector<MoneyBox>& money_boxes()
         {"mnutrimopen", "txt_amt", "trims opening stock, Rate"},
         {"mnucutiss", "rate", "cutting issue, Rate"},
         {"mnucutiss", "txt_amt", "cutting issue, Rate"},
-        {"mnuembspecial", "rate", NUMBER_SWEEP_LONG},
-        {"mnuembspecial", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnuembspecial", "rate", "embroidery issue, Rate"},
+        {"mnuembspecial", "txt_amt", "embroidery issue, Rate"},
         {"goods_iss", "rate", NUMBER_SWEEP_LONG},
         {"goods_iss", "txt_amt", NUMBER_SWEEP_LONG},
         {"mnuprodu", "cut_rate", NUMBER_SWEEP_LONG},
