@@ -456,6 +456,33 @@ protected:
         for (const Stored& v : expected)
             EXPECT_TRUE(entered.contains(v.box)) << d.screen << ": " << v.box.toStdString() << " is not filled";
         RecordProperty("values_read_back", int(expected.size()));
+
+        // A box the fill gave nothing (hidden on the screen's mode) holds no
+        // value given to another box. A box that shares its column with a box
+        // given a value, and the document number, are left out.
+        QSet<QString> columns_given;
+        for (const Field* f : fields_of(s))
+            if (given.contains(f->box()->objectName()))
+                columns_given << f->column().toLower();
+        for (const Stored& v : expected)
+            columns_given << v.column.toLower();
+        for (const Field* f : fields_of(s)) {
+            const QString table = f->column().section('.', 0, 0);
+            auto* line = qobject_cast<QLineEdit*>(f->box());
+            const InputRole role = f->role();
+            if (f->column().isEmpty() || given.contains(f->box()->objectName()) || (line && line->isReadOnly()) ||
+                columns_given.contains(f->column().toLower()) ||
+                (role == InputRole::Number && f->number_kind() == NumberKind::DocumentNumber) ||
+                (role != InputRole::Number && role != InputRole::Text && role != InputRole::Date) ||
+                (table.compare(d.header, Qt::CaseInsensitive) != 0 && table.compare(d.lines, Qt::CaseInsensitive) != 0))
+                continue;
+            const QString held_value = held(d, f->column(), number);
+            const std::string found = given_to(held_value, f->box()->objectName());
+            EXPECT_TRUE(found.empty()) << d.screen << ": " << f->box()->objectName().toStdString() << " \""
+                                       << f->caption().toStdString() << "\" (given nothing) as stored in "
+                                       << f->column().toStdString() << " of document " << number << " holds \""
+                                       << held_value.toStdString() << "\"" << found;
+        }
     }
 
     static bool column_holds_number(const QString& table_column)
