@@ -1054,6 +1054,8 @@ struct MoneyBox {
 const char* const NUMBER_SWEEP_LONG = "core_test_number_sweep: stored digit for digit (LongFigureSweep)";
 const char* const NUMBER_SWEEP_REFUSED =
     "core_test_number_sweep: a percentage, refused beyond its column's decimals and over 100, naming the box";
+const char* const PROPOSES_SIZES =
+    "stores nothing: it proposes the size boxes, each stored and refused as its column says (core_test_number_sweep)";
 const char* const NEVER_SHOWN = "never shown: the stage screens keep their rate and amount boxes hidden, empty";
 
 // An amount box (txt_amt) is worked out from the quantity and rate: it goes
@@ -1135,7 +1137,7 @@ const std::vector<MoneyBox>& money_boxes()
         {"skubom", "rp", NUMBER_SWEEP_REFUSED},
         {"skubom", "op", NUMBER_SWEEP_REFUSED},
         {"skubom", "mp", NUMBER_SWEEP_REFUSED},
-        {"skubom", "t_perc", NUMBER_SWEEP_REFUSED},
+        {"skubom", "t_perc", PROPOSES_SIZES},
         {"mnusku", "GSTP", NUMBER_SWEEP_REFUSED},
         {"mnucutting", "txt_avg", NEVER_SHOWN},
         {"mnucutting", "txt_amt", NEVER_SHOWN},
@@ -1169,7 +1171,7 @@ TEST_F(ExactRates, EveryMoneyBoxIsOnARoad)
         named << QString(m.screen) + ": " + m.box;
         const QString proven = m.proven;
         EXPECT_TRUE(cases_named.contains(proven) || proven == NUMBER_SWEEP_LONG || proven == NUMBER_SWEEP_REFUSED ||
-                    proven == NEVER_SHOWN)
+                    proven == PROPOSES_SIZES || proven == NEVER_SHOWN)
             << m.screen << ": " << m.box << " is proven by \"" << m.proven << "\", no case of the table";
     }
     // Every screen opened on a company in use, whatever it says on the way.
