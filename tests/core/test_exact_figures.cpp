@@ -13,6 +13,7 @@
 #include "core/kit/item_combo.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
+#include "stores/goods_iss.h"
 #include "support/harness.h"
 #include "support/read_back.h"
 #include "support/screen_moves.h"
@@ -459,6 +460,37 @@ public:
     {
         material_issue(seen, c, {"mnucutiss", "cut_iss", "Kongu Cutting Unit", 4, "Fabric", "Cotton Twill",
                                  "cut_iss_det", "mnucutregi"});
+    }
+    // The fabric store's issue challan, opened as its opener opens it: the
+    // fabric of job card JC1 issued at the typed quantity and rate, saved,
+    // its lines grid and its printed challan with its totals.
+    void store_issue(Seen& seen, const Case& c)
+    {
+        db_insert("INSERT INTO supplier (name, type) VALUES ('Lakshmi Fabric Stores', 1)");
+        open_goods_issue_challan();
+        QWidget* s = find_screen("goods_iss");
+        ASSERT_NE(s, nullptr);
+        pick(s, "Combo1", "Lakshmi Fabric Stores");
+        pick(s, "cmb_style", "JC1");
+        pick(s, "cmb_item", "Cotton Twill");
+        type_into(s, "qty", figure_for(c, "qty", "1"));
+        type_into(s, "rate", figure_for(c, "rate", "1"));
+        press(s, "okk");
+        const Grid* g = on<Grid>(s, "g");
+        const int line = row_where(g, 3, "Cotton Twill");
+        note_cell(seen, "issue grid Rate", g, line, "Rate");
+        note_cell(seen, "issue grid Amt", g, line, "Amt");
+        press(s, "Command1");
+        dialogs.verify();
+        for (const char* column : {"qty", "rate", "amt"})
+            seen[QString("stored grey_iss_det.%1").arg(column)] =
+                stored(QString("SELECT %1 FROM grey_iss_det").arg(column));
+        // Save starts the next challan: the one saved is opened again by its number and printed.
+        type_into(s, "tno", stored("SELECT MAX(tran_no) FROM grey_iss_master"));
+        press_key(on(s, "tno"), Qt::Key_Return);
+        press(s, "Command4");
+        dialogs.verify();
+        seen["challan print"] = printed("stkout");
     }
     void embroidery_issue(Seen& seen, const Case& c)
     {
@@ -958,6 +990,16 @@ const std::vector<Case>& cases()
           {"register grid Amt", "12345678901234.57"},
           {"exported Rate", "12345678901234.5678"},
           {"exported Amt", "12345678901234.57"}}},
+        {"fabric store issue, Rate",
+         &ExactFigures::store_issue,
+         "rate",
+         "12345678901234.5678",
+         {{"stored grey_iss_det.rate", "12345678901234.5678"},
+          {"stored grey_iss_det.amt", "12345678901234.5678"},
+          {"issue grid Rate", "12345678901234.5678"},
+          {"issue grid Amt", "12345678901234.57"},
+          {"challan print", "JC1 Polo tee Cotton Twill MTR 1 12345678901234.5678 12345678901234.57"},
+          {"challan print", "Total MTR 1 12345678901234.57"}}},
         {"trims receipt, Rate",
          &ExactFigures::trims_receipt,
          "rate",
@@ -1124,8 +1166,8 @@ const std::vector<MoneyBox>& money_boxes()
         {"mnucutiss", "txt_amt", "cutting issue, Rate"},
         {"mnuembspecial", "rate", "embroidery issue, Rate"},
         {"mnuembspecial", "txt_amt", "embroidery issue, Rate"},
-        {"goods_iss", "rate", NUMBER_SWEEP_LONG},
-        {"goods_iss", "txt_amt", NUMBER_SWEEP_LONG},
+        {"goods_iss", "rate", "fabric store issue, Rate"},
+        {"goods_iss", "txt_amt", "fabric store issue, Rate"},
         {"mnuprodu", "cut_rate", NUMBER_SWEEP_LONG},
         {"mnuprodu", "st_Rate", NUMBER_SWEEP_LONG},
         {"mnuprodu", "pr_rate", NUMBER_SWEEP_LONG},
