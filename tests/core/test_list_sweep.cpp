@@ -69,6 +69,8 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"Jobcardsummary",   {1, 0, 0, 0, 1}},
     {"brandmaster",      {0, 0, 0, 0, 0}},
     {"dd",               {2, 0, 0, 1, 2}},
+    {"doc_issue",        {1, 0, 0, 0, 1}},
+    {"doc_master",       {1, 6, 0, 0, 1}},
     {"fab_regi",         {2, 0, 0, 1, 2}},
     {"fabricopen",       {2, 0, 0, 1, 2}},
     {"fgroup",           {0, 0, 0, 0, 0}},
@@ -315,6 +317,8 @@ protected:
     void SetUp() override
     {
         TwoEntrySweep::SetUp();
+        // The quality documents' groups, which the document store's lists offer.
+        db_exec("INSERT INTO doc_group (id, name, code) VALUES (1, 'Fit Approval', 'FIT'), (8, 'Inspection', 'INS')");
         company = std::make_unique<CompanyTables>();
     }
     void TearDown() override

@@ -25,7 +25,6 @@
 #include "core/kit/numbers.h"
 #include "monitoring/dashboard_fixture.h"
 #include "orders/job_card.h"
-#include "quality/doc_master.h"
 #include "support/harness.h"
 #include "support/menu_commands.h"
 #include "support/sweeps.h"
@@ -59,8 +58,6 @@ std::vector<Opening> openings()
     std::vector<Opening> out = screen_openings();
     // Screens a drill-down or another screen opens.
     out.push_back({"job_card", {}, [] { return open_job_card_sheet(JOB); }});
-    out.push_back({"doc_master", {}, [] { return open_document_master(JOB, "FIT"); }});
-    out.push_back({"doc_issue", {}, [] { return show_screen("doc_issue"); }});
     out.push_back({"CUST_LIST", {}, [] { return show_screen("CUST_LIST"); }});
     out.push_back({"led_list", {}, [] { return show_screen("led_list"); }});
     return out;

@@ -26,7 +26,6 @@
 #include "core/kit/item_combo.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
-#include "quality/doc_master.h"
 #include "support/documents.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
@@ -372,9 +371,7 @@ TEST(OpenListsSweepTables, NameOnlyScreensTheSweepOpens)
 
 // ---------------------------------------------------------------- the kit's tables
 
-// The object name of the screen each opening shows; the quality documents'
-// two registers, which no menu command opens, by their openers (the
-// dashboard's document column, the register's Issue Log button).
+// The object name of the screen each opening shows.
 std::map<QString, Opening> openings_by_screen()
 {
     std::map<QString, Opening> out;
@@ -382,8 +379,6 @@ std::map<QString, Opening> openings_by_screen()
         const MenuEntry* e = o.menu_item.isEmpty() ? nullptr : find_menu_entry(o.menu_item);
         out.emplace(e ? e->screen : QString::fromStdString(o.name), o);
     }
-    out.emplace("doc_master", Opening{"doc_master", {}, [] { return open_document_master(JOB, "FIT"); }});
-    out.emplace("doc_issue", Opening{"doc_issue", {}, [] { return show_screen("doc_issue"); }});
     return out;
 }
 
