@@ -92,6 +92,7 @@ const QSet<QString> PERCENTAGES = {
 
 // Number boxes no button reads ("screen: box"), with the reason.
 const std::map<QString, QString> READ_BY_NO_BUTTON = {
+    {"grnentry: tno", "the invoice's number: opened when the box is left, before any button acts; stored nowhere"},
     {"skubom: rp", "the cost roll-up is stored as the user types it"},
     {"skubom: op", "the cost roll-up is stored as the user types it"},
     {"skubom: mp", "the cost roll-up is stored as the user types it"},
