@@ -134,7 +134,7 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"mnustockregi",     {1, 0, 0, 0, 1}},
     {"mnusupgrp",        {0, 0, 0, 0, 0}},
     {"mnusupp",          {1, 0, 0, 0, 0}},
-    {"mnutna",           {1, 0, 0, 1, 1}},
+    {"mnutna",           {2, 0, 0, 0, 1}},
     {"mnutna_anal",      {2, 0, 0, 0, 2}},
     {"mnutrim",          {3, 0, 0, 0, 1}},
     {"mnutrimopen",      {2, 1, 0, 0, 2}},
