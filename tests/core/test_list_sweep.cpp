@@ -499,8 +499,6 @@ protected:
                 break;
             QTest::keyClick(receiver, c.toLatin1());
         }
-        if (live && list)
-            settle_typing(list);
         if (live && list) {
             QWidget* receiver = QApplication::activePopupWidget();
             receiver = receiver ? (receiver->focusWidget() ? receiver->focusWidget() : receiver)
