@@ -97,6 +97,9 @@ QString stage_buyer_orders(int invoice_no)
 void print_invoice(int invoice_no, int ship_id, const QString& freight, const QString& packing_charges)
 {
     clear_staging();
+    // Every line is staged before its blocks are stamped, and nothing in
+    // between reads a stamped column: the stamps are written at once.
+    HeldStamps stamps;
     if (stage_invoice_lines(g_company_code, invoice_no) == 0) {
         message_box("Nothing to print for this invoice", "Print", Icon::Information);
         return;
@@ -129,5 +132,6 @@ void print_invoice(int invoice_no, int ship_id, const QString& freight, const QS
             "WHEN 'S' THEN k.s WHEN 'M' THEN k.m WHEN 'L' THEN k.l WHEN 'XL' THEN k.xl WHEN 'XXL' THEN k.xxl "
             "WHEN 'XXXL' THEN k.xxxl WHEN 'FS' THEN k.fs ELSE b.bcode END END");
 
+    stamps.write();
     run_report(report_template_path(g_report_dir, "inv"), several_orders);
 }

@@ -162,6 +162,43 @@ TEST_F(Report, StampsReachTheRowsStagedBeforeThemAndTheStatementsAfterThem)
     EXPECT_TRUE(pages[0].contains("First|Challan|Kovai Retail|late|Challan for Kovai Retail late"));
 }
 
+// Stamps held together are written in one UPDATE when written, the later
+// value of a column winning, on the rows staged by then; held stamps never
+// written are dropped.
+TEST_F(Report, HeldStampsAreWrittenTogetherOnceOrNotAtAll)
+{
+    write_drive_file("D:\\rep\\held.rpt", "{{#rows}}<p>{{item}}|{{doc_name}}|{{name}}|{{remark}}</p>{{/rows}}");
+    int updates = 0;
+    set_statement_gate([&updates](const QString& sql) { updates += sql.startsWith("UPDATE bill SET"); });
+    clear_staging();
+    {
+        HeldStamps held;
+        stage_item("First", "1", "2", "2");
+        stage_doc_name("Challan");
+        stamp({{"name", "Kovai Retail"}, {"remark", "early"}});
+        stamp({{"remark", "late"}});
+        EXPECT_EQ(updates, 0) << "nothing is written while held";
+        stage_item("Second", "1", "2", "2");
+        held.write();
+        EXPECT_EQ(updates, 1);
+    }
+    run_report("D:\\rep\\held.rpt");
+    EXPECT_EQ(read_file(output("held.html")),
+              "<p>First|Challan|Kovai Retail|late</p><p>Second|Challan|Kovai Retail|late</p>");
+
+    clear_staging();
+    stage_item("Zip", "1", "2", "2");
+    {
+        HeldStamps held;
+        stamp({{"remark", "never"}});
+    }
+    stamp({{"name", "Kovai Retail"}});
+    set_statement_gate({});
+    EXPECT_EQ(updates, 2) << "the stamp made after is written at once";
+    run_report("D:\\rep\\held.rpt");
+    EXPECT_EQ(read_file(output("held.html")), "<p>Zip||Kovai Retail|</p>");
+}
+
 TEST_F(Report, AStampThatCannotBeWrittenThrowsAndStampsNothing)
 {
     write_drive_file("D:\\rep\\kept.rpt", "{{#rows}}<p>{{item}}|{{doc_name}}|{{remark}}</p>{{/rows}}");
@@ -505,6 +542,47 @@ TEST_F(Report, PreviewSavesThePagesAsPdf)
     dialogs.expect_message("Print", "The PDF could not be written: " + unwritable, Icon::Error);
     EXPECT_FALSE(preview.save_as_pdf());
     EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// Pages across are shorter than the view: the view scrolled to its end shows
+// the last page, and its label says so; the keys page back and forth through
+// the last pages.
+TEST_F(Report, PagesAcrossReachTheirLastPageWhenScrolledToTheEnd)
+{
+    QString html = "<!-- page: landscape -->\n<!-- copies: ORIGINAL | DUPLICATE -->\n<h1>Stock List</h1>";
+    for (int i = 1; i <= 200; ++i)
+        html += QString("<p>Line %1 of the stock list</p>").arg(i);
+    ReportPreview preview(html, "Stock List");
+    auto* view = preview.findChild<ReportPageView*>("preview");
+    ASSERT_NE(view, nullptr);
+    auto* page = preview.findChild<QLabel*>("lbl_page");
+    ASSERT_NE(page, nullptr);
+    preview.show();
+    QCoreApplication::processEvents();
+    const int pages = view->page_count();
+    ASSERT_GE(pages, 6);
+    const QSize one = QSize(view->viewport()->width(), view->viewport()->width() * 210 / 297);
+    ASSERT_LT(one.height(), view->viewport()->height()) << "a page across is shorter than the view";
+
+    struct Step {
+        Qt::Key key;
+        int shown;  // the page the label names, from 1
+    };
+    const std::vector<Step> steps = {
+        {Qt::Key_End, pages},          {Qt::Key_PageUp, pages - 1}, {Qt::Key_PageUp, pages - 2},
+        {Qt::Key_PageDown, pages - 1}, {Qt::Key_PageDown, pages},   {Qt::Key_PageDown, pages},
+        {Qt::Key_Home, 1},             {Qt::Key_PageDown, 2},
+    };
+    for (const Step& step : steps) {
+        press_key(view, step.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page->text(), QString("Page %1 of %2").arg(step.shown).arg(pages)) << "after key " << step.key;
+        EXPECT_EQ(view->current_page(), step.shown - 1);
+    }
+    // Dragged to the bottom as with the scroll bar: the last page.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->text(), QString("Page %1 of %1").arg(pages));
 }
 
 // A long print shows its first page without drawing the others: each page is

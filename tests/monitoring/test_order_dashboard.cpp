@@ -6,8 +6,10 @@
 #include "dashboard_fixture.h"
 #include "monitoring/order_status.h"
 #include "orders/order_fixture.h"
+#include "support/screen_reader.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QLocale>
@@ -338,6 +340,48 @@ TEST_F(DashboardTest, TheGridGrowsWithTheLines)
     EXPECT_EQ(g->text(1000, 15), "JB-0999");
     EXPECT_EQ(g->text(1003, 14), "1007");
     EXPECT_EQ(g->back_color(1003, 15), RED);
+}
+
+// With a screen reader's accessibility bridge on, and the cells of the first
+// View read by it, a View of a thousand lines takes the time it takes without
+// the bridge (within half as much again): the grid is laid out afresh without
+// a signal per row or cell (a second View once took minutes). The best of
+// several Views each way, taken in turns, so what else the machine does
+// weighs on both alike.
+TEST_F(DashboardTest, AViewOfAThousandLinesTakesNoLongerWithAScreenReader)
+{
+    QStringList marks;
+    QVariantList values;
+    for (int k = 0; k < 1000; ++k) {
+        marks << "(7, 'BULK-ST', ?, 1)";
+        values << QString("JB-%1").arg(k, 4, 10, QChar('0'));
+    }
+    insert_order(7, "Zeta Retail", zeta, "PO-BIG");
+    db_exec("INSERT INTO po_det (tran_no, sku, track_code, xs) VALUES " + marks.join(", "), values);
+    order_dashboard* s = open();
+    ASSERT_NE(s, nullptr);
+    take_buyer(s, "Zeta Retail");
+    view(s);
+    ASSERT_EQ(s->g->rowCount(), 1001 + 3);
+
+    auto timed_view = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        view(s);
+        QApplication::processEvents();
+        return clock.nsecsElapsed() / 1e6;
+    };
+    double without = 1e9, with = 1e9;
+    for (int run = 0; run < 6; ++run) {
+        without = std::min(without, timed_view());
+        screen_reader::set_bridge_active(true);
+        screen_reader::read_cells(s->g, 100);
+        with = std::min(with, timed_view());
+        EXPECT_EQ(s->g->rowCount(), 1001 + 3);
+        EXPECT_EQ(s->g->text(1000, 15), "JB-0999");
+        screen_reader::set_bridge_active(false);
+    }
+    EXPECT_LE(with, 1.5 * without) << "with the bridge " << with << " ms, without " << without << " ms";
 }
 
 TEST_F(DashboardTest, ExportWritesEveryCellHiddenColumnsAndTheTotalsRow)

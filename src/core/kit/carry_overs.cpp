@@ -14,6 +14,12 @@ const std::vector<CarryOver>& carry_overs()
         {"buyer", "cmb_type",
          "the main buyer stays chosen after a Save, so that a main buyer's despatch locations are entered one "
          "after another"},
+        {"cut_iss", "tdate",
+         "the date the clerk gave stays for the next issue of the day: a job card moved to another worker, or a "
+         "number typed for a new issue, starts under it"},
+        {"emb_cut_iss", "tdate",
+         "the date the clerk gave stays for the next issue of the day: a job card moved to another worker, or a "
+         "number typed for a new issue, starts under it"},
         {"fabric", "cmb_ocp",
          "the costing-only flag stays for the next item, entered in runs of bought or costing-only items"},
         {"fabric", "txt_width",
