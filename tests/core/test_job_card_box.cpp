@@ -305,6 +305,8 @@ TEST_F(JobCardBox, AStoreDocumentTakesATypedJobCardAndRefusesAnUnknownOne)
 
     leave_for(job);
     retype(job, "jc-044");
+    leave_for(control<ItemCombo>(s, "cmb_item"));
+    screen_test::choose(control<ItemCombo>(s, "cmb_item"), "Cotton", screen_test::Popups::Closed);
     leave_for(quantity);
     retype(quantity, "12");
     click(add);

@@ -738,6 +738,7 @@ TEST_F(ListKitTest, AMasterOf80000ShowsItsMatchesAtEveryKeyWithoutAStatement)
 // on a miss (text no entry held begins with) the master's entries beginning
 // with the text, renamed ones among them; an entry typed whole is then the
 // entry, as a pick. Text that is no entry stays refused, and misses once.
+// What this workstation renames or removes is gone at the next opening.
 TEST_F(ListKitTest, AListSeesAnotherWorkstationsEntriesOnOpeningAndOnAMiss)
 {
     db_insert("INSERT INTO supplier (name) VALUES ('Kumar Prints'), ('Sakthi Garments'), ('Sri Balaji Knitting')");
@@ -795,6 +796,16 @@ TEST_F(ListKitTest, AListSeesAnotherWorkstationsEntriesOnOpeningAndOnAMiss)
     EXPECT_EQ(typing.heard(), QStringList());
     EXPECT_EQ(other->current_text(), "Sakthi Garments Exports");
     EXPECT_EQ(other->current_id(), first_text("SELECT id FROM supplier WHERE name = 'Sakthi Garments Exports'").toInt());
+
+    // This workstation renames and removes entries itself (a master screen
+    // does): the next opening reads the master's entries afresh.
+    db_exec("UPDATE supplier SET name = 'Sakthi Garments Pvt Ltd' WHERE name = 'Sakthi Garments'");
+    db_exec("DELETE FROM supplier WHERE name = 'Zen Weavers'");
+    auto* third = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_third");
+    third->set_master("Supplier");
+    fill_master_box(third, {"supplier"});
+    EXPECT_EQ(screen_test::entries(third), (QStringList{"Kumaran Prints", "Sakthi Garments Exports",
+                                                        "Sakthi Garments Pvt Ltd", "Sri Balaji Knitting"}));
 }
 
 // ---------------------------------------------------------------- job card picker

@@ -428,12 +428,17 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
     column_shape("sku.name");
     column_kind("po_det", "xs");
     // So the masters' entries the lists hold: read whole once in a run of the
-    // program, the first time a list of the master opens, and the entries
-    // added since each time one opens again (master_names.h). Each case is
-    // run once first, as in a run where its lists have opened before: what
-    // is compared is what a screen reads as it opens then.
-    for (const BenchCase& c : cases)
-        statements_of(c);
+    // program, the first time a list of the master opens (and again after
+    // this workstation rewrote the master, as cutting the company does), and
+    // the entries added since each time one opens again (master_names.h).
+    // Each case is run once before each company is heard, as in a run where
+    // its lists have opened before: what is compared is what a screen reads
+    // as it opens then.
+    const auto open_every_case = [&cases] {
+        for (const BenchCase& c : cases)
+            statements_of(c);
+    };
+    open_every_case();
 
     std::vector<std::optional<std::vector<Heard>>> big;
     QSet<QString> read_by_cases;
@@ -502,6 +507,7 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
     for (const auto& [table, reason] : SAME_ON_BOTH)
         EXPECT_TRUE(read_by_cases.contains(table)) << table.toStdString() << " is read by no one-document statement";
 
+    open_every_case();
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].screen.toStdString());
         const std::optional<std::vector<Heard>> small = statements_of(cases[i]);
@@ -635,6 +641,7 @@ TEST_F(OneDocumentFlat, TheLookAheadReadsTheSameRowsWithoutTheBuyersOrdersOutsid
                       {number, job_cards[number % job_cards.size()], po_date});
         }
 
+    statements_of(*look_ahead);  // its buyer list has opened before (master_names.h)
     const std::vector<Heard> with_all = statements_of(*look_ahead).value_or(std::vector<Heard>{});
     const int others = db_exec("DELETE m, d FROM po_master m JOIN po_det d ON d.tran_no = m.tran_no "
                                "WHERE m.party_id = ? AND m.tran_no < ?",

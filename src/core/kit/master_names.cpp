@@ -4,9 +4,11 @@
 #include "core/kit/combo_fill.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringMatcher>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -74,6 +76,7 @@ Row MasterNames::row_of(const Entry& e) const
 
 void MasterNames::read_all()
 {
+    rewrites_ = rewrites_of(source_.table);
     // The highest id first: an entry added while the names are read is read
     // again by read_added, and kept once.
     highest_id_ = db_value("SELECT MAX(id) FROM " + quoted_identifier(table_name(source_.table))).toInt();
@@ -101,8 +104,14 @@ void MasterNames::read_all()
         entries_.push_back(entry_of(r));
         highest_id_ = std::max(highest_id_, entries_.back().id);
     }
+    index_ids();
     searched_valid_ = false;
     missed_.clear();
+}
+
+bool MasterNames::rewritten() const
+{
+    return rewrites_of(source_.table) != rewrites_;
 }
 
 void MasterNames::read_added()
@@ -110,11 +119,13 @@ void MasterNames::read_added()
     const Rows rows = db_select("SELECT " + selected() + " FROM " + quoted_identifier(table_name(source_.table)) +
                                     " WHERE id > ? ORDER BY id",
                                 {highest_id_});
+    std::vector<Entry> added;
     for (const Row& r : rows) {
         highest_id_ = std::max(highest_id_, int(r.integer(ID_AT)));
         if (listed(r))
-            keep(entry_of(r));
+            added.push_back(entry_of(r));
     }
+    keep(std::move(added));
 }
 
 std::optional<Row> MasterNames::read_entry(int id)
@@ -128,7 +139,9 @@ std::optional<Row> MasterNames::read_entry(int id)
     }
     Entry e = entry_of(*r);
     const Row shown = row_of(e);
-    keep(std::move(e));
+    std::vector<Entry> read;
+    read.push_back(std::move(e));
+    keep(std::move(read));
     return shown;
 }
 
@@ -151,43 +164,68 @@ Rows MasterNames::read_beginning(const QString& typed, int n)
            ", id LIMIT " + QString::number(n);
     values << like_escaped(name);
     Rows shown;
+    std::vector<Entry> read;
     for (const Row& r : db_select(sql, values)) {
         if (!listed(r))
             continue;
-        Entry e = entry_of(r);
-        shown.push_back(row_of(e));
-        keep(std::move(e));
+        read.push_back(entry_of(r));
+        shown.push_back(row_of(read.back()));
     }
+    keep(std::move(read));
     return shown;
 }
 
-void MasterNames::keep(Entry e)
+void MasterNames::keep(std::vector<Entry> read)
 {
-    const auto same = std::find_if(entries_.begin(), entries_.end(), [&e](const Entry& k) { return k.id == e.id; });
-    if (same != entries_.end()) {
-        if (same->text == e.text) {
-            same->more = std::move(e.more);
-            return;
-        }
-        entries_.erase(same);
-    }
+    // Entries held as read (the common case: a stored document's entry) change nothing.
+    std::erase_if(read, [this](const Entry& e) {
+        const auto at = at_.constFind(e.id);
+        if (at == at_.constEnd() || entries_[size_t(*at)].text != e.text)
+            return false;
+        entries_[size_t(*at)].more = e.more;
+        return true;
+    });
+    if (read.empty())
+        return;
+    // An entry read again under another name leaves its old place.
+    QSet<int> renamed;
+    for (const Entry& e : read)
+        if (at_.contains(e.id))
+            renamed << e.id;
+    if (!renamed.isEmpty())
+        std::erase_if(entries_, [&renamed](const Entry& k) { return renamed.contains(k.id); });
     // In name order, as the server lists them (letter case aside), then by id.
-    const auto at = std::lower_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
+    const auto before = [](const Entry& a, const Entry& b) {
         const int c = a.text.compare(b.text, Qt::CaseInsensitive);
         return c < 0 || (c == 0 && a.id < b.id);
-    });
-    entries_.insert(at, std::move(e));
+    };
+    std::sort(read.begin(), read.end(), before);
+    std::vector<Entry> merged;
+    merged.reserve(entries_.size() + read.size());
+    std::merge(std::make_move_iterator(entries_.begin()), std::make_move_iterator(entries_.end()),
+               std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()), std::back_inserter(merged),
+               before);
+    entries_.swap(merged);
+    index_ids();
     searched_valid_ = false;
     missed_.clear();
 }
 
 void MasterNames::forget(int id)
 {
-    const auto same = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& k) { return k.id == id; });
-    if (same == entries_.end())
+    if (!at_.contains(id))
         return;
-    entries_.erase(same);
+    entries_.erase(entries_.begin() + at_.value(id));
+    index_ids();
     searched_valid_ = false;
+}
+
+void MasterNames::index_ids()
+{
+    at_.clear();
+    at_.reserve(qsizetype(entries_.size()));
+    for (int i = 0; i < int(entries_.size()); ++i)
+        at_.insert(entries_[size_t(i)].id, i);
 }
 
 void MasterNames::search(const QString& folded)
@@ -279,7 +317,10 @@ MasterNames& master_names(const MasterSource& source)
 {
     const QString key = key_of(source);
     if (const auto it = held().constFind(key); it != held().constEnd()) {
-        it.value()->read_added();
+        if (it.value()->rewritten())
+            it.value()->read_all();
+        else
+            it.value()->read_added();
         return *it.value();
     }
     return held_master_names(source);

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/data/db.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -34,11 +35,15 @@ struct MasterSource {
 // - each time a list of the source opens again (a screen opened, a list
 //   refilled for a new document), the entries added since are read: the rows
 //   above the highest id seen, along the primary key, as many as were added;
+//   so a list sees another workstation's new entries when it opens;
 // - on a miss, when no entry held begins with the text typed, the master's
 //   entries beginning with it are read along the name index (as many as a
-//   list shows), which also brings an entry renamed since; the typing sends
-//   nothing else;
-// - a stored document's entry is read by its id and kept as the server has it.
+//   list shows), which also brings an entry added or renamed since; the
+//   typing sends nothing else;
+// - a stored document's entry is read by its id and kept as the server has it;
+// - when this workstation has changed or removed rows of the master itself
+//   (a rename or a deletion on a master screen: db.h's rewrites_of), the
+//   next opening reads the entries whole again.
 // An entry another workstation renamed or removed otherwise shows as it was
 // read until the program is started again. A new connection (another
 // company) forgets every source's entries.
@@ -60,6 +65,8 @@ public:
 
     // Reads every entry of the source.
     void read_all();
+    // Whether this workstation rewrote rows of the master since read_all.
+    bool rewritten() const;
     // Reads the entries added since the last read.
     void read_added();
     // Reads the entry of this id and keeps it as read (none: the master has
@@ -80,8 +87,11 @@ private:
     QString index_hint() const;
     Entry entry_of(const Row& r) const;
     bool listed(const Row& r) const;  // of the source's type, a name that is not blank
-    void keep(Entry e);
+    // Takes in entries read: each replaces the entry of its id, in its place
+    // by name; one pass over the entries held, however many come.
+    void keep(std::vector<Entry> read);
     void forget(int id);
+    void index_ids();
     Row row_of(const Entry& e) const;
     // The positions of the entries containing the text (folded), in order,
     // those beginning with it marked in `beginning`.
@@ -90,7 +100,9 @@ private:
     MasterSource source_;
     std::shared_ptr<const QStringList> names_;  // id, entry, more columns
     std::vector<Entry> entries_;  // in name order
+    QHash<int, int> at_;          // id -> position in entries_
     int highest_id_ = 0;
+    qint64 rewrites_ = 0;  // rewrites_of(table) when the entries were read whole
     // The last search: its text, the entries containing it and those of them
     // beginning with it (positions in entries_); cleared when entries change.
     QString searched_;
@@ -101,8 +113,9 @@ private:
     QStringList missed_;
 };
 
-// The entries of the source: read whole the first time in a run, else the
-// ones added since read (MasterNames::read_added).
+// The entries of the source: read whole the first time in a run (and after
+// this workstation rewrote the master's rows), else the ones added since
+// read (MasterNames::read_added).
 MasterNames& master_names(const MasterSource& source);
 // The entries of the source as held, read whole only when none are.
 MasterNames& held_master_names(const MasterSource& source);
