@@ -15,7 +15,7 @@
 #include "core/kit/master_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/refusals.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/excel.h"
 #include "production/stage_rows.h"
 #include "production/stage_rules.h"

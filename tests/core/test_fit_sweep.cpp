@@ -521,12 +521,15 @@ std::vector<Opening> code_openings()
              return show_screen("pack_Excel");
          }},
         {"doc_issue", {}, [] { return show_screen("doc_issue"); }},
-        // The order dashboard after its View: every heading over the job cards.
+        // The order dashboard after the buyer is chosen and View: every heading over the job cards.
         {"order_dashboard_viewed", {}, [] {
              mainframe::instance()->menu_action("mnuordermon")->trigger();
              auto* dashboard = screen_as<order_dashboard>("order_dashboard");
-             if (dashboard)
+             if (dashboard) {
+                 screen_test::choose(dashboard->cmb_buyer, "Marks and Spencer Reliance India Pvt Ltd",
+                                     screen_test::Popups::Closed);
                  click(dashboard->view_button);
+             }
              return static_cast<Screen*>(dashboard);
          }},
         // A bill of material whose trim quantities total 11.09.

@@ -224,8 +224,7 @@ TEST_F(JobCardBox, AnOrderTakesAJobCardTypedBeyondTheFirstListed)
     auto* item = control<ItemCombo>(s, "cmb_item");
     ASSERT_TRUE(job && item);
     EXPECT_FALSE(entries(job).contains("JC-044"));
-    auto* supplier = control<ItemCombo>(s, "Combo1");
-    screen_test::choose(supplier, supplier->itemText(0), screen_test::Popups::Closed);
+    screen_test::choose(control<ItemCombo>(s, "Combo1"), "Ravi Tailors", screen_test::Popups::Closed);
     screen_test::choose(control<ItemCombo>(s, "cmb_order_type"), "Job Card Wise", screen_test::Popups::Closed);
 
     leave_for(job);

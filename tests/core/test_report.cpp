@@ -451,6 +451,23 @@ TEST_F(Report, NumberColumnsAlsoComeInPlainForm)
     EXPECT_EQ(doc.toPlainText(), "top 24 0.25 4\nrow 24 27.2 []\nrow 0 -0.1 []\ntotal 24 27.1");
 }
 
+// A price prints with the decimals it holds and never fewer than the two of
+// the amounts beside it, in each row and at top level.
+TEST_F(Report, PriceColumnsComeWithTheirOwnDecimalsAndAtLeastTwo)
+{
+    write_drive_file("c:\\rep\\price.rpt",
+                     "<p>top {{price.rate}}</p>{{#rows}}<p>row {{price.rate}} {{fmt.amt}}</p>{{/rows}}");
+    g_report_dir = "c:\\rep";
+    const QString bill = ensure_private_staging("bill");
+    for (const char* rate : {"275.5", "250", "0.0001", "12.125", "99999999999999.9999", "0"})
+        db_exec("INSERT INTO " + bill + " (item, rate, amt) VALUES ('a', ?, 1)", {QString(rate)});
+    run_report(report_template_path(g_report_dir, "price"));
+    QTextDocument doc;
+    doc.setHtml(read_file(output("price.html")));
+    EXPECT_EQ(doc.toPlainText(), "top 275.50\nrow 275.50 1.00\nrow 250.00 1.00\nrow 0.0001 1.00\nrow 12.125 1.00\n"
+                                 "row 99999999999999.9999 1.00\nrow 0.00 1.00");
+}
+
 // A figure of 18 significant digits prints digit for digit as stored, in every
 // form and in its total; the two-decimal form rounds halves away from zero on
 // the exact figure, carrying into the whole part where it must.
