@@ -274,11 +274,13 @@ Rows MasterNames::matches(const QString& typed, int n)
     const bool missed_before = std::any_of(missed_.begin(), missed_.end(),
                                            [&folded](const QString& m) { return folded.startsWith(m); });
     if (beginning_.empty() && !missed_before) {
-        // A miss: the master may hold an entry added or renamed since.
-        if (read_beginning(typed, n).empty())
+        // A miss: the master may hold an entry added or renamed since. What
+        // the server's collation finds and the held entries do not (accents)
+        // is asked once too.
+        read_beginning(typed, n);
+        search(folded);
+        if (beginning_.empty())
             missed_ << folded;
-        else
-            search(folded);
     }
     Rows rows;
     for (const int i : beginning_) {
