@@ -5,6 +5,7 @@
 #include "stock_fixture.h"
 #include "stock/stock_register_fill.h"
 #include "core/kit/numbers.h"
+#include "support/refused_statement.h"
 
 #include <QSqlQuery>
 
@@ -115,6 +116,21 @@ TEST_F(FabricMovements, AnotherItemReplacesTheRowsAndAllItemsMatchesNothing)
     const StockRegisterView v = read_stock_register();
     EXPECT_TRUE(v.lines.empty());
     EXPECT_EQ(totals(v), (QStringList{".0000", ".0000", ".0000", ".0000"}));
+}
+
+// The register's rows are those of the last fill that finished (the trim
+// register's Print prints them as they are): a fill refused after emptying
+// the table leaves the last fill whole.
+TEST_F(FabricMovements, AFillRefusedMidwayLeavesTheLastFillWhole)
+{
+    fill_fabric_stock_table("denim 12OZ");
+    {
+        RefusedStatement refused("INSERT INTO stock_register", "Fill refused");
+        EXPECT_THROW(fill_fabric_stock_table("Cotton Twill"), DbError);
+        ASSERT_TRUE(refused.refused()) << "the register's rows were inserted";
+    }
+    EXPECT_EQ(register_rows(), QStringList{"01/04/2017|1|MAIN STORE|30.0000|0.0000|0.0000|1|JC1||denim 12OZ"})
+        << "the last fill is emptied and no other written";
 }
 
 TEST_F(FabricMovements, TwoWorkstationsFillAtOnceAndEachSeesItsOwn)
