@@ -16,8 +16,17 @@ Ledger::Ledger() : party_master("Ledger", "Ledger", "supplier", "led_list")
     new_group_button = new QPushButton("&New", cmb_type->parentWidget());
     new_group_button->setObjectName("Command4");
     new_group_button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // No column of a supplier holds a despatch address: the two lines take
+    // no typing, so nothing typed is lost, and say where it goes instead.
     despatch_address1 = new_box("Desp_add1");
     despatch_address2 = new_box("Desp_add2");
+    despatch_address1->setPlaceholderText("Not kept for a supplier:");
+    despatch_address2->setPlaceholderText("write it in Other Details");
+    for (QLineEdit* box : {despatch_address1, despatch_address2}) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setToolTip("A supplier's despatch address is kept nowhere; write it in Other Details");
+    }
 
     add_field(0, "NAME*", {column_boxes[0]});
     add_field(0, "Type", {cmb_type, new_group_button}, true);

@@ -298,6 +298,9 @@ bool bomm::fill_job_cards()
         message_box("No Sku Found", "Sku Not Found", Icon::Information);
         return false;
     }
+    // The job card handed over is the one shown; else the user picks one.
+    if (!g_track_code.isEmpty())
+        job_cards_->select_index(0);
     return true;
 }
 
@@ -329,7 +332,17 @@ void bomm::show_unit(const LineBlock& block)
 // ordered pieces, size plans and article codes.
 void bomm::show_bom()
 {
+    // Another job card starts with an empty entry row: nothing typed for
+    // one job card's lines is offered for another's.
+    if (cmb_job->current_text() != shown_job_)
+        for (LineBlock* block : {&fabric_lines, &trim_lines}) {
+            block->items->setCurrentIndex(-1);
+            show_unit(*block);
+            block->qty->clear();
+            block->rate->clear();
+        }
     shown_job_ = cmb_job->current_text();
+    shown_style_ = cmb_style->current_text();
     const Decimal amount = show_lines(fabric_lines) + show_lines(trim_lines);
     // The roll-up works on the cost as shown.
     production_cost_ = amount.rounded(2);
@@ -386,15 +399,18 @@ void bomm::show_order_panel()
 
 // ---------------------------------------------------------------- cost roll-up
 
-// The percentages stored on the shown job card's first line; the boxes keep
-// what they show when it has no line.
+// The percentages stored on the shown job card's first line; blank boxes
+// when it has no line (it has no percentages of its own yet).
 void bomm::load_cost_percentages()
 {
     const auto first = db_first("SELECT rej_perc, overhead_perc, margin FROM bomm "
                                 "WHERE track_key = UPPER(TRIM(?)) ORDER BY id LIMIT 1",
                                 {shown_job_});
-    if (!first)
+    if (!first) {
+        for (QLineEdit* box : {rp, op, mp})
+            box->clear();
         return;
+    }
     rp->setText(first->decimal("rej_perc").text());
     op->setText(first->decimal("overhead_perc").text());
     mp->setText(first->decimal("margin").text());
@@ -455,14 +471,8 @@ void bomm::add_line(const LineBlock& block)
         return;
     if (numbers_refused(block.add_button))
         return;
-    if (cmb_job->chosen_index() < 0) {
-        refused(Refusal{"Choose a Job Card No", "Invalid Job Card No", cmb_job});
+    if (refused(refuse_unchosen(cmb_job)) || refused(refuse_unchosen(block.items)))
         return;
-    }
-    if (block.items->chosen_index() < 0) {
-        refused(Refusal{"Choose a " + block.item, "Invalid " + block.item, block.items});
-        return;
-    }
     if (block.qty_field->number().is_zero()) {
         refused(Refusal{block.qty->text().trimmed().isEmpty() ? "Qty is empty" : "Qty must be more than 0",
                         "Invalid Qty", block.qty});
@@ -475,7 +485,10 @@ void bomm::add_line(const LineBlock& block)
     for (auto& column : stored_columns(block.add_button, "bomm"))
         line.push_back(std::move(column));
     insert_row("bomm", line);
+    // The next line is of an item the user picks; its rate stays.
     block.qty->clear();
+    block.items->setCurrentIndex(-1);
+    show_unit(block);
     block.items->setFocus();
     show_bom();
 }
@@ -490,20 +503,32 @@ void bomm::delete_line(Grid* grid, int row)
 
 // ---------------------------------------------------------------- size plans, codes, print
 
+// The size plans and article codes shown are the shown job card's: they are
+// stored only under it, and only while it is the job card chosen.
+bool bomm::refused_unshown_job()
+{
+    if (refused(refuse_unchosen(cmb_job)))
+        return true;
+    if (shown_job_.isEmpty() || cmb_job->current_text() != shown_job_)
+        return refused(Refusal{"Press Show to see Job Card No " + cmb_job->current_text().trimmed() + " first",
+                               "Invalid Job Card No", show_button});
+    return false;
+}
+
 void bomm::save_size_plan()
 {
-    if (numbers_refused(size_plan->add_button) || cmb_job->chosen_index() < 0)
+    if (numbers_refused(size_plan->add_button) || refused_unshown_job())
         return;
-    size_plan->save_size_plan(cmb_style->current_text(), cmb_job->current_text());
+    size_plan->save_size_plan(shown_style_, shown_job_);
     size_plan->clear_grid();
     show_bom();
 }
 
 void bomm::save_article_codes()
 {
-    if (numbers_refused(article_codes->update_button) || cmb_job->chosen_index() < 0)
+    if (numbers_refused(article_codes->update_button) || refused_unshown_job())
         return;
-    article_codes->save_article_codes(cmb_style->current_text(), cmb_job->current_text());
+    article_codes->save_article_codes(shown_style_, shown_job_);
     article_codes->clear_codes();
     size_plan->clear_grid();
     show_bom();
@@ -511,5 +536,7 @@ void bomm::save_article_codes()
 
 void bomm::print()
 {
+    if (refused(refuse_unchosen(cmb_job)))
+        return;
     print_bill_of_material(cmb_job->current_text());
 }

@@ -61,7 +61,6 @@ public:
     QLabel* style_label;
     ItemCombo* cmb_style;
     QPushButton* show_button;
-    // The Show button under its former member name, for callers not yet renamed.
 
     // Fabric lines (cmb_grey, qty1, frate, famt, g1, gunit), then trim lines
     // (cmb_acc, qty2, trate, tamt, g2, tunit).
@@ -108,12 +107,15 @@ private:
     void add_line(const LineBlock& block);
     void delete_line(Grid* grid, int row);
 
+    // True (told) when no job card is chosen, or the one chosen is not shown.
+    bool refused_unshown_job();
     void save_size_plan();
     void save_article_codes();
     void print();
 
     JobCardPicker* job_cards_;
     QString shown_job_;
+    QString shown_style_;  // the style of the shown job card
     // The production cost of the shown job card's lines as the panel shows
     // it (two decimals): the base of the roll-up.
     Decimal production_cost_;

@@ -9,6 +9,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/refusals.h"
 #include "core/data/master_table.h"
 
 #include <QPushButton>
@@ -28,8 +29,8 @@ constexpr int CATEGORY_COL = 6;
 constexpr int OCP_COL = 7;
 
 // Chooses the last entry whose text, trimmed and upper-cased, equals `text`
-// trimmed and upper-cased; the choice stays as it was when none does.
-void choose_by_text(ItemCombo* box, const QString& text)
+// trimmed and upper-cased; false when none does.
+bool choose_by_text(ItemCombo* box, const QString& text)
 {
     const QString wanted = text.trimmed().toUpper();
     int found = -1;
@@ -37,7 +38,8 @@ void choose_by_text(ItemCombo* box, const QString& text)
         if (box->itemText(i).trimmed().toUpper() == wanted)
             found = i;
     if (found >= 0)
-        box->select_id(box->id_at(found));
+        box->setCurrentIndex(found);
+    return found >= 0;
 }
 
 } // namespace
@@ -53,6 +55,7 @@ fabric::fabric() : MasterScreen("fabric", "Master", "&Add", "&Add")
 
     cmb_unit = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
     cmb_unit->setObjectName("cmb_unit");
+    cmb_unit->set_master("UOM");
 
     // Only a category of the group master is stored.
     cmb_grp = new ItemCombo(ItemCombo::Mode::Typing, main_frame);
@@ -78,7 +81,6 @@ bool fabric::load()
     group_table_ = table_ == "trim" ? "trim_group" : "fabric_group";
     declare_text(my_name, table_ + ".name", "Name", {save_button});
     declare_text(txt_width, table_ + ".width", "Width(Other Spec)", {save_button});
-    declare_master(cmb_unit);
     declare_fixed_list(cmb_ocp);
 
     for (int i = 0; i < OCP_TEXTS.size(); ++i)
@@ -96,7 +98,8 @@ void fabric::fill_list()
         message_box("No Unit Master Defined", "Unit Master", Icon::Information);
         return;
     }
-    fill_combo(cmb_unit, units);
+    // A refill keeps what the user chose (an add or update clears it itself).
+    refill_keeping_choice(cmb_unit, [&] { fill_combo(cmb_unit, units); });
 
     const Rows groups =
         db_select("SELECT id, TRIM(name) AS name FROM " + quoted_identifier(group_table_) + " ORDER BY TRIM(name)");
@@ -104,7 +107,7 @@ void fabric::fill_list()
         message_box("No Group Defined", "Group Undefined", Icon::Information);
         return;
     }
-    fill_combo(cmb_grp, groups);
+    refill_keeping_choice(cmb_grp, [&] { fill_combo(cmb_grp, groups); });
 
     // Every item of the master, kept as the server sent them: the grid turns
     // into text the values of the rows it shows.
@@ -135,37 +138,60 @@ Columns fabric::item_values() const
     return item;
 }
 
-void fabric::add_record()
+// An item is stored with a unit of the unit master (its id beside its name);
+// a blank category is an item of no category.
+bool fabric::refused_entry() const
 {
-    // Without a unit entry there is no unit id to store.
-    if (cmb_unit->chosen_index() < 0) {
+    if (cmb_unit->count() == 0) {
         message_box("No Unit Master Defined", "Unit Master", Icon::Information);
         my_name->setFocus();
-        return;
+        return true;
     }
+    return refused(refuse_unchosen(cmb_unit));
+}
+
+void fabric::add_record()
+{
+    if (refused_entry())
+        return;
     if (insert_unless_duplicate(table_, item_values())) {
         fill_list();
+        // The next item starts blank but for its costing flag.
         my_name->clear();
         txt_width->clear();
+        cmb_unit->setCurrentIndex(-1);
+        cmb_grp->setCurrentIndex(-1);
     }
     my_name->setFocus();
 }
 
 int fabric::update_record(int id)
 {
-    return update_row(table_, id, item_values());
+    if (refused_entry())
+        return -1;
+    return update_unless_duplicate(table_, id, item_values());
 }
 
+// The stored item as it is: a unit or category no longer in its master
+// leaves the unit unchosen and shows the category as stored, so Update asks
+// for a listed one.
 void fabric::load_record(int row)
 {
     my_name->setText(g->text(row, NAME_COL));
     txt_width->setText(g->text(row, WIDTH_COL));
-    choose_by_text(cmb_unit, g->text(row, UNIT_COL));
-    choose_by_text(cmb_grp, g->text(row, CATEGORY_COL));
+    if (!choose_by_text(cmb_unit, g->text(row, UNIT_COL)))
+        cmb_unit->setCurrentIndex(-1);
+    if (!choose_by_text(cmb_grp, g->text(row, CATEGORY_COL))) {
+        cmb_grp->setCurrentIndex(-1);
+        cmb_grp->setEditText(g->text(row, CATEGORY_COL).trimmed());
+    }
     cmb_ocp->select_id(g->text(row, OCP_COL) == OCP_TEXTS[1] ? 1 : 0);
 }
 
 void fabric::clear_after_update()
 {
+    // The width stays for the next item.
     my_name->clear();
+    cmb_unit->setCurrentIndex(-1);
+    cmb_grp->setCurrentIndex(-1);
 }

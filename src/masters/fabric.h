@@ -31,6 +31,8 @@ protected:
 
 private:
     Columns item_values() const;
+    // True (told) when the entry cannot be stored: no unit chosen.
+    bool refused_entry() const;
 
     QString table_;
     QString group_table_;

@@ -105,6 +105,11 @@ void MasterScreen::save()
         return;
     }
     const int matched = update_record(edited_id_);
+    if (matched < 0) {
+        // Refused and told: still editing, the boxes as typed.
+        my_name->setFocus();
+        return;
+    }
     if (matched > 0)
         message_box("Updated", "Update Confirmation", Icon::Information);
     else

@@ -19,7 +19,7 @@ class QPushButton;
 //
 // Save adds a record (the screen's add_record). A double-click on a listed
 // record loads it (load_record) and turns Save into "&Update"; Save then updates
-// that record by its id (update_record) without a duplicate test, reports
+// that record by its id (update_record) with the tests of an add, reports
 // "Updated" and returns to adding. The Delete key on the list deletes the record
 // of the row after "Sure want to delete this entry".
 class MasterScreen : public Screen {
@@ -30,7 +30,6 @@ public:
     QPushButton* save_button;
     QPushButton* exit_button;
     Grid* g;
-    // The Save button under its former member name, for callers not yet renamed.
 
 protected:
     // open_caption: Save's caption on opening; add_caption: its caption when
@@ -48,7 +47,9 @@ protected:
     virtual void fill_list() = 0;
     // Save in add mode.
     virtual void add_record() = 0;
-    // Save in edit mode: writes the boxes onto record `id`; the rows it matched.
+    // Save in edit mode: writes the boxes onto record `id`; the rows it
+    // matched, or -1 when it refused them (told) and wrote nothing: Update
+    // refuses what Save refuses.
     virtual int update_record(int id) = 0;
     // Copies a listed record into the boxes.
     virtual void load_record(int row) = 0;

@@ -116,7 +116,7 @@ void party_master::declare_box(QWidget* w, const QString& caption)
 {
     const QString name = QString(caption).remove('*').trimmed();
     if (w == cmb_type) {
-        declare_master(cmb_type);
+        cmb_type->set_master(name);
         return;
     }
     auto* box = qobject_cast<QLineEdit*>(w);
@@ -198,9 +198,10 @@ void party_master::activate()
         exit_screen();
         return;
     }
-    // A new party starts on the first entry: "<Main>", or the first group.
-    if (!keep_type || !cmb_type->select_id(*keep_type))
-        cmb_type->setCurrentIndex(0);
+    // A new party starts as the list fills it: the buyer on "<Main>", the
+    // supplier on no group; a type no longer listed is no type.
+    if (keep_type && !cmb_type->select_id(*keep_type))
+        cmb_type->setCurrentIndex(-1);
     column_boxes[0]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -246,17 +247,22 @@ void party_master::save()
 {
     // A text longer than its box takes is refused, naming the box; a party is
     // its name: Save with the name blank stores nothing.
-    if (numbers_refused(save_button) || refused(refuse_blank(column_boxes[0])))
+    // A party is of a type the user chose ("<Main>" being one for a buyer).
+    if (numbers_refused(save_button) || refused(refuse_blank(column_boxes[0])) ||
+        refused(refuse_unchosen(cmb_type)))
         return;
-    Columns values = {{"code", "d"}};
+    Columns values;
     for (auto& column : stored_columns(save_button, table_))
         values.push_back(std::move(column));
     values.push_back({"type", cmb_type->current_id()});
 
-    if (shown_id_ > 0)
+    // A new party gets the code "d"; an edit keeps the code the party has.
+    if (shown_id_ > 0) {
         update_row(table_, shown_id_, values);
-    else
+    } else {
+        values.insert(values.begin(), {"code", "d"});
         insert_row(table_, values);
+    }
 
     // Ready for the next party. The type list is filled again (a buyer just
     // saved as a main buyer is offered at once) and keeps its choice, so several
@@ -266,7 +272,7 @@ void party_master::save()
     g_party_id = 0;
     const int keep_type = cmb_type->current_id();
     if (fill_type_list(0) && !cmb_type->select_id(keep_type))
-        cmb_type->setCurrentIndex(0);
+        cmb_type->setCurrentIndex(-1);
     column_boxes[0]->setFocus(Qt::OtherFocusReason);
 }
 

@@ -53,7 +53,7 @@ void sku_group::add_record()
 
 int sku_group::update_record(int id)
 {
-    return update_row(table_, id, stored_columns(save_button, table_));
+    return update_unless_duplicate(table_, id, stored_columns(save_button, table_));
 }
 
 void sku_group::load_record(int row)

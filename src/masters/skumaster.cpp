@@ -64,14 +64,27 @@ ItemCombo* make_list(const QString& name, QWidget* parent)
     return c;
 }
 
-// Fills a list from its table; false (after telling the user) when the table has no row.
+// Refills a list from its table, keeping what the user chose or typed; false
+// (after telling the user) when the table has no row.
 bool fill_list(ItemCombo* list, const QString& sql, const QString& text, const QString& title)
 {
-    if (fill_combo_from(list, sql) == 0) {
+    int rows = 0;
+    refill_keeping_choice(list, [&] { rows = fill_combo_from(list, sql); });
+    if (rows == 0) {
         message_box(text, title, Icon::Information);
         return false;
     }
     return true;
+}
+
+// Shows a stored style's name in its list: its entry, else the name as
+// stored (no entry of the master any more), which Update then refuses.
+void show_stored(ItemCombo* list, const QString& stored)
+{
+    if (list->select_text(stored))
+        return;
+    list->setCurrentIndex(-1);
+    list->setEditText(stored.trimmed());
 }
 
 // The file name of a chosen picture as the style keeps it in the picture
@@ -325,6 +338,11 @@ void skumaster::save()
         message_box("Sku/Style and Job Card No Code Cannot be Left Blank", "Invalid Entry", Icon::Information);
         return;
     }
+    // A style is of a category, a main buyer (whose orders list it), a brand
+    // and a colour, each one the user chose.
+    for (ItemCombo* list : {cmb_categ, cmb_buyer, cmb_brand, cmb_color})
+        if (refused(refuse_unchosen(list)))
+            return;
     if (picked_id_ > 0)
         update_style();
     else
@@ -344,10 +362,18 @@ void skumaster::insert_style()
         return;
     }
     refresh_style_master();
-    // HSN code, GST % and the picture stay for the next style.
+    // HSN code, GST % and the picture stay for the next style; its lists are
+    // chosen afresh.
     for (QLineEdit* box : {my_name, desc, track_code, pcode, eancode})
         box->clear();
+    clear_lists();
     my_name->setFocus(Qt::OtherFocusReason);
+}
+
+void skumaster::clear_lists()
+{
+    for (ItemCombo* list : {cmb_categ, cmb_buyer, cmb_brand, cmb_color})
+        list->setCurrentIndex(-1);
 }
 
 void skumaster::update_style()
@@ -378,6 +404,7 @@ void skumaster::update_style()
     // GST % and the picture stay.
     for (QLineEdit* box : {my_name, desc, pcode, eancode, hsncode, track_code})
         box->clear();
+    clear_lists();
     my_name->setFocus(Qt::OtherFocusReason);
 }
 
@@ -401,11 +428,10 @@ void skumaster::pick_style(int row)
     track_code->setText(g->text(row, JOB_CARD_COL));
     GSTP->setText(g->figure(row, GST_COL).text());
     picture_file->setText(g->text(row, PICTURE_COL));
-    // A name no longer in its master leaves the list at its current choice.
-    cmb_categ->select_text(g->text(row, CATEGORY_COL));
-    cmb_buyer->select_text(g->text(row, BUYER_COL));
-    cmb_brand->select_text(g->text(row, BRAND_COL));
-    cmb_color->select_text(g->text(row, COLOR_COL));
+    show_stored(cmb_categ, g->text(row, CATEGORY_COL));
+    show_stored(cmb_buyer, g->text(row, BUYER_COL));
+    show_stored(cmb_brand, g->text(row, BRAND_COL));
+    show_stored(cmb_color, g->text(row, COLOR_COL));
     show_picture_if_present(picture, file_in_folder(g_style_image_dir, g->text(row, PICTURE_COL)));
     save_button->setText("&Update");
 }

@@ -17,7 +17,8 @@ public:
     skumaster();
     bool load() override;
 
-    // Fills the four lists and the grid; stops at the first empty list.
+    // Refills the four lists, keeping what they show, and the grid; stops at
+    // the first empty list.
     void refresh_style_master();
     // Adds a style, or updates the picked one in edit mode.
     void save();
@@ -62,6 +63,8 @@ private:
     bool refuse_taken_job_card(int own_id);
     void tell_duplicate();
     void set_new_mode();
+    // The four lists with no entry chosen, for the next style.
+    void clear_lists();
 
     int picked_id_ = 0;  // the style picked in the grid; 0 while none is
 };

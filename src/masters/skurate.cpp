@@ -196,7 +196,10 @@ void skurate::leave_picked_mode()
 {
     save_button->setText("&Save");  // after an update the caption loses its blanks
     picked_id_ = 0;
-    // The names and the picture stay until the next pick.
+    // No style is picked any more: none of its values stays on screen.
     for (QLineEdit* box : {my_name, desc, track_code, cut_rate, st_Rate, pr_rate, pk_rate})
         box->clear();
+    for (ItemCombo* name : {cmb_categ, cmb_buyer, cmb_brand, cmb_color})
+        name->setEditText({});
+    picture->clear();
 }

@@ -11,6 +11,7 @@
 #include "core/kit/master_box.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/data/master_table.h"
 
 #include <QPushButton>
@@ -57,7 +58,7 @@ tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
     declare_number(duration, NumberKind::Quantity, "Duration", "tna.duration", {save_button});
     declare_number(seq, NumberKind::Quantity, "Seq", "tna.seq", {save_button});
     declare_text(my_name, "tna.name", "Process Name", {save_button});
-    declare_master(buyer_list);
+    buyer_list->set_master("Buyer Name");
     declare_master(cmb_group);
 
     connect(buyer_list, &ItemCombo::picked, this, [this](int) { run_guarded([this] { fill_list(); }); });
@@ -105,12 +106,9 @@ void tna::add_record()
 {
     if (numbers_refused(save_button))
         return;
-    // Without a chosen buyer there is no plan to add the step to.
-    if (buyer_list->chosen_index() < 0) {
-        message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
-        my_name->setFocus();
+    // A step belongs to the plan of the buyer chosen.
+    if (refused(refuse_unchosen(buyer_list)))
         return;
-    }
     const int buyer_id = buyer_list->current_id();
     Columns step = stored_columns(save_button, "tna");
     step.push_back({"buyer_id", buyer_id});
@@ -118,18 +116,25 @@ void tna::add_record()
     step.push_back({"type", chosen_group_code()});
     if (insert_unless_duplicate("tna", step, "buyer_id = ?", {buyer_id})) {
         fill_list();
+        // The duration stays for the next step.
         my_name->clear();
         days->clear();
         seq->clear();
+        cmb_group->setCurrentIndex(0);
     }
     my_name->setFocus();
 }
 
+// The step stays in the plan of its own buyer, whichever buyer is chosen now;
+// its name is unique there, as for an add.
 int tna::update_record(int id)
 {
     Columns step = stored_columns(save_button, "tna");
     step.push_back({"type", chosen_group_code()});
-    return update_row("tna", id, step);
+    const QVariant buyer_id = db_value("SELECT buyer_id FROM tna WHERE id = ?", {id});
+    if (!buyer_id.isValid())
+        return 0;  // deleted meanwhile
+    return update_unless_duplicate("tna", id, step, "buyer_id = ?", {buyer_id});
 }
 
 QString tna::chosen_group_code() const

@@ -10,6 +10,7 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/refusals.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -63,6 +64,8 @@ buyer_po_regi::buyer_po_regi() : Screen("buyer_po_regi")
     txt_detail->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{cmb_party, stk_sort, txt_master, txt_detail})
         declare_filter(w);  // what the register shows
+    // A buyer typed that is none of the entries filters nothing: Show refuses it.
+    cmb_party->set_master("Party");
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(title_band);
@@ -103,6 +106,8 @@ bool buyer_po_regi::load()
 // without an order, are not listed), filtered and sorted as chosen.
 void buyer_po_regi::show_lines()
 {
+    if (refused(refuse_unlisted(cmb_party)))
+        return;
     chg_frame->show();
     RegisterQuery q{.header = table_name(txt_master->text()), .lines = table_name(txt_detail->text()),
                     .columns = "a.tran_date, a.tran_no, a.party, b.sku, b.tot_pc, b.rate, b.amt, b.track_code"};

@@ -19,6 +19,7 @@
 #include "core/kit/date_box.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
 #include "core/print/report.h"
@@ -118,6 +119,20 @@ QList<Decimal> left_to_despatch(const QString& job_card, const std::optional<QSt
     return left;
 }
 
+// What a despatch line may send per size: what is left of the job card and,
+// with a buyer order chosen, of that order too (the less of the two). The
+// balance panel shows it, and Add holds the line to it.
+QList<Decimal> despatch_balance(const QString& job_card, const std::optional<QString>& po_no)
+{
+    QList<Decimal> left = left_to_despatch(job_card);
+    if (po_no) {
+        const QList<Decimal> of_order = left_to_despatch(job_card, po_no);
+        for (int k = 0; k < SIZE_COUNT; ++k)
+            left[k] = qMin(left[k], of_order[k]);
+    }
+    return left;
+}
+
 // Whether a typed size is above what is left of it.
 bool over_balance(const QList<Decimal>& typed, const QList<Decimal>& left)
 {
@@ -160,7 +175,14 @@ po_dist::po_dist() : Screen("po_dist")
     chain->add(location_list).add(s1).add(txt_pono).add(tdate).add(txt_remark).add(add_button);
 
     on_focus_in(cmb_Style, [this] { hide_entry(); });
+    // Another job card in the box: nothing of the one shown stays beside it.
+    connect(cmb_Style, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        if (text != shown_job_)
+            clear_shown();
+    });
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_order(); }));
+    // The balance shown is the one Add holds the line to: of the buyer order chosen.
+    connect(txt_pono, &ItemCombo::picked, this, [this] { run_guarded([this] { show_balance(); }); });
     s1->declare("po_distribution", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"}, {add_button});
     for (QLineEdit* box : s1->boxes())
         size_fields_ << field_of(box);
@@ -262,16 +284,36 @@ void po_dist::hide_entry()
     g->hide();
 }
 
+// No job card shown: the buyer, the order, the balance, the lists of the
+// entry row and the despatch lines are empty and hidden.
+void po_dist::clear_shown()
+{
+    shown_job_.clear();
+    hide_entry();
+    order_buyer->clear();
+    for (QLineEdit* box : ord + b1)
+        box->clear();
+    location_list->clear_items();
+    txt_pono->clear_items();
+    s1->clear();
+    g->clear_cells();
+    g->clear_rows();
+}
+
 // ---------------------------------------------------------------- opening
 
+// The job cards, none chosen; a drill-down of the order dashboard hands one
+// over, which is chosen and shown at once.
 bool po_dist::load()
 {
     if (!fill_job_cards())
         return true;
     s1->clear();
     tdate->setText(today_text());
-    if (g_drilldown)
+    if (g_drilldown && !g_track_code.trimmed().isEmpty()) {
+        cmb_Style->setCurrentIndex(0);
         show_order();
+    }
     return true;
 }
 
@@ -290,25 +332,27 @@ bool po_dist::fill_job_cards()
 // ---------------------------------------------------------------- show
 
 // The order of the job card typed or chosen: its buyer (of its first order
-// line), the pieces ordered on all its lines and the balance, then the entry row, the balance panel and the despatch lines.
+// line), the pieces ordered on all its lines and the balance, then the entry
+// row (its buyer orders and locations, none chosen), the balance panel and
+// the despatch lines.
 void po_dist::show_order()
 {
     const auto line = first_order_line(cmb_Style->current_text());
     const auto sizes = ordered_sizes(cmb_Style->current_text());
     if (!line || !sizes) {
-        message_box("No Job Work code Found", "Job Work Code Not found", Icon::Information);
+        refused(Refusal{"No Job Work code Found", "Job Work Code Not found", cmb_Style});
         return;
     }
+    clear_shown();
     shown_job_ = cmb_Style->current_text();
     order_buyer->clear();
     order_buyer->addItem(line->text("party"));
     buyer_id_ = static_cast<int>(line->integer("party_id"));
-    ordered_.clear();
     Decimal total;
     for (int k = 0; k < SIZE_COUNT; ++k) {
-        ordered_ << sizes->decimal(size_columns()[k]);
-        total += ordered_[k];
-        ord[k]->setText(ordered_[k].text());
+        const Decimal ordered = sizes->decimal(size_columns()[k]);
+        total += ordered;
+        ord[k]->setText(ordered.text());
         b1[k]->setText(ord[k]->text());
     }
     ord[SIZE_COUNT]->setText(total.text());
@@ -316,7 +360,8 @@ void po_dist::show_order()
     fill_buyer_orders();
     style_frame->show();
     bframe->show();
-    fill_distribution_lines();
+    if (fill_locations())
+        fill_distribution_lines();
 }
 
 // The buyer orders the job card stands on, by their PO numbers, the first
@@ -330,9 +375,9 @@ void po_dist::fill_buyer_orders()
     fill_combo_with(txt_pono, orders, [](const Row& r) { return r.text("po"); });
 }
 
-// The despatch locations of the order's buyer (the first chosen), the job
-// card's despatch lines with their totals row, and the balance.
-void po_dist::fill_distribution_lines()
+// The despatch locations of the order's buyer, none chosen. None at all is
+// told (false).
+bool po_dist::fill_locations()
 {
     const Rows locations =
         db_select("SELECT id, name, loc_name FROM buyer WHERE type = ? ORDER BY name", {buyer_id_});
@@ -345,9 +390,15 @@ void po_dist::fill_distribution_lines()
     }
     if (locations.empty()) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
-        return;
+        return false;
     }
+    return true;
+}
 
+// The job card's despatch lines with their totals row, and the balance. The
+// entry row keeps what the user chose (location, buyer order, date, remark).
+void po_dist::fill_distribution_lines()
+{
     const Rows lines = db_select("SELECT id, desp_date, party, loc_name, " + size_column_list() +
                                      ", tot_pc, remark, po_no FROM po_distribution "
                                      "WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
@@ -360,23 +411,33 @@ void po_dist::fill_distribution_lines()
                                     {.empty_rows = 1, .empty_rows_when_none = 0,
                                      .totals = GridTotals{.after_empty_rows = 1, .summed_columns = summed,
                                                           .sum_format = CellFormat::Number}});
-    if (lines.empty()) {
-        for (int k = 0; k <= SIZE_COUNT; ++k)
-            b1[k]->setText(ord[k]->text());
+    show_balance();
+    if (lines.empty())
         return;
-    }
     g->show();
     // The totals row keeps each size's sum; the Total cell shows their sum.
-    Decimal pieces, balance;
-    for (int k = 0; k < SIZE_COUNT; ++k) {
-        const Decimal distributed = g->figure(total_row, FIRST_SIZE_COL + k);
-        const Decimal left = ordered_.value(k) - distributed;
-        pieces += distributed;
-        balance += left;
-        b1[k]->setText(left.text());
-    }
+    Decimal pieces;
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        pieces += g->figure(total_row, FIRST_SIZE_COL + k);
     g->set_figure(total_row, TOTAL_COL, pieces, CellFormat::Number);
-    b1[SIZE_COUNT]->setText(balance.text());
+}
+
+// The balance per size and its sum: what is left of the job card, and of the
+// buyer order when one is chosen (the figure Add checks a line against).
+void po_dist::show_balance()
+{
+    if (shown_job_.isEmpty())
+        return;
+    std::optional<QString> po;
+    if (txt_pono->chosen_index() >= 0)
+        po = txt_pono->current_text();
+    const QList<Decimal> left = despatch_balance(shown_job_, po);
+    Decimal total;
+    for (int k = 0; k < SIZE_COUNT; ++k) {
+        b1[k]->setText(left[k].text());
+        total += left[k];
+    }
+    b1[SIZE_COUNT]->setText(total.text());
 }
 
 // ---------------------------------------------------------------- lines
@@ -389,6 +450,7 @@ void po_dist::add_line()
     if (numbers_refused(add_button))
         return;
     QString text, title;
+    QWidget* box = nullptr;
     {
         NamedLock lock(lock_name(shown_job_));
         Transaction t;
@@ -397,12 +459,20 @@ void po_dist::add_line()
         QList<Decimal> typed;
         for (const Field* size : size_fields_)
             typed << size->number();
-        const bool over = over_balance(typed, left_to_despatch(shown_job_)) ||
-                          over_balance(typed, left_to_despatch(shown_job_, po));
         const int location = location_list->chosen_index();
-        if (txt_pono->chosen_index() < 0) {
+        const bool po_chosen = txt_pono->chosen_index() >= 0;
+        const bool over = po_chosen && over_balance(typed, despatch_balance(shown_job_, po));
+        if (location_list->count() == 0) {
+            text = "Please Enter Buyer Master";
+            title = "Buyer Not Defined";
+        } else if (location < 0) {
+            text = "Please Choose the Despatch Party";
+            title = "Despatch Party not Chosen";
+            box = location_list;
+        } else if (!po_chosen) {
             text = "Please Choose the Buyer PO No";
             title = "PO No not Chosen";
+            box = txt_pono;
         } else if (over) {
             text = "Invalid Despatch is being done";
             title = "Balance Limit Crossed";
@@ -412,9 +482,7 @@ void po_dist::add_line()
         } else if (!is_valid_date(date_->text())) {
             text = "Invalid Date in format DD/MM/YYYY";
             title = "Date not valid";
-        } else if (location < 0) {
-            text = "Please Enter Buyer Master";
-            title = "Buyer Not Defined";
+            box = tdate;
         } else {
             Columns line = {{"track_code", shown_job_},
                             {"desp_date", date_->value()},
@@ -429,7 +497,7 @@ void po_dist::add_line()
         }
     }
     if (!text.isEmpty()) {
-        message_box(text, title, Icon::Information);
+        refused(Refusal{text, title, box});
         return;
     }
     s1->clear();

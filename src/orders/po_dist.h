@@ -63,17 +63,19 @@ private:
     QWidget* build_entry_row();
     QWidget* build_balance_panel();
     void hide_entry();
+    void clear_shown();
 
     bool fill_job_cards();
     void show_order();
+    bool fill_locations();
     void fill_distribution_lines();
+    void show_balance();
     void fill_buyer_orders();
     void add_line();
     void delete_line(int row);
     void print_line(int row);
 
     QString shown_job_;   // the job card of the last Show
-    QList<Decimal> ordered_;  // its pieces ordered per size, XS first
     QList<Field*> size_fields_;  // the boxes of s1, XS first
     Field* date_ = nullptr;
     int buyer_id_ = 0;    // the order's buyer

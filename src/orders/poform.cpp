@@ -21,6 +21,7 @@
 #include "core/kit/master_box.h"
 #include "core/kit/date_box.h"
 #include "core/kit/number_box.h"
+#include "core/kit/refusals.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "core/kit/sizes.h"
@@ -89,6 +90,13 @@ constexpr int TOTAL_CELL_COL = 3;
 // The buyers an order is for: the main buyers, by name.
 const MasterSource MAIN_BUYERS{"buyer", {}, {}, 0};
 
+// A box an order cannot be stored without, left blank: the order's refusal,
+// naming the box.
+Refusal incomplete(QWidget* box, const QString& caption)
+{
+    return {"Please Enter All Value Related to Order: " + caption, "Incomplete ORder Entries", box};
+}
+
 } // namespace
 
 poform::poform() : Screen("poform")
@@ -122,10 +130,13 @@ poform::poform() : Screen("poform")
         connect(box, &DateBox::date_picked, this, [this] { g->setFocus(Qt::OtherFocusReason); });
 
     connect(tno, &QLineEdit::textEdited, this, [this] { number_typed_ = true; });
-    on_focus_out(tno, [this] { fill_order_lines(); });
+    on_focus_out(tno, [this] { open_typed_number(); });
+    // The styles follow the buyer the moment another is chosen (picked, or
+    // typed whole and left), and are emptied when the buyer is.
+    connect(buyer_list, &ItemCombo::picked, this, [this] { run_guarded([this] { buyer_settled(); }); });
     on_focus_out(buyer_list, [this] {
         if (isVisible())  // not when the screen closes
-            load_buyer_styles();
+            buyer_settled();
     });
     connect(picker_, &JobCardPicker::style_chosen, this, [this](int k) { run_guarded([=, this] { style_chosen(k); }); });
     connect(picker_, &JobCardPicker::job_chosen, this, [this](int k) { run_guarded([=, this] { style_chosen(k); }); });
@@ -251,61 +262,93 @@ bool poform::load()
     return true;
 }
 
+// Coming back (from the style or colour master, say) lists what they saved:
+// the colours again, the chosen one kept; the buyer's styles again unless one
+// is chosen, which stays as the user left it.
 void poform::activate()
 {
     tno->setFocus(Qt::OtherFocusReason);
-    load_buyer_styles();
+    if (cmb_style->chosen_index() < 0)
+        refill_styles();
+    refill_colours();
 }
 
-// The first main buyers with the first chosen and its styles, empty sizes,
-// today's date and the next number. Without a main buyer nothing is filled.
-// The buyer list, and the style and job card lists, list the matches of what
-// is typed into them.
+// A blank new order: no buyer, style or colour chosen, empty sizes, today's
+// date and the next number. Without a main buyer nothing is filled. The buyer
+// list, and the style and job card lists, list the matches of what is typed
+// into them.
 void poform::start_new_order()
 {
+    g->clear_cells();
+    g->clear_rows();
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{bno, bdate, party_exp, party_comp})
+        box->clear();
+    clear_line_boxes();
+    txt_amt->clear();  // as a new order opens, not the 0 of the emptied boxes
     if (fill_master_box(buyer_list, MAIN_BUYERS) == 0) {
         tno->clear();
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return;
     }
-    load_buyer_styles();
-    s1->clear();
+    refill_styles();
+    cmb_color->setCurrentIndex(-1);  // a new order: no colour kept
+    refill_colours();
     tdate->setText(today_text());
     set_number(number_.propose());
 }
 
-// The first styles of the buyer in buyer_list by name (none chosen, the job card
-// and description cleared) and every colour (the first chosen).
-void poform::load_buyer_styles()
+// The buyer list settled on an entry (or was emptied): the styles of that
+// buyer, when it is another one than they were listed for.
+void poform::buyer_settled()
 {
+    const int buyer = buyer_list->chosen_index() < 0 ? 0 : buyer_list->current_id();
+    if (buyer != styles_buyer_)
+        refill_styles();
+}
+
+// The first styles of the chosen buyer by name, none chosen, the job card and
+// description cleared; no style without a buyer.
+void poform::refill_styles()
+{
+    styles_buyer_ = buyer_list->chosen_index() < 0 ? 0 : buyer_list->current_id();
     picker_->fill_matching([this](const QString& typed, MatchOn on) { return buyer_styles(typed, on); },
                            MatchOn::Style);
-    cmb_job->setCurrentIndex(-1);  // the style list follows
     jcard->clear();
     descp->clear();
+}
 
-    if (fill_combo_from(cmb_color, "SELECT id, name FROM color ORDER BY name") == 0) {
+// Every colour, the one chosen kept (a blank list stays blank). No colour
+// at all is told and the focus goes to the buyer list.
+void poform::refill_colours()
+{
+    int colours = 0;
+    refill_keeping_choice(cmb_color,
+                          [&] { colours = fill_combo_from(cmb_color, "SELECT id, name FROM color ORDER BY name"); });
+    if (colours == 0) {
         message_box("No Color Defined ", {});
         // Once the focus change under way (if any) has ended.
         QMetaObject::invokeMethod(buyer_list, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     }
 }
 
-// The styles of the buyer in buyer_list whose job card (on JobCard) or style
-// begins with `typed`, at most as many as a job card box lists, read along the
-// index of the buyer's styles (named, so the server walks that range in order
-// whatever the style master holds). Their descriptions and colours are kept beside
-// the entries they fill.
+// The styles of the chosen buyer whose job card (on JobCard) or style begins
+// with `typed`, at most as many as a job card box lists, read along the index
+// of the buyer's styles (named, so the server walks that range in order
+// whatever the style master holds). Their descriptions and colours are kept
+// beside the entries they fill. No buyer chosen: no style.
 Rows poform::buyer_styles(const QString& typed, MatchOn on)
 {
+    style_details_.clear();
+    style_colors_.clear();
+    const int buyer = buyer_list->chosen_index();
+    if (buyer < 0)
+        return {};
     const QString key = on == MatchOn::JobCard ? "track_key" : "name_key";
     const QString index = on == MatchOn::JobCard ? "sku_buyer_job" : "sku_buyer_name";
     const Rows styles = db_select("SELECT id, name, track_code, detail, color FROM sku FORCE INDEX (" + index + ") "
                                   "WHERE buyer_key = UPPER(TRIM(?)) AND " + key + " LIKE CONCAT(UPPER(?), '%') "
                                   "ORDER BY " + key + ", id LIMIT " + QString::number(JOB_CARD_MATCHES),
-                                  {buyer_list->current_text(), like_escaped(typed.trimmed())});
-    style_details_.clear();
-    style_colors_.clear();
+                                  {buyer_list->itemText(buyer), like_escaped(typed.trimmed())});
     for (const Row& r : styles) {
         style_details_ << r.text("detail");
         style_colors_ << r.text("color");
@@ -355,41 +398,39 @@ void poform::set_number(int number)
 
 // ---------------------------------------------------------------- saving
 
-// The header boxes as a save needs them; false after telling the user.
+// The header boxes as a save needs them; false after telling the user, the
+// box refused in focus.
 bool poform::header_complete()
 {
     if (!date_accepted(tdate) || !date_accepted(bdate, "PO Date") || !date_accepted(party_exp, "Expiry Date"))
         return false;
-    if (bno->text().trimmed().isEmpty()) {
-        message_box("Please Enter All Value Related to Order", "Incomplete ORder Entries", Icon::Information);
-        return false;
-    }
-    if (buyer_list->chosen_index() < 0) {
-        message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
-        return false;
-    }
+    if (bno->text().trimmed().isEmpty())
+        return !refused(incomplete(bno, "Buyer Ref (PO No)"));
+    if (buyer_list->chosen_index() < 0)
+        return !refused(incomplete(buyer_list, "Buyer"));
     return true;
 }
 
-// Adds the typed line to the order. A negative price or size is refused before
-// anything is stored. Else the header is saved first, so a line refused for
-// its price, pieces or style still leaves the header saved.
+// What the typed line lacks: its style, its price, its pieces.
+std::optional<Refusal> poform::line_refusal()
+{
+    if (cmb_style->chosen_index() < 0)
+        return incomplete(cmb_style, "Style No");
+    if (price_->number().is_zero())
+        return Refusal{"Please Enter Rate", "Rate is Blank", txt_avg};
+    if (pieces().is_zero())
+        return Refusal{"Please Enter Qty", "Invalid Qty", s1->box(0)};
+    return std::nullopt;
+}
+
+// Adds the typed line to the order, with its header, in one transaction. A
+// refused header or line stores nothing: an order is stored with its first line.
 void poform::add_line()
 {
-    if (refused(refuse_unlisted_lists(this)))
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(add_button) || !header_complete() ||
+        refused(line_refusal()))
         return;
-    if (numbers_refused(add_button) || !header_complete())
-        return;
-    std::optional<Refusal> problem;
-    if (price_->number().is_zero())
-        problem = Refusal{"Please Enter Rate", "Rate is Blank"};
-    else if (pieces().is_zero())
-        problem = Refusal{"Please Enter Qty", "Invalid Qty"};
-    else if (cmb_style->chosen_index() < 0)
-        problem = Refusal{"Please Enter All Value Related to Order", "Incomplete ORder Entries"};
-    if (!save_order(!problem))
-        return;
-    if (refused(problem))
+    if (!save_order(true))
         return;
     clear_line_boxes();
     fill_order_lines();
@@ -434,34 +475,59 @@ void poform::clear_line_boxes()
     tqty->clear();
 }
 
-// Settles the header and starts the next order; a refused header stays on screen.
+// The line entry of a new line: no style or colour chosen, no sizes or price.
+void poform::clear_line_entry()
+{
+    cmb_job->setCurrentIndex(-1);  // the style list follows
+    jcard->clear();
+    descp->clear();
+    cmb_color->setCurrentIndex(-1);
+    clear_line_boxes();
+}
+
+// Settles the header of an order that has its lines and starts the next
+// order. An order without a line is not stored (header_alone_refused): Add
+// stores it with its first line. A refused header stays on screen.
 void poform::save()
 {
-    if (refused(refuse_unlisted(buyer_list)))
+    if (refused(refuse_unlisted(buyer_list)) || numbers_refused(save_button) || !header_complete() ||
+        header_alone_refused("po_det", order_number(), cmb_style))
         return;
-    if (numbers_refused(save_button) || !header_complete() || !save_order(false))
+    if (!save_order(false))
         return;
-    g->clear_cells();
-    g->clear_rows();
-    for (QLineEdit* box : std::initializer_list<QLineEdit*>{bno, bdate, party_exp, party_comp})
-        box->clear();
-    clear_line_boxes();
     start_new_order();
     tno->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------- lines
 
-// The order of the number shown: its header, when stored, and its lines with
-// two empty rows and the totals row, whose red "Total" cell is left current.
-// A number typed by the user opens that order; a new order's proposed number
-// is not this screen's until its first save, so it lists nothing.
+// Leaving tno opens the number typed into it (a button's key leaves the box
+// first, number_box_left_for).
+void poform::open_typed_number()
+{
+    if (number_typed_)
+        open_number();
+}
+
+// The order of the number typed: its stored header, or a blank order under
+// that number; its lines; a blank line entry when it is another order than
+// the one shown.
+void poform::open_number()
+{
+    number_typed_ = false;
+    const bool same = number_.owns(order_number());
+    load_order_header();
+    if (!same)
+        clear_line_entry();
+    fill_order_lines();
+}
+
+// The lines of the order shown, with two empty rows and the totals row, whose
+// red "Total" cell is left current. A new order's proposed number is not this
+// screen's until its first save, so it lists nothing.
 void poform::fill_order_lines()
 {
     const int n = order_number();
-    if (number_typed_ || number_.owns(n))
-        load_order_header();
-    number_typed_ = false;
     const Rows rows = number_.owns(n)
         ? db_select("SELECT id, sku, color, " + size_column_list() +
                         ", tot_pc, rate, track_code FROM po_det FORCE INDEX (po_det_tran_no) WHERE tran_no = ? ORDER BY id",
@@ -479,8 +545,9 @@ void poform::fill_order_lines()
         g->setCurrentCell(total_row, TOTAL_CELL_COL);
 }
 
-// The stored header of the number shown; a number without one starts a blank
-// order under it: today's date, the first buyer, the other boxes empty.
+// The stored header of the number shown, its buyer's styles listed; a number
+// without one starts a blank order under it: today's date, no buyer, the
+// other boxes empty.
 void poform::load_order_header()
 {
     const int n = order_number();
@@ -492,17 +559,17 @@ void poform::load_order_header()
         fill_master_box(buyer_list, MAIN_BUYERS);
         for (QLineEdit* box : std::initializer_list<QLineEdit*>{bno, bdate, party_exp, party_comp})
             box->clear();
-        clear_line_boxes();
-        load_buyer_styles();
+        buyer_settled();
         return;
     }
     number_.opened(n);
     tdate->setText(h->text("tran_date"));
     // The order's buyer by its id (read whether or not the list holds it, so
     // an order reads the same whatever the buyers), else by its name as stored.
+    // None when the master no longer has it, never the buyer shown before.
     if (!show_master_entry(buyer_list, MAIN_BUYERS, int(h->integer("party_id"))))
-        if (const int i = find_master_entry(buyer_list, MAIN_BUYERS, h->text("party")); i >= 0)
-            choose_entry(buyer_list, i);
+        choose_entry(buyer_list, find_master_entry(buyer_list, MAIN_BUYERS, h->text("party")));
+    buyer_settled();
     bno->setText(h->text("party_no"));
     bdate->setText(h->text("party_date"));
     party_exp->setText(h->text("party_exp"));

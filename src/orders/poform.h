@@ -3,6 +3,9 @@
 #include "core/data/decimal.h"
 #include "core/data/doc_number.h"
 #include "core/kit/combo_fill.h"
+#include "core/kit/refusals.h"
+
+#include <optional>
 
 #include <QStringList>
 
@@ -66,18 +69,24 @@ private:
     QWidget* build_line_entry();
 
     void start_new_order();
-    void load_buyer_styles();
+    void buyer_settled();
+    void refill_styles();
+    void refill_colours();
     Rows buyer_styles(const QString& typed, MatchOn on);
     void style_chosen(int k);
     void compute_amount();
     Decimal pieces() const;
 
     bool header_complete();
+    std::optional<Refusal> line_refusal();
     void add_line();
     void save();
     bool save_order(bool with_line);
     void clear_line_boxes();
+    void clear_line_entry();
 
+    void open_typed_number();
+    void open_number();
     void fill_order_lines();
     void load_order_header();
     void delete_line(int row);
@@ -101,4 +110,6 @@ private:
     // Parallel to the entries of cmb_style: description and colour of the style.
     QStringList style_details_;
     QStringList style_colors_;
+    // The buyer (id, 0 for none) whose styles cmb_style lists.
+    int styles_buyer_ = -1;
 };

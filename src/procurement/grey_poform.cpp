@@ -217,20 +217,10 @@ void grey_poform::connect_events()
     on_focus_in(cmb_style, [this] { tot_order->clear(); });
     on_focus_out(cmb_order_type, [this] { apply_bulk_rule(); });
     // A job card picked from the list is shown at once; leaving the box shows
-    // the job card typed, unless it is the one just picked.
-    connect(cmb_style, &ItemCombo::picked, this, [this] {
-        job_card_chosen();
-        picked_job_ = cmb_style->current_text();
-    });
-    on_focus_out(cmb_style, [this] {
-        const bool shown = !picked_job_.isNull() && picked_job_ == cmb_style->current_text();
-        picked_job_ = QString();
-        if (!shown)
-            job_card_chosen();
-    });
+    // the job card typed. Passing through the box changes nothing.
+    connect(cmb_style, &ItemCombo::picked, this, [this] { job_card_settled(); });
+    on_focus_out(cmb_style, [this] { job_card_settled(); });
     connect(cmb_item, &ItemCombo::picked, this, [this] { item_chosen(); });
-    connect(supplier_list, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
-    connect(tdate, &QLineEdit::textEdited, this, [this] { party_chosen_ = true; });
 
     for (QLineEdit* e : {qty, ext_perc, tot_qty, rate})
         connect(e, &QLineEdit::textChanged, this, [this] { recalc_order_line(); });
@@ -244,7 +234,7 @@ void grey_poform::connect_events()
                                     {add_button, save_button});
     declare_date(tdate, "Date");  // header_acceptable() refuses a date that is none
     declare_master(supplier_list);
-    declare_fixed_list(cmb_order_type);  // the order types, or the processes of the mode
+    declare_fixed_list(cmb_order_type, "Order type");  // the order types, or the processes of the mode
     declare_master(cmb_item);
     declare_text(txt_unit, lines + "unit", "Unit", {add_button});
     bom_qty_field_ = &declare_number(qty, NumberKind::Quantity, "BOM Qty", lines + "qty", {add_button});
@@ -291,7 +281,6 @@ bool grey_poform::load()
 // part-way after its message (false).
 bool grey_poform::opening_steps()
 {
-    party_chosen_ = false;  // a new document: nobody chose its supplier yet
     if (!fill_order_types())
         return false;
 
@@ -300,10 +289,9 @@ bool grey_poform::opening_steps()
         return false;
     }
 
+    // No job card is chosen, so no item is listed yet.
     if (!fill_job_card_box(cmb_style))
         return false;
-    // The job card shown is the one chosen: its items are listed at once (an
-    // empty list is told when the user picks a job card).
     job_card_chosen(false);
 
     tdate->setText(today_text());
@@ -311,8 +299,8 @@ bool grey_poform::opening_steps()
     return true;
 }
 
-// The type list of the mode: the two order types, the processes (the mode's
-// own process chosen, or the last there is), or none.
+// The type list of the mode: the two order types, the processes, or none.
+// None is chosen: the user picks the kind of order or the job order's process.
 bool grey_poform::fill_order_types()
 {
     if (mode_info_.types == OrderMode::Types::None)
@@ -321,7 +309,7 @@ bool grey_poform::fill_order_types()
         cmb_order_type->clear_items();
         cmb_order_type->add_item("Job Card Wise");
         cmb_order_type->add_item("Bulk");
-        cmb_order_type->setCurrentIndex(0);
+        cmb_order_type->setCurrentIndex(-1);
     } else {
         const Rows processes = db_select("SELECT id, name FROM print_type ORDER BY id");
         if (processes.empty()) {
@@ -329,19 +317,19 @@ bool grey_poform::fill_order_types()
             return false;
         }
         fill_combo(cmb_order_type, processes);
-        cmb_order_type->setCurrentIndex(qMin(mode_info_.process_index, cmb_order_type->count() - 1));
     }
     lbl_type->show();
     cmb_order_type->show();
     return true;
 }
 
+// Coming back puts the focus on the number; the document on screen, its
+// lines and the choices made stay as they are.
 void grey_poform::activate()
 {
     setWindowTitle(mode_info_.title);
     toplabel->setText(mode_info_.title);
     tno->setFocus(Qt::OtherFocusReason);
-    g->clear_cells();
 }
 
 // A line typed since the last Add would be lost by a reload.
@@ -362,15 +350,17 @@ int grey_poform::shown_number() const
     return number_field_->number().text().section('.', 0, 0).toInt();
 }
 
-// The document date and the supplier a header save needs.
+// The document date, the supplier and the order type (or the job order's
+// process) a header save needs; false after telling the user, the box refused
+// in focus.
 bool grey_poform::header_acceptable()
 {
     if (!date_accepted(tdate))
         return false;
-    if (supplier_list->chosen_index() < 0) {
-        message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
+    if (supplier_list->chosen_index() < 0)
+        return !refused(Refusal{"Please Enter supplier Master", "Supplier Not Defined", supplier_list});
+    if (mode_info_.types != OrderMode::Types::None && refused(refuse_blank(cmb_order_type)))
         return false;
-    }
     return true;
 }
 
@@ -396,14 +386,21 @@ int grey_poform::save_order_header(const Columns& line)
     return saved;
 }
 
-// Leaving the number box shows the document of a number the user typed, and
-// lists this screen's own document again. A proposed number that another
-// workstation has taken meanwhile is not loaded: the next save moves this
-// document on to a free number instead of adding to theirs.
+// Leaving the number box shows the document of a number the user typed (with
+// a blank line entry when it is another document than the one shown), and
+// lists this screen's own document again; a button's key leaves the box
+// first (number_box_left_for). A proposed number that another workstation
+// has taken meanwhile is not loaded: the next save moves this document on to
+// a free number instead of adding to theirs.
 void grey_poform::number_left()
 {
-    if (number_box_opens(tno, *number_))
-        fill_order_lines();
+    const bool typed = tno->isModified();
+    const int shown_before = number_->owned();
+    if (!number_box_opens(tno, *number_))
+        return;
+    if (typed && shown_number() != shown_before)
+        clear_line_entry();
+    fill_order_lines();
 }
 
 void grey_poform::load_order_header()
@@ -413,51 +410,60 @@ void grey_poform::load_order_header()
     if (!header) {
         // A new document under the number typed: the header as a new one opens.
         tdate->setText(today_text());
-        fill_master_box(supplier_list, SUPPLIERS);  // the first supplier chosen
+        fill_master_box(supplier_list, SUPPLIERS);
         fill_order_types();
-        party_chosen_ = false;
         return;
     }
     number_->opened(number);
-    party_chosen_ = true;  // a stored document's supplier
     tdate->setText(header->text("tran_date"));
-    // Its supplier by id, whether or not the list holds it.
-    choose_master_entry(supplier_list, SUPPLIERS, static_cast<int>(header->integer("party_id")));
-    const int type = cmb_order_type->findText(header->text("user_time"));
-    if (type >= 0)
-        cmb_order_type->setCurrentIndex(type);
+    // Its supplier by id, whether or not the list holds it; none when the
+    // master no longer has it, never the one shown before.
+    if (!choose_master_entry(supplier_list, SUPPLIERS, static_cast<int>(header->integer("party_id"))))
+        supplier_list->setCurrentIndex(-1);
+    cmb_order_type->setCurrentIndex(cmb_order_type->findText(header->text("user_time")));
 }
 
-// Save: the header, then a new document on the open screen (also after a
-// refused date; not after a refused job card or number, nor on a document
-// nobody made: Save never makes one). Returns the number saved under, 0 when
+// Save: the header of a document that has its lines, then a new document on
+// the open screen. A document is stored with its first line (Add), so a
+// number with no line stored under it is not saved (header_alone_refused); a
+// refused header stays on screen. Returns the number saved under, 0 when
 // nothing was saved.
 int grey_poform::save()
 {
     if (refused(refuse_unlisted_among({supplier_list, cmb_order_type})) || numbers_refused(save_button) ||
-        untouched_save_refused(detail_, shown_number(), party_chosen_, "Supplier"))
+        header_alone_refused(detail_, shown_number(), cmb_style))
         return 0;
-    const int saved = header_acceptable() ? save_order_header() : 0;
-    start_next_document();
+    if (!header_acceptable())
+        return 0;
+    const int saved = save_order_header();
+    if (saved > 0)
+        start_next_document();
     return saved;
 }
 
-// A new document on the open screen: no line of the last one in the grids,
-// every line box empty, then the opening steps (lists, date, next number).
+// A new document on the open screen: no line of the last one in the grid,
+// a blank line entry, then the opening steps (lists, date, next number).
 void grey_poform::start_next_document()
 {
-    for (Grid* grid : {g, g2}) {
-        grid->clear_cells();
-        grid->clear_rows();
-    }
+    g->clear_cells();
+    g->clear_rows();
+    clear_line_entry();
+    opening_steps();
+}
+
+// The line entry of a new line: no job card or item chosen, every line box
+// and figure empty, no previous issues.
+void grey_poform::clear_line_entry()
+{
+    cmb_style->setCurrentIndex(-1);
     for (QLineEdit* e : {txt_unit, qty, ext_perc, tot_qty, lshort, rate, txt_amt, static_cast<QLineEdit*>(mdate),
                          txt_remark})
         e->clear();
     for (QLabel* l : {ltot_qty, tot_order})
         l->clear();
     clear_net_quantity();
+    job_card_chosen(false);
     line_typed_ = false;
-    opening_steps();
 }
 
 // ---------------------------------------------------------------- job card and items
@@ -488,6 +494,16 @@ bool grey_poform::unlisted_refused()
     return refused(refuse_unlisted_lists(this));
 }
 
+// The job card box settled on another job card than the line entry shows.
+void grey_poform::job_card_settled()
+{
+    if (cmb_style->current_text() != figures_job_)
+        job_card_chosen();
+}
+
+// The job card chosen (picked, or typed and left): its pieces ordered and its
+// items, none of them chosen yet, and its earlier lines of this kind. No job
+// card: no item, figure or earlier line.
 void grey_poform::job_card_chosen(bool tell)
 {
     // The Order Qty typed for another job card's line is not this one's.
@@ -495,15 +511,22 @@ void grey_poform::job_card_chosen(bool tell)
         tot_qty->clear();
         figures_job_ = cmb_style->current_text();
     }
-    if (is_bulk()) {
-        pieces_ = Decimal();
-        fill_items_from_item_master(tell);
+    pieces_ = Decimal();
+    tot_order->clear();
+    if (cmb_style->current_text().trimmed().isEmpty()) {
+        clear_items();
+        clear_previous_issues();
         return;
     }
-    tot_order->clear();
+    if (is_bulk()) {
+        fill_items_from_item_master(tell);
+        tot_order->setText("Total Order " + pieces_.text());
+        return;
+    }
     const auto ordered = ordered_sizes(cmb_style->current_text());
     pieces_ = ordered ? ordered->decimal("tot_pc") : Decimal();
     fill_items_from_bom(tell);
+    tot_order->setText("Total Order " + pieces_.text());
     fill_previous_issues();
 }
 
@@ -521,7 +544,7 @@ void grey_poform::fill_items_from_item_master(bool tell)
     units_.clear();
     for (const Row& r : rows)
         units_ << r.text("unit");
-    item_chosen();
+    item_chosen();  // none chosen: the line's unit and quantity wait for the user's pick
 }
 
 // The job card's trim lines (accessories modes) or fabric lines (all others),
@@ -547,7 +570,7 @@ void grey_poform::fill_items_from_bom(bool tell)
         consumption_ << r.decimal("consumption");
         units_ << r.text("uom");
     }
-    item_chosen();
+    item_chosen();  // none chosen: the line's unit and quantity wait for the user's pick
 }
 
 // No bill of material: no item, unit or quantity of another job card stays.
@@ -561,11 +584,15 @@ void grey_poform::clear_items()
     tot_qty->clear();
 }
 
+// The item chosen: its unit and BOM quantity. No item chosen: none of another.
 void grey_poform::item_chosen()
 {
     const int i = cmb_item->chosen_index();
-    if (i < 0 || i >= consumption_.size())
+    if (i < 0 || i >= consumption_.size()) {
+        txt_unit->clear();
+        qty->clear();
         return;
+    }
     txt_unit->setText(units_.value(i));
     qty->setText(format_quantity(bom_quantity(consumption_[i], pieces_)));
     tot_order->setText("Total Order " + pieces_.text());
@@ -639,32 +666,29 @@ QString grey_poform::line_unit() const
     return typed_or_entry_value(txt_unit, cmb_item, units_);
 }
 
-// Add: the header and the line in one transaction. A refused quantity or
-// delivery date still saves the header.
+// What the typed line lacks: its job card, its item, its quantity, a real
+// delivery date, its unit. The box refused gets the focus.
+bool grey_poform::line_acceptable()
+{
+    if (refused(refuse_blank(cmb_style)))
+        return false;
+    if (cmb_item->chosen_index() < 0)
+        return !refused(Refusal{"Item Not Defined", "Item Not Defined", cmb_item});
+    if (order_qty_field_->number().is_zero())
+        return !refused(Refusal{"Please Enter Qty", "Qty is Blank", tot_qty});
+    if (!mdate->is_valid())
+        return date_accepted(mdate, "Delivery Date");
+    if (line_unit().isEmpty())
+        return !refused(Refusal{"Please Enter Unit", "Unit is Blank", txt_unit});
+    return true;
+}
+
+// Add: the header and the line in one transaction. A refused header or line
+// stores nothing: a document is stored with its first line.
 void grey_poform::add_line()
 {
-    if (unlisted_refused() || numbers_refused(add_button) || !header_acceptable())
+    if (unlisted_refused() || numbers_refused(add_button) || !header_acceptable() || !line_acceptable())
         return;
-    if (order_qty_field_->number().is_zero()) {
-        save_order_header();
-        message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
-        return;
-    }
-    if (!mdate->is_valid()) {
-        save_order_header();
-        date_accepted(mdate, "Delivery Date");
-        return;
-    }
-    if (cmb_item->chosen_index() < 0) {
-        save_order_header();
-        message_box("Item Not Defined", "Item Not Defined", Icon::Information);
-        return;
-    }
-    if (line_unit().isEmpty()) {
-        save_order_header();
-        refused(Refusal{"Please Enter Unit", "Unit is Blank", txt_unit});
-        return;
-    }
     if (save_order_header(line_columns()) == 0)
         return;
     line_typed_ = false;
@@ -715,8 +739,7 @@ void grey_poform::delete_line(int row)
 // every supplier, with the total issued; hidden when there is none.
 void grey_poform::fill_previous_issues()
 {
-    g2->hide();
-    pissue->hide();
+    clear_previous_issues();
     FamilyFilter filter;
     filter.track_code = cmb_style->current_text();
     const Rows rows = read_family_joined(family_member_of(master_), filter, "a.id, b.id");
@@ -754,19 +777,31 @@ void grey_poform::fill_previous_issues()
     pissue->show();
 }
 
+// No earlier line of another job card stays, shown or hidden.
+void grey_poform::clear_previous_issues()
+{
+    g2->hide();
+    pissue->hide();
+    g2->clear_cells();
+    g2->clear_rows();
+}
+
 // ---------------------------------------------------------------- print
 
 // Print: the bill of material units of the document's fabrics refreshed, the
 // document saved (the screen moves on to a new one), then the document that
-// was on screen printed.
+// was on screen printed. A document without lines has nothing to print and
+// nothing is stored for it.
 void grey_poform::print()
 {
     if (refused(refuse_unlisted_among({supplier_list, cmb_order_type})))
         return;
     const int shown = shown_number();
+    if (!number_->owns(shown) || !document_has_lines(detail_, shown)) {
+        message_box("Nothing to print for this document", "Print", Icon::Information);
+        return;
+    }
     refresh_bom_fabric_units(detail_, shown);
-    // A document nobody made is not saved on the way to its print.
-    const bool untouched = !party_chosen_ && !document_has_lines(detail_, shown);
-    const int saved = untouched ? 0 : save();
+    const int saved = save();
     print_order_document(saved > 0 ? saved : shown, master_, detail_, doc_mode_, mode_info_.print_title);
 }

@@ -105,6 +105,7 @@ private:
     void apply_bulk_rule();
     bool unlisted_refused();
     // tell false: an empty item list is said nothing about (the opening).
+    void job_card_settled();
     void job_card_chosen(bool tell = true);
     void fill_items_from_item_master(bool tell = true);
     void fill_items_from_bom(bool tell = true);
@@ -115,6 +116,8 @@ private:
     void recalc_order_net_qty();
 
     // Lines
+    bool line_acceptable();
+    void clear_line_entry();
     void add_line();
     Columns line_columns() const;
     void clear_net_quantity();
@@ -123,6 +126,7 @@ private:
     void fill_order_lines();
     void delete_line(int row);
     void fill_previous_issues();
+    void clear_previous_issues();
     void print();
 
     int shown_number() const;
@@ -152,10 +156,7 @@ private:
     Decimal net_shown_;
     // The user typed into the line boxes since the last Add.
     bool line_typed_ = false;
-    // The user chose the supplier or typed the date (or the document is a stored one).
-    bool party_chosen_ = false;
-    QString picked_job_;  // the job card the user picked from the list, until the box is left
-    QString figures_job_;  // the job card the line boxes' figures were entered for
+    QString figures_job_;  // the job card the line entry shows (its items, pieces and figures)
 
     EnterChain* chain_ = nullptr;
 };

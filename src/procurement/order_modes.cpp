@@ -10,14 +10,12 @@ OrderMode order_mode(const QString& master_table)
     m.title = "Fabric Purchase Order ";
     m.number_label = "Purchase Order No && Date";
     m.types = OrderMode::Types::None;
-    m.process_index = 0;
     m.trims = letter == 'T';
     if (letter == 'T')
         m.title = "Accesories and Trims Job Order";
     else if (letter == 'P') {
         m.title = "Printer Job Order";
         m.number_label = "Printer Job Order No && Date";
-        m.process_index = 1;
     } else if (letter == 'D') {
         m.title = "Dyeing Job Order";
         m.number_label = "Dying Job Order No && Date";

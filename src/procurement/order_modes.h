@@ -13,7 +13,6 @@ struct OrderMode {
     QString title;          // window caption and toplabel
     QString number_label;   // LINV_NO, over the number and date
     Types types;            // "Job Card Wise"/"Bulk", the processes, or no type list
-    int process_index;      // the process preselected at the first activation (Process only)
     QString print_title;    // doc_name of the printed document
     bool trims;             // items are trims (else fabrics)
 };

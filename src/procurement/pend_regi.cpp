@@ -15,6 +15,7 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/master_box.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/print/excel.h"
 
 #include <QComboBox>
@@ -136,6 +137,11 @@ pend_regi::pend_regi() : Screen("pend_regi")
     exit_button = make_button("Command3", "E&xit");
     for (QWidget* w : std::initializer_list<QWidget*>{txt_master, txt_detail, cmb_job, cmb_party, item_list, sort_type})
         declare_filter(w);  // what the report shows
+    // Text typed into a filter that is none of its entries filters nothing:
+    // Show refuses it, naming the list.
+    cmb_job->set_master("Job Card");
+    cmb_party->set_master("Party");
+    item_list->set_master("PRODUCT");
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(title_label);
@@ -193,16 +199,19 @@ pend_regi::pend_regi() : Screen("pend_regi")
     connect(export_receipts_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(G2); }));
 }
 
-// Each activation rebuilds the lists (the choices go back to their first
-// entries, or to the handed-over job card); the grids keep what they show.
-// An opener's showing also takes the mode's tables, and a handed-over job card
-// is reported at once.
+// An opener's showing takes the mode's tables and fills the lists the first
+// time, or for a job card handed over (or no longer handed over), which is
+// reported at once. Coming back from another window changes nothing: the
+// choices made and the report stay as they are.
 void pend_regi::activate()
 {
-    if (activation() == Activation::Opened)
-        run_guarded([this] { take_tables(); });
-    fill_lists();
-    if (!g_track_code.trimmed().isEmpty())
+    if (activation() != Activation::Opened)
+        return;
+    run_guarded([this] { take_tables(); });
+    const QString handed = g_track_code.trimmed();
+    if (!lists_filled_ || handed != lists_job_card_)
+        fill_lists();
+    if (!handed.isEmpty())
         show_report();
 }
 
@@ -225,6 +234,8 @@ void pend_regi::take_tables()
 
 void pend_regi::fill_lists()
 {
+    lists_filled_ = true;
+    lists_job_card_ = g_track_code.trimmed();
     sort_type->clear();
     sort_type->addItems({"ID", "Date", "Party", "Item", "Job Card"});
     sort_type->setCurrentIndex(0);
@@ -261,6 +272,8 @@ void pend_regi::fill_lists()
 
 void pend_regi::show_report()
 {
+    if (refused(refuse_unlisted_among({cmb_job, cmb_party, item_list})))
+        return;
     if (cmb_job->chosen_index() == 0 && cmb_party->chosen_index() == 0 && item_list->chosen_index() == 0) {
         message_box("Please Select   Parameters", "No Selection Criteria Made", Icon::Information);
         return;

@@ -17,9 +17,10 @@ class QPushButton;
 // four when an opener shows it and keeps to them, refusing any table that is
 // not the matching member of the order and receipt family.
 //
-// Every activation refills the job card, party, item and sort lists; with a job
-// card handed over in g_track_code the list holds only that job card and the
-// report is shown at once. Show lists the matching order lines in g and the
+// An opener's showing fills the job card, party, item and sort lists (once,
+// and again when the job card handed over in g_track_code changes); with a
+// job card handed over the list holds only that job card and the report is
+// shown at once. Coming back from another window changes nothing. Show lists the matching order lines in g and the
 // matching receipt lines in G2, with the issued and received totals and their
 // balance. Read-only.
 class pend_regi : public Screen {
@@ -64,6 +65,9 @@ private:
     void fill_pending_orders();
     void fill_pending_receipts();
 
+    // The lists were filled, for this job card handed over (empty: none).
+    bool lists_filled_ = false;
+    QString lists_job_card_;
     QString order_header_;
     QString order_lines_;
     QString receipt_header_;

@@ -157,8 +157,13 @@ bool Job_card_summary::load()
 {
     if (!fill_job_card_box(cmb_Style, g_track_code))
         return true;  // told why; the screen stays open with an empty list
-    if (g_drilldown)
+    // The list opens with no job card chosen, but the one the dashboard
+    // handed over, which is shown at once.
+    if (g_drilldown) {
+        if (!g_track_code.trimmed().isEmpty())
+            cmb_Style->setCurrentIndex(0);  // the list holds that job card alone
         show_summary();
+    }
     return true;
 }
 

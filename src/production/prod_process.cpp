@@ -87,24 +87,28 @@ prod_process::prod_process() : Screen("prod_process")
 
     on_focus_in(cmb_Style, [this] { hide_panels(); });
     // Another job card typed or passed over: what the screen shows is the
-    // last Show's, so it goes until the next Show, the style labels at once.
+    // last Show's, so it goes until the next Show, the style labels at once;
+    // the entry starts blank for the other job card.
     connect(cmb_Style, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (text.trimmed().compare(bno->text().trimmed(), Qt::CaseInsensitive) == 0)
             return;
         for (QLabel* l : {lbl_name, lbl_color, lbl_detail})
             l->clear();
         hide_panels();
+        blank_entry();
     });
     on_focus_in(worker_list, [this] { tdate->hide_calendar(); });
-    // A worker picked or typed is the user's: no refresh moves the box.
-    connect(worker_list, &ItemCombo::picked, this, [this] { worker_chosen_ = true; });
-    connect(worker_list->lineEdit(), &QLineEdit::textEdited, this, [this] { worker_chosen_ = true; });
     on_focus_in(g, [this] { tdate->hide_calendar(); });
-    on_focus_out(cmb_job_type, [this] { show_job_card(); });
+    // Leaving the job type box shows the job type chosen; with none chosen
+    // there is nothing to show.
+    on_focus_out(cmb_job_type, [this] {
+        if (cmb_job_type->chosen_index() >= 0)
+            show_job_card();
+    });
     connect(tdate, &DateBox::date_picked, this, [this] { size_boxes[0]->setFocus(); });
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_job_card(); }));
-    for (ItemCombo* list : {cmb_Style, cmb_job_type})
-        declare_master(list);
+    declare_master(cmb_Style);
+    declare_master(cmb_job_type).set_caption("Job Type");
     declare_fixed_list(mode_list, "Mode", {add_button});
     declare_fixed_list(cmb_rej, "Quality", {add_button});
     connect(add_button, &QPushButton::clicked, this, guarded([this] { add_entry(); }));
@@ -346,12 +350,24 @@ bool prod_process::load()
     keep_room_when_hidden(bframe, !shows_cutting_cloth(stage()) && !shows_embroidery_cloth(stage()));
     if (!fill_lists())
         return false;  // told why; the screen does not open half-filled
+    // The modes the stage offers, Issue first where it issues, and the
+    // quality: fixed lists that open on their first entry (default_choices).
+    mode_list->addItems(stage_modes(stage()));
+    mode_list->setCurrentIndex(0);
+    cmb_rej->addItems({"OK", "REJ"});
+    cmb_rej->setCurrentIndex(0);
     for (QLineEdit* box : size_boxes)
         box->clear();
     tdate->setText(today_text());
     if (g_drilldown) {
+        // The job card the dashboard handed over is the one shown; job work
+        // waits for the user's job type, shown on leaving its box.
         bno->setText(g_track_code);
+        if (!g_track_code.trimmed().isEmpty())
+            cmb_Style->setCurrentIndex(0);  // the list holds that job card alone
         bno->setEnabled(false);
+        if (is_job_stage(stage()))
+            return true;
         show_job_card();
         return !closed_;
     }
@@ -374,17 +390,15 @@ bool prod_process::fill_lists()
         return false;
     }
 
-    if (!fill_job_card_box(cmb_Style, g_track_code))
-        return false;
-    bno->setText(cmb_Style->current_text());
-    return true;
+    return fill_job_card_box(cmb_Style, g_track_code);
 }
 
+// Coming back to the screen keeps what the user set (mode, quality, worker);
+// outside a drill-down the focus goes to the job card list.
 void prod_process::activate()
 {
-    mode_list->clear();
-    mode_list->addItems(stage_modes(stage()));
-    mode_list->setCurrentIndex(0);
+    if (g_drilldown && is_job_stage(stage()) && cmb_job_type->chosen_index() < 0)
+        cmb_job_type->setFocus(Qt::OtherFocusReason);  // what the job card handed over waits for
     if (!g_drilldown) {
         cmb_Style->setFocus(Qt::OtherFocusReason);
         hide_panels();  // what the job card list does when it takes the focus
@@ -396,9 +410,19 @@ void prod_process::activate()
         // by the dashboard at load); without it there is no title to show.
         lissue->setVisible(cut_frame->isVisibleTo(this));
     }
-    cmb_rej->clear();
-    cmb_rej->addItems({"OK", "REJ"});
-    cmb_rej->setCurrentIndex(0);
+}
+
+// Another job card was chosen: no worker chosen, no pieces, challan, remark
+// or bill details typed for it yet.
+void prod_process::blank_entry()
+{
+    worker_list->setCurrentIndex(-1);
+    worker_list->clearEditText();
+    for (QLineEdit* box : size_boxes)
+        box->clear();
+    for (QLineEdit* box : {txt_challan, txt_remark, txt_avg, txt_amt, tqty, bill_no})
+        box->clear();
+    bill_row_id_ = 0;
 }
 
 // The job card list takes the focus: what the screen shows belongs to the
@@ -437,6 +461,9 @@ void prod_process::show_job_card()
         cmb_Style->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // Job work is listed by job type: the user chooses it.
+    if (is_job_stage(stage()) && refused(refuse_blank(cmb_job_type)))
+        return;
     lbl_color->setText(style->text("color"));
     lbl_name->setText(style->text("name"));
     lbl_detail->setText(style->text("detail"));
@@ -503,9 +530,9 @@ void prod_process::refresh_process_grids()
     fill_receive_grid(receives);
 
     // The balance row names the worker of the last receive listed, else of the
-    // last issue listed, else the one in the worker box. The worker box shows
-    // that worker too until the user chooses one; a worker the user chose stays,
-    // so the next Add stores under the worker on screen.
+    // last issue listed, else the one in the worker box. The worker box is the
+    // user's: no refresh fills or changes it, so the next Add stores under the
+    // worker the user chose.
     BalanceRow balance_row;
     balance_row.stage = stage();
     balance_row.job_card = bno->text();
@@ -516,8 +543,6 @@ void prod_process::refresh_process_grids()
     if (!last_listed.empty()) {
         balance_row.party = last_listed.back().text("party");
         balance_row.party_id = static_cast<int>(last_listed.back().integer("party_id"));
-        if (!worker_chosen_)
-            choose_master_entry(worker_list, WORKERS, balance_row.party_id);
     }
     balance_row.job_type = job_type;
     balance_row.job_type_id = cmb_job_type->current_id();
@@ -536,10 +561,8 @@ void prod_process::fill_issue_grid(const Rows& rows)
     // k rows, an empty row, "Total Iss" [, "Total Rcv", "Pending", one empty row | two empty rows]
     auto quality = [this](const Row& r) { return cmb_rej->itemText(static_cast<int>(r.integer("rej"))); };
     fill_grid(g, stage_columns(quality, false), rows, {.empty_rows = with_previous ? 5 : 4});
-    for (const Row& row : rows) {
+    for (const Row& row : rows)
         add_figures(issue_totals_, row_figures(row));
-        bill_no->setText(row.text("bill_no"));
-    }
     write_totals_row(g, k + 2, "Total Iss", issue_totals_);
     if (!with_previous)
         return;
@@ -603,22 +626,17 @@ void prod_process::add_entry()
 {
     if (numbers_refused(add_button))
         return;
-    if (worker_list->current_text().trimmed().isEmpty()) {
-        message_box("Please Select Party", "No Party Selected", Icon::Information);
+    // Nothing is stored under a worker nobody picked.
+    if (refused(refuse_blank(worker_list)))
         return;
-    }
     // The Mode box holds one of its entries or nothing (the kit refused other text).
     const QString mode_text = mode_list->currentText().trimmed().toUpper();
     const bool receive = mode_text.startsWith("R");
     QList<Decimal> typed;
     for (int k = 0; k < 8; ++k)
         typed << size_fields_[k]->number();
-    const QString over_text = "Over Balance Receive is being done";
-    const QString over_title = "Balance Limit Crossed";
-    if (receive && stage_limits_receive(stage()) && first_size_over_balance(typed, shown_balance_) >= 0) {
-        message_box(over_text, over_title, Icon::Information);
+    if (receive && stage_limits_receive(stage()) && over_balance_refused(typed))
         return;
-    }
     // Only a mode the stage offers makes a row ("Issue" is not offered in cutting and embroidery).
     const QChar mode = mode_text.isEmpty() ? QChar() : mode_text[0];
     bool offered = false;
@@ -658,9 +676,10 @@ void prod_process::add_entry()
         e.job_type_id = cmb_job_type->current_id();
     }
     if (save_stage_entry(e) == EntryResult::OverBalance) {
-        // Another workstation received against the same balance meanwhile.
-        message_box(over_text, over_title, Icon::Information);
+        // Another workstation received against the same balance meanwhile:
+        // the balance it left is shown and named.
         refresh_process_grids();
+        over_balance_refused(typed);
         return;
     }
     for (QLineEdit* box : size_boxes)
@@ -670,6 +689,20 @@ void prod_process::add_entry()
     tqty->clear();
     refresh_process_grids();
     add_button->setFocus(Qt::OtherFocusReason);
+}
+
+// A receive above the balance shown is refused naming the first size over it,
+// the job card and what is left of that size. True when refused.
+bool prod_process::over_balance_refused(const QList<Decimal>& typed)
+{
+    const int k = first_size_over_balance(typed, shown_balance_);
+    if (k < 0)
+        return false;
+    refused(Refusal{QString("Over Balance Receive is being done: %1 %2 of job card %3, %4 left")
+                        .arg(size_captions()[k], typed[k].text(), bno->text().trimmed(),
+                             shown_balance_[size_t(k)].text()),
+                    "Balance Limit Crossed", size_boxes[k]});
+    return true;
 }
 
 // ---------------------------------------------------------------- row commands

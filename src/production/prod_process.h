@@ -104,6 +104,8 @@ private:
     void fill_receive_grid(const Rows& rows);
     void write_totals_row(Grid* grid, int r, const QString& label, const StageFigures& totals);
     void add_entry();
+    bool over_balance_refused(const QList<Decimal>& typed);
+    void blank_entry();
     // The pieces typed, the sum of the size boxes.
     Decimal typed_total() const;
     void update_total();
@@ -126,6 +128,5 @@ private:
     // The balance the panel shows: what a receive is held against.
     StageFigures shown_balance_{};
     bool closed_ = false;
-    bool worker_chosen_ = false;  // the user chose or typed a worker: no refresh moves the worker box
     qlonglong bill_row_id_ = 0;  // the receive row of the bill details
 };

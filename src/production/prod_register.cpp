@@ -133,7 +133,11 @@ prod_register::prod_register() : Screen("prod_register")
     chain->add(cmb_style).add(party_list);
 
     connect(show_button, &QPushButton::clicked, this, guarded([this] { fill_register(); }));
-    on_focus_out(cmb_job_type, [this] { fill_register(); });
+    // Leaving the Process list shows the job type chosen; none chosen, nothing to show.
+    on_focus_out(cmb_job_type, [this] {
+        if (cmb_job_type->chosen_index() >= 0)
+            fill_register();
+    });
     connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
@@ -183,6 +187,11 @@ bool prod_register::fill_lists()
 // left blank (and hidden when no earlier Show found rows).
 void prod_register::fill_register()
 {
+    // Job work is listed by job type, which the user chooses.
+    if (is_job_stage(stage_) && cmb_job_type->chosen_index() < 0) {
+        refused(Refusal{"Process is blank", "Invalid Process", cmb_job_type});
+        return;
+    }
     const QString table = stage_table(stage_);
     QString where = " WHERE id > 0";
     QVariantList values;

@@ -97,6 +97,10 @@ inven_regi::inven_regi() : Screen("inven_regi")
     txt_detail = named(new QLineEdit, "txt_detail");
     txt_master->hide();
     txt_detail->hide();
+    // Each list takes only its entries: Show refuses other text, naming the box.
+    cmb_party->set_master("Party");
+    cmb_job->set_master("Job Card");
+    stk_sort->set_master("Sorting By");
     for (QWidget* w : std::initializer_list<QWidget*>{cmb_party, cmb_job, stk_sort, txt_master, txt_detail})
         declare_filter(w);  // what the register shows
 
@@ -149,11 +153,13 @@ bool inven_regi::load()
 
 void inven_regi::activate()
 {
-    // An opener hands over a new job card (or none): the job card list follows it,
-    // so a register first opened for one job card offers every job card again
-    // when a menu command opens it.
-    if (activation() == Activation::Opened)
-        fill_job_list();
+    // An opener hands over a new job card (or none) and the tables: the job
+    // card and party lists follow them, so a register first opened for one job
+    // card offers every job card again when a menu command opens it. Coming
+    // back to the screen changes nothing the user chose.
+    if (activation() != Activation::Opened)
+        return;
+    fill_job_list();
     if (!g_track_code.isEmpty())
         show_register();
     fill_party_list();
@@ -236,12 +242,15 @@ QList<GridColumn> inven_regi::setup_register_grid(Kind kind, const QString& head
 
 void inven_regi::show_register()
 {
-    // A party typed that is no entry of the list is refused, never read as all parties.
-    if (cmb_party->chosen_index() < 0 && !cmb_party->current_text().trimmed().isEmpty()) {
+    // Text typed that is no entry of its list is refused, never read as every
+    // party or job card, nor as the database's order.
+    if (cmb_party->unlisted()) {
         refused(Refusal{"Party " + cmb_party->current_text().trimmed() + " is not in the list", "Invalid Party",
                         cmb_party});
         return;
     }
+    if (refused(refuse_unlisted_among({cmb_job, stk_sort})) || refused(refuse_blank(stk_sort)))
+        return;
     // Only the pairs of the order family, packing lists and invoices reach SQL.
     Kind kind = Kind::Line;
     QString header, lines;
@@ -295,7 +304,7 @@ void inven_regi::show_register()
     // Invoice and packing lines have no item: they keep the entry order.
     case SORT_ITEM: q.sort = has_item ? RegisterSort::Item : RegisterSort::EntryNo; break;
     case SORT_JOB_CARD: q.sort = RegisterSort::JobCard; break;
-    default: break;  // typed text that is no entry: the database's order
+    default: break;
     }
 
     const auto rows = read_register(q);

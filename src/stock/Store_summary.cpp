@@ -129,6 +129,13 @@ bool Store_summary::load()
     return true;
 }
 
+void Store_summary::clear_summary()
+{
+    g->clear_rows();
+    g->clear_cells();
+    chg_frame->setVisible(false);
+}
+
 void Store_summary::setup_summary_grid()
 {
     g->clear_cells();
@@ -137,11 +144,16 @@ void Store_summary::setup_summary_grid()
 
 void Store_summary::show_summary()
 {
-    // The two "As on Date" boxes bound the summary: each must be a date, the first not after the second.
-    if (!date_accepted(gdate1, FROM_CAPTION) || !date_accepted(gdate2, TO_CAPTION))
+    // The two "As on Date" boxes bound the summary: each must be a date, the
+    // first not after the second. A refused Show leaves no summary on screen:
+    // the rows of the last one are not those of the dates now in the boxes.
+    if (!date_accepted(gdate1, FROM_CAPTION) || !date_accepted(gdate2, TO_CAPTION)) {
+        clear_summary();
         return;
+    }
     const QDate from = parse_date(gdate1->text()), to = parse_date(gdate2->text());
     if (from > to) {
+        clear_summary();
         message_box(FROM_CAPTION + " is after " + TO_CAPTION, "Date not valid", Icon::Information);
         gdate1->setFocus(Qt::OtherFocusReason);
         return;

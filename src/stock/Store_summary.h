@@ -33,5 +33,6 @@ public:
 
 private:
     void setup_summary_grid();
+    void clear_summary();
     void show_summary();
 };

@@ -263,9 +263,14 @@ QString goods_rcv::order_stem() const
 // The process types of the dyeing and printing receipts.
 bool goods_rcv::fill_more_lists()
 {
+    // The job card and item lists were filled afresh: every job card, the item master.
+    jobs_supplier_ = 0;
+    items_job_.clear();
     const QString header = master_table().toUpper();
-    if (header != "DYE_REC_MASTER" && header != "PRINT_REC_MASTER")
+    if (header != "DYE_REC_MASTER" && header != "PRINT_REC_MASTER") {
+        cmb_order->clearEditText();  // a type typed for the last receipt
         return true;
+    }
     if (fill_combo_from(cmb_order, "SELECT id, name FROM print_type ORDER BY id") == 0) {
         message_box("Please Define Process", "Process Not Defined", Icon::Information);
         return false;
@@ -279,34 +284,22 @@ QString goods_rcv::item_note_column() const
     return "0";
 }
 
-void goods_rcv::activate()
+bool goods_rcv::process_listed() const
 {
-    if (!stored_process_shown_)
-        choose_mode_process();
-    StockEntry::activate();
+    return cmb_order->count() > 0;
 }
 
-// A stored receipt shows the process it was saved with, and keeps it when
-// the user comes back to the screen, so a Save stores it again.
+// A stored receipt shows the type (process) it was saved with and the job
+// cards of its supplier; a new receipt under a typed number starts with
+// neither chosen.
 void goods_rcv::header_shown(const std::optional<Row>& header)
 {
-    const int stored = header ? cmb_order->findText(header->text("user_time")) : -1;
-    if (stored < 0) {
-        choose_mode_process();
-        return;
-    }
+    const QString type = header ? header->text("user_time") : QString();
+    const int stored = cmb_order->find_entry(type);
     cmb_order->setCurrentIndex(stored);
-    stored_process_shown_ = true;
-}
-
-// The process a receipt of the mode starts with.
-void goods_rcv::choose_mode_process()
-{
-    stored_process_shown_ = false;
-    if (mode_letter() == 'P' && cmb_order->count() >= 2)
-        cmb_order->setCurrentIndex(1);
-    else if (mode_letter() == 'D' && cmb_order->count() >= 1)
-        cmb_order->setCurrentIndex(0);
+    if (stored < 0)
+        cmb_order->setEditText(type);
+    supplier_chosen(false);
 }
 
 // ---------------------------------------------------------------- the selection road
@@ -316,10 +309,18 @@ void goods_rcv::choose_mode_process()
 // types. The box never holds every job card of the supplier's year: the lines
 // carry their order's supplier, and are read along (party_id, track_key) from
 // the typed prefix, stopping at the last entry the drop-down shows.
-void goods_rcv::supplier_chosen()
+void goods_rcv::supplier_chosen(bool tell)
 {
     const int supplier = party_list->current_id();
-    items_job_.clear();
+    if (supplier == jobs_supplier_)
+        return;  // the job card the user chose stays chosen
+    jobs_supplier_ = supplier;
+    if (supplier <= 0) {
+        // No supplier: every job card again, as the screen opens.
+        fill_job_card_box(cmb_style);
+        job_card_chosen();
+        return;
+    }
     const FamilyMember* orders = family_member(order_stem());
     const auto matches = [supplier, orders](const QString& typed) {
         if (supplier <= 0 || !orders)
@@ -334,24 +335,33 @@ void goods_rcv::supplier_chosen()
     refill_as_typed(cmb_style, [this, matches](const QString& typed) {
         fill_combo(cmb_style, matches(typed), "track_code", {});
     });
-    if (listed == 0)
+    if (listed == 0 && tell)
         message_box("No Po found", "Po not found", Icon::Information);
+    job_card_chosen();  // the job card left the list: its items go too
 }
 
-// The items ordered for the chosen job card, from every supplier's orders.
+// The items ordered for the chosen job card, from every supplier's orders;
+// with no job card, the item master as the screen opens with.
 void goods_rcv::job_card_chosen()
 {
-    if (misc_)
-        return;
     const QString job = cmb_style->current_text().trimmed();
     // Leaving the box on the job card whose items are listed changes nothing:
     // the item the user chose stays chosen (after Add, for the next line).
-    if (!job.isEmpty() && cmb_item->count() > 0 && job.compare(items_job_, Qt::CaseInsensitive) == 0)
+    if (job.compare(items_job_, Qt::CaseInsensitive) == 0)
+        return;
+    // In the misc inward mode the item list stays the whole trim master.
+    if (misc_)
         return;
     items_job_ = job;
+    txt_unit->clear();
+    item_note->clear();
+    if (job.isEmpty()) {
+        fill_items();
+        return;
+    }
     const FamilyMember* orders = family_member(order_stem());
     Rows lines;
-    if (!job.isEmpty() && orders) {
+    if (orders) {
         FamilyFilter filter;
         filter.track_code = job;
         lines = read_family_joined(*orders, filter);
@@ -378,22 +388,29 @@ void goods_rcv::recalc_net_qty()
         qty_field->column()));
 }
 
-// The header keeps the type twice: as a number and as typed.
 // Qty Received, L-short and Shrinkage % stay for the next line, never for the
-// next receipt; nor does the correction panel or the process.
-void goods_rcv::clear_document_boxes()
+// next receipt; nor does the correction panel. The job card and item lists
+// are the supplier's and the job card's again.
+void goods_rcv::blank_line_entry()
 {
-    items_job_.clear();
     for (QLineEdit* e : {mqty, lno, sperc, new_remark, new_Rate, txt_bill})
         e->clear();
-    choose_mode_process();
+    StockEntry::blank_line_entry();  // after the received quantity: the net quantity it worked out goes too
+    job_card_chosen();
 }
 
+// The supplier, and in the dyeing and printing receipts the process, are the
+// user's choice.
 std::optional<Refusal> goods_rcv::header_refusal() const
 {
-    return refuse_unlisted_among({party_list, cmb_order});
+    if (auto r = refuse_unlisted_among({party_list, cmb_order}))
+        return r;
+    if (auto r = refuse_blank(party_list))
+        return r;
+    return process_listed() ? refuse_blank(cmb_order) : std::nullopt;
 }
 
+// The header keeps the type twice: as a number and as typed.
 Columns goods_rcv::header_columns() const
 {
     const QString type = cmb_order->current_text();
@@ -453,24 +470,30 @@ void goods_rcv::update_remark()
 
 // ---------------------------------------------------------------- print
 
-// Saves the receipt (the screen moves on to a new one) and prints its challan.
+// Saves the receipt (the screen moves on to a new one) and prints its
+// challan. A receipt without a line is nothing to print: nothing is stored
+// and the screen stays as it is.
 void goods_rcv::print()
 {
+    if (!entry_has_lines()) {
+        message_box("Nothing to print for this document", "Print", Icon::Information);
+        return;
+    }
     if (refused(header_refusal()))
         return;
     const int printed = save_header();
+    if (printed == 0)
+        return;
     start_next_document();
-    if (printed > 0) {
-        // The unit and width of the fabrics on this receipt, refreshed on the bill of material.
-        // Names compare trimmed and upper-cased through the indexed keys.
-        db_exec("UPDATE bomm b JOIN fabric f ON f.name_key = b.grey_key "
-                "SET b.uom = f.unit, b.width = f.width "
-                "WHERE b.grey_key IN (SELECT UPPER(TRIM(item)) FROM " +
-                    quoted_identifier(table_name(detail_table())) + " WHERE tran_no = ?)",
-                {printed});
-        clear_staging();
-    }
-    if (printed == 0 || stage_order_lines(g_company_code, printed, master_table(), detail_table()) == 0) {
+    // The unit and width of the fabrics on this receipt, refreshed on the bill of material.
+    // Names compare trimmed and upper-cased through the indexed keys.
+    db_exec("UPDATE bomm b JOIN fabric f ON f.name_key = b.grey_key "
+            "SET b.uom = f.unit, b.width = f.width "
+            "WHERE b.grey_key IN (SELECT UPPER(TRIM(item)) FROM " +
+                quoted_identifier(table_name(detail_table())) + " WHERE tran_no = ?)",
+            {printed});
+    clear_staging();
+    if (stage_order_lines(g_company_code, printed, master_table(), detail_table()) == 0) {
         message_box("Nothing to print for this document", "Print", Icon::Information);
         return;
     }

@@ -32,8 +32,6 @@ class goods_rcv : public StockEntry {
 public:
     goods_rcv();
 
-    void activate() override;
-
     // Header (besides number, date and supplier)
     QLabel* type_label;
     ItemCombo* cmb_order;  // process type (dyeing and printing), free text elsewhere
@@ -75,9 +73,8 @@ protected:
     QString item_note_column() const override;
     Columns header_columns() const override;
     std::optional<Refusal> header_refusal() const override;
-    void clear_document_boxes() override;
+    void blank_line_entry() override;
     void header_shown(const std::optional<Row>& header) override;
-    void choose_mode_process();
     Columns more_line_columns() override;
 
 private:
@@ -86,8 +83,9 @@ private:
     void connect_events();
     QString order_stem() const;
 
-    // The selection road
-    void supplier_chosen();
+    // The selection road. A supplier's job cards are listed when the supplier
+    // changes; `tell`: a supplier without orders is told (the user chose it).
+    void supplier_chosen(bool tell = true);
     void job_card_chosen();
 
     void recalc_net_qty();
@@ -100,8 +98,12 @@ private:
     Field* shrinkage_field_ = nullptr;
     Field* new_rate_field_ = nullptr;
 
+    // Whether the receipt's process is chosen from the process types (the
+    // dyeing and printing receipts).
+    bool process_listed() const;
+
     QString doc_mode_;
-    QString items_job_;  // the job card whose items the item list shows
-    bool stored_process_shown_ = false;  // the process list shows a stored receipt's
+    int jobs_supplier_ = 0;  // the supplier whose job cards the job card list shows (0: every job card)
+    QString items_job_;  // the job card whose items the item list shows (empty: the item master)
     bool misc_ = false;
 };

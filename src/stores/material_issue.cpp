@@ -136,8 +136,9 @@ material_issue::material_issue(const Variant& variant) : Screen(variant.screen),
     number_field_ = &declare_number(tno, NumberKind::DocumentNumber, "Ref no", variant_.header_table + ".tran_no",
                                     {okk, save_button});
     declare_date(tdate, "Date");  // header_date_valid() refuses a date that is none
-    for (ItemCombo* list : {worker_list, cmb_style, cmb_item})
-        declare_master(list);
+    // Add names the box of a choice left blank.
+    declare_master(cmb_style).set_caption("Job Card No");
+    declare_master(cmb_item).set_caption("Item Name");
     declare_fixed_list(cmb_item_type);
     qty_field_ = &declare_number(qty, NumberKind::Quantity, "Qty", lines + "qty", {okk}, Negative::Allowed);
     declare_text(txt_unit, lines + "unit", "Unit", {okk});
@@ -164,7 +165,6 @@ QWidget* material_issue::header_band()
     worker_label = make_label("Label1", "Job Worker Name");
     worker_list = named(new ItemCombo, "Combo1");
     worker_list->set_master("Job Worker Name");  // typed text that is no worker is refused by Save
-    connect(worker_list, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
     size_combo_by_length(worker_list, 30);
     job_card_label = make_label("Label2", "Job Card No");
     cmb_style = named(new ItemCombo, "cmb_style");
@@ -413,6 +413,8 @@ void material_issue::fill_lines_by_job_card()
     }
     if (latest_number == number())
         return;
+    // The job card's running issue comes up; the line being typed is the job
+    // card's and goes to it.
     tno->setText(QString::number(latest_number));
     if (const auto header = read_doc_header(header_table_, latest_number))
         show_issue_header(*header);
@@ -429,39 +431,50 @@ void material_issue::show_lines(const Rows& lines)
 
 // The number box was left: the issue of that number, its header and its own
 // lines; its job card is chosen and its items listed, and the box stays on it.
-// An emptied box starts a new issue as the screen opens with: the lists on
-// their first entries, the line boxes empty, the next number and today.
+// Another issue than the one on screen comes up with its line entry blank; a
+// number of no stored issue is a new issue, blank (no worker, job card or
+// item chosen), dated with the date the user gave.
+// An emptied box starts a new issue as the screen opens with: the lists as
+// they open, the line boxes empty, the next number and today.
 void material_issue::load_issue_by_number()
 {
     if (tno->text().trimmed().isEmpty()) {
         reset_issue_screen();
-        for (QLineEdit* box : {qty, rate, static_cast<QLineEdit*>(mdate), txt_remark})
-            box->clear();
+        clear_line_boxes();
         show_lines({});
         return;
     }
     const int n = number();
-    if (n > 0) {
-        if (const auto header = read_doc_header(header_table_, n)) {
-            show_issue_header(*header);
-            doc_->opened(n);
-        } else {
-            tdate->setText(user_date_);  // a new issue under the number typed
-        }
+    const bool same_issue = doc_->owns(n);
+    const auto header = n > 0 ? read_doc_header(header_table_, n) : std::nullopt;
+    if (header) {
+        show_issue_header(*header);
+        doc_->opened(n);
+    } else if (n > 0) {
+        tdate->setText(user_date_);
+        worker_list->setCurrentIndex(-1);
+        worker_list->clearEditText();
     }
+    if (!same_issue)
+        clear_line_boxes();
     const Rows lines = n > 0 ? issue_lines_of_number(header_table_, line_table_, n) : Rows{};
     show_lines(lines);
-    if (lines.empty())
-        return;
+    if (same_issue)
+        return;  // the issue on screen: the user's choices stay
     // Its job card: the chosen entry when it is that job card's, else the
-    // job card's entry (read when the list does not hold it yet).
-    const QString job = lines.back().text("track_code").trimmed();
-    if (cmb_style->current_text().trimmed().compare(job, Qt::CaseInsensitive) != 0) {
-        const int entry = job_card_entry(job);
-        if (entry >= 0)
-            cmb_style->setCurrentIndex(entry);
-    }
+    // job card's entry (read when the list does not hold it yet); none for
+    // an issue without lines.
+    const QString job = lines.empty() ? QString() : lines.back().text("track_code").trimmed();
+    if (job.isEmpty() || cmb_style->current_text().trimmed().compare(job, Qt::CaseInsensitive) != 0)
+        cmb_style->setCurrentIndex(job.isEmpty() ? -1 : job_card_entry(job));
     fill_issue_items(false);
+}
+
+// The line being typed: quantity, rate, delivery date and remark.
+void material_issue::clear_line_boxes()
+{
+    for (QLineEdit* box : {qty, rate, static_cast<QLineEdit*>(mdate), txt_remark, txt_amt})
+        box->clear();
 }
 
 // The date and the worker of a stored issue.
@@ -491,14 +504,12 @@ void material_issue::leave_issue_of_other_worker()
 // dated with the date the user gave, not the stored issue's.
 void material_issue::give_way_to_new_issue()
 {
-    party_chosen_ = false;
     tno->setText(QString::number(doc_->propose()));
     tdate->setText(user_date_);
 }
 
 void material_issue::start_new_issue()
 {
-    party_chosen_ = false;  // a new issue: nobody chose its worker yet
     tno->setText(QString::number(doc_->propose()));
     user_date_ = today_text();
     tdate->setText(user_date_);
@@ -527,19 +538,27 @@ bool material_issue::save_issue_header()
     return true;
 }
 
+// The worker, job card and item are the user's choice: the first left blank
+// (or typed outside its list) is refused naming its box.
+std::optional<Refusal> material_issue::unchosen_refusal() const
+{
+    if (auto r = refuse_unlisted(worker_list))
+        return r;
+    for (ItemCombo* list : {worker_list, cmb_style, cmb_item})
+        if (auto r = refuse_blank(list))
+            return r;
+    return std::nullopt;
+}
+
 // Header and line in one transaction with the item's balance on its bill of
-// material line, recomputed from the issue lines.
+// material line, recomputed from the issue lines. A header is stored only
+// with its first line: every refusal comes before anything is written.
 void material_issue::add_line()
 {
-    if (numbers_refused(okk) || !header_date_valid())
+    if (numbers_refused(okk) || !header_date_valid() || refused(unchosen_refusal()))
         return;
-    if (worker_list->chosen_index() < 0 || cmb_style->chosen_index() < 0 || cmb_item->chosen_index() < 0) {
-        message_box("Please Select Worker, Job Card and Item", "Incomplete Entry", Icon::Information);
-        return;
-    }
     if (qty_field_->number().is_zero()) {
-        save_issue_header();
-        message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
+        refused(Refusal{"Please Enter Qty", "Qty is Blank", qty});
         return;
     }
     leave_issue_of_other_worker();
@@ -576,11 +595,16 @@ void material_issue::add_line()
 // date, worker and lines), so Print prints it. A new issue begins when the
 // user asks for one: by emptying the number box, or by a job card whose
 // running issue is another worker's. An issue with no line is none: Save
-// stores nothing for it.
+// stores nothing for it (a stored issue shown under another worker than its
+// own gives way to a new one first, which holds no line).
 void material_issue::save()
 {
-    if (refused(refuse_unlisted(worker_list)) || numbers_refused(save_button) ||
-        untouched_save_refused(line_table_, number(), party_chosen_, "Job Worker Name"))
+    if (refused(refuse_unlisted(worker_list)) || numbers_refused(save_button))
+        return;
+    leave_issue_of_other_worker();
+    if (header_alone_refused(line_table_, number(), cmb_style))
+        return;
+    if (refused(refuse_blank(worker_list)))
         return;
     save_issue_header();
 }

@@ -4,9 +4,12 @@
 #include "core/data/decimal.h"
 #include "core/data/doc_save.h"
 
+#include "core/kit/refusals.h"
+
 #include <QList>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class DateBox;
 class DocNumber;
@@ -107,11 +110,13 @@ private:
     void leave_issue_of_other_worker();
     void show_lines(const Rows& lines);
     void load_issue_by_number();
+    void clear_line_boxes();
     void show_issue_header(const Row& header);
     void start_new_issue();
     void give_way_to_new_issue();
 
     bool header_date_valid();
+    std::optional<Refusal> unchosen_refusal() const;
     bool save_issue_header();
     void add_line();
     void save();
@@ -147,6 +152,4 @@ private:
     Decimal item_balance_;             // need less issued so far of the chosen item
     int listed_job_ = -1;             // job card entry and type of the last item listing
     int listed_type_ = -1;
-    // The worker was chosen by the user since the issue began.
-    bool party_chosen_ = false;
 };

@@ -21,6 +21,8 @@
 #include "core/kit/numbers.h"
 #include "stores/stores_form.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QGridLayout>
@@ -198,7 +200,7 @@ void StockEntry::connect_entry_events()
     // proposed number stays a new entry.
     on_focus_out(tno, [this] {
         if (number_box_opens(tno, *doc_))
-            fill_lines();
+            fill_lines(true);
     });
     connect(tdate, &DateBox::date_picked, this, [this] { party_list->setFocus(Qt::OtherFocusReason); });
     connect(cmb_item, &ItemCombo::picked, this, [this] { show_item(); });
@@ -216,9 +218,6 @@ void StockEntry::connect_entry_events()
     declare_text(txt_remark, detail_ + ".remark", "Remark (If Any)", {okk});
     connect(okk, &QPushButton::clicked, this, guarded([this] { add_line(); }));
     connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
-    connect(party_list, &ItemCombo::picked, this, [this] { party_chosen_ = true; });
-    for (QLineEdit* header_box : {party_list->lineEdit(), static_cast<QLineEdit*>(tdate)})
-        connect(header_box, &QLineEdit::textEdited, this, [this] { party_chosen_ = true; });
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
 }
@@ -245,14 +244,17 @@ bool StockEntry::load()
     return load_lists();
 }
 
+// The lists open with nothing chosen: the user picks the party, the job card
+// and the item of each entry.
 bool StockEntry::load_lists()
 {
-    party_chosen_ = false;  // a new entry: nobody chose its party yet
     g->clear_cells();
     if (!fill_parties() || !fill_job_card_box(cmb_style) || !fill_items() || !fill_more_lists())
         return false;
     tdate->setText(today_text());
-    tno->setText(QString::number(doc_->propose()));
+    shown_number_ = doc_->propose();
+    tno->setText(QString::number(shown_number_));
+    tno->setModified(false);
     return true;
 }
 
@@ -287,7 +289,7 @@ bool StockEntry::fill_items()
         message_box(setup_.item_missing_text, setup_.item_missing_title, Icon::Information);
         return false;
     }
-    show_item();
+    item_note->clear();  // no item chosen: nothing of one shown
     return true;
 }
 
@@ -345,19 +347,13 @@ void StockEntry::recalc_amount()
         amount_field->column()));
 }
 
-bool StockEntry::party_valid()
-{
-    if (!setup_.party_from_list || party_list->current_id() > 0)
-        return true;
-    message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
-    return false;
-}
-
-
-// Save stores the header only: only the header's lists are checked.
+// Save stores the header only: only the header's lists are checked. The
+// party is the user's choice: a blank party list is refused, never stored.
 std::optional<Refusal> StockEntry::header_refusal() const
 {
-    return refuse_unlisted(party_list);
+    if (auto r = refuse_unlisted(party_list))
+        return r;
+    return refuse_blank(party_list);
 }
 
 Columns StockEntry::header_columns() const
@@ -372,25 +368,34 @@ Columns StockEntry::header_columns() const
 
 int StockEntry::save_header(const Columns& line)
 {
-    if (!date_accepted(tdate))
-        return 0;
-    if (!party_valid())
+    if (!date_accepted(tdate) || refused(header_refusal()))
         return 0;
     const int saved = save_document(*doc_, number(), header_columns(), detail_, line);
-    if (saved > 0)
+    if (saved > 0) {
+        shown_number_ = saved;
         tno->setText(QString::number(saved));
+        tno->setModified(false);
+    }
     return saved;
 }
 
+bool StockEntry::entry_has_lines() const
+{
+    return doc_->owns(number()) && document_has_lines(detail_, number());
+}
+
+// A header is stored only with its first line: every refusal comes before
+// anything is written.
 void StockEntry::add_line()
 {
     if (refused(refuse_unlisted_lists(this)))
         return;
     if (numbers_refused(okk))
         return;
+    if (!date_accepted(tdate) || refused(header_refusal()) || refused(refuse_blank(cmb_item)))
+        return;
     if (qty_field->number().is_zero()) {
-        if (save_header() > 0)
-            message_box("Please Enter Qty", "Qty is Blank", Icon::Information);
+        refused(Refusal{"Please Enter Qty", "Qty is Blank", qty});
         return;
     }
     if (line_unit().isEmpty()) {
@@ -411,14 +416,14 @@ void StockEntry::add_line()
     (cmb_style->isVisibleTo(this) ? cmb_style : cmb_item)->setFocus(Qt::OtherFocusReason);
 }
 
-// Saves the header and starts a new entry, whatever the save said; an entry
-// nobody made (no party chosen, no line) is none: nothing is saved and the
-// screen stays.
+// Saves the header of an entry with its lines and starts a new entry,
+// whatever the save said. An entry without a line is none: nothing is saved
+// and the screen stays.
 void StockEntry::save()
 {
-    if (refused(header_refusal()))
+    if (numbers_refused(save_button) || header_alone_refused(detail_, number(), cmb_item))
         return;
-    if (numbers_refused(save_button) || untouched_save_refused(detail_, number(), party_chosen_, setup_.party_caption))
+    if (refused(header_refusal()))
         return;
     save_header();
     start_next_document();
@@ -430,8 +435,18 @@ void StockEntry::save()
 void StockEntry::start_next_document()
 {
     load_lists();
+    blank_line_entry();
+}
+
+void StockEntry::blank_line_entry()
+{
+    for (QComboBox* list : {static_cast<QComboBox*>(cmb_style), static_cast<QComboBox*>(cmb_item)}) {
+        list->setCurrentIndex(-1);
+        list->clearEditText();
+    }
+    item_note->clear();
     clear_line_boxes();
-    clear_document_boxes();
+    txt_amt->clear();  // as the screen opens: no amount worked out
 }
 
 void StockEntry::clear_line_boxes()
@@ -444,19 +459,17 @@ void StockEntry::clear_line_boxes()
 
 // The date and party of the stored entry of the number box; the screen owns
 // that entry from now on. A number of no stored entry starts a new one under
-// it: today's date and the first party, as when the screen opens.
+// it: today's date and no party, as when the screen opens.
 void StockEntry::load_header()
 {
     const auto header = read_doc_header(master_, number());
     if (!header) {
         tdate->setText(today_text());
-        fill_master_box(party_list, setup_.parties);  // the first party chosen
-        party_chosen_ = false;
+        fill_master_box(party_list, setup_.parties);  // nothing chosen
         header_shown(header);
         return;
     }
     doc_->opened(number());
-    party_chosen_ = true;  // a stored entry's party
     tdate->setText(header->text("tran_date"));
     // The party by its id, whether or not the list holds it; a party kept by
     // name is shown as stored, with the entries of that name listed.
@@ -469,12 +482,18 @@ void StockEntry::load_header()
     header_shown(header);
 }
 
-void StockEntry::fill_lines()
+void StockEntry::fill_lines(bool opening)
 {
     load_header();
+    if (opening && number() != shown_number_) {
+        shown_number_ = number();
+        blank_line_entry();  // the line being entered belonged to the entry left
+    }
     const Rows lines = read_doc_lines(detail_, number());
     fill_grid(g, setup_.grid_columns, lines, lines_grid_options());
-    if (!lines.empty())
+    // The lines take the focus, but from a button the user pressed: it acts
+    // on the entry just opened.
+    if (!lines.empty() && !qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
         g->setFocus(Qt::OtherFocusReason);
 }
 

@@ -121,6 +121,8 @@ protected:
     QString line_unit() const;
     // The header's columns as saved.
     virtual Columns header_columns() const;
+    // What the header needs before it is stored: its lists hold entries of
+    // their own (or nothing typed outside them), and a party is chosen.
     virtual std::optional<Refusal> header_refusal() const;
     // Columns of a line beyond item, unit, qty, rate, amt and remark.
     virtual Columns more_line_columns() = 0;
@@ -132,17 +134,23 @@ protected:
     // loading, leaving the later lists, the date and the number as they were;
     // false then (the screen does not open half-filled).
     bool load_lists();
-    // The stored header and lines of the number box.
-    void fill_lines();
+    // The stored header and lines of the number box. `opening`: the user left
+    // the number box; another entry than the one on screen then comes up with
+    // its line entry blank.
+    void fill_lines(bool opening = false);
     // Saves the header from the boxes and, when given, one line with it in
     // the same transaction. Returns the number saved under (shown in the
     // number box), or 0 when nothing was written.
     int save_header(const Columns& line = {});
+    // The entry on screen is one the user made or opened and holds a line:
+    // what Save and Print work on.
+    bool entry_has_lines() const;
     // A new entry after a save: the lists and number of the opening, every
     // line box empty.
     void start_next_document();
-    // Empties the line boxes that Add keeps for the next line.
-    virtual void clear_document_boxes() {}
+    // The line being entered starts blank: no job card or item chosen, every
+    // line box empty. The screen empties its own boxes of the line too.
+    virtual void blank_line_entry();
     // The stored header of the number box was shown (date and party), or
     // none is stored under it: the screen shows what else of it it keeps.
     virtual void header_shown(const std::optional<Row>& /*header*/) {}
@@ -150,6 +158,8 @@ protected:
     // The item list: emptied, then one item at a time with its unit and note.
     void clear_items();
     void add_item(const QString& name, int id, const QString& unit, const QString& note);
+    // The item list holds the item master of the mode again, nothing chosen.
+    bool fill_items();
 
     EnterChain* chain = nullptr;
     QLabel* item_note = nullptr;  // shows the picked item's note
@@ -161,10 +171,8 @@ protected:
 
 private:
     bool fill_parties();
-    bool fill_items();
     void show_item();
     void recalc_amount();
-    bool party_valid();
     void add_line();
     // Empties the quantity, unit, rate and remark of the line being typed.
     void clear_line_boxes();
@@ -178,6 +186,5 @@ private:
     std::optional<DocNumber> doc_;
     QStringList item_units_;
     QStringList item_notes_;
-    // The user chose or typed the party or typed the date (or the entry is a stored one).
-    bool party_chosen_ = false;
+    int shown_number_ = 0;  // the entry on screen (its number)
 };

@@ -1,7 +1,12 @@
 #include "core/kit/date_box.h"
 #include "core/data/db.h"
+#include "core/data/doc_number.h"
+#include "core/kit/doc_number_box.h"
+#include "core/kit/doc_tell.h"
+#include "core/kit/number_box.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/focus_events.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/size_row.h"
 #include "support/harness.h"
@@ -14,6 +19,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -518,6 +524,156 @@ TEST_F(EnterChainTest, KeysPressButtonsAtOnce)
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(cmb_item->matches_open());
     EXPECT_EQ(cmb_item->current_text(), "bu");
+}
+
+// ---------------------------------------------------------------- the document number box
+
+// A document screen in small: its number box opens the number typed when it
+// is left (a number of no document starts a blank one under it), and text
+// that is no number is refused there, the focus kept on the box.
+class NumberBoxTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        db_exec("INSERT INTO grey_po_master (tran_no, party) VALUES (3, 'Sri Fabrics')");
+        tno = text_box("tno");
+        other = text_box("txt_remark");
+        save = put(new QPushButton("&Save"), "Command1");
+        print = put(new QPushButton("&Print"), "Command2");
+        exit = put(new QPushButton("E&xit"), "Command3");
+        declare_number(tno, NumberKind::DocumentNumber, "Purchase Order No", "grey_po_master.tran_no", {save});
+        doc.propose();
+        tno->setText("4");
+        on_focus_out(tno, [this] {
+            if (tno->text().trimmed() == "x") {
+                said << "refused";
+                tno->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+            if (number_box_opens(tno, doc)) {
+                doc.opened(tno->text().toInt());
+                said << "opened " + tno->text();
+            }
+        });
+        for (QPushButton* b : {save, print, exit})
+            QObject::connect(b, &QPushButton::clicked, b,
+                             [this, b] { said << b->text().remove('&') + " on " + QString::number(doc.owned()); });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    DocNumber doc{"grey_po_master"};
+    QLineEdit* tno = nullptr;
+    QLineEdit* other = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* print = nullptr;
+    QPushButton* exit = nullptr;
+    QStringList said;
+};
+
+TEST_F(NumberBoxTest, ANumberTypedAndNotOpenedIsOpenedBeforeAButtonActsByItsKey)
+{
+    struct Case {
+        const char* what;
+        QWidget* focus;     // where the user types and presses the key
+        QString typed;      // into the number box first (empty: nothing)
+        Qt::Key key;
+        QStringList said;
+        QWidget* focus_after;
+    };
+    const Case cases[] = {
+        {"a number of no document: opened blank, then saved under it", tno, "8", Qt::Key_S, {"opened 8", "Save on 8"},
+         save},
+        {"a stored document's number: opened, then printed", tno, "3", Qt::Key_P, {"opened 3", "Print on 3"}, print},
+        {"the number proposed, not typed: nothing to open", tno, "", Qt::Key_S, {"Save on 0"}, save},
+        {"the focus in another box: the number box is not touched", other, "", Qt::Key_S, {"Save on 0"}, other},
+        {"a number refused on leaving: the button does not act", tno, "x", Qt::Key_S, {"refused"}, tno},
+        {"Exit leaves without a check", tno, "8", Qt::Key_X, {"Exit on 0"}, tno},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.propose();
+        tno->setText("4");
+        said.clear();
+        focus_on(tno);
+        if (!c.typed.isEmpty())
+            retype(tno, c.typed);
+        focus_on(c.focus);
+        said.clear();
+        QTest::keyClick(c.focus, c.key, Qt::AltModifier);
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(focused(), c.focus_after);
+    }
+}
+
+TEST_F(NumberBoxTest, AButtonThatTakesNoFocusOnAClickLeavesTheNumberBoxFirst)
+{
+    save->setFocusPolicy(Qt::NoFocus);
+    focus_on(tno);
+    retype(tno, "8");
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(said, (QStringList{"opened 8", "Save on 8"}));
+
+    said.clear();
+    focus_on(tno);
+    retype(tno, "x");
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(said, QStringList{"refused"}) << "a refusal keeps the button from acting";
+}
+
+// A number that is none is refused naming the window's number box.
+TEST_F(NumberBoxTest, ANumberRefusedByItsClaimIsNamedByItsBox)
+{
+    focus_on(save);
+    dialogs.expect_message("Purchase Order No", "Enter a document number from 1 to 32767", Icon::Information);
+    EXPECT_EQ(save_document(doc, 0, {{"party", "new"}}, "grey_po_det", {{"item", "Rib"}}), 0);
+    dialogs.verify();
+    EXPECT_EQ(focused(), tno);
+    EXPECT_EQ(count_rows("grey_po_master"), 1);
+}
+
+// A header is stored only with its first line: a button that would store it
+// alone is refused, naming the first box of a line.
+TEST_F(NumberBoxTest, AHeaderIsNeverStoredWithoutItsFirstLine)
+{
+    auto* item = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_item");
+    item->set_master("Item Name");
+    focus_on(save);
+    dialogs.expect_message("Nothing to Save",
+                           "Choose the Item Name and add a line: Document No. 3 holds no line to save",
+                           Icon::Information);
+    EXPECT_TRUE(header_alone_refused("grey_po_det", 3, item));
+    dialogs.verify();
+    EXPECT_EQ(focused(), item) << "the focus goes to the line's first box";
+
+    db_exec("INSERT INTO grey_po_det (tran_no, item) VALUES (3, 'Rib')");
+    EXPECT_FALSE(header_alone_refused("grey_po_det", 3, item)) << "a document with its line stores its header";
+    EXPECT_TRUE(dialogs.seen().size() == 1) << "and nothing is said";
+}
+
+// What names a box in every refusal: its declared caption, else its label.
+TEST_F(KitTest, ABoxIsNamedByItsCaptionOrItsLabel)
+{
+    auto* declared = text_box("txt_remark");
+    declare_text(declared, "grey_po_det.remark", "Remarks");
+    auto* labelled = text_box("bno");
+    auto* label = put(new QLabel("Buyer &Ref && No :"), "Label3");
+    label->setBuddy(labelled);
+    auto* bare = text_box("txt_x");
+    EXPECT_EQ(box_caption(declared), "Remarks");
+    EXPECT_EQ(box_caption(labelled), "Buyer Ref & No");
+    EXPECT_EQ(box_caption(bare), "");
+
+    // A date box declared without a caption is refused naming its label.
+    auto* date = put(new DateBox, "bdate");
+    auto* date_label = put(new QLabel("PO Date"), "Label4");
+    date_label->setBuddy(date);
+    declare_date(date, {});
+    date->setText("31/02/2026");
+    const auto r = input_refusal(date);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->text, "Invalid PO Date in format DD/MM/YYYY");
 }
 
 // ---------------------------------------------------------------- focus handlers

@@ -251,6 +251,7 @@ public:
         type_into(s, "bdate", "05/04/2026");
         type_into(s, "party_comp", "15/06/2026");
         type_into(s, "party_exp", "30/06/2026");
+        pick(s, "Combo1", "Alpha Stores");
         pick(s, "cmb_style", "ST-10");
         pick(s, "cmb_color", "Red");
         type_into(s, "s1_2", c.box == QString("s1_2") ? c.typed : "1");
@@ -293,6 +294,7 @@ public:
         QWidget* s = find_screen("grey_poform");
         ASSERT_NE(s, nullptr);
         pick(s, "Combo1", "Sri Ganesh Textiles");
+        pick(s, "cmb_order_type", "Job Card Wise");
         type_into(s, "tdate", "14/12/2026");
         pick(s, "cmb_style", "JC1");
         move_to(on(s, "cmb_item"));

@@ -228,6 +228,9 @@ TEST_F(JobCardBox, AnOrderTakesAJobCardTypedBeyondTheFirstListed)
     auto* item = control<ItemCombo>(s, "cmb_item");
     ASSERT_TRUE(job && item);
     EXPECT_FALSE(entries(job).contains("JC-044"));
+    auto* supplier = control<ItemCombo>(s, "Combo1");
+    screen_test::choose(supplier, supplier->itemText(0), screen_test::Popups::Closed);
+    screen_test::choose(control<ItemCombo>(s, "cmb_order_type"), "Job Card Wise", screen_test::Popups::Closed);
 
     leave_for(job);
     retype(job, "jc-044");
@@ -235,6 +238,7 @@ TEST_F(JobCardBox, AnOrderTakesAJobCardTypedBeyondTheFirstListed)
     EXPECT_EQ(job->current_text(), "JC-044");
     EXPECT_EQ(job->itemText(job->chosen_index()), "JC-044");
     EXPECT_EQ(entries(item), QStringList{"Cotton"});
+    screen_test::choose(item, "Cotton", screen_test::Popups::Closed);
     retype(control<QLineEdit>(s, "tot_qty"), "150");
     retype(control<QLineEdit>(s, "rate"), "210");
     retype(control<DateBox>(s, "mdate"), "20/12/2026");

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -281,13 +282,14 @@ TEST_F(ListKitTest, ComboFillWithFirstEntryAndIds)
     EXPECT_EQ(combo->chosen_index(), 0);
     EXPECT_EQ(picked.count(), 0) << "a fill is no choice of the user";
 
-    // a refill replaces every entry; without a first entry the first row is chosen
+    // a refill replaces every entry; without a first entry no entry is chosen
     combo->select_id(57);
     EXPECT_EQ(fill_combo_with(combo, rows, [](const Row& r) { return r.text("name") + " (" + r.text("code") + ")"; }),
               3);
     ASSERT_EQ(combo->count(), 3);
-    EXPECT_EQ(combo->current_text(), "North (N1)");
-    EXPECT_EQ(combo->current_id(), 31);
+    EXPECT_EQ(combo->chosen_index(), -1);
+    EXPECT_EQ(combo->current_text(), "");
+    EXPECT_EQ(combo->current_id(), 0);
     EXPECT_TRUE(combo->select_id(57));
     EXPECT_EQ(combo->current_text(), "West (W1)");
 
@@ -296,11 +298,65 @@ TEST_F(ListKitTest, ComboFillWithFirstEntryAndIds)
                               "SELECT 6, 'Other') t WHERE name = ?",
                               {"Typed ' name"}),
               1);
+    EXPECT_EQ(combo->chosen_index(), -1) << "a list of one entry chooses nothing either";
+    EXPECT_TRUE(combo->select_text("typed ' name"));
     EXPECT_EQ(combo->current_text(), "Typed ' name");
     EXPECT_EQ(combo->current_id(), 5);
     EXPECT_EQ(fill_combo(combo, no_records()), 0);
     EXPECT_EQ(combo->count(), 0);
     EXPECT_EQ(combo->chosen_index(), -1);
+}
+
+// A Refresh reloads a list's entries and keeps what the user chose while it
+// is still an entry; it never chooses one for the user.
+TEST_F(ListKitTest, ARefillKeepsTheChoiceWhileItIsAnEntryAndChoosesNothingElse)
+{
+    const Rows before = db_select("SELECT 31 AS id, 'Dress' AS name UNION ALL SELECT 42, 'T-Shirt' "
+                                  "UNION ALL SELECT 57, 'Shorts'");
+    // T-Shirt renamed, Shorts gone, a new entry first: what a Refresh brings after the master changed.
+    const Rows after = db_select("SELECT 12 AS id, 'Blazer' AS name UNION ALL SELECT 31, 'Dress' "
+                                 "UNION ALL SELECT 42, 'Tee Shirt'");
+    // A list of texts alone (ids all 0), before and after.
+    const Rows texts_before = db_select("SELECT 0 AS id, 'Dress' AS name UNION ALL SELECT 0, 'Shorts'");
+    const Rows no_ids = db_select("SELECT 0 AS id, 'Blazer' AS name UNION ALL SELECT 0, 'dress ' "
+                                  "UNION ALL SELECT 0, 'Tee Shirt'");
+    struct Case {
+        const char* what;
+        ItemCombo::Mode mode;
+        const Rows* before;
+        QString chosen;    // the entry chosen before; empty: none
+        QString typed;     // text typed into the box instead (a typing list)
+        const Rows* refill;
+        std::optional<ComboEntry> first;
+        int index;         // chosen after the refill, -1: none
+        QString shown;
+    };
+    const Case cases[] = {
+        {"kept by its id", ItemCombo::Mode::PickOnly, &before, "Dress", {}, &after, {}, 1, "Dress"},
+        {"kept by its id, under its new name", ItemCombo::Mode::Typing, &before, "T-Shirt", {}, &after, {}, 2, "Tee Shirt"},
+        {"gone: nothing chosen", ItemCombo::Mode::PickOnly, &before, "Shorts", {}, &after, {}, -1, ""},
+        {"gone from a typing list: nothing chosen, no text", ItemCombo::Mode::Typing, &before, "Shorts", {}, &after, {}, -1, ""},
+        {"entries without ids: kept by its text", ItemCombo::Mode::Typing, &texts_before, "Dress", {}, &no_ids, {}, 1, "dress "},
+        {"nothing chosen stays so", ItemCombo::Mode::PickOnly, &before, {}, {}, &after, {}, -1, ""},
+        {"nothing chosen stays so, whatever the refill shows first", ItemCombo::Mode::PickOnly, &before, {}, {}, &after,
+         ComboEntry{"< All> ", 0}, -1, ""},
+        {"text typed that is no entry stays as typed", ItemCombo::Mode::Typing, &before, {}, "Dre", &after, {}, -1, "Dre"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* list = put(new ItemCombo(c.mode), "cmb_categ");
+        QSignalSpy picked(list, &ItemCombo::picked);
+        fill_combo(list, *c.before);
+        if (!c.chosen.isEmpty())
+            ASSERT_TRUE(list->select_text(c.chosen));
+        if (!c.typed.isEmpty())
+            list->setEditText(c.typed);
+        refill_keeping_choice(list, [&] { fill_combo(list, *c.refill, "name", "id", c.first); });
+        EXPECT_EQ(list->chosen_index(), c.index);
+        EXPECT_EQ(list->currentText(), c.shown);
+        EXPECT_EQ(picked.count(), 0) << "keeping a choice is no choice of the user";
+        delete list;
+    }
 }
 
 TEST_F(ListKitTest, ComboWidthDoesNotFollowItsEntries)
@@ -575,14 +631,17 @@ TEST_F(PickerTest, ChoosingInEitherListMovesTheOtherOnce)
     QSignalSpy style_moves(cmb_style, &QComboBox::currentIndexChanged);
 
     EXPECT_EQ(picker->fill(styles()), 3);
-    EXPECT_EQ(job_chosen.count() + style_chosen.count(), 0) << "a plain fill runs no chosen steps";
-    EXPECT_EQ(picker->current_index(), 0);
-    EXPECT_EQ(cmb_style->currentIndex(), 0);
+    EXPECT_EQ(job_chosen.count() + style_chosen.count(), 0) << "a fill runs no chosen steps";
+    EXPECT_EQ(picker->current_index(), -1) << "a fill chooses no job card";
+    EXPECT_EQ(cmb_style->currentIndex(), -1);
+    EXPECT_EQ(picker->job_card(), "");
+    EXPECT_EQ(picker->style_id(), 0);
     job_moves.clear();
     style_moves.clear();
 
     // the user moves down the job card list with the arrow key and takes the entry with Enter
     focus_on(cmb_job);
+    press_key(cmb_job, Qt::Key_Down);
     press_key(cmb_job, Qt::Key_Down);
     EXPECT_EQ(job_chosen.count(), 0) << "an entry passed over is not chosen";
     press_key(cmb_job, Qt::Key_Return);
@@ -593,8 +652,8 @@ TEST_F(PickerTest, ChoosingInEitherListMovesTheOtherOnce)
     ASSERT_EQ(job_chosen.count(), 1);
     EXPECT_EQ(job_chosen.takeFirst().at(0).toInt(), 1);
     EXPECT_EQ(style_chosen.count(), 0);
-    EXPECT_EQ(job_moves.count(), 1);
-    EXPECT_EQ(style_moves.count(), 1);
+    EXPECT_EQ(job_moves.count(), 2);
+    EXPECT_EQ(style_moves.count(), 2);
 
     // and then in the style list
     focus_on(cmb_style);
@@ -605,8 +664,8 @@ TEST_F(PickerTest, ChoosingInEitherListMovesTheOtherOnce)
     EXPECT_EQ(picker->job_card(), "JC-003");
     ASSERT_EQ(style_chosen.count(), 1);
     EXPECT_EQ(job_chosen.count(), 0);
-    EXPECT_EQ(job_moves.count(), 2);
-    EXPECT_EQ(style_moves.count(), 2);
+    EXPECT_EQ(job_moves.count(), 3);
+    EXPECT_EQ(style_moves.count(), 3);
 
     // the program moving one list moves the other, and sends nothing
     cmb_style->setCurrentIndex(0);
@@ -614,21 +673,24 @@ TEST_F(PickerTest, ChoosingInEitherListMovesTheOtherOnce)
     EXPECT_EQ(job_chosen.count() + style_chosen.count(), 1);
 }
 
-TEST_F(PickerTest, FillRunsTheFirstEntrysStepsOnlyWhenAsked)
+TEST_F(PickerTest, AFillChoosesNothingAndASelectRunsTheStepsOnlyWhenAsked)
 {
     QSignalSpy job_chosen(picker, &JobCardPicker::job_chosen);
-    picker->fill(styles(), JobCardPicker::Chosen::Job);
-    ASSERT_EQ(job_chosen.count(), 1);
-    EXPECT_EQ(job_chosen.takeFirst().at(0).toInt(), 0);
+    picker->select_job("JC-002");
+    picker->fill(styles());
+    EXPECT_EQ(picker->current_index(), -1) << "a refill chooses nothing, not even the job card shown before";
+    EXPECT_EQ(job_chosen.count(), 0);
 
     EXPECT_TRUE(picker->select_job("  jc-003 "));
     EXPECT_EQ(picker->style(), "ST-300");
     EXPECT_EQ(job_chosen.count(), 0);
     EXPECT_FALSE(picker->select_job("JC-999"));
     EXPECT_EQ(picker->job_card(), "JC-003");
+    EXPECT_TRUE(picker->select_index(1, JobCardPicker::Chosen::Job));
+    ASSERT_EQ(job_chosen.count(), 1);
+    EXPECT_EQ(job_chosen.takeFirst().at(0).toInt(), 1);
 
-    picker->fill(db_select("SELECT 1 AS id, 'x' AS name, 'y' AS track_code FROM DUAL WHERE 1 = 0"),
-                 JobCardPicker::Chosen::Job);
+    picker->fill(db_select("SELECT 1 AS id, 'x' AS name, 'y' AS track_code FROM DUAL WHERE 1 = 0"));
     EXPECT_EQ(job_chosen.count(), 0) << "an empty fill chooses nothing";
     EXPECT_EQ(picker->current_index(), -1);
     EXPECT_EQ(picker->style_id(), 0);

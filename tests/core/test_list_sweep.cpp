@@ -37,6 +37,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <memory>
+
 using namespace sweep_test;
 
 namespace {
@@ -115,7 +117,7 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"mnupackregister",  {3, 1, 0, 0, 0}},
     {"mnupendprint",     {4, 0, 0, 0, 3}},
     {"mnupendye",        {4, 0, 0, 0, 3}},
-    {"mnuponew",         {4, 0, 0, 0, 4}},
+    {"mnuponew",         {2, 0, 0, 2, 2}},
     {"mnupopend",        {2, 0, 0, 1, 2}},
     {"mnupress",         {2, 3, 0, 0, 2}},
     {"mnuprinrec",       {4, 0, 0, 0, 4}},
@@ -180,53 +182,6 @@ QMap<QString, int> stored_rows()
     }
     return rows;
 }
-
-// The company as a run finds it, kept aside so that every run starts from
-// it: a row one run stored (a balance row rewritten in place) is no longer
-// there for the next run to find.
-class KeptCompany {
-public:
-    void keep()
-    {
-        tables_.clear();
-        for (const Row& t : db_select("SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'"))
-            tables_ << t.text(0);
-        sums_ = sums();
-        // An empty table (checksum 0) is put back by emptying it.
-        for (int k = 0; k < tables_.size(); ++k) {
-            const QString& table = tables_[k];
-            db_exec("DROP TEMPORARY TABLE IF EXISTS `kept_" + table + "`");
-            if (sums_[k] == "0")
-                continue;
-            db_exec("CREATE TEMPORARY TABLE `kept_" + table + "` LIKE `" + table + "`");
-            db_exec("INSERT INTO `kept_" + table + "` SELECT * FROM `" + table + "`");
-        }
-    }
-    // Puts back every table a run changed.
-    void restore()
-    {
-        const QStringList now = sums();
-        for (int k = 0; k < tables_.size(); ++k) {
-            if (now.value(k) == sums_.value(k))
-                continue;
-            db_exec("DELETE FROM `" + tables_[k] + "`");
-            if (sums_[k] != "0")
-                db_exec("INSERT INTO `" + tables_[k] + "` SELECT * FROM `kept_" + tables_[k] + "`");
-        }
-    }
-
-private:
-    QStringList sums() const
-    {
-        QStringList quoted, out;
-        for (const QString& t : tables_)
-            quoted << "`" + t + "`";
-        for (const Row& r : db_select("CHECKSUM TABLE " + quoted.join(", ")))
-            out << r.text(1);
-        return out;
-    }
-    QStringList tables_, sums_;
-};
 
 // The rows a step added (+) or took away (-).
 QStringList row_changes(const QMap<QString, int>& before, const QMap<QString, int>& after)
@@ -337,7 +292,21 @@ class ListSweep : public TwoEntrySweep, public ::testing::WithParamInterface<Ope
 protected:
     Screen* open_fresh() { return open_afresh(GetParam()); }
 
-    KeptCompany company;
+    void SetUp() override
+    {
+        TwoEntrySweep::SetUp();
+        company = std::make_unique<CompanyTables>();
+    }
+    void TearDown() override
+    {
+        company.reset();
+        TwoEntrySweep::TearDown();
+    }
+
+    // The company as a run finds it, kept aside so that every run starts
+    // from it: a row one run stored (a balance row rewritten in place) is no
+    // longer there for the next run to find.
+    std::unique_ptr<CompanyTables> company;
 
     struct Outcome {
         QString list_text;
@@ -424,7 +393,7 @@ protected:
             out.said << dialogs.seen()[k].title + " / " + dialogs.seen()[k].text;
         out.stored = row_changes(before, stored_rows());
         close_all_screens();
-        company.restore();
+        company->restore();
         return out;
     }
 
@@ -564,7 +533,7 @@ protected:
             out.said << dialogs.seen()[k].title + " / " + dialogs.seen()[k].text;
         out.stored = row_changes(before, stored_rows());
         close_all_screens();
-        company.restore();
+        company->restore();
         return out;
     }
 };
@@ -576,7 +545,7 @@ TEST_P(ListSweep, AnEntryTypedWholeIsTheChoiceAPickIs)
     ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
     const QList<ListAt> lists = lists_of(s);
     close_all_screens();
-    company.keep();
+    company->keep();
 
     QStringList faults;
     for (const ListAt& l : lists) {
@@ -610,7 +579,7 @@ TEST_P(ListSweep, APrefixShowsTheEntryAndDownAndEnterPickIt)
         if (QComboBox* list = list_named(s, l.name, l.number); list && list->isEditable())
             typing << l;
     close_all_screens();
-    company.keep();
+    company->keep();
 
     QStringList faults;
     int runs = 0;
@@ -655,7 +624,7 @@ TEST_P(ListSweep, TextThatIsNoEntryIsNeverTakenAsAnother)
                         << l.name.toStdString() << " has an entry " << text.toStdString();
     }
     close_all_screens();
-    company.keep();
+    company->keep();
 
     QStringList faults;
     int runs = 0;

@@ -15,6 +15,7 @@
 #include "core/kit/numbers.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
+#include "support/documents.h"
 #include "support/sweeps.h"
 
 #include <QAbstractButton>
@@ -29,78 +30,6 @@
 using namespace sweep_test;
 
 namespace {
-
-// The button of the screen whose caption reads `caption` (access key aside), shown and enabled.
-QAbstractButton* button(QWidget* screen, const QString& caption)
-{
-    for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && b->text().remove('&').trimmed().compare(caption, Qt::CaseInsensitive) == 0)
-            return b;
-    return nullptr;
-}
-
-bool inside_list(const QWidget* w)
-{
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (qobject_cast<const QComboBox*>(p))
-            return true;
-    return false;
-}
-
-// The date the sweep types into the n-th date box it fills (from 0): each
-// box a day of its own, so that a date stored in another box's column shows.
-QString filled_date(int n)
-{
-    return QString("%1/04/2026").arg(11 + n);
-}
-
-// The text the sweep types into a text box: its own name, as much of it as
-// the box takes, so that a text stored in another box's column shows.
-QString filled_text(const QLineEdit* box)
-{
-    return box->objectName().left(box->maxLength());
-}
-
-// What the user fills in: every list shown gets another entry than the one
-// it shows, every box shown a value of its kind (a date of its own in every
-// box declared as a date, its name in a text box, 7 in a number box; the number
-// box keeps its number). The names of the boxes and lists filled.
-QStringList fill_every_box(QWidget* screen)
-{
-    QStringList filled;
-    int dates = 0;
-    QPointer<QWidget> live = screen;
-    for (QWidget* w = screen->nextInFocusChain(); live && w && w != screen; w = w->nextInFocusChain()) {
-        if (!w->isVisible() || !w->isEnabled() || inside_list(w) || w->window() != screen->window())
-            continue;
-        if (auto* list = qobject_cast<QComboBox*>(w)) {
-            // The list may be filled as it takes the focus: the entry is found then.
-            screen_test::move_to(list);
-            close_popups(screen);
-            const int i = live ? entry_to_choose(list) : -1;
-            if (i >= 0) {
-                screen_test::choose(list, list->itemText(i), screen_test::Popups::Closed);
-                filled << list->objectName();
-            }
-        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
-            if (box->isReadOnly() || box->objectName() == "tno")
-                continue;
-            QString text = filled_text(box);
-            const Field* f = field_of(box);
-            const InputRole role = f ? f->role() : InputRole::None;
-            if (qobject_cast<DateBox*>(box) || role == InputRole::Date)
-                text = filled_date(dates++);
-            else if (role == InputRole::Number)
-                text = f->number_kind() == NumberKind::DocumentNumber ? box->text() : "7";
-            screen_test::move_to(box);
-            retype(box, text);
-            filled << box->objectName();
-        }
-        if (live)
-            close_popups(screen);
-    }
-    return filled;
-}
 
 // Every box (hidden ones too), every list and every grid cell.
 QStringList entries_shown(QWidget* screen)
@@ -124,115 +53,6 @@ QStringList entries_shown(QWidget* screen)
         }
     }
     return state;
-}
-
-// How the screen shows the next document after a Save.
-enum class Next {
-    SaveMovesOn,   // Save starts the next document itself
-    NumberEmptied, // Save keeps the document on screen (to print it); a new one
-                   // starts when the user empties the number box and leaves it
-    NumberTyped,   // Save empties the number box; the next document starts
-                   // when the user types its number (the next free one) and leaves it
-};
-
-// A screen that saves numbered documents: its header and line tables (the
-// number in tran_no), the moves a Save needs once every box is filled (the
-// entries the generic fill cannot guess, the line added), how the next
-// document starts, what the stored header must hold besides its number, and
-// what the screen says on the way.
-struct DocumentScreen {
-    std::string screen;
-    QString header;
-    QString lines;
-    std::vector<Move> needs;
-    Next next = Next::SaveMovesOn;
-    QString header_holds = {};
-    QStringList said = {};
-    std::vector<Move> first = {};  // made before the boxes are filled
-};
-
-const QString JOB = "JC-2231/A";
-const QString SUPPLIER = "Sri Balaji Knitting Mills";
-const QString FABRIC = "Cotton Single Jersey 180 GSM";
-const QString TRIM = "Main Label Woven";
-const QString PO = "PO/2026-27/004512";
-const QString LOCATION = "Marks and Spencer Reliance India Pvt Ltd ( Bhiwandi DC ) ";
-
-// An order line of the generic order screen: the job card with a bill of
-// material, one of its items, a quantity and a delivery date.
-std::vector<Move> order_line(const QString& item)
-{
-    return {choose("cmb_style", JOB), choose("cmb_item", item), type("tot_qty", "7"), type("mdate", "30/06/2026"),
-            press("okk")};
-}
-
-// A receipt line against the supplier's order of the job card.
-std::vector<Move> receipt_line(const QString& item)
-{
-    return {choose("Combo1", SUPPLIER), choose("cmb_style", JOB), choose("cmb_item", item), type("qty", "7"),
-            press("okk")};
-}
-
-// A packing list's job card, its parties (the buyer's despatch location), its
-// PO and invoice number, and the entry frame shown.
-std::vector<Move> packing_header(const QString& invoice_no)
-{
-    return {choose("cmb_job", JOB), choose("Combo1", LOCATION), choose("shp_cmb", LOCATION),
-            choose("cmb_border", PO), type("inv_no", invoice_no), press("Command6")};
-}
-
-const std::vector<DocumentScreen>& document_screens()
-{
-    static const std::vector<DocumentScreen> screens = {
-        {"mnufabopen", "grey_open_master", "grey_open_det", {press("okk")}},
-        {"mnutrimopen", "trim_open_master", "trim_open_det", {press("okk")}},
-        {"mnuponew", "po_master", "po_det",
-         {choose("Combo1", "Marks and Spencer Reliance India Pvt Ltd"), choose("cmb_job", JOB),
-          choose("cmb_color", "White"), press("okk")}},
-        {"mnugrey", "grey_po_master", "grey_po_det",
-         std::vector<Move>{choose("Combo1", SUPPLIER), choose("cmb_order_type", "Job Card Wise")} + order_line(FABRIC)},
-        {"mnuacc", "trim_po_master", "trim_po_det",
-         std::vector<Move>{choose("Combo1", SUPPLIER), choose("cmb_order_type", "Job Card Wise")} + order_line(TRIM)},
-        {"mnudyeissus", "dye_po_master", "dye_po_det", order_line(FABRIC)},
-        {"mnuprinting", "print_po_master", "print_po_det", order_line(FABRIC)},
-        {"fissmisc", "grey_iss_master", "grey_iss_det", order_line(FABRIC)},
-        {"mnuacciss", "trim_iss_master", "trim_iss_det", order_line(TRIM)},
-        {"mnugreyr", "grey_rec_master", "grey_rec_det", receipt_line(FABRIC)},
-        {"mnuuaccrec", "trim_rec_master", "trim_rec_det", receipt_line(TRIM)},
-        {"mnudyerec", "dye_rec_master", "dye_rec_det", receipt_line(FABRIC)},
-        {"mnuprinrec", "print_rec_master", "print_rec_det", receipt_line(FABRIC)},
-        {"mnuaccinw", "trim_rec_master", "trim_rec_det", receipt_line(TRIM)},
-        {"mnucutiss", "cut_iss_master", "cut_iss_det",
-         {choose("Combo1", "Kongu Cutting Unit"), choose("cmb_style", JOB), choose("cmb_item_type", "Fabric"),
-          choose("cmb_item", FABRIC), type("qty", "7"), press("okk")},
-         Next::NumberEmptied},
-        {"mnuembspecial", "emb_iss_master", "emb_iss_det",
-         {choose("Combo1", "Sakthi Embroidery Works"), choose("cmb_style", JOB), choose("cmb_item_type", "Trims"),
-          choose("cmb_item", TRIM), type("qty", "7"), press("okk")},
-         Next::NumberEmptied},
-        {"mnupack2", "pack_master", "pack_det",
-         packing_header("17") + std::vector<Move>{type("txt_cn1", "1"), type("txt_cn2", "2"),
-                                                  type("txt_Carton_size", "60X40X40"), type("s1_2", "7"),
-                                                  press("okk")}},
-        {"packing1", "pack_master", "pack_det",
-         packing_header("18") + std::vector<Move>{type("txt_cn", "1"), type("txt_Carton_size", "60X40X40"),
-                                                  choose("cmb_size", "M"), type("tqty", "7"), press("okk")}},
-        // A new invoice is made by the import from packing lists (the bill-to
-        // and ship-to lists are closed to the user): invoice 1 as imported,
-        // a line added by hand.
-        {"mnuinv", "inv_master", "inv_det",
-         {type("party_date", "01/04/2026"), type("lr_date", "03/05/2026"), press("Command6"),
-          choose("cmb_job", JOB), choose("cmb_style", "TS-1000-CREW-NECK"), choose("cmb_color", "Navy"),
-          type("s1_2", "7"), press("okk")},
-         Next::NumberTyped,
-         "party_date = '01/04/2026' AND lr_date = '03/05/2026'",
-         {},
-         {type("tno", "1")}},
-        {"goods_iss", "grey_iss_master", "grey_iss_det",
-         {choose("Combo1", "Tiruppur Fabric Store"), choose("cmb_style", JOB), choose("cmb_item", FABRIC),
-          type("qty", "7"), press("okk")}},
-    };
-    return screens;
 }
 
 // A value the save stores: what box or list `box` was filled with, in
@@ -535,14 +355,6 @@ bool not_stored(const std::string& screen, const QString& box)
     return false;
 }
 
-const DocumentScreen* document_screen(const std::string& name)
-{
-    for (const DocumentScreen& d : document_screens())
-        if (d.screen == name)
-            return &d;
-    return nullptr;
-}
-
 class NewDocumentSweep : public TwoEntrySweep, public ::testing::WithParamInterface<Opening> {
 protected:
     void SetUp() override
@@ -552,63 +364,19 @@ protected:
     }
 
     // Fills every box, makes the moves the Save needs (the line added) and
-    // saves; the number saved under, 0 (with the failure reported) when the
-    // Save was refused, stored nothing or the screen closed on the way.
+    // saves, reads every value entered back, then starts the next document;
+    // the number saved under, 0 (with the failure reported) when the Save
+    // was refused, stored nothing or the screen closed on the way.
     int save_a_full_document(Screen* s, const DocumentScreen& d)
     {
-        QPointer<Screen> live = s;
-        if (!d.first.empty() && !make_moves(s, d.first, dialogs)) {
-            ADD_FAILURE() << d.screen << ": the document could not be started";
+        const SavedDocument saved = save_filled_document(s, d, dialogs);
+        if (saved.number == 0 || ::testing::Test::HasFailure())
             return 0;
-        }
-        QStringList entered = live ? fill_every_box(s) : QStringList();
-        for (const Move& m : d.needs)
-            if ((m.kind == Move::Kind::Type || m.kind == Move::Kind::Choose) && !entered.contains(m.control))
-                entered << m.control;
-        const size_t said_before = dialogs.seen().size();
-        const int lines_before = count_rows(d.lines);
-        if (!live || !make_moves(s, d.needs, dialogs)) {
-            ADD_FAILURE() << d.screen << ": the document could not be typed";
-            return 0;
-        }
-        QAbstractButton* save = live ? button(s, "Save") : nullptr;
-        if (!save) {
-            ADD_FAILURE() << d.screen << ": no Save button after Add";
-            return 0;
-        }
-        const int number = control<QLineEdit>(s, "tno")->text().toInt();
-        save->click();
-        QCoreApplication::processEvents();
-        if (!live) {
-            ADD_FAILURE() << d.screen << ": the screen closed on Save";
-            return 0;
-        }
-        close_popups(s);
-        EXPECT_EQ(said_since(dialogs, said_before), d.said) << d.screen << ": what Add and Save said";
-        // Stored: the header under the number, and the line added under it.
-        const QString header_where = "tran_no = ?" + (d.header_holds.isEmpty() ? QString() : " AND " + d.header_holds);
-        EXPECT_EQ(count_rows(d.header, header_where, {number}), 1)
-            << d.screen << ": no header of document " << number << " in " << d.header.toStdString() << " where "
-            << header_where.toStdString();
-        EXPECT_GE(count_rows(d.lines, "tran_no = ?", {number}), 1)
-            << d.screen << ": no line of document " << number << " in " << d.lines.toStdString();
-        EXPECT_EQ(count_rows(d.lines), lines_before + 1) << d.screen << ": Add stored no line";
+        read_back(s, d, saved.number, saved.entered);
         if (::testing::Test::HasFailure())
             return 0;
-        read_back(s, d, number, entered);
-        if (::testing::Test::HasFailure())
-            return 0;
-        if (d.next != Next::SaveMovesOn) {
-            auto* tno = control<QLineEdit>(s, "tno");
-            const QString next_free = db_value("SELECT MAX(tran_no) + 1 FROM " + table_name(d.header)).toString();
-            screen_test::move_to(tno);
-            retype(tno, d.next == Next::NumberTyped ? next_free : QString());
-            press_key(tno, Qt::Key_Tab);
-            QCoreApplication::processEvents();
-            if (live)
-                close_popups(s);
-        }
-        return number;
+        start_next_document(s, d);
+        return saved.number;
     }
 
     // The row of `table` that holds the document's value: its header, or the
@@ -736,16 +504,6 @@ QStringList left_over(const QString& screen, Kept when, const QStringList& now, 
         left << entry;
     }
     return left;
-}
-
-// A screen that saves numbered documents: the document number box and Save.
-bool saves_numbered_documents(Screen* s)
-{
-    bool numbered = false;
-    if (s)
-        for (const Field* f : fields_of(s))
-            numbered = numbered || (f->role() == InputRole::Number && f->number_kind() == NumberKind::DocumentNumber);
-    return numbered && button(s, "Save");
 }
 
 TEST_P(NewDocumentSweep, TheNextDocumentStartsAsTheScreenOpens)

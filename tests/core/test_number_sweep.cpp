@@ -364,7 +364,9 @@ const std::vector<SaveCase>& save_cases()
     static const std::vector<SaveCase> cases = {
         // Masters: the texts a Save stores, no number box.
         {"mnubuyer", {press("Command1")}, "name = 'SWEEP'", {}},
-        {"mnusupp", {press("Command1")}, "name = 'SWEEP'", {}},
+        {"mnusupp", {choose("cmb_type", "Knitting and Dyeing Units"), press("Command1")}, "name = 'SWEEP'",
+         {{"sup_group.name", "Knitting and Dyeing Units", "id = (SELECT type FROM supplier WHERE name = 'SWEEP')",
+           "cmb_type"}}},
         {"mnusupgrp", {press("Command3")}, "name = 'SWEEP'", {}},
         {"mnucateg", {press("Command3")}, "name = 'SWEEP'", {}},
         {"brandmaster", {press("Command3")}, "name = 'SWEEP'", {}},

@@ -8,6 +8,7 @@
 #include "stores/stores_fixture.h"
 
 #include "core/kit/date_box.h"
+#include "support/screen_moves.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,7 +57,13 @@ TEST_F(StoredNames, AListMasterStoresTheNameTrimmedAndRefusesItTypedAgainAnother
         QLineEdit* name = control<QLineEdit>(s, "my_name");
         QPushButton* save = control<QPushButton>(s, "Command3");
         const QString stored = QString(c.typed).trimmed();
+        // An item is stored with the unit the user chooses.
+        const auto choose_unit = [&] {
+            if (QString(c.screen) == "fabric")
+                screen_test::choose(control<QComboBox>(s, "cmb_unit"), "MTR");
+        };
 
+        choose_unit();
         focus_on(name);
         retype(name, c.typed);
         click(save);
@@ -65,6 +72,7 @@ TEST_F(StoredNames, AListMasterStoresTheNameTrimmedAndRefusesItTypedAgainAnother
         EXPECT_EQ(column_texts(control<Grid>(s, "g"), 2).value(0), stored) << "the list shows the stored name";
 
         dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
+        choose_unit();
         focus_on(name);
         retype(name, c.again);
         click(save);

@@ -87,8 +87,10 @@ TEST_F(ShownJobCard, JobCardAndStyleListsStayInStep)
     bomm* s = open_bomm();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->cmb_job->count(), 3);
-    EXPECT_EQ(s->cmb_job->currentText(), "JC1");
-    EXPECT_EQ(s->cmb_style->currentText(), "ST-100");
+    // Nothing is chosen for the user: no job card, no style, no item, no unit.
+    for (ItemCombo* list : {s->cmb_job, s->cmb_style, s->fabric_lines.items, s->trim_lines.items})
+        EXPECT_EQ(list->chosen_index(), -1) << list->objectName().toStdString();
+    EXPECT_EQ(s->fabric_lines.unit->text() + s->trim_lines.unit->text(), "");
     // A job card, style, fabric or trim is found by typing it; an entry is still chosen from the list.
     for (QComboBox* list : {s->cmb_job, s->cmb_style, s->fabric_lines.items, s->trim_lines.items})
         EXPECT_TRUE(list->isEditable()) << list->objectName().toStdString();
@@ -111,8 +113,8 @@ TEST_F(ShownJobCard, AddsFabricAndTrimLinesWithTheUnitOfTheChosenItem)
 {
     bomm* s = show_job("JC2");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->fabric_lines.unit->text(), "MTR") << "the first fabric's unit";
-    EXPECT_EQ(s->trim_lines.unit->text(), "PCS");
+    EXPECT_EQ(s->fabric_lines.unit->text(), "") << "no fabric chosen, no unit";
+    EXPECT_EQ(s->trim_lines.unit->text(), "");
 
     choose(s->fabric_lines.items, "Cotton Twill");
     EXPECT_EQ(s->fabric_lines.unit->text(), "MTR");
@@ -134,6 +136,8 @@ TEST_F(ShownJobCard, AddsFabricAndTrimLinesWithTheUnitOfTheChosenItem)
     EXPECT_EQ(s->fabric_lines.qty->text(), "");
     EXPECT_EQ(s->fabric_lines.rate->text(), "62.5") << "the rate stays for the next line";
     EXPECT_EQ(s->fabric_lines.amt->text(), "0");
+    EXPECT_EQ(s->fabric_lines.items->chosen_index(), -1) << "the next line's fabric is the user's to pick";
+    EXPECT_EQ(s->fabric_lines.unit->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), s->fabric_lines.items);
     ASSERT_EQ(s->fabric_lines.grid->rowCount(), 1 + 2 + 1 + 2) << "yards and metres totalled apart";
     EXPECT_EQ(grid_row(s->fabric_lines.grid, 2, 1, 5), (QStringList{"Cotton Twill", "1.4", "MTR", "62.50", "87.50"}));
@@ -157,6 +161,38 @@ TEST_F(ShownJobCard, AddsFabricAndTrimLinesWithTheUnitOfTheChosenItem)
     EXPECT_EQ(QApplication::focusWidget(), s->trim_lines.items);
     EXPECT_EQ(grid_row(s->trim_lines.grid, 1, 1, 5), (QStringList{"Zip 7in", "2", "NOS", "3.25", "6.50"}));
     EXPECT_EQ(s->prod_cost->text(), "175.00");
+}
+
+// What was typed for one job card's next line is never offered for
+// another's: showing another job card empties both entry rows; the rate stays
+// only for the next line of the job card shown.
+TEST_F(ShownJobCard, AnotherJobCardShownStartsWithEmptyEntryRows)
+{
+    bomm* s = show_job("JC1");
+    ASSERT_NE(s, nullptr);
+    choose(s->fabric_lines.items, "Denim 12oz");
+    retype(s->fabric_lines.qty, "2");
+    retype(s->fabric_lines.rate, "40");
+    choose(s->trim_lines.items, "Zip 7in");
+    retype(s->trim_lines.rate, "3");
+    press_by_key(s->show_button);  // the same job card again
+    EXPECT_EQ(s->fabric_lines.rate->text(), "40");
+    EXPECT_EQ(s->trim_lines.items->currentText(), "Zip 7in");
+
+    choose(s->cmb_job, "JC3");
+    press_by_key(s->show_button);
+    for (const bomm::LineBlock* block : {&s->fabric_lines, &s->trim_lines}) {
+        SCOPED_TRACE(block->item.toStdString());
+        EXPECT_EQ(block->items->chosen_index(), -1);
+        EXPECT_EQ((QStringList{block->items->currentText(), block->unit->text(), block->qty->text(),
+                               block->rate->text()}),
+                  QStringList(4, ""));
+    }
+    const int lines = count_rows("bomm");
+    dialogs.expect_message("Invalid Fabric", "Choose the Fabric", Icon::Information);
+    press_by_key(s->fabric_lines.add_button);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("bomm"), lines);
 }
 
 TEST_F(ShownJobCard, LineAmountFollowsEveryKeystroke)
@@ -187,6 +223,8 @@ TEST_F(ShownJobCard, AddWithoutQuantityIsRefusedNamingTheQty)
 {
     bomm* s = show_job("JC2");
     ASSERT_NE(s, nullptr);
+    choose(s->fabric_lines.items, "Denim 12oz");
+    choose(s->trim_lines.items, "Zip 7in");
     const int before = count_rows("bomm");
     const std::pair<QString, QString> cases[] = {{"", "Qty is empty"},
                                                  {"0", "Qty must be more than 0"},
@@ -222,7 +260,7 @@ TEST_F(BommTest, NoStyleWithAJobCardIsToldAndNothingCanBeAdded)
     EXPECT_EQ(s->cmb_style->count(), 0);
 
     retype(s->fabric_lines.qty, "2");
-    dialogs.expect_message("Invalid Job Card No", "Choose a Job Card No", Icon::Information);
+    dialogs.expect_message("Invalid Job Card No", "Choose the Job Card No", Icon::Information);
     click(s->fabric_lines.add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("bomm"), 0);

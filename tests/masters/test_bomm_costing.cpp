@@ -292,7 +292,7 @@ TEST_F(CostPanel, SwitchingJobCardsWritesNoMixOfTheirPercentages)
     EXPECT_EQ(count_rows("bomm", "track_code = 'JC2' AND rej_perc = 1 AND overhead_perc = 4 AND margin = 5"), 1);
 }
 
-TEST_F(CostPanel, NewLineTakesTheJobCardsPercentagesAndJobCardWithoutLinesKeepsTheBoxes)
+TEST_F(CostPanel, NewLineTakesTheJobCardsPercentagesAndJobCardWithoutLinesShowsBlankBoxes)
 {
     bomm* s = show_job("JC1");
     ASSERT_NE(s, nullptr);
@@ -308,11 +308,21 @@ TEST_F(CostPanel, NewLineTakesTheJobCardsPercentagesAndJobCardWithoutLinesKeepsT
                                  "AND prod_cost = 150 AND total_cost = 190"),
               4);
 
-    // JC3 has no line: the boxes keep what they show, nothing is stored.
+    // JC3 has no line, so no percentages of its own: the boxes are blank
+    // (never JC1's 2 / 10 / 15) and nothing is stored.
     clear_log();
     choose(s->cmb_job, "JC3");
-    click(s->show_button);
-    EXPECT_EQ(s->mp->text(), "15");
+    press_by_key(s->show_button);
+    EXPECT_EQ((QStringList{s->rp->text(), s->op->text(), s->mp->text()}), (QStringList{"", "", ""}));
     EXPECT_EQ(panel(s), (QStringList{".00", ".00", ".00", ".00", ".00"}));
     EXPECT_EQ(count_rows("bomm_roll_up_log"), 0);
+
+    // Its first line starts it with no percentages; JC1 keeps its own.
+    choose(s->trim_lines.items, "Zip 7in");
+    retype(s->trim_lines.qty, "2");
+    retype(s->trim_lines.rate, "5");
+    press_by_key(s->trim_lines.add_button);
+    EXPECT_EQ((QStringList{s->rp->text(), s->op->text(), s->mp->text()}), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(panel(s), (QStringList{"10.00", ".00", ".00", ".00", "10.00"}));
+    EXPECT_EQ(count_rows("bomm", "track_code = 'JC1' AND rej_perc = 2 AND overhead_perc = 10 AND margin = 15"), 4);
 }

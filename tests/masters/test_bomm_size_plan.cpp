@@ -450,3 +450,41 @@ TEST_F(SizePlan, RacingWorkstationsLeaveOneRowOfArticleCodes)
     }
     EXPECT_EQ(count_rows("bomm_sku"), CODE_RACE_ROUNDS);
 }
+
+// The size plans and article codes on screen are the shown job card's: they
+// are stored under it only, never under a job card chosen and not shown, nor
+// with no job card at all. Each refusal names what to do; nothing is stored.
+TEST_F(SizePlan, PlansAndCodesAreStoredOnlyUnderTheShownJobCard)
+{
+    bomm* screen = open_bomm();
+    ASSERT_NE(screen, nullptr);
+    BommArticleCodes* a = screen->article_codes;
+    BommSizePlan* p = screen->size_plan;
+    press_by_key(p->specs_check);
+    struct Case {
+        QString job;  // chosen in the list ("" for none)
+        QString text;
+    };
+    for (const Case& c : {Case{"", "Choose the Job Card No"}, Case{"JC3", "Press Show to see Job Card No JC3 first"}}) {
+        SCOPED_TRACE(c.job.toStdString());
+        if (!c.job.isEmpty()) {
+            choose(screen->cmb_job, "JC1");
+            press_by_key(screen->show_button);
+            choose(screen->cmb_job, c.job);  // chosen, not shown: JC1's panels stay
+        }
+        type_codes(a, CODES, "0.185", "0.6", "12.5");
+        dialogs.expect_message("Invalid Job Card No", c.text, Icon::Information);
+        press_by_key(a->update_button);
+        dialogs.verify();
+        type_sizes(p, {"1", "2", "3", "4", "5", "6", "7", "8"});
+        dialogs.expect_message("Invalid Job Card No", c.text, Icon::Information);
+        press_by_key(p->add_button);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("bomm_sku") + count_rows("bomm_det"), 0);
+    }
+    // Shown, it is stored under it.
+    press_by_key(screen->show_button);
+    type_codes(a, CODES, "0.185", "0.6", "12.5");
+    press_by_key(a->update_button);
+    EXPECT_EQ(count_rows("bomm_sku", "track_code = 'JC3' AND sku = 'ST-200'"), 1);
+}

@@ -46,6 +46,7 @@ TEST_F(Buyer, MenuOpensANewBuyerWithEveryBoxEmpty)
         EXPECT_EQ(box(s, k)->text(), "") << "Text1_" << k;
     EXPECT_EQ(loc(s)->text(), "");
     EXPECT_EQ(entries(main_list(s)), QStringList{"<Main>=0"});
+    EXPECT_EQ(main_list(s)->currentText(), "<Main>") << "a main buyer, a whole choice of its own";
     EXPECT_EQ(g_party_form_mode, "N");
 }
 
@@ -253,15 +254,68 @@ TEST_F(Buyer, ABuyerIsNeverOfferedAsItsOwnMainBuyer)
               (QStringList{"<Main>=0", QString("Acme=%1").arg(acme), QString("Beta=%1").arg(beta)}));
 }
 
-TEST_F(Buyer, ALocationWhoseMainBuyerIsNoLongerMainLoadsWithMain)
+// A location whose main buyer is no main buyer any more opens with no main
+// buyer chosen: Save asks for one, and never makes it a main buyer unasked.
+TEST_F(Buyer, ALocationWhoseMainBuyerIsNoLongerMainLoadsWithNoneChosen)
 {
     const int acme = insert_party("buyer", {{"name", "Acme"}, {"type", 0}});
     const int other = insert_party("buyer", {{"name", "Other"}});
     db_exec("UPDATE buyer SET type = ? WHERE id = ?", {other, acme});  // Acme became a location
-    insert_party("buyer", {{"name", "Acme North"}, {"type", acme}});
+    const int north = insert_party("buyer", {{"name", "Acme North"}, {"type", acme}});
     Screen* s = open_buyer();
     open_from_list(s, "Acme North");
-    EXPECT_EQ(main_list(s)->currentText(), "<Main>");
+    EXPECT_EQ(main_list(s)->chosen_index(), -1);
+    EXPECT_EQ(main_list(s)->currentText(), "");
+
+    switch_to(s);
+    dialogs.expect_message("Invalid Group Main Party", "Choose the Group Main Party", Icon::Information);
+    press_by_key(button(s, "Command1"));
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT type FROM buyer WHERE id = ?", {north}), QString::number(acme));
+    EXPECT_EQ(QApplication::focusWidget(), main_list(s));
+    screen_test::choose(main_list(s), "Other");
+    press_by_key(button(s, "Command1"));
+    EXPECT_EQ(first_text("SELECT type FROM buyer WHERE id = ?", {north}), QString::number(other));
+}
+
+// A party opened and saved unchanged stores nothing new: its row stays whole,
+// its code ("B0001", "S0001") among its columns.
+TEST_F(Buyer, APartySavedUnchangedKeepsItsRowAndItsCode)
+{
+    const int dyers = insert_group("Dyers");
+    QMap<QString, QVariant> party{{"type", 0}};
+    for (int p = 2; p <= 23; ++p)
+        party[columns[p]] = QString("c%1").arg(p);
+    party["name"] = "Acme";
+    struct Case {
+        const char* table;
+        const char* code;
+        int type;
+    };
+    for (const Case& c : {Case{"buyer", "B0001", 0}, Case{"supplier", "S0001", dyers}}) {
+        SCOPED_TRACE(c.table);
+        party["code"] = c.code;
+        party["type"] = c.type;
+        const int id = insert_party(c.table, party);
+        const QString whole = "SELECT CONCAT_WS('|', " + columns.join(", ") + ") FROM " + c.table + " WHERE id = ?";
+        const QString before = first_text(whole, {id});
+        const QString master = QString(c.table) == "buyer" ? "buyer" : "Ledger";
+        run_menu(QString(c.table) == "buyer" ? "mnubuyer" : "mnusupp");
+        Screen* s = find_screen(master);
+        ASSERT_NE(s, nullptr);
+        switch_to(s);
+        click(button(s, "Command3"));
+        Screen* list = find_screen(QString(c.table) == "buyer" ? "CUST_LIST" : "led_list");
+        ASSERT_NE(list, nullptr);
+        Grid* grid = control<Grid>(list, "grid");
+        double_click(grid, find_row(grid, 2, "Acme"), 2);
+        switch_to(s);
+        ASSERT_EQ(box(s, 0)->text(), "Acme");
+        press_by_key(button(s, "Command1"));
+        EXPECT_TRUE(dialogs.seen().empty());
+        EXPECT_EQ(count_rows(c.table), 1);
+        EXPECT_EQ(first_text(whole, {id}), before);
+    }
 }
 
 TEST_F(Buyer, ComingBackFromAnotherWindowKeepsTypedTextAndTheChosenMainBuyer)
@@ -331,6 +385,7 @@ TEST_F(Buyer, ASupplierSavedMeanwhileDoesNotTakeTheBuyerBeingEdited)
     ASSERT_NE(ledger, nullptr);
     switch_to(ledger);
     retype(box(ledger, 0), "Dye House");
+    screen_test::choose(control<ItemCombo>(ledger, "cmb_type"), "Dyers");
     click(button(ledger, "Command1"));
 
     switch_to(s);

@@ -2,6 +2,7 @@
 #include "core/app/screen_host.h"
 #include "masters/fabric.h"
 #include "masters/master_actions.h"
+#include "support/screen_moves.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 
 namespace {
+
+using screen_test::choose;
 
 const QString YES = "Yes(Only For costing Purpose)";
 
@@ -39,6 +42,14 @@ protected:
     }
 
     fabric* screen() { return screen_as<fabric>("fabric"); }
+    // What the unit, category and costing-flag lists show, and whether an entry is chosen.
+    QStringList shown()
+    {
+        QStringList out;
+        for (ItemCombo* c : {unit_box(), group_box(), ocp_box()})
+            out << c->current_text() + (c->chosen_index() >= 0 ? "" : " (none chosen)");
+        return out;
+    }
     template <class T = QWidget>
     T* box(const char* name) { return control<T>(find_screen("fabric"), name); }
     QLineEdit* name_box() { return box<QLineEdit>("my_name"); }
@@ -100,15 +111,16 @@ TEST_F(ItemMaster, FabricAndTrimVariantsKeepTheirOwnTableAndCategories)
         EXPECT_EQ(screen()->windowTitle(), "Master");
         EXPECT_EQ(box<QLabel>("label_caption")->text(), v.caption);
         EXPECT_EQ(entries(group_box()), v.groups);
-        EXPECT_EQ(group_box()->current_text(), v.groups[0]);
         EXPECT_EQ(entries(unit_box()), (QStringList{"KG", "MTR", "PCS"}));
-        EXPECT_EQ(unit_box()->current_text(), "KG");
+        // No unit or category is chosen for the user; the costing flag opens on "NO".
+        EXPECT_EQ(shown(), (QStringList{" (none chosen)", " (none chosen)", "NO"}));
         EXPECT_EQ(entries(ocp_box()), (QStringList{"NO", YES}));
-        EXPECT_EQ(ocp_box()->chosen_index(), 0);
         EXPECT_EQ(name_box()->text(), "");
         EXPECT_EQ(save_button()->text(), "&Add");
         EXPECT_EQ(list()->text(1, 2), QString(v.table) == "fabric" ? "Canvas" : "Hook");
 
+        choose(unit_box(), "KG");
+        choose(group_box(), v.groups[0]);
         save_item("Poplin");  // the same name in both tables
         EXPECT_EQ(stored(v.table, "Poplin"), (QStringList{"KG", QString::number(kg), "", v.groups[0], "0"}));
     }
@@ -132,9 +144,8 @@ TEST_F(ItemMaster, AddStoresTheChosenEntriesAndResetsTheLists)
     EXPECT_EQ(stored("fabric", "Poplin"), (QStringList{"MTR", QString::number(mtr), "58 inch", "Wovens", "1"}));
     EXPECT_EQ(name_box()->text(), "");
     EXPECT_EQ(width_box()->text(), "");
-    EXPECT_EQ(unit_box()->current_text(), "KG");
-    EXPECT_EQ(group_box()->current_text(), "Knits");
-    EXPECT_EQ(ocp_box()->current_text(), YES);  // kept
+    // The next item's unit and category are the user's to choose; the costing flag stays.
+    EXPECT_EQ(shown(), (QStringList{" (none chosen)", " (none chosen)", YES}));
     EXPECT_TRUE(name_box()->hasFocus());
 
     // A category that no group master holds is refused, naming the box; nothing is stored.
@@ -144,8 +155,15 @@ TEST_F(ItemMaster, AddStoresTheChosenEntriesAndResetsTheLists)
     dialogs.verify();
     EXPECT_EQ(stored("fabric", "Muslin"), QStringList{});
     EXPECT_TRUE(group_box()->hasFocus());
-    // A category typed in another letter case is its entry.
+    // A category typed in another letter case is its entry; without a unit
+    // there is no unit id to store.
     retype(group_box()->lineEdit(), " wovens");
+    dialogs.expect_message("Invalid UOM", "Choose the UOM", Icon::Information);
+    save_item("Muslin");
+    dialogs.verify();
+    EXPECT_EQ(stored("fabric", "Muslin"), QStringList{});
+    EXPECT_EQ(QApplication::focusWidget(), unit_box());
+    choose(unit_box(), "KG");
     save_item("Muslin");
     EXPECT_EQ(stored("fabric", "Muslin"), (QStringList{"KG", QString::number(kg), "", "Wovens", "1"}));
 }
@@ -180,6 +198,7 @@ TEST_F(ItemMaster, DuplicateIsRefusedWithinTheTable)
 {
     add_item("fabric", "Poplin", "KG", "", "Knits", 0);
     run_menu("mnufabricee22");
+    choose(unit_box(), "KG");
     for (const QString typed : {"poplin", "  POPLIN ", "Poplin"}) {
         SCOPED_TRACE(typed.toStdString());
         dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
@@ -189,8 +208,47 @@ TEST_F(ItemMaster, DuplicateIsRefusedWithinTheTable)
     }
     EXPECT_EQ(count_rows("fabric"), 1);
     run_menu("mnutrim");
+    choose(unit_box(), "PCS");
     save_item("poplin");
     EXPECT_EQ(count_rows("trim"), 1);
+}
+
+// Update refuses what Add refuses: a name another item holds (trimmed, any
+// letter case, the item itself left out) and an item without a unit.
+TEST_F(ItemMaster, UpdateRefusesWhatAddRefuses)
+{
+    add_item("fabric", "Poplin", "KG", "", "Knits", 0);
+    const int twill = add_item("fabric", "Twill", "MTR", "", "Wovens", 0);
+    run_menu("mnufabricee22");
+    double_click_row(list(), 2);
+    ASSERT_EQ(name_box()->text(), "Twill");
+    for (const QString typed : {"poplin", "  POPLIN "}) {
+        SCOPED_TRACE(typed.toStdString());
+        dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
+        save_item(typed);
+        dialogs.verify();
+        EXPECT_EQ(name_box()->text(), typed);
+        EXPECT_EQ(save_button()->text(), "&Update") << "still editing";
+    }
+    EXPECT_EQ(first_text("SELECT name FROM fabric WHERE id = ?", {twill}), "Twill");
+
+    // Its own name in other letters is no duplicate.
+    dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
+    save_item(" TWILL ");
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT name FROM fabric WHERE id = ?", {twill}), "TWILL");
+
+    // A unit since gone: the item opens with no unit, and Update asks for one.
+    db_exec("UPDATE fabric SET unit = 'LTR' WHERE id = ?", {twill});
+    screen()->exit_screen();
+    QCoreApplication::processEvents();
+    run_menu("mnufabricee22");
+    double_click_row(list(), 2);
+    EXPECT_EQ(unit_box()->chosen_index(), -1);
+    dialogs.expect_message("Invalid UOM", "Choose the UOM", Icon::Information);
+    save_item("TWILL");
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT unit FROM fabric WHERE id = ?", {twill}), "LTR");
 }
 
 TEST_F(ItemMaster, EditFindsUnitAndCategoryByTheirText)
@@ -207,12 +265,20 @@ TEST_F(ItemMaster, EditFindsUnitAndCategoryByTheirText)
     EXPECT_EQ(group_box()->current_text(), "Wovens");
     EXPECT_EQ(ocp_box()->current_text(), YES);
 
-    // Nothing matches: every box keeps its previous choice, OCP reads "NO".
+    // Nothing matches: the item as stored, no unit chosen and its category
+    // shown as stored (no entry), OCP reads "NO"; Update asks for listed ones.
     double_click_row(list(), 2);
     EXPECT_EQ(name_box()->text(), "B-line");
-    EXPECT_EQ(unit_box()->current_text(), "MTR");
-    EXPECT_EQ(group_box()->current_text(), "Wovens");
-    EXPECT_EQ(ocp_box()->current_text(), "NO");
+    EXPECT_EQ(shown(), (QStringList{" (none chosen)", "Other (none chosen)", "NO"}));
+    dialogs.expect_message("Invalid Category", "Category is not in the list", Icon::Information);
+    save_item("B-line 2");
+    dialogs.verify();
+    choose(group_box(), "Wovens");
+    dialogs.expect_message("Invalid UOM", "Choose the UOM", Icon::Information);
+    save_item("B-line 2");
+    dialogs.verify();
+    EXPECT_EQ(count_rows("fabric", "name = 'B-line'"), 1);
+    choose(unit_box(), "MTR");
 
     dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
     save_item("B-line 2");
@@ -224,7 +290,8 @@ TEST_F(ItemMaster, EditFindsUnitAndCategoryByTheirText)
     EXPECT_EQ(save_button()->text(), "&Add");
     EXPECT_EQ(name_box()->text(), "");
     EXPECT_EQ(width_box()->text(), "");  // B-line had no width
-    EXPECT_EQ(unit_box()->current_text(), "KG");
+    EXPECT_EQ(shown(), (QStringList{" (none chosen)", " (none chosen)", "NO"}));
+    choose(unit_box(), "KG");
     save_item("C-line");
     EXPECT_EQ(count_rows("fabric"), 3);
 }
@@ -314,6 +381,7 @@ TEST_F(ItemMaster, EmptyGroupMasterStopsTheListButSavesTheTypedCategory)
     EXPECT_EQ(group_box()->count(), 0);
 
     // With no group entry a typed category is refused; an empty one is stored.
+    choose(unit_box(), "KG");
     focus_on(group_box());
     retype(group_box()->lineEdit(), "Loose");
     dialogs.expect_message("Invalid Category", "Category is not in the list", Icon::Information);
@@ -409,9 +477,11 @@ TEST_F(ItemMaster, EnterWalksTheFieldsBeforeAdd)
     for (const char* next : {"cmb_unit", "cmb_grp", "cmb_ocp", "Command3"}) {
         press_key(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(focused_name(), next);
+        if (QString(next) == "cmb_unit")
+            type_text(unit_box(), "M");  // the unit found by its first letter, taken by Enter
     }
     press_key(save_button(), Qt::Key_Return);
-    EXPECT_EQ(first_text("SELECT CONCAT(name, '/', width) FROM fabric"), "Poplin/58 in");
+    EXPECT_EQ(first_text("SELECT CONCAT(name, '/', width, '/', unit) FROM fabric"), "Poplin/58 in/MTR");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/kit/item_combo.h"
 #include "masters/party_fixtures.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 using namespace party_test;
@@ -47,7 +48,7 @@ protected:
     static ItemCombo* groups(Screen* s) { return control<ItemCombo>(s, "cmb_type"); }
 };
 
-TEST_F(Supplier, OffersEveryGroupByNameAndStartsOnTheFirst)
+TEST_F(Supplier, OffersEveryGroupByNameAndStartsOnNone)
 {
     const int weavers = insert_group("Weavers");
     const int dyers = insert_group("Dyers");
@@ -57,7 +58,8 @@ TEST_F(Supplier, OffersEveryGroupByNameAndStartsOnTheFirst)
     EXPECT_EQ(s->windowTitle(), "Supplier Master");
     EXPECT_EQ(entries(groups(s)), (QStringList{QString("Cutting=%1").arg(cutting), QString("Dyers=%1").arg(dyers),
                                                QString("Weavers=%1").arg(weavers)}));
-    EXPECT_EQ(groups(s)->currentText(), "Cutting");
+    EXPECT_EQ(groups(s)->chosen_index(), -1) << "no group is chosen for the user";
+    EXPECT_EQ(groups(s)->currentText(), "");
     for (int k = 0; k < 22; ++k)
         EXPECT_EQ(box(s, k)->text(), "") << "Text1_" << k;
     EXPECT_EQ(control<QLineEdit>(s, "Desp_add1")->text(), "");
@@ -73,8 +75,7 @@ TEST_F(Supplier, SavesEveryBoxWithTheVendorCodeInDetail6)
     for (int k = 0; k < 22; ++k)
         retype(box(s, k), QString("v%1").arg(k + 2));
     retype(box(s, 18), "VEND-77");
-    retype(control<QLineEdit>(s, "Desp_add1"), "Godown 4");
-    choose_next(groups(s));
+    screen_test::choose(groups(s), "Dyers");
     click(button(s, "Command1"));
 
     const auto row = db_first("SELECT * FROM supplier");
@@ -90,8 +91,7 @@ TEST_F(Supplier, SavesEveryBoxWithTheVendorCodeInDetail6)
 
     for (int k = 0; k < 22; ++k)
         EXPECT_EQ(box(s, k)->text(), "") << "Text1_" << k;
-    EXPECT_EQ(control<QLineEdit>(s, "Desp_add1")->text(), "Godown 4");  // kept in no column, never emptied
-    EXPECT_EQ(groups(s)->currentText(), "Dyers");
+    EXPECT_EQ(groups(s)->currentText(), "Dyers") << "kept for the next supplier of the group";
     EXPECT_EQ(g_party_id, 0);
     EXPECT_TRUE(dialogs.seen().empty());
 }
@@ -103,6 +103,7 @@ TEST_F(Supplier, CodesTypedAfterAClickAreStoredWithoutBlanks)
 {
     insert_group("Cutting");
     Screen* s = open_ledger();
+    screen_test::choose(groups(s), "Cutting");
     save_typed_details(s, "supplier", "Dye House",
                        {{18, "detail_6", "V-77 ", "V-77"},
                         {10, "email", "a@b.in", "a@b.in"},
@@ -137,18 +138,55 @@ TEST_F(Supplier, OpensASupplierFromTheListAndUpdatesIt)
               QString("Tirupur|V1|%1").arg(dyers));
 }
 
-TEST_F(Supplier, ASupplierOfAGroupNoLongerThereOpensOnTheFirstGroup)
+// A supplier is of a group the user chose: a new one saved without a group,
+// or one whose group is gone, is refused naming the list; nothing is stored
+// and the supplier never moves to a group nobody chose.
+TEST_F(Supplier, ASupplierWithoutAChosenGroupIsRefusedNamingTheList)
 {
-    const int cutting = insert_group("Cutting");
-    insert_group("Dyers");
-    insert_party("supplier", {{"name", "Orphan"}, {"type", 99}});
+    insert_group("Cutting");
+    const int dyers = insert_group("Dyers");
+    const int orphan = insert_party("supplier", {{"name", "Orphan"}, {"type", 99}});
     Screen* s = open_ledger();
+    retype(box(s, 0), "New Mill");
+    dialogs.expect_message("Invalid Type", "Choose the Type", Icon::Information);
+    press_by_key(button(s, "Command1"));
+    dialogs.verify();
+    EXPECT_EQ(count_rows("supplier"), 1);
+    EXPECT_EQ(QApplication::focusWidget(), groups(s));
+    EXPECT_EQ(box(s, 0)->text(), "New Mill");
+
     click(button(s, "Command3"));
     Grid* grid = control<Grid>(find_screen("led_list"), "grid");
     double_click(grid, find_row(grid, 2, "Orphan"), 2);
-    EXPECT_EQ(groups(s)->currentText(), "Cutting");
-    click(button(s, "Command1"));
-    EXPECT_EQ(first_text("SELECT type FROM supplier WHERE name = 'Orphan'"), QString::number(cutting));
+    switch_to(s);
+    EXPECT_EQ(groups(s)->chosen_index(), -1);
+    dialogs.expect_message("Invalid Type", "Choose the Type", Icon::Information);
+    press_by_key(button(s, "Command1"));
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT type FROM supplier WHERE id = ?", {orphan}), "99");
+    screen_test::choose(groups(s), "Dyers");
+    press_by_key(button(s, "Command1"));
+    EXPECT_EQ(first_text("SELECT type FROM supplier WHERE id = ?", {orphan}), QString::number(dyers));
+}
+
+// No column of a supplier holds a despatch address: its two lines take no
+// typing and say where the address goes, so nothing typed is lost.
+TEST_F(Supplier, TheDespatchAddressTakesNoTypingAndSaysWhy)
+{
+    insert_group("Cutting");
+    Screen* s = open_ledger();
+    for (const char* name : {"Desp_add1", "Desp_add2"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* line = control<QLineEdit>(s, name);
+        EXPECT_TRUE(line->isReadOnly());
+        EXPECT_EQ(line->focusPolicy(), Qt::NoFocus) << "Tab passes it by";
+        line->setFocus();
+        type_text(line, "Godown 4");
+        EXPECT_EQ(line->text(), "");
+    }
+    EXPECT_EQ(control<QLineEdit>(s, "Desp_add1")->placeholderText() + " " +
+                  control<QLineEdit>(s, "Desp_add2")->placeholderText(),
+              "Not kept for a supplier: write it in Other Details");
 }
 
 TEST_F(Supplier, NoGroupTellsTheUserAndClosesOnlyTheSupplierScreen)
@@ -193,7 +231,7 @@ TEST_F(Supplier, NewOpensTheGroupMasterAndComingBackKeepsTheTypedSupplier)
     Screen* s = open_ledger();
     retype(box(s, 0), "Print Works");
     retype(box(s, 18), "PW-1");
-    choose_next(groups(s));
+    screen_test::choose(groups(s), "Dyers");
     ASSERT_EQ(groups(s)->current_id(), dyers);
 
     click(control<QPushButton>(s, "Command4"));

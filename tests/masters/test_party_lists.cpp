@@ -247,10 +247,11 @@ TEST_F(PartyList, ADoubleClickHandsOverIdsAbove32767)
         const char* caption;
         int id;
     };
-    insert_group("Any");
+    const int group = insert_group("Any");
     for (const Case& c : {Case{"mnubuyer", "buyer", "CUST_LIST", "buyer", "Buyer Master", 40000},
                           Case{"mnusupp", "Ledger", "led_list", "supplier", "Supplier Master", 70001}}) {
-        insert_party(c.table, {{"id", c.id}, {"name", "Far"}, {"city", "Old"}});
+        insert_party(c.table, {{"id", c.id}, {"name", "Far"}, {"city", "Old"},
+                               {"type", QString(c.table) == "supplier" ? group : 0}});
         Screen* list = open_list(c.menu, c.master, c.list);
         ASSERT_NE(list, nullptr);
         Screen* master = find_screen(c.master);

@@ -161,40 +161,62 @@ TEST_F(NameMaster, SaveOnTheFreshScreenStoresNothing)
     EXPECT_EQ(count_rows("brand"), 0);
 }
 
-TEST_F(NameMaster, RenameIsStoredTrimmedWithoutDuplicateTest)
+// Update refuses what Save refuses, on every table the one screen keeps: a
+// name another record holds, trimmed and in any letter case ("dyeing units"
+// beside "Dyeing Units"), is refused with nothing written and the edit kept;
+// the record's own name in other letters is its rename.
+class NameMasterUpdate : public NameMaster, public ::testing::WithParamInterface<NameCommand> {};
+
+TEST_P(NameMasterUpdate, UpdateRefusesANameAnotherRecordHolds)
 {
-    add("brand", "Alpha");
-    const int beta = add("brand", "Beta");
-    open("brandmaster");
-    double_click_row(list(), 2);
-    EXPECT_EQ(name_box()->text(), "Beta");
-    EXPECT_EQ(save_button()->text(), "&Update");
+    const NameCommand& c = GetParam();
+    add(c.table, "Dyeing Units");
+    const int beta = add(c.table, "Beta");
+    open(c.menu);
+    const QString before = first_text("SELECT GROUP_CONCAT(id, '=', name ORDER BY id) FROM " + table_name(c.table));
+    double_click_row(list(), 1);  // listed by name: Beta first
+    ASSERT_EQ(name_box()->text(), "Beta");
+    for (const QString typed : {"dyeing units", "  DYEING UNITS ", "Dyeing Units"}) {
+        SCOPED_TRACE(typed.toStdString());
+        dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
+        focus_on(name_box());
+        retype(name_box(), typed);
+        press_by_key(save_button());
+        dialogs.verify();
+        EXPECT_EQ(name_box()->text(), typed);
+        EXPECT_EQ(save_button()->text(), "&Update") << "still editing";
+    }
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(id, '=', name ORDER BY id) FROM " + table_name(c.table)), before);
 
     dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
-    save_name(" alpha");  // the name of the other record
+    save_name(" BETA ");
     dialogs.verify();
-    EXPECT_EQ(first_text("SELECT name FROM brand WHERE id = ?", {beta}), "alpha");
-    EXPECT_EQ(count_rows("brand"), 2);
+    EXPECT_EQ(first_text("SELECT name FROM " + table_name(c.table) + " WHERE id = ?", {beta}), "BETA");
+    EXPECT_EQ(count_rows(c.table), 2);
     EXPECT_EQ(save_button()->text(), "&Save");
     EXPECT_EQ(name_box()->text(), "");
-    EXPECT_TRUE(name_box()->hasFocus());
-    QStringList shown = column_texts(list(), 2);
-    shown.sort();  // the two names sort alike without regard to case
-    EXPECT_EQ(shown, (QStringList{"", "", "Alpha", "alpha"}));
-
-    // Back in add mode: the next Save adds.
-    save_name("Gamma");
-    EXPECT_EQ(names("brand"), (QStringList{"Alpha", "alpha", "Gamma"}));
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryTable, NameMasterUpdate, ::testing::ValuesIn(COMMANDS),
+                         [](const auto& info) { return std::string(info.param.table); });
+
+// An unchanged record saved again stores nothing new: its one row, as it was.
 TEST_F(NameMaster, UpdateThatKeepsTheTextStillReportsUpdated)
 {
     const int id = add("brand", "Alpha");
+    add("brand", "Beta");
     open("brandmaster");
     double_click_row(list(), 1);
     dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
     click(save_button());
-    EXPECT_EQ(first_text("SELECT name FROM brand WHERE id = ?", {id}), "Alpha");
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(id, '=', name ORDER BY id) FROM brand"),
+              QString("%1=Alpha,%2=Beta").arg(id).arg(id + 1));
+    // Saved again in add mode, it is the duplicate Save refuses.
+    dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
+    save_name("Alpha");
+    dialogs.verify();
+    EXPECT_EQ(count_rows("brand"), 2);
 }
 
 TEST_F(NameMaster, DoubleClickOnAnEmptyRowStaysInAddMode)

@@ -3,6 +3,7 @@
 #include "core/kit/item_combo.h"
 #include "core/app/screen_host.h"
 #include "masters/style_fixture.h"
+#include "support/screen_moves.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,6 +74,37 @@ protected:
         retype(box("track_code"), job_card);
     }
 
+    // Chooses the style's category, buyer, brand and colour from their drop-downs.
+    void choose_lists(const QString& category = "Kurta", const QString& buyer = "Acme Retail",
+                      const QString& brand = "Alpha Wear", const QString& colour = "Navy")
+    {
+        screen_test::choose(list("cmb_categ"), category);
+        screen_test::choose(list("cmb_buyer"), buyer);
+        screen_test::choose(list("cmb_brand"), brand);
+        screen_test::choose(list("cmb_color"), colour);
+    }
+
+    // What the four lists show: their texts, and whether each has an entry chosen.
+    QStringList shown_lists()
+    {
+        QStringList shown;
+        for (const char* name : {"cmb_categ", "cmb_buyer", "cmb_brand", "cmb_color"})
+            shown << list(name)->current_text() + (list(name)->chosen_index() >= 0 ? "" : " (none chosen)");
+        return shown;
+    }
+
+    // A stored style of the masters' entries.
+    int insert_style(const QString& name, const QString& job_card)
+    {
+        return insert_sku({{"name", name},
+                           {"track_code", job_card},
+                           {"categ", "Kurta"},
+                           {"buyer", "Acme Retail"},
+                           {"brand", "Alpha Wear"},
+                           {"color", "Navy"},
+                           {"color_id", navy}});
+    }
+
     QString style_folder;
     int kurta = 0, shirt = 0, zed = 0, acme = 0, red = 0, navy = 0;
 };
@@ -112,10 +144,10 @@ TEST_F(StyleMaster, OpensWithTheFourListsAndEveryStyleInTheGrid)
     EXPECT_EQ(entries(list("cmb_buyer")), (QStringList{"Acme Retail", "Zed Mart"}));
     EXPECT_EQ(entries(list("cmb_brand")), (QStringList{"Alpha Wear", "Blue Bird"}));
     EXPECT_EQ(entries(list("cmb_color")), (QStringList{"Navy", "Red"}));
-    EXPECT_EQ(list("cmb_color")->current_text(), "Navy");
-    EXPECT_EQ(list("cmb_color")->current_id(), navy);
-    EXPECT_EQ(list("cmb_buyer")->current_id(), acme);
+    // Nothing is chosen for the user; the sort opens on its whole first choice.
+    EXPECT_EQ(shown_lists(), (QStringList{" (none chosen)", " (none chosen)", " (none chosen)", " (none chosen)"}));
     EXPECT_EQ(entries(list("cmb_sort")), (QStringList{"ID", "Sku", "Job Card", "Buyer", "Brand", "Color"}));
+    EXPECT_EQ(list("cmb_sort")->current_text(), "ID");
     EXPECT_EQ(button("Command1")->text(), "           &Save");
     EXPECT_EQ(button("Command7")->text(), "            &Export");
     EXPECT_EQ(button("Command2")->text(), "        E&xit");
@@ -217,6 +249,7 @@ TEST_F(StyleMaster, AddStoresTheBoxesAsTypedAndKeepsHsnGstAndPicture)
     insert_masters();
     open();
     type_style(" Polo 1 ", "jc-7 ");
+    // typed whole, each is its entry
     retype(list("cmb_categ"), "Shirt");
     retype(list("cmb_buyer"), "Zed Mart");
     retype(list("cmb_brand"), "Blue Bird");
@@ -249,13 +282,14 @@ TEST_F(StyleMaster, AddStoresTheBoxesAsTypedAndKeepsHsnGstAndPicture)
         EXPECT_EQ(box(emptied)->text(), "") << emptied;
     EXPECT_EQ(box("hsncode")->text(), "6105");
     EXPECT_EQ(box("GSTP")->text(), "12.5");
-    EXPECT_EQ(list("cmb_categ")->current_text(), "Kurta") << "the lists show their first entries again";
-    EXPECT_EQ(list("cmb_color")->current_text(), "Navy");
+    EXPECT_EQ(shown_lists(), (QStringList{" (none chosen)", " (none chosen)", " (none chosen)", " (none chosen)"}))
+        << "the next style's lists are chosen afresh";
     EXPECT_TRUE(box("my_name")->hasFocus());
     EXPECT_EQ(grid()->text(1, 10), "jc-7");
 
     // the same style number with another job card is a second style
     type_style(" Polo 1 ", "JC-8");
+    choose_lists();
     click(button("Command1"));
     EXPECT_EQ(count_rows("sku", "name = ' Polo 1 '"), 2);
     EXPECT_EQ(first_text("SELECT color_id FROM sku WHERE track_code = 'JC-8'"), QString::number(navy));
@@ -268,6 +302,7 @@ TEST_F(StyleMaster, AStyleNumberOfBlanksPassesTheBlankTest)
     insert_masters();
     open();
     type_style("   ", "JC9");
+    choose_lists();
     click(button("Command1"));
     EXPECT_TRUE(dialogs.seen().empty());
     EXPECT_EQ(count_rows("sku", "name = '   ' AND track_code = 'JC9'"), 1);
@@ -303,6 +338,7 @@ TEST_P(AddRefused, NothingIsStoredAndTheBoxesKeepTheirText)
     insert_sku({{"name", "Tee"}, {"track_code", "JC1"}});
     open();
     type_style(c.name, c.job_card);
+    choose_lists();
     if (c.duplicate)
         dialogs.expect_message("Duplicate Entry", "Job Card/work  Entry Already Exist", Icon::Information);
     else
@@ -331,11 +367,106 @@ TEST_F(StyleMaster, JobCardTakenByAnotherWorkstationMeanwhileIsADuplicateNotADat
     // Between the screen's look and its insert the job card becomes taken.
     db_exec("CREATE TRIGGER sku_takes_jc1 BEFORE INSERT ON sku FOR EACH ROW SET NEW.track_code = ' jc1'");
     type_style("Polo", "JC9");
+    choose_lists();
     dialogs.expect_message("Duplicate Entry", "Job Card/work  Entry Already Exist", Icon::Information);
     click(button("Command1"));
     dialogs.verify();
     EXPECT_EQ(count_rows("sku"), 1);
     EXPECT_EQ(box("track_code")->text(), "JC9");
+}
+
+// A style is of a category, a main buyer, a brand and a colour the user
+// chose: Save (and Update) without one is refused naming its list, with the
+// focus on it, and nothing is stored.
+struct UnchosenCase {
+    const char* left_out;  // the list not chosen
+    const char* caption;
+    const char* column;    // where a style keeps it
+};
+
+class StyleListUnchosen : public StyleMaster, public ::testing::WithParamInterface<UnchosenCase> {};
+
+TEST_P(StyleListUnchosen, SaveAndUpdateAreRefusedNamingTheList)
+{
+    const UnchosenCase& c = GetParam();
+    insert_masters();
+    const int tee = insert_style("Tee", "JC1");
+    db_exec(QString("UPDATE sku SET %1 = '' WHERE id = ?").arg(c.column), {tee});
+    open();
+    type_style("Polo", "JC2");
+    choose_lists();
+    focus_on(list(c.left_out));
+    retype(list(c.left_out), "");
+    const QString caption = c.caption;
+    dialogs.expect_message("Invalid " + caption, "Choose the " + caption, Icon::Information);
+    press_by_key(button("Command1"));
+    dialogs.verify();
+    EXPECT_EQ(count_rows("sku"), 1);
+    EXPECT_EQ(QApplication::focusWidget(), list(c.left_out));
+
+    // The stored style without it: its Update is refused the same way.
+    double_click(grid(), grid_row_of(grid(), tee));
+    EXPECT_EQ(list(c.left_out)->chosen_index(), -1);
+    retype(box("desc"), "Plain tee");
+    dialogs.expect_message("Invalid " + caption, "Choose the " + caption, Icon::Information);
+    press_by_key(button("Command1"));
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT detail FROM sku WHERE id = ?", {tee}), "");
+    EXPECT_EQ(button("Command1")->text(), "&Update") << "still editing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StyleListUnchosen,
+                         ::testing::Values(UnchosenCase{"cmb_categ", "Category", "categ"},
+                                           UnchosenCase{"cmb_buyer", "Buyer", "buyer"},
+                                           UnchosenCase{"cmb_brand", "Brand", "brand"},
+                                           UnchosenCase{"cmb_color", "Color", "color"}));
+
+// Refresh brings the entries the masters have now and changes no choice: an
+// entry chosen stays chosen, text typed stays as typed, a list left empty
+// stays empty.
+TEST_F(StyleMaster, RefreshReloadsTheEntriesAndKeepsWhatIsChosen)
+{
+    insert_masters();
+    open();
+    screen_test::choose(list("cmb_buyer"), "Zed Mart");
+    screen_test::choose(list("cmb_color"), "Red");
+    focus_on(list("cmb_brand"));
+    retype(list("cmb_brand"), "Alpha Wea");  // half an entry
+    insert_name("sku_group", "Dress");
+    insert_buyer("Bluestone");
+    insert_name("color", "Beige");
+    db_exec("UPDATE color SET name = 'Red Rose' WHERE id = ?", {red});  // renamed meanwhile
+
+    press_by_key(button("Command3"));
+    EXPECT_EQ(entries(list("cmb_categ")), (QStringList{"Dress", "Kurta", "Shirt"}));
+    EXPECT_EQ(entries(list("cmb_buyer")), (QStringList{"Acme Retail", "Bluestone", "Zed Mart"}));
+    EXPECT_EQ(entries(list("cmb_color")), (QStringList{"Beige", "Navy", "Red Rose"}));
+    EXPECT_EQ(shown_lists(), (QStringList{" (none chosen)", "Zed Mart", "Alpha Wea (none chosen)", "Red Rose"}));
+    EXPECT_EQ(list("cmb_buyer")->current_id(), zed);
+    EXPECT_EQ(list("cmb_color")->current_id(), red);
+}
+
+// A job card opened from the grid, then Refresh, then Update: the style keeps
+// its own buyer, category, brand and colour, none of them the lists' first.
+TEST_F(StyleMaster, OpenedJobCardRefreshedAndUpdatedKeepsItsOwnNames)
+{
+    insert_masters();
+    const int polo = insert_sku({{"name", "Polo"},
+                                 {"track_code", "JC-04020"},
+                                 {"categ", "Shirt"},
+                                 {"buyer", "Zed Mart"},
+                                 {"brand", "Blue Bird"},
+                                 {"color", "Red"},
+                                 {"color_id", red}});
+    open();
+    double_click(grid(), grid_row_of(grid(), polo));
+    press_by_key(button("Command3"));
+    EXPECT_EQ(shown_lists(), (QStringList{"Shirt", "Zed Mart", "Blue Bird", "Red"}));
+    dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
+    press_by_key(button("Command1"));
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT CONCAT_WS('/', categ, buyer, brand, color, color_id) FROM sku WHERE id = ?", {polo}),
+              "Shirt/Zed Mart/Blue Bird/Red/" + QString::number(red));
 }
 
 // ---------------------------------------------------------------- editing
@@ -360,7 +491,7 @@ TEST_F(StyleMaster, PickFillsTheBoxesAndUpdateStoresAndEmptiesThem)
                                  {"cut_rate", 4.5}});
     open();
     focus_on(list("cmb_brand"));
-    retype(list("cmb_brand"), "Blue Bird");
+    retype(list("cmb_brand"), "Alpha Wear");
     double_click(grid(), 1);
 
     EXPECT_EQ(button("Command1")->text(), "&Update");
@@ -372,9 +503,8 @@ TEST_F(StyleMaster, PickFillsTheBoxesAndUpdateStoresAndEmptiesThem)
     EXPECT_EQ(box("track_code")->text(), "JC1");
     EXPECT_EQ(box("GSTP")->text(), "12");
     EXPECT_EQ(label("path1")->text(), "polo.jpg");
-    EXPECT_EQ(list("cmb_categ")->current_text(), "Shirt");
-    EXPECT_EQ(list("cmb_buyer")->current_text(), "Zed Mart");
-    EXPECT_EQ(list("cmb_brand")->current_text(), "Blue Bird") << "a brand no longer listed keeps the choice";
+    // The stored style's own names; a brand no longer listed shows as stored, chosen by nobody.
+    EXPECT_EQ(shown_lists(), (QStringList{"Shirt", "Zed Mart", "Gone Brand (none chosen)", "Red"}));
     EXPECT_EQ(list("cmb_color")->current_id(), red);
     EXPECT_EQ(shown_picture(label("Image1")), QSize(40, 30));
 
@@ -382,8 +512,15 @@ TEST_F(StyleMaster, PickFillsTheBoxesAndUpdateStoresAndEmptiesThem)
     retype(box("track_code"), "jc1");  // its own job card in other letters
     retype(box("GSTP"), "18");
     retype(list("cmb_color"), "Navy");
+    // Update refuses what Save refuses: a brand that is no entry.
+    dialogs.expect_message("Invalid Brand", "Brand is not in the list", Icon::Information);
+    press_by_key(button("Command1"));
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT CONCAT(name, '/', brand) FROM sku WHERE id = ?", {polo}), "Polo/Gone Brand");
+    EXPECT_EQ(QApplication::focusWidget(), list("cmb_brand"));
+    screen_test::choose(list("cmb_brand"), "Blue Bird");
     dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
-    click(button("Command1"));
+    press_by_key(button("Command1"));
     dialogs.verify();
 
     ASSERT_EQ(count_rows("sku"), 1);
@@ -405,11 +542,13 @@ TEST_F(StyleMaster, PickFillsTheBoxesAndUpdateStoresAndEmptiesThem)
     EXPECT_EQ(box("GSTP")->text(), "18");
     EXPECT_EQ(label("path1")->text(), "polo.jpg");
     EXPECT_EQ(shown_picture(label("Image1")), QSize(40, 30));
+    EXPECT_EQ(shown_lists(), (QStringList{" (none chosen)", " (none chosen)", " (none chosen)", " (none chosen)"}));
     EXPECT_TRUE(box("my_name")->hasFocus());
     EXPECT_EQ(grid()->text(1, 2), "Polo Neo");
 
     // back in new mode: the next Save adds a style
     type_style("Tee", "JC2");
+    choose_lists();
     click(button("Command1"));
     EXPECT_EQ(count_rows("sku"), 2);
 }
@@ -417,8 +556,8 @@ TEST_F(StyleMaster, PickFillsTheBoxesAndUpdateStoresAndEmptiesThem)
 TEST_F(StyleMaster, EditRefusesTheJobCardOfAnotherStyle)
 {
     insert_masters();
-    insert_sku({{"name", "Tee"}, {"track_code", "JC1"}});
-    const int polo = insert_sku({{"name", "Polo"}, {"track_code", "JC2"}});
+    insert_style("Tee", "JC1");
+    const int polo = insert_style("Polo", "JC2");
     open();
     focus_on(grid());
     double_click(grid(), grid_row_of(grid(), polo));
@@ -446,7 +585,7 @@ TEST_F(StyleMaster, EditRefusesTheJobCardOfAnotherStyle)
 TEST_F(StyleMaster, UpdateOfAStyleDeletedMeanwhileSaysSoAndAddsNothing)
 {
     insert_masters();
-    const int polo = insert_sku({{"name", "Polo"}, {"track_code", "JC1"}});
+    const int polo = insert_style("Polo", "JC1");
     open();
     double_click(grid(), 1);
     db_exec("DELETE FROM sku WHERE id = ?", {polo});  // by another workstation
@@ -457,6 +596,7 @@ TEST_F(StyleMaster, UpdateOfAStyleDeletedMeanwhileSaysSoAndAddsNothing)
     EXPECT_EQ(count_rows("sku"), 0);
     EXPECT_EQ(button("Command1")->text(), "&Save");
     EXPECT_EQ(box("my_name")->text(), "Polo Neo") << "what was typed stays";
+    EXPECT_EQ(shown_lists(), (QStringList{"Kurta", "Acme Retail", "Alpha Wear", "Navy"}));
     EXPECT_EQ(grid()->rowCount(), 2);
 
     click(button("Command1"));  // now adds it as a new style
@@ -469,6 +609,7 @@ TEST_F(StyleMaster, DoubleClickOnAnEmptyRowPicksNothing)
     insert_sku({{"name", "Polo"}, {"track_code", "JC1"}});
     open();
     type_style("Tee", "JC2");
+    choose_lists();
     double_click(grid(), 2);
     double_click(grid(), 3);
     EXPECT_EQ(button("Command1")->text(), "           &Save");
@@ -661,6 +802,7 @@ TEST_F(StylePicture, BrowseCopiesThePictureUnderItsCutNameShowsItAndSaveStoresIt
     EXPECT_EQ(shown_picture(label("Image1")), QSize(64, 48));
 
     type_style("Polo", "JC1");
+    choose_lists();
     click(button("Command1"));
     EXPECT_EQ(first_text("SELECT path1 FROM sku"), stored);
     EXPECT_EQ(label("path1")->text(), stored) << "the picture stays for the next style";
@@ -788,6 +930,7 @@ TEST_F(StylePicture, FailedCopyIsReportedAndTheNameIsNotTaken)
     EXPECT_FALSE(QFile::exists(resolve_path("c:\\no such folder\\second.jpg")));
 
     type_style("Polo", "JC1");
+    choose_lists();
     click(button("Command1"));
     EXPECT_EQ(first_text("SELECT path1 FROM sku"), "first.jpg");
 }

@@ -196,8 +196,10 @@ TEST_F(PieceRates, UpdateStoresTheFourRatesOnly)
         "SELECT CONCAT_WS('|', name, categ, buyer, brand, detail, pcode, hsncode, track_code, path1, gst_p, color, "
         "color_id) FROM sku WHERE id = ?",
         {polo});
+    write_picture(rate_folder + "/Red", 40, 20);
     open();
     double_click(grid(), grid_row_of(grid(), polo));
+    ASSERT_EQ(shown_picture(picture()), QSize(40, 20));
     retype(box("cut_rate"), "12.5");
     retype(box("st_Rate"), "");
     retype(box("pr_rate"), "abc");
@@ -227,7 +229,9 @@ TEST_F(PieceRates, UpdateStoresTheFourRatesOnly)
     EXPECT_EQ(button("Command1")->text(), "&Save");
     for (const char* emptied : {"my_name", "desc", "track_code", "cut_rate", "st_Rate", "pr_rate", "pk_rate"})
         EXPECT_EQ(box(emptied)->text(), "") << emptied;
-    EXPECT_EQ(shown("cmb_color")->current_text(), "Red") << "the names stay until the next pick";
+    for (const char* name : {"cmb_categ", "cmb_buyer", "cmb_brand", "cmb_color"})
+        EXPECT_EQ(shown(name)->current_text(), "") << name << ": no style is picked any more";
+    EXPECT_EQ(shown_picture(picture()), QSize()) << "nor its picture";
     const int row = grid_row_of(grid(), polo);
     EXPECT_EQ(grid()->text(row, 7), "12.5");
     EXPECT_EQ(grid()->text(row, 8), "0");

@@ -2,7 +2,9 @@
 #include "core/app/screen_host.h"
 #include "masters/master_actions.h"
 #include "masters/tna.h"
+#include "support/screen_moves.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -39,6 +41,8 @@ protected:
     QPushButton* save_button() { return box<QPushButton>("Command3"); }
     Grid* list() { return box<Grid>("g"); }
 
+    // Chooses a buyer from the drop-down, as a user does.
+    void pick_buyer(const QString& entry) { screen_test::choose(buyers(), entry); }
     // Moves to another buyer with an arrow key and takes it with Enter.
     void choose_buyer(Qt::Key key)
     {
@@ -71,7 +75,7 @@ protected:
     int zara = 0, acme = 0;
 };
 
-TEST_F(TnaSteps, OpeningListsTheStepsOfTheFirstMainBuyer)
+TEST_F(TnaSteps, OpeningChoosesNoBuyerAndChoosingOneListsItsSteps)
 {
     step(acme, "Sewing", 10, 5, 2);
     const int cutting = step(acme, "Cutting", 0, 3, 1);
@@ -85,10 +89,15 @@ TEST_F(TnaSteps, OpeningListsTheStepsOfTheFirstMainBuyer)
     for (int i = 0; i < buyers()->count(); ++i)
         entries << buyers()->itemText(i);
     EXPECT_EQ(entries, (QStringList{"Acme ()", "Zara (HQ)"}));
-    EXPECT_EQ(buyers()->current_id(), acme);
+    EXPECT_EQ(buyers()->chosen_index(), -1) << "no buyer is chosen for the user";
+    EXPECT_EQ(buyers()->currentText(), "");
     EXPECT_EQ(boxes(), (QStringList{"", "", "", ""}));
     EXPECT_EQ(save_button()->text(), "&SAVE");
+    EXPECT_EQ(list()->rowCount(), 2) << "no buyer, no steps";
+    EXPECT_EQ(list()->text(1, 2), "");
 
+    pick_buyer("Acme ()");
+    EXPECT_EQ(buyers()->current_id(), acme);
     Grid* g = list();
     EXPECT_EQ(g->columnCount(), 9);
     const QStringList captions = {"Sno", "ID", "Process Name", "Days", "duration", "Seq", "Buyer", "Document Group", ""};
@@ -114,6 +123,7 @@ TEST_F(TnaSteps, AStepNameIsUniquePerBuyer)
 {
     step(acme, "Cutting", 0, 3, 1);
     run_menu("mnutna");
+    pick_buyer("Acme ()");
     for (const QString typed : {"Cutting", "  cutting ", "CUTTING"}) {
         SCOPED_TRACE(typed.toStdString());
         fill(typed, "1", "2", "3");
@@ -136,6 +146,7 @@ TEST_F(TnaSteps, AStepNameIsUniquePerBuyer)
 TEST_F(TnaSteps, AddStoresTheStepAndKeepsTheDuration)
 {
     run_menu("mnutna");
+    pick_buyer("Acme ()");
     fill("  Washing ", "5", "3", "4");
     click(save_button());
     const int id = db_value("SELECT id FROM tna").toInt();
@@ -161,6 +172,7 @@ TEST_F(TnaSteps, UpdateStoresTheNameTrimmedAndKeepsTheSequenceBox)
     const int cutting = step(acme, "Cutting", 2, 3, 1);
     step(acme, "Sewing", 10, 5, 2);
     run_menu("mnutna");
+    pick_buyer("Acme ()");
     double_click_row(list(), 1);
     EXPECT_EQ(save_button()->text(), "&Update");
     EXPECT_EQ(boxes(), (QStringList{"Cutting", "2", "3", "1"}));
@@ -185,6 +197,7 @@ TEST_F(TnaSteps, AnEditBegunOnOneBuyerUpdatesThatStep)
     const int cutting = step(acme, "Cutting", 2, 3, 1);
     step(zara, "Fit", 0, 2, 1);
     run_menu("mnutna");
+    pick_buyer("Acme ()");
     double_click_row(list(), 1);
     choose_buyer(Qt::Key_Down);
     EXPECT_EQ(save_button()->text(), "&Update");
@@ -200,6 +213,7 @@ TEST_F(TnaSteps, AnEditBegunOnOneBuyerUpdatesThatStep)
 TEST_F(TnaSteps, StepsAreListedBySequence)
 {
     run_menu("mnutna");
+    pick_buyer("Acme ()");
     for (auto [name, seq] : {std::pair{"Third", "3"}, {"First", "1"}, {"Unnumbered", " "}, {"Second", "2"}}) {
         fill(name, "0", "1", seq);
         click(save_button());
@@ -214,6 +228,7 @@ TEST_F(TnaSteps, DeleteAsksAndRemovesTheStep)
     step(acme, "Cutting", 0, 3, 1);
     const int sewing = step(acme, "Sewing", 0, 3, 2);
     run_menu("mnutna");
+    pick_buyer("Acme ()");
     dialogs.answer_no("Confirm Deletion", "Sure want to delete this entry");
     press_delete_on_row(list(), 1);
     dialogs.verify();
@@ -230,6 +245,7 @@ TEST_F(TnaSteps, TheDocumentGroupIsPickedFromTheQualityGroupsAndStoredAsItsCode)
 {
     load_schema();  // puts back the document groups every installation has
     run_menu("mnutna");
+    pick_buyer("Acme ()");
     ItemCombo* groups = box<ItemCombo>("cmb_group");
     QStringList entries;
     for (int i = 0; i < groups->count(); ++i)
@@ -250,7 +266,7 @@ TEST_F(TnaSteps, TheDocumentGroupIsPickedFromTheQualityGroupsAndStoredAsItsCode)
         ASSERT_TRUE(groups->select_text(c.group));
         click(save_button());
         EXPECT_EQ(first_text("SELECT type FROM tna WHERE name = ?", {c.step}), c.code);
-        EXPECT_EQ(groups->currentText(), c.group) << "the group stays for the next step";
+        EXPECT_EQ(groups->currentIndex(), 0) << "the next step's group is picked afresh";
     }
     EXPECT_EQ(column_texts(list(), 7), (QStringList{"Fit Approval", "Inspection", "", "", ""}));
 
@@ -280,10 +296,61 @@ TEST_F(TnaSteps, WithoutAMainBuyerTheScreenOpensEmptyAndRefusesSave)
     EXPECT_EQ(list()->rowCount(), 1);
 
     fill("Cutting", "1", "2", "3");
-    dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
-    click(save_button());
+    dialogs.expect_message("Invalid Buyer Name", "Choose the Buyer Name", Icon::Information);
+    press_by_key(save_button());
     dialogs.verify();
     EXPECT_EQ(count_rows("tna"), 0);
+}
+
+// A step belongs to the buyer the user chose: Save with none chosen is
+// refused naming the list, with the focus on it, and nothing is stored.
+TEST_F(TnaSteps, SaveWithNoBuyerChosenIsRefusedNamingTheList)
+{
+    run_menu("mnutna");
+    fill("Cutting", "1", "2", "3");
+    dialogs.expect_message("Invalid Buyer Name", "Choose the Buyer Name", Icon::Information);
+    press_by_key(save_button());
+    dialogs.verify();
+    EXPECT_EQ(count_rows("tna"), 0);
+    EXPECT_EQ(QApplication::focusWidget(), buyers());
+    EXPECT_EQ(boxes(), (QStringList{"Cutting", "1", "2", "3"}));
+}
+
+// Update refuses what Save refuses: a name another step of the step's own
+// buyer holds, trimmed and in any letter case, the step itself left out;
+// another buyer's step of that name is no duplicate.
+TEST_F(TnaSteps, UpdateRefusesANameAnotherStepOfItsBuyerHolds)
+{
+    step(acme, "Cutting", 0, 3, 1);
+    const int sewing = step(acme, "Sewing", 0, 3, 2);
+    step(zara, "Washing", 0, 3, 1);
+    run_menu("mnutna");
+    pick_buyer("Acme ()");
+    double_click_row(list(), 2);
+    ASSERT_EQ(name_box()->text(), "Sewing");
+    pick_buyer("Zara (HQ)");  // the step stays Acme's
+    for (const QString typed : {"cutting", " CUTTING "}) {
+        SCOPED_TRACE(typed.toStdString());
+        focus_on(name_box());
+        retype(name_box(), typed);
+        dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
+        press_by_key(save_button());
+        dialogs.verify();
+        EXPECT_EQ(save_button()->text(), "&Update") << "still editing";
+    }
+    EXPECT_EQ(stored(sewing).value(0), "Sewing");
+    // Another buyer's step name, and its own name in other letters, are stored.
+    pick_buyer("Acme ()");
+    for (const QString typed : {"washing", " SEWING "}) {
+        SCOPED_TRACE(typed.toStdString());
+        double_click_row(list(), 2);
+        focus_on(name_box());
+        retype(name_box(), typed);
+        dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
+        press_by_key(save_button());
+        dialogs.verify();
+        EXPECT_EQ(stored(sewing).value(0), typed.trimmed());
+    }
 }
 
 } // namespace

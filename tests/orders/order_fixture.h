@@ -107,9 +107,12 @@ struct PoformScreen : ErpTest {
 
     QLineEdit* size_box(poform* s, int k) { return control<QLineEdit>(s, QString("s1_%1").arg(k)); }
 
-    // A valid header: PO number, PO date, expiry date and a completion date.
-    void type_header(poform* s, const QString& po_no = "PO-778")
+    // A valid header: the buyer chosen (none given: the one chosen stays), PO
+    // number, PO date, expiry date and a completion date.
+    void type_header(poform* s, const QString& po_no = "PO-778", const QString& buyer = "Alpha Stores")
     {
+        if (!buyer.isEmpty())
+            choose(s->buyer_list, buyer);
         retype(s->tdate, "02/04/2026");
         retype(s->bno, po_no);
         retype(s->bdate, "05/04/2026");

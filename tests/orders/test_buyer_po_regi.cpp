@@ -107,11 +107,25 @@ TEST_F(RegisterTest, SortsAndTheBuyerFilter)
         EXPECT_EQ(s->g->rowCount(), 1 + c.items.size() + 2);
     }
 
-    // A typed party that is no entry lists every buyer.
+    // A typed party that is no entry filters nothing: it is refused, naming
+    // the list, and the lines shown stay.
+    focus_on(s->cmb_party);
     s->cmb_party->setEditText("Nobody");
     choose(s->stk_sort, "Entry No");
+    dialogs.expect_message("Invalid Party", "Party is not in the list", Icon::Information);
     click(s->show_button);
-    EXPECT_EQ(column(s, 6).size(), 4);
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_party);
+    EXPECT_EQ(column(s, 6), (QStringList{"ZT-1"}));
+
+    // The sort list takes only its entries: letters typed find one or none.
+    focus_on(s->stk_sort);
+    type_text(s->stk_sort, "Entry Noo");
+    EXPECT_EQ(s->stk_sort->currentText(), "Entry No");
+    focus_on(s->cmb_party);
+    s->cmb_party->setEditText(" zeta retail ");
+    click(s->show_button);
+    EXPECT_EQ(column(s, 6), (QStringList{"ZT-1"}));
 }
 
 TEST_F(RegisterTest, NothingFoundIsTold)

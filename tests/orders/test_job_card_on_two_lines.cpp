@@ -190,7 +190,8 @@ TEST_F(JobCardOnTwoLines, MaterialIsOrderedAndIssuedForAllItsPieces)
         ASSERT_NE(s, nullptr);
         choose(s->cmb_style, "JC1");
         focus_on(s->cmb_item);
-        EXPECT_EQ(s->cmb_item->current_text(), c.item);
+        EXPECT_EQ(s->tot_order->text(), "Total Order 900");
+        choose(s->cmb_item, c.item);
         EXPECT_EQ(s->qty->text(), c.need) << "1.5 x 900 and 5 x 900";
         EXPECT_EQ(s->tot_order->text(), "Total Order 900");
     }

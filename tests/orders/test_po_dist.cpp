@@ -90,7 +90,7 @@ TEST_F(PoDistTest, ShowFillsTheOrderTheLocationsAndTheBalance)
     EXPECT_EQ(s->windowTitle(), "Buyer Order Distribution Sheet");
     EXPECT_EQ(s->toplabel->text(), "Order Despatch Instructions");
     EXPECT_EQ(entries(s->cmb_Style), (QStringList{"JC-A10", "JC-A20"}));
-    EXPECT_EQ(s->cmb_Style->currentText(), "JC-A10");
+    EXPECT_EQ(s->cmb_Style->currentText(), "") << "no job card is chosen for the user";
     EXPECT_EQ(s->tdate->text(), today_text());
     EXPECT_FALSE(s->style_frame->isVisible());
     EXPECT_FALSE(s->bframe->isVisible());
@@ -106,12 +106,22 @@ TEST_F(PoDistTest, ShowFillsTheOrderTheLocationsAndTheBalance)
     EXPECT_TRUE(s->bframe->isVisible());
     EXPECT_FALSE(s->g->isVisible()) << "no despatch line yet";
     EXPECT_EQ(entries(s->location_list), (QStringList{"Alpha Delhi ( DEL ) ", "Alpha Mumbai ( MUM ) "}));
-    EXPECT_EQ(s->location_list->currentIndex(), 0);
+    EXPECT_EQ(s->location_list->currentIndex(), -1) << "no despatch party is chosen for the user";
+    EXPECT_EQ(entries(s->txt_pono), (QStringList{"APO-4"}));
+    EXPECT_EQ(s->txt_pono->currentIndex(), -1) << "nor a buyer order";
 
     // Choosing the job card box hides the entry row and the balance until the next Show.
     focus_on(s->cmb_Style);
     EXPECT_FALSE(s->style_frame->isVisible());
     EXPECT_FALSE(s->bframe->isVisible());
+    // Another job card in the box: nothing of the one shown stays beside it.
+    choose(s->cmb_Style, "JC-A20");
+    EXPECT_EQ(s->order_buyer->currentText(), "");
+    EXPECT_EQ(texts(s, "ord"), QStringList(9, ""));
+    EXPECT_EQ(texts(s, "b1"), QStringList(9, ""));
+    EXPECT_EQ(s->location_list->count(), 0);
+    click(s->show_button);
+    EXPECT_EQ(texts(s, "ord"), (QStringList{"1", "1", "0", "0", "0", "0", "0", "0", "2"}));
 }
 
 TEST_F(PoDistTest, ShowWithoutOrderOrLocationsIsTold)
@@ -124,6 +134,7 @@ TEST_F(PoDistTest, ShowWithoutOrderOrLocationsIsTold)
     click(s->show_button);
     dialogs.verify();
     EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_EQ(focus_name(), "cmb_Style");
 
     db_exec("DELETE FROM buyer WHERE type <> 0");
     choose(s->cmb_Style, "JC-A10");
@@ -165,7 +176,7 @@ TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
     EXPECT_EQ(s->tqty->text(), "25");
     click(s->add_button);
     EXPECT_EQ(texts(s, "b1"), (QStringList{"6", "0", "30", "0", "0", "0", "0", "4", "40"}));
-    EXPECT_EQ(s->location_list->currentIndex(), 0) << "back on the first location";
+    EXPECT_EQ(s->location_list->currentIndex(), 1) << "the location chosen stays for the next line";
     EXPECT_EQ(s->tqty->text(), "");
     EXPECT_EQ(s->txt_pono->currentText(), "APO-4");
     EXPECT_EQ(s->tdate->text(), "20/05/2026");
@@ -267,6 +278,52 @@ TEST_F(PoDistTest, AnAddRefusedAtThePoDateCopyStoresNoLine)
     EXPECT_EQ(count_rows("po_distribution"), 0) << "a despatch line is stored without its order's PO date";
 }
 
+// The entry row's lists open with nothing chosen; Add refuses a line whose
+// despatch party or buyer order nobody chose, naming the list, and keeps
+// what the user chose for the next line.
+TEST_F(PoDistTest, AddTakesOnlyWhatTheUserChose)
+{
+    po_dist* s = show("JC-A10");
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        const char* what;
+        int location;  // -1: none chosen
+        const char* po;  // empty: none chosen
+        const char* title;
+        const char* text;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"nothing chosen", -1, "", "Despatch Party not Chosen", "Please Choose the Despatch Party", "Combo1"},
+        {"no despatch party", -1, "APO-4", "Despatch Party not Chosen", "Please Choose the Despatch Party", "Combo1"},
+        {"no buyer order", 1, "", "PO No not Chosen", "Please Choose the Buyer PO No", "txt_pono"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        close_screen("po_dist");
+        s = show("JC-A10");
+        ASSERT_NE(s, nullptr);
+        if (c.location >= 0)
+            choose(s->location_list, s->location_list->itemText(c.location));
+        if (*c.po)
+            choose(s->txt_pono, c.po);
+        retype(box(s, "s1", 0), "2");
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        press_by_key(s->add_button);
+        dialogs.verify();
+        EXPECT_EQ(focus_name(), c.box);
+        EXPECT_EQ(count_rows("po_distribution"), 0);
+    }
+    choose(s->txt_pono, "APO-4");
+    retype(box(s, "s1", 0), "2");
+    press_by_key(s->add_button);
+    ASSERT_EQ(count_rows("po_distribution"), 1);
+    EXPECT_EQ(first_text("SELECT CONCAT(party, '|', po_no, '|', xs) FROM po_distribution"), "Alpha Mumbai|APO-4|2.0000");
+    EXPECT_EQ(s->location_list->currentText(), "Alpha Mumbai ( MUM ) ");
+    EXPECT_EQ(s->txt_pono->currentText(), "APO-4");
+    EXPECT_EQ(box(s, "s1", 0)->text(), "");
+}
+
 TEST_F(PoDistTest, DespatchDateMustBeARealDate)
 {
     po_dist* s = show("JC-A10");
@@ -349,12 +406,14 @@ TEST_F(PoDistTest, DrillDownListsTheHandedJobCardAndShowsAtOnce)
     EXPECT_EQ(entries(s->cmb_Style), (QStringList{"JC-A10", "JC-A20"}));
     EXPECT_FALSE(s->style_frame->isVisible());
 
-    // The flag alone: Show runs for the first job card of the full list.
+    // The flag alone hands no job card over: none is chosen and nothing is shown.
     close_screen("po_dist");
     g_drilldown = true;
     s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->ord_8->text(), "65");
+    EXPECT_EQ(s->cmb_Style->currentText(), "");
+    EXPECT_EQ(s->ord_8->text(), "");
+    EXPECT_FALSE(s->style_frame->isVisible());
 }
 
 TEST_F(PoDistTest, SizeKeysAndTheCalendar)
@@ -455,6 +514,18 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
     EXPECT_EQ(entries(s->txt_pono), (QStringList{"APO-4", "APO-5", "APO-6"}));
     EXPECT_FALSE(s->txt_pono->isEditable()) << "no PO number is typed";
     EXPECT_EQ(s->ord_8->text(), "1365");
+    // No buyer order chosen: the job card's balance, and Add checks nothing against an order.
+    EXPECT_EQ(texts(s, "b1"), (QStringList{"260", "420", "430", "250", "0", "0", "0", "5", "1365"}));
+    s->location_list->setCurrentIndex(0);
+    retype(box(s, "s1", 0), "1");
+    dialogs.expect_message("PO No not Chosen", "Please Choose the Buyer PO No", Icon::Information);
+    click(s->add_button);
+    dialogs.verify();
+    EXPECT_EQ(focus_name(), "txt_pono");
+    EXPECT_EQ(count_rows("po_distribution"), 0);
+    // APO-5 chosen: the balance shown is the one its check holds a line to.
+    choose(s->txt_pono, "APO-5");
+    EXPECT_EQ(texts(s, "b1"), (QStringList{"150", "300", "300", "150", "0", "0", "0", "0", "900"}));
 
     // 901 against APO-5 (L 151 against 150): refused, though the job card's total has room.
     type_line(s, 0, {"150", "300", "300", "151"}, "APO-5");
@@ -483,7 +554,14 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
     click(s->add_button);
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT(po_no, ' ', tot_pc) ORDER BY id) FROM po_distribution"),
               "APO-5 500.0000,APO-5 400.0000,APO-6 200.0000");
-    EXPECT_EQ(texts(s, "b1"), (QStringList{"10", "120", "130", "0", "0", "0", "0", "5", "265"}));
+    // What is left of APO-6, the order still chosen; of the job card, on APO-4.
+    EXPECT_EQ(texts(s, "b1"), (QStringList{"0", "100", "100", "0", "0", "0", "0", "0", "200"}));
+    choose(s->txt_pono, "APO-4");
+    EXPECT_EQ(texts(s, "b1"), (QStringList{"10", "20", "30", "0", "0", "0", "0", "5", "65"}));
+    type_line(s, 0, {"", "", "", "", "", "", "", "6"}, "APO-4");
+    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    click(s->add_button);
+    dialogs.verify();
 }
 
 // An order of 18 significant digits: the order, the balance and the list's

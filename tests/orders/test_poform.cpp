@@ -40,7 +40,9 @@ double red_share(Grid* g, int row, int col)
 
 } // namespace
 
-TEST_F(PoformTest, OpensOnANewOrderOfTheFirstBuyer)
+// The order opens blank: no buyer, style or colour is chosen for the user;
+// the buyer's styles are listed the moment the user picks the buyer.
+TEST_F(PoformTest, OpensOnANewOrderWithNothingChosen)
 {
     insert_order(7, "Zeta Retail", zeta);
     poform* s = open();
@@ -50,13 +52,25 @@ TEST_F(PoformTest, OpensOnANewOrderOfTheFirstBuyer)
     EXPECT_EQ(s->tno->text(), "8");
     EXPECT_EQ(s->tdate->text(), today_text());
     EXPECT_EQ(entries(s->buyer_list), (QStringList{"Alpha Stores", "Zeta Retail"}));
-    EXPECT_EQ(s->buyer_list->currentText(), "Alpha Stores");
+    EXPECT_EQ(s->buyer_list->currentText(), "");
+    EXPECT_EQ(s->buyer_list->currentIndex(), -1);
+    EXPECT_EQ(s->buyer_list->current_id(), 0);
+    EXPECT_EQ(entries(s->cmb_style), QStringList()) << "no buyer, no style";
+    EXPECT_EQ(entries(s->cmb_job), QStringList());
+    EXPECT_EQ(entries(s->cmb_color), (QStringList{"Blue", "Navy", "Red"}));
+    EXPECT_EQ(s->cmb_color->currentText(), "");
+    EXPECT_EQ(s->cmb_color->currentIndex(), -1);
+
+    choose(s->buyer_list, "Alpha Stores");
     EXPECT_EQ(s->buyer_list->current_id(), alpha);
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"ST-05", "ST-10", "ST-20"}));
     EXPECT_EQ(entries(s->cmb_job), (QStringList{" jc-a05 ", "JC-A10", "JC-A20"}));
-    EXPECT_EQ(s->cmb_style->currentText(), "") << "no style is chosen";
-    EXPECT_EQ(entries(s->cmb_color), (QStringList{"Blue", "Navy", "Red"}));
-    EXPECT_EQ(s->cmb_color->currentText(), "Blue");
+    EXPECT_EQ(s->cmb_style->currentIndex(), -1) << "no style is chosen";
+    EXPECT_EQ(s->jcard->text(), "");
+    EXPECT_EQ(s->cmb_color->currentIndex(), -1);
+    choose(s->buyer_list, "Zeta Retail");
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1"})) << "the styles follow the buyer at once";
+    focus_on(s->tno);
     for (int k = 0; k < 12; ++k) {
         EXPECT_EQ(size_box(s, k)->text(), "") << k;
         EXPECT_EQ(size_box(s, k)->isVisibleTo(s), k < 8) << k;
@@ -198,52 +212,71 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
         QString what;
         std::function<void(poform*)> change;
         QString title, text;  // empty: the line is added
-        bool header_saved;
+        QString refused_box;  // the box in focus after the refusal
+    };
+    const auto no_buyer = [&](poform* s) {
+        focus_on(s->buyer_list);
+        s->buyer_list->setEditText("");
     };
     const std::vector<Case> cases = {
         {"order date no real day", [&](poform* s) { retype(s->tdate, "31/02/2026"); }, "Date not valid",
-         "Invalid Date in format DD/MM/YYYY", false},
+         "Invalid Date in format DD/MM/YYYY", "tdate"},
         {"PO date empty", [&](poform* s) { retype(s->bdate, ""); }, "Date not valid",
-         "Invalid PO Date in format DD/MM/YYYY", false},
+         "Invalid PO Date in format DD/MM/YYYY", "bdate"},
         {"expiry date in another form", [&](poform* s) { retype(s->party_exp, "2026-06-30"); }, "Date not valid",
-         "Invalid Expiry Date in format DD/MM/YYYY", false},
+         "Invalid Expiry Date in format DD/MM/YYYY", "party_exp"},
         {"blank PO number", [&](poform* s) { retype(s->bno, "   "); }, "Incomplete ORder Entries",
-         "Please Enter All Value Related to Order", false},
+         "Please Enter All Value Related to Order: Buyer Ref (PO No)", "bno"},
         {"bad date before blank PO number",
          [&](poform* s) {
              retype(s->bno, "");
              retype(s->party_exp, "x");
          },
-         "Date not valid", "Invalid Expiry Date in format DD/MM/YYYY", false},
-        {"price 0", [&](poform* s) { retype(s->txt_avg, "0"); }, "Rate is Blank", "Please Enter Rate", true},
+         "Date not valid", "Invalid Expiry Date in format DD/MM/YYYY", "party_exp"},
+        {"no buyer", no_buyer, "Incomplete ORder Entries", "Please Enter All Value Related to Order: Buyer",
+         "Combo1"},
+        {"no style",
+         [&](poform* s) {
+             focus_on(s->buyer_list);
+             focus_on(s->bno);  // passing through the buyer list changes no choice
+             s->cmb_style->setCurrentIndex(-1);
+         },
+         "Incomplete ORder Entries", "Please Enter All Value Related to Order: Style No", "cmb_style"},
+        {"no style after another buyer",
+         [&](poform* s) {
+             choose(s->buyer_list, "Zeta Retail");
+             focus_on(s->bno);
+         },
+         "Incomplete ORder Entries", "Please Enter All Value Related to Order: Style No", "cmb_style"},
+        {"price 0", [&](poform* s) { retype(s->txt_avg, "0"); }, "Rate is Blank", "Please Enter Rate", "txt_avg"},
         // text that is no number is never called blank: refused naming its box, nothing stored
         {"price no number", [&](poform* s) { retype(s->txt_avg, "abc"); }, "Invalid Price", "Price is not a number",
-         false},
+         "txt_avg"},
         {"no pieces", [&](poform* s) { for (int k = 0; k < 8; ++k) retype(size_box(s, k), ""); },
-         "Invalid Qty", "Please Enter Qty", true},
+         "Invalid Qty", "Please Enter Qty", "s1_0"},
         {"price before pieces",
          [&](poform* s) {
              retype(s->txt_avg, "");
              retype(size_box(s, 0), "0");
              retype(size_box(s, 1), "0");
          },
-         "Rate is Blank", "Please Enter Rate", true},
-        {"completion date empty", [&](poform* s) { retype(s->party_comp, ""); }, {}, {}, true},
+         "Rate is Blank", "Please Enter Rate", "txt_avg"},
+        {"completion date empty", [&](poform* s) { retype(s->party_comp, ""); }, {}, {}, {}},
         // an optional date stays blank, or is a real one
         {"completion date free text", [&](poform* s) { retype(s->party_comp, "end of June"); }, "Date not valid",
-         "Invalid Completion Date in format DD/MM/YYYY", false},
+         "Invalid Completion Date in format DD/MM/YYYY", "party_comp"},
         {"completion date no real day", [&](poform* s) { retype(s->party_comp, "31/02/2026"); }, "Date not valid",
-         "Invalid Completion Date in format DD/MM/YYYY", false},
-        {"price typed with digit grouping", [&](poform* s) { retype(s->txt_avg, "1,250.5"); }, {}, {}, true},
+         "Invalid Completion Date in format DD/MM/YYYY", "party_comp"},
+        {"price typed with digit grouping", [&](poform* s) { retype(s->txt_avg, "1,250.5"); }, {}, {}, {}},
         {"negative price", [&](poform* s) { retype(s->txt_avg, "-3"); }, "Invalid Price", "Price cannot be negative",
-         false},
+         "txt_avg"},
         {"negative pieces in a size", [&](poform* s) { retype(size_box(s, 1), "-2"); }, "Invalid Size S",
-         "Size S cannot be negative", false},
+         "Size S cannot be negative", "s1_1"},
         {"price with an exponent", [&](poform* s) { retype(s->txt_avg, "1e5"); }, "Invalid Price",
-         "Price is not a number", false},
+         "Price is not a number", "txt_avg"},
         {"one size no number among good ones", [&](poform* s) { retype(size_box(s, 2), "1.000,5"); },
-         "Invalid Size M", "Size M is not a number", false},
-        {"a size with Indian digit grouping", [&](poform* s) { retype(size_box(s, 2), "1,00,000"); }, {}, {}, true},
+         "Invalid Size M", "Size M is not a number", "s1_2"},
+        {"a size with Indian digit grouping", [&](poform* s) { retype(size_box(s, 2), "1,00,000"); }, {}, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what.toStdString());
@@ -259,14 +292,16 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
             dialogs.expect_message(c.title, c.text, Icon::Information);
         click(s->add_button);
         dialogs.verify();
-        EXPECT_EQ(count_rows("po_master"), c.header_saved ? 1 : 0);
+        // An order is stored with its first line, or not at all.
+        EXPECT_EQ(count_rows("po_master"), c.text.isEmpty() ? 1 : 0);
         EXPECT_EQ(count_rows("po_det"), c.text.isEmpty() ? 1 : 0);
-        if (!c.text.isEmpty() && c.header_saved) {
-            EXPECT_EQ(first_text("SELECT party_no FROM po_master"), "PO-778");
-            EXPECT_EQ(s->cmb_style->currentText(), "ST-10") << "the line boxes keep their input";
-        }
-        if (c.text.isEmpty())
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(focus_name(), c.refused_box) << "the refusal names its box";
+            EXPECT_EQ(s->bno->text(), c.what == "blank PO number" ? "   " : c.what.contains("PO number") ? "" : "PO-778")
+                << "the boxes keep their input";
+        } else {
             EXPECT_EQ(first_text("SELECT party_comp FROM po_master"), s->party_comp->text());
+        }
     }
     db_exec("DELETE FROM po_det");
     close_screen("poform");
@@ -284,53 +319,44 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
 // are no whole entry are refused.
 TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
 {
-    poform* s = open();
-    ASSERT_NE(s, nullptr);
-    Screen* other = show_screen("skumaster");
-    ASSERT_NE(other, nullptr);
-    type_header(s);
-
-    const auto typed = [&](ItemCombo* list, const char* text) {
-        return [=] {
-            type_text(list, text);
-            press_key(list, Qt::Key_Return);
+    const auto typed = [](const char* list, const char* text) {
+        return [=](poform* s) {
+            auto* box = control<ItemCombo>(s, list);
+            type_text(box, text);
+            press_key(box, Qt::Key_Return);
         };
     };
     struct Case {
         QString what;
-        std::function<void()> pick;
+        std::function<void(poform*)> pick;
         QString sku, job;  // empty: refused with the title and text below
-        QString title = "Incomplete ORder Entries", text = "Please Enter All Value Related to Order";
+        QString title = "Incomplete ORder Entries", text = "Please Enter All Value Related to Order: Style No";
     };
     const std::vector<Case> cases = {
-        {"nothing chosen", [] {}, {}, {}},
-        {"a style typed whole", typed(s->cmb_style, "ST-20"), "ST-20", "JC-A20"},
-        {"a style typed in small letters", typed(s->cmb_style, "st-10"), "ST-10", "JC-A10"},
-        {"a job card typed without its blanks", typed(s->cmb_job, "jc-a05"), "ST-05", "JC-A05"},
-        {"typed letters of a style", typed(s->cmb_style, "ST-2"), {}, {}, "Invalid Style No", "Style No is not in the list"},
-        {"typed letters of no entry", typed(s->cmb_style, "QQ"), {}, {}, "Invalid Style No", "Style No is not in the list"},
-        {"typed letters of no job card", typed(s->cmb_job, "JC-Q"), {}, {}, "Invalid Job Card No",
+        {"nothing chosen", [](poform*) {}, {}, {}},
+        {"a style typed whole", typed("cmb_style", "ST-20"), "ST-20", "JC-A20"},
+        {"a style typed in small letters", typed("cmb_style", "st-10"), "ST-10", "JC-A10"},
+        {"a job card typed without its blanks", typed("cmb_job", "jc-a05"), "ST-05", "JC-A05"},
+        {"typed letters of a style", typed("cmb_style", "ST-2"), {}, {}, "Invalid Style No", "Style No is not in the list"},
+        {"typed letters of no entry", typed("cmb_style", "QQ"), {}, {}, "Invalid Style No", "Style No is not in the list"},
+        {"typed letters of no job card", typed("cmb_job", "JC-Q"), {}, {}, "Invalid Job Card No",
          "Job Card No is not in the list"},
-        {"picked from the list", [&] { choose(s->cmb_style, "ST-05"); }, "ST-05", "JC-A05"},
-        {"picked through the job card list", [&] { choose(s->cmb_job, "JC-A20"); }, "ST-20", "JC-A20"},
+        {"picked from the list", [](poform* s) { choose(s->cmb_style, "ST-05"); }, "ST-05", "JC-A05"},
+        {"picked through the job card list", [](poform* s) { choose(s->cmb_job, "JC-A20"); }, "ST-20", "JC-A20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what.toStdString());
+        close_screen("poform");
         db_exec("DELETE FROM po_det");
-        // A style chosen before the buyer's styles are read again leaves nothing behind.
-        switch_to(other);
-        switch_to(s);
-        choose(s->cmb_style, "ST-10");
-        ASSERT_EQ(s->jcard->text(), "JC-A10");
-        switch_to(other);
-        switch_to(s);
+        db_exec("DELETE FROM po_master");
+        poform* s = open();
+        ASSERT_NE(s, nullptr);
+        type_header(s);
         EXPECT_EQ(s->cmb_style->currentText(), "");
-        EXPECT_EQ(s->cmb_job->currentText(), "");
         EXPECT_EQ(s->jcard->text(), "");
-        EXPECT_EQ(s->descp->text(), "");
 
         focus_on(s->cmb_style);
-        c.pick();
+        c.pick(s);
         if (!c.sku.isEmpty())
             EXPECT_EQ(s->jcard->text().trimmed().toUpper(), c.job);
         retype(size_box(s, 0), "3");
@@ -349,6 +375,42 @@ TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
     }
 }
 
+// Coming back from another window (the style and colour masters the "*New"
+// buttons open) lists what they saved and changes no choice: an unchosen
+// style list is read again, a chosen style and colour stay.
+TEST_F(PoformTest, ComingBackKeepsTheChoicesAndListsWhatTheMastersSaved)
+{
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    type_header(s);
+    Screen* other = show_screen("skumaster");
+    ASSERT_NE(other, nullptr);
+    insert_style("ST-07", "JC-A07", "Alpha Stores", "Vest");
+    switch_to(other);
+    switch_to(s);
+    EXPECT_TRUE(entries(s->cmb_style).contains("ST-07"));
+    EXPECT_EQ(s->cmb_style->currentIndex(), -1);
+
+    choose(s->cmb_style, "ST-10");
+    choose(s->cmb_color, "Navy");
+    insert_color("Olive");
+    insert_style("ST-08", "JC-A08", "Alpha Stores");
+    switch_to(other);
+    switch_to(s);
+    EXPECT_EQ(s->buyer_list->currentText(), "Alpha Stores");
+    EXPECT_EQ(s->cmb_style->currentText(), "ST-10");
+    EXPECT_EQ(s->cmb_job->currentText(), "JC-A10");
+    EXPECT_EQ(s->jcard->text(), "JC-A10");
+    EXPECT_EQ(s->descp->text(), "Polo tee");
+    EXPECT_EQ(s->cmb_color->currentText(), "Navy");
+    EXPECT_TRUE(entries(s->cmb_color).contains("Olive"));
+    EXPECT_EQ(s->bno->text(), "PO-778");
+    retype(size_box(s, 0), "3");
+    retype(s->txt_avg, "4");
+    click(s->add_button);
+    EXPECT_EQ(first_text("SELECT CONCAT(sku, '/', track_code, '/', color) FROM po_det"), "ST-10/JC-A10/Navy");
+}
+
 // The buyer list and the buyer's style lists hold their first entries and, as
 // the user types, the matches of what is typed: a buyer and a style far down
 // are found, chosen and stored, and an order of such a buyer reopens on it.
@@ -363,7 +425,8 @@ TEST_F(PoformTest, ListsHoldTheFirstEntriesThenTheMatchesOfWhatIsTyped)
     poform* s = open();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->buyer_list->count(), 20);
-    EXPECT_EQ(s->buyer_list->currentText(), "Alpha Stores");
+    EXPECT_EQ(s->buyer_list->currentText(), "");
+    choose(s->buyer_list, "Alpha Stores");
     EXPECT_EQ(entries(s->cmb_style).mid(0, 2), (QStringList{"AS-01", "AS-02"}));
     EXPECT_EQ(s->cmb_style->count(), 20);
     EXPECT_EQ(s->cmb_job->count(), 20);
@@ -385,7 +448,7 @@ TEST_F(PoformTest, ListsHoldTheFirstEntriesThenTheMatchesOfWhatIsTyped)
     focus_on(s->bno);
     EXPECT_EQ(s->buyer_list->currentText(), "Zeta Retail");
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1", "ZT-2"}));
-    type_header(s, "ZPO-1");
+    type_header(s, "ZPO-1", {});
     focus_on(s->cmb_style);
     type_text(s->cmb_style, "zt-2");
     press_key(s->cmb_style, Qt::Key_Return);
@@ -432,11 +495,10 @@ TEST_F(PoformTest, ReopensAnOrderByItsNumberAndAddsToIt)
     EXPECT_EQ(s->g->text(1, 14), "125.00");
     EXPECT_EQ(s->g->text(4, 14), "125.00");
 
-    // The style lists follow the buyer only when the focus leaves the buyer list.
-    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ST-05", "ST-10", "ST-20"}));
-    focus_on(s->buyer_list);
-    focus_on(s->bno);
+    // The style lists follow the order's buyer at once; no style is chosen.
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1"}));
+    EXPECT_EQ(s->cmb_style->currentIndex(), -1);
+    EXPECT_EQ(s->cmb_color->currentIndex(), -1);
 
     retype(s->bno, "ZPO-10");
     type_line(s, "ZT-1", "Navy", {"", "2"}, "3");
@@ -451,6 +513,10 @@ TEST_F(PoformTest, ReopensAnOrderByItsNumberAndAddsToIt)
     retype(s->tno, "40");
     focus_on(s->tdate);
     EXPECT_EQ(s->bno->text(), "");
+    EXPECT_EQ(s->buyer_list->currentText(), "");
+    EXPECT_EQ(entries(s->cmb_style), QStringList());
+    EXPECT_EQ(s->cmb_style->currentText(), "");
+    EXPECT_EQ(s->cmb_color->currentText(), "");
     EXPECT_EQ(s->g->rowCount(), 1);
     EXPECT_EQ(s->g->text(0, 2), "Style");
 }
@@ -512,6 +578,7 @@ TEST_F(PoformTest, StyleChoiceSelectsTheLastMatchingColour)
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(entries(s->cmb_color), (QStringList{" red", "Blue", "Red"}));
 
+    choose(s->buyer_list, "Alpha Stores");
     choose(s->cmb_style, "ST-10");  // its colour "red" matches two entries
     EXPECT_EQ(s->cmb_color->currentIndex(), 2);
     choose(s->cmb_color, "Blue");
@@ -578,26 +645,121 @@ TEST_F(PoformTest, SaveSettlesTheHeaderAndStartsTheNextOrder)
 
     // A refused header keeps what was typed.
     type_header(s, "");
-    dialogs.expect_message("Incomplete ORder Entries", "Please Enter All Value Related to Order",
+    dialogs.expect_message("Incomplete ORder Entries", "Please Enter All Value Related to Order: Buyer Ref (PO No)",
                            Icon::Information);
     click(s->save_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_master"), 0);
     EXPECT_EQ(s->tno->text(), "1");
     EXPECT_EQ(s->bdate->text(), "05/04/2026");
+    EXPECT_EQ(focus_name(), "bno");
 
-    choose(s->buyer_list, "Zeta Retail");
+    // Buyer ref and dates typed, no line: nothing is stored, the line is named.
     retype(s->bno, "Z-1");
-    click(s->save_button);
-    EXPECT_EQ(count_rows("po_master"), 1) << "an order without lines";
-    EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '|', party, '|', party_no) FROM po_master"), "1|Zeta Retail|Z-1");
+    for (const QString& buyer : {QString(), QString("Zeta Retail")}) {
+        SCOPED_TRACE(buyer.toStdString());
+        if (buyer.isEmpty()) {
+            focus_on(s->buyer_list);
+            s->buyer_list->setEditText("");
+            dialogs.expect_message("Incomplete ORder Entries", "Please Enter All Value Related to Order: Buyer",
+                                   Icon::Information);
+        } else {
+            choose(s->buyer_list, buyer);
+            dialogs.expect_message("Nothing to Save",
+                                   "Choose the Style No and add a line: Document No. 1 holds no line to save",
+                                   Icon::Information);
+        }
+        press_by_key(s->save_button);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("po_master"), 0);
+        EXPECT_EQ(count_rows("po_det"), 0);
+        EXPECT_EQ(s->tno->text(), "1");
+        EXPECT_EQ(s->bno->text(), "Z-1");
+        EXPECT_EQ(focus_name(), buyer.isEmpty() ? "Combo1" : "cmb_style");
+    }
+
+    // With its line the order is stored; Save stores the header as it stands now.
+    type_line(s, "ZT-1", "Blue", {"2"}, "3");
+    click(s->add_button);
+    retype(s->bno, "Z-2");
+    press_by_key(s->save_button);
+    EXPECT_EQ(count_rows("po_master"), 1);
+    EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '|', party, '|', party_no) FROM po_master"), "1|Zeta Retail|Z-2");
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(party_no) FROM po_det"), "Z-2") << "the line's copy follows";
+
+    // The next order is blank: nothing of the last one on screen.
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(s->tdate->text(), today_text());
-    for (QLineEdit* e : std::initializer_list<QLineEdit*>{s->bno, s->bdate, s->party_exp, s->party_comp, s->txt_avg, s->tqty})
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{s->bno, s->bdate, s->party_exp, s->party_comp, s->txt_avg,
+                                                           s->tqty, s->txt_amt, size_box(s, 0)})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-    EXPECT_EQ(s->buyer_list->currentText(), "Alpha Stores");
+    EXPECT_EQ(s->buyer_list->currentText(), "");
+    EXPECT_EQ(s->buyer_list->currentIndex(), -1);
+    EXPECT_EQ(entries(s->cmb_style), QStringList());
+    EXPECT_EQ(s->cmb_style->currentText(), "");
+    EXPECT_EQ(s->cmb_color->currentText(), "");
+    EXPECT_EQ(s->jcard->text(), "");
+    EXPECT_EQ(s->descp->text(), "");
     EXPECT_EQ(s->g->rowCount(), 1);
     EXPECT_EQ(s->focusWidget(), s->tno);
+}
+
+// A number typed into the number box and not opened (a button pressed by its
+// key while the box has the focus) is opened before the button acts: nothing
+// is stored under it with the header of the order shown before.
+TEST_F(PoformTest, ANumberTypedAndNotOpenedIsOpenedBeforeAnyButtonActs)
+{
+    insert_order(5, "Zeta Retail", zeta, "ZPO-5", "10/03/2026");
+    insert_order_line(5, "ZT-1", "JC-Z1", {10}, 12.5, "Blue");
+    poform* s = open();
+    ASSERT_NE(s, nullptr);
+    type_header(s, "PO-9");
+    type_line(s, "ST-10", "Red", {"4"}, "2");
+    click(s->add_button);
+    ASSERT_EQ(s->tno->text(), "6");
+    type_line(s, "ST-20", "Navy", {"1"}, "2");
+
+    // A number of no order: it opens blank, and the buttons refuse a blank order.
+    struct Case {
+        QString number;
+        QPushButton* button;
+        QString title, text;
+    };
+    const Case cases[] = {
+        {"8", s->save_button, "Date not valid", "Invalid PO Date in format DD/MM/YYYY"},
+        {"8", s->add_button, "Date not valid", "Invalid PO Date in format DD/MM/YYYY"},
+        // A stored order opens whole; the line typed before is no line of it.
+        {"5", s->add_button, "Incomplete ORder Entries", "Please Enter All Value Related to Order: Style No"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.number + " " + c.button->text()).toStdString());
+        type_line(s, "ST-20", "Navy", {"1"}, "2");
+        focus_on(s->tno);
+        retype(s->tno, c.number);
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        press_by_key(c.button);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("po_master"), 2);
+        EXPECT_EQ(count_rows("po_det", "tran_no = 6"), 1);
+        EXPECT_EQ(count_rows("po_det", "tran_no = 5"), 1);
+        EXPECT_EQ(count_rows("po_det", "tran_no = 8"), 0);
+        EXPECT_EQ(s->bno->text(), c.number == "5" ? "ZPO-5" : "");
+        EXPECT_EQ(s->buyer_list->currentText(), c.number == "5" ? "Zeta Retail" : "");
+        EXPECT_EQ(s->cmb_style->currentText(), "");
+        EXPECT_EQ(s->g->rowCount(), c.number == "5" ? 6 : 1);
+        focus_on(s->tno);
+        retype(s->tno, "6");
+        focus_on(s->tdate);
+        ASSERT_EQ(s->bno->text(), "PO-9");
+    }
+
+    // Saved again under its own number, the stored order changes nothing.
+    focus_on(s->tno);
+    retype(s->tno, "5");
+    press_by_key(s->save_button);
+    EXPECT_EQ(first_text("SELECT CONCAT(party_no, '|', party, '|', tran_date) FROM po_master WHERE tran_no = 5"),
+              "ZPO-5|Zeta Retail|10/03/2026");
+    EXPECT_EQ(s->tno->text(), "7") << "the next order has begun";
 }
 
 // A mistyped buyer is said to be not in the list (the empty-master text is
@@ -627,6 +789,7 @@ TEST_F(PoformTest, SaveIsNotRefusedForALineListItDoesNotStore)
     poform* s = open();
     ASSERT_NE(s, nullptr);
     type_header(s, "PO-31");
+    type_line(s, "ST-10", "Red", {"1"}, "5");
     focus_on(s->cmb_color);
     s->cmb_color->setEditText("Magenta");
     dialogs.expect_message("Invalid Color", "Color is not in the list", Icon::Information);
@@ -634,11 +797,14 @@ TEST_F(PoformTest, SaveIsNotRefusedForALineListItDoesNotStore)
     dialogs.verify();
     EXPECT_EQ(count_rows("po_master"), 0);
 
+    choose(s->cmb_color, "Red");
+    click(s->add_button);
+    ASSERT_EQ(count_rows("po_det"), 1);
     focus_on(s->cmb_color);
     s->cmb_color->setEditText("Magenta");
     click(s->save_button);
     EXPECT_EQ(count_rows("po_master", "party_no = 'PO-31'"), 1);
-    EXPECT_EQ(count_rows("po_det"), 0);
+    EXPECT_EQ(count_rows("po_det"), 1);
     EXPECT_EQ(s->tno->text(), "2") << "the next order has begun";
 }
 
@@ -648,28 +814,32 @@ TEST_F(PoformTest, ANumberOfNoOrderStartsABlankOrder)
 {
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    choose(s->buyer_list, "Zeta Retail");
-    focus_on(s->buyer_list);
-    focus_on(s->bno);  // leaving the buyer list lists its styles
-    type_header(s, "PO-41");
+    type_header(s, "PO-41", "Zeta Retail");
     type_line(s, "ZT-1", "Blue", {"3"}, "5");
     click(s->add_button);
     ASSERT_EQ(count_rows("po_det"), 1);
+    type_line(s, "ZT-1", "Navy", {"1"}, "7");
 
     focus_on(s->tno);
     retype(s->tno, "9");
     press_key(s->tno, Qt::Key_Tab);
-    EXPECT_EQ(s->buyer_list->currentText(), "Alpha Stores") << "the first buyer, as a new order opens";
+    EXPECT_EQ(s->buyer_list->currentText(), "") << "no buyer, as a new order opens";
+    EXPECT_EQ(entries(s->cmb_style), QStringList());
+    EXPECT_EQ(s->cmb_color->currentText(), "");
     EXPECT_EQ(s->tdate->text(), today_text());
-    for (QLineEdit* e : std::initializer_list<QLineEdit*>{s->bno, s->bdate, s->party_comp, s->party_exp, s->txt_avg})
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{s->bno, s->bdate, s->party_comp, s->party_exp, s->txt_avg,
+                                                           s->tqty, size_box(s, 0)})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
 
-    // Typing the stored number back shows that order again.
+    // Typing the stored number back shows that order again, with a blank line entry.
     focus_on(s->tno);
     retype(s->tno, "1");
     press_key(s->tno, Qt::Key_Tab);
     EXPECT_EQ(s->buyer_list->currentText(), "Zeta Retail");
     EXPECT_EQ(s->bno->text(), "PO-41");
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1"}));
+    EXPECT_EQ(s->cmb_style->currentText(), "");
+    EXPECT_EQ(s->txt_avg->text(), "");
 }
 
 TEST_F(PoformTest, NoColourIsToldAndTheLineKeepsAnEmptyColour)
@@ -683,14 +853,11 @@ TEST_F(PoformTest, NoColourIsToldAndTheLineKeepsAnEmptyColour)
     EXPECT_EQ(s->cmb_color->count(), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(s->focusWidget(), s->buyer_list) << "the focus goes to the buyer list";
-    // Every time the focus leaves the buyer list the styles and colours are
-    // read again, the user is told again and the focus goes back to the list.
-    dialogs.expect_message("", "No Color Defined ", Icon::None);
+    // Passing through the buyer list reads nothing again.
     focus_on(s->bno);
     dialogs.verify();
-    EXPECT_EQ(s->focusWidget(), s->buyer_list);
     type_header(s);
-    type_text(s->cmb_style, "ST-20");  // chosen by typing, the focus staying in the buyer list
+    type_text(s->cmb_style, "ST-20");  // chosen by typing
     ASSERT_EQ(s->cmb_style->currentText(), "ST-20");
     retype(size_box(s, 0), "2");
     retype(s->txt_avg, "1");
@@ -718,6 +885,8 @@ TEST_F(PoformTest, NewButtonsOpenTheStyleAndColourMasters)
     // What the masters save shows when the user comes back.
     insert_color("Olive");
     insert_style("ST-40", "JC-A40", "Alpha Stores");
+    switch_to(s);
+    choose(s->buyer_list, "Alpha Stores");
     switch_to(colours);
     switch_to(s);
     EXPECT_TRUE(entries(s->cmb_color).contains("Olive"));

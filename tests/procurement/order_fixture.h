@@ -165,4 +165,31 @@ protected:
         order_test::move_to(s->cmb_item);
         order_test::close_popup();
     }
+
+    // The header a user gives a new document: its supplier and, where the
+    // mode has one, its order type (purchase orders: "Job Card Wise" unless
+    // given) or its process (job orders: "Reactive Dyeing" unless given); the
+    // screen chooses neither.
+    void choose_header(grey_poform* s, const QString& supplier = "Sri Ganesh Textiles", const QString& type = {})
+    {
+        order_test::choose(s->supplier_list, supplier);
+        choose_type(s, type);
+    }
+    void choose_type(grey_poform* s, const QString& type = {})
+    {
+        if (!s->cmb_order_type->isVisible())
+            return;
+        for (const QString& t : {type, QString("Job Card Wise"), QString("Reactive Dyeing")})
+            if (!t.isEmpty() && s->cmb_order_type->findText(t) >= 0) {
+                order_test::choose(s->cmb_order_type, t);
+                return;
+            }
+    }
+
+    // A job card and one of its items chosen, as a user starting a line does.
+    void choose_line(grey_poform* s, const QString& job, const QString& item)
+    {
+        choose_job(s, job);
+        order_test::choose(s->cmb_item, item);
+    }
 };

@@ -194,6 +194,9 @@ TEST_F(EntryKeys, DateBoxesTakeEnterAndOpenTheirCalendarOnlyOnAsking)
         ASSERT_NE(s, nullptr);
         auto* box = control<DateBox>(s, c.box);
         ASSERT_NE(box, nullptr);
+        // The receipt's notices about its lists left empty are its own tests'
+        // concern: here only its date box is.
+        dialogs.answer_any(QString(c.screen) == "goods_rcv");
         focus_on(box);
         EXPECT_FALSE(box->calendar_open()) << "the focus alone opens no calendar";
         keys("12/12/2026");
@@ -256,13 +259,21 @@ TEST_F(EntryKeys, OneEnterPerFieldStoresEveryValueInItsOwnColumn)
     key(Qt::Key_Return);  // number
     key(Qt::Key_Return);  // date
     ASSERT_EQ(focused_field(), s->supplier_list);
-    key(Qt::Key_Return);  // supplier, from its open list
+    EXPECT_EQ(s->supplier_list->currentText(), "") << "no supplier is chosen for the user";
+    keys("amm");  // the suppliers matching the letters drop down; Down and Enter take the first
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
     ASSERT_EQ(focused_field(), s->cmb_order_type);
-    key(Qt::Key_Return);  // type
+    keys("j");  // the order type beginning with the letter: "Job Card Wise"
+    key(Qt::Key_Return);
     ASSERT_EQ(focused_field(), s->cmb_style);
-    key(Qt::Key_Return);  // job card JC1
+    EXPECT_EQ(s->cmb_style->currentText(), "");
+    keys("JC1");  // the job card typed whole
+    key(Qt::Key_Return);
     ASSERT_EQ(focused_field(), s->cmb_item);
-    key(Qt::Key_Return);  // item
+    EXPECT_EQ(s->cmb_item->currentText(), "");
+    keys("d");  // the item beginning with the letter: Denim 12oz
+    key(Qt::Key_Return);
     ASSERT_EQ(focused(), s->ext_perc);
     keys("5");
     key(Qt::Key_Return);
@@ -284,6 +295,7 @@ TEST_F(EntryKeys, OneEnterPerFieldStoresEveryValueInItsOwnColumn)
 
     const Row line = row_of("SELECT * FROM grey_po_det ORDER BY id DESC LIMIT 1");
     EXPECT_EQ(line.text("track_code"), "JC1");
+    EXPECT_EQ(line.text("item"), "Denim 12oz");
     EXPECT_EQ(line.decimal("ext_perc"), Decimal(5));
     EXPECT_EQ(line.decimal("tot_qty"), Decimal(180));
     EXPECT_EQ(line.decimal("rate"), Decimal::from_stored("157.5"));
@@ -314,7 +326,8 @@ TEST_F(EntryKeys, TypedQuantityIsReadOnlyWhenItIsOneNumber)
                           {"", nullptr}};
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    choose_job(s, "JC1");
+    choose_header(s);
+    choose_line(s, "JC1", "Cotton Twill");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         db_exec("DELETE FROM grey_po_det");
@@ -340,7 +353,8 @@ TEST_F(EntryKeys, AnOrderLineStoresWhatItShows)
 {
     grey_poform* s = open_order("mnudyeissus");
     ASSERT_NE(s, nullptr);
-    choose_job(s, "JC1");
+    choose_header(s);
+    choose_line(s, "JC1", "Cotton Twill");
     struct Refusal {
         QLineEdit* box;
         const char* typed;

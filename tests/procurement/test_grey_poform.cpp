@@ -19,24 +19,28 @@ struct ModeView {
     const char* title;
     const char* number_label;
     QStringList types;  // empty: no type list
-    int type_index;
+    int type_index;     // the type it opens on: -1, none (the type or process is the user's to choose)
     bool lframe_visible;
     const char* master;
-    const char* user_time;  // stored by a header save
+    const char* user_time;  // stored by a header save: the type or process the user chose
+    const char* item;       // an item of JC1's bill of material in the mode
 };
 
 const ModeView mode_views[] = {
-    {"mnugrey", "Fabric Purchase Order ", "Purchase Order No && Date", {"Job Card Wise", "Bulk"}, 0, false,
-     "grey_po_master", "Job Card Wise"},
-    {"mnuacc", "Accesories and Trims Job Order", "Purchase Order No && Date", {"Job Card Wise", "Bulk"}, 0, false,
-     "trim_po_master", "Job Card Wise"},
+    {"mnugrey", "Fabric Purchase Order ", "Purchase Order No && Date", {"Job Card Wise", "Bulk"}, -1, false,
+     "grey_po_master", "Job Card Wise", "Cotton Twill"},
+    {"mnuacc", "Accesories and Trims Job Order", "Purchase Order No && Date", {"Job Card Wise", "Bulk"}, -1, false,
+     "trim_po_master", "Job Card Wise", "Zip 7in"},
     {"mnudyeissus", "Dyeing Job Order", "Dying Job Order No && Date",
-     {"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}, 0, true, "dye_po_master", "Reactive Dyeing"},
+     {"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}, -1, true, "dye_po_master", "Pigment Printing",
+     "Cotton Twill"},
     {"mnuprinting", "Printer Job Order", "Printer Job Order No && Date",
-     {"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}, 1, true, "print_po_master", "Rotary Printing"},
-    {"fissmisc", "Fabric Purchase Order ", "Purchase Order No && Date", {}, -1, true, "grey_iss_master", ""},
-    {"mnuacciss", "Accesories and Trims Job Order", "Purchase Order No && Date", {}, -1, true, "trim_iss_master",
-     ""},
+     {"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}, -1, true, "print_po_master", "Rotary Printing",
+     "Cotton Twill"},
+    {"fissmisc", "Fabric Purchase Order ", "Purchase Order No && Date", {}, -1, true, "grey_iss_master", "",
+     "Cotton Twill"},
+    {"mnuacciss", "Accesories and Trims Job Order", "Purchase Order No && Date", {}, -1, true, "trim_iss_master", "",
+     "Zip 7in"},
 };
 
 const QStringList order_headers = {"grey_po_master",  "trim_po_master",  "dye_po_master",
@@ -69,8 +73,14 @@ TEST_F(GreyPoform, EachMenuItemOpensItsModeAndSavesItsHeaderInItsOwnTable)
         EXPECT_EQ(s->lframe->isVisible(), m.lframe_visible);
         EXPECT_EQ(s->tno->text(), "7");
         EXPECT_EQ(s->tdate->text(), today_text());
+        // No supplier, job card or item is chosen for the user: none is shown.
         EXPECT_EQ(entries(s->supplier_list), (QStringList{"Amman Dyeing Works", "Sri Ganesh Textiles"}));
+        EXPECT_EQ(s->supplier_list->currentIndex(), -1);
+        EXPECT_EQ(s->supplier_list->currentText(), "");
         EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2", "JC3"}));
+        EXPECT_EQ(s->cmb_style->currentText(), "");
+        EXPECT_EQ(s->cmb_item->count(), 0);
+        EXPECT_FALSE(s->g2->isVisible());
         EXPECT_EQ(s->focusWidget(), s->tno);
 
         // Enter runs from the supplier to the type list where there is one.
@@ -81,10 +91,24 @@ TEST_F(GreyPoform, EachMenuItemOpensItsModeAndSavesItsHeaderInItsOwnTable)
         EXPECT_EQ(s->focusWidget(), m.types.isEmpty() ? static_cast<QWidget*>(s->cmb_style)
                                                        : static_cast<QWidget*>(s->cmb_order_type));
 
-        choose(s->supplier_list, "Sri Ganesh Textiles");
+        // The header alone is no document: Save stores nothing and says what is missing.
+        choose_header(s, "Sri Ganesh Textiles", m.user_time);
         type_into(s->tdate, "12/12/2026");
-        click(s->save_button);
+        dialogs.expect_message("Nothing to Save",
+                               "Choose the Job Card No and add a line: Document No. 7 holds no line to save",
+                               Icon::Information);
+        press_by_key(s->save_button);
+        dialogs.verify();
+        EXPECT_EQ(QApplication::focusWidget(), s->cmb_style);
+        for (const QString& t : order_headers)
+            EXPECT_EQ(count_rows(t, "tran_no = 7"), 0) << t.toStdString();
+        EXPECT_EQ(s->tno->text(), "7");
 
+        // With its first line the header is stored, in the mode's own table.
+        choose_line(s, "JC1", m.item);
+        type_into(s->tot_qty, "25");
+        type_into(s->mdate, "20/12/2026");
+        press_by_key(s->add_button);
         for (const QString& t : order_headers)
             EXPECT_EQ(count_rows(t, "tran_no = 7"), t == m.master ? 1 : 0) << t.toStdString();
         const Row h = row_of("SELECT * FROM " + QString(m.master) + " WHERE tran_no = 7");
@@ -93,9 +117,21 @@ TEST_F(GreyPoform, EachMenuItemOpensItsModeAndSavesItsHeaderInItsOwnTable)
         EXPECT_EQ(h.text("party"), "Sri Ganesh Textiles");
         EXPECT_EQ(h.integer("party_id"), db_value("SELECT id FROM supplier WHERE name = 'Sri Ganesh Textiles'").toInt());
         EXPECT_EQ(h.text("user_time"), m.user_time);
-        // Save starts the next document.
+
+        // Save starts the next document, blank.
+        press_by_key(s->save_button);
         EXPECT_EQ(s->tno->text(), "8");
         EXPECT_EQ(s->tdate->text(), today_text());
+        EXPECT_EQ(s->supplier_list->currentText(), "");
+        if (!m.types.isEmpty())
+            EXPECT_EQ(s->cmb_order_type->currentIndex(), m.type_index);
+        EXPECT_EQ(s->cmb_style->currentText(), "");
+        EXPECT_EQ(s->cmb_item->count(), 0);
+        EXPECT_EQ(s->g->text(1, 3), "");
+        EXPECT_FALSE(s->g2->isVisible());
+        for (QLineEdit* e : {s->txt_unit, s->qty, s->tot_qty, s->rate, static_cast<QLineEdit*>(s->mdate)})
+            EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+        EXPECT_EQ(s->tot_order->text(), "");
     }
 }
 
@@ -142,29 +178,38 @@ TEST_F(GreyPoform, ADocumentNumberLeftShowsItsStoredHeader)
     db_insert("INSERT INTO print_po_master (tran_no, tran_date, party, party_id, user_time) "
               "VALUES (3, '05/11/2026', 'Amman Dyeing Works', ?, 'Pigment Printing')",
               {amman});
+    db_insert("INSERT INTO print_po_det (tran_no, sku, track_code, item, unit, tot_qty) "
+              "VALUES (3, 'JC3', 'JC3', 'Rib 1x1', 'KGS', 12)");
     grey_poform* s = open_order("mnuprinting");
     ASSERT_NE(s, nullptr);
-    const QString first_supplier = s->supplier_list->itemText(0);
-    choose(s->supplier_list, "Sri Ganesh Textiles");
-    ASSERT_NE(first_supplier, "Sri Ganesh Textiles");
-    choose(s->cmb_order_type, "Pigment Printing");
+    choose_header(s, "Sri Ganesh Textiles", "Pigment Printing");
     type_into(s->tdate, "01/11/2026");
+    choose_line(s, "JC1", "Cotton Twill");
+    type_into(s->tot_qty, "40");
 
     // A number that is not stored starts a new document under it: the header
     // as a new document opens, nothing of the one shown before.
     type_into(s->tno, "9");
     press_key(s->tno, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->tdate);
-    EXPECT_EQ(s->supplier_list->current_text(), first_supplier);
-    EXPECT_EQ(s->cmb_order_type->current_text(), "Rotary Printing");
+    EXPECT_EQ(s->supplier_list->current_text(), "");
+    EXPECT_EQ(s->cmb_order_type->current_text(), "");
     EXPECT_EQ(s->tdate->text(), today_text());
     EXPECT_EQ(s->tno->text(), "9");
+    EXPECT_EQ(s->cmb_style->current_text(), "") << "the line entry of the new document is blank";
+    EXPECT_EQ(s->cmb_item->count(), 0);
+    EXPECT_EQ(s->tot_qty->text(), "");
+    EXPECT_FALSE(s->g2->isVisible());
 
+    choose_line(s, "JC1", "Cotton Twill");
     type_into(s->tno, "3");
     move_to(s->tdate);
     EXPECT_EQ(s->tdate->text(), "05/11/2026");
     EXPECT_EQ(s->supplier_list->current_text(), "Amman Dyeing Works");
     EXPECT_EQ(s->cmb_order_type->current_text(), "Pigment Printing");
+    EXPECT_EQ(s->g->text(1, 3), "Rib 1x1");
+    EXPECT_EQ(s->cmb_style->current_text(), "");
+    EXPECT_EQ(s->txt_unit->text(), "");
 
     // Saved again, it is updated in place.
     type_into(s->tdate, "06/11/2026");
@@ -173,27 +218,109 @@ TEST_F(GreyPoform, ADocumentNumberLeftShowsItsStoredHeader)
     EXPECT_EQ(first_text("SELECT tran_date FROM print_po_master WHERE tran_no = 3"), "06/11/2026");
 }
 
-TEST_F(GreyPoform, SaveWithAnInvalidDateWritesNothingAndStillStartsANewDocument)
+// A refused header stores nothing and stays on screen; so does Save and
+// Print of a document without lines, whatever the header holds.
+TEST_F(GreyPoform, SaveAndPrintStoreNoHeaderWithoutItsLines)
 {
     grey_poform* s = open_order("mnudyeissus");
     ASSERT_NE(s, nullptr);
+    struct Step {
+        const char* what;
+        std::function<void()> set;
+        QPushButton* button;
+        const char* title;
+        const char* text;
+    };
+    const Step steps[] = {
+        {"untouched", [] {}, s->save_button, "Nothing to Save",
+         "Choose the Job Card No and add a line: Document No. 1 holds no line to save"},
+        {"untouched print", [] {}, s->print_button, "Print", "Nothing to print for this document"},
+        {"supplier, process and date", [&] {
+             choose_header(s);
+             type_into(s->tdate, "10/12/2026");
+         },
+         s->save_button, "Nothing to Save",
+         "Choose the Job Card No and add a line: Document No. 1 holds no line to save"},
+        {"supplier chosen, print", [] {}, s->print_button, "Print", "Nothing to print for this document"},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        st.set();
+        dialogs.expect_message(st.title, st.text, Icon::Information);
+        press_by_key(st.button);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("dye_po_master"), 0);
+        EXPECT_EQ(s->tno->text(), "1");
+    }
+    EXPECT_EQ(s->supplier_list->current_text(), "Sri Ganesh Textiles") << "the refusals keep what was chosen";
+
+    // A document with its line: a date that is none is refused and kept on screen.
+    choose_line(s, "JC1", "Cotton Twill");
+    type_into(s->tot_qty, "25");
+    type_into(s->mdate, "20/12/2026");
+    press_by_key(s->add_button);
+    ASSERT_EQ(count_rows("dye_po_det"), 1);
     type_into(s->tdate, "31/02/2026");
     dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
-    click(s->save_button);
-    EXPECT_EQ(count_rows("dye_po_master"), 0);
-    EXPECT_EQ(s->tno->text(), "1");
-    EXPECT_EQ(s->tdate->text(), today_text());
-    // In the printing and dyeing modes the process list holds each process once after any Save.
-    // A Save on the new document nobody made stores nothing.
-    choose(s->supplier_list, "Sri Ganesh Textiles");
-    click(s->save_button);
-    dialogs.expect_message("Nothing to Save",
-                           "Choose the Supplier or add a line: Document No. 2 holds nothing to save",
-                           Icon::Information);
-    click(s->save_button);
+    press_by_key(s->save_button);
     dialogs.verify();
+    EXPECT_EQ(first_text("SELECT tran_date FROM dye_po_master"), "10/12/2026");
+    EXPECT_EQ(s->tno->text(), "1");
+    EXPECT_EQ(s->tdate->text(), "31/02/2026");
+    EXPECT_EQ(QApplication::focusWidget(), s->tdate);
+    type_into(s->tdate, "11/12/2026");
+    press_by_key(s->save_button);
+    EXPECT_EQ(first_text("SELECT tran_date FROM dye_po_master"), "11/12/2026");
+    EXPECT_EQ(s->tno->text(), "2");
+    // In the printing and dyeing modes the process list holds each process once after any Save.
     EXPECT_EQ(entries(s->cmb_order_type), (QStringList{"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}));
-    EXPECT_EQ(count_rows("dye_po_master"), 1);
+    EXPECT_EQ(s->cmb_order_type->currentIndex(), -1);
+}
+
+// A number typed into the number box and not opened (a button pressed by its
+// key while the box has the focus) is opened before the button acts: nothing
+// is stored under it with the header shown before.
+TEST_F(GreyPoform, ANumberTypedAndNotOpenedIsOpenedBeforeAnyButtonActs)
+{
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    choose_header(s, "Amman Dyeing Works");
+    type_into(s->tdate, "09/12/2026");
+    choose_line(s, "JC1", "Cotton Twill");
+    type_into(s->tot_qty, "25");
+    type_into(s->mdate, "20/12/2026");
+    press_by_key(s->add_button);
+    ASSERT_EQ(count_rows("grey_po_det", "tran_no = 1"), 1);
+
+    struct Case {
+        QPushButton* button;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {s->save_button, "Nothing to Save",
+         "Choose the Job Card No and add a line: Document No. 8 holds no line to save"},
+        {s->print_button, "Print", "Nothing to print for this document"},
+        {s->add_button, "Supplier Not Defined", "Please Enter supplier Master"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->text().toStdString());
+        choose_line(s, "JC1", "Denim 12oz");
+        type_into(s->tot_qty, "30");
+        type_into(s->mdate, "21/12/2026");
+        type_into(s->tno, "8");
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        press_by_key(c.button);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("grey_po_master"), 1);
+        EXPECT_EQ(count_rows("grey_po_det"), 1);
+        EXPECT_EQ(s->tno->text(), "8");
+        EXPECT_EQ(s->supplier_list->current_text(), "") << "document 8 opened blank";
+        EXPECT_EQ(s->tdate->text(), today_text());
+        type_into(s->tno, "1");
+        move_to(s->tdate);
+        ASSERT_EQ(s->supplier_list->current_text(), "Amman Dyeing Works");
+    }
 }
 
 // Save stores the header: a job card typed outside the list (which only Add
@@ -203,8 +330,8 @@ TEST_F(GreyPoform, SaveStoresTheHeaderAndTheNextDocumentStartsClean)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    choose_job(s, "JC1");
-    ASSERT_GT(s->cmb_item->count(), 0);
+    choose_header(s);
+    choose_line(s, "JC1", "Denim 12oz");
     type_into(s->mdate, "20/12/2026");
     type_into(s->tot_qty, "40");
     type_into(s->rate, "12");
@@ -222,8 +349,14 @@ TEST_F(GreyPoform, SaveStoresTheHeaderAndTheNextDocumentStartsClean)
     EXPECT_EQ(s->tno->text(), "2");
     for (int c = 1; c < s->g->columnCount(); ++c)
         EXPECT_EQ(s->g->text(1, c), "") << "grid column " << c;
-    for (QLineEdit* e : {s->tot_qty, s->rate, s->ext_perc, s->lshort, s->txt_remark, static_cast<QLineEdit*>(s->mdate)})
+    for (QLineEdit* e : {s->tot_qty, s->rate, s->ext_perc, s->lshort, s->txt_remark, static_cast<QLineEdit*>(s->mdate),
+                         s->txt_unit, s->qty, s->txt_amt})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_EQ(s->supplier_list->current_text(), "");
+    EXPECT_EQ(s->cmb_order_type->current_text(), "");
+    EXPECT_EQ(s->cmb_style->current_text(), "");
+    EXPECT_EQ(s->cmb_item->count(), 0);
+    EXPECT_EQ(s->tot_order->text(), "");
 }
 
 TEST_F(GreyPoform, TheScreenKeepsItsOwnTablesWhateverLaterCommandsHandOver)
@@ -242,8 +375,8 @@ TEST_F(GreyPoform, TheScreenKeepsItsOwnTablesWhateverLaterCommandsHandOver)
     focus_on(main_window());
     focus_on(s->tno);
 
-    choose(s->supplier_list, "Amman Dyeing Works");
-    choose_job(s, "JC1");
+    choose_header(s, "Amman Dyeing Works");
+    choose_line(s, "JC1", "Cotton Twill");
     type_into(s->tot_qty, "630");
     type_into(s->mdate, "20/01/2027");
     click(s->add_button);
@@ -260,7 +393,8 @@ TEST_F(GreyPoform, AnotherModeReloadsTheScreenAndAsksWhenATypedLineWouldBeLost)
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
     ASSERT_FALSE(s->lframe->isVisible());
-    choose_job(s, "JC1");
+    choose_header(s);
+    choose_line(s, "JC1", "Cotton Twill");
     type_into(s->tot_qty, "630");
     type_into(s->mdate, "20/01/2027");
     click(s->add_button);
@@ -317,12 +451,21 @@ TEST_F(GreyPoform, ItemsComeFromTheJobCardsBillOfMaterialForTheMode)
         ASSERT_NE(s, nullptr);
         choose_job(s, "JC1");
         EXPECT_EQ(entries(s->cmb_item), c.items);
-        // The first item is chosen as the list is filled.
-        EXPECT_EQ(s->txt_unit->text(), c.units[0]);
-        EXPECT_EQ(s->qty->text(), c.bom_qty[0]);
-        EXPECT_EQ(s->tot_order->text(), "Total Order 480");
-        choose(s->cmb_item, c.items[1]);
-        EXPECT_EQ(s->txt_unit->text(), c.units[1]);
+        // No item is chosen for the user: no unit or quantity of one is shown.
+        EXPECT_EQ(s->cmb_item->currentIndex(), -1);
+        EXPECT_EQ(s->txt_unit->text(), "");
+        EXPECT_EQ(s->qty->text(), "");
+        EXPECT_EQ(s->tot_order->text(), "Total Order 480") << "the job card's pieces";
+        for (int i : {0, 1}) {
+            choose(s->cmb_item, c.items[i]);
+            EXPECT_EQ(s->txt_unit->text(), c.units[i]);
+            EXPECT_EQ(s->qty->text(), c.bom_qty[i]);
+        }
+        // Passing through the job card box changes no choice.
+        move_to(s->cmb_style);
+        move_to(s->cmb_item);
+        close_popup();
+        EXPECT_EQ(s->cmb_item->current_text(), c.items[1]);
         EXPECT_EQ(s->qty->text(), c.bom_qty[1]);
     }
 }
@@ -342,10 +485,12 @@ TEST_F(GreyPoform, BulkTakesTheWholeItemMasterWithoutABomQuantity)
         const QStringList expected = QString(menu) == "mnuacc" ? QStringList{"Button 4 Hole", "Zip 7in"}
                                                                : QStringList{"Cotton Twill", "Denim 12oz", "Rib 1x1"};
         EXPECT_EQ(entries(s->cmb_item), expected);
-        EXPECT_EQ(s->qty->text(), "0");
         EXPECT_EQ(s->tot_order->text(), "Total Order 0");
+        choose(s->cmb_item, expected[0]);
+        EXPECT_EQ(s->qty->text(), "0");
         EXPECT_FALSE(s->pissue->isVisible());
         // Enter on the item skips unit, BOM quantity and extra percentage.
+        move_to(s->cmb_item);
         close_popup();
         press_key(s->cmb_item, Qt::Key_Return);
         close_popup();
@@ -358,7 +503,7 @@ TEST_F(GreyPoform, AJobCardWithoutBillOfMaterialLeavesNoItemOfTheLastOne)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    choose_job(s, "JC1");
+    choose_line(s, "JC1", "Cotton Twill");
     ASSERT_EQ(s->cmb_item->count(), 2);
     type_into(s->tot_qty, "600");
 
@@ -373,8 +518,9 @@ TEST_F(GreyPoform, AJobCardWithoutBillOfMaterialLeavesNoItemOfTheLastOne)
     // A job card with a bill of material but no buyer order: no pieces.
     choose_job(s, "JC3");
     EXPECT_EQ(entries(s->cmb_item), QStringList{"Rib 1x1"});
-    EXPECT_EQ(s->qty->text(), "0");
     EXPECT_EQ(s->tot_order->text(), "Total Order 0");
+    choose(s->cmb_item, "Rib 1x1");
+    EXPECT_EQ(s->qty->text(), "0");
 }
 
 TEST_F(GreyPoform, QuantitiesFollowTheBoxesAsTheyAreTyped)
@@ -468,23 +614,64 @@ TEST_F(GreyPoform, ItsOwnDialogsAndListsClosingRunNoActivationButComingBackDoes)
     EXPECT_EQ(s->g->text(1, 3), "Denim 12oz");
     EXPECT_EQ(s->cmb_order_type->current_text(), "Pigment Printing");
 
-    // Coming back from another window: the grid is blanked until the number
-    // is left, the focus on the number, and the process chosen stays.
+    // Coming back from another window: the focus on the number; the document
+    // on screen, its lines and the process chosen stay.
     focus_on(main_window());
     QApplication::setActiveWindow(s);
     QCoreApplication::processEvents();
-    EXPECT_EQ(s->g->text(1, 3), "");
+    EXPECT_EQ(s->g->text(1, 3), "Denim 12oz");
     EXPECT_EQ(s->focusWidget(), s->tno);
     EXPECT_EQ(s->cmb_order_type->current_text(), "Pigment Printing");
     EXPECT_EQ(s->windowTitle(), "Printer Job Order");
 }
 
-TEST_F(GreyPoform, ThePrintingModeWithOneProcessChoosesIt)
+// The process of a job order is the user's to choose, whatever the list
+// holds: Add without one is refused naming the list, nothing stored.
+// The order type of a purchase order and the process of a job order are the
+// user's to choose, whatever the list holds: Add without one is refused
+// naming the list, nothing stored.
+TEST_F(GreyPoform, TheTypeListOpensWithNoneChosen)
 {
-    db_exec("DELETE FROM print_type WHERE name <> 'Reactive Dyeing'");
-    grey_poform* s = open_order("mnuprinting");
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_order_type->current_text(), "Reactive Dyeing");
+    struct Case {
+        const char* menu;
+        bool one_process;
+        const char* header;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"mnugrey", false, "grey_po_master", "grey_po_det"},
+        {"mnuacc", false, "trim_po_master", "trim_po_det"},
+        {"mnudyeissus", false, "dye_po_master", "dye_po_det"},
+        {"mnudyeissus", true, "dye_po_master", "dye_po_det"},
+        {"mnuprinting", false, "print_po_master", "print_po_det"},
+        {"mnuprinting", true, "print_po_master", "print_po_det"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.menu) + (c.one_process ? " one process" : ""));
+        close_all_screens();
+        clean_database();
+        insert_masters();
+        if (c.one_process)
+            db_exec("DELETE FROM print_type WHERE name <> 'Reactive Dyeing'");
+        grey_poform* s = open_order(c.menu);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GT(s->cmb_order_type->count(), 0);
+        EXPECT_EQ(s->cmb_order_type->currentIndex(), -1);
+        EXPECT_EQ(s->cmb_order_type->current_text(), "");
+        choose(s->supplier_list, "Sri Ganesh Textiles");
+        choose_line(s, "JC1", QString(c.menu) == "mnuacc" ? "Zip 7in" : "Cotton Twill");
+        type_into(s->tot_qty, "25");
+        type_into(s->mdate, "20/12/2026");
+        dialogs.expect_message("Invalid Order type", "Order type is blank", Icon::Information);
+        press_by_key(s->add_button);
+        dialogs.verify();
+        EXPECT_EQ(QApplication::focusWidget(), s->cmb_order_type);
+        EXPECT_EQ(count_rows(c.header), 0);
+        EXPECT_EQ(count_rows(c.lines), 0);
+        choose_type(s);
+        press_by_key(s->add_button);
+        EXPECT_EQ(count_rows(c.lines), 1);
+    }
 }
 
 TEST_F(GreyPoform, TheCalendarWritesTheDateAndMovesOn)

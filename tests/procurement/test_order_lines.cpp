@@ -39,7 +39,7 @@ TEST_F(OrderLines, AFabricPurchaseOrderOfThreeLines)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    choose(s->supplier_list, "Sri Ganesh Textiles");
+    choose_header(s);
     type_into(s->tdate, "14/12/2026");
     choose_job(s, "JC1");
 
@@ -118,14 +118,16 @@ TEST_F(OrderLines, AnotherJobCardDoesNotKeepTheLastLinesOrderQty)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    choose(s->supplier_list, "Sri Ganesh Textiles");
+    choose_header(s);
     choose_job(s, "JC1");
     add(s, "Cotton Twill", "5", "630", "42.5", "20/01/2027", "");
     ASSERT_EQ(count_rows("grey_po_det"), 1);
     ASSERT_EQ(s->tot_qty->text(), "630");
 
     choose_job(s, "JC3");
-    EXPECT_EQ(s->cmb_item->current_text(), "Rib 1x1");
+    EXPECT_EQ(s->cmb_item->current_text(), "") << "no item of JC3 is chosen for the user";
+    EXPECT_EQ(s->qty->text(), "");
+    choose(s->cmb_item, "Rib 1x1");
     EXPECT_EQ(s->qty->text(), "0") << "JC3's own BOM quantity: no pieces ordered";
     EXPECT_EQ(s->tot_qty->text(), "") << "not the 630 of JC1's line";
     type_into(s->rate, "40");
@@ -134,6 +136,7 @@ TEST_F(OrderLines, AnotherJobCardDoesNotKeepTheLastLinesOrderQty)
     click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("grey_po_det"), 1) << "no line of JC3 with JC1's quantity";
+    EXPECT_EQ(QApplication::focusWidget(), s->tot_qty);
 
     type_into(s->tot_qty, "75");
     move_to(s->cmb_style);
@@ -151,8 +154,8 @@ TEST_F(OrderLines, TheLShortOfAJobOrderLineIsStoredWithItsNetQuantity)
 {
     grey_poform* s = open_order("mnudyeissus");
     ASSERT_NE(s, nullptr);
-    choose_job(s, "JC1");
-    choose(s->cmb_item, "Cotton Twill");
+    choose_header(s);
+    choose_line(s, "JC1", "Cotton Twill");
     type_into(s->tot_qty, "200");
     type_into(s->lshort, "95");
     type_into(s->mdate, "20/01/2027");
@@ -166,40 +169,71 @@ TEST_F(OrderLines, TheLShortOfAJobOrderLineIsStoredWithItsNetQuantity)
     EXPECT_EQ(first_text("SELECT user_time FROM dye_po_master"), "Reactive Dyeing");
 }
 
+// Each refusal of Add names its box (the focus goes to it) and stores
+// nothing: a document's header is stored with its first line, never alone.
 TEST_F(OrderLines, ARefusedAddWritesNoLine)
 {
     struct Case {
         const char* name;
+        const char* menu;
+        const char* supplier;  // empty: none chosen
+        const char* type;      // the order type or process; empty: none chosen
+        const char* job;
+        const char* item;
         const char* doc_date;
         const char* order_qty;
         const char* delivery;
         const char* title;
         const char* text;
-        int headers;  // header rows written
+        const char* box;  // in focus after the refusal
     };
     const Case cases[] = {
-        {"document date", "30/02/2026", "100", "20/01/2027", "Date not valid", "Invalid Date in format DD/MM/YYYY", 0},
-        {"no order qty", "14/12/2026", "", "20/01/2027", "Qty is Blank", "Please Enter Qty", 1},
-        {"order qty 0", "14/12/2026", "0", "20/01/2027", "Qty is Blank", "Please Enter Qty", 1},
-        {"order qty no number", "14/12/2026", "abc", "20/01/2027", "Invalid Order Qty", "Order Qty is not a number", 0},
-        {"delivery date", "14/12/2026", "100", "2027-01-20", "Date not valid",
-         "Invalid Delivery Date in format DD/MM/YYYY", 1},
+        {"document date", "mnuacciss", "Sri Ganesh Textiles", "", "JC1", "Zip 7in", "30/02/2026", "100", "20/01/2027",
+         "Date not valid", "Invalid Date in format DD/MM/YYYY", "tdate"},
+        {"no supplier", "mnuacciss", "", "", "JC1", "Zip 7in", "14/12/2026", "100", "20/01/2027", "Supplier Not Defined",
+         "Please Enter supplier Master", "Combo1"},
+        {"no process", "mnudyeissus", "Sri Ganesh Textiles", "", "JC1", "Cotton Twill", "14/12/2026", "100",
+         "20/01/2027", "Invalid Order type", "Order type is blank", "cmb_order_type"},
+        {"no order type", "mnugrey", "Sri Ganesh Textiles", "", "JC1", "Cotton Twill", "14/12/2026", "100",
+         "20/01/2027", "Invalid Order type", "Order type is blank", "cmb_order_type"},
+        {"process chosen, no job card", "mnudyeissus", "Sri Ganesh Textiles", "Pigment Printing", "", "",
+         "14/12/2026", "100", "20/01/2027", "Invalid Job Card No", "Job Card No is blank", "cmb_style"},
+        {"no job card", "mnuacciss", "Sri Ganesh Textiles", "", "", "", "14/12/2026", "100", "20/01/2027",
+         "Invalid Job Card No", "Job Card No is blank", "cmb_style"},
+        {"no item", "mnuacciss", "Sri Ganesh Textiles", "", "JC1", "", "14/12/2026", "100", "20/01/2027",
+         "Item Not Defined", "Item Not Defined", "cmb_item"},
+        {"no order qty", "mnuacciss", "Sri Ganesh Textiles", "", "JC1", "Zip 7in", "14/12/2026", "", "20/01/2027",
+         "Qty is Blank", "Please Enter Qty", "tot_qty"},
+        {"order qty 0", "mnuacciss", "Sri Ganesh Textiles", "", "JC1", "Zip 7in", "14/12/2026", "0", "20/01/2027",
+         "Qty is Blank", "Please Enter Qty", "tot_qty"},
+        {"order qty no number", "mnuacciss", "Sri Ganesh Textiles", "", "JC1", "Zip 7in", "14/12/2026", "abc",
+         "20/01/2027", "Invalid Order Qty", "Order Qty is not a number", "tot_qty"},
+        {"delivery date", "mnuacciss", "Sri Ganesh Textiles", "", "JC1", "Zip 7in", "14/12/2026", "100", "2027-01-20",
+         "Date not valid", "Invalid Delivery Date in format DD/MM/YYYY", "mdate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         close_all_screens();
-        db_exec("DELETE FROM trim_iss_master");
-        grey_poform* s = open_order("mnuacciss");
+        grey_poform* s = open_order(c.menu);
         ASSERT_NE(s, nullptr);
-        choose_job(s, "JC1");
+        if (*c.supplier)
+            choose(s->supplier_list, c.supplier);
+        if (*c.type)
+            choose_type(s, c.type);
+        if (*c.job)
+            choose_job(s, c.job);
+        if (*c.item)
+            choose(s->cmb_item, c.item);
         type_into(s->tdate, c.doc_date);
         type_into(s->tot_qty, c.order_qty);
         type_into(s->mdate, c.delivery);
         dialogs.expect_message(c.title, c.text, Icon::Information);
-        click(s->add_button);
+        press_by_key(s->add_button);
         dialogs.verify();
-        EXPECT_EQ(count_rows("trim_iss_master"), c.headers);
-        EXPECT_EQ(count_rows("trim_iss_det"), 0);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.box);
+        for (const char* table :
+             {"trim_iss_master", "trim_iss_det", "dye_po_master", "dye_po_det", "grey_po_master", "grey_po_det"})
+            EXPECT_EQ(count_rows(table), 0) << table;
     }
 }
 
@@ -207,6 +241,7 @@ TEST_F(OrderLines, DeleteAsksForALineAndLeavesEmptyRowsAlone)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
+    choose_header(s);
     choose_job(s, "JC1");
     for (const char* item : {"Cotton Twill", "Denim 12oz"}) {
         choose(s->cmb_item, item);
@@ -258,8 +293,8 @@ TEST_F(OrderLines, PreviousIssuesListTheJobCardsLinesOfThisKindFromEverySupplier
 
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(s->g2->isVisible()) << "the job card shown on opening (JC1) is the chosen one";
-    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Denim 12oz", "Cotton Twill"})) << "its items listed at once";
+    EXPECT_FALSE(s->g2->isVisible()) << "no job card is chosen on opening";
+    EXPECT_EQ(s->cmb_item->count(), 0);
     choose_job(s, "JC1");
     Grid* g2 = s->g2;
     ASSERT_TRUE(g2->isVisible());
@@ -303,7 +338,8 @@ TEST_F(OrderLines, ANumberTakenByAnotherWorkstationMovesTheDocumentOn)
     }
     QSqlDatabase::removeDatabase("lines_other");
 
-    choose_job(s, "JC1");
+    choose_header(s);
+    choose_line(s, "JC1", "Button 4 Hole");
     type_into(s->tot_qty, "500");
     type_into(s->mdate, "20/01/2027");
     dialogs.expect_message("Number Changed",
@@ -329,7 +365,8 @@ TEST_F(OrderLines, TheBoxesTakeNoMoreThanTheirColumnsHold)
 {
     grey_poform* s = open_order("mnuacciss");
     ASSERT_NE(s, nullptr);
-    choose_job(s, "JC1");
+    choose_header(s);
+    choose_line(s, "JC1", "Zip 7in");
     type_into(s->tot_qty, "10");
     type_into(s->mdate, "20/01/2027xyz");
     type_into(s->txt_remark, QString(300, 'r'));
@@ -361,7 +398,7 @@ TEST_F(OrderRaceWorker, OrdersInRounds)
     ASSERT_NE(s, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
         const QString tag = QString::number(race_tag(round));
-        choose(s->supplier_list, "Sri Ganesh Textiles");
+        choose_header(s);
         type_into(s->tdate, race_date(round));
         choose_job(s, "JC1");
         race_barrier_before_save();

@@ -79,7 +79,7 @@ protected:
         grey_poform* s = open_order(menu);
         if (!s)
             return nullptr;
-        choose(s->supplier_list, "Sri Ganesh Textiles");
+        choose_header(s);
         type_into(s->tdate, "14/12/2026");
         choose_job(s, "JC1");
         const bool trims = s->cmb_item->findText("Zip 7in") >= 0;
@@ -180,14 +180,22 @@ TEST_F(OrderPrint, ADocumentWithoutLinesIsNotPrinted)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
-    click(s->print_button);
-    dialogs.verify();
-    // Nobody made the document: the print stores nothing and stays on it.
-    EXPECT_EQ(count_rows("grey_po_master"), 0);
-    EXPECT_EQ(s->tno->text(), "1");
-    EXPECT_TRUE(staged({"item"}).empty());
-    EXPECT_FALSE(QFile::exists(output("grey_po.pdf")));
+    // Untouched, then with its header chosen and typed: without a line the
+    // print stores nothing and stays on the document.
+    for (bool header : {false, true}) {
+        SCOPED_TRACE(header ? "header chosen" : "untouched");
+        if (header) {
+            choose_header(s);
+            type_into(s->tdate, "14/12/2026");
+        }
+        dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
+        press_by_key(s->print_button);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("grey_po_master"), 0);
+        EXPECT_EQ(s->tno->text(), "1");
+        EXPECT_TRUE(staged({"item"}).empty());
+        EXPECT_FALSE(QFile::exists(output("grey_po.pdf")));
+    }
 }
 
 TEST_F(OrderPrint, ThePrintRefreshesTheUnitsOfTheFabricsOnTheDocumentOnly)

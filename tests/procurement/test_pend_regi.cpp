@@ -364,14 +364,36 @@ TEST_F(PendingTest, ShowWithoutAFilterAsksForOne)
     EXPECT_EQ(listed(s->g), (QStringList{"L3", "L1"}));
     EXPECT_EQ(s->tbal->text(), "-10 YDS, 45 MTR");
 
-    // Text typed into a list that matches no entry passes the check and filters nothing.
+    // Text typed into a filter that matches no entry would filter nothing: it
+    // is refused naming the list, and the report stays as it was.
     choose_plain(s->sort_type, "ID");
-    s->cmb_party->setEditText("Nobody");
-    click(s->show_button);
-    EXPECT_EQ(listed(s->g), (QStringList{"L3", "L4", "L1", "L2"}));
+    struct Typed {
+        ItemCombo* list;
+        const char* caption;
+    };
+    for (const Typed& t : {Typed{s->cmb_party, "Party"}, Typed{s->cmb_job, "Job Card"}, Typed{s->item_list, "PRODUCT"}}) {
+        SCOPED_TRACE(t.caption);
+        focus_on(t.list);
+        t.list->setEditText("Nobody");
+        dialogs.expect_message(QString("Invalid ") + t.caption, QString(t.caption) + " is not in the list",
+                               Icon::Information);
+        click(s->show_button);
+        dialogs.verify();
+        EXPECT_EQ(QApplication::focusWidget(), t.list);
+        EXPECT_EQ(listed(s->g), (QStringList{"L3", "L1"}));
+        choose(t.list, t.list->itemText(0));
+    }
+
+    // The sort list takes only its entries: letters typed find one or none.
+    focus_on(s->sort_type);
+    type_text(s->sort_type, "Entry Noo");
+    EXPECT_TRUE(entries(s->sort_type).contains(s->sort_type->currentText()));
 }
 
-TEST_F(PendingTest, ReturningResetsTheListsButKeepsTheReport)
+// Coming back from another window changes nothing: the filters and sort
+// chosen and the report stay; the menu command showing the open screen again
+// keeps them too.
+TEST_F(PendingTest, ReturningKeepsTheChoicesAndTheReport)
 {
     pend_regi* s = open();
     ASSERT_NE(s, nullptr);
@@ -392,11 +414,16 @@ TEST_F(PendingTest, ReturningResetsTheListsButKeepsTheReport)
     switch_to(other);
     switch_to(s);
     EXPECT_EQ(s->activation(), Screen::Activation::Returned);
-    EXPECT_EQ(s->cmb_party->currentIndex(), 0);
-    EXPECT_EQ(s->sort_type->currentText(), "ID");
+    EXPECT_EQ(s->cmb_party->currentText(), "Amman Dyeing Works");
+    EXPECT_EQ(s->sort_type->currentText(), "Item");
     EXPECT_EQ(listed(s->g), (QStringList{"L2"}));
     EXPECT_EQ(s->tissue->text(), "55");
 
+    run_menu("Feb_pending");
+    EXPECT_EQ(s->cmb_party->currentText(), "Amman Dyeing Works");
+    EXPECT_EQ(s->sort_type->currentText(), "Item");
+
+    choose(s->cmb_party, "< All> ");
     choose(s->cmb_job, "JC2");
     click(s->show_button);
     EXPECT_EQ(listed(s->G2), (QStringList{"R2"})) << "still the fabric receipts";
@@ -553,19 +580,26 @@ TEST_F(PendingDrillDown, AnEmptyReportTellsOncePerActivationAndNeverLoops)
     ASSERT_FALSE(s.isNull());
     EXPECT_EQ(dialogs.seen().size(), 2u);
 
-    // Coming back runs the report once more, and only once.
+    // Coming back changes nothing and reports nothing again.
     Screen* other = show_screen("buyer_po_regi");
     ASSERT_NE(other, nullptr);
     switch_to(other);
-    dialogs.expect_message("", "No Record found", Icon::Information);
-    dialogs.expect_message("", "No Record found", Icon::Information);
     switch_to(s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.seen().size(), 2u);
+    EXPECT_EQ(QApplication::activeWindow(), s.data());
+    EXPECT_EQ(s->cmb_job->currentText(), "JC3");
+
+    // The dashboard's drill-down again reports the job card again, once.
+    dialogs.expect_message("", "No Record found", Icon::Information);
+    dialogs.expect_message("", "No Record found", Icon::Information);
+    open_pending_report_for_job_card("Dye", "JC3");
     QCoreApplication::processEvents();
     dialogs.verify();
     EXPECT_EQ(dialogs.seen().size(), 4u);
-    EXPECT_EQ(QApplication::activeWindow(), s.data());
 
-    // A menu command clears the job card: its activation reports nothing by itself.
+    // A menu command clears the job card: its activation reports nothing by
+    // itself and lists every job card again.
     run_menu("mnupendye");
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.seen().size(), 4u);

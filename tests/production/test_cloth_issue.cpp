@@ -96,7 +96,8 @@ TEST_F(ProductionTest, CheckingShowsCuttingClothBesideItsOwnIssues)
     EXPECT_EQ(s->g->text(1, 6), "8");
 
     // The balance is enforced all the same.
-    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done: S 9 of job card JC1, 8 left",
+                           Icon::Information);
     enter(s, "Receive", "RAVI TAILORS", {"", "9"});
     dialogs.verify();
     enter(s, "Receive", "RAVI TAILORS", {"", "8"});

@@ -298,7 +298,8 @@ TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
     EXPECT_EQ(s->lissue->text(), "Job Card Summary");
     EXPECT_EQ(s->job_card_label->text(), "Job Order Ref No");
     EXPECT_EQ(s->cmb_Style->count(), 2);
-    EXPECT_EQ(s->cmb_Style->currentText(), "JC1") << "the first job card is chosen";
+    EXPECT_EQ(s->cmb_Style->currentText(), "") << "no job card is chosen for the user";
+    EXPECT_EQ(s->cmb_Style->currentIndex(), -1);
     EXPECT_FALSE(s->g->isVisible());
     focus_on(s->cmb_Style);  // the user is at the screen
 
@@ -357,6 +358,7 @@ TEST_F(SummaryTest, TheHandedJobCardNarrowsTheListAndADrillDownShowsAtOnce)
     s = open_summary();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->cmb_Style->count(), 1);
+    EXPECT_EQ(s->cmb_Style->currentText(), "") << "no drill-down: the user picks the job card";
     EXPECT_FALSE(s->g->isVisible()) << "no drill-down: nothing is shown before Show";
 
     close_all_screens();
@@ -376,6 +378,7 @@ TEST_F(SummaryTest, ExportWritesTheGridCellByCell)
     received("cutting", "JC1", {0, 10, 20});
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
+    choose(s->cmb_Style, "JC1");
     click(s->show_button);
     click(s->export_button);
     ASSERT_EQ(workbooks.size(), 1u);

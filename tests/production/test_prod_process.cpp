@@ -2,10 +2,12 @@
 // with their totals and the previous stage's figures, the balance row, and
 // the entry with its checks.
 
+#include "core/kit/default_choices.h"
 #include "core/app/mainframe.h"
 #include "core/app/menu_table.h"
 #include "core/kit/numbers.h"
 #include "production/production_openers.h"
+#include "production/stage_rules.h"
 #include "production_fixture.h"
 
 #include <optional>
@@ -69,7 +71,16 @@ TEST_F(ProductionTest, EveryMenuCommandHandsOverItsStage)
         EXPECT_FALSE(s->g->isVisible());
         EXPECT_FALSE(s->g2->isVisible());
         EXPECT_EQ(s->tdate->text(), today_text());
-        EXPECT_EQ(s->worker_list->currentText(), "ANAND STITCH") << "first worker by name";
+        EXPECT_EQ(s->worker_list->currentIndex(), -1) << "no worker chosen for the user";
+        EXPECT_EQ(s->worker_list->currentText(), "");
+        EXPECT_EQ(s->cmb_Style->currentText(), "") << "no job card chosen for the user";
+        EXPECT_EQ(s->cmb_job_type->currentIndex(), -1) << "no job type chosen for the user";
+        // Mode and Quality open on their first entry, named in the kit's table of default choices.
+        EXPECT_NE(default_choice_of(s->mode_list), nullptr);
+        EXPECT_NE(default_choice_of(s->cmb_rej), nullptr);
+        for (QComboBox* list : {static_cast<QComboBox*>(s->worker_list), static_cast<QComboBox*>(s->cmb_Style),
+                                static_cast<QComboBox*>(s->cmb_job_type)})
+            EXPECT_EQ(default_choice_of(list), nullptr) << list->objectName().toStdString();
     }
     // The two hidden commands stay hidden.
     EXPECT_EQ(find_menu_entry("mnusampledd")->kind, MenuKind::Hidden);
@@ -142,8 +153,17 @@ TEST_F(ProductionTest, DashboardOpensTheScreenForOneJobCardLaidOutAtOnce)
     EXPECT_EQ(s->stage(), "job");
     EXPECT_EQ(s->toplabel->text(), "Job Work");
     EXPECT_EQ(g_prev_stage, "stich");
-    EXPECT_EQ(s->cmb_Style->itemText(0), "JC1");
+    EXPECT_EQ(s->cmb_Style->currentText(), "JC1");
     EXPECT_TRUE(s->cmb_job_type->isVisible());
+    // Job work is listed by job type: the user's choice, shown on leaving its box.
+    EXPECT_EQ(s->cmb_job_type->currentIndex(), -1);
+    EXPECT_EQ(s->focusWidget(), s->cmb_job_type);
+    EXPECT_FALSE(s->g2->isVisible());
+    EXPECT_EQ(count_rows("job"), 0) << "no balance row for a job type nobody chose";
+    choose(s->cmb_job_type, "WASH");
+    focus_on(s->worker_list);
+    EXPECT_TRUE(s->g2->isVisible());
+    EXPECT_EQ(first_text("SELECT type FROM job WHERE mode = 'B'"), "WASH");
 
     s = dynamic_cast<prod_process*>(open_production_stage_for_job_card("Final Chk", "JC1"));
     ASSERT_NE(s, nullptr);
@@ -165,7 +185,7 @@ TEST_F(ProductionTest, LoadListsJobTypesNormalisedAndEveryNamedSupplier)
     ASSERT_EQ(s->cmb_job_type->count(), 2);
     EXPECT_EQ(s->cmb_job_type->itemText(0), "PRINT");
     EXPECT_EQ(s->cmb_job_type->itemText(1), "WASH");
-    EXPECT_EQ(s->cmb_job_type->currentText(), "PRINT");
+    EXPECT_EQ(s->cmb_job_type->currentText(), "") << "the job type is the user's choice";
     QStringList workers;
     for (int i = 0; i < s->worker_list->count(); ++i)
         workers << s->worker_list->itemText(i);
@@ -412,7 +432,7 @@ TEST_F(Stitching, ReceivesAreListedMarkedWhenBilledAndCountAgainstTheBalance)
               (QStringList{"Total", "0", "5", "4", "0", "0", "0", "0", "0", "9", "0", "0"}));
     EXPECT_EQ(first_text("SELECT party_id FROM stich WHERE mode = 'B'"), QString::number(ravi))
         << "the balance row names the worker of the last receive listed";
-    EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS") << "no worker chosen yet: the box shows the last receive's";
+    EXPECT_EQ(s->worker_list->currentText(), "") << "no worker chosen yet: Show fills nothing the user left empty";
     EXPECT_EQ(balance_boxes(s), (QStringList{"0", "15", "26", "30", "0", "0", "0", "0", "71"}));
     EXPECT_EQ(balance_rows("stich", "JC1"),
               (std::vector<QStringList>{{"0", "15", "26", "30", "0", "0", "0", "0", "71"}}));
@@ -490,6 +510,58 @@ TEST_F(Stitching, AddAndShowLeaveTheWorkerBoxAsTheUserSetIt)
     EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS") << "Show keeps it too";
 }
 
+// Every stage screen: a new job card, XS 10 and Alt+A store nothing under a
+// worker nobody picked; Add refuses naming the worker box. Show fills no
+// worker, and another job card starts the entry blank (no worker, no pieces,
+// challan or remark), as the screen opens.
+TEST_F(ProductionTest, NoRowIsStoredUnderAWorkerNobodyPicked)
+{
+    db_insert("INSERT INTO cut_iss_master (tran_no, tran_date) VALUES (1, '01/04/2017')");
+    db_insert("INSERT INTO cut_iss_det (tran_no, track_code, item, qty, unit) VALUES (1, 'JC1', 'Twill', 90, 'MTR'), "
+              "(1, 'JC2', 'Twill', 90, 'MTR')");
+    db_insert("INSERT INTO emb_iss_master (tran_no, tran_date) VALUES (1, '01/04/2017')");
+    db_insert("INSERT INTO emb_iss_det (tran_no, track_code, item, qty, unit) VALUES (1, 'JC1', 'Twill', 9, 'MTR'), "
+              "(1, 'JC2', 'Twill', 9, 'MTR')");
+    struct Stage {
+        const char* menu;
+        const char* table;
+    };
+    const Stage stages[] = {{"mnucutting", "cutting"}, {"mnustich", "stich"},       {"mnu_qual", "checking"},
+                            {"mnupress", "press"},     {"mnufinalpack", "packing"}, {"mnujobiss", "job"},
+                            {"mnuebrec", "EMBROIDERY"}};
+    for (const Stage& st : stages) {
+        SCOPED_TRACE(st.menu);
+        // JC1's last row names a worker: Show does not choose him for the user.
+        insert_stage_row(st.table, "JC1", "R", {0, 0, 0}, ravi, "RAVI TAILORS", "type", {"PRINT"});
+        prod_process* s = open_stage(st.menu);
+        ASSERT_NE(s, nullptr);
+        choose(s->cmb_Style, "JC1");
+        if (is_job_stage(st.table))
+            choose(s->cmb_job_type, "PRINT");
+        click(s->show_button);
+        ASSERT_TRUE(s->style_frame->isVisible());
+        EXPECT_EQ(s->worker_list->currentText(), "");
+        const int rows = count_rows(st.table, "mode <> 'B'");
+        focus_on(s->size_boxes[0]);
+        retype(s->size_boxes[0], "10");
+        dialogs.expect_message("Invalid Job Worker Name", "Job Worker Name is blank", Icon::Information);
+        press_by_key(s->add_button);
+        dialogs.verify();
+        EXPECT_EQ(count_rows(st.table, "mode <> 'B'"), rows);
+        EXPECT_EQ(QApplication::focusWidget(), s->worker_list);
+
+        // The worker picked, the entry typed; then another job card: all blank again.
+        choose(s->worker_list, "ANAND STITCH");
+        retype(s->txt_challan, "CH-1");
+        retype(s->txt_remark, "lot 2");
+        choose(s->cmb_Style, "JC2");
+        EXPECT_EQ(s->worker_list->currentText(), "");
+        for (QLineEdit* box : {s->size_boxes[0], s->txt_challan, s->txt_remark, s->tqty, s->bill_no})
+            EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+        close_all_screens();
+    }
+}
+
 TEST_F(ProductionTest, StageWithoutRowsWritesABalanceRowOfZeros)
 {
     prod_process* s = show_job("mnupress", "JC2");
@@ -516,11 +588,12 @@ TEST_F(Stitching, EntryChecksRunInTheirOrder)
     };
     const QString app = QApplication::applicationName();
     const Case cases[] = {
-        {"no worker", "", "Issue", {"", "1"}, "No Party Selected", "Please Select Party", Icon::Information},
-        {"no worker before over balance", " ", "Receive", {"", "99"}, "No Party Selected", "Please Select Party",
+        {"no worker", "", "Issue", {"", "1"}, "Invalid Job Worker Name", "Job Worker Name is blank",
          Icon::Information},
+        {"no worker before over balance", " ", "Receive", {"", "99"}, "Invalid Job Worker Name",
+         "Job Worker Name is blank", Icon::Information},
         {"over balance before no quantity", "nobody", "Receive", {"", "21"}, "Balance Limit Crossed",
-         "Over Balance Receive is being done", Icon::Information},
+         "Over Balance Receive is being done: S 21 of job card JC1, 20 left", Icon::Information},
         {"no mode", "nobody", "", {}, "Invalid Mode", "Please Select Mode Properly: Issue or Receive", Icon::Information},
         {"no quantity", "nobody", "Issue", {"", "0"}, "Invalid Qty", "Please Enter Qty", Icon::Information},
         {"a negative size", "nobody", "Issue", {"5", "-5"}, "Invalid Size S", "Size S cannot be negative",
@@ -551,9 +624,12 @@ TEST_F(Stitching, ReceiveUpToTheBalanceOfEachSize)
 {
     prod_process* s = show_job("mnustich", "JC1");  // balance M 30
     ASSERT_NE(s, nullptr);
-    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done", Icon::Information);
+    // Refused naming the size, the job card and what is left of it.
+    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done: M 31 of job card JC1, 30 left",
+                           Icon::Information);
     enter(s, "Receive", "RAVI TAILORS", {"", "", "31"});
     dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), s->size_boxes[2]);
     EXPECT_EQ(count_rows("stich", "mode = 'R'"), 0);
 
     enter(s, "Receive", "RAVI TAILORS", {"", "", "30"});
@@ -569,7 +645,8 @@ TEST_F(ProductionTest, ReceiveInAStageNeverIssuedIsRefused)
 {
     prod_process* s = show_job("mnupress", "JC1");
     ASSERT_NE(s, nullptr);
-    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done: XS 1 of job card JC1, 0 left",
+                           Icon::Information);
     enter(s, "Receive", "RAVI TAILORS", {"1"});
     dialogs.verify();
     EXPECT_EQ(count_rows("press", "mode = 'R'"), 0);
@@ -638,14 +715,17 @@ TEST_F(ProductionTest, ChoosingAJobCardHidesThePanelsUntilShow)
     click(s->show_button);
     EXPECT_EQ(s->lbl_name->text(), "ST-1");
 
-    // Coming back from the main window resets Mode and Quality and hides the panels again.
+    // Coming back from the main window keeps Mode, Quality and the worker as
+    // the user set them, and hides the panels again.
     choose(s->mode_list, "Receive");
     choose(s->cmb_rej, "REJ");
+    choose(s->worker_list, "RAVI TAILORS");
     focus_on(main_window());
     QApplication::setActiveWindow(s);  // the user switches back to the screen
     QCoreApplication::processEvents();
-    EXPECT_EQ(s->mode_list->currentText(), "Issue");
-    EXPECT_EQ(s->cmb_rej->currentText(), "OK");
+    EXPECT_EQ(s->mode_list->currentText(), "Receive");
+    EXPECT_EQ(s->cmb_rej->currentText(), "REJ");
+    EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS");
     EXPECT_EQ(QApplication::focusWidget(), s->cmb_Style);
     EXPECT_FALSE(s->style_frame->isVisible());
     EXPECT_FALSE(s->g2->isVisible());
@@ -660,8 +740,19 @@ TEST_F(ProductionTest, JobWorkListsOneJobTypeAndKeepsOneBalanceRow)
     insert_stage_row("job", "JC1", "I", {10}, ravi, "RAVI TAILORS", "type, type_id", {"print", print});
     insert_stage_row("job", "JC1", "I", {0, 7}, ravi, "RAVI TAILORS", "type, type_id", {"WASH", wash});
 
-    prod_process* s = show_job("mnujobiss", "JC1");
+    // Show waits for the job type, and names its box.
+    prod_process* s = open_stage("mnujobiss");
     ASSERT_NE(s, nullptr);
+    choose(s->cmb_Style, "JC1");
+    ASSERT_EQ(s->cmb_job_type->currentText(), "");
+    dialogs.expect_message("Invalid Job Type", "Job Type is blank", Icon::Information);
+    click(s->show_button);
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_job_type);
+    EXPECT_EQ(count_rows("job", "mode = 'B'"), 0);
+    EXPECT_FALSE(s->g->isVisible());
+    choose(s->cmb_job_type, "PRINT");
+    click(s->show_button);
     EXPECT_EQ(s->g->text(1, 5), "10");
     EXPECT_EQ(s->g->text(2, 4), "") << "only the PRINT rows";
     EXPECT_EQ(balance_boxes(s)[8], "10");
@@ -684,7 +775,8 @@ TEST_F(ProductionTest, JobWorkListsOneJobTypeAndKeepsOneBalanceRow)
     EXPECT_EQ(balance[0].decimal(3), Decimal(7));
 
     // WASH has no receive: 8 S is above its 7.
-    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done: S 8 of job card JC1, 7 left",
+                           Icon::Information);
     enter(s, "Receive", "RAVI TAILORS", {"", "8"});
 }
 
@@ -822,6 +914,7 @@ TEST_F(ProductionTest, ATypedWorkerStaysThroughShowAndAnUnlistedOneIsRefusedAtAd
     prod_process* s = open_stage("mnujobiss");
     ASSERT_NE(s, nullptr);
     choose(s->cmb_Style, "JC1");
+    choose(s->cmb_job_type, "PRINT");
     retype(s->worker_list, "Sakthi Trims");
     press_key(s->worker_list, Qt::Key_Return);
     click(s->show_button);

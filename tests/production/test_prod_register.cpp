@@ -2,6 +2,7 @@
 // the date order, the totals row, the empty result, the job type list and
 // the export.
 
+#include "core/kit/default_choices.h"
 #include "core/kit/item_combo.h"
 #include "core/print/excel.h"
 #include "production/prod_register.h"
@@ -108,12 +109,17 @@ TEST_F(RegisterTest, EachMenuCommandOpensTheRegisterOnItsStage)
         EXPECT_EQ(s->cmb_job_type->isVisible(), c.process_list);
         EXPECT_TRUE(s->process_label->isVisible()) << "the label stays in every stage";
         EXPECT_EQ(entries(s->cmb_job_type), QStringList({" print ", "Wash"}));
-        EXPECT_EQ(s->cmb_job_type->currentIndex(), 0);
+        EXPECT_EQ(s->cmb_job_type->currentIndex(), -1) << "the job type is the user's choice";
         EXPECT_EQ(entries(s->party_list),
                   QStringList({"<Select Party>", "ANAND STITCH", "MOHAN CUTTERS", "RAVI TAILORS"}));
         EXPECT_EQ(s->party_list->currentIndex(), 0);
         EXPECT_EQ(entries(s->cmb_style), QStringList({"<Select Job Card>", "JC1", "JC2"}));
         EXPECT_EQ(s->cmb_style->currentIndex(), 0);
+        // The lists that open on an entry are the kit's table of default choices.
+        for (QComboBox* list : {static_cast<QComboBox*>(s->cmb_mode), static_cast<QComboBox*>(s->party_list),
+                                static_cast<QComboBox*>(s->cmb_style)})
+            EXPECT_NE(default_choice_of(list), nullptr) << list->objectName().toStdString();
+        EXPECT_EQ(default_choice_of(s->cmb_job_type), nullptr);
         EXPECT_FALSE(s->g->isVisible()) << "hidden until a Show finds rows";
     }
 }
@@ -283,8 +289,17 @@ TEST_F(RegisterTest, JobWorkListsOneJobTypeAndLeavingTheProcessListShows)
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->cmb_job_type->isVisible());
 
+    // No job type chosen: Show refuses naming the Process list; leaving it empty shows nothing.
+    dialogs.expect_message("Invalid Process", "Process is blank", Icon::Information);
     click(s->show_button);
-    EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"})) << "the first job type right after loading";
+    dialogs.verify();
+    EXPECT_EQ(s->focusWidget(), s->cmb_job_type);
+    focus_on(s->party_list);
+    EXPECT_FALSE(s->g->isVisible());
+
+    choose(s->cmb_job_type, " print ");
+    click(s->show_button);
+    EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"}));
     EXPECT_EQ(s->g->text(3, 13), "5");
 
     choose(s->cmb_job_type, "Wash");
@@ -336,6 +351,7 @@ TEST_F(RegisterTest, AnotherStageOpensTheRegisterAfreshAndOtherOpenersChangeNoth
     EXPECT_TRUE(s->cmb_job_type->isVisible()) << "the lists are loaded for the job work stage";
     EXPECT_EQ(s->cmb_mode->currentText(), "Issued only");
     EXPECT_FALSE(s->g->isVisible());
+    choose(s->cmb_job_type, " print ");
     click(s->show_button);
     EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"}));
 
@@ -458,6 +474,8 @@ TEST_F(RegisterTest, EveryListIsReadInDateOrderWithoutSorting)
                     choose(s->cmb_mode, mode);
                     choose(s->party_list, party);
                     choose(s->cmb_style, job_card);
+                    if (s->cmb_job_type->isVisible())
+                        choose(s->cmb_job_type, " print ");
                     sql.clear();
                     click(s->show_button);
                     ASSERT_TRUE(sql.contains("ORDER BY date_key, id")) << sql.toStdString();

@@ -127,10 +127,13 @@ TEST_F(StageRows, BillDetailsOfAReceiveRow)
     EXPECT_EQ(s->bill_no->text(), "B-17 of 02/04/2017");
     EXPECT_EQ(QApplication::focusWidget(), s->bill_no);
 
-    // The other row gets a bill; the grid shows it at once.
+    // The other row gets a bill; the grid shows it at once. A Show between
+    // the typing and the update leaves the bill box as the user typed it.
     double_click_cell(s->g2, 2, 3);
     EXPECT_EQ(s->bill_no->text(), "");
     retype(s->bill_no, "B-20 dt 09/04/2017");
+    click(s->show_button);
+    EXPECT_EQ(s->bill_no->text(), "B-20 dt 09/04/2017");
     dialogs.expect_message("Updated", "Bill Detail Updated", Icon::Information);
     click(s->update_bill_button);
     dialogs.verify();

@@ -99,7 +99,9 @@ TEST_F(TwoWorkstations, ReceiveIsCheckedAgainstWhatAnotherWorkstationReceived)
     other.close();
 
     // This screen still shows 30 M; a receive of 20 M would make 40 of 30.
-    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done", Icon::Information);
+    // The refusal names what is left as it stands.
+    dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done: M 20 of job card JC1, 10 left",
+                           Icon::Information);
     enter(s, "Receive", "RAVI TAILORS", {"", "", "20"});
     dialogs.verify();
     EXPECT_EQ(Decimal::from_stored(db_value("SELECT SUM(m) FROM stich WHERE mode = \'R\'").toString()), Decimal(20));

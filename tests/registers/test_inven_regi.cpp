@@ -125,11 +125,46 @@ TEST_F(OrderRegister, PartyJobCardAndSortChoices)
     dialogs.verify();
     EXPECT_EQ(column(s->g, 6), shown);
 
-    // Text typed over the job card list is no choice: nothing filtered.
+    // Text typed over the job card list or the sorting list is no choice:
+    // refused naming the box, never read as every job card or the
+    // database's order; the register stays as it was.
     s->cmb_party->setEditText("");
-    s->cmb_job->setEditText("JC");
-    click(s->show_button);
-    EXPECT_EQ(column(s->g, 6), (QStringList{"Acrylic", "Cotton 40s", "Denim", "Lycra", "Rayon"}));
+    struct Typed {
+        ItemCombo* list;
+        const char* text;
+        const char* title;
+        const char* message;
+    };
+    const Typed typed[] = {
+        {s->cmb_job, "JC", "Invalid Job Card", "Job Card is not in the list"},
+        {s->stk_sort, "Entry Noo", "Invalid Sorting By", "Sorting By is not in the list"},
+        {s->stk_sort, "", "Invalid Sorting By", "Sorting By is blank"},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.text);
+        choose(s->cmb_job, "<Select Job>");
+        choose(s->stk_sort, "Item");
+        t.list->setEditText(t.text);
+        dialogs.expect_message(t.title, t.message, Icon::Information);
+        click(s->show_button);
+        dialogs.verify();
+        EXPECT_EQ(column(s->g, 6), shown);
+        EXPECT_EQ(s->focusWidget(), t.list);
+    }
+
+    // Coming back to the screen keeps what the user chose.
+    choose(s->cmb_party, "Zen Dyers");
+    choose(s->cmb_job, "JC2");
+    choose(s->stk_sort, "Date");
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->cmb_party->currentText(), "Zen Dyers");
+    EXPECT_EQ(s->cmb_job->currentText(), "JC2");
+    EXPECT_EQ(s->stk_sort->currentText(), "Date");
 }
 
 TEST_F(OrderRegister, NothingFoundIsToldAndTheCaptionsStay)

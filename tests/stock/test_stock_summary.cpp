@@ -294,7 +294,8 @@ TEST_F(StockSummary, AsOnDatesBoundOpeningMovementsAndBalance)
 }
 
 // A date box that holds no date, or a first date after the second, is
-// refused naming the box; the grid is not listed.
+// refused naming the box; the grid is not listed, and the summary of the last
+// Show goes: its rows are not those of the dates in the boxes.
 TEST_F(StockSummary, AsOnDateThatIsNoDateIsRefusedNamingTheBox)
 {
     Store_summary* s = open_summary();
@@ -313,12 +314,18 @@ TEST_F(StockSummary, AsOnDateThatIsNoDateIsRefusedNamingTheBox)
         {"01/04/2018", "31/03/2018", "As on Date (from) is after As on Date (to)", "gdate1"},
     };
     for (const Case& c : cases) {
+        retype(s->gdate1, "01/04/2017");
+        retype(s->gdate2, "31/03/2019");
+        click(s->show_button);
+        ASSERT_TRUE(s->chg_frame->isVisible());
+        ASSERT_EQ(s->g->text(1, 3), " Cotton Twill");
         retype(s->gdate1, c.from);
         retype(s->gdate2, c.to);
         dialogs.expect_message("Date not valid", c.message);
         click(s->show_button);
         dialogs.verify();
         EXPECT_FALSE(s->chg_frame->isVisible()) << c.from << " - " << c.to;
+        EXPECT_EQ(s->g->data_rows(), 0) << c.from << " - " << c.to;
         ASSERT_NE(s->focusWidget(), nullptr);
         EXPECT_EQ(s->focusWidget()->objectName(), c.focus) << c.from << " - " << c.to;
     }

@@ -68,6 +68,10 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
     EXPECT_FALSE(s->cmb_style->isHidden());
     EXPECT_TRUE(s->l_width->isHidden());
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
+    // The supplier, the job card and the item are the user's choice.
+    for (QComboBox* list : {static_cast<QComboBox*>(s->party_list), static_cast<QComboBox*>(s->cmb_style),
+                            static_cast<QComboBox*>(s->cmb_item)})
+        EXPECT_EQ(list->currentText(), "") << list->objectName().toStdString();
 
     retype(s->tdate, "05/12/2026");
     choose(s->party_list, " Kumar Knit ");
@@ -114,6 +118,11 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
     choose(s->party_list, " Kumar Knit ");
     click(s->save_button);
     EXPECT_EQ(s->tno->text(), "2");
+    // The next challan is blank: nothing of the last one chosen or typed.
+    for (QComboBox* list : {static_cast<QComboBox*>(s->party_list), static_cast<QComboBox*>(s->cmb_style),
+                            static_cast<QComboBox*>(s->cmb_item)})
+        EXPECT_EQ(list->currentText(), "") << list->objectName().toStdString();
+    EXPECT_EQ(s->g->text(1, 3), "");
     close_screen("goods_iss");
     db_exec("UPDATE supplier SET name = 'Kumar Knitting Mills' WHERE id = ?", {kumar});
     s = open();

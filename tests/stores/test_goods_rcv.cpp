@@ -121,8 +121,14 @@ TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
               (QStringList{"Anand Fabrics", "Bharat Trims", "Chitra Embroidery", "Devi Dyers"}));
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2", "JC3"}));
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
-    EXPECT_EQ(s->txt_unit->text(), "MTR");
-    EXPECT_EQ(s->lorder->text(), "0");
+    // Nothing is chosen for the user: no supplier, job card or item.
+    for (QComboBox* list : {static_cast<QComboBox*>(s->party_list), static_cast<QComboBox*>(s->cmb_style),
+                            static_cast<QComboBox*>(s->cmb_item)}) {
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+        EXPECT_EQ(list->currentText(), "") << list->objectName().toStdString();
+    }
+    EXPECT_EQ(s->txt_unit->text(), "");
+    EXPECT_EQ(s->lorder->text(), "");
     EXPECT_EQ(s->cmb_order->count(), 0);
 
     // The supplier's order lines give the job cards, repeated ones included.
@@ -261,7 +267,7 @@ TEST_F(GoodsRcv, AccessoriesReceiptHidesTheReceivedFrameAndStoresZeros)
     EXPECT_TRUE(s->received_frame->isHidden());
     EXPECT_FALSE(g_misc_inward);
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Button 4 Hole", "Zip 7in"}));
-    EXPECT_EQ(s->txt_unit->text(), "PCS");
+    EXPECT_EQ(s->txt_unit->text(), "");
 
     choose(s->party_list, "Bharat Trims");
     move_to(s->cmb_style);
@@ -355,7 +361,9 @@ TEST_F(GoodsRcv, TheJobCardListHoldsTheSuppliersFirstJobCardsThenThoseTyped)
     choose(s->party_list, "Bharat Trims");
     move_to(s->cmb_style);
     EXPECT_EQ(s->cmb_style->count(), 0);
-    dialogs.expect_message("item not found", "No item found", Icon::Information);  // leaving the empty job card
+    // The job card left the list, and so did its items: the item master again.
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
+    EXPECT_EQ(s->cmb_item->currentIndex(), -1);
     choose(s->party_list, "Anand Fabrics");
     move_to(s->cmb_style);
     EXPECT_EQ(entries(s->cmb_style).mid(0, 4), (QStringList{"JC1", "JC1", "jc1 ", "JC10"}));
@@ -381,38 +389,123 @@ TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
     dialogs.verify();
     retype(s->cmb_style, "");
 
-    // A date that does not exist: nothing stored.
+    // A date that does not exist: nothing stored. Leaving the emptied job
+    // card box brings the item master back, without a word.
+    move_to(s->cmb_item);
+    EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
+    choose(s->cmb_item, "Cotton Twill");
     retype(s->tdate, "31/02/2026");
     retype(s->qty, "5");
     dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
-    // The refusal takes the focus to the date, out of the emptied job card
-    // box (its list of matches empty, not dropped open): no job card, no item.
-    dialogs.expect_message("item not found", "No item found", Icon::Information);
     click(s->okk);
     EXPECT_EQ(count_rows("grey_rec_master"), 0);
     EXPECT_EQ(count_rows("grey_rec_det"), 0);
 
-    // A supplier typed that is no entry of the list.
+    // A supplier typed that is no entry of the list, and none at all.
     retype(s->tdate, "10/12/2026");
     s->party_list->setEditText("Unknown Mills");
     dialogs.expect_message("Invalid Supplier", "Supplier is not in the list", Icon::Information);
     click(s->okk);
+    s->party_list->setEditText("");
+    dialogs.expect_message("Invalid Supplier", "Supplier is blank", Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), s->party_list);
     EXPECT_EQ(count_rows("grey_rec_master"), 0);
 
-    // No net quantity: the header is saved, no line.
+    // No item, then no net quantity: each refused naming its box, no header stored.
     choose(s->party_list, "Anand Fabrics");
+    s->cmb_item->setCurrentIndex(-1);
+    dialogs.expect_message("Invalid Item Name", "Item Name is blank", Icon::Information);
+    click(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), s->cmb_item);
+    choose(s->cmb_item, "Cotton Twill");
     retype(s->qty, "");
     dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
     click(s->okk);
-    EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '/', tran_date, '/', party, '/', party_id) FROM grey_rec_master"),
-              "1/10/12/2026/Anand Fabrics/" + QString::number(anand));
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), s->qty);
+    EXPECT_EQ(count_rows("grey_rec_master"), 0);
     EXPECT_EQ(count_rows("grey_rec_det"), 0);
 
-    // Print of a receipt without lines prints nothing.
+    // Print of a receipt without lines prints and stores nothing; the screen stays on it.
     dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
     click(s->print_button);
     EXPECT_FALSE(was_printed("pur_in"));
-    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(s->tno->text(), "1");
+    EXPECT_EQ(s->party_list->current_text(), "Anand Fabrics");
+    EXPECT_EQ(count_rows("grey_rec_master"), 0);
+}
+
+// Print and Save on an untouched receipt, in every mode, say so and store
+// nothing, however often they are pressed; the same with a receipt number
+// typed and not left, which is opened instead.
+TEST_F(GoodsRcv, PrintAndSaveStoreNothingOnAnUntouchedReceipt)
+{
+    struct Case {
+        const char* menu;
+        const char* stem;
+        const char* supplier;  // one with orders of the mode
+        const char* process;   // of the stored receipt: the dyeing and printing receipts have one
+    };
+    const Case cases[] = {
+        {"mnugreyr", "grey_rec", "Anand Fabrics", ""},   {"mnuuaccrec", "trim_rec", "Bharat Trims", ""},
+        {"mnudyerec", "dye_rec", "Devi Dyers", "Reactive"}, {"mnuprinrec", "print_rec", "Devi Dyers", "Reactive"},
+        {"mnuaccinw", "trim_rec", "Chitra Embroidery", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        const QString header = QString(c.stem) + "_master";
+        const QString lines = QString(c.stem) + "_det";
+        db_exec("DELETE FROM " + header);
+        db_exec("DELETE FROM " + lines);
+        db_insert("INSERT INTO " + header + " (tran_no, tran_date, party, party_id, user_time) VALUES (4, "
+                  "'02/12/2026', 'Devi Dyers', ?, ?)", {devi, c.process});
+        db_insert("INSERT INTO " + lines + " (tran_no, track_code, item, qty) VALUES (4, 'JC1', 'Cotton Twill', 6)");
+        const QString stored =
+            "SELECT CONCAT_WS('|', COUNT(*), SUM(tran_no), GROUP_CONCAT(party), GROUP_CONCAT(user_time)) FROM " + header;
+        const QString before = first_text(stored);
+        goods_rcv* s = open(c.menu);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->tno->text(), "5");
+        for (int press = 0; press < 2; ++press) {
+            dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
+            press_by_key(s->print_button);
+            dialogs.expect_message("Nothing to Save",
+                                   "Choose the Item Name and add a line: Document No. 5 holds no line to save",
+                                   Icon::Information);
+            press_by_key(s->save_button);
+            dialogs.verify();
+        }
+        EXPECT_EQ(first_text(stored), before);
+        EXPECT_EQ(count_rows(lines), 1);
+        EXPECT_EQ(s->party_list->currentText(), "");
+
+        // 4 typed over the supplier chosen for the new receipt, then Alt+S
+        // without leaving the box: receipt 4 is opened and saved as stored
+        // (not under the supplier chosen, nor under a new number).
+        choose(s->party_list, c.supplier);
+        focus_on(s->tno);
+        retype(s->tno, "4");
+        press_by_key(s->save_button);
+        EXPECT_EQ(first_text(stored), before);
+        EXPECT_EQ(count_rows(lines), 1);
+        EXPECT_EQ(s->tno->text(), "5") << "the next receipt";
+        EXPECT_EQ(s->party_list->current_text(), "");
+
+        // 4 typed and Alt+P: receipt 4 is opened, printed as stored, and the screen moves on.
+        EXPECT_FALSE(was_printed(s->doc_mode()));
+        focus_on(s->tno);
+        retype(s->tno, "4");
+        press_by_key(s->print_button);
+        EXPECT_TRUE(was_printed(s->doc_mode()));
+        EXPECT_TRUE(printed(s->doc_mode()).contains("Devi Dyers")) << printed(s->doc_mode()).toStdString();
+        EXPECT_EQ(first_text(stored), before);
+        EXPECT_EQ(s->tno->text(), "5");
+        click(s->exit_button);
+        QFile::remove(QDir(out.path()).filePath(s->doc_mode() + ".html"));
+    }
 }
 
 // A second line added without choosing the item again keeps the item's unit;
@@ -587,7 +680,13 @@ TEST_F(GoodsRcv, LeavingTheNumberBoxListsAStoredReceipt)
     EXPECT_EQ(grid_row(s->g, 4, 0, 0), QStringList{"4"});
     EXPECT_EQ(QApplication::focusWidget(), s->g);
 
+    // Its supplier's job cards are listed, none chosen, and the item master.
+    EXPECT_EQ(entries(s->cmb_style), (QStringList{"jc1 "}));
+    EXPECT_EQ(s->cmb_style->currentText(), "");
+    EXPECT_EQ(s->cmb_item->currentText(), "");
+
     // Adding to it updates its header in place.
+    choose(s->cmb_item, "Denim 12oz");
     retype(s->qty, "3");
     click(s->okk);
     EXPECT_EQ(count_rows("grey_rec_master"), 1);
@@ -603,7 +702,7 @@ TEST_F(GoodsRcv, LeavingTheNumberBoxListsAStoredReceipt)
 
 // A stored receipt shows the process it was saved with, keeps it when the
 // user comes back to the screen, and Save stores it unchanged; a new number
-// starts from the mode's own process again.
+// starts with no process chosen.
 TEST_F(GoodsRcv, AStoredReceiptKeepsItsProcess)
 {
     db_insert("INSERT INTO print_rec_master (tran_no, tran_date, party_no, party, party_id, user_time) "
@@ -614,7 +713,8 @@ TEST_F(GoodsRcv, AStoredReceiptKeepsItsProcess)
     const QString before = first_text(stored);
     goods_rcv* s = open("mnuprinrec");
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->cmb_order->current_text(), "Pigment");
+    ASSERT_EQ(s->cmb_order->currentIndex(), -1);
+    ASSERT_EQ(s->cmb_order->current_text(), "");
     move_to(s->tno);
     retype(s->tno, "3");
     move_to(s->party_list);
@@ -629,7 +729,8 @@ TEST_F(GoodsRcv, AStoredReceiptKeepsItsProcess)
     move_to(s->tno);
     retype(s->tno, "9");
     move_to(s->party_list);
-    EXPECT_EQ(s->cmb_order->current_text(), "Pigment") << "a new receipt starts from the mode's process";
+    EXPECT_EQ(s->cmb_order->current_text(), "") << "a new receipt starts with no process chosen";
+    EXPECT_EQ(s->party_list->current_text(), "");
 }
 
 TEST_F(GoodsRcv, ModeIsCapturedAtOpeningAndAnotherCommandReloads)
@@ -644,7 +745,7 @@ TEST_F(GoodsRcv, ModeIsCapturedAtOpeningAndAnotherCommandReloads)
     EXPECT_EQ(dye->doc_mode(), "dye_in");
     EXPECT_EQ(dye->windowTitle(), "Dyed Cloth Inward Module");
     EXPECT_EQ(entries(dye->cmb_order), (QStringList{"Reactive", "Pigment", "Discharge"}));
-    EXPECT_EQ(dye->cmb_order->current_text(), "Reactive");
+    EXPECT_EQ(dye->cmb_order->current_text(), "") << "the process is the user's choice";
     EXPECT_FALSE(dye->received_frame->isHidden());
 
     // The shared values change under the open screen; it keeps writing its own tables.
@@ -653,6 +754,13 @@ TEST_F(GoodsRcv, ModeIsCapturedAtOpeningAndAnotherCommandReloads)
     g_doc_mode = "pur_in";
     pick_line(dye, "Devi Dyers", "JC1", "Cotton Twill");
     EXPECT_EQ(dye->lorder->text(), "200");
+    // Without a process the line is refused naming the box.
+    dialogs.expect_message("Invalid Type", "Type is blank", Icon::Information);
+    add(dye, "10", "", "", "7");
+    dialogs.verify();
+    EXPECT_EQ(count_rows("dye_rec_det"), 0);
+    EXPECT_EQ(QApplication::focusWidget(), dye->cmb_order);
+    choose(dye->cmb_order, "Reactive");
     add(dye, "10", "", "", "7");
     EXPECT_EQ(count_rows("dye_rec_det"), 1);
     EXPECT_EQ(first_text("SELECT CONCAT(party_no, '/', user_time) FROM dye_rec_master"), "0/Reactive");
@@ -663,15 +771,16 @@ TEST_F(GoodsRcv, ModeIsCapturedAtOpeningAndAnotherCommandReloads)
     EXPECT_TRUE(was_printed("dye_in"));
     EXPECT_FALSE(was_printed("pur_in"));
 
-    // Printing: the second process type, chosen again at every activation.
+    // Printing: no process chosen; the one the user chooses stays chosen
+    // when the user comes back to the screen.
     goods_rcv* prn = open("mnuprinrec");
     ASSERT_NE(prn, nullptr);
     EXPECT_EQ(prn->windowTitle(), "Printed Cloth Inward Module");
-    EXPECT_EQ(prn->cmb_order->current_text(), "Pigment");
+    EXPECT_EQ(prn->cmb_order->current_text(), "");
     choose(prn->cmb_order, "Discharge");
     switch_to(main_window());
     switch_to(prn);
-    EXPECT_EQ(prn->cmb_order->current_text(), "Pigment");
+    EXPECT_EQ(prn->cmb_order->current_text(), "Discharge");
 
     // The two accessories commands differ in the flag only, and still reload each other.
     goods_rcv* acc = open("mnuuaccrec");

@@ -2,6 +2,7 @@
 // material issued to cutting and embroidery job workers, the need and balance,
 // the running issue of a job card, and the challan.
 
+#include "core/kit/default_choices.h"
 #include "material_issue_fixture.h"
 #include "support/over_relay.h"
 #include "support/race.h"
@@ -82,7 +83,17 @@ TEST_F(IssueData, BothVariantsOpenWithTheirCaptionsWorkersAndLists)
         EXPECT_EQ(entries(s->cmb_style), QStringList{"JC1"}) << "the first job card until the box is visited";
         EXPECT_EQ(entries(s->cmb_item_type), (QStringList{"Fabric", "Trims"}));
         EXPECT_FALSE(s->cmb_item_type->isEditable());
-        EXPECT_EQ(entries(s->cmb_item), (QStringList{"Canvas", "Twill"})) << "fabrics of JC1 by name";
+        EXPECT_EQ(s->cmb_item_type->currentText(), "Fabric") << "the kind of material, from the default choices";
+        EXPECT_NE(default_choice_of(s->cmb_item_type), nullptr);
+        for (QComboBox* list : {static_cast<QComboBox*>(s->worker_list), static_cast<QComboBox*>(s->cmb_style),
+                                static_cast<QComboBox*>(s->cmb_item)})
+            EXPECT_EQ(default_choice_of(list), nullptr) << list->objectName().toStdString();
+        // The worker, the job card and the item are the user's choice.
+        for (QComboBox* list : {static_cast<QComboBox*>(s->worker_list), static_cast<QComboBox*>(s->cmb_style),
+                                static_cast<QComboBox*>(s->cmb_item)})
+            EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+        EXPECT_EQ(s->cmb_item->count(), 0) << "no job card, no items";
+        EXPECT_EQ(s->lorder->text(), "");
         EXPECT_EQ(s->tno->text(), c.next_number);
         EXPECT_EQ(s->tdate->text(), today_text());
         EXPECT_EQ(s->mdate->isVisible(), c.delivery_date);
@@ -91,7 +102,10 @@ TEST_F(IssueData, BothVariantsOpenWithTheirCaptionsWorkersAndLists)
         EXPECT_EQ(s->g->text(0, 1), "") << "the activation clears the grid";
         focus_on(s->cmb_style);
         EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2"})) << "one entry per job card";
-        EXPECT_EQ(s->cmb_style->currentText(), "JC1");
+        EXPECT_EQ(s->cmb_style->currentText(), "");
+        choose(s->cmb_style, "JC1");
+        EXPECT_EQ(entries(s->cmb_item), (QStringList{"Canvas", "Twill"})) << "fabrics of JC1 by name";
+        EXPECT_EQ(s->cmb_item->currentIndex(), -1);
         click(s->exit_button);
     }
 }
@@ -142,9 +156,12 @@ TEST_F(IssueData, NeedIsForAllOrderLinesAndIssuedCountsEveryWorkerOfTheVariant)
     }
 
 
-    // Trims list only trim lines; an empty item list clears the figures.
+    // Trims list only trim lines, none chosen; an empty item list clears the figures.
     choose(s->cmb_item_type, "Trims");
     EXPECT_EQ(entries(s->cmb_item), QStringList{"Button"});
+    EXPECT_EQ(s->txt_unit->text(), "");
+    EXPECT_EQ(s->lorder->text(), "");
+    choose(s->cmb_item, "Button");
     EXPECT_EQ(s->txt_unit->text(), "PCS");
     EXPECT_EQ(s->lorder->text(), "1200");
     choose(s->cmb_style, "JC2");
@@ -260,17 +277,30 @@ TEST_F(IssueData, AddIsRefusedOnBadDateMissingChoiceOrZeroQuantity)
     add(s, "10");
     EXPECT_EQ(count_rows("cut_iss_master"), 0);
 
+    // No worker chosen: nothing is stored under one nobody picked.
     retype(s->tdate, "03/12/2026");
+    dialogs.expect_message("Invalid Job Worker Name", "Job Worker Name is blank", Icon::Information);
+    add(s, "10");
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), s->worker_list);
+    EXPECT_EQ(count_rows("cut_iss_master"), 0);
+
+    // No quantity: refused naming it, and no header without its line.
+    choose(s->worker_list, "Arun Cutting");
     dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
     add(s, "0.00");
-    EXPECT_EQ(count_rows("cut_iss_master"), 1) << "the header is saved";
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), s->qty);
+    EXPECT_EQ(count_rows("cut_iss_master"), 0);
     EXPECT_EQ(count_rows("cut_iss_det"), 0);
     EXPECT_EQ(bal_qty(twill), "0");
 
+    // No item: JC2 has no trim.
     choose(s->cmb_style, "JC2");
-    choose(s->cmb_item_type, "Trims");  // JC2 has no trim
-    dialogs.expect_message("Incomplete Entry", "Please Select Worker, Job Card and Item", Icon::Information);
+    choose(s->cmb_item_type, "Trims");
+    dialogs.expect_message("Invalid Item Name", "Item Name is blank", Icon::Information);
     add(s, "5");
+    dialogs.verify();
     EXPECT_EQ(count_rows("cut_iss_det"), 0);
 
     // A negative quantity passes and raises the balance.
@@ -386,8 +416,10 @@ TEST_F(IssueData, JobCardMovesToItsRunningIssueWithItsOwnHeader)
     choose(s->worker_list, "Zen Cutters");
     choose(s->cmb_style, "JC2");
     EXPECT_EQ(s->tno->text(), "4") << "JC2's issue went to another worker; the new number stays";
+    retype(s->qty, "9");
     choose_at(s->cmb_style, 0);
     EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(s->qty->text(), "9") << "the line typed for the job card goes to its running issue";
     EXPECT_EQ(s->tdate->text(), "05/12/2026");
     EXPECT_EQ(s->worker_list->currentText(), "Zen Cutters");
     ASSERT_EQ(s->g->rowCount(), 1 + 2 + 2);
@@ -504,6 +536,7 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
     press_key(e->txt_remark, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), e->okk) << "the chain ends on Add";
 
+    choose(e->worker_list, "Star Embroidery");
     choose_at(e->cmb_style, 0);  // JC1, 300 pieces
     choose(e->cmb_item, "Twill");
     retype(e->mdate, "20/12/2026");
@@ -528,6 +561,7 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
     EXPECT_EQ(QApplication::focusWidget(), c->qty) << QApplication::focusWidget()->objectName().toStdString();
     press_key(c->qty, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), c->rate);
+    choose(c->worker_list, "Arun Cutting");
     choose_at(c->cmb_style, 0);
     EXPECT_EQ(c->g->rowCount(), 1) << "embroidery lines are not the cutting issue's";
     EXPECT_EQ(c->tno->text(), "1");
@@ -543,6 +577,14 @@ TEST_F(IssueData, SaveKeepsTheIssueOnScreenForItsPrintUntilANewOneIsAsked)
 {
     material_issue* e = open_embroidery();
     ASSERT_NE(e, nullptr);
+    // An issue without a line is nothing to save.
+    choose(e->worker_list, "Star Embroidery");
+    dialogs.expect_message("Nothing to Save",
+                           "Choose the Job Card No and add a line: Document No. 1 holds no line to save",
+                           Icon::Information);
+    click(e->save_button);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("emb_iss_master"), 0);
     choose(e->cmb_style, "JC1");
     choose(e->cmb_item, "Twill");
     add(e, "80", "3");
@@ -557,8 +599,8 @@ TEST_F(IssueData, SaveKeepsTheIssueOnScreenForItsPrintUntilANewOneIsAsked)
     EXPECT_TRUE(challan.contains("Twill")) << challan.toStdString();
 
     // Emptying the number box asks for a new issue, as the screen opens with:
-    // the next number, today, an empty grid, the lists on their first entries
-    // and no line typed for the last issue.
+    // the next number, today, an empty grid, no worker, job card or item
+    // chosen, the type on Fabric and no line typed for the last issue.
     choose(e->cmb_item_type, "Trims");
     focus_on(e->qty);
     retype(e->qty, "5");
@@ -568,9 +610,67 @@ TEST_F(IssueData, SaveKeepsTheIssueOnScreenForItsPrintUntilANewOneIsAsked)
     EXPECT_EQ(e->tno->text(), "2");
     EXPECT_EQ(e->tdate->text(), today_text());
     EXPECT_EQ(e->g->rowCount(), 1);
-    EXPECT_EQ(e->worker_list->currentIndex(), 0);
+    EXPECT_EQ(e->worker_list->currentIndex(), -1);
+    EXPECT_EQ(e->cmb_style->currentIndex(), -1);
+    EXPECT_EQ(e->cmb_item->count(), 0);
     EXPECT_EQ(e->cmb_item_type->currentText(), "Fabric");
     EXPECT_EQ(e->qty->text(), "");
+}
+
+// No button stores what the user did not make: Save of an issue without a
+// line, Save of a stored issue whose worker was changed (it gives way to a
+// new issue, which holds nothing), and Add or Save pressed with an issue
+// number typed and not left (the issue is opened instead, its line entry
+// blank).
+TEST_F(IssueData, ButtonsStoreNothingTheUserDidNotMake)
+{
+    insert_issue("cut_iss", 1, "01/12/2026", cutter_b, "Zen Cutters");
+    insert_issue_line("cut_iss", 1, "JC1", "Canvas", "20");
+    const QString stored = "SELECT CONCAT_WS('|', COUNT(*), GROUP_CONCAT(CONCAT_WS(',', tran_no, tran_date, party, "
+                           "party_id) ORDER BY tran_no)) FROM cut_iss_master";
+    const QString before = first_text(stored);
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "2");
+    for (int press = 0; press < 2; ++press) {
+        dialogs.expect_message("Nothing to Save",
+                               "Choose the Job Card No and add a line: Document No. 2 holds no line to save",
+                               Icon::Information);
+        press_by_key(s->save_button);
+        dialogs.expect_message("Print", "No saved line under this issue number", Icon::Information);
+        press_by_key(s->print_button);
+        dialogs.verify();
+    }
+    EXPECT_EQ(first_text(stored), before);
+
+    // A line begun for the new issue, then 1 typed and Alt+A without leaving the box.
+    choose(s->worker_list, "Arun Cutting");
+    choose(s->cmb_style, "JC2");
+    choose(s->cmb_item, "Denim");
+    retype(s->qty, "5");
+    focus_on(s->tno);
+    retype(s->tno, "1");
+    dialogs.expect_message("Invalid Item Name", "Item Name is blank", Icon::Information);
+    press_by_key(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(first_text(stored), before);
+    EXPECT_EQ(count_rows("cut_iss_det"), 1);
+    EXPECT_EQ(s->worker_list->currentText(), "Zen Cutters");
+    EXPECT_EQ(s->tdate->text(), "01/12/2026");
+    EXPECT_EQ(s->cmb_style->currentText(), "JC1");
+    EXPECT_EQ(s->cmb_item->currentIndex(), -1) << "the line entry of issue 1 starts blank";
+    EXPECT_EQ(s->qty->text(), "");
+    EXPECT_EQ(s->g->text(1, 3), "Canvas");
+
+    // Issue 1 is Zen's: another worker's Save starts a new issue and stores nothing.
+    choose(s->worker_list, "Arun Cutting");
+    dialogs.expect_message("Nothing to Save",
+                           "Choose the Job Card No and add a line: Document No. 2 holds no line to save",
+                           Icon::Information);
+    press_by_key(s->save_button);
+    dialogs.verify();
+    EXPECT_EQ(first_text(stored), before);
+    EXPECT_EQ(s->tno->text(), "2");
 }
 
 TEST_F(IssueData, AmountAndBalanceFollowTheQuantityAndRate)

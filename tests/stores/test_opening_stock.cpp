@@ -56,8 +56,12 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     EXPECT_EQ(s->number_label->text(), "    Entry No             Date                                 ");
     EXPECT_EQ(entries(s->party_list), (QStringList{"Main Store", "Anand Fabrics"}));  // by the stored name
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
-    EXPECT_EQ(s->txt_unit->text(), "MTR");
-    EXPECT_EQ(s->l_width->text(), "58");
+    // Nothing is chosen for the user: no store, no item, nothing of an item shown.
+    EXPECT_EQ(s->party_list->currentIndex(), -1);
+    EXPECT_EQ(s->party_list->currentText(), "");
+    EXPECT_EQ(s->cmb_item->currentIndex(), -1);
+    EXPECT_EQ(s->txt_unit->text(), "");
+    EXPECT_EQ(s->l_width->text(), "");
     EXPECT_TRUE(s->cmb_style->isHidden());
     EXPECT_EQ(s->tno->text(), "1");
     EXPECT_EQ(s->tdate->text(), today_text());
@@ -119,9 +123,27 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
     EXPECT_EQ(count_rows("grey_open_master"), 1);
     EXPECT_EQ(s->g->text(1, 1), "");
 
-    // Save starts the next entry; a store that is no entry of the store list is refused.
+    // An entry without a line is nothing to save: the screen stays on it.
+    dialogs.expect_message("Nothing to Save",
+                           "Choose the Item Name and add a line: Document No. 1 holds no line to save",
+                           Icon::Information);
+    click(s->save_button);
+    dialogs.verify();
+    EXPECT_EQ(s->tno->text(), "1");
+
+    // Save starts the next entry, blank: no store, no item, no line box filled.
+    choose(s->cmb_item, "Cotton Twill");
+    add(s, "1", "3");
     click(s->save_button);
     EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(s->party_list->currentText(), "");
+    EXPECT_EQ(s->cmb_item->currentIndex(), -1);
+    EXPECT_EQ(s->cmb_item->currentText(), "");
+    for (QLineEdit* box : {s->qty, s->txt_unit, s->rate, s->txt_amt, s->txt_remark})
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    EXPECT_EQ(s->l_width->text(), "");
+    // A store that is no entry of the store list is refused.
+    choose(s->cmb_item, "Cotton Twill");
     s->party_list->setEditText("Godown 2");
     dialogs.expect_message("Invalid Store Location or Name", "Store Location or Name is not in the list",
                            Icon::Information);
@@ -135,6 +157,8 @@ TEST_F(OpeningStock, RefusedDateAndQuantity)
 {
     Opening_stock* s = open("mnufabopen");
     ASSERT_NE(s, nullptr);
+    choose(s->party_list, "Main Store");
+    choose(s->cmb_item, "Cotton Twill");
     retype(s->tdate, "31/02/2020");
     dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
     add(s, "4", "1");
@@ -146,17 +170,60 @@ TEST_F(OpeningStock, RefusedDateAndQuantity)
     dialogs.expect_message("Invalid Qty", "Qty is not a number", Icon::Information);
     add(s, "abc", "1");
     EXPECT_EQ(count_rows("grey_open_master"), 0);
+    // No quantity: refused naming its box, and no header stored without a line.
     dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
     add(s, "", "1");
-    EXPECT_EQ(count_rows("grey_open_master"), 1);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("grey_open_master"), 0);
     EXPECT_EQ(count_rows("grey_open_det"), 0);
+    EXPECT_EQ(QApplication::focusWidget(), s->qty);
 
     // Save with a refused date still starts a new entry.
+    add(s, "4", "1");
+    ASSERT_EQ(count_rows("grey_open_det"), 1);
     retype(s->tdate, "1/4/2026");
     dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
     click(s->save_button);
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(s->tdate->text(), today_text());
+}
+
+// The store and the item are the user's choice: Add refuses each left blank,
+// naming its box, and stores nothing.
+TEST_F(OpeningStock, AddRefusesTheStoreAndTheItemLeftBlank)
+{
+    Opening_stock* s = open("mnufabopen");
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        const char* store;
+        const char* item;
+        const char* title;
+        const char* text;
+        bool store_refused;  // else the item
+    };
+    const Case cases[] = {
+        {"", "Cotton Twill", "Invalid Store Location or Name", "Store Location or Name is blank", true},
+        {"Main Store", "", "Invalid Item Name", "Item Name is blank", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (QString(c.store).isEmpty())
+            s->party_list->setCurrentIndex(-1);
+        else
+            choose(s->party_list, c.store);
+        if (QString(c.item).isEmpty()) {
+            s->cmb_item->setCurrentIndex(-1);
+            s->cmb_item->clearEditText();
+        } else {
+            choose(s->cmb_item, c.item);
+        }
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        add(s, "4", "1");
+        dialogs.verify();
+        EXPECT_EQ(QApplication::focusWidget(), c.store_refused ? s->party_list : s->cmb_item);
+        EXPECT_EQ(count_rows("grey_open_master"), 0);
+        EXPECT_EQ(count_rows("grey_open_det"), 0);
+    }
 }
 
 // A quantity and a rate of 16, 17 and 18 significant digits, and the largest
@@ -181,6 +248,7 @@ TEST_F(OpeningStock, FiguresUpToTheColumnsPrecisionAreStoredExactly)
     };
     Opening_stock* s = open("mnufabopen");
     ASSERT_NE(s, nullptr);
+    choose(s->party_list, "Main Store");
     choose(s->cmb_item, "Cotton Twill");
     for (const Case& c : cases) {
         SCOPED_TRACE((c.quantity + " x " + c.rate).toStdString());
@@ -205,6 +273,8 @@ TEST_F(OpeningStock, TrimStoreAndTheModeKeptWhileOpen)
     EXPECT_EQ(t->master_table(), "trim_open_master");
     EXPECT_EQ(t->windowTitle(), "Opening Stock Trims and Accessories ");
     EXPECT_EQ(entries(t->cmb_item), (QStringList{"Button 4 Hole", "Zip 7in"}));
+    choose(t->party_list, "Main Store");
+    choose(t->cmb_item, "Button 4 Hole");
     EXPECT_EQ(t->txt_unit->text(), "PCS");
 
     g_master_table = "grey_open_master";  // a later opener changes nothing in the open screen
@@ -238,13 +308,17 @@ TEST_F(OpeningStock, EnterChainEndsOnTheRateAndTheNumberBoxReopensAnEntry)
     press_key(s->rate, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->rate);
 
-    // A number without a header leaves date and store as they are.
+    // A number without a header is a new entry: today's date, no store chosen.
+    choose(s->party_list, "Main Store");
     move_to(s->tno);
     retype(s->tno, "9");
     move_to(s->rate);
     EXPECT_EQ(s->tdate->text(), today_text());
-    EXPECT_EQ(s->party_list->current_text(), "Main Store");
+    EXPECT_EQ(s->party_list->current_text(), "");
 
+    // A line begun, then another entry opened: the line starts blank there.
+    choose(s->cmb_item, "Denim 12oz");
+    retype(s->qty, "7");
     move_to(s->tno);
     retype(s->tno, "5");
     move_to(s->rate);
@@ -253,8 +327,12 @@ TEST_F(OpeningStock, EnterChainEndsOnTheRateAndTheNumberBoxReopensAnEntry)
     EXPECT_EQ(s->g->rowCount(), 4);
     EXPECT_EQ(s->g->text(1, 3), "Cotton Twill");
     EXPECT_EQ(QApplication::focusWidget(), s->g);
+    EXPECT_EQ(s->cmb_item->currentText(), "");
+    EXPECT_EQ(s->qty->text(), "");
+    EXPECT_EQ(s->txt_unit->text(), "");
 
     // Adding to it keeps its number and rewrites its header.
+    choose(s->cmb_item, "Cotton Twill");
     add(s, "1", "2");
     EXPECT_EQ(count_rows("grey_open_master"), 1);
     EXPECT_EQ(count_rows("grey_open_det", "tran_no = 5"), 2);
@@ -281,6 +359,7 @@ TEST_F(OpeningStock, AProposedNumberTakenMeanwhileStaysANewEntry)
     move_to(s->tdate);
     retype(s->tdate, "01/04/2026");
     choose(s->party_list, "Main Store");
+    choose(s->cmb_item, "Cotton Twill");
     EXPECT_EQ(s->g->text(1, 3), "") << "the other workstation's entry is not listed";
     dialogs.expect_message("Number Changed",
                            "Document No. 1 was saved by another user. This document is saved as No. 2.",
@@ -330,28 +409,90 @@ TEST_F(OpeningStock, RacingWorkstationsKeepTheirEntriesApart)
     expect_documents_apart("grey_open_master", "grey_open_det", RACE_DATE_TAG, "d.rate", 3 * 8, 2);
 }
 
-// Save writes the header and starts a new entry: the job card and item lists,
-// which only Add stores, are no reason to refuse it, whatever they hold.
-// Add, which stores them, still refuses text outside them.
+// Save writes the header of an entry with its lines and starts a new entry:
+// the job card and item lists, which only Add stores, are no reason to refuse
+// it, whatever they hold. Add, which stores them, still refuses text outside
+// them.
 TEST_F(OpeningStock, SaveIsNotRefusedForTheLineListsItDoesNotStore)
 {
     Opening_stock* s = open("mnufabopen");
     ASSERT_NE(s, nullptr);
     retype(s->tdate, "01/04/2026");
+    choose(s->party_list, "Main Store");
     focus_on(s->cmb_item);
     s->cmb_item->setEditText("Velvet Royal");
     dialogs.expect_message("Invalid Item Name", "Item Name is not in the list", Icon::Information);
     add(s, "4", "1");
     dialogs.verify();
     EXPECT_EQ(count_rows("grey_open_master"), 0);
+    choose(s->cmb_item, "Cotton Twill");
+    add(s, "4", "1");
+    ASSERT_EQ(count_rows("grey_open_det"), 1);
 
+    retype(s->tdate, "02/04/2026");
     for (ItemCombo* list : {s->cmb_item, s->cmb_style}) {
         focus_on(list);
         list->setEditText("No Such Entry");
     }
     click(s->save_button);
-    EXPECT_EQ(count_rows("grey_open_master", "tran_no = 1 AND tran_date = '01/04/2026'"), 1);
-    EXPECT_EQ(count_rows("grey_open_det"), 0);
+    EXPECT_EQ(count_rows("grey_open_master", "tran_no = 1 AND tran_date = '02/04/2026'"), 1);
+    EXPECT_EQ(count_rows("grey_open_det"), 1);
     EXPECT_EQ(s->tno->text(), "2");
-    EXPECT_EQ(s->cmb_item->currentText(), s->cmb_item->itemText(0)) << "the next entry's lists as they open";
+    EXPECT_EQ(s->cmb_item->currentText(), "") << "the next entry's lists as they open: nothing chosen";
+    EXPECT_EQ(s->cmb_item->currentIndex(), -1);
+}
+
+// Print and Save store nothing on an untouched entry, and a number typed into
+// the number box but not left is opened before Save or Add acts: nothing is
+// stored under an entry the user has not seen.
+TEST_F(OpeningStock, ButtonsStoreNothingTheUserDidNotMake)
+{
+    db_insert("INSERT INTO grey_open_master (tran_no, tran_date, party_no, party) "
+              "VALUES (5, '31/03/2026', '0', 'Anand Fabrics')");
+    db_insert("INSERT INTO grey_open_det (tran_no, item, qty) VALUES (5, 'Cotton Twill', 12)");
+    const QString stored = "SELECT CONCAT_WS('|', COUNT(*), GROUP_CONCAT(CONCAT_WS(',', tran_no, tran_date, party) "
+                           "ORDER BY tran_no)) FROM grey_open_master";
+    const QString before = first_text(stored);
+    Opening_stock* s = open("mnufabopen");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "6");
+
+    click(s->print_button);  // the opening stock prints nothing
+    dialogs.expect_message("Nothing to Save", "Choose the Item Name and add a line: Document No. 6 holds no line to save",
+                           Icon::Information);
+    press_by_key(s->save_button);
+    dialogs.verify();
+    EXPECT_EQ(first_text(stored), before);
+
+    // The user's store, date and line, then 5 typed and Alt+A without leaving
+    // the box: entry 5 comes up, its line entry blank, and Add stores nothing.
+    choose(s->party_list, "Main Store");
+    retype(s->tdate, "02/04/2026");
+    choose(s->cmb_item, "Denim 12oz");
+    retype(s->qty, "3");
+    focus_on(s->tno);
+    retype(s->tno, "5");
+    dialogs.expect_message("Invalid Item Name", "Item Name is blank", Icon::Information);
+    press_by_key(s->okk);
+    dialogs.verify();
+    EXPECT_EQ(first_text(stored), before);
+    EXPECT_EQ(s->tdate->text(), "31/03/2026");
+    EXPECT_EQ(s->party_list->current_text(), "Anand Fabrics");
+    EXPECT_EQ(s->g->text(1, 3), "Cotton Twill");
+    EXPECT_EQ(s->qty->text(), "");
+    EXPECT_EQ(count_rows("grey_open_det"), 1);
+
+    // 5 typed again over a new entry, and Alt+S: entry 5 is saved as it is
+    // stored (not under the new entry's store and date, nor under a new number).
+    focus_on(s->tno);
+    retype(s->tno, "6");
+    focus_on(s->rate);
+    choose(s->party_list, "Main Store");
+    retype(s->tdate, "02/04/2026");
+    focus_on(s->tno);
+    retype(s->tno, "5");
+    press_by_key(s->save_button);
+    EXPECT_EQ(first_text(stored), before);
+    EXPECT_EQ(s->tno->text(), "6") << "the next entry";
+    EXPECT_EQ(s->party_list->current_text(), "");
 }

@@ -340,10 +340,16 @@ void press_by_key(QAbstractButton* button)
     const QPointer<QAbstractButton> live = button;
     bool pressed = false;
     const auto heard = QObject::connect(button, &QAbstractButton::clicked, button, [&pressed] { pressed = true; });
+    // A number typed into the number box is opened before the button acts;
+    // a refusal there, told, keeps the button from acting: the key was answered.
+    const auto* script = dynamic_cast<const ScriptedDialogs*>(dialog_backend());
+    const size_t said = script ? script->seen().size() : 0;
     QTest::keyClick(to, key[0].key(), key[0].keyboardModifiers());
     if (!live)
         return;
     QObject::disconnect(heard);
+    if (!pressed && script && script->seen().size() > said)
+        return;
     if (!pressed)
         ADD_FAILURE() << key.toString().toStdString() << " did not press " << button->objectName().toStdString()
                       << " \"" << button->text().toStdString() << "\" before the key returned";

@@ -92,7 +92,9 @@ void click(QAbstractButton* button);
 // Presses a button as a user does: by its access key (Alt and the letter its
 // caption marks), sent to the widget that has the focus, which keeps it; a
 // button with no access key is clicked. The press must have run when the key
-// returns (a key acts at once): a fault is reported when it has not.
+// returns (a key acts at once): a fault is reported when it has not, unless
+// the key was answered with a message (a number typed into the number box
+// refused before the button acts).
 void press_by_key(QAbstractButton* button);
 
 // ---- fixtures in the database

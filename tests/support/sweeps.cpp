@@ -12,6 +12,10 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace sweep_test {
 
@@ -70,6 +74,104 @@ void insert_second_entries()
     db_insert("INSERT INTO brand (name) VALUES ('North Trail'), ('Urban Knit')");
     db_insert("INSERT INTO fabric_group (name) VALUES ('Knits'), ('Wovens')");
     db_insert("INSERT INTO trim_group (name) VALUES ('Labels'), ('Packing')");
+}
+
+namespace {
+
+int watch_count = 0;
+
+// The rows of a statement run on the watching connection; a failure reported.
+QList<QStringList> watch_rows(const QString& connection, const QString& sql)
+{
+    QList<QStringList> rows;
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    if (!q.exec(sql)) {
+        ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        return rows;
+    }
+    while (q.next()) {
+        QStringList cells;
+        for (int c = 0; c < q.record().count(); ++c)
+            cells << q.value(c).toString();
+        rows << cells;
+    }
+    return rows;
+}
+
+} // namespace
+
+CompanyTables::CompanyTables() : connection_(QString("company_tables_%1").arg(++watch_count))
+{
+    open_workstation(connection_);
+    for (const QStringList& r : watch_rows(connection_, "SHOW FULL TABLES WHERE Table_type = 'BASE TABLE'"))
+        tables_ << r.value(0);
+}
+
+CompanyTables::~CompanyTables()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+CompanyTables::Snapshot CompanyTables::snapshot() const
+{
+    Snapshot out;
+    if (tables_.isEmpty())
+        return out;
+    QStringList quoted, counts;
+    for (const QString& t : tables_) {
+        quoted << "`" + t + "`";
+        counts << QString("SELECT '%1', COUNT(*) FROM `%1`").arg(t);
+    }
+    for (const QStringList& r : watch_rows(connection_, "CHECKSUM TABLE " + quoted.join(", ")))
+        out[r.value(0).section('.', -1)].checksum = r.value(1);
+    for (const QStringList& r : watch_rows(connection_, counts.join(" UNION ALL ")))
+        out[r.value(0)].rows = r.value(1).toLongLong();
+    return out;
+}
+
+QStringList CompanyTables::changed_tables(const Snapshot& before, const Snapshot& after)
+{
+    QStringList out;
+    for (auto it = after.begin(); it != after.end(); ++it)
+        if (!(before.value(it.key()) == it.value()))
+            out << it.key();
+    return out;
+}
+
+QStringList CompanyTables::changes(const Snapshot& before, const Snapshot& after)
+{
+    QStringList out;
+    for (const QString& t : changed_tables(before, after)) {
+        const qlonglong was = before.value(t).rows, now = after.value(t).rows;
+        out << (was == now ? QString("%1: %2 rows, rows changed").arg(t).arg(now)
+                           : QString("%1: %2 rows -> %3 rows").arg(t).arg(was).arg(now));
+    }
+    return out;
+}
+
+void CompanyTables::keep()
+{
+    kept_ = snapshot();
+    for (const QString& t : tables_) {
+        watch_rows(connection_, "DROP TEMPORARY TABLE IF EXISTS `kept_" + t + "`");
+        if (kept_.value(t).rows == 0)
+            continue;  // an empty table is put back by emptying it
+        watch_rows(connection_, "CREATE TEMPORARY TABLE `kept_" + t + "` LIKE `" + t + "`");
+        watch_rows(connection_, "INSERT INTO `kept_" + t + "` SELECT * FROM `" + t + "`");
+    }
+}
+
+void CompanyTables::restore()
+{
+    for (const QString& t : changed_tables(kept_, snapshot())) {
+        watch_rows(connection_, "DELETE FROM `" + t + "`");
+        if (kept_.value(t).rows > 0)
+            watch_rows(connection_, "INSERT INTO `" + t + "` SELECT * FROM `kept_" + t + "`");
+    }
 }
 
 int entry_to_choose(const QComboBox* list)

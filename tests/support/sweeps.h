@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QMap>
 #include <QString>
 #include <QWidget>
 
@@ -146,6 +147,43 @@ protected:
         dialogs.answer_any();
         main_window();
     }
+};
+
+// The company's tables as another workstation sees them, read on a
+// connection of its own: each base table's row count and checksum (CHECKSUM
+// TABLE), so that a step that wrote anything shows, whatever it wrote. A
+// workstation's own copies of the staging and scratch tables (a print's, a
+// register's) are its own and not the company's: this connection never sees
+// them. keep() sets the company aside and restore() puts back every table a
+// step changed, so that each step starts from the same company.
+class CompanyTables {
+public:
+    CompanyTables();
+    ~CompanyTables();
+    CompanyTables(const CompanyTables&) = delete;
+    CompanyTables& operator=(const CompanyTables&) = delete;
+
+    struct Table {
+        qlonglong rows = 0;
+        QString checksum;
+        bool operator==(const Table&) const = default;
+    };
+    using Snapshot = QMap<QString, Table>;
+
+    // Every base table of the company, by name.
+    Snapshot snapshot() const;
+    // The tables that differ, "table: N rows -> M rows" (or "..., rows changed").
+    static QStringList changes(const Snapshot& before, const Snapshot& after);
+    // The names of the tables that differ.
+    static QStringList changed_tables(const Snapshot& before, const Snapshot& after);
+
+    void keep();
+    void restore();
+
+private:
+    QString connection_;
+    QStringList tables_;
+    Snapshot kept_;
 };
 
 // The entry a user chooses in a list: the last one with a text of its own

@@ -14,8 +14,9 @@ source "$root/tests/tools/mutations_drift.sh"
 expect_misfit "a lock call renamed" \
   "'s/NamedLock lock\(lock_name\(shown_job_\)\);//' changes nothing in src/orders/po_dist.cpp" \
   src/orders/po_dist.cpp 's/NamedLock lock\(lock_name/NamedLock held(lock_name/'
+despatch_lock=$(grep -n 'NamedLock lock(lock_name(shown_job_));' "$root/src/orders/po_dist.cpp" | cut -d: -f1)
 expect_misfit "a renamed lock is a lock without a mutation" \
-  "the lock at src/orders/po_dist.cpp:393 has no mutation of its own" \
+  "the lock at src/orders/po_dist.cpp:$despatch_lock has no mutation of its own" \
   src/orders/po_dist.cpp 's/NamedLock lock\(lock_name/NamedLock held(lock_name/'
 expect_misfit "a new named lock" \
   "the lock at src/masters/sku_group.cpp:" \

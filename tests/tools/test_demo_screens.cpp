@@ -109,6 +109,29 @@ Pick first_job_card(const QString& list)
             }};
 }
 
+// A screen of one buyer's records: the first buyer chosen from its list.
+Pick first_buyer(const QString& list)
+{
+    return {"opens with no buyer chosen: choose a buyer to list its steps", [list](QWidget* s) {
+                auto* c = control<QComboBox>(s, list);
+                if (!c || c->count() == 0)
+                    return 0;
+                screen_test::choose(c, c->itemText(0));
+                QApplication::processEvents();
+                return rows_shown(s);
+            }};
+}
+
+// A screen of one job card: the first job card of the sample chosen, then Show.
+Pick chosen_job_card(const QString& list)
+{
+    return {"show it when you choose one of", [list](QWidget* s) {
+                pick(s, list, "JC-04001");
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
 // A register of a stage that only receives: "Received only", then Show.
 Pick received_only()
 {
@@ -138,6 +161,8 @@ const std::map<QString, Pick>& picks()
     static const std::map<QString, Pick> list = {
         {"mnubuyer", every_party("CUST_LIST")},
         {"mnusupp", every_party("led_list")},
+        {"skubom", first_job_card("cmb_job")},
+        {"mnutna", first_buyer("Combo1")},
         {"mnusetup", {"Software Setup** shows the invoice prefix", [](QWidget* s) {
              auto* prefix = control<QLineEdit>(s, "prefix");
              return prefix && !prefix->text().trimmed().isEmpty() ? 1 : 0;
@@ -145,6 +170,13 @@ const std::map<QString, Pick>& picks()
         {"mnufabopen", stored_document()},
         {"mnutrimopen", stored_document()},
         {"mnuponew", stored_document()},
+        {"mnudespinsp", chosen_job_card("cmb_Style")},
+        {"mnugrey", stored_document()},
+        {"mnuacc", stored_document()},
+        {"mnudyeissus", stored_document()},
+        {"mnuprinting", stored_document()},
+        {"fissmisc", stored_document()},
+        {"mnuacciss", stored_document()},
         {"mnugreyr", stored_document()},
         {"mnuuaccrec", stored_document()},
         {"mnudyerec", stored_document()},

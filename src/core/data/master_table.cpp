@@ -17,8 +17,12 @@ QString duplicate_lock_name(const QString& table)
     return company_lock_name("names", table_name(table));
 }
 
-bool insert_if_new_name(const QString& table, const Columns& values, const QString& scope,
-                        const QVariantList& scope_values)
+namespace {
+
+// Adds (id 0) or rewrites the record `id` unless another record of the scope
+// holds the name; the rows written, or -1 for a duplicate.
+int store_if_new_name(const QString& table, int id, const Columns& values, const QString& scope,
+                      const QVariantList& scope_values)
 {
     const QString t = table_name(table);
     // The name is checked as it is stored (blanks, tabs and line breaks at
@@ -30,23 +34,36 @@ bool insert_if_new_name(const QString& table, const Columns& values, const QStri
             value = stored_as(column_kind(t, column), value.toString());
             name = value.toString();
         }
-    bool duplicate = false;
-    {
-        NamedLock lock(duplicate_lock_name(t));
-        Transaction transaction;
-        transaction.names("The entry " + name);
-        QString sql =
-            "SELECT COUNT(*) FROM " + quoted_identifier(t) + " WHERE TRIM(UPPER(name)) = TRIM(UPPER(?))";
-        QVariantList bound{name};
-        if (!scope.isEmpty()) {
-            sql += " AND (" + scope + ")";
-            bound += scope_values;
-        }
-        duplicate = db_value(sql, bound).toInt() > 0;
-        if (!duplicate) {
-            insert_row(t, stored);
-            transaction.commit();
-        }
+    NamedLock lock(duplicate_lock_name(t));
+    Transaction transaction;
+    transaction.names("The entry " + name);
+    // The record itself is no duplicate of its own name.
+    QString sql =
+        "SELECT COUNT(*) FROM " + quoted_identifier(t) + " WHERE TRIM(UPPER(name)) = TRIM(UPPER(?)) AND id <> ?";
+    QVariantList bound{name, id};
+    if (!scope.isEmpty()) {
+        sql += " AND (" + scope + ")";
+        bound += scope_values;
     }
-    return !duplicate;
+    if (db_value(sql, bound).toInt() > 0)
+        return -1;
+    const int written = id > 0 ? update_row(t, id, stored) : (insert_row(t, stored), 1);
+    transaction.commit();
+    return written;
+}
+
+} // namespace
+
+bool insert_if_new_name(const QString& table, const Columns& values, const QString& scope,
+                        const QVariantList& scope_values)
+{
+    return store_if_new_name(table, 0, values, scope, scope_values) > 0;
+}
+
+int update_if_new_name(const QString& table, int id, const Columns& values, const QString& scope,
+                       const QVariantList& scope_values)
+{
+    if (id <= 0)
+        return 0;
+    return store_if_new_name(table, id, values, scope, scope_values);
 }

@@ -26,3 +26,10 @@ QString duplicate_lock_name(const QString& table);
 // doc_tell.h tells the user).
 bool insert_if_new_name(const QString& table, const Columns& values, const QString& scope = {},
                         const QVariantList& scope_values = {});
+
+// Writes `values` over the record `id` under the same test, the record itself
+// left out of it: a rename refuses what an add refuses. Returns the rows
+// matched (0: the record is gone), or -1, with nothing written, for a
+// duplicate.
+int update_if_new_name(const QString& table, int id, const Columns& values, const QString& scope = {},
+                       const QVariantList& scope_values = {});

@@ -7,6 +7,35 @@ const std::vector<CarryOver>& carry_overs()
     // clang-format off
     static const std::vector<CarryOver> table = {
         // screen, box, reason
+        {"bomm", "frate",
+         "the fabric rate stays for the next fabric line of the job card shown; another job card starts blank"},
+        {"bomm", "trate",
+         "the trim rate stays for the next trim line of the job card shown; another job card starts blank"},
+        {"buyer", "cmb_type",
+         "the main buyer stays chosen after a Save, so that a main buyer's despatch locations are entered one "
+         "after another"},
+        {"cut_iss", "tdate",
+         "the date the clerk gave stays for the next issue of the day: a job card moved to another worker, or a "
+         "number typed for a new issue, starts under it"},
+        {"emb_cut_iss", "tdate",
+         "the date the clerk gave stays for the next issue of the day: a job card moved to another worker, or a "
+         "number typed for a new issue, starts under it"},
+        {"fabric", "cmb_ocp",
+         "the costing-only flag stays for the next item, entered in runs of bought or costing-only items"},
+        {"fabric", "txt_width",
+         "after an Update the width stays for the next item of the same width; after an Add it is emptied"},
+        {"Ledger", "cmb_type",
+         "the group stays chosen after a Save, so that the suppliers of one group are entered one after "
+         "another"},
+        {"skumaster", "GSTP", "the GST % stays for the next style (styles come in runs of one kind of garment)"},
+        {"skumaster", "hsncode",
+         "the HSN code stays for the next style added (styles come in runs of one kind of garment); an Update "
+         "empties it"},
+        {"skumaster", "Image1", "the picture shown stays with its file name for the next style"},
+        {"skumaster", "path1",
+         "the picture's file name stays for the next style, stored with it only when it is saved"},
+        {"tna", "duration", "after an Add the duration stays for the next step of the plan; an Update empties it"},
+        {"tna", "seq", "after an Update the sequence stays, to edit the steps around it; an Add empties it"},
     };
     // clang-format on
     return table;

@@ -48,6 +48,21 @@ int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& va
     return fill_combo(combo, db_select(sql, values), text_column, id_column, first);
 }
 
+void refill_keeping_choice(ItemCombo* list, const std::function<void()>& refill)
+{
+    const int chosen = list->chosen_index();
+    const int id = list->id_at(chosen);
+    const QString text = chosen >= 0 ? list->itemText(chosen) : QString();
+    const QString typed = list->isEditable() && chosen < 0 ? list->currentText() : QString();
+    refill();
+    const bool kept = chosen >= 0 && (id != 0 ? list->select_id(id) : list->select_text(text));
+    if (kept)
+        return;
+    list->setCurrentIndex(-1);
+    if (list->isEditable())
+        list->setEditText(typed);
+}
+
 Rows job_card_matches(const QString& typed, MatchOn on)
 {
     // The typed text is a prefix: LIKE's own wildcards in it are matched as themselves.

@@ -41,6 +41,16 @@ int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& va
                     const QString& text_column = "name", const QString& id_column = "id",
                     const std::optional<ComboEntry>& first = std::nullopt);
 
+// Reloads a list's entries and keeps what the user chose: `refill` fills the
+// list again (fill_combo, fill_combo_from, ...), then the entry chosen before
+// is chosen again when it is still an entry (the same id where the entries
+// carry ids, else the same text), and the list is left with no entry chosen
+// when it is not. Nothing is ever chosen for the user: a list that showed no
+// entry shows none afterwards (text typed into it that is no entry stays as
+// typed), whatever the refill chose. No "picked" is sent. A Refresh that
+// brings a master's new entries in uses it for every list it fills.
+void refill_keeping_choice(ItemCombo* list, const std::function<void()>& refill);
+
 // A job card box never holds every job card of the years: it lists the job
 // cards whose number begins with what the user typed, as many as its
 // drop-down shows, fetched again as the user types.

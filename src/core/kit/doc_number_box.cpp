@@ -1,9 +1,14 @@
 #include "core/kit/doc_number_box.h"
 
 #include "core/data/doc_number.h"
+#include "core/kit/fields.h"
+#include "core/kit/focus_events.h"
 #include "core/kit/numbers.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 bool number_box_opens(QLineEdit* box, const DocNumber& doc)
 {
@@ -13,4 +18,18 @@ bool number_box_opens(QLineEdit* box, const DocNumber& doc)
     const Decimal n = typed_decimal(box->text()).value_or(Decimal());
     const bool whole = n.is_whole() && n < Decimal(1000000000) && n > Decimal(-1000000000);
     return doc.may_open(whole ? n.text().toInt() : 0, typed);
+}
+
+bool number_box_left_for(QAbstractButton* button)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!button || !focus || focus == button || focus->window() != button->window() || is_exit_button(button))
+        return true;
+    const Field* f = field_of(focus);
+    if (!f || f->role() != InputRole::Number || f->number_kind() != NumberKind::DocumentNumber)
+        return true;
+    const QPointer<QAbstractButton> live = button;
+    // As a click does: the button takes the focus, and the box's leaving runs.
+    button->setFocus(Qt::ShortcutFocusReason);
+    return live && live->isEnabled() && live->isVisible() && QApplication::focusWidget() == live.data();
 }

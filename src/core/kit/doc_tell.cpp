@@ -1,11 +1,33 @@
 #include "core/kit/doc_tell.h"
 
 #include "core/kit/dialogs.h"
+#include "core/kit/fields.h"
+#include "core/kit/refusals.h"
+
+#include <QWidget>
+
+namespace {
+
+// The document number box of the window in front: the screen whose button is saving.
+QWidget* front_number_box()
+{
+    QWidget* front = dialog_parent();
+    if (!front)
+        return nullptr;
+    for (const Field* f : fields_of(front->window()))
+        if (f->role() == InputRole::Number && f->number_kind() == NumberKind::DocumentNumber)
+            return f->box();
+    return nullptr;
+}
+
+} // namespace
 
 void tell_number_claim(const NumberClaim& c)
 {
     if (c.not_a_number) {
-        message_box("Enter a document number from 1 to 32767", "Document No.", Icon::Information);
+        QWidget* box = front_number_box();
+        const QString caption = box ? box_caption(box) : QString();
+        refused(Refusal{"Enter a document number from 1 to 32767", caption.isEmpty() ? "Document No." : caption, box});
         return;
     }
     if (c.number == 0) {
@@ -27,15 +49,14 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
     return claim.number;
 }
 
-bool untouched_save_refused(const QString& line_table, int number, bool party_chosen, const QString& party_caption)
+bool header_alone_refused(const QString& line_table, int number, QWidget* line_box)
 {
-    if (party_chosen || document_has_lines(line_table, number))
+    if (document_has_lines(line_table, number))
         return false;
-    message_box(QString("Choose the %1 or add a line: Document No. %2 holds nothing to save")
-                    .arg(party_caption.trimmed())
-                    .arg(number),
-                "Nothing to Save", Icon::Information);
-    return true;
+    return refused(Refusal{QString("Choose the %1 and add a line: Document No. %2 holds no line to save")
+                               .arg(box_caption(line_box))
+                               .arg(number),
+                           "Nothing to Save", line_box});
 }
 
 bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope,
@@ -45,6 +66,15 @@ bool insert_unless_duplicate(const QString& table, const Columns& values, const 
         return true;
     message_box("Entry Already Exist", "Duplicate Entry", Icon::Information);
     return false;
+}
+
+int update_unless_duplicate(const QString& table, int id, const Columns& values, const QString& scope,
+                            const QVariantList& scope_values)
+{
+    const int matched = update_if_new_name(table, id, values, scope, scope_values);
+    if (matched < 0)
+        message_box("Entry Already Exist", "Duplicate Entry", Icon::Information);
+    return matched;
 }
 
 int ask_delete_line(const QString& line_table, int id, const QString& question, const QString& title)

@@ -2,14 +2,18 @@
 #include "core/data/doc_save.h"
 #include "core/data/master_table.h"
 
+class QWidget;
+
 // What the data layer decided about a save or a delete, told to the user.
 // The data layer (doc_save.h, doc_number.h, master_table.h) shows nothing;
 // these run its steps and then, with every lock released, say what happened.
 
 // Tells what a number claim decided: a refused number ("Enter a document
-// number from 1 to 32767" / "Document No.", "Document numbers are exhausted" /
-// "Number Limit") or a changed one ("Number Changed"). Nothing when the
-// document was saved under the number shown.
+// number from 1 to 32767", titled with the caption of the document number
+// box of the window in front, the focus put on it; "Document No." where there
+// is none), "Document numbers are exhausted" / "Number Limit", or a changed
+// one ("Number Changed"). Nothing when the document was saved under the
+// number shown.
 void tell_number_claim(const NumberClaim& claim);
 
 // store_document (doc_save.h), then tell_number_claim. Returns the number the
@@ -17,18 +21,27 @@ void tell_number_claim(const NumberClaim& claim);
 int save_document(DocNumber& doc, int number, const Columns& header, const QString& line_table = {},
                   const Columns& line = {}, const std::function<void(const NumberClaim&)>& also = {});
 
-// A document exists only when the user made one: they set its header (the
-// screen tells: its party chosen, its date typed), or Add stored a line under
-// it. Save of a number with no line stored under it whose header nobody set
-// (a screen as it opens, or the next document after a Save or Print) is refused: "Choose the <party caption> or add a line:
-// Document No. <n> holds nothing to save", title "Nothing to Save"; nothing
-// is stored. True when refused (told).
-bool untouched_save_refused(const QString& line_table, int number, bool party_chosen, const QString& party_caption);
+// No button stores what the user did not make. Where a document has lines,
+// its header is stored only with its first line: Add stores the two in one
+// save (save_document with the line), and no other button (Save, Print,
+// Update ...) stores a header under a number that holds no line yet, however
+// much of the header the user filled in. Such a button asks this before it
+// stores anything: when `line_table` holds no line of `number`, it refuses
+// ("Choose the <caption> and add a line: Document No. <n> holds no line to
+// save", title "Nothing to Save", <caption> naming `line_box`, the first box
+// of a line), puts the focus on `line_box` and answers true; nothing is
+// stored. A screen opening as it does, the next document after a Save, and a
+// number typed and opened (a new document under it) all hold no line.
+bool header_alone_refused(const QString& line_table, int number, QWidget* line_box);
 
 // insert_if_new_name (master_table.h); a duplicate is told ("Entry Already
 // Exist" / "Duplicate Entry") and false returned.
 bool insert_unless_duplicate(const QString& table, const Columns& values, const QString& scope = {},
                              const QVariantList& scope_values = {});
+// update_if_new_name (master_table.h), told the same way: the rows matched,
+// or -1 for a duplicate (told, nothing written).
+int update_unless_duplicate(const QString& table, int id, const Columns& values, const QString& scope = {},
+                            const QVariantList& scope_values = {});
 
 // The Delete key on a lines grid: for a row that names a line (id > 0) asks
 // `question` / `title` (Yes/No, No the default) and on Yes deletes the line; a

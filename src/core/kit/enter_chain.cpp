@@ -2,6 +2,7 @@
 #include "core/kit/enter_chain.h"
 
 #include "core/data/db.h"
+#include "core/kit/doc_number_box.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/size_row.h"
 
@@ -40,13 +41,24 @@ Q_COREAPP_STARTUP_FUNCTION(install_button_keys)
 
 bool ButtonKeysActAtOnce::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress) {
+        // A button that takes no focus on a click leaves the number box as
+        // its key does; every other button takes the focus on the press.
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && !(button->focusPolicy() & Qt::ClickFocus) && button->isEnabled())
+            return !number_box_left_for(button);
+        return false;
+    }
     if (event->type() != QEvent::Shortcut)
         return false;
     auto* button = qobject_cast<QAbstractButton*>(watched);
     const auto* shortcut = static_cast<QShortcutEvent*>(event);
     if (!button || shortcut->isAmbiguous() || !button->isEnabled() || shortcut->key() != button->shortcut())
         return false;
-    button->click();
+    // A number typed into the document number box is opened (or refused)
+    // before the button acts on the screen.
+    if (number_box_left_for(button))
+        button->click();
     return true;
 }
 

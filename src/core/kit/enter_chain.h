@@ -15,7 +15,10 @@ class SizeRow;
 // button acts. The kit installs this on the application as it starts, for
 // every button of every window (screens, the main window, dialogs). When two
 // shown buttons of a window answer the same key, the key moves the focus
-// between them, as Qt does, and presses neither.
+// between them, as Qt does, and presses neither. A key pressed while the
+// focus is in the window's document number box leaves the box first, as a
+// click does, so the number typed is opened or refused before the button acts
+// (number_box_left_for, doc_number_box.h).
 class ButtonKeysActAtOnce : public QObject {
 public:
     using QObject::QObject;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -67,6 +68,23 @@ private:
 };
 
 Field::Field(QWidget* box) : box_(box) {}
+
+QString box_caption(const QWidget* box)
+{
+    if (!box)
+        return {};
+    if (const Field* f = field_of(box); f && !f->caption().trimmed().isEmpty())
+        return f->caption().trimmed();
+    // The label that names the box on screen.
+    for (const QLabel* label : box->window()->findChildren<QLabel*>())
+        if (label->buddy() == box) {
+            QString shown = label->text().replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), '&').trimmed();
+            if (shown.endsWith(':'))
+                shown = shown.chopped(1).trimmed();
+            return shown;
+        }
+    return {};
+}
 
 ColumnKind Field::kind() const
 {
@@ -166,7 +184,7 @@ std::optional<Refusal> number_field_refusal(const Field& f)
     const QString typed = f.text();
     if (typed.trimmed().isEmpty())
         return std::nullopt;
-    const QString caption = f.caption();
+    const QString caption = box_caption(f.box());
     const auto refusal = [&](const QString& text) { return Refusal{caption + text, "Invalid " + caption, f.box()}; };
     const std::optional<QString> number = typed_number_text(typed);
     if (!number)
@@ -196,6 +214,8 @@ std::optional<Refusal> number_field_refusal(const Field& f)
 
 std::optional<Refusal> Field::refusal() const
 {
+    // Every refusal names its box.
+    const QString caption = box_caption(box_);
     switch (role_) {
     case InputRole::Number:
         return number_field_refusal(*this);
@@ -204,17 +224,17 @@ std::optional<Refusal> Field::refusal() const
         const int chars = text_length(*this, box_);
         // Counted as the column counts: characters of the text as stored.
         if (chars > 0 && stored.toUcs4().size() > chars)
-            return Refusal{caption_ + QString(" takes at most %1 characters").arg(chars), "Invalid " + caption_, box_};
+            return Refusal{caption + QString(" takes at most %1 characters").arg(chars), "Invalid " + caption, box_};
         // A one-line box stores one line (a pasted line's own break at the end is dropped).
         const bool one_line = qobject_cast<const QLineEdit*>(box_) || qobject_cast<const QComboBox*>(box_);
         if (one_line && (stored.contains('\n') || stored.contains('\r')))
-            return Refusal{caption_ + " takes a single line", "Invalid " + caption_, box_};
+            return Refusal{caption + " takes a single line", "Invalid " + caption, box_};
         return std::nullopt;
     }
     case InputRole::Date: {
         const QString t = text();
         if (!t.trimmed().isEmpty() && !is_valid_date(t))
-            return Refusal{"Invalid " + caption_ + " in format DD/MM/YYYY", "Date not valid", box_};
+            return Refusal{"Invalid " + caption + " in format DD/MM/YYYY", "Date not valid", box_};
         return std::nullopt;
     }
     case InputRole::FixedList: {
@@ -226,7 +246,7 @@ std::optional<Refusal> Field::refusal() const
         for (int i = 0; i < list->count(); ++i)
             if (list->itemText(i).trimmed().compare(t, Qt::CaseInsensitive) == 0)
                 return std::nullopt;
-        return Refusal{caption_ + " is not in the list", "Invalid " + caption_, box_};
+        return Refusal{caption + " is not in the list", "Invalid " + caption, box_};
     }
     default:
         return std::nullopt;

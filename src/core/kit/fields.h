@@ -103,6 +103,12 @@ private:
     QList<QPointer<QAbstractButton>> buttons_;
 };
 
+// The caption that names a box in what the kit says of it (every refusal
+// names its box): its declared caption (Field::caption, ItemCombo::set_master),
+// else the text of the label whose buddy the box is, as shown (access-key
+// marks and a closing ":" left out); empty when it has none of these.
+QString box_caption(const QWidget* box);
+
 // The field of a box, made (with role None) when it has none yet; the kit's
 // declarations start with this.
 Field& declare_field(QWidget* box);

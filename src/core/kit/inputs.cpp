@@ -163,7 +163,7 @@ bool column_refusal_shown(const DbError& e)
         if (f->table().compare(table, Qt::CaseInsensitive) != 0 ||
             f->column_name().compare(column, Qt::CaseInsensitive) != 0 || !f->box()->isVisibleTo(window))
             continue;
-        const QString caption = f->caption();
+        const QString caption = box_caption(f->box());
         const int chars = chars_of(*f);
         const QString what = m.captured(1) != "Data too long" ? QString(" is too large to be stored")
                              : chars > 0 ? QString(" takes at most %1 characters").arg(chars)

@@ -29,8 +29,8 @@ void JobCardPicker::follow(ItemCombo* from, ItemCombo* to)
     following_ = false;
 }
 
-int JobCardPicker::fill(const Rows& rows, Chosen run_chosen, const QString& job_column,
-                        const QString& style_column, const QString& id_column)
+int JobCardPicker::fill(const Rows& rows, const QString& job_column, const QString& style_column,
+                        const QString& id_column)
 {
     following_ = true;
     jobs_->clear_items();
@@ -44,8 +44,10 @@ int JobCardPicker::fill(const Rows& rows, Chosen run_chosen, const QString& job_
     }
     jobs_->add_items(jobs, ids);
     styles_->add_items(styles, ids);
+    // Nothing is chosen for the user.
+    jobs_->setCurrentIndex(-1);
+    styles_->setCurrentIndex(-1);
     following_ = false;
-    select_index(0, rows.empty() ? Chosen::None : run_chosen);
     return int(rows.size());
 }
 

@@ -18,9 +18,10 @@ class ItemCombo;
 //   picker->fill(db_select("SELECT id, name, track_code FROM sku ..."));
 //
 // job_chosen and style_chosen are sent when the user chooses an entry, and by
-// fill or select only when the caller asks for it (run_chosen): a screen whose
-// first entry must run its "chosen" steps after a fill says so there. Keeping
-// the other list in step never sends anything, so nothing runs twice.
+// select only when the caller asks for it (run_chosen): a screen that chooses
+// a stored document's job card and must run its "chosen" steps says so
+// there. Keeping the other list in step never sends anything, so nothing runs
+// twice. A fill chooses nothing: the user picks or types the job card.
 class JobCardPicker : public QObject {
     Q_OBJECT
 public:
@@ -29,11 +30,11 @@ public:
     // Both combos are made pick-only.
     JobCardPicker(ItemCombo* jobs, ItemCombo* styles, QObject* parent = nullptr);
 
-    // Refills both lists from the rows, chooses the first entry and, with
-    // run_chosen other than None, sends that list's chosen signal for it.
-    // Returns the count of entries.
-    int fill(const Rows& rows, Chosen run_chosen = Chosen::None, const QString& job_column = "track_code",
-             const QString& style_column = "name", const QString& id_column = "id");
+    // Refills both lists from the rows, with no entry chosen in either (the
+    // user picks one; a screen that shows a stored document's job card
+    // selects it after the fill). Returns the count of entries.
+    int fill(const Rows& rows, const QString& job_column = "track_code", const QString& style_column = "name",
+             const QString& id_column = "id");
     // The style rows (id, name, track_code) a text typed into the job card
     // list (on JobCard) or the style list (on Style) matches; an empty text
     // gives the first entries.
@@ -44,7 +45,8 @@ public:
     // the style master (job_card_matches), the first ones by job card.
     // Returns the count of entries.
     int fill_matching(const Matches& matches = job_card_matches, MatchOn first = MatchOn::JobCard);
-    // Chooses entry i in both lists (false when there is none), sending as fill does.
+    // Chooses entry i in both lists (false when there is none); the chosen
+    // signal of run_chosen is sent for it.
     bool select_index(int index, Chosen run_chosen = Chosen::None);
     // Chooses the entry whose job card is `job_card` (trimmed, any letter case).
     bool select_job(const QString& job_card, Chosen run_chosen = Chosen::None);

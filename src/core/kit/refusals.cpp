@@ -32,8 +32,17 @@ std::optional<Refusal> refuse_blank(QWidget* box)
         shown = edit->toPlainText();
     if (!shown.trimmed().isEmpty())
         return std::nullopt;
-    const QString caption = f ? f->caption() : QString();
+    const QString caption = box_caption(box);
     return Refusal{caption + " is blank", "Invalid " + caption, box};
+}
+
+std::optional<Refusal> refuse_unchosen(ItemCombo* list)
+{
+    list->refill_now();
+    if (list->chosen_index() >= 0)
+        return std::nullopt;
+    const QString caption = box_caption(list);
+    return Refusal{"Choose the " + caption, "Invalid " + caption, list};
 }
 
 std::optional<Refusal> refuse_unlisted_lists(const QWidget* screen)

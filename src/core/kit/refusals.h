@@ -19,6 +19,10 @@ std::optional<Refusal> refuse_unlisted(const ItemCombo* list);
 // A box a record cannot be without (a master's name) left blank: "<caption>
 // is blank", title "Invalid <caption>" (its declared caption).
 std::optional<Refusal> refuse_blank(QWidget* box);
+// A list a record cannot be without, left with no entry chosen: "Choose the
+// <caption>", title "Invalid <caption>" (box_caption). A list showing text
+// that is no entry is refuse_unlisted's.
+std::optional<Refusal> refuse_unchosen(ItemCombo* list);
 // The first master list shown and enabled on `screen` (in focus order) that
 // refuse_unlisted refuses. Add and Save of every screen ask it before storing
 // anything, so no text outside a master's entries is stored under its name.
