@@ -87,7 +87,7 @@ done
 # line|reason.
 unreachable=(
   "src/masters/bomm_article_codes.cpp|Transaction t;|holds a single write (the UPDATE or the INSERT of the job card's row of bomm_sku, after its read): a cut leaves nothing half-done; the article codes race holds the read and the write together (race-mutations.sh)"
-  "src/core/data/master_table.cpp|Transaction transaction;|holds a single write (the INSERT of the name, after its duplicate check): a cut leaves nothing half-done; the name masters' race holds the check and the write together (race-mutations.sh)"
+  "src/core/data/master_table.cpp|Transaction transaction;|holds a single write (the INSERT of the record, or its UPDATE, after the duplicate check of its name): a cut leaves nothing half-done; the name masters' race holds the check and the write together (race-mutations.sh)"
   "src/masters/bomm_print.cpp|Transaction t;|the bill of material's print staging in this connection's own copy of bomm_bill: a staging cut midway stops the print, and nothing else reads the copy (every print stages it afresh)"
   "src/tools/year_parts.h|guard_(std::make_unique<Transaction>())|the sample year's loader of year_gen and the benchmark, not the program: no user action reaches it"
 )
