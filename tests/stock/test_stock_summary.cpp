@@ -8,6 +8,7 @@
 #include "core/print/excel.h"
 #include "stock/Store_summary.h"
 #include "stock/fabric_stock_summary.h"
+#include "support/workbooks.h"
 
 #include <QApplication>
 #include <QFile>
@@ -352,11 +353,7 @@ TEST_F(StockSummary, TwoWorkstationsShowAtOnce)
 
 TEST_F(StockSummary, ExportToExcelWritesTheGrid)
 {
-    std::vector<QString> paths;
-    set_excel_open_handler([&paths](const QString& path) {
-        paths.push_back(path);
-        return true;
-    });
+    CapturedWorkbooks workbooks;
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
     choose(s->cmb_categ, "Synthetic");
@@ -365,11 +362,9 @@ TEST_F(StockSummary, ExportToExcelWritesTheGrid)
     ASSERT_NE(excel, nullptr);
     EXPECT_EQ(excel->text(), "Export to Excel");
     click(excel);
-    set_excel_open_handler({});
 
-    ASSERT_EQ(paths.size(), 1u);
-    const QJsonObject cells = read_workbook(paths[0]);
-    QFile::remove(paths[0]);
+    ASSERT_EQ(workbooks.paths().size(), 1u);
+    const QJsonObject cells = read_workbook(workbooks.paths()[0]);
     EXPECT_EQ(cells["A1"].toString(), "Sno");
     EXPECT_EQ(cells["B2"].toString(), "Lycra") << "hidden columns are exported too";
     EXPECT_EQ(cells["D2"].toString(), " Lycra");
