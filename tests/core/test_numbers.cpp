@@ -224,12 +224,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"01-02-2018", false}, DateCase{"01/02/18", false},
                       DateCase{" 01/02/2018", false}, DateCase{"01/02/2018 ", false},
                       DateCase{"2018/02/01", false}, DateCase{"ab/cd/efgh", false},
-                      DateCase{"+1/02/2018", false}, DateCase{"", false}));
+                      DateCase{"+1/02/2018", false}, DateCase{"", false},
+                      // Read day first, two digits each: a lenient or month-first
+                      // reader would take these otherwise.
+                      DateCase{"1/4/2018", false}, DateCase{"13/01/2018", true},
+                      DateCase{"01/4/2018", false}, DateCase{"1/04/2018", false},
+                      DateCase{"01/04/2018", true}, DateCase{"1/4/18", false}));
 
 TEST(Dates, ParseAndWriteRoundTrip)
 {
     EXPECT_EQ(parse_date("29/02/2016"), QDate(2016, 2, 29));
     EXPECT_EQ(parse_date("05/11/2018"), QDate(2018, 11, 5));
+    EXPECT_EQ(parse_date("01/04/2018"), QDate(2018, 4, 1)) << "the 1st of April, never the 4th of January";
+    EXPECT_EQ(parse_date("13/01/2018"), QDate(2018, 1, 13));
+    EXPECT_EQ(parse_date("1/4/2018"), QDate()) << "a date box takes dd/mm/yyyy only";
     EXPECT_EQ(date_text(QDate(2018, 3, 5)), "05/03/2018");
     EXPECT_EQ(date_text(QDate()), "");
     EXPECT_EQ(parse_date(today_text()), QDate::currentDate());

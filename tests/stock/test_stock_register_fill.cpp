@@ -201,6 +201,23 @@ TEST_F(StockRegisterFill, TrimsTakeOpeningLinesAloneAndRunPartyAndJobCardTogethe
     EXPECT_EQ(totals(v), (QStringList{"500.0000", "250.0000", "655.0000", "95.0000"}));
 }
 
+// Lines are listed by their day, read day/month/year: a date stored with a
+// one-digit day and month ("5/4/2017") is the 5th of April, after the 4th and
+// before the 10th, whatever its text sorts like.
+TEST_F(StockRegisterFill, AStoredDateWithOneDigitDayAndMonthTakesItsPlaceByDay)
+{
+    insert_document("grey_rec", 1, "10/04/2017", "RK MILLS", {{"Poplin", "10"}});
+    insert_document("grey_rec", 2, "5/4/2017", "RK MILLS", {{"Poplin", "5"}});
+    insert_document("grey_rec", 3, "04/04/2017", "RK MILLS", {{"Poplin", "4"}});
+    insert_document("grey_rec", 4, "4/5/2017", "RK MILLS", {{"Poplin", "45"}});
+
+    fill_fabric_stock_table("Poplin");
+    QStringList days;
+    for (const Row& r : read_stock_register().lines)
+        days << r.text(0) + " " + r.text(1);
+    EXPECT_EQ(days, (QStringList{"04/04/2017 3", "5/4/2017 2", "10/04/2017 1", "4/5/2017 4"}));
+}
+
 TEST_F(StockRegisterFill, SameDayListsOpeningThenInwardThenIssueNegativeLinesWithTheirSignAndSkipsZeroLines)
 {
     // Inserted issue first; the day's opening and receipt still come first.

@@ -294,6 +294,29 @@ TEST_F(StockSummary, AsOnDatesBoundOpeningMovementsAndBalance)
     EXPECT_EQ(summary_rows(stock_summary()).first(), "Cotton Twill|Cotton|100|97.5|112|85.5");
 }
 
+// A stored date written with one-digit day and month ("5/4/2017", as old
+// documents hold them) is the 5th of April, as every date of the system is
+// read (day/month/year): not the 4th of May, and not a date-less line
+// counted before every day.
+TEST_F(StockSummary, AStoredDateWithOneDigitDayAndMonthIsReadDayFirst)
+{
+    insert_document("grey_rec", 3, "5/4/2017", "RK MILLS", {{"Voile", "4"}});
+    struct Case {
+        QDate from, to;
+        QStringList voile;  // name|hname|open|pur|job_out|balance, or none
+    };
+    const Case cases[] = {
+        {QDate(2017, 4, 5), QDate(2017, 4, 5), {"Voile|Synthetic|0|4|0|4"}},
+        {QDate(2017, 4, 1), QDate(2017, 4, 4), {}},
+        {QDate(2017, 4, 6), QDate(2017, 4, 30), {"Voile|Synthetic|4|0|0|4"}},
+        {QDate(2017, 5, 4), QDate(2017, 5, 4), {"Voile|Synthetic|4|0|0|4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((date_text(c.from) + " - " + date_text(c.to)).toStdString());
+        EXPECT_EQ(summary_rows(stock_summary("Voile", "", c.from, c.to)), c.voile);
+    }
+}
+
 // A date box that holds no date, or a first date after the second, is
 // refused naming the box; the grid is not listed, and the summary of the last
 // Show goes: its rows are not those of the dates in the boxes.
