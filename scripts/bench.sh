@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Times every screen on a year of data (see scripts/year.sh): opens each one
-# as a user does, offscreen, shows its main content for a typical job card,
+# as a user does, on an X server as the program runs (a virtual one, Xvfb, of
+# the 1,366 x 768 desktop the program is made for, through Qt's xcb platform,
+# so each window is mapped, exposed and its pixels put on screen as a user's
+# are), shows its main content for a typical job card,
 # supplier or document, and prints one table of medians next to the floor: the
 # same statements' rows streamed through the MariaDB client library.
 #
@@ -87,6 +90,7 @@ if [ -n "$doubled" ] && [ "$smoke" = 0 ]; then
   fi
   extra+=(--double "$doubled")
 fi
-GERP_DB_PASSWORD=$db_password QT_QPA_PLATFORM=offscreen "$build/garment-bench" --database "$database" \
+GERP_DB_PASSWORD=$db_password QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96 -nolisten tcp" \
+  "$build/garment-bench" --database "$database" \
   --host "$db_host" --port "$db_port" --user "$db_user" --reports "$root/reports" --runs "$runs" \
   ${extra[@]+"${extra[@]}"}

@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libgl-dev
+  # The tests switch the platform's accessibility bridge on, as a screen reader does.
+  qt6-base-private-dev
   mariadb-server-core mariadb-client
   libxlsxwriter-dev libkainjow-mustache-dev libsodium-dev libmariadb-dev libgtest-dev libgmock-dev
   xvfb xauth poppler-utils python3-openpyxl fonts-dejavu-core

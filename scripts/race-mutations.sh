@@ -41,6 +41,7 @@ declare -A race=(
   [packing-list]="packing_test_packing2_lines PackingLines.RacingWorkstationsKeepTheirListsApart"
   [packing-order]="packing_test_packing2_lines PackingLines.RacingWorkstationsPackAnOrderOnlyOnce"
   [invoice-hand-line]="billing_test_invoice_lines HeldByOrder.RacingWorkstationsBillNoMoreThanTheOrder"
+  [packing-colour]="orders_test_held_by_order_line HeldByOrderLine.RacingWorkstationsPackTheLastPiecesOfAColourOnce"
   [number-claim]="core_test_doc_number DocNumbers.RacingSavesInAnOlderTransactionKeepTheirNumbersApart"
   [invoice-import]="billing_test_invoice_import Import.RacingWorkstationsImportAnInvoiceOnceAndAskTheOthers"
   [size-plan]="masters_test_bomm_size_plan SizePlan.RacingWorkstationsLeaveOneRowOfEachKind"
@@ -51,8 +52,8 @@ declare -A race=(
 )
 numbered="buyer-order order-screen goods-receipt opening-stock goods-issue material-issue packing-list number-claim"
 # The checks of a packing line and of a hand-added invoice line against their
-# order run under their document's number lock.
-numbered="$numbered packing-order invoice-hand-line"
+# order line run under their document's number lock.
+numbered="$numbered packing-order packing-colour invoice-hand-line"
 all="$numbered invoice-import size-plan article-codes despatch stage names"
 
 # Mutations: name|races that must fail|file:perl substitution|... (each

@@ -120,6 +120,9 @@ grn_form::grn_form() : Screen("grn_form")
 
     connect(tno, &QLineEdit::textEdited, this, [this] { number_typed_ = true; });
     on_focus_out(tno, [this] {
+        // Nothing of a line of the invoice shown before stays with another one.
+        if (header->number() != shown_number_)
+            close_grn_line();
         const bool found = fill_grn_grid();
         if (number_typed_ && !found) {
             // A goods received note is made of a saved invoice only: say so
@@ -156,6 +159,7 @@ bool grn_form::load()
         return true;  // told "Please Enter Buyer Master"
     tdate->setText(today_text());
     tno->setText(QString::number(next_doc_number("inv_master")));
+    shown_number_ = header->number();
     return true;
 }
 
@@ -165,12 +169,16 @@ void grn_form::activate()
     grn_row = 0;
 }
 
-// The invoice's header and lines; a number without a header leaves the
-// header as it was. False when the number has neither header nor lines.
+// The invoice's header and lines; a number without a header shows an empty
+// header, nothing of the invoice shown before. False when the number has
+// neither header nor lines.
 bool grn_form::fill_grn_grid()
 {
     const int number = header->number();
+    shown_number_ = number;
     const bool has_header = header->load(number, false).has_value();
+    if (!has_header)
+        header->clear_fields();
     const Rows rows = db_select("SELECT id, sku, color, detail, size, tot_pc, xxxs FROM inv_det "
                                 "FORCE INDEX (inv_det_tran_no) WHERE tran_no = ? ORDER BY id",
                                 {number});
@@ -219,9 +227,14 @@ void grn_form::record_accepted_qty()
     }
     update_doc_line("inv_det", grn_line_id_, {{"xxxs", accepted->text()}});
     fill_grn_grid();
+    close_grn_line();
+    select_line(grn_row + 1);
+}
+
+void grn_form::close_grn_line()
+{
     gframe->hide();
     qty_accepted->clear();
     Send_Qty->clear();
     grn_line_id_ = 0;
-    select_line(grn_row + 1);
 }

@@ -46,10 +46,13 @@ private:
     void open_grn_line(int row);
     void record_accepted_qty();
     void select_line(int row);
+    // Hides the GRN frame and empties it: no line is open.
+    void close_grn_line();
 
     Field* accepted_field_ = nullptr;
     int grn_row = 0;  // the grid row the GRN frame was last opened on
     int grn_line_id_ = 0;  // the invoice line the GRN frame is open on
     int lines_ = 0;   // the lines the grid shows
+    int shown_number_ = 0;  // the invoice number the screen shows
     bool number_typed_ = false;  // the number box was typed into since it was last left
 };

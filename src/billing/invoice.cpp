@@ -25,7 +25,7 @@
 #include "core/kit/refusals.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -34,6 +34,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <map>
 
 namespace {
 
@@ -56,6 +58,11 @@ HeadRates stored_rates(const Row& r)
     return head_rates(l.gst_percent, l.heads);
 }
 
+// Thrown inside a save to roll back what takes a size beyond its order line.
+struct LineBeyondOrder {
+    BeyondOrderLine refusal;
+};
+
 // The 25 columns of the lines grid.
 const QList<GridColumn> LINE_COLUMNS = {
     {"Sno", 800, {}, CellFormat::Serial},
@@ -71,7 +78,7 @@ const QList<GridColumn> LINE_COLUMNS = {
     {"", 0, {}},
     {"Qty", GridColumn::KEEP_WIDTH, "tot_pc", CellFormat::Number},
     {"GST", 0, "gst", CellFormat::Number},
-    {"Rate ", GridColumn::KEEP_WIDTH, "rate", CellFormat::Number},
+    {"Rate ", GridColumn::KEEP_WIDTH, "rate", CellFormat::Rate},
     {"Taxable Amt", 1500, {}, CellFormat::Amount,
      [](const Row& r) { return format_amount(stored_amounts(r).amount); }},
     {"Disc%", 0, {}},
@@ -162,7 +169,7 @@ invoice::invoice() : Screen("invoice")
     // proposed number stays a new invoice.
     on_focus_out(tno, [this] {
         if (number_box_opens(tno, doc_))
-            fill_invoice_grid();
+            open_invoice_shown();
     });
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
     connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
@@ -265,10 +272,29 @@ bool invoice::load()
     return true;
 }
 
+// The focus to the number; the packing format keeps what it shows.
 void invoice::activate()
 {
     tno->setFocus();
     offer_packing_formats(pack_format);
+}
+
+void invoice::open_invoice_shown()
+{
+    clear_entry_and_charges();
+    fill_invoice_grid();
+}
+
+// What nothing stored holds: the entry frame hidden and empty, the freight
+// and packing charges (stored nowhere) empty.
+void invoice::clear_entry_and_charges()
+{
+    style_frame->hide();
+    style_frame->clear_entry();
+    for (ItemCombo* list : {style_frame->cmb_job, style_frame->cmb_style, style_frame->cmb_color})
+        list->setCurrentIndex(-1);
+    for (QLineEdit* box : {trans, pkg})
+        box->clear();
 }
 
 // ---------------------------------------------------------------- header
@@ -338,7 +364,23 @@ bool invoice::save_invoice_header()
     const auto columns = checked_header();
     if (!columns)
         return false;
-    const int saved = save_document(doc_, header->number(), *columns);
+    // An invoice moved to another ship-to party takes its lines' pieces from
+    // what the orders send that party: held to them in the save.
+    const int number = header->number();
+    const std::optional<Row> stored = read_doc_header("inv_master", number);
+    const bool moves = stored && doc_.owns(number) && stored->integer("ship_id") != shp_cmb->current_id();
+    int saved = 0;
+    try {
+        saved = save_document(doc_, number, *columns, {}, {}, [&](const NumberClaim& c) {
+            if (!moves)
+                return;
+            if (auto over = invoice_beyond_its_orders(c.number))
+                throw LineBeyondOrder{*over};
+        });
+    } catch (const LineBeyondOrder& e) {
+        message_box(e.refusal.text, e.refusal.title, Icon::Information);
+        return false;
+    }
     if (saved == 0)
         return false;
     tno->setText(QString::number(saved));
@@ -346,17 +388,38 @@ bool invoice::save_invoice_header()
     return true;
 }
 
-// "&Save": saves the header, then empties the lines grid and the number box,
-// and the totals with them: no figure of the invoice stays without its lines.
+// "&Save": saves the header of the invoice shown, then starts the next
+// invoice under the next number. An invoice comes into being with its lines
+// (the import, or Add): a header is stored only with them
+// (header_alone_refused), and never under a number this screen has not
+// opened. The next invoice keeps the date, the parties and the transport
+// (named in the carry-overs), stored only with its first line; nothing else
+// of the saved invoice stays.
 void invoice::save()
 {
     if (numbers_refused(save_button))
         return;
-    save_invoice_header();
+    const int number = header->number();
+    if (number > 0 && header_alone_refused("inv_det", number, style_frame->cmb_job, doc_.owns(number)))
+        return;
+    if (!save_invoice_header())
+        return;
+    start_next_invoice();
+}
+
+void invoice::start_next_invoice()
+{
+    tno->setText(QString::number(doc_.propose()));
     g->clear_rows();
-    tno->clear();
     lines_.clear();
+    cmb_border->clear_items();
+    cmb_border->setEnabled(false);
+    for (QLineEdit* box : {party_date, eway, lr_no, lr_date})
+        box->clear();
+    pack_format->setEditText({});
+    clear_entry_and_charges();
     compute_invoice_totals();
+    tno->setFocus();
 }
 
 // ---------------------------------------------------------------- lines
@@ -405,18 +468,8 @@ void invoice::delete_line(int row)
 void invoice::show_style_frame()
 {
     style_frame->load_style_choices(cmb_border->currentText());
-    style_frame->load_bom_sizes();
     style_frame->show();
 }
-
-namespace {
-
-// Thrown inside the save to roll back a line that takes a size beyond its order.
-struct LineBeyondOrder {
-    BeyondOrder refusal;
-};
-
-} // namespace
 
 // "&Add": saves the header and stores the entry as a line of the invoice's
 // buyer PO, priced from that order's line of its job card and colour, with
@@ -430,6 +483,10 @@ void invoice::add_line()
         return;
     if (numbers_refused(f->okk) || !f->ready_to_add())
         return;
+    if (f->cmb_color->chosen_index() < 0) {
+        refused(Refusal{"Choose the Color", "Invalid Color", f->cmb_color});
+        return;
+    }
     header_saved = false;
     const auto columns = checked_header();
     if (!columns)
@@ -453,9 +510,9 @@ void invoice::add_line()
     // The style, the sizes and the weights as the entry frame's boxes store
     // them, then what the line is worked out with.
     Columns line = stored_columns(f->okk, "inv_det");
-    QList<Decimal> added;
-    for (const QString& pieces_of_size : f->s1->texts().mid(0, SIZE_COUNT))
-        added << Decimal::from_stored(pieces_of_size);
+    SizePieces added;
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        added[size_t(k)] = Decimal::from_stored(f->s1->texts().value(k));
     line.insert(line.end(), {{"color", f->cmb_color->current_text()},
                              {"size", f->line_size()},
                              {"tot_pc", pieces.text()},
@@ -474,13 +531,14 @@ void invoice::add_line()
                              {"sgst_amt", a.sgst.text(2)},
                              {"igst_amt", a.igst.text(2)},
                              {"total_amt", a.total.text(2)}});
-    // The order's balance is read with the line stored, under the number lock
-    // every invoice save and import takes: two workstations adding at once
-    // never bill more than the order between them.
+    // The order line's balance is read with the line stored, under the number
+    // lock every invoice save and import takes: two workstations adding at
+    // once never bill more than the order line between them.
+    const OrderLineOf order_line{job, colour, po, shp_cmb->current_id()};
     int saved = 0;
     try {
         saved = save_document(doc_, header->number(), *columns, "inv_det", line, [&](const NumberClaim&) {
-            if (auto over = invoiced_beyond_order(job, colour, po, added))
+            if (auto over = beyond_order_line(OrderStage::Invoice, order_line, added))
                 throw LineBeyondOrder{*over};
         });
     } catch (const LineBeyondOrder& e) {
@@ -511,5 +569,15 @@ void invoice::print()
         refused(Refusal{"Please Enter the Invoice No", "Invoice No", tno});
         return;
     }
-    print_invoice(header->number(), shp_cmb->current_id(), freight_field_->text(), packing_field_->text());
+    const auto refusal =
+        print_invoice(header->number(), shp_cmb->current_id(), freight_field_->text(), packing_field_->text());
+    if (!refusal)
+        return;
+    // Named by the box that shows the total.
+    const std::map<PrintedTotal, QLineEdit*> boxes = {{PrintedTotal::Freight, trans},
+                                                      {PrintedTotal::PackingCharges, pkg},
+                                                      {PrintedTotal::TaxableAmount, gamt},
+                                                      {PrintedTotal::TotalGst, tgst},
+                                                      {PrintedTotal::NetAmount, net}};
+    refused(Refusal{refusal->text, refusal->title, boxes.at(refusal->total)});
 }

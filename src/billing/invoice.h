@@ -87,6 +87,11 @@ private:
     std::optional<Columns> checked_header();
     bool save_invoice_header();
     void save();
+    void start_next_invoice();
+    // Another invoice opened: its header and lines, nothing of the entry
+    // frame or the charges of the one shown before.
+    void open_invoice_shown();
+    void clear_entry_and_charges();
     void add_line();
     void delete_line(int row);
     void show_style_frame();

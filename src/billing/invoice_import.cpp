@@ -1,12 +1,13 @@
 #include "billing/invoice_import.h"
 
 #include "billing/invoice_amounts.h"
+#include "billing/invoice_order_balance.h"
 #include "billing/place_of_supply.h"
 #include "core/data/db.h"
 #include "core/data/doc_number.h"
 #include "core/data/order_lines.h"
 #include "core/kit/dialogs.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -295,10 +296,11 @@ bool import_invoice_from_packing_lists()
             !ask_yes_no(QString("Invoice No. %1 already exists. Replace it?").arg(invoice_no), "Import"))
             return false;
         bool imported = false;
+        std::optional<BeyondOrderLine> beyond;
         {
             NamedLock lock(DocNumber("inv_master").lock_name());
             // Read after the lock is taken: everything another workstation
-            // imported under it is committed and seen.
+            // imported or billed under it is committed and seen.
             Transaction transaction;
             transaction.names(QString("Invoice No. %1").arg(invoice_no));
             const StoredInvoice now = stored_invoice(invoice_no);
@@ -307,10 +309,19 @@ bool import_invoice_from_packing_lists()
                 db_exec("DELETE FROM inv_master WHERE tran_no = ?", {invoice_no});
                 insert_lines(invoice_no, groups, *rates, invoice_tax_heads(lists));
                 insert_header(invoice_no, groups);
-                transaction.commit();
-                imported = true;
+                // Each piece billed is held by its order line: what the other
+                // invoices bill of it counts, the one replaced does not.
+                beyond = invoice_beyond_its_orders(invoice_no);
+                if (!beyond) {
+                    transaction.commit();
+                    imported = true;
+                }
             }
             agreed = now;
+        }
+        if (beyond) {
+            message_box(beyond->text, beyond->title, Icon::Information);
+            return false;
         }
         if (imported)
             break;

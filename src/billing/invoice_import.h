@@ -11,6 +11,9 @@
 // (and PO date) of the lines, or none when they come from several orders.
 // A group whose PO has no line of its colour (or lines of two rates) is
 // refused, naming the order and the colour, and nothing is written. So is a
+// group that bills a size beyond its order line (what the other invoices
+// bill of it counted) or beyond what the order sends the ship-to party,
+// naming the colour, the size, the order and what is left. So is a
 // list shipped to another party than the others (an invoice has one
 // consignee, one place of supply), and lists whose ship-to and bill-to party
 // both lack a State code. The lines are taxed by that place of supply.

@@ -4,6 +4,7 @@
 #include "billing/invoice_import.h"
 #include "core/app/globals.h"
 #include "core/data/db.h"
+#include "core/kit/columns.h"
 #include "core/kit/dialogs.h"
 #include "core/print/amount_words.h"
 #include "core/print/report.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // The totals block as the screen shows it, from the stored lines.
-void stage_totals(int invoice_no, const QString& freight, const QString& packing_charges)
+InvoiceTotals stored_totals(int invoice_no, const QString& freight, const QString& packing_charges)
 {
     std::vector<InvoiceLine> lines;
     for (const Row& r : db_select("SELECT tot_pc, rate, gst, cgst_p, sgst_p FROM inv_det "
@@ -24,15 +25,40 @@ void stage_totals(int invoice_no, const QString& freight, const QString& packing
                                   {invoice_no}))
         lines.push_back(stored_invoice_line(r.decimal("tot_pc"), r.decimal("rate"), r.decimal("gst"),
                                             r.decimal("cgst_p"), r.decimal("sgst_p")));
-    const InvoiceTotals t = invoice_totals(lines, freight, packing_charges);
-    // The words are worked out from a double: the one nearest the exact amount.
-    stamp({{"gst_cap", amount_in_words(t.total_gst)},
-           {"net_cap", amount_in_words(t.net)},
-           {"taxable_amt", t.taxable.text(2)},
-           {"gst_amt", t.total_gst.text(2)},
-           {"freight", t.freight.text(2)},
-           {"pack_charges", t.packing.text(2)},
-           {"net_amt", t.net.text(2)}});
+    return invoice_totals(lines, freight, packing_charges);
+}
+
+// Each total, the column of bill it is staged in and the caption of its box.
+struct TotalColumn {
+    PrintedTotal total;
+    const char* column;
+    const char* caption;
+    Decimal InvoiceTotals::*figure;
+};
+const TotalColumn TOTAL_COLUMNS[] = {
+    {PrintedTotal::Freight, "freight", "Freight", &InvoiceTotals::freight},
+    {PrintedTotal::PackingCharges, "pack_charges", "Packing Charges", &InvoiceTotals::packing},
+    {PrintedTotal::TaxableAmount, "taxable_amt", "Total Taxable Amt", &InvoiceTotals::taxable},
+    {PrintedTotal::TotalGst, "gst_amt", "Total GST", &InvoiceTotals::total_gst},
+    {PrintedTotal::NetAmount, "net_amt", "Net Amount", &InvoiceTotals::net},
+};
+
+// The first total its column cannot hold.
+std::optional<PrintedTotalRefused> total_refused(const InvoiceTotals& t)
+{
+    for (const TotalColumn& c : TOTAL_COLUMNS)
+        if (const auto said = column_refuses_number((t.*c.figure).text(2), column_shape(QString("bill.") + c.column)))
+            return PrintedTotalRefused{c.total, c.caption + *said, QString("Invalid ") + c.caption};
+    return std::nullopt;
+}
+
+// The totals block, exactly, with the Total GST and the Net Amount in words.
+void stage_totals(const InvoiceTotals& t)
+{
+    Stamp values = {{"gst_cap", amount_in_words(t.total_gst)}, {"net_cap", amount_in_words(t.net)}};
+    for (const TotalColumn& c : TOTAL_COLUMNS)
+        values.push_back({c.column, (t.*c.figure).text(2)});
+    stamp(values);
 }
 
 // Cartons of all the invoice's packing lists; DC of the lowest-numbered one.
@@ -94,16 +120,23 @@ QString stage_buyer_orders(int invoice_no)
 
 } // namespace
 
-void print_invoice(int invoice_no, int ship_id, const QString& freight, const QString& packing_charges)
+std::optional<PrintedTotalRefused> print_invoice(int invoice_no, int ship_id, const QString& freight,
+                                                 const QString& packing_charges)
 {
+    const InvoiceTotals totals = stored_totals(invoice_no, freight, packing_charges);
+    if (auto refused = total_refused(totals))
+        return refused;
     clear_staging();
+    // Every line is staged before its blocks are stamped, and nothing in
+    // between reads a stamped column: the stamps are written at once.
+    HeldStamps stamps;
     if (stage_invoice_lines(g_company_code, invoice_no) == 0) {
         message_box("Nothing to print for this invoice", "Print", Icon::Information);
-        return;
+        return std::nullopt;
     }
     stage_consignee_header(ship_id);
     stage_doc_name("Tax Invoice");
-    stage_totals(invoice_no, freight, packing_charges);
+    stage_totals(totals);
     stage_packing_lists(invoice_no);
     const QString several_orders = stage_buyer_orders(invoice_no);
 
@@ -129,5 +162,7 @@ void print_invoice(int invoice_no, int ship_id, const QString& freight, const QS
             "WHEN 'S' THEN k.s WHEN 'M' THEN k.m WHEN 'L' THEN k.l WHEN 'XL' THEN k.xl WHEN 'XXL' THEN k.xxl "
             "WHEN 'XXXL' THEN k.xxxl WHEN 'FS' THEN k.fs ELSE b.bcode END END");
 
+    stamps.write();
     run_report(report_template_path(g_report_dir, "inv"), several_orders);
+    return std::nullopt;
 }

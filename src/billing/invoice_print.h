@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 // "&Print" of the invoice screen: stages invoice `invoice_no` in this
 // connection's `bill` (one row per line, stage_invoice_lines), the ship-to
 // block of `ship_id`, the title "Tax Invoice", the totals block worked out from
@@ -10,4 +12,15 @@
 // the invoice header and the article code of each line's size, then runs
 // inv.rpt of the report folder. Nothing is written to the invoice itself.
 // An invoice without lines is only reported.
-void print_invoice(int invoice_no, int ship_id, const QString& freight, const QString& packing_charges);
+//
+// Every total is printed exactly, and so is staged in a column of its own: a
+// total beyond what that column holds is refused before anything is staged,
+// returned (nothing is shown) for the screen to name its box.
+enum class PrintedTotal { Freight, PackingCharges, TaxableAmount, TotalGst, NetAmount };
+struct PrintedTotalRefused {
+    PrintedTotal total;
+    QString text;   // "<caption> cannot be more than 99999999999999.9999"
+    QString title;  // "Invalid <caption>"
+};
+std::optional<PrintedTotalRefused> print_invoice(int invoice_no, int ship_id, const QString& freight,
+                                                 const QString& packing_charges);

@@ -14,7 +14,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,6 +37,14 @@ QLineEdit* weight_box(const QString& name, bool read_only)
         box->setFocusPolicy(Qt::NoFocus);
     return box;
 }
+// Chooses the entry of `text` again (no entry when none has it; a
+// placeholder "<Select ...>" is no choice).
+void keep_choice(ItemCombo* list, const QString& text)
+{
+    list->setCurrentIndex(-1);
+    if (!text.trimmed().isEmpty() && !text.startsWith("<Select "))
+        list->select_text(text);
+}
 } // namespace
 
 InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selection", parent)
@@ -49,6 +57,7 @@ InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selecti
     color_label = make_label("Label10", "Color");
     cmb_color = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_color");
     cmb_job->set_master("Job Card No");
+    job_label->setBuddy(cmb_job);  // names the list in a refusal
     cmb_color->set_master("Color");
 
     QStringList names;
@@ -106,8 +115,13 @@ InvoiceStyleFrame::InvoiceStyleFrame(QWidget* parent) : QGroupBox("Style Selecti
     connect(okk, &QPushButton::clicked, this, &InvoiceStyleFrame::add_clicked);
 }
 
+// Nothing is chosen for the user; what the user chose stays chosen when the
+// refilled lists still offer it.
 void InvoiceStyleFrame::load_style_choices(const QString& po_no)
 {
+    const QString job = cmb_job->current_text();
+    const QString style = cmb_style->current_text();
+    const QString colour = cmb_color->current_text();
     cmb_style->clear_items();
     cmb_job->clear_items();
     cmb_style->add_item(SELECT_STYLE);
@@ -117,8 +131,10 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
         cmb_style->add_item(line.text("sku"));
         cmb_job->add_item(line.text("track_code"));
     }
-    cmb_style->setCurrentIndex(0);
-    cmb_job->setCurrentIndex(0);
+    keep_choice(cmb_job, job);
+    // The job card's article codes join the styles before the style is chosen again.
+    load_bom_sizes();
+    keep_choice(cmb_style, style);
 
     cmb_color->clear_items();
     const Rows colours = db_select("SELECT id, name FROM color ORDER BY name");
@@ -127,6 +143,7 @@ void InvoiceStyleFrame::load_style_choices(const QString& po_no)
         return;
     }
     fill_combo(cmb_color, colours);
+    keep_choice(cmb_color, colour);
 }
 
 void InvoiceStyleFrame::load_bom_sizes()

@@ -41,8 +41,9 @@ public:
     Field* net_field;
 
     // The job card and style lists of the order lines of buyer PO `po_no`
-    // (after "<Select Job>" / "<Select Style>"), and every colour. The PO
-    // number of every order line is first brought in step with its order.
+    // (after "<Select Job>" / "<Select Style>"), the job card's article codes
+    // (load_bom_sizes), and every colour. Nothing is chosen but what the user
+    // chose before, where the lists still offer it.
     void load_style_choices(const QString& po_no);
     // Appends the job card's per-size article codes (two characters or more)
     // to the style list and takes its average piece and empty carton weights.

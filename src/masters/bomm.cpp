@@ -18,7 +18,7 @@
 #include "core/kit/refusals.h"
 #include "core/kit/job_card_picker.h"
 #include "core/kit/master_box.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "masters/bomm_article_codes.h"
@@ -41,7 +41,7 @@ namespace {
 const QList<GridColumn> LINE_COLUMNS = {
     {"Sno", 500, {}, CellFormat::Serial},   {"Item", 3100, "item"},
     {"Qty", 900, "qty", CellFormat::Number}, {"Unit", GridColumn::KEEP_WIDTH, "uom"},
-    {"Rate", 1100, "rate", CellFormat::Amount}, {"Amt", 1100, "amt", CellFormat::Amount},
+    {"Rate", 1100, "rate", CellFormat::Rate}, {"Amt", 1100, "amt", CellFormat::Amount},
     {"", 0, "id"},
 };
 constexpr int QTY_COL = 2;

@@ -5,7 +5,7 @@
 #include "core/kit/form_builder.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 
 #include <QGridLayout>
 #include <QLabel>

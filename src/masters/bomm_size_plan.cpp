@@ -8,7 +8,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/form_builder.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "masters/bomm_costing.h"
 
 #include <QCheckBox>

@@ -12,9 +12,10 @@
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/refusals.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/excel.h"
 #include "monitoring/dashboard_drilldown.h"
 #include "monitoring/order_status.h"
@@ -32,6 +33,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -120,9 +122,14 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
     cmb_status = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_status");
     cmb_month = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_month");
     cyear = make_text_box("cyear", 4);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmb_buyer, cmb_order, cmb_job, cmb_status, cmb_month, cyear})
-        declare_filter(w);  // what the dashboard shows
     view_button = make_button("Command1", "&View");
+    // What the dashboard shows. The buyer, PO and job card lists take their
+    // entries or typed text (the filters compare the text); Status and
+    // Completion Month take only their fixed entries, refused by View.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmb_buyer, cmb_order, cmb_job, cyear})
+        declare_filter(w);
+    declare_fixed_list(cmb_status, "Status", {view_button});
+    declare_fixed_list(cmb_month, "Completion Month", {view_button});
     g = named(new Grid, "g");
     export_button = make_button("Command4", "&Export ");
     exit_button = make_button("Command2", "E&xit");
@@ -147,11 +154,25 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
     g->setColumnCount(COLUMNS_BEFORE_FIRST_VIEW);
     g->set_data_rows(ROWS_BEFORE_FIRST_VIEW - 1);
 
-    on_focus_out(cmb_buyer, [this] { fill_orders(); });
+    // The PO list follows the buyer and the job card list the buyer and the
+    // PO, refilled the moment either changes; leaving a box unchanged keeps
+    // what the user chose in the next.
+    on_focus_out(cmb_buyer, [this] {
+        if (buyer_key() != orders_of_)
+            fill_orders();
+    });
     on_focus_out(cmb_order, [this] {
-        if (!returning_to_buyer_)
+        if (!returning_to_buyer_ && job_cards_key() != job_cards_of_)
             fill_job_cards();
     });
+    connect(cmb_buyer, &ItemCombo::picked, this, guarded([this] {
+        if (buyer_key() != orders_of_)
+            fill_orders();
+    }));
+    connect(cmb_order, &ItemCombo::picked, this, guarded([this] {
+        if (job_cards_key() != job_cards_of_)
+            fill_job_cards();
+    }));
     connect(view_button, &QPushButton::clicked, this, guarded([this] { fill_dashboard(); }));
     connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
@@ -178,7 +199,11 @@ bool order_dashboard::load()
     cmb_order->setCurrentIndex(0);
     cmb_job->add_item("< All Job No >");
     cmb_job->setCurrentIndex(0);
+    // The lists hold what no buyer has: nothing to refill until one is chosen.
+    orders_of_ = buyer_key();
+    job_cards_of_ = job_cards_key();
 
+    // No buyer is chosen for the user.
     const Rows buyers = db_select("SELECT id, name FROM buyer WHERE type = 0 AND name <> '' ORDER BY name");
     if (buyers.empty()) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
@@ -188,9 +213,22 @@ bool order_dashboard::load()
     return true;
 }
 
-// The buyer's PO numbers, one entry per order header.
+QString order_dashboard::buyer_key() const
+{
+    return cmb_buyer->current_text().trimmed().toUpper();
+}
+
+QString order_dashboard::job_cards_key() const
+{
+    const QString po = cmb_order->chosen_index() > 0 ? cmb_order->current_text().trimmed().toUpper() : QString();
+    return buyer_key() + '\x1f' + po;
+}
+
+// The buyer's PO numbers, one entry per order header; the job card list
+// follows the new buyer at once.
 void order_dashboard::fill_orders()
 {
+    orders_of_ = buyer_key();
     cmb_order->clear_items();
     cmb_order->add_item("<All Orders>");
     const Rows rows = db_select("SELECT party_no FROM po_master WHERE party_key = UPPER(TRIM(?)) "
@@ -198,6 +236,7 @@ void order_dashboard::fill_orders()
                                 {cmb_buyer->current_text()});
     if (rows.empty()) {
         cmb_order->setCurrentIndex(-1);
+        clear_job_cards();
         message_box("No Order Available  for this Buyer", "");
         back_to_buyer();
         return;
@@ -205,11 +244,27 @@ void order_dashboard::fill_orders()
     for (const Row& r : rows)
         cmb_order->add_item(r.text(0));
     cmb_order->setCurrentIndex(0);
+    fill_job_cards();
+}
+
+int order_dashboard::month_chosen() const
+{
+    return std::max(cmb_month->find_entry(cmb_month->current_text()), 0);
+}
+
+// A buyer without orders has no job card to offer.
+void order_dashboard::clear_job_cards()
+{
+    job_cards_of_ = job_cards_key();
+    cmb_job->clear_items();
+    cmb_job->add_item("<All>");
+    cmb_job->setCurrentIndex(-1);
 }
 
 // The job cards of the buyer's lines, or of the chosen PO's, each once.
 void order_dashboard::fill_job_cards()
 {
+    job_cards_of_ = job_cards_key();
     cmb_job->clear_items();
     cmb_job->add_item("<All>");
     QString condition = "m.party_key = UPPER(TRIM(?))";
@@ -257,6 +312,18 @@ void order_dashboard::lay_out_grid(int rows)
 
 void order_dashboard::fill_dashboard()
 {
+    // A buyer is chosen or typed; Status and Month hold one of their entries.
+    if (cmb_buyer->current_text().trimmed().isEmpty()) {
+        refused(Refusal{"Choose the Buyer Name", "Invalid Buyer Name", cmb_buyer});
+        return;
+    }
+    if (numbers_refused(view_button))
+        return;
+    // The lists follow a buyer or PO typed and not yet left.
+    if (buyer_key() != orders_of_)
+        fill_orders();
+    if (job_cards_key() != job_cards_of_)
+        fill_job_cards();
     // The year is a year of four digits, or left blank.
     static const QRegularExpression year("^[0-9]{4}$");
     const QString typed_year = cyear->text().trimmed();
@@ -278,12 +345,12 @@ void order_dashboard::fill_dashboard()
         sql += " AND d.track_key = UPPER(TRIM(?))";
         values << cmb_job->current_text();
     }
-    if (cmb_month->chosen_index() > 0) {
+    if (month_chosen() > 0) {
         // A completion date that is no calendar date written dd/mm/yyyy (empty,
         // 31/02/2026) gives NULL and never matches: the server reads such a text
         // leniently, and the day arithmetic refuses what it read.
         sql += " AND MONTH(DATE_ADD(STR_TO_DATE(m.party_comp, '%d/%m/%Y'), INTERVAL 0 DAY)) = ?";
-        values << cmb_month->chosen_index();
+        values << month_chosen();
     }
     // The lines are kept as the server sends them; the grid turns into text
     // the rows it shows.

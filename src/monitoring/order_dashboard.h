@@ -13,9 +13,10 @@ class QPushButton;
 // (order_status.h). A double click on a stage cell opens that stage's screen
 // for the row's job card (dashboard_drilldown.h).
 //
-// Leaving the buyer box refills the PO list, leaving the PO box refills the
-// job card list; "&View" fills the grid afresh; Exit (or the window's close
-// box) clears the job card handed over by the drill-down.
+// The buyer list opens with no buyer chosen. A buyer changed refills the PO
+// list, a PO changed the job card list; "&View" fills the grid afresh; Exit
+// (or the window's close box) clears the job card handed over by the
+// drill-down.
 class order_dashboard : public Screen {
     Q_OBJECT
 public:
@@ -44,8 +45,16 @@ protected:
 private:
     void fill_orders();
     void fill_job_cards();
+    void clear_job_cards();
+    // The buyer, and the buyer with the PO chosen, as the lists were filled for.
+    QString buyer_key() const;
+    QString job_cards_key() const;
+    // The month the Completion Month box names: 1 to 12, 0 for "<-Any->".
+    int month_chosen() const;
     void lay_out_grid(int rows);
     void back_to_buyer();
 
     bool returning_to_buyer_ = false;
+    QString orders_of_;     // the buyer the PO list holds the orders of
+    QString job_cards_of_;  // the buyer and PO the job card list holds the job cards of
 };

@@ -39,6 +39,7 @@ tna_view::tna_view() : Screen("tna_view")
     days_label = make_label("Label2", "Next  Days");
     cmb_days = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_days");
     size_combo_by_length(cmb_days, 4);
+    cmb_buyer->set_master("Buyer Name");
     declare_filter(cmb_buyer);  // what the monitor shows
     declare_filter(cmb_days);
     view_button = make_button("Command1", "&View");
@@ -73,7 +74,7 @@ bool tna_view::load()
     cmb_days->clear_items();
     for (int n = 1; n <= 7; ++n)
         cmb_days->add_item(QString::number(n));
-    cmb_days->setCurrentIndex(3);
+    cmb_days->setCurrentIndex(3);  // four days ahead, named in the default choices
 
     // The main buyers matching what is typed.
     if (fill_master_box(cmb_buyer, {"buyer", {}, {}, 0}) == 0) {
@@ -85,12 +86,10 @@ bool tna_view::load()
 
 int tna_view::day_count() const
 {
-    const Decimal n = typed_decimal(cmb_days->current_text()).value_or(Decimal());
-    if (n < Decimal(1))
+    const std::optional<Decimal> n = typed_decimal(cmb_days->current_text());
+    if (!n || n->text().contains('.') || *n < Decimal(1) || *n > Decimal(MAX_DAYS))
         return 0;
-    if (n > Decimal(MAX_DAYS))
-        return MAX_DAYS;
-    return n.text().section('.', 0, 0).toInt();  // the whole days
+    return n->text().toInt();
 }
 
 // Rows 0 and 1 are the headings: the step columns, then for each day its
@@ -100,13 +99,19 @@ int tna_view::day_count() const
 // with lines.
 void tna_view::view()
 {
-    // A count of days is a number (a blank box counts none).
-    const QString typed_days = cmb_days->current_text();
-    if (!typed_days.trimmed().isEmpty() && !typed_decimal(typed_days)) {
-        refused(Refusal{"Next Days is not a number", "Invalid Next Days", cmb_days});
+    // A buyer of the list, and a count of days from 1 to 31.
+    if (refused(refuse_unlisted(cmb_buyer)))
+        return;
+    if (cmb_buyer->chosen_index() < 0) {
+        refused(Refusal{"Choose the Buyer Name", "Invalid Buyer Name", cmb_buyer});
         return;
     }
     const int days = day_count();
+    if (days == 0) {
+        refused(Refusal{QString("Next Days must be a whole number from 1 to %1").arg(MAX_DAYS), "Invalid Next Days",
+                        cmb_days});
+        return;
+    }
     const int columns = 3 + 3 * days;
     const QDate today = QDate::currentDate();
 

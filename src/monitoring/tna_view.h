@@ -32,7 +32,8 @@ public:
     QPushButton* export_button;
     QPushButton* exit_button;
 
-    // The day count of cmb_days: its text read as a whole number, kept to 0..31.
+    // The day count of cmb_days: its text read as a whole number from 1 to
+    // 31; 0 for any other text (View refuses it, naming the box).
     int day_count() const;
 
 private:

@@ -13,7 +13,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/app/pictures.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/excel.h"
 
 #include <QComboBox>

@@ -21,7 +21,7 @@
 #include "core/kit/numbers.h"
 #include "core/kit/refusals.h"
 #include "core/kit/size_row.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/report.h"
 #include "core/print/stage_despatch_line.h"
 
@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -93,53 +94,19 @@ QList<GridColumn> distribution_columns()
 constexpr int FIRST_SIZE_COL = 4;
 constexpr int TOTAL_COL = 12;
 
-// What is left to despatch per size: the pieces ordered less those of the
-// despatch lines of the job card; with a PO number, of that buyer order only
-// (its order lines, and the despatch lines made under its number).
-QList<Decimal> left_to_despatch(const QString& job_card, const std::optional<QString>& po_no = std::nullopt)
-{
-    QStringList sums;
-    for (const QString& c : size_columns())
-        sums << "COALESCE(SUM(" + c + "), 0) AS " + c;
-    const QString select = "SELECT " + sums.join(", ") + " FROM ";
-    QVariantList values{job_card};
-    QString of_order = "", of_po = "";
-    if (po_no) {
-        of_order = " AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(?))";
-        of_po = " AND UPPER(TRIM(po_no)) = UPPER(TRIM(?))";
-        values << *po_no;
-    }
-    const Row ordered = *db_first(
-        select + "po_det d JOIN po_master m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(?))" + of_order,
-        values);
-    const Row sent = *db_first(select + "po_distribution WHERE track_key = UPPER(TRIM(?))" + of_po, values);
-    QList<Decimal> left;
-    for (const QString& c : size_columns())
-        left << ordered.decimal(c) - sent.decimal(c);
-    return left;
-}
-
-// What a despatch line may send per size: what is left of the job card and,
-// with a buyer order chosen, of that order too (the less of the two). The
-// balance panel shows it, and Add holds the line to it.
+// What a despatch line may send per size: what is left of the job card's
+// orders and, with a buyer order chosen, of that order too (the less of the
+// two). The balance panel shows it; Add holds the line to the same orders
+// (beyond_order_line).
 QList<Decimal> despatch_balance(const QString& job_card, const std::optional<QString>& po_no)
 {
-    QList<Decimal> left = left_to_despatch(job_card);
+    SizePieces left = left_of_order_line(OrderStage::Despatch, {job_card, {}, {}});
     if (po_no) {
-        const QList<Decimal> of_order = left_to_despatch(job_card, po_no);
+        const SizePieces of_order = left_of_order_line(OrderStage::Despatch, {job_card, {}, *po_no});
         for (int k = 0; k < SIZE_COUNT; ++k)
-            left[k] = qMin(left[k], of_order[k]);
+            left[size_t(k)] = std::min(left[size_t(k)], of_order[size_t(k)]);
     }
-    return left;
-}
-
-// Whether a typed size is above what is left of it.
-bool over_balance(const QList<Decimal>& typed, const QList<Decimal>& left)
-{
-    for (int k = 0; k < SIZE_COUNT; ++k)
-        if (typed.value(k) > left.value(k))
-            return true;
-    return false;
+    return QList<Decimal>(left.begin(), left.end());
 }
 
 } // namespace
@@ -442,9 +409,9 @@ void po_dist::show_balance()
 
 // ---------------------------------------------------------------- lines
 
-// Adds the entry row as a despatch line. The balance is read again from the
-// database under the job card's lock, so two workstations never send more
-// than the order between them.
+// Adds the entry row as a despatch line. The line is held by its order
+// (beyond_order_line) with the line stored, under the job card's lock, so two
+// workstations never send more than the order between them.
 void po_dist::add_line()
 {
     if (numbers_refused(add_button))
@@ -456,12 +423,11 @@ void po_dist::add_line()
         Transaction t;
         t.names("The despatch instructions of job card " + shown_job_.trimmed());
         const QString po = txt_pono->current_text();
-        QList<Decimal> typed;
-        for (const Field* size : size_fields_)
-            typed << size->number();
+        SizePieces typed;
+        for (int k = 0; k < SIZE_COUNT; ++k)
+            typed[size_t(k)] = size_fields_[k]->number();
         const int location = location_list->chosen_index();
         const bool po_chosen = txt_pono->chosen_index() >= 0;
-        const bool over = po_chosen && over_balance(typed, despatch_balance(shown_job_, po));
         if (location_list->count() == 0) {
             text = "Please Enter Buyer Master";
             title = "Buyer Not Defined";
@@ -473,9 +439,6 @@ void po_dist::add_line()
             text = "Please Choose the Buyer PO No";
             title = "PO No not Chosen";
             box = txt_pono;
-        } else if (over) {
-            text = "Invalid Despatch is being done";
-            title = "Balance Limit Crossed";
         } else if (Decimal::from_stored(s1->total_text()).is_zero()) {
             text = "Please Enter Qty";
             title = "Invalid Qty";
@@ -493,7 +456,17 @@ void po_dist::add_line()
             line.insert(line.end(), boxes.begin(), boxes.end());
             line.insert(line.end(), {{"tot_pc", s1->total_text()}, {"po_no", po}});
             fill_despatch_copy(insert_row("po_distribution", line));
-            t.commit();
+            // The line is held by its buyer order's lines, then by all the job
+            // card's orders (despatch lines of a PO no order holds count there).
+            auto over = beyond_order_line(OrderStage::Despatch, {shown_job_, {}, po}, typed);
+            if (!over)
+                over = beyond_order_line(OrderStage::Despatch, {shown_job_, {}, {}}, typed);
+            if (over) {
+                text = over->text;
+                title = over->title;
+            } else {
+                t.commit();
+            }
         }
     }
     if (!text.isEmpty()) {

@@ -24,7 +24,7 @@
 #include "core/kit/refusals.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

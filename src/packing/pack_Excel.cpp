@@ -4,7 +4,7 @@
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/excel.h"
 #include "core/print/staging.h"
 #include "packing/packing_lookups.h"

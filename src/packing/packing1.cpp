@@ -21,7 +21,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/report.h"
 #include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
@@ -164,6 +164,8 @@ bool packing1::load()
 {
     style_frame->hide();
     lay_out_grid({});
+    cmb_size->addItems(size_captions());  // no size chosen for the user
+    cmb_size->setCurrentIndex(-1);
     open_list();
     return true;
 }
@@ -176,19 +178,22 @@ void packing1::open_list()
     propose_new_list();
 }
 
-void packing1::activate()
-{
-    PackingListScreen::activate();
-    cmb_size->clear();
-    cmb_size->addItems(size_captions());
-    cmb_size->setCurrentIndex(0);
-}
-
+// A job card chosen: its parties (the parties chosen stay chosen where it has
+// them), their PO numbers, its colours, weights, article code and description.
 void packing1::leave_job_card()
 {
     load_job_parties();
-    show_order_quantities();
+    leave_ship_to();
     show_job_card_values();
+    order_chosen();
+}
+
+void packing1::clear_own_entry_boxes()
+{
+    txt_cn->clear();
+    cmb_size->setCurrentIndex(-1);
+    for (QLabel* label : {article, detail})
+        label->clear();
 }
 
 // Colours, weights, article code and description of the chosen job card; a
@@ -236,14 +241,13 @@ bool packing1::load_packing_header()
     }
     const int number = shown_number();
     const auto header = read_doc_header("pack_master", number);
-    if (!header) {
+    if (!header || !of_this_style(*header)) {
         // No carton or summary of the list shown before stays under a number of no list.
         show_blank_header();
         lay_out_grid({});
         s1->clear();
-    }
-    if (!header || !of_this_style(*header))
         return false;
+    }
     doc_.opened(number);
     cmb_border->setEnabled(false);
     show_header(*header, false);
@@ -260,8 +264,10 @@ void packing1::refresh_packing_grid()
     const Rows lines = read_doc_lines("pack_det", shown_number());
     lay_out_grid(lines);
     no_cartons->setText(QString::number(lines.size()));
-    if (lines.empty())
+    if (lines.empty()) {
+        picker_->jobs()->setCurrentIndex(-1);  // a header alone names no job card
         return;
+    }
     SizePieces summary;
     for (const Row& r : lines) {
         const int size = size_captions().indexOf(r.text("size").trimmed().toUpper());
@@ -270,7 +276,9 @@ void packing1::refresh_packing_grid()
     }
     for (int i = 0; i < SIZE_COUNT; ++i)
         s1->box(i)->setText(summary[size_t(i)].is_zero() ? QString() : summary[size_t(i)].text());
+    // The job card of the lines, its parties offered (the stored ones chosen).
     choose_job_card(lines.back().text("track_code"));
+    load_job_parties();
     show_job_card_values(lines.back().text("color"));
 }
 
@@ -310,19 +318,19 @@ void packing1::lay_out_grid(const Rows& lines)
 bool packing1::store_list()
 {
     return invoice_number_given() && packing_header_acceptable(bill_to_list, shp_cmb, inv_no->text(), tdate) &&
-           store_header();
+           list_holds_lines() && store_header();
 }
 
+// The next list is blank but for the carry-overs (the parties, the PO and
+// the ASN), stored only with its first carton.
 void packing1::start_new_list()
 {
     lay_out_grid({});
     cmb_border->setEnabled(true);
-    for (QLineEdit* e : {tno, source, destination, transport, no_cartons, carton_size, inv_no, inv_Date, terms,
-                         dc_code, dc_name, party_exp, party_comp, txt_avg, tqty})
+    tno->clear();
+    for (QLineEdit* e : {dc_code, dc_name})
         e->clear();
-    // Emptying the boxes above worked the weights out again: empty them last.
-    for (QLineEdit* e : {txt_gross, txt_net})
-        e->clear();
+    clear_list_fields(true);
     open_list();
     tno->setFocus();
 }
@@ -334,6 +342,14 @@ void packing1::add_line()
     const Decimal pieces = pieces_field_->number().rounded(0, Rounding::HalfToEven);
     if (pieces <= 0 || picker_->current_index() < 1 || cmb_style->currentIndex() < 1)
         return;
+    if (cmb_color->chosen_index() < 0) {
+        refused(Refusal{"Choose the Color", "Invalid Color", cmb_color});
+        return;
+    }
+    if (cmb_size->currentIndex() < 0) {
+        refused(Refusal{"Choose the Size", "Invalid Size", cmb_size});
+        return;
+    }
     const QString label = txt_cn->text().trimmed().toUpper();
     const int number = list_number();
     const bool repeated =
@@ -359,7 +375,7 @@ void packing1::add_line()
         !colour_ordered(picker_->job_card(), cmb_color->current_text(), cmb_border->current_text()))
         return;
 
-    const int size = std::max(cmb_size->currentIndex(), 0);
+    const int size = cmb_size->currentIndex();
     const Decimal avg = avg_wt_field_->number();
     const Decimal empty = empty_carton_wt_;
     const RangeWeights w = stored_weights(carton_weights(pieces, avg, empty));

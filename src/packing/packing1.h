@@ -20,7 +20,6 @@ public:
     packing1();
 
     bool load() override;
-    void activate() override;
 
     // Line entry frame (the pieces of the carton in tqty; the summary's size
     // boxes s1 show the pieces per size of the list)
@@ -41,6 +40,7 @@ private:
     void leave_job_card() override;
     void show_job_card_values(const QString& colour = {});
     void leave_ship_to() override;
+    void clear_own_entry_boxes() override;
     void compute_line_weights();
 
     // Header and lines

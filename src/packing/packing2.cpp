@@ -20,7 +20,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/report.h"
 #include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
@@ -28,6 +28,8 @@
 #include "packing/packing_lookups.h"
 #include "packing/packing_print.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -168,11 +170,14 @@ void packing2::open_list()
     propose_new_list();
 }
 
+// A job card chosen: its parties (the parties chosen stay chosen where it has
+// them), their PO numbers, its colours and weights on the PO shown.
 void packing2::leave_job_card()
 {
     load_job_parties();
-    show_order_quantities();
+    leave_ship_to();
     show_bom_weights();
+    order_chosen();
     okk->show();
     if (!carton_weights_known())
         okk->hide();
@@ -187,12 +192,21 @@ bool packing2::carton_weights_known()
     return false;
 }
 
+// The PO numbers of the bill-to party for the job card, once a ship-to
+// party is chosen.
 void packing2::leave_ship_to()
 {
     if (shp_cmb->chosen_index() < 0)
         return;
-    show_ship_to_dc();
     offer_party_orders(picker_->job_card());
+}
+
+void packing2::clear_own_entry_boxes()
+{
+    for (QLineEdit* box : {txt_cn1, txt_cn2})
+        box->clear();
+    for (QLabel* label : {tot_cartoon, tot_qty})
+        label->clear();
 }
 
 // Cartons, pieces and weights of the range as the user types.
@@ -236,9 +250,15 @@ void packing2::refresh_packing_grid()
     lock_header(false);
     const int number = shown_number();
     const auto header = read_doc_header("pack_master", number);
-    if (header && !of_this_style(*header))
+    if (header && !of_this_style(*header)) {
+        show_blank_header();
         return;
+    }
+    if (!header)
+        show_blank_header();
     const Rows lines = read_doc_lines("pack_det", number);
+    if (lines.empty())
+        picker_->jobs()->setCurrentIndex(-1);  // a header alone names no job card
     if (!lines.empty()) {
         lock_header(true);
         list_cartons_ = fill_packing_grid(g, lines);
@@ -253,12 +273,12 @@ void packing2::refresh_packing_grid()
     if (header) {
         doc_.opened(number);
         show_header(*header, true);
-    } else {
-        show_blank_header();
     }
     if (!lines.empty())
         no_cartons->setText(QString::number(list_cartons_));
-    if (header || !lines.empty())
+    // The focus goes to the grid, unless a button took it leaving the number
+    // box (its key or a click): that button acts next.
+    if ((header || !lines.empty()) && !qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
         g->setFocus();
 }
 
@@ -270,7 +290,7 @@ bool packing2::store_list()
         message_box("Please Select Party Names", {});
         return false;
     }
-    if (!invoice_number_given() || !check_header())
+    if (!invoice_number_given() || !check_header() || !list_holds_lines())
         return false;
     // The lines' carton count is written in the same transaction, under the
     // number lock; a list moved on to another number has no lines yet.
@@ -280,20 +300,16 @@ bool packing2::store_list()
     });
 }
 
+// The next list is blank but for the carry-overs (the parties, the PO, the
+// ASN and the DC), stored only with its first line.
 void packing2::start_new_list()
 {
     saved_party_id_ = 0;
     saved_ship_id_ = 0;
     fill_packing_grid(g, {});
     lock_header(false);
-    // The carton count is the last list's: a new list counts its own cartons.
-    for (QLineEdit* e : {tno, source, destination, transport, inv_no, inv_Date, terms, party_exp, party_comp, txt_avg,
-                         no_cartons})
-        e->clear();
-    s1->clear();
-    // Emptying the boxes above worked the weights out again: empty them last.
-    for (QLineEdit* e : {txt_gross, txt_net})
-        e->clear();
+    tno->clear();
+    clear_list_fields(true);
     list_cartons_ = 0;
     open_list();
     tno->setFocus();
@@ -306,6 +322,10 @@ void packing2::add_line()
     const Decimal pieces_per_carton = Decimal::from_stored(s1->total_text());
     if (picker_->current_index() < 1 || cmb_style->currentIndex() < 1 || pieces_per_carton.is_zero())
         return;
+    if (cmb_color->chosen_index() < 0) {
+        refused(Refusal{"Choose the Color", "Invalid Color", cmb_color});
+        return;
+    }
     const int first = carton_number(txt_cn1->text());
     const int last = carton_number(txt_cn2->text());
     if (last < first) {
@@ -404,11 +424,10 @@ void packing2::print(const QString& report)
 }
 
 // The packing slip of the list just staged. A slip window still open from an
-// earlier conversion is closed first, so the slip always shows this list.
+// earlier conversion is closed first, so no slip shows another list.
 void packing2::convert_to_excel()
 {
-    if (!stage_list(true))
-        return;
     close_screen("pack_Excel");
-    show_screen("pack_Excel");
+    if (stage_list(true))
+        show_screen("pack_Excel");
 }

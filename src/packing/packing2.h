@@ -41,6 +41,7 @@ private:
     void open_list();
     void leave_job_card() override;
     void leave_ship_to() override;
+    void clear_own_entry_boxes() override;
     void recompute_range();
 
     // Header and lines

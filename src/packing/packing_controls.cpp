@@ -84,16 +84,17 @@ bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_t
 void fill_party_lists(ItemCombo* bill_to, ItemCombo* ship_to, const std::vector<PartyEntry>& parties,
                       int saved_bill_to, int saved_ship_to)
 {
-    for (ItemCombo* list : {bill_to, ship_to}) {
+    const std::pair<ItemCombo*, int> lists[] = {{bill_to, saved_bill_to}, {ship_to, saved_ship_to}};
+    for (const auto& [list, saved] : lists) {
+        const int chosen = list->current_id();
         list->clear_items();
         for (const PartyEntry& p : parties)
             list->add_item(p.text, p.id);
-        list->setCurrentIndex(0);
+        list->setCurrentIndex(-1);
+        if (chosen <= 0 || !list->select_id(chosen))
+            if (saved > 0)
+                list->select_id(saved);
     }
-    if (saved_bill_to > 0)
-        bill_to->select_id(saved_bill_to);
-    if (saved_ship_to > 0)
-        ship_to->select_id(saved_ship_to);
 }
 
 void offer_job_colours(ItemCombo* colours, const QString& job_card, const QString& bom_colour, const QString& keep,
@@ -108,14 +109,14 @@ void offer_job_colours(ItemCombo* colours, const QString& job_card, const QStrin
     colours->clear_items();
     for (const QString& c : offered)
         colours->add_item(c);
-    colours->setCurrentIndex(colours->count() > 0 ? 0 : -1);
+    colours->setCurrentIndex(-1);
     if (!keep.trimmed().isEmpty() && !colours->select_text(keep)) {
         colours->add_item(keep);
         colours->setCurrentIndex(colours->count() - 1);
     } else if (keep.trimmed().isEmpty() && !chosen.trimmed().isEmpty()) {
         colours->select_text(chosen);  // a colour chosen before stays chosen
     }
-    colours->setEnabled(colours->count() > 1);
+    colours->setEnabled(colours->count() > 0);
 }
 
 void show_ordered_quantities(const QList<QLabel*>& ordered, const QString& job_card, const ItemCombo* ship_to,

@@ -53,8 +53,9 @@ QGridLayout* lay_out_packing_header(const PackingHeader& h);
 bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_to, const QString& inv_no,
                                const DateBox* date);
 
-// Fills the bill-to and ship-to lists with the job card's parties, first entry
-// chosen, then selects the parties of a loaded list (ids above 0).
+// Fills the bill-to and ship-to lists with the job card's parties. Nothing is
+// chosen for the user: a party chosen before stays chosen where the new
+// entries hold it, else the party of a loaded list (ids above 0), else none.
 void fill_party_lists(ItemCombo* bill_to, ItemCombo* ship_to, const std::vector<PartyEntry>& parties,
                       int saved_bill_to, int saved_ship_to);
 
@@ -62,8 +63,8 @@ void fill_party_lists(ItemCombo* bill_to, ItemCombo* ship_to, const std::vector<
 // order of PO `po_no` (every order line's colour while the PO names no order
 // of the job card; the bill of material's colour when it has none), then
 // `keep` chosen (added when it is not among them), else the colour chosen
-// before when it is among them, else the first. Enabled when it offers more
-// than one colour.
+// before when it is among them, else none: the user picks it. Enabled when
+// it offers a colour.
 void offer_job_colours(ItemCombo* colours, const QString& job_card, const QString& bom_colour,
                        const QString& keep = {}, const QString& po_no = {});
 

@@ -2,7 +2,7 @@
 
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "packing/packing_lookups.h"
 
 namespace {

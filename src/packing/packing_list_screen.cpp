@@ -161,20 +161,27 @@ EnterChain* PackingListScreen::connect_common_events()
     // proposed number stays a new list.
     on_focus_out(tno, [this] {
         if (number_box_opens(tno, doc_))
-            refresh_packing_grid();
+            open_list_shown();
     });
-    on_focus_out(cmb_job, [this] { leave_job_card(); });
-    on_focus_out(shp_cmb, [this] { leave_ship_to(); });
-    // The DC and the ordered pieces follow the ship-to party and PO shown,
-    // however they came to be chosen.
-    connect(shp_cmb, &QComboBox::currentIndexChanged, this, [this] {
-        run_guarded([this] {
-            show_ship_to_dc();
-            show_order_quantities();
-        });
+    // What follows a choice is refilled the moment the user makes it: the
+    // job card's parties, weights and orders; the ship-to party's DC; the
+    // parties' PO numbers; the PO's colours and ordered pieces.
+    connect(picker_, &JobCardPicker::job_chosen, this, guarded([this] { leave_job_card(); }));
+    connect(shp_cmb, &ItemCombo::picked, this, guarded([this] {
+        show_ship_to_dc();
+        leave_ship_to();
+        order_chosen();
+    }));
+    connect(bill_to_list, &ItemCombo::picked, this, guarded([this] {
+        leave_ship_to();
+        order_chosen();
+    }));
+    // The PO takes typing: a number typed and left is the order chosen.
+    on_focus_out(cmb_border, [this] {
+        if (cmb_border->current_text() != order_shown_)
+            run_guarded([this] { order_chosen(); });
     });
-    on_focus_out(cmb_border, [this] { run_guarded([this] { show_order_quantities(); }); });
-    connect(cmb_border, &QComboBox::activated, this, [this] { run_guarded([this] { show_order_quantities(); }); });
+    connect(cmb_border, &ItemCombo::picked, this, guarded([this] { order_chosen(); }));
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
     for (QWidget* w : std::initializer_list<QWidget*>{cmb_job, bill_to_list, g})
         on_focus_in(w, [this] { tdate->hide_calendar(); });
@@ -234,11 +241,13 @@ void PackingListScreen::activate()
     offer_packing_formats(pack_format);
 }
 
+// No job card is chosen for the user.
 void PackingListScreen::load_bom_lists()
 {
     all_job_cards_ = false;
     bom_ = bom_job_card_rows(bom_style_detail_, QString());
     picker_->fill(bom_);
+    picker_->jobs()->setCurrentIndex(-1);
     offer_every_colour();
 }
 
@@ -258,6 +267,7 @@ void PackingListScreen::list_all_job_cards()
     all_job_cards_ = true;
     picker_->fill(bom_);
     if (none_chosen) {
+        picker_->jobs()->setCurrentIndex(-1);
         offer_every_colour();
     } else {
         picker_->select_job(chosen);
@@ -308,6 +318,18 @@ void PackingListScreen::show_order_quantities()
     show_ordered_quantities(ord, picker_->job_card(), shp_cmb, cmb_border->current_text());
 }
 
+// The PO shown is the order chosen: its ordered pieces, and the job card's
+// colours on that order (a colour chosen before stays chosen when it is
+// among them).
+void PackingListScreen::order_chosen()
+{
+    order_shown_ = cmb_border->current_text();
+    show_order_quantities();
+    if (picker_->current_index() > 0)
+        offer_job_colours(cmb_color, picker_->job_card(), bom_[picker_->current_index()].text("color"), {},
+                          order_shown_);
+}
+
 const Row& PackingListScreen::show_bom_weights(const QString& colour)
 {
     const Row& bom = bom_[std::max(picker_->current_index(), 0)];
@@ -320,17 +342,17 @@ const Row& PackingListScreen::show_bom_weights(const QString& colour)
 
 void PackingListScreen::offer_party_orders(const std::optional<QString>& job_card)
 {
-    cmb_border->clear_items();
-    cmb_border->add_item("<Select Order>");
-    cmb_border->setCurrentIndex(0);
-    show_order_quantities();  // no order chosen yet
+    const QString chosen = cmb_border->current_text();
     const QStringList numbers = party_po_numbers(bill_to_list->current_id(), job_card);
-    if (numbers.isEmpty()) {
-        style_frame->hide();
-        return;
-    }
+    cmb_border->clear_items();
     for (const QString& n : numbers)
         cmb_border->add_item(n);
+    // The PO chosen before stays chosen when the parties still have it.
+    cmb_border->setCurrentIndex(-1);
+    if (!chosen.trimmed().isEmpty())
+        cmb_border->select_text(chosen);
+    if (numbers.isEmpty())
+        style_frame->hide();
 }
 
 void PackingListScreen::propose_new_list()
@@ -381,12 +403,21 @@ void PackingListScreen::show_header(const Row& header, bool refill_parties)
 {
     saved_party_id_ = static_cast<int>(header.integer("party_id"));
     saved_ship_id_ = static_cast<int>(header.integer("ship_id"));
-    cmb_border->setEditText(header.text("party_no"));
     tdate->setText(header.text("tran_date"));
+    // The stored parties and PO, nothing of the list shown before: the party
+    // lists hold the job card's parties, or else the stored parties alone.
+    for (ItemCombo* list : {bill_to_list, shp_cmb}) {
+        list->setCurrentIndex(-1);
+        if (!refill_parties)
+            list->clear_items();
+    }
     if (refill_parties)
         load_job_parties();
     select_party(bill_to_list, saved_party_id_, header.text("party"));
     select_party(shp_cmb, saved_ship_id_, header.text("ship_name"));
+    cmb_border->clear_items();
+    cmb_border->setEditText(header.text("party_no"));
+    order_shown_ = header.text("party_no");
     dc_code->setText(header.text("dc_code"));
     dc_name->setText(header.text("dc_name"));
     show_order_quantities();
@@ -402,17 +433,64 @@ void PackingListScreen::show_header(const Row& header, bool refill_parties)
     pack_format->setEditText(header.text("pack_format"));
 }
 
-// A number of no stored list starts a new list under it: today's date and
-// the header boxes empty, as when the screen opens.
+// A number of no stored list starts a new list under it: today's date, no
+// job card, party or PO chosen, every box empty, as when the screen opens.
 void PackingListScreen::show_blank_header()
 {
     saved_party_id_ = 0;
     saved_ship_id_ = 0;
+    picker_->jobs()->setCurrentIndex(-1);
+    offer_every_colour();
+    clear_list_fields(false);
+}
+
+void PackingListScreen::clear_list_fields(bool keep_carry_overs)
+{
     tdate->setText(today_text());
-    for (QLineEdit* box : {dc_code, dc_name, source, destination, inv_no, inv_Date, transport,
-                           no_cartons, carton_size, terms, ASN})
+    for (QLineEdit* box : {source, destination, inv_no, inv_Date, transport, no_cartons, carton_size, terms,
+                           party_date, party_exp, party_comp})
         box->clear();
     pack_format->setEditText({});
+    if (!keep_carry_overs) {
+        for (QLineEdit* box : {ASN, dc_code, dc_name})
+            box->clear();
+        for (ItemCombo* list : {bill_to_list, shp_cmb})
+            list->setCurrentIndex(-1);
+        cmb_border->clear_items();
+        order_shown_.clear();
+    }
+    clear_entry_frame();
+}
+
+void PackingListScreen::clear_entry_frame()
+{
+    style_frame->hide();
+    okk->show();
+    for (QLineEdit* box : {txt_Carton_size, txt_avg})
+        box->clear();
+    s1->clear();
+    empty_carton_wt_ = Decimal();
+    lempty_wt->clear();
+    for (QLabel* l : ord)
+        l->clear();
+    // Emptying the boxes above worked the weights out again: empty them last.
+    clear_own_entry_boxes();
+    for (QLineEdit* box : {tqty, txt_net, txt_gross})
+        box->clear();
+}
+
+void PackingListScreen::open_list_shown()
+{
+    clear_entry_frame();
+    refresh_packing_grid();
+}
+
+bool PackingListScreen::list_holds_lines()
+{
+    // Lines under a number this screen neither opened nor saved are another
+    // workstation's list, saved meanwhile under the number proposed here.
+    const int number = shown_number();
+    return !header_alone_refused("pack_det", number, cmb_job, doc_.owns(number));
 }
 
 // Chooses the stored party in a party list; a party the list does not hold
@@ -464,23 +542,22 @@ bool PackingListScreen::store_header(const std::function<void(const NumberClaim&
         return true;
     } catch (const OverOrder& over) {
         // Thrown inside the save: its transaction rolled back and its lock is released.
-        message_box(over_order_text(over), OVER_ORDER_TITLE, Icon::Information);
+        message_box(over.refusal.text, over.refusal.title, Icon::Information);
         return false;
     }
 }
 
 int PackingListScreen::store_line(int number, const Columns& line, const SizePieces& packs)
 {
-    const QString job_card = picker_->job_card();
-    const int ship_id = shp_cmb->current_id();
-    const QString po_no = cmb_border->current_text();
+    const OrderLineOf order{picker_->job_card(), cmb_color->current_text(), cmb_border->current_text(),
+                            shp_cmb->current_id()};
     const bool moves = moves_list(number);
     try {
         const int saved = save_document(doc_, number, header_columns(), "pack_det", line, [&](const NumberClaim& c) {
             // A list moved to another party is held whole (this line counted), then the line.
             if (moves)
-                hold_list_to_order(c.number, ship_id, po_no);
-            hold_line_to_order(job_card, ship_id, po_no, packs);
+                hold_list_to_order(c.number, order.ship_id, order.po_no);
+            hold_line_to_order(order, packs);
             rewrite_list_counts(c.number);
         });
         if (saved > 0)
@@ -488,7 +565,7 @@ int PackingListScreen::store_line(int number, const Columns& line, const SizePie
         return saved;
     } catch (const OverOrder& over) {
         // Thrown inside the save: its transaction rolled back and its lock is released.
-        message_box(over_order_text(over), OVER_ORDER_TITLE, Icon::Information);
+        message_box(over.refusal.text, over.refusal.title, Icon::Information);
         return 0;
     }
 }

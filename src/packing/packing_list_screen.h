@@ -130,12 +130,16 @@ protected:
     // choose the parties of the list last loaded when they are among them.
     void load_job_parties();
     void show_order_quantities();
+    // The PO shown is the order chosen: its ordered pieces and the job card's
+    // colours on it.
+    void order_chosen();
     void show_ship_to_dc();
     // Colours, average and empty carton weight of the chosen job card; `colour`
     // is kept chosen. Returns the job card's row.
     const Row& show_bom_weights(const QString& colour = {});
-    // The PO list of the bill-to party: "<Select Order>", then its PO numbers
-    // (of `job_card` only, unless nullopt); no PO hides the entry frame.
+    // The PO list of the bill-to party: its PO numbers (of `job_card` only,
+    // unless nullopt), the PO chosen before kept when it is among them, else
+    // none; no PO hides the entry frame.
     void offer_party_orders(const std::optional<QString>& job_card);
     // An empty size row, today's date and the next number.
     void propose_new_list();
@@ -147,9 +151,23 @@ protected:
     // False after telling the user when `header` is a list of the other style.
     bool of_this_style(const Row& header) const;
     // The saved header into the fields, its parties chosen; the party lists
-    // are filled from the job card first when `refill_parties`.
+    // are filled from the job card first when `refill_parties`, else they
+    // hold the stored parties alone.
     void show_header(const Row& header, bool refill_parties);
     void show_blank_header();
+    // Empties the header boxes and the entry frame for a new list, today's
+    // date in the date box; with `keep_carry_overs` the values named in the
+    // carry-overs (the parties, the PO, the ASN, the DC) stay.
+    void clear_list_fields(bool keep_carry_overs);
+    // The entry frame hidden and empty, with the screen's own boxes.
+    void clear_entry_frame();
+    virtual void clear_own_entry_boxes() = 0;
+    // Another list opened: nothing of the entry frame of the one shown before.
+    void open_list_shown();
+    // Whether the list shown is this screen's own with a line stored: a list
+    // is stored only with its lines, so a Save (or a print) of one without
+    // is refused (header_alone_refused), told, naming the job card list.
+    bool list_holds_lines();
     void select_party(ItemCombo* list, int id, const QString& text);
     // "Invoice no is Blank" when the invoice number is empty.
     bool invoice_number_given() const;
@@ -158,10 +176,11 @@ protected:
     // lines to that order: refused (told, nothing stored) when they pack a
     // size beyond what it leaves.
     bool store_header(const std::function<void(const NumberClaim&)>& also = {});
-    // The Add: the header and `line` of the job card, PO and ship-to party
-    // shown, stored in one transaction with the list's carton count; refused
-    // (told, nothing stored) when the line packs a size beyond what its order
-    // leaves for the ship-to party (`packs`: the line's pieces of each size).
+    // The Add: the header and `line` of the job card, colour, PO and ship-to
+    // party shown, stored in one transaction with the list's carton count;
+    // refused (told, nothing stored) when the line packs a size beyond its
+    // order line or beyond what the order sends the ship-to party (`packs`:
+    // the line's pieces of each size).
     // Returns the number the list was saved under, 0 when nothing was stored.
     int store_line(int number, const Columns& line, const SizePieces& packs);
     // Whether saving the header on screen under `number` moves a stored list
@@ -187,6 +206,7 @@ protected:
     int saved_tran_no_ = 0;  // the number the last Save stored the list under
     int saved_party_id_ = 0;
     int saved_ship_id_ = 0;
+    QString order_shown_;  // the PO whose pieces and colours the screen shows
 
 private:
     const int style_;

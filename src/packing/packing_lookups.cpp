@@ -3,7 +3,7 @@
 #include "core/data/db.h"
 #include "core/kit/columns.h"
 #include "core/kit/numbers.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 
 SizePieces size_pieces(const Row& row, const QString& prefix)
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/data/decimal.h"
 #include "core/data/db.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 
 #include <QList>
 #include <QString>
@@ -16,8 +16,6 @@
 
 // ---- arithmetic (no database)
 
-// Pieces of each size, XS first, exactly.
-using SizePieces = std::array<Decimal, SIZE_COUNT>;
 // The eight size columns of a row, each named `prefix` + xs .. fs; a column
 // the row does not have reads 0.
 SizePieces size_pieces(const Row& row, const QString& prefix = {});

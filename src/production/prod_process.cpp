@@ -18,7 +18,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
 #include "core/print/stage_record_sizes.h"

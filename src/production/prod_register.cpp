@@ -13,7 +13,7 @@
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/excel.h"
 #include "production/stage_rows.h"
 #include "production/stage_rules.h"

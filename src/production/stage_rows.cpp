@@ -1,7 +1,7 @@
 #include "production/stage_rows.h"
 
 #include "core/data/doc_save.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 
 
 namespace {

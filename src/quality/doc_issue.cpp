@@ -91,7 +91,7 @@ doc_issue::doc_issue()
     form.add("Department", txt_department, 1);
     declare_filter(txt_docno);  // the chosen document's, shown
     declare_filter(txt_name);
-    declare_date(txt_Date, "Issue Date");  // the save's own check speaks for it
+    declare_date(txt_Date, "Issue Date", {save_button});
     declare_text(txt_issue, "doc_issue.issuer_name", "Issued By", {save_button});
     declare_text(txt_rec, "doc_issue.rec_name", "Received By", {save_button});
     declare_text(txt_department, "doc_issue.rec_department", "Department", {save_button});
@@ -161,10 +161,9 @@ void doc_issue::save_issue()
 {
     if (refused(refuse_unlisted_lists(this)) || numbers_refused(save_button))
         return;
-    if (!txt_Date->is_valid()) {
-        message_box("Invalid Date Format", "Incorrect Date", Icon::Information);
+    // An issue date typed wrong is refused by its box (numbers_refused); one left blank here.
+    if (refused(refuse_blank(txt_Date)))
         return;
-    }
     if (chosen_doc_ <= 0) {
         message_box("Please choose a document", "Document Master", Icon::Information);
         return;
@@ -173,6 +172,8 @@ void doc_issue::save_issue()
     issue.push_back({"doc_id", chosen_doc_});
     issue.push_back({"issue_date", txt_Date->text()});
     insert_row("doc_issue", issue);
+    // The same document goes to the next receiver at once: the issuer, date
+    // and department stay (a log entry, not a numbered document).
     txt_rec->clear();
     txt_rec->setFocus();
     fill_issue_log();

@@ -32,6 +32,8 @@ namespace {
 
 const QStringList STATUSES = {"Send", "Approved", "Rejected", "Re send"};
 constexpr int APPROVED = 1;
+// Documents are registered under no brand.
+const QString NO_BRAND = "N/A";
 
 const QList<GridColumn>& document_columns()
 {
@@ -57,10 +59,14 @@ const QList<GridColumn>& document_columns()
 }
 
 // Puts a stored value into a list: its entry when it has one, else (a list
-// that takes typing) the text itself.
+// that takes typing) the text itself, else (a pick-only list) no entry:
+// nothing of the document shown before stays.
 void show_in_list(ItemCombo* combo, const QString& text)
 {
-    if (!combo->select_text(text) && combo->isEditable())
+    if (combo->select_text(text))
+        return;
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable())
         combo->setEditText(text);
 }
 
@@ -119,17 +125,19 @@ doc_master::doc_master() : DocumentListScreen("doc_master", "Docuent Master", "L
     form.layout()->addWidget(cmb_ins, form.rows(1) + 1, 3);
     form.layout()->addWidget(txt_docno, form.rows(1) + 2, 3);
     form.layout()->addWidget(cmb_brand, form.rows(1) + 2, 2);
+    cmb_buyer->set_master("Buyer Name");
+    cmb_order->set_master("Job Card");
     declare_master(cmb_buyer);
     declare_master(cmb_order);
     declare_master(cmb_brand);
-    declare_date(txt_Date, "Start Date");  // the save's own check speaks for it
+    declare_date(txt_Date, "Start Date", {save_button});
     declare_text(txt_name, "doc_master.doc_name", "Remark", {save_button});
     declare_fixed_list(type_list);
     declare_master(cmb_ins);
     declare_text(txt_prep, "doc_master.created_by", "Prepared By", {save_button});
     declare_text(txt_docno, "doc_master.doc_no", "Doc No", {save_button});
     declare_text(txt_app, "doc_master.verified_by", "Approved By", {save_button});
-    declare_fixed_list(cmb_status);
+    declare_fixed_list(cmb_status, "Status", {save_button});
     declare_date(txt_comp, "Approval Date");  // shown and checked by the save only for an approved document
     form.add_below(button_bar({save_button, cancel_button}, BarSide::Left));
     frame_layout()->addWidget(new_doc);
@@ -157,7 +165,8 @@ bool doc_master::load()
     doc_type_ = g_doc_type;
     txt_Date->setText(today_text());
 
-    // The job card once, with the buyer of its first order line.
+    // The job card once, with the buyer of its first order line; the user
+    // chooses them for a document.
     const auto line = first_order_line(track_code_);
     if (!line) {
         message_box("No Job Card Available  ", QApplication::applicationName());
@@ -165,17 +174,16 @@ bool doc_master::load()
     }
     cmb_order->add_item(line->text("track_code"));
     cmb_buyer->add_item(line->text("party"));
-    cmb_order->setCurrentIndex(0);
-    cmb_buyer->setCurrentIndex(0);
+    cmb_order->setCurrentIndex(-1);
+    cmb_buyer->setCurrentIndex(-1);
 
-    cmb_brand->add_item("N/A");
-    cmb_brand->setCurrentIndex(0);
+    cmb_brand->add_item(NO_BRAND);
+    cmb_brand->setCurrentIndex(-1);
     for (const QString& type : document_types())
         type_list->add_item(type);
-    type_list->setCurrentIndex(0);
     for (const QString& status : STATUSES)
         cmb_status->add_item(status);
-    cmb_status->setCurrentIndex(0);
+    start_blank_document();
     fill_combo_from(cmb_ins, "SELECT id, name FROM ins_type ORDER BY id");
 
     const Rows groups = db_select("SELECT id, name, code FROM doc_group ORDER BY name");
@@ -247,23 +255,33 @@ void doc_master::new_document()
                     Icon::Information);
         return;
     }
-    // A new document's file is only ever one chosen for it through Browse:
-    // never the file of a record saved or edited before.
-    forget_chosen_file();
-    // A new document starts from the opening values, whatever the last one
-    // (saved, or opened for editing) left; who prepares and verifies stays.
-    txt_Date->setText(today_text());
-    for (QLineEdit* box : {txt_name, static_cast<QLineEdit*>(txt_comp)})
-        box->clear();
-    type_list->setCurrentIndex(0);
-    cmb_status->setCurrentIndex(0);
-    show_approval_date();
+    start_blank_document();
     new_doc->show();
     txt_Date->setFocus();
     txt_docno->setText("QC-" + group.code + "-");
     save_button->setText("Save");
     editing_ = false;
     edit_id_ = 0;
+}
+
+// A new document starts from the opening values, whatever the last one
+// (saved, or opened for editing) left: no job card, buyer or inspection type
+// chosen, the document type and status at their defaults, today's date. Who
+// prepares and approves is kept: a run of documents has the same clerk and
+// approver (a register entry, not a numbered document). Its file is only
+// ever one chosen for it through Browse: never the file of a record saved or
+// edited before.
+void doc_master::start_blank_document()
+{
+    forget_chosen_file();
+    txt_Date->setText(today_text());
+    for (QLineEdit* box : {txt_name, txt_docno, static_cast<QLineEdit*>(txt_comp)})
+        box->clear();
+    for (ItemCombo* list : {cmb_order, cmb_buyer, cmb_ins})
+        list->setCurrentIndex(-1);
+    type_list->setCurrentIndex(0);
+    cmb_status->setCurrentIndex(0);
+    show_approval_date();
 }
 
 void doc_master::forget_chosen_file()
@@ -295,10 +313,9 @@ void doc_master::save_document()
         message_box("Completion Date Not Filled", QApplication::applicationName());
         return;
     }
-    if (!txt_Date->is_valid()) {
-        message_box("Invalid Date Format", "Incorrect Date", Icon::Information);
+    // A start date typed wrong is refused by its box (numbers_refused); one left blank here.
+    if (refused(refuse_blank(txt_Date)))
         return;
-    }
     if (txt_doc_name->text().trimmed().isEmpty()) {
         message_box("Document Name is Must", "Document Name is Blank\r Please Enter Job Card Name If Okay",
                     Icon::Information);
@@ -308,6 +325,17 @@ void doc_master::save_document()
     if (group.id == 0) {
         message_box("Please Select Doc Type to Register New Document", "No document Category Selected",
                     Icon::Information);
+        return;
+    }
+    if (refused(refuse_blank(cmb_status)))
+        return;
+    // A document is the job card's, for its buyer: both chosen by the user.
+    if (cmb_order->chosen_index() < 0) {
+        refused(Refusal{"Choose the Job Card", "Invalid Job Card", cmb_order});
+        return;
+    }
+    if (cmb_buyer->chosen_index() < 0) {
+        refused(Refusal{"Choose the Buyer Name", "Invalid Buyer Name", cmb_buyer});
         return;
     }
 
@@ -326,11 +354,11 @@ void doc_master::save_document()
                           {"doc_type", type},
                           {"doc_location", file_name},
                           {"buyer", cmb_buyer->current_text()},
-                          {"brand", cmb_brand->current_text()},
+                          {"brand", NO_BRAND},
                           {"po_order", job_card},
                           {"track_code", job_card},
                           {"comp_date", txt_comp->text()},
-                          {"status", cmb_status->current_text()},
+                          {"status", cmb_status->itemText(cmb_status->chosen_index())},
                           {"status_id", cmb_status->chosen_index()},
                           {"ins_type", cmb_ins->current_text()}};
     values.insert(values.end(), more.begin(), more.end());
@@ -343,9 +371,10 @@ void doc_master::save_document()
     }
     forget_chosen_file();
 
+    // The next document starts blank, but for who prepares and approves; its
+    // date is typed afresh.
+    start_blank_document();
     txt_Date->clear();
-    txt_docno->clear();
-    txt_name->clear();
     save_button->setText("Save");
     editing_ = false;
     edit_id_ = 0;

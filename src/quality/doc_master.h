@@ -66,6 +66,7 @@ private:
     void save_document();
     bool store_document_row(const std::vector<std::pair<QString, QVariant>>& values, const QString& job_card,
                             const QString& type, const QString& group_code, QString* refusal);
+    void start_blank_document();
     void forget_chosen_file();
     void edit_document(int row);
     void view_document();

@@ -15,7 +15,9 @@ stock_register_trim::stock_register_trim() : StockRegisterScreen("stock_register
 {
     print_all_button = make_button("Command4", "&Print All");
     buttons->insertWidget(1, print_all_button);
-    print_button = make_button("Command5", "&Print");
+    // Alt+P is Print All's, shown from the start: Print, shown with the
+    // register after Show, answers Alt+R.
+    print_button = make_button("Command5", "P&rint");
     frame_buttons->addWidget(print_button);
 
     add_staging_table("stock_register");  // the table the register template reads

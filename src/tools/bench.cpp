@@ -50,6 +50,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -127,10 +128,15 @@ void use_database(const QString& name)
     refresh_table_names();
 }
 
+// The events a step caused are done, paints included, and the window system
+// has taken what they sent it (on an X server: the windows mapped, the
+// painted pixels put on screen) before the clock stops.
 void settle()
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        QGuiApplication::sync();
         QCoreApplication::processEvents();
+    }
 }
 
 // Counts the paint events of every widget while a case is timed.
@@ -177,6 +183,10 @@ void run_once(const BenchCase& c, Result& r)
         clock.start();
         if (!c.setup) {
             s = c.open();
+            // A window the command showed paints once the window system has
+            // put it on screen.
+            if (s)
+                QTest::qWaitForWindowExposed(s->window(), 5000);
             settle();
             if (s && paints.count == 0)
                 s->repaint();
@@ -502,9 +512,11 @@ int run_bench(const QStringList& args)
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quiet_messages);
-    // The screens are timed on the desktop they are made for, as the tests
-    // run them: on a smaller one a window wider than the screen is widened
-    // and painted again whenever its layout changes.
+    // The screens are timed on the desktop they are made for: scripts/bench.sh
+    // runs the bench on an X server of 1,366 x 768, as the program runs;
+    // offscreen (the tests) on a desktop of that size too. On a smaller one a
+    // window wider than the screen is widened and painted again whenever its
+    // layout changes.
     QTemporaryDir platform_dir;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")

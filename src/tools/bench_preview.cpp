@@ -109,6 +109,8 @@ double print_into_preview(QAbstractButton* print_button, const std::function<voi
     double first_page_ms = -1;
     QString failed;
     FirstPage watch([&](QDialog* preview) {
+        // The page is on screen once the window system has taken the paint.
+        QGuiApplication::sync();
         first_page_ms = clock.nsecsElapsed() / 1e6;
         try {
             in_preview(preview);

@@ -23,6 +23,7 @@
 namespace billing_test {
 
 using screen_test::grid_row;
+using screen_test::choose;
 
 using packing_test::insert_record;
 using packing_test::Values;

@@ -133,14 +133,22 @@ TEST_F(Grn, TheTotalsRowAndEmptyRowsOpenNothing)
         EXPECT_FALSE(s->gframe->isVisible()) << row;
     }
 
-    // A number without an invoice: captions only, the header as it was.
+    // A number without an invoice: captions only, and nothing of invoice 9:
+    // no party, no PO, no line open for its accepted quantity.
+    s->g->select_row(1);
+    press_key(s->g, Qt::Key_Return);
+    ASSERT_TRUE(s->gframe->isVisible());
     focus_on(s->tno);
     retype(s->tno, "77");
     dialogs.expect_message("Invoice Not Found", "Invoice No 77 not found", Icon::Information);
     press_key(s->tno, Qt::Key_Return);
     dialogs.verify();
     EXPECT_EQ(s->g->rowCount(), 1);
-    EXPECT_EQ(s->bill_to_list->currentText(), "ACME (Head Office)");
+    EXPECT_EQ(s->bill_to_list->chosen_index(), -1);
+    EXPECT_EQ(s->shp_cmb->chosen_index(), -1);
+    EXPECT_EQ(s->cmb_border->currentText(), "");
+    EXPECT_FALSE(s->gframe->isVisible());
+    EXPECT_EQ(s->qty_accepted->text(), "");
 }
 
 TEST_F(Grn, ATypedNumberWithoutAnInvoiceIsNamedAndTheNumberBoxTakesTheNext)

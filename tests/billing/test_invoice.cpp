@@ -120,18 +120,24 @@ TEST_F(InvoiceScreen, LeavingTheNumberLoadsTheHeaderAndAnUnknownNumberClearsIt)
     EXPECT_EQ(s->pack_format->count(), 2);
 }
 
-TEST_F(InvoiceScreen, SaveWritesTheHeaderAndEmptiesTheNumber)
+// Save stores the header of the invoice shown, then the next invoice: the
+// next number, the date, parties and transport kept (the carry-overs), every
+// other box, the grid and the totals blank.
+TEST_F(InvoiceScreen, SaveWritesTheHeaderAndStartsTheNextInvoice)
 {
+    insert_invoice_line(5, "JC1", "M", "10", "250", "5");
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, "5");
+    ASSERT_EQ(s->net->text(), "2625.00");
     retype(s->transport, "VRL Logistics");
     retype(s->tmode, "Rail");
     retype(s->eway, "EW-777");
     retype(s->party_date, "04/01/2027");
     retype(s->tdate, "14/01/2027");
+    retype(s->trans, "100");
     s->pack_format->setEditText("Carton Pack");
-    click(s->save_button);
+    press_by_key(s->save_button);
 
     const Row h = *db_first("SELECT * FROM inv_master WHERE tran_no = 5");
     EXPECT_EQ(h.text("transport"), "VRL Logistics");
@@ -146,12 +152,21 @@ TEST_F(InvoiceScreen, SaveWritesTheHeaderAndEmptiesTheNumber)
     EXPECT_EQ(h.text("dc_code"), "DC1") << "columns the screen does not show keep their values";
     EXPECT_EQ(count_rows("inv_master", "tran_no = 5"), 1);
     EXPECT_TRUE(s->header_saved);
-    EXPECT_EQ(s->tno->text(), "");
+
+    EXPECT_EQ(s->tno->text(), "7") << "the next invoice";
     EXPECT_EQ(s->g->data_rows(), 0);
+    EXPECT_EQ(shown(s), (QStringList{"14/01/2027", "", "", "ACME (Head Office)", "ACME (Chennai DC)", "VRL Logistics",
+                                     "Direct", "Rail", "", "", "", ""}))
+        << "the date, parties and transport are kept; nothing else of invoice 5";
+    for (QLineEdit* total : {s->gamt, s->tgst, s->net, s->trans, s->pkg})
+        EXPECT_TRUE(total->text().isEmpty() || total->text() == ".00") << total->objectName().toStdString();
+    EXPECT_EQ(count_rows("inv_master"), 2) << "nothing stored for the next invoice";
 }
 
 TEST_F(InvoiceScreen, SaveIsRefusedWithoutAPartyOrAValidDate)
 {
+    insert_invoice_line(5, "JC1", "M", "10", "250", "5");
+    insert_invoice_line(6, "JC1", "M", "10", "250", "5");
     struct Case {
         QString number;
         QString date;
@@ -159,8 +174,9 @@ TEST_F(InvoiceScreen, SaveIsRefusedWithoutAPartyOrAValidDate)
         QString message;
     };
     const std::vector<Case> cases = {
-        {"6", "", "Party Not Selected", "Please Select Party Names"},   // no ship-to party
-        {"99", "", "Party Not Selected", "Please Select Party Names"},  // a new number: no party at all
+        {"6", "", "Party Not Selected", "Please Select Party Names"},  // no ship-to party
+        {"99", "", "Nothing to Save",
+         "Choose the Job Card No and add a line: Document No. 99 holds no line to save"},
         {"5", "31/02/2027", "Date not valid", "Invalid Date in format DD/MM/YYYY"},
         {"5", "14-01-2027", "Date not valid", "Invalid Date in format DD/MM/YYYY"},
     };
@@ -174,12 +190,55 @@ TEST_F(InvoiceScreen, SaveIsRefusedWithoutAPartyOrAValidDate)
             retype(s->tdate, c.date);
         retype(s->transport, "changed");
         dialogs.expect_message(c.title, c.message, Icon::Information);
-        click(s->save_button);
+        press_by_key(s->save_button);
         dialogs.verify();
         EXPECT_FALSE(s->header_saved) << c.number.toStdString();
-        EXPECT_EQ(s->tno->text(), "") << "Save empties the number all the same";
+        EXPECT_EQ(s->tno->text(), c.number) << "a refused Save leaves the invoice on screen";
+        EXPECT_EQ(s->transport->text(), "changed");
     }
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', tran_no, tran_date, transport) "
                          "ORDER BY tran_no) FROM inv_master"),
               before);
+}
+
+// After invoice 5 is saved, a number typed into the box and not opened is
+// opened before the button pressed by its key acts: nothing is stored under
+// it with invoice 5's header, and Save is refused, the number holding no line.
+TEST_F(InvoiceScreen, ATypedNumberIsOpenedBeforeAnyButtonActsUnderIt)
+{
+    insert_invoice_line(5, "JC1", "M", "10", "250", "5");
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    const QString others = "SELECT GROUP_CONCAT(CONCAT_WS('|', id, tran_no, tran_date, party, ship_name, party_no, "
+                           "lr_no, e_way, transport) ORDER BY id) FROM inv_master WHERE tran_no <> 5";
+    const QString before = first_text(others);
+    struct Case {
+        QPushButton* button;
+        QString title, text;
+    };
+    const std::vector<Case> cases = {
+        {s->save_button, "Nothing to Save", "Choose the Job Card No and add a line: Document No. 8 holds no line to save"},
+        {s->print_button, "Print", "Nothing to print for this invoice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        load_number(s, "5");
+        retype(s->lr_no, "LR-5");
+        press_by_key(s->save_button);  // invoice 5 saved, its date, parties and transport kept on screen
+        ASSERT_EQ(s->tno->text(), "7");
+        ASSERT_EQ(s->bill_to_list->current_id(), acme);
+        focus_on(s->tno);
+        retype(s->tno, "8");
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        press_by_key(c.button);  // no Enter: the focus is in the number box
+        dialogs.verify();
+        EXPECT_EQ(s->tno->text(), "8");
+        EXPECT_EQ(shown(s), (QStringList{today_text(), "", "", "", "", "", "", "", "", "", "", ""}))
+            << "invoice 8 shown as it is: a blank new one";
+        EXPECT_EQ(count_rows("inv_master", "tran_no = 8"), 0);
+        EXPECT_EQ(count_rows("inv_det", "tran_no = 8"), 0);
+    }
+    EXPECT_EQ(first_text(others), before);
+    EXPECT_EQ(count_rows("inv_master"), 2);
+    EXPECT_EQ(first_text("SELECT lr_no FROM inv_master WHERE tran_no = 5"), "LR-5") << "invoice 5 by its own Save";
 }

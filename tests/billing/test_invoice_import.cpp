@@ -22,6 +22,7 @@ struct Import : BillingTest {
         insert_order_line(1, "ST-100", "JC1", "250");
         // The job card's Blue line: not the price of its Red packs.
         insert_order_line(2, "ST-100", "JC1", "999", "PO-77", "02/01/2027", "Blue");
+        order_each_size(1000);
     }
 
     // Expects the input box of "Load Invoice From Packing List" with its answer.
@@ -93,6 +94,7 @@ TEST_F(Import, PacksOfTwoListsAreSummedUnderOneHeader)
     insert_style("ST-200", "JC2", "12");
     insert_order_line(3, "ST-200", "JC2", "99.99", "PO-77", "02/01/2027", "Blue");
     insert_order_line(4, "ST-100", "JC1", "260", "PO-77", "02/01/2027", "Green");
+    order_each_size(1000);
     insert_pack_list(4, " 8 ", acme, chennai, {{"no_cartons", "2"}, {"dc_code", "DC-LATER"}});
     insert_pack_list(3, "8", acme, chennai, {{"no_cartons", "3"}});
     insert_pack_list(5, "8A", acme, chennai);  // not invoice 8
@@ -138,6 +140,7 @@ TEST_F(Import, AJobCardWithoutStyleGivesEmptyStyleData)
 {
     insert_pack_list(1, "9", acme, chennai);
     insert_order_line(5, "ST-X", "JC9", "40");
+    order_each_size(1000);
     insert_range_line(1, "ST-X", "JC9", "Red", 1, 1, {0, 2});
 
     invoice* s = open_invoice();
@@ -160,6 +163,7 @@ TEST_F(Import, APackWithoutOneOrderRateImportsNothing)
     insert_style("ST-300", "JC3", "5");  // a style without an order line
     insert_order_line(6, "ST-100", "JC1", "255", "PO-88", "02/01/2027", "Blue");  // Blue of another PO
     insert_order_line(7, "ST-100", "JC1", "260", "PO-77", "02/01/2027", "Blue");  // PO-77's Blue at two rates
+    order_each_size(1000);
     struct Case {
         const char* po;
         const char* job;
@@ -286,6 +290,7 @@ TEST_F(Import, AFailureMidwayLeavesTheOldInvoiceIntact)
 {
     insert_style("ST-200", "JC2", "5");
     insert_order_line(3, "ST-200", "JC2", "80");
+    order_each_size(1000);
     insert_pack_list(1, "40", acme, chennai);
     insert_range_line(1, "ST-100", "JC1", "Red", 1, 1, {0, 2});
     insert_range_line(1, "ST-200", "JC2", "Red", 2, 2, {0, 2});

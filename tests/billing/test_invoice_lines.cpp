@@ -66,9 +66,9 @@ TEST_F(Lines, GridShowsTheLinesTheirTaxAndTheTotalsRow)
     EXPECT_EQ(grid_row(g, 0, 11, 14), (QStringList{"Qty", "GST", "Rate ", "Taxable Amt"}));
     EXPECT_EQ(grid_row(g, 0, 21, 22), (QStringList{"IGST %", "IGST Amt"}));
     EXPECT_EQ(grid_row(g, 1, 0, 5), (QStringList{"1", QString::number(m_line), "ST-JC1", "Navy", "tee", "M"}));
-    EXPECT_EQ(grid_row(g, 1, 11, 14), (QStringList{"38", "5", "250", "9500.00"}));
+    EXPECT_EQ(grid_row(g, 1, 11, 14), (QStringList{"38", "5", "250.00", "9500.00"}));
     EXPECT_EQ(grid_row(g, 1, 21, 22), (QStringList{"5", "475.00"}));
-    EXPECT_EQ(grid_row(g, 2, 11, 14), (QStringList{"15", "5", "250", "3750.00"}));
+    EXPECT_EQ(grid_row(g, 2, 11, 14), (QStringList{"15", "5", "250.00", "3750.00"}));
     EXPECT_EQ(grid_row(g, 2, 21, 22), (QStringList{"5", "187.50"}));
     EXPECT_EQ(grid_row(g, 3, 0, 24), QStringList(25, ""));
     EXPECT_EQ(g->text(5, 3), "Total");
@@ -125,7 +125,7 @@ TEST_F(Lines, DeleteAsksAndRemovesTheLine)
     press_key(s->g, Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(count_rows("inv_det", "id = ?", {m_line}), 0);
-    EXPECT_EQ(grid_row(s->g, 1, 11, 14), (QStringList{"15", "5", "250", "3750.00"}));
+    EXPECT_EQ(grid_row(s->g, 1, 11, 14), (QStringList{"15", "5", "250.00", "3750.00"}));
     EXPECT_EQ(s->gamt->text(), "3750.00");
     EXPECT_EQ(s->net->text(), "3937.50");
 
@@ -223,7 +223,7 @@ TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
     EXPECT_EQ(f->cmb_job->currentText(), "JC1") << "the lists keep their choice";
     ASSERT_EQ(s->g->rowCount(), 1 + 3 + 4);
     EXPECT_EQ(s->g->text(3, 5), "XS/M") << "the line shows its sizes";
-    EXPECT_EQ(grid_row(s->g, 3, 11, 14), (QStringList{"30", "12", "180.5", "5415.00"}));
+    EXPECT_EQ(grid_row(s->g, 3, 11, 14), (QStringList{"30", "12", "180.50", "5415.00"}));
     EXPECT_EQ(grid_row(s->g, 3, 21, 22), (QStringList{"12", "649.80"}));
     EXPECT_EQ(s->gamt->text(), "18665.00");
     EXPECT_EQ(s->tgst->text(), "1312.30");
@@ -291,6 +291,8 @@ TEST_F(Lines, EnteredLineKeepsItsSizeAndWeighsItsPieces)
     InvoiceStyleFrame* f = s->style_frame;
     f->cmb_job->setCurrentIndex(1);
     f->cmb_style->setCurrentIndex(1);
+    EXPECT_EQ(f->cmb_color->currentIndex(), -1) << "no colour is chosen for the user";
+    choose(f->cmb_color, "Navy");
     struct Case {
         QList<QString> pieces;  // XS .. FS as typed
         QString avg, empty_carton;
@@ -453,7 +455,7 @@ TEST_F(HandLineRaceWorker, AddsInRounds)
         f->cmb_color->setCurrentIndex(f->cmb_color->findText("RED"));
         f->clear_entry();
         type_text(f->s1->box(1), "6");
-        race_barrier_before_save("^SELECT COALESCE\\(SUM\\(i\\.xs ");
+        race_barrier_before_save(ORDER_LINE_READ);
         click(f->okk);
     }
 }

@@ -92,9 +92,10 @@ struct InvoicePrint : BillingTest {
 
 } // namespace
 
-// After Save the screen shows one state: the totals go with the lines they
-// count, and Print asks for the number the box no longer holds. The number
-// typed again shows the invoice whole, and Print prints it.
+// After Save the screen shows one state: the next invoice, with no total of
+// the saved one, and Print has nothing of it to print; a number box emptied
+// is asked for. The number typed again shows the invoice whole, and Print
+// prints it.
 TEST_F(InvoicePrint, AfterSaveNoTotalStaysWithoutItsLinesAndPrintAsksForTheNumber)
 {
     invoice* s = imported_invoice();
@@ -112,11 +113,17 @@ TEST_F(InvoicePrint, AfterSaveNoTotalStaysWithoutItsLinesAndPrintAsksForTheNumbe
 
     click(s->save_button);
     ASSERT_TRUE(s->header_saved);
+    EXPECT_EQ(s->tno->text(), "8");
     EXPECT_EQ(s->g->data_rows(), 0);
     EXPECT_EQ(totals(), none) << "no total of invoice 7 over an empty grid";
 
+    dialogs.expect_message("Print", "Nothing to print for this invoice", Icon::Information);
+    press_by_key(s->print_button);
+    dialogs.verify();
+    focus_on(s->tno);
+    retype(s->tno, "");
     dialogs.expect_message("Invoice No", "Please Enter the Invoice No", Icon::Information);
-    click(s->print_button);
+    press_by_key(s->print_button);
     dialogs.verify();
     EXPECT_EQ(QApplication::focusWidget(), s->tno);
     EXPECT_FALSE(QFile::exists(output("inv.pdf"))) << "nothing printed";
@@ -180,8 +187,8 @@ TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
     for (const QString& part : {"Tax Invoice", "Kelmora Knits", "GSTIN: 33AAACK1234F1Z5", "Invoice No: 7",
                                 "Buyer PO No: PO-77", "PO Date: 02/01/2027", "DC Code: DC-CH",
                                 "No of Cartons: 5", "Bill To ACME", "Ship To ACME",
-                                "ST-100 ST-100 round neck tee 61091 Red M 8901-M 38 PCS 250 9500.00 5.00 475.00 9975.00",
-                                "ST-100 ST-100 round neck tee 61091 Red Xl 8901-XL 2 PCS 250 500.00 5.00 25.00 525.00",
+                                "ST-100 ST-100 round neck tee 61091 Red M 8901-M 38 PCS 250.00 9500.00 5.00 475.00 9975.00",
+                                "ST-100 ST-100 round neck tee 61091 Red Xl 8901-XL 2 PCS 250.00 500.00 5.00 25.00 525.00",
                                 "Total 55 PCS 13750.00 687.50 14437.50",
                                 "Total Taxable Amt 13750.00", "Total GST (IGST) 687.50", "Freight 100.00",
                                 "Net Amount 14537.50",
@@ -194,6 +201,61 @@ TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
     // Printing again stages the same rows.
     click(s->print_button);
     EXPECT_EQ(count_rows("bill"), 3);
+}
+
+// Freight and packing charges have no column of their own: typed to the
+// paisa with 16 and 17 significant digits, they print exactly, in the Net
+// Amount and its words too (a double keeps 87654321098765.43 as .44). A charge
+// or a total the printed invoice cannot hold is refused naming its box, and
+// nothing is printed.
+TEST_F(InvoicePrint, ChargesOfSixteenDigitsPrintExactlyOrAreRefusedNamingTheirBox)
+{
+    invoice* s = imported_invoice();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        QString freight, packing;
+        QString refused_title;  // "" when printed
+        QString refused_text;
+        QLineEdit* invoice::*box;
+        QStringList printed;
+    };
+    const std::vector<Case> cases = {
+        {"87654321098765.43", "1234567890123.4567", "", "", nullptr,
+         {"Freight 87654321098765.43", "Packing Charges 1234567890123.46", "Net Amount 88888889003326.39",
+          "Rs. Eighty Eight Lac Eighty Eight Thousand Eight Hundred Eighty Eight Crores Ninety Lac Three Thousand "
+          "Three Hundred Twenty Six And Paise Thirty Nine Only"}},
+        // typed with Indian digit grouping, the Net Amount at the most it holds to the paisa
+        {"9,99,99,99,99,85,562.49", "", "", "", nullptr,
+         {"Freight 99999999985562.49", "Net Amount 99999999999999.99",
+          "Rs. Ninety Nine Lac Ninety Nine Thousand Nine Hundred Ninety Nine Crores Ninety Nine Lac Ninety Nine "
+          "Thousand Nine Hundred Ninety Nine And Paise Ninety Nine Only"}},
+        {"123456789012345.67", "", "Invalid Freight", "Freight cannot be more than 99999999999999.9999",
+         &invoice::trans, {}},
+        {"", "100000000000000", "Invalid Packing Charges",
+         "Packing Charges cannot be more than 99999999999999.9999", &invoice::pkg, {}},
+        {"99999999999999.99", "1", "Invalid Net Amount", "Net Amount cannot be more than 99999999999999.9999",
+         &invoice::net, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.freight + " / " + c.packing).toStdString());
+        QFile::remove(output("inv.html"));
+        for (const auto& [box, text] : {std::pair{s->trans, c.freight}, std::pair{s->pkg, c.packing}}) {
+            focus_on(box);
+            retype(box, text);
+        }
+        if (!c.refused_title.isEmpty())
+            dialogs.expect_message(c.refused_title, c.refused_text, Icon::Information);
+        click(s->print_button);
+        dialogs.verify();
+        if (c.box) {
+            EXPECT_EQ(QApplication::focusWidget(), s->*c.box);
+            EXPECT_FALSE(QFile::exists(output("inv.html"))) << "nothing printed";
+            continue;
+        }
+        const QString page = page_text(output("inv.html"));
+        for (const QString& part : c.printed)
+            EXPECT_TRUE(page.contains(part)) << part.toStdString() << "\n--- in ---\n" << page.toStdString();
+    }
 }
 
 // The place of supply printed is the one the tax followed: the ship-to's
@@ -223,6 +285,7 @@ TEST_F(InvoicePrint, TaxInvoiceCarriesStateCodesPlaceOfSupplyUnitAndEveryTotal)
     InvoiceStyleFrame* f = s->style_frame;
     f->cmb_job->setCurrentIndex(1);
     f->cmb_style->setCurrentIndex(1);
+    choose(f->cmb_color, "Red");
     type_text(f->s1->box(1), "4");
     type_text(f->s1->box(7), "2");
     click(f->okk);
@@ -239,9 +302,9 @@ TEST_F(InvoicePrint, TaxInvoiceCarriesStateCodesPlaceOfSupplyUnitAndEveryTotal)
     EXPECT_TRUE(page.contains("State: Karnataka State Code: 29")) << page.toStdString();
     EXPECT_TRUE(page.contains("State: Tamil Nadu State Code: 33")) << page.toStdString();
     EXPECT_TRUE(page.contains("Place of Supply: Tamil Nadu (33)")) << page.toStdString();
-    EXPECT_TRUE(line_with("Red M 8901-").contains("38 PCS 250")) << page.toStdString();
+    EXPECT_TRUE(line_with("Red M 8901-").contains("38 PCS 250.00")) << page.toStdString();
     // The hand-added line shows its sizes: 4 S and 2 FS.
-    EXPECT_TRUE(line_with("Red S/FS").contains("6 PCS 250")) << page.toStdString();
+    EXPECT_TRUE(line_with("Red S/FS").contains("6 PCS 250.00")) << page.toStdString();
     EXPECT_TRUE(line_with("Total 61").contains("Total 61 PCS")) << page.toStdString();
 
     // Every figure of the lines and of the Total row, the Total column included
@@ -249,8 +312,8 @@ TEST_F(InvoicePrint, TaxInvoiceCarriesStateCodesPlaceOfSupplyUnitAndEveryTotal)
     // in the company's State: CGST and SGST at 2.5 % each.
     const QString words = page_text(output("inv.html"));
     for (const QString& part :
-         {"Red M 8901-M 38 PCS 250 9500.00 2.50 237.50 2.50 237.50 9975.00",
-          "Red S/FS 6 PCS 250 1500.00 2.50 37.50 2.50 37.50 1575.00",
+         {"Red M 8901-M 38 PCS 250.00 9500.00 2.50 237.50 2.50 237.50 9975.00",
+          "Red S/FS 6 PCS 250.00 1500.00 2.50 37.50 2.50 37.50 1575.00",
           "Total 61 PCS 15250.00 381.25 381.25 16012.50"})
         EXPECT_TRUE(words.contains(part)) << part.toStdString() << "\n--- in ---\n" << words.toStdString();
 }
@@ -334,8 +397,8 @@ TEST_F(InvoicePrint, TaxHeadsFollowThePlaceOfSupply)
          {"2.5000|2.5000|0.0000|237.5000|237.5000|0.0000|9975.0000"},
          {"368.75", "368.75", "", "737.50", "15637.50"},
          {"CGST % CGST Amt SGST % SGST Amt Total",
-          "Red M 8901-M 38 PCS 250 9500.00 2.50 237.50 2.50 237.50 9975.00",
-          "Red S 4 PCS 250 1000.00 2.50 25.00 2.50 25.00 1050.00",
+          "Red M 8901-M 38 PCS 250.00 9500.00 2.50 237.50 2.50 237.50 9975.00",
+          "Red S 4 PCS 250.00 1000.00 2.50 25.00 2.50 25.00 1050.00",
           "Total 59 PCS 14750.00 368.75 368.75 15487.50", "CGST 368.75 SGST 368.75 Total GST 737.50",
           "Net Amount 15637.50", "Rs. Seven Hundred Thirty Seven And Paise Fifty Only",
           "Rs. Fifteen Thousand Six Hundred Thirty Seven And Paise Fifty Only", "Reverse Charge: No"},
@@ -343,8 +406,8 @@ TEST_F(InvoicePrint, TaxHeadsFollowThePlaceOfSupply)
         {" 029",
          {"0.0000|0.0000|5.0000|0.0000|0.0000|475.0000|9975.0000"},
          {"", "", "737.50", "737.50", "15637.50"},
-         {"IGST % IGST Amt Total", "Red M 8901-M 38 PCS 250 9500.00 5.00 475.00 9975.00",
-          "Red S 4 PCS 250 1000.00 5.00 50.00 1050.00", "Total 59 PCS 14750.00 737.50 15487.50",
+         {"IGST % IGST Amt Total", "Red M 8901-M 38 PCS 250.00 9500.00 5.00 475.00 9975.00",
+          "Red S 4 PCS 250.00 1000.00 5.00 50.00 1050.00", "Total 59 PCS 14750.00 737.50 15487.50",
           "Total GST (IGST) 737.50", "Net Amount 15637.50", "Rs. Seven Hundred Thirty Seven And Paise Fifty Only",
           "Rs. Fifteen Thousand Six Hundred Thirty Seven And Paise Fifty Only", "Reverse Charge: No"},
          {"CGST", "SGST"}},
@@ -408,7 +471,7 @@ TEST_F(InvoicePrint, AStoredInvoicePrintsTheHeadsItWasStoredWith)
     EXPECT_EQ((QStringList{s->cgst->text(), s->igst->text(), s->tgst->text()}), (QStringList{"", "50.00", "50.00"}));
     click(s->print_button);
     const QString words = page_text(output("inv.html"));
-    EXPECT_TRUE(words.contains("M 10 PCS 100 1000.00 5.00 50.00 1050.00")) << words.toStdString();
+    EXPECT_TRUE(words.contains("M 10 PCS 100.00 1000.00 5.00 50.00 1050.00")) << words.toStdString();
     EXPECT_TRUE(words.contains("Total GST (IGST) 50.00")) << words.toStdString();
     EXPECT_FALSE(words.contains("CGST")) << words.toStdString();
 }

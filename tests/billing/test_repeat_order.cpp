@@ -1,5 +1,5 @@
 // A repeat order: job card JC1 on buyer order 1 (PO-9002A: NAVY 600 at 250,
-// RED 300 at 275) and again on order 2 (PO-9002B: NAVY 60 at 260), carried
+// RED 300 at 275) and again on order 2 (PO-9002B: NAVY 65 at 260), carried
 // through the packing lists, the invoice, the time-and-action look-ahead, the
 // job card sheet and summary and the packing list print. Every piece keeps the
 // order it was packed under.
@@ -52,7 +52,7 @@ struct RepeatOrder : BillingTest {
         order(2, "PO-9002B", date_b);
         order_line(1, "NAVY", {150, 150, 150, 150}, "250");
         order_line(1, "RED", {75, 75, 75, 75}, "275");
-        order_line(2, "NAVY", {10, 20, 20, 10}, "260");
+        order_line(2, "NAVY", {15, 20, 20, 10}, "260");
         insert_record("bomm", {{"sku", "ST-1"}, {"track_code", "JC1"}, {"grey", "Twill"}, {"grey_qty", "1.5"},
                                {"uom", "MTR"}});
         insert_record("bomm_sku", {{"sku", "ST-1"}, {"track_code", "JC1"}, {"avg_wt", "0.25"},
@@ -61,7 +61,7 @@ struct RepeatOrder : BillingTest {
             insert_record("color", {{"name", colour}});
         // Each order sent whole to North DC, size by size (NAVY and RED together).
         packing_test::insert_despatch("JC1", north, "PO-9002A", {225, 225, 225, 225}, "27/05/2017");
-        packing_test::insert_despatch("JC1", north, "PO-9002B", {10, 20, 20, 10}, "28/05/2017");
+        packing_test::insert_despatch("JC1", north, "PO-9002B", {15, 20, 20, 10}, "28/05/2017");
 
         ASSERT_TRUE(out.isValid());
         set_report_output_folder(out.path());
@@ -168,20 +168,20 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     pack_carton(p, "1");
     click(p->save_button);
 
-    // List 2: a RED range chosen under PO-9002A is refused once the PO is
-    // PO-9002B, which orders no RED; PO-9002B offers NAVY alone.
+    // List 2: RED chosen under PO-9002A goes the moment the PO is
+    // PO-9002B, which orders no RED: the colour list offers NAVY alone, no
+    // colour chosen, and Add asks for one.
     p = start_list("PO-9002A");
     ASSERT_NE(p, nullptr);
     choose(p->cmb_color, "RED");
     choose(p->cmb_border, "PO-9002B");
-    dialogs.expect_message("Color not Ordered",
-                           "No Order Line Found for Job Card JC1 Color RED in Order PO-9002B. Nothing is saved.",
-                           Icon::Information);
+    EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY"}));
+    EXPECT_EQ(p->cmb_color->currentIndex(), -1);
+    dialogs.expect_message("Invalid Color", "Choose the Color", Icon::Information);
     pack_carton(p, "1");
     dialogs.verify();
     EXPECT_EQ(count_rows("pack_det", "color = 'RED'"), 0);
-    click(p->show_button);
-    EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY"}));
+    choose(p->cmb_color, "NAVY");
     pack_carton(p, "1");
     click(p->exit_button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -211,7 +211,7 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     click(inv->exit_button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // Invoice 8 of a PO-9002B list: a RED line typed on it is refused, naming
+    // Invoice 8 of a PO-9002B list (the last 5 XS of the order): a RED line typed on it is refused, naming
     // the order and the colour, and so is a RED carton packed under PO-9002B
     // some other way when the invoice is imported again.
     packing_test::insert_pack_header(9, zen, north, {{"party_no", "PO-9002B"}, {"inv_no", "8"}});
@@ -274,19 +274,19 @@ TEST_F(RepeatOrder, EachOrderIsTrackedAndShownOnItsOwn)
     for (int r = 1; r <= 3; ++r)
         rows << summary->g->text(r, 4) + " " + summary->g->text(r, 13);
     EXPECT_EQ(rows, (QStringList{"Buyer Po PO-9002A NAVY 600", "Buyer Po PO-9002A RED 300",
-                                 "Buyer Po PO-9002B NAVY 60"}));
+                                 "Buyer Po PO-9002B NAVY 65"}));
 
     // The job card sheet names both orders and each order line.
     auto* s = dynamic_cast<job_card*>(open_job_card_sheet("JC1"));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->ord_no->text(), "1, 2");
     EXPECT_EQ(s->ord_date->text(), date_a + ", " + date_b);
-    EXPECT_EQ(s->ord_qty->text(), "960");
+    EXPECT_EQ(s->ord_qty->text(), "965");
     QStringList lines;
     for (int r = 6; r <= 9; ++r)
         lines << s->tgrid->text(r, 0) + " | " + s->tgrid->text(r, 1) + " | " + s->tgrid->text(r, 10);
-    EXPECT_EQ(lines, (QStringList{"1 PO-9002A | NAVY | 600", "1 PO-9002A | RED | 300", "2 PO-9002B | NAVY | 60",
-                                  " | Total | 960"}));
+    EXPECT_EQ(lines, (QStringList{"1 PO-9002A | NAVY | 600", "1 PO-9002A | RED | 300", "2 PO-9002B | NAVY | 65",
+                                  " | Total | 965"}));
 }
 
 // The packing list print: the PO date is the buyer order's, and the order

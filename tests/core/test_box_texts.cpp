@@ -15,6 +15,7 @@
 #include "core/data/column_kinds.h"
 #include "core/kit/grid.h"
 #include "core/kit/inputs.h"
+#include "core/kit/item_combo.h"
 #include "support/harness.h"
 #include "support/sweeps.h"
 
@@ -337,10 +338,10 @@ TEST_F(BoxTexts, EveryRefusalNamesTheBoxAndWhatIsWrong)
          {type("cmb_party", "Nobody Mills"), press("Command1")}, "Invalid Party",
          "Party Nobody Mills is not in the list", "cmb_party"},
         {"a day count that is no number", "mnutna_anal", nullptr,
-         {type("cmb_days", "abc"), press("Command1")}, "Invalid Next Days",
-         "Next Days is not a number", "cmb_days"},
+         {choose("cmb_buyer", BUYER), type("cmb_days", "abc"), press("Command1")}, "Invalid Next Days",
+         "Next Days must be a whole number from 1 to 31", "cmb_days"},
         {"a year that is none", "mnuordermon", nullptr,
-         {type("cyear", "20x6"), press("Command1")}, "Invalid Year",
+         {choose("cmb_buyer", BUYER), type("cyear", "20x6"), press("Command1")}, "Invalid Year",
          "Year must be a year of four digits", "cyear"},
         {"a bill of material line without a quantity", "skubom", nullptr,
          {choose("cmb_job", JOB), press("Command4"), choose("cmb_grey", FABRIC), press("Command1")}, "Invalid Qty",
@@ -383,5 +384,47 @@ TEST_F(BoxTexts, EveryRefusalNamesTheBoxAndWhatIsWrong)
         EXPECT_EQ(count_rows("bomm"), rows);
     }
 }
+
+// Every refusal names its box: every box and list a button checks (a number,
+// a text stored in a column, a date, a list of fixed entries that takes
+// typing, a master list that refuses text no entry has) has a caption the
+// kit names it by, and a master list's refusal says it.
+class EveryBoxHasACaption : public TwoEntrySweep, public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(EveryBoxHasACaption, EveryBoxAButtonChecksIsNamedInItsRefusal)
+{
+    Screen* s = open_afresh(GetParam());
+    ASSERT_NE(s, nullptr) << GetParam().name << " did not open";
+    QStringList unnamed;
+    int checked = 0;
+    for (const Field* f : fields_of(s)) {
+        const auto* list = qobject_cast<const QComboBox*>(f->box());
+        const bool refusable =
+            (f->role() == InputRole::Number && !f->buttons().isEmpty()) ||
+            (f->role() == InputRole::Text && !f->column().isEmpty() && !f->buttons().isEmpty()) ||
+            (f->role() == InputRole::Date && !f->buttons().isEmpty()) ||
+            (f->role() == InputRole::FixedList && list && list->isEditable()) ||
+            (f->role() == InputRole::MasterList && qobject_cast<const ItemCombo*>(f->box()) &&
+             qobject_cast<const ItemCombo*>(f->box())->is_master());
+        if (!refusable)
+            continue;
+        ++checked;
+        const QString caption = box_caption(f->box());
+        if (caption.isEmpty()) {
+            unnamed << f->box()->objectName() + ": no caption";
+            continue;
+        }
+        if (const auto* master = qobject_cast<const ItemCombo*>(f->box()); master && master->is_master() &&
+            !(master->refusal_text() + " " + master->refusal_title()).contains(caption, Qt::CaseInsensitive))
+            unnamed << f->box()->objectName() + ": refused as \"" + master->refusal_text() + "\" / \"" +
+                           master->refusal_title() + "\", not naming \"" + caption + "\"";
+    }
+    EXPECT_TRUE(unnamed.isEmpty()) << GetParam().name << ": boxes a refusal does not name:\n  "
+                                   << unnamed.join("\n  ").toStdString();
+    RecordProperty("boxes_checked", checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryBoxHasACaption, ::testing::ValuesIn(screen_openings()),
+                         [](const auto& info) { return opening_test_name(info.param); });
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <cctype>
 #include <functional>
@@ -195,6 +196,18 @@ public:
         return pdf_text(pdf);
     }
 
+    // The same page as its document reads, cell by cell (a text that wraps
+    // beside another cell on paper reads whole).
+    QString printed_document(const QString& base) const
+    {
+        const QString html = QDir(out.path()).filePath(base + ".html");
+        if (!QFile::exists(html))
+            return QString("(nothing printed as %1)").arg(base);
+        QTextDocument doc;
+        doc.setHtml(QString::fromUtf8(read_bytes(html)));
+        return doc.toPlainText();
+    }
+
     // The company, a buyer, a colour, a style, a supplier, items and the
     // orders the receipts and the purchase orders stand on.
     static void insert_masters()
@@ -229,6 +242,7 @@ public:
         run_menu("mnuponew");
         QWidget* s = find_screen("poform");
         ASSERT_NE(s, nullptr);
+        pick(s, "Combo1", "Alpha Stores");
         type_into(s, "bno", "PO-778");
         type_into(s, "bdate", "05/04/2026");
         type_into(s, "party_comp", "15/06/2026");
@@ -415,6 +429,10 @@ public:
                   "VALUES ('ST-20', 'JC20', '0.25', '0.8', 'A20-M')");
         db_insert("INSERT INTO po_distribution (track_code, party_id, po_no, desp_date, m) VALUES "
                   "('JC20', (SELECT id FROM buyer WHERE loc_name = 'North DC'), 'PO-1', '15/01/2027', 10)");
+        // The order line the list packs from.
+        db_insert("INSERT INTO po_master (tran_no, party_no, party_date) VALUES (1, 'PO-1', '02/01/2027')");
+        db_insert("INSERT INTO po_det (tran_no, sku, track_code, color, m, tot_pc, rate) "
+                  "VALUES (1, 'ST-20', 'JC20', 'NAVY', 10, 10, 1)");
 
         run_menu("mnupack2");
         QWidget* s = find_screen("packing2");
@@ -428,6 +446,7 @@ public:
         pick(s, "cmb_border", "PO-1");
         type_into(s, "inv_no", "41");
         press(s, "Command6");
+        pick(s, "cmb_color", "NAVY");
         type_into(s, "txt_cn1", "1");
         type_into(s, "txt_cn2", "1");
         type_into(s, "txt_Carton_size", "60x40x40");
@@ -486,7 +505,8 @@ public:
     // The tax invoice: the buyer order typed above gives the price of job card
     // JC1 in Red; a packing list of invoice 7 packs one piece of it, and the
     // invoice screen loads it, lists it with its taxable amount and totals,
-    // and prints it.
+    // and prints it. Typed into the Freight box, the figure goes with Packing
+    // Charges of 17 digits to the totals, the page and the words.
     void tax_invoice(Seen& seen, const Case& c)
     {
         Seen order;
@@ -521,6 +541,10 @@ public:
         ASSERT_NE(s, nullptr);
         type_into(s, "tno", "7");
         press_key(on(s, "tno"), Qt::Key_Return);
+        if (c.box == QString("trans")) {
+            type_into(s, "trans", c.typed);
+            type_into(s, "pkg", "1234567890123.4567");
+        }
 
         seen["stored inv_det.rate"] = stored("SELECT rate FROM inv_det");
         seen["stored inv_det.amt"] = stored("SELECT amt FROM inv_det");
@@ -531,6 +555,7 @@ public:
         note_cell(seen, "invoice grid IGST Amt", g, line, "IGST Amt");
         note_cell(seen, "invoice grid totals Taxable Amt", g, total_row(g), "Taxable Amt");
         for (const auto& [box, caption] : {std::pair{"gamt", "Total Taxable Amt"}, std::pair{"igst", "IGST"},
+                                           std::pair{"trans", "Freight"}, std::pair{"pkg", "Packing Charges"},
                                            std::pair{"net", "Net Amount"}})
             if (auto* shown = on<QLineEdit>(s, box))
                 seen[QString("invoice ") + caption] = shown->text();
@@ -538,6 +563,15 @@ public:
         press(s, "Command4");
         dialogs.verify();
         seen["invoice print"] = printed("inv");
+        seen["invoice words print"] = printed_document("inv");
+
+        // The order register lists the order line the price came from.
+        run_menu("mnuordreg");
+        QWidget* r = find_screen("buyer_po_regi");
+        ASSERT_NE(r, nullptr);
+        press(r, "Command1");
+        const Grid* rg = on<Grid>(r, "g");
+        note_cell(seen, "order register Rate", rg, row_where(rg, 6, "ST-10"), "Rate");
     }
 
     QTemporaryDir out;
@@ -550,12 +584,17 @@ bool holds_words(const QString& page, const QString& words)
     return QRegularExpression(pattern).match(page.simplified()).hasMatch();
 }
 
-// The lines of a page that show the figure's leading digits, for a failure message.
-QString figure_lines(const QString& page)
+// The lines of a page that show the leading digits of the figure `expected`
+// shows (its longest run of digits), for a failure message.
+QString figure_lines(const QString& page, const QString& expected)
 {
+    QString digits;
+    for (const auto& m : QRegularExpression("\\d+").globalMatch(expected))
+        if (m.captured().size() > digits.size())
+            digits = m.captured();
     QStringList lines;
     for (const QString& line : page.split('\n'))
-        if (line.contains("1234567890123"))
+        if (line.contains(digits.left(10)))
             lines << line.simplified();
     return lines.isEmpty() ? "(no line shows the figure)\n" + page.left(2000) : lines.join("\n");
 }
@@ -685,6 +724,36 @@ const std::vector<Case>& cases()
           {"invoice print", "Red M 1 PCS 12345678901234.5678 12345678901234.57 5.00 617283945061.73 12962962846296.30"},
           {"invoice print", "Total 1 PCS 12345678901234.57 617283945061.73 12962962846296.30"},
           {"invoice print", "Total Taxable Amt 12345678901234.57"}}},
+        {"tax invoice, a Price of 0.0001",
+         &ExactFigures::tax_invoice,
+         "txt_avg",
+         "0.0001",
+         {{"stored inv_det.rate", "0.0001"},
+          {"stored inv_det.amt", "0.0000"},
+          {"invoice grid Rate", "0.0001"},
+          {"invoice grid Taxable Amt", ".00"},
+          {"invoice Total Taxable Amt", ".00"},
+          {"invoice Net Amount", ".00"},
+          {"invoice print", "Red M 1 PCS 0.0001 0.00 5.00 0.00 0.00"},
+          {"invoice print", "Net Amount 0.00"},
+          {"order register Rate", "0.0001"}}},
+        // Freight and Packing Charges of 16 and 17 significant digits: a double
+        // keeps the freight to 87654321098765.44.
+        {"tax invoice, Freight and Packing Charges",
+         &ExactFigures::tax_invoice,
+         "trans",
+         "87654321098765.43",
+         {{"invoice Freight", "87654321098765.43"},
+          {"invoice Packing Charges", "1234567890123.4567"},
+          {"invoice Total Taxable Amt", "1.00"},
+          {"invoice IGST", ".05"},
+          {"invoice Net Amount", "88888888988889.94"},
+          {"invoice print", "Freight 87654321098765.43"},
+          {"invoice print", "Packing Charges 1234567890123.46"},
+          {"invoice print", "Net Amount 88888888988889.94"},
+          {"invoice words print", "Rs. Eighty Eight Lac Eighty Eight Thousand Eight Hundred Eighty Eight Crores Eighty "
+                                  "Nine Lac Eighty Eight Thousand Eight Hundred Eighty Nine And Paise Ninety Four Only"},
+          {"invoice words print", "Rs. And Paise Five Only"}}},
     };
     return table;
 }
@@ -708,11 +777,53 @@ TEST_P(ExactFigures, EighteenDigitsTravelTheRoadDigitForDigit)
             EXPECT_TRUE(holds_words(shown->second, expected))
                 << c.name << ", " << place.toStdString() << ": the page does not show \"" << expected.toStdString()
                 << "\"; its lines with the figure:\n"
-                << figure_lines(shown->second).toStdString();
+                << figure_lines(shown->second, expected).toStdString();
         } else {
             EXPECT_EQ(shown->second, expected) << c.name << ", " << place.toStdString();
         }
     }
+}
+
+// Two order lines of one job card, colour and order whose prices differ at
+// the seventeenth significant digit are two prices (a double holds them as
+// one): the invoice import takes neither. Lines of one price give it digit
+// for digit.
+using ExactRates = ExactFigures;
+
+TEST_F(ExactRates, PricesDifferingAtTheSeventeenthDigitAreTwo)
+{
+    db_insert("INSERT INTO po_master (tran_no, party_no, party_date) VALUES (1, 'PO-778', '05/04/2026')");
+    for (const char* rate : {"1234567890123.4567", "1234567890123.4568"})
+        db_insert("INSERT INTO po_det (tran_no, sku, track_code, color, m, tot_pc, rate) "
+                  "VALUES (1, 'ST-10', 'JC1', 'Red', 1, 1, ?)",
+                  {QString(rate)});
+    const qlonglong acme = db_insert("INSERT INTO buyer (name, loc_name, add1, city, state, st_code, gstin) "
+                                     "VALUES ('ACME', 'Chennai DC', 'ACME Street', 'Chennai', 'Karnataka', '29', "
+                                     "'29AAAACME')");
+    db_insert("INSERT INTO pack_master (tran_no, tran_date, party_id, ship_id, style, inv_no, party_no) "
+              "VALUES (1, '10/01/2027', ?, ?, 2, '7', 'PO-778')",
+              {acme, acme});
+    db_insert("INSERT INTO pack_det (tran_no, sku, track_code, color, m, tot_pc, total_cartoon, st_no, fin_no) "
+              "VALUES (1, 'ST-10', 'JC1', 'Red', 1, 1, 1, 1, 1)");
+
+    const auto import = [this](const QString& title, const QString& text) {
+        close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        run_menu("mnuinv");
+        QWidget* s = find_screen("invoice");
+        ASSERT_NE(s, nullptr);
+        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "7");
+        dialogs.expect_message(title, text, Icon::Information);
+        click(on<QPushButton>(s, "Command3"));
+        dialogs.verify();
+    };
+    import("Rate not Defined",
+           "Order Lines of Job Card JC1 Color Red in Order PO-778 have different Rates. Nothing is saved.");
+    EXPECT_EQ(count_rows("inv_det"), 0);
+
+    db_exec("UPDATE po_det SET rate = '1234567890123.4567'");
+    import("Invoice Prepared", "Invoice Prepared");
+    EXPECT_EQ(stored("SELECT CONCAT(rate, ' ', amt) FROM inv_det"), "1234567890123.4567 1234567890123.4600");
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ExactFigures, ::testing::ValuesIn(cases()),

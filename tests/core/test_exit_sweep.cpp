@@ -3,6 +3,7 @@
 // without a word, and Exit (or the window's close button) closes it.
 
 #include "support/harness.h"
+#include "support/screen_moves.h"
 #include "support/menu_commands.h"
 #include "support/sweeps.h"
 
@@ -178,33 +179,35 @@ TEST(ExitSweepTables, NameOnlyCommandsOfTheMenu)
         EXPECT_TRUE(commands.contains(name)) << name.toStdString();
 }
 
-// The buyer order: without colours, leaving the buyer box says "No Color
-// Defined " and puts the focus back; the window's close button still closes it.
+// Order Monitoring: choosing a buyer with no order says "No Order Available
+// for this Buyer" and puts the focus back; the window's close button still
+// closes it.
 TEST_F(ExitSweep, TheWindowCloseButtonClosesAScreenWhoseBoxCheckRefocuses)
 {
     insert_company("DEMO", "Demo Garments Pvt Ltd", 1);
     db_insert("INSERT INTO buyer (name, type) VALUES ('ACME', 0)");
     dialogs.answer_any();
-    run_menu("mnuponew");
+    run_menu("mnuordermon");
     QCoreApplication::processEvents();
-    QPointer<Screen> s = find_screen("poform");
+    QPointer<Screen> s = find_screen("order_dashboard");
     ASSERT_TRUE(s);
-    auto* buyer = find_widget(s, "Combo1");
+    auto* buyer = qobject_cast<QComboBox*>(find_widget(s, "cmb_buyer"));
     ASSERT_NE(buyer, nullptr);
     buyer->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
     close_popups(s);
 
-    // Another box: the check runs and brings the focus back.
+    // The buyer chosen: the check runs and brings the focus back.
     const size_t before = dialogs.seen().size();
-    find_widget(s, "bno")->setFocus(Qt::MouseFocusReason);
+    screen_test::choose(buyer, "ACME", screen_test::Popups::Closed);
+    close_popups(s);
     QCoreApplication::processEvents();
-    EXPECT_EQ(dialogs_since(dialogs, before), "\"\" / \"No Color Defined \"");
+    EXPECT_EQ(dialogs_since(dialogs, before), "\"\" / \"No Order Available  for this Buyer\"");
     EXPECT_EQ(QApplication::focusWidget(), buyer);
 
     const size_t at_close = dialogs.seen().size();
     close_window(s);
     EXPECT_TRUE(s.isNull());
-    EXPECT_EQ(find_screen("poform"), nullptr);
+    EXPECT_EQ(find_screen("order_dashboard"), nullptr);
     EXPECT_EQ(dialogs_since(dialogs, at_close), "");
 }

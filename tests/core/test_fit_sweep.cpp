@@ -476,7 +476,7 @@ std::vector<Opening> menu_openings()
 const QString JOB = "JC-2231/A";
 
 // The order dashboard's double click on the job card's cell of `column`.
-Screen* drill_down(int column)
+Screen* drill_down(int column, const QString& buyer = "Marks and Spencer Reliance India Pvt Ltd")
 {
     mainframe::instance()->menu_action("mnuordermon")->trigger();
     auto* dashboard = screen_as<order_dashboard>("order_dashboard");
@@ -484,6 +484,7 @@ Screen* drill_down(int column)
         ADD_FAILURE() << "No order dashboard";
         return nullptr;
     }
+    screen_test::choose(dashboard->cmb_buyer, buyer);
     click(dashboard->view_button);
     const int row = int(listed(dashboard->g, JOB_NO_COLUMN).indexOf(JOB)) + 1;
     if (row < 1) {
@@ -520,12 +521,15 @@ std::vector<Opening> code_openings()
              return show_screen("pack_Excel");
          }},
         {"doc_issue", {}, [] { return show_screen("doc_issue"); }},
-        // The order dashboard after its View: every heading over the job cards.
+        // The order dashboard after the buyer is chosen and View: every heading over the job cards.
         {"order_dashboard_viewed", {}, [] {
              mainframe::instance()->menu_action("mnuordermon")->trigger();
              auto* dashboard = screen_as<order_dashboard>("order_dashboard");
-             if (dashboard)
+             if (dashboard) {
+                 screen_test::choose(dashboard->cmb_buyer, "Marks and Spencer Reliance India Pvt Ltd",
+                                     screen_test::Popups::Closed);
                  click(dashboard->view_button);
+             }
              return static_cast<Screen*>(dashboard);
          }},
         // A bill of material whose trim quantities total 11.09.
@@ -648,16 +652,43 @@ TEST_P(FitSweep, FitsTheDesktopAndReadsCleanly)
 }
 
 
-// Each Alt key of a screen presses one control: no two shown controls share
-// an access key, the entry panels shown after Show included.
+// The access-key faults of the screen as it stands, the entry panels it shows
+// only after Show included, each named with the state it was found in.
+QStringList access_key_faults_in(QWidget* window, const QString& state)
+{
+    const QList<QFrame*> panels = panels_shown_later(window);
+    for (QFrame* f : panels)
+        f->show();
+    QStringList faults;
+    for (const QString& fault : access_key_faults(window))
+        faults << state + ": " + fault;
+    for (QFrame* f : panels)
+        f->hide();
+    return faults;
+}
+
+// Each Alt key of a screen presses one control in every state the user
+// brings it to: no two shown controls share an access key as it opens, after
+// its Show and after its Add (where it has them), the entry panels shown
+// after Show included.
 TEST_P(FitSweep, AccessKeysAreUnique)
 {
     Screen* s = open_screen_of(GetParam());
     ASSERT_NE(s, nullptr) << GetParam().name << " opened no screen";
-    const QList<QFrame*> panels = panels_shown_later(s);
-    for (QFrame* f : panels)
-        f->show();
-    const QStringList faults = access_key_faults(s);
+    QPointer<Screen> shown = s;
+    QStringList faults = access_key_faults_in(s, "as it opens");
+    for (const QString& caption : {QString("Show"), QString("Add")}) {
+        for (QAbstractButton* b : s->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(s) && b->isEnabled() && shown_with_access_key(b->text()).trimmed() == caption) {
+                click(b);
+                QApplication::processEvents();
+                break;
+            }
+        if (!shown)
+            return;  // the fit test names the screens Show closes
+        faults << access_key_faults_in(s, "after " + caption);
+    }
+    faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << s->objectName().toStdString() << " (" << GetParam().name << "):\n  "
                                   << faults.join("\n  ").toStdString();
 }
@@ -719,7 +750,7 @@ TEST_F(ErpTest, AMessageOfADrillDownOpensOverTheScreenThatRaisedIt)
     db_exec("UPDATE print_po_det SET tran_no = 1");
     main_window();
     dialogs.expect_message("", "No Record found");
-    Screen* s = drill_down(27);
+    Screen* s = drill_down(27, "Zen Retail");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->objectName(), "pend_regi");
     dialogs.verify();

@@ -228,8 +228,7 @@ TEST_F(JobCardBox, AnOrderTakesAJobCardTypedBeyondTheFirstListed)
     auto* item = control<ItemCombo>(s, "cmb_item");
     ASSERT_TRUE(job && item);
     EXPECT_FALSE(entries(job).contains("JC-044"));
-    auto* supplier = control<ItemCombo>(s, "Combo1");
-    screen_test::choose(supplier, supplier->itemText(0), screen_test::Popups::Closed);
+    screen_test::choose(control<ItemCombo>(s, "Combo1"), "Ravi Tailors", screen_test::Popups::Closed);
     screen_test::choose(control<ItemCombo>(s, "cmb_order_type"), "Job Card Wise", screen_test::Popups::Closed);
 
     leave_for(job);
@@ -309,6 +308,8 @@ TEST_F(JobCardBox, AStoreDocumentTakesATypedJobCardAndRefusesAnUnknownOne)
 
     leave_for(job);
     retype(job, "jc-044");
+    leave_for(control<ItemCombo>(s, "cmb_item"));
+    screen_test::choose(control<ItemCombo>(s, "cmb_item"), "Cotton", screen_test::Popups::Closed);
     leave_for(quantity);
     retype(quantity, "12");
     click(add);

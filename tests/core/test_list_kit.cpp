@@ -6,7 +6,7 @@
 #include "core/kit/job_card_picker.h"
 #include "core/kit/master_box.h"
 #include "core/kit/size_row.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "support/harness.h"
 #include "support/kit_window.h"
 

@@ -85,7 +85,7 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"mnucateg",         {0, 0, 0, 0, 0}},
     {"mnucheckingregi",  {3, 1, 0, 0, 0}},
     {"mnucolor",         {0, 0, 0, 0, 0}},
-    {"mnucutiss",        {1, 0, 0, 3, 0}},
+    {"mnucutiss",        {3, 0, 0, 1, 1}},
     {"mnucutregi",       {2, 0, 0, 1, 2}},
     {"mnucutreginew",    {3, 1, 0, 0, 0}},
     {"mnucutting",       {2, 3, 0, 0, 2}},
@@ -96,7 +96,7 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"mnudyeoritd",      {0, 0, 0, 0, 0}},
     {"mnudyerec",        {4, 0, 0, 0, 4}},
     {"mnuebrec",         {2, 3, 0, 0, 2}},
-    {"mnuembspecial",    {1, 0, 0, 3, 0}},
+    {"mnuembspecial",    {3, 0, 0, 1, 1}},
     {"mnuempre",         {3, 1, 0, 0, 0}},
     {"mnuempreg",        {2, 0, 0, 1, 2}},
     {"mnufabopen",       {2, 1, 0, 0, 2}},
@@ -110,14 +110,14 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"mnujobiss",        {3, 2, 0, 0, 2}},
     {"mnujobregi",       {4, 0, 0, 0, 0}},
     {"mnuoack",          {3, 1, 0, 0, 0}},
-    {"mnuordermon",      {3, 0, 0, 2, 3}},
+    {"mnuordermon",      {5, 0, 0, 0, 5}},
     {"mnuordreg",        {2, 0, 0, 0, 1}},
-    {"mnupack2",         {1, 2, 0, 4, 1}},
+    {"mnupack2",         {2, 2, 0, 3, 1}},
     {"mnupackr",         {2, 0, 0, 1, 2}},
     {"mnupackregister",  {3, 1, 0, 0, 0}},
     {"mnupendprint",     {4, 0, 0, 0, 3}},
     {"mnupendye",        {4, 0, 0, 0, 3}},
-    {"mnuponew",         {2, 0, 0, 2, 2}},
+    {"mnuponew",         {4, 0, 0, 0, 4}},
     {"mnupopend",        {2, 0, 0, 1, 2}},
     {"mnupress",         {2, 3, 0, 0, 2}},
     {"mnuprinrec",       {4, 0, 0, 0, 4}},
@@ -138,7 +138,7 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"mnutrimopen",      {2, 1, 0, 0, 2}},
     {"mnuuaccrec",       {3, 0, 0, 1, 3}},
     {"mnuunit",          {0, 0, 0, 0, 0}},
-    {"packing1",         {1, 3, 0, 4, 1}},
+    {"packing1",         {2, 3, 0, 3, 1}},
     {"pregitrims",       {2, 0, 0, 1, 2}},
     {"printerrec",       {2, 0, 0, 1, 2}},
     {"printjobiss",      {2, 0, 0, 1, 2}},
@@ -163,6 +163,18 @@ const std::map<std::string, const char*> NO_LIST_SWEPT = {
     {"mnusupgrp", "the supplier group master: a name box and its grid, no list"},
     {"mnuunit", "the unit master: a name box and its grid, no list"},
     {"tfroup", "the trim group master: a name box and its grid, no list"},
+};
+
+// What a user chooses first on a screen whose other lists follow it, with the
+// reason: each run starts from the screen opened and these made.
+struct ChosenFirst {
+    std::vector<Move> moves;
+    const char* reason;
+};
+const QString BUYER = "Marks and Spencer Reliance India Pvt Ltd";
+const std::map<std::string, ChosenFirst> CHOSEN_FIRST = {
+    {"mnuordermon", {{choose("cmb_buyer", BUYER)}, "the PO and job card lists list the buyer's orders"}},
+    {"mnuponew", {{choose("Combo1", BUYER)}, "the job card and style lists list the buyer's styles"}},
 };
 
 // Every row of every table that has rows, the record ids left out (two runs
@@ -290,7 +302,15 @@ void click_entry(QComboBox* list, int index)
 
 class ListSweep : public TwoEntrySweep, public ::testing::WithParamInterface<Opening> {
 protected:
-    Screen* open_fresh() { return open_afresh(GetParam()); }
+    // The screen opened afresh, with what a user chooses first on it made.
+    Screen* open_fresh()
+    {
+        Screen* s = open_afresh(GetParam());
+        const auto first = CHOSEN_FIRST.find(GetParam().name);
+        if (s && first != CHOSEN_FIRST.end() && !make_moves(s, first->second.moves, dialogs))
+            return nullptr;
+        return s;
+    }
 
     void SetUp() override
     {

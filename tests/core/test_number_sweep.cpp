@@ -345,9 +345,11 @@ SaveCase receipt_case(const std::string& menu, const QString& stem, const QStrin
 SaveCase stage_case(const std::string& menu, const QString& table, const QString& worker,
                     const std::vector<Move>& before = {}, const std::vector<Stored>& also = {})
 {
-    std::vector<Move> moves = std::vector<Move>{choose("cmb_Style", JOB), choose("Combo1", worker), press("Command3")} +
-                              before +
-                              std::vector<Move>{type("txt_challan", "CH-101"), type("tdate", "20/04/2026")} +
+    // What the stage needs besides the job card and worker (a job work type)
+    // is chosen before Show, as the user does.
+    std::vector<Move> moves = std::vector<Move>{choose("cmb_Style", JOB), choose("Combo1", worker)} + before +
+                              std::vector<Move>{press("Command3"), type("txt_challan", "CH-101"),
+                                                type("tdate", "20/04/2026")} +
                               sizes({"10", " 12 ", "1,000", "14", "15", "16", "0", "0"}) +
                               std::vector<Move>{press("okk")};
     return {menu, moves, "challan_no = 'CH-101'",
@@ -528,7 +530,8 @@ const std::vector<SaveCase>& save_cases()
          std::vector<Move>{choose("cmb_job", JOB), choose("Combo1", LOCATION),
                            choose("shp_cmb", LOCATION),
                            choose("cmb_border", PO), type("inv_no", "17"), type("inv_Date", "12/05/2026"),
-                           type("no_cartons", "2"), press("Command6"), type("txt_cn1", "1"), type("txt_cn2", "2"),
+                           type("no_cartons", "2"), press("Command6"), choose("cmb_color", "Navy"),
+                           type("txt_cn1", "1"), type("txt_cn2", "2"),
                            type("txt_Carton_size", "60X40X40")} +
              sizes({"10", " 12 ", "30", "30", "20", "10", "0", "0"}) +
              std::vector<Move>{type("txt_avg", "0.25"), press("okk"), press("Command1")},
@@ -542,12 +545,13 @@ const std::vector<SaveCase>& save_cases()
                                  {"pack_master.inv_no", "17", {}, "inv_no"},
                                  {"pack_master.inv_date", "12/05/2026", {}, "inv_Date"},
                                  {"pack_master.no_cartons", "2", {}, "no_cartons"},
+                                 {"pack_det.color", "Navy", {}, "cmb_color"},
                                  {"pack_det.carton_size", "60X40X40", {}, "txt_Carton_size"}}},
         {"packing1",
          {choose("cmb_job", JOB), choose("Combo1", LOCATION),
           choose("shp_cmb", LOCATION), choose("cmb_border", PO),
           type("inv_no", "18"), type("inv_Date", "12/05/2026"), type("no_cartons", "1"), press("Command6"),
-          type("txt_cn", "1"),
+          choose("cmb_color", "Navy"), type("txt_cn", "1"),
           choose("cmb_size", "M"), type("tqty", " 12 "), type("txt_avg", "0.25"), press("okk"), press("Command1")},
          "tran_no = 1",
          {{"pack_det.tot_pc", "12"}, {"pack_det.avg_wt", "0.25"},
@@ -559,6 +563,7 @@ const std::vector<SaveCase>& save_cases()
           {"pack_master.inv_date", "12/05/2026", {}, "inv_Date"},
           {"pack_master.no_cartons", "1", {}, "no_cartons"},
           {"pack_det.carton_no", "1", {}, "txt_cn"},
+          {"pack_det.color", "Navy", {}, "cmb_color"},
           {"pack_det.size", "M", {}, "cmb_size"}}},
         {"mnuinv",
          std::vector<Move>{type("tno", "1"), type("tdate", "02/05/2026"), type("party_date", "01/04/2026"),
@@ -581,10 +586,13 @@ const std::vector<SaveCase>& save_cases()
          {{"inv_det.xxxs", "46.5"}}},
         // Quality documents: texts only.
         {"doc_master",
-         {choose("stk_type", "Fit Approval"), press("Command7"), type("txt_Date", "05/04/2026"),
+         {choose("stk_type", "Fit Approval"), press("Command7"), choose("cmb_buyer", "Marks and Spencer Reliance India Pvt Ltd"),
+          choose("cmb_order", JOB), type("txt_Date", "05/04/2026"),
           answer_file("Select Image file", "FIT_REPORT_PDF"), press("Command2"), press("Command5")},
          "doc_name = 'SWEEP'",
-         {{"doc_master.grp_name", "Fit Approval", {}, "stk_type"}, {"doc_master.st_date", "05/04/2026", {}, "txt_Date"}}},
+         {{"doc_master.grp_name", "Fit Approval", {}, "stk_type"}, {"doc_master.st_date", "05/04/2026", {}, "txt_Date"},
+          {"doc_master.buyer", "Marks and Spencer Reliance India Pvt Ltd", {}, "cmb_buyer"},
+          {"doc_master.track_code", JOB, {}, "cmb_order"}}},
         {"doc_issue",
          {press("Command1"), open_row("g", 1), type("txt_Date", "06/04/2026"), press("Command5")},
          "doc_id > 0",
@@ -1245,12 +1253,13 @@ std::vector<LongCase> long_cases()
                    {{"pack_det.tot_pc", "1"}, {"pack_det.avg_wt", D_MAX}, {"pack_det.gross_wt", D_MAX}}});
     // The invoice: sizes and weight; the amount at the order's 185.50 a
     // piece, in paise. (Its limit is the amount's: pieces of 14 whole digits
-    // at 185.50 are beyond it.)
+    // at 185.50 are beyond it.) The pieces are ordered and sent to the
+    // invoice's ship-to party.
     out.push_back({"mnuinv", "mnuinv", long_sizes({D16}, {{"txt_avg", "1"}}),
                    stored_eight("inv_det", {D16}) +
                        std::vector<Stored>{{"inv_det.tot_pc", D16}, {"inv_det.avg_wt", "1"}, {"inv_det.net_wt", D16},
                                            {"inv_det.amt", "22901234361790.11"}},
-                   {"UPDATE po_det SET xs = " + D_MAX}});
+                   room_to_pack});
     out.push_back({"mnuinv_weight", "mnuinv", long_sizes({"1"}, {{"txt_avg", D18}}),
                    stored_eight("inv_det", {"1"}) +
                        std::vector<Stored>{{"inv_det.avg_wt", D18}, {"inv_det.net_wt", D18}}});

@@ -194,6 +194,25 @@ INSTANTIATE_TEST_SUITE_P(
                       // a value that rounds to zero shows no sign
                       AmountCase{"-0.00004", "0"}));
 
+// ---- a price beside two-decimal amounts: the decimals it holds, up to four, at least two
+
+class FormatRate : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(FormatRate, TheDecimalsItHoldsUpToFourAndAtLeastTwo)
+{
+    EXPECT_EQ(format_rate(Decimal::from_stored(GetParam().value)), GetParam().expected) << "value " << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatRate,
+    ::testing::Values(AmountCase{"275.5000", "275.50"}, AmountCase{"250", "250.00"}, AmountCase{"0.0001", "0.0001"},
+                      AmountCase{"12.125", "12.125"}, AmountCase{"0.5", "0.50"}, AmountCase{"0", "0.00"},
+                      AmountCase{"99999999999999.9999", "99999999999999.9999"},
+                      AmountCase{"12345678901234.5678", "12345678901234.5678"},
+                      // more decimals than a rate column keeps: halves away from zero at the fourth
+                      AmountCase{"1.23455", "1.2346"}, AmountCase{"9.99995", "10.00"}, AmountCase{"-2.5", "-2.50"},
+                      AmountCase{"-0.00004", "0.00"}));
+
 // ---- dates written dd/mm/yyyy
 
 struct DateCase {

@@ -26,6 +26,7 @@
 #include "core/kit/item_combo.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
+#include "quality/doc_master.h"
 #include "support/documents.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
@@ -65,8 +66,6 @@ const std::map<std::string, const char*> NO_LIST = {
 // left in them, by caption (access key and blanks aside), and why.
 const std::map<QString, const char*> STARTS_AFRESH = {
     {"Save", "stores the document and starts the next one (the kit's table of carry-overs names what it keeps)"},
-    {"New", "starts a new entry"},
-    {"*New", "starts a new entry"},
     {"New Document", "starts a new document"},
     {"Cancel", "drops the document typed"},
     {"Close", "closes the screen"},
@@ -90,6 +89,27 @@ bool stores_what_is_typed(QWidget* screen)
 {
     for (const Field* f : fields_of(screen))
         if (!f->buttons().isEmpty())
+            return true;
+    return false;
+}
+
+// The buttons that close the screen when the entries chosen give them
+// nothing to work on, by screen and button name, and why.
+struct ClosesTheScreen {
+    std::string screen;
+    QString button;
+    const char* reason;
+};
+const std::vector<ClosesTheScreen> CLOSES_THE_SCREEN = {
+    {"mnu_qual", "Command3", "Show on a job card with no cloth issued for cutting says so and closes the screen"},
+    {"mnucutting", "Command3", "Show on a job card with no cloth issued for cutting says so and closes the screen"},
+    {"mnuebrec", "Command3", "Show on a job card with no cloth issued for embroidery says so and closes the screen"},
+};
+
+bool closes_the_screen(const std::string& screen, const QString& button)
+{
+    for (const ClosesTheScreen& c : CLOSES_THE_SCREEN)
+        if (c.screen == screen && c.button == button)
             return true;
     return false;
 }
@@ -205,9 +225,11 @@ TEST_P(OpenListsSweep, NewLeavesEveryListWithNoEntry)
     const std::string name = GetParam().name;
     Screen* s = open_afresh(GetParam());
     ASSERT_NE(s, nullptr) << name << " did not open";
+    // New starts a new document; a "New" beside a list opens that list's
+    // master, after which the list keeps its choice (the test below).
     QList<QAbstractButton*> news;
     for (QAbstractButton* b : s->findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->isEnabled() && caption_of_button(b).contains("New"))
+        if (b->isVisible() && b->isEnabled() && caption_of_button(b) == "New Document")
             news << b;
     if (news.isEmpty())
         return;  // no New to press
@@ -307,7 +329,9 @@ TEST_P(OpenListsSweep, AChoiceStaysAfterEveryButtonAndAfterComingBack)
         }
         QCoreApplication::processEvents();
         if (!live) {
-            ADD_FAILURE() << name << ": the screen closed on " << what.toStdString();
+            if (coming_back || !closes_the_screen(name, buttons[k].name))
+                ADD_FAILURE() << name << ": the screen closed on " << what.toStdString();
+            company->restore();
             continue;
         }
         close_popups(s);
@@ -337,11 +361,15 @@ TEST(OpenListsSweepTables, NameOnlyScreensTheSweepOpens)
         opened << o.name;
     for (const auto& [screen, reason] : NO_LIST)
         EXPECT_TRUE(opened.contains(screen)) << screen;
+    for (const ClosesTheScreen& c : CLOSES_THE_SCREEN)
+        EXPECT_TRUE(opened.contains(c.screen)) << c.screen;
 }
 
 // ---------------------------------------------------------------- the kit's tables
 
-// The object name of the screen each opening shows.
+// The object name of the screen each opening shows; the quality documents'
+// two registers, which no menu command opens, by their openers (the
+// dashboard's document column, the register's Issue Log button).
 std::map<QString, Opening> openings_by_screen()
 {
     std::map<QString, Opening> out;
@@ -349,10 +377,21 @@ std::map<QString, Opening> openings_by_screen()
         const MenuEntry* e = o.menu_item.isEmpty() ? nullptr : find_menu_entry(o.menu_item);
         out.emplace(e ? e->screen : QString::fromStdString(o.name), o);
     }
+    out.emplace("doc_master", Opening{"doc_master", {}, [] { return open_document_master(JOB, "FIT"); }});
+    out.emplace("doc_issue", Opening{"doc_issue", {}, [] { return show_screen("doc_issue"); }});
     return out;
 }
 
-class KitTables : public TwoEntrySweep {};
+// On the company of the sweep, with its documents (the quality document
+// groups among them).
+class KitTables : public TwoEntrySweep {
+protected:
+    void SetUp() override
+    {
+        TwoEntrySweep::SetUp();
+        insert_documents_in_use(JOB);
+    }
+};
 
 // Every row of the table of default choices is a list of a screen that opens
 // on an entry, with a reason; the login's lists are read on the login window.

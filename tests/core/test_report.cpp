@@ -163,6 +163,43 @@ TEST_F(Report, StampsReachTheRowsStagedBeforeThemAndTheStatementsAfterThem)
     EXPECT_TRUE(pages[0].contains("First|Challan|Kovai Retail|late|Challan for Kovai Retail late"));
 }
 
+// Stamps held together are written in one UPDATE when written, the later
+// value of a column winning, on the rows staged by then; held stamps never
+// written are dropped.
+TEST_F(Report, HeldStampsAreWrittenTogetherOnceOrNotAtAll)
+{
+    write_drive_file("D:\\rep\\held.rpt", "{{#rows}}<p>{{item}}|{{doc_name}}|{{name}}|{{remark}}</p>{{/rows}}");
+    int updates = 0;
+    set_statement_gate([&updates](const QString& sql) { updates += sql.startsWith("UPDATE bill SET"); });
+    clear_staging();
+    {
+        HeldStamps held;
+        stage_item("First", "1", "2", "2");
+        stage_doc_name("Challan");
+        stamp({{"name", "Kovai Retail"}, {"remark", "early"}});
+        stamp({{"remark", "late"}});
+        EXPECT_EQ(updates, 0) << "nothing is written while held";
+        stage_item("Second", "1", "2", "2");
+        held.write();
+        EXPECT_EQ(updates, 1);
+    }
+    run_report("D:\\rep\\held.rpt");
+    EXPECT_EQ(read_file(output("held.html")),
+              "<p>First|Challan|Kovai Retail|late</p><p>Second|Challan|Kovai Retail|late</p>");
+
+    clear_staging();
+    stage_item("Zip", "1", "2", "2");
+    {
+        HeldStamps held;
+        stamp({{"remark", "never"}});
+    }
+    stamp({{"name", "Kovai Retail"}});
+    set_statement_gate({});
+    EXPECT_EQ(updates, 2) << "the stamp made after is written at once";
+    run_report("D:\\rep\\held.rpt");
+    EXPECT_EQ(read_file(output("held.html")), "<p>Zip||Kovai Retail|</p>");
+}
+
 TEST_F(Report, AStampThatCannotBeWrittenThrowsAndStampsNothing)
 {
     write_drive_file("D:\\rep\\kept.rpt", "{{#rows}}<p>{{item}}|{{doc_name}}|{{remark}}</p>{{/rows}}");
@@ -411,6 +448,23 @@ TEST_F(Report, NumberColumnsAlsoComeInPlainForm)
     EXPECT_EQ(doc.toPlainText(), "top 24 0.25 4\nrow 24 27.2 []\nrow 0 -0.1 []\ntotal 24 27.1");
 }
 
+// A price prints with the decimals it holds and never fewer than the two of
+// the amounts beside it, in each row and at top level.
+TEST_F(Report, PriceColumnsComeWithTheirOwnDecimalsAndAtLeastTwo)
+{
+    write_drive_file("c:\\rep\\price.rpt",
+                     "<p>top {{price.rate}}</p>{{#rows}}<p>row {{price.rate}} {{fmt.amt}}</p>{{/rows}}");
+    g_report_dir = "c:\\rep";
+    const QString bill = ensure_private_staging("bill");
+    for (const char* rate : {"275.5", "250", "0.0001", "12.125", "99999999999999.9999", "0"})
+        db_exec("INSERT INTO " + bill + " (item, rate, amt) VALUES ('a', ?, 1)", {QString(rate)});
+    run_report(report_template_path(g_report_dir, "price"));
+    QTextDocument doc;
+    doc.setHtml(read_file(output("price.html")));
+    EXPECT_EQ(doc.toPlainText(), "top 275.50\nrow 275.50 1.00\nrow 250.00 1.00\nrow 0.0001 1.00\nrow 12.125 1.00\n"
+                                 "row 99999999999999.9999 1.00\nrow 0.00 1.00");
+}
+
 // A figure of 18 significant digits prints digit for digit as stored, in every
 // form and in its total; the two-decimal form rounds halves away from zero on
 // the exact figure, carrying into the whole part where it must.
@@ -502,6 +556,47 @@ TEST_F(Report, PreviewSavesThePagesAsPdf)
     dialogs.expect_message("Print", "The PDF could not be written: " + unwritable, Icon::Error);
     EXPECT_FALSE(preview.save_as_pdf());
     EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// Pages across are shorter than the view: the view scrolled to its end shows
+// the last page, and its label says so; the keys page back and forth through
+// the last pages.
+TEST_F(Report, PagesAcrossReachTheirLastPageWhenScrolledToTheEnd)
+{
+    QString html = "<!-- page: landscape -->\n<!-- copies: ORIGINAL | DUPLICATE -->\n<h1>Stock List</h1>";
+    for (int i = 1; i <= 200; ++i)
+        html += QString("<p>Line %1 of the stock list</p>").arg(i);
+    ReportPreview preview(html, "Stock List");
+    auto* view = preview.findChild<ReportPageView*>("preview");
+    ASSERT_NE(view, nullptr);
+    auto* page = preview.findChild<QLabel*>("lbl_page");
+    ASSERT_NE(page, nullptr);
+    preview.show();
+    QCoreApplication::processEvents();
+    const int pages = view->page_count();
+    ASSERT_GE(pages, 6);
+    const QSize one = QSize(view->viewport()->width(), view->viewport()->width() * 210 / 297);
+    ASSERT_LT(one.height(), view->viewport()->height()) << "a page across is shorter than the view";
+
+    struct Step {
+        Qt::Key key;
+        int shown;  // the page the label names, from 1
+    };
+    const std::vector<Step> steps = {
+        {Qt::Key_End, pages},          {Qt::Key_PageUp, pages - 1}, {Qt::Key_PageUp, pages - 2},
+        {Qt::Key_PageDown, pages - 1}, {Qt::Key_PageDown, pages},   {Qt::Key_PageDown, pages},
+        {Qt::Key_Home, 1},             {Qt::Key_PageDown, 2},
+    };
+    for (const Step& step : steps) {
+        press_key(view, step.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page->text(), QString("Page %1 of %2").arg(step.shown).arg(pages)) << "after key " << step.key;
+        EXPECT_EQ(view->current_page(), step.shown - 1);
+    }
+    // Dragged to the bottom as with the scroll bar: the last page.
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->text(), QString("Page %1 of %1").arg(pages));
 }
 
 // A long print shows its first page without drawing the others: each page is

@@ -6,6 +6,7 @@
 #include "masters/master_actions.h"
 #include "stores/goods_iss.h"
 #include "stores/stores_fixture.h"
+#include "support/screen_moves.h"
 
 #include "core/kit/date_box.h"
 #include "support/screen_moves.h"
@@ -37,14 +38,15 @@ struct MasterCase {
     const char* table;
     const char* typed;   // what the user types over the box's blank
     const char* again;   // the same name typed another way: a duplicate
+    const char* group = nullptr;  // an item's group, chosen with its unit
 };
 
 const MasterCase MASTERS[] = {
     {"mnucolor", "sku_group", "color", " NAVY", "navy  "},
     {"mnuunit", "sku_group", "unit", " KG ", "Kg"},
     {"brandmaster", "sku_group", "brand", "  Blue Bird  ", "BLUE BIRD"},
-    {"mnufabricee22", "fabric", "fabric", " Poplin 40s ", "poplin 40s"},
-    {"mnutrim", "fabric", "trim", "Button 4 Hole   ", "  button 4 hole"},
+    {"mnufabricee22", "fabric", "fabric", " Poplin 40s ", "poplin 40s", "Knits"},
+    {"mnutrim", "fabric", "trim", "Button 4 Hole   ", "  button 4 hole", "Buttons"},
 };
 
 TEST_F(StoredNames, AListMasterStoresTheNameTrimmedAndRefusesItTypedAgainAnotherWay)
@@ -57,13 +59,15 @@ TEST_F(StoredNames, AListMasterStoresTheNameTrimmedAndRefusesItTypedAgainAnother
         QLineEdit* name = control<QLineEdit>(s, "my_name");
         QPushButton* save = control<QPushButton>(s, "Command3");
         const QString stored = QString(c.typed).trimmed();
-        // An item is stored with the unit the user chooses.
-        const auto choose_unit = [&] {
-            if (QString(c.screen) == "fabric")
-                screen_test::choose(control<QComboBox>(s, "cmb_unit"), "MTR");
+        // An item is stored with the unit and the group the user chooses.
+        const auto choose_unit_and_group = [&] {
+            if (!c.group)
+                return;
+            screen_test::choose(control<QComboBox>(s, "cmb_unit"), "MTR", screen_test::Popups::Closed);
+            screen_test::choose(control<QComboBox>(s, "cmb_grp"), c.group, screen_test::Popups::Closed);
         };
 
-        choose_unit();
+        choose_unit_and_group();
         focus_on(name);
         retype(name, c.typed);
         click(save);
@@ -72,7 +76,7 @@ TEST_F(StoredNames, AListMasterStoresTheNameTrimmedAndRefusesItTypedAgainAnother
         EXPECT_EQ(column_texts(control<Grid>(s, "g"), 2).value(0), stored) << "the list shows the stored name";
 
         dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
-        choose_unit();
+        choose_unit_and_group();
         focus_on(name);
         retype(name, c.again);
         click(save);

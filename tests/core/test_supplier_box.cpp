@@ -6,7 +6,8 @@
 // the list the screen opens with does not hold it. Text that is no supplier
 // is refused as the screen refuses it, and nothing is stored. On the fabric order, the
 // goods receipt, the goods issue, the opening stock, a production stage and
-// the two material issues.
+// the two material issues. A document is stored with its first line: the
+// supplier typed is stored by the Add of a line.
 
 #include "core/app/screen_host.h"
 #include "core/kit/item_combo.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <functional>
 
@@ -48,6 +50,11 @@ protected:
                   {weavers});
         db_insert("INSERT INTO grey_po_det (tran_no, sku, track_code, item, unit, qty, tot_qty) "
                   "VALUES (1, 'JC1', 'JC1', 'Cotton', 'KGS', 100, 100)");
+        // The job card's bill of material: the items its orders and issues offer.
+        db_insert("INSERT INTO bomm (sku, track_code, grey, grey_id, grey_qty, uom) VALUES ('ST-1', 'JC1', "
+                  "'Cotton', (SELECT id FROM fabric WHERE name = 'Cotton'), 0.25, 'KGS')");
+        db_insert("INSERT INTO bomm (sku, track_code, `trim`, trim_id, trim_qty, uom) VALUES ('ST-1', 'JC1', "
+                  "'Label', (SELECT id FROM `trim` WHERE name = 'Label'), 1, 'PCS')");
         supplier("Zen Cutters", 4);
         supplier("Zen Embroidery", 6);
     }
@@ -84,27 +91,54 @@ TEST_F(SupplierBox, ASupplierTypedBeyondTheFirstListedIsStoredAndShownAgain)
         std::function<void()> open;
         QString supplier;                      // beyond the first entries of the screen's list
         std::function<void(Screen*)> before;   // what the user does first, if anything
-        std::function<void(Screen*)> store;    // what stores the supplier
+        std::function<void(Screen*)> refuse;   // what refuses text that is no supplier
+        std::function<void(Screen*)> store;    // what stores the supplier: the first line added
         QString stored;                        // the stored supplier: "party/party_id"
-        std::function<void(Screen*)> reopen;   // opens the stored document on a fresh screen
+        std::function<void(Screen*)> reopen;   // opens the stored document on a fresh screen, if there is one
         QString refusal_title, refusal_text;   // what store says to text that is no supplier
         Icon refusal_icon = Icon::Information;
         QStringList said_on_leaving = {};      // title and text said when the box is left with it
     };
     const auto save = [](Screen* s) { click(control<QAbstractButton>(s, "Command1")); };
+    // A line added with the moves, as the user adds it.
+    const auto add_line = [this](std::vector<std::pair<QString, QString>> moves) {
+        return [this, moves](Screen* s) {
+            for (const auto& [box, value] : moves) {
+                if (auto* list = qobject_cast<QComboBox*>(find_widget(s, box))) {
+                    move_to(list);
+                    close_popup();
+                    screen_test::choose(list, value, screen_test::Popups::Closed);
+                } else if (auto* text = qobject_cast<QLineEdit*>(find_widget(s, box))) {
+                    move_to(text);
+                    close_popup();
+                    retype(text, value);
+                }
+            }
+            click(control<QAbstractButton>(s, "okk"));
+            dialogs.verify();
+        };
+    };
     const auto menu = [this](const char* name) { return [this, name] { run_menu(name); }; };
     const QString app = QApplication::applicationName();
     const std::vector<Case> cases = {
         {"grey_poform", menu("mnugrey"), "Zen Weavers", {}, save,
+         add_line({{"cmb_order_type", "Job Card Wise"}, {"cmb_style", "JC1"}, {"cmb_item", "Cotton"},
+                   {"tot_qty", "10"}, {"mdate", "30/12/2026"}}),
          "SELECT CONCAT(party, '/', party_id) FROM grey_po_master WHERE tran_no = 2", open_number("2"),
          "Invalid Supplier", "Supplier is not in the list"},
+        // Text that is no supplier lists no job card to receive against: Save,
+        // with no line to store, refuses.
         {"goods_rcv", menu("mnugreyr"), "Zen Weavers", {}, save,
-         "SELECT CONCAT(party, '/', party_id) FROM grey_rec_master", open_number("1"), "Invalid Supplier",
-         "Supplier is not in the list", Icon::Information, {"Po not found", "No Po found"}},
-        {"goods_iss", [] { open_goods_issue_challan(); }, "Zen Weavers", {}, save,
+         add_line({{"cmb_style", "JC1"}, {"cmb_item", "Cotton"}, {"qty", "5"}}),
+         "SELECT CONCAT(party, '/', party_id) FROM grey_rec_master", open_number("1"), "Nothing to Save",
+         "Choose the Item Name and add a line: Document No. 1 holds no line to save"},
+        {"goods_iss", [] { open_goods_issue_challan(); }, "Zen Weavers", {},
+         add_line({{"cmb_style", "JC1"}, {"cmb_item", "Cotton"}, {"qty", "5"}}),
+         add_line({{"cmb_style", "JC1"}, {"cmb_item", "Cotton"}, {"qty", "5"}}),
          "SELECT CONCAT(party, '/', party_id) FROM grey_iss_master", open_number("1"), "Invalid Supplier",
          "Supplier is not in the list"},
-        {"Opening_stock", menu("mnufabopen"), "Zen Weavers", {}, save,
+        {"Opening_stock", menu("mnufabopen"), "Zen Weavers", {}, add_line({{"cmb_item", "Cotton"}, {"qty", "5"}}),
+         add_line({{"cmb_item", "Cotton"}, {"qty", "5"}}),
          "SELECT CONCAT(party, '/', party_id) FROM grey_open_master", open_number("1"),
          "Invalid Store Location or Name", "Store Location or Name is not in the list"},
         {"prod_process", menu("mnustich"), "Zen Cutters", show_job_card,
@@ -112,12 +146,19 @@ TEST_F(SupplierBox, ASupplierTypedBeyondTheFirstListedIsStoredAndShownAgain)
              retype(control<QLineEdit>(s, "s1_0"), "5");
              click(control<QAbstractButton>(s, "okk"));
          },
-         "SELECT CONCAT(party, '/', party_id) FROM stich WHERE mode = 'I'", show_job_card, app,
+         [](Screen* s) {
+             retype(control<QLineEdit>(s, "s1_0"), "5");
+             click(control<QAbstractButton>(s, "okk"));
+         },
+         // A stage's Show lists the job card's entries of every worker and chooses none.
+         "SELECT CONCAT(party, '/', party_id) FROM stich WHERE mode = 'I'", {}, app,
          "Please Select Worker Name Properly", Icon::None},
         {"cut_iss", menu("mnucutiss"), "Zen Cutters", {}, save,
+         add_line({{"cmb_style", "JC1"}, {"cmb_item_type", "Fabric"}, {"cmb_item", "Cotton"}, {"qty", "5"}}),
          "SELECT CONCAT(party, '/', party_id) FROM cut_iss_master", open_number("1"), "Invalid Job Worker Name",
          "Job Worker Name is not in the list"},
         {"emb_cut_iss", menu("mnuembspecial"), "Zen Embroidery", {}, save,
+         add_line({{"cmb_style", "JC1"}, {"cmb_item_type", "Trims"}, {"cmb_item", "Label"}, {"qty", "5"}}),
          "SELECT CONCAT(party, '/', party_id) FROM emb_iss_master", open_number("1"), "Invalid Job Worker Name",
          "Job Worker Name is not in the list"},
     };
@@ -146,7 +187,7 @@ TEST_F(SupplierBox, ASupplierTypedBeyondTheFirstListedIsStoredAndShownAgain)
         press_key(box, Qt::Key_Tab);
         close_popup();
         dialogs.expect_message(c.refusal_title, c.refusal_text, c.refusal_icon);
-        c.store(s);
+        c.refuse(s);
         dialogs.verify();
         EXPECT_EQ(db_select(c.stored).size(), stored_before);
 
@@ -164,6 +205,8 @@ TEST_F(SupplierBox, ASupplierTypedBeyondTheFirstListedIsStoredAndShownAgain)
 
         // Opened again, the list holds the first suppliers; the stored
         // document shows its own.
+        if (!c.reopen)
+            continue;
         close_all_screens();
         c.open();
         s = find_screen(c.screen);

@@ -167,7 +167,8 @@ const std::vector<FilledDocument>& filled_documents()
          {type("bno", "PO/2026-27/009001"), type("bdate", "01/04/2026"), type("party_exp", "30/06/2026"),
           choose("Combo1", "Marks and Spencer Reliance India Pvt Ltd"), choose("cmb_job", JOB),
           choose("cmb_color", "White"), type("s1_0", "7"), type("txt_avg", "5"), press("okk")}},
-        {"mnufabopen", "grey_open_master", {press("okk")}},
+        {"mnufabopen", "grey_open_master",
+         {choose("Combo1", SUPPLIER), choose("cmb_item", FABRIC), type("qty", "7"), press("okk")}},
         // A worker with no issue of the job card yet: the Add starts a new issue.
         {"mnucutiss", "cut_iss_master",
          {choose("Combo1", "Tirupur Cutting Works"), choose("cmb_style", JOB), choose("cmb_item_type", "Fabric"),

@@ -390,3 +390,16 @@ TEST_F(BommTest, ManyLinesAreAllListedAndAnItemIsFoundByTyping)
     EXPECT_EQ(count_rows("bomm"), lines);
     EXPECT_EQ(QApplication::focusWidget(), s->trim_lines.items);
 }
+
+// A rate shows as stored, with the decimals its column keeps and never fewer
+// than the two of the amount beside it; it is never rounded to paise.
+TEST_F(ShownJobCard, RatesShowAsStored)
+{
+    db_exec("UPDATE bomm SET frate = '99999999999999.9999' WHERE id = ?", {fab1});
+    db_exec("UPDATE bomm SET frate = '0.0001' WHERE id = ?", {fab2});
+    bomm* s = show_job("JC1");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->fabric_lines.grid->text(1, 4), "99999999999999.9999");
+    EXPECT_EQ(s->fabric_lines.grid->text(2, 4), "0.0001");
+    EXPECT_EQ(s->trim_lines.grid->text(1, 4), "2.50");
+}

@@ -77,8 +77,10 @@ struct DrilldownTest : ErpTest {
     {
         run_menu("mnuordermon");
         order_dashboard* s = screen_as<order_dashboard>("order_dashboard");
-        if (s)
+        if (s) {
+            order_test::choose(s->cmb_buyer, "Alpha Stores");
             click(s->view_button);
+        }
         return s;
     }
 
@@ -142,7 +144,8 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
             EXPECT_EQ(g_doc_type, code);
             EXPECT_EQ(d->loaded_doc_type(), code);
             EXPECT_EQ(d->loaded_track_code(), job);
-            EXPECT_EQ(d->cmb_order->current_text(), job);
+            EXPECT_EQ(entries(d->cmb_order), QStringList{job});
+            EXPECT_EQ(d->cmb_order->chosen_index(), -1) << "the user chooses the job card of a document";
             EXPECT_EQ(d->stk_type->current_text(), first_text("SELECT name FROM doc_group WHERE code = ?", {code}));
         };
     };
@@ -261,6 +264,7 @@ TEST_F(DrilldownTest, RowsWithoutAJobCardOpenNothing)
     EXPECT_EQ(g_track_code, "");
     EXPECT_EQ(open_targets(), QStringList());
 
+    order_test::choose(s->cmb_buyer, "Alpha Stores");
     click(s->view_button);
     ASSERT_EQ(s->g->rowCount(), 3 + 3);
     for (int row : {4, 5}) {  // the empty row and the totals row

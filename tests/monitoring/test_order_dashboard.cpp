@@ -7,8 +7,10 @@
 #include "monitoring/order_status.h"
 #include "orders/order_fixture.h"
 #include "support/workbooks.h"
+#include "support/screen_reader.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QLocale>
@@ -98,8 +100,8 @@ TEST_F(DashboardTest, OpensWithItsListsAndAnEmptyGrid)
     EXPECT_EQ(s->windowTitle(), "Order Dashboard");
     EXPECT_EQ(s->toplabel->text(), "Order Dashboard");
     EXPECT_EQ(entries(s->cmb_buyer), (QStringList{"Alpha Stores", "Zeta Retail"}));
-    EXPECT_EQ(s->cmb_buyer->current_text(), "Alpha Stores");
-    EXPECT_EQ(s->cmb_buyer->current_id(), alpha);
+    EXPECT_EQ(s->cmb_buyer->chosen_index(), -1) << "no buyer is chosen for the user";
+    EXPECT_EQ(s->cmb_buyer->current_text(), "");
     EXPECT_EQ(entries(s->cmb_order), (QStringList{"< ALL PO >"}));
     EXPECT_EQ(entries(s->cmb_job), (QStringList{"< All Job No >"}));
     EXPECT_EQ(entries(s->cmb_status), (QStringList{"Pending", "Completed", "All"}));
@@ -125,31 +127,81 @@ TEST_F(DashboardTest, NoMainBuyerIsToldAndTheScreenStaysOpen)
     EXPECT_EQ(s->cmb_status->count(), 3);
 }
 
-TEST_F(DashboardTest, LeavingTheBuyerAndPoBoxesRefillsTheNextList)
+TEST_F(DashboardTest, ChoosingTheBuyerAndPoRefillsTheNextListsAtOnce)
 {
     order_dashboard* s = open();
     ASSERT_NE(s, nullptr);
 
+    // Leaving the buyer box with no buyer chosen fills nothing.
     focus_on(s->cmb_buyer);
     focus_on(s->cmb_order);
+    EXPECT_EQ(entries(s->cmb_order), (QStringList{"< ALL PO >"}));
+
+    choose(s->cmb_buyer, "Alpha Stores");
     // One entry per order header, by PO number; a header with other case and blanks counts.
     EXPECT_EQ(entries(s->cmb_order), (QStringList{"<All Orders>", "PO-11", "PO-12", "PO-13", "PO-14"}));
     EXPECT_EQ(s->cmb_order->current_text(), "<All Orders>");
-
-    focus_on(s->cmb_job);
     // One entry per job card of the lines, by job card (JC-C stands on two lines).
     EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>", "JC-A", "JC-B", "JC-C", "JC-D", "JC-E"}));
     EXPECT_EQ(s->cmb_job->current_text(), "<All>");
 
     choose(s->cmb_order, "PO-12");
-    focus_on(s->cmb_job);
     EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>", "JC-A", "JC-C"}));
+    choose(s->cmb_job, "JC-C");
 
-    // Leaving the buyer box again, even with the same buyer, resets the PO list.
+    // Passing through the boxes with the same buyer and PO changes nothing the user chose.
     focus_on(s->cmb_buyer);
     focus_on(s->cmb_order);
+    focus_on(s->cmb_job);
+    focus_on(s->cmb_month);
+    EXPECT_EQ(s->cmb_order->current_text(), "PO-12");
+    EXPECT_EQ(s->cmb_job->current_text(), "JC-C");
+
+    // Another buyer: both lists are the new buyer's at once.
+    choose(s->cmb_buyer, "Zeta Retail");
+    EXPECT_EQ(entries(s->cmb_order), (QStringList{"<All Orders>", "PO-51"}));
     EXPECT_EQ(s->cmb_order->current_text(), "<All Orders>");
-    EXPECT_EQ(s->cmb_order->count(), 5);
+    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>", "JC-Z"}));
+    EXPECT_EQ(s->cmb_job->current_text(), "<All>");
+}
+
+// View refuses a filter that is none of its entries, naming the box, and
+// shows nothing; no buyer is refused the same way.
+TEST_F(DashboardTest, ViewRefusesAFilterOutsideItsEntriesNamingTheBox)
+{
+    order_dashboard* s = open();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        QString box, typed, title, text;
+    };
+    const std::vector<Case> cases = {
+        {"cmb_buyer", "", "Invalid Buyer Name", "Choose the Buyer Name"},
+        {"cmb_status", "Pendng", "Invalid Status", "Status is not in the list"},
+        {"cmb_month", "Febuary", "Invalid Completion Month", "Completion Month is not in the list"},
+        {"cmb_month", "13", "Invalid Completion Month", "Completion Month is not in the list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        if (c.box != "cmb_buyer")
+            take_buyer(s, "Alpha Stores");
+        auto* box = control<ItemCombo>(s, c.box);
+        focus_on(box);
+        retype(box->lineEdit(), c.typed);
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        press_by_key(s->view_button);
+        dialogs.verify();
+        EXPECT_TRUE(box->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == box)
+            << "the focus on the box refused";
+        EXPECT_EQ(s->g->columnCount(), 60) << "nothing shown";
+        if (c.box != "cmb_buyer")
+            retype(box->lineEdit(), c.box == "cmb_status" ? "Pending" : "<-Any->");
+    }
+    // The entries typed in another case are the entries.
+    take_buyer(s, "Alpha Stores");
+    retype(s->cmb_status->lineEdit(), "completed");
+    retype(s->cmb_month->lineEdit(), " june ");
+    press_by_key(s->view_button);
+    EXPECT_EQ(listed(s->g, 15), (QStringList{"JC-B", "JC-C"}));
 }
 
 TEST_F(DashboardTest, ABuyerWithoutOrdersAndAPoWithoutJobCardsAreTold)
@@ -167,17 +219,17 @@ TEST_F(DashboardTest, ABuyerWithoutOrdersAndAPoWithoutJobCardsAreTold)
     dialogs.verify();
     EXPECT_EQ(entries(s->cmb_order), (QStringList{"<All Orders>"}));
     EXPECT_EQ(s->cmb_order->chosen_index(), -1);
+    EXPECT_EQ(s->cmb_job->chosen_index(), -1) << "no job card of another buyer stays";
     EXPECT_TRUE(s->cmb_buyer->isAncestorOf(QApplication::focusWidget()) ||
                 QApplication::focusWidget() == s->cmb_buyer);
 
     // "Gamma" is no main buyer, yet its typed name finds its order, which has
-    // no line with a job card.
+    // no line with a job card: told as the buyer box is left.
     retype(s->cmb_buyer->lineEdit(), "Gamma");
-    focus_on(s->cmb_order);
-    EXPECT_EQ(entries(s->cmb_order), (QStringList{"<All Orders>", "PO-61"}));
     dialogs.expect_message("", "No Job Work Available  for this Order", Icon::None);
-    focus_on(s->cmb_job);
+    focus_on(s->cmb_order);
     dialogs.verify();
+    EXPECT_EQ(entries(s->cmb_order), (QStringList{"<All Orders>", "PO-61"}));
     EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>"}));
     EXPECT_TRUE(s->cmb_buyer->isAncestorOf(QApplication::focusWidget()) ||
                 QApplication::focusWidget() == s->cmb_buyer);
@@ -187,6 +239,7 @@ TEST_F(DashboardTest, AViewListsEachLineWithItsStatusTotalsAndColours)
 {
     order_dashboard* s = open();
     ASSERT_NE(s, nullptr);
+    take_buyer(s, "Alpha Stores");
     view(s);
     Grid* g = s->g;
     ASSERT_EQ(g->columnCount(), 37);
@@ -273,35 +326,31 @@ TEST_F(DashboardTest, FiltersByBuyerPoJobCardAndMonth)
     for (const Case& c : cases) {
         SCOPED_TRACE((c.buyer + "/" + c.po + "/" + c.job + "/" + QString::number(c.month)).toStdString());
         take_buyer(s, c.buyer);
-        if (!c.po.isEmpty()) {
-            choose(s->cmb_order, c.po);
-            focus_on(s->cmb_job);
-        }
-        if (!c.job.isEmpty())
-            choose(s->cmb_job, c.job);
+        choose(s->cmb_order, c.po.isEmpty() ? "<All Orders>" : c.po);
+        choose(s->cmb_job, c.job.isEmpty() ? "<All>" : c.job);
         choose(s->cmb_month, months().at(c.month));
         view(s);
         EXPECT_EQ(listed(s->g, 15), c.shown);
         EXPECT_EQ(s->g->rowCount(), c.shown.size() + 3);
     }
 
-    // A job card chosen for one buyer stays chosen for another until the PO
-    // box is left: the View then finds the other buyer's lines of it, or none.
+    // A job card chosen for one buyer goes with it: another buyer typed and
+    // not yet left brings its own job cards, and the View finds its lines.
     take_buyer(s, "Alpha Stores");
     choose(s->cmb_job, "JC-A");
     choose(s->cmb_month, "<-Any->");
     focus_on(s->cmb_buyer);
     retype(s->cmb_buyer->lineEdit(), "Zeta Retail");
-    focus_on(s->cmb_order);
-    dialogs.expect_message("PO Error", "No PO Found", Icon::Information);
-    view(s);
-    dialogs.verify();
+    press_by_key(s->view_button);
+    EXPECT_EQ(s->cmb_job->current_text(), "<All>");
+    EXPECT_EQ(listed(s->g, 15), QStringList{"JC-Z"});
 }
 
 TEST_F(DashboardTest, AViewFindingNothingLeavesTheCaptionsOverEmptyRows)
 {
     order_dashboard* s = open();
     ASSERT_NE(s, nullptr);
+    take_buyer(s, "Alpha Stores");
     view(s);  // a filled grid first: nothing of it may stay
     choose(s->cmb_month, months().at(2));  // February: only an impossible date
     dialogs.expect_message("PO Error", "No PO Found", Icon::Information);
@@ -339,6 +388,48 @@ TEST_F(DashboardTest, TheGridGrowsWithTheLines)
     EXPECT_EQ(g->text(1000, 15), "JB-0999");
     EXPECT_EQ(g->text(1003, 14), "1007");
     EXPECT_EQ(g->back_color(1003, 15), RED);
+}
+
+// With a screen reader's accessibility bridge on, and the cells of the first
+// View read by it, a View of a thousand lines takes the time it takes without
+// the bridge (within half as much again): the grid is laid out afresh without
+// a signal per row or cell (a second View once took minutes). The best of
+// several Views each way, taken in turns, so what else the machine does
+// weighs on both alike.
+TEST_F(DashboardTest, AViewOfAThousandLinesTakesNoLongerWithAScreenReader)
+{
+    QStringList marks;
+    QVariantList values;
+    for (int k = 0; k < 1000; ++k) {
+        marks << "(7, 'BULK-ST', ?, 1)";
+        values << QString("JB-%1").arg(k, 4, 10, QChar('0'));
+    }
+    insert_order(7, "Zeta Retail", zeta, "PO-BIG");
+    db_exec("INSERT INTO po_det (tran_no, sku, track_code, xs) VALUES " + marks.join(", "), values);
+    order_dashboard* s = open();
+    ASSERT_NE(s, nullptr);
+    take_buyer(s, "Zeta Retail");
+    view(s);
+    ASSERT_EQ(s->g->rowCount(), 1001 + 3);
+
+    auto timed_view = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        view(s);
+        QApplication::processEvents();
+        return clock.nsecsElapsed() / 1e6;
+    };
+    double without = 1e9, with = 1e9;
+    for (int run = 0; run < 6; ++run) {
+        without = std::min(without, timed_view());
+        screen_reader::set_bridge_active(true);
+        screen_reader::read_cells(s->g, 100);
+        with = std::min(with, timed_view());
+        EXPECT_EQ(s->g->rowCount(), 1001 + 3);
+        EXPECT_EQ(s->g->text(1000, 15), "JB-0999");
+        screen_reader::set_bridge_active(false);
+    }
+    EXPECT_LE(with, 1.5 * without) << "with the bridge " << with << " ms, without " << without << " ms";
 }
 
 TEST_F(DashboardTest, ExportWritesEveryCellHiddenColumnsAndTheTotalsRow)

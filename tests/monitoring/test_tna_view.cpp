@@ -122,12 +122,14 @@ TEST_F(TnaView, ListsTheStepsWithTheLinesDueOnEachDayAndTheirStatuses)
     EXPECT_EQ(s->windowTitle(), "TNA Monitoring");
     EXPECT_EQ(s->toplabel->text(), "TNA Monitoring");
     EXPECT_EQ(entries(s->cmb_buyer), (QStringList{"Alpha Stores", "Beta Kids"}));
+    EXPECT_EQ(s->cmb_buyer->chosen_index(), -1) << "no buyer is chosen for the user";
     EXPECT_EQ(entries(s->cmb_days), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(s->cmb_days->currentText(), "4");
     EXPECT_EQ(s->g->rowCount(), 500);
     EXPECT_EQ(s->g->columnCount(), 60);
 
-    click(s->view_button);
+    choose(s->cmb_buyer, "Alpha Stores");
+    press_by_key(s->view_button);
     const int n = 15;
     const QList<QStringList> expected = {
         {"Sno", "TNA Action Name", "Duration", day(0), "", "", day(1), "", "", day(2), "", "", day(3), "", ""},
@@ -175,10 +177,8 @@ TEST_F(TnaView, TheDayCountLaysOutItsColumnsAndKeepsToWholeDaysUpToAMonth)
           {"5", "PP Sample", "20", "", "", ""},
           {"6", "Inspection", "30", "JC-E", day(-30), "Approved"},
           {"", "", "", "", "", ""}}},
-        {"0", 3, {{"2", "Fit Sample", "10"}, {"3", "PP Sample", "20"}, {"4", "Inspection", "30"}}},
-        {"-2", 3, {{"2", "Fit Sample", "10"}, {"3", "PP Sample", "20"}, {"4", "Inspection", "30"}}},
-        {"2.9", 9, {}},
-        {"45", 3 + 3 * 31, {}},
+        {" 2 ", 9, {}},
+        {"31", 3 + 3 * 31, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.days.toStdString());
@@ -192,6 +192,45 @@ TEST_F(TnaView, TheDayCountLaysOutItsColumnsAndKeepsToWholeDaysUpToAMonth)
             EXPECT_EQ(grid_row(s->g, 2 + k, 0, c.steps[k].size() - 1), c.steps[k]) << "row " << 2 + k;
         if (!c.steps.isEmpty())
             EXPECT_EQ(s->g->rowCount(), 2 + c.steps.size() + 3);
+    }
+}
+
+// A count of days that is no whole number from 1 to 31, or no buyer of the
+// list, is refused naming its box; the grid keeps what it showed.
+TEST_F(TnaView, ViewRefusesADayCountOutOfRangeAndABuyerNotListed)
+{
+    tna_view* s = open();
+    ASSERT_NE(s, nullptr);
+    view(s, "Alpha Stores", "2");
+    ASSERT_EQ(s->g->columnCount(), 9);
+    struct Case {
+        QString buyer, days, title, text;
+        QWidget* box;
+    };
+    const QString days_text = "Next Days must be a whole number from 1 to 31";
+    const std::vector<Case> cases = {
+        {"Alpha Stores", "0", "Invalid Next Days", days_text, s->cmb_days},
+        {"Alpha Stores", "-3", "Invalid Next Days", days_text, s->cmb_days},
+        {"Alpha Stores", "2.9", "Invalid Next Days", days_text, s->cmb_days},
+        {"Alpha Stores", "45", "Invalid Next Days", days_text, s->cmb_days},
+        {"Alpha Stores", "1,000", "Invalid Next Days", days_text, s->cmb_days},
+        {"Alpha Stores", "99999999999", "Invalid Next Days", days_text, s->cmb_days},
+        {"Alpha Stores", "four", "Invalid Next Days", days_text, s->cmb_days},
+        {"Alpha Stores", "", "Invalid Next Days", days_text, s->cmb_days},
+        {"", "4", "Invalid Buyer Name", "Choose the Buyer Name", s->cmb_buyer},
+        {"Zara Qzx", "4", "Invalid Buyer Name", "Buyer Name is not in the list", s->cmb_buyer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.buyer + "|" + c.days).toStdString());
+        focus_on(s->cmb_buyer);
+        retype(s->cmb_buyer->lineEdit(), c.buyer);
+        focus_on(s->cmb_days);
+        retype(s->cmb_days->lineEdit(), c.days);
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        press_by_key(s->view_button);
+        dialogs.verify();
+        EXPECT_TRUE(c.box->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == c.box);
+        EXPECT_EQ(s->g->columnCount(), 9) << "the listing shown stays";
     }
 }
 

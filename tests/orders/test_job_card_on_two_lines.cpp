@@ -105,7 +105,10 @@ TEST_F(JobCardOnTwoLines, IsDespatchedPackedAndInvoicedInFull)
     click(d->show_button);
     EXPECT_EQ(boxes(d, "ord"), (QStringList{"150", "300", "300", "150", "0", "0", "0", "0", "900"}));
 
-    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size XS of Job Card JC1 Colors NAVY, RED in Order PO-1: 150 ordered, 0 despatched, "
+                           "150 left. 151 cannot be despatched. Nothing is saved.",
+                           Icon::Information);
     despatch(d, {"151", "300", "300", "150"});
     dialogs.verify();
     EXPECT_EQ(count_rows("po_distribution"), 0) << "901 pieces are refused";
@@ -113,7 +116,10 @@ TEST_F(JobCardOnTwoLines, IsDespatchedPackedAndInvoicedInFull)
     despatch(d, {"150", "300", "300", "150"});
     EXPECT_EQ(first_text("SELECT tot_pc FROM po_distribution"), "900.0000") << "all 900 are distributable";
     EXPECT_EQ(boxes(d, "b1"), (QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0"}));
-    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size L of Job Card JC1 Colors NAVY, RED in Order PO-1: 150 ordered, 150 despatched, "
+                           "0 left. 1 cannot be despatched. Nothing is saved.",
+                           Icon::Information);
     despatch(d, {"", "", "", "1"});
     dialogs.verify();
     EXPECT_EQ(count_rows("po_distribution"), 1);

@@ -202,7 +202,10 @@ TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
 
     // One piece above the balance of S is refused, whatever the other sizes.
     type_line(s, 0, {"1", "1"});
-    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size S of Job Card JC-A10 Colors Red, Navy in Order APO-4: 20 ordered, 20 despatched, 0 left. "
+                           "1 cannot be despatched. Nothing is saved.",
+                           Icon::Information);
     click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_distribution"), 1);
@@ -353,7 +356,10 @@ TEST_F(PoDistTest, SecondWorkstationCannotOverDistribute)
                        "VALUES ('JC-A10', 'Alpha Delhi', " + QString::number(delhi) + ", 7, 7)"));
 
     type_line(s, 0, {"4"});
-    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size XS of Job Card JC-A10 Colors Red, Navy: 10 ordered, 7 despatched, 3 left. 4 cannot be "
+                           "despatched. Nothing is saved.",
+                           Icon::Information);
     click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT SUM(xs) FROM po_distribution"), "7.0000");
@@ -529,7 +535,10 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
 
     // 901 against APO-5 (L 151 against 150): refused, though the job card's total has room.
     type_line(s, 0, {"150", "300", "300", "151"}, "APO-5");
-    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size L of Job Card JC-A10 Color Red in Order APO-5: 150 ordered, 0 despatched, 150 left. "
+                           "151 cannot be despatched. Nothing is saved.",
+                           Icon::Information);
     click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_distribution"), 0);
@@ -538,7 +547,10 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
     type_line(s, 0, {"100", "300", "", "100"}, "APO-5");
     click(s->add_button);
     type_line(s, 1, {"51", "", "300", "50"}, "APO-5");
-    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size XS of Job Card JC-A10 Color Red in Order APO-5: 150 ordered, 100 despatched, 50 left. "
+                           "51 cannot be despatched. Nothing is saved.",
+                           Icon::Information);
     click(s->add_button);
     dialogs.verify();
     type_line(s, 1, {"50", "", "300", "50"}, "APO-5");
@@ -547,7 +559,10 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
 
     // APO-5 is spent; APO-6 still takes its own pieces.
     type_line(s, 0, {"1"}, "APO-5");
-    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size XS of Job Card JC-A10 Color Red in Order APO-5: 150 ordered, 150 despatched, 0 left. "
+                           "1 cannot be despatched. Nothing is saved.",
+                           Icon::Information);
     click(s->add_button);
     dialogs.verify();
     type_line(s, 0, {"100", "", "", "100"}, "APO-6");
@@ -559,7 +574,10 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
     choose(s->txt_pono, "APO-4");
     EXPECT_EQ(texts(s, "b1"), (QStringList{"10", "20", "30", "0", "0", "0", "0", "5", "65"}));
     type_line(s, 0, {"", "", "", "", "", "", "", "6"}, "APO-4");
-    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size FS of Job Card JC-A10 Colors Red, Navy in Order APO-4: 5 ordered, 0 despatched, "
+                           "5 left. 6 cannot be despatched. Nothing is saved.",
+                           Icon::Information);
     click(s->add_button);
     dialogs.verify();
 }
@@ -588,7 +606,11 @@ TEST_F(PoDistTest, FiguresOfEighteenDigitsAreShownAndCheckedExactly)
     EXPECT_EQ(s->g->text(3, 12), "0.0001");
 
     type_line(s, 0, {"12345678901234.5678"});
-    dialogs.expect_message("Balance Limit Crossed", "Invalid Despatch is being done", Icon::Information);
+    dialogs.expect_message("Balance Limit Crossed",
+                           "Size XS of Job Card JC-A30 Color Red in Order APO-4: 12345678901234.5678 ordered, 0.0001 "
+                           "despatched, 12345678901234.5677 left. 12345678901234.5678 cannot be despatched. Nothing "
+                           "is saved.",
+                           Icon::Information);
     click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_distribution"), 1);
@@ -630,10 +652,9 @@ TEST_F(PoDistRaceWorker, DespatchesInRounds)
         ASSERT_EQ(s->b1_0->text(), "5");
         type_line(s, 0, {"3"});
         retype(s->txt_remark, QString::number(race_tag(round)));
-        // Without the lock the workstations meet at the last read of the
-        // balance (of the buyer order's despatches) and all of them read it
-        // before any of them adds its line.
-        race_barrier_before_save("FROM po_distribution WHERE track_key = UPPER\\(TRIM\\(\\?\\)\\) AND UPPER\\(TRIM\\(po_no\\)\\)");
+        // Without the lock the workstations meet at the balance check, each
+        // with its line stored, and all of them read before any commits.
+        race_barrier_before_save(ORDER_LINE_READ);
         click(s->add_button);
     }
 }

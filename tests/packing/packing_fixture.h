@@ -64,6 +64,45 @@ inline int insert_despatch(const QString& job, int party_id, const QString& po_n
     return insert_record("po_distribution", values);
 }
 
+// The buyer orders behind the despatch instructions: for every job card and
+// PO number of po_distribution, an order of that PO number (made once, with
+// the next order number) whose line of the job card, in its style's colour
+// at `rate`, orders what the instructions send under that PO. Called again
+// after more instructions, it orders those too.
+inline void order_as_despatched(const QString& rate = "10")
+{
+    const QStringList names = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"};
+    QStringList sums;
+    for (const QString& n : names)
+        sums << "SUM(" + n + ")";
+    for (const Row& r : db_select("SELECT track_key, UPPER(TRIM(po_no)), " + sums.join(", ") +
+                                  " FROM po_distribution GROUP BY track_key, UPPER(TRIM(po_no))")) {
+        const QString job = r.text(0), po = r.text(1);
+        int order = db_value("SELECT COALESCE(MIN(tran_no), 0) FROM po_master WHERE UPPER(TRIM(party_no)) = ?", {po})
+                        .toInt();
+        if (order == 0) {
+            order = db_value("SELECT COALESCE(MAX(tran_no), 0) + 1 FROM po_master").toInt();
+            insert_record("po_master", {{"tran_no", order}, {"party_no", po}, {"party_date", "02/01/2027"}});
+        }
+        Values sizes;
+        for (int i = 0; i < names.size(); ++i)
+            sizes.push_back({names[i], r.text(2 + i)});
+        const int line = db_value("SELECT COALESCE(MIN(id), 0) FROM po_det WHERE tran_no = ? AND track_key = ?",
+                                  {order, job})
+                             .toInt();
+        if (line > 0) {
+            for (const auto& [column, value] : sizes)
+                db_exec("UPDATE po_det SET " + column + " = ? WHERE id = ?", {value, line});
+            continue;
+        }
+        Values values = {{"tran_no", order}, {"track_code", job}, {"rate", rate}, {"po_date", "02/01/2027"},
+                         {"color", db_value("SELECT COALESCE(MIN(color), '') FROM sku WHERE track_key = ?", {job})},
+                         {"sku", db_value("SELECT COALESCE(MIN(name), '') FROM sku WHERE track_key = ?", {job})}};
+        values.insert(values.end(), sizes.begin(), sizes.end());
+        insert_record("po_det", values);
+    }
+}
+
 // A stored carton-range line: cartons first .. last, pieces per size in one
 // carton (XS first), weights worked out as the screen does.
 inline int insert_range_line(int tran_no, const QString& style, const QString& job, const QString& color, int first,
@@ -110,11 +149,13 @@ inline int insert_pack_header(int tran_no, int party_id, int ship_id, const Valu
 #include "core/app/screen_host.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/size_row.h"
 #include "packing/packing2.h"
 
 #include "support/screen_moves.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace packing_test {
 
@@ -148,6 +189,7 @@ protected:
         insert_despatch("JC10", zen, "PO-2", {2, 2, 2, 2, 2, 2, 2, 2});
         insert_despatch("JC10", anchor, "PO-3", {3, 3, 3, 3, 3, 3, 3, 3});
         insert_despatch("JC30", north, "PO-1", {70, 70, 70, 70, 70, 70, 70, 70});
+        order_as_despatched();
     }
 
     // The screen as the menu item opens it, in the active window.
@@ -188,6 +230,22 @@ protected:
         }
         focus_on(s->pack_format);
         retype(s->pack_format, "Ratio Pack");
+    }
+
+    // Show, the colour NAVY, and one carton (`carton` to `carton`) of 2 M
+    // in a 60X40X40 carton, added.
+    void add_carton(packing2* s, const QString& carton)
+    {
+        using namespace packing_test;
+        press_by_key(s->show_button);
+        choose(s->cmb_color, "NAVY");
+        focus_on(s->txt_cn1);
+        retype(s->txt_cn1, carton);
+        focus_on(s->txt_Carton_size);
+        retype(s->txt_Carton_size, "60X40X40");
+        focus_on(s->s1->box(2));
+        retype(s->s1->box(2), "2");
+        press_by_key(s->okk);
     }
 
     int zen = 0, north = 0, anchor = 0;

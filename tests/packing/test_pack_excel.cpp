@@ -69,9 +69,8 @@ void add_row(Cells& cells, int worksheet_row, char first_column, const QStringLi
 
 TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
 {
-    // PO-1 is buyer order 1 of 05/01/2027: its date is the slip's PO date, not a despatch date.
-    db_insert("INSERT INTO po_master (tran_no, party_no, party_date) VALUES (1, 'PO-1', '05/01/2027')");
-    db_insert("INSERT INTO po_det (tran_no, track_code, color) VALUES (1, 'JC10', 'NAVY')");
+    // PO-1 is the buyer order of 05/01/2027: its date is the slip's PO date, not a despatch date.
+    db_exec("UPDATE po_master SET party_date = '05/01/2027' WHERE party_no = 'PO-1'");
     CapturedWorkbooks capture;
     pack_Excel* x = convert(1);
     ASSERT_NE(x, nullptr);
@@ -183,9 +182,11 @@ TEST_F(PackExcel, EachConversionShowsItsOwnListAndAnEmptyOneIsTold)
     EXPECT_EQ(x->g->text(26, 10), "Total");
     EXPECT_EQ(x->g->text(26, 14), "12");
 
-    // A list without lines stages nothing: told, and no slip opens.
+    // A list without lines is neither saved nor staged: told, and no slip
+    // (of list 3 or any other) stays open.
     insert_list(4, "60X40X40");
-    dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
+    dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 4 holds no line to save",
+                           Icon::Information);
     EXPECT_EQ(convert(4), nullptr);
     dialogs.verify();
     EXPECT_EQ(count_rows("pack_master", "tran_no = 4"), 1);

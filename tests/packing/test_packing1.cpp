@@ -93,13 +93,14 @@ protected:
     {
         focus_on(s->txt_cn);
         retype(s->txt_cn, carton);
-        focus_on(s->cmb_size);
-        s->cmb_size->setCurrentIndex(s->cmb_size->findText(size));
-        ASSERT_EQ(s->cmb_size->currentText(), size);
+        choose(s->cmb_size, size);
         focus_on(s->tqty);
         retype(s->tqty, pieces);
         focus_on(s->txt_Carton_size);
         retype(s->txt_Carton_size, carton_size);
+        // The colour, as the user picks it when none is chosen yet.
+        if (s->cmb_color->currentIndex() < 0 && s->cmb_color->count() > 0)
+            choose(s->cmb_color, s->cmb_color->itemText(0));
         click(s->okk);
     }
 
@@ -202,8 +203,8 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
 
     // The invoice import counts every carton's pieces once, at the rate of
     // the job card's NAVY line on order PO-1.
-    db_insert("INSERT INTO po_master (tran_no, party_no) VALUES (1, 'PO-1')");
-    db_insert("INSERT INTO po_det (tran_no, track_code, color, rate) VALUES (1, 'JC10', 'NAVY', 12)");
+    db_exec("UPDATE po_det SET rate = 12 WHERE track_key = 'JC10' AND tran_no = "
+            "(SELECT tran_no FROM po_master WHERE party_no = 'PO-1')");
     dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List", "41");
     dialogs.expect_message("Invoice Prepared", "Invoice Prepared", Icon::Information);
     EXPECT_TRUE(import_invoice_from_packing_lists());
@@ -225,10 +226,12 @@ TEST_F(Packing1Test, ACartonRangeListIsRefusedAndNeverOverwritten)
     focus_on(s->inv_Date);
     dialogs.verify();
     EXPECT_EQ(find_screen("packing1"), s) << "the screen stays open";
-    EXPECT_EQ(s->inv_no->text(), "41");
+    EXPECT_EQ(s->inv_no->text(), "") << "a blank list: nothing of the list shown before";
+    EXPECT_EQ(s->bill_to_list->chosen_index(), -1);
     EXPECT_EQ(s->g->data_rows(), 0);
 
     // A carton added under that number goes into a new list; list 5 keeps its header.
+    enter_order(s, "PO-1");
     dialogs.expect_message("Number Changed",
                            "Document No. 5 was saved by another user. This document is saved as No. 6.",
                            Icon::Information);
@@ -237,6 +240,81 @@ TEST_F(Packing1Test, ACartonRangeListIsRefusedAndNeverOverwritten)
     EXPECT_EQ(column_texts("SELECT tran_no, style, inv_no FROM pack_master ORDER BY tran_no"),
               (QStringList{"5|2|77", "6|1|41"}));
     EXPECT_EQ(count_rows("pack_det", "tran_no = 6 AND s = 4"), 1);
+}
+
+// Nothing is chosen for the user: the size and the colour of a carton are
+// picked, and Add asks for them naming the list; another window does not
+// change the size picked. Save starts the next list blank but for the
+// parties, the PO and the ASN.
+TEST_F(Packing1Test, SizeAndColourArePickedAndSaveKeepsOnlyTheCarryOvers)
+{
+    packing1* s = open_with_header();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cmb_size->currentIndex(), -1);
+    EXPECT_EQ(s->cmb_color->currentIndex(), -1);
+    focus_on(s->txt_cn);
+    retype(s->txt_cn, "1");
+    focus_on(s->tqty);
+    retype(s->tqty, "5");
+    focus_on(s->txt_Carton_size);
+    retype(s->txt_Carton_size, "60X40X40");
+    struct Case {
+        QString colour, size, title, text;
+    };
+    const std::vector<Case> cases = {
+        {"", "M", "Invalid Color", "Choose the Color"},
+        {"NAVY", "", "Invalid Size", "Choose the Size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        s->cmb_color->setCurrentIndex(-1);
+        s->cmb_size->setCurrentIndex(-1);
+        if (!c.colour.isEmpty())
+            choose(s->cmb_color, c.colour);
+        if (!c.size.isEmpty())
+            choose(s->cmb_size, c.size);
+        dialogs.expect_message(c.title, c.text, Icon::Information);
+        press_by_key(s->okk);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("pack_master"), 0);
+        EXPECT_EQ(count_rows("pack_det"), 0);
+    }
+
+    choose(s->cmb_size, "L");
+    run_menu("mnubuyer");
+    QApplication::setActiveWindow(s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->cmb_size->currentText(), "L") << "coming back to the window changes no choice";
+    focus_on(s->ASN);
+    retype(s->ASN, "ASN-9");
+    focus_on(s->dc_code);
+    retype(s->dc_code, "DC-9");
+    focus_on(s->tqty);
+    retype(s->tqty, "5");
+    press_by_key(s->okk);
+    ASSERT_EQ(count_rows("pack_det", "size = 'L' AND color = 'NAVY' AND tot_pc = 5"), 1);
+
+    press_by_key(s->save_button);
+    EXPECT_EQ(s->tno->text(), "2");
+    for (QLineEdit* e : {s->inv_no, s->carton_size, s->dc_code, s->dc_name, s->txt_cn, s->tqty, s->txt_avg,
+                         s->txt_Carton_size, s->no_cartons})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    for (QComboBox* list : std::initializer_list<QComboBox*>{s->cmb_job, s->cmb_color, s->cmb_size})
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+    EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_EQ(s->ASN->text(), "ASN-9");
+    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
+    EXPECT_EQ(s->bill_to_list->current_id(), zen);
+    EXPECT_EQ(s->shp_cmb->current_id(), north);
+
+    // The next list is stored only with its first carton.
+    focus_on(s->inv_no);
+    retype(s->inv_no, "42");
+    dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 2 holds no line to save",
+                           Icon::Information);
+    press_by_key(s->save_button);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("pack_master"), 1);
 }
 
 TEST_F(Packing1Test, CartonChecksAndLabels)
@@ -383,6 +461,7 @@ TEST_F(Packing1Test, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
 {
     insert_despatch("JC10", north, "PO-9", {0, 0, 0, 0, 850});
     insert_despatch("JC10", north, "PO-9", {0, 0, 0, 0, 50});
+    order_as_despatched();
     packing1* s = open_single();
     ASSERT_NE(s, nullptr);
     enter_order(s, "PO-9");
@@ -391,8 +470,9 @@ TEST_F(Packing1Test, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
                                           "no_cartons) ORDER BY tran_no), '')) FROM pack_master");
         const int lines = count_rows("pack_det");
         dialogs.expect_message("Balance Limit Crossed",
-                               QString("Size XL of Order PO-9 (Job Card JC10) has %1 pieces left to pack for this "
-                                       "Ship To party; this line packs %2. Nothing is saved.")
+                               QString("Size XL of Job Card JC10 Color NAVY in Order PO-9: 900 ordered, %1 packed, "
+                                       "%2 left. %3 cannot be packed. Nothing is saved.")
+                                   .arg(900 - left)
                                    .arg(left)
                                    .arg(pieces),
                                Icon::Information);
@@ -464,6 +544,7 @@ TEST_F(Packing1Test, AListMovedToAnotherShipToIsHeldByThatPartysOrder)
         db_exec("DELETE FROM po_distribution WHERE po_no = 'PO-9'");
         insert_despatch("JC10", north, "PO-9", {0, 0, 0, 0, 900});
         insert_despatch("JC10", zen, "PO-9", {0, 0, 0, 0, c.head_office_xl});
+        order_as_despatched();
         packing1* s = open_single();
         ASSERT_NE(s, nullptr);
         enter_order(s, "PO-9");
@@ -480,8 +561,9 @@ TEST_F(Packing1Test, AListMovedToAnotherShipToIsHeldByThatPartysOrder)
         const QString stored = first_text("SELECT CONCAT_WS('|', ship_id, ship_name, party_no) FROM pack_master");
         if (c.left > 0)
             dialogs.expect_message("Balance Limit Crossed",
-                                   QString("Size XL of Order PO-9 (Job Card JC10) has %1 pieces left to pack for this "
-                                           "Ship To party; this list packs %2. Nothing is saved.")
+                                   QString("Size XL of Job Card JC10 in Order PO-9 for Ship To ZEN RETAIL ( Head "
+                                           "Office ): %1 to despatch there, 0 packed, %1 left. %2 NAVY cannot be "
+                                           "packed. Nothing is saved.")
                                        .arg(c.left)
                                        .arg(c.packs),
                                    Icon::Information);

@@ -86,7 +86,10 @@ TEST_F(PackingScreenTest, OpensOnTheNextNumberWithTodayAndTheInvoicePrefix)
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"<Select Style>", "ST-10", "ST-20", "ST-30"}));
     EXPECT_EQ(entries(s->cmb_color), (QStringList{"<Select Color>", "NAVY", "RED", "BLACK"}))
         << "the styles' colours";
-    EXPECT_EQ(s->cmb_job->currentIndex(), 0);
+    // Nothing is chosen for the user.
+    for (QComboBox* list : std::initializer_list<QComboBox*>{s->cmb_job, s->cmb_style, s->cmb_color, s->bill_to_list,
+                                                             s->shp_cmb, s->cmb_border})
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
 }
 
 // A stored list opened by its number reads its own job card only; the whole
@@ -116,19 +119,27 @@ TEST_F(PackingScreenTest, JobCardGivesItsPartiesPosDcAndOrderedPieces)
     const QStringList parties = {"ANCHOR STORES ( Hub ) ", "ZEN RETAIL ( Head Office ) ", "ZEN RETAIL ( North DC ) "};
     EXPECT_EQ(entries(s->bill_to_list), parties);
     EXPECT_EQ(entries(s->shp_cmb), parties);
-    EXPECT_EQ(s->bill_to_list->current_id(), anchor);
-    EXPECT_EQ(s->cmb_color->currentText(), "NAVY");
+    // No party, PO or colour is chosen for the user.
+    EXPECT_EQ(s->bill_to_list->chosen_index(), -1);
+    EXPECT_EQ(s->shp_cmb->chosen_index(), -1);
+    EXPECT_EQ(s->dc_code->text(), "");
+    EXPECT_EQ(s->cmb_border->count(), 0);
+    EXPECT_EQ(entries(s->cmb_color), QStringList{"NAVY"});
+    EXPECT_EQ(s->cmb_color->currentIndex(), -1);
+    EXPECT_TRUE(s->cmb_color->isEnabled()) << "the user picks the colour";
     EXPECT_EQ(s->txt_avg->text(), "0.25");
     EXPECT_EQ(s->lempty_wt->text(), "0.8");
     EXPECT_FALSE(s->okk->isHidden());
     EXPECT_EQ(count_rows("buyer", "sn <> 0"), 0) << "no buyer is marked";
 
     choose(s->bill_to_list, "ZEN RETAIL ( Head Office ) ");
+    EXPECT_EQ(s->cmb_border->count(), 0) << "no PO before a ship-to party is chosen";
+    // Choosing the ship-to party gives its DC and the bill-to party's POs at once.
     choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
-    focus_on(s->cmb_border);
     EXPECT_EQ(s->dc_code->text(), "DC-N");
     EXPECT_EQ(s->dc_name->text(), "Delhi North");
-    EXPECT_EQ(entries(s->cmb_border), (QStringList{"<Select Order>", "PO-1", "PO-2"})) << "the bill-to party's POs";
+    EXPECT_EQ(entries(s->cmb_border), (QStringList{"PO-1", "PO-2"})) << "the bill-to party's POs, none chosen";
+    EXPECT_EQ(s->cmb_border->currentText(), "");
     choose(s->cmb_border, "PO-1");
 
     click(s->show_button);
@@ -138,25 +149,26 @@ TEST_F(PackingScreenTest, JobCardGivesItsPartiesPosDcAndOrderedPieces)
     EXPECT_EQ(s->txt_cn2->text(), "1");
     EXPECT_EQ(QApplication::focusWidget(), s->txt_cn1);
 
-    // Shipping to the head office instead: its own row of the PO.
+    // Shipping to the head office instead: its own row of the PO, which
+    // stays chosen (the bill-to party still has it).
     choose(s->shp_cmb, "ZEN RETAIL ( Head Office ) ");
-    focus_on(s->cmb_border);
     EXPECT_EQ(s->dc_code->text(), "DC-H");
-    EXPECT_EQ(s->cmb_border->currentText(), "<Select Order>");
+    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
+    EXPECT_EQ(ordered(s), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
     choose(s->cmb_border, "PO-2");
     click(s->show_button);
     EXPECT_EQ(ordered(s), (QStringList{"2", "2", "2", "2", "2", "2", "2", "2"}));
 
-    // A bill-to party without a PO of the job card hides the entry frame.
+    // Another bill-to party refills the PO list at once: a PO it does not
+    // have is no longer chosen; one without a PO of the job card hides the
+    // entry frame.
     choose(s->bill_to_list, "ZEN RETAIL ( North DC ) ");
-    focus_on(s->shp_cmb);
-    focus_on(s->cmb_border);
-    EXPECT_EQ(entries(s->cmb_border), (QStringList{"<Select Order>", "PO-1"}));
-    choose(s->bill_to_list, "ANCHOR STORES ( Hub ) ");
+    EXPECT_EQ(entries(s->cmb_border), (QStringList{"PO-1"}));
+    EXPECT_EQ(s->cmb_border->currentText(), "");
+    EXPECT_EQ(ordered(s), QStringList(8, "")) << "no order chosen, no order's pieces";
     db_exec("DELETE FROM po_distribution WHERE party_id = ?", {anchor});
-    focus_on(s->shp_cmb);
-    focus_on(s->cmb_border);
-    EXPECT_EQ(entries(s->cmb_border), (QStringList{"<Select Order>"}));
+    choose(s->bill_to_list, "ANCHOR STORES ( Hub ) ");
+    EXPECT_EQ(entries(s->cmb_border), QStringList{});
     EXPECT_FALSE(s->style_frame->isVisible());
 }
 
@@ -186,12 +198,16 @@ TEST_F(PackingScreenTest, JobCardWithoutDespatchOrWeightsIsReported)
     EXPECT_EQ(s->txt_avg->text(), "0");
 }
 
+// Add stores the header with the first carton; Save stores the header again
+// and starts the next list: blank but for the carry-overs (the parties, the
+// PO, the ASN, the DC), which it stores only with its own first carton.
 TEST_F(PackingScreenTest, SaveStoresTheHeaderAndStartsANewList)
 {
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
     enter_header(s);
-    click(s->save_button);
+    add_carton(s, "1");
+    press_by_key(s->save_button);
 
     ASSERT_EQ(count_rows("pack_master"), 1);
     const Row h = db_select("SELECT * FROM pack_master").front();
@@ -204,7 +220,7 @@ TEST_F(PackingScreenTest, SaveStoresTheHeaderAndStartsANewList)
         {"source", "Tiruppur"},    {"destination", "Delhi"},
         {"terms", "FOB 30 days"},  {"inv_no", "41"},
         {"inv_date", "12/01/2027"}, {"carton_size", "60X40X40"},
-        {"no_cartons", "7"},       {"transport", "By Road"},
+        {"no_cartons", "1"},       {"transport", "By Road"},
         {"asn", "ASN-77"},         {"dc_code", "DC-N"},
         {"dc_name", "Delhi North"}, {"ship_name", "ZEN RETAIL ( North DC )"},
         {"ship_id", QString::number(north)},
@@ -213,46 +229,67 @@ TEST_F(PackingScreenTest, SaveStoresTheHeaderAndStartsANewList)
     for (const auto& [column, value] : expected)
         EXPECT_EQ(h.text(column), value) << column.toStdString();
 
-    // A new list: its number, and what carries over.
+    // The next list: its number, the carry-overs, and nothing else of list 1.
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(QApplication::focusWidget(), s->tno);
-    for (QLineEdit* e : {s->source, s->destination, s->transport, s->inv_no, s->inv_Date, s->terms, s->txt_avg,
-                         s->txt_gross, s->txt_net})
+    for (QLineEdit* e : {s->source, s->destination, s->transport, s->inv_no, s->inv_Date, s->terms, s->no_cartons,
+                         s->carton_size, s->txt_cn1, s->txt_cn2, s->txt_Carton_size, s->txt_avg, s->txt_gross,
+                         s->txt_net, s->tqty})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    for (QLineEdit* box : s->s1->boxes())
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    EXPECT_EQ(ordered(s), QStringList(8, ""));
+    EXPECT_EQ(s->lempty_wt->text(), "");
+    EXPECT_EQ(s->pack_format->currentText(), "");
+    EXPECT_EQ(s->g->data_rows(), 0);
+    EXPECT_FALSE(s->style_frame->isVisible());
+    for (QComboBox* list : std::initializer_list<QComboBox*>{s->cmb_job, s->cmb_style, s->cmb_color})
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
     EXPECT_EQ(s->dc_code->text(), "DC-N");
     EXPECT_EQ(s->dc_name->text(), "Delhi North");
-    EXPECT_EQ(s->carton_size->text(), "60X40X40");
-    EXPECT_EQ(s->no_cartons->text(), "") << "the last list's cartons are not the new one's";
     EXPECT_EQ(s->ASN->text(), "ASN-77");
-    EXPECT_EQ(s->pack_format->currentText(), "Ratio Pack");
     EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
+    EXPECT_EQ(s->bill_to_list->current_id(), zen);
     EXPECT_EQ(s->shp_cmb->current_id(), north);
-    EXPECT_EQ(s->cmb_job->currentIndex(), 0);
 
-    // The new list saved with no line stores no cartons of the last one.
-    choose_parties(s);
+    // The next list is stored only with a carton: Save before one stores nothing.
     focus_on(s->inv_no);
     retype(s->inv_no, "42");
-    click(s->save_button);
-    EXPECT_EQ(first_text("SELECT CONCAT(inv_no, '|', no_cartons, '|', (SELECT COUNT(*) FROM pack_det)) "
+    dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 2 holds no line to save",
+                           Icon::Information);
+    press_by_key(s->save_button);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("pack_master"), 1);
+    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(s->inv_no->text(), "42") << "a refused Save changes nothing on the screen";
+
+    // With its first carton it stores the carry-overs as its own.
+    choose(s->cmb_job, "JC10");
+    EXPECT_EQ(s->bill_to_list->current_id(), zen) << "the parties kept stay chosen";
+    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
+    add_carton(s, "1");
+    EXPECT_EQ(first_text("SELECT CONCAT_WS('|', inv_no, no_cartons, asn, dc_code, party_no, party_id, ship_id, source) "
                          "FROM pack_master WHERE tran_no = 2"),
-              "42||0");
+              QString("42|1|ASN-77|DC-N|PO-1|%1|%2|").arg(zen).arg(north));
 }
 
 TEST_F(PackingScreenTest, ReloadLocksTheHeaderAndReselectsTheStoredParties)
 {
-    packing2* s = open_packing();
-    ASSERT_NE(s, nullptr);
-    enter_header(s);
-    click(s->save_button);
-    ASSERT_EQ(s->tno->text(), "2");
+    insert_pack_header(1, zen, north,
+                       {{"party", "ZEN RETAIL ( Head Office ) "}, {"ship_name", "ZEN RETAIL ( North DC ) "},
+                        {"party_no", "PO-1"}, {"inv_no", "41"}, {"source", "Tiruppur"}, {"no_cartons", "7"},
+                        {"tran_date", today_text()}});
     insert_range_line(1, "ST-10", "JC10", "NAVY", 1, 10, {0, 2, 2});
     insert_range_line(1, "ST-10", "JC10", "NAVY", 11, 12, {0, 0, 5});
     insert_pack_header(9, anchor, anchor);
     const int other_line = insert_range_line(9, "ST-30", "JC30", "BLACK", 1, 4, {1});
     db_exec("UPDATE pack_det SET tot_no = 99 WHERE id = ?", {other_line});
+    packing2* s = open_packing();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->tno->text(), "10");
 
-    // Another bill-to is chosen meanwhile; the reload brings back the stored ones.
+    // Other parties are chosen meanwhile; the reload brings back the stored ones.
+    choose(s->cmb_job, "JC10");
     choose(s->bill_to_list, "ANCHOR STORES ( Hub ) ");
     focus_on(s->tno);
     retype(s->tno, "1");
@@ -274,7 +311,7 @@ TEST_F(PackingScreenTest, ReloadLocksTheHeaderAndReselectsTheStoredParties)
     EXPECT_EQ(s->g->text(2, 0), "11-12");
 
     // Saving it again updates it in place and writes the cartons on its lines only.
-    click(s->save_button);
+    press_by_key(s->save_button);
     EXPECT_EQ(count_rows("pack_master"), 2);
     EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master WHERE tran_no = 1"), "12");
     EXPECT_EQ(first_text("SELECT party_id FROM pack_master WHERE tran_no = 1"), QString::number(zen));
@@ -285,7 +322,9 @@ TEST_F(PackingScreenTest, ReloadLocksTheHeaderAndReselectsTheStoredParties)
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
-TEST_F(PackingScreenTest, StoredHeaderWithoutLinesIsLoadedToo)
+// A header stored without lines (an older list) is shown, but a list is
+// stored only with its cartons: its Save stores nothing.
+TEST_F(PackingScreenTest, StoredHeaderWithoutLinesIsLoadedButNotSavedAlone)
 {
     insert_pack_header(4, zen, north,
                        {{"party", "ZEN RETAIL ( Head Office ) "}, {"ship_name", "ZEN RETAIL ( North DC ) "},
@@ -300,33 +339,57 @@ TEST_F(PackingScreenTest, StoredHeaderWithoutLinesIsLoadedToo)
     EXPECT_EQ(s->bill_to_list->current_text(), "ZEN RETAIL ( Head Office ) ");
     EXPECT_EQ(s->bill_to_list->current_id(), zen);
     EXPECT_EQ(s->shp_cmb->current_id(), north);
+    EXPECT_EQ(s->cmb_job->currentIndex(), -1) << "a header names no job card";
     EXPECT_TRUE(s->cmb_job->isEnabled()) << "a list without lines stays open to changes";
     EXPECT_EQ(s->g->rowCount(), 1);
 
     focus_on(s->source);
     retype(s->source, "Erode");
-    click(s->save_button);
+    dialogs.expect_message("Nothing to Save", "Choose the Job Card No and add a line: Document No. 4 holds no line to save",
+                           Icon::Information);
+    press_by_key(s->save_button);
+    dialogs.verify();
     EXPECT_EQ(count_rows("pack_master"), 1);
     EXPECT_EQ(first_text("SELECT CONCAT(source, '/', party_id, '/', ship_id) FROM pack_master"),
-              QString("Erode/%1/%2").arg(zen).arg(north));
+              QString("/%1/%2").arg(zen).arg(north));
 }
 
-TEST_F(PackingScreenTest, SingleCartonListIsRefused)
+// A number typed into the number box and not opened is opened before the
+// button pressed by its key acts: nothing of the list shown before is saved
+// or added under it, and its own stored values stay.
+TEST_F(PackingScreenTest, ATypedNumberIsOpenedBeforeAnyButtonActsUnderIt)
 {
-    insert_pack_header(3, zen, north, {{"style", 1}, {"inv_no", "77"}});
-    insert_range_line(3, "ST-10", "JC10", "NAVY", 0, 0, {1});
+    insert_pack_header(4, anchor, anchor, {{"inv_no", "77"}, {"source", "Madurai"}});
+    insert_range_line(4, "ST-30", "JC30", "BLACK", 1, 1, {1});
+    const QString lists = "SELECT GROUP_CONCAT(CONCAT_WS('|', tran_no, source, inv_no, party_id, ship_id, party_no, "
+                          "asn) ORDER BY tran_no) FROM pack_master";
+    const QString before = first_text(lists);
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
-    focus_on(s->tno);
-    retype(s->tno, "3");
-    dialogs.expect_message("Invalid Selection", "This Packing Slip No Belongs to Packing Slip-Style No 1",
-                           Icon::Information);
-    focus_on(s->inv_no);
-    dialogs.verify();
-    EXPECT_EQ(s->inv_no->text(), "");
-    EXPECT_EQ(s->g->rowCount(), 1);
-    EXPECT_TRUE(s->cmb_job->isEnabled());
-    EXPECT_NE(find_screen("packing2"), nullptr) << "the screen stays open";
+    for (QPushButton* button : {s->show_button, s->save_button}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        focus_on(s->tno);
+        retype(s->tno, "5");
+        focus_on(s->inv_no);  // list 5, a new one
+        enter_header(s);
+        click(s->show_button);
+        choose(s->cmb_color, "NAVY");
+        retype(s->txt_cn1, "1");
+        retype(s->txt_Carton_size, "60X40X40");
+        retype(s->s1->box(2), "2");
+        focus_on(s->tno);
+        retype(s->tno, "4");
+        press_by_key(button);  // no Enter: the focus is in the number box
+        EXPECT_EQ(first_text(lists), before);
+        EXPECT_EQ(count_rows("pack_det"), 1);
+        if (button != s->save_button) {
+            EXPECT_EQ(s->tno->text(), "4");
+            EXPECT_EQ(s->source->text(), "Madurai") << "list 4 is shown";
+            EXPECT_EQ(s->shp_cmb->current_id(), anchor);
+            EXPECT_EQ(s->g->text(1, 18), "JC30");
+            EXPECT_EQ(s->s1->box(2)->text(), "") << "nothing of list 5's entry frame";
+        }
+    }
 }
 
 struct RefusedSave {
@@ -532,10 +595,12 @@ TEST_F(PackingScreenTest, OrderQtyAndDcFollowThePartyAndOrderShown)
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
 
-    // A new list: the ship-to party first offered is kept.
+    // A new list: no ship-to party is chosen for the user, no DC shown.
     choose(s->cmb_job, "JC10");
-    focus_on(s->bill_to_list);
-    ASSERT_EQ(s->shp_cmb->current_id(), anchor);
+    ASSERT_EQ(s->shp_cmb->chosen_index(), -1);
+    EXPECT_EQ(s->dc_code->text(), "");
+    EXPECT_EQ(s->dc_name->text(), "");
+    choose(s->shp_cmb, "ANCHOR STORES ( Hub ) ");
     EXPECT_EQ(s->dc_code->text(), "DC-A");
     EXPECT_EQ(s->dc_name->text(), "Anchor Hub");
     // Choosing the PO shows its pieces for the ship-to party at once.
@@ -545,11 +610,11 @@ TEST_F(PackingScreenTest, OrderQtyAndDcFollowThePartyAndOrderShown)
     EXPECT_EQ(s->dc_code->text(), "DC-N");
     choose(s->cmb_border, "PO-1");
     EXPECT_EQ(ordered(s), (QStringList{"10", "20", "30", "40", "0", "0", "0", "5"}));
-    // Another ship-to party: no PO chosen for it yet, so no order's pieces.
+    // Another ship-to party: the PO stays chosen, its pieces for that party.
     choose(s->shp_cmb, "ZEN RETAIL ( Head Office ) ");
-    focus_on(s->cmb_border);
     EXPECT_EQ(s->dc_code->text(), "DC-H");
-    EXPECT_EQ(ordered(s), QStringList(8, ""));
+    EXPECT_EQ(s->cmb_border->currentText(), "PO-1");
+    EXPECT_EQ(ordered(s), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
 
     // Opening stored lists: each shows its own order's pieces.
     struct Case {
@@ -585,9 +650,10 @@ TEST_F(PackingScreenTest, OrderQtyAddsEveryDespatchRowOfTheOrderAndEachOrderIsOf
     choose(s->bill_to_list, "ZEN RETAIL ( Head Office ) ");
     choose(s->shp_cmb, "ZEN RETAIL ( North DC ) ");
     focus_on(s->cmb_border);
-    EXPECT_EQ(entries(s->cmb_border), (QStringList{"<Select Order>", "PO-1", "PO-2"})) << "each order once";
+    EXPECT_EQ(entries(s->cmb_border), (QStringList{"PO-1", "PO-2"})) << "each order once";
     choose(s->cmb_border, "PO-1");
     click(s->show_button);
+    choose(s->cmb_color, "NAVY");
     const QStringList both_rows = {"150", "300", "300", "150", "0", "0", "0", "150"};
     EXPECT_EQ(ordered(s), both_rows);
 

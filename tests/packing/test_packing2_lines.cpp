@@ -32,6 +32,7 @@ protected:
         // A second despatch row of PO-1 to the North DC, so that the ranges
         // below fit the order: 130 M and 140 L in all.
         insert_despatch("JC10", north, "PO-1", {0, 0, 100, 100});
+        order_as_despatched();
     }
 
     packing2* open_with_header()
@@ -58,6 +59,9 @@ protected:
             focus_on(s->s1->box(box));
             retype(s->s1->box(box), pieces);
         }
+        // The colour, as the user picks it when none is chosen yet.
+        if (s->cmb_color->currentIndex() < 0 && s->cmb_color->count() > 0)
+            choose(s->cmb_color, s->cmb_color->itemText(0));
         click(s->okk);
     }
 
@@ -317,13 +321,15 @@ TEST_F(PackingLines, ADeleteRefusedAtTheListsCartonCountKeepsTheLine)
     EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master"), "5");
 }
 
-// PO-9 sends the North DC 900 L of JC10, in two despatch rows. Whatever path
-// a range takes (a new list, the same list, a reopened list, a second list to
-// the same party), the order's 900 L are packed and not one piece more.
+// PO-9 orders 900 L of JC10 in NAVY and sends them to the North DC, in two
+// despatch rows. Whatever path a range takes (a new list, the same list, a
+// reopened list, a second list to the same party), the order's 900 L are
+// packed and not one piece more.
 TEST_F(PackingLines, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
 {
     insert_despatch("JC10", north, "PO-9", {0, 0, 0, 850});
     insert_despatch("JC10", north, "PO-9", {0, 0, 0, 50});
+    order_as_despatched();
     packing2* s = open_packing();
     ASSERT_NE(s, nullptr);
     enter_order(s, "PO-9");
@@ -335,8 +341,9 @@ TEST_F(PackingLines, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
         const QString master = first_text("SELECT COALESCE(GROUP_CONCAT(CONCAT_WS('|', tran_no, no_cartons, ship_id, "
                                           "party_no) ORDER BY tran_no), '') FROM pack_master");
         dialogs.expect_message("Balance Limit Crossed",
-                               QString("Size L of Order PO-9 (Job Card JC10) has %1 pieces left to pack for this "
-                                       "Ship To party; this line packs %2. Nothing is saved.")
+                               QString("Size L of Job Card JC10 Color NAVY in Order PO-9: 900 ordered, %1 packed, "
+                                       "%2 left. %3 cannot be packed. Nothing is saved.")
+                                   .arg(900 - left)
                                    .arg(left)
                                    .arg(packs),
                                Icon::Information);
@@ -384,8 +391,8 @@ TEST_F(PackingLines, EveryPiecePackedIsHeldByItsOrderOnEveryPath)
 
     // Another size of the same order has nothing left either: none was sent.
     dialogs.expect_message("Balance Limit Crossed",
-                           "Size M of Order PO-9 (Job Card JC10) has 0 pieces left to pack for this Ship To party; "
-                           "this line packs 2. Nothing is saved.",
+                           "Size M of Job Card JC10 Color NAVY in Order PO-9: 0 ordered, 0 packed, 0 left. "
+                           "2 cannot be packed. Nothing is saved.",
                            Icon::Information);
     add_range(s, "1", "1", {{2, "2"}});
     dialogs.verify();
@@ -408,9 +415,7 @@ TEST_F(PackingLines, AListLeftAfterAddWithoutSaveCarriesItsCartonsIntoTheInvoice
     EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master WHERE tran_no = 1"), "4");
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(tot_no ORDER BY id) FROM pack_det"), "4,4");
 
-    // The invoice imported from the list, and what its print stages.
-    db_insert("INSERT INTO po_master (tran_no, party_no) VALUES (1, 'PO-1')");
-    db_insert("INSERT INTO po_det (tran_no, track_code, color, rate) VALUES (1, 'JC10', 'NAVY', 12)");
+    // The invoice imported from the list (priced from PO-1's line), and what its print stages.
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     set_report_output_folder(out.path());
@@ -482,8 +487,6 @@ struct PackingOrderRaceWorker : PackingLines {
     void SetUp() override { ErpTest::SetUp(); }
 };
 
-// The first statement of the order check: the despatch rows of the order.
-const char* const ORDER_READ = "^SELECT COALESCE\\(SUM\\(xs\\), 0\\) AS xs";
 } // namespace
 
 // Each round every workstation opens a list of its own (stored, still empty)
@@ -499,7 +502,7 @@ TEST_F(PackingOrderRaceWorker, PacksTheLastPiecesOfAnOrderInRounds)
         reopen(s, QString::number(tag));
         ASSERT_EQ(s->tno->text(), QString::number(tag));
         enter_order(s, QString("PO-R%1").arg(round));
-        race_barrier_before_save(ORDER_READ);
+        race_barrier_before_save(ORDER_LINE_READ);
         add_range(s, QString::number(tag), QString::number(tag), {{3, "6"}});
         race_barrier();
     }
@@ -514,6 +517,7 @@ TEST_F(PackingLines, RacingWorkstationsPackAnOrderOnlyOnce)
             insert_pack_header(100 * (worker + 1) + round + 1, north, north,
                                {{"party", "ZEN RETAIL ( North DC ) "}, {"ship_name", "ZEN RETAIL ( North DC ) "}});
     }
+    order_as_despatched();
     const QStringList outputs = run_race("PackingOrderRaceWorker.PacksTheLastPiecesOfAnOrderInRounds", workers, rounds);
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);

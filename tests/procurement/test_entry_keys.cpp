@@ -397,3 +397,30 @@ TEST_F(EntryKeys, AnOrderLineStoresWhatItShows)
     EXPECT_EQ(line.text("rate"), "3.3333");
     EXPECT_EQ(line.text("amt"), "8.5182");
 }
+
+// A worked-out amount shows whole however long it is: an Order Qty and a Rate
+// of 16 digits make an amount of 26, which the Amount box shows digit for
+// digit (as its column would store it) and Add refuses naming the box.
+TEST_F(EntryKeys, TheAmountShowsWholeOrAddRefusesItByName)
+{
+    grey_poform* s = open_order("mnugrey");
+    ASSERT_NE(s, nullptr);
+    choose_header(s);
+    choose_line(s, "JC1", "Cotton Twill");
+    type_into(s->ext_perc, "0");
+    type_into(s->tot_qty, "123456789012.3456");
+    type_into(s->rate, "12345678901.2345");
+    type_into(s->mdate, "31/12/2026");
+    EXPECT_EQ(s->txt_amt->text(), "1524157875323874319463.5806");  // of 1524157875323874319463.58064320
+    const int lines = count_rows("grey_po_det"), orders = count_rows("grey_po_master");
+    dialogs.expect_message("Invalid Amount", "Amount is too large to be stored", Icon::Information);
+    click(s->add_button);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("grey_po_det"), lines);
+    EXPECT_EQ(count_rows("grey_po_master"), orders);
+
+    type_into(s->rate, "1.2345");
+    EXPECT_EQ(s->txt_amt->text(), "152407406035.7406");  // of 152407406035.74064320
+    click(s->add_button);
+    EXPECT_EQ(row_of("SELECT amt FROM grey_po_det ORDER BY id DESC LIMIT 1").text("amt"), "152407406035.7406");
+}

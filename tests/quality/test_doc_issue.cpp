@@ -152,13 +152,27 @@ TEST_F(DocIssue, RecordsListsAndDeletesTheIssuesOfTheChosenDocument)
                                   {"2", "05/03/2026", "Ravi", "Leela", "Stitching", stored[1].text("id")}}));
     EXPECT_EQ(grid_row(s->issue_log, 0, 0, 5), (QStringList{"Sno", "Date", "Issued By", "RecByeved ", "Department ", "ID"}));
 
-    // A date that is no date stores nothing and changes no box.
-    retype(s->txt_Date, "31/02/2026");
-    retype(s->txt_rec, "Nobody");
-    dialogs.expect_message("Incorrect Date", "Invalid Date Format", Icon::Information);
-    click(s->save_button);
-    EXPECT_EQ(count_rows("doc_issue"), 3);
-    EXPECT_EQ(s->txt_rec->text(), "Nobody");
+    // A date that is no date, or none, stores nothing, changes no box and is
+    // refused naming the Issue Date box.
+    struct Refused {
+        QString date, title, text;
+    };
+    const std::vector<Refused> refused = {
+        {"31/02/2026", "Date not valid", "Invalid Issue Date in format DD/MM/YYYY"},
+        {"5-3-2026", "Date not valid", "Invalid Issue Date in format DD/MM/YYYY"},
+        {"", "Invalid Issue Date", "Issue Date is blank"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.date.toStdString());
+        retype(s->txt_Date, r.date);
+        retype(s->txt_rec, "Nobody");
+        dialogs.expect_message(r.title, r.text, Icon::Information);
+        press_by_key(s->save_button);
+        dialogs.verify();
+        EXPECT_EQ(count_rows("doc_issue"), 3);
+        EXPECT_EQ(s->txt_rec->text(), "Nobody");
+        EXPECT_EQ(focus_name(), "txt_Date");
+    }
 
     // Delete: No keeps the issue, Yes removes it; an empty log row removes nothing.
     s->issue_log->select_row(1);

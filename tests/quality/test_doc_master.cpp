@@ -40,10 +40,19 @@ struct DocMaster : QualityTest {
         return dynamic_cast<doc_master*>(open_document_master(job_card, group));
     }
 
-    // New Document, the boxes typed, the file chosen with Browse Document, Save.
+    // The job card and its buyer, chosen as a user does: a new document has neither.
+    void choose_job_card(doc_master* s)
+    {
+        choose(s->cmb_order, s->cmb_order->itemText(0));
+        choose(s->cmb_buyer, s->cmb_buyer->itemText(0));
+    }
+
+    // New Document, the job card chosen, the boxes typed, the file chosen
+    // with Browse Document, Save.
     void register_document(doc_master* s, const QString& date, const QString& remark, const QString& file)
     {
         click(s->new_document_button);
+        choose_job_card(s);
         retype(s->txt_Date, date);
         retype(s->txt_name, remark);
         retype(s->txt_prep, "Ravi");
@@ -104,6 +113,12 @@ TEST_F(DocMaster, OpensForTheJobCardAndGroupOfTheDashboard)
     EXPECT_EQ(entries(s->type_list), (QStringList{"PDF", "JPG"}));
     EXPECT_EQ(entries(s->cmb_status), (QStringList{"Send", "Approved", "Rejected", "Re send"}));
     EXPECT_EQ(entries(s->cmb_ins), (QStringList{"Inline", "Final"}));
+    // Nothing of the job card is chosen for the user; the type and status
+    // open on their defaults (named in the default choices).
+    for (ItemCombo* list : {s->cmb_order, s->cmb_buyer, s->cmb_ins})
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+    EXPECT_EQ(s->type_list->currentText(), "PDF");
+    EXPECT_EQ(s->cmb_status->currentText(), "Send");
     EXPECT_EQ(s->txt_Date->text(), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_TRUE(s->chg_frame->isVisible());
     EXPECT_FALSE(s->new_doc->isVisible());
@@ -233,12 +248,21 @@ TEST_F(DocMaster, EditingLoadsTheWholeRecordAndKeepsItsStatusGroupAndNumber)
     click(s->cmd_view);
     EXPECT_EQ(opened, QStringList{file_of("PP", located("JC-1-" + id + ".pdf"))});
 
-    // Rejected with a typed status; the empty rows below are ignored.
+    // A status typed that is none of its entries is refused naming the box;
+    // one typed in another spelling is the entry. The empty rows below are ignored.
     enter_on_row(s, 1);
-    s->cmb_status->setEditText("On hold");
+    focus_on(s->cmb_status);
+    retype(s->cmb_status->lineEdit(), "On hold");
     retype(s->txt_Date, "02/03/2026");
+    dialogs.expect_message("Invalid Status", "Status is not in the list", Icon::Information);
     click(s->save_button);
-    EXPECT_EQ(first_text("SELECT CONCAT(status, '|', status_id) FROM doc_master"), "On hold|-1");
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT CONCAT(status, '|', status_id) FROM doc_master"), "Approved|1");
+    focus_on(s->cmb_status);
+    retype(s->cmb_status->lineEdit(), " rejected ");
+    focus_on(s->txt_Date);
+    click(s->save_button);
+    EXPECT_EQ(first_text("SELECT CONCAT(status, '|', status_id) FROM doc_master"), "Rejected|2");
     enter_on_row(s, 2);
     EXPECT_FALSE(s->new_doc->isVisible());
 }
@@ -280,8 +304,9 @@ TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
         {"Send", "", "01/03/2026", false, NO_NAME_TITLE, "Document Name is Must"},
         {"Approved", "", "", false, app(), "Completion Date Not Filled"},
         {"Approved", "31/02/2026", "01/03/2026", true, app(), "Completion Date Not Filled"},
-        {"Approved", "10/03/2026", "1/3/2026", true, "Incorrect Date", "Invalid Date Format"},
-        {"Send", "", "", true, "Incorrect Date", "Invalid Date Format"},
+        {"Approved", "10/03/2026", "1/3/2026", true, "Date not valid", "Invalid Start Date in format DD/MM/YYYY"},
+        {"Send", "", "", true, "Invalid Start Date", "Start Date is blank"},
+        {"Send", "", "01/03/2026", true, "Invalid Job Card", "Choose the Job Card"},
     };
     const QString file = source_file("f.pdf", "f");
     for (const Case& c : cases) {
@@ -301,6 +326,15 @@ TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
         EXPECT_EQ(count_rows("doc_master"), 0);
         EXPECT_TRUE(s->new_doc->isVisible());
     }
+
+    // A status typed that is none of its entries is refused naming the box.
+    choose_job_card(s);
+    focus_on(s->cmb_status);
+    retype(s->cmb_status->lineEdit(), "Sendd");
+    dialogs.expect_message("Invalid Status", "Status is not in the list", Icon::Information);
+    press_by_key(s->save_button);
+    dialogs.verify();
+    EXPECT_EQ(count_rows("doc_master"), 0);
 
     // "Approved" with its date saves it; "Send" saves '' as the approval date.
     choose(s->cmb_status, "Approved");
@@ -347,6 +381,7 @@ TEST_F(DocMaster, ARefusedFileStoresNoRowAndSaysSo)
         doc_master* s = open("JC-1", c.group);
         ASSERT_NE(s, nullptr);
         click(s->new_document_button);
+        choose_job_card(s);
         retype(s->txt_Date, "01/03/2026");
         retype(s->txt_name, "Refused");
         QStringList told;
@@ -388,6 +423,7 @@ TEST_F(DocMaster, ALinkPlantedAtTheNextDocumentsFileIsRefusedAndTold)
     doc_master* s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
     click(s->new_document_button);
+    choose_job_card(s);
     retype(s->txt_Date, "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("fit.pdf", "fit"));
     click(s->browse_button);
@@ -412,6 +448,7 @@ TEST_F(DocMaster, AGroupFolderSwappedDuringTheSaveLeavesNothingOutsideTheStore)
     doc_master* s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
     click(s->new_document_button);
+    choose_job_card(s);
     retype(s->txt_Date, "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("fit.pdf", "fit"));
     click(s->browse_button);
@@ -472,15 +509,29 @@ TEST_F(DocMaster, TheInspectionGroupShowsItsTypeAndEveryGroupSavesIt)
     click(s->cancel_button);
     EXPECT_FALSE(s->new_doc->isVisible());
 
+    // A new document of another group starts with no inspection type: it saves none.
     choose(s->stk_type, "Size Set");
     click(s->new_document_button);
     EXPECT_FALSE(s->cmb_ins->isVisible());
+    EXPECT_EQ(s->cmb_ins->currentIndex(), -1);
     EXPECT_EQ(s->txt_docno->text(), "QC-SZ-");
+    choose_job_card(s);
     retype(s->txt_Date, "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("sz.pdf", "sz"));
     click(s->browse_button);
     click(s->save_button);
-    EXPECT_EQ(first_text("SELECT CONCAT(grp_code, '|', ins_type, '|', doc_no) FROM doc_master"), "SZ|Final|QC-SZ-");
+    EXPECT_EQ(first_text("SELECT CONCAT(grp_code, '|', ins_type, '|', doc_no) FROM doc_master"), "SZ||QC-SZ-");
+
+    // An inspection document saves the type chosen.
+    choose(s->stk_type, "Inspection");
+    click(s->new_document_button);
+    choose(s->cmb_ins, "Final");
+    choose_job_card(s);
+    retype(s->txt_Date, "02/03/2026");
+    dialogs.expect_open_file("Select Image file", source_file("ins.pdf", "ins"));
+    click(s->browse_button);
+    click(s->save_button);
+    EXPECT_EQ(first_text("SELECT CONCAT(grp_code, '|', ins_type) FROM doc_master WHERE grp_code = 'INS'"), "INS|Final");
 }
 
 TEST_F(DocMaster, IssueLogButtonOpensTheIssueLog)
@@ -506,9 +557,14 @@ TEST_F(DocMaster, EveryNewDocumentStartsFromTheOpeningValues)
     register_document(s, "05/03/2026", "First fit", source_file("first.pdf", "one"));
     ASSERT_EQ(count_rows("doc_master"), 1);
 
-    // The second New Document: only a remark and a file typed, then Save.
+    // The second New Document: no job card or buyer chosen for the user; the
+    // job card, a remark and a file, then Save.
     click(s->new_document_button);
     EXPECT_EQ(s->txt_Date->text(), today_text());
+    EXPECT_EQ(s->cmb_order->chosen_index(), -1);
+    EXPECT_EQ(s->cmb_buyer->chosen_index(), -1);
+    EXPECT_EQ(s->txt_prep->text(), "Ravi") << "who prepares is kept";
+    choose_job_card(s);
     retype(s->txt_name, "Second fit");
     dialogs.expect_open_file("Select Image file", source_file("second.pdf", "two"));
     click(s->browse_button);
@@ -570,6 +626,7 @@ TEST_F(DocMaster, ARefusedSaveLeavesTheStoreAsItWas)
     // A new document: its row is inserted, then the update naming its file is refused.
     db_exec("SET @doc_updates = 0, @refuse_at = 1");
     click(s->new_document_button);
+    choose_job_card(s);
     retype(s->txt_Date, "02/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("two.pdf", "two"));
     click(s->browse_button);
@@ -600,6 +657,7 @@ TEST_F(DocMaster, AFileNamedInTamilIsShownAndStoredInWholeLettersWithItsEnding)
     doc_master* s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
     click(s->new_document_button);
+    choose_job_card(s);
     retype(s->txt_Date, "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("qc report 'final' தமிழ் ஆவணம்.pdf", "%PDF tamil"));
     click(s->browse_button);
@@ -748,6 +806,7 @@ struct DocMasterOverRelay : OverRelay<DocMaster> {
         CapturedDialogs capture(&dialogs);
         capture.chosen = file;
         click(s->new_document_button);
+        choose_job_card(s);
         retype(s->txt_Date, "01/03/2026");
         retype(s->txt_name, "Lost");
         click(s->browse_button);

@@ -252,7 +252,7 @@ TEST_F(StockRegisterScreens, TrimsScreenListsTrimsAndOffersPrintAll)
     EXPECT_EQ(combo_entries(s->item_list), (QStringList{"< All Items > ", "Button 4 Hole", "Zip 7in"}));
     EXPECT_EQ(s->print_all_button->text(), "&Print All");
     EXPECT_TRUE(s->print_all_button->isVisible());
-    EXPECT_EQ(s->print_button->text(), "&Print");
+    EXPECT_EQ(s->print_button->text(), "P&rint") << "Alt+P is Print All's";
     EXPECT_FALSE(s->print_button->isVisible()) << "Print sits in the hidden register frame";
 
     choose(s->item_list, "Button 4 Hole");

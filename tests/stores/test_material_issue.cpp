@@ -858,6 +858,45 @@ TEST_F(IssueData, RacingWorkstationsKeepTheirIssuesApart)
               0) << "every issue under its own worker";
 }
 
+// Every word printed on a challan, in a line's remark and in the company's
+// address, is the PDF's text letter for letter, as a copy or a search gives it
+// back: the vowel signs of the scripts of India each once, where they were
+// typed (a sign drawn before its consonant, or in two parts around it, is
+// still read after it), and Latin ligatures as their letters.
+TEST_F(IssueData, EveryPrintedWordIsThePdfsTextLetterForLetter)
+{
+    const QStringList words = {
+        QString::fromUtf8("சென்னை"),     QString::fromUtf8("கோவை"),     QString::fromUtf8("தொழிற்பேட்டை"),
+        QString::fromUtf8("মেদিনীপুর"), QString::fromUtf8("കൊച്ചി"),    QString::fromUtf8("नीला"),
+        "Off-White/Cream",               "office@kelmora.example",     "Certified",
+    };
+    // The address: three lines of words and the e-mail, each printed as written.
+    db_exec("UPDATE company SET address1 = ?, address2 = ?, address3 = ?, email = ? WHERE code = 'KK'",
+            {words.mid(0, 3).join(' '), words.mid(3, 3).join(' '), words.mid(6, 1).join(' ') + " " + words[8],
+             words[7]});
+    insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
+    for (const QString& word : words)
+        db_exec("UPDATE cut_iss_det SET remark = ? WHERE id = ?",
+                {word, insert_issue_line("cut_iss", 1, "JC1", "Twill", "10", "2")});
+
+    material_issue* s = open_cutting();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tno);
+    retype(s->tno, "1");
+    focus_on(s->print_button);
+    click(s->print_button);
+
+    const QStringList lines = pdf_text(QDir(out.path()).filePath("stkout.pdf")).split('\n');
+    const QString address = words.mid(0, 3).join(' ') + " " + words.mid(3, 3).join(' ') + " " + words[6] + " " +
+                            words[8];
+    EXPECT_TRUE(lines.contains(address)) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("E-mail: " + words[7])) << lines.join('\n').toStdString();
+    for (const QString& word : words) {
+        const QString line = "JC1 Twill 10 2 20.00 " + word;
+        EXPECT_EQ(lines.count(line), 1) << line.toStdString() << "\n--- in ---\n" << lines.join('\n').toStdString();
+    }
+}
+
 TEST_F(IssueData, ChallanTotalsEachUnitOnItsOwn)
 {
     insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");

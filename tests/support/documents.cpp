@@ -34,11 +34,11 @@ std::vector<Move> receipt_line(const QString& item)
 }
 
 // A packing list's job card, its parties (the buyer's despatch location), its
-// PO and invoice number, and the entry frame shown.
+// PO and invoice number, the entry frame shown and the colour of the order.
 std::vector<Move> packing_header(const QString& invoice_no)
 {
     return {choose("cmb_job", JOB), choose("Combo1", LOCATION), choose("shp_cmb", LOCATION),
-            choose("cmb_border", PO), type("inv_no", invoice_no), press("Command6")};
+            choose("cmb_border", PO), type("inv_no", invoice_no), press("Command6"), choose("cmb_color", "Navy")};
 }
 
 } // namespace
@@ -86,7 +86,7 @@ const std::vector<DocumentScreen>& document_screens()
          {type("party_date", "01/04/2026"), type("lr_date", "03/05/2026"), press("Command6"),
           choose("cmb_job", JOB), choose("cmb_style", "TS-1000-CREW-NECK"), choose("cmb_color", "Navy"),
           type("s1_2", "7"), press("okk")},
-         Next::NumberTyped,
+         Next::SaveMovesOn,
          "party_date = '01/04/2026' AND lr_date = '03/05/2026'",
          {},
          {type("tno", "1")}},

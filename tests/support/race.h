@@ -30,6 +30,10 @@ void race_barrier();
 // The claim of a document number (DocNumber::claim), the first statement
 // that the number lock guards.
 inline const char* const NUMBER_CLAIM = "^SELECT COUNT\\(\\*\\) FROM `\\w+` WHERE tran_no = \\?";
+// The first statement of the check that holds a document line to its order
+// line (beyond_order_line, run after the line is stored): what the order line
+// orders.
+inline const char* const ORDER_LINE_READ = "^SELECT COALESCE\\(SUM\\(d\\.xs\\), 0\\)";
 // In a worker: the next statement that opens the save's guarded section waits
 // at race_barrier() before it runs (once per call), so that the workstations
 // meet at the contended statement itself, not at the user's click: the named

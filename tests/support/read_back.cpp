@@ -30,8 +30,7 @@ QString pdf_text(const QString& path)
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
         if (!line.trimmed().isEmpty())
             lines << line.simplified();
-    // The PDF's fonts join "fi" and "fl" into one glyph.
-    return lines.join('\n').replace(QChar(0xFB01), "fi").replace(QChar(0xFB02), "fl");
+    return lines.join('\n');
 }
 
 QList<QByteArray> pdf_page_drawings(const QString& path)

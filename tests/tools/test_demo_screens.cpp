@@ -109,6 +109,55 @@ Pick first_job_card(const QString& list)
             }};
 }
 
+// Picks the first entry of a named list that begins with `text` (any letter
+// case), as the user does; false when there is none.
+bool pick_beginning(QWidget* window, const QString& list, const QString& text)
+{
+    auto* c = control<QComboBox>(window, list);
+    if (!c)
+        return false;
+    screen_test::move_to(c);
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+            screen_test::choose(c, c->itemText(i), screen_test::Popups::Closed);
+            return true;
+        }
+    return false;
+}
+
+// A screen of one job card: the job card chosen (and the job work type its
+// stage works, where it has one), then Show.
+Pick one_job_card(const QString& list, const QString& readme, const QString& job_type = {})
+{
+    return {readme, [list, job_type](QWidget* s) {
+                pick_beginning(s, list, "JC-04001");
+                if (!job_type.isEmpty())
+                    pick_beginning(s, "cmb_job_type", job_type);
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
+// A screen of one buyer: the buyer chosen, then View (or Show) where it has one.
+Pick one_buyer(const QString& list, const QString& readme)
+{
+    return {readme, [list](QWidget* s) {
+                pick_beginning(s, list, "Crescent Retail LLP");
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
+// A register of one job work type: the type chosen, then Show.
+Pick one_job_type()
+{
+    return {"open with no job work type chosen: pick one before", [](QWidget* s) {
+                pick_beginning(s, "cmb_job_type", "Button Holing");
+                press_show(s);
+                return rows_shown(s);
+            }};
+}
+
 // A screen of one buyer's records: the first buyer chosen from its list.
 Pick first_buyer(const QString& list)
 {
@@ -193,6 +242,17 @@ const std::map<QString, Pick>& picks()
         {"mnupendprint", first_job_card("cmb_job")},
         {"mnucutreginew", received_only()},
         {"mnuempre", received_only()},
+        {"mnucutting", chosen_job_card("cmb_Style")},
+        {"mnustich", chosen_job_card("cmb_Style")},
+        {"mnu_qual", chosen_job_card("cmb_Style")},
+        {"mnupress", chosen_job_card("cmb_Style")},
+        {"mnufinalpack", chosen_job_card("cmb_Style")},
+        {"mnuebrec", chosen_job_card("cmb_Style")},
+        {"mnujobiss", one_job_card("cmb_Style", "open with no job work type chosen: pick one before", "Button Holing")},
+        {"Jobcardsummary", one_job_card("cmb_Style", "Job Card Summary follows one job card")},
+        {"mnuordermon", one_buyer("cmb_buyer", "choose the buyer and press **View**")},
+        {"mnutna_anal", one_buyer("cmb_buyer", "choose the buyer and press **View**")},
+        {"mnujobregi", one_job_type()},
     };
     return list;
 }
@@ -250,6 +310,8 @@ TEST_F(DemoScreens, EveryScreenShowsTheSampleOnOpeningOrOnItsFirstShow)
                 faults << e->name + " (" + e->caption + "): listed as empty, shows " + QString::number(rows) + " rows";
             else if (s && listed->second.step(s) == 0)
                 faults << e->name + " (" + e->caption + "): the README's step shows no row";
+            else
+                ++shown;
         }
         if (s) {
             QApplication::processEvents();
@@ -259,7 +321,8 @@ TEST_F(DemoScreens, EveryScreenShowsTheSampleOnOpeningOrOnItsFirstShow)
         }
         QApplication::processEvents();
     }
-    EXPECT_GT(shown, 40);
+    // Every screen shows the sample, on opening or by the README's step.
+    EXPECT_GT(shown, 70);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 

@@ -2,6 +2,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 const QStringList SUMMED = {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "xxxs", "xxs", "tot_pc"};
@@ -25,10 +28,11 @@ QString of_first_line(const QString& column)
     return "SUBSTRING_INDEX(GROUP_CONCAT(" + column + " ORDER BY d.id SEPARATOR '\\n'), '\\n', 1)";
 }
 
-// Decimal texts compared as numbers ("250.0000" equals "250").
+// Decimal texts compared as the exact numbers they write ("250.0000" equals
+// "250"; 1234567890123.4567 and 1234567890123.4568 are two rates).
 bool same_rate(const QString& a, const QString& b)
 {
-    return a.toDouble() == b.toDouble();
+    return Decimal::from_stored(a) == Decimal::from_stored(b);
 }
 
 } // namespace
@@ -164,4 +168,220 @@ QStringList order_colours_of_po(const QString& job_card, const QString& po_no)
                                   {job_card, po_no}))
         colours << r.text("color");
     return colours;
+}
+
+// ---------------------------------------------------------------- held by the order line
+
+QString invoice_line_pieces(const QString& size_column)
+{
+    QStringList none;
+    for (const QString& c : size_columns())
+        none << "i." + c + " = 0";
+    return "i." + size_column + " + CASE WHEN " + none.join(" AND ") + " AND UPPER(TRIM(i.size)) = '" +
+           size_captions().value(int(size_columns().indexOf(size_column))) + "' THEN i.tot_pc ELSE 0 END";
+}
+
+namespace {
+
+// The keys of an order line as the statements compare them.
+struct LineKeys {
+    QString job;
+    QString colour;
+    QString po;
+};
+
+// The eight sums of `of_size(size column)`, XS first, 0 where nothing is summed.
+QString size_sums(const std::function<QString(const QString&)>& of_size)
+{
+    QStringList parts;
+    for (const QString& c : size_columns())
+        parts << "COALESCE(SUM(" + of_size(c) + "), 0)";
+    return parts.join(", ");
+}
+
+// The eight figures of a row from position `first` on (all 0 without a row).
+SizePieces pieces_of(const std::optional<Row>& row, int first = 0)
+{
+    SizePieces pieces;
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        pieces[size_t(k)] = row ? row->decimal(first + k) : Decimal();
+    return pieces;
+}
+
+// What the order lines of the job card (in the colour) under the PO order.
+SizePieces ordered_pieces(const LineKeys& k)
+{
+    return pieces_of(db_first("SELECT " + size_sums([](const QString& c) { return "d." + c; }) +
+                                  " FROM po_det d LEFT JOIN po_master m ON m.tran_no = d.tran_no"
+                                  " WHERE d.track_key = ? AND (? = '' OR UPPER(TRIM(d.color)) = ?)"
+                                  " AND (? = '' OR UPPER(TRIM(COALESCE(m.party_no, d.party_no))) = ?)",
+                              {k.job, k.colour, k.colour, k.po, k.po}));
+}
+
+// What the stage's documents hold of the order line. A despatch line names
+// no colour; an invoice line that names no PO (stored before lines kept it)
+// counts against every order of its job card.
+SizePieces taken_of_line(OrderStage stage, const LineKeys& k)
+{
+    switch (stage) {
+    case OrderStage::Despatch:
+        return pieces_of(db_first("SELECT " + size_sums([](const QString& c) { return c; }) +
+                                      " FROM po_distribution WHERE track_key = ?"
+                                      " AND (? = '' OR UPPER(TRIM(po_no)) = ?)",
+                                  {k.job, k.po, k.po}));
+    case OrderStage::Pack:
+        return pieces_of(db_first("SELECT " + size_sums([](const QString& c) { return "d." + c + " * d.total_cartoon"; }) +
+                                      " FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no"
+                                      " WHERE d.track_key = ? AND (? = '' OR UPPER(TRIM(d.color)) = ?)"
+                                      " AND (? = '' OR UPPER(TRIM(h.party_no)) = ?)",
+                                  {k.job, k.colour, k.colour, k.po, k.po}));
+    case OrderStage::Invoice:
+        return pieces_of(db_first("SELECT " + size_sums(invoice_line_pieces) +
+                                      " FROM inv_det i WHERE i.track_key = ? AND (? = '' OR UPPER(TRIM(i.color)) = ?)"
+                                      " AND (? = '' OR UPPER(TRIM(i.party_no)) IN (?, ''))",
+                                  {k.job, k.colour, k.colour, k.po, k.po}));
+    }
+    return {};
+}
+
+// What the despatch instructions of the job card under the PO send the
+// ship-to party; nullopt where they send the job card nowhere under it.
+std::optional<SizePieces> sent_to(const LineKeys& k, int ship_id)
+{
+    const auto row = db_first("SELECT COUNT(*), " +
+                                  size_sums([](const QString& c) { return "IF(party_id = ?, " + c + ", 0)"; }) +
+                                  " FROM po_distribution WHERE track_key = ? AND (? = '' OR UPPER(TRIM(po_no)) = ?)",
+                              QVariantList(SIZE_COUNT, QVariant(ship_id)) + QVariantList{k.job, k.po, k.po});
+    if (!row || row->integer(0) == 0)
+        return std::nullopt;
+    return pieces_of(row, 1);
+}
+
+// What the stage's documents for the ship-to party hold of the job card under
+// the PO, every colour.
+SizePieces taken_for_ship_to(OrderStage stage, const LineKeys& k, int ship_id)
+{
+    if (stage == OrderStage::Pack)
+        return pieces_of(db_first("SELECT " + size_sums([](const QString& c) { return "d." + c + " * d.total_cartoon"; }) +
+                                      " FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no"
+                                      " WHERE d.track_key = ? AND h.ship_id = ? AND (? = '' OR UPPER(TRIM(h.party_no)) = ?)",
+                                  {k.job, ship_id, k.po, k.po}));
+    if (stage == OrderStage::Invoice)
+        return pieces_of(db_first("SELECT " + size_sums(invoice_line_pieces) +
+                                      " FROM inv_det i JOIN inv_master h ON h.tran_no = i.tran_no"
+                                      " WHERE i.track_key = ? AND h.ship_id = ? AND (? = '' OR UPPER(TRIM(i.party_no)) IN (?, ''))",
+                                  {k.job, ship_id, k.po, k.po}));
+    return {};
+}
+
+// The first size `adding` brings that takes `taken` beyond `limit`.
+std::optional<int> size_beyond(const SizePieces& limit, const SizePieces& taken, const SizePieces& adding)
+{
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        if (adding[size_t(k)] > Decimal() && taken[size_t(k)] > limit[size_t(k)])
+            return k;
+    return std::nullopt;
+}
+
+// "Color RED"; for a despatch line, which names none, the colours whose order
+// lines order the size ("Colors NAVY, RED"), nothing when none does.
+QString colour_words(const OrderLineOf& line, const LineKeys& k, int size)
+{
+    if (!line.colour.trimmed().isEmpty())
+        return " Color " + line.colour.trimmed();
+    QStringList colours;
+    const QString column = "d." + size_columns()[size];
+    for (const Row& r : db_select("SELECT MIN(d.id) AS first_id, " + of_first_line("TRIM(d.color)") + " FROM po_det d"
+                                      " LEFT JOIN po_master m ON m.tran_no = d.tran_no WHERE d.track_key = ? AND " +
+                                      column + " > 0 AND TRIM(d.color) <> ''"
+                                      " AND (? = '' OR UPPER(TRIM(COALESCE(m.party_no, d.party_no))) = ?)"
+                                      " GROUP BY UPPER(TRIM(d.color)) ORDER BY first_id",
+                                  {k.job, k.po, k.po}))
+        colours << r.text(1);
+    if (colours.isEmpty())
+        return {};
+    return (colours.size() == 1 ? " Color " : " Colors ") + colours.join(", ");
+}
+
+QString ship_to_words(int ship_id)
+{
+    const auto row = db_first("SELECT TRIM(name), TRIM(loc_name) FROM buyer WHERE id = ?", {ship_id});
+    return row ? row->text(0) + " ( " + row->text(1) + " )" : QString::number(ship_id);
+}
+
+const char* stage_verb(OrderStage stage)
+{
+    switch (stage) {
+    case OrderStage::Despatch:
+        return "despatched";
+    case OrderStage::Pack:
+        return "packed";
+    case OrderStage::Invoice:
+        return "invoiced";
+    }
+    return "";
+}
+
+const char* stage_title(OrderStage stage)
+{
+    return stage == OrderStage::Invoice ? "Beyond the Order" : "Balance Limit Crossed";
+}
+
+} // namespace
+
+namespace {
+
+LineKeys keys_of(OrderStage stage, const OrderLineOf& line)
+{
+    return {key(line.job_card), stage == OrderStage::Despatch ? QString() : key(line.colour), key(line.po_no)};
+}
+
+} // namespace
+
+SizePieces left_of_order_line(OrderStage stage, const OrderLineOf& line)
+{
+    const LineKeys k = keys_of(stage, line);
+    const SizePieces ordered = ordered_pieces(k);
+    const SizePieces taken = taken_of_line(stage, k);
+    SizePieces left;
+    for (int s = 0; s < SIZE_COUNT; ++s)
+        left[size_t(s)] = ordered[size_t(s)] - taken[size_t(s)];
+    return left;
+}
+
+std::optional<BeyondOrderLine> beyond_order_line(OrderStage stage, const OrderLineOf& line, const SizePieces& adding)
+{
+    const LineKeys k = keys_of(stage, line);
+    const QString order = k.po.isEmpty() ? QString() : " in Order " + line.po_no.trimmed();
+    const auto refusal = [&](int size, const Decimal& limit, const Decimal& taken, const QString& which,
+                             const char* limit_words, const QString& colour) {
+        const Decimal before = taken - adding[size_t(size)];
+        const Decimal left = std::max(Decimal(), limit - before);
+        return BeyondOrderLine{QString("Size %1 of Job Card %2: %3 %4, %5 %6, %7 left. %8 cannot be %6. "
+                                       "Nothing is saved.")
+                                   .arg(size_captions()[size], line.job_card.trimmed() + which, limit.text(),
+                                        QString(limit_words), before.text(), QString(stage_verb(stage)),
+                                        left.text(), adding[size_t(size)].text() + colour),
+                               stage_title(stage)};
+    };
+
+    // The order line: its job card in its colour under its PO.
+    const SizePieces ordered = ordered_pieces(k);
+    const SizePieces taken = taken_of_line(stage, k);
+    if (const auto size = size_beyond(ordered, taken, adding))
+        return refusal(*size, ordered[size_t(*size)], taken[size_t(*size)], colour_words(line, k, *size) + order,
+                       "ordered", {});
+
+    // The despatch instructions to its ship-to party, every colour.
+    if (line.ship_id <= 0 || stage == OrderStage::Despatch)
+        return std::nullopt;
+    const std::optional<SizePieces> sent = sent_to(k, line.ship_id);
+    if (!sent)
+        return std::nullopt;
+    const SizePieces taken_there = taken_for_ship_to(stage, k, line.ship_id);
+    if (const auto size = size_beyond(*sent, taken_there, adding))
+        return refusal(*size, (*sent)[size_t(*size)], taken_there[size_t(*size)],
+                       order + " for Ship To " + ship_to_words(line.ship_id), "to despatch there",
+                       line.colour.trimmed().isEmpty() ? QString() : " " + line.colour.trimmed());
+    return std::nullopt;
 }

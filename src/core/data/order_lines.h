@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/db.h"
+#include "core/data/sizes.h"
 
 #include <QHash>
 #include <QString>
@@ -19,7 +20,8 @@
 //     dates and quantities; only the style is the same on every line, so
 //     first_order_line (the lowest po_det.id) serves the style and the buyer
 //     alone, never an order number, date, quantity or price;
-//   - a list of job cards shows each job card once (order_job_cards).
+//   - a list of job cards shows each job card once (order_job_cards);
+//   - every piece is held by its own order line (beyond_order_line).
 // Job cards are compared trimmed and upper-cased (po_det.track_key).
 
 // The first order line of a job card with its order header, for the data the
@@ -108,3 +110,60 @@ std::optional<RateProblem> rate_problem(const OrderRate& rate, const QString& jo
 // The colours of a job card's lines on the buyer order(s) of PO number
 // `po_no` (compared trimmed and upper-cased), each once, in line order.
 QStringList order_colours_of_po(const QString& job_card, const QString& po_no);
+
+// ---- Every piece is held by its own order line
+//
+// Each stage of a job card's road takes its pieces from the order: the
+// despatch instructions send them to the buyer's ship-to parties, the packing
+// lists pack them, the invoices bill them. A stage's document line takes,
+// size by size, from the order lines of its job card in its colour under its
+// buyer PO (at that line's price, OrderRates) and, where the order's despatch
+// instructions send the job card somewhere, from what they send the line's
+// ship-to party. Every stage counts its own documents: what all of them hold
+// of an order line, the new pieces among them, stays within what the line
+// orders. Every path that stores a stage's pieces applies this one rule: new
+// and reopened packing lists and a list moved to another party or order, the
+// invoice import, a line added to an invoice by hand and an invoice moved to
+// another ship-to party, a despatch line. PO numbers and colours are compared
+// trimmed and upper-cased.
+
+enum class OrderStage { Despatch, Pack, Invoice };
+
+// The order line a document line takes its pieces from.
+struct OrderLineOf {
+    QString job_card;
+    QString colour;   // empty: every colour of the job card (a despatch line names none)
+    QString po_no;    // the buyer PO; empty: every order of the job card
+    int ship_id = 0;  // the ship-to party; 0 for a despatch line, which is the instruction itself
+};
+
+// What the user is told of pieces beyond their order line, and under which title.
+struct BeyondOrderLine {
+    QString text;
+    QString title;
+};
+
+// What is left of the order line for the stage, size by size: what it
+// orders less what the stage's documents hold of it (below 0 where they hold
+// more). A screen shows it; beyond_order_line holds a new line to it.
+SizePieces left_of_order_line(OrderStage stage, const OrderLineOf& line);
+
+// Run in the transaction that stores the pieces, after they are stored, under
+// the lock every save of the stage takes (the packing lists' and the invoices'
+// number locks, a job card's despatch lock): another workstation's pieces are
+// then committed and counted, or not yet begun. Looks at the sizes `adding`
+// brings (the pieces of each size the new line, or a moved document, adds):
+// the first size that takes the stage's documents beyond what the order line
+// orders, or beyond what the despatch instructions send the ship-to party,
+// gives the refusal; nullopt when every size is within. The refusal names the
+// size, the job card, the colour (for a despatch line, the colours ordering
+// that size), the order, the ship-to party where it is its limit, the pieces
+// ordered (or sent there), those the stage held before and what is left:
+//   "Size XS of Job Card JC1 Color RED in Order PO-1: 300 ordered, 300 packed,
+//    0 left. 60 cannot be packed. Nothing is saved."
+std::optional<BeyondOrderLine> beyond_order_line(OrderStage stage, const OrderLineOf& line, const SizePieces& adding);
+
+// The pieces of a size on an invoice line `i` (inv_det), as an SQL
+// expression: an imported line holds them in tot_pc under its size's name, a
+// line added by hand in the size columns.
+QString invoice_line_pieces(const QString& size_column);

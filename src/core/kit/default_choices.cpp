@@ -19,6 +19,10 @@ const std::vector<DefaultChoice>& default_choices()
         {"cut_iss", "cmb_item_type",
          "the kind of material issued, Fabric or Trims: the item list always lists one of the two kinds, and a "
          "cutting issue begins with its fabric"},
+        {"doc_issue", "stk_type", "the category filter opens on its whole \"<All>\" entry: Show lists every category"},
+        {"doc_master", "cmb_status", "a new document starts its round as \"Send\"; the status moves on when the buyer answers"},
+        {"doc_master", "Combo2", "the document type is the kind of file Browse offers; a document is a PDF unless the user picks JPG"},
+        {"doc_master", "stk_type", "the group of the dashboard column the user double-clicked, handed over with the job card"},
         {"emb_cut_iss", "cmb_item_type",
          "the kind of material issued, Fabric or Trims: the item list always lists one of the two kinds, and an "
          "embroidery issue begins with its fabric"},
@@ -37,6 +41,10 @@ const std::vector<DefaultChoice>& default_choices()
          "another"},
         {"led_list", "Combo1",
          "the order of the list, \"name\" to begin with: a whole sort choice that stores nothing"},
+        {"order_dashboard", "cmb_job", "the job card filter opens on its whole \"all job cards\" entry"},
+        {"order_dashboard", "cmb_month", "the completion month filter opens on its whole \"<-Any->\" entry"},
+        {"order_dashboard", "cmb_order", "the PO filter opens on its whole \"all orders\" entry"},
+        {"order_dashboard", "cmb_status", "the status filter opens on \"Pending\", the orders still being worked"},
         {"pend_regi", "cmb_job", "the pending report's job card filter: \"< All> \" reports every job card, a whole choice "
                                  "(a job card handed over by the order dashboard is chosen instead)"},
         {"pend_regi", "cmb_party", "the pending report's supplier filter: \"< All> \" reports every supplier, a whole choice"},
@@ -72,6 +80,7 @@ const std::vector<DefaultChoice>& default_choices()
          "the filter's whole entry \"< All Items > \": every item, until the user picks one"},
         {"tna", "cmb_group",
          "the blank first entry is a step of no document group (its status shows N/A), a whole choice"},
+        {"tna_view", "cmb_days", "the look-ahead opens on four days, today and the next three"},
     };
     // clang-format on
     return table;

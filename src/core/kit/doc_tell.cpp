@@ -49,13 +49,13 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
     return claim.number;
 }
 
-bool header_alone_refused(const QString& line_table, int number, QWidget* line_box)
+bool header_alone_refused(const QString& line_table, int number, QWidget* line_box, bool own)
 {
-    if (document_has_lines(line_table, number))
+    if (own && document_has_lines(line_table, number))
         return false;
-    return refused(Refusal{QString("Choose the %1 and add a line: Document No. %2 holds no line to save")
-                               .arg(box_caption(line_box))
-                               .arg(number),
+    const QString caption = box_caption(line_box);
+    const QString first = caption.isEmpty() ? QString("Add a line") : "Choose the " + caption + " and add a line";
+    return refused(Refusal{QString("%1: Document No. %2 holds no line to save").arg(first).arg(number),
                            "Nothing to Save", line_box});
 }
 

@@ -29,10 +29,13 @@ int save_document(DocNumber& doc, int number, const Columns& header, const QStri
 // stores anything: when `line_table` holds no line of `number`, it refuses
 // ("Choose the <caption> and add a line: Document No. <n> holds no line to
 // save", title "Nothing to Save", <caption> naming `line_box`, the first box
-// of a line), puts the focus on `line_box` and answers true; nothing is
-// stored. A screen opening as it does, the next document after a Save, and a
+// of a line; "Add a line: ..." for a box of no caption), puts the focus on
+// `line_box` and answers true; nothing is stored. A screen opening as it does, the next document after a Save, and a
 // number typed and opened (a new document under it) all hold no line.
-bool header_alone_refused(const QString& line_table, int number, QWidget* line_box);
+// With `own` false the screen neither opened nor saved document `number`
+// (a proposed number another workstation took meanwhile): the lines under it
+// are not this document's, and its header is refused alike.
+bool header_alone_refused(const QString& line_table, int number, QWidget* line_box, bool own = true);
 
 // insert_if_new_name (master_table.h); a duplicate is told ("Entry Already
 // Exist" / "Duplicate Entry") and false returned.

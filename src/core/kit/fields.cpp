@@ -257,6 +257,15 @@ void Field::set_column(const QString& column)
 {
     column_ = column.trimmed();
     column_given_ = true;
+    if (role_ == InputRole::Number) {
+        // A figure shows whole, typed, pasted or worked out: a limit of the
+        // box would cut it without a word. The column refuses what it cannot
+        // hold, naming the box.
+        auto* line = qobject_cast<QLineEdit*>(box_);
+        if (line && !column_.isEmpty() && column_shape(column_).number)
+            line->setMaxLength(UNLIMITED_LENGTH);
+        return;
+    }
     if (role_ != InputRole::Text)
         return;
     // A text box takes a pasted text whole, however long: a limit of the box

@@ -244,15 +244,16 @@ void GridModel::set_size(int rows, int columns)
 {
     rows = qMax(1, rows);
     columns = qMax(0, columns);
-    // Rows and columns are inserted and removed, never reset, so the view
-    // keeps the widths and hidden state of the columns that stay.
-    if (columns > columns_) {
-        beginInsertColumns({}, columns_, columns - 1);
-        columns_ = columns;
-        endInsertColumns();
-    } else if (columns < columns_) {
-        beginRemoveColumns({}, columns, columns_ - 1);
-        columns_ = columns;
+    const int now = int(rows_.size());
+    if (rows == now && columns == columns_)
+        return;
+    // One reset, never a signal per row or column: a view of cells a screen
+    // reader has read holds a persistent index per cell, and removing rows
+    // under thousands of them takes minutes; a reset lets them go at once.
+    // The view keeps the widths, heights and hidden state of the columns and
+    // rows that stay.
+    beginResetModel();
+    if (columns < columns_) {
         for (QStringList& cells : rows_)
             if (cells.size() > columns)
                 cells.erase(cells.begin() + columns, cells.end());
@@ -260,25 +261,19 @@ void GridModel::set_size(int rows, int columns)
             colours->removeIf([columns](const auto& it) { return int(it.key() & 0xffffffffu) >= columns; });
         align_.removeIf([columns](const auto& it) { return int(it.key() & 0xffffffffu) >= columns; });
         figures_.removeIf([columns](const auto& it) { return int(it.key() & 0xffffffffu) >= columns; });
-        endRemoveColumns();
     }
-    const int now = int(rows_.size());
-    if (rows > now) {
-        beginInsertRows({}, now, rows - 1);
-        rows_.resize(rows);
-        endInsertRows();
-    } else if (rows < now) {
+    columns_ = columns;
+    if (rows < now) {
         // Rows that come back later start empty, not with the source's cells.
         source_.reset();
-        beginRemoveRows({}, rows, now - 1);
-        rows_.resize(rows);
         for (auto* colours : {&fore_, &back_})
             colours->removeIf([rows](const auto& it) { return int(it.key() >> 32) >= rows; });
         align_.removeIf([rows](const auto& it) { return int(it.key() >> 32) >= rows; });
         figures_.removeIf([rows](const auto& it) { return int(it.key() >> 32) >= rows; });
         ids_.removeIf([rows](const auto& it) { return it.key() >= rows; });
-        endRemoveRows();
     }
+    rows_.resize(rows);
+    endResetModel();
 }
 
 bool GridModel::from_source(int row) const
@@ -486,9 +481,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
     // layout, when it runs as the grid paints, asks for a second paint of
     // every cell. It is done at once instead, so a grid refilled while it
     // shows paints its cells once.
-    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                         &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
-        connect(model_, changed, this, [this] { executeDelayedItemsLayout(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { executeDelayedItemsLayout(); });
     // A column the user drags narrower (or wider) by its heading, where a
     // grid shows its heading, keeps the width given: the program widens only
     // the columns it sized itself.

@@ -19,6 +19,8 @@ QString format_cell(const QString& value, CellFormat format)
         return format_quantity(exact);
     case CellFormat::Amount:
         return format_amount(exact);
+    case CellFormat::Rate:
+        return format_rate(exact);
     case CellFormat::Serial:
         return exact.rounded(0).text();
     default:
@@ -33,6 +35,8 @@ QString format_number(const Decimal& value, CellFormat format)
         return format_quantity(value);
     case CellFormat::Amount:
         return format_amount(value);
+    case CellFormat::Rate:
+        return format_rate(value);
     default:
         return value.text();
     }
@@ -42,7 +46,8 @@ namespace {
 
 bool is_figure_format(CellFormat format)
 {
-    return format == CellFormat::Number || format == CellFormat::Amount || format == CellFormat::Plain;
+    return format == CellFormat::Number || format == CellFormat::Amount || format == CellFormat::Rate ||
+           format == CellFormat::Plain;
 }
 
 // Where each column's source stands in the query's columns (-1: none), so a
@@ -167,8 +172,7 @@ CellFormat total_format(const GridColumn& column, const GridTotals& totals)
 // figure's as plain text), every digit kept.
 QString format_total(const Decimal& sum, CellFormat format)
 {
-    const bool figure = format == CellFormat::Number || format == CellFormat::Amount || format == CellFormat::Plain;
-    return format_cell(sum.text(), figure ? format : CellFormat::Plain);
+    return format_cell(sum.text(), is_figure_format(format) ? format : CellFormat::Plain);
 }
 
 // A column of codes (column_kinds.h): job cards, styles' article and EAN
@@ -278,8 +282,7 @@ int fill_from(Grid* grid, const QList<GridColumn>& columns, std::shared_ptr<cons
         // Each figure column as wide as its widest figure (the longest text).
         for (int c = 0; c < columns.size(); ++c) {
             const CellFormat f = columns[c].format;
-            if ((f != CellFormat::Number && f != CellFormat::Amount && f != CellFormat::Plain) ||
-                grid->isColumnHidden(c))
+            if (!is_figure_format(f) || grid->isColumnHidden(c))
                 continue;
             QString longest;
             for (int r = 0; r < records; ++r) {

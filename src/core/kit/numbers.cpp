@@ -1,5 +1,7 @@
 #include "core/kit/numbers.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 namespace {
@@ -93,6 +95,12 @@ QString format_stock_quantity(const Decimal& value)
 QString format_quantity(const Decimal& value)
 {
     return value.rounded(4).is_zero() ? QStringLiteral("0") : value.rounded(4).text();
+}
+
+QString format_rate(const Decimal& value)
+{
+    const Decimal rate = value.rounded(4);
+    return rate.text(std::max(2, rate.decimals()));
 }
 
 bool is_valid_date(const QString& text)

@@ -45,6 +45,13 @@ QString format_stock_quantity(const Decimal& value);
 // 90.25 -> "90.25", 100 -> "100", 1.23456 -> "1.2346", 0.00004 -> "0".
 QString format_quantity(const Decimal& value);
 
+// A rate of money (a price per piece) as the invoice shows and prints it,
+// beside its two-decimal amounts: the decimals it holds, up to the four its
+// column keeps (halves away from zero), and never fewer than two; a 0 before
+// the point below 1, no thousands separator: 275.5 -> "275.50", 250 ->
+// "250.00", 0.0001 -> "0.0001", 12.125 -> "12.125", 99999999999999.9999 as it is.
+QString format_rate(const Decimal& value);
+
 // True only for a real calendar date written exactly "dd/mm/yyyy" (two-digit
 // day and month, four-digit year, "/" separators, no blanks).
 bool is_valid_date(const QString& text);

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/kit/number_box.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 
 #include <QList>
 #include <QStringList>

@@ -129,7 +129,7 @@ struct RowColumn {
     int index = 0;
     std::string name;
     bool number = false;
-    bool text = true, fmt = true, num = true, nz = true;
+    bool text = true, fmt = true, num = true, price = true, nz = true;
 };
 
 // Every column of rows like `r`, in every form; with `names`, only the forms a
@@ -149,8 +149,9 @@ std::vector<RowColumn> row_columns(const Row& r, const std::vector<Column>& colu
             c.text = names->contains(name);
             c.fmt = names->contains("fmt." + name);
             c.num = names->contains("num." + name);
+            c.price = names->contains("price." + name);
             c.nz = names->contains("nz." + name);
-            if (!c.text && !(c.number && (c.fmt || c.num || c.nz)))
+            if (!c.text && !(c.number && (c.fmt || c.num || c.price || c.nz)))
                 continue;
         }
         wanted.push_back(c);
@@ -159,11 +160,13 @@ std::vector<RowColumn> row_columns(const Row& r, const std::vector<Column>& colu
 }
 
 // The columns of a row as text, and its number columns also as two-decimal
-// text under fmt, as quantity text under num and as not zero under nz.
+// text under fmt, as quantity text under num, as a price under price and as
+// not zero under nz.
 void set_row_values(mus::data& target, const Row& r, const std::vector<RowColumn>& columns)
 {
     mus::data fmt{mus::data::type::object};
     mus::data num{mus::data::type::object};
+    mus::data price{mus::data::type::object};
     mus::data nz{mus::data::type::object};
     for (const RowColumn& c : columns) {
         const QString text = r.text(c.index);
@@ -176,12 +179,15 @@ void set_row_values(mus::data& target, const Row& r, const std::vector<RowColumn
                 fmt.set(c.name, s(two_decimals(value)));
             if (c.num)
                 num.set(c.name, s(format_quantity(value)));
+            if (c.price)
+                price.set(c.name, s(format_rate(value)));
             if (c.nz)
                 nz.set(c.name, mus::data{value.is_zero() ? mus::data::type::bool_false : mus::data::type::bool_true});
         }
     }
     target.set("fmt", fmt);
     target.set("num", num);
+    target.set("price", price);
     target.set("nz", nz);
 }
 

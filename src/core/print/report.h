@@ -18,6 +18,10 @@
 //                  (format_quantity: "12", "0.25", "0.125", up to four
 //                  decimals), in each row and at top level; sum_num.<column>
 //                  for totals
+//   price.<column> a number column as a price per piece prints beside
+//                  two-decimal amounts (format_rate: "275.50", "0.0001", the
+//                  decimals it holds up to four, never fewer than two), in
+//                  each row and at top level
 //   nz.<column>    true when a number column is not zero, so that a template
 //                  can leave zero cells blank: {{#nz.qty}}{{qty}}{{/nz.qty}}
 //   any.<column>   true when a number column is not zero on some row, at top

@@ -43,7 +43,12 @@ int ReportPageView::pitch() const
 
 int ReportPageView::current_page() const
 {
-    return std::clamp(verticalScrollBar()->value() / pitch(), 0, std::max(0, page_count() - 1));
+    // Scrolled to the end, the last page is in sight, though a view taller
+    // than a page (pages across) never brings it to the top.
+    const QScrollBar* bar = verticalScrollBar();
+    if (bar->maximum() > 0 && bar->value() >= bar->maximum())
+        return std::max(0, page_count() - 1);
+    return std::clamp(bar->value() / pitch(), 0, std::max(0, page_count() - 1));
 }
 
 void ReportPageView::show_page(int index)
@@ -128,9 +133,14 @@ void ReportPageView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown:
         show_page(current_page() + 1);
         return;
-    case Qt::Key_PageUp:
-        show_page(verticalScrollBar()->value() % pitch() ? current_page() : current_page() - 1);
+    case Qt::Key_PageUp: {
+        // To the top of the page at the top of the view, or of the one
+        // before when its top is there already.
+        const int value = verticalScrollBar()->value();
+        const int top = value / pitch();
+        show_page(current_page() > top || value % pitch() ? top : top - 1);
         return;
+    }
     case Qt::Key_Home:
         show_page(0);
         return;

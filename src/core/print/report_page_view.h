@@ -17,7 +17,8 @@ public:
     explicit ReportPageView(const ReportPages& pages, QWidget* parent = nullptr);
 
     int page_count() const;
-    // The page at the top of the view, from 0.
+    // The page at the top of the view, from 0; the last page when the view
+    // is scrolled to its end.
     int current_page() const;
     void show_page(int index);
     // The pages drawn so far (a page drawn again after the view's width

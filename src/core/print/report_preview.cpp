@@ -67,23 +67,18 @@ bool write_report_pdf(const ReportPages& pages, const QString& path, QString* er
             *error = file.errorString();
         return false;
     }
-    auto write = [&pages](QIODevice* to, const PdfTextLayer* text_layer) {
-        QPdfWriter writer(to);
+    // Written whole first: the letters of its glyphs are then written in.
+    const PdfTextLayer text_layer = pages.text_layer();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
         set_page(writer, pages.landscape());
         writer.setResolution(300);
         writer.setCreator("Garment ERP");
-        pages.paint(&writer, text_layer);
-    };
-    const PdfTextLayer text_layer = pages.text_layer();
-    if (text_layer.empty()) {
-        write(&file, nullptr);
-    } else {
-        // Written whole first: its fonts' letters are then added.
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        write(&pdf, &text_layer);
-        file.write(text_layer.with_letters(pdf.data()));
+        pages.paint(&writer, text_layer.empty() ? nullptr : &text_layer);
     }
+    file.write(text_layer.with_letters(pdf.data()));
     if (!file.commit()) {
         if (error)
             *error = file.errorString();

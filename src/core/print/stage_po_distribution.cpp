@@ -1,7 +1,7 @@
 #include "core/print/stage_po_distribution.h"
 
 #include "core/data/db.h"
-#include "core/kit/sizes.h"
+#include "core/data/sizes.h"
 #include "core/print/staging.h"
 
 #include <QStringList>

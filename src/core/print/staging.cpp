@@ -81,10 +81,14 @@ void clear_staging(const QString& table)
     db_exec("DELETE FROM " + private_copy(table));
 }
 
-void stamp(const Stamp& values, const QString& table)
+namespace {
+
+// The stamps a HeldStamps gathers, table by table in the order first stamped;
+// null while none lives.
+std::vector<std::pair<QString, Stamp>>* held_stamps = nullptr;
+
+void write_stamp(const Stamp& values, const QString& table)
 {
-    if (values.empty())
-        return;
     // Each column once, with the last value given for it.
     Stamp columns;
     for (const auto& [column, value] : values) {
@@ -103,6 +107,50 @@ void stamp(const Stamp& values, const QString& table)
         bound << value;
     }
     db_exec("UPDATE " + ensure_private_staging(table) + " SET " + sets.join(", "), bound);
+}
+
+} // namespace
+
+void stamp(const Stamp& values, const QString& table)
+{
+    if (values.empty())
+        return;
+    if (!held_stamps) {
+        write_stamp(values, table);
+        return;
+    }
+    auto same = std::find_if(held_stamps->begin(), held_stamps->end(), [&](const auto& held) {
+        return held.first.compare(table, Qt::CaseInsensitive) == 0;
+    });
+    if (same == held_stamps->end()) {
+        held_stamps->emplace_back(table, Stamp());
+        same = std::prev(held_stamps->end());
+    }
+    same->second.insert(same->second.end(), values.begin(), values.end());
+}
+
+HeldStamps::HeldStamps() : owner_(!held_stamps)
+{
+    if (owner_)
+        held_stamps = new std::vector<std::pair<QString, Stamp>>;
+}
+
+HeldStamps::~HeldStamps()
+{
+    if (!owner_)
+        return;
+    delete held_stamps;
+    held_stamps = nullptr;
+}
+
+void HeldStamps::write()
+{
+    if (!held_stamps)
+        return;
+    const std::vector<std::pair<QString, Stamp>> tables = std::move(*held_stamps);
+    held_stamps->clear();
+    for (const auto& [table, values] : tables)
+        write_stamp(values, table);
 }
 
 void stage_doc_name(const QString& title)

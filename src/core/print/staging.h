@@ -46,6 +46,25 @@ void clear_staging(const QString& table = "bill");
 using Stamp = std::vector<std::pair<QString, QVariant>>;
 void stamp(const Stamp& values, const QString& table = "bill");
 
+// Stamps held together: while one lives, stamp() only gathers its values,
+// and write() writes them, table by table, in one UPDATE on the rows the
+// table holds then (each UPDATE rewrites every staged row, so a print of many
+// lines stamped by several stagers pays that once). For a print whose lines
+// are all staged before its stamps and whose statements in between read no
+// stamped column. What is not written when it ends is dropped (a print that
+// failed).
+class HeldStamps {
+public:
+    HeldStamps();
+    ~HeldStamps();
+    HeldStamps(const HeldStamps&) = delete;
+    HeldStamps& operator=(const HeldStamps&) = delete;
+    void write();
+
+private:
+    bool owner_ = false;  // the outermost of nested ones gathers
+};
+
 // Sets doc_name to `title` on every row of this connection's `bill` (a stamp).
 // The title is a literal of the printing screen, kept exactly (trailing blanks
 // included).

@@ -1,7 +1,4 @@
-#include "core/kit/sizes.h"
-
-#include "core/data/db.h"
-#include "core/kit/numbers.h"
+#include "core/data/sizes.h"
 
 const QStringList& size_columns()
 {

@@ -1,11 +1,17 @@
 #pragma once
+#include "core/data/decimal.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // The garment sizes, in the one order every table, screen, reader and printed
 // document uses: columns xs s m l xl xxl xxxl fs, captioned XS S M L XL XXL XXXL FS.
 constexpr int SIZE_COUNT = 8;
+
+// Pieces of each size, XS first, exactly.
+using SizePieces = std::array<Decimal, SIZE_COUNT>;
 
 // "xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"
 const QStringList& size_columns();

@@ -1,0 +1,456 @@
+// Every piece is held by its own order line. One job card ordered in two
+// colours at two prices and partly different sizes (RED: 100 XS and 300 M at
+// 275.50; NAVY: 600 M and 200 L at 250), all sent to one ship-to party, is
+// despatched, packed, imported into an invoice and billed by hand: on every
+// path a size beyond its colour's order line is refused, naming the colour,
+// the size, the order and what is left, and nothing is stored; what each
+// colour takes is billed at its own line's price. Workstations racing for
+// the last pieces of one colour store them once.
+
+#include "billing/billing_fixture.h"
+#include "orders/po_dist.h"
+#include "support/race.h"
+
+#include "core/kit/size_row.h"
+
+#include <QPushButton>
+#include <functional>
+
+using namespace billing_test;
+using packing_test::choose;
+
+namespace {
+
+const QString RED_RATE = "275.50";
+const QString NAVY_RATE = "250";
+
+struct HeldByOrderLine : BillingTest {
+    //   ACME orders job card JC1 (style ST-1) under PO-1 on two lines; its
+    //   Chennai DC is its one despatch location; the bill of material gives
+    //   the carton weights.
+    void SetUp() override
+    {
+        BillingTest::SetUp();
+        insert_company("KK", "Kelmora Knits", 1);
+        db_exec("UPDATE company SET ser_Tax_no = 'KK/'");
+        db_exec("UPDATE buyer SET type = ? WHERE id = ?", {acme, chennai});
+        insert_style("ST-1", "JC1", "5", "NAVY");
+        insert_record("bomm_sku", {{"sku", "ST-1"}, {"track_code", "JC1"}, {"avg_wt", "0.25"},
+                                   {"carton_wt_empty", "0.8"}});
+        for (const char* colour : {"RED", "NAVY"})
+            insert_record("color", {{"name", colour}});
+        order("PO-1", 1);
+        order_line(1, "RED", {100, 0, 300}, RED_RATE);
+        order_line(1, "NAVY", {0, 0, 600, 200}, NAVY_RATE);
+    }
+
+    // Order `tran_no` of ACME with PO number `po`.
+    void order(const QString& po, int tran_no)
+    {
+        insert_record("po_master", {{"tran_no", tran_no}, {"party_no", po}, {"party_date", "02/01/2027"},
+                                    {"party", "ACME"}, {"party_id", acme}});
+    }
+
+    // A line of order `tran_no` ordering JC1 in the colour, the pieces of each size XS first.
+    void order_line(int tran_no, const QString& colour, const QList<int>& sizes, const QString& rate)
+    {
+        packing_test::Values values = {{"tran_no", tran_no}, {"sku", "ST-1"}, {"track_code", "JC1"},
+                                       {"color", colour},    {"rate", rate},  {"po_date", "02/01/2027"}};
+        const QStringList columns = {"xs", "s", "m", "l"};
+        int pieces = 0;
+        for (int k = 0; k < sizes.size(); ++k) {
+            values.push_back({columns[k], sizes[k]});
+            pieces += sizes[k];
+        }
+        values.push_back({"tot_pc", pieces});
+        insert_record("po_det", values);
+    }
+
+    // The order sent whole to the Chennai DC: 100 XS, 900 M, 200 L.
+    void despatch_whole_order() { packing_test::insert_despatch("JC1", chennai, "PO-1", {100, 0, 900, 200}); }
+
+    // The order sent to two parties: 100 XS, 600 M and 200 L to the Chennai
+    // DC, 300 M to Bengal Traders.
+    void despatch_to_two_parties()
+    {
+        packing_test::insert_despatch("JC1", chennai, "PO-1", {100, 0, 600, 200});
+        packing_test::insert_despatch("JC1", bengal, "PO-1", {0, 0, 300});
+    }
+
+    // ---- the four paths, as a user takes them
+
+    // Despatch Instructions: JC1 shown, the Chennai DC, PO-1, the pieces of
+    // each size (XS first), Add.
+    void despatch(const QList<QString>& sizes)
+    {
+        run_menu("mnudespinsp");
+        auto* s = screen_as<po_dist>("po_dist");
+        ASSERT_NE(s, nullptr);
+        choose(s->cmb_Style, "JC1");
+        click(s->show_button);
+        choose(s->location_list, "ACME ( Chennai DC ) ");
+        for (int k = 0; k < 8; ++k)
+            retype(s->s1->box(k), sizes.value(k));
+        choose(s->txt_pono, "PO-1");
+        click(s->add_button);
+    }
+
+    // Packing List (Style 2): JC1 billed and shipped to the Chennai DC under
+    // PO-1, one carton of the colour with `pieces` of size `size` (0 = XS), Add.
+    void pack(const QString& colour, int size, const QString& pieces)
+    {
+        if (!find_screen("packing2")) {
+            run_menu("mnupack2");
+            auto* p = screen_as<packing2>("packing2");
+            ASSERT_NE(p, nullptr);
+            QApplication::setActiveWindow(p);
+            choose(p->cmb_job, "JC1");
+            focus_on(p->bill_to_list);  // leaving the job card fills the party lists
+            choose(p->bill_to_list, "ACME ( Chennai DC ) ");
+            choose(p->shp_cmb, "ACME ( Chennai DC ) ");
+            focus_on(p->cmb_border);  // leaving the ship-to fills the PO list
+            choose(p->cmb_border, "PO-1");
+            focus_on(p->inv_no);
+            retype(p->inv_no, "41");
+            click(p->show_button);
+        }
+        auto* p = screen_as<packing2>("packing2");
+        ASSERT_NE(p, nullptr);
+        choose(p->cmb_color, colour);
+        const int carton = db_value("SELECT COALESCE(MAX(fin_no), 0) + 1 FROM pack_det").toInt();
+        const QList<std::pair<QLineEdit*, QString>> typed = {{p->txt_cn1, QString::number(carton)},
+                                                             {p->txt_cn2, QString::number(carton)},
+                                                             {p->txt_Carton_size, "60X40X40"},
+                                                             {p->s1->box(size), pieces}};
+        for (const auto& [box, text] : typed) {
+            focus_on(box);
+            retype(box, text);
+        }
+        click(p->okk);
+    }
+
+    // A packing list of invoice `invoice_no` stored as an older list was
+    // (none of its cartons checked), one carton of `pieces` of the colour in `size`.
+    void stored_list(int invoice_no, const QString& colour, int size, int pieces)
+    {
+        const int list = db_value("SELECT COALESCE(MAX(tran_no), 0) + 1 FROM pack_master").toInt();
+        if (count_rows("pack_master", "inv_no = ?", {QString::number(invoice_no)}) == 0)
+            insert_pack_list(list, QString::number(invoice_no), acme, chennai, {{"party_no", "PO-1"}});
+        const int into = db_value("SELECT MIN(tran_no) FROM pack_master WHERE inv_no = ?",
+                                  {QString::number(invoice_no)}).toInt();
+        QList<int> sizes(8, 0);
+        sizes[size] = pieces;
+        const int carton = db_value("SELECT COALESCE(MAX(fin_no), 0) + 1 FROM pack_det").toInt();
+        packing_test::insert_range_line(into, "ST-1", "JC1", colour, carton, carton, sizes);
+    }
+
+    // GST Invoice > Load Invoice From Packing List for invoice `invoice_no`,
+    // answered with the message expected (title, text).
+    void import_invoice(int invoice_no, const QString& title, const QString& text)
+    {
+        invoice* s = open_invoice();
+        ASSERT_NE(s, nullptr);
+        dialogs.expect_input("", "Please Enter the Invoice No to Import from Packing List",
+                             QString::number(invoice_no));
+        dialogs.expect_message(title, text, Icon::Information);
+        click(s->import_button);
+    }
+
+    // GST Invoice 5 (ACME, to the Chennai DC, PO-1) opened by its number, a
+    // line of JC1 in the colour with `pieces` of size `size`, Add; the
+    // refusal expected (title, text), if any.
+    void hand_line(const QString& colour, int size, const QString& pieces, const QString& title = {},
+                   const QString& text = {})
+    {
+        if (count_rows("inv_master", "tran_no = 5") == 0)
+            insert_record("inv_master", {{"tran_no", 5}, {"tran_date", "11/01/2027"}, {"party_no", "PO-1"},
+                                         {"party", "ACME ( Head Office ) "}, {"party_id", acme},
+                                         {"ship_name", "ACME ( Chennai DC ) "}, {"ship_id", chennai}});
+        invoice* s = open_invoice();
+        ASSERT_NE(s, nullptr);
+        load_number(s, "5");
+        ASSERT_EQ(s->cmb_border->currentText(), "PO-1");
+        click(s->show_button);
+        InvoiceStyleFrame* f = s->style_frame;
+        ASSERT_TRUE(f->cmb_job->select_text("JC1"));
+        f->cmb_style->setCurrentIndex(1);
+        f->cmb_color->setCurrentIndex(f->cmb_color->findText(colour));
+        ASSERT_EQ(f->cmb_color->currentText(), colour);
+        f->clear_entry();
+        type_text(f->s1->box(size), pieces);
+        if (!title.isEmpty())
+            dialogs.expect_message(title, text, Icon::Information);
+        click(f->okk);
+    }
+
+    // Invoice `invoice_no` (ACME, to the Chennai DC) with a line of PO-1 as the import writes it.
+    void stored_invoice(int invoice_no, const QString& colour, const QString& size, int pieces)
+    {
+        insert_record("inv_master", {{"tran_no", invoice_no}, {"tran_date", "11/01/2027"}, {"party_no", "PO-1"},
+                                     {"party", "ACME ( Head Office ) "}, {"party_id", acme},
+                                     {"ship_name", "ACME ( Chennai DC ) "}, {"ship_id", chennai}});
+        insert_invoice_line(invoice_no, "JC1", size, QString::number(pieces), NAVY_RATE, "5",
+                            {{"color", colour}, {"party_no", "PO-1"}});
+    }
+
+    // GST Invoice `invoice_no` opened by its number, its Ship To changed, Save.
+    void move_invoice(int invoice_no, const QString& ship_to)
+    {
+        invoice* s = open_invoice();
+        ASSERT_NE(s, nullptr);
+        load_number(s, QString::number(invoice_no));
+        choose(s->shp_cmb, ship_to);
+        click(s->save_button);
+    }
+
+    // The despatch location the invoice's header ships to.
+    QString ship_to_of(int invoice_no) const
+    {
+        return first_text("SELECT b.loc_name FROM inv_master h JOIN buyer b ON b.id = h.ship_id WHERE h.tran_no = ?",
+                          {invoice_no});
+    }
+
+    // What each path has stored of JC1.
+    QString despatched() const
+    {
+        return first_text("SELECT CONCAT_WS(' ', CAST(SUM(xs) AS SIGNED), CAST(SUM(m) AS SIGNED), "
+                          "CAST(SUM(l) AS SIGNED)) FROM po_distribution");
+    }
+    QString packed() const
+    {
+        return first_text("SELECT COALESCE(GROUP_CONCAT(CONCAT(color, ' ', CAST(xs + m + l AS SIGNED)) ORDER BY id), "
+                          "'') FROM pack_det");
+    }
+    QString billed() const
+    {
+        return first_text("SELECT COALESCE(GROUP_CONCAT(CONCAT_WS(' ', tran_no, color, CAST(tot_pc AS SIGNED), rate, "
+                          "amt) ORDER BY id), '') FROM inv_det");
+    }
+};
+
+} // namespace
+
+// Each path over its colour's limit is refused, naming the colour, the size,
+// the order and what is left, and stores nothing; up to the limit it stores,
+// at the colour's own price.
+TEST_F(HeldByOrderLine, EveryPathTakesEachColourOnlyUpToItsOrderLine)
+{
+    struct Case {
+        const char* name;
+        std::function<void(HeldByOrderLine&)> before;  // what is stored already
+        std::function<void(HeldByOrderLine&)> act;
+        QString title;   // the refusal's; "" when the path stores
+        QString text;
+        std::function<QString(HeldByOrderLine&)> stored;  // what the path holds afterwards
+        QString expected;
+    };
+    const auto nothing = [](HeldByOrderLine&) {};
+    const auto despatch_all = [](HeldByOrderLine& t) { t.despatch_whole_order(); };
+    const auto despatched = [](HeldByOrderLine& t) { return t.despatched(); };
+    const auto packed = [](HeldByOrderLine& t) { return t.packed(); };
+    const auto billed = [](HeldByOrderLine& t) { return t.billed(); };
+    const QString crossed = "Balance Limit Crossed", beyond = "Beyond the Order";
+    const std::vector<Case> cases = {
+        // The despatch instructions name no colour: a size one colour orders is that colour's.
+        {"despatch: XS is RED's alone", nothing, [](HeldByOrderLine& t) { t.despatch({"101"}); }, crossed,
+         "Size XS of Job Card JC1 Color RED in Order PO-1: 100 ordered, 0 despatched, 100 left. 101 cannot be "
+         "despatched. Nothing is saved.",
+         despatched, ""},
+        {"despatch: L is NAVY's alone", nothing, [](HeldByOrderLine& t) { t.despatch({"", "", "", "201"}); },
+         crossed,
+         "Size L of Job Card JC1 Color NAVY in Order PO-1: 200 ordered, 0 despatched, 200 left. 201 cannot be "
+         "despatched. Nothing is saved.",
+         despatched, ""},
+        {"despatch: M is both colours'", nothing, [](HeldByOrderLine& t) { t.despatch({"", "", "901"}); }, crossed,
+         "Size M of Job Card JC1 Colors RED, NAVY in Order PO-1: 900 ordered, 0 despatched, 900 left. 901 cannot "
+         "be despatched. Nothing is saved.",
+         despatched, ""},
+        {"despatch: the whole order", nothing, [](HeldByOrderLine& t) { t.despatch({"100", "", "900", "200"}); },
+         "", "", despatched, "100 900 200"},
+        // One ship-to party takes all 900 M, but RED only its own 300.
+        {"pack: RED 360 of its 300 M", despatch_all, [](HeldByOrderLine& t) { t.pack("RED", 2, "360"); }, crossed,
+         "Size M of Job Card JC1 Color RED in Order PO-1: 300 ordered, 0 packed, 300 left. 360 cannot be packed. "
+         "Nothing is saved.",
+         packed, ""},
+        {"pack: NAVY orders no XS", despatch_all, [](HeldByOrderLine& t) { t.pack("NAVY", 0, "1"); }, crossed,
+         "Size XS of Job Card JC1 Color NAVY in Order PO-1: 0 ordered, 0 packed, 0 left. 1 cannot be packed. "
+         "Nothing is saved.",
+         packed, ""},
+        {"pack: RED 300 M, then NAVY 540 M, then RED 1 M more", despatch_all,
+         [](HeldByOrderLine& t) {
+             t.pack("RED", 2, "300");
+             t.pack("NAVY", 2, "540");
+             t.pack("RED", 2, "1");
+         },
+         crossed,
+         "Size M of Job Card JC1 Color RED in Order PO-1: 300 ordered, 300 packed, 0 left. 1 cannot be packed. "
+         "Nothing is saved.",
+         packed, "RED 300,NAVY 540"},
+        // Lists packed before the check are billed no further than the order line.
+        {"import: RED 360 M and NAVY 540 M", despatch_all,
+         [](HeldByOrderLine& t) {
+             t.stored_list(7, "RED", 2, 360);
+             t.stored_list(7, "NAVY", 2, 540);
+             t.import_invoice(7, "Beyond the Order",
+                              "Size M of Job Card JC1 Color RED in Order PO-1: 300 ordered, 0 invoiced, 300 left. 360 "
+                              "cannot be invoiced. Nothing is saved.");
+         },
+         "", "", billed, ""},
+        {"import: RED 150 M with 200 billed already", despatch_all,
+         [](HeldByOrderLine& t) {
+             t.stored_list(6, "RED", 2, 200);
+             t.import_invoice(6, "Invoice Prepared", "Invoice Prepared");
+             close_all_screens();
+             t.stored_list(7, "RED", 2, 150);
+             t.import_invoice(7, "Beyond the Order",
+                              "Size M of Job Card JC1 Color RED in Order PO-1: 300 ordered, 200 invoiced, 100 left. 150 "
+                              "cannot be invoiced. Nothing is saved.");
+         },
+         "", "", billed, "6 RED 200 275.5000 55100.0000"},
+        {"import: RED 300 M and NAVY 540 M, each at its price", despatch_all,
+         [](HeldByOrderLine& t) {
+             t.stored_list(7, "RED", 2, 300);
+             t.stored_list(7, "NAVY", 2, 540);
+             t.import_invoice(7, "Invoice Prepared", "Invoice Prepared");
+         },
+         "", "", billed, "7 RED 300 275.5000 82650.0000,7 NAVY 540 250.0000 135000.0000"},
+        {"hand line: RED 101 of its 100 XS", despatch_all, [](HeldByOrderLine& t) { t.hand_line("RED", 0, "101"); },
+         beyond,
+         "Size XS of Job Card JC1 Color RED in Order PO-1: 100 ordered, 0 invoiced, 100 left. 101 cannot be "
+         "invoiced. Nothing is saved.",
+         billed, ""},
+        {"hand line: NAVY orders no XS", despatch_all, [](HeldByOrderLine& t) { t.hand_line("NAVY", 0, "1"); },
+         beyond,
+         "Size XS of Job Card JC1 Color NAVY in Order PO-1: 0 ordered, 0 invoiced, 0 left. 1 cannot be invoiced. "
+         "Nothing is saved.",
+         billed, ""},
+        {"hand line: NAVY 101 L after an import of NAVY 100 L", despatch_all,
+         [](HeldByOrderLine& t) {
+             t.stored_list(6, "NAVY", 3, 100);
+             t.import_invoice(6, "Invoice Prepared", "Invoice Prepared");
+             close_all_screens();
+             t.hand_line("NAVY", 3, "101", "Beyond the Order",
+                         "Size L of Job Card JC1 Color NAVY in Order PO-1: 200 ordered, 100 invoiced, 100 left. 101 "
+                         "cannot be invoiced. Nothing is saved.");
+         },
+         "", "", billed, "6 NAVY 100 250.0000 25000.0000"},
+        {"hand line: RED 100 XS at RED's price", despatch_all, [](HeldByOrderLine& t) { t.hand_line("RED", 0, "100"); },
+         "", "", billed, "5 RED 100 275.5000 27550.0000"},
+        // The order sends 600 M to the Chennai DC and 300 to Bengal Traders: an
+        // invoice of 400 NAVY M moved to Bengal Traders takes more than it is sent.
+        {"invoice moved to another ship-to party",
+         [](HeldByOrderLine& t) {
+             t.despatch_to_two_parties();
+             t.stored_invoice(5, "NAVY", "M", 400);
+         },
+         [](HeldByOrderLine& t) { t.move_invoice(5, "Bengal Traders (Kolkata)"); }, beyond,
+         "Size M of Job Card JC1 in Order PO-1 for Ship To Bengal Traders ( Kolkata ): 300 to despatch there, 0 "
+         "invoiced, 300 left. 400 NAVY cannot be invoiced. Nothing is saved.",
+         [](HeldByOrderLine& t) { return t.ship_to_of(5); }, "Chennai DC"},
+        {"invoice moved within what the other ship-to party is sent",
+         [](HeldByOrderLine& t) {
+             t.despatch_to_two_parties();
+             t.stored_invoice(5, "NAVY", "M", 300);
+         },
+         [](HeldByOrderLine& t) { t.move_invoice(5, "Bengal Traders (Kolkata)"); }, "", "",
+         [](HeldByOrderLine& t) { return t.ship_to_of(5); }, "Kolkata"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        close_all_screens();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const char* table : {"po_distribution", "pack_det", "pack_master", "inv_det", "inv_master"})
+            db_exec(QString("DELETE FROM %1").arg(table));
+        c.before(*this);
+        if (!c.title.isEmpty())
+            dialogs.expect_message(c.title, c.text, Icon::Information);
+        c.act(*this);
+        dialogs.verify();
+        EXPECT_EQ(c.stored(*this), c.expected);
+    }
+}
+
+// ---------------------------------------------------------------- the race
+
+namespace {
+
+constexpr int COLOUR_RACE_ROUNDS = 6;
+constexpr int COLOUR_RACE_WORKERS = 3;
+
+// The order of a round: PO-C<round>, whose RED line orders 6 M (NAVY 600 M),
+// all of it sent to the Chennai DC.
+QString race_order(int round)
+{
+    return QString("PO-C%1").arg(round);
+}
+
+struct ColourRaceWorker : HeldByOrderLine {
+    void SetUp() override { ErpTest::SetUp(); }
+};
+
+} // namespace
+
+// Each round every workstation opens a list of its own (stored, still empty)
+// and packs, at the same moment as the others, the 6 RED M of the round's
+// order: the last pieces of that colour.
+TEST_F(ColourRaceWorker, PacksTheLastPiecesOfAColourInRounds)
+{
+    RaceDialogs answers({{"Balance Limit Crossed", Answer::Ok}});
+    run_menu("mnupack2");
+    auto* p = screen_as<packing2>("packing2");
+    ASSERT_NE(p, nullptr);
+    QApplication::setActiveWindow(p);
+    for (int round = 0; round < race_rounds(); ++round) {
+        const int tag = race_tag(round);
+        focus_on(p->tno);
+        retype(p->tno, QString::number(tag));
+        focus_on(p->inv_no);
+        ASSERT_EQ(p->tno->text(), QString::number(tag));
+        choose(p->cmb_job, "JC1");
+        focus_on(p->bill_to_list);
+        choose(p->bill_to_list, "ACME ( Chennai DC ) ");
+        choose(p->shp_cmb, "ACME ( Chennai DC ) ");
+        focus_on(p->cmb_border);
+        choose(p->cmb_border, race_order(round));
+        focus_on(p->inv_no);
+        retype(p->inv_no, "41");
+        click(p->show_button);
+        choose(p->cmb_color, "RED");
+        const QList<std::pair<QLineEdit*, QString>> typed = {{p->txt_cn1, QString::number(tag)},
+                                                             {p->txt_cn2, QString::number(tag)},
+                                                             {p->txt_Carton_size, "60X40X40"},
+                                                             {p->s1->box(2), "6"}};
+        for (const auto& [box, text] : typed) {
+            focus_on(box);
+            retype(box, text);
+        }
+        race_barrier_before_save(ORDER_LINE_READ);
+        click(p->okk);
+        race_barrier();
+    }
+}
+
+TEST_F(HeldByOrderLine, RacingWorkstationsPackTheLastPiecesOfAColourOnce)
+{
+    for (int round = 0; round < COLOUR_RACE_ROUNDS; ++round) {
+        order(race_order(round), 10 + round);
+        order_line(10 + round, "RED", {0, 0, 6}, RED_RATE);
+        order_line(10 + round, "NAVY", {0, 0, 600}, NAVY_RATE);
+        packing_test::insert_despatch("JC1", chennai, race_order(round), {0, 0, 606});
+        for (int worker = 0; worker < COLOUR_RACE_WORKERS; ++worker)
+            packing_test::insert_pack_header(100 * (worker + 1) + round + 1, chennai, chennai,
+                                             {{"party", "ACME ( Chennai DC ) "},
+                                              {"ship_name", "ACME ( Chennai DC ) "}});
+    }
+    const QStringList outputs =
+        run_race("ColourRaceWorker.PacksTheLastPiecesOfAColourInRounds", COLOUR_RACE_WORKERS, COLOUR_RACE_ROUNDS);
+    for (int round = 0; round < COLOUR_RACE_ROUNDS; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(first_text("SELECT CONCAT(COUNT(*), ' lines, ', COALESCE(SUM(d.m * d.total_cartoon), 0), ' RED M') "
+                             "FROM pack_det d JOIN pack_master h ON h.tran_no = d.tran_no WHERE h.party_no = ?",
+                             {race_order(round)}),
+                  "1 lines, 6 RED M")
+            << "one workstation packs the colour's last pieces, the others are refused";
+    }
+    EXPECT_EQ(race_dialog_count(outputs, "Balance Limit Crossed"), (COLOUR_RACE_WORKERS - 1) * COLOUR_RACE_ROUNDS);
+}
