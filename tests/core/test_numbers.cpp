@@ -1,6 +1,11 @@
+#include "core/data/decimal.h"
 #include "core/kit/numbers.h"
+#include "support/failure_text.h"
 
 #include <gtest/gtest.h>
+
+#include <QDate>
+#include <QVariant>
 
 #include <cmath>
 #include <iomanip>
@@ -260,6 +265,36 @@ TEST(Dates, ParseAndWriteRoundTrip)
     EXPECT_EQ(date_text(QDate(2018, 3, 5)), "05/03/2018");
     EXPECT_EQ(date_text(QDate()), "");
     EXPECT_EQ(parse_date(today_text()), QDate::currentDate());
+}
+
+// ---- Failures read plainly: a failing comparison prints what it compared
+
+TEST(FailureText, PrintsFiguresDatesAndTextsAsTheyRead)
+{
+    const Decimal printed = *Decimal::from_text("99999999999999.98");
+    const Decimal typed = *Decimal::from_text("99999999999999.99");
+    const std::string figures = failure_text([&] { EXPECT_EQ(printed, typed); });
+    EXPECT_NE(figures.find("Which is: 99999999999999.98"), std::string::npos) << figures;
+    EXPECT_NE(figures.find("Which is: 99999999999999.99"), std::string::npos) << figures;
+
+    const QDate stored(2018, 4, 1);
+    const std::string dates = failure_text([&] { EXPECT_EQ(stored, QDate(2018, 1, 4)); });
+    EXPECT_NE(dates.find("Which is: 01/04/2018"), std::string::npos) << dates;
+    EXPECT_NE(dates.find("Which is: 04/01/2018"), std::string::npos) << dates;
+
+    // A text compared with a literal: both sides as text, no address.
+    const QString heads = "CGST";
+    const char* expected = "IGST";
+    const std::string texts = failure_text([&] { EXPECT_EQ(heads, expected); });
+    EXPECT_NE(texts.find("Which is: \"CGST\""), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Which is: \"IGST\""), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("0x"), std::string::npos) << texts;
+
+    const QVariant value = QString("12.5");
+    const std::string values = failure_text([&] { EXPECT_EQ(value, QVariant(12)); });
+    EXPECT_NE(values.find("Which is: \"12.5\" (QString)"), std::string::npos) << values;
+
+    EXPECT_EQ(failure_text([&] { EXPECT_EQ(printed, printed); }), "") << "a comparison that holds reports nothing";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/data/db.h"
+#include "core/data/statement_gate.h"
 #include "core/app/globals.h"
 #include "core/print/report.h"
 #include "core/print/report_page_view.h"
