@@ -145,7 +145,11 @@ grn_form::grn_form() : Screen("grn_form")
     connect(tdate, &DateBox::date_picked, this, [this] { g->setFocus(); });
     connect(g, &Grid::enter_pressed, this, [this](int row) { open_grn_line(row); });
     connect(g, &Grid::double_clicked_row, this, [this](int row) { open_grn_line(row); });
-    for (QWidget* w : std::initializer_list<QWidget*>{tno, tdate, bill_to_list, shp_cmb, cmb_border, party_date})
+    // The number of the invoice whose lines the note records: the document of
+    // the screen, opened when the box is left (and so before any button acts),
+    // stored by no button.
+    declare_number(tno, NumberKind::DocumentNumber, "GRN No", QString(), {});
+    for (QWidget* w : std::initializer_list<QWidget*>{tdate, bill_to_list, shp_cmb, cmb_border, party_date})
         declare_filter(w);  // the invoice shown: the note stores only what was accepted
     accepted_field_ =
         &declare_number(qty_accepted, NumberKind::Quantity, "Qty Accepted", "inv_det.xxxs", {update_button});

@@ -250,14 +250,10 @@ void pend_regi::fill_lists()
     // A handed-over job card limits the list to itself; one the style master
     // does not hold is still offered, so its report never turns into all job
     // cards. Otherwise "< All> " comes first, then the first job cards, refilled
-    // with those beginning with what the user types: never the whole list.
+    // with those matching what the user types: never the whole list.
     const QString handed = g_track_code.trimmed();
     if (handed.isEmpty()) {
-        const auto fill = [this](const QString& typed) {
-            fill_combo(cmb_job, job_card_matches(typed), "track_code", "id", ComboEntry{"< All> ", 0});
-        };
-        fill({});
-        refill_as_typed(cmb_job, fill);
+        fill_master_filter(cmb_job, job_card_source(), "< All> ");
         return;
     }
     keep_entries_as_typed(cmb_job);

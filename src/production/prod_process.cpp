@@ -26,7 +26,6 @@
 #include "production/cloth_issue.h"
 #include "production/stage_rows.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -152,7 +151,7 @@ QWidget* prod_process::build_selection_panel()
     worker_list = new ItemCombo(ItemCombo::Mode::Typing, panel);
     worker_list->setObjectName("Combo1");
     // A worker typed outside the list is refused by Add's own worker check.
-    worker_list->set_master("Job Worker Name", "Please Select Worker Name Properly", QApplication::applicationName());
+    worker_list->set_master("Job Worker Name", "Please Select Worker Name Properly", "Invalid Job Worker Name");
     size_combo_by_length(worker_list, 24);
     show_button = make_button("Command3", "&Show", panel);
     cmb_job_type = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
@@ -653,7 +652,7 @@ void prod_process::add_entry()
         return;
     }
     if (worker_list->chosen_index() < 0) {
-        message_box("Please Select Worker Name Properly", QApplication::applicationName());
+        message_box(worker_list->refusal_text(), worker_list->refusal_title());
         return;
     }
 

@@ -12,7 +12,9 @@
 #include "core/kit/guarded.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 #include "core/kit/numbers.h"
+#include "core/kit/refusals.h"
 #include "core/data/sizes.h"
 #include "core/print/excel.h"
 #include "production/stage_rows.h"
@@ -90,10 +92,10 @@ prod_register::prod_register() : Screen("prod_register")
     setWindowTitle("Production Process");
 
     job_card_label = make_label("Label1", "Job Card");
-    cmb_style = named(new ItemCombo(ItemCombo::Mode::PickOnly), "cmb_style");
+    cmb_style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_style");
     size_combo_by_length(cmb_style, 16);
     party_label = make_label("Label2", "Party");
-    party_list = named(new ItemCombo(ItemCombo::Mode::PickOnly), "Combo1");
+    party_list = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
     size_combo_by_length(party_list, 30);
     mode_label = make_label("Label3", "Mode");
     cmb_mode = named(new ItemCombo, "cmb_mode");
@@ -103,6 +105,10 @@ prod_register::prod_register() : Screen("prod_register")
     show_button = make_button("Command3", "&Show");
     for (QWidget* w : std::initializer_list<QWidget*>{cmb_style, party_list, cmb_mode, cmb_job_type})
         declare_filter(w);  // what the register shows
+    // Text typed into a filter that is none of its entries filters nothing:
+    // Show refuses it, naming the list.
+    cmb_style->set_master("Job Card");
+    party_list->set_master("Party");
 
     auto* panel = new QFrame;
     panel->setFrameShape(QFrame::StyledPanel);
@@ -166,16 +172,18 @@ bool prod_register::fill_lists()
     }
     cmb_job_type->setVisible(is_job_stage(stage_));
 
-    if (fill_combo_from(party_list, "SELECT id, name FROM supplier ORDER BY name", {}, "name", "id",
-                        ComboEntry{"<Select Party>", 0}) == 0) {
+    // The party and job card lists hold their first entries, refilled with
+    // those matching what is typed: never the whole master.
+    if (fill_master_filter(party_list, {"supplier"}, "<Select Party>") == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
+        keep_entries_as_typed(party_list);
         party_list->clear_items();
         return false;
     }
 
-    if (fill_combo_from(cmb_style, "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code", {},
-                        "track_code", "id", ComboEntry{"<Select Job Card>", 0}) == 0) {
+    if (fill_master_filter(cmb_style, job_card_source(), "<Select Job Card>") == 0) {
         message_box("Sku not Found", "SKU Not Defined", Icon::Information);
+        keep_entries_as_typed(cmb_style);
         cmb_style->clear_items();
         return false;
     }
@@ -187,6 +195,8 @@ bool prod_register::fill_lists()
 // left blank (and hidden when no earlier Show found rows).
 void prod_register::fill_register()
 {
+    if (refused(refuse_unlisted_among({cmb_style, party_list})))
+        return;
     // Job work is listed by job type, which the user chooses.
     if (is_job_stage(stage_) && cmb_job_type->chosen_index() < 0) {
         refused(Refusal{"Process is blank", "Invalid Process", cmb_job_type});

@@ -10,12 +10,12 @@
 #include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
-#include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 #include "core/kit/refusals.h"
 #include "core/print/excel.h"
 
@@ -130,7 +130,6 @@ inven_regi::inven_regi() : Screen("inven_regi")
     chg_frame->hide();
     main->addWidget(chg_frame, 1);
 
-    on_focus_in(cmb_job, [this] { list_every_job_card(); });
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_register(); }));
     connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
@@ -165,19 +164,17 @@ void inven_regi::activate()
     fill_party_list();
 }
 
-// "<Select Job>", then the job cards of the style master, or only the one handed
-// over; the handed-over job card is chosen. With no job card found nothing is chosen.
-// Every job card is read when the user comes to the box (list_every_job_card):
-// until then the list holds "<Select Job>", chosen.
+// "<Select Job>", then the first job cards of the style master, refilled with
+// those matching what is typed (never the whole list), "<Select Job>" chosen;
+// or only the one handed over, chosen. With no job card found nothing is chosen.
 void inven_regi::fill_job_list()
 {
-    every_job_card_pending_ = g_track_code.isEmpty();
-    if (every_job_card_pending_) {
-        cmb_job->clear_items();
-        cmb_job->add_item("<Select Job>", 0);
-        cmb_job->setCurrentIndex(0);
+    if (g_track_code.isEmpty()) {
+        if (fill_master_filter(cmb_job, job_card_source(), "<Select Job>") == 0)
+            cmb_job->setCurrentIndex(-1);
         return;
     }
+    keep_entries_as_typed(cmb_job);
     const int cards = fill_combo_from(cmb_job,
                                       "SELECT id, track_code FROM sku WHERE track_code <> '' AND "
                                       "track_key = UPPER(TRIM(?)) ORDER BY track_code",
@@ -185,40 +182,22 @@ void inven_regi::fill_job_list()
     cmb_job->setCurrentIndex(cards == 0 ? -1 : 1);
 }
 
-// The whole job card list, once, when the user comes to the box; with no
-// job card at all nothing is chosen.
-void inven_regi::list_every_job_card()
-{
-    if (!every_job_card_pending_)
-        return;
-    every_job_card_pending_ = false;
-    const int cards = fill_combo_from(cmb_job,
-                                      "SELECT id, track_code FROM sku WHERE track_code <> '' ORDER BY track_code",
-                                      {}, "track_code", "id", ComboEntry{"<Select Job>", 0});
-    cmb_job->setCurrentIndex(cards == 0 ? -1 : 0);
-}
-
 // "< All> ", then the buyers (with their location) of an invoice or packing list
-// register, else the suppliers; each entry keeps its party's id.
+// register, else the suppliers; each entry keeps its party's id. The first
+// ones, refilled with those matching what is typed: never the whole master.
 void inven_regi::fill_party_list()
 {
-    const ComboEntry all{"< All> ", 0};
     if (is_buyer_document(txt_master->text())) {
-        const Rows rows = db_select("SELECT id, name, loc_name FROM buyer WHERE name <> '' ORDER BY name");
-        fill_combo_with(
-            cmb_party, rows,
-            [](const Row& r) { return r.text("name") + " ( " + r.text("loc_name") + " )"; }, "id", all);
-        cmb_party->setCurrentIndex(0);
+        MasterSource buyers{"buyer", {}, "loc_name"};
+        buyers.place_open = " ( ";
+        buyers.place_close = " )";
+        fill_master_filter(cmb_party, buyers, "< All> ");
         return;
     }
-    const int suppliers = fill_combo_from(cmb_party, "SELECT id, name FROM supplier WHERE name <> '' ORDER BY name",
-                                          {}, "name", "id", all);
-    if (suppliers == 0) {
+    if (fill_master_filter(cmb_party, {"supplier"}, "< All> ") == 0) {
         cmb_party->setCurrentIndex(-1);
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
-        return;
     }
-    cmb_party->setCurrentIndex(0);
 }
 
 QList<GridColumn> inven_regi::setup_register_grid(Kind kind, const QString& header)

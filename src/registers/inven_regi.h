@@ -48,7 +48,6 @@ private:
     enum class Kind { Order, Line, Invoice, Packing };
 
     void fill_job_list();
-    void list_every_job_card();
     void fill_party_list();
     // Empties the grid to the kind's captions and widths; returns those columns.
     QList<GridColumn> setup_register_grid(Kind kind, const QString& header);
@@ -57,8 +56,6 @@ private:
     // The tables of the last Show: Delete works on these.
     QString shown_header_;
     QString shown_lines_;
-    // Whether the job card list waits to be read whole.
-    bool every_job_card_pending_ = false;
 };
 
 // The order dashboard's drill-down into the register: the "Despatch" column

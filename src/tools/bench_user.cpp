@@ -4,7 +4,6 @@
 #include "core/app/menu_table.h"
 #include "core/app/screen_host.h"
 #include "core/kit/grid.h"
-#include "core/kit/item_combo.h"
 
 #include <QAbstractItemView>
 #include <QAbstractButton>
@@ -66,10 +65,6 @@ void type_text(QWidget* w, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    // The user pauses: a list that lists the matches of the text catches up.
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (auto* list = qobject_cast<ItemCombo*>(p))
-            list->refill_now();
 }
 
 void retype(QWidget* w, const QString& text)

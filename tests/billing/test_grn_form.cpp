@@ -3,12 +3,14 @@
 
 #include "billing/grn_form.h"
 #include "billing_fixture.h"
+#include "core/kit/fields.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace billing_test;
 
@@ -179,4 +181,44 @@ TEST_F(Grn, ATypedNumberWithoutAnInvoiceIsNamedAndTheNumberBoxTakesTheNext)
     press_key(s->tno, Qt::Key_Return);
     EXPECT_EQ(s->g->text(1, 11), "50");
     EXPECT_EQ(QApplication::focusWidget(), s->g);
+}
+
+// The number box names the invoice whose lines the note records. A number
+// typed into it over an invoice shown is opened before anything is recorded:
+// a click on Update leaves the box first, so the line opened on the invoice
+// shown before is closed with what was typed for it, and nothing is stored
+// on it or on the invoice typed; a number of no invoice is refused first.
+TEST_F(Grn, ANumberTypedOverAnInvoiceIsOpenedBeforeUpdateRecords)
+{
+    grn_form* s = open_grn();
+    ASSERT_NE(s, nullptr);
+    const Field* number = field_of(s->tno);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->number_kind(), NumberKind::DocumentNumber);
+
+    struct Case {
+        QString typed;
+        QString said;  // empty: nothing said
+        int rows;      // of the grid then shown
+    };
+    for (const Case& c : {Case{"10", {}, 1 + 5}, Case{"77", "Invoice No 77 not found", 1}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        focus_on(s->tno);
+        retype(s->tno, "9");
+        press_key(s->tno, Qt::Key_Return);
+        press_key(s->g, Qt::Key_Return);  // line 1 opened
+        ASSERT_TRUE(s->gframe->isVisible());
+        retype(s->qty_accepted, "40");
+        focus_on(s->tno);
+        retype(s->tno, c.typed);
+        if (!c.said.isEmpty())
+            dialogs.expect_message("Invoice Not Found", c.said, Icon::Information);
+        QTest::mouseClick(s->update_button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        dialogs.verify();
+        EXPECT_EQ(count_rows("inv_det", "xxxs <> 0"), 0) << "nothing recorded";
+        EXPECT_FALSE(s->gframe->isVisible()) << "the line of invoice 9 is closed";
+        EXPECT_EQ(s->qty_accepted->text(), "");
+        EXPECT_EQ(s->g->rowCount(), c.rows) << "the invoice typed is shown";
+    }
 }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -69,6 +70,41 @@ TEST_F(Database, ActionFailingMidwayLeavesNoRows)
         outer.commit();
     }
     EXPECT_EQ(count_rows("company"), 2);
+}
+
+// A statement that may change or remove rows of a table in place counts for
+// that table (a list holding the table's entries reads them afresh); one that
+// only adds rows, or only reads a table (a join, a subquery), counts for none.
+TEST_F(Database, RewritesCountTheTablesAStatementMayChangeInPlace)
+{
+    struct Case {
+        QString sql;
+        QStringList rewritten;
+    };
+    const QStringList tables = {"supplier", "buyer", "fabric", "bomm", "po_master", "po_det", "unit", "color", "brand"};
+    const Case cases[] = {
+        {"INSERT INTO supplier (name) VALUES ('Kumar Mills')", {}},
+        {"UPDATE `supplier` SET name = 'Kumar Mills Ltd' WHERE name = 'Kumar Mills'", {"supplier"}},
+        {"UPDATE bomm b JOIN fabric f ON f.id = b.grey_id SET b.ocp = f.ocp", {"bomm"}},
+        {"DELETE FROM buyer WHERE id NOT IN (SELECT party_id FROM po_master)", {"buyer"}},
+        {"DELETE m, d FROM po_master m JOIN po_det d ON d.tran_no = m.tran_no WHERE m.tran_no = 0", {"po_master", "po_det"}},
+        {"INSERT INTO unit (id, name) VALUES (1, 'KGS') ON DUPLICATE KEY UPDATE name = 'KGS'", {"unit"}},
+        {"REPLACE INTO color (id, name) VALUES (1, 'Red')", {"color"}},
+        {"TRUNCATE TABLE brand", {"brand"}},
+        {"SELECT name FROM supplier", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql.toStdString());
+        QMap<QString, qint64> before;
+        for (const QString& t : tables)
+            before[t] = rewrites_of(t);
+        if (c.sql.startsWith("SELECT"))
+            db_select(c.sql);
+        else
+            db_exec(c.sql);
+        for (const QString& t : tables)
+            EXPECT_EQ(rewrites_of(t.toUpper()) - before[t], c.rewritten.contains(t) ? 1 : 0) << t.toStdString();
+    }
 }
 
 TEST_F(Database, TableNamesOnlyThroughTheWhitelist)

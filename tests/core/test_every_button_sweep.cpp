@@ -5,7 +5,9 @@
 // - each button is pressed again with an entry chosen in every list and
 //   nothing typed: a refused Add or Save, a Print or a Show stores nothing of
 //   a document the user has only begun;
-// - on each screen that saves numbered documents, each button is pressed
+// - on each screen with a document number box (those that save numbered
+//   documents, and the GRN entry, which opens an invoice by its number to
+//   record on it), each button is pressed
 //   again with the stored document No 1 opened and then a number of no
 //   document typed into the number box and not opened (no Enter, no
 //   leaving): the number is opened, or refused, before the button acts, so
@@ -267,12 +269,14 @@ TEST_P(EveryButtonSweep, NoButtonWritesUnderANumberTypedAndNotOpened)
     const std::string name = GetParam().name;
     Screen* s = open_afresh(GetParam());
     ASSERT_NE(s, nullptr) << name << " did not open";
-    if (!document_screen(name)) {
-        EXPECT_EQ(number_box(s), nullptr)
-            << name << " has a document number box, yet is none of the screens that save numbered documents";
+    // The screens that save numbered documents, and those that open a
+    // document by its number to record on it (the GRN entry, on an invoice).
+    if (!number_box(s)) {
+        EXPECT_EQ(document_screen(name), nullptr) << name << " saves numbered documents, yet has no document number box";
         return;
     }
-    ASSERT_NE(number_box(s), nullptr) << name << " saves numbered documents, yet has no document number box";
+    EXPECT_TRUE(document_screen(name) || !saves_numbered_documents(s))
+        << name << " saves numbered documents, yet the sweep's table has no row for it";
     const QList<ButtonAt> buttons = buttons_of(s);
     int pressed = 0;
     for (const ButtonAt& at : buttons)

@@ -1,7 +1,7 @@
 // A job card box never holds every job card: it lists the job cards whose
-// number begins with what the user types, as many as its drop-down shows,
-// fetched again as the user types; the text typed stays, and an entry is
-// chosen from the list as before. On the bill of material (job card and
+// number begins with what the user types, then those that contain it, as
+// many as its drop-down shows, found again with each key; the text typed
+// stays, and an entry is chosen from the list as before. On the bill of material (job card and
 // style), the despatch, a stage screen, the job card summary, the orders and
 // challans and the store documents. No screen of the menu that shows one
 // document or one job card opens with more job cards than the box shows.
@@ -136,7 +136,7 @@ TEST_F(JobCardBox, ListsTheMatchesOfWhatIsTypedAsManyAsFit)
             retype(box, "JC_");
             EXPECT_EQ(entries(box), QStringList({"JC_9%"}));
             retype(box, "%");
-            EXPECT_EQ(entries(box), QStringList());
+            EXPECT_EQ(entries(box), QStringList({"JC_9%"}));
         }
         close_all_screens();
         dialogs.verify();
@@ -174,10 +174,10 @@ TEST_F(JobCardBox, TheListSelectsItsTextWhateverBringsTheFocus)
     }
 }
 
-// The box asks the server once the typing pauses, not once a key. A text
-// typed and settled before the pause is judged against the matches of the
-// text itself, not the entries listed before it was typed.
-TEST_F(JobCardBox, RefillsWhenTheTypingPausesAndSettlesOnTheMatches)
+// The box finds the job cards of each key without asking the server: the
+// style master's job cards are held in memory. A text typed and settled at
+// once is judged against the matches of the text itself.
+TEST_F(JobCardBox, FindsTheMatchesOfEachKeyWithoutAStatementAndSettlesOnThem)
 {
     dialogs.answer_any();
     run_menu("skubom");
@@ -193,21 +193,17 @@ TEST_F(JobCardBox, RefillsWhenTheTypingPausesAndSettlesOnTheMatches)
             QTest::keyClick(box, *c);
     };
     const qlonglong before = selects();
-    keys("jc-034");
-    EXPECT_EQ(selects(), before) << "no statement while the keys come";
-    EXPECT_TRUE(box->refill_waiting());
-    EXPECT_EQ(entries(box), numbered("JC-", 1, JOB_CARD_MATCHES)) << "the list as before the typing";
-    EXPECT_TRUE(QTest::qWaitFor([box] { return !box->refill_waiting(); }, 5000));
+    keys("jc-03");
+    EXPECT_EQ(entries(box), numbered("JC-", 30, 39)) << "the matches of the keys so far";
+    keys("4");
     EXPECT_EQ(entries(box), QStringList{"JC-034"});
     EXPECT_EQ(box->currentText(), "jc-034") << "the text typed stays";
-    EXPECT_EQ(selects(), before + 1) << "one statement for the pause";
+    EXPECT_EQ(selects(), before) << "no statement while the keys come";
 
     // Typed and settled with Enter at once: the job card typed is chosen.
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     keys("jc-041");
-    ASSERT_TRUE(box->refill_waiting());
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_FALSE(box->refill_waiting());
     EXPECT_EQ(box->currentText(), "JC-041");
     EXPECT_EQ(box->current_text(), "JC-041");
     EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "ST-005") << "the style list follows";

@@ -1,3 +1,4 @@
+#include "core/data/statement_gate.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/grid.h"
@@ -9,6 +10,7 @@
 #include "core/data/sizes.h"
 #include "support/harness.h"
 #include "support/kit_window.h"
+#include "support/screen_moves.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -576,9 +579,9 @@ TEST_F(FindAsTypedTest, TypingAfterF4AddsToTheText)
     EXPECT_EQ(cmb_party->shown_matches(), QStringList{"Kumar Prints"});
 }
 
-// A master list holds only the first entries; what the text matches beyond
-// them comes from the master as the typing pauses: those that begin with it,
-// then those that contain it.
+// A master list holds only the first entries; with each key it holds and
+// shows the master's entries that begin with the text, then those that
+// contain it, beyond the first ones.
 TEST_F(ListKitTest, MasterListShowsTheMastersMatchesOfTheText)
 {
     for (int i = 1; i <= MASTER_MATCHES + 5; ++i)
@@ -592,13 +595,217 @@ TEST_F(ListKitTest, MasterListShowsTheMastersMatchesOfTheText)
     window->show();
     focus_on(cmb_party);
     QTest::keyClicks(cmb_party, "sri");
-    EXPECT_FALSE(cmb_party->matches_open()) << "none of the entries held matches yet";
-    settle_typing(cmb_party);  // the typing pauses
     EXPECT_EQ(cmb_party->shown_matches(),
               (QStringList{"Sri Balaji Knitting Mills", "Vijay Sri Processors", "Zeta Srinivasa Prints"}));
     EXPECT_EQ(cmb_party->current_text(), "sri");
     QTest::keyClicks(cmb_party, "n");
-    EXPECT_EQ(cmb_party->shown_matches(), QStringList{"Zeta Srinivasa Prints"}) << "refined at once, before the pause";
+    EXPECT_EQ(cmb_party->shown_matches(), QStringList{"Zeta Srinivasa Prints"});
+    QTest::keyClick(cmb_party, Qt::Key_Return);
+    EXPECT_EQ(cmb_party->current_text(), "srin") << "text that is no entry stays as typed";
+    EXPECT_TRUE(cmb_party->unlisted());
+}
+
+// ---------------------------------------------------------------- a master of 80,000 entries
+
+// Counts the statements sent while it lives (the db layer's statement gate).
+class StatementCount {
+public:
+    StatementCount()
+    {
+        set_statement_gate([this](const QString& sql) { heard_ << sql.simplified(); });
+    }
+    ~StatementCount() { set_statement_gate({}); }
+    const QStringList& heard() const { return heard_; }
+
+private:
+    QStringList heard_;
+};
+
+// A master of 80,000 entries made in the test's database, and a text typed
+// into its list key by key. `column` is the column the list shows.
+struct BigMaster {
+    const char* what;
+    const char* table;
+    const char* column;
+    QString make;        // the INSERT ... SELECT making the entries
+    QStringList more;    // entries the text is to find besides
+    QString typed;
+    std::function<void(ItemCombo*)> fill;
+};
+
+// What a list of the master is to show for `typed`, as the server finds it:
+// the entries beginning with the text (blanks around it skipped, any letter
+// case: the server's collation), then those containing it, in name order.
+QStringList expected_matches(const BigMaster& m, const QString& typed)
+{
+    const QString column = m.column, table = m.table;
+    const QString text = typed.trimmed();
+    QStringList shown;
+    for (const Row& r : db_select("SELECT " + column + " FROM " + table + " WHERE TRIM(" + column +
+                                      ") LIKE CONCAT(?, '%') ORDER BY " + column + ", id LIMIT ?",
+                                  {text, MASTER_MATCHES}))
+        shown << r.text(0);
+    if (shown.size() < MASTER_MATCHES)
+        for (const Row& r : db_select("SELECT " + column + " FROM " + table + " WHERE " + column +
+                                          " LIKE CONCAT('%', ?, '%') AND TRIM(" + column +
+                                          ") NOT LIKE CONCAT(?, '%') ORDER BY " + column + ", id LIMIT ?",
+                                      {text, text, MASTER_MATCHES - int(shown.size())}))
+            shown << r.text(0);
+    return shown;
+}
+
+// Each key, typed straight after the one before, shows the master's matches
+// before the next key is handled; no statement runs while the user types.
+TEST_F(ListKitTest, AMasterOf80000ShowsItsMatchesAtEveryKeyWithoutAStatement)
+{
+    static_assert(MASTER_MATCHES == JOB_CARD_MATCHES);
+    // Forty first words and fifty second words over 80,000 numbered names:
+    // none begins "Sa", "Om Sakthi ..." contains "sakthi ga".
+    const QString firsts = "'Anand', 'Arasu', 'Bala', 'Bharath', 'Chandra', 'Deepam', 'Devi', 'Durga', 'Ganesh', "
+                           "'Gokul', 'Hari', 'Indira', 'Jaya', 'Kaveri', 'Kumar', 'Lakshmi', 'Mani', 'Meena', "
+                           "'Murugan', 'Nandhini', 'Om Sakthi', 'Pandian', 'Priya', 'Raja', 'Ravi', 'Selvam', "
+                           "'Senthil', 'Shiva', 'Siva', 'Sri Devi', 'Star', 'Sundar', 'Surya', 'Tamil', 'Thangam', "
+                           "'Uma', 'Valli', 'Velan', 'Vijay', 'Zenith'";
+    const QString seconds = "'Garments', 'Knits', 'Mills', 'Textiles', 'Traders', 'Prints', 'Fabrics', 'Exports', "
+                            "'Dyers', 'Processors', 'Apparels', 'Clothing', 'Fashions', 'Hosiery', 'Weavers', "
+                            "'Spinners', 'Trims', 'Labels', 'Buttons', 'Zips', 'Packers', 'Cutters', 'Tailors', "
+                            "'Embroidery', 'Washers', 'Enterprises', 'Agencies', 'Industries', 'Creations', "
+                            "'Designs', 'Impex', 'Overseas', 'Yarns', 'Cottons', 'Linens', 'Knitwear', 'Threads', "
+                            "'Polymers', 'Cartons', 'Elastics', 'Laces', 'Tapes', 'Hangers', 'Bags', 'Wovens', "
+                            "'Denims', 'Terry', 'Fleece', 'Jersey', 'Rib'";
+    const BigMaster masters[] = {
+        {"a supplier list", "supplier", "name",
+         "INSERT INTO supplier (name) SELECT CONCAT(ELT(1 + seq MOD 40, " + firsts + "), ' ', ELT(1 + (seq DIV 40) "
+         "MOD 50, " + seconds + "), ' ', seq) FROM seq_1_to_80000",
+         {"Sakthi Garments", "SAKTHI GAS AGENCY", "  Sakthi Gardens", "Sakthi Knits"}, "sakthi ga",
+         [](ItemCombo* box) {
+             box->set_master("Supplier");
+             fill_master_box(box, {"supplier"});
+         }},
+        {"the job card box", "sku", "track_code",
+         // Every seventh a repeat order's "RJC-": "jc-7999" begins 9 of them and is inside one.
+         "INSERT INTO sku (name, track_code) SELECT CONCAT('ST-', seq), CONCAT(IF(seq MOD 7 = 0, 'RJC-', 'JC-'), "
+         "LPAD(seq, 5, '0')) FROM seq_1_to_80000",
+         {}, " jc-7999",
+         [](ItemCombo* box) { fill_job_card_box(box); }},
+    };
+    for (const BigMaster& m : masters) {
+        SCOPED_TRACE(m.what);
+        db_exec(QString("DELETE FROM ") + m.table);
+        db_exec(m.make);
+        for (const QString& name : m.more)
+            db_insert(QString("INSERT INTO %1 (%2) VALUES (?)").arg(m.table, m.column), {name});
+        ASSERT_EQ(count_rows(m.table), 80000 + m.more.size());
+        // What each key is to show, asked of the server before the typing.
+        QList<QStringList> expected;
+        for (int k = 1; k <= m.typed.size(); ++k)
+            expected << expected_matches(m, m.typed.left(k));
+
+        auto* box = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
+        {
+            StatementCount opening;
+            m.fill(box);
+            EXPECT_FALSE(opening.heard().isEmpty()) << "the count hears the statements of the list's opening";
+        }
+        EXPECT_EQ(box->count(), MASTER_MATCHES);
+        window->show();
+        focus_on(box);
+        StatementCount typing;
+        for (int k = 0; k < m.typed.size(); ++k) {
+            // Straight after the key before: nothing runs in between.
+            QTest::keyClick(box, m.typed.at(k).toLatin1());
+            const QString text = m.typed.left(k + 1);
+            SCOPED_TRACE("typed \"" + text.toStdString() + "\"");
+            ASSERT_EQ(box->current_text(), text);
+            if (text.trimmed().isEmpty()) {
+                EXPECT_FALSE(box->matches_open());
+                continue;
+            }
+            EXPECT_EQ(box->shown_matches(), expected[k]);
+            EXPECT_EQ(box->highlighted_match(), -1) << "showing is not choosing";
+        }
+        EXPECT_EQ(typing.heard(), QStringList()) << "statements sent while the user typed";
+        // The user pauses: nothing is asked then either, and the list stays.
+        QTest::qWait(300);
+        EXPECT_EQ(typing.heard(), QStringList()) << "statements sent once the typing paused";
+        EXPECT_EQ(box->shown_matches(), expected.back());
+        EXPECT_EQ(box->chosen_index(), -1) << "nothing chosen for the user";
+        delete box;
+    }
+}
+
+// A list sees the entries another workstation added each time it opens, and
+// on a miss (text no entry held begins with) the master's entries beginning
+// with the text, renamed ones among them; an entry typed whole is then the
+// entry, as a pick. Text that is no entry stays refused, and misses once.
+// What this workstation renames or removes is gone at the next opening.
+TEST_F(ListKitTest, AListSeesAnotherWorkstationsEntriesOnOpeningAndOnAMiss)
+{
+    db_insert("INSERT INTO supplier (name) VALUES ('Kumar Prints'), ('Sakthi Garments'), ('Sri Balaji Knitting')");
+    auto* box = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
+    box->set_master("Supplier");
+    fill_master_box(box, {"supplier"});
+    window->show();
+    focus_on(box);
+
+    ASSERT_TRUE(run_on_other_workstation({"INSERT INTO supplier (name) VALUES ('Zen Weavers')",
+                                          "UPDATE supplier SET name = 'Kumaran Prints' WHERE name = 'Kumar Prints'",
+                                          "INSERT INTO supplier (name) VALUES ('Sakthi Garments Exports')"}));
+    struct Step {
+        const char* typed;
+        QStringList shown;
+        int statements;  // sent while it was typed
+    };
+    const Step steps[] = {
+        {"sakthi garments", {"Sakthi Garments"}, 0},  // not yet seen: no miss
+        {"zen", {"Zen Weavers"}, 1},                  // a miss reads the names beginning "z", then none
+        {"kumaran", {"Kumaran Prints"}, 1},           // renamed: read on the miss
+        {"qzx", {}, 1},                               // no such entry: asked once
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed);
+        StatementCount typing;
+        retype(box, step.typed);
+        EXPECT_EQ(box->shown_matches(), step.shown);
+        EXPECT_EQ(typing.heard().size(), step.statements) << typing.heard().join("\n").toStdString();
+    }
+    // Typed on, no entry begins with it either: not asked again.
+    {
+        StatementCount typing;
+        type_text(box, "w");
+        EXPECT_EQ(typing.heard(), QStringList());
+    }
+    press_key(box, Qt::Key_Escape);
+
+    // Opened again (another screen, the next document), the list sees the
+    // entries added since: read by their ids, whatever the master holds.
+    auto* other = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_other");
+    other->set_master("Supplier");
+    {
+        StatementCount opening;
+        fill_master_box(other, {"supplier"});
+        ASSERT_EQ(opening.heard().size(), 1);
+        EXPECT_TRUE(opening.heard().front().contains("WHERE id > ?")) << opening.heard().front().toStdString();
+    }
+    EXPECT_EQ(screen_test::entries(other), (QStringList{"Kumaran Prints", "Sakthi Garments", "Sakthi Garments Exports",
+                                              "Sri Balaji Knitting", "Zen Weavers"}));
+    focus_on(other);
+    StatementCount typing;
+    retype(other, "SAKTHI GARMENTS EXPORTS");
+    press_key(other, Qt::Key_Return);
+    EXPECT_EQ(typing.heard(), QStringList());
+    EXPECT_EQ(other->current_text(), "Sakthi Garments Exports");
+    EXPECT_EQ(other->current_id(), first_text("SELECT id FROM supplier WHERE name = 'Sakthi Garments Exports'").toInt());
+
+    // This workstation renames and removes entries itself (a master screen
+    // does): the next opening reads the master's entries afresh.
+    db_exec("UPDATE supplier SET name = 'Sakthi Garments Pvt Ltd' WHERE name = 'Sakthi Garments'");
+    db_exec("DELETE FROM supplier WHERE name = 'Zen Weavers'");
+    auto* third = put(new ItemCombo(ItemCombo::Mode::Typing), "cmb_third");
+    third->set_master("Supplier");
+    fill_master_box(third, {"supplier"});
+    EXPECT_EQ(screen_test::entries(third), (QStringList{"Kumaran Prints", "Sakthi Garments Exports",
+                                                        "Sakthi Garments Pvt Ltd", "Sri Balaji Knitting"}));
 }
 
 // ---------------------------------------------------------------- job card picker

@@ -68,14 +68,16 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"Feb_pending",      {4, 0, 0, 0, 3}},
     {"Jobcardsummary",   {1, 0, 0, 0, 1}},
     {"brandmaster",      {0, 0, 0, 0, 0}},
-    {"dd",               {2, 0, 0, 1, 2}},
-    {"fab_regi",         {2, 0, 0, 1, 2}},
-    {"fabricopen",       {2, 0, 0, 1, 2}},
+    {"dd",               {3, 0, 0, 0, 3}},
+    {"doc_issue",        {1, 0, 0, 0, 1}},
+    {"doc_master",       {1, 6, 0, 0, 1}},
+    {"fab_regi",         {3, 0, 0, 0, 3}},
+    {"fabricopen",       {3, 0, 0, 0, 3}},
     {"fgroup",           {0, 0, 0, 0, 0}},
     {"fissmisc",         {2, 1, 0, 1, 2}},
     {"goods_iss",        {3, 0, 0, 0, 3}},
     {"grnentry",         {0, 0, 3, 0, 0}},
-    {"grnregister",      {2, 0, 0, 1, 2}},
+    {"grnregister",      {3, 0, 0, 0, 3}},
     {"mnu_acc_pend",     {4, 0, 0, 0, 3}},
     {"mnu_qual",         {2, 3, 0, 0, 2}},
     {"mnuacc",           {3, 0, 0, 1, 2}},
@@ -83,22 +85,22 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"mnuacciss",        {2, 1, 0, 1, 2}},
     {"mnubuyer",         {1, 0, 0, 0, 0}},
     {"mnucateg",         {0, 0, 0, 0, 0}},
-    {"mnucheckingregi",  {3, 1, 0, 0, 0}},
+    {"mnucheckingregi",  {3, 1, 0, 0, 2}},
     {"mnucolor",         {0, 0, 0, 0, 0}},
     {"mnucutiss",        {3, 0, 0, 1, 1}},
-    {"mnucutregi",       {2, 0, 0, 1, 2}},
-    {"mnucutreginew",    {3, 1, 0, 0, 0}},
+    {"mnucutregi",       {3, 0, 0, 0, 3}},
+    {"mnucutreginew",    {3, 1, 0, 0, 2}},
     {"mnucutting",       {2, 3, 0, 0, 2}},
     {"mnudespinsp",      {1, 2, 1, 0, 1}},
-    {"mnudyei",          {2, 0, 0, 1, 2}},
+    {"mnudyei",          {3, 0, 0, 0, 3}},
     {"mnudyeissus",      {3, 0, 0, 1, 2}},
-    {"mnudyejober",      {2, 0, 0, 1, 2}},
+    {"mnudyejober",      {3, 0, 0, 0, 3}},
     {"mnudyeoritd",      {0, 0, 0, 0, 0}},
     {"mnudyerec",        {4, 0, 0, 0, 4}},
     {"mnuebrec",         {2, 3, 0, 0, 2}},
     {"mnuembspecial",    {3, 0, 0, 1, 1}},
-    {"mnuempre",         {3, 1, 0, 0, 0}},
-    {"mnuempreg",        {2, 0, 0, 1, 2}},
+    {"mnuempre",         {3, 1, 0, 0, 2}},
+    {"mnuempreg",        {3, 0, 0, 0, 3}},
     {"mnufabopen",       {2, 1, 0, 0, 2}},
     {"mnufabricee22",    {3, 0, 0, 0, 1}},
     {"mnufinalpack",     {2, 3, 0, 0, 2}},
@@ -108,17 +110,17 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"mnuinv",           {1, 3, 3, 0, 1}},
     {"mnujob",           {0, 0, 0, 0, 0}},
     {"mnujobiss",        {3, 2, 0, 0, 2}},
-    {"mnujobregi",       {4, 0, 0, 0, 0}},
-    {"mnuoack",          {3, 1, 0, 0, 0}},
+    {"mnujobregi",       {4, 0, 0, 0, 2}},
+    {"mnuoack",          {3, 1, 0, 0, 2}},
     {"mnuordermon",      {5, 0, 0, 0, 5}},
     {"mnuordreg",        {2, 0, 0, 0, 1}},
     {"mnupack2",         {2, 2, 0, 3, 1}},
-    {"mnupackr",         {2, 0, 0, 1, 2}},
-    {"mnupackregister",  {3, 1, 0, 0, 0}},
+    {"mnupackr",         {3, 0, 0, 0, 3}},
+    {"mnupackregister",  {3, 1, 0, 0, 2}},
     {"mnupendprint",     {4, 0, 0, 0, 3}},
     {"mnupendye",        {4, 0, 0, 0, 3}},
     {"mnuponew",         {4, 0, 0, 0, 4}},
-    {"mnupopend",        {2, 0, 0, 1, 2}},
+    {"mnupopend",        {3, 0, 0, 0, 3}},
     {"mnupress",         {2, 3, 0, 0, 2}},
     {"mnuprinrec",       {4, 0, 0, 0, 4}},
     {"mnuprinting",      {3, 0, 0, 1, 2}},
@@ -127,25 +129,25 @@ const std::map<std::string, ListCount> EXPECTED_LISTS = {
     {"mnusku",           {5, 0, 0, 0, 5}},
     {"mnustcoktrims",    {1, 0, 0, 0, 1}},
     {"mnustich",         {2, 3, 0, 0, 2}},
-    {"mnustichregi",     {3, 1, 0, 0, 0}},
+    {"mnustichregi",     {3, 1, 0, 0, 2}},
     {"mnustockSumm",     {2, 0, 0, 0, 0}},
     {"mnustockregi",     {1, 0, 0, 0, 1}},
     {"mnusupgrp",        {0, 0, 0, 0, 0}},
     {"mnusupp",          {1, 0, 0, 0, 0}},
-    {"mnutna",           {1, 0, 0, 1, 1}},
+    {"mnutna",           {2, 0, 0, 0, 1}},
     {"mnutna_anal",      {2, 0, 0, 0, 2}},
     {"mnutrim",          {3, 0, 0, 0, 1}},
     {"mnutrimopen",      {2, 1, 0, 0, 2}},
     {"mnuuaccrec",       {3, 0, 0, 1, 3}},
     {"mnuunit",          {0, 0, 0, 0, 0}},
     {"packing1",         {2, 3, 0, 3, 1}},
-    {"pregitrims",       {2, 0, 0, 1, 2}},
-    {"printerrec",       {2, 0, 0, 1, 2}},
-    {"printjobiss",      {2, 0, 0, 1, 2}},
-    {"purregigrey",      {2, 0, 0, 1, 2}},
+    {"pregitrims",       {3, 0, 0, 0, 3}},
+    {"printerrec",       {3, 0, 0, 0, 3}},
+    {"printjobiss",      {3, 0, 0, 0, 3}},
+    {"purregigrey",      {3, 0, 0, 0, 3}},
     {"skubom",           {4, 1, 0, 0, 4}},
     {"tfroup",           {0, 0, 0, 0, 0}},
-    {"trimopen",         {2, 0, 0, 1, 2}},
+    {"trimopen",         {3, 0, 0, 0, 3}},
 };
 // clang-format on
 
@@ -315,6 +317,8 @@ protected:
     void SetUp() override
     {
         TwoEntrySweep::SetUp();
+        // The quality documents' groups, which the document store's lists offer.
+        db_exec("INSERT INTO doc_group (id, name, code) VALUES (1, 'Fit Approval', 'FIT'), (8, 'Inspection', 'INS')");
         company = std::make_unique<CompanyTables>();
     }
     void TearDown() override
@@ -519,8 +523,6 @@ protected:
                 break;
             QTest::keyClick(receiver, c.toLatin1());
         }
-        if (live && list)
-            settle_typing(list);
         if (live && list) {
             QWidget* receiver = QApplication::activePopupWidget();
             receiver = receiver ? (receiver->focusWidget() ? receiver->focusWidget() : receiver)

@@ -4,9 +4,11 @@
 // back under the saved number and its line under it; the next document the
 // screen then shows is the one the screen opens with. No line of the last
 // document stays in a grid, and no box or list keeps a value of it where the
-// next Add or Save would store it unasked.
+// next Add or Save would store it unasked: the kit's table of carry-overs
+// names the only values a new document keeps.
 
 #include "core/app/screen_host.h"
+#include "core/kit/carry_overs.h"
 #include "core/kit/date_box.h"
 #include "core/kit/grid.h"
 #include "core/kit/inputs.h"
@@ -444,47 +446,27 @@ protected:
     }
 };
 
-// When a value of the last document is kept on purpose.
-enum class Kept { AfterSave, OnANumberOfNoDocument };
-
-// The values of the last document that the next one keeps by design, with the reason.
-struct KeptValues {
-    QString screen;  // the screen's object name
-    Kept when;
-    QStringList boxes;
-    QString reason;
-};
-const std::vector<KeptValues> KEPT_FOR_THE_NEXT_DOCUMENT = {
-    {"invoice", Kept::AfterSave, {"tdate", "Combo1", "shp_cmb", "transport", "document", "tmode"},
-     "the invoice's carry-overs: the next invoice's date, parties and transport"},
-    {"packing2", Kept::AfterSave, {"Combo1", "shp_cmb", "cmb_border", "dc_code", "dc_name", "ASN"},
-     "the packing list's carry-overs: the next list goes to the same parties and DC under the same PO and ASN"},
-    {"packing1", Kept::AfterSave, {"Combo1", "shp_cmb", "cmb_border", "ASN"},
-     "the packing list's carry-overs: the next list goes to the same parties under the same PO and ASN"},
-    {"cut_iss", Kept::OnANumberOfNoDocument, {"Combo1", "cmb_style", "cmb_item_type", "cmb_item", "txt_unit"},
-     "a number of no issue keeps the worker, job card and item shown: its first Add starts that issue with them"},
-    {"emb_cut_iss", Kept::OnANumberOfNoDocument, {"Combo1", "cmb_style", "cmb_item_type", "cmb_item", "txt_unit"},
-     "a number of no issue keeps the worker, job card and item shown: its first Add starts that issue with them"},
-};
-
-bool kept(const QString& screen, Kept when, const QString& box)
+// The boxes and lists of the screen that the kit's table of carry-overs
+// names: the values a new document keeps from the one shown before.
+QSet<QString> carried(QWidget* screen)
 {
-    for (const KeptValues& k : KEPT_FOR_THE_NEXT_DOCUMENT)
-        if (k.screen == screen && k.when == when && k.boxes.contains(box))
-            return true;
-    return false;
+    QSet<QString> out;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if (carry_over_of(w))
+            out << w->objectName();
+    return out;
 }
 
-// Entries of `now` that are not among `expected` and not empty or 0 (always a
-// new document's value), the number box left out.
-QStringList left_over(const QString& screen, Kept when, const QStringList& now, const QStringList& expected)
+// Entries of `now` that are not among `expected` and not empty or 0 (always
+// a new document's value), the number box and the boxes `kept` left out.
+QStringList left_over(const QStringList& now, const QStringList& expected, const QSet<QString>& kept)
 {
     QStringList left;
     for (const QString& entry : now) {
         const QString name = entry.section(" = ", 0, 0);
         const QString value = entry.section(" = ", 1).remove('|').trimmed();
         if (expected.contains(entry) || name == "tno" || value.isEmpty() || value == "0" || value == ".00" ||
-            kept(screen, when, name))
+            kept.contains(name))
             continue;
         left << entry;
     }
@@ -503,19 +485,19 @@ TEST_P(NewDocumentSweep, TheNextDocumentStartsAsTheScreenOpens)
     }
     ASSERT_TRUE(saves_numbered_documents(s))
         << GetParam().name << " has a row in the sweep, yet saves no numbered document";
-    const QString screen_name = s->objectName();
     const int saved = save_a_full_document(s, *d);
     ASSERT_GT(saved, 0);
     if (d->next == Next::SaveMovesOn)
         EXPECT_NE(control<QLineEdit>(s, "tno")->text(), QString::number(saved))
             << GetParam().name << ": the saved document stays under the number box after Save";
     const QStringList after_save = entries_shown(s);
+    const QSet<QString> kept = carried(s);
 
     Screen* fresh = open_afresh(GetParam());
     ASSERT_NE(fresh, nullptr);
     const QStringList opened = entries_shown(fresh);
     ASSERT_FALSE(opened.isEmpty());
-    const QStringList left = left_over(screen_name, Kept::AfterSave, after_save, opened);
+    const QStringList left = left_over(after_save, opened, kept);
     EXPECT_TRUE(left.isEmpty()) << GetParam().name << ": after Save, left of the last document:\n  "
                                 << left.join("\n  ").toStdString();
     RecordProperty("entries_compared", int(after_save.size()));
@@ -552,7 +534,7 @@ TEST_P(NewDocumentSweep, ANumberOfNoStoredDocumentStartsABlankOne)
         close_popups(s);
     }
     EXPECT_EQ(count_rows(d->header, "tran_no = 777"), 0) << GetParam().name << ": a number typed stored a document";
-    const QStringList left = left_over(s->objectName(), Kept::OnANumberOfNoDocument, entries_shown(s), blank);
+    const QStringList left = left_over(entries_shown(s), blank, carried(s));
     EXPECT_TRUE(left.isEmpty()) << GetParam().name << ": number 777, left of document " << saved
                                 << ":\n  " << left.join("\n  ").toStdString();
 }

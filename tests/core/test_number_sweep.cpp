@@ -25,7 +25,6 @@
 #include "core/kit/numbers.h"
 #include "monitoring/dashboard_fixture.h"
 #include "orders/job_card.h"
-#include "quality/doc_master.h"
 #include "support/harness.h"
 #include "support/menu_commands.h"
 #include "support/sweeps.h"
@@ -59,8 +58,6 @@ std::vector<Opening> openings()
     std::vector<Opening> out = screen_openings();
     // Screens a drill-down or another screen opens.
     out.push_back({"job_card", {}, [] { return open_job_card_sheet(JOB); }});
-    out.push_back({"doc_master", {}, [] { return open_document_master(JOB, "FIT"); }});
-    out.push_back({"doc_issue", {}, [] { return show_screen("doc_issue"); }});
     out.push_back({"CUST_LIST", {}, [] { return show_screen("CUST_LIST"); }});
     out.push_back({"led_list", {}, [] { return show_screen("led_list"); }});
     return out;
@@ -95,6 +92,7 @@ const QSet<QString> PERCENTAGES = {
 
 // Number boxes no button reads ("screen: box"), with the reason.
 const std::map<QString, QString> READ_BY_NO_BUTTON = {
+    {"grnentry: tno", "the invoice's number: opened when the box is left, before any button acts; stored nowhere"},
     {"skubom: rp", "the cost roll-up is stored as the user types it"},
     {"skubom: op", "the cost roll-up is stored as the user types it"},
     {"skubom: mp", "the cost roll-up is stored as the user types it"},

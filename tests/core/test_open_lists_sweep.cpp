@@ -26,7 +26,6 @@
 #include "core/kit/item_combo.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
-#include "quality/doc_master.h"
 #include "support/documents.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
@@ -93,25 +92,26 @@ bool stores_what_is_typed(QWidget* screen)
     return false;
 }
 
-// The buttons that close the screen when the entries chosen give them
-// nothing to work on, by screen and button name, and why.
-struct ClosesTheScreen {
-    std::string screen;
-    QString button;
-    const char* reason;
-};
-const std::vector<ClosesTheScreen> CLOSES_THE_SCREEN = {
-    {"mnu_qual", "Command3", "Show on a job card with no cloth issued for cutting says so and closes the screen"},
-    {"mnucutting", "Command3", "Show on a job card with no cloth issued for cutting says so and closes the screen"},
-    {"mnuebrec", "Command3", "Show on a job card with no cloth issued for embroidery says so and closes the screen"},
-};
+// The company's second job card: the entry a user chooses in a job card list
+// (entry_to_choose takes the last of the entries the list does not show).
+const QString SECOND_JOB = "JC-2232/B";
 
-bool closes_the_screen(const std::string& screen, const QString& button)
+// Cloth issued for the job card under issue No 2 to the company's cutting and
+// embroidery workers, so that the stage screens that show the cloth issued
+// (cutting, checking, embroidery) list it on Show for the job card chosen.
+void issue_cloth_for(const QString& job)
 {
-    for (const ClosesTheScreen& c : CLOSES_THE_SCREEN)
-        if (c.screen == screen && c.button == button)
-            return true;
-    return false;
+    const QString fabric = "Pique 220 GSM";
+    const QVariant fabric_id = db_value("SELECT id FROM fabric WHERE name = ?", {fabric});
+    for (const auto& [stem, worker] : {std::pair<QString, QString>{"cut_iss", "Tirupur Cutting Works"},
+                                       std::pair<QString, QString>{"emb_iss", "Anand Embroidery"}}) {
+        db_insert("INSERT INTO " + stem + "_master (tran_no, tran_date, party, party_id) "
+                  "SELECT 2, '05/04/2026', name, id FROM supplier WHERE name = ?",
+                  {worker});
+        db_insert("INSERT INTO " + stem + "_det (tran_no, sku, track_code, item, item_id, unit, qty) "
+                  "VALUES (2, ?, ?, ?, ?, 'KGS', 30)",
+                  {job, job, fabric, fabric_id});
+    }
 }
 
 QString caption_of_button(const QAbstractButton* b)
@@ -162,6 +162,7 @@ protected:
     {
         TwoEntrySweep::SetUp();
         insert_documents_in_use(JOB);
+        issue_cloth_for(SECOND_JOB);
         set_report_output_folder(prints.path());
         set_excel_open_handler([](const QString&) { return true; });
         company = std::make_unique<CompanyTables>();
@@ -306,8 +307,14 @@ TEST_P(OpenListsSweep, AChoiceStaysAfterEveryButtonAndAfterComingBack)
         QPointer<Screen> live = s;
         lists_chosen = int(choose_in_every_list(s).size());
         ASSERT_TRUE(live);
-        QStringList before;
+        // A disabled list shows what the screen puts in it (a job card's
+        // buyer, for display): the user chooses nothing there.
+        QList<QPointer<QComboBox>> watched;
         for (QComboBox* list : lists_of(s))
+            if (list->isEnabled())
+                watched << list;
+        QStringList before;
+        for (QComboBox* list : watched)
             before << list_state(list);
         QString what;
         if (coming_back) {
@@ -329,15 +336,14 @@ TEST_P(OpenListsSweep, AChoiceStaysAfterEveryButtonAndAfterComingBack)
         }
         QCoreApplication::processEvents();
         if (!live) {
-            if (coming_back || !closes_the_screen(name, buttons[k].name))
-                ADD_FAILURE() << name << ": the screen closed on " << what.toStdString();
+            ADD_FAILURE() << name << ": the screen closed on " << what.toStdString();
             company->restore();
             continue;
         }
         close_popups(s);
         QStringList after;
-        for (QComboBox* list : lists_of(s))
-            after << list_state(list);
+        for (const QPointer<QComboBox>& list : watched)
+            after << (list ? list_state(list) : QString("a list no longer there"));
         QStringList changed;
         for (int i = 0; i < qMax(before.size(), after.size()); ++i)
             if (before.value(i) != after.value(i))
@@ -361,15 +367,11 @@ TEST(OpenListsSweepTables, NameOnlyScreensTheSweepOpens)
         opened << o.name;
     for (const auto& [screen, reason] : NO_LIST)
         EXPECT_TRUE(opened.contains(screen)) << screen;
-    for (const ClosesTheScreen& c : CLOSES_THE_SCREEN)
-        EXPECT_TRUE(opened.contains(c.screen)) << c.screen;
 }
 
 // ---------------------------------------------------------------- the kit's tables
 
-// The object name of the screen each opening shows; the quality documents'
-// two registers, which no menu command opens, by their openers (the
-// dashboard's document column, the register's Issue Log button).
+// The object name of the screen each opening shows.
 std::map<QString, Opening> openings_by_screen()
 {
     std::map<QString, Opening> out;
@@ -377,8 +379,6 @@ std::map<QString, Opening> openings_by_screen()
         const MenuEntry* e = o.menu_item.isEmpty() ? nullptr : find_menu_entry(o.menu_item);
         out.emplace(e ? e->screen : QString::fromStdString(o.name), o);
     }
-    out.emplace("doc_master", Opening{"doc_master", {}, [] { return open_document_master(JOB, "FIT"); }});
-    out.emplace("doc_issue", Opening{"doc_issue", {}, [] { return show_screen("doc_issue"); }});
     return out;
 }
 

@@ -17,7 +17,6 @@
 #include "support/screen_moves.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <functional>
@@ -119,7 +118,6 @@ TEST_F(SupplierBox, ASupplierTypedBeyondTheFirstListedIsStoredAndShownAgain)
         };
     };
     const auto menu = [this](const char* name) { return [this, name] { run_menu(name); }; };
-    const QString app = QApplication::applicationName();
     const std::vector<Case> cases = {
         {"grey_poform", menu("mnugrey"), "Zen Weavers", {}, save,
          add_line({{"cmb_order_type", "Job Card Wise"}, {"cmb_style", "JC1"}, {"cmb_item", "Cotton"},
@@ -151,7 +149,7 @@ TEST_F(SupplierBox, ASupplierTypedBeyondTheFirstListedIsStoredAndShownAgain)
              click(control<QAbstractButton>(s, "okk"));
          },
          // A stage's Show lists the job card's entries of every worker and chooses none.
-         "SELECT CONCAT(party, '/', party_id) FROM stich WHERE mode = 'I'", {}, app,
+         "SELECT CONCAT(party, '/', party_id) FROM stich WHERE mode = 'I'", {}, "Invalid Job Worker Name",
          "Please Select Worker Name Properly", Icon::None},
         {"cut_iss", menu("mnucutiss"), "Zen Cutters", {}, save,
          add_line({{"cmb_style", "JC1"}, {"cmb_item_type", "Fabric"}, {"cmb_item", "Cotton"}, {"qty", "5"}}),

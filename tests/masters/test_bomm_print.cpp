@@ -105,8 +105,8 @@ TEST_F(Print, StagesTheLinesInOrderWithTheRollUpAndCompanyBlock)
     const QString pdf = pdf_text(output("bomm.pdf"));
     for (const QString& expected : QStringList{"Kelmora Knits", "14 Mill Road", "Tiruppur Tamil Nadu", "GSTIN: 33AAACK1234F1Z5",
                                     "Bill of Material(BOM)", "Job Card No: JC1", "Style No: ST-100",
-                                    "Cotton Twill MTR 1.25 80 100.00", "Button 4 Hole PCS 5 2.5 12.50",
-                                    "Denim 12oz YDS 0.5 50 25.00", "Zip 7in NOS 1 0.75 0.75",
+                                    "Cotton Twill MTR 1.25 80.00 100.00", "Button 4 Hole PCS 5 2.50 12.50",
+                                    "Denim 12oz YDS 0.5 50.00 25.00", "Zip 7in NOS 1 0.75 0.75",
                                     "Production Cost 138.25", "Rejection 2.00 % 3.00", "OverHeads 10.00 % 14.00",
                                     "Margin 15.00 % 21.00", "Total Cost " + s->total_cost->text()})
         EXPECT_TRUE(pdf.contains(expected)) << expected.toStdString() << "\n--- in ---\n" << pdf.toStdString();
@@ -163,6 +163,6 @@ TEST_F(Print, MissingCompanyIsToldAndTheBillStillPrints)
 
     EXPECT_EQ(first_text("SELECT comp_name FROM " + ensure_private_staging("bomm_bill")), "");
     const QString pdf = pdf_text(output("bomm.pdf"));
-    EXPECT_TRUE(pdf.contains("Zip 7in NOS 2 4 8.00"));
+    EXPECT_TRUE(pdf.contains("Zip 7in NOS 2 4.00 8.00"));
     EXPECT_FALSE(pdf.contains("Kelmora"));
 }

@@ -126,9 +126,9 @@ TEST_F(OrderPrint, AFabricPurchaseOrderPrintsItsLinesAndTotals)
     const QString pdf = pdf_text(output("grey_po.pdf"));
     for (const QString& expected :
          {"Kelmora Knits", "14 Avinashi Road", "Purchase Order", "Sri Ganesh Textiles", "P.O. No: 1",
-          "Date: 14/12/2026", "Cotton Twill", "MTR 600 5 630 42.5 26775.00 20/01/2027 urgent",
-          "Denim 12oz", "YDS 240 0 250 80 20000.00 25/01/2027", "Rib 1x1",
-          "KGS 0 0 50 40 2000.00 30/01/2027 stock", "Total MTR 630 26775.00",
+          "Date: 14/12/2026", "Cotton Twill", "MTR 600 5 630 42.50 26775.00 20/01/2027 urgent",
+          "Denim 12oz", "YDS 240 0 250 80.00 20000.00 25/01/2027", "Rib 1x1",
+          "KGS 0 0 50 40.00 2000.00 30/01/2027 stock", "Total MTR 630 26775.00",
           "Total YDS 250 20000.00", "Total KGS 50 2000.00", "Total Amount 48775.00", "Authorised Signatory"})
         EXPECT_TRUE(pdf.contains(expected)) << expected.toStdString() << "\n--- in ---\n" << pdf.toStdString();
     EXPECT_LT(pdf.indexOf("Cotton Twill"), pdf.indexOf("Denim 12oz"));
@@ -146,12 +146,12 @@ TEST_F(OrderPrint, EachModePrintsItsTitleThroughItsTemplate)
         const char* first_line;  // as the PDF shows it
     };
     const Case cases[] = {
-        {"mnuacc", "acc_po", "Purchase Order ", true, "PCS 2400 5 630 42.5 26775.00 20/01/2027 urgent"},
-        {"mnudyeissus", "prn_chn", "Dyeing Job Order ", true, "MTR 630 42.5 26775.00 20/01/2027 urgent"},
-        {"mnuprinting", "prn_chn", "Printer Job Order", true, "MTR 630 42.5 26775.00 20/01/2027 urgent"},
-        {"fissmisc", "grey_chn", "Challan (Fabric Issue)", false, "MTR 600 42.5 26775.00 20/01/2027 urgent"},
+        {"mnuacc", "acc_po", "Purchase Order ", true, "PCS 2400 5 630 42.50 26775.00 20/01/2027 urgent"},
+        {"mnudyeissus", "prn_chn", "Dyeing Job Order ", true, "MTR 630 42.50 26775.00 20/01/2027 urgent"},
+        {"mnuprinting", "prn_chn", "Printer Job Order", true, "MTR 630 42.50 26775.00 20/01/2027 urgent"},
+        {"fissmisc", "grey_chn", "Challan (Fabric Issue)", false, "MTR 600 42.50 26775.00 20/01/2027 urgent"},
         {"mnuacciss", "acc_chn", "Job Order Challan(Accessories)", false,
-         "PCS 2400 42.5 26775.00 20/01/2027 urgent"},
+         "PCS 2400 42.50 26775.00 20/01/2027 urgent"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.menu);

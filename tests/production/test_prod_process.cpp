@@ -586,7 +586,6 @@ TEST_F(Stitching, EntryChecksRunInTheirOrder)
         QString title, text;  // empty: nothing shown
         Icon icon;
     };
-    const QString app = QApplication::applicationName();
     const Case cases[] = {
         {"no worker", "", "Issue", {"", "1"}, "Invalid Job Worker Name", "Job Worker Name is blank",
          Icon::Information},
@@ -602,8 +601,8 @@ TEST_F(Stitching, EntryChecksRunInTheirOrder)
          "Size S is not a number", Icon::Information},
         {"a size no number comes before the worker", "", "Issue", {"", "1.000,5"}, "Invalid Size S",
          "Size S is not a number", Icon::Information},
-        {"typed worker", "nobody", "Issue", {"", "1"}, app, "Please Select Worker Name Properly", Icon::None},
-        {"typed worker, receive", "nobody", "Receive", {"", "20"}, app, "Please Select Worker Name Properly",
+        {"typed worker", "nobody", "Issue", {"", "1"}, "Invalid Job Worker Name", "Please Select Worker Name Properly", Icon::None},
+        {"typed worker, receive", "nobody", "Receive", {"", "20"}, "Invalid Job Worker Name", "Please Select Worker Name Properly",
          Icon::None},
     };
     for (const Case& c : cases) {
@@ -922,7 +921,7 @@ TEST_F(ProductionTest, ATypedWorkerStaysThroughShowAndAnUnlistedOneIsRefusedAtAd
 
     const int rows_before = count_rows("job", "mode <> 'B'");
     retype(s->size_boxes[0], "1");
-    dialogs.expect_message(QApplication::applicationName(), "Please Select Worker Name Properly", Icon::None);
+    dialogs.expect_message("Invalid Job Worker Name", "Please Select Worker Name Properly", Icon::None);
     click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("job", "mode <> 'B'"), rows_before) << "nothing stored under the job card's last worker";

@@ -6,18 +6,48 @@
 #include "core/app/globals.h"
 #include "core/data/paths.h"
 #include "core/app/screen_host.h"
+#include "core/kit/carry_overs.h"
+#include "core/kit/default_choices.h"
 #include "core/kit/date_box.h"
 #include "orders/order_fixture.h"
 #include "quality/doc_store.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace quality_test {
 
 using namespace order_test;
+
+// What a record's panel shows after its Save, as "name = text": every text
+// box and list of `panel` that shows something, but the lists that open on
+// an entry of their own (the kit's table of default choices). `kept` tells
+// whether the boxes the kit's table of carry-overs keeps for the next record
+// are given, or the others.
+inline QStringList shown_after_save(QWidget* panel, bool kept)
+{
+    QStringList out;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* list = qobject_cast<QComboBox*>(w)) {
+            if (default_choice_of(list))
+                continue;
+            text = list->currentText();
+        } else if (auto* box = qobject_cast<QLineEdit*>(w); box && !qobject_cast<QComboBox*>(w->parentWidget())) {
+            text = box->text();
+        } else {
+            continue;
+        }
+        if (!text.isEmpty() && (carry_over_of(w) != nullptr) == kept)
+            out << w->objectName() + " = " + text;
+    }
+    out.sort();
+    return out;
+}
 
 struct QualityTest : ErpTest {
     void SetUp() override

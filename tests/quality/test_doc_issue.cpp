@@ -138,6 +138,12 @@ TEST_F(DocIssue, RecordsListsAndDeletesTheIssuesOfTheChosenDocument)
     issue_to(s, "Kumar");
     EXPECT_EQ(s->txt_rec->text(), "");
     EXPECT_EQ(s->txt_issue->text(), "Ravi");
+    // The next issue of the document chosen keeps its issuer, date and
+    // department (the kit's table of carry-overs) and nothing else.
+    EXPECT_EQ(shown_after_save(s->new_doc, true),
+              (QStringList{"txt_Date = 05/03/2026", "txt_department = Stitching", "txt_issue = Ravi"}));
+    EXPECT_EQ(shown_after_save(s->new_doc, false), (QStringList{"txt_docno = QC-FIT-", "txt_name = Fit sample"}))
+        << "the document chosen, shown";
     EXPECT_EQ(focus_name(), "txt_rec");
     issue_to(s, "Leela");
 

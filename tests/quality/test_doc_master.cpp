@@ -188,6 +188,10 @@ TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
     EXPECT_EQ(s->txt_Date->text(), "");
     EXPECT_EQ(s->txt_name->text(), "");
     EXPECT_EQ(s->txt_prep->text(), "Ravi") << "kept for the next document";
+    // The next document shows nothing of the one saved but who prepares and
+    // approves, the values the kit's table of carry-overs keeps.
+    EXPECT_EQ(shown_after_save(s->new_doc, false), QStringList());
+    EXPECT_EQ(shown_after_save(s->new_doc, true), (QStringList{"txt_app = Mala", "txt_prep = Ravi"}));
     EXPECT_EQ(grid_row(s->g, 1, 0, 15), (QStringList{"1", id, "QC-FIT-", "First fit", "05/03/2026", "Ravi", "Mala",
                                                      "Fit Approval", stored, "PDF", "", "0", "Alpha Stores", "N/A",
                                                      "JC-1", "Send"}));

@@ -59,9 +59,7 @@ TEST_F(OrderRegister, MenuCommandOpensTheOrderKindWithSuppliersAndJobCards)
     EXPECT_FALSE(s->txt_master->isVisibleTo(s));
     EXPECT_EQ(entries(s->cmb_party), (QStringList{"< All> ", "Anna Fabrics", "Kumar Mills", "Zen Dyers"}));
     EXPECT_EQ(s->cmb_party->currentIndex(), 0);
-    EXPECT_EQ(entries(s->cmb_job), QStringList{"<Select Job>"}) << "every job card when the box is visited";
-    EXPECT_EQ(s->cmb_job->currentIndex(), 0);
-    focus_on(s->cmb_job);
+    // The first job cards (here every one), refilled with the matches of what is typed.
     EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC1", "JC2", "JC3"}));
     EXPECT_EQ(s->cmb_job->currentIndex(), 0);
     EXPECT_EQ(entries(s->stk_sort), (QStringList{"Entry No", "Date", "Party", "Item", "Job Card"}));
@@ -388,7 +386,6 @@ TEST_F(BuyerRegister, DashboardOpensTheInvoicesOfItsJobCardAtOnce)
     // The menu's register after the dashboard offers every job card again.
     s = open("mnupackr");
     ASSERT_NE(s, nullptr);
-    focus_on(s->cmb_job);
     EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC1", "JC2", "JC3"}));
     EXPECT_EQ(s->cmb_job->currentIndex(), 0);
 

@@ -110,7 +110,7 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
     ASSERT_TRUE(was_printed("stkout"));
     const QString page = printed("stkout");
     for (const QString& expected : QStringList{"Stock Outward Challan(Fabric)", "Kumar Knit", "Erode", "Challan No: 1", "Date: 05/12/2026",
-          "JC1 Polo T-shirt Cotton Twill MTR 120 45 5400.00", "JC2 Round neck Denim 12oz YDS 30 0 0.00",
+          "JC1 Polo T-shirt Cotton Twill MTR 120 45.00 5400.00", "JC2 Round neck Denim 12oz YDS 30 0.00 0.00",
           "Total MTR 120 5400.00", "Total YDS 30 0.00", "Total Amount 5400.00"})
         EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << "\n--- in ---\n" << page.toStdString();
 

@@ -221,8 +221,8 @@ TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
     ASSERT_TRUE(was_printed("pur_in"));
     const QString page = printed("pur_in");
     for (const QString& expected : QStringList{"Kelmora Knits", "Goods Receipt challan", "Anand Fabrics", "Inward No: 1", "Date: " + today_text(),
-          "JC1 Polo T-shirt Cotton Twill MTR 90.25 10 902.50 first roll",
-          "JC1 Polo T-shirt Denim 12oz YDS 50 20 1000.00", "Total MTR 90.25 902.50",
+          "JC1 Polo T-shirt Cotton Twill MTR 90.25 10.00 902.50 first roll",
+          "JC1 Polo T-shirt Denim 12oz YDS 50 20.00 1000.00", "Total MTR 90.25 902.50",
           "Total YDS 50 1000.00", "Total Amount 1902.50"})
         EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << "\n--- in ---\n" << page.toStdString();
 }

@@ -500,8 +500,8 @@ TEST_F(IssueData, TypedIssueNumberStaysAndItsChallanPrintsOnlyItsLines)
     EXPECT_TRUE(challan.contains("Cutting and Trims Issue Challan")) << challan.toStdString();
     EXPECT_TRUE(challan.contains("Arun Cutting"));
     EXPECT_TRUE(challan.contains("Challan No: 1"));
-    EXPECT_TRUE(challan.contains("JC1 Twill MTR 12.5 40 500.00 roll 4")) << challan.toStdString();
-    EXPECT_TRUE(challan.contains("JC1 Button 100 0.5 50.00")) << challan.toStdString();
+    EXPECT_TRUE(challan.contains("JC1 Twill MTR 12.5 40.00 500.00 roll 4")) << challan.toStdString();
+    EXPECT_TRUE(challan.contains("JC1 Button 100 0.50 50.00")) << challan.toStdString();
     // A metre and a button are never added: each unit has its total (the button has none written).
     EXPECT_TRUE(challan.contains("Total MTR 12.5 500.00 Total 100 50.00 Total Amount 550.00"))
         << challan.toStdString();
@@ -892,7 +892,7 @@ TEST_F(IssueData, EveryPrintedWordIsThePdfsTextLetterForLetter)
     EXPECT_TRUE(lines.contains(address)) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("E-mail: " + words[7])) << lines.join('\n').toStdString();
     for (const QString& word : words) {
-        const QString line = "JC1 Twill 10 2 20.00 " + word;
+        const QString line = "JC1 Twill 10 2.00 20.00 " + word;
         EXPECT_EQ(lines.count(line), 1) << line.toStdString() << "\n--- in ---\n" << lines.join('\n').toStdString();
     }
 }
@@ -914,8 +914,8 @@ TEST_F(IssueData, ChallanTotalsEachUnitOnItsOwn)
     click(s->print_button);
 
     const QString page = pdf_text(QDir(out.path()).filePath("stkout.pdf"));
-    // Quantities and rates with the decimals they hold, amounts in rupees and paise.
-    for (const QString& line : {"JC1 Main Label PCS 600 1.125 675.00", "JC1 Rib KG 2.0625 100 206.25",
+    // Quantities with the decimals they hold, rates with theirs and at least two, amounts in rupees and paise.
+    for (const QString& line : {"JC1 Main Label PCS 600 1.125 675.00", "JC1 Rib KG 2.0625 100.00 206.25",
                                 "Total KG 137.0625 40706.25", "Total PCS 1600 1175.00", "Total Amount 41881.25"})
         EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n--- in ---\n" << page.toStdString();
     EXPECT_FALSE(page.contains("1735")) << "kilograms and pieces are never added";

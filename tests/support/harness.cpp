@@ -252,18 +252,6 @@ void focus_on(QWidget* w)
     QCoreApplication::processEvents();
 }
 
-void settle_typing(QWidget* w)
-{
-    if (!w)
-        return;
-    QList<ItemCombo*> lists = w->window()->findChildren<ItemCombo*>();
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (auto* list = qobject_cast<ItemCombo*>(p))
-            lists << list;
-    for (ItemCombo* list : lists)
-        list->refill_now();
-}
-
 void type_text(QWidget* w, const QString& text)
 {
     if (!w)
@@ -277,8 +265,6 @@ void type_text(QWidget* w, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    if (live)
-        settle_typing(w);
 }
 
 void retype(QWidget* w, const QString& text)
@@ -297,10 +283,7 @@ void press_key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     if (!w)
         return;
-    QPointer<QWidget> live = w;
     QTest::keyClick(w, key, modifiers);
-    if (live)
-        settle_typing(w);
 }
 
 void click(QAbstractButton* button)

@@ -75,15 +75,11 @@ T* control(QWidget* parent, const QString& name)
 
 // Gives the widget the keyboard focus in an active window.
 void focus_on(QWidget* w);
-// Types text (any characters) into the widget as key presses, then lets every
-// list of its window catch up as a pause in the typing does (settle_typing).
+// Types text (any characters) into the widget as key presses.
 void type_text(QWidget* w, const QString& text);
-// The lists of the widget's window (and a list the widget is part of) that
-// wait for the typing to pause refill now, as after a pause.
-void settle_typing(QWidget* w);
 // Selects all of a text box and types over it.
 void retype(QWidget* w, const QString& text);
-// Presses a key, then lets the lists catch up (settle_typing).
+// Presses a key.
 void press_key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void click(QAbstractButton* button);
 // Presses a button as a user does: by its access key (Alt and the letter its

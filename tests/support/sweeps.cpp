@@ -5,6 +5,7 @@
 #include "core/app/screen_host.h"
 #include "core/kit/grid.h"
 #include "packing/packing1.h"
+#include "quality/doc_master.h"
 #include "stores/goods_iss.h"
 #include "support/harness.h"
 #include "support/menu_commands.h"
@@ -29,6 +30,11 @@ std::vector<Opening> screen_openings()
                        open_goods_issue_challan();
                        return find_screen("goods_iss");
                    }});
+    // The quality document store: a job card's documents of a group (the
+    // order dashboard's document column), and their issue and receipt (the
+    // document register's Issue Log).
+    out.push_back({"doc_master", {}, [] { return open_document_master("JC-2231/A", "FIT"); }});
+    out.push_back({"doc_issue", {}, [] { return show_screen("doc_issue"); }});
     return out;
 }
 

@@ -9,7 +9,9 @@
 // one-document statement reads differs in size between the two (or is
 // named with the reason), and a statement scanning one reads more on the
 // bigger. Every one-document case of the benchmark is named here; a case
-// whose screen does not open fails alone and the others are compared.
+// whose screen does not open fails alone and the others are compared. The
+// registers, which list the year on Show, are compared as they open, their
+// master lists typed into.
 
 #include "core/data/column_kinds.h"
 #include "core/kit/columns.h"
@@ -70,13 +72,13 @@ int list_limit(const QString& sql)
     return m.hasMatch() && m.captured(1).toInt() > 1 ? m.captured(1).toInt() : -1;
 }
 
-// A list's second search, for the entries that contain what is typed rather
-// than begin with it (LIKE '%text%'): no index finds those, so it walks the
-// master's name index until its n entries are found, a few hundred names at
-// most. It is held to what it returns, not to what it reads.
-bool contains_search(const QString& sql)
+// A read of a master list's entries (master_names.h): the whole source the
+// first time in a run, then the entries added since, an entry by its id, or
+// those beginning with a text typed that no entry held begins with. Each
+// walks an index in order and reads what it returns.
+bool master_list_read(const QString& sql)
 {
-    return sql.contains("LIKE CONCAT('%', ?, '%')");
+    return sql.contains(" AS list_name");
 }
 
 // What the server's handlers have read on this connection so far, and the
@@ -175,8 +177,6 @@ QString difference(const Heard& small, const Heard& big)
                 return "a list of every entry reads more than it shows";
         return {};
     }
-    if (limit > 0 && contains_search(big.sql))
-        return std::max(small.rows, big.rows) > limit ? "more matches returned than the list shows" : QString();
     if (limit < 0) {
         if (small.rows != big.rows)
             return "other rows returned";
@@ -358,20 +358,50 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
     }
     for (const QString& name : ONE_DOCUMENT_CASES)
         EXPECT_TRUE(named.contains(name)) << name.toStdString() << " is no case of the benchmark";
-    // The pending registers as they open: "< All> " and the first job cards,
-    // suppliers and items, whatever the company holds (the orders Show lists
-    // are the supplier's, and shrink with the company).
-    for (const BenchCase& c : bench_cases(subjects))
-        if (c.screen.startsWith("pend_regi (") && c.limit_ms > ONE_DOCUMENT_MS) {
-            BenchCase opened = c;
-            opened.screen += ", as it opens";
-            opened.show = [](Screen* s) {
-                QPointer<QComboBox> jobs = s->findChild<QComboBox*>("cmb_job");
-                return Shown{[jobs] { return jobs ? jobs->count() : 0; }};
-            };
-            cases.push_back(opened);
-        }
-    ASSERT_EQ(std::count_if(cases.begin(), cases.end(), [](const BenchCase& c) { return c.screen.endsWith(", as it opens"); }), 2);
+    // The registers as they open, each of their master lists typed into as
+    // the user finds an entry there: the first job cards, parties and items,
+    // and the matches of what is typed, whatever the company holds (what
+    // Show lists is the year's, and grows with it).
+    const std::map<QString, std::vector<std::pair<QString, QString>>> typed_on_opening = {
+        {"pend_regi (grey_po)",
+         {{"cmb_job", subjects.job_card}, {"cmb_party", subjects.fabric_supplier}, {"Combo1", subjects.fabric}}},
+        {"pend_regi (trim_po)",
+         {{"cmb_job", subjects.job_card}, {"cmb_party", subjects.trim_supplier}, {"Combo1", subjects.trim}}},
+        {"stock_register_fabric", {{"Combo1", subjects.fabric}}},
+        {"stock_register_trim", {{"Combo1", subjects.trim}}},
+        {"prod_register (stich)", {{"cmb_style", subjects.job_card}, {"Combo1", subjects.fabric_supplier}}},
+        {"inven_regi (grey_po)", {{"cmb_party", subjects.fabric_supplier}, {"cmb_job", subjects.job_card}}},
+        {"inven_regi (pack)", {{"cmb_party", subjects.big_buyer}, {"cmb_job", subjects.job_card}}},
+        {"inven_regi (inv)", {{"cmb_party", subjects.big_buyer}, {"cmb_job", subjects.job_card}}},
+    };
+    int opened_registers = 0;
+    for (const BenchCase& c : bench_cases(subjects)) {
+        const auto typed = typed_on_opening.find(c.screen);
+        if (typed == typed_on_opening.end())
+            continue;
+        BenchCase opened = c;
+        opened.screen += ", as it opens";
+        opened.show = [lists = typed->second](Screen* s) {
+            QList<QPointer<QComboBox>> boxes;
+            for (const auto& [name, text] : lists) {
+                auto* box = control<QComboBox>(s, name);
+                if (!box)
+                    throw std::runtime_error("no list " + name.toStdString());
+                focus_on(box);
+                retype(box, text);
+                boxes << box;
+            }
+            return Shown{[boxes] {
+                int entries = 0;
+                for (const QPointer<QComboBox>& box : boxes)
+                    entries += box ? box->count() : 0;
+                return entries;
+            }};
+        };
+        cases.push_back(opened);
+        ++opened_registers;
+    }
+    ASSERT_EQ(opened_registers, int(typed_on_opening.size())) << "a register named above is no case of the benchmark";
 
     // Fabrics, trims and suppliers no job card or document uses: the smaller
     // company has none of them, so a screen listing every item or every
@@ -397,6 +427,18 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
     // either company is heard, so each screen's own statements are compared.
     column_shape("sku.name");
     column_kind("po_det", "xs");
+    // So the masters' entries the lists hold: read whole once in a run of the
+    // program, the first time a list of the master opens (and again after
+    // this workstation rewrote the master, as cutting the company does), and
+    // the entries added since each time one opens again (master_names.h).
+    // Each case is run once before each company is heard, as in a run where
+    // its lists have opened before: what is compared is what a screen reads
+    // as it opens then.
+    const auto open_every_case = [&cases] {
+        for (const BenchCase& c : cases)
+            statements_of(c);
+    };
+    open_every_case();
 
     std::vector<std::optional<std::vector<Heard>>> big;
     QSet<QString> read_by_cases;
@@ -465,6 +507,7 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
     for (const auto& [table, reason] : SAME_ON_BOTH)
         EXPECT_TRUE(read_by_cases.contains(table)) << table.toStdString() << " is read by no one-document statement";
 
+    open_every_case();
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].screen.toStdString());
         const std::optional<std::vector<Heard>> small = statements_of(cases[i]);
@@ -485,8 +528,9 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
 }
 
 // A list of the matches of what is typed reads what it shows on every screen
-// the benchmark opens, registers and prints included: each list statement
-// reads at most one row more than it returns. And no statement of any of them
+// the benchmark opens, registers and prints included: each list statement,
+// and each read of a master list's entries (whole, added since, by id, or
+// beginning with a text), reads at most one row more than it returns. And no statement of any of them
 // writes a temporary table to disk on a company of two years.
 TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShowsAndNothingSpillsToDisk)
 {
@@ -543,7 +587,7 @@ TEST_F(OneDocumentFlat, EveryListOfEveryScreenReadsAtMostWhatItShowsAndNothingSp
                 spilled << c.screen;
             if (!known_spills.contains(c.screen))
                 EXPECT_EQ(h.disk_tables, 0) << "a temporary table on disk: " << testing::PrintToString(h);
-            if (list_limit(h.sql) < 0 || contains_search(h.sql))
+            if (list_limit(h.sql) < 0 && !master_list_read(h.sql))
                 continue;
             ++lists;
             screens_with_lists << c.screen;
@@ -597,6 +641,7 @@ TEST_F(OneDocumentFlat, TheLookAheadReadsTheSameRowsWithoutTheBuyersOrdersOutsid
                       {number, job_cards[number % job_cards.size()], po_date});
         }
 
+    statements_of(*look_ahead);  // its buyer list has opened before (master_names.h)
     const std::vector<Heard> with_all = statements_of(*look_ahead).value_or(std::vector<Heard>{});
     const int others = db_exec("DELETE m, d FROM po_master m JOIN po_det d ON d.tran_no = m.tran_no "
                                "WHERE m.party_id = ? AND m.tran_no < ?",

@@ -2,6 +2,7 @@
 
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/master_names.h"
 #include "core/app/frm_main.h"
 #include "core/app/globals.h"
 #include "core/data/paths.h"
@@ -253,6 +254,8 @@ void open_connection(const QString& server, const QString& database, const Conne
         throw StartupError(not_opened_text(server, database, s, error.text()));
     }
     g_connection = db;
+    // The masters' entries held for the lists were another connection's.
+    forget_master_names();
     // A wait for another workstation's lock ends well before the read timeout
     // would end the connection; the table names are read now, so no screen
     // reaches the server for them while it is being built.

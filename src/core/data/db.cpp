@@ -438,9 +438,65 @@ QVariant db_value(const QString& sql, const QVariantList& values)
     return q.value(0);
 }
 
+namespace {
+
+QHash<QString, qint64> rewrites;  // lower-cased table name -> statements that rewrote its rows
+
+// The tables a statement may change or remove rows of in place: the table
+// an UPDATE names first (a table it joins is only read), those a DELETE
+// names after FROM and JOIN before its conditions, the table a REPLACE or an
+// INSERT ... ON DUPLICATE KEY UPDATE writes into, and the table of TRUNCATE,
+// ALTER TABLE and DROP TABLE. A statement that only adds rows names none.
+QStringList rewritten_tables(const QString& sql)
+{
+    using RE = QRegularExpression;
+    const auto first = [&sql](const RE& re) {
+        const QRegularExpressionMatch m = re.match(sql);
+        return m.hasMatch() ? QStringList{m.captured(1)} : QStringList();
+    };
+    static const RE update("^\\s*UPDATE\\s+(?:LOW_PRIORITY\\s+|IGNORE\\s+)*`?(\\w+)`?", RE::CaseInsensitiveOption);
+    static const RE delete_verb("^\\s*DELETE\\b", RE::CaseInsensitiveOption);
+    static const RE delete_table("\\b(?:FROM|JOIN)\\s+`?(\\w+)`?", RE::CaseInsensitiveOption);
+    static const RE conditions("\\bWHERE\\b|\\(", RE::CaseInsensitiveOption);
+    static const RE into("^\\s*(?:REPLACE|INSERT)\\b[^(]*?\\bINTO\\s+`?(\\w+)`?", RE::CaseInsensitiveOption);
+    static const RE truncate("^\\s*TRUNCATE\\s+(?:TABLE\\s+)?`?(\\w+)`?", RE::CaseInsensitiveOption);
+    static const RE alter_drop("^\\s*(?:ALTER|DROP)\\s+(?:TEMPORARY\\s+)?TABLE\\s+(?:IF\\s+EXISTS\\s+)?`?(\\w+)`?",
+                               RE::CaseInsensitiveOption);
+    static const RE replace_verb("^\\s*REPLACE\\b", RE::CaseInsensitiveOption);
+    if (const QStringList t = first(update); !t.isEmpty())
+        return t;
+    if (delete_verb.match(sql).hasMatch()) {
+        const qsizetype end = sql.indexOf(conditions);
+        const QString tables = end < 0 ? sql : sql.left(end);
+        QStringList named;
+        for (auto it = delete_table.globalMatch(tables); it.hasNext();)
+            named << it.next().captured(1);
+        return named;
+    }
+    if (replace_verb.match(sql).hasMatch() || sql.contains("ON DUPLICATE KEY UPDATE", Qt::CaseInsensitive))
+        return first(into);
+    if (const QStringList t = first(truncate); !t.isEmpty())
+        return t;
+    return first(alter_drop);
+}
+
+void note_rewrites(const QString& sql)
+{
+    for (const QString& table : rewritten_tables(sql))
+        ++rewrites[table.toLower()];
+}
+
+} // namespace
+
+qint64 rewrites_of(const QString& table)
+{
+    return rewrites.value(table.toLower());
+}
+
 int db_exec(const QString& sql, const QVariantList& values)
 {
     Heard heard(sql, values);
+    note_rewrites(sql);
     QSqlQuery q = run(sql, values);
     return q.numRowsAffected();
 }
@@ -448,12 +504,14 @@ int db_exec(const QString& sql, const QVariantList& values)
 qlonglong db_insert(const QString& sql, const QVariantList& values)
 {
     Heard heard(sql, values);
+    note_rewrites(sql);
     QSqlQuery q = run(sql, values);
     return q.lastInsertId().toLongLong();
 }
 
 void db_exec_typed_statement(const QString& sql)
 {
+    note_rewrites(sql);
     QSqlQuery q(g_connection);
     q.setForwardOnly(true);
     if (!q.prepare(sql) || !q.exec())

@@ -216,6 +216,14 @@ qlonglong db_insert(const QString& sql, const QVariantList& values = {});
 // ";" is refused instead of run. Rows it returns are not read. Throws DbError.
 void db_exec_typed_statement(const QString& sql);
 
+// How many statements this process sent through the helpers above that may
+// have changed or removed rows of `table` in place (an UPDATE or DELETE of
+// it, REPLACE or INSERT ... ON DUPLICATE KEY UPDATE into it, TRUNCATE, ALTER
+// or DROP of it); statements that only add rows do not count, nor a table an
+// UPDATE only joins. What holds a table's rows in
+// memory reads them afresh when it changed (the kit's master lists).
+qint64 rewrites_of(const QString& table);
+
 // Hears every statement the helpers above run, with its values and the time
 // it took (rows read included); none by default. The screen benchmark tallies
 // and replays statements through it.

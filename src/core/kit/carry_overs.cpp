@@ -17,6 +17,21 @@ const std::vector<CarryOver>& carry_overs()
         {"cut_iss", "tdate",
          "the date the clerk gave stays for the next issue of the day: a job card moved to another worker, or a "
          "number typed for a new issue, starts under it"},
+        {"doc_issue", "txt_Date",
+         "the document chosen goes to the next receiver at once: the issue date stays, only Received By is "
+         "emptied"},
+        {"doc_issue", "txt_department",
+         "the document chosen goes to the next receiver at once, often of the same department: it stays, only "
+         "Received By is emptied"},
+        {"doc_issue", "txt_issue",
+         "the document chosen goes to the next receiver at once from the same issuer: it stays, only Received "
+         "By is emptied"},
+        {"doc_master", "txt_app",
+         "a job card's documents are registered in a run approved by the same person: Approved By stays for "
+         "the next document"},
+        {"doc_master", "txt_prep",
+         "a job card's documents are registered in a run prepared by the same clerk: Prepared By stays for the "
+         "next document"},
         {"emb_cut_iss", "tdate",
          "the date the clerk gave stays for the next issue of the day: a job card moved to another worker, or a "
          "number typed for a new issue, starts under it"},

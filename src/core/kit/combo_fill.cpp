@@ -2,6 +2,7 @@
 
 #include "core/kit/dialogs.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/master_box.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -63,21 +64,23 @@ void refill_keeping_choice(ItemCombo* list, const std::function<void()>& refill)
         list->setEditText(typed);
 }
 
-Rows job_card_matches(const QString& typed, MatchOn on)
+MasterSource job_card_source(MatchOn on)
 {
-    // The typed text is a prefix: LIKE's own wildcards in it are matched as themselves.
-    // The rows are read along the index of the column matched (sku_track_code,
-    // sku_name), named so that the server walks the prefix's range in order
-    // and stops at the last entry shown, however many styles there are; a
-    // job card is `> ''` (one range), not `<> ''` (two, read as a scan).
-    const QString prefix = like_escaped(typed.trimmed());
-    const QString column = on == MatchOn::JobCard ? "track_code" : "name";
-    return db_select("SELECT id, name, track_code FROM sku FORCE INDEX (sku_" + column + ") WHERE track_code > '' AND " +
-                         column + " LIKE CONCAT(?, '%') ORDER BY " + column + ", id LIMIT " +
-                         QString::number(JOB_CARD_MATCHES),
-                     {prefix});
+    // Read along sku_track_code or sku_name; a job card is `> ''`.
+    MasterSource source{"sku", "name, track_code"};
+    source.name = on == MatchOn::JobCard ? "track_code" : "name";
+    return source;
 }
 
+Rows job_card_matches(const QString& typed, MatchOn on)
+{
+    return held_master_names(job_card_source(on)).matches(typed, JOB_CARD_MATCHES);
+}
+
+Rows first_job_cards(MatchOn on)
+{
+    return master_names(job_card_source(on)).first(JOB_CARD_MATCHES);
+}
 
 QString like_escaped(const QString& text)
 {
@@ -103,10 +106,7 @@ bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code)
                                 "ORDER BY track_code",
                                 {only_track_code}, "track_code");
     } else {
-        cards = fill_combo(combo, job_card_matches({}), "track_code");
-        refill_as_typed(combo, [combo](const QString& typed) {
-            fill_combo(combo, job_card_matches(typed), "track_code");
-        });
+        cards = fill_master_box(combo, job_card_source());
     }
     if (cards == 0) {
         message_box("Sku not Found", "SKU Not Defined", Icon::Information);

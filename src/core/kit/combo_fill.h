@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/db.h"
+#include "core/kit/master_names.h"
 
 #include <QString>
 #include <functional>
@@ -51,28 +52,39 @@ int fill_combo_from(ItemCombo* combo, const QString& sql, const QVariantList& va
 // brings a master's new entries in uses it for every list it fills.
 void refill_keeping_choice(ItemCombo* list, const std::function<void()>& refill);
 
-// A job card box never holds every job card of the years: it lists the job
-// cards whose number begins with what the user typed, as many as its
-// drop-down shows, fetched again as the user types.
+// A job card box never holds every job card of the years: it holds the
+// first job cards, as many as its drop-down shows, and with each key the job
+// cards that begin with what the user typed, then those that contain it,
+// from the style master's job cards held in memory (master_names.h).
 constexpr int JOB_CARD_MATCHES = 20;
 
-// The style rows (id, name, track_code) whose job card begins with `typed`
-// (blanks around it skipped, any letter case), in job card order, at most
-// JOB_CARD_MATCHES of them. By style: those whose style begins with it, in
-// style order.
+// The job cards of the style master as a master list's source: each entry a
+// job card, with its style (`name`) and job card (`track_code`) as more
+// columns, in job card order; by style (MatchOn::Style) each entry a style,
+// in style order.
 enum class MatchOn { JobCard, Style };
+MasterSource job_card_source(MatchOn on = MatchOn::JobCard);
+
+// The style rows (id, entry, name, track_code) whose job card begins with
+// `typed` (blanks around it skipped, any letter case), then those whose job
+// card contains it, in job card order, at most JOB_CARD_MATCHES of them. By
+// style: matched on the style, in style order. Taken from memory: no
+// statement but on a miss (master_names.h).
 Rows job_card_matches(const QString& typed, MatchOn on = MatchOn::JobCard);
+// The first JOB_CARD_MATCHES of them, as a list opens: the job cards added
+// since they were last read are read first.
+Rows first_job_cards(MatchOn on = MatchOn::JobCard);
 
 // Text matched as the beginning of a LIKE pattern: LIKE's own wildcards (and
 // its escape character) in it stand for themselves.
 QString like_escaped(const QString& text);
 
-// Makes the box one the user types into: once the user's typing pauses
-// (ItemCombo::REFILL_PAUSE_MS), `refill` runs with the text, which lists the
-// matches; the text typed and the cursor stay as they were. Settling the text
-// refills first when a refill waits (ItemCombo::refill_now). Entries are still
-// chosen only as the box's own rules say. Calling it again puts the new
-// refill in place of the last one, also after keep_entries_as_typed.
+// Makes the box one the user types into: at each key that changes the text,
+// `refill` runs with it and lists the matches (from memory, or read along an
+// index: never a scan); the text typed and the cursor stay as they were.
+// Entries are still chosen only as the box's own rules say. Calling it again
+// puts the new refill in place of the last one, also after
+// keep_entries_as_typed.
 void refill_as_typed(ItemCombo* box, const std::function<void(const QString& typed)>& refill);
 // Stops the refill of a box as the user types: a screen that has filled the
 // box with entries of its own keeps them whatever is typed.
@@ -80,8 +92,9 @@ void keep_entries_as_typed(ItemCombo* box);
 
 // Fills the job card box of a screen that shows one document or one job card:
 // the first job cards of the style master, then the matches of what is typed
-// (above), never the whole list; or only `only_track_code` (compared trimmed
-// and upper-cased) when a drill-down names one. With no job card it says
+// (above, a master list of job_card_source), never the whole list; or only
+// `only_track_code` (compared trimmed and upper-cased) when a drill-down
+// names one. With no job card it says
 // "Sku not Found" / "SKU Not Defined" and returns false.
 bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code = {});
 

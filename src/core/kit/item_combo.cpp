@@ -15,7 +15,6 @@
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QStandardItemModel>
-#include <QTimer>
 #include <QWheelEvent>
 
 ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
@@ -32,23 +31,13 @@ ItemCombo::ItemCombo(Mode mode, QWidget* parent) : QComboBox(parent)
     // A focus watcher settles the box before its handler runs, and before the
     // screen's own handlers of leaving it: this one has nothing more to do.
     on_focus_out(this, [] {});
-    // The one timer of the kit: a list that lists the matches of what is
-    // typed asks the server once the typing pauses, not once a key.
-    refill_timer_ = new QTimer(this);
-    refill_timer_->setSingleShot(true);
-    refill_timer_->setInterval(REFILL_PAUSE_MS);
-    connect(refill_timer_, &QTimer::timeout, this, [this] { run_refill(); });
 }
 
 void ItemCombo::set_refill(const std::function<void(const QString& typed)>& refill)
 {
     const bool first = !refill_;
     refill_ = refill;
-    if (!refill_) {
-        refill_timer_->stop();
-        return;
-    }
-    if (first) {
+    if (refill_ && first) {
         setProperty("refill_as_typed", true);
         make_typing();
     }
@@ -66,24 +55,10 @@ void ItemCombo::make_typing()
         return;
     edit->setProperty("gerp_typing", true);
     connect(edit, &QLineEdit::textEdited, this, [this] {
-        if (refill_)
-            refill_timer_->start();
+        run_refill();
         matching_ = true;
         show_matches();
     });
-}
-
-bool ItemCombo::refill_waiting() const
-{
-    return refill_ && refill_timer_->isActive();
-}
-
-void ItemCombo::refill_now()
-{
-    if (!refill_waiting())
-        return;
-    refill_timer_->stop();
-    run_refill();
 }
 
 void ItemCombo::run_refill()
@@ -106,14 +81,10 @@ void ItemCombo::run_refill()
         edit->setCursorPosition(cursor);
     }
     typed_ = typed;
-    // The matches follow the entries the refill brought.
-    if (matching_)
-        show_matches();
 }
 
 void ItemCombo::showPopup()
 {
-    refill_now();
     hide_matches();
     matching_ = false;
     if (QLineEdit* edit = lineEdit()) {
@@ -253,10 +224,8 @@ bool ItemCombo::matches_key(QKeyEvent* key)
     const bool moves = k == Qt::Key_Down || k == Qt::Key_Up || k == Qt::Key_PageDown || k == Qt::Key_PageUp;
     if (!moves || (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
         return false;  // Alt+Down opens the drop-down itself
-    // The highlight moves over the entries the text now matches.
-    refill_now();
     const int n = int(match_rows_.size());
-    if (!matches_open() || n == 0)
+    if (n == 0)
         return true;
     const int page = qMax(1, qMin(n, maxVisibleItems()) - 1);
     const int now = highlighted_match();
@@ -282,8 +251,6 @@ void ItemCombo::pick_match(int row)
     matching_ = false;
     if (entry < 0 || entry >= count())
         return;
-    // The entries held are those the match was made from: no refill after it.
-    refill_timer_->stop();
     search_.clear();
     choose(entry);
     emit activated(entry);
@@ -296,7 +263,6 @@ void ItemCombo::settle_on_leaving()
     // Leaving takes nothing of the matches: only the text is judged.
     hide_matches();
     matching_ = false;
-    refill_now();
     take_typed_entry();
     settle();
 }
@@ -330,7 +296,6 @@ void ItemCombo::settle()
     }
     hide_matches();
     matching_ = false;
-    refill_now();  // the text is judged against the entries that match it
     search_.clear();
     // Text typed whole that matches an entry is that entry, chosen as a pick is.
     if (typed_) {
@@ -551,7 +516,6 @@ void ItemCombo::add_items(const QStringList& texts, const QList<int>& ids)
 
 void ItemCombo::clear_items()
 {
-    refill_timer_->stop();  // the entries now are the screen's
     if (!refilling_)
         hide_matches();
     pending_ = false;

@@ -8,7 +8,6 @@
 class QAbstractItemView;
 class QListView;
 class QStringListModel;
-class QTimer;
 
 // A combo box of entries with a record id kept beside each one.
 //
@@ -50,12 +49,12 @@ class QTimer;
 // begins with them it goes back to the entry it showed before the typing
 // began, never to the nearest one.
 //
-// A box that lists the matches of what is typed (set_refill) refills once the
-// typing pauses (REFILL_PAUSE_MS), not on every key: the list of matches
-// follows each key at once from the entries held, and takes in what the
-// refill brings. Settling (Enter, Tab,
-// leaving, refuse_unlisted) refills first when a refill is still waiting, so
-// the text is judged against the entries that match it.
+// A box that lists the matches of what is typed (set_refill) refills with
+// each key that changes its text, before the list of matches is shown: the
+// entries held are always those that match the text, and the text is judged
+// against them when it settles (Enter, Tab, leaving, refuse_unlisted). A
+// refill takes its entries from memory (master_names.h), or reads no more
+// than a list shows along an index: a key never waits for a scan.
 //
 // A master list (set_master) holds the entries of a master (buyer, store,
 // item, colour, ...): only one of them may be stored. unlisted() tells when
@@ -111,17 +110,11 @@ public:
     // A master list showing text (not blank) that matches none of its entries.
     bool unlisted() const;
 
-    // How long the typing must pause before the list refills.
-    static constexpr int REFILL_PAUSE_MS = 150;
-    // Lists the matches of the text typed: `refill` runs with the text once
-    // the typing pauses; the text typed and the cursor stay as they were. An
-    // empty refill stops refilling (the screen's own entries stay).
+    // Lists the matches of the text typed: `refill` runs with the text at
+    // each key that changes it; the text typed and the cursor stay as they
+    // were. An empty refill stops refilling (the screen's own entries stay).
     void set_refill(const std::function<void(const QString& typed)>& refill);
     bool refills_as_typed() const { return bool(refill_); }
-    // A refill is waiting for the typing to pause.
-    bool refill_waiting() const;
-    // Runs the waiting refill now (nothing when none waits).
-    void refill_now();
 
     // Takes the entry shown as the user's choice when entries were only
     // passed over since the last choice: picked is sent now. With a match
@@ -151,7 +144,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 public:
-    // The drop-down lists the matches of the text typed (a waiting refill runs first).
+    // The drop-down lists the entries held: the matches of the text typed.
     void showPopup() override;
 
 private:
@@ -184,7 +177,6 @@ private:
     bool typed_ = false;            // the user typed into the box since the last choice
     bool select_on_release_ = false;  // a click gave the box the focus
     std::function<void(const QString& typed)> refill_;
-    QTimer* refill_timer_ = nullptr;
     // The letters typed into a PickOnly box, the clock of the last one, and
     // the entry shown (and whether it was only passed over) before them.
     QString search_;
@@ -192,7 +184,7 @@ private:
     int search_from_ = -1;
     bool search_pending_ = false;
     // The list of matches, its texts and the entry behind each row; whether
-    // the user is typing (the list follows the entries a refill brings).
+    // the user is typing.
     QListView* matches_ = nullptr;
     QStringListModel* match_texts_ = nullptr;
     QList<int> match_rows_;

@@ -53,9 +53,20 @@ int JobCardPicker::fill(const Rows& rows, const QString& job_column, const QStri
 
 int JobCardPicker::fill_matching(const Matches& matches, MatchOn first)
 {
+    refill_matching(matches);
+    return fill(matches({}, first));
+}
+
+int JobCardPicker::fill_matching()
+{
+    refill_matching(job_card_matches);
+    return fill(first_job_cards(MatchOn::JobCard));
+}
+
+void JobCardPicker::refill_matching(const Matches& matches)
+{
     refill_as_typed(jobs_, [this, matches](const QString& typed) { fill(matches(typed, MatchOn::JobCard)); });
     refill_as_typed(styles_, [this, matches](const QString& typed) { fill(matches(typed, MatchOn::Style)); });
-    return fill(matches({}, first));
 }
 
 bool JobCardPicker::select_index(int index, Chosen run_chosen)

@@ -40,11 +40,12 @@ public:
     // gives the first entries.
     using Matches = std::function<Rows(const QString& typed, MatchOn on)>;
     // Fills both lists with the first entries by `first` and lets the user
-    // type into either: each change lists the job cards, or the styles, that
-    // begin with the text typed. By default the entries are every job card of
-    // the style master (job_card_matches), the first ones by job card.
-    // Returns the count of entries.
-    int fill_matching(const Matches& matches = job_card_matches, MatchOn first = MatchOn::JobCard);
+    // type into either: each key lists the job cards, or the styles, that
+    // match the text typed. Returns the count of entries.
+    int fill_matching(const Matches& matches, MatchOn first);
+    // The same over every job card of the style master, the first ones by
+    // job card: the job card box's entries (first_job_cards, job_card_matches).
+    int fill_matching();
     // Chooses entry i in both lists (false when there is none); the chosen
     // signal of run_chosen is sent for it.
     bool select_index(int index, Chosen run_chosen = Chosen::None);
@@ -70,6 +71,8 @@ signals:
 
 private:
     void follow(ItemCombo* from, ItemCombo* to);
+    // Each key typed into either list refills both with the matches.
+    void refill_matching(const Matches& matches);
     void send(Chosen which);
 
     ItemCombo* jobs_;

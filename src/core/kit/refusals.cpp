@@ -10,8 +10,6 @@
 
 std::optional<Refusal> refuse_unlisted(const ItemCombo* list)
 {
-    // Text typed a moment ago is judged against the entries that match it.
-    const_cast<ItemCombo*>(list)->refill_now();
     if (!list->unlisted())
         return std::nullopt;
     return Refusal{list->refusal_text(), list->refusal_title(), const_cast<ItemCombo*>(list)};
@@ -38,7 +36,6 @@ std::optional<Refusal> refuse_blank(QWidget* box)
 
 std::optional<Refusal> refuse_unchosen(ItemCombo* list)
 {
-    list->refill_now();
     if (list->chosen_index() >= 0)
         return std::nullopt;
     const QString caption = box_caption(list);
