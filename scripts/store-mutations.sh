@@ -8,10 +8,12 @@
 # The last column says whether a row holds; the script ends with status 1
 # when one does not.
 #
-# Every transaction of src/ (a line declaring a Transaction, outside
-# comments) and every UNIQUE KEY of schema/ has a row here: a mutation that
-# changes its line and no other such line, or an entry of not_proven with
-# the reason no test stands for it yet. --check proves that, that every
+# Every transaction of src/ (a line declaring or making a Transaction,
+# outside comments) and every UNIQUE KEY of schema/ has a row here: a
+# mutation that changes its line and no other such line, with a fault test
+# that cuts it midway; or, for a transaction, an entry of unreachable with
+# the reason no cut can show (it holds a single write, or nothing reads what
+# a cut would leave). Never both. --check proves that, that every
 # substitution still changes its file and that every test is where the
 # table says, without editing or building anything (the test suite runs
 # it); a full run checks it first too.
@@ -37,9 +39,20 @@ declare -A fault=(
   [issue-line-delete]="stores_test_material_issue IssueOverRelay.ALineDeleteWhoseCommitAnswerIsLostNamesTheLineAndItsDocument"
   [register-delete]="registers_test_register_delete RegisterDelete.ADeleteWhoseCommitAnswerIsLostNamesTheDocumentAsMaybeDeleted"
   [document-delete-cut]="core_test_doc_save DocSave.ADeleteRefusedBetweenItsLinesAndItsHeaderLeavesTheDocumentWhole"
+  [item-ids-cut]="admin_test_setup SetupTest.UpdateItemIdRefusedMidwayChangesNoTable"
+  [maintenance-cut]="admin_test_maintenance Maintenance.ARoutineRefusedMidwayChangesNothing"
+  [despatch-cut]="orders_test_po_dist PoDistTest.AnAddRefusedAtThePoDateCopyStoresNoLine"
+  [carton-delete-cut]="packing_test_packing1 Packing1Test.ADeleteRefusedAtTheListsCartonCountKeepsTheCarton"
+  [range-delete-cut]="packing_test_packing2_lines PackingLines.ADeleteRefusedAtTheListsCartonCountKeepsTheLine"
+  [import-cut]="billing_test_invoice_import Import.AFailureMidwayLeavesTheOldInvoiceIntact"
+  [balance-cut]="production_test_stage_concurrency TwoWorkstations.ABalanceRewriteRefusedMidwayKeepsTheOldRow"
+  [size-plan-cut]="masters_test_bomm_size_plan SizePlan.ASaveRefusedMidwayKeepsTheRowItWouldReplace"
+  [stock-fill-cut]="stock_test_stock_register_fill FabricMovements.AFillRefusedMidwayLeavesTheLastFillWhole"
   [unique-keys]="core_test_unique_keys ErpTest.EachUniqueKeyRefusesASecondRow"
 )
-all="order-cut-midway order-full-table document-commit-cut issue-line-delete register-delete document-delete-cut unique-keys"
+all="order-cut-midway order-full-table document-commit-cut issue-line-delete register-delete document-delete-cut"
+all="$all item-ids-cut maintenance-cut despatch-cut carton-delete-cut range-delete-cut import-cut balance-cut"
+all="$all size-plan-cut stock-fill-cut unique-keys"
 
 # A transaction taken out: the declaration becomes an object that begins,
 # names and commits nothing.
@@ -53,34 +66,37 @@ mutations=(
   "transaction of a quality document's save|document-commit-cut|src/quality/doc_master.cpp:s/^        Transaction t;/        $none t;/"
   "transaction of a material issue's line delete|issue-line-delete|src/stores/material_issue.cpp:s/^        Transaction transaction;/        $none transaction;/"
   "transaction of a register's document delete|register-delete|src/registers/inven_regi.cpp:s/^    Transaction t;/    $none t;/"
+  "transaction of the set-up's item ids|item-ids-cut|src/admin/setup.cpp:s/^    Transaction tx;/    $none tx;/"
+  "transaction of the date rewrite|maintenance-cut|src/admin/maintenance.cpp:s/^    Transaction t;/    $none t;/"
+  "transaction of the reindexing|maintenance-cut|src/admin/maintenance.cpp:s/^    Transaction tx;/    $none tx;/"
+  "transaction of a despatch line's add|despatch-cut|src/orders/po_dist.cpp:s/^        Transaction t;/        $none t;/"
+  "transaction of a single carton's delete|carton-delete-cut|src/packing/packing1.cpp:s/^        Transaction t;/        $none t;/"
+  "transaction of a packing line's delete|range-delete-cut|src/packing/packing2.cpp:s/^    Transaction t;/    $none t;/"
+  "transaction of the invoice import|import-cut|src/billing/invoice_import.cpp:s/^            Transaction transaction;/            $none transaction;/"
+  "transaction of a stage's job card|balance-cut|src/production/stage_rows.h:s/^    Transaction transaction_;/    $none transaction_;/"
+  "transaction of the size plan's save|size-plan-cut|src/masters/bomm_size_plan.cpp:s/^    Transaction t;/    $none t;/"
+  "transaction of the stock register's fill|stock-fill-cut|src/stock/stock_register_fill.cpp:s/^    Transaction t;/    $none t;/"
 )
 for key in $(grep -ho 'UNIQUE KEY [a-z_]*' schema/*.sql | awk '{print $3}'); do
   file=$(grep -l "UNIQUE KEY $key " schema/*.sql)
   mutations+=("unique key $key|unique-keys|$file:s/UNIQUE KEY $key /KEY $key /")
 done
 
-# Transactions no test stands for yet: file|text in the line|reason.
-not_proven=(
-  "src/admin/setup.cpp|Transaction tx;|the set-up's maintenance statement: no fault test cuts it midway"
-  "src/admin/maintenance.cpp|Transaction t;|a maintenance routine: no fault test cuts it midway"
-  "src/admin/maintenance.cpp|Transaction tx;|a maintenance routine: no fault test cuts it midway"
-  "src/orders/po_dist.cpp|Transaction t;|the despatch instruction's save: its race test holds it (race-mutations.sh); no fault test cuts it midway"
-  "src/packing/packing1.cpp|Transaction t;|the single-carton list's save: no fault test cuts it midway"
-  "src/packing/packing2.cpp|Transaction t;|the packing list's save: no fault test cuts it midway"
-  "src/billing/invoice_import.cpp|Transaction transaction;|the invoice import: its race test holds its lock; no fault test cuts it midway"
-  "src/production/stage_rows.h|Transaction transaction_;|a stage's balance rewrite under the job card's lock: no fault test cuts it midway"
-  "src/masters/bomm_size_plan.cpp|Transaction t;|the size plan: race-mutations.sh takes it out with its lock, and the size plan race fails"
-  "src/masters/bomm_article_codes.cpp|Transaction t;|the article codes' save: no fault test cuts it midway"
-  "src/masters/bomm_print.cpp|Transaction t;|the bill of material's print staging: no fault test cuts it midway"
-  "src/core/data/master_table.cpp|Transaction transaction;|a name master's save of one row: no fault test cuts it midway"
-  "src/stock/stock_register_fill.cpp|Transaction t;|the stock register's staging: no fault test cuts it midway"
+# Transactions no cut can show, each with the reason: it holds a single
+# write, or nothing ever reads what a cut would leave. file|text in the
+# line|reason.
+unreachable=(
+  "src/masters/bomm_article_codes.cpp|Transaction t;|holds a single write (the UPDATE or the INSERT of the job card's row of bomm_sku, after its read): a cut leaves nothing half-done; the article codes race holds the read and the write together (race-mutations.sh)"
+  "src/core/data/master_table.cpp|Transaction transaction;|holds a single write (the INSERT of the record, or its UPDATE, after the duplicate check of its name): a cut leaves nothing half-done; the name masters' race holds the check and the write together (race-mutations.sh)"
+  "src/masters/bomm_print.cpp|Transaction t;|the bill of material's print staging in this connection's own copy of bomm_bill: a staging cut midway stops the print, and nothing else reads the copy (every print stages it afresh)"
+  "src/tools/year_parts.h|guard_(std::make_unique<Transaction>())|the sample year's loader of year_gen and the benchmark, not the program: no user action reaches it"
 )
 
 # The lines that take a transaction or a unique key: file:line<TAB>text.
 protection_lines() {
   find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort | xargs perl -ne '
     next if m{^\s*(//|/\*|\*\s)};
-    print "$ARGV:$.\t$_" if /^\s*Transaction\s+[A-Za-z_]\w*\s*;/;
+    print "$ARGV:$.\t$_" if /^\s*Transaction\s+[A-Za-z_]\w*\s*;/ || /<\s*Transaction\s*>\s*\(/;
   } continue { close ARGV if eof'
   LC_ALL=C ls schema/*.sql | xargs perl -ne '
     next if m{^\s*--};
@@ -113,34 +129,36 @@ check() {
   for site in "${sites[@]}"; do
     own=${owner[$site]}
     reason=""
-    for entry in "${not_proven[@]}"; do
+    for entry in "${unreachable[@]}"; do
       IFS='|' read -r -a parts <<<"$entry"
       [ "${site%%:*}" = "${parts[0]}" ] || continue
       # A text given with its indentation names the line of that indentation alone.
       if [[ "${raw_text[$site]}" == "${parts[1]}"* ]] ||
-         { [ "${parts[1]}" = "${parts[1]#" "}" ] && [[ "${line_text[$site]}" == "${parts[1]}"* ]]; }; then
+         { [ "${parts[1]}" = "${parts[1]#" "}" ] && [[ "${line_text[$site]}" == *"${parts[1]}"* ]]; }; then
         reason=${parts[2]}
         excused["${parts[0]}|${parts[1]}"]=1
       fi
     done
-    if [ -n "$own" ]; then
+    if [ -n "$own" ] && [ -n "$reason" ]; then
+      misfit "the protection at $site is taken out by '$own' and named unreachable ($reason): say which"
+    elif [ -n "$own" ]; then
       echo "proven: $site: $own"
     elif [ -n "$reason" ]; then
-      echo "not proven: $site ($reason)"
+      echo "unreachable: $site ($reason)"
     else
-      misfit "the protection at $site has no mutation of its own and no reason in not_proven: ${line_text[$site]}"
+      misfit "the protection at $site has no mutation of its own and no reason in unreachable: ${line_text[$site]}"
     fi
   done
-  for entry in "${not_proven[@]}"; do
+  for entry in "${unreachable[@]}"; do
     IFS='|' read -r -a parts <<<"$entry"
     [ -n "${excused["${parts[0]}|${parts[1]}"]:-}" ] ||
-      misfit "not_proven names '${parts[1]}' in ${parts[0]}, which no unproven protection of the source holds"
+      misfit "unreachable names '${parts[1]}' in ${parts[0]}, which no transaction of the source holds"
   done
   if [ "$misfits" -gt 0 ]; then
     echo "store-mutations: $misfits misfit(s) between this script and the source; update the script" >&2
     return 1
   fi
-  echo "store-mutations: every transaction and unique key is proven or named with its reason"
+  echo "store-mutations: every transaction and unique key is proven, or named unreachable with its reason"
 }
 
 if [ "${1:-}" = --check ]; then

@@ -5,6 +5,7 @@
 
 #include "core/data/db.h"
 #include "support/harness.h"
+#include "support/refused_statement.h"
 
 namespace {
 
@@ -152,4 +153,37 @@ TEST_F(Maintenance, ReindexingLinksByTrimmedUpperCasedNames)
     EXPECT_EQ(number("grey_open_master", "party_id", opening), store);
     EXPECT_EQ(number("grey_open_master", "party_id", other_store), 9);
     EXPECT_EQ(number("trim_open_master", "party_id", trim_opening), 0) << "only fabric opening stock is linked";
+}
+
+// Each routine runs in one transaction: a statement refused midway leaves
+// what the statements before it changed as it was, so the routine can be run
+// again whole.
+TEST_F(Maintenance, ARoutineRefusedMidwayChangesNothing)
+{
+    const int order = insert_row("po_master", {"tran_no", "tran_date"}, {1, "01-02-2018"});
+    const int invoice = insert_row("inv_master", {"tran_no", "tran_date"}, {1, "03-02-2018"});
+    insert_row("fabric", {"name", "unit", "ocp"}, {"COTTON 40S", "Mtr", 1});
+    const int line = insert_row("bomm", {"grey", "grey_id", "ocp", "uom"}, {" cotton 40s", 0, 0, ""});
+    insert_row("supplier", {"name"}, {"Main Store"});
+    const int opening = insert_row("grey_open_master", {"tran_no", "party", "party_id"}, {1, "Main Store", 0});
+
+    struct Case {
+        const char* command;
+        const char* refused;
+    };
+    for (const Case& c : {Case{"mnudate", "UPDATE `inv_master`"}, Case{"mnureind", "UPDATE grey_open_master"}}) {
+        SCOPED_TRACE(c.command);
+        dialogs.expect_message("Database Error", "Statement refused", Icon::Error);
+        {
+            RefusedStatement refused(c.refused, "Statement refused");
+            run_menu(c.command);
+            ASSERT_TRUE(refused.refused()) << c.refused << " was run";
+        }
+        dialogs.verify();
+    }
+    EXPECT_EQ(text_of("po_master", "tran_date", order), "01-02-2018") << "a date rewritten by a run that stopped";
+    EXPECT_EQ(text_of("inv_master", "tran_date", invoice), "03-02-2018");
+    EXPECT_EQ(text_of("bomm", "grey_id", line), "0") << "a line linked by a run that stopped";
+    EXPECT_EQ(text_of("bomm", "uom", line), "");
+    EXPECT_EQ(text_of("grey_open_master", "party_id", opening), "0");
 }

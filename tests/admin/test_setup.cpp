@@ -6,6 +6,7 @@
 #include "core/data/db.h"
 #include "core/print/staging.h"
 #include "support/harness.h"
+#include "support/refused_statement.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -301,4 +302,26 @@ TEST_F(SetupTest, UpdateItemIdMatchesNamesWhateverTheirCaseAndBlanks)
         EXPECT_EQ(db_value(QString("SELECT item_id FROM %1 WHERE id = ?").arg(cases[i].table), {ids[i]}).toInt(),
                   cases[i].after);
     }
+}
+
+// The tables are filled in one transaction: a table refused midway leaves the
+// tables before it as they were, so the command can be run again whole.
+TEST_F(SetupTest, UpdateItemIdRefusedMidwayChangesNoTable)
+{
+    const int cotton = static_cast<int>(db_insert("INSERT INTO fabric (name) VALUES ('COTTON 40S')"));
+    db_insert("INSERT INTO `trim` (name) VALUES ('Button')");
+    const int fabric_line = static_cast<int>(db_insert("INSERT INTO grey_po_det (tran_no, item) VALUES (1, 'cotton 40s')"));
+    db_insert("INSERT INTO trim_po_det (tran_no, item) VALUES (1, 'BUTTON')");
+    setup* s = open();
+    ASSERT_NE(s, nullptr);
+    dialogs.expect_message("Database Error", "Table refused", Icon::Error);
+    {
+        RefusedStatement refused("UPDATE `trim_po_det`", "Table refused");
+        click(s->fill_item_ids_button);
+        ASSERT_TRUE(refused.refused()) << "the trim order lines were updated";
+    }
+    dialogs.verify();
+    EXPECT_EQ(db_value("SELECT item_id FROM grey_po_det WHERE id = ?", {fabric_line}).toInt(), 0)
+        << "the fabric order lines kept the id of fabric " << cotton << " of a run that did not finish";
+    EXPECT_EQ(db_value("SELECT SUM(item_id) FROM trim_po_det").toInt(), 0);
 }

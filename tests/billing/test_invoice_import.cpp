@@ -3,6 +3,7 @@
 
 #include "billing_fixture.h"
 #include "support/race.h"
+#include "billing/place_of_supply.h"
 #include "core/app/globals.h"
 
 #include <QCoreApplication>
@@ -357,6 +358,45 @@ TEST_F(Import, RacingWorkstationsImportAnInvoiceOnceAndAskTheOthers)
         << "every other workstation was asked before anything was replaced";
 }
 
+// A State code is compared as the number it is: leading zeros and blanks
+// are no part of it, other digits are. A clerk who writes Delhi's "07" as
+// "7" on a ship-to party is charged CGST and SGST by a company of code "07",
+// never IGST; "70" or "3" are other States.
+TEST_F(Import, StateCodesAreComparedWithoutTheirLeadingZerosAndBlanks)
+{
+    g_company_code = "kk ";  // the company's code is found in any letter case
+    const int company = insert_record("company", {{"code", "KK"}, {"name", "Kelmora Knits"}});
+    struct Case {
+        const char* company;
+        const char* ship_to;
+        const char* bill_to;
+        TaxHeads heads;
+    };
+    const Case cases[] = {
+        {"07", "7", "29", TaxHeads::CgstSgst},
+        {"7", "07", "29", TaxHeads::CgstSgst},
+        {" 07 ", "007", "", TaxHeads::CgstSgst},
+        {"33", " 33 ", "29", TaxHeads::CgstSgst},
+        {"07", "", "7", TaxHeads::CgstSgst},   // no ship-to code: the bill-to's
+        {"07", " ", "07 ", TaxHeads::CgstSgst},
+        {"07", "70", "07", TaxHeads::Igst},    // a zero inside the code counts
+        {"33", "3", "33", TaxHeads::Igst},
+        {"33", "330", "33", TaxHeads::Igst},
+        {"07", "17", "", TaxHeads::Igst},
+        {"07", "", "", TaxHeads::Igst},        // no place of supply
+        {"", "7", "", TaxHeads::Igst},         // a company without its code
+        {"0", "00", "", TaxHeads::CgstSgst},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("company \"%1\", ship-to \"%2\", bill-to \"%3\"").arg(c.company, c.ship_to, c.bill_to)
+                         .toStdString());
+        db_exec("UPDATE company SET st_code = ? WHERE id = ?", {c.company, company});
+        db_exec("UPDATE buyer SET st_code = ? WHERE id = ?", {c.ship_to, chennai});
+        db_exec("UPDATE buyer SET st_code = ? WHERE id = ?", {c.bill_to, acme});
+        EXPECT_EQ(supply_tax_heads(chennai, acme), c.heads);
+    }
+}
+
 // An invoice has one consignee and so one place of supply: its packing lists
 // must ship to one party, and that party's State code (else the bill-to's)
 // decides the tax heads. A refusal names the lists and parties and stores nothing.
@@ -382,6 +422,8 @@ TEST_F(Import, OnePlaceOfSupplyPerInvoice)
         {"blank ship-to code, bill-to within the State", chennai, "", "33", "", "2.5000|2.5000|0.0000"},
         {"blank ship-to code, bill-to in another State", chennai, " ", "29", "", "0.0000|0.0000|5.0000"},
         {"ship-to in another State", chennai, "29", "33", "", "0.0000|0.0000|5.0000"},
+        {"ship-to code written with its zero", chennai, "033", "29", "", "2.5000|2.5000|0.0000"},
+        {"ship-to code of another State with a zero inside", chennai, "303", "33", "", "0.0000|0.0000|5.0000"},
         {"no code at all", chennai, "", "",
          "No State Code for ACME ( Chennai DC ) and ACME ( Head Office ): the Place of Supply is not known. "
          "Nothing is saved.", ""},

@@ -2,10 +2,10 @@
 #include "core/kit/doc_tell.h"
 #include "core/data/column_kinds.h"
 #include "core/data/doc_save.h"
-#include "core/data/statement_gate.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "support/harness.h"
+#include "support/refused_statement.h"
 
 // Header-and-lines saves: one transaction per user action, deletes that report
 // the rows they really removed, and the item id filled from the item masters.
@@ -147,16 +147,11 @@ TEST_F(DocSave, ADeleteRefusedBetweenItsLinesAndItsHeaderLeavesTheDocumentWhole)
     const int number = doc.propose();
     for (const char* item : {"Rib", "Lycra"})
         save_document(doc, number, {{"party", "Dyer"}}, "dye_po_det", {{"item", item}});
-    bool refused = false;
-    set_statement_gate([&refused](const QString& sql) {
-        if (!refused && sql.startsWith("DELETE FROM `dye_po_master`")) {
-            refused = true;
-            throw DbError("refused", sql);
-        }
-    });
-    EXPECT_THROW(delete_document("dye_po_master", "dye_po_det", number), DbError);
-    set_statement_gate({});
-    ASSERT_TRUE(refused) << "the header's DELETE was sent";
+    {
+        RefusedStatement refused("DELETE FROM `dye_po_master`", "refused");
+        EXPECT_THROW(delete_document("dye_po_master", "dye_po_det", number), DbError);
+        ASSERT_TRUE(refused.refused()) << "the header's DELETE was sent";
+    }
     EXPECT_TRUE(read_doc_header("dye_po_master", number).has_value());
     EXPECT_EQ(read_doc_lines("dye_po_det", number).size(), 2u) << "the lines are gone without their header";
 }

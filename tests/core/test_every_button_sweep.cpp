@@ -23,12 +23,12 @@
 #include "core/kit/focus_events.h"
 #include "core/kit/inputs.h"
 #include "core/kit/number_box.h"
-#include "core/print/excel.h"
 #include "core/print/report.h"
 #include "support/documents.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
 #include "support/sweeps.h"
+#include "support/workbooks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -133,7 +133,7 @@ protected:
         insert_documents_in_use(JOB);
         // A print goes to a file and an export is taken, not shown.
         set_report_output_folder(prints.path());
-        set_excel_open_handler([](const QString&) { return true; });
+        workbooks = std::make_unique<CapturedWorkbooks>();
         company = std::make_unique<CompanyTables>();
         company->keep();
     }
@@ -141,7 +141,7 @@ protected:
     void TearDown() override
     {
         company.reset();
-        set_excel_open_handler({});
+        workbooks.reset();
         set_report_output_folder({});
         TwoEntrySweep::TearDown();
     }
@@ -223,6 +223,7 @@ protected:
 
     QTemporaryDir prints;
     std::unique_ptr<CompanyTables> company;
+    std::unique_ptr<CapturedWorkbooks> workbooks;  // an export is taken, not shown
 };
 
 TEST_P(EveryButtonSweep, NoButtonWritesOnAnUntouchedScreen)

@@ -18,6 +18,7 @@
 #include "support/read_back.h"
 #include "support/screen_moves.h"
 #include "support/sweeps.h"
+#include "support/workbooks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -166,25 +167,6 @@ QString stored(const QString& sql)
     const auto row = db_first(sql);
     return row ? row->text(0) : QString("(no row)");
 }
-
-// Captures the workbooks an export would open.
-class ExportCapture {
-public:
-    ExportCapture()
-    {
-        set_excel_open_handler([this](const QString& path) {
-            paths.push_back(path);
-            return true;
-        });
-    }
-    ~ExportCapture()
-    {
-        set_excel_open_handler({});
-        for (const QString& p : paths)
-            QFile::remove(p);
-    }
-    std::vector<QString> paths;
-};
 
 // The sheet cell under the caption `caption` of row 1, in the sheet row that
 // shows grid row `row` (the sheet holds the grid's row 0 as its row 1).
@@ -357,7 +339,7 @@ public:
     // the item's line (its quantity, rate and amount) in the grid and in the export.
     void document_register(Seen& seen, const char* menu, const char* item)
     {
-        ExportCapture capture;
+        CapturedWorkbooks capture;
         run_menu(menu);
         QWidget* r = find_screen("inven_regi");
         ASSERT_NE(r, nullptr);
@@ -368,8 +350,8 @@ public:
         note_cell(seen, "register grid Rate", rg, listed, "Rate");
         note_cell(seen, "register grid Amt", rg, listed, "Amt");
         press(r, "Command2");
-        if (capture.paths.size() == 1u) {
-            const QJsonObject sheet = read_workbook(capture.paths[0]);
+        if (capture.paths().size() == 1u) {
+            const QJsonObject sheet = read_workbook(capture.paths()[0]);
             note_sheet(seen, "exported Tot Qty", sheet, rg, listed, "Tot Qty");
             note_sheet(seen, "exported Rate", sheet, rg, listed, "Rate");
             note_sheet(seen, "exported Amt", sheet, rg, listed, "Amt");
@@ -555,7 +537,7 @@ public:
         dialogs.verify();
         seen["register print"] = printed("stock_regi");
 
-        ExportCapture capture;
+        CapturedWorkbooks capture;
         g_stock_summary_flag = false;
         run_menu("mnustockSumm");
         QWidget* sum = find_screen("Store_summary");
@@ -568,8 +550,8 @@ public:
         const int totals = last_filled_row(sg);
         note_cell(seen, "stock summary totals Pur.", sg, totals, "Pur.");
         press(sum, "cmd_excel");
-        if (capture.paths.size() == 1u) {
-            const QJsonObject sheet = read_workbook(capture.paths[0]);
+        if (capture.paths().size() == 1u) {
+            const QJsonObject sheet = read_workbook(capture.paths()[0]);
             note_sheet(seen, "exported Pur.", sheet, sg, item, "Pur.");
             note_sheet(seen, "exported totals Pur.", sheet, sg, totals, "Pur.");
         }
@@ -633,13 +615,13 @@ public:
         dialogs.verify();
         seen["list print"] = printed("pack2");
 
-        ExportCapture capture;
+        CapturedWorkbooks capture;
         press(s, "Command7");
         QWidget* slip = find_screen("pack_Excel");
         ASSERT_NE(slip, nullptr);
         const Grid* sg = on<Grid>(slip, "g");
         press(slip, "Command1");
-        const QJsonObject sheet = capture.paths.size() == 1u ? read_workbook(capture.paths[0]) : QJsonObject();
+        const QJsonObject sheet = capture.paths().size() == 1u ? read_workbook(capture.paths()[0]) : QJsonObject();
         // The slip's captions stand over its line; its totals row, marked
         // "Total", follows the lines.
         auto row_from = [sg](int from, const std::function<bool(int)>& wanted) {

@@ -1,5 +1,6 @@
 #include "core/print/excel.h"
 #include "support/harness.h"
+#include "support/workbooks.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,25 +16,6 @@
 // Grids exported to a new workbook, read back with openpyxl.
 
 namespace {
-
-// Captures the workbooks that would be opened.
-class Capture {
-public:
-    Capture()
-    {
-        set_excel_open_handler([this](const QString& path) {
-            paths.push_back(path);
-            return true;
-        });
-    }
-    ~Capture()
-    {
-        set_excel_open_handler({});
-        for (const QString& p : paths)
-            QFile::remove(p);
-    }
-    std::vector<QString> paths;
-};
 
 void set_text(QTableWidget& g, int r, int c, const QString& text)
 {
@@ -72,15 +54,15 @@ TEST_F(ExcelExport, EveryCellWithCaptionsAndTheHiddenIdColumn)
     for (int i = 0; i < int(cases.size()); ++i)
         set_text(grid, 1, i, cases[i].text);
 
-    Capture capture;
+    CapturedWorkbooks capture;
     export_grid_to_excel(&grid);
-    ASSERT_EQ(capture.paths.size(), 1u);
-    EXPECT_TRUE(capture.paths[0].endsWith(".xlsx"));
-    EXPECT_TRUE(capture.paths[0].startsWith(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)))
-        << capture.paths[0].toStdString();
+    ASSERT_EQ(capture.paths().size(), 1u);
+    EXPECT_TRUE(capture.paths()[0].endsWith(".xlsx"));
+    EXPECT_TRUE(capture.paths()[0].startsWith(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)))
+        << capture.paths()[0].toStdString();
 
-    const QJsonObject typed = read_workbook(capture.paths[0], true);
-    const QJsonObject shown = read_workbook(capture.paths[0]);
+    const QJsonObject typed = read_workbook(capture.paths()[0], true);
+    const QJsonObject shown = read_workbook(capture.paths()[0]);
     for (int i = 0; i < int(cases.size()); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.text.toStdString());
@@ -112,14 +94,14 @@ TEST_F(ExcelExport, EachExportIsANewWorkbook)
 {
     QTableWidget grid(1, 1);
     set_text(grid, 0, 0, "Caption");
-    Capture capture;
+    CapturedWorkbooks capture;
     export_grid_to_excel(&grid);
     set_text(grid, 0, 0, "Changed");
     export_grid_to_excel(&grid);
-    ASSERT_EQ(capture.paths.size(), 2u);
-    EXPECT_NE(capture.paths[0], capture.paths[1]);
-    EXPECT_EQ(read_workbook(capture.paths[0], true)["A1"].toArray()[0].toString(), "Caption");
-    EXPECT_EQ(read_workbook(capture.paths[1], true)["A1"].toArray()[0].toString(), "Changed");
+    ASSERT_EQ(capture.paths().size(), 2u);
+    EXPECT_NE(capture.paths()[0], capture.paths()[1]);
+    EXPECT_EQ(read_workbook(capture.paths()[0], true)["A1"].toArray()[0].toString(), "Caption");
+    EXPECT_EQ(read_workbook(capture.paths()[1], true)["A1"].toArray()[0].toString(), "Changed");
 }
 
 // Its time is measured by the screen benchmark's "Excel export" case.
@@ -129,10 +111,10 @@ TEST_F(ExcelExport, LargeGridExportsEveryCell)
     for (int r = 0; r < 2000; ++r)
         for (int c = 0; c < 20; ++c)
             set_text(grid, r, c, QString("%1.%2").arg(r).arg(c));
-    Capture capture;
+    CapturedWorkbooks capture;
     export_grid_to_excel(&grid);
-    ASSERT_EQ(capture.paths.size(), 1u);
-    const QJsonObject cells = read_workbook(capture.paths[0]);
+    ASSERT_EQ(capture.paths().size(), 1u);
+    const QJsonObject cells = read_workbook(capture.paths()[0]);
     EXPECT_EQ(cells.size(), 40000);
     EXPECT_EQ(cells["J1001"].toString(), "1000.9");
     EXPECT_EQ(cells["T2000"].toString(), "1999.19");
@@ -142,9 +124,8 @@ TEST_F(ExcelExport, WorkbookThatNoProgramOpensIsLeftInTheDocumentsFolderAndTheUs
 {
     QTableWidget grid(1, 1);
     set_text(grid, 0, 0, "x");
-    QString written;
-    set_excel_open_handler([&](const QString& path) {
-        written = path;
+    // No program opens the workbook: the user is told where it is.
+    CapturedWorkbooks workbooks([this](const QString& path) {
         dialogs.expect_message("Export",
                                "The workbook is saved as " + path +
                                    ". It could not be opened (no program on this computer opens .xlsx files): "
@@ -153,12 +134,10 @@ TEST_F(ExcelExport, WorkbookThatNoProgramOpensIsLeftInTheDocumentsFolderAndTheUs
         return false;
     });
     export_grid_to_excel(&grid);
-    set_excel_open_handler({});
     dialogs.verify();
-    EXPECT_FALSE(written.isEmpty());
+    const QString written = workbooks.only();
     EXPECT_EQ(QFileInfo(written).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_TRUE(QFile::exists(written)) << "the workbook stays for the user to open";
-    QFile::remove(written);
 }
 
 TEST_F(ExcelExport, WorkbookThatCannotBeWrittenIsReported)
@@ -178,18 +157,16 @@ TEST_F(ExcelExport, WorkbookThatCannotBeWrittenIsReported)
 
     QTableWidget grid(1, 1);
     set_text(grid, 0, 0, "x");
-    bool opened = false;
-    set_excel_open_handler([&](const QString&) { return opened = true; });
+    CapturedWorkbooks workbooks;
     dialogs.expect_message("Export", "Excel export failed: cannot create the folder " + documents, Icon::Error);
     export_grid_to_excel(&grid);
 
-    set_excel_open_handler({});
     qputenv("HOME", saved_home);
     if (saved_config.isNull())
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", saved_config);
-    EXPECT_FALSE(opened);
+    EXPECT_TRUE(workbooks.paths().empty()) << "no workbook is opened";
 }
 
 struct RefCase {

@@ -4,6 +4,7 @@
 
 #include "core/print/excel.h"
 #include "support/harness.h"
+#include "support/workbooks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,19 +37,14 @@ TEST(HomeFolder, AnExportLandsInTheTestsOwnHome)
     EXPECT_NE(home, account_home()) << "the tests run in a home of their own";
     EXPECT_TRUE(inside(home, QDir(QDir::tempPath()).canonicalPath())) << home.toStdString();
 
-    QString written;
-    set_excel_open_handler([&written](const QString& path) {
-        written = path;
-        return true;
-    });
+    CapturedWorkbooks workbooks;
     QTableWidget grid(1, 1);
     grid.setItem(0, 0, new QTableWidgetItem("x"));
     export_grid_to_excel(&grid);
-    set_excel_open_handler({});
 
+    const QString written = workbooks.only();
     ASSERT_FALSE(written.isEmpty());
     const QString folder = QFileInfo(written).canonicalPath();
     EXPECT_TRUE(inside(folder, home)) << folder.toStdString();
     EXPECT_FALSE(inside(folder, account_home())) << folder.toStdString();
-    EXPECT_TRUE(QFile::remove(written));
 }

@@ -13,6 +13,7 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
+#include "support/failure_text.h"
 #include "support/harness.h"
 #include "support/kit_window.h"
 
@@ -163,6 +164,28 @@ TEST_F(InputKit, TextBoxTakesTextWholeAndItsButtonRefusesMoreThanItsColumnHolds)
     save->click();
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(field_of(many)->value().toString(), "ABCDEFGHIJ");
+}
+
+// A failing check of a box prints the box: a field by its caption, column
+// and text, a widget (a focus check) by its class and name; a record read
+// back prints its columns.
+TEST_F(InputKit, AFailingCheckNamesTheBoxAndTheRecordItsColumns)
+{
+    auto* qty = put(new QLineEdit, "txt_qty");
+    auto* rate = put(new QLineEdit, "txt_rate");
+    declare_number(qty, NumberKind::Quantity, "Qty Received", "kit_shape.qty", {save});
+    qty->setText("12.5");
+    EXPECT_EQ(testing::PrintToString(*field_of(qty)), "Field \"Qty Received\" (kit_shape.qty) \"12.5\"");
+    EXPECT_EQ(testing::PrintToString(field_of(rate)), "no field");
+
+    const std::string focus = failure_text([&] { EXPECT_EQ(static_cast<QWidget*>(qty), rate); });
+    EXPECT_NE(focus.find("Which is: QLineEdit \"txt_qty\""), std::string::npos) << focus;
+    EXPECT_NE(focus.find("Which is: QLineEdit \"txt_rate\""), std::string::npos) << focus;
+
+    db_exec("INSERT INTO kit_shape (qty, remark, note) VALUES (12.5, 'Rib', '')");
+    const auto row = db_first("SELECT qty, remark FROM kit_shape");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(testing::PrintToString(*row), "{qty \"12.5000\", remark \"Rib\"}");
 }
 
 TEST_F(InputKit, DateBoxRefusesADateNoCalendarHasAndLetsABlankPass)

@@ -1,6 +1,11 @@
+#include "core/data/decimal.h"
 #include "core/kit/numbers.h"
+#include "support/failure_text.h"
 
 #include <gtest/gtest.h>
+
+#include <QDate>
+#include <QVariant>
 
 #include <cmath>
 #include <iomanip>
@@ -243,15 +248,53 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"01-02-2018", false}, DateCase{"01/02/18", false},
                       DateCase{" 01/02/2018", false}, DateCase{"01/02/2018 ", false},
                       DateCase{"2018/02/01", false}, DateCase{"ab/cd/efgh", false},
-                      DateCase{"+1/02/2018", false}, DateCase{"", false}));
+                      DateCase{"+1/02/2018", false}, DateCase{"", false},
+                      // Read day first, two digits each: a lenient or month-first
+                      // reader would take these otherwise.
+                      DateCase{"1/4/2018", false}, DateCase{"13/01/2018", true},
+                      DateCase{"01/4/2018", false}, DateCase{"1/04/2018", false},
+                      DateCase{"01/04/2018", true}, DateCase{"1/4/18", false}));
 
 TEST(Dates, ParseAndWriteRoundTrip)
 {
     EXPECT_EQ(parse_date("29/02/2016"), QDate(2016, 2, 29));
     EXPECT_EQ(parse_date("05/11/2018"), QDate(2018, 11, 5));
+    EXPECT_EQ(parse_date("01/04/2018"), QDate(2018, 4, 1)) << "the 1st of April, never the 4th of January";
+    EXPECT_EQ(parse_date("13/01/2018"), QDate(2018, 1, 13));
+    EXPECT_EQ(parse_date("1/4/2018"), QDate()) << "a date box takes dd/mm/yyyy only";
     EXPECT_EQ(date_text(QDate(2018, 3, 5)), "05/03/2018");
     EXPECT_EQ(date_text(QDate()), "");
     EXPECT_EQ(parse_date(today_text()), QDate::currentDate());
+}
+
+// ---- Failures read plainly: a failing comparison prints what it compared
+
+TEST(FailureText, PrintsFiguresDatesAndTextsAsTheyRead)
+{
+    const Decimal printed = *Decimal::from_text("99999999999999.98");
+    const Decimal typed = *Decimal::from_text("99999999999999.99");
+    const std::string figures = failure_text([&] { EXPECT_EQ(printed, typed); });
+    EXPECT_NE(figures.find("Which is: 99999999999999.98"), std::string::npos) << figures;
+    EXPECT_NE(figures.find("Which is: 99999999999999.99"), std::string::npos) << figures;
+
+    const QDate stored(2018, 4, 1);
+    const std::string dates = failure_text([&] { EXPECT_EQ(stored, QDate(2018, 1, 4)); });
+    EXPECT_NE(dates.find("Which is: 01/04/2018"), std::string::npos) << dates;
+    EXPECT_NE(dates.find("Which is: 04/01/2018"), std::string::npos) << dates;
+
+    // A text compared with a literal: both sides as text, no address.
+    const QString heads = "CGST";
+    const char* expected = "IGST";
+    const std::string texts = failure_text([&] { EXPECT_EQ(heads, expected); });
+    EXPECT_NE(texts.find("Which is: \"CGST\""), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Which is: \"IGST\""), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("0x"), std::string::npos) << texts;
+
+    const QVariant value = QString("12.5");
+    const std::string values = failure_text([&] { EXPECT_EQ(value, QVariant(12)); });
+    EXPECT_NE(values.find("Which is: \"12.5\" (QString)"), std::string::npos) << values;
+
+    EXPECT_EQ(failure_text([&] { EXPECT_EQ(printed, printed); }), "") << "a comparison that holds reports nothing";
 }
 
 } // namespace

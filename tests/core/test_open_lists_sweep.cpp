@@ -24,12 +24,12 @@
 #include "core/kit/fields.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/item_combo.h"
-#include "core/print/excel.h"
 #include "core/print/report.h"
 #include "support/documents.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
 #include "support/sweeps.h"
+#include "support/workbooks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -164,7 +164,7 @@ protected:
         insert_documents_in_use(JOB);
         issue_cloth_for(SECOND_JOB);
         set_report_output_folder(prints.path());
-        set_excel_open_handler([](const QString&) { return true; });
+        workbooks = std::make_unique<CapturedWorkbooks>();
         company = std::make_unique<CompanyTables>();
         company->keep();
     }
@@ -172,7 +172,7 @@ protected:
     void TearDown() override
     {
         company.reset();
-        set_excel_open_handler({});
+        workbooks.reset();
         set_report_output_folder({});
         TwoEntrySweep::TearDown();
     }
@@ -194,6 +194,7 @@ protected:
 
     QTemporaryDir prints;
     std::unique_ptr<CompanyTables> company;
+    std::unique_ptr<CapturedWorkbooks> workbooks;  // an export is taken, not shown
 };
 
 TEST_P(OpenListsSweep, AScreenOpensWithNoEntryChosen)

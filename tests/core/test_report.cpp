@@ -7,9 +7,11 @@
 #include "core/print/staging.h"
 #include "support/harness.h"
 #include "support/read_back.h"
+#include "support/refused_statement.h"
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QApplication>
@@ -216,17 +218,13 @@ TEST_F(Report, AStampThatCannotBeWrittenThrowsAndStampsNothing)
         clear_staging();
         stage_item("Belt", "1", "2", "2");
         stage_doc_name("Challan");
-        bool refused = false;
-        if (c.refused_by_gate)
-            set_statement_gate([&refused](const QString& sql) {
-                if (!refused && sql.startsWith("UPDATE bill SET")) {
-                    refused = true;
-                    throw DbError("refused once", sql);
-                }
-            });
-        EXPECT_THROW(stamp(c.values), DbError);
-        set_statement_gate({});
-        EXPECT_EQ(refused, c.refused_by_gate);
+        {
+            std::optional<RefusedStatement> refused;
+            if (c.refused_by_gate)
+                refused.emplace("UPDATE bill SET", "refused once");
+            EXPECT_THROW(stamp(c.values), DbError);
+            EXPECT_EQ(refused && refused->refused(), c.refused_by_gate);
+        }
         // Nothing of the failed stamp is kept for a later statement to write.
         run_report("D:\\rep\\kept.rpt");
         EXPECT_EQ(read_file(output("kept.html")), "<p>Belt|Challan|</p>");

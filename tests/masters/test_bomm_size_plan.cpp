@@ -4,6 +4,7 @@
 #include "masters/bomm_article_codes.h"
 #include "masters/bomm_size_plan.h"
 #include "support/race.h"
+#include "support/refused_statement.h"
 
 #include <QCheckBox>
 
@@ -170,6 +171,25 @@ TEST_F(SizePlan, SavingAKindAgainReplacesItsOneRow)
     EXPECT_EQ(first_text("SELECT xs FROM bomm_det WHERE bomm_seq = 0"), "5.0000") << "other kinds keep theirs";
     EXPECT_EQ(first_text("SELECT xs FROM bomm_det WHERE track_code = 'JC2'"), "7.0000") << "other job cards keep theirs";
     EXPECT_EQ(count_rows("bomm_det"), 4);
+}
+
+// A save replaces the row of its kind or leaves it: the new row refused
+// after the old one was deleted keeps the old row.
+TEST_F(SizePlan, ASaveRefusedMidwayKeepsTheRowItWouldReplace)
+{
+    db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs) VALUES ('ST-100', 'JC1', 1, 9)");
+    BommSizePlan* p = open_size_plan("JC1");
+    ASSERT_NE(p, nullptr);
+    dialogs.expect_message("Database Error", "Row refused", Icon::Error);
+    {
+        RefusedStatement refused("INSERT INTO bomm_det", "Row refused");
+        save(p, "Carton Pack", {"4", "4", "4", "4", "4", "4", "4", "4"});
+        ASSERT_TRUE(refused.refused()) << "the new row was inserted";
+    }
+    dialogs.verify();
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(xs) FROM bomm_det WHERE track_code = 'JC1' AND bomm_seq = 1"),
+              "9.0000")
+        << "the size plan is deleted and no other stored";
 }
 
 // Two workstations saving one size plan take turns: the save holds the size

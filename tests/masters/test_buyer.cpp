@@ -152,7 +152,8 @@ TEST_F(Buyer, SavesAMainBuyerThenTwoDespatchLocationsKeepingTheChosenMainBuyer)
 // Every box opens empty, so a code clicked into and typed is the code typed;
 // codes (the DC code copied onto packing lists, the vendor code, the job
 // card prefix, the e-mail, the state code, PAN, GSTIN, PIN) are stored
-// without blanks around them, even a blank the user typed; free text (the
+// without blanks around them, even a blank the user typed, and nothing else
+// of them changes (a State code keeps its leading zero); free text (the
 // other details) is stored as typed.
 TEST_F(Buyer, CodesTypedAfterAClickAreStoredWithoutBlanks)
 {
@@ -162,9 +163,9 @@ TEST_F(Buyer, CodesTypedAfterAClickAreStoredWithoutBlanks)
                                          {17, "detail_5", "V-77 ", "V-77"},
                                          {18, "detail_6", "ZX", "ZX"},
                                          {10, "email", "a@b.in ", "a@b.in"},
-                                         {7, "st_code", "29", "29"},
-                                         {19, "pan", "AABCA9876C", "AABCA9876C"},
-                                         {20, "gstin", "29AABCA9876C1Z2", "29AABCA9876C1Z2"},
+                                         {7, "st_code", " 07 ", "07"},
+                                         {19, "pan", " AABCA9876C", "AABCA9876C"},
+                                         {20, "gstin", "29AABCA9876C1Z2 ", "29AABCA9876C1Z2"},
                                          {5, "pin", "641604 ", "641604"},
                                          {14, "detail_2", "Dock 2 ", "Dock 2 "}});
     ASSERT_TRUE(row);

@@ -136,6 +136,33 @@ TEST_F(NameMaster, DuplicateIsRefusedWhateverTheLetterCaseAndBlanks)
     EXPECT_EQ(names("color"), (QStringList{"Navy Blue", "Navy Blue 2"}));
 }
 
+// A duplicate is the same name in other letter case or with blanks around
+// it, nothing looser: a name with another accent, another vowel sign or more
+// words is a name of its own.
+TEST_F(NameMaster, ANameThatDiffersBeyondLetterCaseAndBlanksIsNoDuplicate)
+{
+    add("color", "Rosé");
+    add("color", "நீலம்");
+    add("color", "Navy Blue");
+    open("mnucolor");
+    struct Case {
+        QString typed;
+        bool duplicate;
+    };
+    const Case cases[] = {
+        {"ROSÉ", true},   {" rosé ", true},   {"Rose", false},   {"ROSE", true},  // "Rose" is stored by then
+        {"நீலம", false},  {" நீலம் ", true},  {"Navy", false},   {"navy", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        if (c.duplicate)
+            dialogs.expect_message("Duplicate Entry", "Entry Already Exist", Icon::Information);
+        save_name(c.typed);
+        dialogs.verify();
+    }
+    EXPECT_EQ(names("color"), (QStringList{"Rosé", "நீலம்", "Navy Blue", "Rose", "நீலம", "Navy"}));
+}
+
 TEST_F(NameMaster, NameIsStoredTrimmedAndListedAmongTheOthers)
 {
     add("unit", "Meter");

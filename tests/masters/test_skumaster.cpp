@@ -4,6 +4,7 @@
 #include "core/app/screen_host.h"
 #include "masters/style_fixture.h"
 #include "support/screen_moves.h"
+#include "support/workbooks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -703,22 +704,7 @@ TEST_F(StyleMaster, SortTextThatIsNoChoiceStillListsEveryStyle)
 
 class StyleExport : public StyleMaster {
 protected:
-    void SetUp() override
-    {
-        StyleMaster::SetUp();
-        set_excel_open_handler([this](const QString& path) {
-            workbooks.push_back(path);
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        set_excel_open_handler({});
-        for (const QString& p : workbooks)
-            QFile::remove(p);
-        StyleMaster::TearDown();
-    }
-    std::vector<QString> workbooks;
+    CapturedWorkbooks workbooks;
 };
 
 TEST_F(StyleExport, ExportWritesEveryCellOfTheGrid)
@@ -738,7 +724,7 @@ TEST_F(StyleExport, ExportWritesEveryCellOfTheGrid)
                                  {"color", "Navy"}});
     open();
     click(button("Command7"));
-    ASSERT_EQ(workbooks.size(), 1u);
+    ASSERT_EQ(workbooks.paths().size(), 1u);
     QJsonObject expected;
     const char* columns = "ABCDEFGHIJKLMN";
     for (int c = 0; c < 14; ++c)
@@ -747,7 +733,7 @@ TEST_F(StyleExport, ExportWritesEveryCellOfTheGrid)
                              "P-9",      "0890",                "6105", "JC1",   "12.5",     "polo.jpg",   "Navy"};
     for (int c = 0; c < 14; ++c)
         expected[QString(columns[c]) + "2"] = row[c];
-    EXPECT_EQ(read_workbook(workbooks[0]), expected);
+    EXPECT_EQ(read_workbook(workbooks.paths()[0]), expected);
 }
 
 TEST_F(StyleExport, ExportOfNoStylesWritesTheCaptions)
@@ -755,8 +741,8 @@ TEST_F(StyleExport, ExportOfNoStylesWritesTheCaptions)
     insert_masters();
     open();
     click(button("Command7"));
-    ASSERT_EQ(workbooks.size(), 1u);
-    const QJsonObject cells = read_workbook(workbooks[0]);
+    ASSERT_EQ(workbooks.paths().size(), 1u);
+    const QJsonObject cells = read_workbook(workbooks.paths()[0]);
     EXPECT_EQ(cells.size(), 14);
     EXPECT_EQ(cells["A1"].toString(), "Sno");
     EXPECT_EQ(cells["N1"].toString(), "color");

@@ -6,6 +6,7 @@
 #include "dashboard_fixture.h"
 #include "monitoring/order_status.h"
 #include "orders/order_fixture.h"
+#include "support/workbooks.h"
 #include "support/screen_reader.h"
 
 #include <QDate>
@@ -433,20 +434,14 @@ TEST_F(DashboardTest, AViewOfAThousandLinesTakesNoLongerWithAScreenReader)
 
 TEST_F(DashboardTest, ExportWritesEveryCellHiddenColumnsAndTheTotalsRow)
 {
-    std::vector<QString> files;
-    set_excel_open_handler([&](const QString& path) {
-        files.push_back(path);
-        return true;
-    });
+    CapturedWorkbooks workbooks;
     order_dashboard* s = open();
     ASSERT_NE(s, nullptr);
     take_buyer(s, "Zeta Retail");
     view(s);
     click(s->export_button);
-    set_excel_open_handler({});
-    ASSERT_EQ(files.size(), 1u);
-    const QJsonObject cells = read_workbook(files[0]);
-    QFile::remove(files[0]);
+    ASSERT_EQ(workbooks.paths().size(), 1u);
+    const QJsonObject cells = read_workbook(workbooks.paths()[0]);
     const QString id = first_text("SELECT id FROM po_det WHERE track_code = 'JC-Z'");
     EXPECT_EQ(cells["A1"].toString(), "Sno");
     EXPECT_EQ(cells["B1"].toString(), "ID");          // hidden

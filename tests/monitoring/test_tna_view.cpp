@@ -7,6 +7,7 @@
 #include "core/print/excel.h"
 #include "monitoring/tna_view.h"
 #include "orders/order_fixture.h"
+#include "support/workbooks.h"
 
 #include <QApplication>
 #include <QDate>
@@ -59,14 +60,6 @@ struct TnaView : ErpTest {
         doc("JC-E", "INS", "Approved");  // the newest counts
     }
 
-    void TearDown() override
-    {
-        set_excel_open_handler({});
-        for (const QString& p : workbooks)
-            QFile::remove(p);
-        ErpTest::TearDown();
-    }
-
     void insert_step(int buyer, int seq, const QString& name, int duration, const QString& type)
     {
         db_insert("INSERT INTO tna (buyer_id, seq, name, duration, type) VALUES (?, ?, ?, ?, ?)",
@@ -117,7 +110,7 @@ struct TnaView : ErpTest {
     }
 
     int alpha = 0, beta = 0;
-    std::vector<QString> workbooks;
+    CapturedWorkbooks workbooks;
 };
 
 } // namespace
@@ -158,13 +151,9 @@ TEST_F(TnaView, ListsTheStepsWithTheLinesDueOnEachDayAndTheirStatuses)
     EXPECT_NEAR(s->g->width_twips(1), 2000, Grid::TWIPS_PER_PIXEL);
 
     // The export writes every cell of the grid.
-    set_excel_open_handler([this](const QString& path) {
-        workbooks.push_back(path);
-        return true;
-    });
     click(s->export_button);
-    ASSERT_EQ(workbooks.size(), 1u);
-    const QJsonObject cells = read_workbook(workbooks[0]);
+    ASSERT_EQ(workbooks.paths().size(), 1u);
+    const QJsonObject cells = read_workbook(workbooks.paths()[0]);
     EXPECT_EQ(cells["A1"].toString(), "Sno");
     EXPECT_EQ(cells["D1"].toString(), day(0));
     EXPECT_EQ(cells["D3"].toString(), "JC-A");

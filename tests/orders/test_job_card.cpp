@@ -6,6 +6,7 @@
 #include "orders/job_card.h"
 
 #include "core/print/excel.h"
+#include "support/workbooks.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -100,18 +101,6 @@ protected:
         insert_order_line(9, "ST-3", "JC3", {3});
         bomm_line("JC3", "Lining", "2", "", "0", "MTR", 1);
 
-        set_excel_open_handler([this](const QString& path) {
-            workbooks.push_back(path);
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        set_excel_open_handler({});
-        for (const QString& p : workbooks)
-            QFile::remove(p);
-        ErpTest::TearDown();
     }
 
     static QStringList row(const job_card* s, int r) { return grid_row(s->tgrid, r, 0, 11); }
@@ -133,7 +122,7 @@ protected:
         return true;
     }
 
-    std::vector<QString> workbooks;
+    CapturedWorkbooks workbooks;
 };
 
 } // namespace
@@ -329,8 +318,8 @@ TEST_F(JobCardTest, ExportWritesTheSheet)
     auto* s = dynamic_cast<job_card*>(open_job_card_sheet("JC1"));
     ASSERT_NE(s, nullptr);
     click(s->export_button);
-    ASSERT_EQ(workbooks.size(), 1u);
-    const QJsonObject sheet = read_workbook(workbooks[0]);
+    ASSERT_EQ(workbooks.paths().size(), 1u);
+    const QJsonObject sheet = read_workbook(workbooks.paths()[0]);
     EXPECT_EQ(sheet["A1"].toString(), "Buyer");
     EXPECT_EQ(sheet["E1"].toString(), "Cutting");
     EXPECT_EQ(sheet["A3"].toString(), "JC1");

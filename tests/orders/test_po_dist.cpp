@@ -9,6 +9,7 @@
 #include "core/print/report.h"
 #include "support/race.h"
 #include "support/read_back.h"
+#include "support/refused_statement.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -259,6 +260,25 @@ TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
     press_key(g, Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(texts(s, "b1"), texts(s, "ord"));
+}
+
+// A despatch line is stored with the PO date it copies, or not at all: the
+// copy refused after the line's INSERT leaves no line without its PO date.
+TEST_F(PoDistTest, AnAddRefusedAtThePoDateCopyStoresNoLine)
+{
+    db_exec("UPDATE po_det SET po_date = '01/04/2026' WHERE tran_no = 4");
+    po_dist* s = show("JC-A10");
+    ASSERT_NE(s, nullptr);
+    retype(s->tdate, "20/05/2026");
+    type_line(s, 1, {"4"});
+    dialogs.expect_message("Database Error", "Copy refused", Icon::Error);
+    {
+        RefusedStatement refused("UPDATE po_distribution p JOIN po_det", "Copy refused");
+        click(s->add_button);
+        ASSERT_TRUE(refused.refused()) << "the PO date was copied onto the line";
+    }
+    dialogs.verify();
+    EXPECT_EQ(count_rows("po_distribution"), 0) << "a despatch line is stored without its order's PO date";
 }
 
 // The entry row's lists open with nothing chosen; Add refuses a line whose

@@ -6,6 +6,7 @@
 #include "core/app/globals.h"
 #include "core/print/excel.h"
 #include "packing/pack_Excel.h"
+#include "support/workbooks.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -15,25 +16,6 @@
 using namespace packing_test;
 
 namespace {
-
-// Captures the workbooks that would be opened.
-class Capture {
-public:
-    Capture()
-    {
-        set_excel_open_handler([this](const QString& path) {
-            paths.push_back(path);
-            return true;
-        });
-    }
-    ~Capture()
-    {
-        set_excel_open_handler({});
-        for (const QString& p : paths)
-            QFile::remove(p);
-    }
-    std::vector<QString> paths;
-};
 
 // List 1 of JC10 for ZEN's North DC under PO-1: cartons 1-10 with 2 S, 4 M,
 // 4 L, 2 XL and 1 FS each, and carton 11 alone with 5 M.
@@ -89,7 +71,7 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
 {
     // PO-1 is the buyer order of 05/01/2027: its date is the slip's PO date, not a despatch date.
     db_exec("UPDATE po_master SET party_date = '05/01/2027' WHERE party_no = 'PO-1'");
-    Capture capture;
+    CapturedWorkbooks capture;
     pack_Excel* x = convert(1);
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->windowTitle(), "Packing Slip in Excel");
@@ -98,8 +80,8 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
     EXPECT_EQ(x->g->rowCount(), 100);
     EXPECT_EQ(x->g->columnCount(), 17);
     click(x->export_button);
-    ASSERT_EQ(capture.paths.size(), 1u);
-    const QJsonObject book = read_workbook(capture.paths[0]);
+    ASSERT_EQ(capture.paths().size(), 1u);
+    const QJsonObject book = read_workbook(capture.paths()[0]);
 
     Cells expected = {
         {"A2", "GSTIN:"},          {"B2", "33KKK1234"},    {"F2", "packing List"},  {"J2", "Vendor Code"},
@@ -217,12 +199,12 @@ TEST_F(PackExcel, EveryPieceStandsInASizeColumnAndEveryTotalIsTheSumOfWhatTheSli
     insert_range_line(5, "ST-10", "JC10", "NAVY", 1, 10, {0, 0, 6, 0, 0, 0, 0, 4});
     insert_range_line(5, "ST-10", "JC10", "NAVY", 11, 11, {0, 0, 0, 0, 0, 0, 2});
     insert_range_line(5, "ST-10", "JC10", "NAVY", 12, 14, {1, 1, 1, 1, 1, 1});
-    Capture capture;
+    CapturedWorkbooks capture;
     pack_Excel* x = convert(5);
     ASSERT_NE(x, nullptr);
     click(x->export_button);
-    ASSERT_EQ(capture.paths.size(), 1u);
-    const QJsonObject book = read_workbook(capture.paths[0]);
+    ASSERT_EQ(capture.paths().size(), 1u);
+    const QJsonObject book = read_workbook(capture.paths()[0]);
     const auto cell = [&](int row, int col) { return book[excel_cell_ref(row + 1, col + 1)].toString(); };
     const auto number = [&](int row, int col) { return cell(row, col).toDouble(); };
 
@@ -267,12 +249,12 @@ TEST_F(PackExcel, EveryCodeCellOfTheWorkbookIsText)
     db_exec("UPDATE company SET tin = '331234567890'");
     db_exec("UPDATE pack_master SET asn = '700123', dc_code = '4411' WHERE tran_no = 1");
     db_exec("UPDATE pack_det SET sku = '21001' WHERE tran_no = 1");
-    Capture capture;
+    CapturedWorkbooks capture;
     pack_Excel* x = convert(1);
     ASSERT_NE(x, nullptr);
     click(x->export_button);
-    ASSERT_EQ(capture.paths.size(), 1u);
-    const QJsonObject book = read_workbook(capture.paths[0], true);
+    ASSERT_EQ(capture.paths().size(), 1u);
+    const QJsonObject book = read_workbook(capture.paths()[0], true);
     const std::vector<std::pair<QString, QString>> codes = {
         {"B2", "331234567890"}, {"I11", "41"},   {"I15", "21001"},  {"I16", "700123"},
         {"I18", "4411"},        {"A26", "1-10"}, {"A27", "11"},     {"B26", "21001"},
@@ -293,7 +275,7 @@ TEST_F(PackExcel, EveryCodeCellOfTheWorkbookIsText)
 TEST_F(PackExcel, AListOfTwoJobCardsIsSummarisedPerJobCard)
 {
     insert_range_line(1, "ST-30", "JC30", "BLACK", 12, 13, {3, 3}, 0.2, 0.6);
-    Capture capture;
+    CapturedWorkbooks capture;
     pack_Excel* x = convert(1);
     ASSERT_NE(x, nullptr);
     packing2* s = screen_as<packing2>("packing2");
@@ -303,8 +285,8 @@ TEST_F(PackExcel, AListOfTwoJobCardsIsSummarisedPerJobCard)
             on_screen << s->g->text(row, 18);
     EXPECT_EQ(on_screen, (QStringList{"JC10", "JC30"})) << "the screen's Job No column";
     click(x->export_button);
-    ASSERT_EQ(capture.paths.size(), 1u);
-    const QJsonObject book = read_workbook(capture.paths[0]);
+    ASSERT_EQ(capture.paths().size(), 1u);
+    const QJsonObject book = read_workbook(capture.paths()[0]);
     const auto row_of = [&](int worksheet_row, char first, int count) {
         QStringList texts;
         for (int i = 0; i < count; ++i)

@@ -3,6 +3,7 @@
 // Delete, the print through pack1.rpt, the refusal of a carton-range list, and
 // the invoice import counting its pieces.
 #include "support/read_back.h"
+#include "support/refused_statement.h"
 #include "packing_fixture.h"
 
 #include "billing/invoice_import.h"
@@ -354,6 +355,32 @@ TEST_F(Packing1Test, CartonChecksAndLabels)
     stage_packing_rows(1, north, "PO-1", false);
     EXPECT_EQ(column_texts("SELECT carton_no FROM " + ensure_private_staging("bill") + " ORDER BY row_id"),
               (QStringList{"A5", "7"}));
+}
+
+// A carton and the list's carton counts go together: a Delete whose count is
+// refused after the carton's DELETE keeps the carton, and the counts still add up.
+TEST_F(Packing1Test, ADeleteRefusedAtTheListsCartonCountKeepsTheCarton)
+{
+    packing1* s = open_with_header();
+    ASSERT_NE(s, nullptr);
+    focus_on(s->tqty);
+    retype(s->tqty, "24");
+    add_carton(s, "1", "M", "12");
+    add_carton(s, "2", "L", "6");
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    dialogs.expect_message("Database Error", "Count refused", Icon::Error);
+    focus_on(s->g);
+    s->g->select_row(1);
+    {
+        RefusedStatement refused("UPDATE pack_master SET no_cartons", "Count refused");
+        press_key(s->g, Qt::Key_Delete);
+        ASSERT_TRUE(refused.refused()) << "the list's carton count was rewritten";
+    }
+    dialogs.verify();
+    EXPECT_EQ(column_texts("SELECT h.no_cartons, d.tot_no, d.carton_no FROM pack_master h "
+                           "JOIN pack_det d ON d.tran_no = h.tran_no ORDER BY d.id"),
+              (QStringList{"2|2|1", "2|2|2"}))
+        << "the carton is deleted while the list still counts it";
 }
 
 TEST_F(Packing1Test, WeightsDeleteAndSave)

@@ -10,6 +10,7 @@
 #include "core/print/report.h"
 #include "core/print/staging.h"
 #include "support/read_back.h"
+#include "support/refused_statement.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -298,6 +299,26 @@ TEST_F(PackingLines, DeleteAsksThenRemovesTheLineAndRecountsTheCartons)
     EXPECT_EQ(g->text(1, 0), "4-5");
     EXPECT_EQ(grid_row(g, 4, 3, 14), (QStringList{"Total", "0", "0", "8", "0", "0", "0", "0", "0", "", "2", "8"}));
     EXPECT_EQ(QApplication::focusWidget(), g);
+}
+
+// A line and the list's carton counts go together: a Delete whose count is
+// refused after the line's DELETE keeps the line, and the counts still add up.
+TEST_F(PackingLines, ADeleteRefusedAtTheListsCartonCountKeepsTheLine)
+{
+    packing2* s = two_ranges();
+    ASSERT_NE(s, nullptr);
+    s->g->select_row(1);
+    dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
+    dialogs.expect_message("Database Error", "Count refused", Icon::Error);
+    {
+        RefusedStatement refused("UPDATE pack_master SET no_cartons", "Count refused");
+        press_key(s->g, Qt::Key_Delete);
+        ASSERT_TRUE(refused.refused()) << "the list's carton count was rewritten";
+    }
+    dialogs.verify();
+    EXPECT_EQ(count_rows("pack_det"), 2) << "the line is deleted while the list still counts its cartons";
+    EXPECT_EQ(first_text("SELECT GROUP_CONCAT(tot_no) FROM pack_det"), "5,5");
+    EXPECT_EQ(first_text("SELECT no_cartons FROM pack_master"), "5");
 }
 
 // PO-9 orders 900 L of JC10 in NAVY and sends them to the North DC, in two

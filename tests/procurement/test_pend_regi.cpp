@@ -7,6 +7,7 @@
 
 #include "core/kit/master_box.h"
 #include "core/print/excel.h"
+#include "support/workbooks.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -90,18 +91,6 @@ protected:
         receipt_line("grey_rec_det", 3, "JC1", "Denim 12oz", denim, "YDS", "50", "R3");
         receipt_line("grey_rec_det", 0, "JC1", "Cotton Twill", twill, "MTR", "999", "R4");
 
-        set_excel_open_handler([this](const QString& path) {
-            workbooks.push_back(path);
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        set_excel_open_handler({});
-        for (const QString& p : workbooks)
-            QFile::remove(p);
-        ErpTest::TearDown();
     }
 
     static void header(const QString& table, int no, const QString& date, const QString& party, int party_id)
@@ -155,7 +144,7 @@ protected:
     }
 
     int sri = 0, amman = 0, kumar = 0, twill = 0, denim = 0;
-    std::vector<QString> workbooks;
+    CapturedWorkbooks workbooks;
 };
 
 } // namespace
@@ -469,8 +458,8 @@ TEST_F(PendingTest, ExportsWriteWhatEachGridShows)
     click(s->show_button);
     click(s->export_orders_button);
     click(s->export_receipts_button);
-    ASSERT_EQ(workbooks.size(), 2u);
-    const QJsonObject orders = read_workbook(workbooks[0]);
+    ASSERT_EQ(workbooks.paths().size(), 2u);
+    const QJsonObject orders = read_workbook(workbooks.paths()[0]);
     EXPECT_EQ(orders["A1"].toString(), "Sno");
     EXPECT_EQ(orders["D1"].toString(), "Code") << "hidden columns go too";
     EXPECT_EQ(orders["P2"].toString(), "L3");
@@ -483,7 +472,7 @@ TEST_F(PendingTest, ExportsWriteWhatEachGridShows)
     EXPECT_EQ(orders["K6"].toString(), "105");
     for (auto it = orders.begin(); it != orders.end(); ++it)
         EXPECT_LE(it.key().mid(1).toInt(), 6) << it.key().toStdString();
-    const QJsonObject receipts = read_workbook(workbooks[1]);
+    const QJsonObject receipts = read_workbook(workbooks.paths()[1]);
     EXPECT_EQ(receipts["K1"].toString(), "Rec Qty");
     EXPECT_EQ(receipts["P3"].toString(), "R3");
     EXPECT_EQ(receipts["K5"].toString(), "60");
@@ -496,8 +485,8 @@ TEST_F(PendingTest, ExportsWriteWhatEachGridShows)
     click(s->show_button);
     dialogs.verify();
     click(s->export_orders_button);
-    ASSERT_EQ(workbooks.size(), 3u);
-    const QJsonObject empty = read_workbook(workbooks[2]);
+    ASSERT_EQ(workbooks.paths().size(), 3u);
+    const QJsonObject empty = read_workbook(workbooks.paths()[2]);
     EXPECT_EQ(empty["A1"].toString(), "Sno");
     for (auto it = empty.begin(); it != empty.end(); ++it)
         EXPECT_EQ(it.key().mid(1), "1") << it.key().toStdString();

@@ -5,6 +5,7 @@
 #include "core/print/excel.h"
 #include "production/Job_card_summary.h"
 #include "production_fixture.h"
+#include "support/workbooks.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -38,21 +39,6 @@ QStringList blank() { return QStringList(14); }
 
 class SummaryTest : public ProductionTest {
 protected:
-    void SetUp() override
-    {
-        ProductionTest::SetUp();
-        set_excel_open_handler([this](const QString& path) {
-            workbooks.push_back(path);
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        set_excel_open_handler({});
-        for (const QString& p : workbooks)
-            QFile::remove(p);
-        ProductionTest::TearDown();
-    }
 
     Job_card_summary* open_summary()
     {
@@ -103,7 +89,7 @@ protected:
         return rows;
     }
 
-    std::vector<QString> workbooks;
+    CapturedWorkbooks workbooks;
 };
 
 TEST_F(SummaryTest, EverySectionInItsRowsWithEverySpellingOfTheJobCard)
@@ -381,8 +367,8 @@ TEST_F(SummaryTest, ExportWritesTheGridCellByCell)
     choose(s->cmb_Style, "JC1");
     click(s->show_button);
     click(s->export_button);
-    ASSERT_EQ(workbooks.size(), 1u);
-    const QJsonObject cells = read_workbook(workbooks[0]);
+    ASSERT_EQ(workbooks.paths().size(), 1u);
+    const QJsonObject cells = read_workbook(workbooks.paths()[0]);
     EXPECT_EQ(cells["A1"].toString(), "Sno");
     EXPECT_EQ(cells["N1"].toString(), "Total");
     EXPECT_EQ(cells["A2"].toString(), "1");

@@ -7,6 +7,7 @@
 #include "core/print/excel.h"
 #include "production/prod_register.h"
 #include "production_fixture.h"
+#include "support/workbooks.h"
 
 #include <QFile>
 
@@ -28,21 +29,6 @@ const QString STAGE_COLUMNS = "date, remark, challan_no, bill_no, rej, type";
 
 class RegisterTest : public ProductionTest {
 protected:
-    void SetUp() override
-    {
-        ProductionTest::SetUp();
-        set_excel_open_handler([this](const QString& path) {
-            workbooks.push_back(path);
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        set_excel_open_handler({});
-        for (const QString& p : workbooks)
-            QFile::remove(p);
-        ProductionTest::TearDown();
-    }
 
     prod_register* open_register(const QString& menu_name)
     {
@@ -81,7 +67,7 @@ protected:
         return out;
     }
 
-    std::vector<QString> workbooks;
+    CapturedWorkbooks workbooks;
 };
 
 TEST_F(RegisterTest, EachMenuCommandOpensTheRegisterOnItsStage)
@@ -413,15 +399,15 @@ TEST_F(RegisterTest, ExportWritesEveryCellWithTheHiddenSerialAndTheTotals)
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
     click(s->export_button);
-    ASSERT_EQ(workbooks.size(), 1u) << "before any Show the empty grid is exported";
+    ASSERT_EQ(workbooks.paths().size(), 1u) << "before any Show the empty grid is exported";
     EXPECT_TRUE(dialogs.seen().empty());
 
     stitching_rows();
     choose(s->cmb_mode, "All");
     click(s->show_button);
     click(s->export_button);
-    ASSERT_EQ(workbooks.size(), 2u);
-    const QJsonObject cells = read_workbook(workbooks[1]);
+    ASSERT_EQ(workbooks.paths().size(), 2u);
+    const QJsonObject cells = read_workbook(workbooks.paths()[1]);
     EXPECT_EQ(cells["A1"].toString(), "Sno");
     EXPECT_EQ(cells["N1"].toString(), "Tot. Iss");
     EXPECT_EQ(cells["A2"].toString(), "1");

@@ -7,6 +7,7 @@
 #include "core/print/excel.h"
 #include "core/print/report.h"
 #include "production_fixture.h"
+#include "support/workbooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +18,6 @@
 using namespace production_test;
 
 namespace {
-
-
 
 // Moves the grid's current cell to a row, as a click on it does, and presses a key there.
 void key_on_row(Grid* grid, int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -269,22 +268,7 @@ TEST_F(StageChallans, PressingPrintsWithoutATitleAndCheckingWithItsOwn)
 
 class StageExports : public StageRows {
 protected:
-    void SetUp() override
-    {
-        StageRows::SetUp();
-        set_excel_open_handler([this](const QString& path) {
-            workbooks.push_back(path);
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        set_excel_open_handler({});
-        for (const QString& p : workbooks)
-            QFile::remove(p);
-        StageRows::TearDown();
-    }
-    std::vector<QString> workbooks;
+    CapturedWorkbooks workbooks;
 };
 
 TEST_F(StageExports, EachGridExportsEveryCell)
@@ -296,8 +280,8 @@ TEST_F(StageExports, EachGridExportsEveryCell)
     ASSERT_NE(s, nullptr);
 
     click(s->export_issues_button);
-    ASSERT_EQ(workbooks.size(), 1u);
-    QJsonObject cells = read_workbook(workbooks[0]);
+    ASSERT_EQ(workbooks.paths().size(), 1u);
+    QJsonObject cells = read_workbook(workbooks.paths()[0]);
     EXPECT_EQ(cells["A1"].toString(), "Sno") << "the hidden columns too";
     EXPECT_EQ(cells["B2"].toString(), QString::number(issue1));
     EXPECT_EQ(cells["D2"].toString(), "RAVI TAILORS");
@@ -305,8 +289,8 @@ TEST_F(StageExports, EachGridExportsEveryCell)
     EXPECT_EQ(cells["N5"].toString(), "46");
 
     click(s->export_receives_button);
-    ASSERT_EQ(workbooks.size(), 2u);
-    cells = read_workbook(workbooks[1]);
+    ASSERT_EQ(workbooks.paths().size(), 2u);
+    cells = read_workbook(workbooks.paths()[1]);
     EXPECT_EQ(cells["R1"].toString(), "Bill no");
     EXPECT_EQ(cells["R2"].toString(), "B-17 of 02/04/2017");
     EXPECT_EQ(cells["E4"].toString(), "Total");
@@ -315,8 +299,8 @@ TEST_F(StageExports, EachGridExportsEveryCell)
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->export_issues_button->isVisible()) << "the cloth issue grid's export takes its place";
     click(s->export_cloth_button);
-    ASSERT_EQ(workbooks.size(), 3u);
-    cells = read_workbook(workbooks[2]);
+    ASSERT_EQ(workbooks.paths().size(), 3u);
+    cells = read_workbook(workbooks.paths()[2]);
     EXPECT_EQ(cells["H1"].toString(), "PC(Expected)");
     EXPECT_EQ(cells["D2"].toString(), "Twill");
     EXPECT_EQ(cells["E2"].toString(), "10") << "the quantity as stored";

@@ -5,6 +5,7 @@
 #include "production/stage_rows.h"
 #include "production_fixture.h"
 #include "support/race.h"
+#include "support/refused_statement.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -180,6 +181,26 @@ TEST_F(TwoWorkstations, RefreshesFromTwoWorkstationsKeepOneBalanceRow)
     click(s->show_button);
     EXPECT_EQ(balance_rows("stich", "JC1"), (std::vector<QStringList>{{"0", "0", "25", "0", "0", "0", "0", "0", "25"}}));
     EXPECT_EQ(s->g2->text(1, 7), "5") << "the other workstation's receive is listed after the refresh";
+}
+
+// The balance row is replaced, never lost: a rewrite whose new row is
+// refused after the old one was deleted keeps the old row.
+TEST_F(TwoWorkstations, ABalanceRewriteRefusedMidwayKeepsTheOldRow)
+{
+    BalanceRow row;
+    row.stage = "stich";
+    row.job_card = "JC1";
+    StageFigures issued{}, received{};
+    issued[2] = issued[8] = 30;
+    write_balance_row(row, issued, received);
+    received[2] = received[8] = 5;
+    {
+        RefusedStatement refused("INSERT INTO `stich`", "Row refused");
+        EXPECT_THROW(write_balance_row(row, issued, received), DbError);
+        ASSERT_TRUE(refused.refused()) << "the new balance row was inserted";
+    }
+    EXPECT_EQ(balance_rows("stich", "JC1"), (std::vector<QStringList>{{"0", "0", "30", "0", "0", "0", "0", "0", "30"}}))
+        << "the job card's balance row is deleted and no other written";
 }
 
 // ---------------------------------------------------------------- races

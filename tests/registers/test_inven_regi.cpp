@@ -5,6 +5,7 @@
 #include "register_fixture.h"
 
 #include "core/print/excel.h"
+#include "support/workbooks.h"
 
 #include <QFile>
 
@@ -180,18 +181,13 @@ TEST_F(OrderRegister, NothingFoundIsToldAndTheCaptionsStay)
 
 TEST_F(OrderRegister, ExportHoldsEveryColumnWithItsCaption)
 {
-    QString exported;
-    set_excel_open_handler([&](const QString& path) {
-        exported = path;
-        return true;
-    });
+    CapturedWorkbooks workbooks;
     inven_regi* s = open("fab_regi");
     ASSERT_NE(s, nullptr);
     click(s->show_button);
     click(s->export_button);
-    set_excel_open_handler({});
-    ASSERT_FALSE(exported.isEmpty());
-    const QJsonObject cells = read_workbook(exported);
+    ASSERT_EQ(workbooks.paths().size(), 1u);
+    const QJsonObject cells = read_workbook(workbooks.paths()[0]);
     for (int c = 0; c < 18; ++c) {
         const QString caption = s->g->text(0, c);
         if (!caption.isEmpty())
@@ -206,7 +202,6 @@ TEST_F(OrderRegister, ExportHoldsEveryColumnWithItsCaption)
     EXPECT_EQ(cells.value("M3").toString(), "8442.00") << "money keeps two decimals in the workbook";
     EXPECT_EQ(cells.value("G6").toString(), "Acrylic");
     EXPECT_FALSE(cells.contains("G7"));
-    QFile::remove(exported);
 }
 
 TEST_F(RegisterTest, ReceiptAndOpeningStockRegistersUseTheLineKind)

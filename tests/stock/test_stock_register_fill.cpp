@@ -5,6 +5,7 @@
 #include "stock_fixture.h"
 #include "stock/stock_register_fill.h"
 #include "core/kit/numbers.h"
+#include "support/refused_statement.h"
 
 #include <QSqlQuery>
 
@@ -117,6 +118,21 @@ TEST_F(FabricMovements, AnotherItemReplacesTheRowsAndAllItemsMatchesNothing)
     EXPECT_EQ(totals(v), (QStringList{".0000", ".0000", ".0000", ".0000"}));
 }
 
+// The register's rows are those of the last fill that finished (the trim
+// register's Print prints them as they are): a fill refused after emptying
+// the table leaves the last fill whole.
+TEST_F(FabricMovements, AFillRefusedMidwayLeavesTheLastFillWhole)
+{
+    fill_fabric_stock_table("denim 12OZ");
+    {
+        RefusedStatement refused("INSERT INTO stock_register", "Fill refused");
+        EXPECT_THROW(fill_fabric_stock_table("Cotton Twill"), DbError);
+        ASSERT_TRUE(refused.refused()) << "the register's rows were inserted";
+    }
+    EXPECT_EQ(register_rows(), QStringList{"01/04/2017|1|MAIN STORE|30.0000|0.0000|0.0000|1|JC1||denim 12OZ"})
+        << "the last fill is emptied and no other written";
+}
+
 TEST_F(FabricMovements, TwoWorkstationsFillAtOnceAndEachSeesItsOwn)
 {
     fill_fabric_stock_table("Cotton Twill");
@@ -183,6 +199,23 @@ TEST_F(StockRegisterFill, TrimsTakeOpeningLinesAloneAndRunPartyAndJobCardTogethe
               (QStringList{"15/06/2017", "2", "EMBROIDERY UNITJ7", "", "", "650.0000", "95.0000"}))
         << "the challan issued 650 (tot_qty), whatever its bill of material said";
     EXPECT_EQ(totals(v), (QStringList{"500.0000", "250.0000", "655.0000", "95.0000"}));
+}
+
+// Lines are listed by their day, read day/month/year: a date stored with a
+// one-digit day and month ("5/4/2017") is the 5th of April, after the 4th and
+// before the 10th, whatever its text sorts like.
+TEST_F(StockRegisterFill, AStoredDateWithOneDigitDayAndMonthTakesItsPlaceByDay)
+{
+    insert_document("grey_rec", 1, "10/04/2017", "RK MILLS", {{"Poplin", "10"}});
+    insert_document("grey_rec", 2, "5/4/2017", "RK MILLS", {{"Poplin", "5"}});
+    insert_document("grey_rec", 3, "04/04/2017", "RK MILLS", {{"Poplin", "4"}});
+    insert_document("grey_rec", 4, "4/5/2017", "RK MILLS", {{"Poplin", "45"}});
+
+    fill_fabric_stock_table("Poplin");
+    QStringList days;
+    for (const Row& r : read_stock_register().lines)
+        days << r.text(0) + " " + r.text(1);
+    EXPECT_EQ(days, (QStringList{"04/04/2017 3", "5/4/2017 2", "10/04/2017 1", "4/5/2017 4"}));
 }
 
 TEST_F(StockRegisterFill, SameDayListsOpeningThenInwardThenIssueNegativeLinesWithTheirSignAndSkipsZeroLines)

@@ -8,6 +8,7 @@
 #include "core/print/excel.h"
 #include "stock/Store_summary.h"
 #include "stock/fabric_stock_summary.h"
+#include "support/workbooks.h"
 
 #include <QApplication>
 #include <QFile>
@@ -293,6 +294,29 @@ TEST_F(StockSummary, AsOnDatesBoundOpeningMovementsAndBalance)
     EXPECT_EQ(summary_rows(stock_summary()).first(), "Cotton Twill|Cotton|100|97.5|112|85.5");
 }
 
+// A stored date written with one-digit day and month ("5/4/2017", as old
+// documents hold them) is the 5th of April, as every date of the system is
+// read (day/month/year): not the 4th of May, and not a date-less line
+// counted before every day.
+TEST_F(StockSummary, AStoredDateWithOneDigitDayAndMonthIsReadDayFirst)
+{
+    insert_document("grey_rec", 3, "5/4/2017", "RK MILLS", {{"Voile", "4"}});
+    struct Case {
+        QDate from, to;
+        QStringList voile;  // name|hname|open|pur|job_out|balance, or none
+    };
+    const Case cases[] = {
+        {QDate(2017, 4, 5), QDate(2017, 4, 5), {"Voile|Synthetic|0|4|0|4"}},
+        {QDate(2017, 4, 1), QDate(2017, 4, 4), {}},
+        {QDate(2017, 4, 6), QDate(2017, 4, 30), {"Voile|Synthetic|4|0|0|4"}},
+        {QDate(2017, 5, 4), QDate(2017, 5, 4), {"Voile|Synthetic|4|0|0|4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((date_text(c.from) + " - " + date_text(c.to)).toStdString());
+        EXPECT_EQ(summary_rows(stock_summary("Voile", "", c.from, c.to)), c.voile);
+    }
+}
+
 // A date box that holds no date, or a first date after the second, is
 // refused naming the box; the grid is not listed, and the summary of the last
 // Show goes: its rows are not those of the dates in the boxes.
@@ -352,11 +376,7 @@ TEST_F(StockSummary, TwoWorkstationsShowAtOnce)
 
 TEST_F(StockSummary, ExportToExcelWritesTheGrid)
 {
-    std::vector<QString> paths;
-    set_excel_open_handler([&paths](const QString& path) {
-        paths.push_back(path);
-        return true;
-    });
+    CapturedWorkbooks workbooks;
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
     choose(s->cmb_categ, "Synthetic");
@@ -365,11 +385,9 @@ TEST_F(StockSummary, ExportToExcelWritesTheGrid)
     ASSERT_NE(excel, nullptr);
     EXPECT_EQ(excel->text(), "Export to Excel");
     click(excel);
-    set_excel_open_handler({});
 
-    ASSERT_EQ(paths.size(), 1u);
-    const QJsonObject cells = read_workbook(paths[0]);
-    QFile::remove(paths[0]);
+    ASSERT_EQ(workbooks.paths().size(), 1u);
+    const QJsonObject cells = read_workbook(workbooks.paths()[0]);
     EXPECT_EQ(cells["A1"].toString(), "Sno");
     EXPECT_EQ(cells["B2"].toString(), "Lycra") << "hidden columns are exported too";
     EXPECT_EQ(cells["D2"].toString(), " Lycra");

@@ -377,11 +377,6 @@ int count_rows(const QString& table, const QString& where, const QVariantList& v
     return db_value("SELECT COUNT(*) FROM " + table_name(table) + " WHERE " + where, values).toInt();
 }
 
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 QJsonObject read_workbook(const QString& path, bool with_types)
 {
     // Untyped, a number cell reads as the text its number format shows

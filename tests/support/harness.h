@@ -12,9 +12,6 @@
 
 class mainframe;
 
-// Lets GoogleTest print a QString in a failure message as its text.
-void PrintTo(const QString& text, std::ostream* os);
-
 // ---- the private test server and this executable's own database
 
 // Connection settings of the private server started by scripts/test.sh.

@@ -37,9 +37,11 @@ int store_if_new_name(const QString& table, int id, const Columns& values, const
     NamedLock lock(duplicate_lock_name(t));
     Transaction transaction;
     transaction.names("The entry " + name);
-    // The record itself is no duplicate of its own name.
-    QString sql =
-        "SELECT COUNT(*) FROM " + quoted_identifier(t) + " WHERE TRIM(UPPER(name)) = TRIM(UPPER(?)) AND id <> ?";
+    // The record itself is no duplicate of its own name. Names are compared
+    // upper-cased, character for character: the table's collation alone
+    // would take "Rose" for "Rosé".
+    QString sql = "SELECT COUNT(*) FROM " + quoted_identifier(t) +
+                  " WHERE TRIM(UPPER(name)) COLLATE utf8mb4_bin = TRIM(UPPER(?)) AND id <> ?";
     QVariantList bound{name, id};
     if (!scope.isEmpty()) {
         sql += " AND (" + scope + ")";
