@@ -41,6 +41,7 @@
 #include "screens/all_screens.h"
 #include "tools/bench_cases.h"
 #include "tools/bench_floor.h"
+#include "tools/bench_typing.h"
 #include "tools/bench_user.h"
 #include "tools/bench_verdict.h"
 
@@ -168,6 +169,8 @@ void run_once(const BenchCase& c, Result& r)
         Screen* s = nullptr;
         QElapsedTimer clock;
         double open_ms = 0;
+        if (c.arrange)
+            c.arrange();
         if (c.setup) {
             s = c.setup();
             settle();
@@ -206,8 +209,16 @@ void run_once(const BenchCase& c, Result& r)
         r.figures.rows = rows;
         r.figures.document = QString("%1 rows shown").arg(rows) + (c.shape ? ", " + c.shape() : QString());
         r.open.push_back(open_ms);
-        r.show.push_back(show_ms);
-        r.figures.total.push_back(open_ms + show_ms);
+        if (shown.keys_ms) {
+            // Each key a figure of its own; the opening stands apart.
+            for (double key_ms : shown.keys_ms()) {
+                r.show.push_back(key_ms);
+                r.figures.total.push_back(key_ms);
+            }
+        } else {
+            r.show.push_back(show_ms);
+            r.figures.total.push_back(open_ms + show_ms);
+        }
         std::vector<Fetched> fetched;
         switch (c.floor) {
         case Floor::None:
@@ -386,6 +397,8 @@ int run_bench(const QStringList& args)
         register_all_screens();
         mainframe::open();
         cases = bench_cases(subjects);
+        // After the cases of both years: it runs on the year alone.
+        add_typing_case(cases);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "garment-bench: %s\n", e.what());
         return 1;
@@ -403,7 +416,7 @@ int run_bench(const QStringList& args)
         "Rows: data rows shown (captions, blank and total rows left out). Stmts: statements the screen sent; "
         "Trips: those plus\nthe prepare and close of each bound statement. Open: the menu command until the "
         "screen is painted; Show: the user's\nsteps until the content is painted (medians). Min / Median / Max: "
-        "Open + Show over the runs. Floor: the median, over the runs, of the least of a few replays: the time the\nsame connection takes to stream the same rows and "
+        "Open + Show over the runs (a case that types: each key's wait, over the keys of every run). Floor: the median, over the runs, of the least of a few replays: the time the\nsame connection takes to stream the same rows and "
         "columns through the client library, nothing stored or converted (a print:\nits own statements alone). Ratio: Median / Floor, held to %g for fills of "
         "%d rows or more. us/row: Median in microseconds per row shown. OK: \"yes\", or why not (slow: median over Limit; ratio; empty: no rows).\n\n",
         RATIO_LIMIT, RATIO_ROWS);
@@ -430,6 +443,13 @@ int run_bench(const QStringList& args)
             }
         }
         close_all_screens();
+        if (c.tidy) {
+            try {
+                c.tidy();
+            } catch (const std::exception& e) {
+                r.figures.error = QString::fromUtf8(e.what()).left(200);
+            }
+        }
         const CaseVerdict v = judge_case(r.figures);
         CaseVerdict v2;
         Verdict verdict = v.verdict;
@@ -472,6 +492,8 @@ int run_bench(const QStringList& args)
             (r.figures.document != r2.figures.document || c.content != doubled[i].content))
             std::printf("    shown: %s (%s); at 2x: %s (%s)\n", qPrintable(c.content), qPrintable(r.figures.document),
                         qPrintable(doubled[i].content), qPrintable(r2.figures.document));
+        if (c.note)
+            std::printf("    %s\n", qPrintable(c.note()));
         if (dialogs.count > dialogs_before) {
             QStringList seen = dialogs.seen.mid(dialogs_before);
             seen.removeDuplicates();

@@ -46,6 +46,10 @@ struct Shown {
     // inside a window of its own, such as a print preview); else the timed
     // steps are timed whole.
     std::function<double()> waited_ms;
+    // The waits of each key typed, when the case times keys: each is a
+    // figure of its own (Min, Median and Max are then over the keys of every
+    // run), and the opening is shown apart from them.
+    std::function<std::vector<double>()> keys_ms;
     Shown operator+(const Shown& other) const
     {
         return {[a = count, b = other.count] { return a() + b(); }};
@@ -89,6 +93,12 @@ struct BenchCase {
     // after the runs on the company in use; empty where the case shows no one
     // document. With the rows shown, it must be the same at both scales.
     std::function<QString()> shape;
+    // Untimed, before each run (what the case needs made or forgotten), and
+    // once after its runs, whether or not they ran (what it made undone).
+    std::function<void()> arrange;
+    std::function<void()> tidy;
+    // A line printed under the case after its runs, or none.
+    std::function<QString()> note;
 };
 
 std::vector<BenchCase> bench_cases(const BenchSubjects& s);

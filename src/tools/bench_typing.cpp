@@ -1,0 +1,225 @@
+#include "tools/bench_typing.h"
+
+#include "core/app/screen.h"
+#include "core/data/db.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/master_names.h"
+#include "tools/bench_user.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using namespace bench;
+
+namespace {
+
+// The supplier master made for the case.
+constexpr int MASTER_ENTRIES = 80000;
+// A user typing briskly: a key every 40 ms, so each key's matches are to be
+// shown before the next key.
+constexpr double KEY_INTERVAL_MS = 40;
+// How long one key may take before the case stops.
+constexpr int KEY_WAIT_MS = 3000;
+
+// The texts typed, one after the other, the second over the first: "sakthi
+// ga" (entries begin with "Sa", "Sakthi Garments ..." with the whole text,
+// "Om Sakthi Garments ..." contain it), then "knits", which begins no entry
+// and is inside one in fifty.
+const QStringList TYPED = {"sakthi ga", "knits"};
+
+// Forty first words and fifty second words over numbered names.
+const QString FIRST_WORDS =
+    "'Anand', 'Arasu', 'Bala', 'Bharath', 'Chandra', 'Deepam', 'Devi', 'Durga', 'Ganesh', 'Gokul', 'Hari', "
+    "'Indira', 'Jaya', 'Kaveri', 'Kumar', 'Lakshmi', 'Mani', 'Meena', 'Murugan', 'Nandhini', 'Om Sakthi', "
+    "'Pandian', 'Priya', 'Raja', 'Ravi', 'Sakthi', 'Senthil', 'Shiva', 'Siva', 'Sri Devi', 'Saravana', 'Sundar', "
+    "'Sai Ram', 'Tamil', 'Thangam', 'Uma', 'Valli', 'Velan', 'Vijay', 'Zenith'";
+const QString SECOND_WORDS =
+    "'Garments', 'Knits', 'Mills', 'Textiles', 'Traders', 'Prints', 'Fabrics', 'Exports', 'Dyers', 'Processors', "
+    "'Apparels', 'Clothing', 'Fashions', 'Hosiery', 'Weavers', 'Spinners', 'Trims', 'Labels', 'Buttons', 'Zips', "
+    "'Packers', 'Cutters', 'Tailors', 'Embroidery', 'Washers', 'Enterprises', 'Agencies', 'Industries', "
+    "'Creations', 'Designs', 'Impex', 'Overseas', 'Yarns', 'Cottons', 'Linens', 'Knitwear', 'Threads', "
+    "'Polymers', 'Cartons', 'Elastics', 'Laces', 'Tapes', 'Hangers', 'Bags', 'Wovens', 'Denims', 'Terry', "
+    "'Fleece', 'Jersey', 'Rib'";
+
+// What the runs of the case saw, for the line under it.
+struct Typed {
+    bool made = false;  // the temporary supplier table exists
+    int keys = 0, late = 0;
+    double greatest = 0;
+    qlonglong statements = 0;  // sent while typing, over the runs
+};
+
+qlonglong questions()
+{
+    return db_select("SHOW SESSION STATUS LIKE 'Questions'").front().integer(1);
+}
+
+// Counts the paints of the box's drop-down of matches (a window of its own).
+class MatchesPainted : public QObject {
+public:
+    explicit MatchesPainted(ItemCombo* box) : box_(box) {}
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && box_->matches_view() &&
+            static_cast<QWidget*>(watched)->window() == box_->matches_view())
+            painted = true;
+        return false;
+    }
+
+private:
+    ItemCombo* box_;
+};
+
+// The drop-down shows the matches of `typed`: some, each containing the text,
+// those beginning with it first.
+void check_matches(const ItemCombo* box, const QString& typed)
+{
+    const QString text = typed.trimmed();
+    const QStringList shown = box->shown_matches();
+    if (shown.isEmpty())
+        throw BenchError("No matches shown for \"" + typed + "\"");
+    bool beginning = true;
+    for (const QString& entry : shown) {
+        const QString bare = entry.trimmed();
+        if (!bare.contains(text, Qt::CaseInsensitive))
+            throw BenchError("\"" + entry + "\" shown for \"" + typed + "\"");
+        const bool begins = bare.startsWith(text, Qt::CaseInsensitive);
+        if (begins && !beginning)
+            throw BenchError("\"" + entry + "\" shown after an entry that only contains \"" + typed + "\"");
+        beginning = begins;
+    }
+}
+
+// Processes events until the clock reaches `at` ms.
+void wait_until(const QElapsedTimer& clock, double at)
+{
+    while (clock.nsecsElapsed() / 1e6 < at)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// Types each text over the one before, a key every KEY_INTERVAL_MS, into the
+// window as a user's keys come; returns each key's wait: from when it was due
+// (the user pressed it) until its matches were painted and the window system
+// had taken them. A key due while the one before is still being shown is sent
+// when it is done, its wait counted from when it was due.
+std::vector<double> type_keys(ItemCombo* box)
+{
+    QWindow* window = box->window()->windowHandle();
+    if (!window)
+        throw BenchError("The supplier list's window is not on screen");
+    MatchesPainted paints(box);
+    qApp->installEventFilter(&paints);
+    std::vector<double> waits;
+    QElapsedTimer clock;
+    clock.start();
+    double due = 0;
+    try {
+        for (int t = 0; t < TYPED.size(); ++t) {
+            const QString& text = TYPED[t];
+            if (t > 0) {
+                // What is typed next replaces the text: all of it selected
+                // (Ctrl+A), a key's time before the next text begins.
+                QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+                due += KEY_INTERVAL_MS;
+            }
+            for (int k = 0; k < text.size(); ++k) {
+                wait_until(clock, due);
+                paints.painted = false;
+                QTest::keyClick(window, text.at(k).toLatin1());
+                const QString typed = text.left(k + 1);
+                if (box->current_text() != typed)
+                    throw BenchError("The supplier list shows \"" + box->current_text() + "\" after \"" + typed + "\"");
+                while (!(paints.painted && !box->shown_matches().isEmpty())) {
+                    if (clock.nsecsElapsed() / 1e6 - due > KEY_WAIT_MS)
+                        throw BenchError("No matches painted after \"" + typed + "\"");
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                }
+                QGuiApplication::sync();
+                waits.push_back(clock.nsecsElapsed() / 1e6 - due);
+                check_matches(box, typed);
+                due += KEY_INTERVAL_MS;
+            }
+        }
+    } catch (...) {
+        qApp->removeEventFilter(&paints);
+        throw;
+    }
+    qApp->removeEventFilter(&paints);
+    return waits;
+}
+
+} // namespace
+
+void add_typing_case(std::vector<BenchCase>& cases)
+{
+    auto seen = std::make_shared<Typed>();
+    BenchCase c;
+    c.screen = "Supplier list, 80,000";
+    c.content = "fabric PO: \"" + TYPED.join("\", \"") + "\" per key";
+    c.limit_ms = KEY_INTERVAL_MS;
+    c.floor = Floor::None;  // no statement is to be sent while typing
+    c.arrange = [seen] {
+        // The company's suppliers stay as they are: a temporary table of this
+        // connection stands in for them, read in their place by every
+        // statement of the connection naming supplier.
+        if (!seen->made) {
+            // (The server takes no CREATE ... LIKE of the table's own name.)
+            QString made = db_select("SHOW CREATE TABLE supplier").front().text(1);
+            if (!made.startsWith("CREATE TABLE "))
+                throw BenchError("The supplier table is not as expected: " + made.left(40));
+            made.replace(0, 12, "CREATE TEMPORARY TABLE");
+            db_exec(made);
+            seen->made = true;
+            db_exec("INSERT INTO supplier (name) SELECT CONCAT(ELT(1 + seq MOD 40, " + FIRST_WORDS +
+                    "), ' ', ELT(1 + (seq DIV 40) MOD 50, " + SECOND_WORDS + "), ' ', seq) FROM seq_1_to_" +
+                    QString::number(MASTER_ENTRIES));
+        }
+        // Each run opens the list as the first in a run of the program: its
+        // entries read whole as the screen opens (the case's Open).
+        forget_master_names();
+    };
+    c.tidy = [seen] {
+        if (seen->made)
+            db_exec("DROP TEMPORARY TABLE IF EXISTS supplier");
+        seen->made = false;
+        forget_master_names();
+    };
+    c.open = [] { return run_menu("mnugrey"); };
+    c.show = [seen](Screen* s) {
+        auto* box = control_as<ItemCombo>(s, "Combo1");
+        if (!box->refills_as_typed())
+            throw BenchError("The supplier list does not list what is typed");
+        focus_on(box);
+        const qlonglong before = questions();
+        const std::vector<double> waits = type_keys(box);
+        // Less the statement that read the count.
+        seen->statements += questions() - before - 1;
+        for (double w : waits) {
+            ++seen->keys;
+            seen->late += w > KEY_INTERVAL_MS;
+            seen->greatest = std::max(seen->greatest, w);
+        }
+        const int shown = int(box->shown_matches().size());
+        Shown result{[shown] { return shown; }};
+        result.keys_ms = [waits] { return waits; };
+        return result;
+    };
+    c.note = [seen] {
+        const QString line = QString("per key: %1 keys, %2 over %3 ms, greatest %4 ms; statements while typing: %5")
+                                 .arg(seen->keys)
+                                 .arg(seen->late)
+                                 .arg(KEY_INTERVAL_MS)
+                                 .arg(seen->greatest, 0, 'f', 1)
+                                 .arg(seen->statements);
+        *seen = Typed{seen->made};
+        return line;
+    };
+    cases.push_back(c);
+}
