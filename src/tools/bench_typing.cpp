@@ -50,8 +50,9 @@ const QString SECOND_WORDS =
 // What the runs of the case saw, for the line under it.
 struct Typed {
     bool made = false;  // the temporary supplier table exists
-    int keys = 0, late = 0;
+    int runs = 0, keys = 0, late = 0;
     double greatest = 0;
+    QString greatest_at;  // the text shown by the key of the greatest wait
     qlonglong statements = 0;  // sent while typing, over the runs
 };
 
@@ -109,7 +110,7 @@ void wait_until(const QElapsedTimer& clock, double at)
 // (the user pressed it) until its matches were painted and the window system
 // had taken them. A key due while the one before is still being shown is sent
 // when it is done, its wait counted from when it was due.
-std::vector<double> type_keys(ItemCombo* box)
+std::vector<double> type_keys(ItemCombo* box, QStringList& texts)
 {
     QWindow* window = box->window()->windowHandle();
     if (!window)
@@ -143,6 +144,7 @@ std::vector<double> type_keys(ItemCombo* box)
                 }
                 QGuiApplication::sync();
                 waits.push_back(clock.nsecsElapsed() / 1e6 - due);
+                texts << typed;
                 check_matches(box, typed);
                 due += KEY_INTERVAL_MS;
             }
@@ -198,13 +200,18 @@ void add_typing_case(std::vector<BenchCase>& cases)
             throw BenchError("The supplier list does not list what is typed");
         focus_on(box);
         const qlonglong before = questions();
-        const std::vector<double> waits = type_keys(box);
+        QStringList texts;
+        const std::vector<double> waits = type_keys(box, texts);
         // Less the statement that read the count.
         seen->statements += questions() - before - 1;
-        for (double w : waits) {
+        ++seen->runs;
+        for (size_t k = 0; k < waits.size(); ++k) {
             ++seen->keys;
-            seen->late += w > KEY_INTERVAL_MS;
-            seen->greatest = std::max(seen->greatest, w);
+            seen->late += waits[k] > KEY_INTERVAL_MS;
+            if (waits[k] > seen->greatest) {
+                seen->greatest = waits[k];
+                seen->greatest_at = texts[k];
+            }
         }
         const int shown = int(box->shown_matches().size());
         Shown result{[shown] { return shown; }};
@@ -212,12 +219,14 @@ void add_typing_case(std::vector<BenchCase>& cases)
         return result;
     };
     c.note = [seen] {
-        const QString line = QString("per key: %1 keys, %2 over %3 ms, greatest %4 ms; statements while typing: %5")
+        const QString line = QString("per key: %1 keys, %2 over %3 ms, greatest %4 ms (at \"%5\"); statements while typing: %6 in %7 runs")
                                  .arg(seen->keys)
                                  .arg(seen->late)
                                  .arg(KEY_INTERVAL_MS)
                                  .arg(seen->greatest, 0, 'f', 1)
-                                 .arg(seen->statements);
+                                 .arg(seen->greatest_at)
+                                 .arg(seen->statements)
+                                 .arg(seen->runs);
         *seen = Typed{seen->made};
         return line;
     };
