@@ -5,7 +5,9 @@
 # so each window is mapped, exposed and its pixels put on screen as a user's
 # are), shows its main content for a typical job card,
 # supplier or document, and prints one table of medians next to the floor: the
-# same statements' rows streamed through the MariaDB client library.
+# same statements' rows streamed through the MariaDB client library. One case
+# types into a supplier list of 80,000 entries (a temporary table of its own)
+# a key every 40 ms and times each key until its matches are on screen.
 #
 #   scripts/bench.sh [--runs N] [--database NAME] [--scale F] [--double NAME] [--only TEXT] [--statements]
 #   scripts/bench.sh --smoke

@@ -6,7 +6,8 @@
 // time the same connection takes, in the same run, to stream the same rows and
 // columns through the MariaDB client library (mysql_use_result and
 // mysql_fetch_row: nothing stored, no value converted), or, for a print, the
-// time of the print's own statements alone.
+// time of the print's own statements alone. One case types into a master
+// list of 80,000 entries and times each key (bench_typing.h).
 //
 //   garment-bench --database NAME --reports DIR [--host H] [--port P] [--user U] [--runs N]
 //                 [--out DIR]   (keeps the prints there)
