@@ -1372,17 +1372,15 @@ TEST_F(ExactRates, PricesDifferingAtTheSeventeenthDigitAreTwo)
 
 // Every box that takes a rate, an amount or a percentage, on every screen a
 // command opens ("menu item: box"), and where its figure is proven exact:
-// the case of the table above that carries it along its road, or, for a
-// box no road of this table carries, the test that stores it digit for
-// digit or refuses it naming the box.
+// the case of the table above that carries it along its road, or the test
+// that refuses it beyond its column naming the box.
 namespace {
 
 struct MoneyBox {
     const char* screen;
     const char* box;
-    const char* proven;  // a case of the table above, or the other test and what it proves
+    const char* proven;  // a case of the table above (and "; " where else it goes), or the other test and what it proves
 };
-const char* const NUMBER_SWEEP_LONG = "core_test_number_sweep: stored digit for digit (LongFigureSweep)";
 const char* const NUMBER_SWEEP_REFUSED =
     "core_test_number_sweep: a percentage, refused beyond its column's decimals and over 100, naming the box";
 const char* const PROPOSES_SIZES =
@@ -1390,9 +1388,7 @@ const char* const PROPOSES_SIZES =
 const char* const NEVER_SHOWN = "never shown: the stage screens keep their rate and amount boxes hidden, empty";
 
 // An amount box (txt_amt) is worked out from the quantity and rate: it goes
-// the road of its rate. The screens of one class in several modes (the
-// order and challan screen, the receipts) share the road of the mode the
-// table above carries.
+// the road of its rate.
 const std::vector<MoneyBox>& money_boxes()
 {
     static const std::vector<MoneyBox> table = {
@@ -1457,10 +1453,14 @@ const std::vector<MoneyBox>& money_boxes()
         {"mnuembspecial", "txt_amt", "embroidery issue, Rate"},
         {"goods_iss", "rate", "fabric store issue, Rate"},
         {"goods_iss", "txt_amt", "fabric store issue, Rate"},
-        {"mnuprodu", "cut_rate", "production rates, Cuting Rate"},
-        {"mnuprodu", "st_Rate", "production rates, Stich Rate"},
-        {"mnuprodu", "pr_rate", "production rates, Press Rate"},
-        {"mnuprodu", "pk_rate", "production rates, Pack Rate"},
+        {"mnuprodu", "cut_rate",
+         "production rates, Cuting Rate; stored and shown only: the Production Rate screen's list of styles"},
+        {"mnuprodu", "st_Rate",
+         "production rates, Stich Rate; stored and shown only: the Production Rate screen's list of styles"},
+        {"mnuprodu", "pr_rate",
+         "production rates, Press Rate; stored and shown only: the Production Rate screen's list of styles"},
+        {"mnuprodu", "pk_rate",
+         "production rates, Pack Rate; stored and shown only: the Production Rate screen's list of styles"},
         {"skubom", "frate", "bill of material, fabric Rate"},
         {"skubom", "famt", "bill of material, fabric Amt"},
         {"skubom", "trate", "bill of material, trims Rate"},
@@ -1501,7 +1501,7 @@ TEST_F(ExactRates, EveryMoneyBoxIsOnARoad)
     for (const MoneyBox& m : money_boxes()) {
         named << QString(m.screen) + ": " + m.box;
         const QString proven = m.proven;
-        EXPECT_TRUE(cases_named.contains(proven) || proven == NUMBER_SWEEP_LONG || proven == NUMBER_SWEEP_REFUSED ||
+        EXPECT_TRUE(cases_named.contains(proven.section("; ", 0, 0)) || proven == NUMBER_SWEEP_REFUSED ||
                     proven == PROPOSES_SIZES || proven == NEVER_SHOWN)
             << m.screen << ": " << m.box << " is proven by \"" << m.proven << "\", no case of the table";
     }
