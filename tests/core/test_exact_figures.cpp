@@ -24,11 +24,13 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 
 #include <cctype>
@@ -106,6 +108,15 @@ void press(QWidget* screen, const QString& button)
     auto* b = on<QPushButton>(screen, button);
     ASSERT_NE(b, nullptr);
     press_by_key(b);
+}
+
+// Clicks a grid's cell with the mouse.
+void click_cell(Grid* g, int row, int col)
+{
+    ASSERT_NE(g, nullptr);
+    const QModelIndex index = g->model()->index(row, col);
+    g->scrollTo(index);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(index).center());
 }
 
 // The first data row whose cell `col` reads `text` (trimmed); -1 when none.
@@ -288,16 +299,18 @@ public:
         note_cell(seen, "register grid Amt", rg, listed, "Amt");
     }
 
-    // The purchase order of a store, opened by its menu command: a line of
-    // job card JC1's item with the typed order quantity and rate, its lines
-    // grid, the printed order with its totals, then the order register and
-    // its export.
+    // The purchase order of a store, or a job order or issue challan of the
+    // same screen, opened by its menu command: a line of job card JC1's item
+    // with the typed order quantity and rate, its lines grid, the printed
+    // order with its totals, then the order register and its export where
+    // the mode has one.
     struct Store {
         const char* menu;
         const char* lines;  // the table of the order's lines
         const char* item;
         const char* print;  // the template the order prints through
-        const char* register_menu;
+        const char* register_menu;  // none: the mode has no register
+        const char* order_type = "Job Card Wise";  // the order type or process chosen; none: the mode has no list
     };
     void purchase_order(Seen& seen, const Case& c, const Store& store)
     {
@@ -305,7 +318,8 @@ public:
         QWidget* s = find_screen("grey_poform");
         ASSERT_NE(s, nullptr);
         pick(s, "Combo1", "Sri Ganesh Textiles");
-        pick(s, "cmb_order_type", "Job Card Wise");
+        if (store.order_type)
+            pick(s, "cmb_order_type", store.order_type);
         type_into(s, "tdate", "14/12/2026");
         pick(s, "cmb_style", "JC1");
         move_to(on(s, "cmb_item"));
@@ -332,7 +346,8 @@ public:
         dialogs.verify();
         seen["order print"] = printed(store.print);
 
-        document_register(seen, store.register_menu, store.item);
+        if (store.register_menu)
+            document_register(seen, store.register_menu, store.item);
     }
 
     // A register of documents (inven_regi), opened by its command and shown:
@@ -487,42 +502,185 @@ public:
     {
         purchase_order(seen, c, {"mnuacc", "trim_po_det", "Button 4 Hole", "acc_po", "mnupopend"});
     }
-
-    // The trims receipt: the typed net quantity of the ordered buttons at
-    // rate 1, its lines grid and printed challan; then the trims stock
-    // register (grid, totals, print) and the stock summary (grid, totals, export).
-    void trims_receipt(Seen& seen, const Case& c)
+    void dye_job_order(Seen& seen, const Case& c)
     {
-        // The trims ordered from the supplier, which the receipt lists.
+        purchase_order(seen, c, {"mnudyeissus", "dye_po_det", "Cotton Twill", "prn_chn", "mnudyei", "Reactive Dyeing"});
+    }
+    void printing_job_order(Seen& seen, const Case& c)
+    {
+        purchase_order(seen, c,
+                       {"mnuprinting", "print_po_det", "Cotton Twill", "prn_chn", "printjobiss", "Reactive Dyeing"});
+    }
+    void fabric_misc_issue(Seen& seen, const Case& c)
+    {
+        purchase_order(seen, c, {"fissmisc", "grey_iss_det", "Cotton Twill", "grey_chn", nullptr, nullptr});
+    }
+    void trims_misc_issue(Seen& seen, const Case& c)
+    {
+        purchase_order(seen, c, {"mnuacciss", "trim_iss_det", "Button 4 Hole", "acc_chn", nullptr, nullptr});
+    }
+
+    // A goods receipt of the order it is received against: the typed net
+    // quantity of the ordered item at the typed rate (else 1), added; the
+    // rate typed into the correction panel for its line applied by Update
+    // Remark; its lines grid and printed challan with its totals, the
+    // purchase register of its mode and its export; the trims receipt goes
+    // on to the trims stock register (grid, totals, print) and the stock
+    // summary (grid, totals, export).
+    struct Receipt {
+        const char* menu;
+        const char* orders;  // the stem of the orders it is received against
+        const char* item;
+        const char* unit;
+        const char* lines;
+        const char* print;
+        const char* register_menu;
+        const char* process = nullptr;  // the process chosen as its type; none: the mode lists none
+        bool stock = false;             // on to the trims stock register and stock summary
+    };
+    void goods_receipt(Seen& seen, const Case& c, const Receipt& r)
+    {
         const QVariant supplier = db_value("SELECT id FROM supplier WHERE name = 'Sri Ganesh Textiles'");
-        db_insert("INSERT INTO trim_po_master (tran_no, tran_date, party, party_id) "
-                  "VALUES (1, '01/12/2026', 'Sri Ganesh Textiles', ?)",
+        db_insert(QString("INSERT INTO %1_master (tran_no, tran_date, party, party_id) "
+                          "VALUES (1, '01/12/2026', 'Sri Ganesh Textiles', ?)")
+                      .arg(r.orders),
                   {supplier});
-        db_insert("INSERT INTO trim_po_det (tran_no, sku, track_code, item, unit, qty, tot_qty) "
-                  "VALUES (1, 'JC1', 'JC1', 'Button 4 Hole', 'PCS', 8, 8)");
-        run_menu("mnuuaccrec");
+        db_insert(QString("INSERT INTO %1_det (tran_no, sku, track_code, item, unit, qty, tot_qty) "
+                          "VALUES (1, 'JC1', 'JC1', ?, ?, 8, 8)")
+                      .arg(r.orders),
+                  {QString(r.item), QString(r.unit)});
+        run_menu(r.menu);
         QWidget* s = find_screen("goods_rcv");
         ASSERT_NE(s, nullptr);
         pick(s, "Combo1", "Sri Ganesh Textiles");
+        if (r.process)
+            pick(s, "cmb_order", r.process);
         pick(s, "cmb_style", "JC1");
-        pick(s, "cmb_item", "Button 4 Hole");
+        pick(s, "cmb_item", r.item);
         type_into(s, "qty", figure_for(c, "qty", "1"));
         type_into(s, "rate", figure_for(c, "rate", "1"));
         press(s, "okk");
         dialogs.verify();
+        auto* g = on<Grid>(s, "g");
+        const int line = row_where(g, 3, r.item);
+        if (const QString corrected = figure_for(c, "new_Rate", {}); !corrected.isEmpty() && line > 0) {
+            click_cell(g, line, 3);
+            type_into(s, "new_Rate", corrected);
+            dialogs.expect_message("Confirm Updation", "Updated", Icon::Information);
+            press(s, "Command3");
+            dialogs.verify();
+        }
 
-        seen["stored trim_rec_det.qty"] = stored("SELECT qty FROM trim_rec_det");
-        seen["stored trim_rec_det.rate"] = stored("SELECT rate FROM trim_rec_det");
-        seen["stored trim_rec_det.amt"] = stored("SELECT amt FROM trim_rec_det");
-        const Grid* g = on<Grid>(s, "g");
-        const int line = row_where(g, 3, "Button 4 Hole");
+        for (const char* column : {"qty", "rate", "amt"})
+            seen[QString("stored %1.%2").arg(r.lines, column)] =
+                stored(QString("SELECT %1 FROM %2").arg(column, r.lines));
         note_cell(seen, "receipt grid Net Qty", g, line, "Net Qty");
         note_cell(seen, "receipt grid Rate", g, line, "Rate");
         note_cell(seen, "receipt grid Amt", g, line, "Amt");
         press(s, "Command4");
         dialogs.verify();
-        seen["receipt print"] = printed("trim_in");
+        seen["receipt print"] = printed(r.print);
+        document_register(seen, r.register_menu, r.item);
+        if (r.stock)
+            stock_places(seen);
+    }
+    void trims_receipt(Seen& seen, const Case& c)
+    {
+        goods_receipt(seen, c, {"mnuuaccrec", "trim_po", "Button 4 Hole", "PCS", "trim_rec_det", "trim_in",
+                                "pregitrims", nullptr, true});
+    }
+    void trims_misc_inward(Seen& seen, const Case& c)
+    {
+        goods_receipt(seen, c, {"mnuaccinw", "grey_iss", "Button 4 Hole", "PCS", "trim_rec_det", "trim_in",
+                                "pregitrims"});
+    }
+    void fabric_receipt(Seen& seen, const Case& c)
+    {
+        goods_receipt(seen, c, {"mnugreyr", "grey_po", "Cotton Twill", "MTR", "grey_rec_det", "pur_in",
+                                "purregigrey"});
+    }
+    void dye_receipt(Seen& seen, const Case& c)
+    {
+        goods_receipt(seen, c, {"mnudyerec", "dye_po", "Cotton Twill", "MTR", "dye_rec_det", "dye_in",
+                                "mnudyejober", "Reactive Dyeing"});
+    }
+    void printing_receipt(Seen& seen, const Case& c)
+    {
+        goods_receipt(seen, c, {"mnuprinrec", "print_po", "Cotton Twill", "MTR", "print_rec_det", "print_in",
+                                "printerrec", "Reactive Dyeing"});
+    }
 
+    // The production rates of style ST-10: the style picked from the list
+    // (Enter on its row), the typed rate saved by Update, stored and listed
+    // again. The rates are shown nowhere else.
+    void production_rates(Seen& seen, const Case& c)
+    {
+        static const std::map<QString, std::pair<QString, QString>> rates = {
+            {"cut_rate", {"cut_rate", "Cuting Rate"}},
+            {"st_Rate", {"st_rate", "Stich Rate"}},
+            {"pr_rate", {"pr_rate", "Press Rate"}},
+            {"pk_rate", {"pk_rate", "Pack Rate"}},
+        };
+        const auto& [column, caption] = rates.at(c.box);
+        run_menu("mnuprodu");
+        QWidget* s = find_screen("skurate");
+        ASSERT_NE(s, nullptr);
+        auto* g = on<Grid>(s, "g");
+        click_cell(g, row_where(g, 2, "ST-10"), 2);
+        press_key(g, Qt::Key_Return);
+        type_into(s, c.box, c.typed);
+        dialogs.expect_message("Update Confirmation", "Updated", Icon::Information);
+        press(s, "Command1");
+        dialogs.verify();
+        seen["stored sku." + column] = stored("SELECT " + column + " FROM sku WHERE name = 'ST-10'");
+        note_cell(seen, "rates grid " + caption, g, row_where(g, 2, "ST-10"), caption);
+    }
+
+    // The bill of material of job card JC1: a line of its fabric (or trim)
+    // of quantity 1 at the typed rate (else 1), the amount worked out (or
+    // typed over), added; its grid line and totals, the production cost, and
+    // the printed bill with its production cost.
+    void bill_of_material(Seen& seen, const Case& c)
+    {
+        const bool fabric = QString(c.box).startsWith('f');
+        const QString rate = fabric ? "frate" : "trate", amt = fabric ? "famt" : "tamt";
+        const char* item = fabric ? "Cotton Twill" : "Button 4 Hole";
+        run_menu("skubom");
+        QWidget* s = find_screen("bomm");
+        ASSERT_NE(s, nullptr);
+        pick(s, "cmb_job", "JC1");
+        press(s, "Command4");
+        pick(s, fabric ? "cmb_grey" : "cmb_acc", item);
+        type_into(s, fabric ? "qty1" : "qty2", "1");
+        type_into(s, rate, figure_for(c, rate, "1"));
+        if (c.box == amt)
+            type_into(s, amt, c.typed);
+        press(s, fabric ? "Command1" : "Command3");
+        dialogs.verify();
+
+        // The line added is the job card's last: its bill already holds a line of the buttons.
+        const QString last = " FROM bomm ORDER BY id DESC LIMIT 1";
+        seen["stored bomm." + rate] = stored("SELECT " + rate + last);
+        seen["stored bomm." + amt] = stored("SELECT " + amt + last);
+        const Grid* g = on<Grid>(s, fabric ? "g1" : "g2");
+        int line = -1;
+        for (int r = 1; g && r < g->rowCount(); ++r)
+            if (g->text(r, 1).trimmed() == item)
+                line = r;
+        note_cell(seen, "bom grid Rate", g, line, "Rate");
+        note_cell(seen, "bom grid Amt", g, line, "Amt");
+        note_cell(seen, "bom grid totals Amt", g, last_filled_row(g), "Amt");
+        if (auto* cost = on<QLabel>(s, "prod_cost"))
+            seen["Production Cost"] = cost->text();
+        press(s, "Command7");
+        dialogs.verify();
+        seen["bom print"] = printed("bomm");
+    }
+
+    // The trims stock register of the buttons (grid, totals, print) and the
+    // stock summary (grid, totals, export).
+    void stock_places(Seen& seen)
+    {
         run_menu("mnustcoktrims");
         QWidget* reg = find_screen("stock_register_trim");
         ASSERT_NE(reg, nullptr);
@@ -742,6 +900,47 @@ QString figure_lines(const QString& page, const QString& expected)
         if (line.contains(digits.left(10)))
             lines << line.simplified();
     return lines.isEmpty() ? "(no line shows the figure)\n" + page.left(2000) : lines.join("\n");
+}
+
+// The eighteen digits typed as a rate at quantity 1, and its amount to the paisa.
+const char* const RATE = "12345678901234.5678";
+const char* const AMOUNT = "12345678901234.57";
+
+// The road of a rate of a document's line at quantity 1: its line stored
+// (`lines`), the screen's lines grid ("<screen> grid"), its page ("<screen>
+// print": the line and its totals, as given) and, where the mode has one, the
+// document register and its export.
+std::vector<std::pair<QString, QString>> rate_road(const QString& lines, const QString& screen, const QString& line,
+                                                   const QString& totals, bool listed)
+{
+    std::vector<std::pair<QString, QString>> road = {{"stored " + lines + ".rate", RATE},
+                                                     {"stored " + lines + ".amt", RATE},
+                                                     {screen + " grid Rate", RATE},
+                                                     {screen + " grid Amt", AMOUNT},
+                                                     {screen + " print", line},
+                                                     {screen + " print", totals}};
+    if (listed)
+        road.insert(road.end(), {{"register grid Rate", RATE},
+                                 {"register grid Amt", AMOUNT},
+                                 {"exported Rate", RATE},
+                                 {"exported Amt", AMOUNT}});
+    return road;
+}
+
+// The road of a bill of material's line at quantity 1: the eighteen digits
+// typed as its rate, or typed over the amount of rate 1.
+std::vector<std::pair<QString, QString>> bom_road(const QString& rate, const QString& amt, const QString& item,
+                                                  bool amount_typed)
+{
+    const QString stored_rate = amount_typed ? "1.0000" : RATE, shown_rate = amount_typed ? "1.00" : RATE;
+    return {{"stored bomm." + rate, stored_rate},
+            {"stored bomm." + amt, RATE},
+            {"bom grid Rate", shown_rate},
+            {"bom grid Amt", AMOUNT},
+            {"bom grid totals Amt", AMOUNT},
+            {"Production Cost", AMOUNT},
+            {"bom print", item + " 1 " + shown_rate + " " + AMOUNT},
+            {"bom print", QString("Production Cost ") + AMOUNT}};
 }
 
 const std::vector<Case>& cases()
@@ -985,12 +1184,120 @@ const std::vector<Case>& cases()
         {"trims receipt, Rate",
          &ExactFigures::trims_receipt,
          "rate",
-         "12345678901234.5678",
-         {{"stored trim_rec_det.rate", "12345678901234.5678"},
-          {"stored trim_rec_det.amt", "12345678901234.5678"},
-          {"receipt grid Rate", "12345678901234.5678"},
-          {"receipt grid Amt", "12345678901234.57"},
-          {"receipt print", "JC1 Polo tee Button 4 Hole PCS 1 12345678901234.5678 12345678901234.57"}}},
+         RATE,
+         rate_road("trim_rec_det", "receipt", "JC1 Polo tee Button 4 Hole PCS 1 12345678901234.5678 12345678901234.57",
+                   "Total PCS 1 12345678901234.57", true)},
+        {"trims receipt, corrected Rate",
+         &ExactFigures::trims_receipt,
+         "new_Rate",
+         RATE,
+         rate_road("trim_rec_det", "receipt", "JC1 Polo tee Button 4 Hole PCS 1 12345678901234.5678 12345678901234.57", "Total PCS 1 12345678901234.57", true)},
+        {"trims misc inward, Rate",
+         &ExactFigures::trims_misc_inward,
+         "rate",
+         RATE,
+         rate_road("trim_rec_det", "receipt", "JC1 Polo tee Button 4 Hole PCS 1 12345678901234.5678 12345678901234.57", "Total PCS 1 12345678901234.57", true)},
+        {"trims misc inward, corrected Rate",
+         &ExactFigures::trims_misc_inward,
+         "new_Rate",
+         RATE,
+         rate_road("trim_rec_det", "receipt", "JC1 Polo tee Button 4 Hole PCS 1 12345678901234.5678 12345678901234.57", "Total PCS 1 12345678901234.57", true)},
+        {"fabric receipt, Rate",
+         &ExactFigures::fabric_receipt,
+         "rate",
+         RATE,
+         rate_road("grey_rec_det", "receipt", "JC1 Polo tee Cotton Twill MTR 1 12345678901234.5678 12345678901234.57", "Total MTR 1 12345678901234.57", true)},
+        {"fabric receipt, corrected Rate",
+         &ExactFigures::fabric_receipt,
+         "new_Rate",
+         RATE,
+         rate_road("grey_rec_det", "receipt", "JC1 Polo tee Cotton Twill MTR 1 12345678901234.5678 12345678901234.57", "Total MTR 1 12345678901234.57", true)},
+        {"dye receipt, Rate",
+         &ExactFigures::dye_receipt,
+         "rate",
+         RATE,
+         rate_road("dye_rec_det", "receipt", "JC1 Polo tee Cotton Twill MTR 1 12345678901234.5678 12345678901234.57", "Total MTR 1 12345678901234.57", true)},
+        {"dye receipt, corrected Rate",
+         &ExactFigures::dye_receipt,
+         "new_Rate",
+         RATE,
+         rate_road("dye_rec_det", "receipt", "JC1 Polo tee Cotton Twill MTR 1 12345678901234.5678 12345678901234.57", "Total MTR 1 12345678901234.57", true)},
+        {"printing receipt, Rate",
+         &ExactFigures::printing_receipt,
+         "rate",
+         RATE,
+         rate_road("print_rec_det", "receipt", "JC1 Polo tee Cotton Twill MTR 1 12345678901234.5678 12345678901234.57", "Total MTR 1 12345678901234.57", true)},
+        {"printing receipt, corrected Rate",
+         &ExactFigures::printing_receipt,
+         "new_Rate",
+         RATE,
+         rate_road("print_rec_det", "receipt", "JC1 Polo tee Cotton Twill MTR 1 12345678901234.5678 12345678901234.57", "Total MTR 1 12345678901234.57", true)},
+        {"dye job order, Rate",
+         &ExactFigures::dye_job_order,
+         "rate",
+         RATE,
+         rate_road("dye_po_det", "order", "JC1 Cotton Twill MTR 1 12345678901234.5678 12345678901234.57 20/01/2027",
+                   "Total MTR 1 12345678901234.57", true)},
+        {"printing job order, Rate",
+         &ExactFigures::printing_job_order,
+         "rate",
+         RATE,
+         rate_road("print_po_det", "order", "JC1 Cotton Twill MTR 1 12345678901234.5678 12345678901234.57 20/01/2027",
+                   "Total MTR 1 12345678901234.57", true)},
+        // An issue challan prints the line's BOM quantity: job card JC1 has no
+        // pieces ordered, so 0, while the amount is of the quantity issued.
+        {"fabric misc issue, Rate",
+         &ExactFigures::fabric_misc_issue,
+         "rate",
+         RATE,
+         rate_road("grey_iss_det", "order", "JC1 Cotton Twill MTR 0 12345678901234.5678 12345678901234.57 20/01/2027",
+                   "Total MTR 0 12345678901234.57", false)},
+        {"trims misc issue, Rate",
+         &ExactFigures::trims_misc_issue,
+         "rate",
+         RATE,
+         rate_road("trim_iss_det", "order", "JC1 Button 4 Hole PCS 0 12345678901234.5678 12345678901234.57 20/01/2027",
+                   "Total PCS 0 12345678901234.57", false)},
+        {"production rates, Cuting Rate",
+         &ExactFigures::production_rates,
+         "cut_rate",
+         RATE,
+         {{"stored sku.cut_rate", RATE}, {"rates grid Cuting Rate", RATE}}},
+        {"production rates, Stich Rate",
+         &ExactFigures::production_rates,
+         "st_Rate",
+         RATE,
+         {{"stored sku.st_rate", RATE}, {"rates grid Stich Rate", RATE}}},
+        {"production rates, Press Rate",
+         &ExactFigures::production_rates,
+         "pr_rate",
+         RATE,
+         {{"stored sku.pr_rate", RATE}, {"rates grid Press Rate", RATE}}},
+        {"production rates, Pack Rate",
+         &ExactFigures::production_rates,
+         "pk_rate",
+         RATE,
+         {{"stored sku.pk_rate", RATE}, {"rates grid Pack Rate", RATE}}},
+        {"bill of material, fabric Rate",
+         &ExactFigures::bill_of_material,
+         "frate",
+         RATE,
+         bom_road("frate", "famt", "Cotton Twill MTR", false)},
+        {"bill of material, fabric Amt",
+         &ExactFigures::bill_of_material,
+         "famt",
+         RATE,
+         bom_road("frate", "famt", "Cotton Twill MTR", true)},
+        {"bill of material, trims Rate",
+         &ExactFigures::bill_of_material,
+         "trate",
+         RATE,
+         bom_road("trate", "tamt", "Button 4 Hole PCS", false)},
+        {"bill of material, trims Amt",
+         &ExactFigures::bill_of_material,
+         "tamt",
+         RATE,
+         bom_road("trate", "tamt", "Button 4 Hole PCS", true)},
     };
     return table;
 }
@@ -1065,17 +1372,15 @@ TEST_F(ExactRates, PricesDifferingAtTheSeventeenthDigitAreTwo)
 
 // Every box that takes a rate, an amount or a percentage, on every screen a
 // command opens ("menu item: box"), and where its figure is proven exact:
-// the case of the table above that carries it along its road, or, for a
-// box no road of this table carries, the test that stores it digit for
-// digit or refuses it naming the box.
+// the case of the table above that carries it along its road, or the test
+// that refuses it beyond its column naming the box.
 namespace {
 
 struct MoneyBox {
     const char* screen;
     const char* box;
-    const char* proven;  // a case of the table above, or the other test and what it proves
+    const char* proven;  // a case of the table above (and "; " where else it goes), or the other test and what it proves
 };
-const char* const NUMBER_SWEEP_LONG = "core_test_number_sweep: stored digit for digit (LongFigureSweep)";
 const char* const NUMBER_SWEEP_REFUSED =
     "core_test_number_sweep: a percentage, refused beyond its column's decimals and over 100, naming the box";
 const char* const PROPOSES_SIZES =
@@ -1083,9 +1388,7 @@ const char* const PROPOSES_SIZES =
 const char* const NEVER_SHOWN = "never shown: the stage screens keep their rate and amount boxes hidden, empty";
 
 // An amount box (txt_amt) is worked out from the quantity and rate: it goes
-// the road of its rate. The screens of one class in several modes (the
-// order and challan screen, the receipts) share the road of the mode the
-// table above carries.
+// the road of its rate.
 const std::vector<MoneyBox>& money_boxes()
 {
     static const std::vector<MoneyBox> table = {
@@ -1099,45 +1402,45 @@ const std::vector<MoneyBox>& money_boxes()
         {"mnuacc", "txt_amt", "trims purchase order, Rate"},
         {"mnuacc", "ext_perc", NUMBER_SWEEP_REFUSED},
         {"mnuacc", "lshort", NUMBER_SWEEP_REFUSED},
-        {"mnudyeissus", "rate", NUMBER_SWEEP_LONG},
-        {"mnudyeissus", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnudyeissus", "rate", "dye job order, Rate"},
+        {"mnudyeissus", "txt_amt", "dye job order, Rate"},
         {"mnudyeissus", "ext_perc", NUMBER_SWEEP_REFUSED},
         {"mnudyeissus", "lshort", NUMBER_SWEEP_REFUSED},
-        {"mnuprinting", "rate", NUMBER_SWEEP_LONG},
-        {"mnuprinting", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnuprinting", "rate", "printing job order, Rate"},
+        {"mnuprinting", "txt_amt", "printing job order, Rate"},
         {"mnuprinting", "ext_perc", NUMBER_SWEEP_REFUSED},
         {"mnuprinting", "lshort", NUMBER_SWEEP_REFUSED},
-        {"fissmisc", "rate", NUMBER_SWEEP_LONG},
-        {"fissmisc", "txt_amt", NUMBER_SWEEP_LONG},
+        {"fissmisc", "rate", "fabric misc issue, Rate"},
+        {"fissmisc", "txt_amt", "fabric misc issue, Rate"},
         {"fissmisc", "ext_perc", NUMBER_SWEEP_REFUSED},
         {"fissmisc", "lshort", NUMBER_SWEEP_REFUSED},
-        {"mnuacciss", "rate", NUMBER_SWEEP_LONG},
-        {"mnuacciss", "txt_amt", NUMBER_SWEEP_LONG},
+        {"mnuacciss", "rate", "trims misc issue, Rate"},
+        {"mnuacciss", "txt_amt", "trims misc issue, Rate"},
         {"mnuacciss", "ext_perc", NUMBER_SWEEP_REFUSED},
         {"mnuacciss", "lshort", NUMBER_SWEEP_REFUSED},
         {"mnuuaccrec", "rate", "trims receipt, Rate"},
         {"mnuuaccrec", "txt_amt", "trims receipt, Rate"},
-        {"mnuuaccrec", "new_Rate", NUMBER_SWEEP_LONG},
+        {"mnuuaccrec", "new_Rate", "trims receipt, corrected Rate"},
         {"mnuuaccrec", "lno", NUMBER_SWEEP_REFUSED},
         {"mnuuaccrec", "sperc", NUMBER_SWEEP_REFUSED},
-        {"mnuaccinw", "rate", NUMBER_SWEEP_LONG},
-        {"mnuaccinw", "txt_amt", NUMBER_SWEEP_LONG},
-        {"mnuaccinw", "new_Rate", NUMBER_SWEEP_LONG},
+        {"mnuaccinw", "rate", "trims misc inward, Rate"},
+        {"mnuaccinw", "txt_amt", "trims misc inward, Rate"},
+        {"mnuaccinw", "new_Rate", "trims misc inward, corrected Rate"},
         {"mnuaccinw", "lno", NUMBER_SWEEP_REFUSED},
         {"mnuaccinw", "sperc", NUMBER_SWEEP_REFUSED},
-        {"mnugreyr", "rate", NUMBER_SWEEP_LONG},
-        {"mnugreyr", "txt_amt", NUMBER_SWEEP_LONG},
-        {"mnugreyr", "new_Rate", NUMBER_SWEEP_LONG},
+        {"mnugreyr", "rate", "fabric receipt, Rate"},
+        {"mnugreyr", "txt_amt", "fabric receipt, Rate"},
+        {"mnugreyr", "new_Rate", "fabric receipt, corrected Rate"},
         {"mnugreyr", "lno", NUMBER_SWEEP_REFUSED},
         {"mnugreyr", "sperc", NUMBER_SWEEP_REFUSED},
-        {"mnudyerec", "rate", NUMBER_SWEEP_LONG},
-        {"mnudyerec", "txt_amt", NUMBER_SWEEP_LONG},
-        {"mnudyerec", "new_Rate", NUMBER_SWEEP_LONG},
+        {"mnudyerec", "rate", "dye receipt, Rate"},
+        {"mnudyerec", "txt_amt", "dye receipt, Rate"},
+        {"mnudyerec", "new_Rate", "dye receipt, corrected Rate"},
         {"mnudyerec", "lno", NUMBER_SWEEP_REFUSED},
         {"mnudyerec", "sperc", NUMBER_SWEEP_REFUSED},
-        {"mnuprinrec", "rate", NUMBER_SWEEP_LONG},
-        {"mnuprinrec", "txt_amt", NUMBER_SWEEP_LONG},
-        {"mnuprinrec", "new_Rate", NUMBER_SWEEP_LONG},
+        {"mnuprinrec", "rate", "printing receipt, Rate"},
+        {"mnuprinrec", "txt_amt", "printing receipt, Rate"},
+        {"mnuprinrec", "new_Rate", "printing receipt, corrected Rate"},
         {"mnuprinrec", "lno", NUMBER_SWEEP_REFUSED},
         {"mnuprinrec", "sperc", NUMBER_SWEEP_REFUSED},
         {"mnufabopen", "rate", "fabric opening stock, Rate"},
@@ -1150,14 +1453,18 @@ const std::vector<MoneyBox>& money_boxes()
         {"mnuembspecial", "txt_amt", "embroidery issue, Rate"},
         {"goods_iss", "rate", "fabric store issue, Rate"},
         {"goods_iss", "txt_amt", "fabric store issue, Rate"},
-        {"mnuprodu", "cut_rate", NUMBER_SWEEP_LONG},
-        {"mnuprodu", "st_Rate", NUMBER_SWEEP_LONG},
-        {"mnuprodu", "pr_rate", NUMBER_SWEEP_LONG},
-        {"mnuprodu", "pk_rate", NUMBER_SWEEP_LONG},
-        {"skubom", "frate", NUMBER_SWEEP_LONG},
-        {"skubom", "famt", NUMBER_SWEEP_LONG},
-        {"skubom", "trate", NUMBER_SWEEP_LONG},
-        {"skubom", "tamt", NUMBER_SWEEP_LONG},
+        {"mnuprodu", "cut_rate",
+         "production rates, Cuting Rate; stored and shown only: the Production Rate screen's list of styles"},
+        {"mnuprodu", "st_Rate",
+         "production rates, Stich Rate; stored and shown only: the Production Rate screen's list of styles"},
+        {"mnuprodu", "pr_rate",
+         "production rates, Press Rate; stored and shown only: the Production Rate screen's list of styles"},
+        {"mnuprodu", "pk_rate",
+         "production rates, Pack Rate; stored and shown only: the Production Rate screen's list of styles"},
+        {"skubom", "frate", "bill of material, fabric Rate"},
+        {"skubom", "famt", "bill of material, fabric Amt"},
+        {"skubom", "trate", "bill of material, trims Rate"},
+        {"skubom", "tamt", "bill of material, trims Amt"},
         {"skubom", "rp", NUMBER_SWEEP_REFUSED},
         {"skubom", "op", NUMBER_SWEEP_REFUSED},
         {"skubom", "mp", NUMBER_SWEEP_REFUSED},
@@ -1194,7 +1501,7 @@ TEST_F(ExactRates, EveryMoneyBoxIsOnARoad)
     for (const MoneyBox& m : money_boxes()) {
         named << QString(m.screen) + ": " + m.box;
         const QString proven = m.proven;
-        EXPECT_TRUE(cases_named.contains(proven) || proven == NUMBER_SWEEP_LONG || proven == NUMBER_SWEEP_REFUSED ||
+        EXPECT_TRUE(cases_named.contains(proven.section("; ", 0, 0)) || proven == NUMBER_SWEEP_REFUSED ||
                     proven == PROPOSES_SIZES || proven == NEVER_SHOWN)
             << m.screen << ": " << m.box << " is proven by \"" << m.proven << "\", no case of the table";
     }
