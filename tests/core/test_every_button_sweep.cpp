@@ -23,12 +23,10 @@
 #include "core/kit/focus_events.h"
 #include "core/kit/inputs.h"
 #include "core/kit/number_box.h"
-#include "core/print/report.h"
 #include "support/documents.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
 #include "support/sweeps.h"
-#include "support/workbooks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,7 +34,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <map>
 
@@ -125,27 +122,8 @@ QLineEdit* number_box(QWidget* screen)
     return nullptr;
 }
 
-class EveryButtonSweep : public TwoEntrySweep, public ::testing::WithParamInterface<Opening> {
+class EveryButtonSweep : public CompanySweep, public ::testing::WithParamInterface<Opening> {
 protected:
-    void SetUp() override
-    {
-        TwoEntrySweep::SetUp();
-        insert_documents_in_use(JOB);
-        // A print goes to a file and an export is taken, not shown.
-        set_report_output_folder(prints.path());
-        workbooks = std::make_unique<CapturedWorkbooks>();
-        company = std::make_unique<CompanyTables>();
-        company->keep();
-    }
-
-    void TearDown() override
-    {
-        company.reset();
-        workbooks.reset();
-        set_report_output_folder({});
-        TwoEntrySweep::TearDown();
-    }
-
     enum class Before { Untouched, ListsChosen, NumberTyped };
 
     // Opens the screen afresh, gets it ready (untouched, or document No 1
@@ -221,9 +199,6 @@ protected:
         return true;
     }
 
-    QTemporaryDir prints;
-    std::unique_ptr<CompanyTables> company;
-    std::unique_ptr<CapturedWorkbooks> workbooks;  // an export is taken, not shown
 };
 
 TEST_P(EveryButtonSweep, NoButtonWritesOnAnUntouchedScreen)

@@ -39,21 +39,6 @@ protected:
         insert_documents_in_use(JOB);
     }
 
-    // Opens a document by its number, as a user does: typed and left.
-    static void open_number(Screen* s, const QString& number)
-    {
-        QPointer<Screen> live = s;
-        auto* tno = control<QLineEdit>(s, "tno");
-        if (!tno)
-            return;
-        screen_test::move_to(tno);
-        retype(tno, number);
-        press_key(tno, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-        if (live)
-            close_popups(s);
-    }
-
     // What the screen opened afresh shows on the number (empty: as it opens).
     QStringList shown_afresh(const QString& number = {})
     {
@@ -116,20 +101,14 @@ TEST_P(OneDocumentSweep, AfterASaveTheNextDocumentIsTheBlankOne)
     const std::string name = GetParam().name;
     Screen* s = open_afresh(GetParam());
     ASSERT_NE(s, nullptr) << name << " did not open";
-    const DocumentScreen* d = document_screen(name);
-    if (!d) {
-        EXPECT_FALSE(saves_numbered_documents(s))
-            << name << " saves numbered documents, yet the sweep's table has no row for it";
+    const std::optional<SavedDocument> saved = save_and_start_next(s, name, dialogs);
+    if (!saved)
         return;
-    }
-    const SavedDocument saved = save_filled_document(s, *d, dialogs);
-    ASSERT_GT(saved.number, 0);
-    start_next_document(s, *d);
     const QStringList after_save = screen_state(s);
     const QSet<QString> kept = carried(s);
     const QStringList left = differences(after_save, shown_afresh(), kept);
-    EXPECT_TRUE(left.isEmpty()) << name << ": after the Save of document " << saved.number
-                                << " (" << saved.entered.size() << " boxes and lists filled), the next document "
+    EXPECT_TRUE(left.isEmpty()) << name << ": after the Save of document " << saved->number
+                                << " (" << saved->entered.size() << " boxes and lists filled), the next document "
                                 << "differs from the screen opened afresh:\n  " << left.join("\n  ").toStdString();
     RecordProperty("entries_compared", int(after_save.size()));
 }
@@ -139,20 +118,15 @@ TEST_P(OneDocumentSweep, AnotherDocumentOpenedShowsItselfAlone)
     const std::string name = GetParam().name;
     Screen* s = open_afresh(GetParam());
     ASSERT_NE(s, nullptr) << name << " did not open";
-    const DocumentScreen* d = document_screen(name);
-    if (!d) {
-        EXPECT_FALSE(saves_numbered_documents(s))
-            << name << " saves numbered documents, yet the sweep's table has no row for it";
+    const std::optional<SavedDocument> saved = save_and_start_next(s, name, dialogs);
+    if (!saved)
         return;
-    }
-    const SavedDocument saved = save_filled_document(s, *d, dialogs);
-    ASSERT_GT(saved.number, 0);
-    start_next_document(s, *d);
+    const QString header = document_screen(name)->header;
     // The documents to open on the screen that showed the one saved, in turn.
     QStringList numbers;
-    if (saved.number != 1 && count_rows(d->header, "tran_no = 1") == 1)
+    if (saved->number != 1 && count_rows(header, "tran_no = 1") == 1)
         numbers << "1";
-    numbers << QString::number(saved.number) << NO_DOCUMENT;
+    numbers << QString::number(saved->number) << NO_DOCUMENT;
     QList<QStringList> shown;
     for (const QString& n : numbers) {
         open_number(s, n);
@@ -164,7 +138,7 @@ TEST_P(OneDocumentSweep, AnotherDocumentOpenedShowsItselfAlone)
         const QStringList afresh = shown_afresh(numbers[k]);
         const QStringList left = differences(shown[k], afresh);
         EXPECT_TRUE(left.isEmpty()) << name << ": document " << numbers[k].toStdString() << " opened after "
-                                    << (k == 0 ? "the Save of document " + std::to_string(saved.number)
+                                    << (k == 0 ? "the Save of document " + std::to_string(saved->number)
                                                : "document " + numbers[k - 1].toStdString())
                                     << " differs from the screen opened afresh on it:\n  "
                                     << left.join("\n  ").toStdString();

@@ -24,12 +24,10 @@
 #include "core/kit/fields.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/item_combo.h"
-#include "core/print/report.h"
 #include "support/documents.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
 #include "support/sweeps.h"
-#include "support/workbooks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,7 +35,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <map>
 #include <memory>
@@ -156,45 +153,9 @@ QStringList chosen_for_the_user(QWidget* screen, bool kept)
     return out;
 }
 
-class OpenListsSweep : public TwoEntrySweep, public ::testing::WithParamInterface<Opening> {
+class OpenListsSweep : public CompanySweep, public ::testing::WithParamInterface<Opening> {
 protected:
-    void SetUp() override
-    {
-        TwoEntrySweep::SetUp();
-        insert_documents_in_use(JOB);
-        issue_cloth_for(SECOND_JOB);
-        set_report_output_folder(prints.path());
-        workbooks = std::make_unique<CapturedWorkbooks>();
-        company = std::make_unique<CompanyTables>();
-        company->keep();
-    }
-
-    void TearDown() override
-    {
-        company.reset();
-        workbooks.reset();
-        set_report_output_folder({});
-        TwoEntrySweep::TearDown();
-    }
-
-    // Opens a document by its number, as a user does: typed and left.
-    void open_number(Screen* s, const QString& number)
-    {
-        QPointer<Screen> live = s;
-        auto* tno = control<QLineEdit>(s, "tno");
-        if (!tno)
-            return;
-        screen_test::move_to(tno);
-        retype(tno, number);
-        press_key(tno, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-        if (live)
-            close_popups(s);
-    }
-
-    QTemporaryDir prints;
-    std::unique_ptr<CompanyTables> company;
-    std::unique_ptr<CapturedWorkbooks> workbooks;  // an export is taken, not shown
+    void arrange() override { issue_cloth_for(SECOND_JOB); }
 };
 
 TEST_P(OpenListsSweep, AScreenOpensWithNoEntryChosen)
@@ -256,25 +217,19 @@ TEST_P(OpenListsSweep, TheNextDocumentAfterASaveAndANumberOfNoDocumentShowNoEntr
     const std::string name = GetParam().name;
     Screen* s = open_afresh(GetParam());
     ASSERT_NE(s, nullptr) << name << " did not open";
-    const DocumentScreen* d = document_screen(name);
-    if (!d) {
-        EXPECT_FALSE(saves_numbered_documents(s))
-            << name << " saves numbered documents, yet the sweep's table has no row for it";
+    const std::optional<SavedDocument> saved = save_and_start_next(s, name, dialogs);
+    if (!saved)
         return;
-    }
-    const SavedDocument saved = save_filled_document(s, *d, dialogs);
-    ASSERT_GT(saved.number, 0);
-    start_next_document(s, *d);
     QStringList left = chosen_for_the_user(s, true);
-    EXPECT_TRUE(left.isEmpty()) << name << ": after the Save of document " << saved.number
+    EXPECT_TRUE(left.isEmpty()) << name << ": after the Save of document " << saved->number
                                 << ", the next document's lists showing an entry:\n  "
                                 << left.join("\n  ").toStdString();
 
     // The document saved opened again, then a number of no document.
-    open_number(s, QString::number(saved.number));
+    open_number(s, QString::number(saved->number));
     open_number(s, "777");
     left = chosen_for_the_user(s, false);
-    EXPECT_TRUE(left.isEmpty()) << name << ": document " << saved.number
+    EXPECT_TRUE(left.isEmpty()) << name << ": document " << saved->number
                                 << " opened, then 777 (no document): its lists showing an entry:\n  "
                                 << left.join("\n  ").toStdString();
     RecordProperty("lists", int(lists_of(s).size()));

@@ -1,6 +1,7 @@
 #include "support/documents.h"
 
 #include "core/app/screen.h"
+#include "core/print/report.h"
 #include "core/kit/date_box.h"
 #include "core/kit/grid.h"
 #include "core/kit/inputs.h"
@@ -252,6 +253,56 @@ void start_next_document(Screen* s, const DocumentScreen& d)
     QCoreApplication::processEvents();
     if (live)
         close_popups(s);
+}
+
+std::optional<SavedDocument> save_and_start_next(Screen* s, const std::string& name, ScriptedDialogs& dialogs)
+{
+    const DocumentScreen* d = document_screen(name);
+    if (!d) {
+        EXPECT_FALSE(saves_numbered_documents(s))
+            << name << " saves numbered documents, yet the sweep's table has no row for it";
+        return std::nullopt;
+    }
+    SavedDocument saved = save_filled_document(s, *d, dialogs);
+    if (saved.number <= 0) {
+        ADD_FAILURE() << name << ": no document saved";
+        return std::nullopt;
+    }
+    start_next_document(s, *d);
+    return saved;
+}
+
+void open_number(Screen* s, const QString& number)
+{
+    QPointer<Screen> live = s;
+    auto* tno = control<QLineEdit>(s, "tno");
+    if (!tno)
+        return;
+    screen_test::move_to(tno);
+    retype(tno, number);
+    press_key(tno, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    if (live)
+        close_popups(s);
+}
+
+void CompanySweep::SetUp()
+{
+    TwoEntrySweep::SetUp();
+    insert_documents_in_use(JOB);
+    arrange();
+    set_report_output_folder(prints.path());
+    workbooks = std::make_unique<CapturedWorkbooks>();
+    company = std::make_unique<CompanyTables>();
+    company->keep();
+}
+
+void CompanySweep::TearDown()
+{
+    company.reset();
+    workbooks.reset();
+    set_report_output_folder({});
+    TwoEntrySweep::TearDown();
 }
 
 QStringList choose_in_every_list(Screen* s)

@@ -4,13 +4,17 @@
 // box filled as a user fills it, the document saved, and what a screen shows.
 
 #include "support/sweeps.h"
+#include "support/workbooks.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +104,15 @@ SavedDocument save_filled_document(Screen* s, const DocumentScreen& d, ScriptedD
 // screen whose Save moves on itself.
 void start_next_document(Screen* s, const DocumentScreen& d);
 
+// The first steps of a sweep over the documents of a screen: its row of the
+// table, a filled document saved and the next one started. nullopt, with the
+// failure reported, when the Save failed; nullopt too for a screen that saves
+// no numbered document (a failure when it does, yet the table has no row for it).
+std::optional<SavedDocument> save_and_start_next(Screen* s, const std::string& name, ScriptedDialogs& dialogs);
+
+// Opens a document by its number, as a user does: typed into the number box and left.
+void open_number(Screen* s, const QString& number);
+
 // Chooses an entry (entry_to_choose) in every list shown and enabled that
 // offers one, in focus order, as a user fills in a screen's lists; the names
 // of the lists chosen.
@@ -111,5 +124,20 @@ QStringList choose_in_every_list(Screen* s);
 // something), each marked when hidden, as "name = value"; `except` (and what
 // it holds) left out.
 QStringList screen_state(QWidget* screen, const QWidget* except = nullptr);
+
+// A sweep over the whole company in use with its documents: prints go to a
+// folder of the test, exports are captured, not shown, and every table is
+// kept, so that each step starts from the same company. A sweep that needs
+// entries of its own adds them in arrange(), before the company is kept.
+class CompanySweep : public TwoEntrySweep {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    virtual void arrange() {}
+
+    QTemporaryDir prints;
+    std::unique_ptr<CompanyTables> company;
+    std::unique_ptr<CapturedWorkbooks> workbooks;
+};
 
 } // namespace sweep_test
