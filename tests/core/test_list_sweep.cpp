@@ -23,6 +23,7 @@
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/refusals.h"
+#include "support/documents.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
 #include "support/sweeps.h"
@@ -211,41 +212,6 @@ QStringList row_changes(const QMap<QString, int>& before, const QMap<QString, in
     return changes;
 }
 
-// What the screen shows and keeps: every text box (hidden ones too), every
-// list's text and chosen entry, every label, every grid cell, and which of
-// them are shown. The list under test itself is left out: it is compared
-// on its own.
-QStringList screen_state(QWidget* screen, const QComboBox* except)
-{
-    QStringList state;
-    const QList<QWidget*> widgets = screen->findChildren<QWidget*>();
-    for (QWidget* w : widgets) {
-        if (w == except || (except && except->isAncestorOf(w)))
-            continue;
-        const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith("qt_"))
-            continue;
-        const QString shown = w->isVisibleTo(screen) ? "" : " (hidden)";
-        if (auto* list = qobject_cast<QComboBox*>(w)) {
-            const auto* item = qobject_cast<ItemCombo*>(list);
-            state << name + shown + " = " + list->currentText() + " #" +
-                         QString::number(item ? item->current_id() : list->currentIndex());
-        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
-            if (!qobject_cast<QComboBox*>(box->parentWidget()))
-                state << name + shown + " = " + box->text();
-        } else if (auto* label = qobject_cast<QLabel*>(w)) {
-            state << name + shown + " = " + label->text();
-        } else if (auto* grid = qobject_cast<Grid*>(w)) {
-            QStringList cells;
-            for (int r = 0; r < grid->rowCount(); ++r)
-                for (int c = 0; c < grid->columnCount(); ++c)
-                    cells << grid->text(r, c);
-            state << name + shown + " = " + cells.join("|");
-        }
-    }
-    return state;
-}
-
 enum class Settle { Enter, Tab, Leave };
 const char* settle_name(Settle s)
 {
@@ -410,7 +376,7 @@ protected:
             const auto* item = qobject_cast<ItemCombo*>(list);
             out.list_text = list->currentText();
             out.list_id = item ? item->current_id() : list->currentIndex();
-            out.screen = screen_state(s, list);
+            out.screen = screen_state(s, list);  // the list under test is compared on its own
         } else {
             out.screen = {"(the screen closed)"};
         }
