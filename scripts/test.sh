@@ -20,8 +20,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   flags=(-DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san")
   # The tests are also run while building (to list them): the same options
   # hold there. Leak reports name only the suppressed system libraries'
-  # leaks, each with its reason, in the suppression file.
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
+  # leaks, each with its reason, in the suppression file. strndup is not
+  # intercepted: the X keyboard library (libxkbcommon-x11, which the benchmark
+  # loads on its X server) copies names with strndup from buffers that hold
+  # exactly their length and no terminating zero, which the interceptor reads
+  # past; this program calls no strndup.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:intercept_strndup=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 fi
