@@ -1,6 +1,7 @@
 #include "core/kit/fields.h"
 
 #include "core/kit/columns.h"
+#include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
 
 #include <QAbstractButton>
@@ -126,6 +127,44 @@ QString Field::text() const
     if (auto* edit = qobject_cast<const QTextEdit*>(box_))
         return edit->toPlainText();
     return {};
+}
+
+void Field::set_text(const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box_)) {
+        line->setText(text);
+    } else if (auto* combo = qobject_cast<ItemCombo*>(box_)) {
+        if (text.isEmpty())
+            combo->setCurrentIndex(-1);
+        else if (!combo->select_text(text) && combo->isEditable())
+            combo->setEditText(text);
+    } else if (auto* list = qobject_cast<QComboBox*>(box_)) {
+        const int at = list->findText(text);
+        list->setCurrentIndex(at);
+        if (at < 0 && list->isEditable())
+            list->setEditText(text);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(box_)) {
+        edit->setPlainText(text);
+    } else if (auto* edit = qobject_cast<QTextEdit*>(box_)) {
+        edit->setPlainText(text);
+    }
+}
+
+void Field::set_number(const Decimal& figure)
+{
+    set_text(figure.text());
+}
+
+ItemCombo* Field::list() const
+{
+    return qobject_cast<ItemCombo*>(box_);
+}
+
+int Field::current_id() const
+{
+    if (auto* combo = list())
+        return combo->current_id();
+    return 0;
 }
 
 std::optional<QString> Field::number_text() const

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class ItemCombo;
 class QAbstractButton;
 class QWidget;
 
@@ -74,6 +75,24 @@ public:
     // What a save binds for the box: a number box's exact text ("0" when
     // blank), every other box's text as its column's kind stores it.
     QVariant value() const;
+
+    // Writing the box, as a screen shows a stored or a blank document: the
+    // text into a line edit or a multi-line box; a list chooses the entry of
+    // that text (an entry of its own, or its typed text when it takes any),
+    // and a blank text leaves it with nothing chosen. A figure is shown as
+    // its exact decimal text.
+    void set_text(const QString& text);
+    void set_number(const Decimal& figure);
+    void clear() { set_text({}); }
+    // A list's kit object (its entries, their ids, its refill), or nullptr
+    // for a box that is no ItemCombo: what a screen fills and chooses in.
+    ItemCombo* list() const;
+    // The chosen entry's id of a list; 0 for none and for a box.
+    int current_id() const;
+    // The box as the widget it is, to wire its signals or place it in a
+    // layout; nullptr when it is not a W.
+    template <class W>
+    W* widget() const { return qobject_cast<W*>(box_); }
 
     // What is wrong with the value for the box's role and column, or nothing:
     // a number (number_box.h, number_refusal), a text longer than its column
