@@ -1,8 +1,11 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/kit/grid_fill.h"
 
+#include <QList>
+
+class Field;
 class Grid;
-class ItemCombo;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -17,13 +20,12 @@ class DocumentListScreen : public Screen {
     Q_OBJECT
 public:
     QLabel* group_label;
-    ItemCombo* stk_type;  // the document groups
     QPushButton* show_button;
     QPushButton* exit_button;
-    QGroupBox* chg_frame;
-    Grid* g;  // the documents
+    QGroupBox* documents_frame;
+    Grid* documents_grid;
     QPushButton* new_document_button;
-    QPushButton* cmd_view;
+    QPushButton* view_button;
 
 protected:
     // `group_caption` is the text over the group list, whose object name is
@@ -36,7 +38,15 @@ protected:
     // The frame's layout: the grid, then the button row, then what the screen adds.
     QVBoxLayout* frame_layout() const { return frame_; }
 
+    // The document groups ("stk_type"), a list of the master's entries that takes typing.
+    Field* group_ = nullptr;
+
 private:
     QVBoxLayout* frame_ = nullptr;
     QHBoxLayout* list_buttons_ = nullptr;
 };
+
+// The columns both document lists open with: Sno, Doc Id, Doc No,
+// Description, the start date under `date_caption`, Creaed By and Verified
+// By; each screen adds its own after them.
+QList<GridColumn> first_document_columns(const QString& date_caption);
