@@ -12,7 +12,7 @@
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
 #include "stock/stock_frame.h"
-#include "stock/stock_register_fill.h"
+#include "stock/stock_register_store.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
