@@ -595,3 +595,50 @@ TEST_F(PendingDrillDown, AnEmptyReportTellsOncePerActivationAndNeverLoops)
     EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentIndex(), 0);
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"< All> ", "JC1", "JC2", "JC3"}));
 }
+
+// ---- the store, without the screen
+
+TEST_F(PendingTest, StoreReadsBothSidesNarrowedAlike)
+{
+    const PendingTables t = pending_tables(" GREY_PO_MASTER", "grey_po_det", "grey_rec_master", "GREY_REC_DET ");
+    EXPECT_EQ(t.order_header, "grey_po_master");
+    EXPECT_EQ(t.receipt_lines, "grey_rec_det");
+    auto remarks = [&](PendingSide side, const PendingChoice& choice) {
+        const auto rows = pending_lines(t, side, choice);
+        QStringList out;
+        for (int i = 0; i < rows->count(); ++i)
+            out << rows->row(i).text("remark");
+        return out;
+    };
+    struct Case {
+        PendingChoice choice;
+        QStringList orders, receipts;
+    };
+    const std::vector<Case> cases = {
+        // "ID": by the document's record (order 3 was entered first)
+        {{.job_card = QString("jc1 "), .sort = "ID"}, {"L3", "L1"}, {"R1", "R3"}},
+        // an item matches by its id, or by its name for lines saved without one
+        {{.item = PendingChoice::Item{twill, "Cotton Twill"}, .sort = "ID"}, {"L4", "L1"}, {"R1"}},
+        {{.party_id = amman, .sort = "ID"}, {"L2"}, {"R2"}},
+        {{.party_id = sri, .sort = "Job Card"}, {"L1", "L3", "L4"}, {"R1", "R3"}},
+        {{.party_id = kumar}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orders.join(",").toStdString());
+        EXPECT_EQ(remarks(PendingSide::Orders, c.choice), c.orders);
+        EXPECT_EQ(remarks(PendingSide::Receipts, c.choice), c.receipts);
+    }
+    const auto first = pending_lines(t, PendingSide::Orders, {.party_id = amman, .job_card = QString("JC2")});
+    ASSERT_EQ(first->count(), 1);
+    EXPECT_EQ(first->row(0).decimal("tot_qty"), Decimal(55));
+    EXPECT_EQ(first->row(0).text("date"), "15/01/2018");
+
+    // Only one member of the order family and one of the receipt family reach a statement.
+    for (const auto& bad : std::vector<QStringList>{{"grey_po_master", "grey_rec_det", "grey_rec_master", "grey_rec_det"},
+                                                    {"grey_rec_master", "grey_rec_det", "grey_rec_master", "grey_rec_det"},
+                                                    {"grey_po_master", "grey_po_det", "grey_po_master", "grey_po_det"},
+                                                    {"supplier", "grey_po_det", "grey_rec_master", "grey_rec_det"}}) {
+        SCOPED_TRACE(bad.join(" ").toStdString());
+        EXPECT_THROW(pending_tables(bad[0], bad[1], bad[2], bad[3]), DbError);
+    }
+}

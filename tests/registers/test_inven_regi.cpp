@@ -431,3 +431,75 @@ TEST_F(OrderRegister, TablesOutsideTheRegisterPairsAreRefused)
     }
     EXPECT_EQ(count_rows("sku"), 3);
 }
+
+// ---- the store, without the screen
+
+TEST_F(RegisterTest, StoreNamesOnlyTheKnownTablePairs)
+{
+    struct Case {
+        QString header, lines;
+        QString expected_header;  // empty: refused
+        RegisterKind kind = RegisterKind::Line;
+    };
+    const std::vector<Case> cases = {
+        {"GREY_PO_MASTER", " grey_po_det ", "grey_po_master", RegisterKind::Order},
+        {"trim_po_master", "TRIM_PO_DET", "trim_po_master", RegisterKind::Order},
+        {"grey_rec_master", "grey_rec_det", "grey_rec_master", RegisterKind::Line},
+        {"cut_iss_master", "cut_iss_det", "cut_iss_master", RegisterKind::Line},
+        {"Inv_Master", "inv_det", "inv_master", RegisterKind::Invoice},
+        {"pack_master", "PACK_DET", "pack_master", RegisterKind::Packing},
+        {"grey_po_master", "trim_po_det", {}},  // lines of another pair
+        {"inv_master", "pack_det", {}},
+        {"supplier", "grey_po_det", {}},
+        {"grey_po_master; DELETE FROM grey_po_det", "grey_po_det", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.header + " / " + c.lines).toStdString());
+        if (c.expected_header.isEmpty()) {
+            EXPECT_THROW(register_tables(c.header, c.lines), DbError);
+            continue;
+        }
+        const RegisterTables t = register_tables(c.header, c.lines);
+        EXPECT_EQ(t.header, c.expected_header);
+        EXPECT_EQ(t.kind, c.kind);
+    }
+    EXPECT_TRUE(is_buyer_document(" inv_master"));
+    EXPECT_TRUE(is_buyer_document("PACK_MASTER"));
+    EXPECT_FALSE(is_buyer_document("grey_po_master"));
+    EXPECT_TRUE(is_opening_stock("trim_open_master "));
+    EXPECT_FALSE(is_opening_stock("trim_po_master"));
+}
+
+TEST_F(OrderRegister, StoreReadsTheChosenLinesInTheChosenOrder)
+{
+    const RegisterTables orders = register_tables("grey_po_master", "grey_po_det");
+    struct Case {
+        std::optional<int> party;
+        std::optional<QString> job;
+        RegisterOrder order;
+        QStringList items;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, RegisterOrder::EntryNo, {"Rayon", "Cotton 40s", "Lycra", "Denim", "Acrylic"}},
+        {{}, {}, RegisterOrder::Item, {"Acrylic", "Cotton 40s", "Denim", "Lycra", "Rayon"}},
+        {kumar, {}, RegisterOrder::EntryNo, {"Cotton 40s", "Lycra"}},
+        {{}, QString(" jc1"), RegisterOrder::EntryNo, {"Rayon", "Lycra"}},
+        {zen, QString("JC2"), RegisterOrder::Date, {"Acrylic"}},
+        {anna, QString("JC1"), RegisterOrder::EntryNo, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items.join(",").toStdString());
+        const auto rows = read_inventory_register(orders, {.party_id = c.party, .job_card = c.job, .order = c.order});
+        QStringList items;
+        for (int i = 0; i < rows->count(); ++i)
+            items << rows->row(i).text("item");
+        EXPECT_EQ(items, c.items);
+    }
+    const auto rows = read_inventory_register(orders, {.party_id = kumar});
+    ASSERT_EQ(rows->count(), 2);
+    const Row cotton = rows->row(0);
+    EXPECT_EQ(cotton.text("id"), cotton_id) << "each row keeps its document's record";
+    EXPECT_EQ(cotton.decimal("tot_qty"), *Decimal::from_text("105.525"));
+    EXPECT_EQ(cotton.text("user_time"), "Bulk");
+    EXPECT_EQ(cotton.text("color"), "Bill 12");
+}

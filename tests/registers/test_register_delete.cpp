@@ -221,3 +221,20 @@ TEST_F(RegisterDelete, ADeleteWhoseCommitAnswerIsLostNamesTheDocumentAsMaybeDele
     EXPECT_EQ(count_rows("trim_po_master", "tran_no = 2"), 0) << "the server did delete it";
     EXPECT_EQ(count_rows("trim_po_det", "tran_no = 2"), 0);
 }
+
+// ---- the store, without the screen
+
+TEST_F(RegisterDelete, StoreDeletesTheWholeDocumentOfTheRecordOnly)
+{
+    const RegisterTables trims = register_tables("trim_po_master", "trim_po_det");
+    const qlonglong second = first_text("SELECT id FROM trim_po_master WHERE tran_no = 2").toLongLong();
+    ASSERT_GT(second, 0);
+    EXPECT_TRUE(delete_register_document(trims, second, "Accessories Purchase Order Register"));
+    EXPECT_EQ(count_rows("trim_po_master"), 1);
+    EXPECT_EQ(count_rows("trim_po_det"), 1);
+    EXPECT_EQ(count_rows("trim_po_det", "tran_no = 1"), 1);
+    EXPECT_EQ(count_rows("grey_po_det", "tran_no = 2"), 1) << "another pair's document of that number stays";
+    // Gone meanwhile: nothing to delete, nothing else touched.
+    EXPECT_FALSE(delete_register_document(trims, second, "Accessories Purchase Order Register"));
+    EXPECT_EQ(documents(), 11);
+}

@@ -395,3 +395,24 @@ TEST_F(StockSummary, ExportToExcelWritesTheGrid)
     EXPECT_EQ(cells["P3"].toString(), "12.5000");
     EXPECT_EQ(cells["U1"].toString(), "Id");
 }
+
+TEST_F(StockSummary, StoreListsFabricsAndTrimsAndTheirGroupsOnce)
+{
+    db_insert("INSERT INTO trim (name) VALUES (?)", {"Button 4 Hole"});
+    db_insert("INSERT INTO trim (name) VALUES (?)", {""});
+    db_insert("INSERT INTO trim_group (name) VALUES (?)", {"Cotton"});
+    db_insert("INSERT INTO trim_group (name) VALUES (?)", {"Buttons "});
+    auto names = [](const Rows& rows) {
+        QStringList out;
+        for (const Row& r : rows)
+            out << r.text("name");
+        return out;
+    };
+    EXPECT_EQ(names(summary_items()), (QStringList{"Button 4 Hole", "Cotton Twill", "Denim 12oz", "Khadi", "Lycra",
+                                                   "Poplin", "Poplin", "Voile"}));
+    const Rows groups = summary_groups();
+    EXPECT_EQ(names(groups), (QStringList{"Buttons", "Cotton", "Denim", "Synthetic"}));
+    const int fabric_cotton = first_text("SELECT MIN(id) FROM fabric_group WHERE TRIM(name) = 'Cotton'").toInt();
+    const int trim_cotton = first_text("SELECT id FROM trim_group WHERE name = 'Cotton'").toInt();
+    EXPECT_EQ(groups[1].integer("id"), std::min(fabric_cotton, trim_cotton)) << "a name of both masters keeps its lowest id";
+}
