@@ -117,8 +117,8 @@ void Store_summary::show_summary()
         from_->box()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    Grid* g = view_->grid();
-    g->clear_cells();
+    Grid* grid = view_->grid();
+    grid->clear_cells();
     const QString item = item_->list()->chosen_index() > 0 ? item_->text() : QString();
     const QString group = group_->list()->chosen_index() > 0 ? group_->text() : QString();
     const Rows rows = stock_summary(item, group, from, to);
@@ -135,10 +135,10 @@ void Store_summary::show_summary()
             continue;
         const QList<UnitSum> sums = sums_per_unit(rows, source, "unit");
         for (int k = 0; k < units; ++k) {
-            g->set_text(totals_row + k, c, format_stock_quantity(sums.isEmpty() ? Decimal() : sums[k].sum));
+            grid->set_text(totals_row + k, c, format_stock_quantity(sums.isEmpty() ? Decimal() : sums[k].sum));
             if (units > 1)
-                g->set_text(totals_row + k, NAME_COLUMN, ("Total " + sums[k].unit).trimmed());
+                grid->set_text(totals_row + k, NAME_COLUMN, ("Total " + sums[k].unit).trimmed());
         }
     }
-    g->setFocus();
+    grid->setFocus();
 }

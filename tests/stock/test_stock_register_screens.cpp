@@ -103,18 +103,18 @@ TEST_F(StockRegisterScreens, FabricScreenOpensWithItsItemListAndNoGrid)
     EXPECT_EQ(s->windowTitle(), "Stock Register");
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Stock Register");
-    EXPECT_EQ(s->item_caption->text(), "PRODUCT");
+    EXPECT_EQ(control<QLabel>(s, "Label2")->text(), "PRODUCT");
     EXPECT_EQ(combo_entries(control<ItemCombo>(s, "Combo1")), (QStringList{"< All Items > ", "Cotton Twill", "Denim 12oz"}));
     EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "< All Items > ");
     EXPECT_TRUE(control<ItemCombo>(s, "Combo1")->isEditable());
     EXPECT_EQ(control<QPushButton>(s, "Command1")->text(), "&Show");
     EXPECT_EQ(control<QPushButton>(s, "Command3")->text(), "E&xit");
     EXPECT_FALSE(control(s, "chg_frame")->isVisible());
-    EXPECT_EQ(s->tdate1->text(), "01/04/2017");
-    EXPECT_EQ(s->tdate2->text(), today_text());
-    EXPECT_FALSE(s->tdate1->isVisible());
-    EXPECT_FALSE(s->tdate2->isVisible());
-    EXPECT_FALSE(s->period_caption->isVisible());
+    EXPECT_EQ(control<QLineEdit>(s, "tdate1")->text(), "01/04/2017");
+    EXPECT_EQ(control<QLineEdit>(s, "tdate2")->text(), today_text());
+    EXPECT_FALSE(control<QLineEdit>(s, "tdate1")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(s, "tdate2")->isVisible());
+    EXPECT_FALSE(control<QLabel>(s, "Date1")->isVisible());
     EXPECT_EQ(s->findChild<QPushButton*>("Command4"), nullptr) << "the fabric register offers no print";
     EXPECT_EQ(s->findChild<QPushButton*>("Command5"), nullptr);
 }
@@ -249,7 +249,7 @@ TEST_F(StockRegisterScreens, TrimsScreenListsTrimsAndOffersPrintAll)
     auto* s = open_register<stock_register_trim>("mnustcoktrims", "stock_register_trim");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Stock Register Trims");
-    EXPECT_EQ(s->item_caption->text(), "Accesories and Trim List");
+    EXPECT_EQ(control<QLabel>(s, "Label2")->text(), "Accesories and Trim List");
     EXPECT_EQ(combo_entries(control<ItemCombo>(s, "Combo1")), (QStringList{"< All Items > ", "Button 4 Hole", "Zip 7in"}));
     EXPECT_EQ(s->print_all_button->text(), "&Print All");
     EXPECT_TRUE(s->print_all_button->isVisible());
@@ -350,9 +350,9 @@ TEST_F(StockRegisterScreens, FourDecimalMovementsAddUpInEveryColumn)
 
     auto* r = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
     ASSERT_NE(r, nullptr);
-    choose(r->item_list, "Voile");
-    click(r->show_button);
-    Grid* g = r->g;
+    choose(control<ItemCombo>(r, "Combo1"), "Voile");
+    click(control<QPushButton>(r, "Command1"));
+    Grid* g = control<Grid>(r, "g");
     ASSERT_EQ(g->rowCount(), 1 + 4 + 1);
     EXPECT_EQ(grid_row(g, 1, 3, 6), (QStringList{"10.0005", "", "", "10.0005"}));
     EXPECT_EQ(grid_row(g, 2, 3, 6), (QStringList{"", "216.6000", "", "226.6005"}));
