@@ -24,12 +24,11 @@
 
 namespace {
 
-// Order lines in g: the line's BOM quantity, extra percentage, ordered
-// quantity, balance and delivery date beside the header's date, number,
-// supplier and type.
-const QList<GridColumn>& order_columns()
+// What both grids show first: the header's date, number and supplier, the
+// line's item and unit.
+QList<GridColumn> document_and_item_columns()
 {
-    static const QList<GridColumn> columns = {
+    return {
         {"Sno", 800, {}, CellFormat::Serial},
         {"Date", 1200, "tran_date"},
         {"Entry No", 900, "tran_no"},
@@ -38,6 +37,15 @@ const QList<GridColumn>& order_columns()
         {"", 0},
         {"Item", 2500, "item"},
         {"Unit", 1000, "unit"},
+    };
+}
+
+// Order lines in g: the line's BOM quantity, extra percentage, ordered
+// quantity, balance and delivery date beside the header's date, number,
+// supplier and type.
+const QList<GridColumn>& order_columns()
+{
+    static const QList<GridColumn> columns = document_and_item_columns() + QList<GridColumn>{
         {"Bomm Qty", 1100, "qty", CellFormat::Number},
         {"Ext Qty", 1000, "ext_perc", CellFormat::Number},
         {"Iss Qty", 1000, "tot_qty", CellFormat::Number},
@@ -54,15 +62,7 @@ const QList<GridColumn>& order_columns()
 // Receipt lines in G2: the net quantity received under "Rec Qty".
 const QList<GridColumn>& receipt_columns()
 {
-    static const QList<GridColumn> columns = {
-        {"Sno", 800, {}, CellFormat::Serial},
-        {"Date", 1200, "tran_date"},
-        {"Entry No", 900, "tran_no"},
-        {"Code", 0},
-        {"Party Name", 2500, "party"},
-        {"", 0},
-        {"Item", 2500, "item"},
-        {"Unit", 1000, "unit"},
+    static const QList<GridColumn> columns = document_and_item_columns() + QList<GridColumn>{
         {"Bomm Qty", 0},
         {"Ext Qty", 0},
         {"Rec Qty", 3000, "qty", CellFormat::Number},
