@@ -13,6 +13,7 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/refusals.h"
+#include "core/kit/register_screen.h"
 #include "quality/doc_store.h"
 #include "quality/quality_store.h"
 
@@ -90,12 +91,11 @@ doc_issue::doc_issue()
     frame_layout()->addWidget(issue_panel, 1);
     issue_panel->hide();
 
-    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_documents(); }));
     connect(new_document_button, &QPushButton::clicked, this, [this] { issue_panel->show(); });
     connect(cancel_button, &QPushButton::clicked, this, [this] { issue_panel->hide(); });
     connect(save_button, &QPushButton::clicked, this, guarded([this] { save_issue(); }));
     connect(view_button, &QPushButton::clicked, this, guarded([this] { view_document(); }));
-    connect(documents_grid, &Grid::enter_pressed, this,
+    connect(view()->grid(), &Grid::enter_pressed, this,
             [this](int row) { run_guarded([&] { choose_document(row); }); });
     connect(issue_log, &Grid::delete_pressed, this, [this](int row) { run_guarded([&] { delete_issue(row); }); });
 }
@@ -115,17 +115,17 @@ void doc_issue::show_documents()
     // Every document of the company, kept as the server sent them: the grid
     // turns into text the values of the rows it shows.
     const auto rows = all_documents(group);
-    fill_grid_streamed(documents_grid, document_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0});
-    // Shown once it is filled: a list that appears first and then gets its
-    // rows is painted twice.
-    documents_frame->show();
+    fill_grid_streamed(view()->grid(), document_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0});
+    // Shown once it is filled (not through show_rows, which shows the frame
+    // first): a list that appears first and then gets its rows is painted twice.
+    view()->frame()->show();
     if (rows->count() == 0)
         message_box("No Record found", "Document Master", Icon::Information);
 }
 
 void doc_issue::choose_document(int row)
 {
-    const int id = static_cast<int>(documents_grid->id_at(row));
+    const int id = static_cast<int>(view()->grid()->id_at(row));
     const std::optional<Row> document = id > 0 ? document_record(id) : std::nullopt;
     chosen_doc_ = document ? id : 0;
     doc_no_->set_text(document ? document->text("doc_no") : QString());
@@ -175,8 +175,8 @@ void doc_issue::delete_issue(int row)
 // copies in the document store.
 void doc_issue::view_document()
 {
-    const int row = documents_grid->current_data_row();
-    const int id = row > 0 ? static_cast<int>(documents_grid->id_at(row)) : 0;
+    const int row = view()->grid()->current_data_row();
+    const int id = row > 0 ? static_cast<int>(view()->grid()->id_at(row)) : 0;
     const std::optional<Row> document = id > 0 ? document_record(id) : std::nullopt;
     if (!document)
         return;

@@ -29,7 +29,7 @@ public:
     void fill_issue_log();
 
 private:
-    void show_documents();
+    void show_documents() override;
     void choose_document(int row);
     void save_issue();
     void delete_issue(int row);

@@ -15,6 +15,7 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/refusals.h"
+#include "core/kit/register_screen.h"
 #include "core/kit/numbers.h"
 #include "quality/doc_store.h"
 #include "quality/quality_store.h"
@@ -68,14 +69,12 @@ doc_master::doc_master() : DocumentListScreen("doc_master", "Docuent Master", "L
     file_name_box_ = make_text_box("txt_doc_name", 255);
     file_name_box_->setReadOnly(true);
     path_label = make_label("path1", "");
-    inspection_label = make_label("lbl_ins", "INSPECTION TYPE");
     auto* inspection = named(new ItemCombo, "cmb_ins");
     QLineEdit* prepared_by = make_text_box("txt_prep", 100);
     QLineEdit* doc_no = make_text_box("txt_docno", 50);
     doc_no->hide();
     QLineEdit* approved_by = make_text_box("txt_app", 100);
     auto* status = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_status");
-    approval_date_label = make_label("lbl_comp", "Approval  Date");
     auto* approval_date = named(new DateBox, "txt_comp");
     save_button = make_button("Command5", "Save");
     cancel_button = make_button("Command6", "Cancel");
@@ -97,12 +96,10 @@ doc_master::doc_master() : DocumentListScreen("doc_master", "Docuent Master", "L
     form.add("Prepared By", prepared_by, 1);
     form.add("Approved By", approved_by, 1);
     form.add("Status", status, 1);
-    form.layout()->addWidget(approval_date_label, form.rows(1), 2);
-    form.layout()->addWidget(approval_date, form.rows(1), 3);
-    form.layout()->addWidget(inspection_label, form.rows(1) + 1, 2);
-    form.layout()->addWidget(inspection, form.rows(1) + 1, 3);
-    form.layout()->addWidget(doc_no, form.rows(1) + 2, 3);
-    form.layout()->addWidget(brand, form.rows(1) + 2, 2);
+    approval_date_label = form.add("Approval  Date", approval_date, 1, "lbl_comp");
+    inspection_label = form.add("INSPECTION TYPE", inspection, 1, "lbl_ins");
+    form.add_box(doc_no, 1);
+    form.add_box(brand, 1);
     // What Save stores of the boxes; the group, the file, the job card and
     // the status's number are the screen's own.
     const QList<QAbstractButton*> save = {save_button};
@@ -137,7 +134,6 @@ doc_master::doc_master() : DocumentListScreen("doc_master", "Docuent Master", "L
     approval_date_label->hide();
     approval_date->hide();
 
-    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_documents(); }));
     connect(new_document_button, &QPushButton::clicked, this, guarded([this] { new_document(); }));
     connect(browse_button, &QPushButton::clicked, this, guarded([this] { browse_document(); }));
     connect(save_button, &QPushButton::clicked, this, guarded([this] { save_document(); }));
@@ -145,7 +141,7 @@ doc_master::doc_master() : DocumentListScreen("doc_master", "Docuent Master", "L
     connect(view_button, &QPushButton::clicked, this, guarded([this] { view_document(); }));
     connect(issue_log_button, &QPushButton::clicked, this, guarded([] { show_screen("doc_issue"); }));
     connect(status, &ItemCombo::picked, this, [this](int) { show_approval_date(); });
-    connect(documents_grid, &Grid::enter_pressed, this, [this](int row) { run_guarded([&] { edit_document(row); }); });
+    connect(view()->grid(), &Grid::enter_pressed, this, [this](int row) { run_guarded([&] { edit_document(row); }); });
 }
 
 bool doc_master::load()
@@ -192,9 +188,8 @@ bool doc_master::load()
 
 void doc_master::show_documents()
 {
-    documents_frame->show();
     const QString group = group_->list()->chosen_index() > 0 ? group_->text() : QString();
-    fill_grid(documents_grid, document_columns(), job_card_documents(track_code_, group), {.empty_rows = 1});
+    view()->show_rows(document_columns(), job_card_documents(track_code_, group), {.empty_rows = 1});
 }
 
 doc_master::Group doc_master::chosen_group() const
@@ -379,7 +374,7 @@ void doc_master::save_document()
 
 void doc_master::edit_document(int row)
 {
-    const int id = documents_grid->id_at(row);
+    const int id = view()->grid()->id_at(row);
     if (id <= 0)
         return;  // an empty row
     const std::optional<Row> record = document_record(id);
@@ -412,7 +407,7 @@ void doc_master::edit_document(int row)
 
 void doc_master::view_document()
 {
-    const int id = documents_grid->id_at(documents_grid->current_data_row());
+    const int id = view()->grid()->id_at(view()->grid()->current_data_row());
     if (id > 0)
         view_document_record(id);
 }

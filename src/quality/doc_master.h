@@ -42,7 +42,7 @@ private:
         QString code;
     };
 
-    void show_documents();
+    void show_documents() override;
     void new_document();
     void browse_document();
     void save_document();

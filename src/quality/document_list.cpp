@@ -1,62 +1,47 @@
 #include "quality/document_list.h"
 
-#include "core/kit/combo_fill.h"
-#include "core/kit/fields.h"
 #include "core/kit/form_builder.h"
-#include "core/kit/grid.h"
-#include "core/kit/inputs.h"
-#include "core/kit/item_combo.h"
+#include "core/kit/register_screen.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+namespace {
+
+RegisterLayout document_list_layout(const QString& title, const QString& group_label_name,
+                                    const QString& group_caption)
+{
+    RegisterLayout layout;
+    layout.window_title = title;
+    layout.title_name = {};  // no title band
+    layout.filters = {{RegisterFilter::Kind::TypedList, "stk_type", group_caption, group_label_name, 30,
+                       "Document Group"}};
+    layout.frame_caption = " Document L";
+    return layout;
+}
+
+} // namespace
 
 DocumentListScreen::DocumentListScreen(const QString& name, const QString& title, const QString& group_label_name,
                                        const QString& group_caption)
     : Screen(name)
 {
-    setWindowTitle(title);
-
-    group_label = make_label(group_label_name, group_caption);
-    auto* groups = named(new ItemCombo(ItemCombo::Mode::Typing), "stk_type");
-    size_combo_by_length(groups, 30);
-    show_button = make_button("Command1", "&Show");
-    exit_button = make_button("Command3", "E&xit");
-
-    // The caption over the list, Show and Exit beside the list.
-    auto* main = new QVBoxLayout(this);
-    auto* group_column = new QVBoxLayout;
-    group_column->addWidget(group_label);
-    group_column->addWidget(groups);
-    auto* choice = new QHBoxLayout;
-    choice->addLayout(group_column);
-    choice->addWidget(show_button, 0, Qt::AlignBottom);
-    choice->addWidget(exit_button, 0, Qt::AlignBottom);
-    choice->addStretch(1);
-    main->addLayout(choice);
-    groups->set_master("Document Group");
-    group_ = &declare_master(groups);
-
-    documents_frame = named(new QGroupBox(" Document L"), "chg_frame");
-    documents_grid = named(new Grid, "g");
+    view_ = new RegisterScreen(this, document_list_layout(title, group_label_name, group_caption),
+                               [this] { show_documents(); }, [this] { exit_screen(); });
+    group_ = view_->filter("stk_type");
     new_document_button = make_button("Command7", "New Document");
     view_button = make_button("cmd_view", "View");
-    frame_ = new QVBoxLayout(documents_frame);
-    frame_->addWidget(documents_grid, 1);
-    list_buttons_ = button_bar({new_document_button, view_button}, BarSide::Left);
-    frame_->addLayout(list_buttons_);
-    main->addWidget(documents_frame, 1);
-    documents_frame->hide();
-
-    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
+    view_->add_grid_button(new_document_button);
+    view_->add_grid_button(view_button);
 }
 
 void DocumentListScreen::add_list_button(QPushButton* button)
 {
-    // Before the stretch that ends the row.
-    list_buttons_->insertWidget(list_buttons_->count() - 1, button);
+    view_->add_grid_button(button);
+}
+
+QVBoxLayout* DocumentListScreen::frame_layout() const
+{
+    return view_->frame_layout();
 }
 
 QList<GridColumn> first_document_columns(const QString& date_caption)

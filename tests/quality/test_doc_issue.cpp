@@ -4,6 +4,7 @@
 
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/register_screen.h"
 #include "quality/doc_issue.h"
 #include "quality/doc_master.h"
 #include "quality_fixture.h"
@@ -51,8 +52,8 @@ struct DocIssue : QualityTest {
 
     void choose_row(doc_issue* s, int row)
     {
-        s->documents_grid->select_row(row);
-        press_key(s->documents_grid, Qt::Key_Return);
+        s->view()->grid()->select_row(row);
+        press_key(s->view()->grid(), Qt::Key_Return);
     }
 
     void issue_to(doc_issue* s, const QString& receiver)
@@ -72,18 +73,18 @@ TEST_F(DocIssue, ListsTheDocumentsOfEveryJobCardByCategory)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(entries(control<ItemCombo>(s, "stk_type")).first(), "<All>");
     EXPECT_EQ(entries(control<ItemCombo>(s, "stk_type")).size(), 9);
-    EXPECT_FALSE(s->documents_frame->isVisible());
+    EXPECT_FALSE(s->view()->frame()->isVisible());
 
-    click(s->show_button);
-    EXPECT_TRUE(s->documents_frame->isVisible());
-    EXPECT_EQ(s->documents_grid->columnCount(), 15);
-    EXPECT_EQ(grid_row(s->documents_grid, 0, 0, 12),
+    click(s->view()->show_button());
+    EXPECT_TRUE(s->view()->frame()->isVisible());
+    EXPECT_EQ(s->view()->grid()->columnCount(), 15);
+    EXPECT_EQ(grid_row(s->view()->grid(), 0, 0, 12),
               (QStringList{"Sno", "Doc Id", "Doc No", "Description", "Rev(0) Date", "Creaed By", "Verified By", "Group",
                            "Doc File Location", "Type", "Last Rev. Date ", "Total Revisions", "Req Pend"}));
-    EXPECT_EQ(grid_row(s->documents_grid, 1, 0, 12),
+    EXPECT_EQ(grid_row(s->view()->grid(), 1, 0, 12),
               (QStringList{"1", QString::number(fit), "QC-FIT-", "Fit sample", "01/03/2026", "Ravi", "Mala",
                            "Fit Approval", "JC-1-1.pdf", "PDF", "", "0", "none"}));
-    EXPECT_EQ(s->documents_grid->rowCount(), 3 + 2);
+    EXPECT_EQ(s->view()->grid()->rowCount(), 3 + 2);
 
     struct Case {
         QString category;
@@ -96,22 +97,22 @@ TEST_F(DocIssue, ListsTheDocumentsOfEveryJobCardByCategory)
     };
     for (const Case& c : cases) {
         choose(control<ItemCombo>(s, "stk_type"), c.category);
-        click(s->show_button);
+        click(s->view()->show_button());
         QStringList numbers;
-        for (const QStringList& r : rows(s->documents_grid, 2, 2))
+        for (const QStringList& r : rows(s->view()->grid(), 2, 2))
             numbers << r[0];
         EXPECT_EQ(numbers, c.numbers) << c.category.toStdString();
     }
 
     // Typed text chooses no entry: every document is listed.
     control<ItemCombo>(s, "stk_type")->setEditText("PP Appr");
-    click(s->show_button);
-    EXPECT_EQ(rows(s->documents_grid, 2, 2).size(), 3);
+    click(s->view()->show_button());
+    EXPECT_EQ(rows(s->view()->grid(), 2, 2).size(), 3);
 
     choose(control<ItemCombo>(s, "stk_type"), "Size Set");
     dialogs.expect_message("Document Master", "No Record found", Icon::Information);
-    click(s->show_button);
-    EXPECT_EQ(s->documents_grid->rowCount(), 1);
+    click(s->view()->show_button());
+    EXPECT_EQ(s->view()->grid()->rowCount(), 1);
 }
 
 TEST_F(DocIssue, RecordsListsAndDeletesTheIssuesOfTheChosenDocument)
@@ -121,7 +122,7 @@ TEST_F(DocIssue, RecordsListsAndDeletesTheIssuesOfTheChosenDocument)
               {pp});
     doc_issue* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->show_button);
+    click(s->view()->show_button());
     choose_row(s, 1);
     EXPECT_EQ(s->chosen_document(), fit);
     EXPECT_TRUE(s->issue_panel->isVisible());
@@ -210,7 +211,7 @@ TEST_F(DocIssue, SaveWithoutAChosenDocumentIsRefused)
 {
     doc_issue* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->show_button);
+    click(s->view()->show_button());
     click(s->new_document_button);
     retype(control<DateBox>(s, "txt_Date"), "05/03/2026");
     retype(control<QLineEdit>(s, "txt_rec"), "Kumar");
@@ -233,10 +234,10 @@ TEST_F(DocIssue, ViewOpensShareFilesByIdAndStoredCopiesAndNeverChangesTheChosenD
     write_drive_file("d:\\erp\\FIT\\" + test_database_name() + "\\JC-1-1.pdf.PDF", "pdf");
     doc_issue* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->show_button);
+    click(s->view()->show_button());
     choose_row(s, 1);
     for (int row : {1, 2, 3}) {
-        s->documents_grid->select_row(row);
+        s->view()->grid()->select_row(row);
         click(s->view_button);
     }
     EXPECT_EQ(opened, (QStringList{file_of("FIT", located("JC-1-1.pdf")),
@@ -246,7 +247,7 @@ TEST_F(DocIssue, ViewOpensShareFilesByIdAndStoredCopiesAndNeverChangesTheChosenD
     EXPECT_EQ(control<QLineEdit>(s, "txt_docno")->text(), "QC-FIT-");
 
     QFile::remove(resolve_path("s:\\quality\\iso\\" + QString::number(pp) + ".docx"));
-    s->documents_grid->select_row(2);
+    s->view()->grid()->select_row(2);
     dialogs.expect_message("Document", "Document file not found: Document Id " + QString::number(pp) + ", file " +
                                            resolve_path("s:\\quality\\iso\\" + QString::number(pp) + ".docx"));
     click(s->view_button);
@@ -268,12 +269,12 @@ TEST_F(DocIssue, ShowPaintsTheListOnce)
     };
     settle();
     screen_test::PaintCount paints;
-    s->documents_grid->viewport()->installEventFilter(&paints);
+    s->view()->grid()->viewport()->installEventFilter(&paints);
     for (const char* when : {"first Show", "Show again"}) {
         paints.count = 0;
-        click(s->show_button);
+        click(s->view()->show_button());
         settle();
         EXPECT_EQ(paints.count, 1) << when;
     }
-    s->documents_grid->viewport()->removeEventFilter(&paints);
+    s->view()->grid()->viewport()->removeEventFilter(&paints);
 }

@@ -5,6 +5,7 @@
 
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/register_screen.h"
 #include "core/kit/numbers.h"
 #include "core/data/statement_gate.h"
 #include "quality/doc_master.h"
@@ -67,8 +68,8 @@ struct DocMaster : QualityTest {
 
     void enter_on_row(doc_master* s, int row)
     {
-        s->documents_grid->select_row(row);
-        press_key(s->documents_grid, Qt::Key_Return);
+        s->view()->grid()->select_row(row);
+        press_key(s->view()->grid(), Qt::Key_Return);
     }
 
     QString app() const { return QApplication::applicationName(); }
@@ -121,11 +122,11 @@ TEST_F(DocMaster, OpensForTheJobCardAndGroupOfTheDashboard)
     EXPECT_EQ(control<ItemCombo>(s, "Combo2")->currentText(), "PDF");
     EXPECT_EQ(control<ItemCombo>(s, "cmb_status")->currentText(), "Send");
     EXPECT_EQ(control<DateBox>(s, "txt_Date")->text(), QDate::currentDate().toString("dd/MM/yyyy"));
-    EXPECT_TRUE(s->documents_frame->isVisible());
+    EXPECT_TRUE(s->view()->frame()->isVisible());
     EXPECT_FALSE(s->document_panel->isVisible());
-    EXPECT_EQ(s->documents_grid->columnCount(), 16);
+    EXPECT_EQ(s->view()->grid()->columnCount(), 16);
     for (int c : {7, 9, 10, 11, 13})
-        EXPECT_EQ(s->documents_grid->width_twips(c), 0) << c;
+        EXPECT_EQ(s->view()->grid()->width_twips(c), 0) << c;
 
     // A group code that names no group: nothing chosen, every group listed.
     db_insert("INSERT INTO doc_master (doc_no, track_code, grp_name, grp_id) VALUES ('QC-PP-', 'JC-2', 'PP Approval', ?),"
@@ -135,13 +136,13 @@ TEST_F(DocMaster, OpensForTheJobCardAndGroupOfTheDashboard)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(control<ItemCombo>(s, "stk_type")->currentIndex(), -1);
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order")), QStringList{"JC-2"}) << "loaded afresh for the other job card";
-    EXPECT_EQ(s->documents_grid->text(1, 2), "QC-PP-");
-    EXPECT_EQ(s->documents_grid->text(2, 2), "QC-FIT-");
-    EXPECT_EQ(s->documents_grid->rowCount(), 1 + 2 + 1);
+    EXPECT_EQ(s->view()->grid()->text(1, 2), "QC-PP-");
+    EXPECT_EQ(s->view()->grid()->text(2, 2), "QC-FIT-");
+    EXPECT_EQ(s->view()->grid()->rowCount(), 1 + 2 + 1);
 
     s = open("JC-2", "PP");
     EXPECT_EQ(control<ItemCombo>(s, "stk_type")->currentText(), "PP Approval") << "loaded afresh for the other group";
-    EXPECT_EQ(s->documents_grid->rowCount(), 1 + 1 + 1);
+    EXPECT_EQ(s->view()->grid()->rowCount(), 1 + 1 + 1);
 
     // A job card without order lines.
     dialogs.expect_message(app(), "No Job Card Available  ");
@@ -149,7 +150,7 @@ TEST_F(DocMaster, OpensForTheJobCardAndGroupOfTheDashboard)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(control<ItemCombo>(s, "cmb_order")->count(), 0);
     EXPECT_EQ(control<ItemCombo>(s, "stk_type")->count(), 0);
-    EXPECT_FALSE(s->documents_frame->isVisible());
+    EXPECT_FALSE(s->view()->frame()->isVisible());
 }
 
 TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
@@ -193,11 +194,11 @@ TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
     // approves, the values the kit's table of carry-overs keeps.
     EXPECT_EQ(shown_after_save(s->document_panel, false), QStringList());
     EXPECT_EQ(shown_after_save(s->document_panel, true), (QStringList{"txt_app = Mala", "txt_prep = Ravi"}));
-    EXPECT_EQ(grid_row(s->documents_grid, 1, 0, 15), (QStringList{"1", id, "QC-FIT-", "First fit", "05/03/2026", "Ravi", "Mala",
+    EXPECT_EQ(grid_row(s->view()->grid(), 1, 0, 15), (QStringList{"1", id, "QC-FIT-", "First fit", "05/03/2026", "Ravi", "Mala",
                                                      "Fit Approval", stored, "PDF", "", "0", "Alpha Stores", "N/A",
                                                      "JC-1", "Send"}));
 
-    s->documents_grid->select_row(1);
+    s->view()->grid()->select_row(1);
     click(s->view_button);
     EXPECT_EQ(opened, QStringList{file_of("FIT", stored)});
 
@@ -222,7 +223,7 @@ TEST_F(DocMaster, EditingLoadsTheWholeRecordAndKeepsItsStatusGroupAndNumber)
 
     // Listed under <All>: the record keeps its own group when saved there.
     choose(control<ItemCombo>(s, "stk_type"), "<All>");
-    click(s->show_button);
+    click(s->view()->show_button());
     enter_on_row(s, 1);
     EXPECT_TRUE(s->document_panel->isVisible());
     EXPECT_EQ(s->save_button->text(), "Update");
@@ -249,7 +250,7 @@ TEST_F(DocMaster, EditingLoadsTheWholeRecordAndKeepsItsStatusGroupAndNumber)
     EXPECT_EQ(content(file_of("PP", located("JC-1-" + id + ".pdf"))), "pp");
 
     // View under <All> opens the file from the row's own group folder.
-    s->documents_grid->select_row(1);
+    s->view()->grid()->select_row(1);
     click(s->view_button);
     EXPECT_EQ(opened, QStringList{file_of("PP", located("JC-1-" + id + ".pdf"))});
 
@@ -496,7 +497,7 @@ TEST_F(DocMaster, AJobCardThatWouldLeaveTheStoreIsReducedAndAStoredNameOutsideIs
     // A record whose stored name points outside the store opens nothing.
     write_drive_file("d:\\secret.PDF", "secret");
     db_exec("UPDATE doc_master SET doc_location = '..\\\\..\\\\secret'");
-    s->documents_grid->select_row(1);
+    s->view()->grid()->select_row(1);
     dialogs.expect_message("Document", "Document file not found: Document Id " + first_text("SELECT id FROM doc_master") +
                                            " of job card ../../EV\\IL, file FIT\\..\\..\\secret.PDF");
     click(s->view_button);
@@ -582,7 +583,7 @@ TEST_F(DocMaster, EveryNewDocumentStartsFromTheOpeningValues)
     // After a document opened for editing, New Document shows none of it.
     db_exec("UPDATE doc_master SET status = 'Approved', status_id = 1, comp_date = '09/03/2026' "
             "WHERE doc_name = 'First fit'");
-    click(s->show_button);
+    click(s->view()->show_button());
     enter_on_row(s, 1);
     ASSERT_EQ(control<QLineEdit>(s, "txt_name")->text(), "First fit");
     click(s->new_document_button);
@@ -727,9 +728,9 @@ struct TwoCompanies : DocMaster {
     // View on the row of document `id` of the open register: the file it opened.
     QString viewed(doc_master* s, const QString& id)
     {
-        for (int row = 1; row < s->documents_grid->rowCount(); ++row)
-            if (QString::number(s->documents_grid->id_at(row)) == id) {
-                s->documents_grid->select_row(row);
+        for (int row = 1; row < s->view()->grid()->rowCount(); ++row)
+            if (QString::number(s->view()->grid()->id_at(row)) == id) {
+                s->view()->grid()->select_row(row);
                 opened.clear();
                 click(s->view_button);
                 return opened.value(0);
@@ -889,7 +890,7 @@ struct DocMasterOverRelay : OverRelay<DocMaster> {
             ASSERT_NE(s, nullptr);
             register_document(s, "02/03/2026", "Next", source_file("next.pdf", "%PDF next"));
             dialogs.verify();
-            s->documents_grid->select_row(1);
+            s->view()->grid()->select_row(1);
             opened.clear();
             click(s->view_button);
             ASSERT_EQ(opened.size(), 1);
