@@ -114,13 +114,8 @@ void doc_issue::show_documents()
     const QString group = pos > 0 && groups->itemText(pos) == group_->text() ? groups->itemText(pos) : QString();
     // Every document of the company, kept as the server sent them: the grid
     // turns into text the values of the rows it shows.
-    const auto rows = all_documents(group);
-    fill_grid_streamed(view()->grid(), document_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0});
-    // Shown once it is filled (not through show_rows, which shows the frame
-    // first): a list that appears first and then gets its rows is painted twice.
-    view()->frame()->show();
-    if (rows->count() == 0)
-        message_box("No Record found", "Document Master", Icon::Information);
+    view()->show_rows(document_columns(), all_documents(group), {.empty_rows = 1, .empty_rows_when_none = 0},
+                      QString("Document Master"));
 }
 
 void doc_issue::choose_document(int row)

@@ -144,8 +144,10 @@ void RegisterScreen::show_captions(const QList<GridColumn>& columns)
 bool RegisterScreen::show_rows(const QList<GridColumn>& columns, std::shared_ptr<const RowSet> rows,
                                const GridFillOptions& options, const std::optional<QString>& nothing_title)
 {
-    frame_->show();
+    // Filled, then shown: a list that appears first and then gets its rows
+    // is painted twice.
     fill_grid_streamed(grid_, columns, rows, options);
+    frame_->show();
     if (rows->count() > 0)
         return true;
     if (nothing_title)
@@ -156,8 +158,8 @@ bool RegisterScreen::show_rows(const QList<GridColumn>& columns, std::shared_ptr
 bool RegisterScreen::show_rows(const QList<GridColumn>& columns, const Rows& rows, const GridFillOptions& options,
                                const std::optional<QString>& nothing_title)
 {
-    frame_->show();
     fill_grid(grid_, columns, rows, options);
+    frame_->show();
     if (!rows.empty())
         return true;
     if (nothing_title)
