@@ -15,12 +15,7 @@ buyer::buyer() : party_master("buyer", "Buyer", "buyer", "CUST_LIST")
     add_field(0, "NAME*", {column_box(0)});
     add_field(0, "Location Short Name", {location_->box()});
     add_field(0, "Mailing Address", {column_box(1), column_box(2), column_box(3)});
-    add_field(0, "City*", {column_box(4)});
-    add_field(0, "PIN  ", {column_box(5)});
-    add_field(0, "State*", {column_box(6)});
-    add_field(0, "State Code*", {column_box(7)});
-    add_field(0, "Contact Nos", {column_box(8)});
-    add_field(0, "Mobile No", {column_box(9)});
+    add_place_and_phones();
     add_field(0, "Email_id", {column_box(10)});
     add_field(0, "Contact Person", {column_box(11)});
     add_field(1, "WhatsApp No", {column_box(12)});

@@ -149,6 +149,16 @@ void party_master::add_field(int column, const QString& caption, const QList<QWi
     forms_[column]->layout()->setAlignment(label, Qt::AlignTop | Qt::AlignLeft);
 }
 
+void party_master::add_place_and_phones()
+{
+    add_field(0, "City*", {column_box(4)});
+    add_field(0, "PIN  ", {column_box(5)});
+    add_field(0, "State*", {column_box(6)});
+    add_field(0, "State Code*", {column_box(7)});
+    add_field(0, "Contact Nos", {column_box(8)});
+    add_field(0, "Mobile No", {column_box(9)});
+}
+
 void party_master::finish_layout(const QList<QPushButton*>& buttons)
 {
     for (FormBuilder* form : forms_)

@@ -53,6 +53,9 @@ protected:
     // widgets stacked, or side by side. Tab order follows the order of fields.
     void add_field(int column, const QString& caption, const QList<QWidget*>& widgets,
                    bool side_by_side = false);
+    // The city, PIN, state, state code, contact and mobile numbers (the boxes
+    // of columns 6 to 11) on the next rows of column 0.
+    void add_place_and_phones();
     // Puts the buttons under the panel and sets the tab order.
     void finish_layout(const QList<QPushButton*>& buttons);
 
