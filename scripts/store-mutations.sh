@@ -74,7 +74,7 @@ mutations=(
   "transaction of a packing line's delete|range-delete-cut|src/packing/packing2.cpp:s/^    Transaction t;/    $none t;/"
   "transaction of the invoice import|import-cut|src/billing/invoice_import.cpp:s/^            Transaction transaction;/            $none transaction;/"
   "transaction of a stage's job card|balance-cut|src/production/stage_rows.h:s/^    Transaction transaction_;/    $none transaction_;/"
-  "transaction of the size plan's save|size-plan-cut|src/masters/bomm_size_plan.cpp:s/^    Transaction t;/    $none t;/"
+  "transaction of the size plan's save|size-plan-cut|src/masters/bomm_store.cpp:s/^    Transaction plan;/    $none plan;/"
   "transaction of the stock register's fill|stock-fill-cut|src/stock/stock_register_store.cpp:s/^    Transaction t;/    $none t;/"
 )
 for key in $(grep -ho 'UNIQUE KEY [a-z_]*' schema/*.sql | awk '{print $3}'); do
@@ -86,9 +86,9 @@ done
 # write, or nothing ever reads what a cut would leave. file|text in the
 # line|reason.
 unreachable=(
-  "src/masters/bomm_article_codes.cpp|Transaction t;|holds a single write (the UPDATE or the INSERT of the job card's row of bomm_sku, after its read): a cut leaves nothing half-done; the article codes race holds the read and the write together (race-mutations.sh)"
+  "src/masters/bomm_store.cpp|Transaction codes;|holds a single write (the UPDATE or the INSERT of the job card's row of bomm_sku, after its read): a cut leaves nothing half-done; the article codes race holds the read and the write together (race-mutations.sh)"
   "src/core/data/master_table.cpp|Transaction transaction;|holds a single write (the INSERT of the record, or its UPDATE, after the duplicate check of its name): a cut leaves nothing half-done; the name masters' race holds the check and the write together (race-mutations.sh)"
-  "src/masters/bomm_print.cpp|Transaction t;|the bill of material's print staging in this connection's own copy of bomm_bill: a staging cut midway stops the print, and nothing else reads the copy (every print stages it afresh)"
+  "src/masters/bomm_store.cpp|Transaction staging;|the bill of material's print staging in this connection's own copy of bomm_bill: a staging cut midway stops the print, and nothing else reads the copy (every print stages it afresh)"
   "src/tools/year_parts.h|guard_(std::make_unique<Transaction>())|the sample year's loader of year_gen and the benchmark, not the program: no user action reaches it"
 )
 

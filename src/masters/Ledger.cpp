@@ -1,25 +1,26 @@
 #include "masters/Ledger.h"
 
 #include "core/kit/guarded.h"
-#include "core/data/db.h"
+#include "core/kit/fields.h"
 #include "core/kit/dialogs.h"
 #include "core/app/globals.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/item_combo.h"
 #include "core/app/screen_host.h"
+#include "masters/party_store.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 Ledger::Ledger() : party_master("Ledger", "Ledger", "supplier", "led_list")
 {
-    new_group_button = new QPushButton("&New", cmb_type->parentWidget());
+    new_group_button = new QPushButton("&New", type_->box()->parentWidget());
     new_group_button->setObjectName("Command4");
     new_group_button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // No column of a supplier holds a despatch address: the two lines take
     // no typing, so nothing typed is lost, and say where it goes instead.
-    despatch_address1 = new_box("Desp_add1");
-    despatch_address2 = new_box("Desp_add2");
+    QLineEdit* despatch_address1 = new_box("Desp_add1");
+    QLineEdit* despatch_address2 = new_box("Desp_add2");
     despatch_address1->setPlaceholderText("Not kept for a supplier:");
     despatch_address2->setPlaceholderText("write it in Other Details");
     for (QLineEdit* box : {despatch_address1, despatch_address2}) {
@@ -28,24 +29,19 @@ Ledger::Ledger() : party_master("Ledger", "Ledger", "supplier", "led_list")
         box->setToolTip("A supplier's despatch address is kept nowhere; write it in Other Details");
     }
 
-    add_field(0, "NAME*", {column_boxes[0]});
-    add_field(0, "Type", {cmb_type, new_group_button}, true);
-    add_field(0, "Mailing Address", {column_boxes[1], column_boxes[2], column_boxes[3]});
+    add_field(0, "NAME*", {column_box(0)});
+    add_field(0, "Type", {type_->box(), new_group_button}, true);
+    add_field(0, "Mailing Address", {column_box(1), column_box(2), column_box(3)});
     add_field(0, "Despatch Address", {despatch_address1, despatch_address2});
-    add_field(0, "City*", {column_boxes[4]});
-    add_field(0, "PIN  ", {column_boxes[5]});
-    add_field(0, "State*", {column_boxes[6]});
-    add_field(0, "State Code*", {column_boxes[7]});
-    add_field(0, "Contact Nos", {column_boxes[8]});
-    add_field(0, "Mobile No", {column_boxes[9]});
-    add_field(1, "Email_id", {column_boxes[10]});
-    add_field(1, "Contact Person", {column_boxes[11]});
-    add_field(1, "WhatsApp No", {column_boxes[12]});
-    add_field(1, "Other Details", {column_boxes[13], column_boxes[14], column_boxes[15], column_boxes[16], column_boxes[17]});
-    add_field(1, "Vendor Code", {column_boxes[18]});
-    add_field(1, "PAN NO", {column_boxes[19]});
-    add_field(1, "GST NO", {column_boxes[20]});
-    add_field(1, "CIN NO", {column_boxes[21]});
+    add_place_and_phones();
+    add_field(1, "Email_id", {column_box(10)});
+    add_field(1, "Contact Person", {column_box(11)});
+    add_field(1, "WhatsApp No", {column_box(12)});
+    add_field(1, "Other Details", {column_box(13), column_box(14), column_box(15), column_box(16), column_box(17)});
+    add_field(1, "Vendor Code", {column_box(18)});
+    add_field(1, "PAN NO", {column_box(19)});
+    add_field(1, "GST NO", {column_box(20)});
+    add_field(1, "CIN NO", {column_box(21)});
     finish_layout({save_button, view_all_button, exit_button});
 
     connect(new_group_button, &QPushButton::clicked, this, guarded([] {
@@ -59,8 +55,8 @@ Ledger::Ledger() : party_master("Ledger", "Ledger", "supplier", "led_list")
 // the user is told and the screen closes (the rest of the program stays).
 bool Ledger::fill_type_list(int)
 {
-    const Rows groups = db_select("SELECT id, name FROM sup_group ORDER BY name, id");
-    fill_combo(cmb_type, groups);
+    const Rows groups = supplier_groups();
+    fill_combo(type_->list(), groups);
     if (groups.empty()) {
         message_box("No Group Defined", "");
         return false;

@@ -1,11 +1,8 @@
 #include "masters/bomm.h"
 
-#include "core/data/identifier.h"
 #include "core/kit/columns.h"
 #include "core/kit/inputs.h"
 #include "core/kit/guarded.h"
-#include "core/data/db.h"
-#include "core/data/doc_save.h"
 #include "core/data/order_lines.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
@@ -27,7 +24,6 @@
 #include "masters/bomm_size_plan.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -78,6 +74,17 @@ QLineEdit* text_box(const QString& name, int width = 80)
     return make_text_box(name, 0, width);
 }
 
+// A figure the screen computes, right of its row.
+QWidget* figure_row(QLabel* figure)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    layout->addWidget(figure);
+    return row;
+}
+
 } // namespace
 
 // What the fabric and the trim block are called and stored in: the object
@@ -87,7 +94,8 @@ QLineEdit* text_box(const QString& name, int width = 80)
 struct bomm::LineNames {
     QString band, band_caption, items, qty, rate, amt, qty_caption, rate_caption, amt_caption, add, add_caption,
         grid, unit;
-    QString item, table, item_column, qty_column, rate_column, amt_column;
+    QString item;
+    BomLine kind;
 };
 
 bomm::bomm() : Screen("bomm")
@@ -105,16 +113,20 @@ bomm::bomm() : Screen("bomm")
     job_card_panel = named(new QFrame, "Frame1");
     job_card_panel->setFrameShape(QFrame::StyledPanel);
     job_card_label = label("Label11", "Job Card No");
-    cmb_job = named(new ItemCombo, "cmb_job");
-    cmb_job->setMinimumWidth(180);
+    auto* job_card = named(new ItemCombo, "cmb_job");
+    job_card->setMinimumWidth(180);
     style_label = label("Label1", "Style No. ");
-    cmb_style = named(new ItemCombo, "cmb_style");
-    cmb_job->set_master("Job Card No");
-    cmb_style->set_master("Style No");
-    cmb_style->setMinimumWidth(180);
+    auto* style = named(new ItemCombo, "cmb_style");
+    job_card->set_master("Job Card No");
+    style->set_master("Style No");
+    job_card_ = &declare_master(job_card);
+    style_ = &declare_master(style);
+    job_card_->set_column("bomm.track_code");
+    style_->set_column("bomm.sku");
+    style->setMinimumWidth(180);
     show_button = named(new QPushButton("&Show"), "Command4");
     auto* choice = new QHBoxLayout(job_card_panel);
-    for (QWidget* w : std::initializer_list<QWidget*>{job_card_label, cmb_job, style_label, cmb_style, show_button})
+    for (QWidget* w : std::initializer_list<QWidget*>{job_card_label, job_card, style_label, style, show_button})
         choice->addWidget(w);
     choice->addStretch(1);
     main->addWidget(job_card_panel);
@@ -129,13 +141,13 @@ bomm::bomm() : Screen("bomm")
     // Fabric lines, the units of the chosen items, then trim lines
     add_line_block(fabric_lines,
                    {"Label2", "Fabric (Grey)", "cmb_grey", "qty1", "frate", "famt", "Label4", "Label7", "Label9",
-                    "Command1", "&Add", "g1", "gunit", "Fabric", "fabric", "grey", "grey_qty", "frate", "famt"},
+                    "Command1", "&Add", "g1", "gunit", "Fabric", BomLine::Fabric},
                    lines);
     auto* units = new QHBoxLayout;
     lines->addLayout(units);
     add_line_block(trim_lines,
                    {"Label3", "Trims & Over Head Exp", "cmb_acc", "qty2", "trate", "tamt", "Label5", "Label8",
-                    "Label10", "Command3", "A&dd", "g2", "tunit", "Trim", "trim", "trim", "trim_qty", "trate", "tamt"},
+                    "Label10", "Command3", "A&dd", "g2", "tunit", "Trim", BomLine::Trim},
                    lines);
     units->addWidget(fabric_lines.unit);
     units->addWidget(trim_lines.unit);
@@ -143,14 +155,14 @@ bomm::bomm() : Screen("bomm")
 
     // The order panel, the cost roll-up, the size plans and article codes
     order_label = label("Label13", "Order Detail");
-    ogrid = named(new Grid, "ogrid");
-    ogrid->setColumnCount(9);
-    ogrid->set_data_rows(1);
-    ogrid->setFixedHeight(3 * ogrid->verticalHeader()->defaultSectionSize() + 6);
+    order_grid = named(new Grid, "ogrid");
+    order_grid->setColumnCount(9);
+    order_grid->set_data_rows(1);
+    order_grid->setFixedHeight(3 * order_grid->verticalHeader()->defaultSectionSize() + 6);
     side->addWidget(order_label);
-    side->addWidget(ogrid);
+    side->addWidget(order_grid);
     side->addWidget(build_cost_panel());
-    size_plan = new BommSizePlan(ogrid);
+    size_plan = new BommSizePlan(order_grid);
     side->addWidget(size_plan);
     article_codes = new BommArticleCodes;
     side->addWidget(article_codes);
@@ -161,33 +173,31 @@ bomm::bomm() : Screen("bomm")
     side->addLayout(button_bar({print_button, exit_button}));
 
     // Events
-    job_cards_ = new JobCardPicker(cmb_job, cmb_style, this);
+    job_cards_ = new JobCardPicker(job_card_->list(), style_->list(), this);
     connect(job_cards_, &JobCardPicker::job_chosen, this, [this] { size_plan->clear_grid(); });
-    on_focus_out(cmb_style, [this] { show_bom(); });
+    on_focus_out(style, [this] { show_bom(); });
     connect(show_button, &QPushButton::clicked, this, guarded([this] {
         size_plan->clear_grid();
         show_bom();
     }));
     for (LineBlock* block : {&fabric_lines, &trim_lines}) {
-        connect(block->items, &ItemCombo::picked, this, [this, block] { show_unit(*block); });
-        for (QLineEdit* e : {block->qty, block->rate})
-            connect(e, &QLineEdit::textChanged, this, [this] { compute_line_amounts(); });
+        // A line is stored under the style and job card chosen.
+        for (Field* f : {style_, job_card_})
+            f->add_buttons({block->add_button});
+        connect(block->items->list(), &ItemCombo::picked, this, [this, block] { show_unit(*block); });
+        for (Field* f : {block->quantity, block->rate})
+            connect(f->widget<QLineEdit>(), &QLineEdit::textChanged, this, [this] { compute_line_amounts(); });
         connect(block->add_button, &QPushButton::clicked, this, guarded([this, block] { add_line(*block); }));
         connect(block->grid, &Grid::delete_pressed, this,
                 [this, g = block->grid](int row) { run_guarded([=, this] { delete_line(g, row); }); });
     }
-    // The roll-up is stored as the user types: no button reads these. A
-    // negative percentage takes its amount off the cost (a rebate, a loss
-    // taken on the margin).
-    rejection_field_ = &declare_number(rp, NumberKind::Percentage, "Rejection", "bomm.rej_perc", {}, Negative::Allowed);
-    overhead_field_ = &declare_number(op, NumberKind::Percentage, "OverHeads", "bomm.overhead_perc", {}, Negative::Allowed);
-    margin_field_ = &declare_number(mp, NumberKind::Percentage, "Margin", "bomm.margin", {}, Negative::Allowed);
     // Only what the user types runs the roll-up; filling the boxes for another job card does not.
     // Each keystroke that makes a percentage stores the roll-up; one that makes
     // none stores nothing, and leaving the box with it says why.
-    for (QLineEdit* e : {rp, op, mp}) {
-        connect(e, &QLineEdit::textEdited, this, guarded([this, e] { roll_up_costs(e); }));
-        on_focus_in(e, [this] { edited_box_ = nullptr; });
+    for (const Field* f : {rejection_, overhead_, margin_}) {
+        auto* e = f->widget<QLineEdit>();
+        connect(e, &QLineEdit::textEdited, this, guarded([this, f] { roll_up_costs(f); }));
+        on_focus_in(e, [this] { edited_ = nullptr; });
         on_focus_out(e, [e] { numbers_refused(QList<QLineEdit*>{e}); });
     }
     connect(size_plan, &BommSizePlan::add_clicked, this, guarded([this] { save_size_plan(); }));
@@ -201,13 +211,11 @@ bomm::bomm() : Screen("bomm")
 void bomm::add_line_block(LineBlock& block, const LineNames& names, QVBoxLayout* lines)
 {
     block.item = names.item;
-    block.table = names.table;
-    block.item_column = names.item_column;
-    block.amt_column = names.amt_column;
-    block.items = named(new ItemCombo(ItemCombo::Mode::Typing), names.items);
-    block.qty = text_box(names.qty);
-    block.rate = text_box(names.rate);
-    block.amt = text_box(names.amt, 110);
+    block.kind = names.kind;
+    auto* items = named(new ItemCombo(ItemCombo::Mode::Typing), names.items);
+    QLineEdit* qty = text_box(names.qty);
+    QLineEdit* rate = text_box(names.rate);
+    QLineEdit* amt = text_box(names.amt, 110);
     block.grid = named(new Grid, names.grid);
     block.unit = label(names.unit, {});
     block.band = band(names.band, names.band_caption);
@@ -219,52 +227,60 @@ void bomm::add_line_block(LineBlock& block, const LineNames& names, QVBoxLayout*
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    block.items->setMinimumWidth(220);
-    layout->addWidget(block.items, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{qty_caption, block.qty, rate_caption, block.rate, amt_caption,
-                                                     block.amt, block.add_button})
+    items->setMinimumWidth(220);
+    layout->addWidget(items, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{qty_caption, qty, rate_caption, rate, amt_caption, amt,
+                                                     block.add_button})
         layout->addWidget(w);
     lines->addWidget(block.band);
     lines->addWidget(row);
     lines->addWidget(block.grid, 1);
 
-    block.qty_field = &declare_number(block.qty, NumberKind::Quantity, "Qty", "bomm." + names.qty_column,
-                                      {block.add_button});
-    block.rate_field = &declare_number(block.rate, NumberKind::Rate, "Rate", "bomm." + names.rate_column,
-                                       {block.add_button});
-    declare_number(block.amt, NumberKind::Money, "Amt", "bomm." + names.amt_column, {block.add_button});
-    block.items->set_master(names.item);
+    const BomLineColumns& columns = bom_line_columns(names.kind);
+    block.quantity = &declare_number(qty, NumberKind::Quantity, "Qty", "bomm." + columns.quantity, {block.add_button});
+    block.rate = &declare_number(rate, NumberKind::Rate, "Rate", "bomm." + columns.rate, {block.add_button});
+    block.amount = &declare_number(amt, NumberKind::Money, "Amt", "bomm." + columns.amount, {block.add_button});
+    // The item's name is stored with the line.
+    items->set_master(names.item);
+    block.items = &declare_master(items);
+    block.items->set_column("bomm." + columns.item);
+    block.items->add_buttons({block.add_button});
 }
 
 QWidget* bomm::build_cost_panel()
 {
     cost_panel = named(new QFrame, "Shape1");
     cost_panel->setFrameShape(QFrame::Box);
-    auto* grid = new QGridLayout(cost_panel);
+    FormBuilder form(cost_panel);
 
     prod_cost = shaded("prod_cost");
-    grid->addWidget(label("Label12", "Production Cost"), 0, 0);
-    grid->addWidget(prod_cost, 0, 3);
+    form.add("Production Cost", figure_row(prod_cost), 0, "Label12");
 
-    auto percentage_row = [&](int row, const QString& caption_name, const QString& text, QLineEdit*& box,
+    // A percentage box, its "%" and the amount it makes.
+    auto percentage_row = [&](const QString& caption_name, const QString& caption, const QString& column,
                               const QString& box_name, const QString& percent_name, QLabel*& amount,
                               const QString& amount_name) {
-        QLabel* caption = label(caption_name, text);
-        box = text_box(box_name, 60);
-        QLabel* percent = label(percent_name, "%");
+        QLineEdit* box = text_box(box_name, 60);
         amount = shaded(amount_name);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(box, row, 1);
-        grid->addWidget(percent, row, 2);
-        grid->addWidget(amount, row, 3);
+        auto* row = new QWidget;
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(box);
+        layout->addWidget(label(percent_name, "%"));
+        layout->addStretch(1);
+        layout->addWidget(amount);
+        form.add(caption, row, 0, caption_name);
+        // The roll-up is stored as the user types: no button reads these. A
+        // negative percentage takes its amount off the cost (a rebate, a loss
+        // taken on the margin).
+        return &declare_number(box, NumberKind::Percentage, caption, "bomm." + column, {}, Negative::Allowed);
     };
-    percentage_row(1, "Label18", "Rejection", rp, "rp", "Label17", Rej, "Rej");
-    percentage_row(2, "Label20", "OverHeads", op, "op", "Label25", overhead, "overhead");
-    percentage_row(3, "Label22", "Margin", mp, "mp", "Label26", margin, "margin");
+    rejection_ = percentage_row("Label18", "Rejection", "rej_perc", "rp", "Label17", rejection_amount, "Rej");
+    overhead_ = percentage_row("Label20", "OverHeads", "overhead_perc", "op", "Label25", overhead, "overhead");
+    margin_ = percentage_row("Label22", "Margin", "margin", "mp", "Label26", margin, "margin");
 
     total_cost = shaded("total_cost");
-    grid->addWidget(label("Label24", "Total Cost"), 4, 0);
-    grid->addWidget(total_cost, 4, 3);
+    form.add("Total Cost", figure_row(total_cost), 0, "Label24");
     return cost_panel;
 }
 
@@ -291,9 +307,7 @@ bool bomm::fill_job_cards()
 {
     const int cards = g_track_code.isEmpty()
         ? job_cards_->fill_matching()
-        : job_cards_->fill(db_select("SELECT id, name, track_code FROM sku WHERE CHAR_LENGTH(track_code) > 0 "
-                                     "AND track_key = UPPER(TRIM(?)) ORDER BY track_code",
-                                     {g_track_code}));
+        : job_cards_->fill(job_card_styles(g_track_code));
     if (cards == 0) {
         message_box("No Sku Found", "Sku Not Found", Icon::Information);
         return false;
@@ -310,7 +324,7 @@ bool bomm::fill_job_cards()
 bool bomm::fill_items(LineBlock& block)
 {
     QStringList* units = &block.units;
-    const int listed = fill_master_box(block.items, {block.table, "unit"}, [units](const Rows& rows) {
+    const int listed = fill_master_box(block.items->list(), bom_items(block.kind), [units](const Rows& rows) {
         units->clear();
         for (const Row& r : rows)
             units->append(r.text("unit"));
@@ -323,7 +337,7 @@ bool bomm::fill_items(LineBlock& block)
 
 void bomm::show_unit(const LineBlock& block)
 {
-    block.unit->setText(block.units.value(block.items->chosen_index()));
+    block.unit->setText(block.units.value(block.items->list()->chosen_index()));
 }
 
 // ---------------------------------------------------------------- show
@@ -334,21 +348,21 @@ void bomm::show_bom()
 {
     // Another job card starts with an empty entry row: nothing typed for
     // one job card's lines is offered for another's.
-    if (cmb_job->current_text() != shown_job_)
+    if (job_card_->text() != shown_job_)
         for (LineBlock* block : {&fabric_lines, &trim_lines}) {
-            block->items->setCurrentIndex(-1);
+            block->items->clear();
             show_unit(*block);
-            block->qty->clear();
+            block->quantity->clear();
             block->rate->clear();
         }
-    shown_job_ = cmb_job->current_text();
-    shown_style_ = cmb_style->current_text();
+    shown_job_ = job_card_->text();
+    shown_style_ = style_->text();
     const Decimal amount = show_lines(fabric_lines) + show_lines(trim_lines);
     // The roll-up works on the cost as shown.
     production_cost_ = amount.rounded(2);
     prod_cost->setText(format_amount(amount));
     load_cost_percentages();
-    edited_box_ = nullptr;
+    edited_ = nullptr;
     roll_up_costs();
     show_order_panel();
     size_plan->show_size_plan(shown_job_);
@@ -358,12 +372,7 @@ void bomm::show_bom()
 // Fills one line grid: rows 1..n the lines, row n + 2 the totals. Returns the amount total.
 Decimal bomm::show_lines(const LineBlock& block)
 {
-    const QString qty_column = block.qty_field->column_name();
-    const Rows rows = db_select("SELECT id, " + quoted_identifier(block.item_column) + " AS item, " + qty_column + " AS qty, uom, " +
-                                    block.rate_field->column_name() + " AS rate, " + block.amt_column +
-                                    " AS amt FROM bomm WHERE id > 0 AND track_key = UPPER(TRIM(?)) AND " +
-                                    qty_column + " <> 0 ORDER BY id",
-                                {shown_job_});
+    const Rows rows = bom_lines(block.kind, shown_job_);
     GridFillOptions options;
     options.empty_rows_when_none = 0;
     // Quantities of different units are totalled each on its own row.
@@ -381,7 +390,7 @@ Decimal bomm::show_lines(const LineBlock& block)
 // The pieces ordered per size on all the order lines of the job card, and their total.
 void bomm::show_order_panel()
 {
-    ogrid->clear_cells();
+    order_grid->clear_cells();
     const auto line = ordered_sizes(shown_job_);
     if (!line)
         return;
@@ -394,7 +403,7 @@ void bomm::show_order_panel()
                             total += r.decimal(size);
                         return total.text();
                     }});
-    fill_grid(ogrid, columns, Rows{*line});
+    fill_grid(order_grid, columns, Rows{*line});
 }
 
 // ---------------------------------------------------------------- cost roll-up
@@ -403,17 +412,15 @@ void bomm::show_order_panel()
 // when it has no line (it has no percentages of its own yet).
 void bomm::load_cost_percentages()
 {
-    const auto first = db_first("SELECT rej_perc, overhead_perc, margin FROM bomm "
-                                "WHERE track_key = UPPER(TRIM(?)) ORDER BY id LIMIT 1",
-                                {shown_job_});
-    if (!first) {
-        for (QLineEdit* box : {rp, op, mp})
-            box->clear();
+    const std::optional<CostPercentages> stored = stored_percentages(shown_job_);
+    if (!stored) {
+        for (Field* f : {rejection_, overhead_, margin_})
+            f->clear();
         return;
     }
-    rp->setText(first->decimal("rej_perc").text());
-    op->setText(first->decimal("overhead_perc").text());
-    mp->setText(first->decimal("margin").text());
+    rejection_->set_number(stored->rejection);
+    overhead_->set_number(stored->overhead);
+    margin_->set_number(stored->margin);
 }
 
 // Shows the three amounts and the total and stores the roll-up on every line
@@ -422,31 +429,28 @@ void bomm::load_cost_percentages()
 // began are stored and shown instead: what the panel shows is always what is
 // stored. `edited` is the box typed into; none for a roll-up of the boxes as
 // the program filled them.
-void bomm::roll_up_costs(QLineEdit* edited)
+void bomm::roll_up_costs(const Field* edited)
 {
-    if (edited != edited_box_) {
-        edited_box_ = edited;
+    if (edited != edited_) {
+        edited_ = edited;
         kept_ = last_valid_;
     }
-    const bool refused_box = rejection_field_->refusal() || overhead_field_->refusal() || margin_field_->refusal();
+    const bool refused_box = rejection_->refusal() || overhead_->refusal() || margin_->refusal();
     if (!refused_box) {
-        last_valid_ = {rejection_field_->number(), overhead_field_->number(), margin_field_->number()};
+        last_valid_ = {rejection_->number(), overhead_->number(), margin_->number()};
         if (!edited)
             kept_ = last_valid_;
     }
-    const Percentages& p = refused_box ? kept_ : last_valid_;
+    const CostPercentages& p = refused_box ? kept_ : last_valid_;
     const CostRollUp c = compute_roll_up(production_cost_, p.rejection, p.overhead, p.margin);
-    Rej->setText(format_amount(c.rejection));
+    rejection_amount->setText(format_amount(c.rejection));
     overhead->setText(format_amount(c.overhead));
     margin->setText(format_amount(c.margin));
     total_cost->setText(format_amount(c.rounded_total));
     // A job card shown while a box is refused keeps what it has stored.
     if (shown_job_.trimmed().isEmpty() || (refused_box && !edited))
         return;
-    db_exec("UPDATE bomm SET prod_cost = ?, rej_perc = ?, overhead_perc = ?, margin = ?, total_cost = ? "
-            "WHERE track_key = UPPER(TRIM(?))",
-            {c.production_cost.text(), p.rejection.text(), p.overhead.text(), p.margin.text(), c.total.text(),
-             shown_job_});
+    store_roll_up(shown_job_, c, p);
 }
 
 // ---------------------------------------------------------------- lines
@@ -455,11 +459,10 @@ void bomm::roll_up_costs(QLineEdit* edited)
 void bomm::compute_line_amounts()
 {
     for (const LineBlock* block : {&fabric_lines, &trim_lines}) {
-        const Field* qty = block->qty_field;
-        const Field* rate = block->rate_field;
-        block->amt->setText(worked_out_text(
-            [&] { return line_amount(qty->number(), rate->number()); },
-            "bomm." + block->amt_column));
+        const Field* qty = block->quantity;
+        const Field* rate = block->rate;
+        block->amount->set_text(worked_out_text([&] { return line_amount(qty->number(), rate->number()); },
+                                             block->amount->column()));
     }
 }
 
@@ -471,25 +474,22 @@ void bomm::add_line(const LineBlock& block)
         return;
     if (numbers_refused(block.add_button))
         return;
-    if (refused(refuse_unchosen(cmb_job)) || refused(refuse_unchosen(block.items)))
+    if (refused(refuse_unchosen(job_card_->list())) || refused(refuse_unchosen(block.items->list())))
         return;
-    if (block.qty_field->number().is_zero()) {
-        refused(Refusal{block.qty->text().trimmed().isEmpty() ? "Qty is empty" : "Qty must be more than 0",
-                        "Invalid Qty", block.qty});
+    if (block.quantity->number().is_zero()) {
+        refused(Refusal{block.quantity->text().trimmed().isEmpty() ? "Qty is empty" : "Qty must be more than 0",
+                        "Invalid Qty", block.quantity->box()});
         return;
     }
-    Columns line = {{"sku", cmb_style->current_text()},
-                    {"track_code", cmb_job->current_text()},
-                    {block.item_column, block.items->current_text()},
-                    {"uom", block.unit->text()}};
-    for (auto& column : stored_columns(block.add_button, "bomm"))
-        line.push_back(std::move(column));
-    insert_row("bomm", line);
+    // The line belongs to the style and job card chosen; its unit is the item's.
+    Columns line = stored_columns(block.add_button, "bomm");
+    line.push_back({"uom", block.units.value(block.items->list()->chosen_index())});
+    add_bom_line(line);
     // The next line is of an item the user picks; its rate stays.
-    block.qty->clear();
-    block.items->setCurrentIndex(-1);
+    block.quantity->clear();
+    block.items->clear();
     show_unit(block);
-    block.items->setFocus();
+    block.items->box()->setFocus();
     show_bom();
 }
 
@@ -497,7 +497,7 @@ void bomm::delete_line(Grid* grid, int row)
 {
     if (!ask_delete("Sure want to delete this entry", "Confirm Deletion"))
         return;
-    db_exec("DELETE FROM bomm WHERE id = ?", {grid->id_at(row)});
+    delete_bom_line(grid->id_at(row));
     show_bom();
 }
 
@@ -507,10 +507,10 @@ void bomm::delete_line(Grid* grid, int row)
 // stored only under it, and only while it is the job card chosen.
 bool bomm::refused_unshown_job()
 {
-    if (refused(refuse_unchosen(cmb_job)))
+    if (refused(refuse_unchosen(job_card_->list())))
         return true;
-    if (shown_job_.isEmpty() || cmb_job->current_text() != shown_job_)
-        return refused(Refusal{"Press Show to see Job Card No " + cmb_job->current_text().trimmed() + " first",
+    if (shown_job_.isEmpty() || job_card_->text() != shown_job_)
+        return refused(Refusal{"Press Show to see Job Card No " + job_card_->text().trimmed() + " first",
                                "Invalid Job Card No", show_button});
     return false;
 }
@@ -536,7 +536,7 @@ void bomm::save_article_codes()
 
 void bomm::print()
 {
-    if (refused(refuse_unchosen(cmb_job)))
+    if (refused(refuse_unchosen(job_card_->list())))
         return;
-    print_bill_of_material(cmb_job->current_text());
+    print_bill_of_material(job_card_->text());
 }

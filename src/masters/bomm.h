@@ -1,6 +1,7 @@
 #pragma once
 #include "core/app/screen.h"
 #include "core/data/decimal.h"
+#include "masters/bomm_store.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,11 +10,9 @@ class BommArticleCodes;
 class BommSizePlan;
 class Field;
 class Grid;
-class ItemCombo;
 class JobCardPicker;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -37,48 +36,39 @@ public:
     // stored in.
     struct LineBlock {
         QLabel* band = nullptr;
-        ItemCombo* items = nullptr;
-        QLineEdit* qty = nullptr;
-        QLineEdit* rate = nullptr;
-        QLineEdit* amt = nullptr;
         QPushButton* add_button = nullptr;
         Grid* grid = nullptr;
         QLabel* unit = nullptr;
-        Field* qty_field = nullptr;
-        Field* rate_field = nullptr;
+        Field* items = nullptr;
+        Field* quantity = nullptr;
+        Field* rate = nullptr;
+        Field* amount = nullptr;
         QStringList units;     // the unit of each entry of `items`
         QString item;          // "Fabric" or "Trim": its master, and what a refusal calls it
-        QString table;         // the item master: fabric or trim
-        QString item_column;   // grey or trim
-        QString amt_column;    // famt or tamt
+        BomLine kind = BomLine::Fabric;
     };
 
     // Job card choice
     QFrame* main_frame;
     QFrame* job_card_panel;
     QLabel* job_card_label;
-    ItemCombo* cmb_job;
     QLabel* style_label;
-    ItemCombo* cmb_style;
     QPushButton* show_button;
 
-    // Fabric lines (cmb_grey, qty1, frate, famt, g1, gunit), then trim lines
-    // (cmb_acc, qty2, trate, tamt, g2, tunit).
+    // Fabric lines ("cmb_grey", "qty1", "frate", "famt", "g1", "gunit"), then
+    // trim lines ("cmb_acc", "qty2", "trate", "tamt", "g2", "tunit").
     LineBlock fabric_lines;
     LineBlock trim_lines;
 
     // Ordered pieces of the job card
     QLabel* order_label;
-    Grid* ogrid;
+    Grid* order_grid;
 
     // Cost roll-up
     QFrame* cost_panel;
     QLabel* prod_cost;
-    QLineEdit* rp;
-    QLabel* Rej;
-    QLineEdit* op;
+    QLabel* rejection_amount;
     QLabel* overhead;
-    QLineEdit* mp;
     QLabel* margin;
     QLabel* total_cost;
 
@@ -101,7 +91,7 @@ private:
     Decimal show_lines(const LineBlock& block);
     void show_order_panel();
     void load_cost_percentages();
-    void roll_up_costs(QLineEdit* edited = nullptr);
+    void roll_up_costs(const Field* edited = nullptr);
 
     void compute_line_amounts();
     void add_line(const LineBlock& block);
@@ -113,20 +103,20 @@ private:
     void save_article_codes();
     void print();
 
+    Field* job_card_ = nullptr;  // "cmb_job"
+    Field* style_ = nullptr;     // "cmb_style"
     JobCardPicker* job_cards_;
     QString shown_job_;
     QString shown_style_;  // the style of the shown job card
     // The production cost of the shown job card's lines as the panel shows
     // it (two decimals): the base of the roll-up.
     Decimal production_cost_;
-    Field* rejection_field_ = nullptr;
-    Field* overhead_field_ = nullptr;
-    Field* margin_field_ = nullptr;
-    struct Percentages {
-        Decimal rejection, overhead, margin;
-    };
+    // The roll-up's percentages "rp", "op" and "mp".
+    Field* rejection_ = nullptr;
+    Field* overhead_ = nullptr;
+    Field* margin_ = nullptr;
     // The last valid percentages, and those from before the typing in the
     // box being edited began: what stays stored while a box is refused.
-    Percentages last_valid_, kept_;
-    QLineEdit* edited_box_ = nullptr;
+    CostPercentages last_valid_, kept_;
+    const Field* edited_ = nullptr;
 };

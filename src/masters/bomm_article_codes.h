@@ -3,7 +3,6 @@
 
 class Field;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // "StyleWise  Sku Code (IF Applicable)": the article code of each size of a
@@ -24,16 +23,12 @@ public:
     void clear_codes();
 
     QLabel* band;
-    QLineEdit* code[8];
-    QLineEdit* avg_wt;
-    QLineEdit* carton_wt_empty;
-    QLineEdit* carton_wt_packed;
     QPushButton* update_button;
 
 signals:
     void update_clicked();
 
 private:
-    Field* code_fields_[8] = {};
+    Field* code_fields_[8] = {};    // "code_0" .. "code_7", one per size
     Field* weight_fields_[3] = {};  // average, empty and packed carton weight
 };

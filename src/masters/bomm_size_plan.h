@@ -6,11 +6,9 @@
 
 class Field;
 class Grid;
-class ItemCombo;
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // "Other Specifications" of the bill of material screen: the size-wise rows
@@ -44,13 +42,10 @@ public:
     QCheckBox* specs_check;
     QFrame* spc_frame;
     QLabel* kind_label;
-    ItemCombo* cmb_spec;
-    QLabel* l_perc;
-    QLineEdit* t_perc;
-    QLineEdit* size_boxes[8];
+    QLabel* perc_label;
     QPushButton* add_button;
     QLabel* grid_label;
-    Grid* tgrid;
+    Grid* plan_grid;
 
 signals:
     void add_clicked();
@@ -61,6 +56,7 @@ private:
     Decimal ordered(int size) const;
 
     const Grid* order_panel_;
-    Field* perc_field_ = nullptr;
-    Field* size_fields_[8] = {};
+    Field* kind_ = nullptr;        // "cmb_spec": the kind of plan row
+    Field* perc_ = nullptr;        // "t_perc": the extra pieces' percentage
+    Field* size_fields_[8] = {};   // "s1_0" .. "s1_7"
 };

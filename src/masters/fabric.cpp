@@ -1,32 +1,23 @@
 #include "masters/fabric.h"
 
-#include "core/data/identifier.h"
 #include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
-#include "core/data/db.h"
 #include "core/kit/dialogs.h"
 #include "core/app/globals.h"
-#include "core/kit/grid.h"
 #include "core/kit/combo_fill.h"
+#include "core/kit/form_builder.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/refusals.h"
 #include "core/data/master_table.h"
+#include "masters/master_list_store.h"
 
 #include <QPushButton>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
 
 const QStringList OCP_TEXTS = {"NO", "Yes(Only For costing Purpose)"};
-
-// Where the list shows an item's name, unit, width, category and OCP text.
-constexpr int NAME_COL = 2;
-constexpr int UNIT_COL = 3;
-constexpr int WIDTH_COL = 5;
-constexpr int CATEGORY_COL = 6;
-constexpr int OCP_COL = 7;
 
 // Chooses the last entry whose text, trimmed and upper-cased, equals `text`
 // trimmed and upper-cased; false when none does.
@@ -46,46 +37,48 @@ bool choose_by_text(ItemCombo* box, const QString& text)
 
 fabric::fabric() : MasterScreen("fabric", "Master", "&Add", "&Add")
 {
-    label_caption = new QLabel(main_frame);
-    label_caption->setObjectName("label_caption");
+    label_caption = make_label("label_caption", {}, fields_panel());
 
-    txt_width = new QLineEdit(main_frame);
-    txt_width->setObjectName("txt_width");
-    txt_width->setMaxLength(100);  // as the width column holds
+    auto* width = make_text_box("txt_width", 100, 0, fields_panel());  // as the width column holds
 
-    cmb_unit = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
-    cmb_unit->setObjectName("cmb_unit");
-    cmb_unit->set_master("UOM");
+    auto* unit = named(new ItemCombo(ItemCombo::Mode::PickOnly, fields_panel()), "cmb_unit");
+    unit->set_master("UOM");
+    unit_ = &declare_master(unit);
 
     // Only a category of the group master is stored.
-    cmb_grp = new ItemCombo(ItemCombo::Mode::Typing, main_frame);
-    cmb_grp->setObjectName("cmb_grp");
-    cmb_grp->set_master("Category");
+    auto* category = named(new ItemCombo(ItemCombo::Mode::Typing, fields_panel()), "cmb_grp");
+    category->set_master("Category");
+    category_ = &declare_master(category);
 
-    cmb_ocp = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
-    cmb_ocp->setObjectName("cmb_ocp");
+    auto* costing_only = named(new ItemCombo(ItemCombo::Mode::PickOnly, fields_panel()), "cmb_ocp");
+    costing_only_ = &declare_fixed_list(costing_only);
 
-    auto* fields = new QFormLayout;
-    fields->addRow(label_caption);
-    fields->addRow(my_name);
-    fields->addRow("Width(Other Spec)", txt_width);
-    fields->addRow("UOM", cmb_unit);
-    fields->addRow("Category", cmb_grp);
-    fields->addRow("OCP (Only Cost Purpose)", cmb_ocp);
-    place_controls(fields);
+    FormBuilder form(fields_panel());
+    form.add_box(label_caption);
+    form.add_box(name_->box());
+    form.add("Width(Other Spec)", width);
+    form.add("UOM", unit);
+    form.add("Category", category);
+    form.add("OCP (Only Cost Purpose)", costing_only);
+    place_controls();
+    width_ = &declare_text(width, {}, "Width(Other Spec)");
 }
 
 bool fabric::load()
 {
     table_ = master_table(g_name_table, {"fabric", "trim"});
     group_table_ = table_ == "trim" ? "trim_group" : "fabric_group";
-    declare_text(my_name, table_ + ".name", "Name", {save_button});
-    declare_text(txt_width, table_ + ".width", "Width(Other Spec)", {save_button});
-    declare_fixed_list(cmb_ocp);
+    declare_name(table_ + ".name", "Name");
+    declare_text(width_->box(), table_ + ".width", "Width(Other Spec)", {save_button});
+    // The unit's and category's texts are stored beside the unit's id.
+    for (auto [list, column] : {std::pair{unit_, "unit"}, std::pair{category_, "categ"}}) {
+        list->set_column(table_ + "." + column);
+        list->add_buttons({save_button});
+    }
 
     for (int i = 0; i < OCP_TEXTS.size(); ++i)
-        cmb_ocp->add_item(OCP_TEXTS[i], i);
-    cmb_ocp->select_id(0);
+        costing_only_->list()->add_item(OCP_TEXTS[i], i);
+    costing_only_->list()->select_id(0);
     label_caption->setText(g_name_caption);
     fill_list();
     return true;
@@ -93,26 +86,23 @@ bool fabric::load()
 
 void fabric::fill_list()
 {
-    const Rows units = db_select("SELECT id, name FROM unit ORDER BY name");
+    const Rows units = unit_entries();
     if (units.empty()) {
         message_box("No Unit Master Defined", "Unit Master", Icon::Information);
         return;
     }
     // A refill keeps what the user chose (an add or update clears it itself).
-    refill_keeping_choice(cmb_unit, [&] { fill_combo(cmb_unit, units); });
+    refill_keeping_choice(unit_->list(), [&] { fill_combo(unit_->list(), units); });
 
-    const Rows groups =
-        db_select("SELECT id, TRIM(name) AS name FROM " + quoted_identifier(group_table_) + " ORDER BY TRIM(name)");
+    const Rows groups = group_entries(group_table_);
     if (groups.empty()) {
         message_box("No Group Defined", "Group Undefined", Icon::Information);
         return;
     }
-    refill_keeping_choice(cmb_grp, [&] { fill_combo(cmb_grp, groups); });
+    refill_keeping_choice(category_->list(), [&] { fill_combo(category_->list(), groups); });
 
     // Every item of the master, kept as the server sent them: the grid turns
     // into text the values of the rows it shows.
-    RowSet items = db_rows("SELECT id, name, unit, unit_id, width, categ, ocp FROM " + quoted_identifier(table_) +
-                                           " ORDER BY TRIM(name)");
     const auto ocp_text = [](const Row& r) {
         const qlonglong ocp = r.integer("ocp");
         return ocp >= 0 && ocp < OCP_TEXTS.size() ? OCP_TEXTS[int(ocp)] : QString();
@@ -125,16 +115,14 @@ void fabric::fill_list()
                {"Width", GridColumn::KEEP_WIDTH, "width"},
                {"Categ", 3500, "categ"},
                {"OCP", 3500, {}, CellFormat::Text, ocp_text}},
-              std::move(items));
+              item_list(table_));
 }
 
 Columns fabric::item_values() const
 {
     Columns item = stored_columns(save_button, table_);
-    item.push_back({"unit", cmb_unit->current_text()});
-    item.push_back({"unit_id", cmb_unit->current_id()});
-    item.push_back({"categ", cmb_grp->current_text()});
-    item.push_back({"ocp", cmb_ocp->current_id()});
+    item.push_back({"unit_id", unit_->current_id()});
+    item.push_back({"ocp", costing_only_->current_id()});
     return item;
 }
 
@@ -142,12 +130,12 @@ Columns fabric::item_values() const
 // a blank category is an item of no category.
 bool fabric::refused_entry() const
 {
-    if (cmb_unit->count() == 0) {
+    if (unit_->list()->count() == 0) {
         message_box("No Unit Master Defined", "Unit Master", Icon::Information);
-        my_name->setFocus();
+        name_->box()->setFocus();
         return true;
     }
-    return refused(refuse_unchosen(cmb_unit));
+    return refused(refuse_unchosen(unit_->list()));
 }
 
 void fabric::add_record()
@@ -157,12 +145,10 @@ void fabric::add_record()
     if (insert_unless_duplicate(table_, item_values())) {
         fill_list();
         // The next item starts blank but for its costing flag.
-        my_name->clear();
-        txt_width->clear();
-        cmb_unit->setCurrentIndex(-1);
-        cmb_grp->setCurrentIndex(-1);
+        for (Field* f : {name_, width_, unit_, category_})
+            f->clear();
     }
-    my_name->setFocus();
+    name_->box()->setFocus();
 }
 
 int fabric::update_record(int id)
@@ -175,23 +161,22 @@ int fabric::update_record(int id)
 // The stored item as it is: a unit or category no longer in its master
 // leaves the unit unchosen and shows the category as stored, so Update asks
 // for a listed one.
-void fabric::load_record(int row)
+void fabric::load_record(const Row& record)
 {
-    my_name->setText(g->text(row, NAME_COL));
-    txt_width->setText(g->text(row, WIDTH_COL));
-    if (!choose_by_text(cmb_unit, g->text(row, UNIT_COL)))
-        cmb_unit->setCurrentIndex(-1);
-    if (!choose_by_text(cmb_grp, g->text(row, CATEGORY_COL))) {
-        cmb_grp->setCurrentIndex(-1);
-        cmb_grp->setEditText(g->text(row, CATEGORY_COL).trimmed());
+    name_->set_text(record.text("name"));
+    width_->set_text(record.text("width"));
+    if (!choose_by_text(unit_->list(), record.text("unit")))
+        unit_->clear();
+    if (!choose_by_text(category_->list(), record.text("categ"))) {
+        category_->clear();
+        category_->list()->setEditText(record.text("categ").trimmed());
     }
-    cmb_ocp->select_id(g->text(row, OCP_COL) == OCP_TEXTS[1] ? 1 : 0);
+    costing_only_->list()->select_id(record.integer("ocp") == 1 ? 1 : 0);
 }
 
 void fabric::clear_after_update()
 {
     // The width stays for the next item.
-    my_name->clear();
-    cmb_unit->setCurrentIndex(-1);
-    cmb_grp->setCurrentIndex(-1);
+    for (Field* f : {name_, unit_, category_})
+        f->clear();
 }

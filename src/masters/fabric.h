@@ -2,7 +2,6 @@
 #include "core/data/doc_save.h"
 #include "masters/master_screen.h"
 
-class ItemCombo;
 class QLabel;
 
 // The item master: fabrics or trims, as the opener names the table in
@@ -16,17 +15,13 @@ public:
     bool load() override;
 
     QLabel* label_caption;
-    QLineEdit* txt_width;
-    ItemCombo* cmb_unit;
-    ItemCombo* cmb_grp;
-    ItemCombo* cmb_ocp;
 
 protected:
     QString list_table() const override { return table_; }
     void fill_list() override;  // fill_item_lists
     void add_record() override;
     int update_record(int id) override;  // update_item
-    void load_record(int row) override;
+    void load_record(const Row& record) override;
     void clear_after_update() override;
 
 private:
@@ -34,6 +29,10 @@ private:
     // True (told) when the entry cannot be stored: no unit chosen.
     bool refused_entry() const;
 
+    Field* width_ = nullptr;
+    Field* unit_ = nullptr;
+    Field* category_ = nullptr;
+    Field* costing_only_ = nullptr;  // "OCP (Only Cost Purpose)"
     QString table_;
     QString group_table_;
 };

@@ -1,18 +1,17 @@
 #include "masters/master_screen.h"
 
-#include "core/data/identifier.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
 #include "core/kit/number_box.h"
 #include "core/kit/refusals.h"
-#include "core/data/db.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
+#include "masters/master_list_store.h"
 
-#include <QFormLayout>
 #include <QFrame>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,43 +25,48 @@ MasterScreen::MasterScreen(const QString& name, const QString& window_title,
     main_frame = new QFrame(this);
     main_frame->setObjectName("main_frame");
     main_frame->setFrameShape(QFrame::StyledPanel);
+    fields_panel_ = new QWidget(main_frame);
 
-    my_name = new QLineEdit(main_frame);
-    my_name->setObjectName("my_name");
-    my_name->setMaxLength(100);  // the name columns of every list master hold 100 characters
+    auto* name_box = make_text_box("my_name", 100, 0, fields_panel_);  // the name columns of every list master hold 100 characters
+    name_ = &declare_text(name_box, {}, "Name");
 
     save_button = named(new QPushButton(open_caption, main_frame), "Command3");
     exit_button = named(new QPushButton("E&xit", main_frame), "Command2");
 
-    g = new Grid(this);
-    g->setObjectName("g");
+    list_grid = named(new Grid(this), "g");
 
     connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(g, &Grid::double_clicked_row, this, [this](int row) { run_guarded([&] { edit_row(row); }); });
-    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([&] { delete_row(row); }); });
+    connect(list_grid, &Grid::double_clicked_row, this, [this](int row) { run_guarded([&] { edit_row(row); }); });
+    connect(list_grid, &Grid::delete_pressed, this, [this](int row) { run_guarded([&] { delete_row(row); }); });
 }
 
-void MasterScreen::place_controls(QFormLayout* fields)
+void MasterScreen::declare_name(const QString& column, const QString& caption)
+{
+    declare_text(name_->box(), column, caption, {save_button});
+}
+
+void MasterScreen::place_controls()
 {
     auto* panel = new QVBoxLayout(main_frame);
-    panel->addLayout(fields);
+    panel->addWidget(fields_panel_);
     panel->addLayout(button_bar({save_button, exit_button}));
 
     // The panel is centred; the list starts at the panel's left edge.
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(main_frame, 0, 1, Qt::AlignLeft);
-    layout->addWidget(g, 1, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(2, 1);
-    layout->setRowStretch(1, 1);
+    auto* column = new QVBoxLayout;
+    column->addWidget(main_frame, 0, Qt::AlignLeft);
+    column->addWidget(list_grid, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addStretch(1);
+    layout->addLayout(column);
+    layout->addStretch(1);
 
     // Tab and Enter walk the boxes top to bottom, then the buttons; Tab then
     // reaches the list.
     QList<QWidget*> boxes;
-    collect_focus_widgets(fields, boxes);
+    collect_focus_widgets(fields_panel_->layout(), boxes);
     QList<QWidget*> tab_order = boxes;
-    tab_order << save_button << exit_button << g;
+    tab_order << save_button << exit_button << list_grid;
     for (int i = 1; i < tab_order.size(); ++i)
         setTabOrder(tab_order[i - 1], tab_order[i]);
     auto* chain = new EnterChain(this);
@@ -86,19 +90,20 @@ void MasterScreen::collect_focus_widgets(QLayout* layout, QList<QWidget*>& out)
 
 void MasterScreen::show_list(const QList<GridColumn>& columns, RowSet records)
 {
-    fill_grid_streamed(g, columns, std::make_shared<const RowSet>(std::move(records)), {.empty_rows = 2, .empty_rows_when_none = 1});
+    records_ = std::make_shared<const RowSet>(std::move(records));
+    fill_grid_streamed(list_grid, columns, records_, {.empty_rows = 2, .empty_rows_when_none = 1});
     int total = 0;
     for (int c = 0; c < columns.size(); ++c)
-        total += g->isColumnHidden(c) ? 0 : g->columnWidth(c);
+        total += list_grid->isColumnHidden(c) ? 0 : list_grid->columnWidth(c);
     // Wide enough for its columns, within reason: a wider list scrolls.
-    g->setMinimumWidth(qMin(total + 40, 900));
+    list_grid->setMinimumWidth(qMin(total + 40, 900));
 }
 
 void MasterScreen::save()
 {
     // An entry is its name: Save with the name blank stores nothing (the
     // figures typed beside it are judged first).
-    if (refused(refuse_unlisted_lists(this)) || numbers_refused(save_button) || refused(refuse_blank(my_name)))
+    if (refused(refuse_unlisted_lists(this)) || numbers_refused(save_button) || refused(refuse_blank(name_->box())))
         return;
     if (!editing_) {
         add_record();
@@ -107,7 +112,7 @@ void MasterScreen::save()
     const int matched = update_record(edited_id_);
     if (matched < 0) {
         // Refused and told: still editing, the boxes as typed.
-        my_name->setFocus();
+        name_->box()->setFocus();
         return;
     }
     if (matched > 0)
@@ -118,26 +123,27 @@ void MasterScreen::save()
     end_edit();
     if (matched > 0)
         clear_after_update();
-    my_name->setFocus();
+    name_->box()->setFocus();
 }
 
+// Row 0 holds the captions; list row r shows record r - 1.
 void MasterScreen::edit_row(int row)
 {
-    const int id = g->id_at(row);
-    if (id <= 0)
+    const int id = list_grid->id_at(row);
+    if (id <= 0 || !records_ || row < 1 || row > records_->count())
         return;  // one of the empty rows under the list
     editing_ = true;
     edited_id_ = id;
-    load_record(row);
+    load_record(records_->row(row - 1));
     save_button->setText("&Update");
 }
 
 void MasterScreen::delete_row(int row)
 {
-    const int id = g->id_at(row);
+    const int id = list_grid->id_at(row);
     if (!ask_delete("Sure want to delete this entry", "Confirm Deletion"))
         return;
-    db_exec("DELETE FROM " + quoted_identifier(list_table()) + " WHERE id = ?", {id});
+    delete_listed(list_table(), id);
     if (editing_ && id == edited_id_)
         end_edit();
     fill_list();

@@ -1,21 +1,21 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/data/db.h"
 #include "core/kit/grid_fill.h"
 
-#include <QStringList>
-#include <QVariantList>
+#include <memory>
 
+class Field;
+class FormBuilder;
 class Grid;
-class QFormLayout;
 class QFrame;
 class QLayout;
-class QWidget;
-class QLineEdit;
 class QPushButton;
+class QWidget;
 
 // The list masters (name master, item master, time-and-action steps) work one
-// way: an entry panel `main_frame` centred above the list grid `g`, the name box
-// `my_name`, the Save button and the Exit button.
+// way: an entry panel `main_frame` centred above the list grid "g", the name
+// box "my_name", the Save button and the Exit button.
 //
 // Save adds a record (the screen's add_record). A double-click on a listed
 // record loads it (load_record) and turns Save into "&Update"; Save then updates
@@ -26,10 +26,9 @@ class MasterScreen : public Screen {
     Q_OBJECT
 public:
     QFrame* main_frame;
-    QLineEdit* my_name;
     QPushButton* save_button;
     QPushButton* exit_button;
-    Grid* g;
+    Grid* list_grid;
 
 protected:
     // open_caption: Save's caption on opening; add_caption: its caption when
@@ -37,9 +36,14 @@ protected:
     MasterScreen(const QString& name, const QString& window_title, const QString& open_caption,
                  const QString& add_caption);
 
-    // Lays out the screen: `fields` (the screen's own boxes) inside the entry
-    // panel with the two buttons under them, the list below the panel.
-    void place_controls(QFormLayout* fields);
+    // The panel the screen lays its boxes out on (FormBuilder), the name box
+    // among them (name_->box()).
+    QWidget* fields_panel() const { return fields_panel_; }
+    // Lays out the screen once the boxes are on fields_panel(): the two
+    // buttons under them, the list below the panel.
+    void place_controls();
+    // The name box stored in `column` ("table.name") by Save.
+    void declare_name(const QString& column, const QString& caption);
 
     // The table the list shows; the Delete key deletes from it by id.
     virtual QString list_table() const = 0;
@@ -51,18 +55,20 @@ protected:
     // matched, or -1 when it refused them (told) and wrote nothing: Update
     // refuses what Save refuses.
     virtual int update_record(int id) = 0;
-    // Copies a listed record into the boxes.
-    virtual void load_record(int row) = 0;
+    // Copies a listed record (as the list read it) into the boxes.
+    virtual void load_record(const Row& record) = 0;
     // Empties the boxes after a successful update.
     virtual void clear_after_update() = 0;
 
     // Shows the records in the list: the columns, the records (kept as the
     // server sent them: db_rows), two empty rows after them (one empty row
-    // when there is none).
+    // when there is none). The records stay, one per list row, for load_record.
     void show_list(const QList<GridColumn>& columns, RowSet records);
 
     bool editing() const { return editing_; }
     int edited_id() const { return edited_id_; }
+
+    Field* name_ = nullptr;
 
 private:
     void save();
@@ -72,6 +78,8 @@ private:
     // The widgets of `layout` that take the focus by Tab, in layout order.
     static void collect_focus_widgets(QLayout* layout, QList<QWidget*>& out);
 
+    QWidget* fields_panel_;
+    std::shared_ptr<const RowSet> records_;
     QString add_caption_;
     bool editing_ = false;
     int edited_id_ = 0;

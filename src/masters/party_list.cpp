@@ -3,16 +3,14 @@
 
 #include "core/kit/inputs.h"
 #include "core/kit/guarded.h"
-#include "core/data/db.h"
 #include "core/kit/dialogs.h"
 #include "core/app/globals.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/form_builder.h"
 #include "core/app/screen_host.h"
-#include "masters/party_master.h"
+#include "masters/party_store.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,30 +26,16 @@ constexpr int TYPE_COLUMN = 24;
 constexpr int VENDOR_CODE_COLUMN = 20;
 constexpr int MAIN_OR_BRANCH_COLUMN = 27;
 
-// The sort choices and the columns they order by; nothing else reaches the statement.
-QString sort_column(const QString& choice)
-{
-    if (choice == "address1")
-        return "p.add1";
-    if (choice == "address2")
-        return "p.add2";
-    if (choice == "city")
-        return "p.city";
-    // Names are saved trimmed; older rows may still carry blanks around them.
-    return "TRIM(p.name)";
-}
-
 } // namespace
 
 party_list::party_list(const QString& name, const Kind& kind) : Screen(name), kind_(kind)
 {
     setWindowTitle("Form2");
 
-    grid = new Grid(this);
-    grid->setObjectName("grid");
+    list_grid = named(new Grid(this), "grid");
     sort_label = make_label("Label1", "Sort by", this);
-    sort_list = named(new ItemCombo(ItemCombo::Mode::PickOnly, this), "Combo1");
-    declare_filter(sort_list);
+    auto* sort_list = named(new ItemCombo(ItemCombo::Mode::PickOnly, this), "Combo1");
+    sort_ = &declare_filter(sort_list);
     show_button = make_button("Command2", "&Show", this);
     exit_button = make_button("OF", "E&xit", this);
     print_button = make_button("Command1", "&Print", this);
@@ -63,32 +47,28 @@ party_list::party_list(const QString& name, const Kind& kind) : Screen(name), ki
     bar->addWidget(show_button);
     bar->addLayout(button_bar({print_button, excel_button, exit_button}));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(grid, 1);
+    layout->addWidget(list_grid, 1);
     layout->addLayout(bar);
 
     connect(show_button, &QPushButton::clicked, this, guarded([this] { fill(); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(grid, &Grid::double_clicked_row, this, [this](int row) { run_guarded([=, this] { open_row(row); }); });
+    connect(list_grid, &Grid::double_clicked_row, this, [this](int row) { run_guarded([=, this] { open_row(row); }); });
 }
 
 bool party_list::load()
 {
-    sort_list->addItems({"name", "address1", "address2", "city"});
-    sort_list->setCurrentIndex(0);
+    for (const QString& choice : party_sort_choices())
+        sort_->list()->add_item(choice);
+    sort_->list()->setCurrentIndex(0);
     fill();
     return true;
 }
 
 void party_list::fill()
 {
-    const QString table = table_name(kind_.table);
-    const QString order = " ORDER BY " + sort_column(sort_list->currentText()) + ", p.id";
     // The supplier list shows the group's name where the vendor code is kept;
     // a supplier of no known group shows its vendor code.
-    const Rows rows = kind_.group_name
-                          ? db_select("SELECT p.*, IF(g.id IS NULL, p.detail_6, g.name) AS group_name FROM " +
-                                      table + " p LEFT JOIN sup_group g ON g.id = p.type" + order)
-                          : db_select("SELECT p.* FROM " + table + " p" + order);
+    const Rows rows = party_list_rows(kind_.table, sort_->text(), kind_.group_name);
 
     // Every column of the table under its own name, then empty columns up to thirty.
     QList<GridColumn> columns;
@@ -105,7 +85,7 @@ void party_list::fill()
         columns[MAIN_OR_BRANCH_COLUMN].text_of = [](const Row& r) {
             return r.integer(TYPE_COLUMN) == 0 ? QStringLiteral("Main") : QStringLiteral("Branch");
         };
-    fill_grid(grid, columns, rows, {.empty_rows = EMPTY_ROWS_AFTER});
+    fill_grid(list_grid, columns, rows, {.empty_rows = EMPTY_ROWS_AFTER});
     if (rows.empty())
         message_box("No Record to Display", "");
 }
@@ -113,7 +93,7 @@ void party_list::fill()
 // The caption row and the empty rows after the records open nothing.
 void party_list::open_row(int row)
 {
-    const int id = int(grid->id_at(row));
+    const int id = int(list_grid->id_at(row));
     if (id <= 0)
         return;
     g_party_id = id;

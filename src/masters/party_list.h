@@ -5,7 +5,7 @@
 #include <QString>
 
 class Grid;
-class QComboBox;
+class Field;
 class QLabel;
 class QPushButton;
 
@@ -32,9 +32,8 @@ protected:
     };
     party_list(const QString& name, const Kind& kind);
 
-    Grid* grid = nullptr;
+    Grid* list_grid = nullptr;
     QLabel* sort_label = nullptr;
-    QComboBox* sort_list = nullptr;  // the column the list is sorted by
     QPushButton* show_button = nullptr;
     QPushButton* exit_button = nullptr;
     QPushButton* print_button = nullptr;  // no action
@@ -43,5 +42,6 @@ protected:
 private:
     void open_row(int row);
 
+    Field* sort_ = nullptr;  // the column the list is sorted by
     Kind kind_;
 };

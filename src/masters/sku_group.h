@@ -21,7 +21,7 @@ protected:
     void fill_list() override;  // fill_name_list
     void add_record() override;
     int update_record(int id) override;  // update_name
-    void load_record(int row) override;
+    void load_record(const Row& record) override;
     void clear_after_update() override;
 
 private:

@@ -1,70 +1,57 @@
 #pragma once
-#include "core/app/screen.h"
 #include "core/data/doc_save.h"
+#include "masters/style_screen.h"
 
-class Grid;
-class ItemCombo;
-class QFrame;
+class Field;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // The style master: styles with their job card numbers and pictures. Double-click
 // a grid row to edit it, Delete on a row to delete it.
-class skumaster : public Screen {
+class skumaster : public StyleScreen {
     Q_OBJECT
 public:
     skumaster();
-    bool load() override;
 
     // Refills the four lists, keeping what they show, and the grid; stops at
     // the first empty list.
     void refresh_style_master();
     // Adds a style, or updates the picked one in edit mode.
     void save();
-    // Double-click on the grid.
-    void pick_style(int row);
     // Delete key on the grid.
-    void delete_style(int row);
+    void delete_style_row(int row);
     // Copies a chosen picture into the style picture folder.
     void browse_image();
 
-    QFrame* main_frame;
-    QFrame* entry_panel;
-    QLineEdit* my_name;
-    ItemCombo* cmb_categ;
-    ItemCombo* cmb_buyer;
-    ItemCombo* cmb_brand;
-    QLineEdit* desc;
-    ItemCombo* cmb_color;
-    QLineEdit* pcode;
-    QLineEdit* eancode;
-    QLineEdit* hsncode;
-    QLineEdit* GSTP;
-    QLineEdit* track_code;
-    QLabel* picture_file;  // the file name of the style's picture
-    QLabel* picture;
+    QLabel* picture_file;  // the file name of the style's picture, as path1 keeps it
     QPushButton* browse_button;
-    QLabel* sort_label;
-    ItemCombo* cmb_sort;
-    QPushButton* refresh_button;
-    QPushButton* save_button;
     QPushButton* export_button;
-    QPushButton* exit_button;
-    Grid* g;
+
+protected:
+    void refresh() override { refresh_style_master(); }
+    void show_style(const Row& style) override;
 
 private:
-    void insert_style();
-    void update_style();
+    void write(int id);
     void fill_grid();
-    // The thirteen stored columns: those of the boxes Save stores, then the lists' and the picture's.
+    // The thirteen stored columns: those of the boxes and lists Save stores,
+    // then the colour's id and the picture's file name.
     Columns entry_values() const;
-    // True (after telling the user) when another style has this job card number.
-    bool refuse_taken_job_card(int own_id);
     void tell_duplicate();
-    void set_new_mode();
-    // The four lists with no entry chosen, for the next style.
-    void clear_lists();
+    void show_picture_file(const QString& name);
+    // The boxes a written style leaves empty for the next one.
+    void clear_for_next(const QList<Field*>& boxes);
 
-    int picked_id_ = 0;  // the style picked in the grid; 0 while none is
+    Field* name_ = nullptr;
+    Field* category_ = nullptr;
+    Field* buyer_ = nullptr;
+    Field* brand_ = nullptr;
+    Field* description_ = nullptr;
+    Field* color_ = nullptr;
+    Field* party_code_ = nullptr;
+    Field* ean_code_ = nullptr;
+    Field* hsn_code_ = nullptr;
+    Field* gst_ = nullptr;
+    Field* job_card_ = nullptr;
+    QString picture_name_ = QString("");  // the picture's file name stored with the style
 };

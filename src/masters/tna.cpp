@@ -3,75 +3,57 @@
 #include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/kit/guarded.h"
-#include "core/data/db.h"
 #include "core/kit/dialogs.h"
-#include "core/kit/grid.h"
 #include "core/kit/combo_fill.h"
+#include "core/kit/form_builder.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/master_box.h"
 #include "core/kit/number_box.h"
-#include "core/kit/numbers.h"
 #include "core/kit/refusals.h"
-#include "core/data/master_table.h"
+#include "masters/master_list_store.h"
 
 #include <QPushButton>
-#include <QFormLayout>
 #include <QLineEdit>
-
-namespace {
-
-// Where the list shows a step's name, figures and document group.
-constexpr int NAME_COL = 2;
-constexpr int DAYS_COL = 3;
-constexpr int DURATION_COL = 4;
-constexpr int SEQ_COL = 5;
-constexpr int GROUP_ID_COL = 8;
-
-} // namespace
 
 tna::tna() : MasterScreen("tna", "TNA Steps", "&SAVE", "&Save")
 {
-    buyer_list = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
-    buyer_list->setObjectName("Combo1");
+    auto* buyer = named(new ItemCombo(ItemCombo::Mode::PickOnly, fields_panel()), "Combo1");
+    auto* days = make_text_box("days", 0, 0, fields_panel());
+    auto* duration = make_text_box("duration", 0, 0, fields_panel());
+    auto* seq = make_text_box("seq", 0, 0, fields_panel());
+    auto* group = named(new ItemCombo(ItemCombo::Mode::PickOnly, fields_panel()), "cmb_group");
 
-    auto box = [this](const char* name) {
-        auto* e = new QLineEdit(main_frame);
-        e->setObjectName(name);
-        return e;
-    };
-    days = box("days");
-    duration = box("duration");
-    seq = box("seq");
-    cmb_group = new ItemCombo(ItemCombo::Mode::PickOnly, main_frame);
-    cmb_group->setObjectName("cmb_group");
-
-    auto* fields = new QFormLayout;
-    fields->addRow("Buyer Name", buyer_list);
-    fields->addRow("Process Name", my_name);
-    fields->addRow("Start Days", days);
-    fields->addRow("Duration", duration);
-    fields->addRow("Seq", seq);
-    fields->addRow("Document Group", cmb_group);
-    place_controls(fields);
+    FormBuilder form(fields_panel());
+    form.add("Buyer Name", buyer);
+    form.add("Process Name", name_->box());
+    form.add("Start Days", days);
+    form.add("Duration", duration);
+    form.add("Seq", seq);
+    form.add("Document Group", group);
+    place_controls();
     // Start days count from the order date and may lie before it.
-    declare_number(days, NumberKind::Quantity, "Start Days", "tna.days", {save_button}, Negative::Allowed);
-    declare_number(duration, NumberKind::Quantity, "Duration", "tna.duration", {save_button});
-    declare_number(seq, NumberKind::Quantity, "Seq", "tna.seq", {save_button});
-    declare_text(my_name, "tna.name", "Process Name", {save_button});
-    buyer_list->set_master("Buyer Name");
-    declare_master(cmb_group);
+    days_ = &declare_number(days, NumberKind::Quantity, "Start Days", "tna.days", {save_button}, Negative::Allowed);
+    duration_ = &declare_number(duration, NumberKind::Quantity, "Duration", "tna.duration", {save_button});
+    seq_ = &declare_number(seq, NumberKind::Quantity, "Seq", "tna.seq", {save_button});
+    declare_name("tna.name", "Process Name");
+    buyer->set_master("Buyer Name");
+    buyer_ = &declare_master(buyer);
+    // A step keeps the name of its buyer as the list shows it, beside the id.
+    buyer_->set_column("tna.buyer_name");
+    buyer_->add_buttons({save_button});
+    group_ = &declare_master(group);
 
-    connect(buyer_list, &ItemCombo::picked, this, [this](int) { run_guarded([this] { fill_list(); }); });
+    connect(buyer, &ItemCombo::picked, this, [this](int) { run_guarded([this] { fill_list(); }); });
 }
 
 bool tna::load()
 {
     // The main buyers matching what is typed, "name (location)".
-    if (fill_master_box(buyer_list, {"buyer", {}, "loc_name", 0}) == 0) {
+    if (fill_master_box(buyer_->list(), step_buyers()) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;  // stays open, with nothing to choose
     }
-    fill_combo_from(cmb_group, "SELECT id, name FROM doc_group ORDER BY name", {}, "name", "id", ComboEntry{});
+    fill_combo(group_->list(), document_groups(), "name", "id", ComboEntry{});
     fill_list();
     return true;
 }
@@ -84,12 +66,8 @@ QString tna::list_table() const
 void tna::fill_list()
 {
     RowSet steps;
-    if (buyer_list->chosen_index() >= 0)
-        steps = db_rows("SELECT t.id, t.name, t.days, t.duration, t.seq, t.buyer_name, "
-                          "COALESCE(d.name, '') AS grp_name, COALESCE(d.id, 0) AS grp_id FROM tna t "
-                          "LEFT JOIN doc_group d ON d.code = TRIM(t.type) AND TRIM(t.type) <> '' "
-                          "WHERE t.buyer_id = ? ORDER BY t.seq, t.id",
-                          {buyer_list->current_id()});
+    if (buyer_->list()->chosen_index() >= 0)
+        steps = buyer_steps(buyer_->current_id());
     show_list({{"Sno", 800, {}, CellFormat::Serial},
                {"ID", 0, "id"},
                {"Process Name", 2500, "name"},
@@ -107,22 +85,20 @@ void tna::add_record()
     if (numbers_refused(save_button))
         return;
     // A step belongs to the plan of the buyer chosen.
-    if (refused(refuse_unchosen(buyer_list)))
+    if (refused(refuse_unchosen(buyer_->list())))
         return;
-    const int buyer_id = buyer_list->current_id();
+    const int buyer_id = buyer_->current_id();
     Columns step = stored_columns(save_button, "tna");
     step.push_back({"buyer_id", buyer_id});
-    step.push_back({"buyer_name", buyer_list->current_text()});
     step.push_back({"type", chosen_group_code()});
     if (insert_unless_duplicate("tna", step, "buyer_id = ?", {buyer_id})) {
         fill_list();
         // The duration stays for the next step.
-        my_name->clear();
-        days->clear();
-        seq->clear();
-        cmb_group->setCurrentIndex(0);
+        for (Field* f : {name_, days_, seq_})
+            f->clear();
+        group_->list()->setCurrentIndex(0);
     }
-    my_name->setFocus();
+    name_->box()->setFocus();
 }
 
 // The step stays in the plan of its own buyer, whichever buyer is chosen now;
@@ -130,33 +106,32 @@ void tna::add_record()
 int tna::update_record(int id)
 {
     Columns step = stored_columns(save_button, "tna");
+    std::erase_if(step, [](const auto& column) { return column.first == "buyer_name"; });
     step.push_back({"type", chosen_group_code()});
-    const QVariant buyer_id = db_value("SELECT buyer_id FROM tna WHERE id = ?", {id});
-    if (!buyer_id.isValid())
+    const std::optional<int> buyer_id = step_buyer(id);
+    if (!buyer_id)
         return 0;  // deleted meanwhile
-    return update_unless_duplicate("tna", id, step, "buyer_id = ?", {buyer_id});
+    return update_unless_duplicate("tna", id, step, "buyer_id = ?", {*buyer_id});
 }
 
 QString tna::chosen_group_code() const
 {
-    const int id = cmb_group->chosen_index() > 0 ? cmb_group->current_id() : 0;
-    return id > 0 ? db_value("SELECT code FROM doc_group WHERE id = ?", {id}).toString() : QString();
+    return group_->list()->chosen_index() > 0 ? document_group_code(group_->current_id()) : QString();
 }
 
-void tna::load_record(int row)
+void tna::load_record(const Row& record)
 {
-    my_name->setText(g->text(row, NAME_COL));
-    days->setText(g->figure(row, DAYS_COL).text());
-    duration->setText(g->figure(row, DURATION_COL).text());
-    seq->setText(g->figure(row, SEQ_COL).text());
-    if (!cmb_group->select_id(g->figure(row, GROUP_ID_COL).text().toInt()))
-        cmb_group->setCurrentIndex(0);
+    name_->set_text(record.text("name"));
+    days_->set_number(record.decimal("days"));
+    duration_->set_number(record.decimal("duration"));
+    seq_->set_number(record.decimal("seq"));
+    if (!group_->list()->select_id(int(record.integer("grp_id"))))
+        group_->list()->setCurrentIndex(0);
 }
 
 void tna::clear_after_update()
 {
-    my_name->clear();
-    days->clear();
-    duration->clear();
-    cmb_group->setCurrentIndex(0);
+    for (Field* f : {name_, days_, duration_})
+        f->clear();
+    group_->list()->setCurrentIndex(0);
 }

@@ -99,7 +99,7 @@ TEST_F(CommandModes, ANameSavedGoesToTheTableOfTheLastCommand)
     auto* s = screen_as<sku_group>("sku_group");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->label_caption->text(), "Fabric Group Module");
-    retype(s->my_name, "KNITTED");
+    retype(control<QLineEdit>(s, "my_name"), "KNITTED");
     click(s->save_button);
     EXPECT_EQ(count_rows("fabric_group", "name = 'KNITTED'"), 1);
     EXPECT_EQ(count_rows("unit"), units);

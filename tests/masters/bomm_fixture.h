@@ -21,6 +21,17 @@ namespace bomm_test {
 using screen_test::choose;
 using screen_test::grid_row;
 
+// A box or list of the screen (or of one of its panels), found by its name
+// as the user's script names it.
+inline QLineEdit* box_named(QWidget* panel, const QString& name)
+{
+    return control<QLineEdit>(panel, name);
+}
+inline ItemCombo* list_named(QWidget* panel, const QString& name)
+{
+    return control<ItemCombo>(panel, name);
+}
+
 inline int insert_style(const QString& name, const QString& track_code)
 {
     return static_cast<int>(db_insert("INSERT INTO sku (name, track_code) VALUES (?, ?)", {name, track_code}));
@@ -98,7 +109,7 @@ protected:
         bomm* s = open_bomm();
         if (!s)
             return nullptr;
-        bomm_test::choose(s->cmb_job, job);
+        bomm_test::choose(bomm_test::list_named(s, "cmb_job"), job);
         click(s->show_button);
         return s;
     }

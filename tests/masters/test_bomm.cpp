@@ -58,8 +58,8 @@ TEST_F(ShownJobCard, ShowListsTheLinesTotalsAndProductionCost)
     EXPECT_EQ(s->prod_cost->text(), "137.50");
 
     // All order lines of the job card, size by size; the total counts FS too.
-    EXPECT_EQ(grid_row(s->ogrid, 0, 0, 8), (QStringList{"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Total"}));
-    EXPECT_EQ(grid_row(s->ogrid, 1, 0, 8), (QStringList{"11", "21", "31", "41", "51", "61", "71", "6", "293"}));
+    EXPECT_EQ(grid_row(s->order_grid, 0, 0, 8), (QStringList{"XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Total"}));
+    EXPECT_EQ(grid_row(s->order_grid, 1, 0, 8), (QStringList{"11", "21", "31", "41", "51", "61", "71", "6", "293"}));
 }
 
 TEST_F(ShownJobCard, JobCardWithoutOrderOrFabricShowsEmptyPanels)
@@ -68,9 +68,9 @@ TEST_F(ShownJobCard, JobCardWithoutOrderOrFabricShowsEmptyPanels)
     insert_trim_line("ST-200", "JC3", "Zip 7in", "1", "7.25", "7.25", "NOS");
     bomm* s = show_job("JC1");
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->ogrid->text(1, 8), "285");
+    ASSERT_EQ(s->order_grid->text(1, 8), "285");
 
-    choose(s->cmb_job, "JC3");
+    choose(list_named(s, "cmb_job"), "JC3");
     click(s->show_button);
 
     EXPECT_EQ(s->fabric_lines.grid->rowCount(), 1) << "no fabric line: only the captions";
@@ -78,34 +78,34 @@ TEST_F(ShownJobCard, JobCardWithoutOrderOrFabricShowsEmptyPanels)
     ASSERT_EQ(s->trim_lines.grid->rowCount(), 4);
     EXPECT_EQ(s->trim_lines.grid->text(1, 1), "Zip 7in");
     EXPECT_EQ(s->prod_cost->text(), "7.25");
-    for (int r = 0; r < s->ogrid->rowCount(); ++r)
-        EXPECT_EQ(grid_row(s->ogrid, r, 0, 8), QStringList(9, "")) << "row " << r;
+    for (int r = 0; r < s->order_grid->rowCount(); ++r)
+        EXPECT_EQ(grid_row(s->order_grid, r, 0, 8), QStringList(9, "")) << "row " << r;
 }
 
 TEST_F(ShownJobCard, JobCardAndStyleListsStayInStep)
 {
     bomm* s = open_bomm();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_job->count(), 3);
+    EXPECT_EQ(list_named(s, "cmb_job")->count(), 3);
     // Nothing is chosen for the user: no job card, no style, no item, no unit.
-    for (ItemCombo* list : {s->cmb_job, s->cmb_style, s->fabric_lines.items, s->trim_lines.items})
+    for (ItemCombo* list : {list_named(s, "cmb_job"), list_named(s, "cmb_style"), list_named(s, "cmb_grey"), list_named(s, "cmb_acc")})
         EXPECT_EQ(list->chosen_index(), -1) << list->objectName().toStdString();
     EXPECT_EQ(s->fabric_lines.unit->text() + s->trim_lines.unit->text(), "");
     // A job card, style, fabric or trim is found by typing it; an entry is still chosen from the list.
-    for (QComboBox* list : {s->cmb_job, s->cmb_style, s->fabric_lines.items, s->trim_lines.items})
+    for (QComboBox* list : {list_named(s, "cmb_job"), list_named(s, "cmb_style"), list_named(s, "cmb_grey"), list_named(s, "cmb_acc")})
         EXPECT_TRUE(list->isEditable()) << list->objectName().toStdString();
 
-    choose(s->cmb_job, "JC3");
-    EXPECT_EQ(s->cmb_style->currentIndex(), 2);
+    choose(list_named(s, "cmb_job"), "JC3");
+    EXPECT_EQ(list_named(s, "cmb_style")->currentIndex(), 2);
     EXPECT_EQ(s->fabric_lines.grid->rowCount(), 1) << "choosing a job card does not show it";
 
     // Two styles share "ST-100": the entry chosen decides the job card.
-    choose(s->cmb_style, "ST-100");
-    EXPECT_EQ(s->cmb_style->currentIndex(), 0);
-    EXPECT_EQ(s->cmb_job->currentText(), "JC1");
+    choose(list_named(s, "cmb_style"), "ST-100");
+    EXPECT_EQ(list_named(s, "cmb_style")->currentIndex(), 0);
+    EXPECT_EQ(list_named(s, "cmb_job")->currentText(), "JC1");
 
     // Leaving the style list shows the job card.
-    focus_on(s->fabric_lines.qty);
+    focus_on(box_named(s, "qty1"));
     EXPECT_EQ(s->fabric_lines.grid->text(1, 1), "Cotton Twill");
 }
 
@@ -116,12 +116,12 @@ TEST_F(ShownJobCard, AddsFabricAndTrimLinesWithTheUnitOfTheChosenItem)
     EXPECT_EQ(s->fabric_lines.unit->text(), "") << "no fabric chosen, no unit";
     EXPECT_EQ(s->trim_lines.unit->text(), "");
 
-    choose(s->fabric_lines.items, "Cotton Twill");
+    choose(list_named(s, "cmb_grey"), "Cotton Twill");
     EXPECT_EQ(s->fabric_lines.unit->text(), "MTR");
-    focus_on(s->fabric_lines.qty);
-    type_text(s->fabric_lines.qty, "1.4");
-    type_text(s->fabric_lines.rate, "62.5");
-    EXPECT_EQ(s->fabric_lines.amt->text(), "87.5");
+    focus_on(box_named(s, "qty1"));
+    type_text(box_named(s, "qty1"), "1.4");
+    type_text(box_named(s, "frate"), "62.5");
+    EXPECT_EQ(box_named(s, "famt")->text(), "87.5");
     click(s->fabric_lines.add_button);
 
     const auto line = db_first("SELECT * FROM bomm WHERE grey = 'Cotton Twill' AND track_code = 'JC2'");
@@ -133,22 +133,22 @@ TEST_F(ShownJobCard, AddsFabricAndTrimLinesWithTheUnitOfTheChosenItem)
     EXPECT_EQ(line->text("famt"), "87.5000");
     EXPECT_EQ(line->text("trim"), "");
     EXPECT_EQ(line->text("trim_qty"), "0.0000");
-    EXPECT_EQ(s->fabric_lines.qty->text(), "");
-    EXPECT_EQ(s->fabric_lines.rate->text(), "62.5") << "the rate stays for the next line";
-    EXPECT_EQ(s->fabric_lines.amt->text(), "0");
-    EXPECT_EQ(s->fabric_lines.items->chosen_index(), -1) << "the next line's fabric is the user's to pick";
+    EXPECT_EQ(box_named(s, "qty1")->text(), "");
+    EXPECT_EQ(box_named(s, "frate")->text(), "62.5") << "the rate stays for the next line";
+    EXPECT_EQ(box_named(s, "famt")->text(), "0");
+    EXPECT_EQ(list_named(s, "cmb_grey")->chosen_index(), -1) << "the next line's fabric is the user's to pick";
     EXPECT_EQ(s->fabric_lines.unit->text(), "");
-    EXPECT_EQ(QApplication::focusWidget(), s->fabric_lines.items);
+    EXPECT_EQ(QApplication::focusWidget(), list_named(s, "cmb_grey"));
     ASSERT_EQ(s->fabric_lines.grid->rowCount(), 1 + 2 + 1 + 2) << "yards and metres totalled apart";
     EXPECT_EQ(grid_row(s->fabric_lines.grid, 2, 1, 5), (QStringList{"Cotton Twill", "1.4", "MTR", "62.50", "87.50"}));
     EXPECT_EQ(s->prod_cost->text(), "168.50");
 
-    choose(s->trim_lines.items, "Zip 7in");
+    choose(list_named(s, "cmb_acc"), "Zip 7in");
     EXPECT_EQ(s->trim_lines.unit->text(), "NOS");
-    focus_on(s->trim_lines.qty);
-    type_text(s->trim_lines.qty, "2");
-    type_text(s->trim_lines.rate, "3.25");
-    EXPECT_EQ(s->trim_lines.amt->text(), "6.5");
+    focus_on(box_named(s, "qty2"));
+    type_text(box_named(s, "qty2"), "2");
+    type_text(box_named(s, "trate"), "3.25");
+    EXPECT_EQ(box_named(s, "tamt")->text(), "6.5");
     click(s->trim_lines.add_button);
 
     const auto trim = db_first("SELECT * FROM bomm WHERE `trim` = 'Zip 7in'");
@@ -158,7 +158,7 @@ TEST_F(ShownJobCard, AddsFabricAndTrimLinesWithTheUnitOfTheChosenItem)
     EXPECT_EQ(trim->text("trim_qty"), "2.0000");
     EXPECT_EQ(trim->text("tamt"), "6.5000");
     EXPECT_EQ(trim->text("grey"), "");
-    EXPECT_EQ(QApplication::focusWidget(), s->trim_lines.items);
+    EXPECT_EQ(QApplication::focusWidget(), list_named(s, "cmb_acc"));
     EXPECT_EQ(grid_row(s->trim_lines.grid, 1, 1, 5), (QStringList{"Zip 7in", "2", "NOS", "3.25", "6.50"}));
     EXPECT_EQ(s->prod_cost->text(), "175.00");
 }
@@ -170,22 +170,29 @@ TEST_F(ShownJobCard, AnotherJobCardShownStartsWithEmptyEntryRows)
 {
     bomm* s = show_job("JC1");
     ASSERT_NE(s, nullptr);
-    choose(s->fabric_lines.items, "Denim 12oz");
-    retype(s->fabric_lines.qty, "2");
-    retype(s->fabric_lines.rate, "40");
-    choose(s->trim_lines.items, "Zip 7in");
-    retype(s->trim_lines.rate, "3");
+    choose(list_named(s, "cmb_grey"), "Denim 12oz");
+    retype(box_named(s, "qty1"), "2");
+    retype(box_named(s, "frate"), "40");
+    choose(list_named(s, "cmb_acc"), "Zip 7in");
+    retype(box_named(s, "trate"), "3");
     press_by_key(s->show_button);  // the same job card again
-    EXPECT_EQ(s->fabric_lines.rate->text(), "40");
-    EXPECT_EQ(s->trim_lines.items->currentText(), "Zip 7in");
+    EXPECT_EQ(box_named(s, "frate")->text(), "40");
+    EXPECT_EQ(list_named(s, "cmb_acc")->currentText(), "Zip 7in");
 
-    choose(s->cmb_job, "JC3");
+    choose(list_named(s, "cmb_job"), "JC3");
     press_by_key(s->show_button);
-    for (const bomm::LineBlock* block : {&s->fabric_lines, &s->trim_lines}) {
-        SCOPED_TRACE(block->item.toStdString());
-        EXPECT_EQ(block->items->chosen_index(), -1);
-        EXPECT_EQ((QStringList{block->items->currentText(), block->unit->text(), block->qty->text(),
-                               block->rate->text()}),
+    struct Entry {
+        const char* items;
+        const char* qty;
+        const char* rate;
+        QLabel* unit;
+    };
+    for (const Entry& e : {Entry{"cmb_grey", "qty1", "frate", s->fabric_lines.unit},
+                           Entry{"cmb_acc", "qty2", "trate", s->trim_lines.unit}}) {
+        SCOPED_TRACE(e.items);
+        EXPECT_EQ(list_named(s, e.items)->chosen_index(), -1);
+        EXPECT_EQ((QStringList{list_named(s, e.items)->currentText(), e.unit->text(), box_named(s, e.qty)->text(),
+                               box_named(s, e.rate)->text()}),
                   QStringList(4, ""));
     }
     const int lines = count_rows("bomm");
@@ -207,15 +214,15 @@ TEST_F(ShownJobCard, LineAmountFollowsEveryKeystroke)
         {"-2", "3", "-6"},     {"abc", "7", "0"},     {" 4", "0.25", "1"},    {"0.333", "3", "0.999"},
     };
     for (const Case& c : cases) {
-        retype(s->fabric_lines.qty, c.qty);
-        retype(s->fabric_lines.rate, c.rate);
-        EXPECT_EQ(s->fabric_lines.amt->text(), c.amount) << c.qty.toStdString() << " x " << c.rate.toStdString();
-        retype(s->trim_lines.rate, c.rate);
-        retype(s->trim_lines.qty, c.qty);
-        EXPECT_EQ(s->trim_lines.amt->text(), c.amount) << c.qty.toStdString() << " x " << c.rate.toStdString();
+        retype(box_named(s, "qty1"), c.qty);
+        retype(box_named(s, "frate"), c.rate);
+        EXPECT_EQ(box_named(s, "famt")->text(), c.amount) << c.qty.toStdString() << " x " << c.rate.toStdString();
+        retype(box_named(s, "trate"), c.rate);
+        retype(box_named(s, "qty2"), c.qty);
+        EXPECT_EQ(box_named(s, "tamt")->text(), c.amount) << c.qty.toStdString() << " x " << c.rate.toStdString();
     }
-    retype(s->fabric_lines.qty, "7");
-    EXPECT_EQ(s->fabric_lines.amt->text(), "21") << "the rate stays, the quantity changed";
+    retype(box_named(s, "qty1"), "7");
+    EXPECT_EQ(box_named(s, "famt")->text(), "21") << "the rate stays, the quantity changed";
 }
 
 // Add without a quantity is refused, saying what is wrong with the Qty box.
@@ -223,8 +230,8 @@ TEST_F(ShownJobCard, AddWithoutQuantityIsRefusedNamingTheQty)
 {
     bomm* s = show_job("JC2");
     ASSERT_NE(s, nullptr);
-    choose(s->fabric_lines.items, "Denim 12oz");
-    choose(s->trim_lines.items, "Zip 7in");
+    choose(list_named(s, "cmb_grey"), "Denim 12oz");
+    choose(list_named(s, "cmb_acc"), "Zip 7in");
     const int before = count_rows("bomm");
     const std::pair<QString, QString> cases[] = {{"", "Qty is empty"},
                                                  {"0", "Qty must be more than 0"},
@@ -233,18 +240,18 @@ TEST_F(ShownJobCard, AddWithoutQuantityIsRefusedNamingTheQty)
                                                  {"1,5", "Qty is not a number"}};
     for (const auto& [qty, said] : cases) {
         SCOPED_TRACE(qty.toStdString());
-        retype(s->fabric_lines.qty, qty);
-        retype(s->fabric_lines.rate, "5");
+        retype(box_named(s, "qty1"), qty);
+        retype(box_named(s, "frate"), "5");
         dialogs.expect_message("Invalid Qty", said, Icon::Information);
         click(s->fabric_lines.add_button);
         dialogs.verify();
-        EXPECT_EQ(QApplication::focusWidget(), s->fabric_lines.qty);
-        retype(s->trim_lines.qty, qty);
-        retype(s->trim_lines.rate, "5");
+        EXPECT_EQ(QApplication::focusWidget(), box_named(s, "qty1"));
+        retype(box_named(s, "qty2"), qty);
+        retype(box_named(s, "trate"), "5");
         dialogs.expect_message("Invalid Qty", said, Icon::Information);
         click(s->trim_lines.add_button);
         dialogs.verify();
-        EXPECT_EQ(QApplication::focusWidget(), s->trim_lines.qty);
+        EXPECT_EQ(QApplication::focusWidget(), box_named(s, "qty2"));
     }
     EXPECT_EQ(count_rows("bomm"), before);
 }
@@ -256,10 +263,10 @@ TEST_F(BommTest, NoStyleWithAJobCardIsToldAndNothingCanBeAdded)
     dialogs.expect_message("Sku Not Found", "No Sku Found", Icon::Information);
     bomm* s = open_bomm();
     ASSERT_NE(s, nullptr) << "the screen stays open";
-    EXPECT_EQ(s->cmb_job->count(), 0);
-    EXPECT_EQ(s->cmb_style->count(), 0);
+    EXPECT_EQ(list_named(s, "cmb_job")->count(), 0);
+    EXPECT_EQ(list_named(s, "cmb_style")->count(), 0);
 
-    retype(s->fabric_lines.qty, "2");
+    retype(box_named(s, "qty1"), "2");
     dialogs.expect_message("Invalid Job Card No", "Choose the Job Card No", Icon::Information);
     click(s->fabric_lines.add_button);
     dialogs.verify();
@@ -324,9 +331,9 @@ TEST_F(ShownJobCard, HandedOverJobCardIsListedAloneAndShownAtOnce)
     ASSERT_NE(show_screen("bomm"), nullptr);
     s = screen_as<bomm>("bomm");
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->cmb_job->count(), 1);
-    EXPECT_EQ(s->cmb_job->currentText(), "JC2");
-    EXPECT_EQ(s->cmb_style->currentText(), "ST-100");
+    ASSERT_EQ(list_named(s, "cmb_job")->count(), 1);
+    EXPECT_EQ(list_named(s, "cmb_job")->currentText(), "JC2");
+    EXPECT_EQ(list_named(s, "cmb_style")->currentText(), "ST-100");
     ASSERT_EQ(s->fabric_lines.grid->rowCount(), 4);
     EXPECT_EQ(s->fabric_lines.grid->text(1, 5), "81.00");
     EXPECT_EQ(s->prod_cost->text(), "81.00");
@@ -337,7 +344,7 @@ TEST_F(ShownJobCard, HandedOverJobCardIsListedAloneAndShownAtOnce)
     EXPECT_TRUE(g_track_code.isEmpty());
     s = screen_as<bomm>("bomm");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_job->count(), 3);
+    EXPECT_EQ(list_named(s, "cmb_job")->count(), 3);
     EXPECT_EQ(s->fabric_lines.grid->rowCount(), 1) << "nothing shown before a job card is chosen";
 }
 
@@ -355,9 +362,9 @@ TEST_F(BommTest, ManyLinesAreAllListedAndAnItemIsFoundByTyping)
     EXPECT_EQ(s->prod_cost->text(), "120.00");
 
     // The item lists hold the first items of their master, not all 1,102.
-    EXPECT_EQ(s->fabric_lines.items->count(), MASTER_MATCHES);
-    EXPECT_EQ(s->fabric_lines.items->itemText(0), "Cotton Twill");
-    EXPECT_EQ(s->trim_lines.items->count(), 2);
+    EXPECT_EQ(list_named(s, "cmb_grey")->count(), MASTER_MATCHES);
+    EXPECT_EQ(list_named(s, "cmb_grey")->itemText(0), "Cotton Twill");
+    EXPECT_EQ(list_named(s, "cmb_acc")->count(), 2);
 
     // An item past them is found by typing it: whole, in any letter case and
     // with blanks around it, it is the item as a pick is, with its unit.
@@ -367,28 +374,28 @@ TEST_F(BommTest, ManyLinesAreAllListedAndAnItemIsFoundByTyping)
     };
     for (const Case& c : {Case{"fabric 1099", Qt::Key_Tab}, Case{"  FABRIC 1099 ", Qt::Key_Return}}) {
         SCOPED_TRACE(c.typed.toStdString());
-        focus_on(s->fabric_lines.items);
-        retype(s->fabric_lines.items, c.typed);
-        press_key(s->fabric_lines.items, c.settle);
+        focus_on(list_named(s, "cmb_grey"));
+        retype(list_named(s, "cmb_grey"), c.typed);
+        press_key(list_named(s, "cmb_grey"), c.settle);
         screen_test::close_popup();
-        EXPECT_EQ(s->fabric_lines.items->currentText(), "Fabric 1099");
+        EXPECT_EQ(list_named(s, "cmb_grey")->currentText(), "Fabric 1099");
         EXPECT_EQ(s->fabric_lines.unit->text(), "KG");
     }
-    retype(s->fabric_lines.qty, "2");
-    retype(s->fabric_lines.rate, "3");
+    retype(box_named(s, "qty1"), "2");
+    retype(box_named(s, "frate"), "3");
     click(s->fabric_lines.add_button);
     EXPECT_EQ(count_rows("bomm", "grey = 'Fabric 1099' AND uom = 'KG' AND grey_qty = 2 AND track_code = 'JC3'"), 1);
 
     // An item no master holds is refused by name, nothing stored.
     const int lines = count_rows("bomm");
-    focus_on(s->trim_lines.items);
-    retype(s->trim_lines.items, "Velcro Strip");
-    retype(s->trim_lines.qty, "1");
+    focus_on(list_named(s, "cmb_acc"));
+    retype(list_named(s, "cmb_acc"), "Velcro Strip");
+    retype(box_named(s, "qty2"), "1");
     dialogs.expect_message("Invalid Trim", "Trim is not in the list", Icon::Information);
     click(s->trim_lines.add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("bomm"), lines);
-    EXPECT_EQ(QApplication::focusWidget(), s->trim_lines.items);
+    EXPECT_EQ(QApplication::focusWidget(), list_named(s, "cmb_acc"));
 }
 
 // A rate shows as stored, with the decimals its column keeps and never fewer

@@ -139,13 +139,13 @@ struct CostPanel : BommTest {
 
     static void type_percentages(bomm* s, const QString& r, const QString& o, const QString& m)
     {
-        retype(s->rp, r);
-        retype(s->op, o);
-        retype(s->mp, m);
+        retype(box_named(s, "rp"), r);
+        retype(box_named(s, "op"), o);
+        retype(box_named(s, "mp"), m);
     }
     static QStringList panel(const bomm* s)
     {
-        return {s->prod_cost->text(), s->Rej->text(), s->overhead->text(), s->margin->text(),
+        return {s->prod_cost->text(), s->rejection_amount->text(), s->overhead->text(), s->margin->text(),
                 s->total_cost->text()};
     }
 
@@ -229,8 +229,8 @@ TEST_F(CostPanel, EveryKeystrokeStoresTheRollUp)
     bomm* s = show_job("JC1");
     ASSERT_NE(s, nullptr);
     clear_log();
-    focus_on(s->mp);
-    type_text(s->mp, "15");
+    focus_on(box_named(s, "mp"));
+    type_text(box_named(s, "mp"), "15");
     EXPECT_EQ(logged("JC1"), (QStringList{"0/0/1", "0/0/15"}));
     EXPECT_EQ(s->margin->text(), "21.00");
 }
@@ -245,15 +245,15 @@ TEST_F(CostPanel, APercentageThatIsNoNumberIsToldWhenTheBoxIsLeftAndNeverStoredA
         QString caption, typed, problem, restore, stored;  // `stored` holds on every line afterwards
     };
     for (const Case& c :
-         {Case{s->rp, "Rejection", "abc", "is not a number", "2", "rej_perc = 2"},
-          Case{s->op, "OverHeads", "1,5", "is not a number", "10", "overhead_perc = 10"},
-          Case{s->mp, "Margin", "150", "must be between -100 and 100", "15", "margin = 15"},
-          Case{s->rp, "Rejection", "-100.01", "must be between -100 and 100", "2", "rej_perc = 2"}}) {
+         {Case{box_named(s, "rp"), "Rejection", "abc", "is not a number", "2", "rej_perc = 2"},
+          Case{box_named(s, "op"), "OverHeads", "1,5", "is not a number", "10", "overhead_perc = 10"},
+          Case{box_named(s, "mp"), "Margin", "150", "must be between -100 and 100", "15", "margin = 15"},
+          Case{box_named(s, "rp"), "Rejection", "-100.01", "must be between -100 and 100", "2", "rej_perc = 2"}}) {
         SCOPED_TRACE(c.typed.toStdString());
         focus_on(c.box);
         retype(c.box, c.typed);
         dialogs.expect_message("Invalid " + c.caption, c.caption + " " + c.problem, Icon::Information);
-        focus_on(s->fabric_lines.qty);
+        focus_on(box_named(s, "qty1"));
         dialogs.verify();
         EXPECT_TRUE(c.box->hasFocus()) << "the focus goes back to the box";
         EXPECT_EQ(count_rows("bomm", "track_code = 'JC1' AND " + c.stored), 3)
@@ -269,23 +269,23 @@ TEST_F(CostPanel, SwitchingJobCardsWritesNoMixOfTheirPercentages)
     bomm* s = show_job("JC1");
     ASSERT_NE(s, nullptr);
     type_percentages(s, "2", "10", "15");
-    choose(s->cmb_job, "JC2");
+    choose(list_named(s, "cmb_job"), "JC2");
     click(s->show_button);
     type_percentages(s, "1", "4", "5");
 
     clear_log();
-    choose(s->cmb_job, "JC1");
+    choose(list_named(s, "cmb_job"), "JC1");
     click(s->show_button);
-    EXPECT_EQ(s->rp->text(), "2");
-    EXPECT_EQ(s->op->text(), "10");
-    EXPECT_EQ(s->mp->text(), "15");
+    EXPECT_EQ(box_named(s, "rp")->text(), "2");
+    EXPECT_EQ(box_named(s, "op")->text(), "10");
+    EXPECT_EQ(box_named(s, "mp")->text(), "15");
     EXPECT_EQ(panel(s), (QStringList{"137.50", "3.00", "14.00", "21.00", "176.00"}));
     EXPECT_EQ(logged("JC1"), QStringList{"2/10/15"}) << "the job card's own percentages, never a mix";
 
     clear_log();
-    choose(s->cmb_job, "JC2");
+    choose(list_named(s, "cmb_job"), "JC2");
     click(s->show_button);
-    EXPECT_EQ(s->mp->text(), "5");
+    EXPECT_EQ(box_named(s, "mp")->text(), "5");
     EXPECT_EQ(logged("JC2"), QStringList{"1/4/5"});
     EXPECT_TRUE(logged("JC1").isEmpty());
     EXPECT_EQ(count_rows("bomm", "track_code = 'JC1' AND rej_perc = 2 AND overhead_perc = 10 AND margin = 15"), 3);
@@ -298,9 +298,9 @@ TEST_F(CostPanel, NewLineTakesTheJobCardsPercentagesAndJobCardWithoutLinesShowsB
     ASSERT_NE(s, nullptr);
     type_percentages(s, "2", "10", "15");
 
-    choose(s->fabric_lines.items, "Denim 12oz");
-    retype(s->fabric_lines.qty, "1");
-    retype(s->fabric_lines.rate, "12.5");
+    choose(list_named(s, "cmb_grey"), "Denim 12oz");
+    retype(box_named(s, "qty1"), "1");
+    retype(box_named(s, "frate"), "12.5");
     click(s->fabric_lines.add_button);
     EXPECT_EQ(s->prod_cost->text(), "150.00");
     EXPECT_EQ(panel(s), (QStringList{"150.00", "3.00", "15.00", "22.00", "190.00"}));  // 22.5 -> 22
@@ -311,18 +311,18 @@ TEST_F(CostPanel, NewLineTakesTheJobCardsPercentagesAndJobCardWithoutLinesShowsB
     // JC3 has no line, so no percentages of its own: the boxes are blank
     // (never JC1's 2 / 10 / 15) and nothing is stored.
     clear_log();
-    choose(s->cmb_job, "JC3");
+    choose(list_named(s, "cmb_job"), "JC3");
     press_by_key(s->show_button);
-    EXPECT_EQ((QStringList{s->rp->text(), s->op->text(), s->mp->text()}), (QStringList{"", "", ""}));
+    EXPECT_EQ((QStringList{box_named(s, "rp")->text(), box_named(s, "op")->text(), box_named(s, "mp")->text()}), (QStringList{"", "", ""}));
     EXPECT_EQ(panel(s), (QStringList{".00", ".00", ".00", ".00", ".00"}));
     EXPECT_EQ(count_rows("bomm_roll_up_log"), 0);
 
     // Its first line starts it with no percentages; JC1 keeps its own.
-    choose(s->trim_lines.items, "Zip 7in");
-    retype(s->trim_lines.qty, "2");
-    retype(s->trim_lines.rate, "5");
+    choose(list_named(s, "cmb_acc"), "Zip 7in");
+    retype(box_named(s, "qty2"), "2");
+    retype(box_named(s, "trate"), "5");
     press_by_key(s->trim_lines.add_button);
-    EXPECT_EQ((QStringList{s->rp->text(), s->op->text(), s->mp->text()}), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ((QStringList{box_named(s, "rp")->text(), box_named(s, "op")->text(), box_named(s, "mp")->text()}), (QStringList{"0", "0", "0"}));
     EXPECT_EQ(panel(s), (QStringList{"10.00", ".00", ".00", ".00", "10.00"}));
     EXPECT_EQ(count_rows("bomm", "track_code = 'JC1' AND rej_perc = 2 AND overhead_perc = 10 AND margin = 15"), 4);
 }

@@ -58,9 +58,9 @@ TEST_F(Print, StagesTheLinesInOrderWithTheRollUpAndCompanyBlock)
     bomm* s = show_job("JC1");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->print_button->text(), "            &Print   ");
-    retype(s->rp, "2");
-    retype(s->op, "10");
-    retype(s->mp, "15");
+    retype(box_named(s, "rp"), "2");
+    retype(box_named(s, "op"), "10");
+    retype(box_named(s, "mp"), "15");
     ASSERT_EQ(s->total_cost->text(), "176.00");  // 138.25 + 3 + 14 + 21, rounded
 
     click(s->print_button);
@@ -124,7 +124,7 @@ TEST_F(Print, PrintsTheChosenJobCardsStoredLinesWithoutShowingIt)
     click(s->print_button);
     ASSERT_EQ(count_rows("bomm_bill"), 4);
 
-    choose(s->cmb_job, "JC2");
+    choose(list_named(s, "cmb_job"), "JC2");
     click(s->print_button);
 
     const Rows rows = db_select("SELECT item, track_code, amt, tot_cost FROM " + ensure_private_staging("bomm_bill"));
@@ -144,7 +144,7 @@ TEST_F(Print, JobCardWithoutLinesPrintsNothing)
     ASSERT_TRUE(QFile::remove(output("bomm.pdf")));
     ASSERT_TRUE(QFile::remove(output("bomm.html")));
 
-    choose(s->cmb_job, "JC3");
+    choose(list_named(s, "cmb_job"), "JC3");
     dialogs.expect_message("Print", "Nothing to print for this job card", Icon::Information);
     click(s->print_button);
 

@@ -39,18 +39,18 @@ struct SizePlan : BommTest {
     static void type_sizes(BommSizePlan* p, const QStringList& sizes)
     {
         for (int i = 0; i < 8; ++i)
-            retype(p->size_boxes[i], sizes.value(i));
+            retype(box_named(p, QString("s1_%1").arg(i)), sizes.value(i));
     }
-    static QStringList sizes_shown(const BommSizePlan* p)
+    static QStringList sizes_shown(BommSizePlan* p)
     {
         QStringList shown;
-        for (const QLineEdit* box : p->size_boxes)
-            shown << box->text();
+        for (int i = 0; i < 8; ++i)
+            shown << box_named(p, QString("s1_%1").arg(i))->text();
         return shown;
     }
     void save(BommSizePlan* p, const QString& kind, const QStringList& sizes)
     {
-        choose(p->cmb_spec, kind);
+        choose(list_named(p, "cmb_spec"), kind);
         type_sizes(p, sizes);
         click(p->add_button);
     }
@@ -67,22 +67,22 @@ TEST_F(SizePlan, PanelShowsWhileTickedAndThePercentageOnlyForExtraPieces)
     BommSizePlan* p = screen->size_plan;
     EXPECT_EQ(p->specs_check->text(), "Other Specifications");
     EXPECT_FALSE(p->spc_frame->isVisible());
-    ASSERT_EQ(p->cmb_spec->count(), 4);
-    EXPECT_EQ(p->cmb_spec->currentText(), "Size Ratio");
-    EXPECT_FALSE(p->cmb_spec->isEditable());
+    ASSERT_EQ(list_named(p, "cmb_spec")->count(), 4);
+    EXPECT_EQ(list_named(p, "cmb_spec")->currentText(), "Size Ratio");
+    EXPECT_FALSE(list_named(p, "cmb_spec")->isEditable());
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(p->cmb_spec->itemText(i), (QStringList{"Size Ratio", "Carton Pack", "PPK", "Add Qty(Perc)"})[i]);
+        EXPECT_EQ(list_named(p, "cmb_spec")->itemText(i), (QStringList{"Size Ratio", "Carton Pack", "PPK", "Add Qty(Perc)"})[i]);
 
     click(p->specs_check);
     EXPECT_TRUE(p->spc_frame->isVisible());
-    EXPECT_FALSE(p->t_perc->isVisible());
-    choose(p->cmb_spec, "Add Qty(Perc)");
-    EXPECT_TRUE(p->t_perc->isVisible());
-    EXPECT_TRUE(p->l_perc->isVisible());
-    EXPECT_EQ(p->l_perc->text(), "Perc");
-    choose(p->cmb_spec, "PPK");
-    EXPECT_FALSE(p->t_perc->isVisible());
-    EXPECT_FALSE(p->l_perc->isVisible());
+    EXPECT_FALSE(box_named(p, "t_perc")->isVisible());
+    choose(list_named(p, "cmb_spec"), "Add Qty(Perc)");
+    EXPECT_TRUE(box_named(p, "t_perc")->isVisible());
+    EXPECT_TRUE(p->perc_label->isVisible());
+    EXPECT_EQ(p->perc_label->text(), "Perc");
+    choose(list_named(p, "cmb_spec"), "PPK");
+    EXPECT_FALSE(box_named(p, "t_perc")->isVisible());
+    EXPECT_FALSE(p->perc_label->isVisible());
     click(p->specs_check);
     EXPECT_FALSE(p->spc_frame->isVisible());
 }
@@ -91,7 +91,7 @@ TEST_F(SizePlan, ExtraPercentageIsSpreadOverTheOrderedSizesHalvesToEven)
 {
     BommSizePlan* p = open_size_plan("JC1");
     ASSERT_NE(p, nullptr);
-    choose(p->cmb_spec, "Add Qty(Perc)");
+    choose(list_named(p, "cmb_spec"), "Add Qty(Perc)");
     struct Case {
         QString perc;
         QStringList extra;  // of 125, 135, 0, 10, 15, 25, 5, 1
@@ -104,14 +104,14 @@ TEST_F(SizePlan, ExtraPercentageIsSpreadOverTheOrderedSizesHalvesToEven)
         {"-10", {"-12", "-14", "0", "-1", "-2", "-2", "0", "0"}},
     };
     for (const Case& c : cases) {
-        retype(p->t_perc, c.perc);
+        retype(box_named(p, "t_perc"), c.perc);
         EXPECT_EQ(sizes_shown(p), c.extra) << c.perc.toStdString() << " %";
     }
 
     // Without an order line the proposal is 0 everywhere.
-    choose(s->cmb_job, "JC2");
+    choose(list_named(s, "cmb_job"), "JC2");
     click(s->show_button);
-    retype(p->t_perc, "10");
+    retype(box_named(p, "t_perc"), "10");
     EXPECT_EQ(sizes_shown(p), QStringList(8, "0"));
 }
 
@@ -123,8 +123,8 @@ TEST_F(SizePlan, SavedRowsAreShownWithThePlanRowAndTotals)
     save(p, "Carton Pack", {"2", "2", "2", "2", "2", "2", "2", "2"});
     EXPECT_EQ(sizes_shown(p), QStringList(8, "")) << "the boxes are emptied after Add";
     save(p, "Size Ratio", {"1", "2", "3", "2", "1", "", "", "0.5"});
-    choose(p->cmb_spec, "Add Qty(Perc)");
-    retype(p->t_perc, "10");
+    choose(list_named(p, "cmb_spec"), "Add Qty(Perc)");
+    retype(box_named(p, "t_perc"), "10");
     click(p->add_button);
 
     const Rows rows = db_select("SELECT sku, track_code, bomm_seq, xs, s, m, fs FROM bomm_det ORDER BY bomm_seq");
@@ -137,7 +137,7 @@ TEST_F(SizePlan, SavedRowsAreShownWithThePlanRowAndTotals)
     EXPECT_EQ(rows[2].text("xs"), "12.0000");
     EXPECT_EQ(rows[2].text("s"), "14.0000");
 
-    Grid* t = p->tgrid;
+    Grid* t = p->plan_grid;
     EXPECT_EQ(grid_row(t, 0, 0, 9), (QStringList{"Detail", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS", "Tot"}));
     EXPECT_EQ(grid_row(t, 1, 0, 9), (QStringList{"Size Ratio", "1", "2", "3", "2", "1", "0", "0", "0.5", "9.5"}));
     EXPECT_EQ(grid_row(t, 2, 0, 9), (QStringList{"Carton Pack", "2", "2", "2", "2", "2", "2", "2", "2", "16"}));
@@ -159,7 +159,7 @@ TEST_F(SizePlan, SavingAKindAgainReplacesItsOneRow)
     db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, xs) VALUES ('ST-100', 'JC2', 1, 7)");
     BommSizePlan* p = open_size_plan("JC1");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(grid_row(p->tgrid, 2, 0, 1), (QStringList{"Carton Pack", "9"}));
+    EXPECT_EQ(grid_row(p->plan_grid, 2, 0, 1), (QStringList{"Carton Pack", "9"}));
 
     save(p, "Carton Pack", {"4", "4", "4", "4", "4", "4", "4", "4"});
     save(p, "Carton Pack", {"6", "6", "6", "6", "6", "6", "6", "6"});
@@ -216,25 +216,25 @@ TEST_F(SizePlan, WithoutExtraPiecesThereIsNoPlanRowAndAnotherJobCardShowsItsOwnR
     db_insert("INSERT INTO bomm_det (sku, track_code, bomm_seq, m, l) VALUES ('ST-100', 'JC2', 0, 3, 4.25)");
     BommSizePlan* p = open_size_plan("JC2");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(grid_row(p->tgrid, 1, 0, 9), (QStringList{"Size Ratio", "0", "0", "3", "4.25", "0", "0", "0", "0", "7.25"}));
-    EXPECT_EQ(grid_row(p->tgrid, 2, 0, 9), (QStringList{"PPK", "1", "1", "0", "0", "0", "0", "0", "1", "3"}));
-    EXPECT_EQ(grid_row(p->tgrid, 3, 0, 9), QStringList(10, ""));
+    EXPECT_EQ(grid_row(p->plan_grid, 1, 0, 9), (QStringList{"Size Ratio", "0", "0", "3", "4.25", "0", "0", "0", "0", "7.25"}));
+    EXPECT_EQ(grid_row(p->plan_grid, 2, 0, 9), (QStringList{"PPK", "1", "1", "0", "0", "0", "0", "0", "1", "3"}));
+    EXPECT_EQ(grid_row(p->plan_grid, 3, 0, 9), QStringList(10, ""));
 
     // Choosing another job card empties the grid; showing one without rows leaves it empty.
-    choose(s->cmb_job, "JC3");
-    EXPECT_EQ(grid_row(p->tgrid, 1, 0, 9), QStringList(10, ""));
+    choose(list_named(s, "cmb_job"), "JC3");
+    EXPECT_EQ(grid_row(p->plan_grid, 1, 0, 9), QStringList(10, ""));
     click(s->show_button);
-    EXPECT_EQ(grid_row(p->tgrid, 0, 0, 9), QStringList(10, ""));
-    EXPECT_EQ(grid_row(p->tgrid, 1, 0, 9), QStringList(10, ""));
+    EXPECT_EQ(grid_row(p->plan_grid, 0, 0, 9), QStringList(10, ""));
+    EXPECT_EQ(grid_row(p->plan_grid, 1, 0, 9), QStringList(10, ""));
 
     // Leaving the style list for a job card without rows does not keep the last one's.
-    choose(s->cmb_job, "JC2");
+    choose(list_named(s, "cmb_job"), "JC2");
     click(s->show_button);
-    ASSERT_EQ(p->tgrid->text(1, 0), "Size Ratio");
-    choose(s->cmb_style, "ST-200");
-    focus_on(s->fabric_lines.qty);
-    EXPECT_EQ(s->cmb_job->currentText(), "JC3");
-    EXPECT_EQ(p->tgrid->text(1, 0), "");
+    ASSERT_EQ(p->plan_grid->text(1, 0), "Size Ratio");
+    choose(list_named(s, "cmb_style"), "ST-200");
+    focus_on(box_named(s, "qty1"));
+    EXPECT_EQ(list_named(s, "cmb_job")->currentText(), "JC3");
+    EXPECT_EQ(p->plan_grid->text(1, 0), "");
 }
 
 // ---------------------------------------------------------------- article codes
@@ -247,18 +247,18 @@ void type_codes(BommArticleCodes* a, const QStringList& codes, const QString& av
                 const QString& packed)
 {
     for (int i = 0; i < 8; ++i)
-        retype(a->code[i], codes.value(i));
-    retype(a->avg_wt, avg);
-    retype(a->carton_wt_empty, empty);
-    retype(a->carton_wt_packed, packed);
+        retype(box_named(a, QString("code_%1").arg(i)), codes.value(i));
+    retype(box_named(a, "avg_wt"), avg);
+    retype(box_named(a, "carton_wt_empty"), empty);
+    retype(box_named(a, "carton_wt_packed"), packed);
 }
 
-QStringList codes_shown(const BommArticleCodes* a)
+QStringList codes_shown(BommArticleCodes* a)
 {
     QStringList shown;
-    for (const QLineEdit* box : a->code)
-        shown << box->text();
-    return shown << a->avg_wt->text() << a->carton_wt_empty->text() << a->carton_wt_packed->text();
+    for (int i = 0; i < 8; ++i)
+        shown << box_named(a, QString("code_%1").arg(i))->text();
+    return shown << box_named(a, "avg_wt")->text() << box_named(a, "carton_wt_empty")->text() << box_named(a, "carton_wt_packed")->text();
 }
 
 } // namespace
@@ -312,9 +312,9 @@ TEST_F(SizePlan, CartonWeightsOfEighteenDigitsAreShownAndKeptWhole)
     bomm* screen = show_job("JC1");
     ASSERT_NE(screen, nullptr);
     BommArticleCodes* a = screen->article_codes;
-    EXPECT_EQ(a->avg_wt->text(), "12345678901234.5678");
-    EXPECT_EQ(a->carton_wt_empty->text(), "0.0001");
-    EXPECT_EQ(a->carton_wt_packed->text(), "99999999999999.9999");
+    EXPECT_EQ(box_named(a, "avg_wt")->text(), "12345678901234.5678");
+    EXPECT_EQ(box_named(a, "carton_wt_empty")->text(), "0.0001");
+    EXPECT_EQ(box_named(a, "carton_wt_packed")->text(), "99999999999999.9999");
 
     click(a->update_button);
     EXPECT_EQ(first_text("SELECT CONCAT_WS('/', avg_wt, carton_wt_empty, carton_wt_packed) FROM bomm_sku"),
@@ -328,10 +328,10 @@ TEST_F(SizePlan, ArticleCodesAreFoundByTheJobCardWhateverItsLetterCase)
     bomm* screen = show_job("JC3");
     ASSERT_NE(screen, nullptr);
     BommArticleCodes* a = screen->article_codes;
-    EXPECT_EQ(a->code[0]->text(), "OLD-XS");
-    EXPECT_EQ(a->avg_wt->text(), "0.3");
+    EXPECT_EQ(box_named(a, QString("code_%1").arg(0))->text(), "OLD-XS");
+    EXPECT_EQ(box_named(a, "avg_wt")->text(), "0.3");
 
-    retype(a->code[0], "NEW-XS");
+    retype(box_named(a, QString("code_%1").arg(0)), "NEW-XS");
     click(a->update_button);
     EXPECT_EQ(count_rows("bomm_sku"), 1);
     EXPECT_EQ(first_text("SELECT xs FROM bomm_sku"), "NEW-XS");
@@ -340,7 +340,7 @@ TEST_F(SizePlan, ArticleCodesAreFoundByTheJobCardWhateverItsLetterCase)
     EXPECT_EQ(first_text("SELECT article FROM bomm_sku"), "R-1");
 
     // A job card without a row shows empty boxes, also right after one with codes.
-    choose(screen->cmb_job, "JC2");
+    choose(list_named(screen, "cmb_job"), "JC2");
     click(screen->show_button);
     EXPECT_EQ(codes_shown(a), QStringList(11, ""));
 }
@@ -365,7 +365,7 @@ TEST_F(SizePlanRaceWorker, SavesPlansInRounds)
     BommSizePlan* p = open_size_plan("JC1");
     ASSERT_NE(p, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
-        choose(p->cmb_spec, PLAN_KINDS[round % PLAN_KINDS.size()]);
+        choose(list_named(p, "cmb_spec"), PLAN_KINDS[round % PLAN_KINDS.size()]);
         type_sizes(p, QStringList(8, QString::number(race_tag(round))));
         race_barrier_before_save("^DELETE FROM bomm_det ");
         click(p->add_button);
@@ -419,7 +419,7 @@ TEST_F(ArticleCodeRaceWorker, SavesCodesInRounds)
     ASSERT_NE(screen, nullptr);
     BommArticleCodes* a = screen->article_codes;
     for (int round = 0; round < race_rounds(); ++round) {
-        choose(screen->cmb_job, code_race_job_card(round));
+        choose(list_named(screen, "cmb_job"), code_race_job_card(round));
         click(screen->show_button);
         const QString tag = QString::number(race_tag(round));
         type_codes(a, QStringList(8, "A-" + tag), tag, tag, tag);
@@ -468,9 +468,9 @@ TEST_F(SizePlan, PlansAndCodesAreStoredOnlyUnderTheShownJobCard)
     for (const Case& c : {Case{"", "Choose the Job Card No"}, Case{"JC3", "Press Show to see Job Card No JC3 first"}}) {
         SCOPED_TRACE(c.job.toStdString());
         if (!c.job.isEmpty()) {
-            choose(screen->cmb_job, "JC1");
+            choose(list_named(screen, "cmb_job"), "JC1");
             press_by_key(screen->show_button);
-            choose(screen->cmb_job, c.job);  // chosen, not shown: JC1's panels stay
+            choose(list_named(screen, "cmb_job"), c.job);  // chosen, not shown: JC1's panels stay
         }
         type_codes(a, CODES, "0.185", "0.6", "12.5");
         dialogs.expect_message("Invalid Job Card No", c.text, Icon::Information);

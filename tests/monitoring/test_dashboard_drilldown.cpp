@@ -203,8 +203,8 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
          [](Screen* screen) {
              auto* b = dynamic_cast<bomm*>(screen);
              ASSERT_NE(b, nullptr);
-             EXPECT_EQ(entries(b->cmb_job), QStringList{"JC-B"});
-             EXPECT_EQ(entries(b->cmb_style), QStringList{"ST-JC-B"});
+             EXPECT_EQ(entries(control<ItemCombo>(b, "cmb_job")), QStringList{"JC-B"});
+             EXPECT_EQ(entries(control<ItemCombo>(b, "cmb_style")), QStringList{"ST-JC-B"});
          }},
         {24, "JC-A", "Y/", "Opening_stock",
          [](Screen* screen) {
@@ -289,7 +289,7 @@ TEST_F(DrilldownTest, AScreenOpenForAnotherJobCardIsLoadedAfreshForTheNewOne)
     double_click_cell(s->g, row_of(s, "JC-C"), 16);
     auto* b = screen_as<bomm>("bomm");
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(entries(b->cmb_job), QStringList{"JC-C"});
+    EXPECT_EQ(entries(control<ItemCombo>(b, "cmb_job")), QStringList{"JC-C"});
 
     double_click_cell(s->g, row_of(s, "JC-A"), 30);
     double_click_cell(s->g, row_of(s, "JC-B"), 30);

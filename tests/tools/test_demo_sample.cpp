@@ -689,8 +689,9 @@ struct DemoBillsOfMaterial : ErpTest {
         run_menu("skubom");
         bomm* s = screen_as<bomm>("bomm");
         ASSERT_NE(s, nullptr);
-        screen_test::choose(s->cmb_job, job_card);
-        ASSERT_EQ(s->cmb_job->currentText(), job_card);
+        auto* job_cards = control<ItemCombo>(s, "cmb_job");
+        screen_test::choose(job_cards, job_card);
+        ASSERT_EQ(job_cards->currentText(), job_card);
         click(s->show_button);
         ASSERT_FALSE(s->prod_cost->text().isEmpty());
     }

@@ -149,3 +149,8 @@ void FormBuilder::add_below(QLayout* layout)
     for (int& r : rows_)
         r = row + 1;
 }
+
+void FormBuilder::add_row_layout(QLayout* layout, int column)
+{
+    layout_->addLayout(layout, next_row(column), 2 * column, 1, 2);
+}

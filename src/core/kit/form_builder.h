@@ -84,6 +84,10 @@ public:
     int rows(int column = 0) const;
     QGridLayout* layout() const { return layout_; }
 
+    // A layout (a row of controls) across the caption and box places of the
+    // next row of `column`.
+    void add_row_layout(QLayout* layout, int column = 0);
+
 private:
     int next_row(int column);
     int lowest_row() const;

@@ -1,0 +1,137 @@
+// The statements of the bill of material screen and its print staging,
+// without the screen.
+
+#include "bomm_fixture.h"
+#include "core/print/staging.h"
+#include "masters/bomm_store.h"
+
+using namespace bomm_test;
+
+namespace {
+
+QStringList texts(const Rows& rows, const QString& column)
+{
+    QStringList out;
+    for (const Row& r : rows)
+        out << r.text(column);
+    return out;
+}
+
+using BommStore = BommTest;
+
+} // namespace
+
+TEST_F(BommStore, JobCardStylesFoundAsLookupsCompareTheJobCard)
+{
+    EXPECT_EQ(texts(job_card_styles(" jc1 "), "name"), (QStringList{"ST-100"}));
+    EXPECT_EQ(texts(job_card_styles("JC3"), "track_code"), (QStringList{"JC3"}));
+    EXPECT_TRUE(job_card_styles("JC9").empty());
+    EXPECT_TRUE(job_card_styles("").empty()) << "a style without a job card is no job card";
+}
+
+TEST_F(BommStore, LinesOfEachKindWithAQuantityInEntryOrder)
+{
+    insert_fabric_line("ST-100", "JC1", "Denim 12oz", "0.5", "50", "25", "YDS");
+    insert_trim_line("ST-100", "jc1 ", "Zip 7in", "1", "3", "3", "NOS");
+    insert_fabric_line("ST-100", "JC1", "Cotton Twill", "1.25", "80", "100");
+    insert_fabric_line("ST-100", "JC1", "Nothing", "0", "80", "0");
+    insert_fabric_line("ST-200", "JC3", "Cotton Twill", "2", "80", "160");
+    struct Case {
+        BomLine kind;
+        QStringList items, qty, rate, amt, uom;
+    };
+    for (const Case& c : {Case{BomLine::Fabric, {"Denim 12oz", "Cotton Twill"}, {"0.5000", "1.2500"},
+                               {"50.0000", "80.0000"}, {"25.0000", "100.0000"}, {"YDS", "MTR"}},
+                          Case{BomLine::Trim, {"Zip 7in"}, {"1.0000"}, {"3.0000"}, {"3.0000"}, {"NOS"}}}) {
+        const Rows rows = bom_lines(c.kind, "JC1");
+        EXPECT_EQ(texts(rows, "item"), c.items);
+        EXPECT_EQ(texts(rows, "qty"), c.qty);
+        EXPECT_EQ(texts(rows, "rate"), c.rate);
+        EXPECT_EQ(texts(rows, "amt"), c.amt);
+        EXPECT_EQ(texts(rows, "uom"), c.uom);
+    }
+    EXPECT_EQ(bom_line_columns(BomLine::Fabric).quantity, "grey_qty");
+    EXPECT_EQ(bom_line_columns(BomLine::Trim).amount, "tamt");
+}
+
+TEST_F(BommStore, AddAndDeleteALine)
+{
+    add_bom_line({{"sku", "ST-100"}, {"track_code", "JC2"}, {"trim", "Button 4 Hole"}, {"trim_qty", "6"},
+                  {"trate", "0.5"}, {"tamt", "3"}, {"uom", "PCS"}});
+    const Rows rows = bom_lines(BomLine::Trim, "JC2");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].text("item"), "Button 4 Hole");
+    EXPECT_EQ(delete_bom_line(int(rows[0].integer("id"))), 1);
+    EXPECT_EQ(delete_bom_line(int(rows[0].integer("id"))), 0);
+    EXPECT_EQ(count_rows("bomm"), 0);
+}
+
+TEST_F(BommStore, RollUpStoredOnEveryLineAndReadFromTheFirst)
+{
+    EXPECT_FALSE(stored_percentages("JC1")) << "no line, no percentages";
+    insert_fabric_line("ST-100", "JC1", "Cotton Twill", "1", "100", "100");
+    insert_trim_line("ST-100", "JC1", "Zip 7in", "1", "5", "5");
+    insert_trim_line("ST-100", "JC2", "Zip 7in", "1", "5", "5");
+    const CostRollUp c = compute_roll_up(Decimal(105), Decimal(2), Decimal(10), Decimal(-5));
+    store_roll_up(" jc1", c, {Decimal(2), Decimal(10), Decimal(-5)});
+    EXPECT_EQ(count_rows("bomm", "track_code = 'JC1' AND prod_cost = 105 AND rej_perc = 2 AND overhead_perc = 10 "
+                                 "AND margin = -5 AND total_cost = ?",
+                         {c.total.text()}),
+              2);
+    EXPECT_EQ(count_rows("bomm", "track_code = 'JC2' AND prod_cost = 0"), 1) << "another job card untouched";
+    const auto p = stored_percentages("JC1");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->rejection.text(), "2");
+    EXPECT_EQ(p->overhead.text(), "10");
+    EXPECT_EQ(p->margin.text(), "-5");
+}
+
+TEST_F(BommStore, ASizePlanRowReplacesOnlyItsKind)
+{
+    const QVariantList first = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    const QVariantList again = {"0", "0", "1", "1", "2", "2", "0", "0"};
+    replace_size_plan("ST-100", "JC1", 0, "Size Ratio", first);
+    replace_size_plan("ST-100", "JC1", 1, "Carton Pack", first);
+    replace_size_plan("ST-100", "JC1", 0, "Size Ratio", again);
+    replace_size_plan("ST-100", "JC2", 0, "Size Ratio", first);
+    const Rows rows = size_plan_rows("jc1");
+    EXPECT_EQ(texts(rows, "bomm_seq"), (QStringList{"0", "1"}));
+    EXPECT_EQ(texts(rows, "m"), (QStringList{"1.0000", "3.0000"}));
+    EXPECT_EQ(count_rows("bomm_det"), 3);
+}
+
+TEST_F(BommStore, ArticleCodesAddTheRowOnceThenUpdateItKeepingThePackingColumns)
+{
+    EXPECT_FALSE(article_codes("JC1"));
+    QVariantList values = {"A-XS", "A-S", "A-M", "A-L", "A-XL", "A-XXL", "", "A-FS", "0.3", "1.5", "12"};
+    store_article_codes("ST-100", "JC1", values);
+    db_exec("UPDATE bomm_sku SET color = 'Navy'");
+    values[0] = "B-XS";
+    store_article_codes("ST-100", " jc1 ", values);
+    EXPECT_EQ(count_rows("bomm_sku"), 1);
+    const auto row = article_codes("JC1");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text("xs"), "B-XS");
+    EXPECT_EQ(row->text("fs"), "A-FS");
+    EXPECT_EQ(row->decimal("carton_wt_packed").text(), "12");
+    EXPECT_EQ(first_text("SELECT color FROM bomm_sku"), "Navy");
+}
+
+TEST_F(BommStore, StagingCopiesEachLineByItsKindWithTheRollUp)
+{
+    insert_fabric_line("ST-100", "JC1", "Cotton Twill", "1.25", "80", "100");
+    insert_trim_line("ST-100", "JC1", "Zip 7in", "1", "5", "5", "NOS");
+    db_exec("UPDATE bomm SET rej_perc = 10");
+    insert_trim_line("ST-200", "JC3", "Zip 7in", "1", "5", "5", "NOS");
+    EXPECT_EQ(stage_bomm_lines("JC1", "01/04/2024"), 2);
+    const QString table = ensure_private_staging("bomm_bill");
+    const Rows staged = db_select("SELECT item, qty, unit, tran_date, prod_cost, rej_amt, shown_cost FROM " + table +
+                                  " ORDER BY id");
+    EXPECT_EQ(texts(staged, "item"), (QStringList{"Cotton Twill", "Zip 7in"}));
+    EXPECT_EQ(texts(staged, "unit"), (QStringList{"MTR", "NOS"}));
+    EXPECT_EQ(texts(staged, "tran_date"), (QStringList{"01/04/2024", "01/04/2024"}));
+    EXPECT_EQ(staged[0].decimal("prod_cost").text(), "105");
+    EXPECT_EQ(staged[0].decimal("rej_amt").text(), "10") << "10% of 105, whole, halves to even";
+    EXPECT_EQ(staged[1].decimal("shown_cost").text(), "115");
+    EXPECT_EQ(stage_bomm_lines("JC9", "01/04/2024"), 0);
+}
