@@ -53,10 +53,14 @@ const QList<GridColumn> LINE_COLUMNS = {
     {"Bill", GridColumn::KEEP_WIDTH, "color"},
     {"", GridColumn::KEEP_WIDTH, {}},
 };
-constexpr int RATE_COL = 9;
-constexpr int AMT_COL = 10;
-constexpr int REMARK_COL = 12;
-constexpr int BILL_COL = 13;
+// The grid column showing the line's `source` column.
+int line_column(const QString& source)
+{
+    for (int c = 0; c < LINE_COLUMNS.size(); ++c)
+        if (LINE_COLUMNS[c].source == source)
+            return c;
+    return -1;
+}
 
 StockEntry::Setup receipt_setup()
 {
@@ -387,8 +391,6 @@ Columns goods_rcv::header_columns() const
     return header;
 }
 
-// The quantity received, L-short and shrinkage are boxes Add stores.
-void goods_rcv::more_line_columns(Columns&) {}
 
 // ---------------------------------------------------------------- correction panel
 
@@ -416,10 +418,10 @@ void goods_rcv::update_remark()
         return;
     const LineCorrection done =
         correct_receipt_line(detail_table(), id, new_remark_->text(), new_rate_->value(), bill_->text());
-    lines_grid_->set_text(row, REMARK_COL, new_remark_->text());
-    lines_grid_->set_text(row, BILL_COL, bill_->text());
-    lines_grid_->set_figure(row, RATE_COL, new_rate_->number(), CellFormat::Number);
-    lines_grid_->set_figure(row, AMT_COL, done.amount, CellFormat::Amount);
+    lines_grid_->set_text(row, line_column("remark"), new_remark_->text());
+    lines_grid_->set_text(row, line_column("color"), bill_->text());
+    lines_grid_->set_figure(row, line_column("rate"), new_rate_->number(), CellFormat::Number);
+    lines_grid_->set_figure(row, line_column("amt"), done.amount, CellFormat::Amount);
     tell_if_affected(done.rows, "Updated", "Confirm Updation");
     lines_grid_->setFocus(Qt::OtherFocusReason);
 }

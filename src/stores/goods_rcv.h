@@ -41,7 +41,6 @@ protected:
     std::optional<Refusal> header_refusal() const override;
     void blank_line_entry() override;
     void header_shown(const std::optional<Row>& header) override;
-    void more_line_columns(Columns& line) override;
 
 private:
     QWidget* build_line_frame();

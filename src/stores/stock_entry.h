@@ -106,8 +106,8 @@ protected:
     // their own (or nothing typed outside them), and a party is chosen.
     virtual std::optional<Refusal> header_refusal() const;
     // A line's columns beyond those of its boxes (stored_columns of Add,
-    // the job card also as sku), added to `line`.
-    virtual void more_line_columns(Columns& line) = 0;
+    // the job card also as sku), added to `line`; none by default.
+    virtual void more_line_columns(Columns& /*line*/) {}
 
     int number() const;
     // Shows `number` in the number box as this screen's own, not typed.
