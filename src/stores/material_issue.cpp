@@ -3,7 +3,6 @@
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/doc_number.h"
-#include "core/data/doc_save.h"
 #include "core/data/order_family.h"
 #include "core/kit/doc_number_box.h"
 #include "core/kit/combo_fill.h"
@@ -412,7 +411,7 @@ void material_issue::fill_lines_by_job_card()
     const Row& latest = lines.back();
     const int latest_number = int(latest.integer("tran_no"));
     if (latest.integer("party_id") != worker_->current_id()) {
-        if (read_doc_header(header_table_, number()))
+        if (issue_header(header_table_, number()))
             give_way_to_new_issue();
         return;
     }
@@ -421,7 +420,7 @@ void material_issue::fill_lines_by_job_card()
     // The job card's running issue comes up; the line being typed is the job
     // card's and goes to it.
     number_->set_text(QString::number(latest_number));
-    if (const auto header = read_doc_header(header_table_, latest_number))
+    if (const auto header = issue_header(header_table_, latest_number))
         show_issue_header(*header);
     doc_->opened(latest_number);
 }
@@ -451,7 +450,7 @@ void material_issue::load_issue_by_number()
     }
     const int n = number();
     const bool same_issue = doc_->owns(n);
-    const auto header = n > 0 ? read_doc_header(header_table_, n) : std::nullopt;
+    const auto header = n > 0 ? issue_header(header_table_, n) : std::nullopt;
     if (header) {
         show_issue_header(*header);
         doc_->opened(n);
@@ -500,7 +499,7 @@ void material_issue::leave_issue_of_other_worker()
 {
     if (!doc_->owns(number()))
         return;
-    const auto header = read_doc_header(header_table_, number());
+    const auto header = issue_header(header_table_, number());
     if (header && header->integer("party_id") != worker_->current_id())
         give_way_to_new_issue();
 }

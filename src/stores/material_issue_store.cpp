@@ -92,6 +92,11 @@ int write_item_balance_of(const QString& lines, const QString& job_card, const Q
                    {pieces.text(), job_card, item});
 }
 
+std::optional<Row> issue_header(const QString& header, int number)
+{
+    return read_doc_header(header, number);
+}
+
 std::optional<Row> issue_line(const QString& lines, int id)
 {
     return db_first("SELECT tran_no, track_code, item FROM " + quoted_identifier(table_name(lines)) + " WHERE id = ?",

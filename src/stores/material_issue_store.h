@@ -46,6 +46,10 @@ int write_item_balance(const QString& lines, int bom_id, const Decimal& pieces);
 int write_item_balance_of(const QString& lines, const QString& job_card, const QString& item,
                           const Decimal& pieces);
 
+// The header of issue `number` of `header` (every column: its date, worker
+// and worker's id); none when it is not stored.
+std::optional<Row> issue_header(const QString& header, int number);
+
 // The issue line `id` of `lines` as the delete question names it: tran_no,
 // track_code and item; none when it is gone.
 std::optional<Row> issue_line(const QString& lines, int id);

@@ -18,6 +18,7 @@
 #include "core/kit/master_box.h"
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
+#include "stores/stock_entry_store.h"
 #include "stores/stores_form.h"
 
 #include <QAbstractButton>
@@ -383,7 +384,7 @@ int StockEntry::save_header(const Columns& line)
 
 bool StockEntry::entry_has_lines() const
 {
-    return doc_->owns(number()) && document_has_lines(detail_, number());
+    return doc_->owns(number()) && stock_entry_has_lines(detail_, number());
 }
 
 // A header is stored only with its first line: every refusal comes before
@@ -463,7 +464,7 @@ void StockEntry::clear_line_boxes()
 // it: today's date and no party, as when the screen opens.
 void StockEntry::load_header()
 {
-    const auto header = read_doc_header(master_, number());
+    const auto header = stock_entry_header(master_, number());
     if (!header) {
         date_->set_text(today_text());
         fill_master_box(party_->list(), setup_.parties);  // nothing chosen
@@ -490,7 +491,7 @@ void StockEntry::fill_lines(bool opening)
         shown_number_ = number();
         blank_line_entry();  // the line being entered belonged to the entry left
     }
-    const Rows lines = read_doc_lines(detail_, number());
+    const Rows lines = stock_entry_lines(detail_, number());
     fill_grid(lines_grid_, setup_.grid_columns, lines, lines_grid_options());
     // The lines take the focus, but from a button the user pressed: it acts
     // on the entry just opened.
