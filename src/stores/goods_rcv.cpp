@@ -254,12 +254,6 @@ bool goods_rcv::fill_more_lists()
     return true;
 }
 
-// The whole item master of the mode: no ordered quantity until a job card is chosen.
-QString goods_rcv::item_note_column() const
-{
-    return "0";
-}
-
 bool goods_rcv::process_listed() const
 {
     return type_->list()->count() > 0;

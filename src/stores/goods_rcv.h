@@ -36,7 +36,7 @@ protected:
     bool tables_fit() const override;
     QString mode_caption() const override;
     bool fill_more_lists() override;
-    QString item_note_column() const override;
+    bool item_note_ordered() const override { return true; }
     Columns header_columns() const override;
     std::optional<Refusal> header_refusal() const override;
     void blank_line_entry() override;

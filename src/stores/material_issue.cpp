@@ -676,7 +676,7 @@ void material_issue::show_job_cards(const Rows& rows)
     fill_combo(job_card_->list(), rows, "track_code", "id");
     job_pieces_.clear();
     for (const Row& r : rows)
-        job_pieces_.append(Decimal::from_stored(r.text("tot_pc")));
+        job_pieces_.append(r.decimal("tot_pc"));
 }
 
 // The job card box takes the focus: the list is read whole, once. The chosen
@@ -706,7 +706,7 @@ int material_issue::job_card_entry(const QString& job_card)
     if (rows.empty())
         return -1;
     job_card_->list()->add_item(rows.front().text("track_code"), int(rows.front().integer("id")));
-    job_pieces_.append(Decimal::from_stored(rows.front().text("tot_pc")));
+    job_pieces_.append(rows.front().decimal("tot_pc"));
     return job_card_->list()->count() - 1;
 }
 

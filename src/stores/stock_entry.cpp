@@ -269,16 +269,11 @@ bool StockEntry::fill_parties()
     return true;
 }
 
-QString StockEntry::item_note_column() const
-{
-    return mode_letter() == 'T' ? "''" : "width";
-}
-
 // The item master of the mode, with each item's unit and note: the items
 // matching what is typed (master_box.h).
 bool StockEntry::fill_items()
 {
-    const MasterSource items = {mode_letter() == 'T' ? "trim" : "fabric", "unit, " + item_note_column() + " AS note"};
+    const MasterSource items = stock_items(mode_letter() == 'T', item_note_ordered());
     const int listed = fill_master_box(item_->list(), items, [this](const Rows& rows) {
         item_units_.clear();
         item_notes_.clear();

@@ -96,9 +96,9 @@ protected:
     // The lists after parties, job cards and items; false after telling the
     // user, which ends the loading.
     virtual bool fill_more_lists() { return true; }
-    // What the item list shows under the unit for each item of the master:
-    // an SQL expression over the item table.
-    virtual QString item_note_column() const;
+    // Whether the note under an item of the master is its ordered quantity
+    // (none until an order is chosen) rather than its width.
+    virtual bool item_note_ordered() const { return false; }
     QString line_unit() const;
     // The header's columns as saved.
     virtual Columns header_columns() const;

@@ -2,6 +2,12 @@
 
 #include "core/data/doc_save.h"
 
+MasterSource stock_items(bool trims, bool ordered)
+{
+    const QString note = ordered ? "0" : trims ? "''" : "width";
+    return {trims ? "trim" : "fabric", "unit, " + note + " AS note"};
+}
+
 std::optional<Row> stock_entry_header(const QString& header_table, int number)
 {
     return read_doc_header(header_table, number);

@@ -4,6 +4,8 @@
 #include "stores/stock_entry_store.h"
 #include "stores_fixture.h"
 
+#include "core/data/identifier.h"
+
 class StockEntryStore : public ErpTest {};
 
 TEST_F(StockEntryStore, AnEntryIsReadBackWithItsLinesInTheOrderTheyWereAdded)
@@ -34,4 +36,30 @@ TEST_F(StockEntryStore, AnEntryIsReadBackWithItsLinesInTheOrderTheyWereAdded)
     for (const Case& c : cases)
         EXPECT_EQ(stock_entry_has_lines("grey_open_det", c.number), c.has_lines) << c.number;
     EXPECT_FALSE(stock_entry_has_lines("trim_open_det", 3));
+}
+
+TEST_F(StockEntryStore, TheItemListReadsTheModesMasterWithItsUnitAndNote)
+{
+    stores_test::insert_item("fabric", "Cotton Twill", "MTR", "58");
+    stores_test::insert_item("trim", "Button 4 Hole", "PCS");
+    struct Case {
+        bool trims;
+        bool ordered;
+        const char* table;
+        QStringList read;  // name, unit, note
+    } cases[] = {
+        {false, false, "fabric", {"Cotton Twill", "MTR", "58"}},
+        {true, false, "trim", {"Button 4 Hole", "PCS", ""}},
+        {false, true, "fabric", {"Cotton Twill", "MTR", "0"}},
+        {true, true, "trim", {"Button 4 Hole", "PCS", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + (c.ordered ? " ordered" : ""));
+        const MasterSource items = stock_items(c.trims, c.ordered);
+        EXPECT_EQ(items.table, c.table);
+        // The list reads its more columns with each entry.
+        const Rows rows = db_select("SELECT name, " + items.columns + " FROM " + quoted_identifier(items.table));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ((QStringList{rows[0].text("name"), rows[0].text("unit"), rows[0].text("note")}), c.read);
+    }
 }
