@@ -1,12 +1,11 @@
 #include "stores/Opening_stock.h"
 
 #include "core/data/order_family.h"
-#include "core/kit/date_box.h"
 #include "core/kit/enter_chain.h"
+#include "core/kit/fields.h"
+#include "stores/stores_form.h"
 #include "core/kit/grid_fill.h"
-#include "core/kit/item_combo.h"
 
-#include <QLineEdit>
 
 namespace {
 
@@ -31,7 +30,8 @@ StockEntry::Setup opening_setup()
 Opening_stock::Opening_stock() : StockEntry(opening_setup())
 {
     // Enter ends on the rate box.
-    chain->add(tno).add(tdate).add(party_list).add(cmb_item).add(qty).add(rate);
+    chain_->add(number_->box()).add(date_->box()).add(party_->box()).add(item_->box()).add(quantity_->box()).add(
+        rate_->box());
 }
 
 bool Opening_stock::tables_fit() const
@@ -51,10 +51,9 @@ QString Opening_stock::mode_caption() const
 
 // An opening line belongs to no job card; it is dated with its entry, so the
 // stock registers that read lines alone can date it.
-Columns Opening_stock::more_line_columns()
+void Opening_stock::more_line_columns(Columns& line)
 {
-    Columns columns = {{"sku", QString()}, {"track_code", QString()}, {"date", tdate->text()}};
-    if (cmb_item->current_id() > 0)
-        columns.push_back({"item_id", cmb_item->current_id()});
-    return columns;
+    set_column_value(line, "date", column_value(header_columns(), "tran_date"));
+    if (item_->current_id() > 0)
+        line.push_back({"item_id", item_->current_id()});
 }

@@ -3,18 +3,15 @@
 #include "core/app/globals.h"
 #include "core/app/screen_host.h"
 #include "core/data/order_family.h"
-#include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/fields.h"
-#include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
-#include "core/kit/item_combo.h"
 #include "core/print/report.h"
 #include "core/print/stage_order_lines.h"
 #include "core/print/staging.h"
+#include "stores/stores_form.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -48,8 +45,8 @@ void open_goods_issue_challan()
 goods_iss::goods_iss() : StockEntry(issue_setup())
 {
     // Enter ends on the job card box.
-    chain->add(tno).add(tdate).add(party_list).add(cmb_style);
-    connect(print_button, &QPushButton::clicked, this, guarded([this] { print(); }));
+    chain_->add(number_->box()).add(date_->box()).add(party_->box()).add(job_card_->box());
+    connect(print_button_, &QPushButton::clicked, this, guarded([this] { print(); }));
 }
 
 bool goods_iss::tables_fit() const
@@ -72,11 +69,9 @@ QString goods_iss::mode_caption() const
 
 // The quantity issued is also the challan line's issued quantity (tot_qty),
 // which is what the stock registers and the summary take out of the store.
-Columns goods_iss::more_line_columns()
+void goods_iss::more_line_columns(Columns& line)
 {
-    return {{"sku", cmb_style->current_text()},
-            {"track_code", cmb_style->current_text()},
-            {"tot_qty", qty_field->value()}};
+    set_column_value(line, "tot_qty", column_value(line, "qty"));
 }
 
 // The challan of the issue in the number box, as stored: nothing is saved first.

@@ -12,7 +12,7 @@ public:
 protected:
     bool tables_fit() const override;
     QString mode_caption() const override;
-    Columns more_line_columns() override;
+    void more_line_columns(Columns& line) override;
 
 private:
     void print();

@@ -1,11 +1,9 @@
 #include "stores/goods_rcv.h"
 
-#include "core/data/identifier.h"
 #include "core/kit/columns.h"
 #include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
-#include "core/data/db.h"
 #include "core/data/order_family.h"
 #include "core/kit/doc_number_box.h"
 #include "core/kit/combo_fill.h"
@@ -23,10 +21,11 @@
 #include "core/print/report.h"
 #include "core/print/stage_order_lines.h"
 #include "core/print/staging.h"
+#include "stores/goods_rcv_store.h"
+#include "stores/stores_form.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -54,10 +53,14 @@ const QList<GridColumn> LINE_COLUMNS = {
     {"Bill", GridColumn::KEEP_WIDTH, "color"},
     {"", GridColumn::KEEP_WIDTH, {}},
 };
-constexpr int RATE_COL = 9;
-constexpr int AMT_COL = 10;
-constexpr int REMARK_COL = 12;
-constexpr int BILL_COL = 13;
+// The grid column showing the line's `source` column.
+int line_column(const QString& source)
+{
+    for (int c = 0; c < LINE_COLUMNS.size(); ++c)
+        if (LINE_COLUMNS[c].source == source)
+            return c;
+    return -1;
+}
 
 StockEntry::Setup receipt_setup()
 {
@@ -94,13 +97,15 @@ goods_rcv::goods_rcv() : StockEntry(receipt_setup(), OwnForm{})
 
     QVBoxLayout* form = start_form();
     // Header: number, date, supplier, type
-    QGridLayout* header = add_header(form, 1);
-    type_label = make_label("Label3", "Type");
-    cmb_order = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_order");
-    size_combo_by_length(cmb_order, 20);
-    cmb_order->set_master("Type");
-    header->addWidget(type_label, 0, 2);
-    header->addWidget(cmb_order, 1, 2);
+    std::unique_ptr<FormBuilder> header = add_header(form);
+    auto* type_box = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_order");
+    size_combo_by_length(type_box, 20);
+    header->add_over(make_label("Label3", "Type"), type_box);
+    header->close_bands();
+    type_box->set_master("Type");
+    // The header keeps the type as typed, and as a number in party_no.
+    type_ = &declare_master(type_box);
+    type_->set_column(master_table() + ".user_time");
 
     form->addWidget(build_line_frame());
     add_grid(form);
@@ -111,73 +116,46 @@ goods_rcv::goods_rcv() : StockEntry(receipt_setup(), OwnForm{})
 // Job card, item, unit, the received-quantity frame, net quantity, rate, amount, remark.
 QWidget* goods_rcv::build_line_frame()
 {
-    auto* line = named(new QFrame, "Frame2");
-    line->setFrameShape(QFrame::StyledPanel);
-    auto* l = new QGridLayout(line);
-    job_card_label = make_label("Label4", "PO/Job  Ref No");
-    cmb_style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_style");
-    size_combo_by_length(cmb_style, 14);
-    item_label = make_label("Label5", "Item Name");
-    cmb_item = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_item");
-    size_combo_by_length(cmb_item, 30);
-    lorder = make_label("lorder", {});
-    item_note = lorder;
-    unit_label = make_label("Label6", "Unit");
-    txt_unit = make_text_box("txt_unit", 0, 70);
+    make_line_boxes();
+    // The net quantity is worked out, never negative.
+    quantity_->set_caption("Net Qty");
+    quantity_->set_number(NumberKind::Quantity, Negative::Refused);
+    auto* amount_box = amount_->widget<QLineEdit>();
+    amount_box->setReadOnly(true);
+    amount_box->setFocusPolicy(Qt::NoFocus);
+    item_note_ = make_label("lorder", {});  // the ordered quantity of the chosen item
 
-    received_frame = named(new QFrame, "lframe");
+    // The quantity received is kept in net_qty and the net quantity in qty.
+    auto* received_frame = named(new QFrame, "lframe");
     received_frame->setFrameShape(QFrame::Box);
-    auto* lf = new QGridLayout(received_frame);
-    lf->setContentsMargins(4, 2, 4, 2);
-    received_label = make_label("Label7", "Qty Received");
-    mqty = make_text_box("mqty", 0, 80);
-    lshort_label = make_label("Label8", "L-short");
-    lno = make_text_box("lno", 0, 60);
-    shrinkage_label = make_label("Label9", "Shrinkage % (If Any)");
-    sperc = make_text_box("sperc", 0, 60);
-    lf->addWidget(received_label, 0, 0);
-    lf->addWidget(mqty, 1, 0);
-    lf->addWidget(lshort_label, 0, 1);
-    lf->addWidget(lno, 1, 1);
-    lf->addWidget(shrinkage_label, 0, 2);
-    lf->addWidget(sperc, 1, 2);
-
-    net_qty_label = make_label("Label10", "Net Qty");
-    qty = make_text_box("qty", 0, 90);
-    rate_label = make_label("Label11", "Rate");
-    rate = make_text_box("rate", 0, 70);
-    amount_label = make_label("Label12", "Amount");
-    txt_amt = make_text_box("txt_amt", 0, 100);
-    txt_amt->setReadOnly(true);
-    txt_amt->setFocusPolicy(Qt::NoFocus);
-    remark_label = make_label("Label13", "Remark (If Any)");
-    txt_remark = make_text_box("txt_remark", 255, 200);
-    okk = make_button("okk", "&Add");
+    FormBuilder received(received_frame);
+    received.layout()->setContentsMargins(4, 2, 4, 2);
+    const QString lines = detail_table() + ".";
+    received_ = &declare_number(make_text_box("mqty", 0, 80), NumberKind::Quantity, "Qty Received",
+                                lines + "net_qty", {});
+    lshort_ = &declare_number(make_text_box("lno", 0, 60), NumberKind::Percentage, "L-short", lines + "lshort", {});
+    shrinkage_ = &declare_number(make_text_box("sperc", 0, 60), NumberKind::Percentage, "Shrinkage %",
+                                 lines + "shrinkage", {});
+    received.add_over(make_label("Label7", "Qty Received"), received_->box());
+    received.add_over(make_label("Label8", "L-short"), lshort_->box());
+    received.add_over(make_label("Label9", "Shrinkage % (If Any)"), shrinkage_->box());
 
     // Two bands, so that the line fits the width of the desktop: what is
     // received, then what it comes to.
-    int c = 0;
-    int top = 0;
-    auto column = [&](QLabel* caption, QWidget* box, QWidget* under = nullptr) {
-        l->addWidget(caption, top, c);
-        l->addWidget(box, top + 1, c);
-        if (under)
-            l->addWidget(under, top + 2, c);
-        ++c;
-    };
-    column(job_card_label, cmb_style);
-    column(item_label, cmb_item, lorder);
-    column(unit_label, txt_unit);
-    l->addWidget(received_frame, 0, c++, 3, 1);
-    const int columns = c;
-    c = 0;
-    top = 3;
-    column(net_qty_label, qty);
-    column(rate_label, rate);
-    column(amount_label, txt_amt);
-    column(remark_label, txt_remark);
-    l->addWidget(okk, top + 1, c++);
-    l->setColumnStretch(qMax(c, columns), 1);
+    auto* line = named(new QFrame, "Frame2");
+    line->setFrameShape(QFrame::StyledPanel);
+    FormBuilder band(line);
+    band.add_over(make_label("Label4", "PO/Job  Ref No"), job_card_->box());
+    band.add_over(make_label("Label5", "Item Name"), item_->box(), item_note_);
+    band.add_over(make_label("Label6", "Unit"), unit_->box());
+    band.add_over(nullptr, received_frame);
+    const int second = 3;
+    band.add_over(make_label("Label10", "Net Qty"), quantity_->box(), nullptr, second);
+    band.add_over(make_label("Label11", "Rate"), rate_->box(), nullptr, second);
+    band.add_over(make_label("Label12", "Amount"), amount_->box(), nullptr, second);
+    band.add_over(make_label("Label13", "Remark (If Any)"), remark_->box(), nullptr, second);
+    band.add_over(nullptr, add_button_, nullptr, second);
+    band.close_bands();
     return line;
 }
 
@@ -185,45 +163,43 @@ QWidget* goods_rcv::build_line_frame()
 QHBoxLayout* goods_rcv::build_correction_panel()
 {
     auto* bottom = new QHBoxLayout;
-    new_remark_label = make_label("Label14", "Remark");
-    new_remark = make_text_box("new_remark", 255, 200);
-    new_rate_label = make_label("Label15", "Rate");
-    new_Rate = make_text_box("new_Rate", 0, 70);
-    bill_label = make_label("Label16", "Bill Details");
-    txt_bill = make_text_box("txt_bill", 255, 160);
-    update_remark_button = make_button("Command3", "Update Remark");
-    for (QWidget* w : std::initializer_list<QWidget*>{new_remark_label, new_remark, new_rate_label, new_Rate,
-                                                     bill_label, txt_bill, update_remark_button})
+    auto* new_remark_box = make_text_box("new_remark", 255, 200);
+    auto* new_rate_box = make_text_box("new_Rate", 0, 70);
+    auto* bill_box = make_text_box("txt_bill", 255, 160);
+    update_remark_button_ = make_button("Command3", "Update Remark");
+    for (QWidget* w : std::initializer_list<QWidget*>{make_label("Label14", "Remark"), new_remark_box,
+                                                     make_label("Label15", "Rate"), new_rate_box,
+                                                     make_label("Label16", "Bill Details"), bill_box,
+                                                     update_remark_button_})
         bottom->addWidget(w);
     bottom->addLayout(save_print_exit_bar());
+    const QString lines = detail_table() + ".";
+    new_remark_ = &declare_text(new_remark_box, lines + "remark", "Remark", {update_remark_button_});
+    new_rate_ = &declare_number(new_rate_box, NumberKind::Rate, "Rate", lines + "rate", {update_remark_button_});
+    bill_ = &declare_text(bill_box, lines + "color", "Bill Details", {update_remark_button_});
     return bottom;
 }
 
 void goods_rcv::connect_events()
 {
     connect_entry_events();
+    type_->add_buttons({add_button_, save_button_});
+    for (Field* received : {received_, lshort_, shrinkage_})
+        received->add_buttons({add_button_});
     // Enter moves along the entry; the shrinkage box is reached with the mouse.
-    chain->add(tno).add(tdate).add(party_list).add(cmb_style).add(cmb_item).add(mqty).add(lno).add(qty).add(rate)
-        .add(txt_remark).add(okk);
+    for (Field* f : {number_, date_, party_, job_card_, item_, received_, lshort_, quantity_, rate_, remark_})
+        chain_->add(f->box());
+    chain_->add(add_button_);
 
     // The lists open on a key (F4, Alt+Down) or a click, never on getting the
     // focus: the keys then go to the list's text.
-    on_focus_out(party_list, [this] { supplier_chosen(); });
-    on_focus_out(cmb_style, [this] { job_card_chosen(); });
-    for (QLineEdit* e : {mqty, lno, sperc})
-        connect(e, &QLineEdit::textChanged, this, [this] { recalc_net_qty(); });
-    connect(print_button, &QPushButton::clicked, this, guarded([this] { print(); }));
-    // The quantity received is kept in net_qty and the net quantity in qty.
-    const QString lines = detail_table() + ".";
-    received_field_ = &declare_number(mqty, NumberKind::Quantity, "Qty Received", lines + "net_qty", {okk});
-    lshort_field_ = &declare_number(lno, NumberKind::Percentage, "L-short", lines + "lshort", {okk});
-    shrinkage_field_ = &declare_number(sperc, NumberKind::Percentage, "Shrinkage %", lines + "shrinkage", {okk});
-    declare_number(qty, NumberKind::Quantity, "Net Qty", lines + "qty", {okk});
-    declare_text(new_remark, lines + "remark", "Remark", {update_remark_button});
-    new_rate_field_ = &declare_number(new_Rate, NumberKind::Rate, "Rate", lines + "rate", {update_remark_button});
-    declare_text(txt_bill, lines + "color", "Bill Details", {update_remark_button});
-    connect(update_remark_button, &QPushButton::clicked, this, guarded([this] { update_remark(); }));
-    connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    on_focus_out(party_->box(), [this] { supplier_chosen(); });
+    on_focus_out(job_card_->box(), [this] { job_card_chosen(); });
+    for (Field* f : {received_, lshort_, shrinkage_})
+        connect(f->widget<QLineEdit>(), &QLineEdit::textChanged, this, [this] { recalc_net_qty(); });
+    connect(print_button_, &QPushButton::clicked, this, guarded([this] { print(); }));
+    connect(update_remark_button_, &QPushButton::clicked, this, guarded([this] { update_remark(); }));
+    connect(lines_grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { copy_row_to_panel(current.row()); });
 }
 
@@ -268,25 +244,19 @@ bool goods_rcv::fill_more_lists()
     items_job_.clear();
     const QString header = master_table().toUpper();
     if (header != "DYE_REC_MASTER" && header != "PRINT_REC_MASTER") {
-        cmb_order->clearEditText();  // a type typed for the last receipt
+        type_->list()->clearEditText();  // a type typed for the last receipt
         return true;
     }
-    if (fill_combo_from(cmb_order, "SELECT id, name FROM print_type ORDER BY id") == 0) {
+    if (fill_combo(type_->list(), receipt_process_types()) == 0) {
         message_box("Please Define Process", "Process Not Defined", Icon::Information);
         return false;
     }
     return true;
 }
 
-// The whole item master of the mode: no ordered quantity until a job card is chosen.
-QString goods_rcv::item_note_column() const
-{
-    return "0";
-}
-
 bool goods_rcv::process_listed() const
 {
-    return cmb_order->count() > 0;
+    return type_->list()->count() > 0;
 }
 
 // A stored receipt shows the type (process) it was saved with and the job
@@ -295,10 +265,11 @@ bool goods_rcv::process_listed() const
 void goods_rcv::header_shown(const std::optional<Row>& header)
 {
     const QString type = header ? header->text("user_time") : QString();
-    const int stored = cmb_order->find_entry(type);
-    cmb_order->setCurrentIndex(stored);
+    ItemCombo* types = type_->list();
+    const int stored = types->find_entry(type);
+    types->setCurrentIndex(stored);
     if (stored < 0)
-        cmb_order->setEditText(type);
+        types->setEditText(type);
     supplier_chosen(false);
 }
 
@@ -311,41 +282,27 @@ void goods_rcv::header_shown(const std::optional<Row>& header)
 // the typed prefix, stopping at the last entry the drop-down shows.
 void goods_rcv::supplier_chosen(bool tell)
 {
-    const int supplier = party_list->current_id();
+    const int supplier = party_->current_id();
     if (supplier == jobs_supplier_)
         return;  // the job card the user chose stays chosen
     jobs_supplier_ = supplier;
     if (supplier <= 0) {
         // No supplier: every job card again, as the screen opens.
-        fill_job_card_box(cmb_style);
+        fill_job_card_box(job_card_->list());
         job_card_chosen();
         return;
     }
     const FamilyMember* orders = family_member(order_stem());
     const auto matches = [supplier, orders](const QString& typed) {
-        if (supplier <= 0 || !orders)
+        if (!orders)
             return Rows{};
-        const QString lines = table_name(orders->lines);
-        const QString prefix = like_escaped(typed.trimmed().toUpper());
-        Rows rows = db_select("SELECT track_code FROM " + quoted_identifier(lines) + " FORCE INDEX (" + lines +
-                                  "_party_job) WHERE party_id = ? AND track_key LIKE CONCAT(?, '%') AND tran_no > 0 "
-                                  "ORDER BY track_key, id LIMIT " + QString::number(JOB_CARD_MATCHES),
-                              {supplier, prefix});
-        const int more = JOB_CARD_MATCHES - int(rows.size());
-        if (prefix.isEmpty() || more <= 0)
-            return rows;
-        // Then the job cards that contain the text but do not begin with it.
-        for (Row& r : db_select("SELECT track_code FROM " + quoted_identifier(lines) + " FORCE INDEX (" + lines +
-                                    "_party_job) WHERE party_id = ? AND track_key LIKE CONCAT('%', ?, '%') AND "
-                                    "track_key NOT LIKE CONCAT(?, '%') AND tran_no > 0 ORDER BY track_key, id LIMIT " +
-                                    QString::number(more),
-                                {supplier, prefix, prefix}))
-            rows.push_back(std::move(r));
-        return rows;
+        return supplier_job_cards(orders->lines, supplier, like_escaped(typed.trimmed().toUpper()),
+                                  JOB_CARD_MATCHES);
     };
-    const int listed = fill_combo(cmb_style, matches({}), "track_code", {});
-    refill_as_typed(cmb_style, [this, matches](const QString& typed) {
-        fill_combo(cmb_style, matches(typed), "track_code", {});
+    ItemCombo* job_cards = job_card_->list();
+    const int listed = fill_combo(job_cards, matches({}), "track_code", {});
+    refill_as_typed(job_cards, [job_cards, matches](const QString& typed) {
+        fill_combo(job_cards, matches(typed), "track_code", {});
     });
     if (listed == 0 && tell)
         message_box("No Po found", "Po not found", Icon::Information);
@@ -356,7 +313,7 @@ void goods_rcv::supplier_chosen(bool tell)
 // with no job card, the item master as the screen opens with.
 void goods_rcv::job_card_chosen()
 {
-    const QString job = cmb_style->current_text().trimmed();
+    const QString job = job_card_->text().trimmed();
     // Leaving the box on the job card whose items are listed changes nothing:
     // the item the user chose stays chosen (after Add, for the next line).
     if (job.compare(items_job_, Qt::CaseInsensitive) == 0)
@@ -365,8 +322,8 @@ void goods_rcv::job_card_chosen()
     if (misc_)
         return;
     items_job_ = job;
-    txt_unit->clear();
-    item_note->clear();
+    unit_->clear();
+    item_note_->clear();
     if (job.isEmpty()) {
         fill_items();
         return;
@@ -385,7 +342,7 @@ void goods_rcv::job_card_chosen()
     }
     for (const Row& r : lines)
         add_item(r.text("item"), int(r.integer("item_id")), r.text("unit"), format_quantity(r.decimal("tot_qty")));
-    cmb_item->setCurrentIndex(-1);
+    item_->clear();
 }
 
 // ---------------------------------------------------------------- entry
@@ -393,11 +350,9 @@ void goods_rcv::job_card_chosen()
 void goods_rcv::recalc_net_qty()
 {
     // Worked out exactly and shown as the line stores it.
-    qty->setText(worked_out_text(
-        [this] {
-            return net_receipt_qty(received_field_->number(), lshort_field_->number(), shrinkage_field_->number());
-        },
-        qty_field->column()));
+    quantity_->set_text(worked_out_text(
+        [this] { return net_receipt_qty(received_->number(), lshort_->number(), shrinkage_->number()); },
+        quantity_->column()));
 }
 
 // Qty Received, L-short and Shrinkage % stay for the next line, never for the
@@ -405,8 +360,8 @@ void goods_rcv::recalc_net_qty()
 // are the supplier's and the job card's again.
 void goods_rcv::blank_line_entry()
 {
-    for (QLineEdit* e : {mqty, lno, sperc, new_remark, new_Rate, txt_bill})
-        e->clear();
+    for (Field* box : {received_, lshort_, shrinkage_, new_remark_, new_rate_, bill_})
+        box->clear();
     StockEntry::blank_line_entry();  // after the received quantity: the net quantity it worked out goes too
     job_card_chosen();
 }
@@ -415,69 +370,54 @@ void goods_rcv::blank_line_entry()
 // user's choice.
 std::optional<Refusal> goods_rcv::header_refusal() const
 {
-    if (auto r = refuse_unlisted_among({party_list, cmb_order}))
+    if (auto r = refuse_unlisted_among({party_->list(), type_->list()}))
         return r;
-    if (auto r = refuse_blank(party_list))
+    if (auto r = refuse_blank(party_->box()))
         return r;
-    return process_listed() ? refuse_blank(cmb_order) : std::nullopt;
+    return process_listed() ? refuse_blank(type_->box()) : std::nullopt;
 }
 
-// The header keeps the type twice: as a number and as typed.
+// The header keeps the type twice: as typed (a box Save stores) and as a number.
 Columns goods_rcv::header_columns() const
 {
-    const QString type = cmb_order->current_text();
-    return {
-        {"tran_date", tdate->text()},
-        {"party_no", number_text(type)},
-        {"party", party_list->current_text()},
-        {"party_id", party_list->current_id()},
-        {"user_time", type},
-    };
+    Columns header = StockEntry::header_columns();
+    set_column_value(header, "party_no", number_text(type_->text()));
+    return header;
 }
 
-// The quantity received, L-short and shrinkage are boxes Add stores.
-Columns goods_rcv::more_line_columns()
-{
-    return {
-        {"sku", cmb_style->current_text()},
-        {"track_code", cmb_style->current_text()},
-    };
-}
 
 // ---------------------------------------------------------------- correction panel
 
+// The remark and rate of the line of the row, as stored; an empty row has none.
 void goods_rcv::copy_row_to_panel(int row)
 {
     if (row < 1)
         return;
-    new_remark->setText(g->text(row, REMARK_COL));
-    // A line's rate as stored; an empty row has none.
-    new_Rate->setText(g->id_at(row) > 0 ? g->figure(row, RATE_COL).text() : QString());
+    const int id = lines_grid_->id_at(row);
+    const std::optional<Row> line = id > 0 ? receipt_line(detail_table(), id) : std::nullopt;
+    new_remark_->set_text(line ? line->text("remark") : QString());
+    if (line)
+        new_rate_->set_number(line->decimal("rate"));
+    else
+        new_rate_->clear();
 }
 
 // Rewrites the remark, rate and bill details of the line of the current row;
 // the amount follows the new rate.
 void goods_rcv::update_remark()
 {
-    const int row = g->currentRow();
-    const int id = row >= 1 ? g->id_at(row) : 0;
-    if (numbers_refused(update_remark_button) || id <= 0)
+    const int row = lines_grid_->currentRow();
+    const int id = row >= 1 ? lines_grid_->id_at(row) : 0;
+    if (numbers_refused(update_remark_button_) || id <= 0)
         return;
-    const QString line_table = table_name(detail_table());
-    // The rate bound as text goes through a DECIMAL, so the server works the
-    // amount out exactly (a text in arithmetic would be a double).
-    const QVariant new_rate = new_rate_field_->value();
-    const int rows = db_exec("UPDATE " + quoted_identifier(line_table) + " SET remark = ?, rate = ?, color = ?, "
-                             "amt = qty * CAST(? AS DECIMAL(38,10)) WHERE id = ?",
-                             {new_remark->text(), new_rate, txt_bill->text(), new_rate, id});
-    g->set_text(row, REMARK_COL, new_remark->text());
-    g->set_text(row, BILL_COL, txt_bill->text());
-    g->set_figure(row, RATE_COL, new_rate_field_->number(), CellFormat::Number);
-    const Decimal amount =
-        Decimal::from_stored(db_value("SELECT amt FROM " + quoted_identifier(line_table) + " WHERE id = ?", {id}).toString());
-    g->set_figure(row, AMT_COL, amount, CellFormat::Amount);
-    tell_if_affected(rows, "Updated", "Confirm Updation");
-    g->setFocus(Qt::OtherFocusReason);
+    const LineCorrection done =
+        correct_receipt_line(detail_table(), id, new_remark_->text(), new_rate_->value(), bill_->text());
+    lines_grid_->set_text(row, line_column("remark"), new_remark_->text());
+    lines_grid_->set_text(row, line_column("color"), bill_->text());
+    lines_grid_->set_figure(row, line_column("rate"), new_rate_->number(), CellFormat::Number);
+    lines_grid_->set_figure(row, line_column("amt"), done.amount, CellFormat::Amount);
+    tell_if_affected(done.rows, "Updated", "Confirm Updation");
+    lines_grid_->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------- print
@@ -498,12 +438,7 @@ void goods_rcv::print()
         return;
     start_next_document();
     // The unit and width of the fabrics on this receipt, refreshed on the bill of material.
-    // Names compare trimmed and upper-cased through the indexed keys.
-    db_exec("UPDATE bomm b JOIN fabric f ON f.name_key = b.grey_key "
-            "SET b.uom = f.unit, b.width = f.width "
-            "WHERE b.grey_key IN (SELECT UPPER(TRIM(item)) FROM " +
-                quoted_identifier(table_name(detail_table())) + " WHERE tran_no = ?)",
-            {printed});
+    refresh_bom_fabrics(detail_table(), printed);
     clear_staging();
     if (stage_order_lines(g_company_code, printed, master_table(), detail_table()) == 0) {
         message_box("Nothing to print for this document", "Print", Icon::Information);

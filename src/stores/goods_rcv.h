@@ -4,11 +4,7 @@
 
 #include <QString>
 
-class ItemCombo;
-class QFrame;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // The net quantity of a receipt line: the quantity received less the
@@ -32,36 +28,6 @@ class goods_rcv : public StockEntry {
 public:
     goods_rcv();
 
-    // Header (besides number, date and supplier)
-    QLabel* type_label;
-    ItemCombo* cmb_order;  // process type (dyeing and printing), free text elsewhere
-
-    // Line (cmb_style holds the job cards, qty the net quantity)
-    QLabel* job_card_label;
-    QLabel* item_label;
-    QLabel* lorder;  // ordered quantity of the chosen item
-    QLabel* unit_label;
-    QFrame* received_frame;  // what was received: quantity, L-short, shrinkage
-    QLabel* received_label;
-    QLineEdit* mqty;  // quantity received
-    QLabel* lshort_label;
-    QLineEdit* lno;  // L-short %
-    QLabel* shrinkage_label;
-    QLineEdit* sperc;  // shrinkage %
-    QLabel* net_qty_label;
-    QLabel* rate_label;
-    QLabel* amount_label;
-    QLabel* remark_label;
-
-    // Correction of a stored line
-    QLabel* new_remark_label;
-    QLineEdit* new_remark;
-    QLabel* new_rate_label;
-    QLineEdit* new_Rate;
-    QLabel* bill_label;
-    QLineEdit* txt_bill;
-    QPushButton* update_remark_button;
-
     // The mode the screen was opened in.
     QString doc_mode() const { return doc_mode_; }
     bool misc_inward() const { return misc_; }
@@ -70,12 +36,11 @@ protected:
     bool tables_fit() const override;
     QString mode_caption() const override;
     bool fill_more_lists() override;
-    QString item_note_column() const override;
+    bool item_note_ordered() const override { return true; }
     Columns header_columns() const override;
     std::optional<Refusal> header_refusal() const override;
     void blank_line_entry() override;
     void header_shown(const std::optional<Row>& header) override;
-    Columns more_line_columns() override;
 
 private:
     QWidget* build_line_frame();
@@ -93,14 +58,22 @@ private:
     void update_remark();
     void print();
 
-    Field* received_field_ = nullptr;
-    Field* lshort_field_ = nullptr;
-    Field* shrinkage_field_ = nullptr;
-    Field* new_rate_field_ = nullptr;
-
     // Whether the receipt's process is chosen from the process types (the
     // dyeing and printing receipts).
     bool process_listed() const;
+
+    // Header: the process type (dyeing and printing), free text elsewhere.
+    Field* type_ = nullptr;
+    // What was received: quantity, L-short %, shrinkage % (the line's qty
+    // holds the net quantity worked out from them).
+    Field* received_ = nullptr;
+    Field* lshort_ = nullptr;
+    Field* shrinkage_ = nullptr;
+    // The correction of a stored line.
+    Field* new_remark_ = nullptr;
+    Field* new_rate_ = nullptr;
+    Field* bill_ = nullptr;
+    QPushButton* update_remark_button_ = nullptr;
 
     QString doc_mode_;
     int jobs_supplier_ = 0;  // the supplier whose job cards the job card list shows (0: every job card)

@@ -11,15 +11,11 @@
 #include <memory>
 #include <optional>
 
-class DateBox;
 class DocNumber;
 class EnterChain;
 class Field;
 class Grid;
-class ItemCombo;
-class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // The material issue screen: fabric and trims of a job card's bill of
@@ -56,43 +52,6 @@ public:
     const QString& header_table() const { return header_table_; }
     const QString& line_table() const { return line_table_; }
 
-    QLabel* toplabel;
-    // Header band
-    QLabel* number_label;
-    QLineEdit* tno;
-    DateBox* tdate;
-    QLabel* worker_label;
-    ItemCombo* worker_list;
-    QLabel* job_card_label;
-    ItemCombo* cmb_style;
-    QLabel* type_label;
-    ItemCombo* cmb_item_type;
-    // Line entry
-    QFrame* style_frame;
-    QLabel* item_label;
-    ItemCombo* cmb_item;
-    QLabel* lorder;  // the item's need
-    QLabel* odet;    // consumption X pieces
-    QLabel* qty_label;
-    QLineEdit* qty;
-    QLabel* unit_label;
-    QLineEdit* txt_unit;
-    QLabel* balance_label;
-    QLabel* l_bal;
-    QLabel* rate_label;
-    QLineEdit* rate;
-    QLabel* amount_label;
-    QLineEdit* txt_amt;
-    QLabel* delivery_date_label;
-    DateBox* mdate;
-    QLabel* remark_label;
-    QLineEdit* txt_remark;
-    QPushButton* okk;  // "&Add"
-    Grid* g;
-    QPushButton* save_button;
-    QPushButton* print_button;
-    QPushButton* exit_button;
-
 private:
     QWidget* header_band();
     QWidget* line_entry();
@@ -120,7 +79,7 @@ private:
     bool save_issue_header();
     void add_line();
     void save();
-    void delete_issue_line(int row);
+    void delete_line(int row);
     void print_issue_challan();
 
     void show_job_cards(const Rows& rows);
@@ -132,15 +91,36 @@ private:
     Decimal chosen_pieces() const;
     Decimal pieces_of(const QString& job_card) const;
 
+    // Title and header band: number and date, job worker, job card, type.
+    QLabel* title_ = nullptr;
+    Field* number_ = nullptr;
+    Field* date_ = nullptr;
+    Field* worker_ = nullptr;
+    Field* job_card_ = nullptr;
+    Field* type_ = nullptr;  // fabric or trims: the items listed, stored nowhere
+    // The line: item with its need (consumption X pieces) and balance,
+    // quantity, unit, rate, amount, delivery date (embroidery), remark.
+    Field* item_ = nullptr;
+    QLabel* need_label_ = nullptr;
+    QLabel* need_detail_label_ = nullptr;
+    Field* quantity_ = nullptr;
+    Field* unit_ = nullptr;
+    QLabel* balance_label_ = nullptr;
+    Field* rate_ = nullptr;
+    Field* amount_ = nullptr;
+    Field* delivery_date_ = nullptr;
+    Field* remark_ = nullptr;
+    QPushButton* add_button_ = nullptr;
+    Grid* lines_grid_ = nullptr;
+    QPushButton* save_button_ = nullptr;
+    QPushButton* print_button_ = nullptr;
+    QPushButton* exit_button_ = nullptr;
+
     Variant variant_;
     QString header_table_;
     QString line_table_;
     std::unique_ptr<DocNumber> doc_;
     EnterChain* chain_ = nullptr;
-    Field* number_field_ = nullptr;
-    Field* qty_field_ = nullptr;
-    Field* rate_field_ = nullptr;
-    Field* amount_field_ = nullptr;
 
     QList<Decimal> job_pieces_;       // pieces of each job card entry's order line
     bool all_job_cards_ = false;      // whether the job card list holds every job card

@@ -9,17 +9,15 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
-class DateBox;
 class EnterChain;
 class Field;
+class FormBuilder;
 class Grid;
-class ItemCombo;
-class QGridLayout;
 class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -62,26 +60,6 @@ public:
     bool load() override;
     void activate() override;
 
-    QLabel* toplabel;
-    QLabel* number_label;  // over the number and date boxes
-    QLineEdit* tno;
-    DateBox* tdate;
-    QLabel* party_label;
-    ItemCombo* party_list;  // a store or a supplier, each with its id
-    ItemCombo* cmb_style;  // job card
-    ItemCombo* cmb_item;
-    QLineEdit* qty;
-    QLineEdit* txt_unit;
-    QLabel* l_width = nullptr;  // width of the picked item (stock entry form only)
-    QLineEdit* rate;
-    QLineEdit* txt_amt;
-    QLineEdit* txt_remark;
-    QPushButton* okk;
-    Grid* g;
-    QPushButton* save_button;
-    QPushButton* print_button;
-    QPushButton* exit_button;
-
     QString master_table() const { return master_; }
     QString detail_table() const { return detail_; }
 
@@ -95,9 +73,12 @@ protected:
     // Pieces of a form, in the order they stand.
     // The window caption and the title band; returns the form's layout.
     QVBoxLayout* start_form();
-    // The header frame: number and date, party; `more_columns` columns are
-    // left free after the party for the screen's own boxes.
-    QGridLayout* add_header(QVBoxLayout* form, int more_columns = 0);
+    // The header frame: number and date, party; the builder places the
+    // screen's own boxes after the party.
+    std::unique_ptr<FormBuilder> add_header(QVBoxLayout* form);
+    // The boxes of the line (job card, item, quantity, unit, rate, amount,
+    // remark) and Add, made and declared, for the screen to lay out.
+    void make_line_boxes();
     void add_grid(QVBoxLayout* form);
     // Save, Print and Exit, at the right end of their row.
     QHBoxLayout* save_print_exit_bar();
@@ -115,19 +96,22 @@ protected:
     // The lists after parties, job cards and items; false after telling the
     // user, which ends the loading.
     virtual bool fill_more_lists() { return true; }
-    // What the item list shows under the unit for each item of the master:
-    // an SQL expression over the item table.
-    virtual QString item_note_column() const;
+    // Whether the note under an item of the master is its ordered quantity
+    // (none until an order is chosen) rather than its width.
+    virtual bool item_note_ordered() const { return false; }
     QString line_unit() const;
     // The header's columns as saved.
     virtual Columns header_columns() const;
     // What the header needs before it is stored: its lists hold entries of
     // their own (or nothing typed outside them), and a party is chosen.
     virtual std::optional<Refusal> header_refusal() const;
-    // Columns of a line beyond item, unit, qty, rate, amt and remark.
-    virtual Columns more_line_columns() = 0;
+    // A line's columns beyond those of its boxes (stored_columns of Add,
+    // the job card also as sku), added to `line`; none by default.
+    virtual void more_line_columns(Columns& /*line*/) {}
 
     int number() const;
+    // Shows `number` in the number box as this screen's own, not typed.
+    void show_number(int number);
     // A typed number as the database stores it.
     static QString number_text(const QString& typed);
     // Each step that finds its source empty tells the user and ends the
@@ -161,13 +145,31 @@ protected:
     // The item list holds the item master of the mode again, nothing chosen.
     bool fill_items();
 
-    EnterChain* chain = nullptr;
-    QLabel* item_note = nullptr;  // shows the picked item's note
-    // The fields of the number box and of the line's figures.
-    Field* number_field = nullptr;
-    Field* qty_field = nullptr;
-    Field* rate_field = nullptr;
-    Field* amount_field = nullptr;
+    EnterChain* chain_ = nullptr;
+
+    // Title and header: number and date, party (a store or a supplier, each
+    // with its id).
+    QLabel* title_ = nullptr;
+    QLabel* number_label_ = nullptr;
+    QLabel* party_label_ = nullptr;
+    Field* number_ = nullptr;
+    Field* date_ = nullptr;
+    Field* party_ = nullptr;
+    // The line being entered: job card, item, quantity, unit, rate, amount,
+    // remark, and what is shown of the picked item under it.
+    Field* job_card_ = nullptr;
+    Field* item_ = nullptr;
+    Field* quantity_ = nullptr;
+    Field* unit_ = nullptr;
+    Field* rate_ = nullptr;
+    Field* amount_ = nullptr;
+    Field* remark_ = nullptr;
+    QLabel* item_note_ = nullptr;
+    QPushButton* add_button_ = nullptr;
+    Grid* lines_grid_ = nullptr;
+    QPushButton* save_button_ = nullptr;
+    QPushButton* print_button_ = nullptr;
+    QPushButton* exit_button_ = nullptr;
 
 private:
     bool fill_parties();

@@ -25,3 +25,11 @@ void set_column_value(Columns& columns, const QString& column, const QVariant& v
         }
     columns.push_back({column, value});
 }
+
+QVariant column_value(const Columns& columns, const QString& column)
+{
+    for (const auto& [name, held] : columns)
+        if (name == column)
+            return held;
+    return QString("");
+}

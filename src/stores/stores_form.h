@@ -16,3 +16,8 @@ QLabel* make_stores_title(const QString& caption);
 // the column added at the end. A save whose box may be left blank for a
 // value worked out (the item's unit) stores that value.
 void set_column_value(Columns& columns, const QString& column, const QVariant& value);
+
+// The value `columns` hold for `column`; an empty text when they hold none.
+// A line that keeps one of its values twice (the job card also as its sku)
+// copies it with this and set_column_value.
+QVariant column_value(const Columns& columns, const QString& column);

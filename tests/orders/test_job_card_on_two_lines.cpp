@@ -206,10 +206,11 @@ TEST_F(JobCardOnTwoLines, MaterialIsOrderedAndIssuedForAllItsPieces)
     run_menu("mnucutiss");
     auto* s = screen_as<material_issue>("cut_iss");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(entries(s->cmb_style), QStringList{"JC1"}) << "one entry for the job card";
-    choose(s->cmb_style, "JC1");
-    choose(s->cmb_item, "Twill");
-    EXPECT_EQ(s->lorder->text(), "1350");
-    EXPECT_EQ(s->odet->text(), "1.5 X 900");
-    EXPECT_EQ(s->l_bal->text(), "1350");
+    auto* job_cards = control<ItemCombo>(s, "cmb_style");
+    EXPECT_EQ(entries(job_cards), QStringList{"JC1"}) << "one entry for the job card";
+    choose(job_cards, "JC1");
+    choose(control<ItemCombo>(s, "cmb_item"), "Twill");
+    EXPECT_EQ(control<QLabel>(s, "lorder")->text(), "1350");
+    EXPECT_EQ(control<QLabel>(s, "odet")->text(), "1.5 X 900");
+    EXPECT_EQ(control<QLabel>(s, "l_bal")->text(), "1350");
 }

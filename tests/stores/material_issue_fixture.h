@@ -27,6 +27,66 @@
 
 namespace issue_test {
 
+// The controls of a material issue screen, found by their names as a user
+// finds them; `s->tno` reads as the box the user sees as "tno". `screen` is
+// null when the screen did not open.
+struct IssueControls {
+    explicit IssueControls(material_issue* opened = nullptr) : screen(opened)
+    {
+        if (!screen)
+            return;
+        toplabel = control<QLabel>(screen, "toplabel");
+        number_label = control<QLabel>(screen, "LINV_NO");
+        tno = control<QLineEdit>(screen, "tno");
+        tdate = control<DateBox>(screen, "tdate");
+        worker_list = control<ItemCombo>(screen, "Combo1");
+        cmb_style = control<ItemCombo>(screen, "cmb_style");
+        cmb_item_type = control<ItemCombo>(screen, "cmb_item_type");
+        cmb_item = control<ItemCombo>(screen, "cmb_item");
+        lorder = control<QLabel>(screen, "lorder");
+        odet = control<QLabel>(screen, "odet");
+        qty = control<QLineEdit>(screen, "qty");
+        txt_unit = control<QLineEdit>(screen, "txt_unit");
+        l_bal = control<QLabel>(screen, "l_bal");
+        rate = control<QLineEdit>(screen, "rate");
+        txt_amt = control<QLineEdit>(screen, "txt_amt");
+        delivery_date_label = control<QLabel>(screen, "Label10");
+        mdate = control<DateBox>(screen, "mdate");
+        txt_remark = control<QLineEdit>(screen, "txt_remark");
+        okk = control<QPushButton>(screen, "okk");
+        g = control<Grid>(screen, "g");
+        save_button = control<QPushButton>(screen, "Command1");
+        print_button = control<QPushButton>(screen, "Command4");
+        exit_button = control<QPushButton>(screen, "Command2");
+    }
+    const IssueControls* operator->() const { return this; }
+
+    material_issue* screen = nullptr;
+    QLabel* toplabel = nullptr;
+    QLabel* number_label = nullptr;
+    QLineEdit* tno = nullptr;
+    DateBox* tdate = nullptr;
+    ItemCombo* worker_list = nullptr;
+    ItemCombo* cmb_style = nullptr;
+    ItemCombo* cmb_item_type = nullptr;
+    ItemCombo* cmb_item = nullptr;
+    QLabel* lorder = nullptr;
+    QLabel* odet = nullptr;
+    QLineEdit* qty = nullptr;
+    QLineEdit* txt_unit = nullptr;
+    QLabel* l_bal = nullptr;
+    QLineEdit* rate = nullptr;
+    QLineEdit* txt_amt = nullptr;
+    QLabel* delivery_date_label = nullptr;
+    DateBox* mdate = nullptr;
+    QLineEdit* txt_remark = nullptr;
+    QPushButton* okk = nullptr;
+    Grid* g = nullptr;
+    QPushButton* save_button = nullptr;
+    QPushButton* print_button = nullptr;
+    QPushButton* exit_button = nullptr;
+};
+
 inline int insert_supplier(const QString& name, int group)
 {
     return int(db_insert("INSERT INTO supplier (name, type, add1, city) VALUES (?, ?, '4 Loom Street', 'Tiruppur')",
@@ -145,19 +205,19 @@ protected:
         ErpTest::TearDown();
     }
 
-    material_issue* open_cutting()
+    issue_test::IssueControls open_cutting()
     {
         run_menu("mnucutiss");
-        return screen_as<material_issue>("cut_iss");
+        return issue_test::IssueControls(screen_as<material_issue>("cut_iss"));
     }
-    material_issue* open_embroidery()
+    issue_test::IssueControls open_embroidery()
     {
         run_menu("mnuembspecial");
-        return screen_as<material_issue>("emb_cut_iss");
+        return issue_test::IssueControls(screen_as<material_issue>("emb_cut_iss"));
     }
 
     // Types a line's quantity and rate and clicks Add.
-    void add(material_issue* s, const QString& quantity, const QString& line_rate = {})
+    void add(const issue_test::IssueControls& s, const QString& quantity, const QString& line_rate = {})
     {
         retype(s->qty, quantity);
         retype(s->rate, line_rate);

@@ -6,6 +6,7 @@
 #include "core/app/globals.h"
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
+#include "core/kit/date_box.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/numbers.h"
@@ -15,6 +16,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -114,6 +119,78 @@ inline QStringList row_texts(const Row& r, const QStringList& columns)
         texts << r.text(c);
     return texts;
 }
+
+// The controls of a stock entry screen (the opening stock, the goods issue
+// and the goods receipt), found by their names as a user finds them; `s->tno`
+// reads as the box the user sees as "tno". The goods receipt's own boxes are
+// null on the other screens. `screen` is null when the screen did not open.
+template <class S>
+struct StockControls {
+    explicit StockControls(S* opened = nullptr) : screen(opened)
+    {
+        if (!screen)
+            return;
+        tno = control<QLineEdit>(screen, "tno");
+        tdate = control<DateBox>(screen, "tdate");
+        party_list = control<ItemCombo>(screen, "Combo1");
+        cmb_style = control<ItemCombo>(screen, "cmb_style");
+        cmb_item = control<ItemCombo>(screen, "cmb_item");
+        qty = control<QLineEdit>(screen, "qty");
+        txt_unit = control<QLineEdit>(screen, "txt_unit");
+        rate = control<QLineEdit>(screen, "rate");
+        txt_amt = control<QLineEdit>(screen, "txt_amt");
+        txt_remark = control<QLineEdit>(screen, "txt_remark");
+        okk = control<QPushButton>(screen, "okk");
+        g = control<Grid>(screen, "g");
+        save_button = control<QPushButton>(screen, "Command1");
+        print_button = control<QPushButton>(screen, "Command4");
+        exit_button = control<QPushButton>(screen, "Command2");
+        toplabel = control<QLabel>(screen, "toplabel");
+        number_label = control<QLabel>(screen, "Label1");
+        l_width = screen->template findChild<QLabel*>("l_width");
+        lorder = screen->template findChild<QLabel*>("lorder");
+        cmb_order = screen->template findChild<ItemCombo*>("cmb_order");
+        received_frame = screen->template findChild<QFrame*>("lframe");
+        mqty = screen->template findChild<QLineEdit*>("mqty");
+        lno = screen->template findChild<QLineEdit*>("lno");
+        sperc = screen->template findChild<QLineEdit*>("sperc");
+        new_remark = screen->template findChild<QLineEdit*>("new_remark");
+        new_Rate = screen->template findChild<QLineEdit*>("new_Rate");
+        txt_bill = screen->template findChild<QLineEdit*>("txt_bill");
+        update_remark_button = screen->template findChild<QPushButton*>("Command3");
+    }
+    const StockControls* operator->() const { return this; }
+
+    S* screen = nullptr;
+    QLineEdit* tno = nullptr;
+    DateBox* tdate = nullptr;
+    ItemCombo* party_list = nullptr;
+    ItemCombo* cmb_style = nullptr;
+    ItemCombo* cmb_item = nullptr;
+    QLineEdit* qty = nullptr;
+    QLineEdit* txt_unit = nullptr;
+    QLineEdit* rate = nullptr;
+    QLineEdit* txt_amt = nullptr;
+    QLineEdit* txt_remark = nullptr;
+    QPushButton* okk = nullptr;
+    Grid* g = nullptr;
+    QPushButton* save_button = nullptr;
+    QPushButton* print_button = nullptr;
+    QPushButton* exit_button = nullptr;
+    QLabel* toplabel = nullptr;
+    QLabel* number_label = nullptr;
+    QLabel* l_width = nullptr;
+    QLabel* lorder = nullptr;
+    ItemCombo* cmb_order = nullptr;
+    QFrame* received_frame = nullptr;
+    QLineEdit* mqty = nullptr;
+    QLineEdit* lno = nullptr;
+    QLineEdit* sperc = nullptr;
+    QLineEdit* new_remark = nullptr;
+    QLineEdit* new_Rate = nullptr;
+    QLineEdit* txt_bill = nullptr;
+    QPushButton* update_remark_button = nullptr;
+};
 
 inline QString read_text_file(const QString& path)
 {

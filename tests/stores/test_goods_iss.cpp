@@ -32,14 +32,14 @@ protected:
         insert_style("ST-200", "JC2", "Round neck");
     }
 
-    goods_iss* open()
+    StockControls<goods_iss> open()
     {
         main_window();
         open_goods_issue_challan();
-        return screen_as<goods_iss>("goods_iss");
+        return StockControls<goods_iss>(screen_as<goods_iss>("goods_iss"));
     }
 
-    void add(goods_iss* s, const QString& job, const QString& item, const QString& quantity, const QString& price)
+    void add(const StockControls<goods_iss>& s, const QString& job, const QString& item, const QString& quantity, const QString& price)
     {
         choose(s->cmb_style, job);
         choose(s->cmb_item, item);
@@ -57,11 +57,11 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->kind, MenuKind::Hidden);
 
-    goods_iss* s = open();
-    ASSERT_NE(s, nullptr);
+    auto s = open();
+    ASSERT_NE(s.screen, nullptr);
     EXPECT_EQ(g_master_table, "grey_iss_master");
     EXPECT_EQ(g_detail_table, "grey_iss_det");
-    EXPECT_EQ(s->windowTitle(), "Fabric Issue Module");
+    EXPECT_EQ(s.screen->windowTitle(), "Fabric Issue Module");
     EXPECT_EQ(s->number_label->text(), "Issue No  Date                                 ");
     EXPECT_EQ(entries(s->party_list), (QStringList{" Kumar Knit ", "Anand Fabrics"}));
     EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2"}));
@@ -126,7 +126,7 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
     close_screen("goods_iss");
     db_exec("UPDATE supplier SET name = 'Kumar Knitting Mills' WHERE id = ?", {kumar});
     s = open();
-    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s.screen, nullptr);
     move_to(s->tno);
     retype(s->tno, "1");
     move_to(s->rate);
@@ -145,8 +145,8 @@ TEST_F(GoodsIss, IssueChallanStoredReloadedAndPrinted)
 
 TEST_F(GoodsIss, SupplierMustBeAnEntryOfTheList)
 {
-    goods_iss* s = open();
-    ASSERT_NE(s, nullptr);
+    auto s = open();
+    ASSERT_NE(s.screen, nullptr);
     s->party_list->setEditText("Walk-in Party");
     dialogs.expect_message("Invalid Supplier", "Supplier is not in the list", Icon::Information);
     add(s, "JC1", "Cotton Twill", "10", "1");
@@ -166,7 +166,7 @@ TEST_F(GoodsIss, NoSupplierOfGroupOneStopsTheLoading)
 {
     db_exec("UPDATE supplier SET type = 2");
     dialogs.expect_message("Supplier Not Defined", "Please Enter supplier Master", Icon::Information);
-    EXPECT_EQ(open(), nullptr) << "told, and not opened half-filled";
+    EXPECT_EQ(open().screen, nullptr) << "told, and not opened half-filled";
     dialogs.verify();
     EXPECT_EQ(find_screen("goods_iss"), nullptr);
 }
@@ -175,8 +175,8 @@ TEST_F(GoodsIss, NoSupplierOfGroupOneStopsTheLoading)
 // opened when the number box is left; the first Add moves on to a free number.
 TEST_F(GoodsIss, AProposedNumberTakenMeanwhileStaysANewChallan)
 {
-    goods_iss* s = open();
-    ASSERT_NE(s, nullptr);
+    auto s = open();
+    ASSERT_NE(s.screen, nullptr);
     ASSERT_EQ(s->tno->text(), "1");
     ASSERT_TRUE(run_on_other_workstation(
         {"INSERT INTO grey_iss_master (tran_no, tran_date, party) VALUES (1, '01/03/2026', "
@@ -210,8 +210,8 @@ struct GoodsIssRaceWorker : GoodsIss {
 TEST_F(GoodsIssRaceWorker, IssuesInRounds)
 {
     RaceDialogs answers({{"Number Changed", Answer::Ok}});
-    goods_iss* s = open();
-    ASSERT_NE(s, nullptr);
+    auto s = open();
+    ASSERT_NE(s.screen, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
         const QString tag = QString::number(race_tag(round));
         retype(s->tdate, race_date(round));

@@ -63,14 +63,14 @@ protected:
         insert_order_line("print_po", 1, "JC2", "Denim 12oz", "YDS", "80");
     }
 
-    goods_rcv* open(const QString& menu_item)
+    StockControls<goods_rcv> open(const QString& menu_item)
     {
         run_menu(menu_item);
-        return screen_as<goods_rcv>("goods_rcv");
+        return StockControls<goods_rcv>(screen_as<goods_rcv>("goods_rcv"));
     }
 
     // Supplier, job card and item chosen as a user does, leaving each box for the next.
-    void pick_line(goods_rcv* s, const QString& supplier, const QString& job, const QString& item)
+    void pick_line(const StockControls<goods_rcv>& s, const QString& supplier, const QString& job, const QString& item)
     {
         choose(s->party_list, supplier);
         choose(s->cmb_style, job);
@@ -78,7 +78,7 @@ protected:
     }
 
     // Types the received quantity, shrinkage, L-short and rate and adds the line.
-    void add(goods_rcv* s, const QString& received, const QString& shrinkage, const QString& lshort,
+    void add(const StockControls<goods_rcv>& s, const QString& received, const QString& shrinkage, const QString& lshort,
              const QString& rate, const QString& remark = {})
     {
         retype(s->mqty, received);
@@ -110,9 +110,9 @@ TEST(NetReceiptQty, ShrinkageThenLShort)
 
 TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
 {
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->windowTitle(), "Fabric Inward Module");
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
+    EXPECT_EQ(s.screen->windowTitle(), "Fabric Inward Module");
     EXPECT_EQ(s->toplabel->text(), "Fabric Inward Module");
     EXPECT_FALSE(s->received_frame->isHidden());
     EXPECT_EQ(s->tno->text(), "1");
@@ -229,8 +229,8 @@ TEST_F(GoodsRcv, FabricReceiptAgainstAnOrderFromSupplierToChallan)
 
 TEST_F(GoodsRcv, NetQuantityFollowsEveryBoxAsTyped)
 {
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
     struct Case {
         const char* received;
         const char* shrinkage;
@@ -261,9 +261,9 @@ TEST_F(GoodsRcv, NetQuantityFollowsEveryBoxAsTyped)
 
 TEST_F(GoodsRcv, AccessoriesReceiptHidesTheReceivedFrameAndStoresZeros)
 {
-    goods_rcv* s = open("mnuuaccrec");
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->windowTitle(), "Trims and Accessories Inward Module");
+    auto s = open("mnuuaccrec");
+    ASSERT_NE(s.screen, nullptr);
+    EXPECT_EQ(s.screen->windowTitle(), "Trims and Accessories Inward Module");
     EXPECT_TRUE(s->received_frame->isHidden());
     EXPECT_FALSE(g_misc_inward);
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Button 4 Hole", "Zip 7in"}));
@@ -297,11 +297,11 @@ TEST_F(GoodsRcv, AccessoriesReceiptHidesTheReceivedFrameAndStoresZeros)
 
 TEST_F(GoodsRcv, MiscInwardListsTheFabricIssueChallansAndKeepsTheTrimMaster)
 {
-    goods_rcv* s = open("mnuaccinw");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnuaccinw");
+    ASSERT_NE(s.screen, nullptr);
     EXPECT_TRUE(g_misc_inward);
     EXPECT_TRUE(s->received_frame->isHidden());
-    EXPECT_EQ(s->windowTitle(), "Trims and Accessories Inward Module");
+    EXPECT_EQ(s.screen->windowTitle(), "Trims and Accessories Inward Module");
 
     choose(s->party_list, "Chitra Embroidery");
     move_to(s->cmb_style);
@@ -317,10 +317,10 @@ TEST_F(GoodsRcv, MiscInwardListsTheFabricIssueChallansAndKeepsTheTrimMaster)
 
     // The flag left true does not make the fabric mode a misc one.
     run_menu("mnugreyr");
-    s = screen_as<goods_rcv>("goods_rcv");
-    ASSERT_NE(s, nullptr);
+    s = StockControls<goods_rcv>(screen_as<goods_rcv>("goods_rcv"));
+    ASSERT_NE(s.screen, nullptr);
     EXPECT_TRUE(g_misc_inward);
-    EXPECT_FALSE(s->misc_inward());
+    EXPECT_FALSE(s.screen->misc_inward());
     choose(s->party_list, "Anand Fabrics");
     choose(s->cmb_style, "JC2");
     move_to(s->cmb_item);
@@ -341,8 +341,8 @@ TEST_F(GoodsRcv, TheJobCardListHoldsTheSuppliersFirstJobCardsThenThoseTyped)
             out << QString("JC%1").arg(i);
         return out;
     };
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
     choose(s->party_list, "Anand Fabrics");
     move_to(s->cmb_style);
     EXPECT_EQ(entries(s->cmb_style), QStringList({"JC1", "JC1"}) + numbered(10, 19) + QStringList{"JC2"} +
@@ -372,8 +372,8 @@ TEST_F(GoodsRcv, TheJobCardListHoldsTheSuppliersFirstJobCardsThenThoseTyped)
 TEST_F(GoodsRcv, EmptyListsAndRefusedHeadersTellTheUser)
 {
     // A job card nobody ordered.
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
     choose(s->party_list, "Anand Fabrics");
     choose(s->cmb_style, "JC2");
     move_to(s->cmb_style);
@@ -466,8 +466,8 @@ TEST_F(GoodsRcv, PrintAndSaveStoreNothingOnAnUntouchedReceipt)
         const QString stored =
             "SELECT CONCAT_WS('|', COUNT(*), SUM(tran_no), GROUP_CONCAT(party), GROUP_CONCAT(user_time)) FROM " + header;
         const QString before = first_text(stored);
-        goods_rcv* s = open(c.menu);
-        ASSERT_NE(s, nullptr);
+        auto s = open(c.menu);
+        ASSERT_NE(s.screen, nullptr);
         ASSERT_EQ(s->tno->text(), "5");
         for (int press = 0; press < 2; ++press) {
             dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
@@ -495,16 +495,16 @@ TEST_F(GoodsRcv, PrintAndSaveStoreNothingOnAnUntouchedReceipt)
         EXPECT_EQ(s->party_list->current_text(), "");
 
         // 4 typed and Alt+P: receipt 4 is opened, printed as stored, and the screen moves on.
-        EXPECT_FALSE(was_printed(s->doc_mode()));
+        EXPECT_FALSE(was_printed(s.screen->doc_mode()));
         focus_on(s->tno);
         retype(s->tno, "4");
         press_by_key(s->print_button);
-        EXPECT_TRUE(was_printed(s->doc_mode()));
-        EXPECT_TRUE(printed(s->doc_mode()).contains("Devi Dyers")) << printed(s->doc_mode()).toStdString();
+        EXPECT_TRUE(was_printed(s.screen->doc_mode()));
+        EXPECT_TRUE(printed(s.screen->doc_mode()).contains("Devi Dyers")) << printed(s.screen->doc_mode()).toStdString();
         EXPECT_EQ(first_text(stored), before);
         EXPECT_EQ(s->tno->text(), "5");
         click(s->exit_button);
-        QFile::remove(QDir(out.path()).filePath(s->doc_mode() + ".html"));
+        QFile::remove(QDir(out.path()).filePath(s.screen->doc_mode() + ".html"));
     }
 }
 
@@ -514,8 +514,8 @@ TEST_F(GoodsRcv, PrintAndSaveStoreNothingOnAnUntouchedReceipt)
 // and shrinkage (kept for the next line) are emptied with the rest.
 TEST_F(GoodsRcv, LinesKeepTheirUnitAndTheNextReceiptStartsClean)
 {
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
     pick_line(s, "Anand Fabrics", "JC1", "Denim 12oz");
     add(s, "100", "2", "", "10");
     ASSERT_EQ(s->txt_unit->text(), "") << "Add empties the unit box";
@@ -551,15 +551,15 @@ TEST_F(GoodsRcv, ALineWithoutAnyUnitIsRefused)
 {
     db_exec("UPDATE fabric SET unit = '' WHERE name = 'Denim 12oz'");
     db_exec("UPDATE grey_po_det SET unit = '' WHERE item = 'Denim 12oz'");
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
     pick_line(s, "Anand Fabrics", "JC1", "Denim 12oz");
     retype(s->txt_unit, "");
     dialogs.expect_message("Unit is Blank", "Please Enter Unit", Icon::Information);
     add(s, "100", "", "", "10");
     dialogs.verify();
     EXPECT_EQ(count_rows("grey_rec_det"), 0);
-    EXPECT_EQ(s->focusWidget(), s->txt_unit);
+    EXPECT_EQ(s.screen->focusWidget(), s->txt_unit);
 }
 
 // An empty source is told and the screen does not open half-filled.
@@ -582,7 +582,7 @@ TEST_F(GoodsRcv, LoadingStopsAtTheFirstEmptySource)
             insert_supplier("Anand Fabrics");
         db_exec(QString("DELETE FROM ") + c.emptied);
         dialogs.expect_message(c.title, c.text, Icon::Information);
-        EXPECT_EQ(open(c.menu), nullptr);
+        EXPECT_EQ(open(c.menu).screen, nullptr);
         dialogs.verify();
         EXPECT_EQ(find_screen("goods_rcv"), nullptr);
     }
@@ -590,8 +590,8 @@ TEST_F(GoodsRcv, LoadingStopsAtTheFirstEmptySource)
 
 TEST_F(GoodsRcv, CorrectionPanelRewritesRemarkRateAndBillWithTheAmount)
 {
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
     pick_line(s, "Anand Fabrics", "JC1", "Cotton Twill");
     add(s, "100", "5", "95", "10", "first roll");
     choose(s->cmb_item, "Denim 12oz");
@@ -632,8 +632,8 @@ TEST_F(GoodsRcv, CorrectionPanelRewritesRemarkRateAndBillWithTheAmount)
 
 TEST_F(GoodsRcv, DeleteAsksAndKeepsTheHeader)
 {
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
     pick_line(s, "Anand Fabrics", "JC1", "Cotton Twill");
     add(s, "100", "", "", "10");
     add(s, "60", "", "", "10");
@@ -668,8 +668,8 @@ TEST_F(GoodsRcv, LeavingTheNumberBoxListsAStoredReceipt)
     for (const char* item : {"Cotton Twill", "Denim 12oz", "Cotton Twill", "Denim 12oz"})
         db_insert("INSERT INTO grey_rec_det (tran_no, sku, track_code, item, qty) VALUES (7, 'JC1', 'JC1', ?, 5)",
                   {item});
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
     EXPECT_EQ(s->tno->text(), "8");
     move_to(s->tno);
     retype(s->tno, "7");
@@ -695,7 +695,7 @@ TEST_F(GoodsRcv, LeavingTheNumberBoxListsAStoredReceipt)
     // Switching away and back empties the grid and puts the focus in the number box.
     move_to(s->rate);
     switch_to(main_window());
-    switch_to(s);
+    switch_to(s.screen);
     EXPECT_EQ(s->g->text(1, 3), "");
     EXPECT_EQ(QApplication::focusWidget(), s->tno);
 }
@@ -711,8 +711,8 @@ TEST_F(GoodsRcv, AStoredReceiptKeepsItsProcess)
     db_insert("INSERT INTO print_rec_det (tran_no, sku, track_code, item, qty) VALUES (3, 'JC2', 'JC2', 'Denim 12oz', 5)");
     const QString stored = "SELECT CONCAT_WS('|', tran_date, party_no, party, party_id, user_time) FROM print_rec_master";
     const QString before = first_text(stored);
-    goods_rcv* s = open("mnuprinrec");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnuprinrec");
+    ASSERT_NE(s.screen, nullptr);
     ASSERT_EQ(s->cmb_order->currentIndex(), -1);
     ASSERT_EQ(s->cmb_order->current_text(), "");
     move_to(s->tno);
@@ -720,7 +720,7 @@ TEST_F(GoodsRcv, AStoredReceiptKeepsItsProcess)
     move_to(s->party_list);
     EXPECT_EQ(s->cmb_order->current_text(), "Discharge");
     switch_to(main_window());
-    switch_to(s);
+    switch_to(s.screen);
     EXPECT_EQ(s->cmb_order->current_text(), "Discharge") << "coming back keeps the stored process";
     click(s->save_button);
     EXPECT_EQ(first_text(stored), before) << "Save stores the receipt as it was";
@@ -735,15 +735,15 @@ TEST_F(GoodsRcv, AStoredReceiptKeepsItsProcess)
 
 TEST_F(GoodsRcv, ModeIsCapturedAtOpeningAndAnotherCommandReloads)
 {
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->master_table(), "grey_rec_master");
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
+    ASSERT_EQ(s.screen->master_table(), "grey_rec_master");
 
-    goods_rcv* dye = open("mnudyerec");
-    ASSERT_NE(dye, nullptr);
-    EXPECT_EQ(dye->master_table(), "dye_rec_master");
-    EXPECT_EQ(dye->doc_mode(), "dye_in");
-    EXPECT_EQ(dye->windowTitle(), "Dyed Cloth Inward Module");
+    auto dye = open("mnudyerec");
+    ASSERT_NE(dye.screen, nullptr);
+    EXPECT_EQ(dye.screen->master_table(), "dye_rec_master");
+    EXPECT_EQ(dye.screen->doc_mode(), "dye_in");
+    EXPECT_EQ(dye.screen->windowTitle(), "Dyed Cloth Inward Module");
     EXPECT_EQ(entries(dye->cmb_order), (QStringList{"Reactive", "Pigment", "Discharge"}));
     EXPECT_EQ(dye->cmb_order->current_text(), "") << "the process is the user's choice";
     EXPECT_FALSE(dye->received_frame->isHidden());
@@ -773,28 +773,28 @@ TEST_F(GoodsRcv, ModeIsCapturedAtOpeningAndAnotherCommandReloads)
 
     // Printing: no process chosen; the one the user chooses stays chosen
     // when the user comes back to the screen.
-    goods_rcv* prn = open("mnuprinrec");
-    ASSERT_NE(prn, nullptr);
-    EXPECT_EQ(prn->windowTitle(), "Printed Cloth Inward Module");
+    auto prn = open("mnuprinrec");
+    ASSERT_NE(prn.screen, nullptr);
+    EXPECT_EQ(prn.screen->windowTitle(), "Printed Cloth Inward Module");
     EXPECT_EQ(prn->cmb_order->current_text(), "");
     choose(prn->cmb_order, "Discharge");
     switch_to(main_window());
-    switch_to(prn);
+    switch_to(prn.screen);
     EXPECT_EQ(prn->cmb_order->current_text(), "Discharge");
 
     // The two accessories commands differ in the flag only, and still reload each other.
-    goods_rcv* acc = open("mnuuaccrec");
-    ASSERT_NE(acc, nullptr);
-    EXPECT_FALSE(acc->misc_inward());
-    goods_rcv* misc = open("mnuaccinw");
-    ASSERT_NE(misc, nullptr);
-    EXPECT_TRUE(misc->misc_inward());
+    auto acc = open("mnuuaccrec");
+    ASSERT_NE(acc.screen, nullptr);
+    EXPECT_FALSE(acc.screen->misc_inward());
+    auto misc = open("mnuaccinw");
+    ASSERT_NE(misc.screen, nullptr);
+    EXPECT_TRUE(misc.screen->misc_inward());
 }
 
 TEST_F(GoodsRcv, EnterWalksTheHeaderThroughTheCalendarAndTheDropDowns)
 {
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
     move_to(s->tno);
     press_key(s->tno, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->tdate);
@@ -842,8 +842,8 @@ TEST_F(GoodsRcv, EnterWalksTheHeaderThroughTheCalendarAndTheDropDowns)
 // first Add moves on to the next free number.
 TEST_F(GoodsRcv, AProposedNumberTakenMeanwhileStaysANewReceipt)
 {
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
     ASSERT_EQ(s->tno->text(), "1");
     ASSERT_TRUE(run_on_other_workstation(
         {"INSERT INTO grey_rec_master (tran_no, tran_date, party, party_id) VALUES (1, '01/12/2026', "
@@ -879,8 +879,8 @@ struct GoodsRcvRaceWorker : GoodsRcv {
 TEST_F(GoodsRcvRaceWorker, AddsReceiptsInRounds)
 {
     RaceDialogs answers({{"Number Changed", Answer::Ok}});
-    goods_rcv* s = open("mnugreyr");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnugreyr");
+    ASSERT_NE(s.screen, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
         const QString tag = QString::number(race_tag(round));
         move_to(s->tdate);

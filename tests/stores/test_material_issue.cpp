@@ -74,9 +74,9 @@ TEST_F(IssueData, BothVariantsOpenWithTheirCaptionsWorkersAndLists)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.toStdString());
         run_menu(c.menu);
-        auto* s = screen_as<material_issue>(c.screen);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->windowTitle(), c.caption);
+        const issue_test::IssueControls s(screen_as<material_issue>(c.screen));
+        ASSERT_NE(s.screen, nullptr);
+        EXPECT_EQ(s.screen->windowTitle(), c.caption);
         EXPECT_EQ(s->toplabel->text(), c.caption);
         EXPECT_EQ(s->number_label->text(), c.ref);
         EXPECT_EQ(entries(s->worker_list), c.workers);
@@ -98,7 +98,7 @@ TEST_F(IssueData, BothVariantsOpenWithTheirCaptionsWorkersAndLists)
         EXPECT_EQ(s->tdate->text(), today_text());
         EXPECT_EQ(s->mdate->isVisible(), c.delivery_date);
         EXPECT_EQ(s->delivery_date_label->isVisible(), c.delivery_date);
-        EXPECT_EQ(s->focusWidget(), s->tno);
+        EXPECT_EQ(s.screen->focusWidget(), s->tno);
         EXPECT_EQ(s->g->text(0, 1), "") << "the activation clears the grid";
         focus_on(s->cmb_style);
         EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2"})) << "one entry per job card";
@@ -122,8 +122,8 @@ TEST_F(MaterialIssueTest, MissingWorkersOrOrderLinesAreTold)
             dialogs.expect_message("Cutting Supplier Not Defined", "Please Enter Supplier Master", Icon::Information);
         run_menu(menu);
         dialogs.verify();
-        auto* s = screen_as<material_issue>(menu == "mnucutiss" ? "cut_iss" : "emb_cut_iss");
-        ASSERT_NE(s, nullptr);
+        const issue_test::IssueControls s(screen_as<material_issue>(menu == "mnucutiss" ? "cut_iss" : "emb_cut_iss"));
+        ASSERT_NE(s.screen, nullptr);
         EXPECT_EQ(s->cmb_style->count(), 0);
         EXPECT_EQ(s->tno->text(), "") << "no number proposed";
         EXPECT_EQ(s->worker_list->count(), menu == "mnucutiss" ? 1 : 0);
@@ -140,8 +140,8 @@ TEST_F(IssueData, NeedIsForAllOrderLinesAndIssuedCountsEveryWorkerOfTheVariant)
     insert_issue("emb_iss", 1, "01/12/2026", embroiderer, "Star Embroidery");
     insert_issue_line("emb_iss", 1, "JC1", "Twill", "7");
 
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     struct Case {
         int entry;
         QString need, working, balance;
@@ -173,8 +173,8 @@ TEST_F(IssueData, NeedIsForAllOrderLinesAndIssuedCountsEveryWorkerOfTheVariant)
     click(s->exit_button);
 
     // The embroidery variant counts only its own lines.
-    material_issue* e = open_embroidery();
-    ASSERT_NE(e, nullptr);
+    auto e = open_embroidery();
+    ASSERT_NE(e.screen, nullptr);
     choose_at(e->cmb_style, 0);
     choose(e->cmb_item, "Twill");
     EXPECT_EQ(e->lorder->text(), "450");
@@ -183,8 +183,8 @@ TEST_F(IssueData, NeedIsForAllOrderLinesAndIssuedCountsEveryWorkerOfTheVariant)
 
 TEST_F(IssueData, CuttingIssueOfFabricAndTrimWritesLinesAndBalances)
 {
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     const QString number = s->tno->text();
     choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);  // JC1, 300 pieces
@@ -267,8 +267,8 @@ TEST_F(IssueData, CuttingIssueOfFabricAndTrimWritesLinesAndBalances)
 
 TEST_F(IssueData, AddIsRefusedOnBadDateMissingChoiceOrZeroQuantity)
 {
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
 
@@ -339,8 +339,8 @@ TEST_F(IssueData, TypedQuantitiesAndRatesAreRefusedOrStored)
         {"rate beyond its column", "10", "99999999999999999999", "Invalid Rate",
          "Rate cannot be more than 99999999999999.9999", true, ""},
     };
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
@@ -384,8 +384,8 @@ TEST_F(IssueData, FiguresUpToTheColumnsPrecisionAreStoredExactly)
         {"1", "12345678901234.5678", "1.0000", "12345678901234.5678"},
         {"1", "99999999999999.9999", "1.0000", "99999999999999.9999"},
     };
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
@@ -410,8 +410,8 @@ TEST_F(IssueData, JobCardMovesToItsRunningIssueWithItsOwnHeader)
     insert_issue("cut_iss", 3, "06/12/2026", cutter_a, "Arun Cutting");
     insert_issue_line("cut_iss", 3, "JC2", "Denim", "5");
 
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     EXPECT_EQ(s->tno->text(), "4");
     choose(s->worker_list, "Zen Cutters");
     choose(s->cmb_style, "JC2");
@@ -456,8 +456,8 @@ TEST_F(IssueData, TheJobCardListIsReadWholeOnlyWhenTheBoxIsVisited)
     insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
     insert_issue_line("cut_iss", 1, "JC3", "Voile", "6");
 
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     focus_on(s->tno);
     retype(s->tno, "1");
     focus_on(s->print_button);
@@ -483,8 +483,8 @@ TEST_F(IssueData, TypedIssueNumberStaysAndItsChallanPrintsOnlyItsLines)
     insert_issue_line("cut_iss", 2, "JC1", "Canvas", "77");
     db_exec("UPDATE cut_iss_det SET unit = 'MTR', remark = 'roll 4' WHERE item = 'Twill'");
 
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     focus_on(s->tno);
     retype(s->tno, "1");
     focus_on(s->print_button);  // leaving the number box lists issue 1
@@ -523,8 +523,8 @@ TEST_F(IssueData, TypedIssueNumberStaysAndItsChallanPrintsOnlyItsLines)
 
 TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
 {
-    material_issue* e = open_embroidery();
-    ASSERT_NE(e, nullptr);
+    auto e = open_embroidery();
+    ASSERT_NE(e.screen, nullptr);
     // Enter chain: number, date, worker, job card, type, item, quantity, unit, rate, delivery date, remark.
     const QList<QWidget*> chain = {e->tno, e->tdate, e->worker_list, e->cmb_style, e->cmb_item_type, e->cmb_item,
                                    e->qty, e->txt_unit, e->rate, e->mdate, e->txt_remark};
@@ -554,8 +554,8 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
     click(e->exit_button);
 
     // The cutting variant: Enter goes from the item to Issue Qty and Rate; its own tables only.
-    material_issue* c = open_cutting();
-    ASSERT_NE(c, nullptr);
+    auto c = open_cutting();
+    ASSERT_NE(c.screen, nullptr);
     focus_on(c->cmb_item);
     press_key(c->cmb_item, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), c->qty) << QApplication::focusWidget()->objectName().toStdString();
@@ -575,8 +575,8 @@ TEST_F(IssueData, EmbroideryVariantTakesTheDeliveryDateAndWritesItsOwnTables)
 
 TEST_F(IssueData, SaveKeepsTheIssueOnScreenForItsPrintUntilANewOneIsAsked)
 {
-    material_issue* e = open_embroidery();
-    ASSERT_NE(e, nullptr);
+    auto e = open_embroidery();
+    ASSERT_NE(e.screen, nullptr);
     // An issue without a line is nothing to save.
     choose(e->worker_list, "Star Embroidery");
     dialogs.expect_message("Nothing to Save",
@@ -629,8 +629,8 @@ TEST_F(IssueData, ButtonsStoreNothingTheUserDidNotMake)
     const QString stored = "SELECT CONCAT_WS('|', COUNT(*), GROUP_CONCAT(CONCAT_WS(',', tran_no, tran_date, party, "
                            "party_id) ORDER BY tran_no)) FROM cut_iss_master";
     const QString before = first_text(stored);
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     ASSERT_EQ(s->tno->text(), "2");
     for (int press = 0; press < 2; ++press) {
         dialogs.expect_message("Nothing to Save",
@@ -675,8 +675,8 @@ TEST_F(IssueData, ButtonsStoreNothingTheUserDidNotMake)
 
 TEST_F(IssueData, AmountAndBalanceFollowTheQuantityAndRate)
 {
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");  // balance 450
     struct Case {
@@ -700,8 +700,8 @@ TEST_F(IssueData, NeedAndBalanceShowEveryDigitTheyHold)
 {
     insert_order_line("JC0", 99999);
     const int velvet = insert_fabric_line("JC0", "Velvet", "12345678.1234");
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     choose(s->worker_list, "Arun Cutting");
     choose(s->cmb_style, "JC0");
     choose(s->cmb_item, "Velvet");
@@ -720,8 +720,8 @@ TEST_F(IssueData, ComingBackEmptiesTheGridAndFocusesTheNumber)
 {
     insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
     insert_issue_line("cut_iss", 1, "JC1", "Twill", "10");
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     ASSERT_EQ(s->g->text(1, 3), "Twill");
@@ -729,7 +729,7 @@ TEST_F(IssueData, ComingBackEmptiesTheGridAndFocusesTheNumber)
     other.show();
     QApplication::setActiveWindow(&other);
     QCoreApplication::processEvents();
-    QApplication::setActiveWindow(s);
+    QApplication::setActiveWindow(s.screen);
     QCoreApplication::processEvents();
     EXPECT_EQ(s->g->text(1, 3), "");
     EXPECT_EQ(s->g->text(0, 1), "");
@@ -743,8 +743,8 @@ TEST_F(IssueData, AWorkerChosenAfterTheJobCardGetsAnIssueOfHisOwn)
 {
     insert_issue("cut_iss", 1, "01/12/2026", cutter_b, "Zen Cutters");
     insert_issue_line("cut_iss", 1, "JC1", "Canvas", "20");
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     ASSERT_EQ(s->tno->text(), "2");
     choose(s->worker_list, "Zen Cutters");
     choose_at(s->cmb_style, 0);  // JC1
@@ -765,8 +765,8 @@ TEST_F(IssueData, AWorkerChosenAfterTheJobCardGetsAnIssueOfHisOwn)
 // opened when the number box is left; the first Add moves on to a free number.
 TEST_F(IssueData, AProposedNumberTakenMeanwhileStaysANewIssue)
 {
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     ASSERT_EQ(s->tno->text(), "1");
     ASSERT_TRUE(run_on_other_workstation(
         {"INSERT INTO cut_iss_master (tran_no, tran_date, party, party_id) VALUES (1, '01/12/2026', "
@@ -816,8 +816,8 @@ struct IssueRaceWorker : IssueData {
 TEST_F(IssueRaceWorker, IssuesInRounds)
 {
     RaceDialogs answers({{"Number Changed", Answer::Ok}});
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
         const QString tag = QString::number(race_tag(round));
         // Save keeps the saved issue on screen: an emptied number box asks for a new one.
@@ -879,8 +879,8 @@ TEST_F(IssueData, EveryPrintedWordIsThePdfsTextLetterForLetter)
         db_exec("UPDATE cut_iss_det SET remark = ? WHERE id = ?",
                 {word, insert_issue_line("cut_iss", 1, "JC1", "Twill", "10", "2")});
 
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     focus_on(s->tno);
     retype(s->tno, "1");
     focus_on(s->print_button);
@@ -906,8 +906,8 @@ TEST_F(IssueData, ChallanTotalsEachUnitOnItsOwn)
     insert_issue_line("cut_iss", 1, "JC1", "Rib", "2.0625", "100");
     db_exec("UPDATE cut_iss_det SET unit = IF(item IN ('Jersey', 'Rib'), 'KG', IF(item = 'Button', 'pcs', 'PCS'))");
 
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     focus_on(s->tno);
     retype(s->tno, "1");
     focus_on(s->print_button);
@@ -923,8 +923,8 @@ TEST_F(IssueData, ChallanTotalsEachUnitOnItsOwn)
 
 TEST_F(IssueData, EveryLineOfARunningIssueKeepsItsUnitAndTheChallanTotalsItOnce)
 {
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
@@ -952,8 +952,8 @@ TEST_F(IssueData, AJobCardTypedLetterByLetterKeepsTheTypedDate)
 {
     insert_issue("cut_iss", 1, "01/12/2026", cutter_a, "Arun Cutting");
     insert_issue_line("cut_iss", 1, "JC1", "Twill", "10");
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     ASSERT_EQ(s->tno->text(), "2");
     focus_on(s->tdate);
     retype(s->tdate, "23/06/2017");
@@ -977,8 +977,8 @@ TEST_F(IssueData, ANewIssueForAnotherWorkerTakesTheUsersDate)
 {
     insert_issue("cut_iss", 1, "05/12/2026", cutter_b, "Zen Cutters");
     insert_issue_line("cut_iss", 1, "JC1", "Canvas", "20");
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     focus_on(s->tdate);
     retype(s->tdate, "20/12/2026");
     choose(s->worker_list, "Zen Cutters");
@@ -998,8 +998,8 @@ TEST_F(IssueData, ANewIssueForAnotherWorkerTakesTheUsersDate)
 // A Delete question answered with Enter deletes nothing.
 TEST_F(IssueData, EnterCarriesTheLineToAddAndDeleteAnsweredWithEnterKeepsIt)
 {
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     choose(s->worker_list, "Arun Cutting");
     choose(s->cmb_style, "JC1");
     choose(s->cmb_item, "Twill");
@@ -1030,8 +1030,8 @@ TEST_F(IssueData, EnterCarriesTheLineToAddAndDeleteAnsweredWithEnterKeepsIt)
 // keeps: what the user sees is what the line stores.
 TEST_F(IssueData, ARemarkIsStoredAsTheBoxShowsIt)
 {
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");
@@ -1078,8 +1078,8 @@ using IssueOverRelay = OverRelay<IssueData>;
 // document, never that nothing was saved.
 TEST_F(IssueOverRelay, ALineDeleteWhoseCommitAnswerIsLostNamesTheLineAndItsDocument)
 {
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     const QString number = s->tno->text();
     choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);  // JC1
@@ -1133,8 +1133,8 @@ TEST_F(IssueData, ARemarkInTamilIsShownAndPrintedInAFontThatHasItsLetters)
                                                : "no letters for it in " + missing.join(", ");
     };
 
-    material_issue* s = open_cutting();
-    ASSERT_NE(s, nullptr);
+    auto s = open_cutting();
+    ASSERT_NE(s.screen, nullptr);
     choose(s->worker_list, "Arun Cutting");
     choose_at(s->cmb_style, 0);
     choose(s->cmb_item, "Twill");

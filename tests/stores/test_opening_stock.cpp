@@ -30,13 +30,13 @@ protected:
         insert_style("ST-200", "B-2");
     }
 
-    Opening_stock* open(const QString& menu_item)
+    StockControls<Opening_stock> open(const QString& menu_item)
     {
         run_menu(menu_item);
-        return screen_as<Opening_stock>("Opening_stock");
+        return StockControls<Opening_stock>(screen_as<Opening_stock>("Opening_stock"));
     }
 
-    void add(Opening_stock* s, const QString& quantity, const QString& price, const QString& remark = {})
+    void add(const StockControls<Opening_stock>& s, const QString& quantity, const QString& price, const QString& remark = {})
     {
         retype(s->qty, quantity);
         retype(s->rate, price);
@@ -49,9 +49,9 @@ protected:
 
 TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
 {
-    Opening_stock* s = open("mnufabopen");
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->windowTitle(), "Opeing Stock Fabric Store");
+    auto s = open("mnufabopen");
+    ASSERT_NE(s.screen, nullptr);
+    EXPECT_EQ(s.screen->windowTitle(), "Opeing Stock Fabric Store");
     EXPECT_EQ(s->toplabel->text(), "Opeing Stock Fabric Store");
     EXPECT_EQ(s->number_label->text(), "    Entry No             Date                                 ");
     EXPECT_EQ(entries(s->party_list), (QStringList{"Main Store", "Anand Fabrics"}));  // by the stored name
@@ -155,8 +155,8 @@ TEST_F(OpeningStock, FabricStoreLinesWithTheirItemStoreAndDate)
 
 TEST_F(OpeningStock, RefusedDateAndQuantity)
 {
-    Opening_stock* s = open("mnufabopen");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnufabopen");
+    ASSERT_NE(s.screen, nullptr);
     choose(s->party_list, "Main Store");
     choose(s->cmb_item, "Cotton Twill");
     retype(s->tdate, "31/02/2020");
@@ -192,8 +192,8 @@ TEST_F(OpeningStock, RefusedDateAndQuantity)
 // naming its box, and stores nothing.
 TEST_F(OpeningStock, AddRefusesTheStoreAndTheItemLeftBlank)
 {
-    Opening_stock* s = open("mnufabopen");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnufabopen");
+    ASSERT_NE(s.screen, nullptr);
     struct Case {
         const char* store;
         const char* item;
@@ -246,8 +246,8 @@ TEST_F(OpeningStock, FiguresUpToTheColumnsPrecisionAreStoredExactly)
         {"1", "12345678901234.5678", "1.0000", "12345678901234.5678"},
         {"1", "99999999999999.9999", "1.0000", "99999999999999.9999"},
     };
-    Opening_stock* s = open("mnufabopen");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnufabopen");
+    ASSERT_NE(s.screen, nullptr);
     choose(s->party_list, "Main Store");
     choose(s->cmb_item, "Cotton Twill");
     for (const Case& c : cases) {
@@ -264,14 +264,14 @@ TEST_F(OpeningStock, FiguresUpToTheColumnsPrecisionAreStoredExactly)
 
 TEST_F(OpeningStock, TrimStoreAndTheModeKeptWhileOpen)
 {
-    Opening_stock* s = open("mnufabopen");
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->master_table(), "grey_open_master");
+    auto s = open("mnufabopen");
+    ASSERT_NE(s.screen, nullptr);
+    ASSERT_EQ(s.screen->master_table(), "grey_open_master");
 
-    Opening_stock* t = open("mnutrimopen");
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->master_table(), "trim_open_master");
-    EXPECT_EQ(t->windowTitle(), "Opening Stock Trims and Accessories ");
+    auto t = open("mnutrimopen");
+    ASSERT_NE(t.screen, nullptr);
+    EXPECT_EQ(t.screen->master_table(), "trim_open_master");
+    EXPECT_EQ(t.screen->windowTitle(), "Opening Stock Trims and Accessories ");
     EXPECT_EQ(entries(t->cmb_item), (QStringList{"Button 4 Hole", "Zip 7in"}));
     choose(t->party_list, "Main Store");
     choose(t->cmb_item, "Button 4 Hole");
@@ -287,8 +287,8 @@ TEST_F(OpeningStock, TrimStoreAndTheModeKeptWhileOpen)
     EXPECT_EQ(count_rows("grey_open_det"), 0);
 
     s = open("mnufabopen");
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->windowTitle(), "Opeing Stock Fabric Store");
+    ASSERT_NE(s.screen, nullptr);
+    EXPECT_EQ(s.screen->windowTitle(), "Opeing Stock Fabric Store");
     EXPECT_EQ(entries(s->cmb_item), (QStringList{"Cotton Twill", "Denim 12oz"}));
 }
 
@@ -298,8 +298,8 @@ TEST_F(OpeningStock, EnterChainEndsOnTheRateAndTheNumberBoxReopensAnEntry)
     db_insert("INSERT INTO grey_open_master (tran_no, tran_date, party_no, party) "
               "VALUES (5, '31/03/2026', '0', 'Old Godown')");
     db_insert("INSERT INTO grey_open_det (tran_no, item, qty) VALUES (5, 'Cotton Twill', 12)");
-    Opening_stock* s = open("mnufabopen");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnufabopen");
+    ASSERT_NE(s.screen, nullptr);
     EXPECT_EQ(s->tno->text(), "6");
 
     move_to(s->qty);
@@ -339,7 +339,7 @@ TEST_F(OpeningStock, EnterChainEndsOnTheRateAndTheNumberBoxReopensAnEntry)
 
     // Coming back to the screen empties the grid.
     switch_to(main_window());
-    switch_to(s);
+    switch_to(s.screen);
     EXPECT_EQ(s->g->text(1, 3), "");
 }
 
@@ -347,8 +347,8 @@ TEST_F(OpeningStock, EnterChainEndsOnTheRateAndTheNumberBoxReopensAnEntry)
 // opened when the number box is left; the first Add moves on to a free number.
 TEST_F(OpeningStock, AProposedNumberTakenMeanwhileStaysANewEntry)
 {
-    Opening_stock* s = open("mnufabopen");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnufabopen");
+    ASSERT_NE(s.screen, nullptr);
     ASSERT_EQ(s->tno->text(), "1");
     ASSERT_TRUE(run_on_other_workstation(
         {"INSERT INTO grey_open_master (tran_no, tran_date, party) VALUES (1, '01/03/2026', "
@@ -386,8 +386,8 @@ struct OpeningRaceWorker : OpeningStock {
 TEST_F(OpeningRaceWorker, EntersStockInRounds)
 {
     RaceDialogs answers({{"Number Changed", Answer::Ok}});
-    Opening_stock* s = open("mnufabopen");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnufabopen");
+    ASSERT_NE(s.screen, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
         const QString tag = QString::number(race_tag(round));
         retype(s->tdate, race_date(round));
@@ -415,8 +415,8 @@ TEST_F(OpeningStock, RacingWorkstationsKeepTheirEntriesApart)
 // them.
 TEST_F(OpeningStock, SaveIsNotRefusedForTheLineListsItDoesNotStore)
 {
-    Opening_stock* s = open("mnufabopen");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnufabopen");
+    ASSERT_NE(s.screen, nullptr);
     retype(s->tdate, "01/04/2026");
     choose(s->party_list, "Main Store");
     focus_on(s->cmb_item);
@@ -453,8 +453,8 @@ TEST_F(OpeningStock, ButtonsStoreNothingTheUserDidNotMake)
     const QString stored = "SELECT CONCAT_WS('|', COUNT(*), GROUP_CONCAT(CONCAT_WS(',', tran_no, tran_date, party) "
                            "ORDER BY tran_no)) FROM grey_open_master";
     const QString before = first_text(stored);
-    Opening_stock* s = open("mnufabopen");
-    ASSERT_NE(s, nullptr);
+    auto s = open("mnufabopen");
+    ASSERT_NE(s.screen, nullptr);
     ASSERT_EQ(s->tno->text(), "6");
 
     click(s->print_button);  // the opening stock prints nothing

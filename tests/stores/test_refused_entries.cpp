@@ -64,22 +64,23 @@ protected:
     }
 
     // Opens the screen and chooses its party, job card and item.
-    StockEntry* open(const QString& what)
+    StockControls<StockEntry> open(const QString& what)
     {
-        StockEntry* s = nullptr;
+        StockEntry* opened = nullptr;
         if (what == "goods receipt") {
             run_menu("mnugreyr");
-            s = screen_as<StockEntry>("goods_rcv");
+            opened = screen_as<StockEntry>("goods_rcv");
         } else if (what == "opening stock") {
             run_menu("mnufabopen");
-            s = screen_as<StockEntry>("Opening_stock");
+            opened = screen_as<StockEntry>("Opening_stock");
         } else {
             main_window();
             open_goods_issue_challan();
-            s = screen_as<StockEntry>("goods_iss");
+            opened = screen_as<StockEntry>("goods_iss");
         }
-        if (!s)
-            return nullptr;
+        if (!opened)
+            return {};
+        const StockControls<StockEntry> s(opened);
         choose(s->party_list, "Anand Fabrics");
         if (!s->cmb_style->isHidden())
             choose(s->cmb_style, "JC1");
@@ -88,12 +89,12 @@ protected:
     }
 
     // Types the row, presses Add and checks the answer and what was stored.
-    void check(StockEntry* s, const EntryScreen& screen, const Case& c, const std::function<void()>& type_more = {})
+    void check(const StockControls<StockEntry>& s, const EntryScreen& screen, const Case& c, const std::function<void()>& type_more = {})
     {
         SCOPED_TRACE(std::string(screen.what) + ": " + c.what);
         const int headers = count_rows(screen.header_table);
         const int lines = count_rows(screen.line_table);
-        retype(control<QLineEdit>(s, screen.quantity_box), c.quantity);
+        retype(control<QLineEdit>(s.screen, screen.quantity_box), c.quantity);
         if (type_more)
             type_more();
         retype(s->rate, c.rate);
@@ -107,7 +108,7 @@ protected:
             if (c.box) {
                 EXPECT_EQ(count_rows(screen.header_table), headers) << "nothing stored";
                 EXPECT_EQ(QApplication::focusWidget(),
-                          control<QLineEdit>(s, QString(c.box).replace("{qty}", screen.quantity_box)));
+                          control<QLineEdit>(s.screen, QString(c.box).replace("{qty}", screen.quantity_box)));
             }
         } else {
             ASSERT_EQ(count_rows(screen.line_table), lines + 1);
@@ -126,8 +127,8 @@ TEST_F(RefusedEntries, OpeningStockAndGoodsIssueRefuseANegativeRateAndKeepANegat
         {"goods issue", "grey_iss_master", "grey_iss_det", "qty"},
     };
     for (const EntryScreen& screen : screens) {
-        StockEntry* s = open(screen.what);
-        ASSERT_NE(s, nullptr) << screen.what;
+        auto s = open(screen.what);
+        ASSERT_NE(s.screen, nullptr) << screen.what;
         for (const Case& c : COMMON)
             check(s, screen, c);
         // A negative quantity has a meaning here (an opening correction,
@@ -141,10 +142,10 @@ TEST_F(RefusedEntries, OpeningStockAndGoodsIssueRefuseANegativeRateAndKeepANegat
 TEST_F(RefusedEntries, GoodsReceiptRefusesNegativeQuantitiesRatesAndPercentagesOutsideTheirRange)
 {
     const EntryScreen screen = {"goods receipt", "grey_rec_master", "grey_rec_det", "mqty", "Qty Received"};
-    StockEntry* s = open(screen.what);
-    ASSERT_NE(s, nullptr);
-    auto* shrinkage = control<QLineEdit>(s, "sperc");
-    auto* lshort = control<QLineEdit>(s, "lno");
+    auto s = open(screen.what);
+    ASSERT_NE(s.screen, nullptr);
+    auto* shrinkage = control<QLineEdit>(s.screen, "sperc");
+    auto* lshort = control<QLineEdit>(s.screen, "lno");
     const auto percentages = [&](const QString& shrink, const QString& l_short) {
         return [=] {
             retype(shrinkage, shrink);
@@ -194,7 +195,7 @@ TEST_F(RefusedEntries, GoodsReceiptRefusesNegativeQuantitiesRatesAndPercentagesO
         check(s, screen, r.c, [&] {
             percentages(r.shrinkage, r.lshort)();
             if (r.net)
-                retype(control<QLineEdit>(s, "qty"), r.net);
+                retype(control<QLineEdit>(s.screen, "qty"), r.net);
         });
 }
 
@@ -209,10 +210,10 @@ TEST_F(RefusedEntries, TheAmountShownIsTheAmountStored)
     };
     for (const EntryScreen& screen : screens) {
         SCOPED_TRACE(screen.what);
-        StockEntry* s = open(screen.what);
-        ASSERT_NE(s, nullptr);
+        auto s = open(screen.what);
+        ASSERT_NE(s.screen, nullptr);
         // 2.55 x 3.3333 = 8.499915: four decimals kept
-        retype(control<QLineEdit>(s, screen.quantity_box), "2.55");
+        retype(control<QLineEdit>(s.screen, screen.quantity_box), "2.55");
         retype(s->rate, "3.3333");
         EXPECT_EQ(s->txt_amt->text(), "8.4999");
         click(s->okk);

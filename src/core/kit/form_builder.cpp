@@ -154,3 +154,36 @@ void FormBuilder::add_row_layout(QLayout* layout, int column)
 {
     layout_->addLayout(layout, next_row(column), 2 * column, 1, 2);
 }
+
+int FormBuilder::next_band_column(int top)
+{
+    return band_columns_[top]++;
+}
+
+int FormBuilder::add_over(QWidget* caption, QWidget* box, QWidget* under, int top)
+{
+    const int column = next_band_column(top);
+    if (caption)
+        layout_->addWidget(caption, top, column);
+    layout_->addWidget(box, top + 1, column);
+    if (under)
+        layout_->addWidget(under, top + 2, column);
+    return column;
+}
+
+int FormBuilder::add_over(QWidget* caption, QLayout* box, int top)
+{
+    const int column = next_band_column(top);
+    if (caption)
+        layout_->addWidget(caption, top, column);
+    layout_->addLayout(box, top + 1, column);
+    return column;
+}
+
+void FormBuilder::close_bands()
+{
+    int widest = 0;
+    for (int next : band_columns_)
+        widest = qMax(widest, next);
+    layout_->setColumnStretch(widest, 1);
+}

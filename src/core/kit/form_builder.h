@@ -2,6 +2,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QList>
+#include <QMap>
 #include <QPushButton>
 #include <QString>
 #include <QStyle>
@@ -96,4 +97,23 @@ private:
     QGridLayout* layout_;
     QWidget* panel_ = nullptr;
     QVector<int> rows_;
+
+public:
+    // Boxes side by side with their captions over them, as a line of entry
+    // shows them (the stores screens' header and line frames): the caption in
+    // row `top` and the box under it, in the next grid column of the band
+    // that starts at row `top`; `under` (when given) below the box. A null
+    // caption leaves its place empty (a button beside the boxes). Returns the
+    // grid column used.
+    //   form.add_over(qty_label, qty_box);
+    //   form.add_over(nullptr, add_button);
+    int add_over(QWidget* caption, QWidget* box, QWidget* under = nullptr, int top = 0);
+    int add_over(QWidget* caption, QLayout* box, int top = 0);
+    // The grid column after the widest band takes the spare width, so the
+    // bands keep to the left.
+    void close_bands();
+
+private:
+    int next_band_column(int top);
+    QMap<int, int> band_columns_;  // the next free grid column of each band, by its top row
 };

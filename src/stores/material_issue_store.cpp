@@ -1,5 +1,6 @@
-#include "stores/material_issue_data.h"
+#include "stores/material_issue_store.h"
 
+#include "core/data/doc_save.h"
 #include "core/data/identifier.h"
 #include "core/data/order_lines.h"
 
@@ -89,4 +90,28 @@ int write_item_balance_of(const QString& lines, const QString& job_card, const Q
     return db_exec(balance_update(lines) + "WHERE b.track_key = UPPER(TRIM(?)) AND UPPER(TRIM(" + BOM_ITEM +
                        ")) = UPPER(TRIM(?))",
                    {pieces.text(), job_card, item});
+}
+
+std::optional<Row> issue_header(const QString& header, int number)
+{
+    return read_doc_header(header, number);
+}
+
+std::optional<Row> issue_line(const QString& lines, int id)
+{
+    return db_first("SELECT tran_no, track_code, item FROM " + quoted_identifier(table_name(lines)) + " WHERE id = ?",
+                    {id});
+}
+
+int delete_issue_line(const QString& lines, int id, const QString& touched, const std::optional<Decimal>& pieces)
+{
+    Transaction transaction;
+    if (!touched.isEmpty())
+        transaction.names(touched, Change::Deleted);
+    const auto line = issue_line(lines, id);
+    const int deleted = line ? delete_doc_line(lines, id) : 0;
+    if (deleted > 0 && pieces)
+        write_item_balance_of(lines, line->text("track_code"), line->text("item"), *pieces);
+    transaction.commit();
+    return deleted;
 }

@@ -4,8 +4,9 @@
 #include "core/kit/master_box.h"
 
 #include <QString>
+#include <optional>
 
-// The reads and the balance write of the material issue screens (cutting and
+// The statements of the material issue screens (cutting and
 // embroidery). `lines` is the screen's issue line table (cut_iss_det or
 // emb_iss_det), `header` its header table; job cards and item names are
 // compared trimmed and upper-cased.
@@ -44,3 +45,18 @@ Rows issue_lines_of_number(const QString& header, const QString& lines, int numb
 int write_item_balance(const QString& lines, int bom_id, const Decimal& pieces);
 int write_item_balance_of(const QString& lines, const QString& job_card, const QString& item,
                           const Decimal& pieces);
+
+// The header of issue `number` of `header` (every column: its date, worker
+// and worker's id); none when it is not stored.
+std::optional<Row> issue_header(const QString& header, int number);
+
+// The issue line `id` of `lines` as the delete question names it: tran_no,
+// track_code and item; none when it is gone.
+std::optional<Row> issue_line(const QString& lines, int id);
+
+// Deletes the issue line `id` of `lines` and, when `pieces` is given (its job
+// card has an order line), writes the balance of its item on the job card's
+// bill of material lines again from the lines left (write_item_balance_of),
+// in one transaction that names `touched` (document_line) as deleted.
+// Returns the lines deleted (0: it was gone, nothing written).
+int delete_issue_line(const QString& lines, int id, const QString& touched, const std::optional<Decimal>& pieces);

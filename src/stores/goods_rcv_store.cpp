@@ -1,0 +1,54 @@
+#include "stores/goods_rcv_store.h"
+
+#include "core/data/identifier.h"
+
+Rows receipt_process_types()
+{
+    return db_select("SELECT id, name FROM print_type ORDER BY id");
+}
+
+Rows supplier_job_cards(const QString& lines, int supplier, const QString& prefix, int limit)
+{
+    const QString table = table_name(lines);
+    const QString from = "SELECT track_code FROM " + quoted_identifier(table) + " FORCE INDEX (" +
+                         quoted_identifier(table + "_party_job") + ") WHERE party_id = ? AND tran_no > 0 AND ";
+    Rows rows = db_select(from + "track_key LIKE CONCAT(?, '%') ORDER BY track_key, id LIMIT " +
+                              QString::number(limit),
+                          {supplier, prefix});
+    const int more = limit - int(rows.size());
+    if (prefix.isEmpty() || more <= 0)
+        return rows;
+    for (Row& r : db_select(from + "track_key LIKE CONCAT('%', ?, '%') AND track_key NOT LIKE CONCAT(?, '%') "
+                                   "ORDER BY track_key, id LIMIT " + QString::number(more),
+                            {supplier, prefix, prefix}))
+        rows.push_back(std::move(r));
+    return rows;
+}
+
+std::optional<Row> receipt_line(const QString& lines, int id)
+{
+    return db_first("SELECT remark, rate FROM " + quoted_identifier(table_name(lines)) + " WHERE id = ?", {id});
+}
+
+LineCorrection correct_receipt_line(const QString& lines, int id, const QString& remark, const QVariant& rate,
+                                    const QString& bill)
+{
+    const QString table = quoted_identifier(table_name(lines));
+    // The rate bound as text goes through a DECIMAL, so the server works the
+    // amount out exactly (a text in arithmetic would be a double).
+    LineCorrection done;
+    done.rows = db_exec("UPDATE " + table + " SET remark = ?, rate = ?, color = ?, "
+                        "amt = qty * CAST(? AS DECIMAL(38,10)) WHERE id = ?",
+                        {remark, rate, bill, rate, id});
+    done.amount = Decimal::from_stored(db_value("SELECT amt FROM " + table + " WHERE id = ?", {id}).toString());
+    return done;
+}
+
+int refresh_bom_fabrics(const QString& lines, int number)
+{
+    return db_exec("UPDATE bomm b JOIN fabric f ON f.name_key = b.grey_key "
+                   "SET b.uom = f.unit, b.width = f.width "
+                   "WHERE b.grey_key IN (SELECT UPPER(TRIM(item)) FROM " +
+                       quoted_identifier(table_name(lines)) + " WHERE tran_no = ?)",
+                   {number});
+}
