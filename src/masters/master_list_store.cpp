@@ -33,7 +33,7 @@ MasterSource step_buyers()
     return {"buyer", {}, "loc_name", 0};
 }
 
-Rows document_groups()
+Rows step_document_groups()
 {
     return db_select("SELECT id, name FROM doc_group ORDER BY name");
 }

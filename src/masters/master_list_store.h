@@ -28,8 +28,8 @@ RowSet item_list(const QString& table);
 
 // The main buyers as the step master's buyer list shows them, "name (location)".
 MasterSource step_buyers();
-// The quality document groups (id, name) by name.
-Rows document_groups();
+// The quality document groups (id, name) by name, as the step master lists them.
+Rows step_document_groups();
 // The code of document group `id`; empty for none.
 QString document_group_code(int id);
 // The steps of one buyer in sequence: id, name, days, duration, seq,

@@ -53,7 +53,7 @@ bool tna::load()
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;  // stays open, with nothing to choose
     }
-    fill_combo(group_->list(), document_groups(), "name", "id", ComboEntry{});
+    fill_combo(group_->list(), step_document_groups(), "name", "id", ComboEntry{});
     fill_list();
     return true;
 }

@@ -108,7 +108,7 @@ TEST_F(MasterListStore, StepsOfOneBuyerInSequenceWithTheirDocumentGroup)
     EXPECT_EQ(step_buyer(cutting), 7);
     EXPECT_EQ(step_buyer(cutting + 1000), std::nullopt) << "a step that is gone";
 
-    EXPECT_EQ(texts(document_groups(), "name"), (QStringList{"Pre Production", "Quality Check"}));
+    EXPECT_EQ(texts(step_document_groups(), "name"), (QStringList{"Pre Production", "Quality Check"}));
     EXPECT_EQ(document_group_code(qc), "QC");
     EXPECT_EQ(document_group_code(0), "");
     EXPECT_EQ(document_group_code(qc + 1000), "");
