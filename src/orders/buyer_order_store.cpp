@@ -21,7 +21,7 @@ Rows buyer_styles_matching(const QString& buyer, const QString& prefix, bool on_
     return styles;
 }
 
-Rows order_colours()
+Rows colours_by_name()
 {
     return db_select("SELECT id, name FROM color ORDER BY name");
 }

@@ -18,7 +18,7 @@
 Rows buyer_styles_matching(const QString& buyer, const QString& prefix, bool on_job_card, int limit);
 
 // Every colour: id, name, by name.
-Rows order_colours();
+Rows colours_by_name();
 
 // The lines of order `number`: id, sku, color, the sizes (sizes.h), tot_pc,
 // rate, track_code, in entry order.

@@ -10,16 +10,6 @@ QString despatch_lock_name(const QString& job_card)
     return company_lock_name("po_distribution", job_card.trimmed().toUpper());
 }
 
-std::optional<Row> despatch_order_line(const QString& job_card)
-{
-    return first_order_line(job_card);
-}
-
-std::optional<Row> despatch_ordered_sizes(const QString& job_card)
-{
-    return ordered_sizes(job_card);
-}
-
 Rows despatch_buyer_orders(const QString& job_card)
 {
     return db_select("SELECT MIN(m.tran_no) AS id, TRIM(m.party_no) AS po FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no "

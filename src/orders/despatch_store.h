@@ -17,12 +17,6 @@
 // The server-wide lock taken while a despatch line of the job card is checked and added.
 QString despatch_lock_name(const QString& job_card);
 
-// The job card's first order line (its buyer: party, party_id), and the
-// pieces ordered on all its lines, size by size; nothing for a job card
-// without an order line.
-std::optional<Row> despatch_order_line(const QString& job_card);
-std::optional<Row> despatch_ordered_sizes(const QString& job_card);
-
 // The buyer orders the job card stands on: id (the order's first number) and
 // po (its PO number, trimmed), one per PO number, the first order first; PO
 // numbers left blank are left out.

@@ -3,6 +3,7 @@
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/doc_save.h"
+#include "core/data/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
@@ -161,10 +162,10 @@ QWidget* po_dist::build_top_panel()
     auto* row = new QWidget;
     FormBuilder form(row);
     form.layout()->setContentsMargins(0, 0, 0, 0);
-    form.add("Job Order Ref No", job_card, 0);
-    form.add_box(show_button, 1);
-    form.add("Buyer Name", buyer, 2);
-    form.add_box(size_figures("ord", ordered_figures), 3);
+    form.add_over("Job Order Ref No", job_card, 0);
+    form.layout()->addWidget(show_button, 1, 2);  // on the line of the boxes
+    form.add_over("Buyer Name", buyer, 2);
+    form.add_over({}, size_figures("ord", ordered_figures), 3);
     form.layout()->setColumnStretch(8, 1);
     layout->addWidget(row);
     return panel;
@@ -199,12 +200,12 @@ QWidget* po_dist::build_entry_row()
     remark_ = &declare_text(remark, "po_distribution.remark", "Remark", add);
 
     FormBuilder form(style_frame);
-    form.add("Despatch Party", location, 0);
-    form.add_box(sizes, 1);
-    form.add("PO NO", po_no, 2);
-    form.add("Date", date, 3);
-    form.add("Remark ", remark, 4);
-    form.add_box(add_button, 5);
+    form.add_over("Despatch Party", location, 0);
+    form.add_over({}, sizes, 1);
+    form.add_over("PO NO", po_no, 2);
+    form.add_over("Date", date, 3);
+    form.add_over("Remark ", remark, 4);
+    form.layout()->addWidget(add_button, 1, 10);  // on the line of the boxes
     style_frame->hide();
     return style_frame;
 }
@@ -283,9 +284,9 @@ bool po_dist::fill_job_cards()
 void po_dist::show_order()
 {
     const QString job = job_card_->text();
-    const auto line = despatch_order_line(job);
-    const auto ordered_sizes = despatch_ordered_sizes(job);
-    if (!line || !ordered_sizes) {
+    const auto line = first_order_line(job);
+    const auto ordered = ordered_sizes(job);
+    if (!line || !ordered) {
         refused(Refusal{"No Job Work code Found", "Job Work Code Not found", job_card_->box()});
         return;
     }
@@ -296,10 +297,10 @@ void po_dist::show_order()
     buyer_id_ = static_cast<int>(line->integer("party_id"));
     Decimal total;
     for (int k = 0; k < SIZE_COUNT; ++k) {
-        const Decimal ordered = ordered_sizes->decimal(size_columns()[k]);
-        total += ordered;
-        ordered_figures[k]->setText(ordered.text());
-        balance_figures[k]->setText(ordered.text());
+        const Decimal pieces = ordered->decimal(size_columns()[k]);
+        total += pieces;
+        ordered_figures[k]->setText(pieces.text());
+        balance_figures[k]->setText(pieces.text());
     }
     ordered_figures[SIZE_COUNT]->setText(total.text());
     balance_figures[SIZE_COUNT]->setText(total.text());
@@ -354,10 +355,11 @@ void po_dist::fill_distribution_lines()
     if (lines.empty())
         return;
     lines_grid->show();
-    // The totals row keeps each size's sum; the Total cell shows their sum.
+    // The Total cell of the totals row shows the sum of every line's sizes.
     Decimal pieces;
-    for (int k = 0; k < SIZE_COUNT; ++k)
-        pieces += lines_grid->figure(total_row, FIRST_SIZE_COL + k);
+    for (const Row& line : lines)
+        for (const QString& size : size_columns())
+            pieces += line.decimal(size);
     lines_grid->set_figure(total_row, TOTAL_COL, pieces, CellFormat::Number);
 }
 

@@ -175,12 +175,12 @@ QWidget* poform::build_header()
     row->addWidget(date);
     FormBuilder form(panel);
     form.layout()->setContentsMargins(0, 0, 0, 0);
-    form.add("Transaction No && Date", number_and_date, 0)->setBuddy(number);
-    form.add("Buyer", buyer, 1)->setBuddy(buyer);
-    form.add("Buyer Ref (PO No)", buyer_ref, 2)->setBuddy(buyer_ref);
-    form.add("PO Date", po_date, 3)->setBuddy(po_date);
-    form.add("Completion Date", completion, 4)->setBuddy(completion);
-    form.add("Expiry Date", expiry, 5)->setBuddy(expiry);
+    form.add_over("Transaction No && Date", number_and_date, 0)->setBuddy(number);
+    form.add_over("Buyer", buyer, 1)->setBuddy(buyer);
+    form.add_over("Buyer Ref (PO No)", buyer_ref, 2)->setBuddy(buyer_ref);
+    form.add_over("PO Date", po_date, 3)->setBuddy(po_date);
+    form.add_over("Completion Date", completion, 4)->setBuddy(completion);
+    form.add_over("Expiry Date", expiry, 5)->setBuddy(expiry);
     form.layout()->setColumnStretch(12, 1);
     return panel;
 }
@@ -230,17 +230,21 @@ QWidget* poform::build_line_entry()
     auto* panel = new QWidget;
     FormBuilder form(panel);
     form.layout()->setContentsMargins(0, 0, 0, 0);
-    form.add("Style No", job_card, 0)->setBuddy(job_card);
-    form.add_box(style, 0);
-    form.add_box(new_style_button, 0);
-    form.add("Job Card No", job_card_label, 1);
+    auto* style_and_new = new QWidget;
+    auto* style_row = new QHBoxLayout(style_and_new);
+    style_row->setContentsMargins(0, 0, 0, 0);
+    style_row->addWidget(style);
+    style_row->addWidget(new_style_button);
+    form.add_over("Style No", job_card, 0)->setBuddy(job_card);
+    form.add_box(style_and_new, 0);
+    form.add_over("Job Card No", job_card_label, 1);
     form.add_box(description_label, 1);
-    form.add("Color", colour, 2)->setBuddy(colour);
+    form.add_over("Color", colour, 2)->setBuddy(colour);
     form.add_box(new_colour_button, 2);
-    form.add_box(sizes, 3);
-    form.add("Price", price, 4)->setBuddy(price);
-    form.add("Amount", amount, 5)->setBuddy(amount);
-    form.add_box(add_button, 6);
+    form.add_over({}, sizes, 3);
+    form.add_over("Price", price, 4)->setBuddy(price);
+    form.add_over("Amount", amount, 5)->setBuddy(amount);
+    form.layout()->addWidget(add_button, 1, 12);  // on the line of the boxes
     form.layout()->setColumnStretch(14, 1);
     return panel;
 }
@@ -313,7 +317,7 @@ void poform::refill_styles()
 void poform::refill_colours()
 {
     int colours = 0;
-    refill_keeping_choice(colour_->list(), [&] { colours = fill_combo(colour_->list(), order_colours()); });
+    refill_keeping_choice(colour_->list(), [&] { colours = fill_combo(colour_->list(), colours_by_name()); });
     if (colours == 0) {
         message_box("No Color Defined ", {});
         // Once the focus change under way (if any) has ended.

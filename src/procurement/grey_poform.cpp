@@ -188,9 +188,9 @@ QWidget* grey_poform::build_line_entry()
     suggested_figure = figure("ltot_qty");
     FormBuilder quantities(quantities_frame);
     quantities.layout()->setContentsMargins(0, 0, 0, 0);
-    quantities.add("Unit", unit, 0, "lbl_unit");
-    quantities.add("BOM Qty", bom_qty, 1, "lbl_bom_qty");
-    quantities.add("Extra(%)", extra, 2, "lbl_ext_perc");
+    quantities.add(unit_->caption(), unit, 0, "lbl_unit");
+    quantities.add(bom_qty_->caption(), bom_qty, 1, "lbl_bom_qty");
+    quantities.add(extra_->caption(), extra, 2, "lbl_ext_perc");
     quantities.add({}, suggested_figure, 3, "lbl_suggested");
     quantities.add_box(order_total, 4);
 
@@ -198,7 +198,7 @@ QWidget* grey_poform::build_line_entry()
     net_figure = figure("net_qty");
     FormBuilder lshorts(lshort_frame);
     lshorts.layout()->setContentsMargins(0, 0, 0, 0);
-    lshorts.add("L-Short", lshort, 0, "lbl_lshort");
+    lshorts.add(lshort_->caption(), lshort, 0, "lbl_lshort");
     lshorts.add({}, net_figure, 1, "lbl_net_qty");
 
     auto* choice = new QWidget;
@@ -211,12 +211,12 @@ QWidget* grey_poform::build_line_entry()
     auto* line = new QWidget;
     FormBuilder entry(line);
     entry.layout()->setContentsMargins(0, 0, 0, 0);
-    entry.add("Order Qty", order_qty, 0, "lbl_tot_qty");
+    entry.add(order_qty_->caption(), order_qty, 0, "lbl_tot_qty");
     entry.add_box(lshort_frame, 1);
-    entry.add("Rate", rate, 2, "lbl_rate");
-    entry.add("Amount", amount, 3, "lbl_amt");
+    entry.add(rate_->caption(), rate, 2, "lbl_rate");
+    entry.add(amount_->caption(), amount, 3, "lbl_amt");
     entry.add("Delivery  Date", delivery, 4, "lbl_mdate");
-    entry.add("Remark (If Any)", remark, 5, "lbl_remark");
+    entry.add(remark_->caption(), remark, 5, "lbl_remark");
     entry.add_box(add_button, 6);
     entry.layout()->setColumnStretch(14, 1);
     auto* v = new QVBoxLayout(style_frame);
