@@ -151,7 +151,7 @@ QWidget* grey_poform::build_line_entry()
     size_combo_by_length(job_card, 16);
     job_card->set_master("Job Card No");
     job_card_ = &declare_master(job_card);
-    job_card_->set_column(lines + "sku");
+    job_card_->set_column(lines + "track_code");
     job_card_->add_buttons(add);
     auto* item = named(new ItemCombo, "cmb_item");
     size_combo_by_length(item, 30);
@@ -664,22 +664,21 @@ void grey_poform::clear_net_quantity()
 // ---------------------------------------------------------------- lines
 
 // The line boxes as Add stores them, and what is no box of its own: the job
-// card again as the line's track code, the net quantity worked out, no
-// shrinkage. A bulk line has no extra percentage; its unit is the one typed,
-// else its item's.
+// card again in the line's sku, the net quantity worked out, no shrinkage. A
+// bulk line has no extra percentage; its unit is the one typed, else its item's.
 Columns grey_poform::line_columns() const
 {
     Columns line = stored_columns(add_button, detail_);
     QVariant job_card;
     for (auto& [column, value] : line) {
-        if (column == "sku")
+        if (column == "track_code")
             job_card = value;
         else if (column == "unit")
             value = line_unit();
         else if (column == "ext_perc" && is_bulk())
             value = "0";
     }
-    line.insert(line.end(), {{"shrinkage", "0"}, {"net_qty", net_shown_.text()}, {"track_code", job_card}});
+    line.insert(line.end(), {{"shrinkage", "0"}, {"net_qty", net_shown_.text()}, {"sku", job_card}});
     return line;
 }
 
