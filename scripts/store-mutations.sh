@@ -69,7 +69,7 @@ mutations=(
   "transaction of the set-up's item ids|item-ids-cut|src/admin/setup.cpp:s/^    Transaction tx;/    $none tx;/"
   "transaction of the date rewrite|maintenance-cut|src/admin/maintenance.cpp:s/^    Transaction t;/    $none t;/"
   "transaction of the reindexing|maintenance-cut|src/admin/maintenance.cpp:s/^    Transaction tx;/    $none tx;/"
-  "transaction of a despatch line's add|despatch-cut|src/orders/po_dist.cpp:s/^        Transaction t;/        $none t;/"
+  "transaction of a despatch line's add|despatch-cut|src/orders/despatch_store.cpp:s/^    Transaction t;/    $none t;/"
   "transaction of a single carton's delete|carton-delete-cut|src/packing/packing1.cpp:s/^        Transaction t;/        $none t;/"
   "transaction of a packing line's delete|range-delete-cut|src/packing/packing2.cpp:s/^    Transaction t;/    $none t;/"
   "transaction of the invoice import|import-cut|src/billing/invoice_import.cpp:s/^            Transaction transaction;/            $none transaction;/"

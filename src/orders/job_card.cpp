@@ -1,9 +1,9 @@
 #include "orders/job_card.h"
 
 #include "core/app/globals.h"
+#include "core/data/order_lines.h"
 #include "core/data/paths.h"
 #include "core/app/screen_host.h"
-#include "core/data/order_lines.h"
 #include "core/kit/inputs.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
@@ -15,10 +15,10 @@
 #include "core/app/pictures.h"
 #include "core/data/sizes.h"
 #include "core/print/excel.h"
+#include "orders/cutting_sheet_store.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,25 +68,24 @@ job_card::job_card() : Screen("job_card")
     setWindowTitle("Cutting Issue Sheet");
     setStyleSheet("job_card { background-color: white; }");
 
-    toplabel = make_label("toplabel", "Cutting Sheet ");
-    toplabel->setStyleSheet("QLabel { font-weight: bold; }");
-    LBILL_NO = make_label("LBILL_NO", "Job Order Ref No");
-    bno = make_text_box("bno", 100);
+    title = make_label("toplabel", "Cutting Sheet ");
+    title->setStyleSheet("QLabel { font-weight: bold; }");
+    QLineEdit* job = make_text_box("bno", 100);
+    job_card_ = &declare_filter(job);
     show_button = make_button("Command3", "&Show");
     auto* top_panel = new QFrame;
     top_panel->setFrameShape(QFrame::Box);
-    auto* top = new QGridLayout(top_panel);
-    top->addWidget(toplabel, 0, 0, 1, 3);
-    top->addWidget(LBILL_NO, 1, 0);
-    top->addWidget(bno, 1, 1);
-    top->addWidget(show_button, 1, 2);
+    FormBuilder top(top_panel);
+    top.add_below(title);
+    job_card_caption = top.add("Job Order Ref No", job, 0, "LBILL_NO");
+    top.add_box(show_button, 1);
 
     // The header values under their captions, in a ruled box of five columns.
     auto* header_box = new QFrame;
     header_box->setFrameShape(QFrame::Box);
-    auto* header = new QGridLayout(header_box);
+    auto* header = new QHBoxLayout(header_box);
     header->setSpacing(0);
-    int col = 0;
+    QList<QLabel*> values;
     for (auto [caption, value_name] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Buyer Name", "buyer"}, {"Order No", "ord_no"}, {"Order Data", "ord_date"},
              {"Comp Date", "comp_date"}, {"Order Qty", "ord_qty"}}) {
@@ -97,27 +96,30 @@ job_card::job_card() : Screen("job_card")
             l->setAlignment(Qt::AlignCenter);
             l->setMinimumWidth(110);
         }
-        header->addWidget(c, 0, col);
-        header->addWidget(v, 1, col++);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(0);
+        column->addWidget(c);
+        column->addWidget(v);
+        header->addLayout(column);
+        values << v;
     }
-    buyer = header_box->findChild<QLabel*>("buyer");
-    ord_no = header_box->findChild<QLabel*>("ord_no");
-    ord_date = header_box->findChild<QLabel*>("ord_date");
-    comp_date = header_box->findChild<QLabel*>("comp_date");
-    ord_qty = header_box->findChild<QLabel*>("ord_qty");
+    buyer = values[0];
+    ord_no = values[1];
+    ord_date = values[2];
+    comp_date = values[3];
+    ord_qty = values[4];
 
-    lissue = make_label("lissue", "Job Order Cutting Sheet Details");
-    lissue->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 3px; }");
+    sheet_caption = make_label("lissue", "Job Order Cutting Sheet Details");
+    sheet_caption->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 3px; }");
     tgrid = named(new Grid, "tgrid");
     tgrid->setColumnCount(SHEET_COLUMNS);
     style_picture = make_label("Image1", {});
     style_picture->setScaledContents(true);
     style_picture->setFrameShape(QFrame::Box);
     style_picture->setFixedSize(260, 320);
-    cmb_spec = named(new QComboBox, "cmb_spec");
-    cmb_spec->hide();
-    declare_filter(bno);  // the job card to show
-    declare_filter(cmb_spec);
+    auto* plan_kinds = named(new QComboBox, "cmb_spec");
+    plan_kinds->hide();
+    plan_kinds_ = &declare_filter(plan_kinds);
     export_button = make_button("Command1", "&Export");
     exit_button = make_button("Command2", "E&xit");
 
@@ -127,13 +129,13 @@ job_card::job_card() : Screen("job_card")
     heads->addWidget(header_box);
     heads->addStretch(1);
     main->addLayout(heads);
-    main->addWidget(lissue);
+    main->addWidget(sheet_caption);
     auto* body = new QHBoxLayout;
     body->addWidget(tgrid, 1);
     auto* side = new QVBoxLayout;
     side->addWidget(style_picture);
     side->addStretch(1);
-    side->addWidget(cmb_spec);
+    side->addWidget(plan_kinds);
     body->addLayout(side);
     main->addLayout(body, 1);
     main->addLayout(button_bar({export_button, exit_button}));
@@ -146,8 +148,8 @@ job_card::job_card() : Screen("job_card")
 // The size plan kinds by their number, the job card handed over, and its sheet at once.
 bool job_card::load()
 {
-    cmb_spec->addItems({"Size Ratio", "Carton Pack", "PPK", "Add.Qty"});
-    bno->setText(g_track_code);
+    plan_kinds_->widget<QComboBox>()->addItems({"Size Ratio", "Carton Pack", "PPK", "Add.Qty"});
+    job_card_->set_text(g_track_code);
     run_guarded([this] { show_sheet(); });
     return true;
 }
@@ -189,7 +191,7 @@ void job_card::put_title(int row, const QString& text)
 void job_card::show_sheet()
 {
     clear_sheet();
-    const QString job = bno->text().trimmed();
+    const QString job = job_card_->text().trimmed();
     if (job.isEmpty()) {
         message_box("NO Job Card Defined", "No Job Card Entered", Icon::Information);
         return;
@@ -205,10 +207,7 @@ void job_card::show_sheet()
     ord_qty->setText(format_quantity(ordered_pieces_));
     buyer->setText(order->text("party"));
     // The quantity covers every order of the job card: the header names them all.
-    const Rows orders = db_select("SELECT m.tran_no, m.party_date, m.party_comp FROM po_master m "
-                                  "WHERE m.tran_no IN (SELECT tran_no FROM po_det WHERE track_key = UPPER(TRIM(?))) "
-                                  "ORDER BY m.tran_no",
-                                  {job});
+    const Rows orders = sheet_orders(job);
     ord_no->setText(each_order(orders, "tran_no"));
     ord_date->setText(each_order(orders, "party_date"));
     comp_date->setText(each_order(orders, "party_comp"));
@@ -217,15 +216,13 @@ void job_card::show_sheet()
     put(0, 1, "Style No");
     put(0, 4, "Cutting");
     put(0, 5, "Sheet");
-    put(1, 0, buyer->text());
+    put(1, 0, order->text("party"));
     put(1, 1, order->text("sku"));
-    put(2, 0, bno->text());
+    put(2, 0, job_card_->text());
     put(2, 1, order_colours(job).join(", "));
 
     // Lines kept only for costing are no part of the sheet.
-    const Rows lines = db_select("SELECT grey, grey_qty, `trim`, trim_qty, uom FROM bomm "
-                                 "WHERE track_key = UPPER(TRIM(?)) AND ocp = 0 ORDER BY id",
-                                 {job});
+    const Rows lines = sheet_bom_lines(job);
     if (lines.empty()) {
         message_box("No BOM (Bill of meterial Defined", "BOM not Defined", Icon::Error);
     } else {
@@ -244,10 +241,7 @@ void job_card::show_sheet()
 // rows the later sections move down: 0 for one line.
 int job_card::fill_order_detail(const QString& job, const Row& ordered)
 {
-    const Rows order_lines = db_select("SELECT d.tran_no, COALESCE(m.party_no, '') AS po, d.color, " +
-                                           size_column_list("d.") + " FROM po_det d LEFT JOIN po_master m"
-                                           " ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id",
-                                       {job});
+    const Rows order_lines = sheet_order_lines(job);
     put_title(ORDER_TITLE_ROW, "1. Order Detail");
     for (int k = 0; k < SIZE_COUNT; ++k)
         put(ORDER_CAPTION_ROW, FIRST_SIZE_COLUMN + k, size_captions()[k]);
@@ -281,9 +275,7 @@ int job_card::fill_order_detail(const QString& job, const Row& ordered)
 // card has no size plan).
 int job_card::fill_other_detail(const QString& job, int shift)
 {
-    const Rows plan = db_select("SELECT bomm_seq, " + size_column_list() +
-                                    ", tot FROM bomm_det WHERE track_key = UPPER(TRIM(?)) ORDER BY bomm_seq, id",
-                                {job});
+    const Rows plan = sheet_size_plan(job);
     if (plan.empty())
         return 1;
 
@@ -294,17 +286,18 @@ int job_card::fill_other_detail(const QString& job, int shift)
 
     int next_free = FIRST_PLAN_ROW + shift;
     int plan_row = 0;
-    QList<int> planned_rows;  // the rows of kinds above 0, which the plan sums
+    QList<std::pair<int, Row>> planned;  // the rows of kinds above 0 with their records, which the plan sums
     for (const Row& r : plan) {
         const int kind = int(r.integer("bomm_seq"));
         const int row = kind == 0 ? SIZE_RATIO_ROW + shift : next_free++;
         put(row, 0, QString::number(kind));
-        put(row, 1, kind >= 0 && kind < cmb_spec->count() ? cmb_spec->itemText(kind) : QString());
+        const QComboBox* kinds = plan_kinds_->widget<QComboBox>();
+        put(row, 1, kind >= 0 && kind < kinds->count() ? kinds->itemText(kind) : QString());
         for (int k = 0; k < SIZE_COUNT; ++k)
             put_figure(row, FIRST_SIZE_COLUMN + k, r.decimal(size_columns()[k]));
         put_figure(row, TOTAL_COLUMN, r.decimal("tot"));
         if (kind > 0)
-            planned_rows << row;
+            planned.append({row, r});
         if (kind == 3)
             plan_row = next_free++;
     }
@@ -315,15 +308,17 @@ int job_card::fill_other_detail(const QString& job, int shift)
     // sizes as its total; the plan row sums those rows column by column.
     put(plan_row, 1, "Plan Qty.");
     QVector<Decimal> plan_sums(TOTAL_COLUMN + 1);
-    for (int row : planned_rows) {
+    for (const auto& [row, record] : planned) {
         if (row >= plan_row)
             continue;
         Decimal row_total;
-        for (int c = FIRST_SIZE_COLUMN; c < TOTAL_COLUMN; ++c)
-            row_total += tgrid->figure(row, c);
+        for (int k = 0; k < SIZE_COUNT; ++k) {
+            const Decimal size = record.decimal(size_columns()[k]);
+            row_total += size;
+            plan_sums[FIRST_SIZE_COLUMN + k] += size;
+        }
         put_figure(row, TOTAL_COLUMN, row_total);
-        for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
-            plan_sums[c] += tgrid->figure(row, c);
+        plan_sums[TOTAL_COLUMN] += row_total;
     }
     for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
         put_figure(plan_row, c, plan_sums[c]);
@@ -362,19 +357,24 @@ int job_card::fill_bill_of_material(const Rows& lines, int next_free, int shift)
 // its file name, so it can only name a file of that folder.
 void job_card::show_style_picture(const QString& job)
 {
-    const QVariant name = db_value("SELECT path1 FROM sku WHERE track_key = UPPER(TRIM(?))", {job});
-    if (!name.isValid() || name.toString().trimmed().isEmpty())
+    const QString name = sheet_picture_name(job);
+    if (name.isEmpty())
         return;
-    const QString path = file_in_folder(g_style_image_dir, name.toString());
+    const QString path = file_in_folder(g_style_image_dir, name);
     if (!path.isEmpty())
         show_picture_if_present(style_picture, path);
+}
+
+QString job_card::shown_job_card() const
+{
+    return job_card_->text();
 }
 
 Screen* open_job_card_sheet(const QString& track_code)
 {
     g_drilldown = true;
     g_track_code = track_code;
-    if (auto* open = screen_as<job_card>("job_card"); open && key(open->bno->text()) != key(track_code))
+    if (auto* open = screen_as<job_card>("job_card"); open && key(open->shown_job_card()) != key(track_code))
         close_screen("job_card");
     return show_screen("job_card");
 }

@@ -3,9 +3,8 @@
 #include "core/data/db.h"
 
 class Grid;
-class QComboBox;
+class Field;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // "Cutting Issue Sheet": what the cutting floor needs of one job card on one
@@ -14,7 +13,7 @@ class QPushButton;
 // additional quantity, summed into the plan quantity), section 3 the bill of
 // material lines meant for issue with consumption x ordered pieces; beside it
 // the style's picture. Opened for the job card in g_track_code; another job
-// card can be typed into bno and shown. Read-only; the sheet can be exported.
+// card can be typed and shown. Read-only; the sheet can be exported.
 class job_card : public Screen {
     Q_OBJECT
 public:
@@ -22,19 +21,22 @@ public:
 
     bool load() override;
 
-    QLabel* toplabel;
-    QLabel* LBILL_NO;
-    QLineEdit* bno;
+    // The job card in its box: the one handed over, or typed.
+    QString shown_job_card() const;
+
+    // Shown, never read back: the title, the header values of the job card's
+    // orders, the sheet and the style's picture.
+    QLabel* title;
+    QLabel* job_card_caption;
     QPushButton* show_button;
     QLabel* buyer;
     QLabel* ord_no;
     QLabel* ord_date;
     QLabel* comp_date;
     QLabel* ord_qty;
-    QLabel* lissue;
+    QLabel* sheet_caption;
     Grid* tgrid;
     QLabel* style_picture;
-    QComboBox* cmb_spec;
     QPushButton* export_button;
     QPushButton* exit_button;
 
@@ -49,6 +51,8 @@ private:
     int fill_bill_of_material(const Rows& lines, int next_free, int shift);
     void show_style_picture(const QString& job);
 
+    Field* job_card_ = nullptr;    // the job card to show
+    Field* plan_kinds_ = nullptr;  // the size plan's kinds by their number, hidden
     Decimal ordered_pieces_;  // of every order line of the job card shown
 };
 

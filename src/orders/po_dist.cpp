@@ -2,9 +2,7 @@
 
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
-#include "core/data/db.h"
 #include "core/data/doc_save.h"
-#include "core/data/order_copies.h"
 #include "core/data/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
@@ -24,10 +22,10 @@
 #include "core/data/sizes.h"
 #include "core/print/report.h"
 #include "core/print/stage_despatch_line.h"
+#include "orders/despatch_store.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,14 +53,16 @@ QLineEdit* figure(const QString& name)
 QWidget* size_figures(const QString& array, QList<QLineEdit*>& boxes)
 {
     auto* w = new QWidget;
-    auto* grid = new QGridLayout(w);
-    grid->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 0, 0, 0);
     QStringList captions = size_captions();
     captions << "Tot Pc";
     for (int k = 0; k <= SIZE_COUNT; ++k) {
-        grid->addWidget(new QLabel(captions[k]), 0, k);
+        auto* column = new QVBoxLayout;
+        column->addWidget(new QLabel(captions[k]));
         boxes << figure(QString("%1_%2").arg(array).arg(k));
-        grid->addWidget(boxes.last(), 1, k);
+        column->addWidget(boxes.last());
+        row->addLayout(column);
     }
     return w;
 }
@@ -94,40 +94,25 @@ QList<GridColumn> distribution_columns()
 constexpr int FIRST_SIZE_COL = 4;
 constexpr int TOTAL_COL = 12;
 
-// What a despatch line may send per size: what is left of the job card's
-// orders and, with a buyer order chosen, of that order too (the less of the
-// two). The balance panel shows it; Add holds the line to the same orders
-// (beyond_order_line).
-QList<Decimal> despatch_balance(const QString& job_card, const std::optional<QString>& po_no)
-{
-    SizePieces left = left_of_order_line(OrderStage::Despatch, {job_card, {}, {}});
-    if (po_no) {
-        const SizePieces of_order = left_of_order_line(OrderStage::Despatch, {job_card, {}, *po_no});
-        for (int k = 0; k < SIZE_COUNT; ++k)
-            left[size_t(k)] = std::min(left[size_t(k)], of_order[size_t(k)]);
-    }
-    return QList<Decimal>(left.begin(), left.end());
-}
-
 } // namespace
 
 QString po_dist::lock_name(const QString& job_card)
 {
-    return company_lock_name("po_distribution", job_card.trimmed().toUpper());
+    return despatch_lock_name(job_card);
 }
 
 po_dist::po_dist() : Screen("po_dist")
 {
     setWindowTitle("Buyer Order Distribution Sheet");
     setStyleSheet("po_dist { background-color: white; }");
+    add_button = named(new QPushButton("&Add"), "okk");
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(build_top_panel());
-    QWidget* entry = build_entry_row();
-    main->addWidget(entry);
-    g = named(new Grid, "g");
-    g->hide();
-    main->addWidget(g, 1);
+    main->addWidget(build_entry_row());
+    lines_grid = named(new Grid, "g");
+    lines_grid->hide();
+    main->addWidget(lines_grid, 1);
     exit_button = named(new QPushButton("E&xit"), "Command2");
     // The balance panel at the left of Exit's line.
     QHBoxLayout* bottom = button_bar({exit_button});
@@ -135,33 +120,25 @@ po_dist::po_dist() : Screen("po_dist")
     bottom->setAlignment(exit_button, Qt::AlignBottom);
     main->addLayout(bottom);
 
-    connect(tdate, &DateBox::date_picked, this, [this] { s1->box(0)->setFocus(Qt::OtherFocusReason); });
+    connect(date_->widget<DateBox>(), &DateBox::date_picked, this,
+            [this] { sizes->box(0)->setFocus(Qt::OtherFocusReason); });
 
     // Enter walks the entry row as it reads: location, sizes, PO number, date, remark, Add.
     auto* chain = new EnterChain(this);
-    chain->add(location_list).add(s1).add(txt_pono).add(tdate).add(txt_remark).add(add_button);
+    chain->add(location_->box()).add(sizes).add(po_no_->box()).add(date_->box()).add(remark_->box()).add(add_button);
 
-    on_focus_in(cmb_Style, [this] { hide_entry(); });
+    on_focus_in(job_card_->box(), [this] { hide_entry(); });
     // Another job card in the box: nothing of the one shown stays beside it.
-    connect(cmb_Style, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    connect(job_card_->list(), &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (text != shown_job_)
             clear_shown();
     });
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_order(); }));
     // The balance shown is the one Add holds the line to: of the buyer order chosen.
-    connect(txt_pono, &ItemCombo::picked, this, [this] { run_guarded([this] { show_balance(); }); });
-    s1->declare("po_distribution", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"}, {add_button});
-    for (QLineEdit* box : s1->boxes())
-        size_fields_ << field_of(box);
-    declare_master(cmb_Style);
-    declare_filter(order_buyer);  // shows the job card's buyer
-    declare_master(location_list);
-    declare_text(txt_pono, "po_distribution.po_no", "PO NO");
-    date_ = &declare_date(tdate, "Date", {add_button});
-    declare_text(txt_remark, "po_distribution.remark", "Remark", {add_button});
+    connect(po_no_->list(), &ItemCombo::picked, this, [this] { run_guarded([this] { show_balance(); }); });
     connect(add_button, &QPushButton::clicked, this, guarded([this] { add_line(); }));
-    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
-    g->installEventFilter(this);
+    connect(lines_grid, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
+    lines_grid->installEventFilter(this);
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
@@ -169,86 +146,88 @@ QWidget* po_dist::build_top_panel()
 {
     auto* panel = new QFrame;
     auto* layout = new QVBoxLayout(panel);
-    toplabel = make_title_band("toplabel", "Order Despatch Instructions");
-    layout->addWidget(toplabel);
+    title = make_title_band("toplabel", "Order Despatch Instructions");
+    layout->addWidget(title);
 
-    cmb_Style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_Style");
-    size_combo_by_length(cmb_Style, 20);
-    cmb_Style->lineEdit()->setMaxLength(100);
+    auto* job_card = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_Style");
+    size_combo_by_length(job_card, 20);
+    job_card->lineEdit()->setMaxLength(100);
+    job_card_ = &declare_master(job_card);
     show_button = named(new QPushButton("&Show"), "Command3");
-    order_buyer = named(new QComboBox, "Combo2");
-    order_buyer->setEnabled(false);
-    size_combo_by_length(order_buyer, 30);
+    auto* buyer = named(new QComboBox, "Combo2");
+    buyer->setEnabled(false);
+    size_combo_by_length(buyer, 30);
+    buyer_ = &declare_filter(buyer);
 
-    auto* row = new QGridLayout;
-    row->addWidget(new QLabel("Job Order Ref No"), 0, 0);
-    row->addWidget(cmb_Style, 1, 0);
-    row->addWidget(show_button, 1, 1);
-    row->addWidget(new QLabel("Buyer Name"), 0, 2);
-    row->addWidget(order_buyer, 1, 2);
-    row->addWidget(size_figures("ord", ord), 0, 3, 2, 1);
-    row->setColumnStretch(4, 1);
-    layout->addLayout(row);
-    ord_8 = ord[SIZE_COUNT];
+    auto* row = new QWidget;
+    FormBuilder form(row);
+    form.layout()->setContentsMargins(0, 0, 0, 0);
+    form.add_over("Job Order Ref No", job_card, 0);
+    form.layout()->addWidget(show_button, 1, 2);  // on the line of the boxes
+    form.add_over("Buyer Name", buyer, 2);
+    form.add_over({}, size_figures("ord", ordered_figures), 3);
+    form.layout()->setColumnStretch(8, 1);
+    layout->addWidget(row);
     return panel;
 }
 
+// The entry row, stored in po_distribution by Add: the sizes, the date, the remark.
 QWidget* po_dist::build_entry_row()
 {
+    const QList<QAbstractButton*> add = {add_button};
     style_frame = named(new QFrame, "style_frame");
     style_frame->setFrameShape(QFrame::StyledPanel);
-    location_list = named(new ItemCombo, "Combo1");
-    size_combo_by_length(location_list, 36);
+    auto* location = named(new ItemCombo, "Combo1");
+    size_combo_by_length(location, 36);
+    location_ = &declare_master(location);
     QStringList names;
     for (int k = 0; k < SIZE_COUNT; ++k)
         names << QString("s1_%1").arg(k);
-    s1 = new SizeRow(names, "tqty");
-    tqty = s1->total_box();
-    tqty->setEnabled(false);
-    txt_pono = named(new ItemCombo, "txt_pono");
-    size_combo_by_length(txt_pono, 16);
-    tdate = named(new DateBox, "tdate");
-    tdate->setMaxLength(20);
-    tdate->setFixedWidth(100);
-    txt_remark = named(new QLineEdit, "txt_remark");
-    txt_remark->setMaxLength(255);
-    txt_remark->setMinimumWidth(200);
-    add_button = named(new QPushButton("&Add"), "okk");
+    sizes = new SizeRow(names, "tqty");
+    sizes->total_box()->setEnabled(false);
+    sizes->declare("po_distribution", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs"}, add);
+    auto* po_no = named(new ItemCombo, "txt_pono");
+    size_combo_by_length(po_no, 16);
+    po_no_ = &declare_text(po_no, "po_distribution.po_no", "PO NO");
+    auto* date = named(new DateBox, "tdate");
+    date->setMaxLength(20);
+    date->setFixedWidth(100);
+    date_ = &declare_date(date, "Date", add);
+    date_->set_column("po_distribution.desp_date");
+    auto* remark = named(new QLineEdit, "txt_remark");
+    remark->setMaxLength(255);
+    remark->setMinimumWidth(200);
+    remark_ = &declare_text(remark, "po_distribution.remark", "Remark", add);
 
-    auto* row = new QGridLayout(style_frame);
-    row->addWidget(new QLabel("Despatch Party"), 0, 0);
-    row->addWidget(location_list, 1, 0);
-    row->addWidget(s1, 0, 1, 2, 1);
-    row->addWidget(new QLabel("PO NO"), 0, 2);
-    row->addWidget(txt_pono, 1, 2);
-    row->addWidget(new QLabel("Date"), 0, 3);
-    row->addWidget(tdate, 1, 3);
-    row->addWidget(new QLabel("Remark "), 0, 4);
-    row->addWidget(txt_remark, 1, 4);
-    row->addWidget(add_button, 1, 5);
+    FormBuilder form(style_frame);
+    form.add_over("Despatch Party", location, 0);
+    form.add_over({}, sizes, 1);
+    form.add_over("PO NO", po_no, 2);
+    form.add_over("Date", date, 3);
+    form.add_over("Remark ", remark, 4);
+    form.layout()->addWidget(add_button, 1, 10);  // on the line of the boxes
     style_frame->hide();
     return style_frame;
 }
 
 QWidget* po_dist::build_balance_panel()
 {
-    bframe = named(new QFrame, "bframe");
-    bframe->setFrameShape(QFrame::StyledPanel);
+    balance_frame = named(new QFrame, "bframe");
+    balance_frame->setFrameShape(QFrame::StyledPanel);
     balance_label = named(new QLabel("Balance"), "Label7");
     balance_label->setStyleSheet("QLabel { font-size: 16pt; font-weight: bold; }");
-    auto* layout = new QHBoxLayout(bframe);
+    auto* layout = new QHBoxLayout(balance_frame);
     layout->addWidget(balance_label);
-    layout->addWidget(size_figures("b1", b1));
-    b1_0 = b1[0];
-    bframe->hide();
-    return bframe;
+    layout->addWidget(size_figures("b1", balance_figures));
+    balance_frame->hide();
+    return balance_frame;
 }
 
 void po_dist::hide_entry()
 {
     style_frame->hide();
-    bframe->hide();
-    g->hide();
+    balance_frame->hide();
+    lines_grid->hide();
 }
 
 // No job card shown: the buyer, the order, the balance, the lists of the
@@ -257,14 +236,14 @@ void po_dist::clear_shown()
 {
     shown_job_.clear();
     hide_entry();
-    order_buyer->clear();
-    for (QLineEdit* box : ord + b1)
+    buyer_->widget<QComboBox>()->clear();
+    for (QLineEdit* box : ordered_figures + balance_figures)
         box->clear();
-    location_list->clear_items();
-    txt_pono->clear_items();
-    s1->clear();
-    g->clear_cells();
-    g->clear_rows();
+    location_->list()->clear_items();
+    po_no_->list()->clear_items();
+    sizes->clear();
+    lines_grid->clear_cells();
+    lines_grid->clear_rows();
 }
 
 // ---------------------------------------------------------------- opening
@@ -275,10 +254,10 @@ bool po_dist::load()
 {
     if (!fill_job_cards())
         return true;
-    s1->clear();
-    tdate->setText(today_text());
+    sizes->clear();
+    date_->set_text(today_text());
     if (g_drilldown && !g_track_code.trimmed().isEmpty()) {
-        cmb_Style->setCurrentIndex(0);
+        job_card_->list()->setCurrentIndex(0);
         show_order();
     }
     return true;
@@ -287,13 +266,13 @@ bool po_dist::load()
 void po_dist::activate()
 {
     if (!g_drilldown)
-        cmb_Style->setFocus(Qt::OtherFocusReason);
+        job_card_->box()->setFocus(Qt::OtherFocusReason);
 }
 
 // The job card box (the job cards as typed); only the handed-over one when there is one.
 bool po_dist::fill_job_cards()
 {
-    return fill_job_card_box(cmb_Style, g_track_code);
+    return fill_job_card_box(job_card_->list(), g_track_code);
 }
 
 // ---------------------------------------------------------------- show
@@ -304,29 +283,30 @@ bool po_dist::fill_job_cards()
 // the despatch lines.
 void po_dist::show_order()
 {
-    const auto line = first_order_line(cmb_Style->current_text());
-    const auto sizes = ordered_sizes(cmb_Style->current_text());
-    if (!line || !sizes) {
-        refused(Refusal{"No Job Work code Found", "Job Work Code Not found", cmb_Style});
+    const QString job = job_card_->text();
+    const auto line = first_order_line(job);
+    const auto ordered = ordered_sizes(job);
+    if (!line || !ordered) {
+        refused(Refusal{"No Job Work code Found", "Job Work Code Not found", job_card_->box()});
         return;
     }
     clear_shown();
-    shown_job_ = cmb_Style->current_text();
-    order_buyer->clear();
-    order_buyer->addItem(line->text("party"));
+    shown_job_ = job;
+    buyer_->widget<QComboBox>()->clear();
+    buyer_->widget<QComboBox>()->addItem(line->text("party"));
     buyer_id_ = static_cast<int>(line->integer("party_id"));
     Decimal total;
     for (int k = 0; k < SIZE_COUNT; ++k) {
-        const Decimal ordered = sizes->decimal(size_columns()[k]);
-        total += ordered;
-        ord[k]->setText(ordered.text());
-        b1[k]->setText(ord[k]->text());
+        const Decimal pieces = ordered->decimal(size_columns()[k]);
+        total += pieces;
+        ordered_figures[k]->setText(pieces.text());
+        balance_figures[k]->setText(pieces.text());
     }
-    ord[SIZE_COUNT]->setText(total.text());
-    b1[SIZE_COUNT]->setText(ord[SIZE_COUNT]->text());
+    ordered_figures[SIZE_COUNT]->setText(total.text());
+    balance_figures[SIZE_COUNT]->setText(total.text());
     fill_buyer_orders();
     style_frame->show();
-    bframe->show();
+    balance_frame->show();
     if (fill_locations())
         fill_distribution_lines();
 }
@@ -335,20 +315,16 @@ void po_dist::show_order()
 // order first; a despatch line goes out under one of them.
 void po_dist::fill_buyer_orders()
 {
-    const Rows orders = db_select("SELECT MIN(m.tran_no) AS id, TRIM(m.party_no) AS po FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no "
-                                  "WHERE d.track_key = UPPER(TRIM(?)) AND TRIM(m.party_no) <> '' "
-                                  "GROUP BY UPPER(TRIM(m.party_no)) ORDER BY MIN(m.tran_no)",
-                                  {shown_job_});
-    fill_combo_with(txt_pono, orders, [](const Row& r) { return r.text("po"); });
+    const Rows orders = despatch_buyer_orders(shown_job_);
+    fill_combo_with(po_no_->list(), orders, [](const Row& r) { return r.text("po"); });
 }
 
 // The despatch locations of the order's buyer, none chosen. None at all is
 // told (false).
 bool po_dist::fill_locations()
 {
-    const Rows locations =
-        db_select("SELECT id, name, loc_name FROM buyer WHERE type = ? ORDER BY name", {buyer_id_});
-    fill_combo_with(location_list, locations, [](const Row& r) { return r.text("name") + " ( " + r.text("loc_name") + " ) "; });
+    const Rows locations = despatch_locations(buyer_id_);
+    fill_combo_with(location_->list(), locations, [](const Row& r) { return r.text("name") + " ( " + r.text("loc_name") + " ) "; });
     location_names_.clear();
     location_codes_.clear();
     for (const Row& r : locations) {
@@ -366,27 +342,25 @@ bool po_dist::fill_locations()
 // entry row keeps what the user chose (location, buyer order, date, remark).
 void po_dist::fill_distribution_lines()
 {
-    const Rows lines = db_select("SELECT id, desp_date, party, loc_name, " + size_column_list() +
-                                     ", tot_pc, remark, po_no FROM po_distribution "
-                                     "WHERE track_key = UPPER(TRIM(?)) ORDER BY id",
-                                 {shown_job_});
+    const Rows lines = despatch_lines(shown_job_);
     style_frame->show();
     QList<int> summed;
     for (int c = FIRST_SIZE_COL; c <= TOTAL_COL; ++c)
         summed << c;
-    const int total_row = fill_grid(g, distribution_columns(), lines,
+    const int total_row = fill_grid(lines_grid, distribution_columns(), lines,
                                     {.empty_rows = 1, .empty_rows_when_none = 0,
                                      .totals = GridTotals{.after_empty_rows = 1, .summed_columns = summed,
                                                           .sum_format = CellFormat::Number}});
     show_balance();
     if (lines.empty())
         return;
-    g->show();
-    // The totals row keeps each size's sum; the Total cell shows their sum.
+    lines_grid->show();
+    // The Total cell of the totals row shows the sum of every line's sizes.
     Decimal pieces;
-    for (int k = 0; k < SIZE_COUNT; ++k)
-        pieces += g->figure(total_row, FIRST_SIZE_COL + k);
-    g->set_figure(total_row, TOTAL_COL, pieces, CellFormat::Number);
+    for (const Row& line : lines)
+        for (const QString& size : size_columns())
+            pieces += line.decimal(size);
+    lines_grid->set_figure(total_row, TOTAL_COL, pieces, CellFormat::Number);
 }
 
 // The balance per size and its sum: what is left of the job card, and of the
@@ -396,15 +370,15 @@ void po_dist::show_balance()
     if (shown_job_.isEmpty())
         return;
     std::optional<QString> po;
-    if (txt_pono->chosen_index() >= 0)
-        po = txt_pono->current_text();
+    if (po_no_->list()->chosen_index() >= 0)
+        po = po_no_->text();
     const QList<Decimal> left = despatch_balance(shown_job_, po);
     Decimal total;
     for (int k = 0; k < SIZE_COUNT; ++k) {
-        b1[k]->setText(left[k].text());
+        balance_figures[k]->setText(left[k].text());
         total += left[k];
     }
-    b1[SIZE_COUNT]->setText(total.text());
+    balance_figures[SIZE_COUNT]->setText(total.text());
 }
 
 // ---------------------------------------------------------------- lines
@@ -416,64 +390,35 @@ void po_dist::add_line()
 {
     if (numbers_refused(add_button))
         return;
-    QString text, title;
-    QWidget* box = nullptr;
-    {
-        NamedLock lock(lock_name(shown_job_));
-        Transaction t;
-        t.names("The despatch instructions of job card " + shown_job_.trimmed());
-        const QString po = txt_pono->current_text();
-        SizePieces typed;
-        for (int k = 0; k < SIZE_COUNT; ++k)
-            typed[size_t(k)] = size_fields_[k]->number();
-        const int location = location_list->chosen_index();
-        const bool po_chosen = txt_pono->chosen_index() >= 0;
-        if (location_list->count() == 0) {
-            text = "Please Enter Buyer Master";
-            title = "Buyer Not Defined";
-        } else if (location < 0) {
-            text = "Please Choose the Despatch Party";
-            title = "Despatch Party not Chosen";
-            box = location_list;
-        } else if (!po_chosen) {
-            text = "Please Choose the Buyer PO No";
-            title = "PO No not Chosen";
-            box = txt_pono;
-        } else if (Decimal::from_stored(s1->total_text()).is_zero()) {
-            text = "Please Enter Qty";
-            title = "Invalid Qty";
-        } else if (!is_valid_date(date_->text())) {
-            text = "Invalid Date in format DD/MM/YYYY";
-            title = "Date not valid";
-            box = tdate;
-        } else {
-            Columns line = {{"track_code", shown_job_},
-                            {"desp_date", date_->value()},
-                            {"party", location_names_[location]},
-                            {"loc_name", location_codes_[location]},
-                            {"party_id", location_list->id_at(location)}};
-            const Columns boxes = stored_columns(add_button, "po_distribution");  // the sizes and the remark
-            line.insert(line.end(), boxes.begin(), boxes.end());
-            line.insert(line.end(), {{"tot_pc", s1->total_text()}, {"po_no", po}});
-            fill_despatch_copy(insert_row("po_distribution", line));
-            // The line is held by its buyer order's lines, then by all the job
-            // card's orders (despatch lines of a PO no order holds count there).
-            auto over = beyond_order_line(OrderStage::Despatch, {shown_job_, {}, po}, typed);
-            if (!over)
-                over = beyond_order_line(OrderStage::Despatch, {shown_job_, {}, {}}, typed);
-            if (over) {
-                text = over->text;
-                title = over->title;
-            } else {
-                t.commit();
-            }
-        }
-    }
-    if (!text.isEmpty()) {
-        refused(Refusal{text, title, box});
+    const int location = location_->list()->chosen_index();
+    std::optional<Refusal> refusal;
+    if (location_->list()->count() == 0)
+        refusal = Refusal{"Please Enter Buyer Master", "Buyer Not Defined", nullptr};
+    else if (location < 0)
+        refusal = Refusal{"Please Choose the Despatch Party", "Despatch Party not Chosen", location_->box()};
+    else if (po_no_->list()->chosen_index() < 0)
+        refusal = Refusal{"Please Choose the Buyer PO No", "PO No not Chosen", po_no_->box()};
+    else if (Decimal::from_stored(sizes->total_text()).is_zero())
+        refusal = Refusal{"Please Enter Qty", "Invalid Qty", nullptr};
+    else if (!is_valid_date(date_->text()))
+        refusal = Refusal{"Invalid Date in format DD/MM/YYYY", "Date not valid", date_->box()};
+    if (refused(refusal))
+        return;
+    // The sizes, the date and the remark, then the location chosen and the pieces.
+    Columns line = stored_columns(add_button, "po_distribution");
+    line.insert(line.end(), {{"party", location_names_[location]},
+                             {"loc_name", location_codes_[location]},
+                             {"party_id", location_->list()->id_at(location)},
+                             {"tot_pc", sizes->total_text()}});
+    const QList<Decimal> figures = sizes->figures();
+    SizePieces typed;
+    for (int k = 0; k < SIZE_COUNT; ++k)
+        typed[size_t(k)] = figures.value(k);
+    if (const auto over = add_despatch_line(shown_job_, po_no_->text(), line, typed)) {
+        refused(Refusal{over->text, over->title, nullptr});
         return;
     }
-    s1->clear();
+    sizes->clear();
     fill_distribution_lines();
 }
 
@@ -481,7 +426,7 @@ void po_dist::add_line()
 void po_dist::delete_line(int row)
 {
     const int deleted =
-        ask_delete_line("po_distribution", g->id_at(row), "Sure Want to Delete Entry", "Confirmation Delete");
+        ask_delete_line("po_distribution", lines_grid->id_at(row), "Sure Want to Delete Entry", "Confirmation Delete");
     if (tell_if_affected(deleted, "Deleted", "Deleted Sussesfully"))
         fill_distribution_lines();
 }
@@ -489,7 +434,7 @@ void po_dist::delete_line(int row)
 // The P key: prints the despatch of the row's line.
 void po_dist::print_line(int row)
 {
-    const int id = g->id_at(row);
+    const int id = lines_grid->id_at(row);
     if (id <= 0)
         return;
     if (!ask_yes_no("Sure Want to Print Issue Challan ", "Printing Confirmation"))
@@ -500,9 +445,9 @@ void po_dist::print_line(int row)
 
 bool po_dist::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == g && event->type() == QEvent::KeyPress &&
+    if (watched == lines_grid && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_P) {
-        const int row = g->current_data_row();
+        const int row = lines_grid->current_data_row();
         if (row >= 1)
             run_guarded([=, this] { print_line(row); });
         return true;

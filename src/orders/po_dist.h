@@ -7,9 +7,6 @@
 
 class Field;
 class Grid;
-class ItemCombo;
-class DateBox;
-class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -33,30 +30,20 @@ public:
     // The server-wide lock taken while a line of the job card is checked and added.
     static QString lock_name(const QString& job_card);
 
-    QLabel* toplabel;
-    ItemCombo* cmb_Style;
+    // Shown, never read back: the title, the job card's ordered pieces and
+    // balance per size (XS .. FS, then their sum), the entry row and the
+    // despatch lines.
+    QLabel* title;
     QPushButton* show_button;
-    QComboBox* order_buyer;
-    QList<QLineEdit*> ord;  // ord_0 .. ord_7 the ordered pieces, ord_8 their sum
-
+    QList<QLineEdit*> ordered_figures;  // ord_0 .. ord_8, read-only
     QFrame* style_frame;
-    ItemCombo* location_list;  // the despatch locations of the order's buyer
-    SizeRow* s1;            // s1_0 .. s1_7, total in tqty
-    QLineEdit* tqty;
-    ItemCombo* txt_pono;   // the buyer orders (PO numbers) of the job card
-    DateBox* tdate;
-    QLineEdit* txt_remark;
+    SizeRow* sizes;  // s1_0 .. s1_7, total in tqty
     QPushButton* add_button;
-
-    Grid* g;
-    QFrame* bframe;
+    Grid* lines_grid;
+    QFrame* balance_frame;
     QLabel* balance_label;
-    QList<QLineEdit*> b1;   // b1_0 .. b1_7 the balance, b1_8 its sum
+    QList<QLineEdit*> balance_figures;  // b1_0 .. b1_8, read-only
     QPushButton* exit_button;
-
-    // Shortcuts to the boxes the tests and the opener read most.
-    QLineEdit* ord_8 = nullptr;
-    QLineEdit* b1_0 = nullptr;
 
 private:
     QWidget* build_top_panel();
@@ -76,8 +63,12 @@ private:
     void print_line(int row);
 
     QString shown_job_;   // the job card of the last Show
-    QList<Field*> size_fields_;  // the boxes of s1, XS first
+    Field* job_card_ = nullptr;
+    Field* buyer_ = nullptr;     // shows the job card's buyer
+    Field* location_ = nullptr;  // the despatch locations of the order's buyer
+    Field* po_no_ = nullptr;     // the buyer orders (PO numbers) of the job card
     Field* date_ = nullptr;
+    Field* remark_ = nullptr;
     int buyer_id_ = 0;    // the order's buyer
     QStringList location_names_;
     QStringList location_codes_;

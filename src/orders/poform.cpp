@@ -3,9 +3,7 @@
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/app/screen_host.h"
-#include "core/data/db.h"
 #include "core/data/doc_save.h"
-#include "core/data/order_copies.h"
 #include "core/kit/columns.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
@@ -25,8 +23,8 @@
 #include "core/kit/numbers.h"
 #include "core/kit/size_row.h"
 #include "core/data/sizes.h"
+#include "orders/buyer_order_store.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,14 +47,6 @@ DateBox* date_box(const QString& name)
     box->setMaxLength(20);
     box->setFixedWidth(130);
     return box;
-}
-
-// A caption over a box; "&&" in a caption shows one "&".
-QLabel* caption(const QString& text, QWidget* buddy)
-{
-    auto* l = new QLabel(text);
-    l->setBuddy(buddy);
-    return l;
 }
 
 // A line's amount: its price times its pieces, exactly. The amount box and
@@ -102,156 +92,161 @@ Refusal incomplete(QWidget* box, const QString& caption)
 poform::poform() : Screen("poform")
 {
     setWindowTitle("Buyer Purchase Order");
-
-    auto* main = new QVBoxLayout(this);
-    toplabel = make_title_band("toplabel", "Buyer Purchase Order");
-    main->addWidget(toplabel);
-    QWidget* header = build_header();
-    main->addWidget(header);
-    main->addWidget(build_line_entry());
-
-    g = named(new Grid, "g");
-    main->addWidget(g, 1);
-
+    add_button = named(new QPushButton("&Add"), "okk");
     save_button = named(new QPushButton("&Save"), "Command1");
     exit_button = named(new QPushButton("E&xit"), "Command2");
-    main->addLayout(button_bar({save_button, exit_button}));
 
-    buyer_list->set_master("Buyer");
-    cmb_job->set_master("Job Card No");
-    cmb_style->set_master("Style No");
-    cmb_color->set_master("Color");
+    auto* main = new QVBoxLayout(this);
+    title = make_title_band("toplabel", "Buyer Purchase Order");
+    main->addWidget(title);
+    main->addWidget(build_header());
+    main->addWidget(build_line_entry());
+
+    lines_grid = named(new Grid, "g");
+    main->addWidget(lines_grid, 1);
+    main->addLayout(button_bar({save_button, exit_button}));
 
     // Enter moves along the header and the line; the chain ends on the price.
     auto* chain = new EnterChain(this);
-    chain->add(tno).add(tdate).add(buyer_list).add(bno).add(bdate).add(party_comp).add(party_exp);
-    chain->add(cmb_style).add(cmb_color).add(s1).add(txt_avg);
-    for (DateBox* box : {tdate, bdate, party_comp, party_exp})
-        connect(box, &DateBox::date_picked, this, [this] { g->setFocus(Qt::OtherFocusReason); });
+    chain->add(number_->box()).add(date_->box()).add(buyer_->box()).add(buyer_ref_->box()).add(po_date_->box());
+    chain->add(completion_->box()).add(expiry_->box());
+    chain->add(style_->box()).add(colour_->box()).add(sizes).add(price_->box());
+    for (Field* f : {date_, po_date_, completion_, expiry_})
+        connect(f->widget<DateBox>(), &DateBox::date_picked, this, [this] { lines_grid->setFocus(Qt::OtherFocusReason); });
 
-    connect(tno, &QLineEdit::textEdited, this, [this] { number_typed_ = true; });
-    on_focus_out(tno, [this] { open_typed_number(); });
+    connect(number_->widget<QLineEdit>(), &QLineEdit::textEdited, this, [this] { number_typed_ = true; });
+    on_focus_out(number_->box(), [this] { open_typed_number(); });
     // The styles follow the buyer the moment another is chosen (picked, or
     // typed whole and left), and are emptied when the buyer is.
-    connect(buyer_list, &ItemCombo::picked, this, [this] { run_guarded([this] { buyer_settled(); }); });
-    on_focus_out(buyer_list, [this] {
+    connect(buyer_->list(), &ItemCombo::picked, this, [this] { run_guarded([this] { buyer_settled(); }); });
+    on_focus_out(buyer_->box(), [this] {
         if (isVisible())  // not when the screen closes
             buyer_settled();
     });
     connect(picker_, &JobCardPicker::style_chosen, this, [this](int k) { run_guarded([=, this] { style_chosen(k); }); });
     connect(picker_, &JobCardPicker::job_chosen, this, [this](int k) { run_guarded([=, this] { style_chosen(k); }); });
-    connect(s1, &SizeRow::changed, this, [this] { compute_amount(); });
-    connect(tqty, &QLineEdit::textChanged, this, [this] { compute_amount(); });
-    connect(txt_avg, &QLineEdit::textChanged, this, [this] { compute_amount(); });
-    number_field_ = &declare_number(tno, NumberKind::DocumentNumber, "Transaction No", "po_master.tran_no",
-                                    {add_button, save_button});
-    date_field_ = &declare_date(tdate, "Date", {add_button, save_button});
-    buyer_ref_ = &declare_text(bno, "po_master.party_no", "Buyer Ref (PO No)", {add_button, save_button});
-    po_date_ = &declare_date(bdate, "PO Date", {add_button, save_button});
-    completion_ = &declare_date(party_comp, "Completion Date", {add_button, save_button});
-    expiry_ = &declare_date(party_exp, "Expiry Date", {add_button, save_button});
-    s1->declare("po_det", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "xxxs", "xxs"}, {add_button});
-    price_ = &declare_number(txt_avg, NumberKind::Rate, "Price", "po_det.rate", {add_button});
-    amount_ = &declare_number(txt_amt, NumberKind::Money, "Amount", "po_det.amt", {});
+    connect(sizes, &SizeRow::changed, this, [this] { compute_amount(); });
+    connect(sizes->total_box(), &QLineEdit::textChanged, this, [this] { compute_amount(); });
+    connect(price_->widget<QLineEdit>(), &QLineEdit::textChanged, this, [this] { compute_amount(); });
     connect(add_button, &QPushButton::clicked, this, guarded([this] { add_line(); }));
-    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
+    connect(lines_grid, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(style_master_button, &QPushButton::clicked, this, guarded([] { show_screen("skumaster"); }));
-    connect(color_master_button, &QPushButton::clicked, this, guarded([] {
+    connect(new_style_button, &QPushButton::clicked, this, guarded([] { show_screen("skumaster"); }));
+    connect(new_colour_button, &QPushButton::clicked, this, guarded([] {
         g_name_table = "color";
         g_name_caption = "Color Master";
         show_screen("sku_group", g_name_table);
     }));
 }
 
+// The header boxes, stored in po_master by Add (with a line) and by Save.
 QWidget* poform::build_header()
 {
-    tno = make_text_box("tno", 6, 70);
-    tno->setText("1");
-    tdate = date_box("tdate");
-    buyer_list = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
-    size_combo_by_length(buyer_list, 30);
-    buyer_list->lineEdit()->setMaxLength(100);
-    bno = make_text_box("bno", 100, 160);
-    bdate = date_box("bdate");
-    party_comp = date_box("party_comp");
-    party_exp = date_box("party_exp");
+    const QList<QAbstractButton*> both = {add_button, save_button};
+    QLineEdit* number = make_text_box("tno", 6, 70);
+    number->setText("1");
+    number_ = &declare_number(number, NumberKind::DocumentNumber, "Transaction No", "po_master.tran_no", both);
+    DateBox* date = date_box("tdate");
+    date_ = &declare_date(date, "Date", both);
+    date_->set_column("po_master.tran_date");
+    auto* buyer = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
+    size_combo_by_length(buyer, 30);
+    buyer->lineEdit()->setMaxLength(100);
+    buyer->set_master("Buyer");
+    buyer_ = &declare_master(buyer);
+    QLineEdit* buyer_ref = make_text_box("bno", 100, 160);
+    buyer_ref_ = &declare_text(buyer_ref, "po_master.party_no", "Buyer Ref (PO No)", both);
+    DateBox* po_date = date_box("bdate");
+    po_date_ = &declare_date(po_date, "PO Date", both);
+    po_date_->set_column("po_master.party_date");
+    DateBox* completion = date_box("party_comp");
+    completion_ = &declare_date(completion, "Completion Date", both);
+    completion_->set_column("po_master.party_comp");
+    DateBox* expiry = date_box("party_exp");
+    expiry_ = &declare_date(expiry, "Expiry Date", both);
+    expiry_->set_column("po_master.party_exp");
 
-    auto* box = new QWidget;
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    auto* number_and_date = new QHBoxLayout;
-    number_and_date->addWidget(tno);
-    number_and_date->addWidget(tdate);
-    grid->addWidget(caption("Transaction No && Date", tno), 0, 0);
-    grid->addLayout(number_and_date, 1, 0);
-    grid->addWidget(caption("Buyer", buyer_list), 0, 1);
-    grid->addWidget(buyer_list, 1, 1);
-    grid->addWidget(caption("Buyer Ref (PO No)", bno), 0, 2);
-    grid->addWidget(bno, 1, 2);
-    grid->addWidget(caption("PO Date", bdate), 0, 3);
-    grid->addWidget(bdate, 1, 3);
-    grid->addWidget(caption("Completion Date", party_comp), 0, 4);
-    grid->addWidget(party_comp, 1, 4);
-    grid->addWidget(caption("Expiry Date", party_exp), 0, 5);
-    grid->addWidget(party_exp, 1, 5);
-    grid->setColumnStretch(6, 1);
-    return box;
+    auto* panel = new QWidget;
+    auto* number_and_date = new QWidget;
+    auto* row = new QHBoxLayout(number_and_date);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(number);
+    row->addWidget(date);
+    FormBuilder form(panel);
+    form.layout()->setContentsMargins(0, 0, 0, 0);
+    form.add_over("Transaction No && Date", number_and_date, 0)->setBuddy(number);
+    form.add_over("Buyer", buyer, 1)->setBuddy(buyer);
+    form.add_over("Buyer Ref (PO No)", buyer_ref, 2)->setBuddy(buyer_ref);
+    form.add_over("PO Date", po_date, 3)->setBuddy(po_date);
+    form.add_over("Completion Date", completion, 4)->setBuddy(completion);
+    form.add_over("Expiry Date", expiry, 5)->setBuddy(expiry);
+    form.layout()->setColumnStretch(12, 1);
+    return panel;
 }
 
+// The line boxes, stored in po_det by Add: the sizes, the price, the colour.
 QWidget* poform::build_line_entry()
 {
-    cmb_job = named(new ItemCombo, "cmb_job");
-    cmb_style = named(new ItemCombo, "cmb_style");
-    picker_ = new JobCardPicker(cmb_job, cmb_style, this);
-    style_master_button = named(new QPushButton("*&New"), "Command3");
-    jcard = named(new QLabel, "jcard");
-    jcard->setMinimumWidth(120);
-    descp = named(new QLabel, "descp");
-    descp->setMinimumWidth(180);
-    size_combo_by_length(cmb_job, 16);
-    size_combo_by_length(cmb_style, 16);
-    cmb_color = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_color");
-    size_combo_by_length(cmb_color, 16);
-    cmb_color->lineEdit()->setMaxLength(100);
-    color_master_button = named(new QPushButton("*Ne&w"), "Command5");
+    const QList<QAbstractButton*> add = {add_button};
+    auto* job_card = named(new ItemCombo, "cmb_job");
+    auto* style = named(new ItemCombo, "cmb_style");
+    picker_ = new JobCardPicker(job_card, style, this);
+    job_card->set_master("Job Card No");
+    job_card_ = &declare_master(job_card);
+    style->set_master("Style No");
+    style_ = &declare_master(style);
+    new_style_button = named(new QPushButton("*&New"), "Command3");
+    job_card_label = named(new QLabel, "jcard");
+    job_card_label->setMinimumWidth(120);
+    description_label = named(new QLabel, "descp");
+    description_label->setMinimumWidth(180);
+    size_combo_by_length(job_card, 16);
+    size_combo_by_length(style, 16);
+    auto* colour = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_color");
+    size_combo_by_length(colour, 16);
+    colour->lineEdit()->setMaxLength(100);
+    colour->set_master("Color");
+    colour_ = &declare_master(colour);
+    colour_->set_column("po_det.color");
+    colour_->add_buttons(add);
+    new_colour_button = named(new QPushButton("*Ne&w"), "Command5");
 
     QStringList box_names;
     for (int k = 0; k < SIZE_COUNT; ++k)
         box_names << QString("s1_%1").arg(k);
     // Four more boxes stay hidden and empty; the first of them feeds xxxs.
-    s1 = new SizeRow(SizeRow::standard_boxes(box_names, {{"s1_8", "MS"}, {"s1_9", "OS"}, {"s1_10", "x1"},
-                                                         {"s1_11", "x2"}}),
-                     "tqty");
-    tqty = s1->total_box();
-    tqty->setEnabled(false);
-    txt_avg = make_text_box("txt_avg", 20, 90);
-    txt_amt = make_text_box("txt_amt", 30, 110);
-    txt_amt->setEnabled(false);
-    add_button = named(new QPushButton("&Add"), "okk");
+    sizes = new SizeRow(SizeRow::standard_boxes(box_names, {{"s1_8", "MS"}, {"s1_9", "OS"}, {"s1_10", "x1"},
+                                                            {"s1_11", "x2"}}),
+                        "tqty");
+    sizes->total_box()->setEnabled(false);
+    sizes->declare("po_det", {"xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs", "xxxs", "xxs"}, add);
+    QLineEdit* price = make_text_box("txt_avg", 20, 90);
+    price_ = &declare_number(price, NumberKind::Rate, "Price", "po_det.rate", add);
+    QLineEdit* amount = make_text_box("txt_amt", 30, 110);
+    amount->setEnabled(false);  // worked out: the price times the pieces
+    amount_ = &declare_number(amount, NumberKind::Money, "Amount", "po_det.amt", add);
 
-    auto* box = new QWidget;
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(caption("Style No", cmb_job), 0, 0);
-    grid->addWidget(cmb_job, 1, 0);
-    grid->addWidget(cmb_style, 2, 0);
-    grid->addWidget(style_master_button, 2, 1);
-    grid->addWidget(new QLabel("Job Card No"), 0, 2);
-    grid->addWidget(jcard, 1, 2);
-    grid->addWidget(descp, 2, 2);
-    grid->addWidget(caption("Color", cmb_color), 0, 3);
-    grid->addWidget(cmb_color, 1, 3);
-    grid->addWidget(color_master_button, 2, 3);
-    grid->addWidget(s1, 0, 4, 2, 1);
-    grid->addWidget(caption("Price", txt_avg), 0, 5);
-    grid->addWidget(txt_avg, 1, 5);
-    grid->addWidget(caption("Amount", txt_amt), 0, 6);
-    grid->addWidget(txt_amt, 1, 6);
-    grid->addWidget(add_button, 1, 7);
-    grid->setColumnStretch(8, 1);
-    return box;
+    auto* panel = new QWidget;
+    FormBuilder form(panel);
+    form.layout()->setContentsMargins(0, 0, 0, 0);
+    auto* style_and_new = new QWidget;
+    auto* style_row = new QHBoxLayout(style_and_new);
+    style_row->setContentsMargins(0, 0, 0, 0);
+    style_row->addWidget(style);
+    style_row->addWidget(new_style_button);
+    form.add_over("Style No", job_card, 0)->setBuddy(job_card);
+    form.add_box(style_and_new, 0);
+    form.add_over("Job Card No", job_card_label, 1);
+    form.add_box(description_label, 1);
+    form.add_over("Color", colour, 2)->setBuddy(colour);
+    form.add_box(new_colour_button, 2);
+    form.add_over({}, sizes, 3);
+    form.add_over("Price", price, 4)->setBuddy(price);
+    form.add_over("Amount", amount, 5)->setBuddy(amount);
+    form.layout()->addWidget(add_button, 1, 12);  // on the line of the boxes
+    form.layout()->setColumnStretch(14, 1);
+    return panel;
 }
 
 // ---------------------------------------------------------------- opening
@@ -267,8 +262,8 @@ bool poform::load()
 // is chosen, which stays as the user left it.
 void poform::activate()
 {
-    tno->setFocus(Qt::OtherFocusReason);
-    if (cmb_style->chosen_index() < 0)
+    number_->box()->setFocus(Qt::OtherFocusReason);
+    if (style_->list()->chosen_index() < 0)
         refill_styles();
     refill_colours();
 }
@@ -279,29 +274,29 @@ void poform::activate()
 // into them.
 void poform::start_new_order()
 {
-    g->clear_cells();
-    g->clear_rows();
-    for (QLineEdit* box : std::initializer_list<QLineEdit*>{bno, bdate, party_exp, party_comp})
-        box->clear();
+    lines_grid->clear_cells();
+    lines_grid->clear_rows();
+    for (Field* f : {buyer_ref_, po_date_, expiry_, completion_})
+        f->clear();
     clear_line_boxes();
-    txt_amt->clear();  // as a new order opens, not the 0 of the emptied boxes
-    if (fill_master_box(buyer_list, MAIN_BUYERS) == 0) {
-        tno->clear();
+    amount_->clear();  // as a new order opens, not the 0 of the emptied boxes
+    if (fill_master_box(buyer_->list(), MAIN_BUYERS) == 0) {
+        number_->clear();
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return;
     }
     refill_styles();
-    cmb_color->setCurrentIndex(-1);  // a new order: no colour kept
+    colour_->clear();  // a new order: no colour kept
     refill_colours();
-    tdate->setText(today_text());
-    set_number(number_.propose());
+    date_->set_text(today_text());
+    set_number(doc_number_.propose());
 }
 
 // The buyer list settled on an entry (or was emptied): the styles of that
 // buyer, when it is another one than they were listed for.
 void poform::buyer_settled()
 {
-    const int buyer = buyer_list->chosen_index() < 0 ? 0 : buyer_list->current_id();
+    const int buyer = buyer_->list()->chosen_index() < 0 ? 0 : buyer_->current_id();
     if (buyer != styles_buyer_)
         refill_styles();
 }
@@ -310,11 +305,11 @@ void poform::buyer_settled()
 // description cleared; no style without a buyer.
 void poform::refill_styles()
 {
-    styles_buyer_ = buyer_list->chosen_index() < 0 ? 0 : buyer_list->current_id();
+    styles_buyer_ = buyer_->list()->chosen_index() < 0 ? 0 : buyer_->current_id();
     picker_->fill_matching([this](const QString& typed, MatchOn on) { return buyer_styles(typed, on); },
                            MatchOn::Style);
-    jcard->clear();
-    descp->clear();
+    job_card_label->clear();
+    description_label->clear();
 }
 
 // Every colour, the one chosen kept (a blank list stays blank). No colour
@@ -322,12 +317,11 @@ void poform::refill_styles()
 void poform::refill_colours()
 {
     int colours = 0;
-    refill_keeping_choice(cmb_color,
-                          [&] { colours = fill_combo_from(cmb_color, "SELECT id, name FROM color ORDER BY name"); });
+    refill_keeping_choice(colour_->list(), [&] { colours = fill_combo(colour_->list(), colours_by_name()); });
     if (colours == 0) {
         message_box("No Color Defined ", {});
         // Once the focus change under way (if any) has ended.
-        QMetaObject::invokeMethod(buyer_list, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(buyer_->box(), qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     }
 }
 
@@ -340,24 +334,11 @@ Rows poform::buyer_styles(const QString& typed, MatchOn on)
 {
     style_details_.clear();
     style_colors_.clear();
-    const int buyer = buyer_list->chosen_index();
+    const int buyer = buyer_->list()->chosen_index();
     if (buyer < 0)
         return {};
-    const QString key = on == MatchOn::JobCard ? "track_key" : "name_key";
-    const QString index = on == MatchOn::JobCard ? "sku_buyer_job" : "sku_buyer_name";
-    const QString prefix = like_escaped(typed.trimmed());
-    Rows styles = db_select("SELECT id, name, track_code, detail, color FROM sku FORCE INDEX (" + index + ") "
-                            "WHERE buyer_key = UPPER(TRIM(?)) AND " + key + " LIKE CONCAT(UPPER(?), '%') "
-                            "ORDER BY " + key + ", id LIMIT " + QString::number(JOB_CARD_MATCHES),
-                            {buyer_list->itemText(buyer), prefix});
-    // Then the buyer's styles that contain the text but do not begin with it.
-    if (const int more = JOB_CARD_MATCHES - int(styles.size()); !prefix.isEmpty() && more > 0)
-        for (Row& r : db_select("SELECT id, name, track_code, detail, color FROM sku FORCE INDEX (" + index + ") "
-                                "WHERE buyer_key = UPPER(TRIM(?)) AND " + key + " LIKE CONCAT('%', UPPER(?), '%') "
-                                "AND " + key + " NOT LIKE CONCAT(UPPER(?), '%') ORDER BY " + key + ", id LIMIT " +
-                                QString::number(more),
-                                {buyer_list->itemText(buyer), prefix, prefix}))
-            styles.push_back(std::move(r));
+    const Rows styles = buyer_styles_matching(buyer_->list()->itemText(buyer), like_escaped(typed.trimmed()),
+                                              on == MatchOn::JobCard, JOB_CARD_MATCHES);
     for (const Row& r : styles) {
         style_details_ << r.text("detail");
         style_colors_ << r.text("color");
@@ -371,37 +352,38 @@ void poform::style_chosen(int k)
 {
     if (k < 0 || k >= style_details_.size())
         return;
-    descp->setText(style_details_[k]);
-    jcard->setText(cmb_job->itemText(k));
+    description_label->setText(style_details_[k]);
+    job_card_label->setText(job_card_->list()->itemText(k));
     const QString colour = style_colors_[k].trimmed().toUpper();
     int match = -1;
-    for (int i = 0; i < cmb_color->count(); ++i)
-        if (cmb_color->itemText(i).trimmed().toUpper() == colour)
+    ItemCombo* colours = colour_->list();
+    for (int i = 0; i < colours->count(); ++i)
+        if (colours->itemText(i).trimmed().toUpper() == colour)
             match = i;
     if (match >= 0)
-        choose_entry(cmb_color, match);
+        choose_entry(colours, match);
 }
 
 void poform::compute_amount()
 {
-    txt_amt->setText(worked_out_text([this] { return line_amount(price_->number(), pieces()); }, "po_det.amt"));
+    amount_->set_text(worked_out_text([this] { return line_amount(price_->number(), pieces()); }, "po_det.amt"));
 }
 
-// The pieces of the sizes typed, exactly: what tqty shows.
+// The pieces of the sizes typed, exactly: what the total box shows.
 Decimal poform::pieces() const
 {
-    return Decimal::from_stored(s1->total_text());
+    return Decimal::from_stored(sizes->total_text());
 }
 
-// The whole number in tno (its whole part; 0 for none).
+// The whole number in the number box (its whole part; 0 for none).
 int poform::order_number() const
 {
-    return number_field_->number().text().section('.', 0, 0).toInt();
+    return number_->number().text().section('.', 0, 0).toInt();
 }
 
 void poform::set_number(int number)
 {
-    tno->setText(QString::number(number));
+    number_->set_text(QString::number(number));
     number_typed_ = false;
 }
 
@@ -411,24 +393,25 @@ void poform::set_number(int number)
 // box refused in focus.
 bool poform::header_complete()
 {
-    if (!date_accepted(tdate) || !date_accepted(bdate, "PO Date") || !date_accepted(party_exp, "Expiry Date"))
+    if (!date_accepted(date_->widget<QLineEdit>()) || !date_accepted(po_date_->widget<QLineEdit>(), "PO Date") ||
+        !date_accepted(expiry_->widget<QLineEdit>(), "Expiry Date"))
         return false;
-    if (bno->text().trimmed().isEmpty())
-        return !refused(incomplete(bno, "Buyer Ref (PO No)"));
-    if (buyer_list->chosen_index() < 0)
-        return !refused(incomplete(buyer_list, "Buyer"));
+    if (buyer_ref_->text().trimmed().isEmpty())
+        return !refused(incomplete(buyer_ref_->box(), "Buyer Ref (PO No)"));
+    if (buyer_->list()->chosen_index() < 0)
+        return !refused(incomplete(buyer_->box(), "Buyer"));
     return true;
 }
 
 // What the typed line lacks: its style, its price, its pieces.
 std::optional<Refusal> poform::line_refusal()
 {
-    if (cmb_style->chosen_index() < 0)
-        return incomplete(cmb_style, "Style No");
+    if (style_->list()->chosen_index() < 0)
+        return incomplete(style_->box(), "Style No");
     if (price_->number().is_zero())
-        return Refusal{"Please Enter Rate", "Rate is Blank", txt_avg};
+        return Refusal{"Please Enter Rate", "Rate is Blank", price_->box()};
     if (pieces().is_zero())
-        return Refusal{"Please Enter Qty", "Invalid Qty", s1->box(0)};
+        return Refusal{"Please Enter Qty", "Invalid Qty", sizes->box(0)};
     return std::nullopt;
 }
 
@@ -450,26 +433,23 @@ void poform::add_line()
 // number was refused.
 bool poform::save_order(bool with_line)
 {
-    const int buyer = buyer_list->chosen_index();
-    const Columns header = {{"tran_date", date_field_->value()},  {"party_no", buyer_ref_->value()},
-                            {"party_date", po_date_->value()},    {"party_exp", expiry_->value()},
-                            {"party_comp", completion_->value()}, {"party", buyer_list->itemText(buyer)},
-                            {"party_id", buyer_list->id_at(buyer)}};
+    // The header boxes, then the buyer's entry: its name and id.
+    Columns header = stored_columns(save_button, "po_master");
+    const int buyer = buyer_->list()->chosen_index();
+    header.insert(header.end(), {{"party", buyer_->list()->itemText(buyer)}, {"party_id", buyer_->list()->id_at(buyer)}});
     Columns line;
     if (with_line) {
-        // The sizes and the price as typed, then the style entry shown with
-        // its own job card, its colour, the pieces and the amount.
+        // The sizes, the price, the colour and the amount as shown, then the
+        // style entry chosen with its own job card, and the pieces.
         line = stored_columns(add_button, "po_det");
-        const int style = cmb_style->chosen_index();
-        line.insert(line.end(), {{"sku", cmb_style->itemText(style)},
-                                 {"color", cmb_color->current_text()},
+        const int style = style_->list()->chosen_index();
+        line.insert(line.end(), {{"sku", style_->list()->itemText(style)},
                                  {"tot_pc", pieces().text()},
-                                 {"amt", amount_->value()},
-                                 {"track_code", cmb_job->itemText(style).trimmed().toUpper()}});
+                                 {"track_code", job_card_->list()->itemText(style).trimmed().toUpper()}});
     }
     // The lines keep copies of the header's PO number and date.
-    const int saved = save_document(number_, order_number(), header, with_line ? "po_det" : QString(), line,
-                                    [](const NumberClaim& claim) { refresh_order_copies(claim.number); });
+    const int saved = save_document(doc_number_, order_number(), header, with_line ? "po_det" : QString(), line,
+                                    [](const NumberClaim& claim) { keep_order_copies(claim.number); });
     if (saved == 0)
         return false;
     set_number(saved);
@@ -478,19 +458,19 @@ bool poform::save_order(bool with_line)
 
 void poform::clear_line_boxes()
 {
-    s1->clear();
-    txt_amt->clear();
-    txt_avg->clear();
-    tqty->clear();
+    sizes->clear();
+    amount_->clear();
+    price_->clear();
+    sizes->total_box()->clear();
 }
 
 // The line entry of a new line: no style or colour chosen, no sizes or price.
 void poform::clear_line_entry()
 {
-    cmb_job->setCurrentIndex(-1);  // the style list follows
-    jcard->clear();
-    descp->clear();
-    cmb_color->setCurrentIndex(-1);
+    job_card_->clear();  // the style list follows
+    job_card_label->clear();
+    description_label->clear();
+    colour_->clear();
     clear_line_boxes();
 }
 
@@ -499,18 +479,18 @@ void poform::clear_line_entry()
 // stores it with its first line. A refused header stays on screen.
 void poform::save()
 {
-    if (refused(refuse_unlisted(buyer_list)) || numbers_refused(save_button) || !header_complete() ||
-        header_alone_refused("po_det", order_number(), cmb_style))
+    if (refused(refuse_unlisted(buyer_->list())) || numbers_refused(save_button) || !header_complete() ||
+        header_alone_refused("po_det", order_number(), style_->box()))
         return;
     if (!save_order(false))
         return;
     start_new_order();
-    tno->setFocus(Qt::OtherFocusReason);
+    number_->box()->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------- lines
 
-// Leaving tno opens the number typed into it (a button's key leaves the box
+// Leaving the number box opens the number typed into it (a button's key leaves the box
 // first, number_box_left_for).
 void poform::open_typed_number()
 {
@@ -524,7 +504,7 @@ void poform::open_typed_number()
 void poform::open_number()
 {
     number_typed_ = false;
-    const bool same = number_.owns(order_number());
+    const bool same = doc_number_.owns(order_number());
     load_order_header();
     if (!same)
         clear_line_entry();
@@ -537,11 +517,7 @@ void poform::open_number()
 void poform::fill_order_lines()
 {
     const int n = order_number();
-    const Rows rows = number_.owns(n)
-        ? db_select("SELECT id, sku, color, " + size_column_list() +
-                        ", tot_pc, rate, track_code FROM po_det FORCE INDEX (po_det_tran_no) WHERE tran_no = ? ORDER BY id",
-                    {n})
-        : Rows();
+    const Rows rows = doc_number_.owns(n) ? buyer_order_lines(n) : Rows();
     QList<int> summed;
     for (int c = 4; c <= 12; ++c)
         summed << c;
@@ -549,9 +525,9 @@ void poform::fill_order_lines()
     const GridTotals totals{.after_empty_rows = 2, .summed_columns = summed, .sum_format = CellFormat::Number,
                             .total_cell = TOTAL_CELL_COL};
     const int total_row =
-        fill_grid(g, line_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0, .totals = totals});
+        fill_grid(lines_grid, line_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0, .totals = totals});
     if (total_row > 0)
-        g->setCurrentCell(total_row, TOTAL_CELL_COL);
+        lines_grid->setCurrentCell(total_row, TOTAL_CELL_COL);
 }
 
 // The stored header of the number shown, its buyer's styles listed; a number
@@ -560,36 +536,33 @@ void poform::fill_order_lines()
 void poform::load_order_header()
 {
     const int n = order_number();
-    const auto h = db_first("SELECT tran_date, party, party_id, party_no, party_date, party_exp, party_comp "
-                            "FROM po_master WHERE tran_no = ? ORDER BY id LIMIT 1",
-                            {n});
+    const auto h = buyer_order_header(n);
     if (!h) {
-        tdate->setText(today_text());
-        fill_master_box(buyer_list, MAIN_BUYERS);
-        for (QLineEdit* box : std::initializer_list<QLineEdit*>{bno, bdate, party_exp, party_comp})
-            box->clear();
+        date_->set_text(today_text());
+        fill_master_box(buyer_->list(), MAIN_BUYERS);
+        for (Field* f : {buyer_ref_, po_date_, expiry_, completion_})
+            f->clear();
         buyer_settled();
         return;
     }
-    number_.opened(n);
-    tdate->setText(h->text("tran_date"));
+    doc_number_.opened(n);
+    date_->set_text(h->text("tran_date"));
     // The order's buyer by its id (read whether or not the list holds it, so
     // an order reads the same whatever the buyers), else by its name as stored.
     // None when the master no longer has it, never the buyer shown before.
-    if (!show_master_entry(buyer_list, MAIN_BUYERS, int(h->integer("party_id"))))
-        choose_entry(buyer_list, find_master_entry(buyer_list, MAIN_BUYERS, h->text("party")));
+    if (!show_master_entry(buyer_->list(), MAIN_BUYERS, int(h->integer("party_id"))))
+        choose_entry(buyer_->list(), find_master_entry(buyer_->list(), MAIN_BUYERS, h->text("party")));
     buyer_settled();
-    bno->setText(h->text("party_no"));
-    bdate->setText(h->text("party_date"));
-    party_exp->setText(h->text("party_exp"));
-    party_comp->setText(h->text("party_comp"));
+    // The other header boxes, each from its column.
+    for (Field* f : {buyer_ref_, po_date_, expiry_, completion_})
+        f->set_text(h->text(f->column_name()));
 }
 
 // The Delete key on a line row; the empty and totals rows hold no line.
 void poform::delete_line(int row)
 {
-    if (ask_delete_line("po_det", g->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation") == 0)
+    if (ask_delete_line("po_det", lines_grid->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation") == 0)
         return;
     fill_order_lines();
-    g->setFocus(Qt::OtherFocusReason);
+    lines_grid->setFocus(Qt::OtherFocusReason);
 }

@@ -11,11 +11,8 @@
 
 class Field;
 class Grid;
-class ItemCombo;
 class JobCardPicker;
-class DateBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class SizeRow;
 
@@ -35,32 +32,17 @@ public:
     bool load() override;
     void activate() override;
 
-    QLabel* toplabel;
-
-    // Header
-    QLineEdit* tno;
-    DateBox* tdate;
-    ItemCombo* buyer_list;
-    QLineEdit* bno;
-    DateBox* bdate;
-    DateBox* party_comp;
-    DateBox* party_exp;
-
-    // Line entry
-    ItemCombo* cmb_job;
-    ItemCombo* cmb_style;
-    QPushButton* style_master_button;
-    QLabel* jcard;
-    QLabel* descp;
-    ItemCombo* cmb_color;
-    QPushButton* color_master_button;
-    SizeRow* s1;            // s1_0 .. s1_11, the last four hidden; total in tqty
-    QLineEdit* tqty;
-    QLineEdit* txt_avg;
-    QLineEdit* txt_amt;
+    // Shown, never read back: the title, the chosen style's job card and
+    // description, the grid of the order's lines.
+    QLabel* title;
+    QLabel* job_card_label;
+    QLabel* description_label;
+    SizeRow* sizes;  // s1_0 .. s1_11, the last four hidden; total in tqty
+    QPushButton* new_style_button;
+    QPushButton* new_colour_button;
     QPushButton* add_button;
 
-    Grid* g;
+    Grid* lines_grid;
     QPushButton* save_button;
     QPushButton* exit_button;
 
@@ -94,22 +76,28 @@ private:
     int order_number() const;
     void set_number(int number);
 
-    JobCardPicker* picker_;  // cmb_job and cmb_style in step
-    Field* number_field_ = nullptr;  // tno
-    Field* date_field_ = nullptr;    // tdate
-    Field* buyer_ref_ = nullptr;     // bno
-    Field* po_date_ = nullptr;       // bdate
-    Field* completion_ = nullptr;    // party_comp
-    Field* expiry_ = nullptr;        // party_exp
-    Field* price_ = nullptr;         // txt_avg
-    Field* amount_ = nullptr;        // txt_amt
-    DocNumber number_{"po_master"};
-    // The user typed into tno since the program last wrote it: leaving the box
+    JobCardPicker* picker_;  // the job card and style lists in step
+    // Header
+    Field* number_ = nullptr;
+    Field* date_ = nullptr;
+    Field* buyer_ = nullptr;
+    Field* buyer_ref_ = nullptr;
+    Field* po_date_ = nullptr;
+    Field* completion_ = nullptr;
+    Field* expiry_ = nullptr;
+    // Line
+    Field* job_card_ = nullptr;
+    Field* style_ = nullptr;
+    Field* colour_ = nullptr;
+    Field* price_ = nullptr;
+    Field* amount_ = nullptr;
+    DocNumber doc_number_{"po_master"};
+    // The user typed into the number box since the program last wrote it: leaving the box
     // opens the order of that number.
     bool number_typed_ = false;
-    // Parallel to the entries of cmb_style: description and colour of the style.
+    // Parallel to the entries of the style list: description and colour of the style.
     QStringList style_details_;
     QStringList style_colors_;
-    // The buyer (id, 0 for none) whose styles cmb_style lists.
+    // The buyer (id, 0 for none) whose styles the style list lists.
     int styles_buyer_ = -1;
 };

@@ -4,10 +4,8 @@
 #include "core/kit/inputs.h"
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
-#include "core/data/db.h"
 #include "core/data/doc_number.h"
 #include "core/data/order_family.h"
-#include "core/data/order_lines.h"
 #include "core/kit/doc_number_box.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
@@ -23,11 +21,11 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/kit/refusals.h"
+#include "procurement/fabric_order_store.h"
 #include "procurement/order_print.h"
 #include "procurement/order_quantities.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,37 +59,27 @@ QLabel* figure(const QString& name)
     return l;
 }
 
-// A caption above its box.
-QWidget* captioned(const QString& label_name, const QString& caption, QWidget* field)
-{
-    auto* w = new QWidget;
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(make_label(label_name, caption));
-    v->addWidget(field);
-    return w;
-}
-
 } // namespace
 
 grey_poform::grey_poform() : Screen("grey_poform")
 {
+    add_button = make_button("okk", "&Add");
+    save_button = make_button("Command1", "&Save");
+    print_button = make_button("Command4", "&Print");
+    exit_button = make_button("Command2", "E&xit");
+
     auto* main = new QVBoxLayout(this);
     main->addWidget(build_header());
     main->addWidget(build_line_entry());
 
-    g = named(new Grid, "g");
-    main->addWidget(g, 2);
-    pissue = make_label("pissue", "Previous Issues");
-    g2 = named(new Grid, "g2");
-    pissue->hide();
-    g2->hide();
-    main->addWidget(pissue);
-    main->addWidget(g2, 1);
-
-    save_button = make_button("Command1", "&Save");
-    print_button = make_button("Command4", "&Print");
-    exit_button = make_button("Command2", "E&xit");
+    lines_grid = named(new Grid, "g");
+    main->addWidget(lines_grid, 2);
+    previous_caption = make_label("pissue", "Previous Issues");
+    previous_grid = named(new Grid, "g2");
+    previous_caption->hide();
+    previous_grid->hide();
+    main->addWidget(previous_caption);
+    main->addWidget(previous_grid, 1);
     main->addLayout(button_bar({save_button, print_button, exit_button}));
 
     connect_events();
@@ -99,154 +87,190 @@ grey_poform::grey_poform() : Screen("grey_poform")
 
 grey_poform::~grey_poform() = default;
 
+// The header boxes are stored in the header table of the command that opens
+// the screen, by Add (with a line) and by Save; load() keeps them to it.
 QWidget* grey_poform::build_header()
 {
-    header_panel = named(new QFrame, "Frame32");
-    header_panel->setFrameShape(QFrame::StyledPanel);
-    toplabel = make_label("toplabel", {});
-    QFont big = toplabel->font();
+    auto* panel = named(new QFrame, "Frame32");
+    panel->setFrameShape(QFrame::StyledPanel);
+    title = make_label("toplabel", {});
+    QFont big = title->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
-    toplabel->setFont(big);
+    title->setFont(big);
 
-    number_label = make_label("LINV_NO", "Purchase Order No && Date");
-    tno = box("tno", 80, 5);
-    number_label->setBuddy(tno);  // a buddy label shows "&&" as one ampersand
-    tdate = named(new DateBox, "tdate");
-    tdate->setFixedWidth(120);
-    tdate->setMaxLength(10);
-    supplier_label = make_label("Label3", "Supplier");
-    supplier_list = named(new ItemCombo, "Combo1");
-    size_combo_by_length(supplier_list, 30);
-    lbl_type = make_label("lbl_type", "Order type");
-    cmb_order_type = named(new ItemCombo, "cmb_order_type");
-    size_combo_by_length(cmb_order_type, 20);
-    lbl_type->hide();
-    cmb_order_type->hide();
+    const QString header = g_master_table.trimmed() + ".";
+    const QList<QAbstractButton*> both = {add_button, save_button};
+    QLineEdit* number = box("tno", 80, 5);
+    number_ = &declare_number(number, NumberKind::DocumentNumber, "Purchase Order No", header + "tran_no", both);
+    auto* date = named(new DateBox, "tdate");
+    date->setFixedWidth(120);
+    date->setMaxLength(10);
+    date_ = &declare_date(date, "Date", both);  // header_acceptable() refuses a date that is none
+    date_->set_column(header + "tran_date");
+    auto* supplier = named(new ItemCombo, "Combo1");
+    size_combo_by_length(supplier, 30);
+    supplier->set_master("Supplier");
+    supplier_ = &declare_master(supplier);
+    supplier_->set_column(header + "party");
+    supplier_->add_buttons(both);
+    auto* type = named(new ItemCombo, "cmb_order_type");
+    size_combo_by_length(type, 20);
+    // The order types, or the processes of the mode; blank in a mode without them.
+    order_type_ = &declare_fixed_list(type, "Order type", both);
+    order_type_->set_column(header + "user_time");
 
-    auto* grid = new QGridLayout(header_panel);
-    grid->addWidget(toplabel, 0, 0, 1, 5);
-    grid->addWidget(number_label, 1, 0, 1, 2);
-    grid->addWidget(supplier_label, 1, 2);
-    grid->addWidget(lbl_type, 1, 3);
-    grid->addWidget(tno, 2, 0);
-    grid->addWidget(tdate, 2, 1);
-    grid->addWidget(supplier_list, 2, 2);
-    grid->addWidget(cmb_order_type, 2, 3);
-    grid->setColumnStretch(4, 1);
-    return header_panel;
+    auto* number_and_date = new QWidget;
+    auto* row = new QHBoxLayout(number_and_date);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(number);
+    row->addWidget(date);
+    FormBuilder form(panel);
+    form.add_below(title);
+    number_label = form.add("Purchase Order No && Date", number_and_date, 0, "LINV_NO");
+    number_label->setBuddy(number);  // a buddy label shows "&&" as one ampersand
+    form.add("Supplier", supplier, 1, "Label3");
+    type_caption = form.add("Order type", type, 2, "lbl_type");
+    form.layout()->setColumnStretch(6, 1);
+    type_caption->hide();
+    type->hide();
+    return panel;
 }
 
+// The line boxes are stored in the line table of the command that opens the
+// screen, by Add; load() keeps them to it. A column of the line is one box
+// declared here with its column, caption and Add.
 QWidget* grey_poform::build_line_entry()
 {
+    const QString lines = g_detail_table.trimmed() + ".";
+    const QList<QAbstractButton*> add = {add_button};
     style_frame = named(new QGroupBox("Style Selection"), "style_frame");
+
     // The job cards are typed, the box listing the matches; only one of them is stored.
-    cmb_style = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_style");
-    size_combo_by_length(cmb_style, 16);
-    cmb_item = named(new ItemCombo, "cmb_item");
-    size_combo_by_length(cmb_item, 30);
+    auto* job_card = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_style");
+    size_combo_by_length(job_card, 16);
+    job_card->set_master("Job Card No");
+    job_card_ = &declare_master(job_card);
+    job_card_->set_column(lines + "track_code");
+    job_card_->add_buttons(add);
+    auto* item = named(new ItemCombo, "cmb_item");
+    size_combo_by_length(item, 30);
+    item_ = &declare_master(item);
+    item_->set_column(lines + "item");
+    item_->add_buttons(add);
 
-    oframe = named(new QFrame, "oframe");
-    txt_unit = box("txt_unit", 70, 100);
-    qty = box("qty");
-    qty->setEnabled(false);
-    ext_perc = box("ext_perc", 60);
-    tot_order = make_label("tot_order", {});
-    ltot_qty = figure("ltot_qty");
-    auto* quantities = new QHBoxLayout(oframe);
-    quantities->setContentsMargins(0, 0, 0, 0);
-    quantities->addWidget(captioned("lbl_unit", "Unit", txt_unit));
-    quantities->addWidget(captioned("lbl_bom_qty", "BOM Qty", qty));
-    quantities->addWidget(captioned("lbl_ext_perc", "Extra(%)", ext_perc));
-    quantities->addWidget(captioned("lbl_suggested", {}, ltot_qty));
-    quantities->addWidget(tot_order);
+    QLineEdit* unit = box("txt_unit", 70, 100);
+    unit_ = &declare_text(unit, lines + "unit", "Unit", add);
+    QLineEdit* bom_qty = box("qty");
+    bom_qty->setEnabled(false);
+    bom_qty_ = &declare_number(bom_qty, NumberKind::Quantity, "BOM Qty", lines + "qty", add);
+    QLineEdit* extra = box("ext_perc", 60);
+    extra_ = &declare_number(extra, NumberKind::Percentage, "Extra(%)", lines + "ext_perc", add);
+    QLineEdit* order_qty = box("tot_qty");
+    order_qty_ = &declare_number(order_qty, NumberKind::Quantity, "Order Qty", lines + "tot_qty", add);
+    QLineEdit* lshort = box("lshort", 60);
+    lshort_ = &declare_number(lshort, NumberKind::Percentage, "L-Short", lines + "lshort", add);
+    QLineEdit* rate = box("rate");
+    rate_ = &declare_number(rate, NumberKind::Rate, "Rate", lines + "rate", add);
+    QLineEdit* amount = box("txt_amt", 110);
+    amount->setEnabled(false);
+    amount_ = &declare_number(amount, NumberKind::Money, "Amount", lines + "amt", add);
+    auto* delivery = named(new DateBox, "mdate");
+    delivery->setFixedWidth(120);
+    delivery->setMaxLength(10);
+    delivery_date_ = &declare_date(delivery, "Delivery Date", add);  // line_acceptable() refuses a blank one
+    delivery_date_->set_column(lines + "date");
+    QLineEdit* remark = box("txt_remark", 220, 255);  // the remark column holds 255 characters
+    remark_ = &declare_text(remark, lines + "remark", "Remark (If Any)", add);
 
-    tot_qty = box("tot_qty");
-    lframe = named(new QFrame, "lframe");
-    lshort = box("lshort", 60);
-    net_qty = figure("net_qty");
-    auto* lshorts = new QHBoxLayout(lframe);
-    lshorts->setContentsMargins(0, 0, 0, 0);
-    lshorts->addWidget(captioned("lbl_lshort", "L-Short", lshort));
-    lshorts->addWidget(captioned("lbl_net_qty", {}, net_qty));
-    rate = box("rate");
-    txt_amt = box("txt_amt", 110);
-    txt_amt->setEnabled(false);
-    mdate = named(new DateBox, "mdate");
-    mdate->setFixedWidth(120);
-    mdate->setMaxLength(10);
-    txt_remark = box("txt_remark", 220, 255);  // the remark column holds 255 characters
-    add_button = make_button("okk", "&Add");
+    quantities_frame = named(new QFrame, "oframe");
+    order_total = make_label("tot_order", {});
+    suggested_figure = figure("ltot_qty");
+    FormBuilder quantities(quantities_frame);
+    quantities.layout()->setContentsMargins(0, 0, 0, 0);
+    quantities.add(unit_->caption(), unit, 0, "lbl_unit");
+    quantities.add(bom_qty_->caption(), bom_qty, 1, "lbl_bom_qty");
+    quantities.add(extra_->caption(), extra, 2, "lbl_ext_perc");
+    quantities.add({}, suggested_figure, 3, "lbl_suggested");
+    quantities.add_box(order_total, 4);
 
-    auto* choice = new QHBoxLayout;
-    choice->addWidget(captioned("lbl_style", "Job Card No", cmb_style));
-    choice->addWidget(captioned("lbl_item", "Item Name", cmb_item));
-    choice->addWidget(oframe);
-    choice->addStretch(1);
-    auto* line = new QHBoxLayout;
-    line->addWidget(captioned("lbl_tot_qty", "Order Qty", tot_qty));
-    line->addWidget(lframe);
-    line->addWidget(captioned("lbl_rate", "Rate", rate));
-    line->addWidget(captioned("lbl_amt", "Amount", txt_amt));
-    line->addWidget(captioned("lbl_mdate", "Delivery  Date", mdate));
-    line->addWidget(captioned("lbl_remark", "Remark (If Any)", txt_remark));
-    line->addWidget(add_button, 0, Qt::AlignBottom);
-    line->addStretch(1);
+    lshort_frame = named(new QFrame, "lframe");
+    net_figure = figure("net_qty");
+    FormBuilder lshorts(lshort_frame);
+    lshorts.layout()->setContentsMargins(0, 0, 0, 0);
+    lshorts.add(lshort_->caption(), lshort, 0, "lbl_lshort");
+    lshorts.add({}, net_figure, 1, "lbl_net_qty");
+
+    auto* choice = new QWidget;
+    FormBuilder choose(choice);
+    choose.layout()->setContentsMargins(0, 0, 0, 0);
+    choose.add("Job Card No", job_card, 0, "lbl_style");
+    choose.add("Item Name", item, 1, "lbl_item");
+    choose.add_box(quantities_frame, 2);
+    choose.layout()->setColumnStretch(6, 1);
+    auto* line = new QWidget;
+    FormBuilder entry(line);
+    entry.layout()->setContentsMargins(0, 0, 0, 0);
+    entry.add(order_qty_->caption(), order_qty, 0, "lbl_tot_qty");
+    entry.add_box(lshort_frame, 1);
+    entry.add(rate_->caption(), rate, 2, "lbl_rate");
+    entry.add(amount_->caption(), amount, 3, "lbl_amt");
+    entry.add("Delivery  Date", delivery, 4, "lbl_mdate");
+    entry.add(remark_->caption(), remark, 5, "lbl_remark");
+    entry.add_box(add_button, 6);
+    entry.layout()->setColumnStretch(14, 1);
     auto* v = new QVBoxLayout(style_frame);
-    v->addLayout(choice);
-    v->addLayout(line);
+    v->addWidget(choice);
+    v->addWidget(line);
     return style_frame;
+}
+
+// The boxes of the line (every one Add stores but Save does not), the lists
+// of the job card and the item left out.
+QList<QLineEdit*> grey_poform::line_boxes() const
+{
+    QList<QLineEdit*> out;
+    for (Field* f : fields_stored_by(add_button))
+        if (!f->stored_by(save_button))
+            if (auto* box = f->widget<QLineEdit>())
+                out << box;
+    return out;
 }
 
 void grey_poform::connect_events()
 {
     chain_ = new EnterChain(this);
-    chain_->add(tno).add(tdate).add(supplier_list).add(cmb_order_type).add(cmb_style).add(cmb_item);
-    chain_->add(ext_perc).add(tot_qty).add(lshort).add(rate).add(mdate).add(txt_remark).add(add_button);
-    chain_->on_enter(cmb_item, [this] { return enter_on_item(); });
-    supplier_list->set_master("Supplier");
-    cmb_style->set_master("Job Card No");
+    chain_->add(number_->box()).add(date_->box()).add(supplier_->box()).add(order_type_->box());
+    chain_->add(job_card_->box()).add(item_->box());
+    chain_->add(extra_->box()).add(order_qty_->box()).add(lshort_->box()).add(rate_->box());
+    chain_->add(delivery_date_->box()).add(remark_->box()).add(add_button);
+    chain_->on_enter(item_->box(), [this] { return enter_on_item(); });
 
-    on_focus_out(tno, [this] { number_left(); });
-    connect(tdate, &DateBox::date_picked, this, [this] { supplier_list->setFocus(Qt::OtherFocusReason); });
-    connect(mdate, &DateBox::date_picked, this, [this] { txt_remark->setFocus(Qt::OtherFocusReason); });
+    on_focus_out(number_->box(), [this] { number_left(); });
+    connect(date_->widget<DateBox>(), &DateBox::date_picked, this,
+            [this] { supplier_->box()->setFocus(Qt::OtherFocusReason); });
+    connect(delivery_date_->widget<DateBox>(), &DateBox::date_picked, this,
+            [this] { remark_->box()->setFocus(Qt::OtherFocusReason); });
 
     // The lists open on a key (F4, Alt+Down) or a click, never on getting the
     // focus: the keys then go to the list's text, and after Add the next
     // click is the user's, not one that only closes a list.
-    on_focus_in(cmb_style, [this] { tot_order->clear(); });
-    on_focus_out(cmb_order_type, [this] { apply_bulk_rule(); });
+    on_focus_in(job_card_->box(), [this] { order_total->clear(); });
+    on_focus_out(order_type_->box(), [this] { apply_bulk_rule(); });
     // A job card picked from the list is shown at once; leaving the box shows
     // the job card typed. Passing through the box changes nothing.
-    connect(cmb_style, &ItemCombo::picked, this, [this] { job_card_settled(); });
-    on_focus_out(cmb_style, [this] { job_card_settled(); });
-    connect(cmb_item, &ItemCombo::picked, this, [this] { item_chosen(); });
+    connect(job_card_->list(), &ItemCombo::picked, this, [this] { job_card_settled(); });
+    on_focus_out(job_card_->box(), [this] { job_card_settled(); });
+    connect(item_->list(), &ItemCombo::picked, this, [this] { item_chosen(); });
 
-    for (QLineEdit* e : {qty, ext_perc, tot_qty, rate})
-        connect(e, &QLineEdit::textChanged, this, [this] { recalc_order_line(); });
-    connect(lshort, &QLineEdit::textChanged, this, [this] { recalc_order_net_qty(); });
-    for (QLineEdit* e : {txt_unit, ext_perc, tot_qty, lshort, rate, static_cast<QLineEdit*>(mdate), txt_remark})
+    for (Field* f : {bom_qty_, extra_, order_qty_, rate_})
+        connect(f->widget<QLineEdit>(), &QLineEdit::textChanged, this, [this] { recalc_order_line(); });
+    connect(lshort_->widget<QLineEdit>(), &QLineEdit::textChanged, this, [this] { recalc_order_net_qty(); });
+    for (QLineEdit* e : line_boxes())
         connect(e, &QLineEdit::textEdited, this, [this] { line_typed_ = true; });
 
-    // The tables of the command that opens the screen (every order pair has one layout).
-    const QString header = g_master_table.trimmed() + ".", lines = g_detail_table.trimmed() + ".";
-    number_field_ = &declare_number(tno, NumberKind::DocumentNumber, "Purchase Order No", header + "tran_no",
-                                    {add_button, save_button});
-    declare_date(tdate, "Date");  // header_acceptable() refuses a date that is none
-    declare_master(supplier_list);
-    declare_fixed_list(cmb_order_type, "Order type");  // the order types, or the processes of the mode
-    declare_master(cmb_item);
-    declare_text(txt_unit, lines + "unit", "Unit", {add_button});
-    bom_qty_field_ = &declare_number(qty, NumberKind::Quantity, "BOM Qty", lines + "qty", {add_button});
-    extra_field_ = &declare_number(ext_perc, NumberKind::Percentage, "Extra(%)", lines + "ext_perc", {add_button});
-    order_qty_field_ = &declare_number(tot_qty, NumberKind::Quantity, "Order Qty", lines + "tot_qty", {add_button});
-    lshort_field_ = &declare_number(lshort, NumberKind::Percentage, "L-Short", lines + "lshort", {add_button});
-    rate_field_ = &declare_number(rate, NumberKind::Rate, "Rate", lines + "rate", {add_button});
-    amount_field_ = &declare_number(txt_amt, NumberKind::Money, "Amount", lines + "amt", {add_button});
-    declare_date(mdate, "Delivery Date");  // Add refuses it after saving the header
-    remark_field_ = &declare_text(txt_remark, lines + "remark", "Remark (If Any)", {add_button});
     connect(add_button, &QPushButton::clicked, this, guarded([this] { add_line(); }));
-    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
+    connect(lines_grid, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_line(row); }); });
     connect(save_button, &QPushButton::clicked, this, guarded([this] { save(); }));
     connect(print_button, &QPushButton::clicked, this, guarded([this] { print(); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
@@ -263,15 +287,22 @@ bool grey_poform::load()
         throw DbError("Not an order or challan table pair: " + g_master_table + " / " + g_detail_table);
     master_ = member.header;
     detail_ = member.lines;
-    // The line's columns decide what its figures can hold.
-    for (auto [box, column] : std::initializer_list<std::pair<QLineEdit*, const char*>>{
-             {ext_perc, "ext_perc"}, {tot_qty, "tot_qty"}, {lshort, "lshort"}, {rate, "rate"}})
-        declare_column(box, detail_ + "." + column);
+    // The boxes are stored in these two tables, whose columns decide what
+    // their figures can hold.
+    for (Field* f : fields_stored_by(add_button)) {
+        if (f->column().isEmpty())
+            continue;
+        const QString column = (f->stored_by(save_button) ? master_ : detail_) + "." + f->column_name();
+        if (auto* box = f->widget<QLineEdit>(); box && f->role() == InputRole::Number)
+            declare_column(box, column);
+        else
+            f->set_column(column);
+    }
     mode_info_ = order_mode(master_);
-    number_ = std::make_unique<DocNumber>(master_);
+    doc_number_ = std::make_unique<DocNumber>(master_);
 
     setWindowTitle(mode_info_.title);
-    toplabel->setText(mode_info_.title);
+    title->setText(mode_info_.title);
     number_label->setText(mode_info_.number_label);
     // A list the order needs is empty: told, and the screen does not open.
     return opening_steps();
@@ -284,18 +315,18 @@ bool grey_poform::opening_steps()
     if (!fill_order_types())
         return false;
 
-    if (fill_master_box(supplier_list, SUPPLIERS) == 0) {
+    if (fill_master_box(supplier_->list(), SUPPLIERS) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
 
     // No job card is chosen, so no item is listed yet.
-    if (!fill_job_card_box(cmb_style))
+    if (!fill_job_card_box(job_card_->list()))
         return false;
     job_card_chosen(false);
 
-    tdate->setText(today_text());
-    tno->setText(QString::number(number_->propose()));
+    date_->set_text(today_text());
+    number_->set_text(QString::number(doc_number_->propose()));
     return true;
 }
 
@@ -306,20 +337,20 @@ bool grey_poform::fill_order_types()
     if (mode_info_.types == OrderMode::Types::None)
         return true;
     if (mode_info_.types == OrderMode::Types::Purchase) {
-        cmb_order_type->clear_items();
-        cmb_order_type->add_item("Job Card Wise");
-        cmb_order_type->add_item("Bulk");
-        cmb_order_type->setCurrentIndex(-1);
+        order_type_->list()->clear_items();
+        order_type_->list()->add_item("Job Card Wise");
+        order_type_->list()->add_item("Bulk");
+        order_type_->clear();
     } else {
-        const Rows processes = db_select("SELECT id, name FROM print_type ORDER BY id");
+        const Rows processes = order_processes();
         if (processes.empty()) {
             message_box("Please Define Process", "Process Not Defined", Icon::Information);
             return false;
         }
-        fill_combo(cmb_order_type, processes);
+        fill_combo(order_type_->list(), processes);
     }
-    lbl_type->show();
-    cmb_order_type->show();
+    type_caption->show();
+    order_type_->box()->show();
     return true;
 }
 
@@ -328,8 +359,8 @@ bool grey_poform::fill_order_types()
 void grey_poform::activate()
 {
     setWindowTitle(mode_info_.title);
-    toplabel->setText(mode_info_.title);
-    tno->setFocus(Qt::OtherFocusReason);
+    title->setText(mode_info_.title);
+    number_->box()->setFocus(Qt::OtherFocusReason);
 }
 
 // A line typed since the last Add would be lost by a reload.
@@ -347,7 +378,7 @@ bool grey_poform::may_close_for_new_mode()
 int grey_poform::shown_number() const
 {
     // The whole part; the number box refuses a fraction before anything is stored.
-    return number_field_->number().text().section('.', 0, 0).toInt();
+    return number_->number().text().section('.', 0, 0).toInt();
 }
 
 // The document date, the supplier and the order type (or the job order's
@@ -355,23 +386,22 @@ int grey_poform::shown_number() const
 // in focus.
 bool grey_poform::header_acceptable()
 {
-    if (!date_accepted(tdate))
+    if (!date_accepted(date_->widget<QLineEdit>()))
         return false;
-    if (supplier_list->chosen_index() < 0)
-        return !refused(Refusal{"Please Enter supplier Master", "Supplier Not Defined", supplier_list});
-    if (mode_info_.types != OrderMode::Types::None && refused(refuse_blank(cmb_order_type)))
+    if (supplier_->list()->chosen_index() < 0)
+        return !refused(Refusal{"Please Enter supplier Master", "Supplier Not Defined", supplier_->box()});
+    if (mode_info_.types != OrderMode::Types::None && refused(refuse_blank(order_type_->box())))
         return false;
     return true;
 }
 
+// The header boxes, the supplier's id and no party number. A mode without
+// types leaves its list blank.
 Columns grey_poform::header_columns() const
 {
-    const QString type = mode_info_.types == OrderMode::Types::None ? QString() : cmb_order_type->current_text();
-    return {{"tran_date", tdate->text()},
-            {"party_no", "0"},
-            {"party", supplier_list->current_text()},
-            {"party_id", supplier_list->current_id()},
-            {"user_time", type}};
+    Columns header = stored_columns(save_button, master_);
+    header.insert(header.end(), {{"party_no", "0"}, {"party_id", supplier_->current_id()}});
+    return header;
 }
 
 // Saves the header under the number shown, with one line when `line` is
@@ -379,10 +409,10 @@ Columns grey_poform::header_columns() const
 // 0 when the number was refused. The caller checked header_acceptable().
 int grey_poform::save_order_header(const Columns& line)
 {
-    const int saved = save_document(*number_, shown_number(), header_columns(), detail_, line);
+    const int saved = save_document(*doc_number_, shown_number(), header_columns(), detail_, line);
     if (saved == 0)
         return 0;
-    tno->setText(QString::number(saved));
+    number_->set_text(QString::number(saved));
     return saved;
 }
 
@@ -394,9 +424,9 @@ int grey_poform::save_order_header(const Columns& line)
 // a free number instead of adding to theirs.
 void grey_poform::number_left()
 {
-    const bool typed = tno->isModified();
-    const int shown_before = number_->owned();
-    if (!number_box_opens(tno, *number_))
+    const bool typed = number_->widget<QLineEdit>()->isModified();
+    const int shown_before = doc_number_->owned();
+    if (!number_box_opens(number_->widget<QLineEdit>(), *doc_number_))
         return;
     if (typed && shown_number() != shown_before)
         clear_line_entry();
@@ -406,21 +436,21 @@ void grey_poform::number_left()
 void grey_poform::load_order_header()
 {
     const int number = shown_number();
-    const auto header = read_doc_header(master_, number);
+    const auto header = order_header(master_, number);
     if (!header) {
         // A new document under the number typed: the header as a new one opens.
-        tdate->setText(today_text());
-        fill_master_box(supplier_list, SUPPLIERS);
+        date_->set_text(today_text());
+        fill_master_box(supplier_->list(), SUPPLIERS);
         fill_order_types();
         return;
     }
-    number_->opened(number);
-    tdate->setText(header->text("tran_date"));
+    doc_number_->opened(number);
+    date_->set_text(header->text("tran_date"));
     // Its supplier by id, whether or not the list holds it; none when the
     // master no longer has it, never the one shown before.
-    if (!choose_master_entry(supplier_list, SUPPLIERS, static_cast<int>(header->integer("party_id"))))
-        supplier_list->setCurrentIndex(-1);
-    cmb_order_type->setCurrentIndex(cmb_order_type->findText(header->text("user_time")));
+    if (!choose_master_entry(supplier_->list(), SUPPLIERS, static_cast<int>(header->integer("party_id"))))
+        supplier_->clear();
+    order_type_->list()->setCurrentIndex(order_type_->list()->findText(header->text("user_time")));
 }
 
 // Save: the header of a document that has its lines, then a new document on
@@ -430,8 +460,8 @@ void grey_poform::load_order_header()
 // nothing was saved.
 int grey_poform::save()
 {
-    if (refused(refuse_unlisted_among({supplier_list, cmb_order_type})) || numbers_refused(save_button) ||
-        header_alone_refused(detail_, shown_number(), cmb_style))
+    if (refused(refuse_unlisted_among({supplier_->list(), order_type_->list()})) || numbers_refused(save_button) ||
+        header_alone_refused(detail_, shown_number(), job_card_->box()))
         return 0;
     if (!header_acceptable())
         return 0;
@@ -445,8 +475,8 @@ int grey_poform::save()
 // a blank line entry, then the opening steps (lists, date, next number).
 void grey_poform::start_next_document()
 {
-    g->clear_cells();
-    g->clear_rows();
+    lines_grid->clear_cells();
+    lines_grid->clear_rows();
     clear_line_entry();
     opening_steps();
 }
@@ -455,11 +485,10 @@ void grey_poform::start_next_document()
 // and figure empty, no previous issues.
 void grey_poform::clear_line_entry()
 {
-    cmb_style->setCurrentIndex(-1);
-    for (QLineEdit* e : {txt_unit, qty, ext_perc, tot_qty, lshort, rate, txt_amt, static_cast<QLineEdit*>(mdate),
-                         txt_remark})
+    job_card_->clear();
+    for (QLineEdit* e : line_boxes())
         e->clear();
-    for (QLabel* l : {ltot_qty, tot_order})
+    for (QLabel* l : {suggested_figure, order_total})
         l->clear();
     clear_net_quantity();
     job_card_chosen(false);
@@ -470,17 +499,18 @@ void grey_poform::clear_line_entry()
 
 bool grey_poform::is_bulk() const
 {
-    return cmb_style->current_text().trimmed().toUpper() == BULK;
+    return job_card_->text().trimmed().toUpper() == BULK;
 }
 
 // The order type "Bulk" puts BULK in place of the job card.
 void grey_poform::apply_bulk_rule()
 {
-    if (cmb_order_type->currentIndex() != 1 || cmb_order_type->current_text().trimmed().toUpper() != BULK)
+    if (order_type_->list()->currentIndex() != 1 || order_type_->text().trimmed().toUpper() != BULK)
         return;
-    if (!cmb_style->select_text(BULK)) {
-        cmb_style->add_item(BULK, 0);
-        cmb_style->select_text(BULK);
+    ItemCombo* job_cards = job_card_->list();
+    if (!job_cards->select_text(BULK)) {
+        job_cards->add_item(BULK, 0);
+        job_cards->select_text(BULK);
     }
 }
 
@@ -497,7 +527,7 @@ bool grey_poform::unlisted_refused()
 // The job card box settled on another job card than the line entry shows.
 void grey_poform::job_card_settled()
 {
-    if (cmb_style->current_text() != figures_job_)
+    if (job_card_->text() != figures_job_)
         job_card_chosen();
 }
 
@@ -507,39 +537,38 @@ void grey_poform::job_card_settled()
 void grey_poform::job_card_chosen(bool tell)
 {
     // The Order Qty typed for another job card's line is not this one's.
-    if (cmb_style->current_text() != figures_job_) {
-        tot_qty->clear();
-        figures_job_ = cmb_style->current_text();
+    const QString job = job_card_->text();
+    if (job != figures_job_) {
+        order_qty_->clear();
+        figures_job_ = job;
     }
     pieces_ = Decimal();
-    tot_order->clear();
-    if (cmb_style->current_text().trimmed().isEmpty()) {
+    order_total->clear();
+    if (job.trimmed().isEmpty()) {
         clear_items();
         clear_previous_issues();
         return;
     }
     if (is_bulk()) {
         fill_items_from_item_master(tell);
-        tot_order->setText("Total Order " + pieces_.text());
+        order_total->setText("Total Order " + pieces_.text());
         return;
     }
-    const auto ordered = ordered_sizes(cmb_style->current_text());
-    pieces_ = ordered ? ordered->decimal("tot_pc") : Decimal();
+    pieces_ = order_job_card_pieces(job);
     fill_items_from_bom(tell);
-    tot_order->setText("Total Order " + pieces_.text());
+    order_total->setText("Total Order " + pieces_.text());
     fill_previous_issues();
 }
 
 void grey_poform::fill_items_from_item_master(bool tell)
 {
-    const QString master = mode_info_.trims ? "`trim`" : "fabric";
-    const Rows rows = db_select("SELECT id, TRIM(name) AS name, unit FROM " + master + " WHERE name <> '' ORDER BY name");
+    const Rows rows = order_master_items(mode_info_.trims);
     if (rows.empty()) {
         if (tell)
             message_box("Item Not Defined", "Item Not Defined", Icon::Information);
         return;
     }
-    fill_combo(cmb_item, rows);
+    fill_combo(item_->list(), rows);
     consumption_ = QVector<Decimal>(int(rows.size()));
     units_.clear();
     for (const Row& r : rows)
@@ -551,19 +580,14 @@ void grey_poform::fill_items_from_item_master(bool tell)
 // in the order of their fabric ids and then of entry.
 void grey_poform::fill_items_from_bom(bool tell)
 {
-    const QString name = mode_info_.trims ? "`trim`" : "grey";
-    const QString consumption = mode_info_.trims ? "trim_qty" : "grey_qty";
-    const Rows rows = db_select("SELECT grey_id, " + name + " AS name, " + consumption +
-                                    " AS consumption, uom FROM bomm WHERE track_key = UPPER(TRIM(?)) AND " + name +
-                                    " <> '' ORDER BY grey_id, id",
-                                {cmb_style->current_text()});
+    const Rows rows = order_bom_items(job_card_->text(), mode_info_.trims);
     if (rows.empty()) {
         if (tell)
             message_box("Bom Not Defined", "Bom Not Defined", Icon::Information);
         clear_items();
         return;
     }
-    fill_combo(cmb_item, rows, "name", "grey_id");
+    fill_combo(item_->list(), rows, "name", "grey_id");
     consumption_.clear();
     units_.clear();
     for (const Row& r : rows) {
@@ -576,60 +600,56 @@ void grey_poform::fill_items_from_bom(bool tell)
 // No bill of material: no item, unit or quantity of another job card stays.
 void grey_poform::clear_items()
 {
-    cmb_item->clear_items();
+    item_->list()->clear_items();
     consumption_.clear();
     units_.clear();
-    txt_unit->clear();
-    qty->clear();
-    tot_qty->clear();
+    unit_->clear();
+    bom_qty_->clear();
+    order_qty_->clear();
 }
 
 // The item chosen: its unit and BOM quantity. No item chosen: none of another.
 void grey_poform::item_chosen()
 {
-    const int i = cmb_item->chosen_index();
+    const int i = item_->list()->chosen_index();
     if (i < 0 || i >= consumption_.size()) {
-        txt_unit->clear();
-        qty->clear();
+        unit_->clear();
+        bom_qty_->clear();
         return;
     }
-    txt_unit->setText(units_.value(i));
-    qty->setText(format_quantity(bom_quantity(consumption_[i], pieces_)));
-    tot_order->setText("Total Order " + pieces_.text());
+    unit_->set_text(units_.value(i));
+    bom_qty_->set_text(format_quantity(bom_quantity(consumption_[i], pieces_)));
+    order_total->setText("Total Order " + pieces_.text());
 }
 
 // Enter on the item: a job card line goes on to Extra(%); a bulk line has no
 // BOM quantity and goes straight to Order Qty.
 bool grey_poform::enter_on_item()
 {
-    oframe->show();
+    quantities_frame->show();
     if (!is_bulk())
         return true;
-    oframe->hide();
-    tot_qty->setFocus(Qt::OtherFocusReason);
+    quantities_frame->hide();
+    order_qty_->box()->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
 void grey_poform::recalc_order_line()
 {
-    ltot_qty->setText(
-        format_quantity(suggested_order_quantity(bom_qty_field_->number(), extra_field_->number())));
+    suggested_figure->setText(format_quantity(suggested_order_quantity(bom_qty_->number(), extra_->number())));
     // Worked out exactly and shown as the line stores it: the amount of the
     // quantity and rate as stored.
-    txt_amt->setText(worked_out_text(
-        [this] {
-            return as_stored(order_qty_field_->number(), order_qty_field_->column()) *
-                   as_stored(rate_field_->number(), rate_field_->column());
-        },
-        amount_field_->column()));
+    amount_->set_text(worked_out_text(
+        [this] { return as_stored(order_qty_->number(), order_qty_->column()) * as_stored(rate_->number(), rate_->column()); },
+        amount_->column()));
 }
 
 void grey_poform::recalc_order_net_qty()
 {
     try {
         net_shown_ =
-            as_stored(net_after_lshort(order_qty_field_->number(), lshort_field_->number()), detail_ + ".net_qty");
-        net_qty->setText(net_shown_.text());
+            as_stored(net_after_lshort(order_qty_->number(), lshort_->number()), detail_ + ".net_qty");
+        net_figure->setText(net_shown_.text());
     } catch (const std::overflow_error&) {
         clear_net_quantity();  // more digits than can be worked out
     }
@@ -638,48 +658,49 @@ void grey_poform::recalc_order_net_qty()
 void grey_poform::clear_net_quantity()
 {
     net_shown_ = Decimal();
-    net_qty->clear();
+    net_figure->clear();
 }
 
 // ---------------------------------------------------------------- lines
 
+// The line boxes as Add stores them, and what is no box of its own: the job
+// card again in the line's sku, the net quantity worked out, no shrinkage. A
+// bulk line has no extra percentage; its unit is the one typed, else its item's.
 Columns grey_poform::line_columns() const
 {
-    return {{"sku", cmb_style->current_text()},
-            {"item", cmb_item->current_text()},
-            {"qty", bom_qty_field_->value()},
-            {"ext_perc", is_bulk() ? QVariant("0") : extra_field_->value()},
-            {"tot_qty", order_qty_field_->value()},
-            {"lshort", lshort_field_->value()},
-            {"shrinkage", "0"},
-            {"net_qty", net_shown_.text()},
-            {"rate", rate_field_->value()},
-            {"amt", amount_field_->value()},
-            {"date", mdate->text()},
-            {"remark", remark_field_->text()},
-            {"unit", line_unit()},
-            {"track_code", cmb_style->current_text()}};
+    Columns line = stored_columns(add_button, detail_);
+    QVariant job_card;
+    for (auto& [column, value] : line) {
+        if (column == "track_code")
+            job_card = value;
+        else if (column == "unit")
+            value = line_unit();
+        else if (column == "ext_perc" && is_bulk())
+            value = "0";
+    }
+    line.insert(line.end(), {{"shrinkage", "0"}, {"net_qty", net_shown_.text()}, {"sku", job_card}});
+    return line;
 }
 
 QString grey_poform::line_unit() const
 {
-    return typed_or_entry_value(txt_unit, cmb_item, units_);
+    return typed_or_entry_value(unit_->widget<QLineEdit>(), item_->list(), units_);
 }
 
 // What the typed line lacks: its job card, its item, its quantity, a real
 // delivery date, its unit. The box refused gets the focus.
 bool grey_poform::line_acceptable()
 {
-    if (refused(refuse_blank(cmb_style)))
+    if (refused(refuse_blank(job_card_->box())))
         return false;
-    if (cmb_item->chosen_index() < 0)
-        return !refused(Refusal{"Item Not Defined", "Item Not Defined", cmb_item});
-    if (order_qty_field_->number().is_zero())
-        return !refused(Refusal{"Please Enter Qty", "Qty is Blank", tot_qty});
-    if (!mdate->is_valid())
-        return date_accepted(mdate, "Delivery Date");
+    if (item_->list()->chosen_index() < 0)
+        return !refused(Refusal{"Item Not Defined", "Item Not Defined", item_->box()});
+    if (order_qty_->number().is_zero())
+        return !refused(Refusal{"Please Enter Qty", "Qty is Blank", order_qty_->box()});
+    if (!delivery_date_->widget<DateBox>()->is_valid())
+        return date_accepted(delivery_date_->widget<QLineEdit>(), "Delivery Date");
     if (line_unit().isEmpty())
-        return !refused(Refusal{"Please Enter Unit", "Unit is Blank", txt_unit});
+        return !refused(Refusal{"Please Enter Unit", "Unit is Blank", unit_->box()});
     return true;
 }
 
@@ -693,23 +714,23 @@ void grey_poform::add_line()
         return;
     line_typed_ = false;
 
-    for (QLineEdit* e : {txt_remark, static_cast<QLineEdit*>(mdate), rate, qty, txt_unit, lshort})
-        e->clear();
+    for (Field* f : {remark_, delivery_date_, rate_, bom_qty_, unit_, lshort_})
+        f->clear();
     clear_net_quantity();
     // The item stays chosen: its unit and BOM quantity come back for the next line.
     item_chosen();
     fill_order_lines();
-    g->setFocus(Qt::OtherFocusReason);
+    lines_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void grey_poform::fill_order_lines()
 {
     load_order_header();
-    const Rows rows = read_doc_lines(detail_, shown_number());
+    const Rows rows = order_lines(detail_, shown_number());
     const int keep = GridColumn::KEEP_WIDTH;
     GridFillOptions two_empty_rows;
     two_empty_rows.empty_rows = 2;
-    fill_grid(g,
+    fill_grid(lines_grid,
               {{"Sno", 800, {}, CellFormat::Serial},
                {"ID", 800, "id"},
                {"job No", 1500, "sku"},
@@ -730,9 +751,9 @@ void grey_poform::fill_order_lines()
 
 void grey_poform::delete_line(int row)
 {
-    ask_delete_line(detail_, g->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation");
+    ask_delete_line(detail_, lines_grid->id_at(row), "Confirm Want to Delete this Entry", "Delete Confirmation");
     fill_order_lines();
-    g->setFocus(Qt::OtherFocusReason);
+    lines_grid->setFocus(Qt::OtherFocusReason);
 }
 
 // Every line that documents of this kind carry for the chosen job card, of
@@ -740,9 +761,7 @@ void grey_poform::delete_line(int row)
 void grey_poform::fill_previous_issues()
 {
     clear_previous_issues();
-    FamilyFilter filter;
-    filter.track_code = cmb_style->current_text();
-    const Rows rows = read_family_joined(family_member_of(master_), filter, "a.id, b.id");
+    const Rows rows = previous_order_lines(master_, job_card_->text());
     if (rows.empty())
         return;
     const int keep = GridColumn::KEEP_WIDTH;
@@ -755,7 +774,7 @@ void grey_poform::fill_previous_issues()
     totals.caption_column = 7;
     GridFillOptions options;
     options.totals = totals;
-    fill_grid(g2,
+    fill_grid(previous_grid,
               {{{}, 0, {}, CellFormat::Serial},
                {"Date", keep, "tran_date"},
                {"T. No", keep, "tran_no"},
@@ -773,17 +792,17 @@ void grey_poform::fill_previous_issues()
                {{}, 0, "track_code"},
                {{}, 0, "remark"}},
               rows, options);
-    g2->show();
-    pissue->show();
+    previous_grid->show();
+    previous_caption->show();
 }
 
 // No earlier line of another job card stays, shown or hidden.
 void grey_poform::clear_previous_issues()
 {
-    g2->hide();
-    pissue->hide();
-    g2->clear_cells();
-    g2->clear_rows();
+    previous_grid->hide();
+    previous_caption->hide();
+    previous_grid->clear_cells();
+    previous_grid->clear_rows();
 }
 
 // ---------------------------------------------------------------- print
@@ -794,10 +813,10 @@ void grey_poform::clear_previous_issues()
 // nothing is stored for it.
 void grey_poform::print()
 {
-    if (refused(refuse_unlisted_among({supplier_list, cmb_order_type})))
+    if (refused(refuse_unlisted_among({supplier_->list(), order_type_->list()})))
         return;
     const int shown = shown_number();
-    if (!number_->owns(shown) || !document_has_lines(detail_, shown)) {
+    if (!doc_number_->owns(shown) || !order_has_lines(detail_, shown)) {
         message_box("Nothing to print for this document", "Print", Icon::Information);
         return;
     }

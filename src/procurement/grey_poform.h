@@ -8,12 +8,10 @@
 #include <QVector>
 #include <memory>
 
-class DateBox;
 class DocNumber;
 class EnterChain;
 class Field;
 class Grid;
-class ItemCombo;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -42,41 +40,23 @@ public:
     void activate() override;
     bool may_close_for_new_mode() override;
 
-    // Header
-    QFrame* header_panel;
-    QLabel* toplabel;
+    // Shown, never read back: the title, the captions the mode sets, the
+    // worked-out figures, the line panel and its two frames, the grids.
+    QLabel* title;
     QLabel* number_label;
-    QLineEdit* tno;
-    DateBox* tdate;
-    QLabel* supplier_label;
-    ItemCombo* supplier_list;
-    QLabel* lbl_type;
-    ItemCombo* cmb_order_type;
-
-    // Line entry
+    QLabel* type_caption;
     QGroupBox* style_frame;
-    ItemCombo* cmb_style;
-    ItemCombo* cmb_item;
-    QFrame* oframe;
-    QLineEdit* txt_unit;
-    QLineEdit* qty;       // BOM Qty, computed
-    QLineEdit* ext_perc;
-    QLabel* tot_order;
-    QLabel* ltot_qty;
-    QLineEdit* tot_qty;
-    QFrame* lframe;
-    QLineEdit* lshort;
-    QLabel* net_qty;
-    QLineEdit* rate;
-    QLineEdit* txt_amt;   // computed
-    DateBox* mdate;
-    QLineEdit* txt_remark;
+    QFrame* quantities_frame;  // BOM Qty, Extra(%) and the suggested quantity
+    QLabel* order_total;       // "Total Order <pieces>"
+    QLabel* suggested_figure;  // the BOM quantity plus the extra percentage
+    QFrame* lshort_frame;
+    QLabel* net_figure;        // the net quantity after the L-short
     QPushButton* add_button;
 
     // Lines of the document and earlier lines of the job card
-    Grid* g;
-    QLabel* pissue;
-    Grid* g2;
+    Grid* lines_grid;
+    QLabel* previous_caption;
+    Grid* previous_grid;
 
     QPushButton* save_button;
     QPushButton* print_button;
@@ -86,6 +66,7 @@ private:
     QWidget* build_header();
     QWidget* build_line_entry();
     void connect_events();
+    QList<QLineEdit*> line_boxes() const;
 
     // Opening steps (load and Save); they stop after the message of an empty
     // list, false then.
@@ -136,23 +117,31 @@ private:
     QString master_;
     QString detail_;
     OrderMode mode_info_;
-    std::unique_ptr<DocNumber> number_;
+    std::unique_ptr<DocNumber> doc_number_;
 
-    // The fields of the number box and the line boxes.
-    Field* number_field_ = nullptr;
-    Field* bom_qty_field_ = nullptr;
-    Field* extra_field_ = nullptr;
-    Field* order_qty_field_ = nullptr;
-    Field* lshort_field_ = nullptr;
-    Field* rate_field_ = nullptr;
-    Field* amount_field_ = nullptr;
-    Field* remark_field_ = nullptr;
+    // Header
+    Field* number_ = nullptr;
+    Field* date_ = nullptr;
+    Field* supplier_ = nullptr;
+    Field* order_type_ = nullptr;  // the order type or the job order's process
+    // Line entry
+    Field* job_card_ = nullptr;
+    Field* item_ = nullptr;
+    Field* unit_ = nullptr;
+    Field* bom_qty_ = nullptr;     // worked out
+    Field* extra_ = nullptr;
+    Field* order_qty_ = nullptr;
+    Field* lshort_ = nullptr;
+    Field* rate_ = nullptr;
+    Field* amount_ = nullptr;      // worked out
+    Field* delivery_date_ = nullptr;
+    Field* remark_ = nullptr;
 
-    // Beside each entry of cmb_item: consumption per piece and unit.
+    // Beside each entry of the item list: consumption per piece and unit.
     QVector<Decimal> consumption_;
     QStringList units_;
     Decimal pieces_;
-    // The net quantity the label net_qty shows: what the line stores.
+    // The net quantity net_figure shows: what the line stores.
     Decimal net_shown_;
     // The user typed into the line boxes since the last Add.
     bool line_typed_ = false;

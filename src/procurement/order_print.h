@@ -3,11 +3,6 @@
 
 // The print of an order or challan document.
 
-// Gives the bill of material lines of the fabrics named on document `number`
-// of `detail_table` the fabric master's current unit and width; only lines
-// whose unit or width differ are written. Returns the lines changed.
-int refresh_bom_fabric_units(const QString& detail_table, int number);
-
 // Stages document `number` of the two tables into this connection's `bill`
 // with the title `title` and runs the template <report folder>\<report>.rpt.
 // A number with no header or no lines prints nothing: the user is told

@@ -181,7 +181,7 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
              auto* j = dynamic_cast<job_card*>(screen);
              ASSERT_NE(j, nullptr);
              EXPECT_EQ(j->windowTitle(), "Cutting Issue Sheet");
-             EXPECT_EQ(j->bno->text(), "JC-C");
+             EXPECT_EQ(control<QLineEdit>(j, "bno")->text(), "JC-C");
          }},
         {26, "JC-A", "Y/Y", "pend_regi", pending("Dye Pending Reports", "dye", "JC-A")},
         {26, "JC-B", "N/Y", ""},

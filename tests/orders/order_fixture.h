@@ -112,23 +112,23 @@ struct PoformScreen : ErpTest {
     void type_header(poform* s, const QString& po_no = "PO-778", const QString& buyer = "Alpha Stores")
     {
         if (!buyer.isEmpty())
-            choose(s->buyer_list, buyer);
-        retype(s->tdate, "02/04/2026");
-        retype(s->bno, po_no);
-        retype(s->bdate, "05/04/2026");
-        retype(s->party_comp, "15/06/2026");
-        retype(s->party_exp, "30/06/2026");
+            choose(control<ItemCombo>(s, "Combo1"), buyer);
+        retype(control<DateBox>(s, "tdate"), "02/04/2026");
+        retype(control<QLineEdit>(s, "bno"), po_no);
+        retype(control<DateBox>(s, "bdate"), "05/04/2026");
+        retype(control<DateBox>(s, "party_comp"), "15/06/2026");
+        retype(control<DateBox>(s, "party_exp"), "30/06/2026");
     }
 
     // The line entry: style and colour chosen, pieces XS.. typed, the price.
     void type_line(poform* s, const QString& style, const QString& color, const QList<QString>& sizes,
                    const QString& price)
     {
-        choose(s->cmb_style, style);
-        choose(s->cmb_color, color);
+        choose(control<ItemCombo>(s, "cmb_style"), style);
+        choose(control<ItemCombo>(s, "cmb_color"), color);
         for (int k = 0; k < sizes.size(); ++k)
             retype(size_box(s, k), sizes[k]);
-        retype(s->txt_avg, price);
+        retype(control<QLineEdit>(s, "txt_avg"), price);
     }
 
     int zeta = 0, alpha = 0;

@@ -86,12 +86,12 @@ struct HeldByOrderLine : BillingTest {
         run_menu("mnudespinsp");
         auto* s = screen_as<po_dist>("po_dist");
         ASSERT_NE(s, nullptr);
-        choose(s->cmb_Style, "JC1");
+        choose(control<ItemCombo>(s, "cmb_Style"), "JC1");
         click(s->show_button);
-        choose(s->location_list, "ACME ( Chennai DC ) ");
+        choose(control<ItemCombo>(s, "Combo1"), "ACME ( Chennai DC ) ");
         for (int k = 0; k < 8; ++k)
-            retype(s->s1->box(k), sizes.value(k));
-        choose(s->txt_pono, "PO-1");
+            retype(s->sizes->box(k), sizes.value(k));
+        choose(control<ItemCombo>(s, "txt_pono"), "PO-1");
         click(s->add_button);
     }
 

@@ -135,8 +135,8 @@ TEST_F(JobCardTest, SheetLaysOutOrderSizePlanAndBillOfMaterial)
     EXPECT_EQ(s->windowTitle(), "Cutting Issue Sheet");
     EXPECT_TRUE(g_drilldown);
     EXPECT_EQ(g_track_code, " jc1");
-    EXPECT_EQ(s->bno->text(), " jc1");
-    EXPECT_FALSE(s->cmb_spec->isVisible());
+    EXPECT_EQ(control<QLineEdit>(s, "bno")->text(), " jc1");
+    EXPECT_FALSE(control<QComboBox>(s, "cmb_spec")->isVisible());
 
     EXPECT_EQ(s->buyer->text(), "Alpha Stores");
     EXPECT_EQ(s->ord_no->text(), "7");
@@ -252,7 +252,7 @@ TEST_F(JobCardTest, ShowTellsWhatIsMissing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         ASSERT_EQ(s->tgrid->text(21, 1), "Cotton Twill");  // JC1 shown before each case
-        type_into(s->bno, c.typed);
+        type_into(control<QLineEdit>(s, "bno"), c.typed);
         dialogs.expect_message(c.title, c.text, c.icon);
         click(s->show_button);
         dialogs.verify();
@@ -266,7 +266,7 @@ TEST_F(JobCardTest, ShowTellsWhatIsMissing)
             for (int r = 3; r < 100; ++r)
                 EXPECT_EQ(row(s, r), cells({})) << r;
         }
-        type_into(s->bno, "JC1");
+        type_into(control<QLineEdit>(s, "bno"), "JC1");
         click(s->show_button);
     }
 }
@@ -276,7 +276,7 @@ TEST_F(JobCardTest, AnotherJobCardLeavesNothingOfTheFirst)
     auto* s = dynamic_cast<job_card*>(open_job_card_sheet("JC1"));
     ASSERT_NE(s, nullptr);
     ASSERT_FALSE(s->style_picture->pixmap().isNull());
-    type_into(s->bno, "JC2");
+    type_into(control<QLineEdit>(s, "bno"), "JC2");
     click(s->show_button);
     EXPECT_EQ(s->buyer->text(), "Zeta Retail");
     EXPECT_EQ(s->ord_no->text(), "8");
@@ -308,7 +308,7 @@ TEST_F(JobCardTest, ALongBillOfMaterialGrowsTheSheet)
     EXPECT_GE(s->tgrid->rowCount(), 109);
 
     // Back to a short sheet: 100 rows again.
-    type_into(s->bno, "JC1");
+    type_into(control<QLineEdit>(s, "bno"), "JC1");
     click(s->show_button);
     EXPECT_EQ(s->tgrid->rowCount(), 100);
 }
@@ -344,12 +344,12 @@ TEST_F(JobCardTest, OpenerLoadsAfreshOnlyForAnotherJobCard)
 
     // The same job card in another spelling: brought to the front as it is.
     EXPECT_EQ(open_job_card_sheet(" jc1 "), first.data());
-    EXPECT_EQ(first->bno->text(), "JC1");
+    EXPECT_EQ(control<QLineEdit>(first.data(), "bno")->text(), "JC1");
 
     QPointer<job_card> second = dynamic_cast<job_card*>(open_job_card_sheet("JC2"));
     ASSERT_FALSE(second.isNull());
     EXPECT_TRUE(first.isNull()) << "the first sheet was closed";
-    EXPECT_EQ(second->bno->text(), "JC2");
+    EXPECT_EQ(control<QLineEdit>(second.data(), "bno")->text(), "JC2");
     EXPECT_EQ(second->buyer->text(), "Zeta Retail");
 
     // Exit closes it; the next opening loads it again.

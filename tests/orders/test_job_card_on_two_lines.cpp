@@ -68,10 +68,10 @@ struct JobCardOnTwoLines : ErpTest {
     // Types a despatch line for North DC under PO-1 and presses Add.
     void despatch(po_dist* s, const QList<QString>& sizes)
     {
-        s->location_list->setCurrentIndex(0);
+        control<ItemCombo>(s, "Combo1")->setCurrentIndex(0);
         for (int k = 0; k < 8; ++k)
             retype(control<QLineEdit>(s, "s1_" + QString::number(k)), sizes.value(k));
-        choose(s->txt_pono, "PO-1");
+        choose(control<ItemCombo>(s, "txt_pono"), "PO-1");
         click(s->add_button);
     }
 
@@ -101,7 +101,7 @@ TEST_F(JobCardOnTwoLines, IsDespatchedPackedAndInvoicedInFull)
     run_menu("mnudespinsp");
     auto* d = screen_as<po_dist>("po_dist");
     ASSERT_NE(d, nullptr);
-    choose(d->cmb_Style, "JC1");
+    choose(control<ItemCombo>(d, "cmb_Style"), "JC1");
     click(d->show_button);
     EXPECT_EQ(boxes(d, "ord"), (QStringList{"150", "300", "300", "150", "0", "0", "0", "0", "900"}));
 
@@ -194,12 +194,12 @@ TEST_F(JobCardOnTwoLines, MaterialIsOrderedAndIssuedForAllItsPieces)
         run_menu(c.menu);
         auto* s = screen_as<grey_poform>("grey_poform");
         ASSERT_NE(s, nullptr);
-        choose(s->cmb_style, "JC1");
-        focus_on(s->cmb_item);
-        EXPECT_EQ(s->tot_order->text(), "Total Order 900");
-        choose(s->cmb_item, c.item);
-        EXPECT_EQ(s->qty->text(), c.need) << "1.5 x 900 and 5 x 900";
-        EXPECT_EQ(s->tot_order->text(), "Total Order 900");
+        choose(control<ItemCombo>(s, "cmb_style"), "JC1");
+        focus_on(control<ItemCombo>(s, "cmb_item"));
+        EXPECT_EQ(s->order_total->text(), "Total Order 900");
+        choose(control<ItemCombo>(s, "cmb_item"), c.item);
+        EXPECT_EQ(control<QLineEdit>(s, "qty")->text(), c.need) << "1.5 x 900 and 5 x 900";
+        EXPECT_EQ(s->order_total->text(), "Total Order 900");
     }
     close_all_screens();
 

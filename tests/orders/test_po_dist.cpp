@@ -54,7 +54,7 @@ struct PoDistTest : ErpTest {
         po_dist* s = open();
         if (!s)
             return nullptr;
-        choose(s->cmb_Style, job);
+        choose(control<ItemCombo>(s, "cmb_Style"), job);
         click(s->show_button);
         return s;
     }
@@ -72,10 +72,10 @@ struct PoDistTest : ErpTest {
     // Types a despatch line: location entry, pieces XS.., buyer order chosen.
     void type_line(po_dist* s, int location, const QList<QString>& sizes, const QString& po_no = "APO-4")
     {
-        s->location_list->setCurrentIndex(location);
+        control<ItemCombo>(s, "Combo1")->setCurrentIndex(location);
         for (int k = 0; k < 8; ++k)
             retype(box(s, "s1", k), sizes.value(k));
-        choose(s->txt_pono, po_no);
+        choose(control<ItemCombo>(s, "txt_pono"), po_no);
     }
 
     int alpha = 0, mumbai = 0, delhi = 0;
@@ -88,38 +88,38 @@ TEST_F(PoDistTest, ShowFillsTheOrderTheLocationsAndTheBalance)
     po_dist* s = open();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Buyer Order Distribution Sheet");
-    EXPECT_EQ(s->toplabel->text(), "Order Despatch Instructions");
-    EXPECT_EQ(entries(s->cmb_Style), (QStringList{"JC-A10", "JC-A20"}));
-    EXPECT_EQ(s->cmb_Style->currentText(), "") << "no job card is chosen for the user";
-    EXPECT_EQ(s->tdate->text(), today_text());
+    EXPECT_EQ(s->title->text(), "Order Despatch Instructions");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_Style")), (QStringList{"JC-A10", "JC-A20"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->currentText(), "") << "no job card is chosen for the user";
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), today_text());
     EXPECT_FALSE(s->style_frame->isVisible());
-    EXPECT_FALSE(s->bframe->isVisible());
-    EXPECT_FALSE(s->g->isVisible());
-    EXPECT_FALSE(s->order_buyer->isEnabled());
+    EXPECT_FALSE(s->balance_frame->isVisible());
+    EXPECT_FALSE(s->lines_grid->isVisible());
+    EXPECT_FALSE(control<QComboBox>(s, "Combo2")->isEnabled());
 
-    s->cmb_Style->setEditText(" jc-a10 ");  // typed in another case, with blanks
+    control<ItemCombo>(s, "cmb_Style")->setEditText(" jc-a10 ");  // typed in another case, with blanks
     click(s->show_button);
-    EXPECT_EQ(s->order_buyer->currentText(), "Alpha Stores");
+    EXPECT_EQ(control<QComboBox>(s, "Combo2")->currentText(), "Alpha Stores");
     EXPECT_EQ(texts(s, "ord"), (QStringList{"10", "20", "30", "0", "0", "0", "0", "5", "65"}));
     EXPECT_EQ(texts(s, "b1"), texts(s, "ord"));
     EXPECT_TRUE(s->style_frame->isVisible());
-    EXPECT_TRUE(s->bframe->isVisible());
-    EXPECT_FALSE(s->g->isVisible()) << "no despatch line yet";
-    EXPECT_EQ(entries(s->location_list), (QStringList{"Alpha Delhi ( DEL ) ", "Alpha Mumbai ( MUM ) "}));
-    EXPECT_EQ(s->location_list->currentIndex(), -1) << "no despatch party is chosen for the user";
-    EXPECT_EQ(entries(s->txt_pono), (QStringList{"APO-4"}));
-    EXPECT_EQ(s->txt_pono->currentIndex(), -1) << "nor a buyer order";
+    EXPECT_TRUE(s->balance_frame->isVisible());
+    EXPECT_FALSE(s->lines_grid->isVisible()) << "no despatch line yet";
+    EXPECT_EQ(entries(control<ItemCombo>(s, "Combo1")), (QStringList{"Alpha Delhi ( DEL ) ", "Alpha Mumbai ( MUM ) "}));
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentIndex(), -1) << "no despatch party is chosen for the user";
+    EXPECT_EQ(entries(control<ItemCombo>(s, "txt_pono")), (QStringList{"APO-4"}));
+    EXPECT_EQ(control<ItemCombo>(s, "txt_pono")->currentIndex(), -1) << "nor a buyer order";
 
     // Choosing the job card box hides the entry row and the balance until the next Show.
-    focus_on(s->cmb_Style);
+    focus_on(control<ItemCombo>(s, "cmb_Style"));
     EXPECT_FALSE(s->style_frame->isVisible());
-    EXPECT_FALSE(s->bframe->isVisible());
+    EXPECT_FALSE(s->balance_frame->isVisible());
     // Another job card in the box: nothing of the one shown stays beside it.
-    choose(s->cmb_Style, "JC-A20");
-    EXPECT_EQ(s->order_buyer->currentText(), "");
+    choose(control<ItemCombo>(s, "cmb_Style"), "JC-A20");
+    EXPECT_EQ(control<QComboBox>(s, "Combo2")->currentText(), "");
     EXPECT_EQ(texts(s, "ord"), QStringList(9, ""));
     EXPECT_EQ(texts(s, "b1"), QStringList(9, ""));
-    EXPECT_EQ(s->location_list->count(), 0);
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->count(), 0);
     click(s->show_button);
     EXPECT_EQ(texts(s, "ord"), (QStringList{"1", "1", "0", "0", "0", "0", "0", "0", "2"}));
 }
@@ -129,7 +129,7 @@ TEST_F(PoDistTest, ShowWithoutOrderOrLocationsIsTold)
     insert_style("ST-30", "JC-A30", "Alpha Stores");
     po_dist* s = open();
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_Style, "JC-A30");
+    choose(control<ItemCombo>(s, "cmb_Style"), "JC-A30");
     dialogs.expect_message("Job Work Code Not found", "No Job Work code Found", Icon::Information);
     click(s->show_button);
     dialogs.verify();
@@ -137,12 +137,12 @@ TEST_F(PoDistTest, ShowWithoutOrderOrLocationsIsTold)
     EXPECT_EQ(focus_name(), "cmb_Style");
 
     db_exec("DELETE FROM buyer WHERE type <> 0");
-    choose(s->cmb_Style, "JC-A10");
+    choose(control<ItemCombo>(s, "cmb_Style"), "JC-A10");
     dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
     click(s->show_button);
     dialogs.verify();
-    EXPECT_EQ(s->location_list->count(), 0);
-    EXPECT_EQ(s->ord_8->text(), "65");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->count(), 0);
+    EXPECT_EQ(s->ordered_figures[8]->text(), "65");
 
     // Add with no location is refused.
     retype(box(s, "s1", 0), "1");
@@ -159,7 +159,7 @@ TEST_F(PoDistTest, NoJobCardAtAllIsTold)
     po_dist* s = open();
     ASSERT_NE(s, nullptr);
     dialogs.verify();
-    EXPECT_EQ(s->cmb_Style->count(), 0);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->count(), 0);
 }
 
 // A 3-line order spread over two locations: the balance after each Add, the
@@ -169,18 +169,18 @@ TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
     db_exec("UPDATE po_det SET po_date = '01/04/2026' WHERE tran_no = 4");  // the order's PO date copy
     po_dist* s = show("JC-A10");
     ASSERT_NE(s, nullptr);
-    retype(s->tdate, "20/05/2026");
-    retype(s->txt_remark, "by road");
+    retype(control<DateBox>(s, "tdate"), "20/05/2026");
+    retype(control<QLineEdit>(s, "txt_remark"), "by road");
 
     type_line(s, 1, {"4", "20", "", "", "", "", "", "1"});
-    EXPECT_EQ(s->tqty->text(), "25");
+    EXPECT_EQ(control<QLineEdit>(s, "tqty")->text(), "25");
     click(s->add_button);
     EXPECT_EQ(texts(s, "b1"), (QStringList{"6", "0", "30", "0", "0", "0", "0", "4", "40"}));
-    EXPECT_EQ(s->location_list->currentIndex(), 1) << "the location chosen stays for the next line";
-    EXPECT_EQ(s->tqty->text(), "");
-    EXPECT_EQ(s->txt_pono->currentText(), "APO-4");
-    EXPECT_EQ(s->tdate->text(), "20/05/2026");
-    EXPECT_EQ(s->txt_remark->text(), "by road");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentIndex(), 1) << "the location chosen stays for the next line";
+    EXPECT_EQ(control<QLineEdit>(s, "tqty")->text(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "txt_pono")->currentText(), "APO-4");
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), "20/05/2026");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_remark")->text(), "by road");
 
     const auto line = db_first("SELECT * FROM po_distribution");
     ASSERT_TRUE(line.has_value());
@@ -220,7 +220,7 @@ TEST_F(PoDistTest, DistributingTheOrderOverTwoLocations)
     dialogs.verify();
 
     // The list: the lines, an empty row, the totals row, an empty row.
-    Grid* g = s->g;
+    Grid* g = s->lines_grid;
     EXPECT_TRUE(g->isVisible());
     ASSERT_EQ(g->rowCount(), 1 + 2 + 3);
     EXPECT_EQ(grid_row(g, 0, 2, 16), (QStringList{"Date", "Party", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS",
@@ -269,7 +269,7 @@ TEST_F(PoDistTest, AnAddRefusedAtThePoDateCopyStoresNoLine)
     db_exec("UPDATE po_det SET po_date = '01/04/2026' WHERE tran_no = 4");
     po_dist* s = show("JC-A10");
     ASSERT_NE(s, nullptr);
-    retype(s->tdate, "20/05/2026");
+    retype(control<DateBox>(s, "tdate"), "20/05/2026");
     type_line(s, 1, {"4"});
     dialogs.expect_message("Database Error", "Copy refused", Icon::Error);
     {
@@ -307,9 +307,9 @@ TEST_F(PoDistTest, AddTakesOnlyWhatTheUserChose)
         s = show("JC-A10");
         ASSERT_NE(s, nullptr);
         if (c.location >= 0)
-            choose(s->location_list, s->location_list->itemText(c.location));
+            choose(control<ItemCombo>(s, "Combo1"), control<ItemCombo>(s, "Combo1")->itemText(c.location));
         if (*c.po)
-            choose(s->txt_pono, c.po);
+            choose(control<ItemCombo>(s, "txt_pono"), c.po);
         retype(box(s, "s1", 0), "2");
         dialogs.expect_message(c.title, c.text, Icon::Information);
         press_by_key(s->add_button);
@@ -317,13 +317,13 @@ TEST_F(PoDistTest, AddTakesOnlyWhatTheUserChose)
         EXPECT_EQ(focus_name(), c.box);
         EXPECT_EQ(count_rows("po_distribution"), 0);
     }
-    choose(s->txt_pono, "APO-4");
+    choose(control<ItemCombo>(s, "txt_pono"), "APO-4");
     retype(box(s, "s1", 0), "2");
     press_by_key(s->add_button);
     ASSERT_EQ(count_rows("po_distribution"), 1);
     EXPECT_EQ(first_text("SELECT CONCAT(party, '|', po_no, '|', xs) FROM po_distribution"), "Alpha Mumbai|APO-4|2.0000");
-    EXPECT_EQ(s->location_list->currentText(), "Alpha Mumbai ( MUM ) ");
-    EXPECT_EQ(s->txt_pono->currentText(), "APO-4");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "Alpha Mumbai ( MUM ) ");
+    EXPECT_EQ(control<ItemCombo>(s, "txt_pono")->currentText(), "APO-4");
     EXPECT_EQ(box(s, "s1", 0)->text(), "");
 }
 
@@ -333,7 +333,7 @@ TEST_F(PoDistTest, DespatchDateMustBeARealDate)
     ASSERT_NE(s, nullptr);
     for (const QString& bad : {"", "31/04/2026", "2026-05-20", "5/5/2026"}) {
         SCOPED_TRACE(bad.toStdString());
-        retype(s->tdate, bad);
+        retype(control<DateBox>(s, "tdate"), bad);
         type_line(s, 0, {"1"});
         dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
         click(s->add_button);
@@ -348,7 +348,7 @@ TEST_F(PoDistTest, SecondWorkstationCannotOverDistribute)
 {
     po_dist* s = show("JC-A10");
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->b1_0->text(), "10");
+    ASSERT_EQ(s->balance_figures[0]->text(), "10");
 
     QSqlDatabase other = open_workstation("second_workstation");
     QSqlQuery q(other);
@@ -367,7 +367,7 @@ TEST_F(PoDistTest, SecondWorkstationCannotOverDistribute)
     type_line(s, 0, {"3"});
     click(s->add_button);
     EXPECT_EQ(first_text("SELECT SUM(xs) FROM po_distribution"), "10.0000");
-    EXPECT_EQ(s->b1_0->text(), "0");
+    EXPECT_EQ(s->balance_figures[0]->text(), "0");
 
     // While this workstation holds the job card's lock, the other cannot add.
     {
@@ -386,8 +386,8 @@ TEST_F(PoDistTest, DrillDownListsTheHandedJobCardAndShowsAtOnce)
     g_drilldown = true;
     po_dist* s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(entries(s->cmb_Style), (QStringList{"JC-A20"}));
-    EXPECT_TRUE(s->cmb_Style->isEnabled());
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_Style")), (QStringList{"JC-A20"}));
+    EXPECT_TRUE(control<ItemCombo>(s, "cmb_Style")->isEnabled());
     EXPECT_TRUE(s->style_frame->isVisible()) << "Show has run";
     EXPECT_EQ(texts(s, "ord"), (QStringList{"1", "1", "0", "0", "0", "0", "0", "0", "2"}));
 
@@ -409,7 +409,7 @@ TEST_F(PoDistTest, DrillDownListsTheHandedJobCardAndShowsAtOnce)
     g_track_code.clear();
     s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(entries(s->cmb_Style), (QStringList{"JC-A10", "JC-A20"}));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_Style")), (QStringList{"JC-A10", "JC-A20"}));
     EXPECT_FALSE(s->style_frame->isVisible());
 
     // The flag alone hands no job card over: none is chosen and nothing is shown.
@@ -417,8 +417,8 @@ TEST_F(PoDistTest, DrillDownListsTheHandedJobCardAndShowsAtOnce)
     g_drilldown = true;
     s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_Style->currentText(), "");
-    EXPECT_EQ(s->ord_8->text(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->currentText(), "");
+    EXPECT_EQ(s->ordered_figures[8]->text(), "");
     EXPECT_FALSE(s->style_frame->isVisible());
 }
 
@@ -436,11 +436,11 @@ TEST_F(PoDistTest, SizeKeysAndTheCalendar)
     press_key(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(focus_name(), "tdate") << "the PO number is followed by the date";
     // The same with the PO list open: Enter takes the entry and goes to the date.
-    focus_on(s->txt_pono);
-    press_key(s->txt_pono, Qt::Key_F4);
-    ASSERT_TRUE(s->txt_pono->view()->isVisible());
-    press_key(s->txt_pono->view(), Qt::Key_Return);
-    EXPECT_FALSE(s->txt_pono->view()->isVisible());
+    focus_on(control<ItemCombo>(s, "txt_pono"));
+    press_key(control<ItemCombo>(s, "txt_pono"), Qt::Key_F4);
+    ASSERT_TRUE(control<ItemCombo>(s, "txt_pono")->view()->isVisible());
+    press_key(control<ItemCombo>(s, "txt_pono")->view(), Qt::Key_Return);
+    EXPECT_FALSE(control<ItemCombo>(s, "txt_pono")->view()->isVisible());
     EXPECT_EQ(focus_name(), "tdate") << "an entry taken from the open list is followed by the date";
     focus_on(box(s, "s1", 7));
     press_key(box(s, "s1", 7), Qt::Key_Up);
@@ -449,18 +449,18 @@ TEST_F(PoDistTest, SizeKeysAndTheCalendar)
     press_key(box(s, "s1", 0), Qt::Key_Up);
     EXPECT_EQ(focus_name(), "s1_0");
 
-    focus_on(s->tdate);
-    EXPECT_FALSE(s->tdate->calendar_open()) << "the focus alone opens no calendar";
-    press_key(s->tdate, Qt::Key_F4);
-    ASSERT_TRUE(s->tdate->calendar_open());
-    s->tdate->calendar()->setSelectedDate(QDate(2026, 8, 3));
+    focus_on(control<DateBox>(s, "tdate"));
+    EXPECT_FALSE(control<DateBox>(s, "tdate")->calendar_open()) << "the focus alone opens no calendar";
+    press_key(control<DateBox>(s, "tdate"), Qt::Key_F4);
+    ASSERT_TRUE(control<DateBox>(s, "tdate")->calendar_open());
+    control<DateBox>(s, "tdate")->calendar()->setSelectedDate(QDate(2026, 8, 3));
     press_key(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(s->tdate->text(), "03/08/2026");
-    EXPECT_FALSE(s->tdate->calendar_open());
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), "03/08/2026");
+    EXPECT_FALSE(control<DateBox>(s, "tdate")->calendar_open());
     EXPECT_EQ(focus_name(), "s1_0");
 
-    focus_on(s->tdate);
-    press_key(s->tdate, Qt::Key_Return);
+    focus_on(control<DateBox>(s, "tdate"));
+    press_key(control<DateBox>(s, "tdate"), Qt::Key_Return);
     EXPECT_EQ(focus_name(), "txt_remark") << "Enter walks the row as it reads";
 }
 
@@ -471,10 +471,10 @@ TEST_F(PoDistTest, PKeyPrintsTheDespatchOfTheRow)
     db_exec("UPDATE buyer SET add1 = '14 Dock Road', city = 'Mumbai' WHERE id = ?", {mumbai});
     po_dist* s = show("JC-A10");
     ASSERT_NE(s, nullptr);
-    retype(s->tdate, "21/05/2026");
+    retype(control<DateBox>(s, "tdate"), "21/05/2026");
     type_line(s, 1, {"3", "", "7"}, "APO-4");
     click(s->add_button);
-    ASSERT_EQ(s->g->rowCount(), 5);
+    ASSERT_EQ(s->lines_grid->rowCount(), 5);
 
     QTemporaryDir out;
     set_report_output_folder(out.path());
@@ -482,15 +482,15 @@ TEST_F(PoDistTest, PKeyPrintsTheDespatchOfTheRow)
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     write_drive_file("c:\\zalvo\\bill\\job.rpt", shipped.readAll());
 
-    s->g->select_row(1);
+    s->lines_grid->select_row(1);
     dialogs.answer_no("Printing Confirmation", "Sure Want to Print Issue Challan ");
-    press_key(s->g, Qt::Key_P);
+    press_key(s->lines_grid, Qt::Key_P);
     dialogs.verify();
     EXPECT_FALSE(QFile::exists(out.path() + "/job.html"));
 
-    s->g->select_row(1);
+    s->lines_grid->select_row(1);
     dialogs.answer_yes("Printing Confirmation", "Sure Want to Print Issue Challan ");
-    press_key(s->g, Qt::Key_P);
+    press_key(s->lines_grid, Qt::Key_P);
     dialogs.verify();
     set_report_output_folder({});
     QFile html(out.path() + "/job.html");
@@ -517,12 +517,12 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
     insert_order_line(7, "ST-20", "JC-A20", {500});  // another job card's order
     po_dist* s = show("JC-A10");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(entries(s->txt_pono), (QStringList{"APO-4", "APO-5", "APO-6"}));
-    EXPECT_FALSE(s->txt_pono->isEditable()) << "no PO number is typed";
-    EXPECT_EQ(s->ord_8->text(), "1365");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "txt_pono")), (QStringList{"APO-4", "APO-5", "APO-6"}));
+    EXPECT_FALSE(control<ItemCombo>(s, "txt_pono")->isEditable()) << "no PO number is typed";
+    EXPECT_EQ(s->ordered_figures[8]->text(), "1365");
     // No buyer order chosen: the job card's balance, and Add checks nothing against an order.
     EXPECT_EQ(texts(s, "b1"), (QStringList{"260", "420", "430", "250", "0", "0", "0", "5", "1365"}));
-    s->location_list->setCurrentIndex(0);
+    control<ItemCombo>(s, "Combo1")->setCurrentIndex(0);
     retype(box(s, "s1", 0), "1");
     dialogs.expect_message("PO No not Chosen", "Please Choose the Buyer PO No", Icon::Information);
     click(s->add_button);
@@ -530,7 +530,7 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
     EXPECT_EQ(focus_name(), "txt_pono");
     EXPECT_EQ(count_rows("po_distribution"), 0);
     // APO-5 chosen: the balance shown is the one its check holds a line to.
-    choose(s->txt_pono, "APO-5");
+    choose(control<ItemCombo>(s, "txt_pono"), "APO-5");
     EXPECT_EQ(texts(s, "b1"), (QStringList{"150", "300", "300", "150", "0", "0", "0", "0", "900"}));
 
     // 901 against APO-5 (L 151 against 150): refused, though the job card's total has room.
@@ -571,7 +571,7 @@ TEST_F(PoDistTest, EachBuyerOrderIsDespatchedWithinItsOwnQuantity)
               "APO-5 500.0000,APO-5 400.0000,APO-6 200.0000");
     // What is left of APO-6, the order still chosen; of the job card, on APO-4.
     EXPECT_EQ(texts(s, "b1"), (QStringList{"0", "100", "100", "0", "0", "0", "0", "0", "200"}));
-    choose(s->txt_pono, "APO-4");
+    choose(control<ItemCombo>(s, "txt_pono"), "APO-4");
     EXPECT_EQ(texts(s, "b1"), (QStringList{"10", "20", "30", "0", "0", "0", "0", "5", "65"}));
     type_line(s, 0, {"", "", "", "", "", "", "", "6"}, "APO-4");
     dialogs.expect_message("Balance Limit Crossed",
@@ -594,16 +594,16 @@ TEST_F(PoDistTest, FiguresOfEighteenDigitsAreShownAndCheckedExactly)
     po_dist* s = show("JC-A30");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(box(s, "ord", 0)->text(), "12345678901234.5678");
-    EXPECT_EQ(s->ord_8->text(), "12345678901234.5678");
+    EXPECT_EQ(s->ordered_figures[8]->text(), "12345678901234.5678");
 
     type_line(s, 0, {"0.0001"});
     click(s->add_button);
     EXPECT_EQ(count_rows("po_distribution"), 1);
-    EXPECT_EQ(s->b1_0->text(), "12345678901234.5677");
+    EXPECT_EQ(s->balance_figures[0]->text(), "12345678901234.5677");
     EXPECT_EQ(box(s, "b1", 8)->text(), "12345678901234.5677");
     // The totals row: XS and the Total cell.
-    EXPECT_EQ(s->g->text(3, 4), "0.0001");
-    EXPECT_EQ(s->g->text(3, 12), "0.0001");
+    EXPECT_EQ(s->lines_grid->text(3, 4), "0.0001");
+    EXPECT_EQ(s->lines_grid->text(3, 12), "0.0001");
 
     type_line(s, 0, {"12345678901234.5678"});
     dialogs.expect_message("Balance Limit Crossed",
@@ -647,11 +647,11 @@ TEST_F(PoDistRaceWorker, DespatchesInRounds)
     po_dist* s = open();
     ASSERT_NE(s, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
-        choose(s->cmb_Style, race_job_card(round));
+        choose(control<ItemCombo>(s, "cmb_Style"), race_job_card(round));
         click(s->show_button);
-        ASSERT_EQ(s->b1_0->text(), "5");
+        ASSERT_EQ(s->balance_figures[0]->text(), "5");
         type_line(s, 0, {"3"});
-        retype(s->txt_remark, QString::number(race_tag(round)));
+        retype(control<QLineEdit>(s, "txt_remark"), QString::number(race_tag(round)));
         // Without the lock the workstations meet at the balance check, each
         // with its line stored, and all of them read before any commits.
         race_barrier_before_save(ORDER_LINE_READ);

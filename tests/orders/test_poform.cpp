@@ -48,43 +48,43 @@ TEST_F(PoformTest, OpensOnANewOrderWithNothingChosen)
     poform* s = open();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Buyer Purchase Order");
-    EXPECT_EQ(s->toplabel->text(), "Buyer Purchase Order");
-    EXPECT_EQ(s->tno->text(), "8");
-    EXPECT_EQ(s->tdate->text(), today_text());
-    EXPECT_EQ(entries(s->buyer_list), (QStringList{"Alpha Stores", "Zeta Retail"}));
-    EXPECT_EQ(s->buyer_list->currentText(), "");
-    EXPECT_EQ(s->buyer_list->currentIndex(), -1);
-    EXPECT_EQ(s->buyer_list->current_id(), 0);
-    EXPECT_EQ(entries(s->cmb_style), QStringList()) << "no buyer, no style";
-    EXPECT_EQ(entries(s->cmb_job), QStringList());
-    EXPECT_EQ(entries(s->cmb_color), (QStringList{"Blue", "Navy", "Red"}));
-    EXPECT_EQ(s->cmb_color->currentText(), "");
-    EXPECT_EQ(s->cmb_color->currentIndex(), -1);
+    EXPECT_EQ(s->title->text(), "Buyer Purchase Order");
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "8");
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), today_text());
+    EXPECT_EQ(entries(control<ItemCombo>(s, "Combo1")), (QStringList{"Alpha Stores", "Zeta Retail"}));
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentIndex(), -1);
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->current_id(), 0);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), QStringList()) << "no buyer, no style";
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), QStringList());
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_color")), (QStringList{"Blue", "Navy", "Red"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentText(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentIndex(), -1);
 
-    choose(s->buyer_list, "Alpha Stores");
-    EXPECT_EQ(s->buyer_list->current_id(), alpha);
-    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ST-05", "ST-10", "ST-20"}));
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{" jc-a05 ", "JC-A10", "JC-A20"}));
-    EXPECT_EQ(s->cmb_style->currentIndex(), -1) << "no style is chosen";
-    EXPECT_EQ(s->jcard->text(), "");
-    EXPECT_EQ(s->cmb_color->currentIndex(), -1);
-    choose(s->buyer_list, "Zeta Retail");
-    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1"})) << "the styles follow the buyer at once";
-    focus_on(s->tno);
+    choose(control<ItemCombo>(s, "Combo1"), "Alpha Stores");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->current_id(), alpha);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), (QStringList{"ST-05", "ST-10", "ST-20"}));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{" jc-a05 ", "JC-A10", "JC-A20"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentIndex(), -1) << "no style is chosen";
+    EXPECT_EQ(s->job_card_label->text(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentIndex(), -1);
+    choose(control<ItemCombo>(s, "Combo1"), "Zeta Retail");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), (QStringList{"ZT-1"})) << "the styles follow the buyer at once";
+    focus_on(control<QLineEdit>(s, "tno"));
     for (int k = 0; k < 12; ++k) {
         EXPECT_EQ(size_box(s, k)->text(), "") << k;
         EXPECT_EQ(size_box(s, k)->isVisibleTo(s), k < 8) << k;
     }
-    EXPECT_FALSE(s->tqty->isEnabled());
-    EXPECT_FALSE(s->txt_amt->isEnabled());
-    for (DateBox* box : {s->tdate, s->bdate, s->party_comp, s->party_exp})
+    EXPECT_FALSE(control<QLineEdit>(s, "tqty")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(s, "txt_amt")->isEnabled());
+    for (DateBox* box : {control<DateBox>(s, "tdate"), control<DateBox>(s, "bdate"), control<DateBox>(s, "party_comp"), control<DateBox>(s, "party_exp")})
         EXPECT_FALSE(box->calendar_open()) << box->objectName().toStdString();
-    EXPECT_EQ(s->focusWidget(), s->tno);
+    EXPECT_EQ(s->focusWidget(), control<QLineEdit>(s, "tno"));
     EXPECT_EQ(s->add_button->text(), "&Add");
     EXPECT_EQ(s->save_button->text(), "&Save");
     EXPECT_EQ(s->exit_button->text(), "E&xit");
-    EXPECT_EQ(s->style_master_button->text(), "*&New");
-    EXPECT_EQ(s->color_master_button->text(), "*Ne&w");
+    EXPECT_EQ(s->new_style_button->text(), "*&New");
+    EXPECT_EQ(s->new_colour_button->text(), "*Ne&w");
 }
 
 TEST_F(PoformTest, NoMainBuyerStopsTheOpening)
@@ -94,35 +94,35 @@ TEST_F(PoformTest, NoMainBuyerStopsTheOpening)
     poform* s = open();
     ASSERT_NE(s, nullptr);
     dialogs.verify();
-    EXPECT_EQ(s->buyer_list->count(), 0);
-    EXPECT_EQ(s->cmb_style->count(), 0);
-    EXPECT_EQ(s->tno->text(), "") << "no number is proposed";
-    EXPECT_EQ(s->tdate->text(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->count(), 0);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->count(), 0);
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "") << "no number is proposed";
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), "");
 }
 
 TEST_F(PoformTest, TwoLinesEnteredThroughTheScreen)
 {
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->tno->text(), "1");
+    ASSERT_EQ(control<QLineEdit>(s, "tno")->text(), "1");
     type_header(s);
 
-    choose(s->cmb_style, "ST-10");
-    EXPECT_EQ(s->jcard->text(), "JC-A10");
-    EXPECT_EQ(s->descp->text(), "Polo tee");
-    EXPECT_EQ(s->cmb_job->currentText(), "JC-A10");
-    EXPECT_EQ(s->cmb_color->currentText(), "Red") << "the style's colour, compared trimmed and upper-cased";
+    choose(control<ItemCombo>(s, "cmb_style"), "ST-10");
+    EXPECT_EQ(s->job_card_label->text(), "JC-A10");
+    EXPECT_EQ(s->description_label->text(), "Polo tee");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentText(), "JC-A10");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentText(), "Red") << "the style's colour, compared trimmed and upper-cased";
     retype(size_box(s, 0), "10");
     retype(size_box(s, 2), "5");
-    EXPECT_EQ(s->tqty->text(), "15");
-    retype(s->txt_avg, "12.5");
-    EXPECT_EQ(s->txt_amt->text(), "187.5");
+    EXPECT_EQ(control<QLineEdit>(s, "tqty")->text(), "15");
+    retype(control<QLineEdit>(s, "txt_avg"), "12.5");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "187.5");
     click(s->add_button);
 
     // The job card with blanks and small letters is stored trimmed and upper-cased.
     type_line(s, "ST-05", "Blue", {"", "3", "", "4", "", "", "", "1"}, "7.25");
-    EXPECT_EQ(s->jcard->text(), " jc-a05 ");
-    EXPECT_EQ(s->txt_amt->text(), "58");
+    EXPECT_EQ(s->job_card_label->text(), " jc-a05 ");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "58");
     click(s->add_button);
 
     ASSERT_EQ(count_rows("po_master"), 1);
@@ -155,7 +155,7 @@ TEST_F(PoformTest, TwoLinesEnteredThroughTheScreen)
                                              "JC-A05", "05/04/2026", "PO-778", "0.0000"}));
 
     // The grid: two lines, two empty rows, the totals row and one empty row.
-    Grid* g = s->g;
+    Grid* g = s->lines_grid;
     ASSERT_EQ(g->rowCount(), 7);
     EXPECT_EQ(grid_row(g, 0, 0, 15), GRID_CAPTIONS);
     EXPECT_EQ(grid_row(g, 1, 0, 15), (QStringList{"1", lines[0].text("id"), "ST-10", "Red", "10", "0", "5", "0", "0",
@@ -177,12 +177,12 @@ TEST_F(PoformTest, TwoLinesEnteredThroughTheScreen)
     // The line boxes are emptied; header, buyer, style and colour stay for the next line.
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(size_box(s, k)->text(), "") << k;
-    EXPECT_EQ(s->tqty->text(), "");
-    EXPECT_EQ(s->txt_avg->text(), "");
-    EXPECT_EQ(s->txt_amt->text(), "0");
-    EXPECT_EQ(s->bno->text(), "PO-778");
-    EXPECT_EQ(s->cmb_style->currentText(), "ST-05");
-    EXPECT_EQ(s->cmb_color->currentText(), "Blue");
+    EXPECT_EQ(control<QLineEdit>(s, "tqty")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_avg")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "0");
+    EXPECT_EQ(control<QLineEdit>(s, "bno")->text(), "PO-778");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "ST-05");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentText(), "Blue");
 }
 
 TEST_F(PoformTest, LineTotalsFollowTheTyping)
@@ -191,18 +191,18 @@ TEST_F(PoformTest, LineTotalsFollowTheTyping)
     ASSERT_NE(s, nullptr);
     retype(size_box(s, 0), "10");
     retype(size_box(s, 2), "5");
-    EXPECT_EQ(s->tqty->text(), "15");
-    retype(s->txt_avg, "2");
-    EXPECT_EQ(s->txt_amt->text(), "30");
+    EXPECT_EQ(control<QLineEdit>(s, "tqty")->text(), "15");
+    retype(control<QLineEdit>(s, "txt_avg"), "2");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "30");
     retype(size_box(s, 2), "6");
-    EXPECT_EQ(s->tqty->text(), "16");
-    EXPECT_EQ(s->txt_amt->text(), "32");
+    EXPECT_EQ(control<QLineEdit>(s, "tqty")->text(), "16");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "32");
     retype(size_box(s, 7), "0.5");
     retype(size_box(s, 1), "x");
-    EXPECT_EQ(s->tqty->text(), "16.5");
-    EXPECT_EQ(s->txt_amt->text(), "33");
-    retype(s->txt_avg, "-1.5");
-    EXPECT_EQ(s->txt_amt->text(), "-24.75");
+    EXPECT_EQ(control<QLineEdit>(s, "tqty")->text(), "16.5");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "33");
+    retype(control<QLineEdit>(s, "txt_avg"), "-1.5");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "-24.75");
 }
 
 // Each check in its turn: what it says and what is stored before the refusal.
@@ -215,64 +215,64 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
         QString refused_box;  // the box in focus after the refusal
     };
     const auto no_buyer = [&](poform* s) {
-        focus_on(s->buyer_list);
-        s->buyer_list->setEditText("");
+        focus_on(control<ItemCombo>(s, "Combo1"));
+        control<ItemCombo>(s, "Combo1")->setEditText("");
     };
     const std::vector<Case> cases = {
-        {"order date no real day", [&](poform* s) { retype(s->tdate, "31/02/2026"); }, "Date not valid",
+        {"order date no real day", [&](poform* s) { retype(control<DateBox>(s, "tdate"), "31/02/2026"); }, "Date not valid",
          "Invalid Date in format DD/MM/YYYY", "tdate"},
-        {"PO date empty", [&](poform* s) { retype(s->bdate, ""); }, "Date not valid",
+        {"PO date empty", [&](poform* s) { retype(control<DateBox>(s, "bdate"), ""); }, "Date not valid",
          "Invalid PO Date in format DD/MM/YYYY", "bdate"},
-        {"expiry date in another form", [&](poform* s) { retype(s->party_exp, "2026-06-30"); }, "Date not valid",
+        {"expiry date in another form", [&](poform* s) { retype(control<DateBox>(s, "party_exp"), "2026-06-30"); }, "Date not valid",
          "Invalid Expiry Date in format DD/MM/YYYY", "party_exp"},
-        {"blank PO number", [&](poform* s) { retype(s->bno, "   "); }, "Incomplete ORder Entries",
+        {"blank PO number", [&](poform* s) { retype(control<QLineEdit>(s, "bno"), "   "); }, "Incomplete ORder Entries",
          "Please Enter All Value Related to Order: Buyer Ref (PO No)", "bno"},
         {"bad date before blank PO number",
          [&](poform* s) {
-             retype(s->bno, "");
-             retype(s->party_exp, "x");
+             retype(control<QLineEdit>(s, "bno"), "");
+             retype(control<DateBox>(s, "party_exp"), "x");
          },
          "Date not valid", "Invalid Expiry Date in format DD/MM/YYYY", "party_exp"},
         {"no buyer", no_buyer, "Incomplete ORder Entries", "Please Enter All Value Related to Order: Buyer",
          "Combo1"},
         {"no style",
          [&](poform* s) {
-             focus_on(s->buyer_list);
-             focus_on(s->bno);  // passing through the buyer list changes no choice
-             s->cmb_style->setCurrentIndex(-1);
+             focus_on(control<ItemCombo>(s, "Combo1"));
+             focus_on(control<QLineEdit>(s, "bno"));  // passing through the buyer list changes no choice
+             control<ItemCombo>(s, "cmb_style")->setCurrentIndex(-1);
          },
          "Incomplete ORder Entries", "Please Enter All Value Related to Order: Style No", "cmb_style"},
         {"no style after another buyer",
          [&](poform* s) {
-             choose(s->buyer_list, "Zeta Retail");
-             focus_on(s->bno);
+             choose(control<ItemCombo>(s, "Combo1"), "Zeta Retail");
+             focus_on(control<QLineEdit>(s, "bno"));
          },
          "Incomplete ORder Entries", "Please Enter All Value Related to Order: Style No", "cmb_style"},
-        {"price 0", [&](poform* s) { retype(s->txt_avg, "0"); }, "Rate is Blank", "Please Enter Rate", "txt_avg"},
+        {"price 0", [&](poform* s) { retype(control<QLineEdit>(s, "txt_avg"), "0"); }, "Rate is Blank", "Please Enter Rate", "txt_avg"},
         // text that is no number is never called blank: refused naming its box, nothing stored
-        {"price no number", [&](poform* s) { retype(s->txt_avg, "abc"); }, "Invalid Price", "Price is not a number",
+        {"price no number", [&](poform* s) { retype(control<QLineEdit>(s, "txt_avg"), "abc"); }, "Invalid Price", "Price is not a number",
          "txt_avg"},
         {"no pieces", [&](poform* s) { for (int k = 0; k < 8; ++k) retype(size_box(s, k), ""); },
          "Invalid Qty", "Please Enter Qty", "s1_0"},
         {"price before pieces",
          [&](poform* s) {
-             retype(s->txt_avg, "");
+             retype(control<QLineEdit>(s, "txt_avg"), "");
              retype(size_box(s, 0), "0");
              retype(size_box(s, 1), "0");
          },
          "Rate is Blank", "Please Enter Rate", "txt_avg"},
-        {"completion date empty", [&](poform* s) { retype(s->party_comp, ""); }, {}, {}, {}},
+        {"completion date empty", [&](poform* s) { retype(control<DateBox>(s, "party_comp"), ""); }, {}, {}, {}},
         // an optional date stays blank, or is a real one
-        {"completion date free text", [&](poform* s) { retype(s->party_comp, "end of June"); }, "Date not valid",
+        {"completion date free text", [&](poform* s) { retype(control<DateBox>(s, "party_comp"), "end of June"); }, "Date not valid",
          "Invalid Completion Date in format DD/MM/YYYY", "party_comp"},
-        {"completion date no real day", [&](poform* s) { retype(s->party_comp, "31/02/2026"); }, "Date not valid",
+        {"completion date no real day", [&](poform* s) { retype(control<DateBox>(s, "party_comp"), "31/02/2026"); }, "Date not valid",
          "Invalid Completion Date in format DD/MM/YYYY", "party_comp"},
-        {"price typed with digit grouping", [&](poform* s) { retype(s->txt_avg, "1,250.5"); }, {}, {}, {}},
-        {"negative price", [&](poform* s) { retype(s->txt_avg, "-3"); }, "Invalid Price", "Price cannot be negative",
+        {"price typed with digit grouping", [&](poform* s) { retype(control<QLineEdit>(s, "txt_avg"), "1,250.5"); }, {}, {}, {}},
+        {"negative price", [&](poform* s) { retype(control<QLineEdit>(s, "txt_avg"), "-3"); }, "Invalid Price", "Price cannot be negative",
          "txt_avg"},
         {"negative pieces in a size", [&](poform* s) { retype(size_box(s, 1), "-2"); }, "Invalid Size S",
          "Size S cannot be negative", "s1_1"},
-        {"price with an exponent", [&](poform* s) { retype(s->txt_avg, "1e5"); }, "Invalid Price",
+        {"price with an exponent", [&](poform* s) { retype(control<QLineEdit>(s, "txt_avg"), "1e5"); }, "Invalid Price",
          "Price is not a number", "txt_avg"},
         {"one size no number among good ones", [&](poform* s) { retype(size_box(s, 2), "1.000,5"); },
          "Invalid Size M", "Size M is not a number", "s1_2"},
@@ -297,10 +297,10 @@ TEST_F(PoformTest, AddChecksTheHeaderThenThePriceThenThePieces)
         EXPECT_EQ(count_rows("po_det"), c.text.isEmpty() ? 1 : 0);
         if (!c.text.isEmpty()) {
             EXPECT_EQ(focus_name(), c.refused_box) << "the refusal names its box";
-            EXPECT_EQ(s->bno->text(), c.what == "blank PO number" ? "   " : c.what.contains("PO number") ? "" : "PO-778")
+            EXPECT_EQ(control<QLineEdit>(s, "bno")->text(), c.what == "blank PO number" ? "   " : c.what.contains("PO number") ? "" : "PO-778")
                 << "the boxes keep their input";
         } else {
-            EXPECT_EQ(first_text("SELECT party_comp FROM po_master"), s->party_comp->text());
+            EXPECT_EQ(first_text("SELECT party_comp FROM po_master"), control<DateBox>(s, "party_comp")->text());
         }
     }
     db_exec("DELETE FROM po_det");
@@ -341,8 +341,8 @@ TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
         {"typed letters of no entry", typed("cmb_style", "QQ"), {}, {}, "Invalid Style No", "Style No is not in the list"},
         {"typed letters of no job card", typed("cmb_job", "JC-Q"), {}, {}, "Invalid Job Card No",
          "Job Card No is not in the list"},
-        {"picked from the list", [](poform* s) { choose(s->cmb_style, "ST-05"); }, "ST-05", "JC-A05"},
-        {"picked through the job card list", [](poform* s) { choose(s->cmb_job, "JC-A20"); }, "ST-20", "JC-A20"},
+        {"picked from the list", [](poform* s) { choose(control<ItemCombo>(s, "cmb_style"), "ST-05"); }, "ST-05", "JC-A05"},
+        {"picked through the job card list", [](poform* s) { choose(control<ItemCombo>(s, "cmb_job"), "JC-A20"); }, "ST-20", "JC-A20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what.toStdString());
@@ -352,15 +352,15 @@ TEST_F(PoformTest, LineTakesTheJobCardOfTheChosenStyleEntry)
         poform* s = open();
         ASSERT_NE(s, nullptr);
         type_header(s);
-        EXPECT_EQ(s->cmb_style->currentText(), "");
-        EXPECT_EQ(s->jcard->text(), "");
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "");
+        EXPECT_EQ(s->job_card_label->text(), "");
 
-        focus_on(s->cmb_style);
+        focus_on(control<ItemCombo>(s, "cmb_style"));
         c.pick(s);
         if (!c.sku.isEmpty())
-            EXPECT_EQ(s->jcard->text().trimmed().toUpper(), c.job);
+            EXPECT_EQ(s->job_card_label->text().trimmed().toUpper(), c.job);
         retype(size_box(s, 0), "3");
-        retype(s->txt_avg, "4");
+        retype(control<QLineEdit>(s, "txt_avg"), "4");
         if (c.sku.isEmpty())
             dialogs.expect_message(c.title, c.text, Icon::Information);
         click(s->add_button);
@@ -388,25 +388,25 @@ TEST_F(PoformTest, ComingBackKeepsTheChoicesAndListsWhatTheMastersSaved)
     insert_style("ST-07", "JC-A07", "Alpha Stores", "Vest");
     switch_to(other);
     switch_to(s);
-    EXPECT_TRUE(entries(s->cmb_style).contains("ST-07"));
-    EXPECT_EQ(s->cmb_style->currentIndex(), -1);
+    EXPECT_TRUE(entries(control<ItemCombo>(s, "cmb_style")).contains("ST-07"));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentIndex(), -1);
 
-    choose(s->cmb_style, "ST-10");
-    choose(s->cmb_color, "Navy");
+    choose(control<ItemCombo>(s, "cmb_style"), "ST-10");
+    choose(control<ItemCombo>(s, "cmb_color"), "Navy");
     insert_color("Olive");
     insert_style("ST-08", "JC-A08", "Alpha Stores");
     switch_to(other);
     switch_to(s);
-    EXPECT_EQ(s->buyer_list->currentText(), "Alpha Stores");
-    EXPECT_EQ(s->cmb_style->currentText(), "ST-10");
-    EXPECT_EQ(s->cmb_job->currentText(), "JC-A10");
-    EXPECT_EQ(s->jcard->text(), "JC-A10");
-    EXPECT_EQ(s->descp->text(), "Polo tee");
-    EXPECT_EQ(s->cmb_color->currentText(), "Navy");
-    EXPECT_TRUE(entries(s->cmb_color).contains("Olive"));
-    EXPECT_EQ(s->bno->text(), "PO-778");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "Alpha Stores");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "ST-10");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentText(), "JC-A10");
+    EXPECT_EQ(s->job_card_label->text(), "JC-A10");
+    EXPECT_EQ(s->description_label->text(), "Polo tee");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentText(), "Navy");
+    EXPECT_TRUE(entries(control<ItemCombo>(s, "cmb_color")).contains("Olive"));
+    EXPECT_EQ(control<QLineEdit>(s, "bno")->text(), "PO-778");
     retype(size_box(s, 0), "3");
-    retype(s->txt_avg, "4");
+    retype(control<QLineEdit>(s, "txt_avg"), "4");
     click(s->add_button);
     EXPECT_EQ(first_text("SELECT CONCAT(sku, '/', track_code, '/', color) FROM po_det"), "ST-10/JC-A10/Navy");
 }
@@ -424,38 +424,38 @@ TEST_F(PoformTest, ListsHoldTheFirstEntriesThenTheMatchesOfWhatIsTyped)
     insert_style("ZT-2", "JC-Z2", "Zeta Retail");
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->buyer_list->count(), 20);
-    EXPECT_EQ(s->buyer_list->currentText(), "");
-    choose(s->buyer_list, "Alpha Stores");
-    EXPECT_EQ(entries(s->cmb_style).mid(0, 2), (QStringList{"AS-01", "AS-02"}));
-    EXPECT_EQ(s->cmb_style->count(), 20);
-    EXPECT_EQ(s->cmb_job->count(), 20);
-    EXPECT_FALSE(entries(s->cmb_style).contains("ST-20"));
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->count(), 20);
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "");
+    choose(control<ItemCombo>(s, "Combo1"), "Alpha Stores");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")).mid(0, 2), (QStringList{"AS-01", "AS-02"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->count(), 20);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->count(), 20);
+    EXPECT_FALSE(entries(control<ItemCombo>(s, "cmb_style")).contains("ST-20"));
 
-    focus_on(s->cmb_style);
-    type_text(s->cmb_style, "st-2");
-    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ST-20"}));
-    EXPECT_EQ(s->cmb_style->currentText(), "st-2") << "the text typed stays";
-    focus_on(s->cmb_job);
-    type_text(s->cmb_job, "JC-B2");
-    EXPECT_EQ(entries(s->cmb_job).mid(0, 2), (QStringList{"JC-B20", "JC-B21"}));
+    focus_on(control<ItemCombo>(s, "cmb_style"));
+    type_text(control<ItemCombo>(s, "cmb_style"), "st-2");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), (QStringList{"ST-20"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "st-2") << "the text typed stays";
+    focus_on(control<ItemCombo>(s, "cmb_job"));
+    type_text(control<ItemCombo>(s, "cmb_job"), "JC-B2");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")).mid(0, 2), (QStringList{"JC-B20", "JC-B21"}));
 
     // A buyer typed whole and left is chosen, and its styles listed.
-    focus_on(s->buyer_list);
-    type_text(s->buyer_list, "zeta");
-    EXPECT_EQ(entries(s->buyer_list), (QStringList{"Zeta Retail"}));
-    type_text(s->buyer_list, " retail");
-    focus_on(s->bno);
-    EXPECT_EQ(s->buyer_list->currentText(), "Zeta Retail");
-    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1", "ZT-2"}));
+    focus_on(control<ItemCombo>(s, "Combo1"));
+    type_text(control<ItemCombo>(s, "Combo1"), "zeta");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "Combo1")), (QStringList{"Zeta Retail"}));
+    type_text(control<ItemCombo>(s, "Combo1"), " retail");
+    focus_on(control<QLineEdit>(s, "bno"));
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "Zeta Retail");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), (QStringList{"ZT-1", "ZT-2"}));
     type_header(s, "ZPO-1", {});
-    focus_on(s->cmb_style);
-    type_text(s->cmb_style, "zt-2");
-    press_key(s->cmb_style, Qt::Key_Return);
-    EXPECT_EQ(s->jcard->text(), "JC-Z2");
-    choose(s->cmb_color, "Blue");
+    focus_on(control<ItemCombo>(s, "cmb_style"));
+    type_text(control<ItemCombo>(s, "cmb_style"), "zt-2");
+    press_key(control<ItemCombo>(s, "cmb_style"), Qt::Key_Return);
+    EXPECT_EQ(s->job_card_label->text(), "JC-Z2");
+    choose(control<ItemCombo>(s, "cmb_color"), "Blue");
     retype(size_box(s, 0), "2");
-    retype(s->txt_avg, "3");
+    retype(control<QLineEdit>(s, "txt_avg"), "3");
     click(s->add_button);
     ASSERT_EQ(count_rows("po_det"), 1);
     EXPECT_EQ(first_text("SELECT CONCAT(sku, '/', track_code) FROM po_det"), "ZT-2/JC-Z2");
@@ -463,12 +463,12 @@ TEST_F(PoformTest, ListsHoldTheFirstEntriesThenTheMatchesOfWhatIsTyped)
 
     // The order reopened shows its buyer, though the first buyers listed lack it.
     click(s->save_button);
-    ASSERT_FALSE(entries(s->buyer_list).contains("Zeta Retail"));
-    focus_on(s->tno);
-    retype(s->tno, "1");
-    press_key(s->tno, Qt::Key_Tab);
-    EXPECT_EQ(s->buyer_list->currentText(), "Zeta Retail");
-    EXPECT_EQ(s->buyer_list->current_id(), zeta);
+    ASSERT_FALSE(entries(control<ItemCombo>(s, "Combo1")).contains("Zeta Retail"));
+    focus_on(control<QLineEdit>(s, "tno"));
+    retype(control<QLineEdit>(s, "tno"), "1");
+    press_key(control<QLineEdit>(s, "tno"), Qt::Key_Tab);
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "Zeta Retail");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->current_id(), zeta);
 }
 
 TEST_F(PoformTest, ReopensAnOrderByItsNumberAndAddsToIt)
@@ -478,47 +478,47 @@ TEST_F(PoformTest, ReopensAnOrderByItsNumberAndAddsToIt)
     db_exec("UPDATE po_det SET amt = 999 WHERE id = ?", {line});  // the grid recomputes the amount
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->tno->text(), "6");
+    ASSERT_EQ(control<QLineEdit>(s, "tno")->text(), "6");
 
-    focus_on(s->tno);
-    retype(s->tno, "5");
-    press_key(s->tno, Qt::Key_Return);
+    focus_on(control<QLineEdit>(s, "tno"));
+    retype(control<QLineEdit>(s, "tno"), "5");
+    press_key(control<QLineEdit>(s, "tno"), Qt::Key_Return);
     EXPECT_EQ(focus_name(), "tdate");
-    EXPECT_EQ(s->tdate->text(), "10/03/2026");
-    EXPECT_EQ(s->buyer_list->currentText(), "Zeta Retail");
-    EXPECT_EQ(s->bno->text(), "ZPO-9");
-    EXPECT_EQ(s->bdate->text(), "10/03/2026");
-    EXPECT_EQ(s->party_exp->text(), "30/06/2026");
-    EXPECT_EQ(s->party_comp->text(), "15/06/2026");
-    ASSERT_EQ(s->g->rowCount(), 6);
-    EXPECT_EQ(grid_row(s->g, 1, 1, 3), (QStringList{QString::number(line), "ZT-1", "Blue"}));
-    EXPECT_EQ(s->g->text(1, 14), "125.00");
-    EXPECT_EQ(s->g->text(4, 14), "125.00");
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), "10/03/2026");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "Zeta Retail");
+    EXPECT_EQ(control<QLineEdit>(s, "bno")->text(), "ZPO-9");
+    EXPECT_EQ(control<DateBox>(s, "bdate")->text(), "10/03/2026");
+    EXPECT_EQ(control<DateBox>(s, "party_exp")->text(), "30/06/2026");
+    EXPECT_EQ(control<DateBox>(s, "party_comp")->text(), "15/06/2026");
+    ASSERT_EQ(s->lines_grid->rowCount(), 6);
+    EXPECT_EQ(grid_row(s->lines_grid, 1, 1, 3), (QStringList{QString::number(line), "ZT-1", "Blue"}));
+    EXPECT_EQ(s->lines_grid->text(1, 14), "125.00");
+    EXPECT_EQ(s->lines_grid->text(4, 14), "125.00");
 
     // The style lists follow the order's buyer at once; no style is chosen.
-    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1"}));
-    EXPECT_EQ(s->cmb_style->currentIndex(), -1);
-    EXPECT_EQ(s->cmb_color->currentIndex(), -1);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), (QStringList{"ZT-1"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentIndex(), -1);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentIndex(), -1);
 
-    retype(s->bno, "ZPO-10");
+    retype(control<QLineEdit>(s, "bno"), "ZPO-10");
     type_line(s, "ZT-1", "Navy", {"", "2"}, "3");
     click(s->add_button);
     EXPECT_EQ(count_rows("po_master"), 1) << "updated in place";
     EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 5"), "ZPO-10");
     EXPECT_EQ(count_rows("po_det", "tran_no = 5"), 2);
-    EXPECT_EQ(s->tno->text(), "5");
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "5");
 
     // A number without a header starts a blank order under it and lists no line.
-    focus_on(s->tno);
-    retype(s->tno, "40");
-    focus_on(s->tdate);
-    EXPECT_EQ(s->bno->text(), "");
-    EXPECT_EQ(s->buyer_list->currentText(), "");
-    EXPECT_EQ(entries(s->cmb_style), QStringList());
-    EXPECT_EQ(s->cmb_style->currentText(), "");
-    EXPECT_EQ(s->cmb_color->currentText(), "");
-    EXPECT_EQ(s->g->rowCount(), 1);
-    EXPECT_EQ(s->g->text(0, 2), "Style");
+    focus_on(control<QLineEdit>(s, "tno"));
+    retype(control<QLineEdit>(s, "tno"), "40");
+    focus_on(control<DateBox>(s, "tdate"));
+    EXPECT_EQ(control<QLineEdit>(s, "bno")->text(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), QStringList());
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentText(), "");
+    EXPECT_EQ(s->lines_grid->rowCount(), 1);
+    EXPECT_EQ(s->lines_grid->text(0, 2), "Style");
 }
 
 TEST_F(PoformTest, DeleteAsksAndRemovesTheLineOfTheRow)
@@ -534,37 +534,37 @@ TEST_F(PoformTest, DeleteAsksAndRemovesTheLineOfTheRow)
     ASSERT_EQ(lines.size(), 2u);
 
     // Right after Add the totals row is current: it holds no line, so nothing is asked or deleted.
-    ASSERT_EQ(s->g->currentRow(), 5);
-    focus_on(s->g);
-    press_key(s->g, Qt::Key_Delete);
-    s->g->select_row(3);
-    press_key(s->g, Qt::Key_Delete);
+    ASSERT_EQ(s->lines_grid->currentRow(), 5);
+    focus_on(s->lines_grid);
+    press_key(s->lines_grid, Qt::Key_Delete);
+    s->lines_grid->select_row(3);
+    press_key(s->lines_grid, Qt::Key_Delete);
     EXPECT_EQ(count_rows("po_det"), 2);
-    EXPECT_EQ(s->g->rowCount(), 7);
+    EXPECT_EQ(s->lines_grid->rowCount(), 7);
 
-    s->g->select_row(1);
+    s->lines_grid->select_row(1);
     dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
-    press_key(s->g, Qt::Key_Delete);
+    press_key(s->lines_grid, Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_det"), 2);
 
-    s->g->select_row(1);
+    s->lines_grid->select_row(1);
     dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
-    press_key(s->g, Qt::Key_Delete);
+    press_key(s->lines_grid, Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_det", "id = ?", {lines[0].integer("id")}), 0);
-    ASSERT_EQ(s->g->rowCount(), 6);
-    EXPECT_EQ(s->g->text(1, 2), "ST-20");
-    EXPECT_EQ(s->g->text(4, 12), "7");
-    EXPECT_EQ(s->g->text(4, 14), "14.00");
+    ASSERT_EQ(s->lines_grid->rowCount(), 6);
+    EXPECT_EQ(s->lines_grid->text(1, 2), "ST-20");
+    EXPECT_EQ(s->lines_grid->text(4, 12), "7");
+    EXPECT_EQ(s->lines_grid->text(4, 14), "14.00");
     EXPECT_EQ(focus_name(), "g");
 
-    s->g->select_row(1);
+    s->lines_grid->select_row(1);
     dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
-    press_key(s->g, Qt::Key_Delete);
+    press_key(s->lines_grid, Qt::Key_Delete);
     EXPECT_EQ(count_rows("po_det"), 0);
     EXPECT_EQ(count_rows("po_master"), 1) << "the header stays";
-    EXPECT_EQ(s->g->rowCount(), 1);
+    EXPECT_EQ(s->lines_grid->rowCount(), 1);
 }
 
 TEST_F(PoformTest, StyleChoiceSelectsTheLastMatchingColour)
@@ -576,22 +576,22 @@ TEST_F(PoformTest, StyleChoiceSelectsTheLastMatchingColour)
     insert_style("ST-30", "JC-A30", "Alpha Stores", "", "Purple");
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(entries(s->cmb_color), (QStringList{" red", "Blue", "Red"}));
+    ASSERT_EQ(entries(control<ItemCombo>(s, "cmb_color")), (QStringList{" red", "Blue", "Red"}));
 
-    choose(s->buyer_list, "Alpha Stores");
-    choose(s->cmb_style, "ST-10");  // its colour "red" matches two entries
-    EXPECT_EQ(s->cmb_color->currentIndex(), 2);
-    choose(s->cmb_color, "Blue");
-    choose(s->cmb_style, "ST-30");  // no such colour: the choice stays
-    EXPECT_EQ(s->cmb_color->currentText(), "Blue");
-    EXPECT_EQ(s->jcard->text(), "JC-A30");
+    choose(control<ItemCombo>(s, "Combo1"), "Alpha Stores");
+    choose(control<ItemCombo>(s, "cmb_style"), "ST-10");  // its colour "red" matches two entries
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentIndex(), 2);
+    choose(control<ItemCombo>(s, "cmb_color"), "Blue");
+    choose(control<ItemCombo>(s, "cmb_style"), "ST-30");  // no such colour: the choice stays
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentText(), "Blue");
+    EXPECT_EQ(s->job_card_label->text(), "JC-A30");
 }
 
 TEST_F(PoformTest, EnterChainAndUpInTheSizeBoxes)
 {
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    focus_on(s->tno);
+    focus_on(control<QLineEdit>(s, "tno"));
     // Every box the save needs, the Expiry Date among them, in the order of the screen.
     const QStringList chain = {"tdate", "Combo1", "bno",  "bdate", "party_comp", "party_exp", "cmb_style",
                                "cmb_color", "s1_0", "s1_1", "s1_2", "s1_3", "s1_4", "s1_5", "s1_6", "s1_7",
@@ -600,7 +600,7 @@ TEST_F(PoformTest, EnterChainAndUpInTheSizeBoxes)
         press_key(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(focus_name(), next);
     }
-    press_key(s->txt_avg, Qt::Key_Return);
+    press_key(control<QLineEdit>(s, "txt_avg"), Qt::Key_Return);
     EXPECT_EQ(focus_name(), "txt_avg") << "the chain ends on the price";
     EXPECT_EQ(count_rows("po_det"), 0);
 
@@ -616,26 +616,26 @@ TEST_F(PoformTest, CalendarOpensOnlyOnAskingAndFillsItsOwnBox)
 {
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    for (DateBox* box : {s->tdate, s->bdate, s->party_comp, s->party_exp}) {
+    for (DateBox* box : {control<DateBox>(s, "tdate"), control<DateBox>(s, "bdate"), control<DateBox>(s, "party_comp"), control<DateBox>(s, "party_exp")}) {
         focus_on(box);
         EXPECT_FALSE(box->calendar_open()) << "the focus alone opens no calendar: " << box->objectName().toStdString();
     }
-    focus_on(s->party_exp);
-    press_key(s->party_exp, Qt::Key_F4);
-    ASSERT_TRUE(s->party_exp->calendar_open());
-    s->party_exp->calendar()->setSelectedDate(QDate(2026, 7, 9));
+    focus_on(control<DateBox>(s, "party_exp"));
+    press_key(control<DateBox>(s, "party_exp"), Qt::Key_F4);
+    ASSERT_TRUE(control<DateBox>(s, "party_exp")->calendar_open());
+    control<DateBox>(s, "party_exp")->calendar()->setSelectedDate(QDate(2026, 7, 9));
     press_key(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(s->party_exp->text(), "09/07/2026");
-    EXPECT_FALSE(s->party_exp->calendar_open());
+    EXPECT_EQ(control<DateBox>(s, "party_exp")->text(), "09/07/2026");
+    EXPECT_FALSE(control<DateBox>(s, "party_exp")->calendar_open());
     EXPECT_EQ(focus_name(), "g");
 
-    s->bdate->clear();
-    focus_on(s->bdate);
-    press_key(s->bdate, Qt::Key_Down, Qt::AltModifier);
-    ASSERT_TRUE(s->bdate->calendar_open());
-    focus_on(s->buyer_list);
-    EXPECT_FALSE(s->bdate->calendar_open()) << "the calendar closes when the focus leaves";
-    EXPECT_EQ(s->bdate->text(), "");
+    control<DateBox>(s, "bdate")->clear();
+    focus_on(control<DateBox>(s, "bdate"));
+    press_key(control<DateBox>(s, "bdate"), Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(control<DateBox>(s, "bdate")->calendar_open());
+    focus_on(control<ItemCombo>(s, "Combo1"));
+    EXPECT_FALSE(control<DateBox>(s, "bdate")->calendar_open()) << "the calendar closes when the focus leaves";
+    EXPECT_EQ(control<DateBox>(s, "bdate")->text(), "");
 }
 
 TEST_F(PoformTest, SaveSettlesTheHeaderAndStartsTheNextOrder)
@@ -650,21 +650,21 @@ TEST_F(PoformTest, SaveSettlesTheHeaderAndStartsTheNextOrder)
     click(s->save_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_master"), 0);
-    EXPECT_EQ(s->tno->text(), "1");
-    EXPECT_EQ(s->bdate->text(), "05/04/2026");
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "1");
+    EXPECT_EQ(control<DateBox>(s, "bdate")->text(), "05/04/2026");
     EXPECT_EQ(focus_name(), "bno");
 
     // Buyer ref and dates typed, no line: nothing is stored, the line is named.
-    retype(s->bno, "Z-1");
+    retype(control<QLineEdit>(s, "bno"), "Z-1");
     for (const QString& buyer : {QString(), QString("Zeta Retail")}) {
         SCOPED_TRACE(buyer.toStdString());
         if (buyer.isEmpty()) {
-            focus_on(s->buyer_list);
-            s->buyer_list->setEditText("");
+            focus_on(control<ItemCombo>(s, "Combo1"));
+            control<ItemCombo>(s, "Combo1")->setEditText("");
             dialogs.expect_message("Incomplete ORder Entries", "Please Enter All Value Related to Order: Buyer",
                                    Icon::Information);
         } else {
-            choose(s->buyer_list, buyer);
+            choose(control<ItemCombo>(s, "Combo1"), buyer);
             dialogs.expect_message("Nothing to Save",
                                    "Choose the Style No and add a line: Document No. 1 holds no line to save",
                                    Icon::Information);
@@ -673,35 +673,35 @@ TEST_F(PoformTest, SaveSettlesTheHeaderAndStartsTheNextOrder)
         dialogs.verify();
         EXPECT_EQ(count_rows("po_master"), 0);
         EXPECT_EQ(count_rows("po_det"), 0);
-        EXPECT_EQ(s->tno->text(), "1");
-        EXPECT_EQ(s->bno->text(), "Z-1");
+        EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "1");
+        EXPECT_EQ(control<QLineEdit>(s, "bno")->text(), "Z-1");
         EXPECT_EQ(focus_name(), buyer.isEmpty() ? "Combo1" : "cmb_style");
     }
 
     // With its line the order is stored; Save stores the header as it stands now.
     type_line(s, "ZT-1", "Blue", {"2"}, "3");
     click(s->add_button);
-    retype(s->bno, "Z-2");
+    retype(control<QLineEdit>(s, "bno"), "Z-2");
     press_by_key(s->save_button);
     EXPECT_EQ(count_rows("po_master"), 1);
     EXPECT_EQ(first_text("SELECT CONCAT(tran_no, '|', party, '|', party_no) FROM po_master"), "1|Zeta Retail|Z-2");
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(party_no) FROM po_det"), "Z-2") << "the line's copy follows";
 
     // The next order is blank: nothing of the last one on screen.
-    EXPECT_EQ(s->tno->text(), "2");
-    EXPECT_EQ(s->tdate->text(), today_text());
-    for (QLineEdit* e : std::initializer_list<QLineEdit*>{s->bno, s->bdate, s->party_exp, s->party_comp, s->txt_avg,
-                                                           s->tqty, s->txt_amt, size_box(s, 0)})
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "2");
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), today_text());
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{control<QLineEdit>(s, "bno"), control<DateBox>(s, "bdate"), control<DateBox>(s, "party_exp"), control<DateBox>(s, "party_comp"), control<QLineEdit>(s, "txt_avg"),
+                                                           control<QLineEdit>(s, "tqty"), control<QLineEdit>(s, "txt_amt"), size_box(s, 0)})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-    EXPECT_EQ(s->buyer_list->currentText(), "");
-    EXPECT_EQ(s->buyer_list->currentIndex(), -1);
-    EXPECT_EQ(entries(s->cmb_style), QStringList());
-    EXPECT_EQ(s->cmb_style->currentText(), "");
-    EXPECT_EQ(s->cmb_color->currentText(), "");
-    EXPECT_EQ(s->jcard->text(), "");
-    EXPECT_EQ(s->descp->text(), "");
-    EXPECT_EQ(s->g->rowCount(), 1);
-    EXPECT_EQ(s->focusWidget(), s->tno);
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentIndex(), -1);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), QStringList());
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentText(), "");
+    EXPECT_EQ(s->job_card_label->text(), "");
+    EXPECT_EQ(s->description_label->text(), "");
+    EXPECT_EQ(s->lines_grid->rowCount(), 1);
+    EXPECT_EQ(s->focusWidget(), control<QLineEdit>(s, "tno"));
 }
 
 // A number typed into the number box and not opened (a button pressed by its
@@ -716,7 +716,7 @@ TEST_F(PoformTest, ANumberTypedAndNotOpenedIsOpenedBeforeAnyButtonActs)
     type_header(s, "PO-9");
     type_line(s, "ST-10", "Red", {"4"}, "2");
     click(s->add_button);
-    ASSERT_EQ(s->tno->text(), "6");
+    ASSERT_EQ(control<QLineEdit>(s, "tno")->text(), "6");
     type_line(s, "ST-20", "Navy", {"1"}, "2");
 
     // A number of no order: it opens blank, and the buttons refuse a blank order.
@@ -734,8 +734,8 @@ TEST_F(PoformTest, ANumberTypedAndNotOpenedIsOpenedBeforeAnyButtonActs)
     for (const Case& c : cases) {
         SCOPED_TRACE((c.number + " " + c.button->text()).toStdString());
         type_line(s, "ST-20", "Navy", {"1"}, "2");
-        focus_on(s->tno);
-        retype(s->tno, c.number);
+        focus_on(control<QLineEdit>(s, "tno"));
+        retype(control<QLineEdit>(s, "tno"), c.number);
         dialogs.expect_message(c.title, c.text, Icon::Information);
         press_by_key(c.button);
         dialogs.verify();
@@ -743,23 +743,23 @@ TEST_F(PoformTest, ANumberTypedAndNotOpenedIsOpenedBeforeAnyButtonActs)
         EXPECT_EQ(count_rows("po_det", "tran_no = 6"), 1);
         EXPECT_EQ(count_rows("po_det", "tran_no = 5"), 1);
         EXPECT_EQ(count_rows("po_det", "tran_no = 8"), 0);
-        EXPECT_EQ(s->bno->text(), c.number == "5" ? "ZPO-5" : "");
-        EXPECT_EQ(s->buyer_list->currentText(), c.number == "5" ? "Zeta Retail" : "");
-        EXPECT_EQ(s->cmb_style->currentText(), "");
-        EXPECT_EQ(s->g->rowCount(), c.number == "5" ? 6 : 1);
-        focus_on(s->tno);
-        retype(s->tno, "6");
-        focus_on(s->tdate);
-        ASSERT_EQ(s->bno->text(), "PO-9");
+        EXPECT_EQ(control<QLineEdit>(s, "bno")->text(), c.number == "5" ? "ZPO-5" : "");
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), c.number == "5" ? "Zeta Retail" : "");
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "");
+        EXPECT_EQ(s->lines_grid->rowCount(), c.number == "5" ? 6 : 1);
+        focus_on(control<QLineEdit>(s, "tno"));
+        retype(control<QLineEdit>(s, "tno"), "6");
+        focus_on(control<DateBox>(s, "tdate"));
+        ASSERT_EQ(control<QLineEdit>(s, "bno")->text(), "PO-9");
     }
 
     // Saved again under its own number, the stored order changes nothing.
-    focus_on(s->tno);
-    retype(s->tno, "5");
+    focus_on(control<QLineEdit>(s, "tno"));
+    retype(control<QLineEdit>(s, "tno"), "5");
     press_by_key(s->save_button);
     EXPECT_EQ(first_text("SELECT CONCAT(party_no, '|', party, '|', tran_date) FROM po_master WHERE tran_no = 5"),
               "ZPO-5|Zeta Retail|10/03/2026");
-    EXPECT_EQ(s->tno->text(), "7") << "the next order has begun";
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "7") << "the next order has begun";
 }
 
 // A mistyped buyer is said to be not in the list (the empty-master text is
@@ -771,12 +771,12 @@ TEST_F(PoformTest, BuyerThatIsNoEntryIsRefused)
     type_header(s);
     type_line(s, "ST-10", "Red", {"1"}, "5");
     for (QPushButton* button : {s->add_button, s->save_button}) {
-        focus_on(s->buyer_list);
-        s->buyer_list->setEditText("Nobody Ltd");
+        focus_on(control<ItemCombo>(s, "Combo1"));
+        control<ItemCombo>(s, "Combo1")->setEditText("Nobody Ltd");
         dialogs.expect_message("Invalid Buyer", "Buyer is not in the list", Icon::Information);
         click(button);
         dialogs.verify();
-        EXPECT_EQ(s->focusWidget(), s->buyer_list);
+        EXPECT_EQ(s->focusWidget(), control<ItemCombo>(s, "Combo1"));
     }
     EXPECT_EQ(count_rows("po_master"), 0);
     EXPECT_EQ(count_rows("po_det"), 0);
@@ -790,22 +790,22 @@ TEST_F(PoformTest, SaveIsNotRefusedForALineListItDoesNotStore)
     ASSERT_NE(s, nullptr);
     type_header(s, "PO-31");
     type_line(s, "ST-10", "Red", {"1"}, "5");
-    focus_on(s->cmb_color);
-    s->cmb_color->setEditText("Magenta");
+    focus_on(control<ItemCombo>(s, "cmb_color"));
+    control<ItemCombo>(s, "cmb_color")->setEditText("Magenta");
     dialogs.expect_message("Invalid Color", "Color is not in the list", Icon::Information);
     click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("po_master"), 0);
 
-    choose(s->cmb_color, "Red");
+    choose(control<ItemCombo>(s, "cmb_color"), "Red");
     click(s->add_button);
     ASSERT_EQ(count_rows("po_det"), 1);
-    focus_on(s->cmb_color);
-    s->cmb_color->setEditText("Magenta");
+    focus_on(control<ItemCombo>(s, "cmb_color"));
+    control<ItemCombo>(s, "cmb_color")->setEditText("Magenta");
     click(s->save_button);
     EXPECT_EQ(count_rows("po_master", "party_no = 'PO-31'"), 1);
     EXPECT_EQ(count_rows("po_det"), 1);
-    EXPECT_EQ(s->tno->text(), "2") << "the next order has begun";
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "2") << "the next order has begun";
 }
 
 // A number that no order is stored under starts a blank order under it: the
@@ -820,26 +820,26 @@ TEST_F(PoformTest, ANumberOfNoOrderStartsABlankOrder)
     ASSERT_EQ(count_rows("po_det"), 1);
     type_line(s, "ZT-1", "Navy", {"1"}, "7");
 
-    focus_on(s->tno);
-    retype(s->tno, "9");
-    press_key(s->tno, Qt::Key_Tab);
-    EXPECT_EQ(s->buyer_list->currentText(), "") << "no buyer, as a new order opens";
-    EXPECT_EQ(entries(s->cmb_style), QStringList());
-    EXPECT_EQ(s->cmb_color->currentText(), "");
-    EXPECT_EQ(s->tdate->text(), today_text());
-    for (QLineEdit* e : std::initializer_list<QLineEdit*>{s->bno, s->bdate, s->party_comp, s->party_exp, s->txt_avg,
-                                                           s->tqty, size_box(s, 0)})
+    focus_on(control<QLineEdit>(s, "tno"));
+    retype(control<QLineEdit>(s, "tno"), "9");
+    press_key(control<QLineEdit>(s, "tno"), Qt::Key_Tab);
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "") << "no buyer, as a new order opens";
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), QStringList());
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->currentText(), "");
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), today_text());
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{control<QLineEdit>(s, "bno"), control<DateBox>(s, "bdate"), control<DateBox>(s, "party_comp"), control<DateBox>(s, "party_exp"), control<QLineEdit>(s, "txt_avg"),
+                                                           control<QLineEdit>(s, "tqty"), size_box(s, 0)})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
 
     // Typing the stored number back shows that order again, with a blank line entry.
-    focus_on(s->tno);
-    retype(s->tno, "1");
-    press_key(s->tno, Qt::Key_Tab);
-    EXPECT_EQ(s->buyer_list->currentText(), "Zeta Retail");
-    EXPECT_EQ(s->bno->text(), "PO-41");
-    EXPECT_EQ(entries(s->cmb_style), (QStringList{"ZT-1"}));
-    EXPECT_EQ(s->cmb_style->currentText(), "");
-    EXPECT_EQ(s->txt_avg->text(), "");
+    focus_on(control<QLineEdit>(s, "tno"));
+    retype(control<QLineEdit>(s, "tno"), "1");
+    press_key(control<QLineEdit>(s, "tno"), Qt::Key_Tab);
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "Zeta Retail");
+    EXPECT_EQ(control<QLineEdit>(s, "bno")->text(), "PO-41");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), (QStringList{"ZT-1"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_avg")->text(), "");
 }
 
 TEST_F(PoformTest, NoColourIsToldAndTheLineKeepsAnEmptyColour)
@@ -850,17 +850,17 @@ TEST_F(PoformTest, NoColourIsToldAndTheLineKeepsAnEmptyColour)
     poform* s = open();
     ASSERT_NE(s, nullptr);
     dialogs.verify();
-    EXPECT_EQ(s->cmb_color->count(), 0);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_color")->count(), 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(s->focusWidget(), s->buyer_list) << "the focus goes to the buyer list";
+    EXPECT_EQ(s->focusWidget(), control<ItemCombo>(s, "Combo1")) << "the focus goes to the buyer list";
     // Passing through the buyer list reads nothing again.
-    focus_on(s->bno);
+    focus_on(control<QLineEdit>(s, "bno"));
     dialogs.verify();
     type_header(s);
-    type_text(s->cmb_style, "ST-20");  // chosen by typing
-    ASSERT_EQ(s->cmb_style->currentText(), "ST-20");
+    type_text(control<ItemCombo>(s, "cmb_style"), "ST-20");  // chosen by typing
+    ASSERT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "ST-20");
     retype(size_box(s, 0), "2");
-    retype(s->txt_avg, "1");
+    retype(control<QLineEdit>(s, "txt_avg"), "1");
     click(s->add_button);
     EXPECT_EQ(first_text("SELECT CONCAT('[', color, ']') FROM po_det"), "[]");
 }
@@ -869,12 +869,12 @@ TEST_F(PoformTest, NewButtonsOpenTheStyleAndColourMasters)
 {
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->style_master_button);
+    click(s->new_style_button);
     Screen* styles = find_screen("skumaster");
     ASSERT_NE(styles, nullptr);
     EXPECT_TRUE(styles->isVisible());
 
-    click(s->color_master_button);
+    click(s->new_colour_button);
     Screen* colours = find_screen("sku_group");
     ASSERT_NE(colours, nullptr);
     EXPECT_EQ(colours->mode(), "color");
@@ -886,12 +886,12 @@ TEST_F(PoformTest, NewButtonsOpenTheStyleAndColourMasters)
     insert_color("Olive");
     insert_style("ST-40", "JC-A40", "Alpha Stores");
     switch_to(s);
-    choose(s->buyer_list, "Alpha Stores");
+    choose(control<ItemCombo>(s, "Combo1"), "Alpha Stores");
     switch_to(colours);
     switch_to(s);
-    EXPECT_TRUE(entries(s->cmb_color).contains("Olive"));
-    EXPECT_TRUE(entries(s->cmb_style).contains("ST-40"));
-    EXPECT_EQ(s->focusWidget(), s->tno);
+    EXPECT_TRUE(entries(control<ItemCombo>(s, "cmb_color")).contains("Olive"));
+    EXPECT_TRUE(entries(control<ItemCombo>(s, "cmb_style")).contains("ST-40"));
+    EXPECT_EQ(s->focusWidget(), control<QLineEdit>(s, "tno"));
 }
 
 // Two workstations opening new orders at once are each given the next number;
@@ -900,7 +900,7 @@ TEST_F(PoformTest, TwoWorkstationsKeepTheirNewOrdersApart)
 {
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->tno->text(), "1");
+    ASSERT_EQ(control<QLineEdit>(s, "tno")->text(), "1");
 
     QSqlDatabase other = open_workstation("second_workstation");
     QSqlQuery q(other);
@@ -915,7 +915,7 @@ TEST_F(PoformTest, TwoWorkstationsKeepTheirNewOrdersApart)
                            Icon::Information);
     click(s->add_button);
     dialogs.verify();
-    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "2");
     type_line(s, "ST-20", "Navy", {"2"}, "5");
     click(s->add_button);
 
@@ -923,7 +923,7 @@ TEST_F(PoformTest, TwoWorkstationsKeepTheirNewOrdersApart)
     EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 2"), "PO-778");
     EXPECT_EQ(count_rows("po_det", "tran_no = 1"), 1);
     EXPECT_EQ(count_rows("po_det", "tran_no = 2"), 2);
-    EXPECT_EQ(s->g->rowCount(), 1 + 2 + 2 + 1 + 1) << "only this order's lines";
+    EXPECT_EQ(s->lines_grid->rowCount(), 1 + 2 + 2 + 1 + 1) << "only this order's lines";
     other.close();
 }
 
@@ -986,7 +986,7 @@ TEST_F(PoformTest, AnOpenNumberChangedMessageHoldsNoOtherWorkstation)
         click(s->add_button);
         EXPECT_NE(hold.shown(), "");
     }
-    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "2");
     EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 2"), "PO-778");
     EXPECT_EQ(first_text("SELECT party_no FROM po_master WHERE tran_no = 3"), "101")
         << "the other workstation saved its order while the message was open";
@@ -1005,14 +1005,14 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
     type_header(s);
     // A text longer than its column is taken whole and refused at Save, never cut.
     type_line(s, "ST-10", "Red", {"10", "5"}, "12.5");
-    retype(s->bno, QString(150, 'P'));
-    EXPECT_EQ(s->bno->text(), QString(150, 'P')) << "the box takes the typed text whole";
+    retype(control<QLineEdit>(s, "bno"), QString(150, 'P'));
+    EXPECT_EQ(control<QLineEdit>(s, "bno")->text(), QString(150, 'P')) << "the box takes the typed text whole";
     dialogs.expect_message("Invalid Buyer Ref (PO No)", "Buyer Ref (PO No) takes at most 100 characters");
     click(s->add_button);
     dialogs.verify();
-    EXPECT_EQ(QApplication::focusWidget(), s->bno);
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "bno"));
     EXPECT_EQ(count_rows("po_master"), 0);
-    retype(s->bno, QString(100, 'P'));
+    retype(control<QLineEdit>(s, "bno"), QString(100, 'P'));
 
     struct Case {
         QLineEdit* box;
@@ -1021,11 +1021,11 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
         QString said;
     };
     const Case cases[] = {
-        {s->txt_avg, "99999999999999999999", "Invalid Price", "Price cannot be more than 99999999999999.9999"},
-        {s->txt_avg, "0.00001", "Invalid Price", "Price takes at most 4 decimals"},
+        {control<QLineEdit>(s, "txt_avg"), "99999999999999999999", "Invalid Price", "Price cannot be more than 99999999999999.9999"},
+        {control<QLineEdit>(s, "txt_avg"), "0.00001", "Invalid Price", "Price takes at most 4 decimals"},
         {size_box(s, 0), "0.00001", "Invalid Size XS", "Size XS takes at most 4 decimals"},
         {size_box(s, 1), "1" + QString(40, '0'), "Invalid Size S", "Size S cannot be more than 99999999999999.9999"},
-        {s->party_comp, "31/02/2026", "Date not valid", "Invalid Completion Date in format DD/MM/YYYY"},
+        {control<DateBox>(s, "party_comp"), "31/02/2026", "Date not valid", "Invalid Completion Date in format DD/MM/YYYY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said.toStdString());
@@ -1037,11 +1037,11 @@ TEST_F(PoformTest, WhatTheColumnsCannotHoldIsRefusedWithoutStrictMode)
         EXPECT_EQ(QApplication::focusWidget(), c.box);
         EXPECT_EQ(count_rows("po_master"), 0);
         EXPECT_EQ(count_rows("po_det"), 0);
-        retype(c.box, c.box == s->party_comp ? "15/06/2026" : "");
+        retype(c.box, c.box == control<DateBox>(s, "party_comp") ? "15/06/2026" : "");
     }
 
     type_line(s, "ST-10", "Red", {"10", "5"}, "0.0001");
-    EXPECT_EQ(s->txt_amt->text(), "0.0015");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "0.0015");
     click(s->add_button);
     ASSERT_EQ(count_rows("po_det"), 1);
     const auto line = db_first("SELECT rate, tot_pc, amt FROM po_det");
@@ -1087,10 +1087,10 @@ TEST_F(PoformTest, FiguresUpToTheColumnsPrecisionAreStoredExactly)
         EXPECT_EQ(line->text("tot_pc"), c.price ? "1.0000" : c.stored);
         EXPECT_EQ(line->text("amt"), c.stored);
         // The line, two empty rows, the totals row.
-        ASSERT_EQ(s->g->rowCount(), 6);
-        EXPECT_EQ(s->g->text(1, 14), c.shown);
-        EXPECT_EQ(s->g->text(4, 14), c.shown);
-        EXPECT_EQ(s->g->figure(4, 14).text(2), c.shown) << "the totals row keeps the sum exactly";
+        ASSERT_EQ(s->lines_grid->rowCount(), 6);
+        EXPECT_EQ(s->lines_grid->text(1, 14), c.shown);
+        EXPECT_EQ(s->lines_grid->text(4, 14), c.shown);
+        EXPECT_EQ(s->lines_grid->figure(4, 14).text(2), c.shown) << "the totals row keeps the sum exactly";
     }
 }
 
@@ -1133,11 +1133,11 @@ TEST_F(PoformTest, AColumnRefusalIsNamedOnlyOnTheScreenWhoseActionRan)
         if (c.named) {
             EXPECT_EQ(said.title, "Invalid Price");
             EXPECT_EQ(said.text, "Price is too large to be stored");
-            EXPECT_EQ(QApplication::focusWidget(), s->txt_avg);
+            EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "txt_avg"));
         } else {
             EXPECT_EQ(said.title, "Value Not Stored");
             EXPECT_TRUE(said.text.contains("Out of range value for column 'rate'")) << said.text.toStdString();
-            EXPECT_NE(QApplication::focusWidget(), s->txt_avg);
+            EXPECT_NE(QApplication::focusWidget(), control<QLineEdit>(s, "txt_avg"));
         }
     }
     EXPECT_EQ(count_rows("po_det"), 0);

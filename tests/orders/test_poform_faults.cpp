@@ -46,7 +46,7 @@ TEST_F(PoformOverRelay, ACommitWhoseAnswerIsLostIsToldAsMaybeSavedNamingTheOrder
 {
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->tno->text(), "1");
+    ASSERT_EQ(control<QLineEdit>(s, "tno")->text(), "1");
     type_header(s);
     type_line(s, "ST-10", "Red", {"10"}, "5");
     relay->cut_after("COMMIT");
@@ -101,13 +101,13 @@ TEST_F(PoformOverRelay, AReadWhoseAnswerIsLostSaysNothingOfSaving)
     insert_order_line(5, "ZT-1", "JC-Z1", {10}, 12.5, "Blue");
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    focus_on(s->tno);
-    retype(s->tno, "5");
+    focus_on(control<QLineEdit>(s, "tno"));
+    retype(control<QLineEdit>(s, "tno"), "5");
     relay->cut_now();
     std::vector<DialogRecord> seen;
     {
         CapturedDialogs capture(&dialogs);
-        press_key(s->tno, Qt::Key_Return);
+        press_key(control<QLineEdit>(s, "tno"), Qt::Key_Return);
         seen = capture.seen;
     }
     ASSERT_FALSE(seen.empty());
@@ -118,7 +118,7 @@ TEST_F(PoformOverRelay, AReadWhoseAnswerIsLostSaysNothingOfSaving)
         << seen[0].text.toStdString();
     for (const DialogRecord& r : seen)
         EXPECT_FALSE(r.text.contains("saved", Qt::CaseInsensitive)) << r.text.toStdString();
-    EXPECT_NE(s->bno->text(), "ZPO-9") << "the order is not shown";
+    EXPECT_NE(control<QLineEdit>(s, "bno")->text(), "ZPO-9") << "the order is not shown";
 }
 
 namespace {
@@ -158,7 +158,7 @@ TEST_F(PoformFaults, AFullTableIsToldPlainlyNothingIsHalfSavedAndTheNextSaveSucc
     const int kept = count_rows("po_det");
     poform* s = open();
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->tno->text(), "1");
+    ASSERT_EQ(control<QLineEdit>(s, "tno")->text(), "1");
     type_header(s);
     type_line(s, "ST-10", "Red", {"10"}, "5");
     dialogs.expect_message("Database Full", QString(SERVER_FULL_TEXT) + "\n\n(The table 'po_det' is full)",

@@ -161,8 +161,8 @@ protected:
     // Chooses a job card and leaves the box, as a user moving on to the item does.
     void choose_job(grey_poform* s, const QString& job)
     {
-        order_test::choose(s->cmb_style, job);
-        order_test::move_to(s->cmb_item);
+        order_test::choose(control<ItemCombo>(s, "cmb_style"), job);
+        order_test::move_to(control<ItemCombo>(s, "cmb_item"));
         order_test::close_popup();
     }
 
@@ -172,16 +172,16 @@ protected:
     // screen chooses neither.
     void choose_header(grey_poform* s, const QString& supplier = "Sri Ganesh Textiles", const QString& type = {})
     {
-        order_test::choose(s->supplier_list, supplier);
+        order_test::choose(control<ItemCombo>(s, "Combo1"), supplier);
         choose_type(s, type);
     }
     void choose_type(grey_poform* s, const QString& type = {})
     {
-        if (!s->cmb_order_type->isVisible())
+        if (!control<ItemCombo>(s, "cmb_order_type")->isVisible())
             return;
         for (const QString& t : {type, QString("Job Card Wise"), QString("Reactive Dyeing")})
-            if (!t.isEmpty() && s->cmb_order_type->findText(t) >= 0) {
-                order_test::choose(s->cmb_order_type, t);
+            if (!t.isEmpty() && control<ItemCombo>(s, "cmb_order_type")->findText(t) >= 0) {
+                order_test::choose(control<ItemCombo>(s, "cmb_order_type"), t);
                 return;
             }
     }
@@ -190,6 +190,6 @@ protected:
     void choose_line(grey_poform* s, const QString& job, const QString& item)
     {
         choose_job(s, job);
-        order_test::choose(s->cmb_item, item);
+        order_test::choose(control<ItemCombo>(s, "cmb_item"), item);
     }
 };

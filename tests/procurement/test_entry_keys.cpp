@@ -255,42 +255,42 @@ TEST_F(EntryKeys, OneEnterPerFieldStoresEveryValueInItsOwnColumn)
 {
     auto* s = static_cast<grey_poform*>(open("mnugrey", "grey_poform"));
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(focused(), s->tno);
+    ASSERT_EQ(focused(), control<QLineEdit>(s, "tno"));
     key(Qt::Key_Return);  // number
     key(Qt::Key_Return);  // date
-    ASSERT_EQ(focused_field(), s->supplier_list);
-    EXPECT_EQ(s->supplier_list->currentText(), "") << "no supplier is chosen for the user";
+    ASSERT_EQ(focused_field(), control<ItemCombo>(s, "Combo1"));
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "") << "no supplier is chosen for the user";
     keys("amm");  // the suppliers matching the letters drop down; Down and Enter take the first
     key(Qt::Key_Down);
     key(Qt::Key_Return);
-    ASSERT_EQ(focused_field(), s->cmb_order_type);
+    ASSERT_EQ(focused_field(), control<ItemCombo>(s, "cmb_order_type"));
     keys("j");  // the order type beginning with the letter: "Job Card Wise"
     key(Qt::Key_Return);
-    ASSERT_EQ(focused_field(), s->cmb_style);
-    EXPECT_EQ(s->cmb_style->currentText(), "");
+    ASSERT_EQ(focused_field(), control<ItemCombo>(s, "cmb_style"));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "");
     keys("JC1");  // the job card typed whole
     key(Qt::Key_Return);
-    ASSERT_EQ(focused_field(), s->cmb_item);
-    EXPECT_EQ(s->cmb_item->currentText(), "");
+    ASSERT_EQ(focused_field(), control<ItemCombo>(s, "cmb_item"));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_item")->currentText(), "");
     keys("d");  // the item beginning with the letter: Denim 12oz
     key(Qt::Key_Return);
-    ASSERT_EQ(focused(), s->ext_perc);
+    ASSERT_EQ(focused(), control<QLineEdit>(s, "ext_perc"));
     keys("5");
     key(Qt::Key_Return);
-    ASSERT_EQ(focused(), s->tot_qty);
+    ASSERT_EQ(focused(), control<QLineEdit>(s, "tot_qty"));
     keys("180");
     key(Qt::Key_Return);
-    ASSERT_EQ(focused(), s->rate);
+    ASSERT_EQ(focused(), control<QLineEdit>(s, "rate"));
     keys("157.5");
     key(Qt::Key_Return);
-    ASSERT_EQ(focused(), s->mdate);
+    ASSERT_EQ(focused(), control<DateBox>(s, "mdate"));
     keys("31/12/2026");
     key(Qt::Key_Return);
-    ASSERT_EQ(focused(), s->txt_remark);
+    ASSERT_EQ(focused(), control<QLineEdit>(s, "txt_remark"));
     keys("urgent");
     key(Qt::Key_Return);
     ASSERT_EQ(focused(), s->add_button);
-    EXPECT_EQ(s->txt_amt->text(), "28350");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "28350");
     key(Qt::Key_Return);  // Add
 
     const Row line = row_of("SELECT * FROM grey_po_det ORDER BY id DESC LIMIT 1");
@@ -331,9 +331,9 @@ TEST_F(EntryKeys, TypedQuantityIsReadOnlyWhenItIsOneNumber)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         db_exec("DELETE FROM grey_po_det");
-        type_into(s->tot_qty, c.typed);
-        type_into(s->rate, "2");
-        type_into(s->mdate, "31/12/2026");
+        type_into(control<QLineEdit>(s, "tot_qty"), c.typed);
+        type_into(control<QLineEdit>(s, "rate"), "2");
+        type_into(control<DateBox>(s, "mdate"), "31/12/2026");
         if (!c.stored)
             dialogs.expect_message(c.title, c.text, Icon::Information);
         click(s->add_button);
@@ -362,16 +362,16 @@ TEST_F(EntryKeys, AnOrderLineStoresWhatItShows)
         const char* text;
     };
     const Refusal refusals[] = {
-        {s->lshort, "12.345", "Invalid L-Short", "L-Short takes at most 2 decimals"},
-        {s->rate, "0.00001", "Invalid Rate", "Rate takes at most 4 decimals"},
-        {s->tot_qty, "0.00001", "Invalid Order Qty", "Order Qty takes at most 4 decimals"},
+        {control<QLineEdit>(s, "lshort"), "12.345", "Invalid L-Short", "L-Short takes at most 2 decimals"},
+        {control<QLineEdit>(s, "rate"), "0.00001", "Invalid Rate", "Rate takes at most 4 decimals"},
+        {control<QLineEdit>(s, "tot_qty"), "0.00001", "Invalid Order Qty", "Order Qty takes at most 4 decimals"},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.typed);
-        type_into(s->tot_qty, "2.5555");
-        type_into(s->lshort, "12.5");
-        type_into(s->rate, "3.3333");
-        type_into(s->mdate, "31/12/2026");
+        type_into(control<QLineEdit>(s, "tot_qty"), "2.5555");
+        type_into(control<QLineEdit>(s, "lshort"), "12.5");
+        type_into(control<QLineEdit>(s, "rate"), "3.3333");
+        type_into(control<DateBox>(s, "mdate"), "31/12/2026");
         type_into(r.box, r.typed);
         dialogs.expect_message(r.title, r.text, Icon::Information);
         click(s->add_button);
@@ -383,12 +383,12 @@ TEST_F(EntryKeys, AnOrderLineStoresWhatItShows)
 
     // 2.5555 x 3.3333 = 8.51824815, and 12.5 % of 2.5555 = 0.3194375: the
     // amount keeps four decimals and the net quantity two.
-    type_into(s->tot_qty, "2.5555");
-    type_into(s->lshort, "12.5");
-    type_into(s->rate, "3.3333");
-    type_into(s->mdate, "31/12/2026");
-    EXPECT_EQ(s->txt_amt->text(), "8.5182");
-    EXPECT_EQ(s->net_qty->text(), "0.32");
+    type_into(control<QLineEdit>(s, "tot_qty"), "2.5555");
+    type_into(control<QLineEdit>(s, "lshort"), "12.5");
+    type_into(control<QLineEdit>(s, "rate"), "3.3333");
+    type_into(control<DateBox>(s, "mdate"), "31/12/2026");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "8.5182");
+    EXPECT_EQ(s->net_figure->text(), "0.32");
     click(s->add_button);
     const Row line = row_of("SELECT tot_qty, lshort, net_qty, rate, amt FROM dye_po_det");
     EXPECT_EQ(line.text("tot_qty"), "2.5555");
@@ -407,11 +407,11 @@ TEST_F(EntryKeys, TheAmountShowsWholeOrAddRefusesItByName)
     ASSERT_NE(s, nullptr);
     choose_header(s);
     choose_line(s, "JC1", "Cotton Twill");
-    type_into(s->ext_perc, "0");
-    type_into(s->tot_qty, "123456789012.3456");
-    type_into(s->rate, "12345678901.2345");
-    type_into(s->mdate, "31/12/2026");
-    EXPECT_EQ(s->txt_amt->text(), "1524157875323874319463.5806");  // of 1524157875323874319463.58064320
+    type_into(control<QLineEdit>(s, "ext_perc"), "0");
+    type_into(control<QLineEdit>(s, "tot_qty"), "123456789012.3456");
+    type_into(control<QLineEdit>(s, "rate"), "12345678901.2345");
+    type_into(control<DateBox>(s, "mdate"), "31/12/2026");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "1524157875323874319463.5806");  // of 1524157875323874319463.58064320
     const int lines = count_rows("grey_po_det"), orders = count_rows("grey_po_master");
     dialogs.expect_message("Invalid Amount", "Amount is too large to be stored", Icon::Information);
     click(s->add_button);
@@ -419,8 +419,8 @@ TEST_F(EntryKeys, TheAmountShowsWholeOrAddRefusesItByName)
     EXPECT_EQ(count_rows("grey_po_det"), lines);
     EXPECT_EQ(count_rows("grey_po_master"), orders);
 
-    type_into(s->rate, "1.2345");
-    EXPECT_EQ(s->txt_amt->text(), "152407406035.7406");  // of 152407406035.74064320
+    type_into(control<QLineEdit>(s, "rate"), "1.2345");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "152407406035.7406");  // of 152407406035.74064320
     click(s->add_button);
     EXPECT_EQ(row_of("SELECT amt FROM grey_po_det ORDER BY id DESC LIMIT 1").text("amt"), "152407406035.7406");
 }

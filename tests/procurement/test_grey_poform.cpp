@@ -62,52 +62,52 @@ TEST_F(GreyPoform, EachMenuItemOpensItsModeAndSavesItsHeaderInItsOwnTable)
         grey_poform* s = open_order(m.menu);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->windowTitle(), m.title);
-        EXPECT_EQ(s->toplabel->text(), m.title);
+        EXPECT_EQ(s->title->text(), m.title);
         EXPECT_EQ(s->number_label->text(), m.number_label);
-        EXPECT_EQ(s->lbl_type->isVisible(), !m.types.isEmpty());
-        EXPECT_EQ(s->cmb_order_type->isVisible(), !m.types.isEmpty());
+        EXPECT_EQ(s->type_caption->isVisible(), !m.types.isEmpty());
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_order_type")->isVisible(), !m.types.isEmpty());
         if (!m.types.isEmpty()) {
-            EXPECT_EQ(entries(s->cmb_order_type), m.types);
-            EXPECT_EQ(s->cmb_order_type->currentIndex(), m.type_index);
+            EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order_type")), m.types);
+            EXPECT_EQ(control<ItemCombo>(s, "cmb_order_type")->currentIndex(), m.type_index);
         }
-        EXPECT_EQ(s->lframe->isVisible(), m.lframe_visible);
-        EXPECT_EQ(s->tno->text(), "7");
-        EXPECT_EQ(s->tdate->text(), today_text());
+        EXPECT_EQ(s->lshort_frame->isVisible(), m.lframe_visible);
+        EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "7");
+        EXPECT_EQ(control<DateBox>(s, "tdate")->text(), today_text());
         // No supplier, job card or item is chosen for the user: none is shown.
-        EXPECT_EQ(entries(s->supplier_list), (QStringList{"Amman Dyeing Works", "Sri Ganesh Textiles"}));
-        EXPECT_EQ(s->supplier_list->currentIndex(), -1);
-        EXPECT_EQ(s->supplier_list->currentText(), "");
-        EXPECT_EQ(entries(s->cmb_style), (QStringList{"JC1", "JC2", "JC3"}));
-        EXPECT_EQ(s->cmb_style->currentText(), "");
-        EXPECT_EQ(s->cmb_item->count(), 0);
-        EXPECT_FALSE(s->g2->isVisible());
-        EXPECT_EQ(s->focusWidget(), s->tno);
+        EXPECT_EQ(entries(control<ItemCombo>(s, "Combo1")), (QStringList{"Amman Dyeing Works", "Sri Ganesh Textiles"}));
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentIndex(), -1);
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "");
+        EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), (QStringList{"JC1", "JC2", "JC3"}));
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "");
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_item")->count(), 0);
+        EXPECT_FALSE(s->previous_grid->isVisible());
+        EXPECT_EQ(s->focusWidget(), control<QLineEdit>(s, "tno"));
 
         // Enter runs from the supplier to the type list where there is one.
-        move_to(s->supplier_list);
+        move_to(control<ItemCombo>(s, "Combo1"));
         close_popup();
-        press_key(s->supplier_list, Qt::Key_Return);
+        press_key(control<ItemCombo>(s, "Combo1"), Qt::Key_Return);
         close_popup();
-        EXPECT_EQ(s->focusWidget(), m.types.isEmpty() ? static_cast<QWidget*>(s->cmb_style)
-                                                       : static_cast<QWidget*>(s->cmb_order_type));
+        EXPECT_EQ(s->focusWidget(), m.types.isEmpty() ? static_cast<QWidget*>(control<ItemCombo>(s, "cmb_style"))
+                                                       : static_cast<QWidget*>(control<ItemCombo>(s, "cmb_order_type")));
 
         // The header alone is no document: Save stores nothing and says what is missing.
         choose_header(s, "Sri Ganesh Textiles", m.user_time);
-        type_into(s->tdate, "12/12/2026");
+        type_into(control<DateBox>(s, "tdate"), "12/12/2026");
         dialogs.expect_message("Nothing to Save",
                                "Choose the Job Card No and add a line: Document No. 7 holds no line to save",
                                Icon::Information);
         press_by_key(s->save_button);
         dialogs.verify();
-        EXPECT_EQ(QApplication::focusWidget(), s->cmb_style);
+        EXPECT_EQ(QApplication::focusWidget(), control<ItemCombo>(s, "cmb_style"));
         for (const QString& t : order_headers)
             EXPECT_EQ(count_rows(t, "tran_no = 7"), 0) << t.toStdString();
-        EXPECT_EQ(s->tno->text(), "7");
+        EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "7");
 
         // With its first line the header is stored, in the mode's own table.
         choose_line(s, "JC1", m.item);
-        type_into(s->tot_qty, "25");
-        type_into(s->mdate, "20/12/2026");
+        type_into(control<QLineEdit>(s, "tot_qty"), "25");
+        type_into(control<DateBox>(s, "mdate"), "20/12/2026");
         press_by_key(s->add_button);
         for (const QString& t : order_headers)
             EXPECT_EQ(count_rows(t, "tran_no = 7"), t == m.master ? 1 : 0) << t.toStdString();
@@ -120,18 +120,18 @@ TEST_F(GreyPoform, EachMenuItemOpensItsModeAndSavesItsHeaderInItsOwnTable)
 
         // Save starts the next document, blank.
         press_by_key(s->save_button);
-        EXPECT_EQ(s->tno->text(), "8");
-        EXPECT_EQ(s->tdate->text(), today_text());
-        EXPECT_EQ(s->supplier_list->currentText(), "");
+        EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "8");
+        EXPECT_EQ(control<DateBox>(s, "tdate")->text(), today_text());
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "");
         if (!m.types.isEmpty())
-            EXPECT_EQ(s->cmb_order_type->currentIndex(), m.type_index);
-        EXPECT_EQ(s->cmb_style->currentText(), "");
-        EXPECT_EQ(s->cmb_item->count(), 0);
-        EXPECT_EQ(s->g->text(1, 3), "");
-        EXPECT_FALSE(s->g2->isVisible());
-        for (QLineEdit* e : {s->txt_unit, s->qty, s->tot_qty, s->rate, static_cast<QLineEdit*>(s->mdate)})
+            EXPECT_EQ(control<ItemCombo>(s, "cmb_order_type")->currentIndex(), m.type_index);
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentText(), "");
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_item")->count(), 0);
+        EXPECT_EQ(s->lines_grid->text(1, 3), "");
+        EXPECT_FALSE(s->previous_grid->isVisible());
+        for (QLineEdit* e : {control<QLineEdit>(s, "txt_unit"), control<QLineEdit>(s, "qty"), control<QLineEdit>(s, "tot_qty"), control<QLineEdit>(s, "rate"), static_cast<QLineEdit*>(control<DateBox>(s, "mdate"))})
             EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-        EXPECT_EQ(s->tot_order->text(), "");
+        EXPECT_EQ(s->order_total->text(), "");
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(GreyPoform, AnEmptySourceListIsToldAndTheScreenDoesNotOpen)
     db_exec("DELETE FROM print_type");
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->tno->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "1");
 }
 
 TEST_F(GreyPoform, ADocumentNumberLeftShowsItsStoredHeader)
@@ -183,36 +183,36 @@ TEST_F(GreyPoform, ADocumentNumberLeftShowsItsStoredHeader)
     grey_poform* s = open_order("mnuprinting");
     ASSERT_NE(s, nullptr);
     choose_header(s, "Sri Ganesh Textiles", "Pigment Printing");
-    type_into(s->tdate, "01/11/2026");
+    type_into(control<DateBox>(s, "tdate"), "01/11/2026");
     choose_line(s, "JC1", "Cotton Twill");
-    type_into(s->tot_qty, "40");
+    type_into(control<QLineEdit>(s, "tot_qty"), "40");
 
     // A number that is not stored starts a new document under it: the header
     // as a new document opens, nothing of the one shown before.
-    type_into(s->tno, "9");
-    press_key(s->tno, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->tdate);
-    EXPECT_EQ(s->supplier_list->current_text(), "");
-    EXPECT_EQ(s->cmb_order_type->current_text(), "");
-    EXPECT_EQ(s->tdate->text(), today_text());
-    EXPECT_EQ(s->tno->text(), "9");
-    EXPECT_EQ(s->cmb_style->current_text(), "") << "the line entry of the new document is blank";
-    EXPECT_EQ(s->cmb_item->count(), 0);
-    EXPECT_EQ(s->tot_qty->text(), "");
-    EXPECT_FALSE(s->g2->isVisible());
+    type_into(control<QLineEdit>(s, "tno"), "9");
+    press_key(control<QLineEdit>(s, "tno"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<DateBox>(s, "tdate"));
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->current_text(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_order_type")->current_text(), "");
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), today_text());
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "9");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->current_text(), "") << "the line entry of the new document is blank";
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_item")->count(), 0);
+    EXPECT_EQ(control<QLineEdit>(s, "tot_qty")->text(), "");
+    EXPECT_FALSE(s->previous_grid->isVisible());
 
     choose_line(s, "JC1", "Cotton Twill");
-    type_into(s->tno, "3");
-    move_to(s->tdate);
-    EXPECT_EQ(s->tdate->text(), "05/11/2026");
-    EXPECT_EQ(s->supplier_list->current_text(), "Amman Dyeing Works");
-    EXPECT_EQ(s->cmb_order_type->current_text(), "Pigment Printing");
-    EXPECT_EQ(s->g->text(1, 3), "Rib 1x1");
-    EXPECT_EQ(s->cmb_style->current_text(), "");
-    EXPECT_EQ(s->txt_unit->text(), "");
+    type_into(control<QLineEdit>(s, "tno"), "3");
+    move_to(control<DateBox>(s, "tdate"));
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), "05/11/2026");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->current_text(), "Amman Dyeing Works");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_order_type")->current_text(), "Pigment Printing");
+    EXPECT_EQ(s->lines_grid->text(1, 3), "Rib 1x1");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->current_text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_unit")->text(), "");
 
     // Saved again, it is updated in place.
-    type_into(s->tdate, "06/11/2026");
+    type_into(control<DateBox>(s, "tdate"), "06/11/2026");
     click(s->save_button);
     EXPECT_EQ(count_rows("print_po_master"), 1);
     EXPECT_EQ(first_text("SELECT tran_date FROM print_po_master WHERE tran_no = 3"), "06/11/2026");
@@ -237,7 +237,7 @@ TEST_F(GreyPoform, SaveAndPrintStoreNoHeaderWithoutItsLines)
         {"untouched print", [] {}, s->print_button, "Print", "Nothing to print for this document"},
         {"supplier, process and date", [&] {
              choose_header(s);
-             type_into(s->tdate, "10/12/2026");
+             type_into(control<DateBox>(s, "tdate"), "10/12/2026");
          },
          s->save_button, "Nothing to Save",
          "Choose the Job Card No and add a line: Document No. 1 holds no line to save"},
@@ -250,31 +250,31 @@ TEST_F(GreyPoform, SaveAndPrintStoreNoHeaderWithoutItsLines)
         press_by_key(st.button);
         dialogs.verify();
         EXPECT_EQ(count_rows("dye_po_master"), 0);
-        EXPECT_EQ(s->tno->text(), "1");
+        EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "1");
     }
-    EXPECT_EQ(s->supplier_list->current_text(), "Sri Ganesh Textiles") << "the refusals keep what was chosen";
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->current_text(), "Sri Ganesh Textiles") << "the refusals keep what was chosen";
 
     // A document with its line: a date that is none is refused and kept on screen.
     choose_line(s, "JC1", "Cotton Twill");
-    type_into(s->tot_qty, "25");
-    type_into(s->mdate, "20/12/2026");
+    type_into(control<QLineEdit>(s, "tot_qty"), "25");
+    type_into(control<DateBox>(s, "mdate"), "20/12/2026");
     press_by_key(s->add_button);
     ASSERT_EQ(count_rows("dye_po_det"), 1);
-    type_into(s->tdate, "31/02/2026");
+    type_into(control<DateBox>(s, "tdate"), "31/02/2026");
     dialogs.expect_message("Date not valid", "Invalid Date in format DD/MM/YYYY", Icon::Information);
     press_by_key(s->save_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT tran_date FROM dye_po_master"), "10/12/2026");
-    EXPECT_EQ(s->tno->text(), "1");
-    EXPECT_EQ(s->tdate->text(), "31/02/2026");
-    EXPECT_EQ(QApplication::focusWidget(), s->tdate);
-    type_into(s->tdate, "11/12/2026");
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "1");
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), "31/02/2026");
+    EXPECT_EQ(QApplication::focusWidget(), control<DateBox>(s, "tdate"));
+    type_into(control<DateBox>(s, "tdate"), "11/12/2026");
     press_by_key(s->save_button);
     EXPECT_EQ(first_text("SELECT tran_date FROM dye_po_master"), "11/12/2026");
-    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "2");
     // In the printing and dyeing modes the process list holds each process once after any Save.
-    EXPECT_EQ(entries(s->cmb_order_type), (QStringList{"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}));
-    EXPECT_EQ(s->cmb_order_type->currentIndex(), -1);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order_type")), (QStringList{"Reactive Dyeing", "Rotary Printing", "Pigment Printing"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_order_type")->currentIndex(), -1);
 }
 
 // A number typed into the number box and not opened (a button pressed by its
@@ -285,10 +285,10 @@ TEST_F(GreyPoform, ANumberTypedAndNotOpenedIsOpenedBeforeAnyButtonActs)
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
     choose_header(s, "Amman Dyeing Works");
-    type_into(s->tdate, "09/12/2026");
+    type_into(control<DateBox>(s, "tdate"), "09/12/2026");
     choose_line(s, "JC1", "Cotton Twill");
-    type_into(s->tot_qty, "25");
-    type_into(s->mdate, "20/12/2026");
+    type_into(control<QLineEdit>(s, "tot_qty"), "25");
+    type_into(control<DateBox>(s, "mdate"), "20/12/2026");
     press_by_key(s->add_button);
     ASSERT_EQ(count_rows("grey_po_det", "tran_no = 1"), 1);
 
@@ -306,20 +306,20 @@ TEST_F(GreyPoform, ANumberTypedAndNotOpenedIsOpenedBeforeAnyButtonActs)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button->text().toStdString());
         choose_line(s, "JC1", "Denim 12oz");
-        type_into(s->tot_qty, "30");
-        type_into(s->mdate, "21/12/2026");
-        type_into(s->tno, "8");
+        type_into(control<QLineEdit>(s, "tot_qty"), "30");
+        type_into(control<DateBox>(s, "mdate"), "21/12/2026");
+        type_into(control<QLineEdit>(s, "tno"), "8");
         dialogs.expect_message(c.title, c.text, Icon::Information);
         press_by_key(c.button);
         dialogs.verify();
         EXPECT_EQ(count_rows("grey_po_master"), 1);
         EXPECT_EQ(count_rows("grey_po_det"), 1);
-        EXPECT_EQ(s->tno->text(), "8");
-        EXPECT_EQ(s->supplier_list->current_text(), "") << "document 8 opened blank";
-        EXPECT_EQ(s->tdate->text(), today_text());
-        type_into(s->tno, "1");
-        move_to(s->tdate);
-        ASSERT_EQ(s->supplier_list->current_text(), "Amman Dyeing Works");
+        EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "8");
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->current_text(), "") << "document 8 opened blank";
+        EXPECT_EQ(control<DateBox>(s, "tdate")->text(), today_text());
+        type_into(control<QLineEdit>(s, "tno"), "1");
+        move_to(control<DateBox>(s, "tdate"));
+        ASSERT_EQ(control<ItemCombo>(s, "Combo1")->current_text(), "Amman Dyeing Works");
     }
 }
 
@@ -332,31 +332,31 @@ TEST_F(GreyPoform, SaveStoresTheHeaderAndTheNextDocumentStartsClean)
     ASSERT_NE(s, nullptr);
     choose_header(s);
     choose_line(s, "JC1", "Denim 12oz");
-    type_into(s->mdate, "20/12/2026");
-    type_into(s->tot_qty, "40");
-    type_into(s->rate, "12");
-    type_into(s->ext_perc, "5");
-    type_into(s->txt_remark, "urgent");
+    type_into(control<DateBox>(s, "mdate"), "20/12/2026");
+    type_into(control<QLineEdit>(s, "tot_qty"), "40");
+    type_into(control<QLineEdit>(s, "rate"), "12");
+    type_into(control<QLineEdit>(s, "ext_perc"), "5");
+    type_into(control<QLineEdit>(s, "txt_remark"), "urgent");
     click(s->add_button);
     ASSERT_EQ(count_rows("grey_po_det"), 1);
-    ASSERT_NE(s->g->text(1, 2), "");
+    ASSERT_NE(s->lines_grid->text(1, 2), "");
 
-    type_into(s->tot_qty, "15");
-    type_into(s->rate, "9");
-    s->cmb_style->setEditText("NO-SUCH-CARD");
+    type_into(control<QLineEdit>(s, "tot_qty"), "15");
+    type_into(control<QLineEdit>(s, "rate"), "9");
+    control<ItemCombo>(s, "cmb_style")->setEditText("NO-SUCH-CARD");
     click(s->save_button);
     EXPECT_EQ(count_rows("grey_po_master"), 1);
-    EXPECT_EQ(s->tno->text(), "2");
-    for (int c = 1; c < s->g->columnCount(); ++c)
-        EXPECT_EQ(s->g->text(1, c), "") << "grid column " << c;
-    for (QLineEdit* e : {s->tot_qty, s->rate, s->ext_perc, s->lshort, s->txt_remark, static_cast<QLineEdit*>(s->mdate),
-                         s->txt_unit, s->qty, s->txt_amt})
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "2");
+    for (int c = 1; c < s->lines_grid->columnCount(); ++c)
+        EXPECT_EQ(s->lines_grid->text(1, c), "") << "grid column " << c;
+    for (QLineEdit* e : {control<QLineEdit>(s, "tot_qty"), control<QLineEdit>(s, "rate"), control<QLineEdit>(s, "ext_perc"), control<QLineEdit>(s, "lshort"), control<QLineEdit>(s, "txt_remark"), static_cast<QLineEdit*>(control<DateBox>(s, "mdate")),
+                         control<QLineEdit>(s, "txt_unit"), control<QLineEdit>(s, "qty"), control<QLineEdit>(s, "txt_amt")})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-    EXPECT_EQ(s->supplier_list->current_text(), "");
-    EXPECT_EQ(s->cmb_order_type->current_text(), "");
-    EXPECT_EQ(s->cmb_style->current_text(), "");
-    EXPECT_EQ(s->cmb_item->count(), 0);
-    EXPECT_EQ(s->tot_order->text(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->current_text(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_order_type")->current_text(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->current_text(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_item")->count(), 0);
+    EXPECT_EQ(s->order_total->text(), "");
 }
 
 TEST_F(GreyPoform, TheScreenKeepsItsOwnTablesWhateverLaterCommandsHandOver)
@@ -373,12 +373,12 @@ TEST_F(GreyPoform, TheScreenKeepsItsOwnTablesWhateverLaterCommandsHandOver)
     }
     ASSERT_EQ(g_master_table, "grey_open_master");
     focus_on(main_window());
-    focus_on(s->tno);
+    focus_on(control<QLineEdit>(s, "tno"));
 
     choose_header(s, "Amman Dyeing Works");
     choose_line(s, "JC1", "Cotton Twill");
-    type_into(s->tot_qty, "630");
-    type_into(s->mdate, "20/01/2027");
+    type_into(control<QLineEdit>(s, "tot_qty"), "630");
+    type_into(control<DateBox>(s, "mdate"), "20/01/2027");
     click(s->add_button);
 
     EXPECT_EQ(count_rows("grey_po_master"), 1);
@@ -392,11 +392,11 @@ TEST_F(GreyPoform, AnotherModeReloadsTheScreenAndAsksWhenATypedLineWouldBeLost)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    ASSERT_FALSE(s->lframe->isVisible());
+    ASSERT_FALSE(s->lshort_frame->isVisible());
     choose_header(s);
     choose_line(s, "JC1", "Cotton Twill");
-    type_into(s->tot_qty, "630");
-    type_into(s->mdate, "20/01/2027");
+    type_into(control<QLineEdit>(s, "tot_qty"), "630");
+    type_into(control<DateBox>(s, "mdate"), "20/01/2027");
     click(s->add_button);
     ASSERT_EQ(count_rows("grey_po_det"), 1);
 
@@ -404,11 +404,11 @@ TEST_F(GreyPoform, AnotherModeReloadsTheScreenAndAsksWhenATypedLineWouldBeLost)
     grey_poform* dye = open_order("mnudyeissus");
     ASSERT_NE(dye, nullptr);
     EXPECT_EQ(dye->windowTitle(), "Dyeing Job Order");
-    EXPECT_TRUE(dye->lframe->isVisible());
-    EXPECT_EQ(entries(dye->cmb_order_type).size(), 3);
+    EXPECT_TRUE(dye->lshort_frame->isVisible());
+    EXPECT_EQ(entries(control<ItemCombo>(dye, "cmb_order_type")).size(), 3);
 
     // A typed line: No keeps the open screen as it is, Yes reloads.
-    type_into(dye->rate, "42.5");
+    type_into(control<QLineEdit>(dye, "rate"), "42.5");
     dialogs.answer_no("Line Not Added",
                       "The line typed on the open Dyeing Job Order is not added yet. Close it and open the new "
                       "document?");
@@ -416,7 +416,7 @@ TEST_F(GreyPoform, AnotherModeReloadsTheScreenAndAsksWhenATypedLineWouldBeLost)
     dialogs.verify();
     ASSERT_EQ(screen_as<grey_poform>("grey_poform"), dye);
     EXPECT_EQ(dye->windowTitle(), "Dyeing Job Order");
-    EXPECT_EQ(dye->rate->text(), "42.5");
+    EXPECT_EQ(control<QLineEdit>(dye, "rate")->text(), "42.5");
 
     dialogs.answer_yes("Line Not Added",
                        "The line typed on the open Dyeing Job Order is not added yet. Close it and open the new "
@@ -424,7 +424,7 @@ TEST_F(GreyPoform, AnotherModeReloadsTheScreenAndAsksWhenATypedLineWouldBeLost)
     grey_poform* printing = open_order("mnuprinting");
     ASSERT_NE(printing, nullptr);
     EXPECT_EQ(printing->windowTitle(), "Printer Job Order");
-    EXPECT_EQ(printing->rate->text(), "");
+    EXPECT_EQ(control<QLineEdit>(printing, "rate")->text(), "");
 }
 
 TEST_F(GreyPoform, ItemsComeFromTheJobCardsBillOfMaterialForTheMode)
@@ -450,23 +450,23 @@ TEST_F(GreyPoform, ItemsComeFromTheJobCardsBillOfMaterialForTheMode)
         grey_poform* s = open_order(c.menu);
         ASSERT_NE(s, nullptr);
         choose_job(s, "JC1");
-        EXPECT_EQ(entries(s->cmb_item), c.items);
+        EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_item")), c.items);
         // No item is chosen for the user: no unit or quantity of one is shown.
-        EXPECT_EQ(s->cmb_item->currentIndex(), -1);
-        EXPECT_EQ(s->txt_unit->text(), "");
-        EXPECT_EQ(s->qty->text(), "");
-        EXPECT_EQ(s->tot_order->text(), "Total Order 480") << "the job card's pieces";
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_item")->currentIndex(), -1);
+        EXPECT_EQ(control<QLineEdit>(s, "txt_unit")->text(), "");
+        EXPECT_EQ(control<QLineEdit>(s, "qty")->text(), "");
+        EXPECT_EQ(s->order_total->text(), "Total Order 480") << "the job card's pieces";
         for (int i : {0, 1}) {
-            choose(s->cmb_item, c.items[i]);
-            EXPECT_EQ(s->txt_unit->text(), c.units[i]);
-            EXPECT_EQ(s->qty->text(), c.bom_qty[i]);
+            choose(control<ItemCombo>(s, "cmb_item"), c.items[i]);
+            EXPECT_EQ(control<QLineEdit>(s, "txt_unit")->text(), c.units[i]);
+            EXPECT_EQ(control<QLineEdit>(s, "qty")->text(), c.bom_qty[i]);
         }
         // Passing through the job card box changes no choice.
-        move_to(s->cmb_style);
-        move_to(s->cmb_item);
+        move_to(control<ItemCombo>(s, "cmb_style"));
+        move_to(control<ItemCombo>(s, "cmb_item"));
         close_popup();
-        EXPECT_EQ(s->cmb_item->current_text(), c.items[1]);
-        EXPECT_EQ(s->qty->text(), c.bom_qty[1]);
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_item")->current_text(), c.items[1]);
+        EXPECT_EQ(control<QLineEdit>(s, "qty")->text(), c.bom_qty[1]);
     }
 }
 
@@ -477,25 +477,25 @@ TEST_F(GreyPoform, BulkTakesTheWholeItemMasterWithoutABomQuantity)
         close_all_screens();
         grey_poform* s = open_order(menu);
         ASSERT_NE(s, nullptr);
-        choose(s->cmb_order_type, "Bulk");
-        move_to(s->cmb_style);
-        EXPECT_EQ(s->cmb_style->current_text(), "BULK");
-        move_to(s->cmb_item);
+        choose(control<ItemCombo>(s, "cmb_order_type"), "Bulk");
+        move_to(control<ItemCombo>(s, "cmb_style"));
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->current_text(), "BULK");
+        move_to(control<ItemCombo>(s, "cmb_item"));
         close_popup();
         const QStringList expected = QString(menu) == "mnuacc" ? QStringList{"Button 4 Hole", "Zip 7in"}
                                                                : QStringList{"Cotton Twill", "Denim 12oz", "Rib 1x1"};
-        EXPECT_EQ(entries(s->cmb_item), expected);
-        EXPECT_EQ(s->tot_order->text(), "Total Order 0");
-        choose(s->cmb_item, expected[0]);
-        EXPECT_EQ(s->qty->text(), "0");
-        EXPECT_FALSE(s->pissue->isVisible());
+        EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_item")), expected);
+        EXPECT_EQ(s->order_total->text(), "Total Order 0");
+        choose(control<ItemCombo>(s, "cmb_item"), expected[0]);
+        EXPECT_EQ(control<QLineEdit>(s, "qty")->text(), "0");
+        EXPECT_FALSE(s->previous_caption->isVisible());
         // Enter on the item skips unit, BOM quantity and extra percentage.
-        move_to(s->cmb_item);
+        move_to(control<ItemCombo>(s, "cmb_item"));
         close_popup();
-        press_key(s->cmb_item, Qt::Key_Return);
+        press_key(control<ItemCombo>(s, "cmb_item"), Qt::Key_Return);
         close_popup();
-        EXPECT_EQ(QApplication::focusWidget(), s->tot_qty);
-        EXPECT_FALSE(s->oframe->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "tot_qty"));
+        EXPECT_FALSE(s->quantities_frame->isVisible());
     }
 }
 
@@ -504,23 +504,23 @@ TEST_F(GreyPoform, AJobCardWithoutBillOfMaterialLeavesNoItemOfTheLastOne)
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
     choose_line(s, "JC1", "Cotton Twill");
-    ASSERT_EQ(s->cmb_item->count(), 2);
-    type_into(s->tot_qty, "600");
+    ASSERT_EQ(control<ItemCombo>(s, "cmb_item")->count(), 2);
+    type_into(control<QLineEdit>(s, "tot_qty"), "600");
 
     dialogs.expect_message("Bom Not Defined", "Bom Not Defined", Icon::Information);
     choose_job(s, "JC2");
     dialogs.verify();
-    EXPECT_EQ(s->cmb_item->count(), 0);
-    EXPECT_EQ(s->txt_unit->text(), "");
-    EXPECT_EQ(s->qty->text(), "");
-    EXPECT_EQ(s->tot_qty->text(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_item")->count(), 0);
+    EXPECT_EQ(control<QLineEdit>(s, "txt_unit")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "qty")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "tot_qty")->text(), "");
 
     // A job card with a bill of material but no buyer order: no pieces.
     choose_job(s, "JC3");
-    EXPECT_EQ(entries(s->cmb_item), QStringList{"Rib 1x1"});
-    EXPECT_EQ(s->tot_order->text(), "Total Order 0");
-    choose(s->cmb_item, "Rib 1x1");
-    EXPECT_EQ(s->qty->text(), "0");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_item")), QStringList{"Rib 1x1"});
+    EXPECT_EQ(s->order_total->text(), "Total Order 0");
+    choose(control<ItemCombo>(s, "cmb_item"), "Rib 1x1");
+    EXPECT_EQ(control<QLineEdit>(s, "qty")->text(), "0");
 }
 
 TEST_F(GreyPoform, QuantitiesFollowTheBoxesAsTheyAreTyped)
@@ -528,14 +528,14 @@ TEST_F(GreyPoform, QuantitiesFollowTheBoxesAsTheyAreTyped)
     grey_poform* s = open_order("mnudyeissus");
     ASSERT_NE(s, nullptr);
     choose_job(s, "JC1");
-    choose(s->cmb_item, "Cotton Twill");
-    ASSERT_EQ(s->qty->text(), "600");  // 1.25 x 480
+    choose(control<ItemCombo>(s, "cmb_item"), "Cotton Twill");
+    ASSERT_EQ(control<QLineEdit>(s, "qty")->text(), "600");  // 1.25 x 480
 
     // Enter from the item runs along the line boxes.
-    move_to(s->cmb_item);
+    move_to(control<ItemCombo>(s, "cmb_item"));
     close_popup();
-    press_key(s->cmb_item, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->ext_perc);
+    press_key(control<ItemCombo>(s, "cmb_item"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "ext_perc"));
 
     struct Step {
         QLineEdit* box;
@@ -544,34 +544,34 @@ TEST_F(GreyPoform, QuantitiesFollowTheBoxesAsTheyAreTyped)
         const char* amount;
     };
     const Step steps[] = {
-        {s->ext_perc, "5", "630", "0"},
-        {s->tot_qty, "630", "630", "0"},
-        {s->rate, "42.5", "630", "26775"},
-        {s->tot_qty, "640", "630", "27200"},
-        {s->ext_perc, "abc", "600", "27200"},
-        {s->rate, "", "600", "0"},
+        {control<QLineEdit>(s, "ext_perc"), "5", "630", "0"},
+        {control<QLineEdit>(s, "tot_qty"), "630", "630", "0"},
+        {control<QLineEdit>(s, "rate"), "42.5", "630", "26775"},
+        {control<QLineEdit>(s, "tot_qty"), "640", "630", "27200"},
+        {control<QLineEdit>(s, "ext_perc"), "abc", "600", "27200"},
+        {control<QLineEdit>(s, "rate"), "", "600", "0"},
     };
     for (const Step& st : steps) {
         SCOPED_TRACE(std::string(st.box->objectName().toStdString()) + " = " + st.text);
         type_into(st.box, st.text);
-        EXPECT_EQ(s->ltot_qty->text(), st.suggested);
-        EXPECT_EQ(s->txt_amt->text(), st.amount);
+        EXPECT_EQ(s->suggested_figure->text(), st.suggested);
+        EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), st.amount);
     }
 
     struct Net {
         const char* lshort;
         const char* net;
     };
-    type_into(s->tot_qty, "200");
+    type_into(control<QLineEdit>(s, "tot_qty"), "200");
     for (const Net& n : {Net{"10", "20"}, Net{"95", "190"}, Net{"0", "200"}, Net{"100", "200"}, Net{"", "200"},
                          Net{"12.5", "25"}, Net{"12.34567", "24.69"} /* 24.69134: as the two decimals of its column keep it */}) {
         SCOPED_TRACE(n.lshort);
-        type_into(s->lshort, n.lshort);
-        EXPECT_EQ(s->net_qty->text(), n.net);
+        type_into(control<QLineEdit>(s, "lshort"), n.lshort);
+        EXPECT_EQ(s->net_figure->text(), n.net);
     }
 
     // The chain: Order Qty, L-Short, Rate, Delivery Date, Remark, Add.
-    const QList<QWidget*> chain = {s->tot_qty, s->lshort, s->rate, s->mdate, s->txt_remark, s->add_button};
+    const QList<QWidget*> chain = {control<QLineEdit>(s, "tot_qty"), control<QLineEdit>(s, "lshort"), control<QLineEdit>(s, "rate"), control<DateBox>(s, "mdate"), control<QLineEdit>(s, "txt_remark"), s->add_button};
     for (int i = 0; i + 1 < chain.size(); ++i) {
         move_to(chain[i]);
         press_key(chain[i], Qt::Key_Return);
@@ -583,9 +583,9 @@ TEST_F(GreyPoform, InThePurchaseOrdersOrderQtyGoesOnToRate)
 {
     grey_poform* s = open_order("mnuacc");
     ASSERT_NE(s, nullptr);
-    move_to(s->tot_qty);
-    press_key(s->tot_qty, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->rate);
+    move_to(control<QLineEdit>(s, "tot_qty"));
+    press_key(control<QLineEdit>(s, "tot_qty"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "rate"));
 }
 
 TEST_F(GreyPoform, ItsOwnDialogsAndListsClosingRunNoActivationButComingBackDoes)
@@ -594,10 +594,10 @@ TEST_F(GreyPoform, ItsOwnDialogsAndListsClosingRunNoActivationButComingBackDoes)
     ASSERT_NE(s, nullptr);
     db_insert("INSERT INTO print_po_master (tran_no, tran_date, party, user_time) VALUES (4, '01/12/2026', 'x', '')");
     db_insert("INSERT INTO print_po_det (tran_no, sku, track_code, item, tot_qty) VALUES (4, 'JC1', 'JC1', 'Denim 12oz', 30)");
-    type_into(s->tno, "4");
-    move_to(s->rate);
-    ASSERT_EQ(s->g->text(1, 3), "Denim 12oz");
-    choose(s->cmb_order_type, "Pigment Printing");
+    type_into(control<QLineEdit>(s, "tno"), "4");
+    move_to(control<QLineEdit>(s, "rate"));
+    ASSERT_EQ(s->lines_grid->text(1, 3), "Denim 12oz");
+    choose(control<ItemCombo>(s, "cmb_order_type"), "Pigment Printing");
 
     // A message box of the screen comes and goes; then a list drops down and closes.
     {
@@ -609,19 +609,19 @@ TEST_F(GreyPoform, ItsOwnDialogsAndListsClosingRunNoActivationButComingBackDoes)
         QApplication::setActiveWindow(s);
         QCoreApplication::processEvents();
     }
-    s->cmb_style->showPopup();
+    control<ItemCombo>(s, "cmb_style")->showPopup();
     close_popup();
-    EXPECT_EQ(s->g->text(1, 3), "Denim 12oz");
-    EXPECT_EQ(s->cmb_order_type->current_text(), "Pigment Printing");
+    EXPECT_EQ(s->lines_grid->text(1, 3), "Denim 12oz");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_order_type")->current_text(), "Pigment Printing");
 
     // Coming back from another window: the focus on the number; the document
     // on screen, its lines and the process chosen stay.
     focus_on(main_window());
     QApplication::setActiveWindow(s);
     QCoreApplication::processEvents();
-    EXPECT_EQ(s->g->text(1, 3), "Denim 12oz");
-    EXPECT_EQ(s->focusWidget(), s->tno);
-    EXPECT_EQ(s->cmb_order_type->current_text(), "Pigment Printing");
+    EXPECT_EQ(s->lines_grid->text(1, 3), "Denim 12oz");
+    EXPECT_EQ(s->focusWidget(), control<QLineEdit>(s, "tno"));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_order_type")->current_text(), "Pigment Printing");
     EXPECT_EQ(s->windowTitle(), "Printer Job Order");
 }
 
@@ -655,17 +655,17 @@ TEST_F(GreyPoform, TheTypeListOpensWithNoneChosen)
             db_exec("DELETE FROM print_type WHERE name <> 'Reactive Dyeing'");
         grey_poform* s = open_order(c.menu);
         ASSERT_NE(s, nullptr);
-        EXPECT_GT(s->cmb_order_type->count(), 0);
-        EXPECT_EQ(s->cmb_order_type->currentIndex(), -1);
-        EXPECT_EQ(s->cmb_order_type->current_text(), "");
-        choose(s->supplier_list, "Sri Ganesh Textiles");
+        EXPECT_GT(control<ItemCombo>(s, "cmb_order_type")->count(), 0);
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_order_type")->currentIndex(), -1);
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_order_type")->current_text(), "");
+        choose(control<ItemCombo>(s, "Combo1"), "Sri Ganesh Textiles");
         choose_line(s, "JC1", QString(c.menu) == "mnuacc" ? "Zip 7in" : "Cotton Twill");
-        type_into(s->tot_qty, "25");
-        type_into(s->mdate, "20/12/2026");
+        type_into(control<QLineEdit>(s, "tot_qty"), "25");
+        type_into(control<DateBox>(s, "mdate"), "20/12/2026");
         dialogs.expect_message("Invalid Order type", "Order type is blank", Icon::Information);
         press_by_key(s->add_button);
         dialogs.verify();
-        EXPECT_EQ(QApplication::focusWidget(), s->cmb_order_type);
+        EXPECT_EQ(QApplication::focusWidget(), control<ItemCombo>(s, "cmb_order_type"));
         EXPECT_EQ(count_rows(c.header), 0);
         EXPECT_EQ(count_rows(c.lines), 0);
         choose_type(s);
@@ -678,25 +678,25 @@ TEST_F(GreyPoform, TheCalendarWritesTheDateAndMovesOn)
 {
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    move_to(s->tdate);
-    press_key(s->tdate, Qt::Key_F4);
-    ASSERT_TRUE(s->tdate->calendar_open());
-    s->tdate->calendar()->setSelectedDate(QDate(2026, 12, 24));
+    move_to(control<DateBox>(s, "tdate"));
+    press_key(control<DateBox>(s, "tdate"), Qt::Key_F4);
+    ASSERT_TRUE(control<DateBox>(s, "tdate")->calendar_open());
+    control<DateBox>(s, "tdate")->calendar()->setSelectedDate(QDate(2026, 12, 24));
     press_key(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(s->tdate->text(), "24/12/2026");
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), "24/12/2026");
     // The headless platform lets the calendar take the window activation; a
     // desktop gives it back to the screen.
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(s);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), s->supplier_list);
-    EXPECT_FALSE(s->supplier_list->view()->isVisible()) << "the focus alone opens no list";
+    EXPECT_EQ(QApplication::focusWidget(), control<ItemCombo>(s, "Combo1"));
+    EXPECT_FALSE(control<ItemCombo>(s, "Combo1")->view()->isVisible()) << "the focus alone opens no list";
 
-    move_to(s->mdate);
-    press_key(s->mdate, Qt::Key_F4);
-    ASSERT_TRUE(s->mdate->calendar_open());
-    s->mdate->calendar()->setSelectedDate(QDate(2027, 1, 15));
+    move_to(control<DateBox>(s, "mdate"));
+    press_key(control<DateBox>(s, "mdate"), Qt::Key_F4);
+    ASSERT_TRUE(control<DateBox>(s, "mdate")->calendar_open());
+    control<DateBox>(s, "mdate")->calendar()->setSelectedDate(QDate(2027, 1, 15));
     press_key(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(s->mdate->text(), "15/01/2027");
-    EXPECT_EQ(QApplication::focusWidget(), s->txt_remark);
+    EXPECT_EQ(control<DateBox>(s, "mdate")->text(), "15/01/2027");
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "txt_remark"));
 }

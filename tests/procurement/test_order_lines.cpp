@@ -16,12 +16,12 @@ protected:
     void add(grey_poform* s, const QString& item, const QString& ext, const QString& tot, const QString& rate_text,
              const QString& delivery, const QString& remark)
     {
-        choose(s->cmb_item, item);
-        type_into(s->ext_perc, ext);
-        type_into(s->tot_qty, tot);
-        type_into(s->rate, rate_text);
-        type_into(s->mdate, delivery);
-        type_into(s->txt_remark, remark);
+        choose(control<ItemCombo>(s, "cmb_item"), item);
+        type_into(control<QLineEdit>(s, "ext_perc"), ext);
+        type_into(control<QLineEdit>(s, "tot_qty"), tot);
+        type_into(control<QLineEdit>(s, "rate"), rate_text);
+        type_into(control<DateBox>(s, "mdate"), delivery);
+        type_into(control<QLineEdit>(s, "txt_remark"), remark);
         click(s->add_button);
     }
 
@@ -40,30 +40,30 @@ TEST_F(OrderLines, AFabricPurchaseOrderOfThreeLines)
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
     choose_header(s);
-    type_into(s->tdate, "14/12/2026");
+    type_into(control<DateBox>(s, "tdate"), "14/12/2026");
     choose_job(s, "JC1");
 
     add(s, "Cotton Twill", "5", "630", "42.5", "20/01/2027", "urgent");
     // The boxes of the line are emptied; the item stays chosen with its unit and BOM quantity.
-    EXPECT_EQ(s->txt_remark->text(), "");
-    EXPECT_EQ(s->mdate->text(), "");
-    EXPECT_EQ(s->rate->text(), "");
-    EXPECT_EQ(s->lshort->text(), "");
-    EXPECT_EQ(s->net_qty->text(), "");
-    EXPECT_EQ(s->txt_unit->text(), "MTR");
-    EXPECT_EQ(s->qty->text(), "600");
-    EXPECT_EQ(s->ext_perc->text(), "5");
-    EXPECT_EQ(s->tot_qty->text(), "630");
-    EXPECT_EQ(s->txt_amt->text(), "0");
-    EXPECT_EQ(s->focusWidget(), s->g);
+    EXPECT_EQ(control<QLineEdit>(s, "txt_remark")->text(), "");
+    EXPECT_EQ(control<DateBox>(s, "mdate")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "rate")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "lshort")->text(), "");
+    EXPECT_EQ(s->net_figure->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_unit")->text(), "MTR");
+    EXPECT_EQ(control<QLineEdit>(s, "qty")->text(), "600");
+    EXPECT_EQ(control<QLineEdit>(s, "ext_perc")->text(), "5");
+    EXPECT_EQ(control<QLineEdit>(s, "tot_qty")->text(), "630");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_amt")->text(), "0");
+    EXPECT_EQ(s->focusWidget(), s->lines_grid);
 
     add(s, "Denim 12oz", "0", "250", "80", "25/01/2027", "");
     // A bulk line: the whole fabric master, no BOM quantity, no extra percentage.
-    choose(s->cmb_order_type, "Bulk");
-    move_to(s->cmb_style);
-    move_to(s->cmb_item);
+    choose(control<ItemCombo>(s, "cmb_order_type"), "Bulk");
+    move_to(control<ItemCombo>(s, "cmb_style"));
+    move_to(control<ItemCombo>(s, "cmb_item"));
     close_popup();
-    ASSERT_EQ(s->cmb_style->current_text(), "BULK");
+    ASSERT_EQ(control<ItemCombo>(s, "cmb_style")->current_text(), "BULK");
     add(s, "Rib 1x1", "5", "50", "40", "30/01/2027", "stock");
 
     const Row h = row_of("SELECT * FROM grey_po_master");
@@ -98,7 +98,7 @@ TEST_F(OrderLines, AFabricPurchaseOrderOfThreeLines)
     EXPECT_EQ(first_text("SELECT item_id FROM grey_po_det WHERE item = 'Rib 1x1'"), QString::number(rib));
 
     // The line grid of the document.
-    Grid* g = s->g;
+    Grid* g = s->lines_grid;
     EXPECT_EQ(g->columnCount(), 15);
     EXPECT_EQ(grid_row(g, 0, 0, 11), (QStringList{"Sno", "ID", "job No", "Item", "Unit", "BOM Qty", "Ext Perc",
                                                    "Total Qty", "Rate", "Amt", "Del Date", "Remark"}));
@@ -122,29 +122,29 @@ TEST_F(OrderLines, AnotherJobCardDoesNotKeepTheLastLinesOrderQty)
     choose_job(s, "JC1");
     add(s, "Cotton Twill", "5", "630", "42.5", "20/01/2027", "");
     ASSERT_EQ(count_rows("grey_po_det"), 1);
-    ASSERT_EQ(s->tot_qty->text(), "630");
+    ASSERT_EQ(control<QLineEdit>(s, "tot_qty")->text(), "630");
 
     choose_job(s, "JC3");
-    EXPECT_EQ(s->cmb_item->current_text(), "") << "no item of JC3 is chosen for the user";
-    EXPECT_EQ(s->qty->text(), "");
-    choose(s->cmb_item, "Rib 1x1");
-    EXPECT_EQ(s->qty->text(), "0") << "JC3's own BOM quantity: no pieces ordered";
-    EXPECT_EQ(s->tot_qty->text(), "") << "not the 630 of JC1's line";
-    type_into(s->rate, "40");
-    type_into(s->mdate, "25/01/2027");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_item")->current_text(), "") << "no item of JC3 is chosen for the user";
+    EXPECT_EQ(control<QLineEdit>(s, "qty")->text(), "");
+    choose(control<ItemCombo>(s, "cmb_item"), "Rib 1x1");
+    EXPECT_EQ(control<QLineEdit>(s, "qty")->text(), "0") << "JC3's own BOM quantity: no pieces ordered";
+    EXPECT_EQ(control<QLineEdit>(s, "tot_qty")->text(), "") << "not the 630 of JC1's line";
+    type_into(control<QLineEdit>(s, "rate"), "40");
+    type_into(control<DateBox>(s, "mdate"), "25/01/2027");
     dialogs.expect_message("Qty is Blank", "Please Enter Qty", Icon::Information);
     click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("grey_po_det"), 1) << "no line of JC3 with JC1's quantity";
-    EXPECT_EQ(QApplication::focusWidget(), s->tot_qty);
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "tot_qty"));
 
-    type_into(s->tot_qty, "75");
-    move_to(s->cmb_style);
-    move_to(s->cmb_item);
+    type_into(control<QLineEdit>(s, "tot_qty"), "75");
+    move_to(control<ItemCombo>(s, "cmb_style"));
+    move_to(control<ItemCombo>(s, "cmb_item"));
     close_popup();
-    EXPECT_EQ(s->tot_qty->text(), "75") << "the same job card left again keeps the typed figure";
-    type_into(s->rate, "40");
-    type_into(s->mdate, "25/01/2027");
+    EXPECT_EQ(control<QLineEdit>(s, "tot_qty")->text(), "75") << "the same job card left again keeps the typed figure";
+    type_into(control<QLineEdit>(s, "rate"), "40");
+    type_into(control<DateBox>(s, "mdate"), "25/01/2027");
     click(s->add_button);
     const Row last = row_of("SELECT track_code, tot_qty FROM grey_po_det ORDER BY id DESC LIMIT 1");
     EXPECT_EQ(last.text("track_code") + " " + last.decimal("tot_qty").text(), "JC3 75");
@@ -156,9 +156,9 @@ TEST_F(OrderLines, TheLShortOfAJobOrderLineIsStoredWithItsNetQuantity)
     ASSERT_NE(s, nullptr);
     choose_header(s);
     choose_line(s, "JC1", "Cotton Twill");
-    type_into(s->tot_qty, "200");
-    type_into(s->lshort, "95");
-    type_into(s->mdate, "20/01/2027");
+    type_into(control<QLineEdit>(s, "tot_qty"), "200");
+    type_into(control<QLineEdit>(s, "lshort"), "95");
+    type_into(control<DateBox>(s, "mdate"), "20/01/2027");
     click(s->add_button);
     const auto stored = db_first("SELECT lshort, net_qty, tot_qty FROM dye_po_det");
     ASSERT_TRUE(stored.has_value());
@@ -217,16 +217,16 @@ TEST_F(OrderLines, ARefusedAddWritesNoLine)
         grey_poform* s = open_order(c.menu);
         ASSERT_NE(s, nullptr);
         if (*c.supplier)
-            choose(s->supplier_list, c.supplier);
+            choose(control<ItemCombo>(s, "Combo1"), c.supplier);
         if (*c.type)
             choose_type(s, c.type);
         if (*c.job)
             choose_job(s, c.job);
         if (*c.item)
-            choose(s->cmb_item, c.item);
-        type_into(s->tdate, c.doc_date);
-        type_into(s->tot_qty, c.order_qty);
-        type_into(s->mdate, c.delivery);
+            choose(control<ItemCombo>(s, "cmb_item"), c.item);
+        type_into(control<DateBox>(s, "tdate"), c.doc_date);
+        type_into(control<QLineEdit>(s, "tot_qty"), c.order_qty);
+        type_into(control<DateBox>(s, "mdate"), c.delivery);
         dialogs.expect_message(c.title, c.text, Icon::Information);
         press_by_key(s->add_button);
         dialogs.verify();
@@ -244,13 +244,13 @@ TEST_F(OrderLines, DeleteAsksForALineAndLeavesEmptyRowsAlone)
     choose_header(s);
     choose_job(s, "JC1");
     for (const char* item : {"Cotton Twill", "Denim 12oz"}) {
-        choose(s->cmb_item, item);
-        type_into(s->tot_qty, "100");
-        type_into(s->mdate, "20/01/2027");
+        choose(control<ItemCombo>(s, "cmb_item"), item);
+        type_into(control<QLineEdit>(s, "tot_qty"), "100");
+        type_into(control<DateBox>(s, "mdate"), "20/01/2027");
         click(s->add_button);
     }
     ASSERT_EQ(count_rows("grey_po_det"), 2);
-    Grid* g = s->g;
+    Grid* g = s->lines_grid;
 
     // No keeps the line, Yes deletes it.
     g->select_row(1);
@@ -293,13 +293,13 @@ TEST_F(OrderLines, PreviousIssuesListTheJobCardsLinesOfThisKindFromEverySupplier
 
     grey_poform* s = open_order("mnugrey");
     ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(s->g2->isVisible()) << "no job card is chosen on opening";
-    EXPECT_EQ(s->cmb_item->count(), 0);
+    EXPECT_FALSE(s->previous_grid->isVisible()) << "no job card is chosen on opening";
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_item")->count(), 0);
     choose_job(s, "JC1");
-    Grid* g2 = s->g2;
+    Grid* g2 = s->previous_grid;
     ASSERT_TRUE(g2->isVisible());
-    EXPECT_TRUE(s->pissue->isVisible());
-    EXPECT_EQ(s->pissue->text(), "Previous Issues");
+    EXPECT_TRUE(s->previous_caption->isVisible());
+    EXPECT_EQ(s->previous_caption->text(), "Previous Issues");
     EXPECT_EQ(g2->columnCount(), 16);
     EXPECT_EQ(g2->rowCount(), 2 + 3);
     EXPECT_EQ(grid_row(g2, 0, 1, 10), (QStringList{"Date", "T. No", "", "Party", "", "Item", "Unit", "", "", "Iss Qty"}));
@@ -321,15 +321,15 @@ TEST_F(OrderLines, PreviousIssuesListTheJobCardsLinesOfThisKindFromEverySupplier
     dialogs.expect_message("Bom Not Defined", "Bom Not Defined", Icon::Information);
     choose_job(s, "JC2");
     dialogs.verify();
-    EXPECT_FALSE(s->g2->isVisible());
-    EXPECT_FALSE(s->pissue->isVisible());
+    EXPECT_FALSE(s->previous_grid->isVisible());
+    EXPECT_FALSE(s->previous_caption->isVisible());
 }
 
 TEST_F(OrderLines, ANumberTakenByAnotherWorkstationMovesTheDocumentOn)
 {
     grey_poform* s = open_order("mnuacc");
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->tno->text(), "1");
+    ASSERT_EQ(control<QLineEdit>(s, "tno")->text(), "1");
     {
         QSqlDatabase other = open_workstation("lines_other");
         QSqlQuery q(other);
@@ -340,20 +340,20 @@ TEST_F(OrderLines, ANumberTakenByAnotherWorkstationMovesTheDocumentOn)
 
     choose_header(s);
     choose_line(s, "JC1", "Button 4 Hole");
-    type_into(s->tot_qty, "500");
-    type_into(s->mdate, "20/01/2027");
+    type_into(control<QLineEdit>(s, "tot_qty"), "500");
+    type_into(control<DateBox>(s, "mdate"), "20/01/2027");
     dialogs.expect_message("Number Changed",
                            "Document No. 1 was saved by another user. This document is saved as No. 2.",
                            Icon::Information);
     click(s->add_button);
     dialogs.verify();
-    EXPECT_EQ(s->tno->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "2");
     EXPECT_EQ(first_text("SELECT party FROM trim_po_master WHERE tran_no = 1"), "Other");
     EXPECT_EQ(count_rows("trim_po_det", "tran_no = 2"), 1);
-    EXPECT_EQ(s->g->text(1, 3), "Button 4 Hole");
+    EXPECT_EQ(s->lines_grid->text(1, 3), "Button 4 Hole");
 
     // The next Add updates this screen's own document 2 in place.
-    type_into(s->mdate, "21/01/2027");
+    type_into(control<DateBox>(s, "mdate"), "21/01/2027");
     click(s->add_button);
     EXPECT_EQ(count_rows("trim_po_master"), 2);
     EXPECT_EQ(count_rows("trim_po_det", "tran_no = 2"), 2);
@@ -367,16 +367,16 @@ TEST_F(OrderLines, TheBoxesTakeNoMoreThanTheirColumnsHold)
     ASSERT_NE(s, nullptr);
     choose_header(s);
     choose_line(s, "JC1", "Zip 7in");
-    type_into(s->tot_qty, "10");
-    type_into(s->mdate, "20/01/2027xyz");
-    type_into(s->txt_remark, QString(300, 'r'));
-    EXPECT_EQ(s->txt_remark->text(), QString(300, 'r'));
+    type_into(control<QLineEdit>(s, "tot_qty"), "10");
+    type_into(control<DateBox>(s, "mdate"), "20/01/2027xyz");
+    type_into(control<QLineEdit>(s, "txt_remark"), QString(300, 'r'));
+    EXPECT_EQ(control<QLineEdit>(s, "txt_remark")->text(), QString(300, 'r'));
     dialogs.expect_message("Invalid Remark (If Any)", "Remark (If Any) takes at most 255 characters",
                            Icon::Information);
     click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("trim_iss_det"), 0);
-    s->txt_remark->setText(QString(255, 'r'));
+    control<QLineEdit>(s, "txt_remark")->setText(QString(255, 'r'));
     click(s->add_button);
     EXPECT_EQ(first_text("SELECT date FROM trim_iss_det"), "20/01/2027");
     EXPECT_EQ(first_text("SELECT CHAR_LENGTH(remark) FROM trim_iss_det"), "255");
@@ -399,7 +399,7 @@ TEST_F(OrderRaceWorker, OrdersInRounds)
     for (int round = 0; round < race_rounds(); ++round) {
         const QString tag = QString::number(race_tag(round));
         choose_header(s);
-        type_into(s->tdate, race_date(round));
+        type_into(control<DateBox>(s, "tdate"), race_date(round));
         choose_job(s, "JC1");
         race_barrier_before_save();
         add(s, "Cotton Twill", "0", "10", tag, "20/01/2027", "");

@@ -63,12 +63,12 @@ protected:
     void add(grey_poform* s, const QString& item, const QString& ext, const QString& tot, const QString& rate_text,
              const QString& delivery, const QString& remark)
     {
-        choose(s->cmb_item, item);
-        type_into(s->ext_perc, ext);
-        type_into(s->tot_qty, tot);
-        type_into(s->rate, rate_text);
-        type_into(s->mdate, delivery);
-        type_into(s->txt_remark, remark);
+        choose(control<ItemCombo>(s, "cmb_item"), item);
+        type_into(control<QLineEdit>(s, "ext_perc"), ext);
+        type_into(control<QLineEdit>(s, "tot_qty"), tot);
+        type_into(control<QLineEdit>(s, "rate"), rate_text);
+        type_into(control<DateBox>(s, "mdate"), delivery);
+        type_into(control<QLineEdit>(s, "txt_remark"), remark);
         click(s->add_button);
     }
 
@@ -80,9 +80,9 @@ protected:
         if (!s)
             return nullptr;
         choose_header(s);
-        type_into(s->tdate, "14/12/2026");
+        type_into(control<DateBox>(s, "tdate"), "14/12/2026");
         choose_job(s, "JC1");
-        const bool trims = s->cmb_item->findText("Zip 7in") >= 0;
+        const bool trims = control<ItemCombo>(s, "cmb_item")->findText("Zip 7in") >= 0;
         add(s, trims ? "Button 4 Hole" : "Cotton Twill", "5", "630", "42.5", "20/01/2027", "urgent");
         add(s, trims ? "Zip 7in" : "Denim 12oz", "0", "250", "80", "25/01/2027", "");
         if (trims) {
@@ -104,8 +104,8 @@ TEST_F(OrderPrint, AFabricPurchaseOrderPrintsItsLinesAndTotals)
     click(s->print_button);
 
     // The screen has moved on to the next document.
-    EXPECT_EQ(s->tno->text(), "2");
-    EXPECT_EQ(s->tdate->text(), today_text());
+    EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "2");
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), today_text());
 
     const auto rows = staged({"tran_no", "tran_date", "track_code", "item", "unit", "qty", "EXT_QTY", "TTOT_QTY", "rate",
                               "amt", "date", "remark", "doc_name"});
@@ -186,13 +186,13 @@ TEST_F(OrderPrint, ADocumentWithoutLinesIsNotPrinted)
         SCOPED_TRACE(header ? "header chosen" : "untouched");
         if (header) {
             choose_header(s);
-            type_into(s->tdate, "14/12/2026");
+            type_into(control<DateBox>(s, "tdate"), "14/12/2026");
         }
         dialogs.expect_message("Print", "Nothing to print for this document", Icon::Information);
         press_by_key(s->print_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("grey_po_master"), 0);
-        EXPECT_EQ(s->tno->text(), "1");
+        EXPECT_EQ(control<QLineEdit>(s, "tno")->text(), "1");
         EXPECT_TRUE(staged({"item"}).empty());
         EXPECT_FALSE(QFile::exists(output("grey_po.pdf")));
     }

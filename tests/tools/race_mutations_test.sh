@@ -12,12 +12,12 @@ script=race-mutations.sh
 source "$root/tests/tools/mutations_drift.sh"
 
 expect_misfit "a lock call renamed" \
-  "'s/NamedLock lock\(lock_name\(shown_job_\)\);//' changes nothing in src/orders/po_dist.cpp" \
-  src/orders/po_dist.cpp 's/NamedLock lock\(lock_name/NamedLock held(lock_name/'
-despatch_lock=$(grep -n 'NamedLock lock(lock_name(shown_job_));' "$root/src/orders/po_dist.cpp" | cut -d: -f1)
+  "'s/NamedLock lock\(despatch_lock_name\(job_card\)\);//' changes nothing in src/orders/despatch_store.cpp" \
+  src/orders/despatch_store.cpp 's/NamedLock lock\(despatch_lock_name/NamedLock held(despatch_lock_name/'
+despatch_lock=$(grep -n 'NamedLock lock(despatch_lock_name(job_card));' "$root/src/orders/despatch_store.cpp" | cut -d: -f1)
 expect_misfit "a renamed lock is a lock without a mutation" \
-  "the lock at src/orders/po_dist.cpp:$despatch_lock has no mutation of its own" \
-  src/orders/po_dist.cpp 's/NamedLock lock\(lock_name/NamedLock held(lock_name/'
+  "the lock at src/orders/despatch_store.cpp:$despatch_lock has no mutation of its own" \
+  src/orders/despatch_store.cpp 's/NamedLock lock\(despatch_lock_name/NamedLock held(despatch_lock_name/'
 expect_misfit "a new named lock" \
   "the lock at src/masters/sku_group.cpp:" \
   src/masters/sku_group.cpp 's/^(\s*if \(insert_unless_duplicate\(table_, )/    NamedLock lock(company_lock_name("sku_group"));\n$1/'

@@ -187,3 +187,19 @@ void FormBuilder::close_bands()
         widest = qMax(widest, next);
     layout_->setColumnStretch(widest, 1);
 }
+
+QLabel* FormBuilder::add_over(const QString& caption, QWidget* box, int column, const QString& label_name)
+{
+    const int row = next_row(column);
+    next_row(column);
+    if (caption.isEmpty()) {
+        layout_->addWidget(box, row, 2 * column, 2, 2);
+        return nullptr;
+    }
+    auto* label = new QLabel(caption, panel_);
+    if (!label_name.isEmpty())
+        label->setObjectName(label_name);
+    layout_->addWidget(label, row, 2 * column, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    layout_->addWidget(box, row + 1, 2 * column, 1, 2);
+    return label;
+}

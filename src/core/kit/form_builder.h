@@ -88,6 +88,13 @@ public:
     // A layout (a row of controls) across the caption and box places of the
     // next row of `column`.
     void add_row_layout(QLayout* layout, int column = 0);
+    // A caption over its box in form column `column`, as panels that read
+    // across show them: two rows of the column, the caption (kept to its own
+    // height, at the foot of its row) then the box, each across both grid
+    // columns of the form column. Without a caption the box takes both rows.
+    // The caption label (named label_name when given) is returned, nullptr
+    // without one.
+    QLabel* add_over(const QString& caption, QWidget* box, int column = 0, const QString& label_name = {});
 
 private:
     int next_row(int column);

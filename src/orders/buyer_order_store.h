@@ -1,0 +1,33 @@
+#pragma once
+#include "core/data/db.h"
+
+#include <QString>
+
+#include <optional>
+
+// The reads and the copy refresh of the buyer purchase order screen: an order
+// is a po_master header and po_det lines; the saves themselves go through
+// save_document (doc_tell.h). Nothing here tells the user anything.
+
+// The styles of a buyer (compared trimmed and upper-cased) whose job card
+// (on_job_card) or style name holds `prefix`: first those beginning with it,
+// then those that contain it elsewhere, at most `limit` in all, each part in
+// the order of the key matched. id, name, track_code, detail, color. `prefix`
+// is already escaped for LIKE (like_escaped); an empty one matches every
+// style of the buyer. Read along the index of the buyer's styles on that key.
+Rows buyer_styles_matching(const QString& buyer, const QString& prefix, bool on_job_card, int limit);
+
+// Every colour: id, name, by name.
+Rows colours_by_name();
+
+// The lines of order `number`: id, sku, color, the sizes (sizes.h), tot_pc,
+// rate, track_code, in entry order.
+Rows buyer_order_lines(int number);
+
+// The header of order `number` (the first should a number stand twice):
+// tran_date, party, party_id, party_no, party_date, party_exp, party_comp.
+std::optional<Row> buyer_order_header(int number);
+
+// After an order is saved: its lines' copies of the header, and the despatch
+// rows of their job cards (order_copies.h). Part of the caller's transaction.
+void keep_order_copies(int number);

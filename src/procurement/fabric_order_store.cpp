@@ -1,0 +1,80 @@
+#include "procurement/fabric_order_store.h"
+
+#include "core/data/doc_save.h"
+#include "core/data/order_family.h"
+#include "core/data/order_lines.h"
+
+namespace {
+
+// The bill of material's item and consumption columns of a fabric or trim line.
+QString bom_item(bool trims)
+{
+    return trims ? "`trim`" : "grey";
+}
+
+QString bom_consumption(bool trims)
+{
+    return trims ? "trim_qty" : "grey_qty";
+}
+
+} // namespace
+
+Rows order_processes()
+{
+    return db_select("SELECT id, name FROM print_type ORDER BY id");
+}
+
+Rows order_master_items(bool trims)
+{
+    const QString master = trims ? "`trim`" : "fabric";
+    return db_select("SELECT id, TRIM(name) AS name, unit FROM " + master + " WHERE name <> '' ORDER BY name");
+}
+
+Rows order_bom_items(const QString& job_card, bool trims)
+{
+    const QString name = bom_item(trims);
+    return db_select("SELECT grey_id, " + name + " AS name, " + bom_consumption(trims) +
+                         " AS consumption, uom FROM bomm WHERE track_key = UPPER(TRIM(?)) AND " + name +
+                         " <> '' ORDER BY grey_id, id",
+                     {job_card});
+}
+
+Decimal order_job_card_pieces(const QString& job_card)
+{
+    const auto ordered = ordered_sizes(job_card);
+    return ordered ? ordered->decimal("tot_pc") : Decimal();
+}
+
+std::optional<Row> order_header(const QString& header_table, int number)
+{
+    return read_doc_header(header_table, number);
+}
+
+Rows order_lines(const QString& line_table, int number)
+{
+    return read_doc_lines(line_table, number);
+}
+
+bool order_has_lines(const QString& line_table, int number)
+{
+    return document_has_lines(line_table, number);
+}
+
+Rows previous_order_lines(const QString& header_table, const QString& job_card)
+{
+    FamilyFilter filter;
+    filter.track_code = job_card;
+    return read_family_joined(family_member_of(header_table), filter, "a.id, b.id");
+}
+
+int refresh_bom_fabric_units(const QString& line_table, int number)
+{
+    // Names compare trimmed and upper-cased through the indexed keys; the
+    // document's own items lead, so only their lines of the bills are read.
+    return db_exec("UPDATE (SELECT DISTINCT UPPER(TRIM(d.item)) AS item_key FROM " + table_name(line_table) +
+                       " d WHERE d.tran_no = ?) i "
+                       "JOIN bomm b ON b.grey_key = i.item_key JOIN fabric f ON f.name_key = b.grey_key "
+                       "SET b.uom = f.unit, b.width = f.width "
+                       "WHERE b.grey <> '' AND (b.uom <> f.unit OR b.width <> f.width)",
+                   {number});
+}
