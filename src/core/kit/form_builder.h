@@ -84,6 +84,16 @@ public:
     int rows(int column = 0) const;
     QGridLayout* layout() const { return layout_; }
 
+    // A band of captions above their boxes (a document's header row): the
+    // caption (none when nullptr) on the band's first row across its boxes,
+    // the boxes side by side under it, right of what the band holds so far.
+    // A band is laid out by this alone, never mixed with add().
+    void add_above(QWidget* caption, const QList<QWidget*>& boxes);
+    // A caption and the controls after it, side by side, on the next row of
+    // form column 0 (a totals block: caption, rate, amount); a nullptr leaves
+    // its place empty. The caption label is returned.
+    QLabel* add_row(const QString& caption, const QList<QWidget*>& controls);
+
 private:
     int next_row(int column);
     int lowest_row() const;
@@ -92,4 +102,5 @@ private:
     QGridLayout* layout_;
     QWidget* panel_ = nullptr;
     QVector<int> rows_;
+    int above_columns_ = 0;  // grid columns the band of add_above holds
 };
