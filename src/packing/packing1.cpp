@@ -25,6 +25,7 @@
 #include "core/print/report.h"
 #include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
+#include "packing/packing_list_store.h"
 #include "packing/packing_lookups.h"
 #include "packing/packing_print.h"
 
@@ -240,7 +241,7 @@ bool packing1::load_packing_header()
         return false;
     }
     const int number = shown_number();
-    const auto header = read_doc_header("pack_master", number);
+    const auto header = packing_list_header(number);
     if (!header || !of_this_style(*header)) {
         // No carton or summary of the list shown before stays under a number of no list.
         show_blank_header();
@@ -352,9 +353,7 @@ void packing1::add_line()
     }
     const QString label = txt_cn->text().trimmed().toUpper();
     const int number = list_number();
-    const bool repeated =
-        doc_.owns(number) &&
-        db_value("SELECT COUNT(*) FROM pack_det WHERE tran_no = ? AND carton_no = ?", {number, label}).toInt() > 0;
+    const bool repeated = doc_.owns(number) && carton_on_list(number, label);
     // Each refusal says which check failed.
     const auto invalid = [](const QString& why, QWidget* box) {
         return Refusal{"Carton Detail is Invalid: " + why, "Information", box};

@@ -25,6 +25,7 @@
 #include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
 #include "packing/packing_grid.h"
+#include "packing/packing_list_store.h"
 #include "packing/packing_lookups.h"
 #include "packing/packing_print.h"
 
@@ -164,7 +165,7 @@ bool packing2::load()
 // card lists, empty size boxes, today's date and the next number.
 void packing2::open_list()
 {
-    l_prefix->setText(db_value("SELECT ser_Tax_no FROM company ORDER BY id LIMIT 1").toString());
+    l_prefix->setText(invoice_prefix());
     load_bom_lists();
     load_job_parties();
     propose_new_list();
@@ -249,7 +250,7 @@ void packing2::refresh_packing_grid()
     fill_packing_grid(g, {});
     lock_header(false);
     const int number = shown_number();
-    const auto header = read_doc_header("pack_master", number);
+    const auto header = packing_list_header(number);
     if (header && !of_this_style(*header)) {
         show_blank_header();
         return;
@@ -296,7 +297,7 @@ bool packing2::store_list()
     // number lock; a list moved on to another number has no lines yet.
     return store_header([this](const NumberClaim& c) {
         if (c.number == c.asked)
-            db_exec("UPDATE pack_det SET tot_no = ? WHERE tran_no = ?", {list_cartons_, c.number});
+            write_list_carton_count(c.number, list_cartons_);
     });
 }
 
@@ -333,11 +334,7 @@ void packing2::add_line()
         return;
     }
     const int number = list_number();
-    const bool overlaps =
-        doc_.owns(number) &&
-        db_value("SELECT COUNT(*) FROM pack_det WHERE tran_no = ? AND st_no <= ? AND fin_no >= ?",
-                 {number, last, first})
-                .toInt() > 0;
+    const bool overlaps = doc_.owns(number) && cartons_on_list(number, first, last);
     // Each refusal says which check failed.
     const auto invalid = [](const QString& why, QWidget* box) {
         return Refusal{"Carton Detail is Invalid: " + why, "Information", box};

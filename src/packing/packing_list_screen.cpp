@@ -18,6 +18,7 @@
 #include "core/kit/size_row.h"
 #include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
+#include "packing/packing_list_store.h"
 #include "packing/packing_lookups.h"
 #include "packing/packing_print.h"
 
@@ -517,57 +518,40 @@ bool PackingListScreen::invoice_number_given() const
 // leaves, in the save's transaction (hold_list_to_order).
 bool PackingListScreen::moves_list(int number) const
 {
-    const std::optional<Row> stored = read_doc_header("pack_master", number);
-    return stored && (stored->integer("ship_id") != shp_cmb->current_id() ||
-                      stored->text("party_no").trimmed().toUpper() != cmb_border->current_text().trimmed().toUpper());
+    return list_moves(number, shp_cmb->current_id(), cmb_border->current_text());
 }
 
 bool PackingListScreen::store_header(const std::function<void(const NumberClaim&)>& also)
 {
     const int number = list_number();
     const bool moves = moves_list(number);
-    const int ship_id = shp_cmb->current_id();
-    const QString po_no = cmb_border->current_text();
-    try {
-        const int saved = save_document(doc_, number, header_columns(), {}, {}, [&](const NumberClaim& c) {
-            if (moves)
-                hold_list_to_order(c.number, ship_id, po_no);
-            if (also)
-                also(c);
-        });
-        if (saved == 0)
-            return false;
-        saved_tran_no_ = saved;
-        tno->setText(QString::number(saved));
-        return true;
-    } catch (const OverOrder& over) {
-        // Thrown inside the save: its transaction rolled back and its lock is released.
-        message_box(over.refusal.text, over.refusal.title, Icon::Information);
+    const PackingSave saved = store_list_header(doc_, number, header_columns(), moves, shp_cmb->current_id(),
+                                                cmb_border->current_text(), also);
+    if (saved.over) {
+        message_box(saved.over->text, saved.over->title, Icon::Information);
         return false;
     }
+    tell_number_claim(saved.claim);
+    if (saved.claim.number == 0)
+        return false;
+    saved_tran_no_ = saved.claim.number;
+    tno->setText(QString::number(saved.claim.number));
+    return true;
 }
 
 int PackingListScreen::store_line(int number, const Columns& line, const SizePieces& packs)
 {
     const OrderLineOf order{picker_->job_card(), cmb_color->current_text(), cmb_border->current_text(),
                             shp_cmb->current_id()};
-    const bool moves = moves_list(number);
-    try {
-        const int saved = save_document(doc_, number, header_columns(), "pack_det", line, [&](const NumberClaim& c) {
-            // A list moved to another party is held whole (this line counted), then the line.
-            if (moves)
-                hold_list_to_order(c.number, order.ship_id, order.po_no);
-            hold_line_to_order(order, packs);
-            rewrite_list_counts(c.number);
-        });
-        if (saved > 0)
-            tno->setText(QString::number(saved));
-        return saved;
-    } catch (const OverOrder& over) {
-        // Thrown inside the save: its transaction rolled back and its lock is released.
-        message_box(over.refusal.text, over.refusal.title, Icon::Information);
+    const PackingSave saved = store_list_line(doc_, number, header_columns(), line, moves_list(number), order, packs);
+    if (saved.over) {
+        message_box(saved.over->text, saved.over->title, Icon::Information);
         return 0;
     }
+    tell_number_claim(saved.claim);
+    if (saved.claim.number > 0)
+        tno->setText(QString::number(saved.claim.number));
+    return saved.claim.number;
 }
 
 bool PackingListScreen::save()
@@ -587,8 +571,7 @@ void PackingListScreen::show_entry_frame()
         offer_job_colours(cmb_color, picker_->job_card(), bom_[picker_->current_index()].text("color"), {},
                           cmb_border->current_text());
     style_frame->show();
-    const QVariant last = db_value("SELECT MAX(fin_no) FROM pack_det WHERE tran_no = ?", {shown_number()});
-    carton_from->setText(QString::number(last.isNull() ? 1 : last.toInt() + 1));
+    carton_from->setText(QString::number(next_carton_of_list(shown_number())));
     carton_from->setFocus();
 }
 
