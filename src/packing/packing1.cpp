@@ -30,7 +30,6 @@
 #include "packing/packing_print.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,7 +75,7 @@ packing1::packing1()
 QWidget* packing1::build_entry_frame()
 {
     style_frame = named(new QGroupBox("Style Selection"), "style_frame");
-    auto* grid = new QGridLayout(style_frame);
+    auto* rows = new QVBoxLayout(style_frame);
     txt_cn = make_text_box("txt_cn", 100, 70);
     cmb_style = named(new ItemCombo, "cmb_style");
     cmb_color = named(new ItemCombo, "cmb_color");
@@ -115,9 +114,9 @@ QWidget* packing1::build_entry_frame()
                                                       make_label("Label18", "Description"), detail})
         third->addWidget(w);
     third->addStretch(1);
-    grid->addLayout(first, 0, 0);
-    grid->addLayout(second, 1, 0);
-    grid->addLayout(third, 2, 0);
+    rows->addLayout(first);
+    rows->addLayout(second);
+    rows->addLayout(third);
     return style_frame;
 }
 
@@ -148,7 +147,7 @@ void packing1::connect_events()
     avg_wt_field_ = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
     declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", {okk});
     declare_number(txt_net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", {okk});
-    declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
+    carton_size_field_ = &declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
     for (QLineEdit* box : s1->boxes())
         declare_filter(box);  // the summary of the list's pieces
     on_focus_out(tqty, [this] { compute_line_weights(); });
@@ -195,6 +194,8 @@ void packing1::clear_own_entry_boxes()
     cmb_size->setCurrentIndex(-1);
     for (QLabel* label : {article, detail})
         label->clear();
+    article_.clear();
+    detail_.clear();
 }
 
 // Colours, weights, article code and description of the chosen job card; a
@@ -202,8 +203,10 @@ void packing1::clear_own_entry_boxes()
 void packing1::show_job_card_values(const QString& colour)
 {
     const Row& bom = show_bom_weights(colour);
-    article->setText(bom.text("article"));
-    detail->setText(bom.text("detail"));
+    article_ = bom.text("article");
+    detail_ = bom.text("detail");
+    article->setText(article_);
+    detail->setText(detail_);
 }
 
 // The PO list of the bill-to party, every job card of it; a saved list keeps its PO.
@@ -352,6 +355,7 @@ void packing1::add_line()
         return;
     }
     const QString label = txt_cn->text().trimmed().toUpper();
+    const QString carton_size = carton_size_field_->text().trimmed().toUpper();
     const int number = list_number();
     const bool repeated = doc_.owns(number) && carton_on_list(number, label);
     // Each refusal says which check failed.
@@ -362,7 +366,7 @@ void packing1::add_line()
         refused(invalid("Carton No is empty", txt_cn));
         return;
     }
-    if (txt_Carton_size->text().trimmed().isEmpty()) {
+    if (carton_size.isEmpty()) {
         refused(invalid("Carton Size is empty", txt_Carton_size));
         return;
     }
@@ -379,10 +383,9 @@ void packing1::add_line()
     const Decimal empty = empty_carton_wt_;
     const RangeWeights w = stored_weights(carton_weights(pieces, avg, empty));
     const int carton = carton_of_label(label);
-    Columns line = {{"sku", cmb_style->current_text()},
-                    {"color", cmb_color->current_text()},
-                    {"article", article->text()},
-                    {"detail", detail->text()},
+    Columns line = line_style_columns();
+    line.insert(line.end(), {{"article", article_},
+                    {"detail", detail_},
                     {"size", size_captions()[size]},
                     {size_columns()[size], pieces.text()},
                     {"rate", avg.text()},
@@ -392,11 +395,11 @@ void packing1::add_line()
                     {"net_wt", w.net.text()},
                     {"empty_wt", empty.text()},
                     {"track_code", picker_->job_card().trimmed().toUpper()},
-                    {"carton_size", txt_Carton_size->text().trimmed().toUpper()},
+                    {"carton_size", carton_size},
                     {"carton_no", label},
                     {"total_cartoon", 1},
                     {"st_no", carton},
-                    {"fin_no", carton}};
+                    {"fin_no", carton}});
     SizePieces packs;
     packs[size_t(size)] = pieces;
     if (store_line(number, line, packs) == 0)

@@ -30,6 +30,9 @@ public:
 
 private:
     Field* pieces_field_ = nullptr;  // tqty
+    // The article code and description of the chosen job card, as shown.
+    QString article_;
+    QString detail_;
 
     QWidget* build_entry_frame();
     QWidget* build_summary();

@@ -32,7 +32,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,7 +65,7 @@ packing2::packing2()
 QWidget* packing2::build_entry_frame()
 {
     style_frame = named(new QGroupBox("Style Selection"), "style_frame");
-    auto* grid = new QGridLayout(style_frame);
+    auto* rows = new QVBoxLayout(style_frame);
 
     txt_cn1 = make_text_box("txt_cn1", 9, 60);
     txt_cn2 = make_text_box("txt_cn2", 9, 60);
@@ -104,15 +103,15 @@ QWidget* packing2::build_entry_frame()
                                                       make_label("Label11", "Color"), cmb_color})
         cartons->addWidget(w);
     cartons->addStretch(1);
-    grid->addLayout(cartons, 0, 0);
+    rows->addLayout(cartons);
 
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(s1);
     sizes->addWidget(make_label("Label12", "Tot Pc"));  // the pieces of the whole range
     sizes->addWidget(tot_qty);
     sizes->addStretch(1);
-    grid->addLayout(sizes, 1, 0);
-    grid->addLayout(orders, 2, 0);
+    rows->addLayout(sizes);
+    rows->addLayout(orders);
 
     auto* weights = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{make_label("Label13", "Avg Wt"), txt_avg,
@@ -121,7 +120,7 @@ QWidget* packing2::build_entry_frame()
                                                       make_label("Label16", "Gross Wt"), txt_gross, okk})
         weights->addWidget(w);
     weights->addStretch(1);
-    grid->addLayout(weights, 3, 0);
+    rows->addLayout(weights);
     return style_frame;
 }
 
@@ -132,7 +131,7 @@ void packing2::connect_events()
 
     declare_number(txt_cn1, NumberKind::CartonNumber, "Carton No From", "pack_det.st_no", {okk});
     declare_number(txt_cn2, NumberKind::CartonNumber, "Carton No To", "pack_det.fin_no", {okk});
-    declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
+    carton_size_field_ = &declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
     // Pieces are whole: a size is refused as a fraction, never stored cut.
     s1->declare("pack_det", size_columns(), {okk});
     avg_wt_field_ = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
@@ -339,7 +338,7 @@ void packing2::add_line()
     const auto invalid = [](const QString& why, QWidget* box) {
         return Refusal{"Carton Detail is Invalid: " + why, "Information", box};
     };
-    if (txt_Carton_size->text().trimmed().isEmpty()) {
+    if (carton_size_field_->text().trimmed().isEmpty()) {
         refused(invalid("Carton Size is empty", txt_Carton_size));
         return;
     }
@@ -363,7 +362,8 @@ void packing2::add_line()
     const Decimal empty = empty_carton_wt_;
     const RangeWeights w =
         stored_weights(range_weights(pieces_per_carton * Decimal(cartons), avg, empty, Decimal(cartons)));
-    Columns line = {{"sku", cmb_style->current_text()}, {"color", cmb_color->current_text()}};
+    const QString carton_size = carton_size_field_->text().trimmed().toUpper();
+    Columns line = line_style_columns();
     for (int i = 0; i < SIZE_COUNT; ++i)
         line.push_back({size_columns()[i], sizes.value(i)});
     line.insert(line.end(), {{"xxxs", sizes.value(8, "0")},
@@ -374,7 +374,7 @@ void packing2::add_line()
                              {"net_wt", w.net.text()},
                              {"empty_wt", empty.text()},
                              {"track_code", picker_->job_card().trimmed().toUpper()},
-                             {"carton_size", txt_Carton_size->text().trimmed().toUpper()},
+                             {"carton_size", carton_size},
                              {"carton_no", carton_label(txt_cn1->text(), txt_cn2->text())},
                              {"total_cartoon", cartons},
                              {"st_no", first},
