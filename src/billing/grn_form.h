@@ -1,15 +1,12 @@
 #pragma once
 #include "core/app/screen.h"
+#include "core/data/db.h"
 
-class DateBox;
 class Field;
 class Grid;
 class InvoiceHeader;
-class ItemCombo;
-class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // "Goods Received Note": the lines of a saved invoice, chosen by its number,
@@ -26,17 +23,10 @@ public:
     void activate() override;
 
     InvoiceHeader* header;
-    QLineEdit* tno;
-    DateBox* tdate;
-    ItemCombo* bill_to_list;
-    ItemCombo* shp_cmb;
-    QComboBox* cmb_border;
-    QLineEdit* party_date;
-
-    Grid* g;
-    QGroupBox* gframe;        // "GRN"
-    QLabel* Send_Qty;         // the line's "Qty Despatched"
-    QLineEdit* qty_accepted;
+    Grid* lines_grid;
+    QGroupBox* line_frame;        // "GRN"
+    QLabel* despatched_label;     // the line's "Qty Despatched"
+    Field* accepted;              // "Qty Accepted"
     QPushButton* update_button;
 
     QPushButton* exit_button;
@@ -49,10 +39,9 @@ private:
     // Hides the GRN frame and empties it: no line is open.
     void close_grn_line();
 
-    Field* accepted_field_ = nullptr;
     int grn_row = 0;  // the grid row the GRN frame was last opened on
     int grn_line_id_ = 0;  // the invoice line the GRN frame is open on
-    int lines_ = 0;   // the lines the grid shows
+    Rows lines_;      // the lines the grid shows
     int shown_number_ = 0;  // the invoice number the screen shows
     bool number_typed_ = false;  // the number box was typed into since it was last left
 };

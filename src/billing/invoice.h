@@ -7,13 +7,11 @@
 #include <optional>
 #include <vector>
 
-class DateBox;
 class Field;
+class QAbstractButton;
 class Grid;
 class InvoiceHeader;
 class InvoiceStyleFrame;
-class ItemCombo;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,52 +31,21 @@ public:
 
     QLabel* title_label;
     InvoiceHeader* header;
-    QLineEdit* tno;
-    DateBox* tdate;
-    ItemCombo* bill_to_list;
-    ItemCombo* shp_cmb;
-    ItemCombo* cmb_border;
-    QLineEdit* party_date;
     QPushButton* import_button;  // "Load Invoice From Packing List"
     QPushButton* show_button;    // opens the line entry frame
 
-    Grid* g;
+    Grid* lines_grid;
     InvoiceStyleFrame* style_frame;
-
-    // Transport
-    QLineEdit* transport;
-    QLineEdit* document;
-    QLineEdit* eway;
-    QLineEdit* tmode;
-    QLineEdit* lr_no;
-    QLineEdit* lr_date;
-    ItemCombo* pack_format;
-
-    // Totals
-    QLineEdit* gamt;
-    QLabel* cgstp;
-    QLineEdit* cgst;
-    QLabel* sgstp;
-    QLineEdit* sgst;
-    QLabel* igstp;
-    QLineEdit* igst;
-    QLineEdit* tgst;
-    QLineEdit* trans;
-    QLineEdit* pkg;
-    QLineEdit* net;
 
     QPushButton* save_button;
     QPushButton* print_button;
     QPushButton* exit_button;
-    // The import and print buttons by their former member names, for the
-    // tests of the packing and order screens that press them; to go once
-    // those name import_button and print_button.
 
     // Whether the last header save stored the header.
     bool header_saved = false;
 
 private:
-    QWidget* build_transport_panel();
+    QWidget* build_transport_panel(const QList<QAbstractButton*>& stored_by);
     QWidget* build_totals_panel();
 
     void fill_invoice_grid();
@@ -99,9 +66,30 @@ private:
     void print();
 
     DocNumber doc_{"inv_master"};
+
+    // Transport
+    Field* transport_ = nullptr;
+    Field* document_ = nullptr;
+    Field* eway_bill_ = nullptr;
+    Field* transport_mode_ = nullptr;
+    Field* lr_no_ = nullptr;
+    Field* lr_date_ = nullptr;
+    Field* pack_format_ = nullptr;
+
+    // Totals, worked out and shown
+    QLineEdit* taxable_box_ = nullptr;
+    QLabel* cgst_rate_label_ = nullptr;
+    QLineEdit* cgst_box_ = nullptr;
+    QLabel* sgst_rate_label_ = nullptr;
+    QLineEdit* sgst_box_ = nullptr;
+    QLabel* igst_rate_label_ = nullptr;
+    QLineEdit* igst_box_ = nullptr;
+    QLineEdit* total_gst_box_ = nullptr;
+    QLineEdit* net_box_ = nullptr;
     // Freight and packing charges: added to the printed invoice, stored nowhere.
-    Field* freight_field_ = nullptr;
-    Field* packing_field_ = nullptr;
+    Field* freight_ = nullptr;
+    Field* packing_charges_ = nullptr;
+
     std::vector<InvoiceLine> lines_;  // the lines the grid shows
     // The caption, rate and box of each tax head, shown only for the heads
     // the invoice is charged (all of them while it has no line).

@@ -1,17 +1,14 @@
 #include "billing/invoice_amounts.h"
 
-#include "core/kit/numbers.h"
-
 namespace {
 
 const Decimal HUNDRED(100);
 
-// A charge typed into a box: kept to the four decimals of an amount, then
-// rounded to paise; 0 for text that is no number.
-Decimal typed_charge(const QString& text)
+// A charge as its box holds it: kept to the four decimals of an amount, then
+// rounded to paise.
+Decimal charge_in_paise(const Decimal& charge)
 {
-    const std::optional<Decimal> typed = typed_decimal(text);
-    return typed ? to_paise(typed->rounded(4)) : Decimal();
+    return to_paise(charge.rounded(4));
 }
 
 } // namespace
@@ -95,8 +92,8 @@ InvoiceLine stored_invoice_line(const Decimal& quantity, const Decimal& rate, co
     return {quantity, rate, gst_percent, stored_heads(cgst_percent, sgst_percent)};
 }
 
-InvoiceTotals invoice_totals(const std::vector<InvoiceLine>& lines, const QString& freight,
-                             const QString& packing_charges)
+InvoiceTotals invoice_totals(const std::vector<InvoiceLine>& lines, const Decimal& freight,
+                             const Decimal& packing_charges)
 {
     InvoiceTotals t;
     if (lines.empty())
@@ -113,8 +110,8 @@ InvoiceTotals invoice_totals(const std::vector<InvoiceLine>& lines, const QStrin
         one_rate = one_rate && line.gst_percent == lines.front().gst_percent;
     }
     t.total_gst = t.cgst + t.sgst + t.igst;
-    t.freight = typed_charge(freight);
-    t.packing = typed_charge(packing_charges);
+    t.freight = charge_in_paise(freight);
+    t.packing = charge_in_paise(packing_charges);
     t.net = t.taxable + t.total_gst + t.freight + t.packing;
     if (one_rate) {
         t.igst_rate = lines.front().gst_percent.text();

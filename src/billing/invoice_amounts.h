@@ -81,8 +81,8 @@ struct InvoiceTotals {
     QString igst_rate;  // "5"; "" for mixed rates or no line
     QString half_rate;  // "2.5"; "" likewise
 };
-// Freight and packing charges are the texts of their boxes: a typed amount
-// (digit grouping allowed), kept to four decimals and then rounded to paise;
-// text that is no number adds nothing (the buttons refuse it).
-InvoiceTotals invoice_totals(const std::vector<InvoiceLine>& lines, const QString& freight,
-                             const QString& packing_charges);
+// Freight and packing charges are the figures of their boxes (Field::number:
+// 0 for a blank box or text that is no number, which the buttons refuse),
+// kept to four decimals and then rounded to paise.
+InvoiceTotals invoice_totals(const std::vector<InvoiceLine>& lines, const Decimal& freight,
+                             const Decimal& packing_charges);

@@ -1,14 +1,13 @@
 #pragma once
 #include "core/data/db.h"
 
+#include <QList>
 #include <QWidget>
 #include <optional>
 
-class DateBox;
-class ItemCombo;
-class QComboBox;
+class Field;
+class QAbstractButton;
 class QLabel;
-class QLineEdit;
 
 // The header band that the invoice and the goods received note share: the
 // invoice number and date, the bill-to and ship-to parties and the buyer's PO
@@ -17,20 +16,19 @@ class QLineEdit;
 class InvoiceHeader : public QWidget {
     Q_OBJECT
 public:
-    // number_caption: "Invoice No && Date" or "GRN No && Date".
-    explicit InvoiceHeader(const QString& number_caption, QWidget* parent = nullptr);
+    // The invoice stores the band's boxes in its header (inv_master) with
+    // the buttons `stored_by`; the goods received note stores none of them:
+    // its number is the invoice it records, and the rest is shown.
+    enum class Use { Invoice, ReceivedNote };
+    InvoiceHeader(Use use, const QList<QAbstractButton*>& stored_by = {}, QWidget* parent = nullptr);
 
     QLabel* number_label;
-    QLineEdit* tno;
-    DateBox* tdate;
-    QLabel* bill_to_label;
-    ItemCombo* bill_to_list;
-    QLabel* ship_to_label;
-    ItemCombo* shp_cmb;   // "Ship To"
-    QLabel* po_label;
-    ItemCombo* cmb_border;  // "Buyer Ref (PO No)"
-    QLabel* po_date_label;
-    QLineEdit* party_date;  // "PO Date"
+    Field* invoice_no;  // "Invoice No" / "GRN No"
+    Field* date;
+    Field* bill_to;
+    Field* ship_to;
+    Field* buyer_po;    // "Buyer Ref (PO No)"
+    Field* po_date;     // "PO Date"
 
     // Fills both party lists with every buyer and despatch location ("name
     // (location)", id kept), in order of name, the first bill-to entry chosen

@@ -17,7 +17,7 @@
 namespace {
 
 // The totals block as the screen shows it, from the stored lines.
-InvoiceTotals stored_totals(int invoice_no, const QString& freight, const QString& packing_charges)
+InvoiceTotals stored_totals(int invoice_no, const Decimal& freight, const Decimal& packing_charges)
 {
     std::vector<InvoiceLine> lines;
     for (const Row& r : db_select("SELECT tot_pc, rate, gst, cgst_p, sgst_p FROM inv_det "
@@ -120,8 +120,8 @@ QString stage_buyer_orders(int invoice_no)
 
 } // namespace
 
-std::optional<PrintedTotalRefused> print_invoice(int invoice_no, int ship_id, const QString& freight,
-                                                 const QString& packing_charges)
+std::optional<PrintedTotalRefused> print_invoice(int invoice_no, int ship_id, const Decimal& freight,
+                                                 const Decimal& packing_charges)
 {
     const InvoiceTotals totals = stored_totals(invoice_no, freight, packing_charges);
     if (auto refused = total_refused(totals))

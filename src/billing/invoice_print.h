@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/decimal.h"
+
 #include <QString>
 
 #include <optional>
@@ -6,7 +8,7 @@
 // "&Print" of the invoice screen: stages invoice `invoice_no` in this
 // connection's `bill` (one row per line, stage_invoice_lines), the ship-to
 // block of `ship_id`, the title "Tax Invoice", the totals block worked out from
-// the stored lines with the freight and packing charges as typed, the Total GST
+// the stored lines with the freight and packing charges of their boxes, the Total GST
 // and the Net Amount in words, the cartons, DC and buyer PO of the invoice's
 // packing lists, the PO date of each job card's order, the transport data of
 // the invoice header and the article code of each line's size, then runs
@@ -22,5 +24,5 @@ struct PrintedTotalRefused {
     QString text;   // "<caption> cannot be more than 99999999999999.9999"
     QString title;  // "Invalid <caption>"
 };
-std::optional<PrintedTotalRefused> print_invoice(int invoice_no, int ship_id, const QString& freight,
-                                                 const QString& packing_charges);
+std::optional<PrintedTotalRefused> print_invoice(int invoice_no, int ship_id, const Decimal& freight,
+                                                 const Decimal& packing_charges);

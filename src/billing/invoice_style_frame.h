@@ -5,7 +5,6 @@
 
 class EnterChain;
 class Field;
-class ItemCombo;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,26 +18,15 @@ class InvoiceStyleFrame : public QGroupBox {
 public:
     explicit InvoiceStyleFrame(QWidget* parent = nullptr);
 
-    QLabel* job_label;
-    ItemCombo* cmb_job;    // "Job Card No"
-    QLabel* style_label;
-    ItemCombo* cmb_style;  // "Style No"
-    QLabel* color_label;
-    ItemCombo* cmb_color;  // "Color"
-    SizeRow* s1;           // XS .. FS, and MS, OS, x1, x2 never shown
-    QLineEdit* tqty;       // "Tot Pc"
-    QLabel* avg_label;
-    QLineEdit* txt_avg;    // "Avg Wt"
-    QLabel* gross_label;
-    QLineEdit* txt_gross;  // "Gross Wt"
-    QLabel* net_label;
-    QLineEdit* txt_net;    // "Net Wt"
-    QLabel* lempty_wt;     // empty carton weight of the job card
-    QPushButton* okk;      // "&Add"
-
-    Field* avg_field;
-    Field* gross_field;
-    Field* net_field;
+    Field* job_card;        // "Job Card No"
+    Field* style;           // "Style No"
+    Field* colour;          // "Color"
+    SizeRow* sizes;         // XS .. FS, and MS, OS, x1, x2 never shown
+    Field* avg_weight;      // "Avg Wt"
+    Field* gross_weight;    // "Gross Wt", worked out
+    Field* net_weight;      // "Net Wt", worked out
+    QLabel* empty_weight_label;  // empty carton weight of the job card
+    QPushButton* add_button;     // "&Add"
 
     // The job card and style lists of the order lines of buyer PO `po_no`
     // (after "<Select Job>" / "<Select Style>"), the job card's article codes
@@ -53,10 +41,12 @@ public:
     bool ready_to_add() const;
     // The pieces of the entry: the sum of its shown size boxes.
     Decimal pieces() const;
-    // The empty carton weight of the job card, as lempty_wt shows it.
+    // The empty carton weight of the job card, as empty_weight_label shows it.
     const Decimal& empty_weight() const { return empty_weight_; }
     // Empties the sizes, the total and the weights; the lists keep their choice.
     void clear_entry();
+    // The lists choose nothing.
+    void clear_choices();
     // The size of the entered line: the captions of the sizes that hold
     // pieces, "M" for one size, "XS/M" for several.
     QString line_size() const;

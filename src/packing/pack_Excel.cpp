@@ -6,7 +6,7 @@
 #include "core/kit/grid_fill.h"
 #include "core/data/sizes.h"
 #include "core/print/excel.h"
-#include "core/print/staging.h"
+#include "packing/packing_list_store.h"
 #include "packing/packing_lookups.h"
 
 #include <QPushButton>
@@ -95,7 +95,7 @@ pack_Excel::pack_Excel() : Screen("pack_Excel")
 
 bool pack_Excel::load()
 {
-    const Rows staged = db_select("SELECT * FROM " + ensure_private_staging("bill") + " ORDER BY row_id");
+    const Rows staged = staged_slip_rows();
     if (staged.empty()) {
         message_box("Nothing to print for this document", "Print", Icon::Information);
         return false;

@@ -25,11 +25,11 @@
 #include "core/print/report.h"
 #include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
+#include "packing/packing_list_store.h"
 #include "packing/packing_lookups.h"
 #include "packing/packing_print.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,14 +75,15 @@ packing1::packing1()
 QWidget* packing1::build_entry_frame()
 {
     style_frame = named(new QGroupBox("Style Selection"), "style_frame");
-    auto* grid = new QGridLayout(style_frame);
-    txt_cn = make_text_box("txt_cn", 100, 70);
+    auto* rows = new QVBoxLayout(style_frame);
+    QLineEdit* carton_box = make_text_box("txt_cn", 100, 70);
     cmb_style = named(new ItemCombo, "cmb_style");
     cmb_color = named(new ItemCombo, "cmb_color");
     cmb_style->setEnabled(false);
     cmb_color->setEnabled(false);
-    carton_from = txt_cn;
-    cmb_size = named(new ItemCombo, "cmb_size");
+    carton_from = carton_box;
+    auto* size_list = named(new ItemCombo, "cmb_size");
+    size_ = &declare_fixed_list(size_list);
     tqty = make_text_box("tqty", 9, 60);
     txt_avg = make_text_box("txt_avg", 20, 70);
     txt_gross = make_text_box("txt_gross", 0, 90);
@@ -97,9 +98,9 @@ QWidget* packing1::build_entry_frame()
 
     auto* first = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             caption_for("Label7", "Carton No", txt_cn), txt_cn, caption_for("Label8", "Style No", cmb_style),
+             caption_for("Label7", "Carton No", carton_box), carton_box, caption_for("Label8", "Style No", cmb_style),
              cmb_style, caption_for("Label9", "Color", cmb_color), cmb_color,
-             caption_for("Label10", "Size", cmb_size), cmb_size, caption_for("Label11", "Pcs", tqty), tqty})
+             caption_for("Label10", "Size", size_list), size_list, caption_for("Label11", "Pcs", tqty), tqty})
         first->addWidget(w);
     first->addStretch(1);
     auto* second = new QHBoxLayout;
@@ -114,9 +115,9 @@ QWidget* packing1::build_entry_frame()
                                                       make_label("Label18", "Description"), detail})
         third->addWidget(w);
     third->addStretch(1);
-    grid->addLayout(first, 0, 0);
-    grid->addLayout(second, 1, 0);
-    grid->addLayout(third, 2, 0);
+    rows->addLayout(first);
+    rows->addLayout(second);
+    rows->addLayout(third);
     return style_frame;
 }
 
@@ -136,18 +137,17 @@ QWidget* packing1::build_summary()
 void packing1::connect_events()
 {
     EnterChain* chain = connect_common_events();
-    chain->add(txt_cn).add(cmb_size).add(tqty).add(txt_Carton_size).add(okk);
+    chain->add(carton_from).add(size_->box()).add(tqty).add(txt_Carton_size).add(okk);
     auto* summary_keys = new EnterChain(this);
     summary_keys->set_skip_unavailable(false);
     summary_keys->add(s1).add(txt_avg);
 
-    declare_text(txt_cn, "pack_det.carton_no", "Carton No", {okk});
-    declare_fixed_list(cmb_size);
+    carton_no_ = &declare_text(carton_from, "pack_det.carton_no", "Carton No", {okk});
     pieces_field_ = &declare_number(tqty, NumberKind::Quantity, "Pcs", "pack_det.tot_pc", {okk});
     avg_wt_field_ = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
     declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", {okk});
     declare_number(txt_net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", {okk});
-    declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
+    carton_size_field_ = &declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
     for (QLineEdit* box : s1->boxes())
         declare_filter(box);  // the summary of the list's pieces
     on_focus_out(tqty, [this] { compute_line_weights(); });
@@ -164,8 +164,8 @@ bool packing1::load()
 {
     style_frame->hide();
     lay_out_grid({});
-    cmb_size->addItems(size_captions());  // no size chosen for the user
-    cmb_size->setCurrentIndex(-1);
+    size_->list()->addItems(size_captions());  // no size chosen for the user
+    size_->list()->setCurrentIndex(-1);
     open_list();
     return true;
 }
@@ -190,10 +190,12 @@ void packing1::leave_job_card()
 
 void packing1::clear_own_entry_boxes()
 {
-    txt_cn->clear();
-    cmb_size->setCurrentIndex(-1);
+    carton_no_->clear();
+    size_->list()->setCurrentIndex(-1);
     for (QLabel* label : {article, detail})
         label->clear();
+    article_.clear();
+    detail_.clear();
 }
 
 // Colours, weights, article code and description of the chosen job card; a
@@ -201,8 +203,10 @@ void packing1::clear_own_entry_boxes()
 void packing1::show_job_card_values(const QString& colour)
 {
     const Row& bom = show_bom_weights(colour);
-    article->setText(bom.text("article"));
-    detail->setText(bom.text("detail"));
+    article_ = bom.text("article");
+    detail_ = bom.text("detail");
+    article->setText(article_);
+    detail->setText(detail_);
 }
 
 // The PO list of the bill-to party, every job card of it; a saved list keeps its PO.
@@ -240,7 +244,7 @@ bool packing1::load_packing_header()
         return false;
     }
     const int number = shown_number();
-    const auto header = read_doc_header("pack_master", number);
+    const auto header = packing_list_header(number);
     if (!header || !of_this_style(*header)) {
         // No carton or summary of the list shown before stays under a number of no list.
         show_blank_header();
@@ -346,44 +350,42 @@ void packing1::add_line()
         refused(Refusal{"Choose the Color", "Invalid Color", cmb_color});
         return;
     }
-    if (cmb_size->currentIndex() < 0) {
-        refused(Refusal{"Choose the Size", "Invalid Size", cmb_size});
+    if (size_->list()->currentIndex() < 0) {
+        refused(Refusal{"Choose the Size", "Invalid Size", size_->box()});
         return;
     }
-    const QString label = txt_cn->text().trimmed().toUpper();
+    const QString label = carton_no_->text().trimmed().toUpper();
+    const QString carton_size = carton_size_field_->text().trimmed().toUpper();
     const int number = list_number();
-    const bool repeated =
-        doc_.owns(number) &&
-        db_value("SELECT COUNT(*) FROM pack_det WHERE tran_no = ? AND carton_no = ?", {number, label}).toInt() > 0;
+    const bool repeated = doc_.owns(number) && carton_on_list(number, label);
     // Each refusal says which check failed.
     const auto invalid = [](const QString& why, QWidget* box) {
         return Refusal{"Carton Detail is Invalid: " + why, "Information", box};
     };
     if (label.isEmpty()) {
-        refused(invalid("Carton No is empty", txt_cn));
+        refused(invalid("Carton No is empty", carton_no_->box()));
         return;
     }
-    if (txt_Carton_size->text().trimmed().isEmpty()) {
+    if (carton_size.isEmpty()) {
         refused(invalid("Carton Size is empty", txt_Carton_size));
         return;
     }
     if (repeated) {
-        refused(invalid("Carton No " + label + " is already on this list", txt_cn));
+        refused(invalid("Carton No " + label + " is already on this list", carton_no_->box()));
         return;
     }
     if (!packing_header_acceptable(bill_to_list, shp_cmb, inv_no->text(), tdate) ||
         !colour_ordered(picker_->job_card(), cmb_color->current_text(), cmb_border->current_text()))
         return;
 
-    const int size = cmb_size->currentIndex();
+    const int size = size_->list()->currentIndex();
     const Decimal avg = avg_wt_field_->number();
     const Decimal empty = empty_carton_wt_;
     const RangeWeights w = stored_weights(carton_weights(pieces, avg, empty));
     const int carton = carton_of_label(label);
-    Columns line = {{"sku", cmb_style->current_text()},
-                    {"color", cmb_color->current_text()},
-                    {"article", article->text()},
-                    {"detail", detail->text()},
+    Columns line = line_style_columns();
+    line.insert(line.end(), {{"article", article_},
+                    {"detail", detail_},
                     {"size", size_captions()[size]},
                     {size_columns()[size], pieces.text()},
                     {"rate", avg.text()},
@@ -393,11 +395,11 @@ void packing1::add_line()
                     {"net_wt", w.net.text()},
                     {"empty_wt", empty.text()},
                     {"track_code", picker_->job_card().trimmed().toUpper()},
-                    {"carton_size", txt_Carton_size->text().trimmed().toUpper()},
+                    {"carton_size", carton_size},
                     {"carton_no", label},
                     {"total_cartoon", 1},
                     {"st_no", carton},
-                    {"fin_no", carton}};
+                    {"fin_no", carton}});
     SizePieces packs;
     packs[size_t(size)] = pieces;
     if (store_line(number, line, packs) == 0)
@@ -405,9 +407,9 @@ void packing1::add_line()
 
     for (QLineEdit* e : {txt_gross, txt_net, tqty})
         e->clear();
-    txt_cn->setText(QString::number(carton_number(txt_cn->text()) + 1));
+    carton_no_->set_text(QString::number(carton_number(carton_no_->text()) + 1));
     refresh_packing_grid();
-    txt_cn->setFocus();
+    carton_no_->box()->setFocus();
 }
 
 // The Delete key on a carton: after the question the carton goes, and the

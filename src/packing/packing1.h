@@ -23,13 +23,16 @@ public:
 
     // Line entry frame (the pieces of the carton in tqty; the summary's size
     // boxes s1 show the pieces per size of the list)
-    QLineEdit* txt_cn;
-    QComboBox* cmb_size;
     QLabel* article;
     QLabel* detail;
 
 private:
+    Field* carton_no_ = nullptr;     // "Carton No"
+    Field* size_ = nullptr;          // "Size", one of the size captions
     Field* pieces_field_ = nullptr;  // tqty
+    // The article code and description of the chosen job card, as shown.
+    QString article_;
+    QString detail_;
 
     QWidget* build_entry_frame();
     QWidget* build_summary();

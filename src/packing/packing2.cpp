@@ -25,13 +25,13 @@
 #include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
 #include "packing/packing_grid.h"
+#include "packing/packing_list_store.h"
 #include "packing/packing_lookups.h"
 #include "packing/packing_print.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,7 +65,7 @@ packing2::packing2()
 QWidget* packing2::build_entry_frame()
 {
     style_frame = named(new QGroupBox("Style Selection"), "style_frame");
-    auto* grid = new QGridLayout(style_frame);
+    auto* rows = new QVBoxLayout(style_frame);
 
     txt_cn1 = make_text_box("txt_cn1", 9, 60);
     txt_cn2 = make_text_box("txt_cn2", 9, 60);
@@ -103,15 +103,15 @@ QWidget* packing2::build_entry_frame()
                                                       make_label("Label11", "Color"), cmb_color})
         cartons->addWidget(w);
     cartons->addStretch(1);
-    grid->addLayout(cartons, 0, 0);
+    rows->addLayout(cartons);
 
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(s1);
     sizes->addWidget(make_label("Label12", "Tot Pc"));  // the pieces of the whole range
     sizes->addWidget(tot_qty);
     sizes->addStretch(1);
-    grid->addLayout(sizes, 1, 0);
-    grid->addLayout(orders, 2, 0);
+    rows->addLayout(sizes);
+    rows->addLayout(orders);
 
     auto* weights = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{make_label("Label13", "Avg Wt"), txt_avg,
@@ -120,7 +120,7 @@ QWidget* packing2::build_entry_frame()
                                                       make_label("Label16", "Gross Wt"), txt_gross, okk})
         weights->addWidget(w);
     weights->addStretch(1);
-    grid->addLayout(weights, 3, 0);
+    rows->addLayout(weights);
     return style_frame;
 }
 
@@ -131,7 +131,7 @@ void packing2::connect_events()
 
     declare_number(txt_cn1, NumberKind::CartonNumber, "Carton No From", "pack_det.st_no", {okk});
     declare_number(txt_cn2, NumberKind::CartonNumber, "Carton No To", "pack_det.fin_no", {okk});
-    declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
+    carton_size_field_ = &declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
     // Pieces are whole: a size is refused as a fraction, never stored cut.
     s1->declare("pack_det", size_columns(), {okk});
     avg_wt_field_ = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
@@ -164,7 +164,7 @@ bool packing2::load()
 // card lists, empty size boxes, today's date and the next number.
 void packing2::open_list()
 {
-    l_prefix->setText(db_value("SELECT ser_Tax_no FROM company ORDER BY id LIMIT 1").toString());
+    l_prefix->setText(invoice_prefix());
     load_bom_lists();
     load_job_parties();
     propose_new_list();
@@ -249,7 +249,7 @@ void packing2::refresh_packing_grid()
     fill_packing_grid(g, {});
     lock_header(false);
     const int number = shown_number();
-    const auto header = read_doc_header("pack_master", number);
+    const auto header = packing_list_header(number);
     if (header && !of_this_style(*header)) {
         show_blank_header();
         return;
@@ -296,7 +296,7 @@ bool packing2::store_list()
     // number lock; a list moved on to another number has no lines yet.
     return store_header([this](const NumberClaim& c) {
         if (c.number == c.asked)
-            db_exec("UPDATE pack_det SET tot_no = ? WHERE tran_no = ?", {list_cartons_, c.number});
+            write_list_carton_count(c.number, list_cartons_);
     });
 }
 
@@ -333,16 +333,12 @@ void packing2::add_line()
         return;
     }
     const int number = list_number();
-    const bool overlaps =
-        doc_.owns(number) &&
-        db_value("SELECT COUNT(*) FROM pack_det WHERE tran_no = ? AND st_no <= ? AND fin_no >= ?",
-                 {number, last, first})
-                .toInt() > 0;
+    const bool overlaps = doc_.owns(number) && cartons_on_list(number, first, last);
     // Each refusal says which check failed.
     const auto invalid = [](const QString& why, QWidget* box) {
         return Refusal{"Carton Detail is Invalid: " + why, "Information", box};
     };
-    if (txt_Carton_size->text().trimmed().isEmpty()) {
+    if (carton_size_field_->text().trimmed().isEmpty()) {
         refused(invalid("Carton Size is empty", txt_Carton_size));
         return;
     }
@@ -366,7 +362,8 @@ void packing2::add_line()
     const Decimal empty = empty_carton_wt_;
     const RangeWeights w =
         stored_weights(range_weights(pieces_per_carton * Decimal(cartons), avg, empty, Decimal(cartons)));
-    Columns line = {{"sku", cmb_style->current_text()}, {"color", cmb_color->current_text()}};
+    const QString carton_size = carton_size_field_->text().trimmed().toUpper();
+    Columns line = line_style_columns();
     for (int i = 0; i < SIZE_COUNT; ++i)
         line.push_back({size_columns()[i], sizes.value(i)});
     line.insert(line.end(), {{"xxxs", sizes.value(8, "0")},
@@ -377,7 +374,7 @@ void packing2::add_line()
                              {"net_wt", w.net.text()},
                              {"empty_wt", empty.text()},
                              {"track_code", picker_->job_card().trimmed().toUpper()},
-                             {"carton_size", txt_Carton_size->text().trimmed().toUpper()},
+                             {"carton_size", carton_size},
                              {"carton_no", carton_label(txt_cn1->text(), txt_cn2->text())},
                              {"total_cartoon", cartons},
                              {"st_no", first},

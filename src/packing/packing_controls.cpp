@@ -9,7 +9,6 @@
 #include "core/kit/size_row.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,28 +36,6 @@ QLabel* caption_for(const QString& name, const QString& caption, QWidget* buddy)
     QLabel* l = make_label(name, caption);
     l->setBuddy(buddy);
     return l;
-}
-
-QGridLayout* lay_out_packing_header(const PackingHeader& h)
-{
-    auto* grid = new QGridLayout;
-    auto* number = new QHBoxLayout;
-    number->addWidget(h.tno);
-    number->addWidget(h.tdate);
-    number->addStretch(1);
-    grid->addWidget(h.number_caption, 0, 0);
-    grid->addLayout(number, 0, 1);
-    grid->addWidget(h.job_caption, 0, 2);
-    grid->addWidget(h.cmb_job, 0, 3);
-    grid->addWidget(h.show, 0, 4, Qt::AlignLeft);
-    grid->addWidget(h.bill_caption, 1, 0);
-    grid->addWidget(h.bill_to, 1, 1);
-    grid->addWidget(h.ship_caption, 1, 2);
-    grid->addWidget(h.ship_to, 1, 3);
-    grid->addWidget(h.ref_caption, 1, 4);
-    grid->addWidget(h.cmb_border, 1, 5);
-    grid->setColumnStretch(6, 1);
-    return grid;
 }
 
 bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_to, const QString& inv_no,

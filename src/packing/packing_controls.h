@@ -9,7 +9,6 @@
 class DateBox;
 class ItemCombo;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,25 +26,6 @@ QLabel* figure(const QString& name);
 // A caption whose "&&" shows as one "&" (a label shows its text literally
 // unless it has a buddy).
 QLabel* caption_for(const QString& name, const QString& caption, QWidget* buddy);
-
-// The header rows of both packing list screens, each caption by its box:
-//   number and date, job card, Show;
-//   bill-to party, ship-to party, the buyer's reference.
-struct PackingHeader {
-    QLabel* number_caption;
-    QLineEdit* tno;
-    DateBox* tdate;
-    QLabel* job_caption;
-    ItemCombo* cmb_job;
-    QLabel* bill_caption;
-    ItemCombo* bill_to;
-    QLabel* ship_caption;
-    ItemCombo* ship_to;
-    QLabel* ref_caption;
-    QComboBox* cmb_border;
-    QPushButton* show;
-};
-QGridLayout* lay_out_packing_header(const PackingHeader& h);
 
 // The checks of every packing list header save, in order: both parties
 // chosen, the invoice number empty or a bare number (the invoice import finds

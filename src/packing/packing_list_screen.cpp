@@ -18,6 +18,7 @@
 #include "core/kit/size_row.h"
 #include "packing/packing_balance.h"
 #include "packing/packing_controls.h"
+#include "packing/packing_list_store.h"
 #include "packing/packing_lookups.h"
 #include "packing/packing_print.h"
 
@@ -57,14 +58,33 @@ QWidget* PackingListScreen::build_top_band()
         size_combo_by_length(c, 30);
     show_button = make_button("Command6", "S&how");
 
-    number_caption = caption_for("Label2", "Packing List No && Date", tno);
-    job_card_caption = caption_for("Label3", "Job Card No", cmb_job);
-    bill_to_caption = caption_for("Label4", "Bill To", bill_to_list);
-    ship_to_caption = caption_for("Label5", "Ship To", shp_cmb);
-    buyer_ref_caption = caption_for("Label6", "Buyer Ref (PO No)", cmb_border);
-    v->addLayout(lay_out_packing_header(
-        {number_caption, tno, tdate, job_card_caption, cmb_job, bill_to_caption, bill_to_list, ship_to_caption,
-         shp_cmb, buyer_ref_caption, cmb_border, show_button}));
+    // The number and date, the job card and Show on the first row; the
+    // parties and the PO on the second.
+    auto* header = new QWidget;
+    FormBuilder form(header);
+    form.layout()->setContentsMargins(0, 0, 0, 0);
+    auto* number_row = new QWidget;
+    auto* number = new QHBoxLayout(number_row);
+    number->setContentsMargins(0, 0, 0, 0);
+    number->addWidget(tno);
+    number->addWidget(tdate);
+    number->addStretch(1);
+    number_caption = form.add("Packing List No && Date", number_row, 0, "Label2");
+    bill_to_caption = form.add("Bill To", bill_to_list, 0, "Label4");
+    job_card_caption = form.add("Job Card No", cmb_job, 1, "Label3");
+    ship_to_caption = form.add("Ship To", shp_cmb, 1, "Label5");
+    form.add_box(show_button, 2);
+    buyer_ref_caption = form.add("Buyer Ref (PO No)", cmb_border, 2, "Label6");
+    form.layout()->setColumnStretch(form.layout()->columnCount(), 1);
+    // A buddy names its box in a refusal, and shows "&&" as one ampersand.
+    const std::pair<QLabel*, QWidget*> buddies[] = {{number_caption, tno},
+                                                     {job_card_caption, cmb_job},
+                                                     {bill_to_caption, bill_to_list},
+                                                     {ship_to_caption, shp_cmb},
+                                                     {buyer_ref_caption, cmb_border}};
+    for (const auto& [caption, box] : buddies)
+        caption->setBuddy(box);
+    v->addWidget(header);
     return band;
 }
 
@@ -194,9 +214,19 @@ EnterChain* PackingListScreen::connect_common_events()
     // Add and Save store the header (a print saves it as Save does).
     const QList<QAbstractButton*> stored_by = {okk, save_button};
     declare_number(tno, NumberKind::DocumentNumber, "Packing List No", "pack_master.tran_no", {okk, save_button});
-    declare_date(tdate, "Date");  // packing_header_acceptable() refuses a date that is none
-    for (ItemCombo* list : {bill_to_list, shp_cmb, cmb_color})
-        declare_master(list);
+    // The date and the parties are stored by Add and Save, but checked by
+    // packing_header_acceptable(): the header names them itself.
+    date_field_ = &declare_date(tdate, "Date");
+    date_field_->set_column("pack_master.tran_date");
+    bill_to_field_ = &declare_master(bill_to_list);
+    bill_to_field_->set_column("pack_master.party");
+    ship_to_field_ = &declare_master(shp_cmb);
+    ship_to_field_->set_column("pack_master.ship_name");
+    // The style and the colour of a line, its own.
+    style_field_ = &declare_master(cmb_style);
+    style_field_->set_column("pack_det.sku");
+    colour_field_ = &declare_master(cmb_color);
+    colour_field_->set_column("pack_det.color");
     declare_text(cmb_border, "pack_master.party_no", "Buyer Ref (PO No)", stored_by);
     struct Text {
         QLineEdit* box;
@@ -218,7 +248,7 @@ EnterChain* PackingListScreen::connect_common_events()
                           {party_exp, "party_exp", "Expiry Date"}};
     for (const Text& t : texts)
         declare_text(t.box, QString("pack_master.") + t.column, t.caption, stored_by);
-    declare_date(inv_Date, "Invoice Date", stored_by);
+    declare_date(inv_Date, "Invoice Date", stored_by).set_column("pack_master.inv_date");
     declare_text(pack_format, "pack_master.pack_format", "Packing Format", stored_by);
     connect(okk, &QPushButton::clicked, this, guarded([this] {
         if (!numbers_refused(okk))
@@ -376,16 +406,22 @@ int PackingListScreen::list_number() const
 
 Columns PackingListScreen::header_columns() const
 {
-    // The boxes Save stores in the header (Add stores the same), then what no box holds.
+    // The boxes Save stores in the header (Add stores the same), the date
+    // and the parties, then what no box holds.
     Columns header = stored_columns(save_button, "pack_master");
-    header.insert(header.end(), {{"tran_date", tdate->text()},
-                                 {"party", bill_to_list->current_text()},
-                                 {"party_id", bill_to_list->current_id()},
-                                 {"inv_date", inv_Date->text()},
-                                 {"ship_name", shp_cmb->current_text()},
-                                 {"ship_id", shp_cmb->current_id()},
-                                 {"style", style_}});
+    for (const Field* f : {date_field_, bill_to_field_, ship_to_field_})
+        header.push_back({f->column_name(), f->value()});
+    header.insert(header.end(),
+                  {{"party_id", bill_to_list->current_id()}, {"ship_id", shp_cmb->current_id()}, {"style", style_}});
     return header;
+}
+
+Columns PackingListScreen::line_style_columns() const
+{
+    Columns line;
+    for (const Field* f : {style_field_, colour_field_})
+        line.push_back({f->column_name(), f->value()});
+    return line;
 }
 
 bool PackingListScreen::of_this_style(const Row& header) const
@@ -517,57 +553,40 @@ bool PackingListScreen::invoice_number_given() const
 // leaves, in the save's transaction (hold_list_to_order).
 bool PackingListScreen::moves_list(int number) const
 {
-    const std::optional<Row> stored = read_doc_header("pack_master", number);
-    return stored && (stored->integer("ship_id") != shp_cmb->current_id() ||
-                      stored->text("party_no").trimmed().toUpper() != cmb_border->current_text().trimmed().toUpper());
+    return list_moves(number, shp_cmb->current_id(), cmb_border->current_text());
 }
 
 bool PackingListScreen::store_header(const std::function<void(const NumberClaim&)>& also)
 {
     const int number = list_number();
     const bool moves = moves_list(number);
-    const int ship_id = shp_cmb->current_id();
-    const QString po_no = cmb_border->current_text();
-    try {
-        const int saved = save_document(doc_, number, header_columns(), {}, {}, [&](const NumberClaim& c) {
-            if (moves)
-                hold_list_to_order(c.number, ship_id, po_no);
-            if (also)
-                also(c);
-        });
-        if (saved == 0)
-            return false;
-        saved_tran_no_ = saved;
-        tno->setText(QString::number(saved));
-        return true;
-    } catch (const OverOrder& over) {
-        // Thrown inside the save: its transaction rolled back and its lock is released.
-        message_box(over.refusal.text, over.refusal.title, Icon::Information);
+    const PackingSave saved = store_list_header(doc_, number, header_columns(), moves, shp_cmb->current_id(),
+                                                cmb_border->current_text(), also);
+    if (saved.over) {
+        message_box(saved.over->text, saved.over->title, Icon::Information);
         return false;
     }
+    tell_number_claim(saved.claim);
+    if (saved.claim.number == 0)
+        return false;
+    saved_tran_no_ = saved.claim.number;
+    tno->setText(QString::number(saved.claim.number));
+    return true;
 }
 
 int PackingListScreen::store_line(int number, const Columns& line, const SizePieces& packs)
 {
     const OrderLineOf order{picker_->job_card(), cmb_color->current_text(), cmb_border->current_text(),
                             shp_cmb->current_id()};
-    const bool moves = moves_list(number);
-    try {
-        const int saved = save_document(doc_, number, header_columns(), "pack_det", line, [&](const NumberClaim& c) {
-            // A list moved to another party is held whole (this line counted), then the line.
-            if (moves)
-                hold_list_to_order(c.number, order.ship_id, order.po_no);
-            hold_line_to_order(order, packs);
-            rewrite_list_counts(c.number);
-        });
-        if (saved > 0)
-            tno->setText(QString::number(saved));
-        return saved;
-    } catch (const OverOrder& over) {
-        // Thrown inside the save: its transaction rolled back and its lock is released.
-        message_box(over.refusal.text, over.refusal.title, Icon::Information);
+    const PackingSave saved = store_list_line(doc_, number, header_columns(), line, moves_list(number), order, packs);
+    if (saved.over) {
+        message_box(saved.over->text, saved.over->title, Icon::Information);
         return 0;
     }
+    tell_number_claim(saved.claim);
+    if (saved.claim.number > 0)
+        tno->setText(QString::number(saved.claim.number));
+    return saved.claim.number;
 }
 
 bool PackingListScreen::save()
@@ -587,8 +606,7 @@ void PackingListScreen::show_entry_frame()
         offer_job_colours(cmb_color, picker_->job_card(), bom_[picker_->current_index()].text("color"), {},
                           cmb_border->current_text());
     style_frame->show();
-    const QVariant last = db_value("SELECT MAX(fin_no) FROM pack_det WHERE tran_no = ?", {shown_number()});
-    carton_from->setText(QString::number(last.isNull() ? 1 : last.toInt() + 1));
+    carton_from->setText(QString::number(next_carton_of_list(shown_number())));
     carton_from->setFocus();
 }
 

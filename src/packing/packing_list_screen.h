@@ -148,6 +148,8 @@ protected:
     // The number a save stores the list under: the one shown, else the next.
     int list_number() const;
     Columns header_columns() const;
+    // The style and the colour of the line entered, as a line stores them.
+    Columns line_style_columns() const;
     // False after telling the user when `header` is a list of the other style.
     bool of_this_style(const Row& header) const;
     // The saved header into the fields, its parties chosen; the party lists
@@ -202,6 +204,12 @@ protected:
     QList<QPushButton*> print_buttons_;  // print_button first
     QLineEdit* carton_from = nullptr;  // the box of the (first) carton number
     Field* avg_wt_field_ = nullptr;  // txt_avg, declared by each screen with its buttons
+    Field* date_field_ = nullptr;
+    Field* bill_to_field_ = nullptr;
+    Field* ship_to_field_ = nullptr;
+    Field* style_field_ = nullptr;   // the line's style (pack_det.sku)
+    Field* colour_field_ = nullptr;  // the line's colour (pack_det.color)
+    Field* carton_size_field_ = nullptr;  // txt_Carton_size, declared by each screen
     Decimal empty_carton_wt_;  // of the chosen job card, as lempty_wt shows it
     int saved_tran_no_ = 0;  // the number the last Save stored the list under
     int saved_party_id_ = 0;

@@ -16,6 +16,7 @@
 #include "support/screen_moves.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <algorithm>
@@ -27,6 +28,16 @@ using screen_test::choose;
 
 using packing_test::insert_record;
 using packing_test::Values;
+
+// A box or a list of a screen, found by its name as the user finds it on screen.
+inline QLineEdit* box(QWidget* screen, const QString& name)
+{
+    return control<QLineEdit>(screen, name);
+}
+inline ItemCombo* list(QWidget* screen, const QString& name)
+{
+    return control<ItemCombo>(screen, name);
+}
 
 // `values` with each of `extra` replacing the value of its column, or added.
 inline Values with_extra(Values values, const Values& extra)
@@ -120,9 +131,9 @@ protected:
     // Types a number into the number box and leaves it with Enter, as a user loads an invoice.
     void load_number(invoice* s, const QString& number)
     {
-        focus_on(s->tno);
-        retype(s->tno, number);
-        press_key(s->tno, Qt::Key_Return);
+        focus_on(billing_test::box(s, "tno"));
+        retype(billing_test::box(s, "tno"), number);
+        press_key(billing_test::box(s, "tno"), Qt::Key_Return);
     }
 
     int acme = 0, chennai = 0, bengal = 0;

@@ -38,11 +38,11 @@ struct Grn : BillingTest {
     // Opens the current grid line with Enter, types the quantity and presses Enter twice (to Update).
     void accept(grn_form* s, const QString& qty)
     {
-        press_key(s->g, Qt::Key_Return);
-        ASSERT_TRUE(s->gframe->isVisible());
-        ASSERT_EQ(QApplication::focusWidget(), s->qty_accepted);
-        retype(s->qty_accepted, qty);
-        press_key(s->qty_accepted, Qt::Key_Return);
+        press_key(s->lines_grid, Qt::Key_Return);
+        ASSERT_TRUE(s->line_frame->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), box(s, "qty_accepted"));
+        retype(box(s, "qty_accepted"), qty);
+        press_key(box(s, "qty_accepted"), Qt::Key_Return);
         ASSERT_EQ(QApplication::focusWidget(), s->update_button);
         press_key(s->update_button, Qt::Key_Return);
     }
@@ -59,18 +59,18 @@ TEST_F(Grn, RecordsAcceptedQuantitiesLineByLine)
     grn_form* s = open_grn();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Goods Received Note");
-    EXPECT_FALSE(s->bill_to_list->isEnabled());
-    EXPECT_FALSE(s->gframe->isVisible());
+    EXPECT_FALSE(list(s, "Combo1")->isEnabled());
+    EXPECT_FALSE(s->line_frame->isVisible());
 
-    focus_on(s->tno);
-    retype(s->tno, "9");
-    press_key(s->tno, Qt::Key_Return);
-    EXPECT_EQ(s->bill_to_list->currentText(), "ACME (Head Office)");
-    EXPECT_EQ(s->shp_cmb->currentText(), "ACME (Chennai DC)");
-    EXPECT_EQ(s->cmb_border->currentText(), "PO-77");
-    EXPECT_EQ(s->tdate->text(), "11/01/2027");
+    focus_on(box(s, "tno"));
+    retype(box(s, "tno"), "9");
+    press_key(box(s, "tno"), Qt::Key_Return);
+    EXPECT_EQ(list(s, "Combo1")->currentText(), "ACME (Head Office)");
+    EXPECT_EQ(list(s, "shp_cmb")->currentText(), "ACME (Chennai DC)");
+    EXPECT_EQ(list(s, "cmb_border")->currentText(), "PO-77");
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), "11/01/2027");
 
-    Grid* g = s->g;
+    Grid* g = s->lines_grid;
     ASSERT_EQ(g->rowCount(), 3 + 5);
     EXPECT_EQ(grid_row(g, 0, 11, 14), (QStringList{"Qty Despatched", "Qty Accepted", "Rate ", "Difference"}));
     EXPECT_EQ(grid_row(g, 1, 0, 5), (QStringList{"1", QString::number(line1), "ST-JC1", "Navy", "tee", "M"}));
@@ -83,15 +83,15 @@ TEST_F(Grn, RecordsAcceptedQuantitiesLineByLine)
 
     accept(s, "40");
     EXPECT_EQ(accepted(line1), "40.0000");
-    EXPECT_FALSE(s->gframe->isVisible());
-    EXPECT_EQ(s->qty_accepted->text(), "");
+    EXPECT_FALSE(s->line_frame->isVisible());
+    EXPECT_EQ(box(s, "qty_accepted")->text(), "");
     EXPECT_EQ(grid_row(g, 1, 11, 14), (QStringList{"50", "40", "", "10"}));
     EXPECT_EQ(grid_row(g, 6, 11, 14), (QStringList{"100", "40", "", "60"}));
     EXPECT_EQ(g->current_data_row(), 2) << "on to the next line";
 
     // Refused: negative, above the despatched 30, no number.
     press_key(g, Qt::Key_Return);
-    EXPECT_EQ(s->Send_Qty->text(), "30");
+    EXPECT_EQ(s->despatched_label->text(), "30");
     const QString between = "Accepted quantity must be between 0 and the quantity despatched";
     const QList<QStringList> wrongs = {{"-5", "Invalid Qty Accepted", "Qty Accepted cannot be negative"},
                                        {"31", "Invalid Qty", between},
@@ -99,14 +99,14 @@ TEST_F(Grn, RecordsAcceptedQuantitiesLineByLine)
                                        {"1,5", "Invalid Qty Accepted", "Qty Accepted is not a number"},
                                        {"", "Invalid Qty", between}};
     for (const QStringList& wrong : wrongs) {
-        retype(s->qty_accepted, wrong[0]);
+        retype(box(s, "qty_accepted"), wrong[0]);
         dialogs.expect_message(wrong[1], wrong[2], Icon::Information);
         click(s->update_button);
         dialogs.verify();
         EXPECT_EQ(accepted(line2), "0.0000") << wrong[0].toStdString();
-        EXPECT_TRUE(s->gframe->isVisible());
+        EXPECT_TRUE(s->line_frame->isVisible());
     }
-    retype(s->qty_accepted, "30");
+    retype(box(s, "qty_accepted"), "30");
     click(s->update_button);
     EXPECT_EQ(accepted(line2), "30.0000");
     EXPECT_EQ(g->current_data_row(), 3);
@@ -126,31 +126,31 @@ TEST_F(Grn, TheTotalsRowAndEmptyRowsOpenNothing)
 {
     grn_form* s = open_grn();
     ASSERT_NE(s, nullptr);
-    focus_on(s->tno);
-    retype(s->tno, "9");
-    press_key(s->tno, Qt::Key_Return);
+    focus_on(box(s, "tno"));
+    retype(box(s, "tno"), "9");
+    press_key(box(s, "tno"), Qt::Key_Return);
     for (int row : {4, 6, 7}) {
-        s->g->select_row(row);
-        press_key(s->g, Qt::Key_Return);
-        EXPECT_FALSE(s->gframe->isVisible()) << row;
+        s->lines_grid->select_row(row);
+        press_key(s->lines_grid, Qt::Key_Return);
+        EXPECT_FALSE(s->line_frame->isVisible()) << row;
     }
 
     // A number without an invoice: captions only, and nothing of invoice 9:
     // no party, no PO, no line open for its accepted quantity.
-    s->g->select_row(1);
-    press_key(s->g, Qt::Key_Return);
-    ASSERT_TRUE(s->gframe->isVisible());
-    focus_on(s->tno);
-    retype(s->tno, "77");
+    s->lines_grid->select_row(1);
+    press_key(s->lines_grid, Qt::Key_Return);
+    ASSERT_TRUE(s->line_frame->isVisible());
+    focus_on(box(s, "tno"));
+    retype(box(s, "tno"), "77");
     dialogs.expect_message("Invoice Not Found", "Invoice No 77 not found", Icon::Information);
-    press_key(s->tno, Qt::Key_Return);
+    press_key(box(s, "tno"), Qt::Key_Return);
     dialogs.verify();
-    EXPECT_EQ(s->g->rowCount(), 1);
-    EXPECT_EQ(s->bill_to_list->chosen_index(), -1);
-    EXPECT_EQ(s->shp_cmb->chosen_index(), -1);
-    EXPECT_EQ(s->cmb_border->currentText(), "");
-    EXPECT_FALSE(s->gframe->isVisible());
-    EXPECT_EQ(s->qty_accepted->text(), "");
+    EXPECT_EQ(s->lines_grid->rowCount(), 1);
+    EXPECT_EQ(list(s, "Combo1")->chosen_index(), -1);
+    EXPECT_EQ(list(s, "shp_cmb")->chosen_index(), -1);
+    EXPECT_EQ(list(s, "cmb_border")->currentText(), "");
+    EXPECT_FALSE(s->line_frame->isVisible());
+    EXPECT_EQ(box(s, "qty_accepted")->text(), "");
 }
 
 TEST_F(Grn, ATypedNumberWithoutAnInvoiceIsNamedAndTheNumberBoxTakesTheNext)
@@ -159,28 +159,28 @@ TEST_F(Grn, ATypedNumberWithoutAnInvoiceIsNamedAndTheNumberBoxTakesTheNext)
     grn_form* s = open_grn();
     ASSERT_NE(s, nullptr);
     // The proposed number names no invoice yet: leaving it untouched says nothing.
-    ASSERT_EQ(s->tno->text(), "10");
-    focus_on(s->tno);
-    press_key(s->tno, Qt::Key_Return);
+    ASSERT_EQ(box(s, "tno")->text(), "10");
+    focus_on(box(s, "tno"));
+    press_key(box(s, "tno"), Qt::Key_Return);
     EXPECT_TRUE(dialogs.seen().empty());
-    EXPECT_EQ(s->g->rowCount(), 1);
+    EXPECT_EQ(s->lines_grid->rowCount(), 1);
 
     for (const QString& typed : {"12", "abc"}) {
-        focus_on(s->tno);
-        retype(s->tno, typed);
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), typed);
         dialogs.expect_message("Invoice Not Found", "Invoice No " + typed + " not found", Icon::Information);
-        press_key(s->tno, Qt::Key_Return);
+        press_key(box(s, "tno"), Qt::Key_Return);
         dialogs.verify();
         QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), s->tno) << typed.toStdString();
-        EXPECT_EQ(s->tno->selectedText(), typed);
+        EXPECT_EQ(QApplication::focusWidget(), box(s, "tno")) << typed.toStdString();
+        EXPECT_EQ(box(s, "tno")->selectedText(), typed);
     }
 
     // The next number typed there opens its invoice.
-    type_text(s->tno, "9");
-    press_key(s->tno, Qt::Key_Return);
-    EXPECT_EQ(s->g->text(1, 11), "50");
-    EXPECT_EQ(QApplication::focusWidget(), s->g);
+    type_text(box(s, "tno"), "9");
+    press_key(box(s, "tno"), Qt::Key_Return);
+    EXPECT_EQ(s->lines_grid->text(1, 11), "50");
+    EXPECT_EQ(QApplication::focusWidget(), s->lines_grid);
 }
 
 // The number box names the invoice whose lines the note records. A number
@@ -192,7 +192,7 @@ TEST_F(Grn, ANumberTypedOverAnInvoiceIsOpenedBeforeUpdateRecords)
 {
     grn_form* s = open_grn();
     ASSERT_NE(s, nullptr);
-    const Field* number = field_of(s->tno);
+    const Field* number = field_of(box(s, "tno"));
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->number_kind(), NumberKind::DocumentNumber);
 
@@ -203,22 +203,22 @@ TEST_F(Grn, ANumberTypedOverAnInvoiceIsOpenedBeforeUpdateRecords)
     };
     for (const Case& c : {Case{"10", {}, 1 + 5}, Case{"77", "Invoice No 77 not found", 1}}) {
         SCOPED_TRACE(c.typed.toStdString());
-        focus_on(s->tno);
-        retype(s->tno, "9");
-        press_key(s->tno, Qt::Key_Return);
-        press_key(s->g, Qt::Key_Return);  // line 1 opened
-        ASSERT_TRUE(s->gframe->isVisible());
-        retype(s->qty_accepted, "40");
-        focus_on(s->tno);
-        retype(s->tno, c.typed);
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), "9");
+        press_key(box(s, "tno"), Qt::Key_Return);
+        press_key(s->lines_grid, Qt::Key_Return);  // line 1 opened
+        ASSERT_TRUE(s->line_frame->isVisible());
+        retype(box(s, "qty_accepted"), "40");
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), c.typed);
         if (!c.said.isEmpty())
             dialogs.expect_message("Invoice Not Found", c.said, Icon::Information);
         QTest::mouseClick(s->update_button, Qt::LeftButton);
         QCoreApplication::processEvents();
         dialogs.verify();
         EXPECT_EQ(count_rows("inv_det", "xxxs <> 0"), 0) << "nothing recorded";
-        EXPECT_FALSE(s->gframe->isVisible()) << "the line of invoice 9 is closed";
-        EXPECT_EQ(s->qty_accepted->text(), "");
-        EXPECT_EQ(s->g->rowCount(), c.rows) << "the invoice typed is shown";
+        EXPECT_FALSE(s->line_frame->isVisible()) << "the line of invoice 9 is closed";
+        EXPECT_EQ(box(s, "qty_accepted")->text(), "");
+        EXPECT_EQ(s->lines_grid->rowCount(), c.rows) << "the invoice typed is shown";
     }
 }

@@ -38,10 +38,10 @@ struct InvoiceScreen : BillingTest {
     // The header boxes as shown.
     QStringList shown(invoice* s)
     {
-        return {s->tdate->text(),     s->cmb_border->currentText(), s->party_date->text(),
-                s->bill_to_list->currentText(), s->shp_cmb->currentText(), s->transport->text(),
-                s->document->text(),  s->tmode->text(),  s->lr_no->text(),
-                s->lr_date->text(),   s->eway->text(),   s->pack_format->currentText()};
+        return {control<DateBox>(s, "tdate")->text(),     list(s, "cmb_border")->currentText(), box(s, "party_date")->text(),
+                list(s, "Combo1")->currentText(), list(s, "shp_cmb")->currentText(), box(s, "transport")->text(),
+                box(s, "document")->text(),  box(s, "tmode")->text(),  box(s, "lr_no")->text(),
+                box(s, "lr_date")->text(),   box(s, "eway")->text(),   list(s, "pack_format")->currentText()};
     }
 };
 
@@ -54,21 +54,21 @@ TEST_F(BillingTest, OpensWithTheBuyerListsAndTheNextNumber)
     EXPECT_EQ(s->windowTitle(), "Invoice");
     EXPECT_EQ(s->title_label->text(), "TAX INVOICE");
     EXPECT_EQ(s->header->number_label->text(), "Invoice No && Date");
-    EXPECT_EQ(s->tno->text(), "1") << "no invoice yet";
-    EXPECT_EQ(s->tdate->text(), today_text());
-    ASSERT_EQ(s->bill_to_list->count(), 3);
-    EXPECT_EQ(s->bill_to_list->itemText(0), "ACME (Head Office)");  // by name, then as entered
-    EXPECT_EQ(s->bill_to_list->itemText(1), "ACME (Chennai DC)");
-    EXPECT_EQ(s->bill_to_list->itemText(2), "Bengal Traders (Kolkata)");
-    EXPECT_EQ(s->shp_cmb->count(), 3);
-    EXPECT_FALSE(s->bill_to_list->isEnabled());
-    EXPECT_FALSE(s->shp_cmb->isEnabled());
-    EXPECT_FALSE(s->cmb_border->isEnabled());
+    EXPECT_EQ(box(s, "tno")->text(), "1") << "no invoice yet";
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), today_text());
+    ASSERT_EQ(list(s, "Combo1")->count(), 3);
+    EXPECT_EQ(list(s, "Combo1")->itemText(0), "ACME (Head Office)");  // by name, then as entered
+    EXPECT_EQ(list(s, "Combo1")->itemText(1), "ACME (Chennai DC)");
+    EXPECT_EQ(list(s, "Combo1")->itemText(2), "Bengal Traders (Kolkata)");
+    EXPECT_EQ(list(s, "shp_cmb")->count(), 3);
+    EXPECT_FALSE(list(s, "Combo1")->isEnabled());
+    EXPECT_FALSE(list(s, "shp_cmb")->isEnabled());
+    EXPECT_FALSE(list(s, "cmb_border")->isEnabled());
     EXPECT_FALSE(s->style_frame->isVisible());
-    EXPECT_EQ(s->focusWidget(), s->tno);
+    EXPECT_EQ(s->focusWidget(), box(s, "tno"));
     QStringList formats;
-    for (int i = 0; i < s->pack_format->count(); ++i)
-        formats << s->pack_format->itemText(i);
+    for (int i = 0; i < list(s, "pack_format")->count(); ++i)
+        formats << list(s, "pack_format")->itemText(i);
     EXPECT_EQ(formats, (QStringList{"Carton Pack", "Ratio Pack"}));
     click(s->exit_button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -78,7 +78,7 @@ TEST_F(BillingTest, OpensWithTheBuyerListsAndTheNextNumber)
     insert_record("pack_master", {{"tran_no", 1}, {"inv_no", "90"}});
     s = open_invoice();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->tno->text(), "8") << "whatever the packing lists carry";
+    EXPECT_EQ(box(s, "tno")->text(), "8") << "whatever the packing lists carry";
 }
 
 TEST_F(BillingTest, WithoutBuyersTheScreenSaysSo)
@@ -87,8 +87,8 @@ TEST_F(BillingTest, WithoutBuyersTheScreenSaysSo)
     dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->bill_to_list->count(), 0);
-    EXPECT_EQ(s->tno->text(), "");
+    EXPECT_EQ(list(s, "Combo1")->count(), 0);
+    EXPECT_EQ(box(s, "tno")->text(), "");
 }
 
 TEST_F(InvoiceScreen, LeavingTheNumberLoadsTheHeaderAndAnUnknownNumberClearsIt)
@@ -96,28 +96,28 @@ TEST_F(InvoiceScreen, LeavingTheNumberLoadsTheHeaderAndAnUnknownNumberClearsIt)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, "5");
-    EXPECT_EQ(QApplication::focusWidget(), s->tdate) << "Enter moves to the date";
+    EXPECT_EQ(QApplication::focusWidget(), control<DateBox>(s, "tdate")) << "Enter moves to the date";
     EXPECT_EQ(shown(s), (QStringList{"11/01/2027", "PO-77", "03/01/2027", "ACME (Head Office)", "ACME (Chennai DC)",
                                      "Blue Dart", "Direct", "Road", "LR-9", "12/01/2027", "EW-123", "Ratio Pack"}));
-    EXPECT_EQ(s->bill_to_list->current_id(), acme);
-    EXPECT_EQ(s->shp_cmb->current_id(), chennai);
+    EXPECT_EQ(list(s, "Combo1")->current_id(), acme);
+    EXPECT_EQ(list(s, "shp_cmb")->current_id(), chennai);
 
     load_number(s, "99");
     EXPECT_EQ(shown(s), (QStringList{today_text(), "", "", "", "", "", "", "", "", "", "", ""}))
         << "nothing of invoice 5 is carried over";
-    EXPECT_EQ(s->bill_to_list->chosen_index(), -1);
+    EXPECT_EQ(list(s, "Combo1")->chosen_index(), -1);
 
     // A header whose ship-to id names no buyer shows no ship-to party.
     load_number(s, "6");
-    EXPECT_EQ(s->bill_to_list->current_id(), bengal);
-    EXPECT_EQ(s->shp_cmb->chosen_index(), -1);
+    EXPECT_EQ(list(s, "Combo1")->current_id(), bengal);
+    EXPECT_EQ(list(s, "shp_cmb")->chosen_index(), -1);
 
     // Activation keeps the packing format typed.
     load_number(s, "5");
-    s->pack_format->setEditText("Mixed Pack");
+    list(s, "pack_format")->setEditText("Mixed Pack");
     s->activate();
-    EXPECT_EQ(s->pack_format->currentText(), "Mixed Pack");
-    EXPECT_EQ(s->pack_format->count(), 2);
+    EXPECT_EQ(list(s, "pack_format")->currentText(), "Mixed Pack");
+    EXPECT_EQ(list(s, "pack_format")->count(), 2);
 }
 
 // Save stores the header of the invoice shown, then the next invoice: the
@@ -129,14 +129,14 @@ TEST_F(InvoiceScreen, SaveWritesTheHeaderAndStartsTheNextInvoice)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, "5");
-    ASSERT_EQ(s->net->text(), "2625.00");
-    retype(s->transport, "VRL Logistics");
-    retype(s->tmode, "Rail");
-    retype(s->eway, "EW-777");
-    retype(s->party_date, "04/01/2027");
-    retype(s->tdate, "14/01/2027");
-    retype(s->trans, "100");
-    s->pack_format->setEditText("Carton Pack");
+    ASSERT_EQ(box(s, "net")->text(), "2625.00");
+    retype(box(s, "transport"), "VRL Logistics");
+    retype(box(s, "tmode"), "Rail");
+    retype(box(s, "eway"), "EW-777");
+    retype(box(s, "party_date"), "04/01/2027");
+    retype(control<DateBox>(s, "tdate"), "14/01/2027");
+    retype(box(s, "trans"), "100");
+    list(s, "pack_format")->setEditText("Carton Pack");
     press_by_key(s->save_button);
 
     const Row h = *db_first("SELECT * FROM inv_master WHERE tran_no = 5");
@@ -153,12 +153,12 @@ TEST_F(InvoiceScreen, SaveWritesTheHeaderAndStartsTheNextInvoice)
     EXPECT_EQ(count_rows("inv_master", "tran_no = 5"), 1);
     EXPECT_TRUE(s->header_saved);
 
-    EXPECT_EQ(s->tno->text(), "7") << "the next invoice";
-    EXPECT_EQ(s->g->data_rows(), 0);
+    EXPECT_EQ(box(s, "tno")->text(), "7") << "the next invoice";
+    EXPECT_EQ(s->lines_grid->data_rows(), 0);
     EXPECT_EQ(shown(s), (QStringList{"14/01/2027", "", "", "ACME (Head Office)", "ACME (Chennai DC)", "VRL Logistics",
                                      "Direct", "Rail", "", "", "", ""}))
         << "the date, parties and transport are kept; nothing else of invoice 5";
-    for (QLineEdit* total : {s->gamt, s->tgst, s->net, s->trans, s->pkg})
+    for (QLineEdit* total : {box(s, "gamt"), box(s, "tgst"), box(s, "net"), box(s, "trans"), box(s, "pkg")})
         EXPECT_TRUE(total->text().isEmpty() || total->text() == ".00") << total->objectName().toStdString();
     EXPECT_EQ(count_rows("inv_master"), 2) << "nothing stored for the next invoice";
 }
@@ -187,14 +187,14 @@ TEST_F(InvoiceScreen, SaveIsRefusedWithoutAPartyOrAValidDate)
     for (const Case& c : cases) {
         load_number(s, c.number);
         if (!c.date.isEmpty())
-            retype(s->tdate, c.date);
-        retype(s->transport, "changed");
+            retype(control<DateBox>(s, "tdate"), c.date);
+        retype(box(s, "transport"), "changed");
         dialogs.expect_message(c.title, c.message, Icon::Information);
         press_by_key(s->save_button);
         dialogs.verify();
         EXPECT_FALSE(s->header_saved) << c.number.toStdString();
-        EXPECT_EQ(s->tno->text(), c.number) << "a refused Save leaves the invoice on screen";
-        EXPECT_EQ(s->transport->text(), "changed");
+        EXPECT_EQ(box(s, "tno")->text(), c.number) << "a refused Save leaves the invoice on screen";
+        EXPECT_EQ(box(s, "transport")->text(), "changed");
     }
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', tran_no, tran_date, transport) "
                          "ORDER BY tran_no) FROM inv_master"),
@@ -223,16 +223,16 @@ TEST_F(InvoiceScreen, ATypedNumberIsOpenedBeforeAnyButtonActsUnderIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button->objectName().toStdString());
         load_number(s, "5");
-        retype(s->lr_no, "LR-5");
+        retype(box(s, "lr_no"), "LR-5");
         press_by_key(s->save_button);  // invoice 5 saved, its date, parties and transport kept on screen
-        ASSERT_EQ(s->tno->text(), "7");
-        ASSERT_EQ(s->bill_to_list->current_id(), acme);
-        focus_on(s->tno);
-        retype(s->tno, "8");
+        ASSERT_EQ(box(s, "tno")->text(), "7");
+        ASSERT_EQ(list(s, "Combo1")->current_id(), acme);
+        focus_on(box(s, "tno"));
+        retype(box(s, "tno"), "8");
         dialogs.expect_message(c.title, c.text, Icon::Information);
         press_by_key(c.button);  // no Enter: the focus is in the number box
         dialogs.verify();
-        EXPECT_EQ(s->tno->text(), "8");
+        EXPECT_EQ(box(s, "tno")->text(), "8");
         EXPECT_EQ(shown(s), (QStringList{today_text(), "", "", "", "", "", "", "", "", "", "", ""}))
             << "invoice 8 shown as it is: a blank new one";
         EXPECT_EQ(count_rows("inv_master", "tran_no = 8"), 0);

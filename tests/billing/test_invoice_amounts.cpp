@@ -95,17 +95,14 @@ TEST(InvoiceAmounts, TotalsOfTheWorkedInvoice)
         QString net;
     };
     const std::vector<Case> cases = {
-        {"", "", "13912.50"},      {"100", "", "14012.50"}, {"", "50.25", "13962.75"},
-        {"100", "abc", "14012.50"}, {"-12.50", "0", "13900.00"},
-        // typed with digit grouping; text that is no number adds nothing (Save refuses it)
-        {"1,000", "", "14912.50"}, {" 1,00,000 ", "", "113912.50"}, {"", "12abc", "13912.50"},
-        {"1,5", "", "13912.50"},
+        {"0", "0", "13912.50"},      {"100", "0", "14012.50"}, {"0", "50.25", "13962.75"},
+        {"-12.50", "0", "13900.00"}, {"1000", "0.5", "14913.00"},
         // a fifth decimal rounds to four before the paise, as the charges always were
-        {"0.00495", "", "13912.51"}, {"0.00494", "", "13912.50"},
+        {"0.00495", "0", "13912.51"}, {"0.00494", "0", "13912.50"}, {"0", "0.00495", "13912.51"},
     };
     const std::vector<InvoiceLine> lines = {line("38", "250", "5"), line("15", "250", "5")};
     for (const Case& c : cases) {
-        const InvoiceTotals t = invoice_totals(lines, c.freight, c.packing);
+        const InvoiceTotals t = invoice_totals(lines, d(c.freight), d(c.packing));
         EXPECT_EQ(format_amount(t.taxable), "13250.00");
         EXPECT_EQ(format_amount(t.igst), "662.50");
         EXPECT_EQ(format_amount(t.total_gst), "662.50");
@@ -119,7 +116,7 @@ TEST(InvoiceAmounts, TotalsOfTheWorkedInvoice)
 TEST(InvoiceAmounts, MixedRatesSumTheLinesTax)
 {
     // 5 % of 1000.00 and 12 % of 333.33 (39.9996 -> 40.00): 90.00, not 5 % of 1333.33.
-    const InvoiceTotals t = invoice_totals({line("10", "100", "5"), line("1", "333.33", "12")}, "", "");
+    const InvoiceTotals t = invoice_totals({line("10", "100", "5"), line("1", "333.33", "12")}, {}, {});
     EXPECT_EQ(format_amount(t.taxable), "1333.33");
     EXPECT_EQ(format_amount(t.igst), "90.00");
     EXPECT_EQ(format_amount(t.net), "1423.33");
@@ -128,7 +125,7 @@ TEST(InvoiceAmounts, MixedRatesSumTheLinesTax)
 
     // Many lines whose tax rounds up: the sum of the rounded amounts.
     std::vector<InvoiceLine> many(7, line("1", "0.10", "5"));  // 0.005 -> 0.01 each
-    const InvoiceTotals m = invoice_totals(many, "", "");
+    const InvoiceTotals m = invoice_totals(many, {}, {});
     EXPECT_EQ(format_amount(m.taxable), ".70");
     EXPECT_EQ(format_amount(m.igst), ".07");
     EXPECT_EQ(m.igst_rate, "5");
@@ -136,7 +133,7 @@ TEST(InvoiceAmounts, MixedRatesSumTheLinesTax)
 
 TEST(InvoiceAmounts, NoLinesGiveZeroTotals)
 {
-    const InvoiceTotals t = invoice_totals({}, "100", "50");
+    const InvoiceTotals t = invoice_totals({}, d("100"), d("50"));
     EXPECT_TRUE(t.taxable.is_zero());
     EXPECT_TRUE(t.igst.is_zero());
     EXPECT_TRUE(t.net.is_zero());
@@ -182,7 +179,7 @@ TEST(InvoiceAmounts, ASupplyWithinTheStateIsChargedCgstAndSgstAtHalfTheRateEach)
     // The totals block adds each head; Total GST is their sum.
     const InvoiceTotals t = invoice_totals({stored_invoice_line(d("38"), d("250"), d("5"), d("2.5"), d("2.5")),
                                             stored_invoice_line(d("15"), d("250"), d("5"), d("2.5"), d("2.5"))},
-                                           "100", "");
+                                           d("100"), {});
     EXPECT_EQ((QStringList{format_amount(t.taxable), format_amount(t.cgst), format_amount(t.sgst), format_amount(t.igst),
                            format_amount(t.total_gst), format_amount(t.net)}),
               (QStringList{"13250.00", "331.25", "331.25", ".00", "662.50", "14012.50"}));

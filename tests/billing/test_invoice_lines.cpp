@@ -46,8 +46,8 @@ struct Lines : BillingTest {
 
     QStringList totals_block(invoice* s)
     {
-        return {s->gamt->text(), s->cgstp->text(), s->cgst->text(), s->sgstp->text(), s->sgst->text(),
-                s->igstp->text(), s->igst->text(), s->tgst->text(), s->net->text()};
+        return {box(s, "gamt")->text(), control<QLabel>(s, "cgstp")->text(), box(s, "cgst")->text(), control<QLabel>(s, "sgstp")->text(), box(s, "sgst")->text(),
+                control<QLabel>(s, "igstp")->text(), box(s, "igst")->text(), box(s, "tgst")->text(), box(s, "net")->text()};
     }
 
     int m_line = 0, l_line = 0;
@@ -60,7 +60,7 @@ TEST_F(Lines, GridShowsTheLinesTheirTaxAndTheTotalsRow)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, "3");
-    Grid* g = s->g;
+    Grid* g = s->lines_grid;
     ASSERT_EQ(g->columnCount(), 25);
     ASSERT_EQ(g->rowCount(), 1 + 2 + 2 + 1 + 1);  // captions, two lines, two empty rows, totals, one empty row
     EXPECT_EQ(grid_row(g, 0, 11, 14), (QStringList{"Qty", "GST", "Rate ", "Taxable Amt"}));
@@ -82,11 +82,37 @@ TEST_F(Lines, GridShowsTheLinesTheirTaxAndTheTotalsRow)
     EXPECT_EQ(totals_block(s),
               (QStringList{"13250.00", "2.5", "", "2.5", "", "5", "662.50", "662.50", "13912.50"}));
     // Freight and packing charges are taken in as they are typed.
-    focus_on(s->trans);
-    type_text(s->trans, "100");
-    EXPECT_EQ(s->net->text(), "14012.50");
-    type_text(s->pkg, "0.5");
-    EXPECT_EQ(s->net->text(), "14013.00");
+    focus_on(box(s, "trans"));
+    type_text(box(s, "trans"), "100");
+    EXPECT_EQ(box(s, "net")->text(), "14012.50");
+    type_text(box(s, "pkg"), "0.5");
+    EXPECT_EQ(box(s, "net")->text(), "14013.00");
+}
+
+// The charges are read from their boxes as the figures typed, digit grouping
+// allowed; text that is no number adds nothing to the Net Amount (Save and
+// Print refuse it).
+TEST_F(Lines, ChargesTypedCountInTheNetAmountAsTheirFigures)
+{
+    invoice* s = open_invoice();
+    ASSERT_NE(s, nullptr);
+    load_number(s, "3");
+    struct Case {
+        QString freight, packing, net;
+    };
+    const std::vector<Case> cases = {
+        {"", "", "13912.50"},          {"1,000", "", "14912.50"}, {" 1,00,000 ", "", "113912.50"},
+        {"100", "abc", "14012.50"},    {"", "12abc", "13912.50"}, {"1,5", "", "13912.50"},
+        {"-12.50", "0", "13900.00"},   {"", "50.25", "13962.75"}, {"0.00495", "", "13912.51"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.freight + " / " + c.packing).toStdString());
+        for (const auto& [charge, text] : {std::pair{box(s, "trans"), c.freight}, std::pair{box(s, "pkg"), c.packing}}) {
+            focus_on(charge);
+            retype(charge, text);
+        }
+        EXPECT_EQ(box(s, "net")->text(), c.net);
+    }
 }
 
 TEST_F(Lines, MixedRatesAndAnInvoiceWithoutLines)
@@ -96,12 +122,12 @@ TEST_F(Lines, MixedRatesAndAnInvoiceWithoutLines)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, "3");
-    EXPECT_EQ(grid_row(s->g, 3, 21, 22), (QStringList{"12", "40.00"}));
+    EXPECT_EQ(grid_row(s->lines_grid, 3, 21, 22), (QStringList{"12", "40.00"}));
     // 475.00 + 187.50 + 40.00 (12 % of 333.33), not 5 % of the taxable total
     EXPECT_EQ(totals_block(s), (QStringList{"13583.33", "", "", "", "", "", "702.50", "702.50", "14285.83"}));
 
     load_number(s, "4");
-    EXPECT_EQ(s->g->rowCount(), 1) << "only the captions";
+    EXPECT_EQ(s->lines_grid->rowCount(), 1) << "only the captions";
     EXPECT_EQ(totals_block(s), (QStringList{".00", "", "", "", "", "", ".00", ".00", ".00"}));
 }
 
@@ -110,30 +136,30 @@ TEST_F(Lines, DeleteAsksAndRemovesTheLine)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, "3");
-    s->g->select_row(1);
+    s->lines_grid->select_row(1);
     dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
-    press_key(s->g, Qt::Key_Delete);
+    press_key(s->lines_grid, Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), 2);
 
-    s->g->select_row(5);  // the totals row names no line: nothing is asked or deleted
-    press_key(s->g, Qt::Key_Delete);
+    s->lines_grid->select_row(5);  // the totals row names no line: nothing is asked or deleted
+    press_key(s->lines_grid, Qt::Key_Delete);
     EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), 2);
 
-    s->g->select_row(1);
+    s->lines_grid->select_row(1);
     dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
-    press_key(s->g, Qt::Key_Delete);
+    press_key(s->lines_grid, Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(count_rows("inv_det", "id = ?", {m_line}), 0);
-    EXPECT_EQ(grid_row(s->g, 1, 11, 14), (QStringList{"15", "5", "250.00", "3750.00"}));
-    EXPECT_EQ(s->gamt->text(), "3750.00");
-    EXPECT_EQ(s->net->text(), "3937.50");
+    EXPECT_EQ(grid_row(s->lines_grid, 1, 11, 14), (QStringList{"15", "5", "250.00", "3750.00"}));
+    EXPECT_EQ(box(s, "gamt")->text(), "3750.00");
+    EXPECT_EQ(box(s, "net")->text(), "3937.50");
 
-    s->g->select_row(1);
+    s->lines_grid->select_row(1);
     dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
-    press_key(s->g, Qt::Key_Delete);
-    EXPECT_EQ(s->g->rowCount(), 1);
-    EXPECT_EQ(s->net->text(), ".00") << "no line, no totals";
+    press_key(s->lines_grid, Qt::Key_Delete);
+    EXPECT_EQ(s->lines_grid->rowCount(), 1);
+    EXPECT_EQ(box(s, "net")->text(), ".00") << "no line, no totals";
 }
 
 TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
@@ -156,43 +182,43 @@ TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
     InvoiceStyleFrame* f = s->style_frame;
     ASSERT_TRUE(f->isVisible());
     QStringList jobs, styles, colours;
-    for (int i = 0; i < f->cmb_job->count(); ++i)
-        jobs << f->cmb_job->itemText(i);
-    for (int i = 0; i < f->cmb_style->count(); ++i)
-        styles << f->cmb_style->itemText(i);
-    for (int i = 0; i < f->cmb_color->count(); ++i)
-        colours << f->cmb_color->itemText(i);
+    for (int i = 0; i < list(f, "cmb_job")->count(); ++i)
+        jobs << list(f, "cmb_job")->itemText(i);
+    for (int i = 0; i < list(f, "cmb_style")->count(); ++i)
+        styles << list(f, "cmb_style")->itemText(i);
+    for (int i = 0; i < list(f, "cmb_color")->count(); ++i)
+        colours << list(f, "cmb_color")->itemText(i);
     EXPECT_EQ(jobs, (QStringList{"<Select Job>", "JC1"})) << "the job card once for its two lines";
     EXPECT_EQ(styles, (QStringList{"<Select Style>", "ST-100"}));
     EXPECT_EQ(colours, (QStringList{"Black", "Navy"}));
 
     // The job card's article codes and weights come when the job card list is left.
-    focus_on(f->cmb_job);
-    f->cmb_job->setCurrentIndex(1);
-    focus_on(f->cmb_style);
-    EXPECT_EQ(f->cmb_style->count(), 4) << "one-letter codes are not offered";
-    EXPECT_EQ(f->cmb_style->itemText(2), "ART-M");
-    EXPECT_EQ(f->txt_avg->text(), "0.25");
-    EXPECT_EQ(f->lempty_wt->text(), "0.01");
+    focus_on(list(f, "cmb_job"));
+    list(f, "cmb_job")->setCurrentIndex(1);
+    focus_on(list(f, "cmb_style"));
+    EXPECT_EQ(list(f, "cmb_style")->count(), 4) << "one-letter codes are not offered";
+    EXPECT_EQ(list(f, "cmb_style")->itemText(2), "ART-M");
+    EXPECT_EQ(box(f, "txt_avg")->text(), "0.25");
+    EXPECT_EQ(f->empty_weight_label->text(), "0.01");
 
-    f->cmb_style->setCurrentIndex(1);
-    press_key(f->cmb_style, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), f->cmb_color);
-    f->cmb_color->setCurrentIndex(1);
-    press_key(f->cmb_color, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), f->s1->box(0));
-    press_key(f->s1->box(0), Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), f->s1->box(0)) << "Up in XS stays";
-    type_text(f->s1->box(0), "10");
-    type_text(f->s1->box(2), "20");
-    EXPECT_EQ(f->tqty->text(), "30");
-    EXPECT_EQ(f->txt_net->text(), "7.5") << "30 pieces of 0.25";
-    EXPECT_EQ(f->txt_gross->text(), "7.51") << "and one empty carton";
-    focus_on(f->s1->box(7));
-    press_key(f->s1->box(7), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), f->txt_avg);
+    list(f, "cmb_style")->setCurrentIndex(1);
+    press_key(list(f, "cmb_style"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), list(f, "cmb_color"));
+    list(f, "cmb_color")->setCurrentIndex(1);
+    press_key(list(f, "cmb_color"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->sizes->box(0));
+    press_key(f->sizes->box(0), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), f->sizes->box(0)) << "Up in XS stays";
+    type_text(f->sizes->box(0), "10");
+    type_text(f->sizes->box(2), "20");
+    EXPECT_EQ(f->sizes->total_box()->text(), "30");
+    EXPECT_EQ(box(f, "txt_net")->text(), "7.5") << "30 pieces of 0.25";
+    EXPECT_EQ(box(f, "txt_gross")->text(), "7.51") << "and one empty carton";
+    focus_on(f->sizes->box(7));
+    press_key(f->sizes->box(7), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box(f, "txt_avg"));
 
-    click(f->okk);
+    click(f->add_button);
     const auto line = db_first("SELECT * FROM inv_det WHERE tran_no = 3 AND track_code = 'JC1' AND size = 'XS/M'");
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->text("track_code"), "JC1");
@@ -216,18 +242,18 @@ TEST_F(Lines, EntryFrameListsTheOrderWorksOutWeightsAndAddsAPricedLine)
     EXPECT_EQ(line->text("xxxs"), "0.0000");
     EXPECT_TRUE(s->header_saved);
 
-    EXPECT_EQ(f->tqty->text(), "");
-    EXPECT_EQ(f->txt_avg->text(), "");
-    EXPECT_EQ(f->txt_gross->text(), "");
-    EXPECT_EQ(f->s1->box(0)->text(), "");
-    EXPECT_EQ(f->cmb_job->currentText(), "JC1") << "the lists keep their choice";
-    ASSERT_EQ(s->g->rowCount(), 1 + 3 + 4);
-    EXPECT_EQ(s->g->text(3, 5), "XS/M") << "the line shows its sizes";
-    EXPECT_EQ(grid_row(s->g, 3, 11, 14), (QStringList{"30", "12", "180.50", "5415.00"}));
-    EXPECT_EQ(grid_row(s->g, 3, 21, 22), (QStringList{"12", "649.80"}));
-    EXPECT_EQ(s->gamt->text(), "18665.00");
-    EXPECT_EQ(s->tgst->text(), "1312.30");
-    EXPECT_EQ(s->igstp->text(), "");
+    EXPECT_EQ(f->sizes->total_box()->text(), "");
+    EXPECT_EQ(box(f, "txt_avg")->text(), "");
+    EXPECT_EQ(box(f, "txt_gross")->text(), "");
+    EXPECT_EQ(f->sizes->box(0)->text(), "");
+    EXPECT_EQ(list(f, "cmb_job")->currentText(), "JC1") << "the lists keep their choice";
+    ASSERT_EQ(s->lines_grid->rowCount(), 1 + 3 + 4);
+    EXPECT_EQ(s->lines_grid->text(3, 5), "XS/M") << "the line shows its sizes";
+    EXPECT_EQ(grid_row(s->lines_grid, 3, 11, 14), (QStringList{"30", "12", "180.50", "5415.00"}));
+    EXPECT_EQ(grid_row(s->lines_grid, 3, 21, 22), (QStringList{"12", "649.80"}));
+    EXPECT_EQ(box(s, "gamt")->text(), "18665.00");
+    EXPECT_EQ(box(s, "tgst")->text(), "1312.30");
+    EXPECT_EQ(control<QLabel>(s, "igstp")->text(), "");
 }
 
 TEST_F(Lines, AddWithoutPiecesOrChoicesDoesNothing)
@@ -240,11 +266,11 @@ TEST_F(Lines, AddWithoutPiecesOrChoicesDoesNothing)
         QString pieces;
     };
     for (const Case& c : std::vector<Case>{{1, 1, ""}, {1, 1, "0"}, {0, 1, "5"}, {1, 0, "5"}}) {
-        f->cmb_job->setCurrentIndex(c.job);
-        f->cmb_style->setCurrentIndex(c.style);
-        f->s1->clear();
-        type_text(f->s1->box(1), c.pieces);
-        click(f->okk);
+        list(f, "cmb_job")->setCurrentIndex(c.job);
+        list(f, "cmb_style")->setCurrentIndex(c.style);
+        f->sizes->clear();
+        type_text(f->sizes->box(1), c.pieces);
+        click(f->add_button);
         EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), 2);
         EXPECT_FALSE(s->header_saved);
     }
@@ -272,13 +298,13 @@ TEST_F(Lines, AddWithoutOneRateOfItsColourIsToldAndSavesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colour.toStdString());
-        f->cmb_job->setCurrentIndex(1);
-        f->cmb_style->setCurrentIndex(1);
-        f->cmb_color->setCurrentIndex(f->cmb_color->findText(c.colour));
-        f->s1->clear();
-        type_text(f->s1->box(1), "5");
+        list(f, "cmb_job")->setCurrentIndex(1);
+        list(f, "cmb_style")->setCurrentIndex(1);
+        list(f, "cmb_color")->setCurrentIndex(list(f, "cmb_color")->findText(c.colour));
+        f->sizes->clear();
+        type_text(f->sizes->box(1), "5");
         dialogs.expect_message("Rate not Defined", c.text, Icon::Information);
-        click(f->okk);
+        click(f->add_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), 2);
     }
@@ -289,10 +315,10 @@ TEST_F(Lines, EnteredLineKeepsItsSizeAndWeighsItsPieces)
     invoice* s = open_entry_frame();
     ASSERT_NE(s, nullptr);
     InvoiceStyleFrame* f = s->style_frame;
-    f->cmb_job->setCurrentIndex(1);
-    f->cmb_style->setCurrentIndex(1);
-    EXPECT_EQ(f->cmb_color->currentIndex(), -1) << "no colour is chosen for the user";
-    choose(f->cmb_color, "Navy");
+    list(f, "cmb_job")->setCurrentIndex(1);
+    list(f, "cmb_style")->setCurrentIndex(1);
+    EXPECT_EQ(list(f, "cmb_color")->currentIndex(), -1) << "no colour is chosen for the user";
+    choose(list(f, "cmb_color"), "Navy");
     struct Case {
         QList<QString> pieces;  // XS .. FS as typed
         QString avg, empty_carton;
@@ -314,20 +340,20 @@ TEST_F(Lines, EnteredLineKeepsItsSizeAndWeighsItsPieces)
         f->clear_entry();
         db_exec("UPDATE bomm_sku SET carton_wt_empty = ?", {c.empty_carton});
         f->load_bom_sizes();
-        ASSERT_EQ(f->lempty_wt->text(), c.empty_carton);
-        retype(f->txt_avg, c.avg);
+        ASSERT_EQ(f->empty_weight_label->text(), c.empty_carton);
+        retype(box(f, "txt_avg"), c.avg);
         for (int i = 0; i < c.pieces.size(); ++i)
-            type_text(f->s1->box(i), c.pieces[i]);
-        EXPECT_EQ(f->txt_net->text(), c.net);
-        EXPECT_EQ(f->txt_gross->text(), c.gross);
-        click(f->okk);
+            type_text(f->sizes->box(i), c.pieces[i]);
+        EXPECT_EQ(box(f, "txt_net")->text(), c.net);
+        EXPECT_EQ(box(f, "txt_gross")->text(), c.gross);
+        click(f->add_button);
         ASSERT_EQ(count_rows("inv_det", "tran_no = 3"), ++stored);
         const auto line = db_first("SELECT size, net_wt + 0, gross_wt + 0 FROM inv_det ORDER BY id DESC LIMIT 1");
         ASSERT_TRUE(line.has_value());
         EXPECT_EQ(line->text(0), c.size);
         EXPECT_EQ(line->decimal(1).text(), c.net);
         EXPECT_EQ(line->decimal(2).text(), c.gross);
-        EXPECT_EQ(s->g->text(stored, 5), c.size) << "the grid shows the line's size";
+        EXPECT_EQ(s->lines_grid->text(stored, 5), c.size) << "the grid shows the line's size";
     }
     // A negative weight or size, or a size that is no number, means nothing:
     // refused naming the box, nothing stored.
@@ -343,11 +369,11 @@ TEST_F(Lines, EnteredLineKeepsItsSizeAndWeighsItsPieces)
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.text.toStdString());
         f->clear_entry();
-        type_text(f->txt_avg, r.avg);
-        type_text(f->s1->box(0), "4");
-        type_text(f->s1->box(2), r.size_m);
+        type_text(box(f, "txt_avg"), r.avg);
+        type_text(f->sizes->box(0), "4");
+        type_text(f->sizes->box(2), r.size_m);
         dialogs.expect_message(r.title, r.text, Icon::Information);
-        click(f->okk);
+        click(f->add_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("inv_det", "tran_no = 3"), stored);
     }
@@ -393,7 +419,7 @@ TEST_F(HeldByOrder, AHandAddedLineTakesNoMoreThanItsOrderLeaves)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, "5");
-    ASSERT_EQ(s->cmb_border->currentText(), "PO-C");
+    ASSERT_EQ(list(s, "cmb_border")->currentText(), "PO-C");
     click(s->show_button);
     InvoiceStyleFrame* f = s->style_frame;
     struct Case {
@@ -414,15 +440,15 @@ TEST_F(HeldByOrder, AHandAddedLineTakesNoMoreThanItsOrderLeaves)
     int stored = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(QString("%1 S %2 M %3").arg(c.colour, c.s, c.m).toStdString());
-        ASSERT_TRUE(f->cmb_job->select_text("JC-9002"));
-        f->cmb_style->setCurrentIndex(1);
-        f->cmb_color->setCurrentIndex(f->cmb_color->findText(c.colour));
+        ASSERT_TRUE(list(f, "cmb_job")->select_text("JC-9002"));
+        list(f, "cmb_style")->setCurrentIndex(1);
+        list(f, "cmb_color")->setCurrentIndex(list(f, "cmb_color")->findText(c.colour));
         f->clear_entry();
-        type_text(f->s1->box(1), c.s);
-        type_text(f->s1->box(2), c.m);
+        type_text(f->sizes->box(1), c.s);
+        type_text(f->sizes->box(2), c.m);
         if (!c.refusal.isEmpty())
             dialogs.expect_message("Beyond the Order", c.refusal, Icon::Information);
-        click(f->okk);
+        click(f->add_button);
         dialogs.verify();
         if (c.refusal.isEmpty())
             ++stored;
@@ -450,13 +476,13 @@ TEST_F(HandLineRaceWorker, AddsInRounds)
     click(s->show_button);
     InvoiceStyleFrame* f = s->style_frame;
     for (int round = 0; round < race_rounds(); ++round) {
-        ASSERT_TRUE(f->cmb_job->select_text(QString("JC-R%1").arg(round)));
-        f->cmb_style->setCurrentIndex(1);
-        f->cmb_color->setCurrentIndex(f->cmb_color->findText("RED"));
+        ASSERT_TRUE(list(f, "cmb_job")->select_text(QString("JC-R%1").arg(round)));
+        list(f, "cmb_style")->setCurrentIndex(1);
+        list(f, "cmb_color")->setCurrentIndex(list(f, "cmb_color")->findText("RED"));
         f->clear_entry();
-        type_text(f->s1->box(1), "6");
+        type_text(f->sizes->box(1), "6");
         race_barrier_before_save(ORDER_LINE_READ);
-        click(f->okk);
+        click(f->add_button);
     }
 }
 

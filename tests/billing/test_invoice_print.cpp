@@ -100,9 +100,9 @@ TEST_F(InvoicePrint, AfterSaveNoTotalStaysWithoutItsLinesAndPrintAsksForTheNumbe
 {
     invoice* s = imported_invoice();
     ASSERT_NE(s, nullptr);
-    auto totals = [s] { return QStringList{s->gamt->text(), s->tgst->text(), s->net->text()}; };
+    auto totals = [s] { return QStringList{box(s, "gamt")->text(), box(s, "tgst")->text(), box(s, "net")->text()}; };
     const QStringList invoice_7 = totals();
-    const int grid_rows = s->g->data_rows();
+    const int grid_rows = s->lines_grid->data_rows();
     const int lines = count_rows("inv_det", "tran_no = 7");
     ASSERT_GT(lines, 0);
     load_number(s, "99");
@@ -113,23 +113,23 @@ TEST_F(InvoicePrint, AfterSaveNoTotalStaysWithoutItsLinesAndPrintAsksForTheNumbe
 
     click(s->save_button);
     ASSERT_TRUE(s->header_saved);
-    EXPECT_EQ(s->tno->text(), "8");
-    EXPECT_EQ(s->g->data_rows(), 0);
+    EXPECT_EQ(box(s, "tno")->text(), "8");
+    EXPECT_EQ(s->lines_grid->data_rows(), 0);
     EXPECT_EQ(totals(), none) << "no total of invoice 7 over an empty grid";
 
     dialogs.expect_message("Print", "Nothing to print for this invoice", Icon::Information);
     press_by_key(s->print_button);
     dialogs.verify();
-    focus_on(s->tno);
-    retype(s->tno, "");
+    focus_on(box(s, "tno"));
+    retype(box(s, "tno"), "");
     dialogs.expect_message("Invoice No", "Please Enter the Invoice No", Icon::Information);
     press_by_key(s->print_button);
     dialogs.verify();
-    EXPECT_EQ(QApplication::focusWidget(), s->tno);
+    EXPECT_EQ(QApplication::focusWidget(), box(s, "tno"));
     EXPECT_FALSE(QFile::exists(output("inv.pdf"))) << "nothing printed";
 
     load_number(s, "7");
-    EXPECT_EQ(s->g->data_rows(), grid_rows);
+    EXPECT_EQ(s->lines_grid->data_rows(), grid_rows);
     EXPECT_EQ(totals(), invoice_7);
     click(s->print_button);
     EXPECT_EQ(first_text("SELECT COUNT(*) FROM bill"), QString::number(lines)) << "every line of invoice 7 printed";
@@ -140,11 +140,11 @@ TEST_F(InvoicePrint, PrintsEveryLineOnceWithTotalsWordsAndThePackingLists)
 {
     invoice* s = imported_invoice();
     ASSERT_NE(s, nullptr);
-    focus_on(s->trans);
-    type_text(s->trans, "100");
+    focus_on(box(s, "trans"));
+    type_text(box(s, "trans"), "100");
     // M 38, L 15 and XL 2 at 250: 13750.00 taxable, 5 % IGST 687.50, freight 100.
-    ASSERT_EQ(s->tgst->text(), "687.50");
-    ASSERT_EQ(s->net->text(), "14537.50");
+    ASSERT_EQ(box(s, "tgst")->text(), "687.50");
+    ASSERT_EQ(box(s, "net")->text(), "14537.50");
     const QString lines_before = first_text("SELECT GROUP_CONCAT(CONCAT_WS('|', id, detail, color, amt) ORDER BY id) "
                                             "FROM inv_det");
 
@@ -216,39 +216,39 @@ TEST_F(InvoicePrint, ChargesOfSixteenDigitsPrintExactlyOrAreRefusedNamingTheirBo
         QString freight, packing;
         QString refused_title;  // "" when printed
         QString refused_text;
-        QLineEdit* invoice::*box;
+        QString refused_box;  // the name of the box refused
         QStringList printed;
     };
     const std::vector<Case> cases = {
-        {"87654321098765.43", "1234567890123.4567", "", "", nullptr,
+        {"87654321098765.43", "1234567890123.4567", "", "", "",
          {"Freight 87654321098765.43", "Packing Charges 1234567890123.46", "Net Amount 88888889003326.39",
           "Rs. Eighty Eight Lac Eighty Eight Thousand Eight Hundred Eighty Eight Crores Ninety Lac Three Thousand "
           "Three Hundred Twenty Six And Paise Thirty Nine Only"}},
         // typed with Indian digit grouping, the Net Amount at the most it holds to the paisa
-        {"9,99,99,99,99,85,562.49", "", "", "", nullptr,
+        {"9,99,99,99,99,85,562.49", "", "", "", "",
          {"Freight 99999999985562.49", "Net Amount 99999999999999.99",
           "Rs. Ninety Nine Lac Ninety Nine Thousand Nine Hundred Ninety Nine Crores Ninety Nine Lac Ninety Nine "
           "Thousand Nine Hundred Ninety Nine And Paise Ninety Nine Only"}},
         {"123456789012345.67", "", "Invalid Freight", "Freight cannot be more than 99999999999999.9999",
-         &invoice::trans, {}},
+         "trans", {}},
         {"", "100000000000000", "Invalid Packing Charges",
-         "Packing Charges cannot be more than 99999999999999.9999", &invoice::pkg, {}},
+         "Packing Charges cannot be more than 99999999999999.9999", "pkg", {}},
         {"99999999999999.99", "1", "Invalid Net Amount", "Net Amount cannot be more than 99999999999999.9999",
-         &invoice::net, {}},
+         "net", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.freight + " / " + c.packing).toStdString());
         QFile::remove(output("inv.html"));
-        for (const auto& [box, text] : {std::pair{s->trans, c.freight}, std::pair{s->pkg, c.packing}}) {
-            focus_on(box);
-            retype(box, text);
+        for (const auto& [charge, text] : {std::pair{box(s, "trans"), c.freight}, std::pair{box(s, "pkg"), c.packing}}) {
+            focus_on(charge);
+            retype(charge, text);
         }
         if (!c.refused_title.isEmpty())
             dialogs.expect_message(c.refused_title, c.refused_text, Icon::Information);
         click(s->print_button);
         dialogs.verify();
-        if (c.box) {
-            EXPECT_EQ(QApplication::focusWidget(), s->*c.box);
+        if (!c.refused_box.isEmpty()) {
+            EXPECT_EQ(QApplication::focusWidget(), box(s, c.refused_box));
             EXPECT_FALSE(QFile::exists(output("inv.html"))) << "nothing printed";
             continue;
         }
@@ -283,12 +283,12 @@ TEST_F(InvoicePrint, TaxInvoiceCarriesStateCodesPlaceOfSupplyUnitAndEveryTotal)
     // A line added by hand: 4 S and 2 FS of JC1.
     click(s->show_button);
     InvoiceStyleFrame* f = s->style_frame;
-    f->cmb_job->setCurrentIndex(1);
-    f->cmb_style->setCurrentIndex(1);
-    choose(f->cmb_color, "Red");
-    type_text(f->s1->box(1), "4");
-    type_text(f->s1->box(7), "2");
-    click(f->okk);
+    list(f, "cmb_job")->setCurrentIndex(1);
+    list(f, "cmb_style")->setCurrentIndex(1);
+    choose(list(f, "cmb_color"), "Red");
+    type_text(f->sizes->box(1), "4");
+    type_text(f->sizes->box(7), "2");
+    click(f->add_button);
     ASSERT_EQ(count_rows("inv_det", "tran_no = 7"), 4);
 
     click(s->print_button);
@@ -426,23 +426,23 @@ TEST_F(InvoicePrint, TaxHeadsFollowThePlaceOfSupply)
         // A line added by hand: 4 S of JC1, taxed like the imported ones.
         click(s->show_button);
         InvoiceStyleFrame* f = s->style_frame;
-        f->cmb_job->setCurrentIndex(1);
-        f->cmb_style->setCurrentIndex(1);
-        f->cmb_color->setCurrentIndex(f->cmb_color->findText("Red"));
-        type_text(f->s1->box(1), "4");
-        click(f->okk);
+        list(f, "cmb_job")->setCurrentIndex(1);
+        list(f, "cmb_style")->setCurrentIndex(1);
+        list(f, "cmb_color")->setCurrentIndex(list(f, "cmb_color")->findText("Red"));
+        type_text(f->sizes->box(1), "4");
+        click(f->add_button);
         ASSERT_EQ(count_rows("inv_det", "tran_no = 7"), 4);
-        focus_on(s->trans);
-        type_text(s->trans, "150");
-        EXPECT_EQ((QStringList{s->cgst->text(), s->sgst->text(), s->igst->text(), s->tgst->text(), s->net->text()}),
+        focus_on(box(s, "trans"));
+        type_text(box(s, "trans"), "150");
+        EXPECT_EQ((QStringList{box(s, "cgst")->text(), box(s, "sgst")->text(), box(s, "igst")->text(), box(s, "tgst")->text(), box(s, "net")->text()}),
                   c.screen);
         // Only the heads charged show their rate and box: no IGST label on a within-State invoice.
         const bool within = c.screen[0] != "";
-        EXPECT_EQ(s->igstp->isVisible(), !within);
-        EXPECT_EQ(s->igst->isVisible(), !within);
-        EXPECT_EQ(s->cgstp->isVisible(), within);
-        EXPECT_EQ(s->sgstp->isVisible(), within);
-        EXPECT_EQ(within ? s->cgstp->text() : s->igstp->text(), within ? "2.5" : "5");
+        EXPECT_EQ(control<QLabel>(s, "igstp")->isVisible(), !within);
+        EXPECT_EQ(box(s, "igst")->isVisible(), !within);
+        EXPECT_EQ(control<QLabel>(s, "cgstp")->isVisible(), within);
+        EXPECT_EQ(control<QLabel>(s, "sgstp")->isVisible(), within);
+        EXPECT_EQ(within ? control<QLabel>(s, "cgstp")->text() : control<QLabel>(s, "igstp")->text(), within ? "2.5" : "5");
 
         click(s->print_button);
         const QString words = page_text(output("inv.html"));
@@ -468,7 +468,7 @@ TEST_F(InvoicePrint, AStoredInvoicePrintsTheHeadsItWasStoredWith)
     invoice* s = open_invoice();
     ASSERT_NE(s, nullptr);
     load_number(s, "8");
-    EXPECT_EQ((QStringList{s->cgst->text(), s->igst->text(), s->tgst->text()}), (QStringList{"", "50.00", "50.00"}));
+    EXPECT_EQ((QStringList{box(s, "cgst")->text(), box(s, "igst")->text(), box(s, "tgst")->text()}), (QStringList{"", "50.00", "50.00"}));
     click(s->print_button);
     const QString words = page_text(output("inv.html"));
     EXPECT_TRUE(words.contains("M 10 PCS 100.00 1000.00 5.00 50.00 1050.00")) << words.toStdString();
@@ -701,20 +701,20 @@ TEST_F(InvoicePrint, AnInvoiceOverSeveralOrdersNamesThem)
     db_exec("UPDATE pack_master SET party_no = 'PO-88' WHERE tran_no = 2");
     invoice* s = imported_invoice();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(entries(s->cmb_border), (QStringList{"PO-77", "PO-88"}));
-    EXPECT_EQ(s->cmb_border->currentText(), "PO-77");
-    EXPECT_TRUE(s->cmb_border->isEnabled()) << "the order of a line added by hand is chosen";
+    EXPECT_EQ(entries(list(s, "cmb_border")), (QStringList{"PO-77", "PO-88"}));
+    EXPECT_EQ(list(s, "cmb_border")->currentText(), "PO-77");
+    EXPECT_TRUE(list(s, "cmb_border")->isEnabled()) << "the order of a line added by hand is chosen";
 
     // A line added by hand under PO-88: offered its job card, priced from that order.
-    choose(s->cmb_border, "PO-88");
+    choose(list(s, "cmb_border"), "PO-88");
     click(s->show_button);
     InvoiceStyleFrame* f = s->style_frame;
-    EXPECT_EQ(entries(f->cmb_job), (QStringList{"<Select Job>", "JC1"}));
-    f->cmb_job->setCurrentIndex(1);
-    f->cmb_style->setCurrentIndex(1);
-    f->cmb_color->setCurrentIndex(f->cmb_color->findText("Red"));
-    type_text(f->s1->box(1), "4");
-    click(f->okk);
+    EXPECT_EQ(entries(list(f, "cmb_job")), (QStringList{"<Select Job>", "JC1"}));
+    list(f, "cmb_job")->setCurrentIndex(1);
+    list(f, "cmb_style")->setCurrentIndex(1);
+    list(f, "cmb_color")->setCurrentIndex(list(f, "cmb_color")->findText("Red"));
+    type_text(f->sizes->box(1), "4");
+    click(f->add_button);
     EXPECT_EQ(first_text("SELECT CONCAT(party_no, ' ', rate) FROM inv_det WHERE tran_no = 7 AND size = 'S'"),
               "PO-88 260.0000");
     EXPECT_EQ(first_text("SELECT party_no FROM inv_master WHERE tran_no = 7"), "")

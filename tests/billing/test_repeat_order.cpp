@@ -100,13 +100,13 @@ struct RepeatOrder : BillingTest {
         if (!p)
             return nullptr;
         QApplication::setActiveWindow(p);
-        focus_on(p->tdate);
-        choose(p->cmb_job, "JC1");
-        focus_on(p->bill_to_list);
-        choose(p->bill_to_list, "ZEN RETAIL ( North DC ) ");
-        choose(p->shp_cmb, "ZEN RETAIL ( North DC ) ");
-        focus_on(p->cmb_border);
-        choose(p->cmb_border, po);
+        focus_on(control<DateBox>(p, "tdate"));
+        choose(list(p, "cmb_job"), "JC1");
+        focus_on(list(p, "Combo1"));
+        choose(list(p, "Combo1"), "ZEN RETAIL ( North DC ) ");
+        choose(list(p, "shp_cmb"), "ZEN RETAIL ( North DC ) ");
+        focus_on(list(p, "cmb_border"));
+        choose(list(p, "cmb_border"), po);
         focus_on(p->inv_no);
         retype(p->inv_no, "7");
         click(p->show_button);
@@ -163,8 +163,8 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     // List 1 under PO-9002A: 60 NAVY.
     packing2* p = start_list("PO-9002A");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY", "RED"}));
-    choose(p->cmb_color, "NAVY");
+    EXPECT_EQ(entries(list(p, "cmb_color")), (QStringList{"NAVY", "RED"}));
+    choose(list(p, "cmb_color"), "NAVY");
     pack_carton(p, "1");
     click(p->save_button);
 
@@ -173,15 +173,15 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     // colour chosen, and Add asks for one.
     p = start_list("PO-9002A");
     ASSERT_NE(p, nullptr);
-    choose(p->cmb_color, "RED");
-    choose(p->cmb_border, "PO-9002B");
-    EXPECT_EQ(entries(p->cmb_color), (QStringList{"NAVY"}));
-    EXPECT_EQ(p->cmb_color->currentIndex(), -1);
+    choose(list(p, "cmb_color"), "RED");
+    choose(list(p, "cmb_border"), "PO-9002B");
+    EXPECT_EQ(entries(list(p, "cmb_color")), (QStringList{"NAVY"}));
+    EXPECT_EQ(list(p, "cmb_color")->currentIndex(), -1);
     dialogs.expect_message("Invalid Color", "Choose the Color", Icon::Information);
     pack_carton(p, "1");
     dialogs.verify();
     EXPECT_EQ(count_rows("pack_det", "color = 'RED'"), 0);
-    choose(p->cmb_color, "NAVY");
+    choose(list(p, "cmb_color"), "NAVY");
     pack_carton(p, "1");
     click(p->exit_button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -223,15 +223,15 @@ TEST_F(RepeatOrder, IsPackedAndBilledOrderByOrder)
     inv = open_invoice();
     ASSERT_NE(inv, nullptr);
     load_number(inv, "8");
-    ASSERT_EQ(inv->cmb_border->currentText(), "PO-9002B");
+    ASSERT_EQ(list(inv, "cmb_border")->currentText(), "PO-9002B");
     click(inv->show_button);
     InvoiceStyleFrame* f = inv->style_frame;
-    ASSERT_TRUE(f->cmb_job->select_text("JC1"));
-    f->cmb_style->setCurrentIndex(1);
-    f->cmb_color->setCurrentIndex(f->cmb_color->findText("RED"));
-    type_text(f->s1->box(1), "5");
+    ASSERT_TRUE(list(f, "cmb_job")->select_text("JC1"));
+    list(f, "cmb_style")->setCurrentIndex(1);
+    list(f, "cmb_color")->setCurrentIndex(list(f, "cmb_color")->findText("RED"));
+    type_text(f->sizes->box(1), "5");
     dialogs.expect_message("Rate not Defined", refused, Icon::Information);
-    click(f->okk);
+    click(f->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("inv_det", "tran_no = 8"), 1);
     click(inv->exit_button);
@@ -308,8 +308,8 @@ TEST_F(RepeatOrder, PackingListPrintShowsTheOrdersDateAndWholeQuantity)
     auto* p = screen_as<packing2>("packing2");
     ASSERT_NE(p, nullptr);
     QApplication::setActiveWindow(p);
-    focus_on(p->tno);
-    retype(p->tno, "4");
+    focus_on(box(p, "tno"));
+    retype(box(p, "tno"), "4");
     focus_on(p->inv_Date);
     click(p->print_button);
     const QString text = pdf_text(output("pack2.pdf"));

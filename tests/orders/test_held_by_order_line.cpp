@@ -169,18 +169,18 @@ struct HeldByOrderLine : BillingTest {
         invoice* s = open_invoice();
         ASSERT_NE(s, nullptr);
         load_number(s, "5");
-        ASSERT_EQ(s->cmb_border->currentText(), "PO-1");
+        ASSERT_EQ(list(s, "cmb_border")->currentText(), "PO-1");
         click(s->show_button);
         InvoiceStyleFrame* f = s->style_frame;
-        ASSERT_TRUE(f->cmb_job->select_text("JC1"));
-        f->cmb_style->setCurrentIndex(1);
-        f->cmb_color->setCurrentIndex(f->cmb_color->findText(colour));
-        ASSERT_EQ(f->cmb_color->currentText(), colour);
+        ASSERT_TRUE(list(f, "cmb_job")->select_text("JC1"));
+        list(f, "cmb_style")->setCurrentIndex(1);
+        list(f, "cmb_color")->setCurrentIndex(list(f, "cmb_color")->findText(colour));
+        ASSERT_EQ(list(f, "cmb_color")->currentText(), colour);
         f->clear_entry();
-        type_text(f->s1->box(size), pieces);
+        type_text(f->sizes->box(size), pieces);
         if (!title.isEmpty())
             dialogs.expect_message(title, text, Icon::Information);
-        click(f->okk);
+        click(f->add_button);
     }
 
     // Invoice `invoice_no` (ACME, to the Chennai DC) with a line of PO-1 as the import writes it.
@@ -199,7 +199,7 @@ struct HeldByOrderLine : BillingTest {
         invoice* s = open_invoice();
         ASSERT_NE(s, nullptr);
         load_number(s, QString::number(invoice_no));
-        choose(s->shp_cmb, ship_to);
+        choose(list(s, "shp_cmb"), ship_to);
         click(s->save_button);
     }
 

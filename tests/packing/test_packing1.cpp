@@ -91,9 +91,9 @@ protected:
     void add_carton(packing1* s, const QString& carton, const QString& size, const QString& pieces,
                     const QString& carton_size = "60x40x40 ")
     {
-        focus_on(s->txt_cn);
-        retype(s->txt_cn, carton);
-        choose(s->cmb_size, size);
+        focus_on(control<QLineEdit>(s, "txt_cn"));
+        retype(control<QLineEdit>(s, "txt_cn"), carton);
+        choose(control<ItemCombo>(s, "cmb_size"), size);
         focus_on(s->tqty);
         retype(s->tqty, pieces);
         focus_on(s->txt_Carton_size);
@@ -156,7 +156,7 @@ TEST_F(Packing1Test, FourCartonsInTwoSizesAreStoredListedPrintedAndInvoiced)
     // The summary per size, the grid, the carton count and the next carton.
     EXPECT_EQ(summary(s), (QStringList{"", "", "22", "14", "", "", "", ""}));
     EXPECT_EQ(s->no_cartons->text(), "4");
-    EXPECT_EQ(s->txt_cn->text(), "5");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_cn")->text(), "5");
     EXPECT_EQ(grid_row(s->g, 0, 0, 17),
               (QStringList{"CTN No", "ID", "Style", "Article No", "Product Description", "Color", "Size", "L", "XL",
                            "XXL", "XXXL", "Fs", "Pcs", "Avg", "Gross", "Net", "Job No", "Carton Size"}));
@@ -250,10 +250,10 @@ TEST_F(Packing1Test, SizeAndColourArePickedAndSaveKeepsOnlyTheCarryOvers)
 {
     packing1* s = open_with_header();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_size->currentIndex(), -1);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_size")->currentIndex(), -1);
     EXPECT_EQ(s->cmb_color->currentIndex(), -1);
-    focus_on(s->txt_cn);
-    retype(s->txt_cn, "1");
+    focus_on(control<QLineEdit>(s, "txt_cn"));
+    retype(control<QLineEdit>(s, "txt_cn"), "1");
     focus_on(s->tqty);
     retype(s->tqty, "5");
     focus_on(s->txt_Carton_size);
@@ -268,11 +268,11 @@ TEST_F(Packing1Test, SizeAndColourArePickedAndSaveKeepsOnlyTheCarryOvers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         s->cmb_color->setCurrentIndex(-1);
-        s->cmb_size->setCurrentIndex(-1);
+        control<ItemCombo>(s, "cmb_size")->setCurrentIndex(-1);
         if (!c.colour.isEmpty())
             choose(s->cmb_color, c.colour);
         if (!c.size.isEmpty())
-            choose(s->cmb_size, c.size);
+            choose(control<ItemCombo>(s, "cmb_size"), c.size);
         dialogs.expect_message(c.title, c.text, Icon::Information);
         press_by_key(s->okk);
         dialogs.verify();
@@ -280,11 +280,11 @@ TEST_F(Packing1Test, SizeAndColourArePickedAndSaveKeepsOnlyTheCarryOvers)
         EXPECT_EQ(count_rows("pack_det"), 0);
     }
 
-    choose(s->cmb_size, "L");
+    choose(control<ItemCombo>(s, "cmb_size"), "L");
     run_menu("mnubuyer");
     QApplication::setActiveWindow(s);
     QCoreApplication::processEvents();
-    EXPECT_EQ(s->cmb_size->currentText(), "L") << "coming back to the window changes no choice";
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_size")->currentText(), "L") << "coming back to the window changes no choice";
     focus_on(s->ASN);
     retype(s->ASN, "ASN-9");
     focus_on(s->dc_code);
@@ -296,10 +296,10 @@ TEST_F(Packing1Test, SizeAndColourArePickedAndSaveKeepsOnlyTheCarryOvers)
 
     press_by_key(s->save_button);
     EXPECT_EQ(s->tno->text(), "2");
-    for (QLineEdit* e : {s->inv_no, s->carton_size, s->dc_code, s->dc_name, s->txt_cn, s->tqty, s->txt_avg,
+    for (QLineEdit* e : {s->inv_no, s->carton_size, s->dc_code, s->dc_name, control<QLineEdit>(s, "txt_cn"), s->tqty, s->txt_avg,
                          s->txt_Carton_size, s->no_cartons})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
-    for (QComboBox* list : std::initializer_list<QComboBox*>{s->cmb_job, s->cmb_color, s->cmb_size})
+    for (QComboBox* list : std::initializer_list<QComboBox*>{s->cmb_job, s->cmb_color, control<ItemCombo>(s, "cmb_size")})
         EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
     EXPECT_FALSE(s->style_frame->isVisible());
     EXPECT_EQ(s->ASN->text(), "ASN-9");
@@ -348,7 +348,7 @@ TEST_F(Packing1Test, CartonChecksAndLabels)
     }
     EXPECT_EQ(column_texts("SELECT carton_no, st_no, fin_no, carton_size FROM pack_det ORDER BY id"),
               (QStringList{"A5|0|0|55X35X30", "7|7|7|60X40X40"}));
-    EXPECT_EQ(s->txt_cn->text(), "8");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_cn")->text(), "8");
 
     // The carton label reaches the print as typed.
     g_company_code = "KK";

@@ -436,9 +436,9 @@ TEST_F(PackingLines, AListLeftAfterAddWithoutSaveCarriesItsCartonsIntoTheInvoice
     run_menu("mnuinv");
     inv = screen_as<invoice>("invoice");
     ASSERT_NE(inv, nullptr);
-    focus_on(inv->tno);
-    retype(inv->tno, "41");
-    press_key(inv->tno, Qt::Key_Return);
+    focus_on(control<QLineEdit>(inv, "tno"));
+    retype(control<QLineEdit>(inv, "tno"), "41");
+    press_key(control<QLineEdit>(inv, "tno"), Qt::Key_Return);
     click(inv->print_button);
     set_report_output_folder({});
     EXPECT_EQ(first_text("SELECT DISTINCT no_cartons FROM " + ensure_private_staging("bill")), "4")

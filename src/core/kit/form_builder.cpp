@@ -203,3 +203,24 @@ QLabel* FormBuilder::add_over(const QString& caption, QWidget* box, int column, 
     layout_->addWidget(box, row + 1, 2 * column, 1, 2);
     return label;
 }
+
+void FormBuilder::add_above(QWidget* caption, const QList<QWidget*>& boxes)
+{
+    const int first = above_columns_;
+    if (caption)
+        layout_->addWidget(caption, 0, first, 1, qMax(1, int(boxes.size())));
+    for (int i = 0; i < boxes.size(); ++i)
+        layout_->addWidget(boxes[i], 1, first + i);
+    above_columns_ += qMax(1, int(boxes.size()));
+}
+
+QLabel* FormBuilder::add_row(const QString& caption, const QList<QWidget*>& controls)
+{
+    const int row = next_row(0);
+    auto* label = new QLabel(caption, panel_);
+    layout_->addWidget(label, row, 0);
+    for (int i = 0; i < controls.size(); ++i)
+        if (controls[i])
+            layout_->addWidget(controls[i], row, 1 + i);
+    return label;
+}

@@ -95,6 +95,15 @@ public:
     // The caption label (named label_name when given) is returned, nullptr
     // without one.
     QLabel* add_over(const QString& caption, QWidget* box, int column = 0, const QString& label_name = {});
+    // A band of captions above their boxes (a document's header row): the
+    // caption (none when nullptr) on the band's first row across its boxes,
+    // the boxes side by side under it, right of what the band holds so far.
+    // A band is laid out by this alone, never mixed with add().
+    void add_above(QWidget* caption, const QList<QWidget*>& boxes);
+    // A caption and the controls after it, side by side, on the next row of
+    // form column 0 (a totals block: caption, rate, amount); a nullptr leaves
+    // its place empty. The caption label is returned.
+    QLabel* add_row(const QString& caption, const QList<QWidget*>& controls);
 
 private:
     int next_row(int column);
@@ -123,4 +132,5 @@ public:
 private:
     int next_band_column(int top);
     QMap<int, int> band_columns_;  // the next free grid column of each band, by its top row
+    int above_columns_ = 0;  // grid columns the band of add_above holds
 };

@@ -1,0 +1,72 @@
+#pragma once
+#include "core/data/db.h"
+#include "core/data/decimal.h"
+#include "core/data/doc_number.h"
+#include "core/data/doc_save.h"
+#include "core/data/order_lines.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The statements of the invoice and the goods received note: an invoice's
+// header (inv_master) and lines (inv_det), the choices of its entry frame,
+// and its saves. Nothing here shows anything: the screens tell the user what
+// a save returns.
+
+// The header of invoice `number`; nothing when there is none.
+std::optional<Row> invoice_header(int number);
+
+// The buyer POs of the lines of invoice `number` (trimmed, upper-cased, each
+// once, in the order of their first line); lines of no PO are left out.
+QStringList invoice_orders(int number);
+
+// The lines of invoice `number` as the invoice grid shows them, in the order
+// they were stored: id, sku, color, detail, size, hsn, article, tot_pc, gst,
+// rate, cgst_p, sgst_p.
+Rows invoice_lines(int number);
+
+// The lines of invoice `number` as the goods received note shows them, in the
+// order they were stored: id, sku, color, detail, size, tot_pc (despatched),
+// xxxs (accepted).
+Rows received_lines(int number);
+
+// The style of job card `job` (sku.track_key): its hsncode, detail and gst_p;
+// nothing when the job card has no style.
+std::optional<Row> style_of_job_card(const QString& job);
+
+// Every colour, id and name, in order of name.
+Rows colour_choices();
+
+// The job card's rows of bomm_sku (its per-size article codes, avg_wt and
+// carton_wt_empty), in the order they were stored; `job` is compared trimmed
+// and upper-cased.
+Rows job_card_sizes(const QString& job);
+
+// The outcome of an invoice save: the number claim (doc_number.h), or, when
+// the save would take a size beyond what its buyer order leaves, that
+// refusal (nothing stored, no claim).
+struct InvoiceSave {
+    NumberClaim claim;
+    std::optional<BeyondOrderLine> beyond;
+};
+
+// Saves the header of invoice `number` (store_document, under the invoice
+// number lock). An invoice this screen owns moved to another ship-to party
+// (`header`'s ship_id against the stored one) holds its lines to what the
+// orders send that party: refused when they take a size beyond it.
+InvoiceSave store_invoice_header(DocNumber& doc, int number, const Columns& header);
+
+// Saves the header of invoice `number` with a line added by hand, in one
+// transaction under the number lock: refused (nothing stored) when the line,
+// taking `added` pieces of each size, goes beyond what `order_line` leaves to
+// invoice. Two workstations adding at once never bill more than the order
+// line between them.
+InvoiceSave store_invoice_line(DocNumber& doc, int number, const Columns& header, const Columns& line,
+                              const OrderLineOf& order_line, const SizePieces& added);
+
+// The pieces despatched on invoice line `line_id`; nothing for no such line.
+std::optional<Decimal> despatched_pieces(int line_id);
+
+// Stores the pieces the buyer accepted of invoice line `line_id` (inv_det.xxxs).
+void record_accepted_pieces(int line_id, const Decimal& accepted);
