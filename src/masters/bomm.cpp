@@ -6,7 +6,7 @@
 #include "core/kit/guarded.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
 #include "core/app/globals.h"

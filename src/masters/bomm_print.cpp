@@ -6,7 +6,7 @@
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
 #include "core/print/staging.h"
-#include "core/print/stagers.h"
+#include "shared_store/stagers.h"
 #include "masters/bomm_costing.h"
 
 namespace {

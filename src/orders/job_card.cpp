@@ -3,7 +3,7 @@
 #include "core/app/globals.h"
 #include "core/data/paths.h"
 #include "core/app/screen_host.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 #include "core/kit/inputs.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"

@@ -4,8 +4,8 @@
 #include "core/app/globals.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
-#include "core/data/order_copies.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_copies.h"
+#include "shared_store/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
@@ -23,7 +23,7 @@
 #include "core/kit/size_row.h"
 #include "core/data/sizes.h"
 #include "core/print/report.h"
-#include "core/print/stage_despatch_line.h"
+#include "shared_store/stage_despatch_line.h"
 
 #include <QComboBox>
 #include <QFrame>

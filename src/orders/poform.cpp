@@ -5,7 +5,7 @@
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
-#include "core/data/order_copies.h"
+#include "shared_store/order_copies.h"
 #include "core/kit/columns.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"

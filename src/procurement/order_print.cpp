@@ -4,7 +4,7 @@
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"
 #include "core/print/report.h"
-#include "core/print/stage_order_lines.h"
+#include "shared_store/stage_order_lines.h"
 #include "core/print/staging.h"
 
 int refresh_bom_fabric_units(const QString& detail_table, int number)

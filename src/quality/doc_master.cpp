@@ -5,7 +5,7 @@
 #include "core/app/screen_host.h"
 #include "core/data/db.h"
 #include "core/data/doc_save.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 #include "core/kit/inputs.h"
 #include "core/kit/number_box.h"
 #include "core/kit/combo_fill.h"

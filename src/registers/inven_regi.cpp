@@ -5,7 +5,7 @@
 #include "core/app/screen_host.h"
 #include "core/app/startup.h"
 #include "core/data/db.h"
-#include "core/data/order_family.h"
+#include "shared_store/order_family.h"
 #include "core/data/register_query.h"
 #include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"

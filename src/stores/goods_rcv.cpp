@@ -6,7 +6,7 @@
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/db.h"
-#include "core/data/order_family.h"
+#include "shared_store/order_family.h"
 #include "core/kit/doc_number_box.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
@@ -21,7 +21,7 @@
 #include "core/kit/number_box.h"
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
-#include "core/print/stage_order_lines.h"
+#include "shared_store/stage_order_lines.h"
 #include "core/print/staging.h"
 
 #include <QCalendarWidget>

@@ -1,7 +1,7 @@
 #include "stores/material_issue_data.h"
 
 #include "core/data/identifier.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 
 namespace {
 
