@@ -2,7 +2,7 @@
 
 #include "core/data/db.h"
 #include "core/data/identifier.h"
-#include "core/data/order_copies.h"
+#include "shared_store/order_copies.h"
 #include "core/kit/dialogs.h"
 
 #include <QStringList>

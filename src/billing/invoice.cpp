@@ -7,7 +7,7 @@
 #include "billing/invoice_store.h"
 #include "billing/invoice_style_frame.h"
 #include "billing/place_of_supply.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 #include "core/kit/doc_tell.h"
 #include "core/kit/doc_number_box.h"
 #include "core/kit/date_box.h"

@@ -5,7 +5,7 @@
 #include "billing/place_of_supply.h"
 #include "core/data/db.h"
 #include "core/data/doc_number.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 #include "core/kit/dialogs.h"
 #include "core/data/sizes.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 
 #include <optional>
 

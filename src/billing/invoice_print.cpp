@@ -8,8 +8,8 @@
 #include "core/kit/dialogs.h"
 #include "core/print/amount_words.h"
 #include "core/print/report.h"
-#include "core/print/stage_invoice_lines.h"
-#include "core/print/stagers.h"
+#include "shared_store/stage_invoice_lines.h"
+#include "shared_store/stagers.h"
 #include "core/print/staging.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 #include "core/data/decimal.h"
 #include "core/data/doc_number.h"
 #include "core/data/doc_save.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 
 #include <QString>
 #include <QStringList>

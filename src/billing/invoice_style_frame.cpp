@@ -1,7 +1,7 @@
 #include "billing/invoice_style_frame.h"
 
 #include "billing/invoice_store.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"

@@ -3,7 +3,7 @@
 #include "core/kit/columns.h"
 #include "core/kit/inputs.h"
 #include "core/kit/guarded.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"
 #include "core/app/globals.h"

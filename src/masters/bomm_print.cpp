@@ -5,7 +5,7 @@
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
 #include "core/print/staging.h"
-#include "core/print/stagers.h"
+#include "shared_store/stagers.h"
 #include "masters/bomm_store.h"
 
 void print_bill_of_material(const QString& job_card)

@@ -1,7 +1,9 @@
 #include "masters/masters_screens.h"
 
 #include "core/app/screen_host.h"
-#include "core/print/stagers.h"
+#include "core/kit/combo_fill.h"
+#include "core/print/staging.h"
+#include "shared_store/stagers.h"
 
 #include "masters/CUST_LIST.h"
 #include "masters/Ledger.h"
@@ -28,6 +30,11 @@ void register_masters_screens()
     register_screen("skurate", [] { return new skurate; });
     register_screen("bomm", [] { return new bomm; });
 
-    // Every print's company stamp also refreshes the bill of material staging rows.
+    // Every job card box lists the style master's job cards.
+    register_job_card_master("sku");
+
+    // The bill of material print stages into a table of its own, which every
+    // print's company stamp also refreshes.
+    add_staging_table("bomm_bill");
     also_stamp_company_on("bomm_bill");
 }

@@ -2,7 +2,7 @@
 
 #include "core/app/globals.h"
 #include "core/data/db.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 #include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"

@@ -1,6 +1,6 @@
 #include "orders/buyer_order_store.h"
 
-#include "core/data/order_copies.h"
+#include "shared_store/order_copies.h"
 #include "core/data/sizes.h"
 
 Rows buyer_styles_matching(const QString& buyer, const QString& prefix, bool on_job_card, int limit)

@@ -1,7 +1,7 @@
 #include "orders/despatch_store.h"
 
-#include "core/data/order_copies.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_copies.h"
+#include "shared_store/order_lines.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "orders/job_card.h"
 
 #include "core/app/globals.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 #include "core/data/paths.h"
 #include "core/app/screen_host.h"
 #include "core/kit/inputs.h"

@@ -3,7 +3,7 @@
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/doc_save.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/form_builder.h"
@@ -21,7 +21,7 @@
 #include "core/kit/size_row.h"
 #include "core/data/sizes.h"
 #include "core/print/report.h"
-#include "core/print/stage_despatch_line.h"
+#include "shared_store/stage_despatch_line.h"
 #include "orders/despatch_store.h"
 
 #include <QComboBox>

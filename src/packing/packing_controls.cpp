@@ -1,6 +1,6 @@
 #include "packing/packing_controls.h"
 
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/focus_events.h"

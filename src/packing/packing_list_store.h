@@ -2,7 +2,7 @@
 #include "core/data/db.h"
 #include "core/data/doc_number.h"
 #include "core/data/doc_save.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 #include "core/data/sizes.h"
 
 #include <QString>

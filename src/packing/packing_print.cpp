@@ -2,9 +2,9 @@
 
 #include "core/app/globals.h"
 #include "core/data/db.h"
-#include "core/print/stage_carton_lines.h"
-#include "core/print/stage_po_distribution.h"
-#include "core/print/stagers.h"
+#include "shared_store/stage_carton_lines.h"
+#include "shared_store/stage_po_distribution.h"
+#include "shared_store/stagers.h"
 #include "core/print/staging.h"
 
 int stage_packing_rows(int tran_no, int ship_id, const QString& po_no, bool with_article_codes)

@@ -1,8 +1,8 @@
 #include "procurement/fabric_order_store.h"
 
 #include "core/data/doc_save.h"
-#include "core/data/order_family.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_family.h"
+#include "shared_store/order_lines.h"
 
 namespace {
 

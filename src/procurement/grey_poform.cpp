@@ -5,7 +5,7 @@
 #include "core/kit/doc_tell.h"
 #include "core/app/globals.h"
 #include "core/data/doc_number.h"
-#include "core/data/order_family.h"
+#include "shared_store/order_family.h"
 #include "core/kit/doc_number_box.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"

@@ -3,7 +3,7 @@
 #include "core/app/globals.h"
 #include "core/kit/dialogs.h"
 #include "core/print/report.h"
-#include "core/print/stage_order_lines.h"
+#include "shared_store/stage_order_lines.h"
 #include "core/print/staging.h"
 
 bool print_order_document(int number, const QString& master_table, const QString& detail_table,

@@ -1,6 +1,6 @@
 #include "procurement/pend_regi_store.h"
 
-#include "core/data/order_family.h"
+#include "shared_store/order_family.h"
 #include "core/data/register_query.h"
 
 #include <QMap>

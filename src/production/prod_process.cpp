@@ -21,7 +21,7 @@
 #include "core/data/sizes.h"
 #include "core/print/excel.h"
 #include "core/print/report.h"
-#include "core/print/stage_record_sizes.h"
+#include "shared_store/stage_record_sizes.h"
 #include "core/print/staging.h"
 #include "production/cloth_issue.h"
 #include "production/stage_rows.h"

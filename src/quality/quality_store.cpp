@@ -1,6 +1,6 @@
 #include "quality/quality_store.h"
 
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "screens/all_screens.h"
 
+#include "core/app/mainframe.h"
+
 #include "admin/admin_screens.h"
 #include "billing/billing_screens.h"
 #include "masters/masters_screens.h"
@@ -10,12 +12,24 @@
 #include "quality/quality_screens.h"
 #include "production/production_screens.h"
 #include "registers/registers_screens.h"
+#include "screens/carry_over_rows.h"
+#include "screens/default_choice_rows.h"
+#include "screens/menu_rows.h"
+#include "screens/start_screen.h"
+#include "shared_store/column_kind_rows.h"
+#include "shared_store/order_family.h"
 #include "stock/stock_screens.h"
 #include "stores/material_issue_screens.h"
 #include "stores/stores_screens.h"
 
 void register_all_screens()
 {
+    install_menu(menu_rows());
+    install_default_choices(default_choice_rows());
+    install_carry_overs(carry_over_rows());
+    register_start_screen(open_start_screen);
+    register_column_kinds();
+    register_order_family();
     register_masters_screens();
     register_orders_screens();
     register_procurement_screens();

@@ -1,6 +1,6 @@
 #include "stores/Opening_stock.h"
 
-#include "core/data/order_family.h"
+#include "shared_store/order_family.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/fields.h"
 #include "stores/stores_form.h"

@@ -2,13 +2,13 @@
 
 #include "core/app/globals.h"
 #include "core/app/screen_host.h"
-#include "core/data/order_family.h"
+#include "shared_store/order_family.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/fields.h"
 #include "core/kit/guarded.h"
 #include "core/print/report.h"
-#include "core/print/stage_order_lines.h"
+#include "shared_store/stage_order_lines.h"
 #include "core/print/staging.h"
 #include "stores/stores_form.h"
 

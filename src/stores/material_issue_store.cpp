@@ -2,7 +2,7 @@
 
 #include "core/data/doc_save.h"
 #include "core/data/identifier.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 
 namespace {
 

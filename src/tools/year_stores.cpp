@@ -4,7 +4,7 @@
 
 #include "tools/year_parts.h"
 
-#include "core/data/order_family.h"
+#include "shared_store/order_family.h"
 #include "procurement/order_quantities.h"
 
 #include <optional>

@@ -5,7 +5,7 @@
 #include "billing_fixture.h"
 #include "core/app/globals.h"
 #include "core/print/report.h"
-#include "core/print/stage_invoice_lines.h"
+#include "shared_store/stage_invoice_lines.h"
 #include "core/print/staging.h"
 #include "core/kit/size_row.h"
 

@@ -15,7 +15,9 @@
 // for a list that takes no typing, the entry it showed; nothing is stored.
 //
 // A screen that does not open fails. Each screen's lists are counted (swept,
-// hidden, disabled, without an entry to choose) against the table below.
+// hidden, disabled, without an entry to choose) against the table below, by
+// the screen every command of it opens; the screens swept are the menu's
+// (support/screen_table.h).
 
 #include "core/app/screen_host.h"
 #include "core/kit/fields.h"
@@ -26,6 +28,7 @@
 #include "support/documents.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
+#include "support/screen_table.h"
 #include "support/sweeps.h"
 
 #include <QAbstractButton>
@@ -65,109 +68,55 @@ std::ostream& operator<<(std::ostream& os, const ListCount& c)
 }
 
 // clang-format off
-//  screen                   {swept, hidden, disabled, no entry, typing}
+//  screen (its registered name)    {swept, hidden, disabled, no entry, typing}
 const std::map<std::string, ListCount> EXPECTED_LISTS = {
-    {"Feb_pending",      {4, 0, 0, 0, 3}},
-    {"Jobcardsummary",   {1, 0, 0, 0, 1}},
-    {"brandmaster",      {0, 0, 0, 0, 0}},
-    {"dd",               {3, 0, 0, 0, 3}},
-    {"doc_issue",        {1, 0, 0, 0, 1}},
-    {"doc_master",       {1, 6, 0, 0, 1}},
-    {"fab_regi",         {3, 0, 0, 0, 3}},
-    {"fabricopen",       {3, 0, 0, 0, 3}},
-    {"fgroup",           {0, 0, 0, 0, 0}},
-    {"fissmisc",         {2, 1, 0, 1, 2}},
-    {"goods_iss",        {3, 0, 0, 0, 3}},
-    {"grnentry",         {0, 0, 3, 0, 0}},
-    {"grnregister",      {3, 0, 0, 0, 3}},
-    {"mnu_acc_pend",     {4, 0, 0, 0, 3}},
-    {"mnu_qual",         {2, 3, 0, 0, 2}},
-    {"mnuacc",           {3, 0, 0, 1, 2}},
-    {"mnuaccinw",        {3, 0, 0, 1, 3}},
-    {"mnuacciss",        {2, 1, 0, 1, 2}},
-    {"mnubuyer",         {1, 0, 0, 0, 0}},
-    {"mnucateg",         {0, 0, 0, 0, 0}},
-    {"mnucheckingregi",  {3, 1, 0, 0, 2}},
-    {"mnucolor",         {0, 0, 0, 0, 0}},
-    {"mnucutiss",        {3, 0, 0, 1, 1}},
-    {"mnucutregi",       {3, 0, 0, 0, 3}},
-    {"mnucutreginew",    {3, 1, 0, 0, 2}},
-    {"mnucutting",       {2, 3, 0, 0, 2}},
-    {"mnudespinsp",      {1, 2, 1, 0, 1}},
-    {"mnudyei",          {3, 0, 0, 0, 3}},
-    {"mnudyeissus",      {3, 0, 0, 1, 2}},
-    {"mnudyejober",      {3, 0, 0, 0, 3}},
-    {"mnudyeoritd",      {0, 0, 0, 0, 0}},
-    {"mnudyerec",        {4, 0, 0, 0, 4}},
-    {"mnuebrec",         {2, 3, 0, 0, 2}},
-    {"mnuembspecial",    {3, 0, 0, 1, 1}},
-    {"mnuempre",         {3, 1, 0, 0, 2}},
-    {"mnuempreg",        {3, 0, 0, 0, 3}},
-    {"mnufabopen",       {2, 1, 0, 0, 2}},
-    {"mnufabricee22",    {3, 0, 0, 0, 1}},
-    {"mnufinalpack",     {2, 3, 0, 0, 2}},
-    {"mnugrey",          {3, 0, 0, 1, 2}},
-    {"mnugreyr",         {3, 0, 0, 1, 3}},
-    {"mnuinstype",       {0, 0, 0, 0, 0}},
-    {"mnuinv",           {1, 3, 3, 0, 1}},
-    {"mnujob",           {0, 0, 0, 0, 0}},
-    {"mnujobiss",        {3, 2, 0, 0, 2}},
-    {"mnujobregi",       {4, 0, 0, 0, 2}},
-    {"mnuoack",          {3, 1, 0, 0, 2}},
-    {"mnuordermon",      {5, 0, 0, 0, 5}},
-    {"mnuordreg",        {2, 0, 0, 0, 1}},
-    {"mnupack2",         {2, 2, 0, 3, 1}},
-    {"mnupackr",         {3, 0, 0, 0, 3}},
-    {"mnupackregister",  {3, 1, 0, 0, 2}},
-    {"mnupendprint",     {4, 0, 0, 0, 3}},
-    {"mnupendye",        {4, 0, 0, 0, 3}},
-    {"mnuponew",         {4, 0, 0, 0, 4}},
-    {"mnupopend",        {3, 0, 0, 0, 3}},
-    {"mnupress",         {2, 3, 0, 0, 2}},
-    {"mnuprinrec",       {4, 0, 0, 0, 4}},
-    {"mnuprinting",      {3, 0, 0, 1, 2}},
-    {"mnuprodu",         {1, 0, 4, 0, 1}},
-    {"mnusetup",         {0, 0, 0, 0, 0}},
-    {"mnusku",           {5, 0, 0, 0, 5}},
-    {"mnustcoktrims",    {1, 0, 0, 0, 1}},
-    {"mnustich",         {2, 3, 0, 0, 2}},
-    {"mnustichregi",     {3, 1, 0, 0, 2}},
-    {"mnustockSumm",     {2, 0, 0, 0, 0}},
-    {"mnustockregi",     {1, 0, 0, 0, 1}},
-    {"mnusupgrp",        {0, 0, 0, 0, 0}},
-    {"mnusupp",          {1, 0, 0, 0, 0}},
-    {"mnutna",           {2, 0, 0, 0, 1}},
-    {"mnutna_anal",      {2, 0, 0, 0, 2}},
-    {"mnutrim",          {3, 0, 0, 0, 1}},
-    {"mnutrimopen",      {2, 1, 0, 0, 2}},
-    {"mnuuaccrec",       {3, 0, 0, 1, 3}},
-    {"mnuunit",          {0, 0, 0, 0, 0}},
-    {"packing1",         {2, 3, 0, 3, 1}},
-    {"pregitrims",       {3, 0, 0, 0, 3}},
-    {"printerrec",       {3, 0, 0, 0, 3}},
-    {"printjobiss",      {3, 0, 0, 0, 3}},
-    {"purregigrey",      {3, 0, 0, 0, 3}},
-    {"skubom",           {4, 1, 0, 0, 4}},
-    {"tfroup",           {0, 0, 0, 0, 0}},
-    {"trimopen",         {3, 0, 0, 0, 3}},
+    {"bomm",                    {4, 1, 0, 0, 4}},
+    {"buyer",                   {1, 0, 0, 0, 0}},
+    {"buyer_po_regi",           {2, 0, 0, 0, 1}},
+    {"cut_iss",                 {3, 0, 0, 1, 1}},
+    {"doc_issue",               {1, 0, 0, 0, 1}},
+    {"doc_master",              {1, 6, 0, 0, 1}},
+    {"emb_cut_iss",             {3, 0, 0, 1, 1}},
+    {"fabric",                  {3, 0, 0, 0, 1}},
+    {"goods_iss",               {3, 0, 0, 0, 3}},
+    {"goods_rcv",               {3, 0, 0, 1, 3}},
+    {"grey_poform",             {3, 0, 0, 1, 2}},
+    {"grn_form",                {0, 0, 3, 0, 0}},
+    {"inven_regi",              {3, 0, 0, 0, 3}},
+    {"invoice",                 {1, 3, 3, 0, 1}},
+    {"Job_card_summary",        {1, 0, 0, 0, 1}},
+    {"Ledger",                  {1, 0, 0, 0, 0}},
+    {"Opening_stock",           {2, 1, 0, 0, 2}},
+    {"order_dashboard",         {5, 0, 0, 0, 5}},
+    {"packing1",                {2, 3, 0, 3, 1}},
+    {"packing2",                {2, 2, 0, 3, 1}},
+    {"pend_regi",               {4, 0, 0, 0, 3}},
+    {"po_dist",                 {1, 2, 1, 0, 1}},
+    {"poform",                  {4, 0, 0, 0, 4}},
+    {"prod_process",            {2, 3, 0, 0, 2}},
+    {"prod_register",           {3, 1, 0, 0, 2}},
+    {"setup",                   {0, 0, 0, 0, 0}},
+    {"sku_group",               {0, 0, 0, 0, 0}},
+    {"skumaster",               {5, 0, 0, 0, 5}},
+    {"skurate",                 {1, 0, 4, 0, 1}},
+    {"stock_register_fabric",   {1, 0, 0, 0, 1}},
+    {"stock_register_trim",     {1, 0, 0, 0, 1}},
+    {"Store_summary",           {2, 0, 0, 0, 0}},
+    {"tna",                     {2, 0, 0, 0, 1}},
+    {"tna_view",                {2, 0, 0, 0, 2}},
+};
+
+// A menu command whose mode shows other lists than its screen's row counts:
+//  menu item (its object name)      {swept, hidden, disabled, no entry, typing}
+const std::map<std::string, ListCount> EXPECTED_LISTS_OF_MODE = {
+    {"mnudyerec",               {4, 0, 0, 0, 4}},  // goods_rcv
+    {"mnuprinrec",              {4, 0, 0, 0, 4}},  // goods_rcv
+    {"fissmisc",                {2, 1, 0, 1, 2}},  // grey_poform
+    {"mnuacciss",               {2, 1, 0, 1, 2}},  // grey_poform
+    {"mnujobiss",               {3, 2, 0, 0, 2}},  // prod_process
+    {"mnujobregi",              {4, 0, 0, 0, 2}},  // prod_register
 };
 // clang-format on
-
-// The screens that sweep no list, and why.
-const std::map<std::string, const char*> NO_LIST_SWEPT = {
-    {"brandmaster", "the brand master: a name box and its grid, no list"},
-    {"fgroup", "the fabric group master: a name box and its grid, no list"},
-    {"grnentry", "its three lists show the invoice's parties and PO, disabled (counted above)"},
-    {"mnucateg", "the style group master: a name box and its grid, no list"},
-    {"mnucolor", "the colour master: a name box and its grid, no list"},
-    {"mnudyeoritd", "the dyeing and printing type master: a name box and its grid, no list"},
-    {"mnuinstype", "the inspection type master: a name box and its grid, no list"},
-    {"mnujob", "the job type master: a name box and its grid, no list"},
-    {"mnusetup", "the company set-up: text boxes only, no list"},
-    {"mnusupgrp", "the supplier group master: a name box and its grid, no list"},
-    {"mnuunit", "the unit master: a name box and its grid, no list"},
-    {"tfroup", "the trim group master: a name box and its grid, no list"},
-};
 
 // What a user chooses first on a screen whose other lists follow it, with the
 // reason: each run starts from the screen opened and these made.
@@ -435,13 +384,22 @@ protected:
                 lists.append({list->objectName(), number, index, list->itemText(index)});
             }
         }
-        const auto expected = EXPECTED_LISTS.find(GetParam().name);
-        if (expected == EXPECTED_LISTS.end())
-            ADD_FAILURE() << GetParam().name << " is in no row of the table of lists: it has " << counted;
+        const std::string screen = screen_table::screen_of(QString::fromStdString(GetParam().name)).toStdString();
+        const ListCount* expected = nullptr;
+        if (const auto mode = EXPECTED_LISTS_OF_MODE.find(GetParam().name); mode != EXPECTED_LISTS_OF_MODE.end())
+            expected = &mode->second;
+        else if (const auto own = EXPECTED_LISTS.find(screen); own != EXPECTED_LISTS.end())
+            expected = &own->second;
+        if (!expected)
+            ADD_FAILURE() << GetParam().name << " (" << screen << ") is in no row of the table of lists: it has "
+                          << counted;
         else
-            EXPECT_EQ(counted, expected->second) << GetParam().name << ": lists counted";
-        EXPECT_EQ(counted.swept == 0, NO_LIST_SWEPT.count(GetParam().name) == 1)
-            << GetParam().name << ": a screen sweeps no list exactly when the table of screens without one names it";
+            EXPECT_EQ(counted, *expected) << GetParam().name << " (" << screen << "): lists counted";
+        const bool no_list = !screen_table::exception_reason(QString::fromStdString(GetParam().name),
+                                                             screen_table::Exception::SweepsNoList)
+                                  .isEmpty();
+        EXPECT_EQ(counted.swept == 0, no_list)
+            << GetParam().name << ": a screen sweeps no list exactly when the table of exceptions says so";
         return lists;
     }
 

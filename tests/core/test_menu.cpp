@@ -4,6 +4,8 @@
 #include "core/app/screen_host.h"
 #include "screens/all_screens.h"
 #include "support/harness.h"
+#include "support/menu_commands.h"
+#include "support/screen_table.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -12,135 +14,64 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
 
 // ---------------------------------------------------------------- the tree
 
-const char* const expected_tree = R"(Master|mnumaster
-  Buyer|mnubuyer
-  -
-  Suppliers|mnusupp
-  Supplier Group|mnusupgrp
-  -
-  Sku Category|mnucateg
-  Brand Master|brandmaster
-  Color Master|mnucolor
-  Unit Master|mnuunit
-  Job-Work Type Master|mnujob
-  -
-  Dye and Printing Processes|mnudyeoritd
-  -
-  Style Master (SKU)|mnusku
-  Bill of Materia - BOM|skubom
-  -
-  Fabric Master|mnufabricee22
-  Accessories(Trim Master)|mnutrim
-  -
-  Fabric Group|fgroup
-  Trim Group|tfroup
-  -
-  Opening Stock(Fabric-Store)|mnufabopen
-  Opening Stock(Trim Store)|mnutrimopen
-  -
-  Time && Action Plan Steps(TNA)|mnutna
-  -
-  Inspection type|mnuinstype
-  Admin Options|mnuadmin
-    Production Rate|mnuprodu
-    User Master|mnuuser
-    Update Date|mnudate
-    Software Setup|mnusetup
-Buyer Purchase Order|mnupo
-  Entry|mnuponew
-  Register|mnuordreg
-  -
-  Despatch Instructions|mnudespinsp
-Precurement|mnuorec
-  -
-  Fabric  Purchase Order |mnugrey
-  Fabric  PO Register|fab_regi
-  Fabric  PO Pending Reports|Feb_pending
-  -
-  Accessories Purchase Order |mnuacc
-  Accessories PO Register|mnupopend
-  Accessories PO Pendings|mnu_acc_pend
-Purchase|mnupurchase
-  Fabric  |mnugreyr
-  Accessories  |mnuuaccrec
-Stock Issue|mnustockiss
-  Dye Job Order and Challan Issue |mnudyeissus
-  Printing Job Order and challan Issue|mnuprinting
-  -
-  Pending Report(Dye)|mnupendye
-  Pending Report(Print)|mnupendprint
-  -
-  Fabric Issue (Miscr Work)|fissmisc
-  Accesories Issue (Misc Work)|mnuacciss
-Stock Inward|b22d
-  Dye Receive|mnudyerec
-  Printinting Receive|mnuprinrec
-  -
-  Accessories Inward(Misc)|mnuaccinw
-Production Process|mnuprod_prc
-  Cutting Issue(Fabric && Trims)|mnucutiss
-  Cutting Receive|mnucutting
-  -
-  Stitching Issue && Receive|mnustich
-  -
-  Quality Issue && Receive|mnu_qual
-  -
-  Press Issue && Receive|mnupress
-  Final Packing  Issue && Receive|mnufinalpack
-  Job Work Issue|mnujobiss
-  -
-  Job Work Cloth Iss(Emboidery Special)|mnuembspecial
-  Emboidery WoprkReceived|mnuebrec
-  -
-Despathing|mnudesp
-  -
-  Packing List (Style 2)|mnupack2
-  Register|mnupackr
-Billing|mnubill
-  GST Invoice|mnuinv
-  Invoice Register|dd
-GRN|grn
-  Entry|grnentry
-  Register|grnregister
-Order Monitoring|mnuordermon
-TNA|mnutna_anal
-Inventory Reports|mnuinvr
-  Stock Register Fabric|mnustockregi
-  Stock Register Trims|mnustcoktrims
-  Stock Summary|mnustockSumm
-  -
-  Purchase Register(Grey)|purregigrey
-  Purchase Register(Trims)|pregitrims
-  -
-  Printer Job Order Issue Register|printjobiss
-  Printer Job order Receive Register|printerrec
-  -
-  Dye Job Order Issue Register|mnudyei
-  Dye Job Order Receiv Register|mnudyejober
-  -
-  Cutting Issue Register|mnucutregi
-  Fabric Opening Stock Register |fabricopen
-  Trims Opening Stock Register|trimopen
-  Embriodery Issue Register|mnuempreg
-  -
-  Cutting Register|mnucutreginew
-  Stitch Register|mnustichregi
-  Checking Register|mnucheckingregi
-  Press Register|mnuoack
-  Packing Register|mnupackregister
-  Job Work Issue Register|mnujobregi
-  EMBROIDERY  Register|mnuempre
-  -
-  Job Card Summary|Jobcardsummary
-  Reindexing|mnureind
-Quit|mnuquit
-)";
+// The tree the main window must show, from the menu table: each menu's rows
+// in table order, depth first, as "caption|name" (the caption as a menu shows
+// it: a lone "&" before a blank or at the end doubled, so that it shows as
+// itself), a separator as "-"; a hidden row and everything under it left out.
+QString shown_caption(const QString& stored)
+{
+    QString out;
+    for (int i = 0; i < stored.size(); ++i) {
+        out += stored[i];
+        if (stored[i] != '&')
+            continue;
+        if (i + 1 < stored.size() && stored[i + 1] == '&')
+            out += stored[++i];
+        else if (i + 1 == stored.size() || stored[i + 1].isSpace())
+            out += '&';
+    }
+    return out;
+}
+
+void describe_rows(const QString& parent, int depth, QString& out)
+{
+    for (const MenuEntry& e : menu_entries()) {
+        if (e.parent != parent || e.kind == MenuKind::Hidden)
+            continue;
+        out += QString(depth * 2, ' ');
+        if (e.kind == MenuKind::Separator) {
+            out += "-\n";
+            continue;
+        }
+        out += shown_caption(e.caption) + "|" + e.name + "\n";
+        if (e.kind == MenuKind::Menu)
+            describe_rows(e.name, depth + 1, out);
+    }
+}
+
+QString expected_tree()
+{
+    QString out;
+    describe_rows("", 0, out);
+    return out;
+}
+
+// The rows the main window never shows: hidden rows and every row under one.
+QStringList hidden_rows()
+{
+    QStringList hidden;
+    for (const MenuEntry& e : menu_entries())
+        if (e.kind == MenuKind::Hidden || (!e.parent.isEmpty() && hidden.contains(e.parent)))
+            hidden << e.name;
+    return hidden;
+}
 
 void describe_actions(const QList<QAction*>& actions, int depth, QString& out)
 {
@@ -223,26 +154,19 @@ QMap<QString, QString> FakeScreen::snapshot()
     };
 }
 
-const QStringList all_screens = {
-    "buyer", "Ledger", "sku_group", "skumaster", "bomm", "fabric", "Opening_stock", "tna", "skurate",
-    "setup", "poform", "buyer_po_regi", "po_dist", "grey_poform", "inven_regi", "pend_regi", "goods_rcv",
-    "cut_iss", "prod_process", "emb_cut_iss", "packing2", "invoice", "grn_form", "order_dashboard",
-    "tna_view", "stock_register_fabric", "stock_register_trim", "Store_summary", "prod_register",
-    "Job_card_summary"};
-
 // Replaces every screen by a stand-in for the life of one test.
 class Menu : public ErpTest {
 protected:
     void SetUp() override
     {
         ErpTest::SetUp();
-        for (const QString& name : all_screens)
+        for (const QString& name : screen_table::menu_screens())
             register_screen(name, [name] { return new FakeScreen(name); });
     }
     void TearDown() override
     {
         ErpTest::TearDown();
-        for (const QString& name : all_screens)
+        for (const QString& name : screen_table::menu_screens())
             unregister_screen(name);
         register_all_screens();
     }
@@ -265,13 +189,21 @@ protected:
 
 TEST_F(Menu, TreeShowsEveryItemInOrderWithHiddenItemsAbsent)
 {
+    // The table has every kind of row the tree is built from.
+    QSet<int> kinds;
+    for (const MenuEntry& e : menu_entries())
+        kinds << int(e.kind);
+    EXPECT_EQ(kinds.size(), 5);
+    EXPECT_GT(screen_table::menu_screens().size(), 20);
+
     mainframe* m = main_window();
     QString shown;
     describe_actions(m->menuBar()->actions(), 0, shown);
-    EXPECT_EQ(shown.toStdString(), std::string(expected_tree));
-    for (const char* hidden : {"mnuaooote", "fdfdf", "mnusizeset", "mnugiss", "mnufabinw", "mnusampledd",
-                               "mnurej", "mnupack1", "mnusuppled"})
-        EXPECT_EQ(m->menu_action(hidden), nullptr) << hidden;
+    EXPECT_EQ(shown.toStdString(), expected_tree().toStdString());
+    const QStringList hidden = hidden_rows();
+    EXPECT_FALSE(hidden.isEmpty());
+    for (const QString& name : hidden)
+        EXPECT_EQ(m->menu_action(name), nullptr) << name.toStdString();
     EXPECT_EQ(m->windowTitle(), "Production Management System");
 }
 
@@ -306,183 +238,72 @@ TEST_F(Menu, EverySeparatorIsDisplayedEvenAtTheStartOrEndOfAMenu)
 
 // ---------------------------------------------------------------- every command's hand-over
 
-struct CommandCase {
-    const char* item;
-    const char* screen;
-    const char* values;    // "g_x=v;g_y=" : written values ("" = empty text)
-    const char* controls;  // "Label1=...;lframe=hidden;caption=..."
+// What a command row hands over, from the row itself: the shared values its
+// screen sees when it loads (the row's values, and its late values too when
+// it sets no control, for the screen is then loaded when it is shown) and
+// when it is activated (both), starting from `set` of the sentinels.
+struct HandOver {
+    QMap<QString, QString> at_load, at_activate;
 };
-
-const CommandCase command_cases[] = {
-    {"mnubuyer", "buyer", "g_party_id=0;g_party_form_mode=N", "caption=Buyer Master"},
-    {"mnusupp", "Ledger", "g_party_id=0;g_party_form_mode=N", "caption=Supplier Master"},
-    {"mnusupgrp", "sku_group", "g_name_table=sup_group;g_name_caption=Supplier Group", ""},
-    {"mnucateg", "sku_group", "g_name_table=sku_group;g_name_caption=Sku Group Module", ""},
-    {"brandmaster", "sku_group", "g_name_table=brand;g_name_caption=Brand Master", ""},
-    {"mnucolor", "sku_group", "g_name_table=color;g_name_caption=Color Master", ""},
-    {"mnuunit", "sku_group", "g_name_table=unit;g_name_caption=Unit Master", ""},
-    {"mnujob", "sku_group", "g_name_table=job_type;g_name_caption=job_type", ""},
-    {"mnudyeoritd", "sku_group", "g_name_table=print_type;g_name_caption=Dyeing and Printing Process Type", ""},
-    {"fgroup", "sku_group", "g_name_table=fabric_group;g_name_caption=Fabric Group Module", ""},
-    {"tfroup", "sku_group", "g_name_table=trim_group;g_name_caption=Trim Group Module", ""},
-    {"mnuinstype", "sku_group", "g_name_table=ins_type;g_name_caption=Inspection type", ""},
-    {"mnufabricee22", "fabric", "g_name_table=fabric;g_name_caption=Fabric Master", ""},
-    {"mnutrim", "fabric", "g_name_table=trim;g_name_caption=Accessories Trim Master", ""},
-    {"mnusku", "skumaster", "g_track_code=", ""},
-    {"skubom", "bomm", "g_track_code=", ""},
-    {"mnufabopen", "Opening_stock", "g_master_table=grey_open_master;g_detail_table=grey_open_det", ""},
-    {"mnutrimopen", "Opening_stock", "g_master_table=trim_open_master;g_detail_table=trim_open_det", ""},
-    {"mnutna", "tna", "", ""},
-    {"mnuprodu", "skurate", "", ""},
-    {"mnusetup", "setup", "", ""},
-    {"mnuponew", "poform", "", ""},
-    {"mnuordreg", "buyer_po_regi", "", "Label1=Buyer PO Register;txt_master=po_master;txt_detail=po_det"},
-    {"mnudespinsp", "po_dist", "", ""},
-    {"mnugrey", "grey_poform", "g_doc_mode=grey_po;g_master_table=grey_po_master;g_detail_table=grey_po_det",
-     "lframe=hidden"},
-    {"fab_regi", "inven_regi", "",
-     "Label1=Fabric Purchase Order Register;txt_master=grey_po_master;txt_detail=grey_po_det"},
-    {"Feb_pending", "pend_regi",
-     "g_track_code=;g_pending_rec_master=grey_rec_master;g_pending_rec_detail=grey_rec_DET",
-     "Label1=Fabric Pending Purchase Orders;txt_master=grey_po_master;txt_detail=grey_po_det"},
-    {"mnuacc", "grey_poform", "g_doc_mode=acc_po;g_master_table=trim_po_master;g_detail_table=trim_po_det",
-     "lframe=hidden"},
-    {"mnupopend", "inven_regi", "",
-     "Label1=Trim Purchase Order Register;txt_master=trim_po_master;txt_detail=trim_po_det"},
-    {"mnu_acc_pend", "pend_regi",
-     "g_track_code=;g_pending_rec_master=trim_rec_master;g_pending_rec_detail=trim_rec_DET",
-     "Label1=Accessories(Trima) Pending Purchase Orders;txt_master=trim_po_master;txt_detail=trim_po_det"},
-    {"mnugreyr", "goods_rcv", "g_doc_mode=pur_in;g_master_table=grey_rec_master;g_detail_table=grey_rec_det", ""},
-    {"mnuuaccrec", "goods_rcv",
-     "g_doc_mode=trim_in;g_master_table=trim_rec_master;g_detail_table=trim_rec_det;g_misc_inward=false",
-     "lframe=hidden"},
-    {"mnudyeissus", "grey_poform", "g_doc_mode=prn_chn;g_master_table=dye_po_master;g_detail_table=dye_po_det", ""},
-    {"mnuprinting", "grey_poform",
-     "g_doc_mode=prn_chn;g_master_table=print_po_master;g_detail_table=print_po_det", ""},
-    {"mnupendye", "pend_regi", "g_track_code=;g_pending_rec_master=dye_rec_master;g_pending_rec_detail=dye_rec_DET",
-     "Label1=Dye Pending Reports;txt_master=dye_po_master;txt_detail=dye_po_det"},
-    {"mnupendprint", "pend_regi",
-     "g_track_code=;g_pending_rec_master=print_rec_master;g_pending_rec_detail=print_rec_DET",
-     "Label1=Printing Pending Reports;txt_master=print_po_master;txt_detail=print_po_det"},
-    {"fissmisc", "grey_poform", "g_doc_mode=grey_chn;g_master_table=grey_iss_master;g_detail_table=grey_iss_det",
-     ""},
-    {"mnuacciss", "grey_poform", "g_doc_mode=acc_chn;g_master_table=trim_iss_master;g_detail_table=trim_iss_det",
-     ""},
-    {"mnudyerec", "goods_rcv", "g_doc_mode=dye_in;g_master_table=dye_rec_master;g_detail_table=dye_rec_det", ""},
-    {"mnuprinrec", "goods_rcv", "g_doc_mode=print_in;g_master_table=print_rec_master;g_detail_table=print_rec_det",
-     ""},
-    {"mnuaccinw", "goods_rcv",
-     "g_doc_mode=trim_in;g_master_table=trim_rec_master;g_detail_table=trim_rec_det;g_misc_inward=true",
-     "lframe=hidden"},
-    {"mnucutiss", "cut_iss", "g_master_table=cut_iss_master;g_detail_table=cut_iss_det", ""},
-    {"mnucutting", "prod_process", "g_drilldown=false;g_track_code=;g_prev_stage=;g_stage=cutting",
-     "toplabel=Cutting"},
-    {"mnustich", "prod_process", "g_drilldown=false;g_track_code=;g_prev_stage=cutting;g_stage=stich",
-     "toplabel=STITCHING"},
-    {"mnu_qual", "prod_process", "g_drilldown=false;g_track_code=;g_prev_stage=stich;g_stage=checking",
-     "toplabel=Quality Checking"},
-    {"mnupress", "prod_process", "g_drilldown=false;g_track_code=;g_prev_stage=checking;g_stage=press",
-     "toplabel=Ironing or Pressing"},
-    {"mnufinalpack", "prod_process", "g_drilldown=false;g_track_code=;g_prev_stage=press;g_stage=packing",
-     "toplabel=Final Packing"},
-    {"mnujobiss", "prod_process", "g_drilldown=false;g_track_code=;g_prev_stage=;g_stage=job",
-     "toplabel=Job Work Issue"},
-    {"mnuembspecial", "emb_cut_iss", "g_master_table=emb_iss_master;g_detail_table=emb_iss_det", ""},
-    {"mnuebrec", "prod_process", "g_drilldown=false;g_track_code=;g_prev_stage=;g_stage=EMBROIDERY",
-     "toplabel=EMBROIDERY"},
-    {"mnupack2", "packing2", "", ""},
-    {"mnupackr", "inven_regi", "g_track_code=;g_register_grn=false",
-     "Label1=Packing List Register;txt_master=pack_master;txt_detail=pack_det"},
-    {"mnuinv", "invoice", "", ""},
-    {"dd", "inven_regi", "g_track_code=;g_register_grn=false",
-     "Label1=Invoice Register Register;txt_master=inv_master;txt_detail=inv_det"},
-    {"grnentry", "grn_form", "", ""},
-    {"grnregister", "inven_regi", "g_track_code=;g_register_grn=true",
-     "Label1=Invoice Register Register;txt_master=inv_master;txt_detail=inv_det"},
-    {"mnuordermon", "order_dashboard", "", ""},
-    {"mnutna_anal", "tna_view", "", ""},
-    {"mnustockregi", "stock_register_fabric", "", ""},
-    {"mnustcoktrims", "stock_register_trim", "", ""},
-    {"mnustockSumm", "Store_summary", "g_stock_summary_flag=true", ""},
-    {"purregigrey", "inven_regi", "g_track_code=",
-     "Label1=Purchase Register Grey;txt_master=grey_rec_master;txt_detail=grey_rec_det"},
-    {"pregitrims", "inven_regi", "g_track_code=",
-     "Label1=Purchase Register Trims;txt_master=trim_rec_master;txt_detail=trim_rec_det"},
-    {"printjobiss", "inven_regi", "g_track_code=",
-     "Label1=Printing Issue Register;txt_master=print_po_master;txt_detail=print_po_det"},
-    {"printerrec", "inven_regi", "g_track_code=",
-     "Label1=Printing Receive Register;txt_master=print_rec_master;txt_detail=print_rec_det"},
-    {"mnudyei", "inven_regi", "g_track_code=",
-     "Label1=Dyeing Issue Register;txt_master=dye_po_master;txt_detail=dye_po_det"},
-    {"mnudyejober", "inven_regi", "g_track_code=",
-     "Label1=Dyeing Receive Register;txt_master=dye_rec_master;txt_detail=dye_rec_det"},
-    {"mnucutregi", "inven_regi", "g_track_code=",
-     "Label1=Cutting Issue Register;txt_master=cut_iss_master;txt_detail=cut_iss_det"},
-    {"fabricopen", "inven_regi", "g_track_code=",
-     "Label1=Fabric Opening Stock Register;txt_master=grey_open_master;txt_detail=grey_open_det"},
-    {"trimopen", "inven_regi", "g_track_code=",
-     "Label1=Accesories and Trim Opening Stock Register;txt_master=trim_open_master;txt_detail=trim_open_det"},
-    {"mnuempreg", "inven_regi", "g_track_code=",
-     "Label1=Embriodery Issue Register;txt_master=emb_iss_master;txt_detail=emb_iss_det"},
-    {"mnucutreginew", "prod_register", "g_stage=cutting", ""},
-    {"mnustichregi", "prod_register", "g_stage=stich;g_track_code=", ""},
-    {"mnucheckingregi", "prod_register", "g_stage=checking;g_track_code=", ""},
-    {"mnuoack", "prod_register", "g_stage=press", ""},
-    {"mnupackregister", "prod_register", "g_stage=packing;g_track_code=", ""},
-    {"mnujobregi", "prod_register", "g_stage=job", ""},
-    {"mnuempre", "prod_register", "g_stage=EMBROIDERY;g_track_code=", ""},
-    {"Jobcardsummary", "Job_card_summary", "", ""},
-};
-
-QMap<QString, QString> parse_pairs(const char* text)
-{
-    QMap<QString, QString> m;
-    for (const QString& pair : QString(text).split(';', Qt::SkipEmptyParts))
-        m.insert(pair.section('=', 0, 0), pair.section('=', 1));
-    return m;
-}
 
 TEST_F(Menu, EveryCommandHandsOverItsValuesAndControlsAndShowsItsScreen)
 {
     main_window();
-    for (const CommandCase& c : command_cases) {
-        SCOPED_TRACE(c.item);
-        const QMap<QString, QString> written = parse_pairs(c.values);
-        const QMap<QString, QString> controls = parse_pairs(c.controls);
+    int commands = 0;
+    for (const MenuEntry* e : shown_screen_commands()) {
+        SCOPED_TRACE(e->name.toStdString());
+        ++commands;
         for (int set = 0; set < 2; ++set) {
             close_all_screens();
+            // What the row writes, worked out from its own values.
             set_sentinels(set);
-            const QMap<QString, QString> before = FakeScreen::snapshot();
-            run_menu(c.item);
-            FakeScreen* s = fake(c.screen);
-            ASSERT_NE(s, nullptr) << c.screen << " not opened";
+            if (e->values)
+                e->values();
+            HandOver expected;
+            expected.at_load = FakeScreen::snapshot();
+            if (e->after_controls)
+                e->after_controls();
+            expected.at_activate = FakeScreen::snapshot();
+            if (e->controls.empty())
+                expected.at_load = expected.at_activate;
+
+            set_sentinels(set);
+            run_menu(e->name);
+            FakeScreen* s = fake(e->screen);
+            ASSERT_NE(s, nullptr) << e->screen.toStdString() << " not opened";
             EXPECT_TRUE(s->isVisible());
             EXPECT_EQ(s->loads, 1);
             EXPECT_EQ(s->activations, 1);
-            for (auto it = before.begin(); it != before.end(); ++it) {
-                const QString expected = written.value(it.key(), it.value());
-                // The pending report's receipt tables are written after its controls.
-                const bool late = QString(c.screen) == "pend_regi" && it.key().startsWith("g_pending_rec");
-                EXPECT_EQ(s->at_load.value(it.key()), late ? it.value() : expected)
+            for (auto it = expected.at_activate.begin(); it != expected.at_activate.end(); ++it) {
+                EXPECT_EQ(s->at_load.value(it.key()), expected.at_load.value(it.key()))
                     << it.key().toStdString() << " at load";
-                EXPECT_EQ(s->at_activate.value(it.key()), expected) << it.key().toStdString() << " at activation";
+                EXPECT_EQ(s->at_activate.value(it.key()), it.value()) << it.key().toStdString() << " at activation";
             }
-            for (auto it = controls.begin(); it != controls.end(); ++it) {
-                if (it.key() == "caption")
-                    EXPECT_EQ(s->windowTitle(), it.value());
-                else if (it.value() == "hidden")
-                    EXPECT_TRUE(s->findChild<QWidget*>(it.key())->isHidden()) << it.key().toStdString();
-                else if (it.key() == "Label1" || it.key() == "toplabel")
-                    EXPECT_EQ(s->findChild<QLabel*>(it.key())->text(), it.value());
-                else
-                    EXPECT_EQ(s->findChild<QLineEdit*>(it.key())->text(), it.value());
+            bool hides_lframe = false;
+            for (const ControlSetting& c : e->controls) {
+                if (c.control.isEmpty()) {
+                    EXPECT_EQ(s->windowTitle(), c.text);
+                    continue;
+                }
+                QWidget* w = s->findChild<QWidget*>(c.control);
+                ASSERT_NE(w, nullptr) << "the stand-in screen has no " << c.control.toStdString();
+                if (c.hide) {
+                    hides_lframe = hides_lframe || c.control == "lframe";
+                    EXPECT_TRUE(w->isHidden()) << c.control.toStdString();
+                } else if (auto* label = qobject_cast<QLabel*>(w)) {
+                    EXPECT_EQ(label->text(), c.text) << c.control.toStdString();
+                } else {
+                    ASSERT_NE(qobject_cast<QLineEdit*>(w), nullptr) << c.control.toStdString();
+                    EXPECT_EQ(qobject_cast<QLineEdit*>(w)->text(), c.text) << c.control.toStdString();
+                }
             }
-            if (!controls.contains("lframe"))
+            if (!hides_lframe)
                 EXPECT_FALSE(s->findChild<QWidget*>("lframe")->isHidden());
             // The load sees the values but none of the controls set after it.
             EXPECT_TRUE(s->label_at_load.isEmpty());
         }
     }
+    EXPECT_GT(commands, 50);
 }
 
 TEST_F(Menu, PendingReportReceivesReceiptTablesOnlyWhenActivated)

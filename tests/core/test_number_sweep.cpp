@@ -28,6 +28,7 @@
 #include "orders/job_card.h"
 #include "support/harness.h"
 #include "support/menu_commands.h"
+#include "support/screen_table.h"
 #include "support/sweeps.h"
 
 #include <QAbstractButton>
@@ -600,22 +601,13 @@ const std::vector<SaveCase>& save_cases()
     return cases;
 }
 
-// Screens whose inputs store nothing, with the reason: the sweep checks that
-// no box or list of theirs names a column.
-const std::map<std::string, QString> STORES_NOTHING = {
-    {"mnuordreg", "a register"},          {"fab_regi", "a register"},          {"Feb_pending", "a register"},
-    {"mnupopend", "a register"},          {"mnu_acc_pend", "a register"},      {"mnupendye", "a register"},
-    {"mnupendprint", "a register"},       {"mnupackr", "a register"},          {"dd", "a register"},
-    {"grnregister", "a register"},        {"mnutna_anal", "a report"},         {"mnustockregi", "a register"},
-    {"mnustcoktrims", "a register"},      {"mnustockSumm", "a report"},        {"purregigrey", "a register"},
-    {"pregitrims", "a register"},         {"printjobiss", "a register"},       {"printerrec", "a register"},
-    {"mnudyei", "a register"},            {"mnudyejober", "a register"},       {"mnucutregi", "a register"},
-    {"fabricopen", "a register"},         {"trimopen", "a register"},          {"mnuempreg", "a register"},
-    {"mnucutreginew", "a register"},      {"mnustichregi", "a register"},      {"mnucheckingregi", "a register"},
-    {"mnuoack", "a register"},            {"mnupackregister", "a register"},   {"mnujobregi", "a register"},
-    {"mnuempre", "a register"},           {"mnuordermon", "a dashboard"},      {"Jobcardsummary", "a report"},
-    {"job_card", "a sheet to read"},      {"CUST_LIST", "a list to print"},    {"led_list", "a list to print"},
-};
+// Screens whose inputs store nothing (the table of exceptions of
+// support/screen_table.h, with the reason): the sweep checks that no box or
+// list of theirs names a column.
+QString stores_nothing(const std::string& screen)
+{
+    return screen_table::exception_reason(QString::fromStdString(screen), screen_table::Exception::StoresNothing);
+}
 
 const SaveCase* save_case(const std::string& screen)
 {
@@ -990,17 +982,18 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
     const std::string screen = GetParam().name;
     const SaveCase* c = save_case(screen);
     if (!c) {
-        ASSERT_TRUE(STORES_NOTHING.count(screen)) << screen << " is neither a saving case nor named as storing nothing";
+        const QString reason = stores_nothing(screen);
+        ASSERT_FALSE(reason.isEmpty()) << screen << " is neither a saving case nor named as storing nothing";
         QStringList stored;
         for (const Field* f : fields_of(s))
             if (!f->column().isEmpty() && editable_inputs(s).contains(f->box()))
                 stored << named_box(f->box()) + " stores " + f->column();
         EXPECT_TRUE(stored.isEmpty()) << screen << " is named as storing nothing ("
-                                      << STORES_NOTHING.at(screen).toStdString()
+                                      << reason.toStdString()
                                       << "), yet:\n  " << stored.join("\n  ").toStdString();
         return;
     }
-    ASSERT_FALSE(STORES_NOTHING.count(screen)) << screen << " is a saving case and named as storing nothing";
+    ASSERT_TRUE(stores_nothing(screen).isEmpty()) << screen << " is a saving case and named as storing nothing";
 
     // A file to file where a case files one.
     QTemporaryDir files;
@@ -1533,13 +1526,20 @@ TEST(NumberSweepTables, EveryBoxOfACaseIsGivenAValueOfItsOwn)
 // Every case and every screen named as storing nothing is a screen the sweep opens.
 TEST(NumberSweepTables, NameOnlyScreensTheSweepOpens)
 {
-    QSet<QString> opened;
-    for (const Opening& o : openings())
+    QSet<QString> opened, screens;
+    for (const Opening& o : openings()) {
         opened << QString::fromStdString(o.name);
+        screens << screen_table::screen_of(QString::fromStdString(o.name));
+    }
     for (const SaveCase& c : save_cases())
         EXPECT_TRUE(opened.contains(QString::fromStdString(c.screen))) << c.screen;
-    for (const auto& [screen, reason] : STORES_NOTHING)
-        EXPECT_TRUE(opened.contains(QString::fromStdString(screen))) << screen;
+    int stores_nothing = 0;
+    for (const screen_table::ScreenException& x : screen_table::screen_exceptions())
+        if (x.kind == screen_table::Exception::StoresNothing) {
+            ++stores_nothing;
+            EXPECT_TRUE(screens.contains(x.screen)) << x.screen.toStdString();
+        }
+    EXPECT_GT(stores_nothing, 0);
     for (const QString& box : TAKES_NEGATIVE + PERCENTAGES)
         EXPECT_TRUE(opened.contains(box.section(':', 0, 0))) << box.toStdString();
 }

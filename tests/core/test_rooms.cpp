@@ -3,8 +3,12 @@
 // its own would let the data layer open dialogs, the kit reach the program's
 // set-up, or a print read the login's values instead of being handed them.
 //
-// The subsystems (orders, billing, ...) stand side by side on core: what two
-// of them share lives in core, so none includes another's header.
+// The shared store stands on core and below the subsystems: the statements
+// several subsystems use (the order lines, the print stagers) live there, so
+// core knows no business table. It includes core only; core never includes it.
+//
+// The subsystems (orders, billing, ...) stand side by side on the shared store
+// and core: what two of them share lives there, so none includes another's header.
 
 #include "support/harness.h"
 
@@ -23,7 +27,8 @@ const QMap<QString, QStringList> MAY_INCLUDE = {
     {"print", {"data", "kit", "print"}},
 };
 
-// The folders of src that are subsystems. core is below them all; screens
+// The folders of src that are subsystems. core, and the shared store on it,
+// are below them all; screens
 // (which registers every subsystem's screens) and tools (the bench and the
 // demo data) stand above them and may include any of them.
 const QStringList SUBSYSTEMS = {"admin",  "billing",    "masters", "monitoring", "orders", "packing",
@@ -71,6 +76,44 @@ TEST(Rooms, CoreDependsOnlyDownward)
                     faults << QString("core/%1/%2:%3 includes core/%4").arg(it.key(), name).arg(line_no).arg(folder);
         }
     }
+    EXPECT_GT(files, 40);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+// Every "#include "<folder>/..." of the files under src/<folder>, as
+// "<file>:<line> includes <folder>" for the folders `allowed` does not hold.
+QStringList includes_outside(const QString& folder, const QStringList& allowed, int& files)
+{
+    const QRegularExpression include("^#include \"([a-z_]+)/");
+    QStringList faults;
+    const QString root = source_dir() + "/src/" + folder;
+    if (!QDir(root).exists()) {
+        ADD_FAILURE() << "no folder " << root.toStdString();
+        return faults;
+    }
+    for (QDirIterator it(root, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        const QString name = QDir(source_dir() + "/src").relativeFilePath(path);
+        ++files;
+        for (const auto& [line_no, included] : included_folders(path, include))
+            if (!allowed.contains(included))
+                faults << QString("%1:%2 includes %3").arg(name).arg(line_no).arg(included);
+    }
+    return faults;
+}
+
+TEST(Rooms, SharedStoreStandsOnCoreOnly)
+{
+    int files = 0;
+    const QStringList faults = includes_outside("shared_store", {"core", "shared_store"}, files);
+    EXPECT_GT(files, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST(Rooms, CoreNeverIncludesTheSharedStore)
+{
+    int files = 0;
+    const QStringList faults = includes_outside("core", {"core"}, files);
     EXPECT_GT(files, 40);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }

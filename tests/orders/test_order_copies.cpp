@@ -5,7 +5,7 @@
 
 #include "order_fixture.h"
 
-#include "core/data/order_copies.h"
+#include "shared_store/order_copies.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "order_fixture.h"
 
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 
 using namespace order_test;
 

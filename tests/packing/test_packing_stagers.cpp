@@ -2,8 +2,8 @@
 // the header's shipping data and the stamped blocks, and the order quantities
 // and PO reference of the despatch instructions.
 #include "core/app/globals.h"
-#include "core/print/stage_carton_lines.h"
-#include "core/print/stage_po_distribution.h"
+#include "shared_store/stage_carton_lines.h"
+#include "shared_store/stage_po_distribution.h"
 #include "core/print/staging.h"
 #include "packing_fixture.h"
 

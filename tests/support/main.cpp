@@ -99,9 +99,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", headless_desktop_platform(platform_dir.path()));
     QApplication app(argc, argv);
     tune_process();  // as the program does
+    // As the program starts: the screens, the menu and the other tables of
+    // the program installed first, before the parameterized sweeps list the
+    // screens of the menu (their cases are made when the tests are set up).
+    register_all_screens();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new TestEnvironment);
-    register_all_screens();
     // Race workers run only when a race starts them (support/race.h).
     if (!race_worker_mode()) {
         std::string filter = ::testing::GTEST_FLAG(filter);

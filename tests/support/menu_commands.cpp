@@ -1,9 +1,14 @@
 #include "support/menu_commands.h"
 
 #include <QSet>
+#include <QtGlobal>
 
 std::vector<const MenuEntry*> shown_menu_commands()
 {
+    // A sweep over an empty menu would sweep nothing and pass: the menu is
+    // installed at start-up (register_all_screens), before any test lists it.
+    if (menu_entries().empty())
+        qFatal("the menu is asked for before it is installed (register_all_screens)");
     std::vector<const MenuEntry*> rows;
     QSet<QString> hidden;
     for (const MenuEntry& e : menu_entries()) {

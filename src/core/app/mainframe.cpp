@@ -146,27 +146,23 @@ mainframe* mainframe::instance()
     return the_mainframe;
 }
 
+namespace {
+std::function<void(const QString&)>& start_screen()
+{
+    static std::function<void(const QString&)> open;
+    return open;
+}
+} // namespace
+
+void register_start_screen(std::function<void(const QString& user)> open)
+{
+    start_screen() = std::move(open);
+}
+
 void mainframe::load()
 {
-    const QString user = g_user_name.trimmed().toUpper();
-    QString stage, title;
-    if (user == "CUT") {
-        stage = "cutting";
-        title = "Cutting";
-    } else if (user == "STICH") {
-        stage = "stich";
-        title = "Stiching";
-    } else {
-        return;
-    }
-    g_drilldown = false;
-    g_stage = stage;
-    if (!screen_available("prod_process"))
-        return;
-    if (Screen* s = open_screen("prod_process", stage)) {
-        set_screen_control(s, "toplabel", title);
-        show_screen("prod_process", stage);
-    }
+    if (start_screen())
+        start_screen()(g_user_name.trimmed().toUpper());
 }
 
 QAction* mainframe::menu_action(const QString& name) const

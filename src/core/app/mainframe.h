@@ -1,9 +1,15 @@
 #pragma once
 #include <QMainWindow>
+#include <functional>
 
 class QMenu;
 
-// The main window: the menu from which every screen is opened (menu_table.cpp).
+// The screen the main window opens by itself once shown, for the user who
+// logged in (the user name trimmed and upper-cased, as a shop-floor login
+// goes straight to its stage): registered at start-up; nothing without one.
+void register_start_screen(std::function<void(const QString& user)> open);
+
+// The main window: the menu from which every screen is opened (menu_table.h).
 // Opened once, by the login; its close box ends the program like "Quit".
 class mainframe : public QMainWindow {
     Q_OBJECT
@@ -12,7 +18,7 @@ public:
     static mainframe* open();
     static mainframe* instance();
 
-    // The shop-floor shortcut of the users CUT and STICH.
+    // Opens the screen registered for the user who logged in, if any.
     void load();
 
     // The menu item (QAction) of an object name, or nullptr.

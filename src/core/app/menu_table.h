@@ -5,7 +5,9 @@
 
 // The main menu as a table: one row per item, in display order. A command row
 // says which shared values it writes, which controls of its screen it sets and
-// which screen it shows; find the screen behind a caption here.
+// which screen it shows. The rows are the program's (src/screens/menu_rows.cpp:
+// find the screen behind a caption there), installed at start-up; this is the
+// menu's mechanism: find a row, tell whether it can run, run it.
 
 enum class MenuKind {
     Menu,       // a menu (on the bar or a sub-menu)
@@ -36,6 +38,10 @@ struct MenuEntry {
     std::function<void()> routine;           // a maintenance routine instead of a screen
     bool routine_row = false;                 // runs a routine (its own, or one registered for it)
 };
+
+// Installs the menu's rows, once: a later install leaves the first in place,
+// so the rows menu_entries() gave stay valid. Until then the menu is empty.
+void install_menu(std::vector<MenuEntry> rows);
 
 const std::vector<MenuEntry>& menu_entries();
 const MenuEntry* find_menu_entry(const QString& name);

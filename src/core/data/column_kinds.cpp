@@ -4,54 +4,21 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 
 namespace {
 
-// The columns of codes and reference numbers in every table.
-const QSet<QString>& code_columns()
+// The kinds of columns in every table, and of columns one table gives a kind
+// of its own ("table.column"), as registered; keys in lower case.
+QHash<QString, ColumnKind>& any_table_kinds()
 {
-    static const QSet<QString> codes = {
-        "code",       "track_code",  "party_no",   "party_po_no", "po_no",     "challan_no",  "bill_no",
-        "inv_no",     "lr_no",       "doc_no",     "tran_no",     "carton_no", "dc_code",     "asn",
-        "st_code",    "desp_st_code", "gstin",     "desp_gstin",  "pan",       "cin",         "tin",
-        "pin",        "desp_pin",    "hsn",        "hsncode",     "pcode",     "eancode",     "vendor_code",
-        "grp_code",   "bcode",       "article",    "art_xs",      "art_s",     "art_m",       "art_l",
-        "art_xl",     "art_xxl",     "e_way",      "email",       "comp_email", "comp_gstin", "comp_pan",
-        "comp_cin",   "comp_st_code"};
-    return codes;
+    static QHash<QString, ColumnKind> kinds;
+    return kinds;
 }
 
-// The columns of names, and of masters' names kept on documents, in every
-// table (`name` itself is one, but in sku, where it is the style number).
-const QSet<QString>& name_columns()
+QHash<QString, ColumnKind>& table_kinds()
 {
-    static const QSet<QString> names = {
-        "name",      "party",      "ship_name",  "buyer_name",  "loc_name",       "dc_name",    "buyer",
-        "item",      "grey",       "trim",       "color",       "unit",           "uom",        "categ",
-        "brand",     "grp_name",   "doc_name",   "issuer_name", "rec_name",       "rec_department",
-        "created_by", "verified_by", "cont_pers", "city",       "state"};
-    return names;
-}
-
-// The columns of "dd/mm/yyyy" texts.
-const QSet<QString>& date_columns()
-{
-    static const QSet<QString> dates = {
-        "date",      "tran_date", "party_date", "party_exp",     "party_comp", "po_date",   "party_po_date",
-        "lr_date",   "inv_date",  "st_date",    "last_rev_date", "issue_date", "desp_date", "comp_date"};
-    return dates;
-}
-
-// Where one table gives a column a kind of its own: "table.column".
-const QHash<QString, ColumnKind>& table_kinds()
-{
-    static const QHash<QString, ColumnKind> kinds = {
-        {"sku.name", ColumnKind::Text},         // the style number, stored as typed
-        {"buyer.detail_3", ColumnKind::Code},   // DC Code, copied onto packing lists
-        {"buyer.detail_5", ColumnKind::Code},   // Vendor Code
-        {"buyer.detail_6", ColumnKind::Code},   // Job Card Prefix
-        {"supplier.detail_6", ColumnKind::Code},  // Vendor Code
-    };
+    static QHash<QString, ColumnKind> kinds;
     return kinds;
 }
 
@@ -86,6 +53,17 @@ const NumericColumns* numeric_columns()
 
 } // namespace
 
+void register_column_kind(const QStringList& columns, ColumnKind kind)
+{
+    for (const QString& column : columns)
+        any_table_kinds().insert(column.trimmed().toLower(), kind);
+}
+
+void register_table_column_kind(const QString& table, const QString& column, ColumnKind kind)
+{
+    table_kinds().insert(table.trimmed().toLower() + "." + column.trimmed().toLower(), kind);
+}
+
 ColumnKind column_kind(const QString& table, const QString& column)
 {
     const QString c = column.trimmed().toLower();
@@ -95,12 +73,9 @@ ColumnKind column_kind(const QString& table, const QString& column)
         if (own != table_kinds().constEnd())
             return own.value();
     }
-    if (code_columns().contains(c))
-        return ColumnKind::Code;
-    if (name_columns().contains(c))
-        return ColumnKind::Name;
-    if (date_columns().contains(c))
-        return ColumnKind::Date;
+    const auto kind = any_table_kinds().constFind(c);
+    if (kind != any_table_kinds().constEnd())
+        return kind.value();
     if (const NumericColumns* numeric = numeric_columns())
         if (t.isEmpty() ? numeric->anywhere.contains(c) : numeric->in_table.contains(t + "." + c))
             return ColumnKind::Number;

@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // What a column holds, which decides how every save stores a text into it
 // and how every grid shows and exports it. One table for the whole program
-// (column_kinds.cpp); a save, a grid and a declared box all ask it.
+// (src/shared_store/column_kind_rows.cpp), registered at start-up; a save, a
+// grid and a declared box all ask it here.
 enum class ColumnKind {
     Code,    // a code or reference number (job card, GSTIN, PAN, HSN, document,
              // challan, bill and article numbers, a DC or vendor code, an e-mail):
@@ -15,6 +17,12 @@ enum class ColumnKind {
     Number,  // a numeric column of the schema: a number's text stored without blanks
     Date,    // a "dd/mm/yyyy" text: stored without blanks
 };
+
+// Registers the kind of each of `columns` in every table (Code, Name or Date;
+// the schema says which columns are numbers), and the kind `table` gives
+// `column` of its own. Any letter case; a later registration of a column wins.
+void register_column_kind(const QStringList& columns, ColumnKind kind);
+void register_table_column_kind(const QString& table, const QString& column, ColumnKind kind);
 
 // The kind of `column` in `table` (any letter case). Codes, names and dates
 // come from the table; a column it does not name is a Number when the

@@ -3,7 +3,6 @@
 #include "core/data/identifier.h"
 #include "core/data/column_kinds.h"
 #include "core/data/doc_number.h"
-#include "core/data/order_family.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -62,11 +61,16 @@ QVariant stored_value(const QString& table, const QString& column, const QVarian
     return stored_as(column_kind(table, column), value);
 }
 
+// The item masters of line tables, by line table in lower case.
+QHash<QString, QString>& item_masters()
+{
+    static QHash<QString, QString> masters;
+    return masters;
+}
+
 QString item_master_of(const QString& line_table)
 {
-    if (const FamilyMember* m = family_member(line_table))
-        return m->item_master;
-    return line_table.trimmed().startsWith("trim_", Qt::CaseInsensitive) ? "trim" : "fabric";
+    return item_masters().value(line_table.trimmed().toLower());
 }
 
 void save_header(const QString& table, const NumberClaim& claim, const Columns& header)
@@ -148,6 +152,11 @@ NumberClaim store_document(DocNumber& doc, int number, const Columns& header, co
     return claim;
 }
 
+void register_item_master(const QString& line_table, const QString& item_table)
+{
+    item_masters().insert(line_table.trimmed().toLower(), item_table.trimmed());
+}
+
 qlonglong insert_doc_line(const QString& line_table, int number, const Columns& line)
 {
     const QString table = table_name(line_table);
@@ -161,10 +170,11 @@ qlonglong insert_doc_line(const QString& line_table, int number, const Columns& 
         marks << "?";
         values << stored_value(table, name, value);
     }
-    if (has_column(line, "item") && !has_column(line, "item_id") &&
+    const QString item_master = item_master_of(table);
+    if (!item_master.isEmpty() && has_column(line, "item") && !has_column(line, "item_id") &&
         table_has_column(table, "item_id")) {
         names << "item_id";
-        marks << "COALESCE((SELECT MIN(id) FROM " + quoted_identifier(table_name(item_master_of(table))) +
+        marks << "COALESCE((SELECT MIN(id) FROM " + quoted_identifier(table_name(item_master)) +
                      " WHERE UPPER(TRIM(name)) = UPPER(TRIM(?))), 0)";
         values << value_of(line, "item").toString();
     }

@@ -44,10 +44,15 @@ NumberClaim store_document(DocNumber& doc, int number, const Columns& header,
                            const QString& line_table = {}, const Columns& line = {},
                            const std::function<void(const NumberClaim&)>& also = {});
 
+// A line table whose lines name an `item` of an item master table: its lines
+// get item_id from that master (insert_doc_line). The subsystem that owns the
+// line table registers it at start-up; any letter case.
+void register_item_master(const QString& line_table, const QString& item_table);
+
 // Inserts one line with tran_no `number`; returns its id. When the table has
-// `item_id`, the line names an `item` and gives no item_id itself, item_id is
-// set to the id of the item of that name (trimmed, upper-cased) in `trim` for
-// the trim tables of the order family, else in `fabric`; 0 for an unknown name.
+// `item_id` and an item master (register_item_master), the line names an
+// `item` and gives no item_id itself, item_id is set to the id of the item of
+// that name (trimmed, upper-cased) in the master; 0 for an unknown name.
 // Part of the caller's transaction.
 qlonglong insert_doc_line(const QString& line_table, int number, const Columns& line);
 

@@ -17,6 +17,10 @@ struct CarryOver {
     QString reason;
 };
 
+// Installs the program's rows (src/screens/carry_over_rows.cpp), once: a
+// later install leaves the first in place. Until then every box starts blank.
+void install_carry_overs(std::vector<CarryOver> rows);
+
 // Every value kept from one document to the next, with its reason.
 const std::vector<CarryOver>& carry_overs();
 

@@ -1,5 +1,6 @@
 #include "core/kit/combo_fill.h"
 
+#include "core/data/identifier.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/master_box.h"
@@ -64,10 +65,23 @@ void refill_keeping_choice(ItemCombo* list, const std::function<void()>& refill)
         list->setEditText(typed);
 }
 
+namespace {
+QString& job_card_table()
+{
+    static QString table;
+    return table;
+}
+} // namespace
+
+void register_job_card_master(const QString& table)
+{
+    job_card_table() = table.trimmed();
+}
+
 MasterSource job_card_source(MatchOn on)
 {
-    // Read along sku_track_code or sku_name; a job card is `> ''`.
-    MasterSource source{"sku", "name, track_code"};
+    // Read along the master's track_code or name index; a job card is `> ''`.
+    MasterSource source{job_card_table(), "name, track_code"};
     source.name = on == MatchOn::JobCard ? "track_code" : "name";
     return source;
 }
@@ -102,8 +116,8 @@ bool fill_job_card_box(ItemCombo* combo, const QString& only_track_code)
     int cards = 0;
     if (!only_track_code.isEmpty()) {
         cards = fill_combo_from(combo,
-                                "SELECT id, track_code FROM sku WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) "
-                                "ORDER BY track_code",
+                                "SELECT id, track_code FROM " + quoted_identifier(table_name(job_card_table())) +
+                                    " WHERE track_code <> '' AND track_key = UPPER(TRIM(?)) ORDER BY track_code",
                                 {only_track_code}, "track_code");
     } else {
         cards = fill_master_box(combo, job_card_source());

@@ -58,6 +58,11 @@ void refill_keeping_choice(ItemCombo* list, const std::function<void()>& refill)
 // from the style master's job cards held in memory (master_names.h).
 constexpr int JOB_CARD_MATCHES = 20;
 
+// The style master the job cards are read from (its table, with the columns
+// name, track_code and track_key): registered at start-up by the subsystem
+// that owns it.
+void register_job_card_master(const QString& table);
+
 // The job cards of the style master as a master list's source: each entry a
 // job card, with its style (`name`) and job card (`track_code`) as more
 // columns, in job card order; by style (MatchOn::Style) each entry a style,

@@ -16,6 +16,10 @@ struct DefaultChoice {
     QString reason;
 };
 
+// Installs the program's rows (src/screens/default_choice_rows.cpp), once: a
+// later install leaves the first in place. Until then no list opens on an entry.
+void install_default_choices(std::vector<DefaultChoice> rows);
+
 // Every list that opens on an entry, with its reason.
 const std::vector<DefaultChoice>& default_choices();
 

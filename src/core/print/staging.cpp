@@ -22,7 +22,7 @@ bool has_private_copy(const QString& table)
 
 QStringList& staging_tables()
 {
-    static QStringList tables = {"bill", "bomm_bill"};
+    static QStringList tables = {"bill"};
     return tables;
 }
 

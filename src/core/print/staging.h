@@ -10,14 +10,14 @@
 //
 // Each connection stages into its own temporary copy of a staging table, so
 // prints from two workstations never mix. Every routine that touches a staging
-// or scratch table (bill, bomm_bill, bill_job_card, stock_register, ...) calls
+// or scratch table (bill and the subsystems' own staging tables) calls
 // ensure_private_staging first; from then on every statement of this connection
 // that names the table uses the copy, and its rows stay until this
 // connection's next clear_staging.
 
 // The staging tables: the only tables a report template may read (and so copy
-// privately). bill and bomm_bill to begin with; the screens whose prints stage
-// into a table of their own add it before their first print.
+// privately). bill to begin with; the subsystems whose prints stage into a
+// table of their own add it when they register their screens.
 bool is_staging_table(const QString& table);
 void add_staging_table(const QString& table);
 

@@ -3,7 +3,7 @@
 
 #include "core/app/globals.h"
 #include "core/data/db.h"
-#include "core/print/stage_order_lines.h"
+#include "shared_store/stage_order_lines.h"
 #include "core/print/staging.h"
 #include "support/harness.h"
 

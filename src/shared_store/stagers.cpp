@@ -1,4 +1,4 @@
-#include "core/print/stagers.h"
+#include "shared_store/stagers.h"
 
 #include "core/data/db.h"
 #include "core/kit/dialogs.h"

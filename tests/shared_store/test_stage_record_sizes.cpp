@@ -3,7 +3,7 @@
 
 #include "core/app/globals.h"
 #include "core/data/db.h"
-#include "core/print/stage_record_sizes.h"
+#include "shared_store/stage_record_sizes.h"
 #include "core/print/staging.h"
 #include "support/harness.h"
 

@@ -1,7 +1,7 @@
 #include "core/data/doc_number.h"
 #include "core/kit/doc_tell.h"
 #include "core/data/doc_save.h"
-#include "core/data/order_family.h"
+#include "shared_store/order_family.h"
 #include "support/harness.h"
 
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 #include "core/data/db.h"
-#include "core/print/stagers.h"
+#include "shared_store/stagers.h"
 #include "core/print/staging.h"
 #include "support/harness.h"
 

@@ -1,4 +1,4 @@
-#include "core/print/stage_po_distribution.h"
+#include "shared_store/stage_po_distribution.h"
 
 #include "core/data/db.h"
 #include "core/data/sizes.h"

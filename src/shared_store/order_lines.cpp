@@ -1,4 +1,4 @@
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
-#include "core/print/stage_order_lines.h"
+#include "shared_store/stage_order_lines.h"
 
 #include "core/data/db.h"
-#include "core/print/stagers.h"
+#include "shared_store/stagers.h"
 #include "core/print/staging.h"
 
 #include <QStringList>

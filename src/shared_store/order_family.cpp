@@ -1,5 +1,6 @@
-#include "core/data/order_family.h"
+#include "shared_store/order_family.h"
 
+#include "core/data/doc_save.h"
 #include "core/data/identifier.h"
 
 const std::vector<FamilyMember>& family_members()
@@ -34,6 +35,12 @@ const std::vector<FamilyMember>& family_members()
         return list;
     }();
     return members;
+}
+
+void register_order_family()
+{
+    for (const FamilyMember& m : family_members())
+        register_item_master(m.lines, m.item_master);
 }
 
 const FamilyMember* family_member(const QString& name)

@@ -1,9 +1,9 @@
-#include "core/print/stage_despatch_line.h"
+#include "shared_store/stage_despatch_line.h"
 
 #include "core/data/db.h"
 #include "core/kit/numbers.h"
 #include "core/print/staging.h"
-#include "core/print/stagers.h"
+#include "shared_store/stagers.h"
 
 int stage_despatch_line(const QString& company_code, int distribution_id)
 {

@@ -1,8 +1,8 @@
-#include "core/print/stage_invoice_lines.h"
+#include "shared_store/stage_invoice_lines.h"
 
 #include "core/data/db.h"
 #include "core/print/staging.h"
-#include "core/print/stagers.h"
+#include "shared_store/stagers.h"
 
 int stage_invoice_lines(const QString& company_code, int invoice_no)
 {

@@ -1,7 +1,7 @@
-#include "core/data/order_copies.h"
+#include "shared_store/order_copies.h"
 
 #include "core/data/db.h"
-#include "core/data/order_lines.h"
+#include "shared_store/order_lines.h"
 
 int refresh_order_copies(std::optional<int> tran_no)
 {

@@ -1,7 +1,7 @@
-#include "core/print/stage_record_sizes.h"
+#include "shared_store/stage_record_sizes.h"
 
 #include "core/data/db.h"
-#include "core/print/stagers.h"
+#include "shared_store/stagers.h"
 #include "core/print/staging.h"
 
 bool stage_record_sizes(const QString& company_code, qlonglong record_id, const QString& stage_table)

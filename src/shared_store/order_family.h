@@ -23,6 +23,10 @@ struct FamilyMember {
 // All fourteen members, in a fixed order (orders, receipts, opening, issues).
 const std::vector<FamilyMember>& family_members();
 
+// Registers every member's line table with its item master (doc_save.h), so
+// a line saved with an item name gets its item_id. Run once at start-up.
+void register_order_family();
+
 // The member whose stem, header or line table is `name` (any letter case,
 // surrounding blanks ignored); nullptr when it is none of them.
 const FamilyMember* family_member(const QString& name);

@@ -1,0 +1,395 @@
+#include "screens/menu_rows.h"
+
+#include "core/app/globals.h"
+#include "core/app/screen_host.h"
+
+namespace {
+
+using Values = std::function<void()>;
+
+MenuEntry menu(const QString& parent, const QString& name, const QString& caption)
+{
+    MenuEntry e;
+    e.parent = parent;
+    e.name = name;
+    e.caption = caption;
+    e.kind = MenuKind::Menu;
+    return e;
+}
+
+MenuEntry separator(const QString& parent)
+{
+    MenuEntry e;
+    e.parent = parent;
+    e.kind = MenuKind::Separator;
+    return e;
+}
+
+MenuEntry hidden(const QString& parent, const QString& name, const QString& caption)
+{
+    MenuEntry e = menu(parent, name, caption);
+    e.kind = MenuKind::Hidden;
+    return e;
+}
+
+MenuEntry no_command(const QString& parent, const QString& name, const QString& caption)
+{
+    MenuEntry e = menu(parent, name, caption);
+    e.kind = MenuKind::NoCommand;
+    return e;
+}
+
+MenuEntry command(const QString& parent, const QString& name, const QString& caption,
+                  const QString& screen, Values values = {}, std::vector<ControlSetting> controls = {},
+                  const QString& mode = {}, Values after_controls = {})
+{
+    MenuEntry e = menu(parent, name, caption);
+    e.kind = MenuKind::Command;
+    e.screen = screen;
+    e.values = std::move(values);
+    e.controls = std::move(controls);
+    e.mode = mode;
+    e.after_controls = std::move(after_controls);
+    return e;
+}
+
+MenuEntry routine(const QString& parent, const QString& name, const QString& caption, Values run)
+{
+    MenuEntry e = menu(parent, name, caption);
+    e.kind = MenuKind::Command;
+    e.routine = std::move(run);
+    e.routine_row = true;
+    return e;
+}
+
+ControlSetting hide(const QString& control) { return {control, {}, true}; }
+ControlSetting caption(const QString& text) { return {QString(), text, false}; }
+
+// The hand-over of each family of screens.
+Values name_master(const QString& table, const QString& caption_text)
+{
+    return [=] {
+        g_name_table = table;
+        g_name_caption = caption_text;
+    };
+}
+
+Values document(const QString& mode, const QString& master, const QString& detail)
+{
+    return [=] {
+        g_doc_mode = mode;
+        g_master_table = master;
+        g_detail_table = detail;
+    };
+}
+
+Values tables(const QString& master, const QString& detail)
+{
+    return [=] {
+        g_master_table = master;
+        g_detail_table = detail;
+    };
+}
+
+// Every production command works on all job cards and names the stage whose
+// balance feeds the pending figures (empty for none).
+Values production(const QString& stage, const QString& prev_stage)
+{
+    return [=] {
+        g_drilldown = false;
+        g_track_code.clear();
+        g_prev_stage = prev_stage;
+        g_stage = stage;
+    };
+}
+
+Values production_register(const QString& stage, bool clears_track_code)
+{
+    return [=] {
+        g_stage = stage;
+        if (clears_track_code)
+            g_track_code.clear();
+    };
+}
+
+std::vector<ControlSetting> register_controls(const QString& title, const QString& master,
+                                              const QString& detail)
+{
+    return {{"Label1", title}, {"txt_master", master}, {"txt_detail", detail}};
+}
+
+Values clear_track_code()
+{
+    return [] { g_track_code.clear(); };
+}
+
+Values pending_receipts(const QString& master, const QString& detail)
+{
+    return [=] {
+        g_pending_rec_master = master;
+        g_pending_rec_detail = detail;
+    };
+}
+
+} // namespace
+
+std::vector<MenuEntry> menu_rows()
+{
+    std::vector<MenuEntry> t;
+
+    // ---- Master
+    t.push_back(menu("", "mnumaster", "Master"));
+    t.push_back(command("mnumaster", "mnubuyer", "Buyer", "buyer",
+                        [] { g_party_id = 0; g_party_form_mode = "N"; }, {caption("Buyer Master")}));
+    t.push_back(separator("mnumaster"));
+    t.push_back(command("mnumaster", "mnusupp", "Suppliers", "Ledger",
+                        [] { g_party_id = 0; g_party_form_mode = "N"; }, {caption("Supplier Master")}));
+    t.push_back(command("mnumaster", "mnusupgrp", "Supplier Group", "sku_group",
+                        name_master("sup_group", "Supplier Group"), {}, "sup_group"));
+    t.push_back(separator("mnumaster"));
+    t.push_back(command("mnumaster", "mnucateg", "Sku Category", "sku_group",
+                        name_master("sku_group", "Sku Group Module"), {}, "sku_group"));
+    t.push_back(command("mnumaster", "brandmaster", "Brand Master", "sku_group",
+                        name_master("brand", "Brand Master"), {}, "brand"));
+    t.push_back(command("mnumaster", "mnucolor", "Color Master", "sku_group",
+                        name_master("color", "Color Master"), {}, "color"));
+    t.push_back(command("mnumaster", "mnuunit", "Unit Master", "sku_group",
+                        name_master("unit", "Unit Master"), {}, "unit"));
+    t.push_back(command("mnumaster", "mnujob", "Job-Work Type Master", "sku_group",
+                        name_master("job_type", "job_type"), {}, "job_type"));
+    t.push_back(separator("mnumaster"));
+    t.push_back(command("mnumaster", "mnudyeoritd", "Dye and Printing Processes", "sku_group",
+                        name_master("print_type", "Dyeing and Printing Process Type"), {}, "print_type"));
+    t.push_back(separator("mnumaster"));
+    t.push_back(command("mnumaster", "mnusku", "Style Master (SKU)", "skumaster", clear_track_code()));
+    t.push_back(command("mnumaster", "skubom", "Bill of Materia - BOM", "bomm", clear_track_code()));
+    t.push_back(separator("mnumaster"));
+    t.push_back(command("mnumaster", "mnufabricee22", "Fabric Master", "fabric",
+                        name_master("fabric", "Fabric Master"), {}, "fabric"));
+    t.push_back(command("mnumaster", "mnutrim", "Accessories(Trim Master)", "fabric",
+                        name_master("trim", "Accessories Trim Master"), {}, "trim"));
+    t.push_back(separator("mnumaster"));
+    t.push_back(command("mnumaster", "fgroup", "Fabric Group", "sku_group",
+                        name_master("fabric_group", "Fabric Group Module"), {}, "fabric_group"));
+    t.push_back(command("mnumaster", "tfroup", "Trim Group", "sku_group",
+                        name_master("trim_group", "Trim Group Module"), {}, "trim_group"));
+    t.push_back(separator("mnumaster"));
+    t.push_back(command("mnumaster", "mnufabopen", "Opening Stock(Fabric-Store)", "Opening_stock",
+                        tables("grey_open_master", "grey_open_det"), {}, "grey_open_master"));
+    t.push_back(command("mnumaster", "mnutrimopen", "Opening Stock(Trim Store)", "Opening_stock",
+                        tables("trim_open_master", "trim_open_det"), {}, "trim_open_master"));
+    t.push_back(separator("mnumaster"));
+    t.push_back(command("mnumaster", "mnutna", "Time && Action Plan Steps(TNA)", "tna"));
+    t.push_back(separator("mnumaster"));
+    t.push_back(command("mnumaster", "mnuinstype", "Inspection type", "sku_group",
+                        name_master("ins_type", "Inspection type"), {}, "ins_type"));
+    t.push_back(menu("mnumaster", "mnuadmin", "Admin Options"));
+    t.push_back(command("mnuadmin", "mnuprodu", "Production Rate", "skurate"));
+    t.push_back(no_command("mnuadmin", "mnuuser", "User Master"));
+    t.push_back(routine("mnuadmin", "mnudate", "Update Date", {}));
+    t.push_back(command("mnuadmin", "mnusetup", "Software Setup", "setup"));
+
+    // ---- Buyer Purchase Order
+    t.push_back(menu("", "mnupo", "Buyer Purchase Order"));
+    t.push_back(command("mnupo", "mnuponew", "Entry", "poform"));
+    t.push_back(command("mnupo", "mnuordreg", "Register", "buyer_po_regi", {},
+                        register_controls("Buyer PO Register", "po_master", "po_det")));
+    t.push_back(separator("mnupo"));
+    t.push_back(command("mnupo", "mnudespinsp", "Despatch Instructions", "po_dist"));
+
+    // ---- Approvals && Test Reports: never displayed
+    t.push_back(hidden("", "mnuaooote", "Approvals && Test Reports"));
+    t.push_back(hidden("mnuaooote", "fdfdf", "FIT"));
+    t.push_back(hidden("mnuaooote", "mnuoooo", "PP"));
+    t.push_back(hidden("mnuaooote", "mnusizeset", "Size Set "));
+    t.push_back(hidden("mnuaooote", "mnusample", "Shipment Sample"));
+    t.push_back(hidden("mnuaooote", "mnufabricee", "Fabric Test Report"));
+    t.push_back(hidden("mnuaooote", "mnuentrygtr", "Garment Test Report"));
+
+    // ---- Precurement
+    t.push_back(menu("", "mnuorec", "Precurement"));
+    t.push_back(separator("mnuorec"));
+    t.push_back(command("mnuorec", "mnugrey", "Fabric  Purchase Order ", "grey_poform",
+                        document("grey_po", "grey_po_master", "grey_po_det"), {hide("lframe")},
+                        "grey_po_master"));
+    t.push_back(command("mnuorec", "fab_regi", "Fabric  PO Register", "inven_regi", {},
+                        register_controls("Fabric Purchase Order Register", "grey_po_master", "grey_po_det"),
+                        "grey_po_master"));
+    t.push_back(command("mnuorec", "Feb_pending", "Fabric  PO Pending Reports", "pend_regi", clear_track_code(),
+                        register_controls("Fabric Pending Purchase Orders", "grey_po_master", "grey_po_det"),
+                        "grey_po_master", pending_receipts("grey_rec_master", "grey_rec_DET")));
+    t.push_back(separator("mnuorec"));
+    t.push_back(command("mnuorec", "mnuacc", "Accessories Purchase Order ", "grey_poform",
+                        document("acc_po", "trim_po_master", "trim_po_det"), {hide("lframe")},
+                        "trim_po_master"));
+    t.push_back(command("mnuorec", "mnupopend", "Accessories PO Register", "inven_regi", {},
+                        register_controls("Trim Purchase Order Register", "trim_po_master", "trim_po_det"),
+                        "trim_po_master"));
+    t.push_back(command("mnuorec", "mnu_acc_pend", "Accessories PO Pendings", "pend_regi", clear_track_code(),
+                        register_controls("Accessories(Trima) Pending Purchase Orders", "trim_po_master",
+                                          "trim_po_det"),
+                        "trim_po_master", pending_receipts("trim_rec_master", "trim_rec_DET")));
+
+    // ---- Purchase
+    t.push_back(menu("", "mnupurchase", "Purchase"));
+    t.push_back(command("mnupurchase", "mnugreyr", "Fabric  ", "goods_rcv",
+                        document("pur_in", "grey_rec_master", "grey_rec_det"), {}, "grey_rec_master"));
+    t.push_back(command("mnupurchase", "mnuuaccrec", "Accessories  ", "goods_rcv",
+                        [] {
+                            document("trim_in", "trim_rec_master", "trim_rec_det")();
+                            g_misc_inward = false;
+                        },
+                        {hide("lframe")}, "trim_rec_master"));
+
+    // ---- Stock Issue
+    t.push_back(menu("", "mnustockiss", "Stock Issue"));
+    t.push_back(hidden("mnustockiss", "mnugiss", "Grey Issue Challan"));
+    t.push_back(command("mnustockiss", "mnudyeissus", "Dye Job Order and Challan Issue ", "grey_poform",
+                        document("prn_chn", "dye_po_master", "dye_po_det"), {}, "dye_po_master"));
+    t.push_back(command("mnustockiss", "mnuprinting", "Printing Job Order and challan Issue", "grey_poform",
+                        document("prn_chn", "print_po_master", "print_po_det"), {}, "print_po_master"));
+    t.push_back(separator("mnustockiss"));
+    t.push_back(command("mnustockiss", "mnupendye", "Pending Report(Dye)", "pend_regi", clear_track_code(),
+                        register_controls("Dye Pending Reports", "dye_po_master", "dye_po_det"),
+                        "dye_po_master", pending_receipts("dye_rec_master", "dye_rec_DET")));
+    t.push_back(command("mnustockiss", "mnupendprint", "Pending Report(Print)", "pend_regi", clear_track_code(),
+                        register_controls("Printing Pending Reports", "print_po_master", "print_po_det"),
+                        "print_po_master", pending_receipts("print_rec_master", "print_rec_DET")));
+    t.push_back(separator("mnustockiss"));
+    t.push_back(command("mnustockiss", "fissmisc", "Fabric Issue (Miscr Work)", "grey_poform",
+                        document("grey_chn", "grey_iss_master", "grey_iss_det"), {}, "grey_iss_master"));
+    t.push_back(command("mnustockiss", "mnuacciss", "Accesories Issue (Misc Work)", "grey_poform",
+                        document("acc_chn", "trim_iss_master", "trim_iss_det"), {}, "trim_iss_master"));
+
+    // ---- Stock Inward
+    t.push_back(menu("", "b22d", "Stock Inward"));
+    t.push_back(command("b22d", "mnudyerec", "Dye Receive", "goods_rcv",
+                        document("dye_in", "dye_rec_master", "dye_rec_det"), {}, "dye_rec_master"));
+    t.push_back(command("b22d", "mnuprinrec", "Printinting Receive", "goods_rcv",
+                        document("print_in", "print_rec_master", "print_rec_det"), {}, "print_rec_master"));
+    t.push_back(separator("b22d"));
+    t.push_back(hidden("b22d", "mnufabinw", "Fabric Inward(Misc)"));
+    t.push_back(command("b22d", "mnuaccinw", "Accessories Inward(Misc)", "goods_rcv",
+                        [] {
+                            document("trim_in", "trim_rec_master", "trim_rec_det")();
+                            g_misc_inward = true;
+                        },
+                        {hide("lframe")}, "trim_rec_master misc"));
+
+    // ---- Production Process
+    t.push_back(menu("", "mnuprod_prc", "Production Process"));
+    t.push_back(command("mnuprod_prc", "mnucutiss", "Cutting Issue(Fabric & Trims)", "cut_iss",
+                        tables("cut_iss_master", "cut_iss_det")));
+    t.push_back(command("mnuprod_prc", "mnucutting", "Cutting Receive", "prod_process",
+                        production("cutting", ""), {{"toplabel", "Cutting"}}, "cutting"));
+    t.push_back(separator("mnuprod_prc"));
+    t.push_back(command("mnuprod_prc", "mnustich", "Stitching Issue && Receive", "prod_process",
+                        production("stich", "cutting"), {{"toplabel", "STITCHING"}}, "stich"));
+    t.push_back(separator("mnuprod_prc"));
+    t.push_back(command("mnuprod_prc", "mnu_qual", "Quality Issue && Receive", "prod_process",
+                        production("checking", "stich"), {{"toplabel", "Quality Checking"}},
+                        "checking"));
+    t.push_back(separator("mnuprod_prc"));
+    t.push_back(command("mnuprod_prc", "mnupress", "Press Issue && Receive", "prod_process",
+                        production("press", "checking"), {{"toplabel", "Ironing or Pressing"}},
+                        "press"));
+    t.push_back(command("mnuprod_prc", "mnufinalpack", "Final Packing  Issue && Receive", "prod_process",
+                        production("packing", "press"), {{"toplabel", "Final Packing"}}, "packing"));
+    t.push_back(hidden("mnuprod_prc", "mnusampledd", "Sample Issue && Receive"));
+    t.push_back(hidden("mnuprod_prc", "mnurej", "Rejection"));
+    t.push_back(command("mnuprod_prc", "mnujobiss", "Job Work Issue", "prod_process",
+                        production("job", ""), {{"toplabel", "Job Work Issue"}}, "job"));
+    t.push_back(separator("mnuprod_prc"));
+    t.push_back(command("mnuprod_prc", "mnuembspecial", "Job Work Cloth Iss(Emboidery Special)", "emb_cut_iss",
+                        tables("emb_iss_master", "emb_iss_det")));
+    t.push_back(command("mnuprod_prc", "mnuebrec", "Emboidery WoprkReceived", "prod_process",
+                        production("EMBROIDERY", ""), {{"toplabel", "EMBROIDERY"}}, "EMBROIDERY"));
+    t.push_back(separator("mnuprod_prc"));
+
+    // ---- Despathing
+    t.push_back(menu("", "mnudesp", "Despathing"));
+    t.push_back(hidden("mnudesp", "mnupack1", "Packing List (Style 1)"));
+    t.push_back(separator("mnudesp"));
+    t.push_back(command("mnudesp", "mnupack2", "Packing List (Style 2)", "packing2"));
+    t.push_back(command("mnudesp", "mnupackr", "Register", "inven_regi",
+                        [] { g_track_code.clear(); g_register_grn = false; },
+                        register_controls("Packing List Register", "pack_master", "pack_det"), "pack_master"));
+
+    // ---- Billing
+    t.push_back(menu("", "mnubill", "Billing"));
+    t.push_back(command("mnubill", "mnuinv", "GST Invoice", "invoice"));
+    t.push_back(command("mnubill", "dd", "Invoice Register", "inven_regi",
+                        [] { g_track_code.clear(); g_register_grn = false; },
+                        register_controls("Invoice Register Register", "inv_master", "inv_det"), "inv_master"));
+
+    // ---- GRN
+    t.push_back(menu("", "grn", "GRN"));
+    t.push_back(command("grn", "grnentry", "Entry", "grn_form"));
+    t.push_back(command("grn", "grnregister", "Register", "inven_regi",
+                        [] { g_track_code.clear(); g_register_grn = true; },
+                        register_controls("Invoice Register Register", "inv_master", "inv_det"),
+                        "inv_master grn"));
+
+    // ---- commands on the menu bar itself
+    t.push_back(command("", "mnuordermon", "Order Monitoring", "order_dashboard"));
+    t.push_back(command("", "mnutna_anal", "TNA", "tna_view"));
+
+    // ---- Inventory Reports
+    const QString inv = "mnuinvr";
+    auto doc_register = [&](const QString& name, const QString& caption_text, const QString& title,
+                            const QString& master, const QString& detail) {
+        t.push_back(command(inv, name, caption_text, "inven_regi", clear_track_code(),
+                            register_controls(title, master, detail), master));
+    };
+    t.push_back(menu("", inv, "Inventory Reports"));
+    t.push_back(command(inv, "mnustockregi", "Stock Register Fabric", "stock_register_fabric"));
+    t.push_back(command(inv, "mnustcoktrims", "Stock Register Trims", "stock_register_trim"));
+    t.push_back(command(inv, "mnustockSumm", "Stock Summary", "Store_summary",
+                        [] { g_stock_summary_flag = true; }));
+    t.push_back(hidden(inv, "mnusuppled", "Supplier Ledger"));
+    t.push_back(separator(inv));
+    doc_register("purregigrey", "Purchase Register(Grey)", "Purchase Register Grey", "grey_rec_master",
+                 "grey_rec_det");
+    doc_register("pregitrims", "Purchase Register(Trims)", "Purchase Register Trims", "trim_rec_master",
+                 "trim_rec_det");
+    t.push_back(separator(inv));
+    doc_register("printjobiss", "Printer Job Order Issue Register", "Printing Issue Register",
+                 "print_po_master", "print_po_det");
+    doc_register("printerrec", "Printer Job order Receive Register", "Printing Receive Register",
+                 "print_rec_master", "print_rec_det");
+    t.push_back(separator(inv));
+    doc_register("mnudyei", "Dye Job Order Issue Register", "Dyeing Issue Register", "dye_po_master",
+                 "dye_po_det");
+    doc_register("mnudyejober", "Dye Job Order Receiv Register", "Dyeing Receive Register",
+                 "dye_rec_master", "dye_rec_det");
+    t.push_back(separator(inv));
+    doc_register("mnucutregi", "Cutting Issue Register", "Cutting Issue Register", "cut_iss_master",
+                 "cut_iss_det");
+    doc_register("fabricopen", "Fabric Opening Stock Register ", "Fabric Opening Stock Register",
+                 "grey_open_master", "grey_open_det");
+    doc_register("trimopen", "Trims Opening Stock Register", "Accesories and Trim Opening Stock Register",
+                 "trim_open_master", "trim_open_det");
+    doc_register("mnuempreg", "Embriodery Issue Register", "Embriodery Issue Register", "emb_iss_master",
+                 "emb_iss_det");
+    t.push_back(separator(inv));
+    t.push_back(command(inv, "mnucutreginew", "Cutting Register", "prod_register",
+                        production_register("cutting", false), {}, "cutting"));
+    t.push_back(command(inv, "mnustichregi", "Stitch Register", "prod_register",
+                        production_register("stich", true), {}, "stich"));
+    t.push_back(command(inv, "mnucheckingregi", "Checking Register", "prod_register",
+                        production_register("checking", true), {}, "checking"));
+    t.push_back(command(inv, "mnuoack", "Press Register", "prod_register",
+                        production_register("press", false), {}, "press"));
+    t.push_back(command(inv, "mnupackregister", "Packing Register", "prod_register",
+                        production_register("packing", true), {}, "packing"));
+    t.push_back(command(inv, "mnujobregi", "Job Work Issue Register", "prod_register",
+                        production_register("job", false), {}, "job"));
+    t.push_back(command(inv, "mnuempre", "EMBROIDERY  Register", "prod_register",
+                        production_register("EMBROIDERY", true), {}, "EMBROIDERY"));
+    t.push_back(separator(inv));
+    t.push_back(command(inv, "Jobcardsummary", "Job Card Summary", "Job_card_summary"));
+    t.push_back(routine(inv, "mnureind", "Reindexing", {}));
+
+    t.push_back(routine("", "mnuquit", "Quit", [] { quit_program(0); }));
+    return t;
+}
