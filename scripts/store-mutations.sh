@@ -47,7 +47,7 @@ declare -A fault=(
   [import-cut]="billing_test_invoice_import Import.AFailureMidwayLeavesTheOldInvoiceIntact"
   [balance-cut]="production_test_stage_concurrency TwoWorkstations.ABalanceRewriteRefusedMidwayKeepsTheOldRow"
   [size-plan-cut]="masters_test_bomm_size_plan SizePlan.ASaveRefusedMidwayKeepsTheRowItWouldReplace"
-  [stock-fill-cut]="stock_test_stock_register_fill FabricMovements.AFillRefusedMidwayLeavesTheLastFillWhole"
+  [stock-fill-cut]="stock_test_stock_register_store FabricMovements.AFillRefusedMidwayLeavesTheLastFillWhole"
   [unique-keys]="core_test_unique_keys ErpTest.EachUniqueKeyRefusesASecondRow"
 )
 all="order-cut-midway order-full-table document-commit-cut issue-line-delete register-delete document-delete-cut"
@@ -65,7 +65,7 @@ mutations=(
   "transaction of a document's delete|document-delete-cut|src/core/data/doc_save.cpp:s/^    Transaction transaction;/    $none transaction;/"
   "transaction of a quality document's save|document-commit-cut|src/quality/doc_master.cpp:s/^        Transaction t;/        $none t;/"
   "transaction of a material issue's line delete|issue-line-delete|src/stores/material_issue.cpp:s/^        Transaction transaction;/        $none transaction;/"
-  "transaction of a register's document delete|register-delete|src/registers/inven_regi.cpp:s/^    Transaction t;/    $none t;/"
+  "transaction of a register's document delete|register-delete|src/registers/inven_regi_store.cpp:s/^    Transaction t;/    $none t;/"
   "transaction of the set-up's item ids|item-ids-cut|src/admin/setup_store.cpp:s/^    Transaction tx;/    $none tx;/"
   "transaction of the date rewrite|maintenance-cut|src/admin/maintenance_store.cpp:s/^    Transaction t;/    $none t;/"
   "transaction of the reindexing|maintenance-cut|src/admin/maintenance_store.cpp:s/^    Transaction tx;/    $none tx;/"
@@ -75,7 +75,7 @@ mutations=(
   "transaction of the invoice import|import-cut|src/billing/invoice_import.cpp:s/^            Transaction transaction;/            $none transaction;/"
   "transaction of a stage's job card|balance-cut|src/production/stage_store.h:s/^    Transaction transaction_;/    $none transaction_;/"
   "transaction of the size plan's save|size-plan-cut|src/masters/bomm_size_plan.cpp:s/^    Transaction t;/    $none t;/"
-  "transaction of the stock register's fill|stock-fill-cut|src/stock/stock_register_fill.cpp:s/^    Transaction t;/    $none t;/"
+  "transaction of the stock register's fill|stock-fill-cut|src/stock/stock_register_store.cpp:s/^    Transaction t;/    $none t;/"
 )
 for key in $(grep -ho 'UNIQUE KEY [a-z_]*' schema/*.sql | awk '{print $3}'); do
   file=$(grep -l "UNIQUE KEY $key " schema/*.sql)

@@ -1,13 +1,8 @@
 #pragma once
 #include "core/app/screen.h"
 
-class Grid;
-class ItemCombo;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+class Field;
+class RegisterScreen;
 
 // "Inventory Register" of buyer orders: one row per order line with the date,
 // number and buyer of its order, for every main buyer or one, sorted by order
@@ -20,18 +15,14 @@ public:
 
     bool load() override;
 
-    QLabel* title_band;
-    QLabel* party_label;
-    ItemCombo* cmb_party;
-    QLabel* sort_label;
-    QComboBox* stk_sort;
-    QPushButton* show_button;
-    QPushButton* exit_button;
-    QFrame* chg_frame;
-    Grid* g;
-    QLineEdit* txt_master;
-    QLineEdit* txt_detail;
+    RegisterScreen* view() const { return view_; }
 
 private:
     void show_lines();
+
+    RegisterScreen* view_;
+    Field* party_;
+    Field* sort_;
+    Field* header_table_;
+    Field* line_table_;
 };

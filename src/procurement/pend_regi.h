@@ -1,28 +1,29 @@
 #pragma once
 #include "core/app/screen.h"
 #include "core/kit/grid_fill.h"
+#include "procurement/pend_regi_store.h"
 
+#include <optional>
+
+class Field;
 class Grid;
-class ItemCombo;
-class QComboBox;
-class QFrame;
 class QLabel;
-class QLineEdit;
-class QPushButton;
+class RegisterScreen;
 
 // "Pending Reports": what was ordered against what came in, for one kind of
 // order (fabric, accessories, printing or dyeing). The opener hands over the
-// title (title_label), the order tables (txt_master, txt_detail) and the receipt
-// tables (g_pending_rec_master, g_pending_rec_detail); the screen takes all
-// four when an opener shows it and keeps to them, refusing any table that is
-// not the matching member of the order and receipt family.
+// title (the band Label1), the order tables (the hidden boxes txt_master,
+// txt_detail) and the receipt tables (g_pending_rec_master,
+// g_pending_rec_detail); the screen takes all four when an opener shows it
+// and keeps to them, refusing any table that is not the matching member of
+// the order and receipt family.
 //
 // An opener's showing fills the job card, party, item and sort lists (once,
 // and again when the job card handed over in g_track_code changes); with a
 // job card handed over the list holds only that job card and the report is
-// shown at once. Coming back from another window changes nothing. Show lists the matching order lines in g and the
-// matching receipt lines in G2, with the issued and received totals and their
-// balance. Read-only.
+// shown at once. Coming back from another window changes nothing. Show lists
+// the matching order lines in the grid g and the matching receipt lines in
+// G2, with the issued and received totals and their balance. Read-only.
 class pend_regi : public Screen {
     Q_OBJECT
 public:
@@ -30,51 +31,32 @@ public:
 
     void activate() override;
 
-    QLabel* title_label;  // the title
-    QLineEdit* txt_master;
-    QLineEdit* txt_detail;
-
-    QLabel* job_card_label;
-    ItemCombo* cmb_job;
-    QLabel* party_label;
-    ItemCombo* cmb_party;
-    QLabel* item_label;
-    ItemCombo* item_list;
-    QLabel* sort_label;
-    QComboBox* sort_type;
-    QPushButton* show_button;
-    QPushButton* exit_button;
-
-    QFrame* chg_frame;
-    Grid* g;
-    QPushButton* export_orders_button;  // of g
-    Grid* G2;
-    QPushButton* export_receipts_button;  // of G2
-    QLabel* issued_label;
-    QLabel* tissue;
-    QLabel* received_label;
-    QLabel* trec;
-    QLabel* balance_label;
-    QLabel* tbal;
+    RegisterScreen* view() const { return view_; }
 
 private:
     void take_tables();
     void fill_lists();
     void show_report();
-    void setup_pending_grids();
-    void fill_pending_orders();
-    void fill_pending_receipts();
+    // Lists one side's lines in its grid with their totals per unit, and
+    // writes those totals; returns them.
+    QList<UnitSum> show_side(PendingSide side, Grid* grid, const PendingChoice& choice, QLabel* total);
+
+    RegisterScreen* view_;
+    Field* job_card_;
+    Field* party_;
+    Field* item_;
+    Field* sort_;
+    Field* header_table_;
+    Field* line_table_;
+    Grid* receipts_grid_;
+    QLabel* issued_total_;
+    QLabel* received_total_;
+    QLabel* balance_total_;
 
     // The lists were filled, for this job card handed over (empty: none).
     bool lists_filled_ = false;
     QString lists_job_card_;
-    QString order_header_;
-    QString order_lines_;
-    QString receipt_header_;
-    QString receipt_lines_;
-    // The quantities issued and received in the lists, per unit.
-    QList<UnitSum> issued_;
-    QList<UnitSum> received_;
+    std::optional<PendingTables> tables_;
 };
 
 // The order dashboard's drill-down into the pending report of its "Dye" or

@@ -4,149 +4,121 @@
 #include "core/app/password.h"
 #include "core/app/screen_host.h"
 #include "core/app/startup.h"
-#include "core/data/db.h"
-#include "core/data/order_family.h"
-#include "core/data/register_query.h"
-#include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
-#include "core/kit/form_builder.h"
+#include "core/kit/fields.h"
 #include "core/kit/grid.h"
-#include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/master_box.h"
 #include "core/kit/refusals.h"
+#include "core/kit/register_screen.h"
 #include "core/print/excel.h"
 
-#include <QFrame>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int COLUMNS = 18;
 constexpr int DEFAULT_WIDTH = -1;  // the grid's own default width
 
-// Caption and width of each grid column per kind: order, line, invoice, packing.
+// Caption, width and query source of each grid column per kind: order,
+// line, invoice, packing (the order of RegisterKind).
 struct RegisterColumn {
     const char* captions[4];
     int widths[4];
+    const char* sources[4];
+    CellFormat format = CellFormat::Text;
 };
 
 const char* const REMARK = "Remark           ";  // the word and eleven blanks
 
 const RegisterColumn REGISTER_COLUMNS[COLUMNS] = {
-    {{"Sno", "Sno", "Sno", "Sno"}, {800, 800, 800, 800}},
-    {{"Date", "Date", "Date", "Date"}, {1200, 1200, 1200, 1200}},
-    {{"Tram No", "Tram No", "Tram No", "Tram No"}, {900, 900, 900, 900}},
-    {{"Code", "Code", "Code", "Code"}, {0, 0, 0, 0}},
-    {{"Party Name", "Party Name", "Party Name", "Party Name"}, {2500, 2500, 2500, 2500}},
-    {{"", "", "", "Inv No"}, {800, 800, 0, 800}},
-    {{"Item", "Item", "", "Inv Date"}, {2500, 2500, 0, 2500}},
-    {{"Unit", "Unit", "", ""}, {1000, 1000, 0, 0}},
-    {{"Bomm Qty", "Qty", "", ""}, {1100, 1000, 0, 0}},
-    {{"Ext Qty", "", "", ""}, {1000, 0, 0, 0}},
-    {{"Tot Qty", "", "", ""}, {DEFAULT_WIDTH, 0, 0, 0}},
-    {{"Rate", "Rate", "", ""}, {DEFAULT_WIDTH, DEFAULT_WIDTH, 0, 0}},
-    {{"Amt", "Amt", "", ""}, {DEFAULT_WIDTH, DEFAULT_WIDTH, 0, 0}},
+    {{"Sno", "Sno", "Sno", "Sno"}, {800, 800, 800, 800}, {"", "", "", ""}, CellFormat::Serial},
+    {{"Date", "Date", "Date", "Date"}, {1200, 1200, 1200, 1200}, {"tran_date", "tran_date", "tran_date", "tran_date"}},
+    {{"Tram No", "Tram No", "Tram No", "Tram No"}, {900, 900, 900, 900}, {"tran_no", "tran_no", "tran_no", "tran_no"}},
+    {{"Code", "Code", "Code", "Code"}, {0, 0, 0, 0}, {"", "", "", ""}},
+    {{"Party Name", "Party Name", "Party Name", "Party Name"}, {2500, 2500, 2500, 2500}, {"party", "party", "party", "party"}},
+    {{"", "", "", "Inv No"}, {800, 800, 0, 800}, {"", "", "", "inv_no"}},
+    {{"Item", "Item", "", "Inv Date"}, {2500, 2500, 0, 2500}, {"item", "item", "", "inv_date"}},
+    {{"Unit", "Unit", "", ""}, {1000, 1000, 0, 0}, {"unit", "unit", "", ""}},
+    {{"Bomm Qty", "Qty", "", ""}, {1100, 1000, 0, 0}, {"qty", "qty", "", ""}, CellFormat::Number},
+    {{"Ext Qty", "", "", ""}, {1000, 0, 0, 0}, {"ext_perc", "", "", ""}, CellFormat::Number},
+    {{"Tot Qty", "", "", ""}, {DEFAULT_WIDTH, 0, 0, 0}, {"tot_qty", "", "", ""}, CellFormat::Number},
+    {{"Rate", "Rate", "", ""}, {DEFAULT_WIDTH, DEFAULT_WIDTH, 0, 0}, {"rate", "rate", "", ""}, CellFormat::Number},
+    {{"Amt", "Amt", "", ""}, {DEFAULT_WIDTH, DEFAULT_WIDTH, 0, 0}, {"amt", "amt", "", ""}, CellFormat::Amount},
     {{"Job Card", "Job Card", "Job Card", "Job Card"},
-     {DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH}},
-    {{REMARK, REMARK, "", ""}, {2500, 2500, DEFAULT_WIDTH, DEFAULT_WIDTH}},
-    {{"ID", "ID", "ID", "ID"}, {0, 0, 0, 0}},
-    {{"TYPE", "TYPE", "TYPE", "TYPE"}, {DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH}},
-    {{"B_Detail", "B_Detail", "B_Detail", "B_Detail"}, {1000, 1000, 1000, 1000}},
+     {DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH},
+     {"track_code", "track_code", "track_code", "track_code"}},
+    {{REMARK, REMARK, "", ""}, {2500, 2500, DEFAULT_WIDTH, DEFAULT_WIDTH}, {"remark", "remark", "", ""}},
+    {{"ID", "ID", "ID", "ID"}, {0, 0, 0, 0}, {"id", "id", "id", "id"}},
+    {{"TYPE", "TYPE", "TYPE", "TYPE"}, {DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH, DEFAULT_WIDTH},
+     {"user_time", "user_time", "", ""}},
+    {{"B_Detail", "B_Detail", "B_Detail", "B_Detail"}, {1000, 1000, 1000, 1000}, {"color", "color", "", ""}},
 };
+constexpr int JOB_CARD_COLUMN = 13;
+constexpr int B_DETAIL_COLUMN = 17;
 
-enum SortEntry { SORT_ENTRY_NO, SORT_DATE, SORT_PARTY, SORT_ITEM, SORT_JOB_CARD };
+// The sort list's entries, in the order of RegisterOrder.
+const QStringList SORTS = {"Entry No", "Date", "Party", "Item", "Job Card"};
 
-bool is_buyer_document(const QString& header)
+// The grid's columns for the tables' kind.
+QList<GridColumn> register_columns(const RegisterTables& tables, int default_twips)
 {
-    const QString h = header.trimmed().toUpper();
-    return h.startsWith("INV") || h.startsWith("PACK");
+    const int k = static_cast<int>(tables.kind);
+    QList<GridColumn> columns;
+    for (int c = 0; c < COLUMNS; ++c) {
+        const RegisterColumn& column = REGISTER_COLUMNS[c];
+        int width = column.widths[k];
+        if (c == JOB_CARD_COLUMN && is_opening_stock(tables.header))
+            width = 0;
+        if (c == B_DETAIL_COLUMN && is_buyer_document(tables.header))
+            width = 0;
+        columns.append({QString::fromLatin1(column.captions[k]), width == DEFAULT_WIDTH ? default_twips : width,
+                        QString::fromLatin1(column.sources[k]), column.format});
+    }
+    return columns;
 }
 
-bool is_opening_stock(const QString& header)
+RegisterLayout register_layout()
 {
-    const QString h = header.trimmed().toUpper();
-    return h == "GREY_OPEN_MASTER" || h == "TRIM_OPEN_MASTER";
+    using K = RegisterFilter::Kind;
+    // Each list takes only its entries: Show refuses other text, naming the box.
+    return {.window_title = "Inventory Register",
+            .title = "Inventory Register",
+            .filters = {{K::TypedList, "cmb_party", "Party", "Label2", 35, "Party"},
+                        {K::TypedList, "cmb_job", "Job Card", "Label3", 15, "Job Card"},
+                        {K::TypedList, "stk_sort", "Sorting By", "Label4", 0, "Sorting By"},
+                        {K::Buttons},
+                        {K::Hidden, "txt_master"},
+                        {K::Hidden, "txt_detail"}},
+            .excel_name = "Command2"};
 }
 
 } // namespace
 
 inven_regi::inven_regi() : Screen("inven_regi")
 {
-    setWindowTitle("Inventory Register");
+    view_ = new RegisterScreen(this, register_layout(), [this] { show_register(); }, [this] { exit_screen(); });
+    party_ = view_->filter("cmb_party");
+    job_card_ = view_->filter("cmb_job");
+    sort_ = view_->filter("stk_sort");
+    header_table_ = view_->filter("txt_master");
+    line_table_ = view_->filter("txt_detail");
 
-    title_label = make_title_band("Label1", "Inventory Register");
-    party_caption = named(new QLabel("Party"), "Label2");
-    cmb_party = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_party");
-    size_combo_by_length(cmb_party, 35);
-    job_card_caption = named(new QLabel("Job Card"), "Label3");
-    cmb_job = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_job");
-    size_combo_by_length(cmb_job, 15);
-    sort_caption = named(new QLabel("Sorting By"), "Label4");
-    stk_sort = named(new ItemCombo(ItemCombo::Mode::Typing), "stk_sort");
-    show_button = named(new QPushButton("&Show"), "Command1");
-    exit_button = named(new QPushButton("E&xit"), "Command3");
-    txt_master = named(new QLineEdit, "txt_master");
-    txt_detail = named(new QLineEdit, "txt_detail");
-    txt_master->hide();
-    txt_detail->hide();
-    // Each list takes only its entries: Show refuses other text, naming the box.
-    cmb_party->set_master("Party");
-    cmb_job->set_master("Job Card");
-    stk_sort->set_master("Sorting By");
-    for (QWidget* w : std::initializer_list<QWidget*>{cmb_party, cmb_job, stk_sort, txt_master, txt_detail})
-        declare_filter(w);  // what the register shows
-
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(title_label);
-    auto* choice = new QGridLayout;
-    choice->addWidget(party_caption, 0, 0);
-    choice->addWidget(cmb_party, 1, 0);
-    choice->addWidget(job_card_caption, 0, 1);
-    choice->addWidget(cmb_job, 1, 1);
-    choice->addWidget(sort_caption, 0, 2);
-    choice->addWidget(stk_sort, 1, 2);
-    choice->addWidget(show_button, 1, 3);
-    choice->addWidget(exit_button, 1, 4);
-    choice->addWidget(txt_master, 1, 5);
-    choice->addWidget(txt_detail, 1, 6);
-    choice->setColumnStretch(7, 1);
-    main->addLayout(choice);
-
-    chg_frame = named(new QFrame, "chg_frame");
-    chg_frame->setFrameShape(QFrame::StyledPanel);
-    g = named(new Grid, "g");
-    export_button = named(new QPushButton("Export to Excel"), "Command2");
-    auto* frame = new QVBoxLayout(chg_frame);
-    frame->addWidget(g, 1);
-    frame->addLayout(button_bar({export_button}, BarSide::Left));
-    chg_frame->hide();
-    main->addWidget(chg_frame, 1);
-
-    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_register(); }));
-    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
-    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
-    connect(g, &Grid::delete_pressed, this,
-            [this](int row) { run_guarded([this, row] { delete_register_document(row); }); });
+    Grid* grid = view_->grid();
+    connect(view_->excel_button(), &QPushButton::clicked, this, guarded([grid] { export_grid_to_excel(grid); }));
+    connect(grid, &Grid::delete_pressed, this, [this](int row) { run_guarded([this, row] { delete_document(row); }); });
 }
 
 bool inven_regi::load()
 {
-    cmb_party->clear_items();
+    party_->list()->clear_items();
     fill_job_list();
-    stk_sort->add_item("Entry No");
-    stk_sort->add_item("Date");
-    stk_sort->add_item("Party");
-    stk_sort->add_item("Item");
-    stk_sort->add_item("Job Card");
-    stk_sort->setCurrentIndex(SORT_ENTRY_NO);
+    sort_->list()->add_items(SORTS, {});
+    sort_->list()->setCurrentIndex(static_cast<int>(RegisterOrder::EntryNo));
     return true;
 }
 
@@ -169,17 +141,16 @@ void inven_regi::activate()
 // or only the one handed over, chosen. With no job card found nothing is chosen.
 void inven_regi::fill_job_list()
 {
+    ItemCombo* jobs = job_card_->list();
     if (g_track_code.isEmpty()) {
-        if (fill_master_filter(cmb_job, job_card_source(), "<Select Job>") == 0)
-            cmb_job->setCurrentIndex(-1);
+        if (fill_master_filter(jobs, job_card_source(), "<Select Job>") == 0)
+            jobs->setCurrentIndex(-1);
         return;
     }
-    keep_entries_as_typed(cmb_job);
-    const int cards = fill_combo_from(cmb_job,
-                                      "SELECT id, track_code FROM sku WHERE track_code <> '' AND "
-                                      "track_key = UPPER(TRIM(?)) ORDER BY track_code",
-                                      {g_track_code}, "track_code", "id", ComboEntry{"<Select Job>", 0});
-    cmb_job->setCurrentIndex(cards == 0 ? -1 : 1);
+    keep_entries_as_typed(jobs);
+    const int cards = fill_combo(jobs, job_card_entries(g_track_code), "track_code", "id",
+                                 ComboEntry{"<Select Job>", 0});
+    jobs->setCurrentIndex(cards == 0 ? -1 : 1);
 }
 
 // "< All> ", then the buyers (with their location) of an invoice or packing list
@@ -187,154 +158,62 @@ void inven_regi::fill_job_list()
 // ones, refilled with those matching what is typed: never the whole master.
 void inven_regi::fill_party_list()
 {
-    if (is_buyer_document(txt_master->text())) {
+    ItemCombo* parties = party_->list();
+    if (is_buyer_document(header_table_->text())) {
         MasterSource buyers{"buyer", {}, "loc_name"};
         buyers.place_open = " ( ";
         buyers.place_close = " )";
-        fill_master_filter(cmb_party, buyers, "< All> ");
+        fill_master_filter(parties, buyers, "< All> ");
         return;
     }
-    if (fill_master_filter(cmb_party, {"supplier"}, "< All> ") == 0) {
-        cmb_party->setCurrentIndex(-1);
+    if (fill_master_filter(parties, {"supplier"}, "< All> ") == 0) {
+        parties->setCurrentIndex(-1);
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
     }
-}
-
-QList<GridColumn> inven_regi::setup_register_grid(Kind kind, const QString& header)
-{
-    const int k = static_cast<int>(kind);
-    const int default_twips = g->horizontalHeader()->defaultSectionSize() * Grid::TWIPS_PER_PIXEL;
-    QList<GridColumn> columns;
-    for (int c = 0; c < COLUMNS; ++c) {
-        int width = REGISTER_COLUMNS[c].widths[k];
-        if (c == 13 && is_opening_stock(header))
-            width = 0;
-        if (c == 17 && is_buyer_document(header))
-            width = 0;
-        columns.append({QString::fromLatin1(REGISTER_COLUMNS[c].captions[k]),
-                        width == DEFAULT_WIDTH ? default_twips : width});
-    }
-    fill_grid(g, columns, {});
-    chg_frame->show();
-    return columns;
 }
 
 void inven_regi::show_register()
 {
     // Text typed that is no entry of its list is refused, never read as every
     // party or job card, nor as the database's order.
-    if (cmb_party->unlisted()) {
-        refused(Refusal{"Party " + cmb_party->current_text().trimmed() + " is not in the list", "Invalid Party",
-                        cmb_party});
+    ItemCombo* parties = party_->list();
+    if (parties->unlisted()) {
+        refused(Refusal{"Party " + party_->text().trimmed() + " is not in the list", "Invalid Party", parties});
         return;
     }
-    if (refused(refuse_unlisted_among({cmb_job, stk_sort})) || refused(refuse_blank(stk_sort)))
+    if (refused(refuse_unlisted_among({job_card_->list(), sort_->list()})) || refused(refuse_blank(sort_->box())))
         return;
     // Only the pairs of the order family, packing lists and invoices reach SQL.
-    Kind kind = Kind::Line;
-    QString header, lines;
-    const QString master_key = txt_master->text().trimmed().toUpper();
-    const QString detail_key = txt_detail->text().trimmed().toUpper();
-    if (master_key == "INV_MASTER" && detail_key == "INV_DET") {
-        kind = Kind::Invoice;
-        header = "inv_master";
-        lines = "inv_det";
-    } else if (master_key == "PACK_MASTER" && detail_key == "PACK_DET") {
-        kind = Kind::Packing;
-        header = "pack_master";
-        lines = "pack_det";
-    } else {
-        const FamilyMember& member = family_member_of(txt_master->text());
-        if (member.header.toUpper() != master_key || member.lines.toUpper() != detail_key)
-            throw DbError("Unknown table pair: " + txt_master->text() + " / " + txt_detail->text());
-        header = family_table(member.header);
-        lines = family_table(member.lines);
-        static const QStringList order_lines = {"GREY_PO_DET", "TRIM_PO_DET", "DYE_PO_DET", "PRINT_PO_DET"};
-        kind = order_lines.contains(detail_key) ? Kind::Order : Kind::Line;
-    }
+    const RegisterTables tables = register_tables(header_table_->text(), line_table_->text());
+    Grid* grid = view_->grid();
+    const QList<GridColumn> columns =
+        register_columns(tables, grid->horizontalHeader()->defaultSectionSize() * Grid::TWIPS_PER_PIXEL);
+    view_->show_captions(columns);
+    shown_ = tables;
 
-    QList<GridColumn> columns = setup_register_grid(kind, header);
-    shown_header_ = header;
-    shown_lines_ = lines;
-
-    RegisterQuery q{.header = header, .lines = lines,
-                    // Each row keeps its document's record (id): Delete works on it.
-                    .columns = "a.id, a.tran_no, a.tran_date, a.party, b.id AS line_id, b.track_code"};
-    if (kind == Kind::Order || kind == Kind::Line)
-        q.columns += ", a.user_time, b.item, b.unit, b.qty, b.rate, b.amt, b.remark, b.color";
-    if (kind == Kind::Order)
-        q.columns += ", b.ext_perc, b.tot_qty";
-    if (kind == Kind::Packing)
-        q.columns += ", a.inv_no, a.inv_date";
-    if (kind == Kind::Invoice && g_register_grn)
-        q.conditions << "b.xxxs > 0";
-    if (cmb_party->chosen_index() > 0)
-        q.party_id = cmb_party->current_id();
-    if (cmb_job->chosen_index() > 0)
-        q.job_card = cmb_job->itemText(cmb_job->chosen_index());
-    const bool has_item = kind == Kind::Order || kind == Kind::Line;
-    // Without items, one grid row per document: consecutive lines of one
-    // number share a row, which shows the last of them.
-    q.last_line_of_each_run = !has_item;
-    switch (stk_sort->chosen_index()) {
-    case SORT_ENTRY_NO: q.sort = RegisterSort::EntryNo; break;
-    case SORT_DATE: q.sort = RegisterSort::Date; break;
-    case SORT_PARTY: q.sort = RegisterSort::Party; break;
-    // Invoice and packing lines have no item: they keep the entry order.
-    case SORT_ITEM: q.sort = has_item ? RegisterSort::Item : RegisterSort::EntryNo; break;
-    case SORT_JOB_CARD: q.sort = RegisterSort::JobCard; break;
-    default: break;
-    }
-
-    const auto rows = read_register(q);
-    if (rows->count() == 0) {
-        message_box("No Record found", "Material Issue", Icon::Information);
-        return;
-    }
-
-    // Cells are formatted as the grid shows them.
-    auto from = [&columns](int column, const char* source, CellFormat format = CellFormat::Text) {
-        columns[column].source = QString::fromLatin1(source);
-        columns[column].format = format;
-    };
-    columns[0].format = CellFormat::Serial;
-    from(1, "tran_date");
-    from(2, "tran_no");
-    from(4, "party");
-    from(13, "track_code");
-    if (has_item) {
-        // One grid row per line.
-        from(6, "item");
-        from(7, "unit");
-        from(8, "qty", CellFormat::Number);
-        if (kind == Kind::Order) {
-            from(9, "ext_perc", CellFormat::Number);
-            from(10, "tot_qty", CellFormat::Number);
-        }
-        from(11, "rate", CellFormat::Number);
-        from(12, "amt", CellFormat::Amount);
-        from(14, "remark");
-        from(15, "id");
-        from(16, "user_time");
-        from(17, "color");
-        fill_grid_streamed(g, columns, rows, {.empty_rows = 2});
-        return;
-    }
-    from(15, "id");
-    if (kind == Kind::Packing) {
-        from(5, "inv_no");
-        from(6, "inv_date");
-    }
-    fill_grid_streamed(g, columns, rows, {.empty_rows = 1});
+    RegisterChoice choice;
+    if (parties->chosen_index() > 0)
+        choice.party_id = party_->current_id();
+    const int job = job_card_->list()->chosen_index();
+    if (job > 0)
+        choice.job_card = job_card_->list()->itemText(job);
+    const int sort = sort_->list()->chosen_index();
+    if (sort >= 0)
+        choice.order = static_cast<RegisterOrder>(sort);
+    choice.goods_received = g_register_grn;
+    const bool has_item = tables.kind == RegisterKind::Order || tables.kind == RegisterKind::Line;
+    // One grid row per line, or per document.
+    view_->show_rows(columns, read_inventory_register(tables, choice),
+                     {.empty_rows = has_item ? 2 : 1, .empty_rows_when_none = 0}, "Material Issue");
 }
 
 // The Delete key: deletes the whole document of the row (header and every
 // line) from the tables of the last Show, behind a question and the register
 // delete password. The list stays as it is until the next Show.
-void inven_regi::delete_register_document(int row)
+void inven_regi::delete_document(int row)
 {
-    const qlonglong id = g->id_at(row);
-    if (id <= 0 || shown_header_.isEmpty())
+    const qlonglong id = view_->grid()->id_at(row);
+    if (id <= 0 || !shown_)
         return;
     const QString stored = read_connection_settings().delete_password;
     if (!is_password_hash(stored.trimmed())) {
@@ -347,16 +226,7 @@ void inven_regi::delete_register_document(int row)
     const std::optional<QString> typed = password_box("Enter Password", "Password");
     if (!typed || !exact_password_matches(stored, *typed))
         return;
-    Transaction t;
-    // A document another workstation deleted meanwhile leaves nothing to delete.
-    const QVariant tran_no = db_value("SELECT tran_no FROM " + shown_header_ + " WHERE id = ?", {id});
-    if (!tran_no.isValid())
-        return;
-    t.names("Document No. " + tran_no.toString() + " of the " + title_label->text().trimmed() + ", with its lines",
-            Change::Deleted);
-    db_exec("DELETE FROM " + shown_header_ + " WHERE tran_no = ?", {tran_no});
-    db_exec("DELETE FROM " + shown_lines_ + " WHERE tran_no = ?", {tran_no});
-    t.commit();
+    delete_register_document(*shown_, id, view_->title_band()->text().trimmed());
 }
 
 // ---------------------------------------------------------------- the dashboard's opener

@@ -1,23 +1,21 @@
 #pragma once
 #include "core/app/screen.h"
-#include "core/kit/grid_fill.h"
+#include "registers/inven_regi_store.h"
 
 #include <QString>
 
-class Grid;
-class ItemCombo;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <optional>
+
+class Field;
+class RegisterScreen;
 
 // "Inventory Register": one register for every document kept as a header table
 // and a line table (orders, receipts, opening stock, material issues, packing
-// lists, invoices). The opener names the two tables (txt_master, txt_detail)
-// and the title (title_label); the screen lists that pair's documents by party and
-// job card in one of five orders, exports the list, and deletes a whole
-// document (header and lines) with the Delete key behind the register delete
-// password of connection.ini.
+// lists, invoices). The opener names the two tables (the hidden boxes
+// txt_master, txt_detail) and the title (the band Label1); the screen lists
+// that pair's documents by party and job card in one of five orders, exports
+// the list, and deletes a whole document (header and lines) with the Delete
+// key behind the register delete password of connection.ini.
 class inven_regi : public Screen {
     Q_OBJECT
 public:
@@ -26,36 +24,23 @@ public:
     bool load() override;
     void activate() override;
 
-    QLabel* title_label;  // set by the opener
-    QLabel* party_caption;
-    ItemCombo* cmb_party;
-    QLabel* job_card_caption;
-    ItemCombo* cmb_job;
-    QLabel* sort_caption;
-    ItemCombo* stk_sort;
-    QPushButton* show_button;
-    QPushButton* exit_button;
-    QFrame* chg_frame;
-    Grid* g;
-    QPushButton* export_button;
-    QLineEdit* txt_master;
-    QLineEdit* txt_detail;
-
-    // The "&Show" button: lists the documents of the two tables as chosen.
-    void show_register();
+    RegisterScreen* view() const { return view_; }
 
 private:
-    enum class Kind { Order, Line, Invoice, Packing };
-
+    // The "&Show" button: lists the documents of the two tables as chosen.
+    void show_register();
     void fill_job_list();
     void fill_party_list();
-    // Empties the grid to the kind's captions and widths; returns those columns.
-    QList<GridColumn> setup_register_grid(Kind kind, const QString& header);
-    void delete_register_document(int row);
+    void delete_document(int row);
 
+    RegisterScreen* view_;
+    Field* party_;
+    Field* job_card_;
+    Field* sort_;
+    Field* header_table_;
+    Field* line_table_;
     // The tables of the last Show: Delete works on these.
-    QString shown_header_;
-    QString shown_lines_;
+    std::optional<RegisterTables> shown_;
 };
 
 // The order dashboard's drill-down into the register: the "Despatch" column

@@ -1,18 +1,17 @@
 #include "stock/stock_register_screen.h"
 
-#include "core/data/db.h"
-#include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
+#include "core/kit/fields.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/guarded.h"
+#include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
 #include "core/kit/master_box.h"
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
-#include "stock/stock_frame.h"
-#include "stock/stock_register_fill.h"
+#include "stock/stock_register_store.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,13 +22,48 @@
 
 namespace {
 
-// Columns 0 to 6 of both registers; the fabric register adds a spacer, the
-// job card and the remark.
-const QStringList CAPTIONS = {"Date", "Sno", "Particular", "Opening", "Inward", "Issue", "Balance "};
-const QList<int> WIDTHS = {1500, 1200, 4500, 1200, 1200, 1200, 1200};
-const QStringList FABRIC_CAPTIONS = {" ", "Job Card", "Remark"};
-const QList<int> FABRIC_WIDTHS = {200, 1200, 2200};
+// One column of a register: its caption, width and the part of the listed
+// movement it shows (none: an empty column).
+struct RegisterColumn {
+    const char* caption;
+    int width;
+    QString StockRegisterLine::*shows;
+};
+
+// Both registers' columns; the fabric register adds a spacer, the job card
+// and the remark. Every register has 14 columns, the rest empty.
+const RegisterColumn COMMON_COLUMNS[] = {
+    {"Date", 1500, &StockRegisterLine::date},          {"Sno", 1200, &StockRegisterLine::sno},
+    {"Particular", 4500, &StockRegisterLine::particular}, {"Opening", 1200, &StockRegisterLine::opening},
+    {"Inward", 1200, &StockRegisterLine::inward},      {"Issue", 1200, &StockRegisterLine::issue},
+    {"Balance ", 1200, &StockRegisterLine::balance},
+};
+const RegisterColumn FABRIC_COLUMNS[] = {
+    {" ", 200, nullptr},
+    {"Job Card", 1200, &StockRegisterLine::job_card},
+    {"Remark", 2200, &StockRegisterLine::remark},
+};
 constexpr int COLUMNS = 14;
+
+QList<GridColumn> register_columns(StockRegisterScreen::Kind kind)
+{
+    QList<RegisterColumn> table(std::begin(COMMON_COLUMNS), std::end(COMMON_COLUMNS));
+    if (kind == StockRegisterScreen::Kind::Fabric)
+        table.append(QList<RegisterColumn>(std::begin(FABRIC_COLUMNS), std::end(FABRIC_COLUMNS)));
+    QList<GridColumn> columns;
+    for (const RegisterColumn& c : table) {
+        GridColumn column{QString::fromLatin1(c.caption), c.width};
+        if (c.shows)
+            column.text_of = [shows = c.shows](const Row& r) { return register_line(r).*shows; };
+        columns.append(column);
+    }
+    while (columns.size() < COLUMNS)
+        columns.append({QString(), GridColumn::KEEP_WIDTH});
+    return columns;
+}
+
+// The totals row's columns: opening, inward, issue and the closing balance.
+constexpr int OPENING_COLUMN = 3;
 
 } // namespace
 
@@ -38,40 +72,45 @@ StockRegisterScreen::StockRegisterScreen(const QString& name, Kind kind) : Scree
     const bool fabric = kind == Kind::Fabric;
     setWindowTitle(fabric ? "Stock Register" : "Stock Register Trims");
 
-    title_label = make_title_band("Label1", "Stock Register", TitleBand::Steel);
-    item_caption = named(new QLabel(fabric ? "PRODUCT" : "Accesories and Trim List"), "Label2");
-    item_list = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
-    item_list->setCompleter(nullptr);  // the typed text is passed on as typed
-    size_combo_by_length(item_list, 40);
-    period_caption = named(new QLabel("Date Range"), "Date1");
-    tdate1 = named(new QLineEdit, "tdate1");
-    tdate2 = named(new QLineEdit, "tdate2");
-    for (QWidget* w : std::initializer_list<QWidget*>{period_caption, tdate1, tdate2})
+    auto* title = make_title_band("Label1", "Stock Register", TitleBand::Steel);
+    auto* item_caption = make_label("Label2", fabric ? "PRODUCT" : "Accesories and Trim List");
+    auto* items = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
+    items->setCompleter(nullptr);  // the typed text is passed on as typed
+    size_combo_by_length(items, 40);
+    item_ = &declare_filter(items);  // what the register shows
+    auto* period_caption = make_label("Date1", "Date Range");
+    auto* from = named(new QLineEdit, "tdate1");
+    auto* to = named(new QLineEdit, "tdate2");
+    period_from_ = &declare_filter(from);
+    period_to_ = &declare_filter(to);
+    for (QWidget* w : std::initializer_list<QWidget*>{period_caption, from, to})
         w->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{item_list, tdate1, tdate2})
-        declare_filter(w);  // what the register shows
-    show_button = named(new QPushButton("&Show"), "Command1");
-    exit_button = named(new QPushButton("E&xit"), "Command3");
+    auto* show_button = named(new QPushButton("&Show"), "Command1");
+    auto* exit_button = named(new QPushButton("E&xit"), "Command3");
 
-    g = named(new Grid, "g");
-    g->setMinimumWidth(fabric ? 1080 : 860);
+    grid_ = named(new Grid, "g");
+    grid_->setMinimumWidth(fabric ? 1080 : 860);
     frame_buttons = button_bar({});
-    chg_frame = make_stock_frame(g, frame_buttons);
+    frame_ = named(new QGroupBox("Stock Register"), "chg_frame");
+    frame_->setVisible(false);
+    auto* frame_layout = new QVBoxLayout(frame_);
+    frame_layout->addWidget(grid_, 1);
+    frame_layout->addLayout(frame_buttons);
 
     auto* choice = new QHBoxLayout;
     choice->addWidget(item_caption);
-    choice->addWidget(item_list);
+    choice->addWidget(items);
     choice->addStretch(1);
     buttons = button_bar({show_button, exit_button}, BarSide::Left);
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(title_label);
+    main->addWidget(title);
     main->addLayout(choice);
     main->addLayout(buttons);
-    for (QWidget* w : std::initializer_list<QWidget*>{period_caption, tdate1, tdate2})
+    for (QWidget* w : std::initializer_list<QWidget*>{period_caption, from, to})
         main->addWidget(w);
     auto* body = new QHBoxLayout;
-    body->addWidget(chg_frame, 0);
+    body->addWidget(frame_, 0);
     body->addStretch(1);
     main->addLayout(body, 1);
 
@@ -82,62 +121,34 @@ StockRegisterScreen::StockRegisterScreen(const QString& name, Kind kind) : Scree
 bool StockRegisterScreen::load()
 {
     // The first items, then those beginning with what is typed: never the whole master.
-    fill_master_filter(item_list, {kind_ == Kind::Fabric ? "fabric" : "trim"}, ALL_ITEMS);
-    tdate1->setText("01/04/2017");
-    tdate2->setText(today_text());
+    fill_master_filter(item_->list(), {kind_ == Kind::Fabric ? "fabric" : "trim"}, ALL_ITEMS);
+    period_from_->set_text("01/04/2017");
+    period_to_->set_text(today_text());
     return true;
-}
-
-// An empty register grid: captions and widths, nothing else.
-QList<GridColumn> StockRegisterScreen::prepare_grid()
-{
-    QStringList captions = CAPTIONS;
-    QList<int> widths = WIDTHS;
-    if (kind_ == Kind::Fabric) {
-        captions << FABRIC_CAPTIONS;
-        widths << FABRIC_WIDTHS;
-    }
-    QList<GridColumn> columns;
-    for (int c = 0; c < COLUMNS; ++c)
-        columns.append({captions.value(c), widths.value(c, GridColumn::KEEP_WIDTH)});
-    fill_grid(g, columns, {});
-    chg_frame->setVisible(true);
-    return columns;
 }
 
 void StockRegisterScreen::show_register()
 {
-    QList<GridColumn> columns = prepare_grid();
-    const QString item = item_list->current_text();
-    const bool fabric = kind_ == Kind::Fabric;
-    if (fabric)
-        fill_fabric_stock_table(item);
+    // The grid emptied to its captions and widths first.
+    const QList<GridColumn> columns = register_columns(kind_);
+    fill_grid(grid_, columns, {});
+    frame_->setVisible(true);
+    if (kind_ == Kind::Fabric)
+        fill_fabric_stock_table(item_->text());
     else
-        fill_trim_stock_table(item);
+        fill_trim_stock_table(item_->text());
     const StockRegisterView v = read_stock_register();
 
-    // The movements, each cell formatted as the grid shows it, then the
-    // totals row right under the last movement.
-    const QList<QString StockRegisterLine::*> fields = {
-        &StockRegisterLine::date,    &StockRegisterLine::sno,   &StockRegisterLine::particular,
-        &StockRegisterLine::opening, &StockRegisterLine::inward, &StockRegisterLine::issue,
-        &StockRegisterLine::balance};
-    for (int c = 0; c < fields.size(); ++c)
-        columns[c].text_of = [field = fields[c]](const Row& r) { return register_line(r).*field; };
-    if (fabric) {
-        columns[8].text_of = [](const Row& r) { return register_line(r).job_card; };
-        columns[9].text_of = [](const Row& r) { return register_line(r).remark; };
-    }
-    fill_grid(g, columns, v.lines, {.empty_rows = 1});
-    const int totals = g->rowCount() - 1;
-    g->set_text(totals, 3, v.opening_total);
-    g->set_text(totals, 4, v.inward_total);
-    g->set_text(totals, 5, v.issue_total);
-    g->set_text(totals, 6, v.closing_balance);
-    g->setFocus();
+    // The movements, then the totals row right under the last movement.
+    fill_grid(grid_, columns, v.lines, {.empty_rows = 1});
+    const int totals = grid_->rowCount() - 1;
+    const QStringList figures = {v.opening_total, v.inward_total, v.issue_total, v.closing_balance};
+    for (int k = 0; k < figures.size(); ++k)
+        grid_->set_text(totals, OPENING_COLUMN + k, figures[k]);
+    grid_->setFocus();
 }
 
 QString StockRegisterScreen::print_heading() const
 {
-    return report_heading_from_to(tdate1->text(), tdate2->text());
+    return report_heading_from_to(period_from_->text(), period_to_->text());
 }

@@ -29,7 +29,7 @@ stock_register_trim::stock_register_trim() : StockRegisterScreen("stock_register
 void stock_register_trim::print_all()
 {
     show_trim_stock_register();
-    g->clear_cells();  // the grid keeps its rows and columns, every cell blank
+    grid()->clear_cells();  // the grid keeps its rows and columns, every cell blank
     run_report(TEMPLATE, print_heading());
 }
 

@@ -154,12 +154,12 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
             auto* p = dynamic_cast<pend_regi*>(screen);
             ASSERT_NE(p, nullptr);
             EXPECT_EQ(control<QLabel>(p, "Label1")->text(), title);
-            EXPECT_EQ(p->txt_master->text(), stem + "_po_master");
-            EXPECT_EQ(p->txt_detail->text(), stem + "_po_det");
+            EXPECT_EQ(control<QLineEdit>(p, "txt_master")->text(), stem + "_po_master");
+            EXPECT_EQ(control<QLineEdit>(p, "txt_detail")->text(), stem + "_po_det");
             EXPECT_EQ(g_pending_rec_master, stem + "_rec_master");
             EXPECT_EQ(g_pending_rec_detail, stem + "_rec_det");
-            EXPECT_EQ(p->cmb_job->current_text(), job);
-            EXPECT_EQ(entries(p->cmb_job).mid(1), QStringList{job});
+            EXPECT_EQ(control<ItemCombo>(p, "cmb_job")->current_text(), job);
+            EXPECT_EQ(entries(control<ItemCombo>(p, "cmb_job")).mid(1), QStringList{job});
         };
     };
     auto document_register = [](const QString& title, const QString& stem, const QString& job) {
@@ -168,10 +168,10 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
             ASSERT_NE(r, nullptr);
             EXPECT_FALSE(g_register_grn);
             EXPECT_EQ(control<QLabel>(r, "Label1")->text(), title);
-            EXPECT_EQ(r->txt_master->text(), stem + "_master");
-            EXPECT_EQ(r->txt_detail->text(), stem + "_det");
-            EXPECT_EQ(r->cmb_job->current_text(), job);
-            EXPECT_EQ(entries(r->cmb_job).mid(1), QStringList{job});
+            EXPECT_EQ(control<QLineEdit>(r, "txt_master")->text(), stem + "_master");
+            EXPECT_EQ(control<QLineEdit>(r, "txt_detail")->text(), stem + "_det");
+            EXPECT_EQ(control<ItemCombo>(r, "cmb_job")->current_text(), job);
+            EXPECT_EQ(entries(control<ItemCombo>(r, "cmb_job")).mid(1), QStringList{job});
         };
     };
     const std::vector<Case> cases = {

@@ -3,6 +3,7 @@
 
 #include "order_fixture.h"
 #include "orders/buyer_po_regi.h"
+#include "orders/buyer_po_regi_store.h"
 
 using namespace order_test;
 
@@ -39,8 +40,8 @@ struct RegisterTest : ErpTest {
     QStringList column(buyer_po_regi* s, int col)
     {
         QStringList out;
-        for (int r = 1; r < s->g->rowCount() && !s->g->text(r, 0).isEmpty(); ++r)
-            out << s->g->text(r, col);
+        for (int r = 1; r < control<Grid>(s, "g")->rowCount() && !control<Grid>(s, "g")->text(r, 0).isEmpty(); ++r)
+            out << control<Grid>(s, "g")->text(r, col);
         return out;
     }
 
@@ -54,18 +55,18 @@ TEST_F(RegisterTest, ListsEveryOrderLineWithItsHeader)
     buyer_po_regi* s = open();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Inventory Register");
-    EXPECT_EQ(s->title_band->text(), "Buyer PO Register");
-    EXPECT_EQ(s->txt_master->text(), "po_master");
-    EXPECT_EQ(s->txt_detail->text(), "po_det");
-    EXPECT_FALSE(s->txt_master->isVisibleTo(s));
-    EXPECT_EQ(entries(s->cmb_party), (QStringList{"< All> ", "Alpha Stores", "Zeta Retail"}));
-    EXPECT_EQ(entries(s->stk_sort), (QStringList{"Entry No", "Date", "Job Card"}));
-    EXPECT_EQ(s->stk_sort->currentText(), "Entry No");
-    EXPECT_FALSE(s->chg_frame->isVisible());
+    EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Buyer PO Register");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_master")->text(), "po_master");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_detail")->text(), "po_det");
+    EXPECT_FALSE(control<QLineEdit>(s, "txt_master")->isVisibleTo(s));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_party")), (QStringList{"< All> ", "Alpha Stores", "Zeta Retail"}));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "stk_sort")), (QStringList{"Entry No", "Date", "Job Card"}));
+    EXPECT_EQ(control<ItemCombo>(s, "stk_sort")->currentText(), "Entry No");
+    EXPECT_FALSE(control(s, "chg_frame")->isVisible());
 
-    click(s->show_button);
-    EXPECT_TRUE(s->chg_frame->isVisible());
-    Grid* g = s->g;
+    click(control<QPushButton>(s, "Command1"));
+    EXPECT_TRUE(control(s, "chg_frame")->isVisible());
+    Grid* g = control<Grid>(s, "g");
     ASSERT_EQ(g->rowCount(), 1 + 4 + 2);
     EXPECT_EQ(grid_row(g, 0, 0, 14), (QStringList{"Sno", "Date", "Entry No", "Code", "Party Name", "", "Item", "Unit",
                                                   "Qty", "", "", "Rate", "Amt", "Job Card", ""}));
@@ -100,31 +101,31 @@ TEST_F(RegisterTest, SortsAndTheBuyerFilter)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.party + " / " + c.sort).toStdString());
-        choose(s->cmb_party, c.party);
-        choose(s->stk_sort, c.sort);
-        click(s->show_button);
+        choose(control<ItemCombo>(s, "cmb_party"), c.party);
+        choose(control<ItemCombo>(s, "stk_sort"), c.sort);
+        click(control<QPushButton>(s, "Command1"));
         EXPECT_EQ(column(s, 6), c.items);
-        EXPECT_EQ(s->g->rowCount(), 1 + c.items.size() + 2);
+        EXPECT_EQ(control<Grid>(s, "g")->rowCount(), 1 + c.items.size() + 2);
     }
 
     // A typed party that is no entry filters nothing: it is refused, naming
     // the list, and the lines shown stay.
-    focus_on(s->cmb_party);
-    s->cmb_party->setEditText("Nobody");
-    choose(s->stk_sort, "Entry No");
+    focus_on(control<ItemCombo>(s, "cmb_party"));
+    control<ItemCombo>(s, "cmb_party")->setEditText("Nobody");
+    choose(control<ItemCombo>(s, "stk_sort"), "Entry No");
     dialogs.expect_message("Invalid Party", "Party is not in the list", Icon::Information);
-    click(s->show_button);
+    click(control<QPushButton>(s, "Command1"));
     dialogs.verify();
-    EXPECT_EQ(QApplication::focusWidget(), s->cmb_party);
+    EXPECT_EQ(QApplication::focusWidget(), control<ItemCombo>(s, "cmb_party"));
     EXPECT_EQ(column(s, 6), (QStringList{"ZT-1"}));
 
     // The sort list takes only its entries: letters typed find one or none.
-    focus_on(s->stk_sort);
-    type_text(s->stk_sort, "Entry Noo");
-    EXPECT_EQ(s->stk_sort->currentText(), "Entry No");
-    focus_on(s->cmb_party);
-    s->cmb_party->setEditText(" zeta retail ");
-    click(s->show_button);
+    focus_on(control<ItemCombo>(s, "stk_sort"));
+    type_text(control<ItemCombo>(s, "stk_sort"), "Entry Noo");
+    EXPECT_EQ(control<ItemCombo>(s, "stk_sort")->currentText(), "Entry No");
+    focus_on(control<ItemCombo>(s, "cmb_party"));
+    control<ItemCombo>(s, "cmb_party")->setEditText(" zeta retail ");
+    click(control<QPushButton>(s, "Command1"));
     EXPECT_EQ(column(s, 6), (QStringList{"ZT-1"}));
 }
 
@@ -133,16 +134,54 @@ TEST_F(RegisterTest, NothingFoundIsTold)
     const int empty = insert_buyer("Beta Kids");
     buyer_po_regi* s = open();
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_party, "Beta Kids");
+    choose(control<ItemCombo>(s, "cmb_party"), "Beta Kids");
     dialogs.expect_message("Material Issue", "No Record found", Icon::Information);
-    click(s->show_button);
+    click(control<QPushButton>(s, "Command1"));
     dialogs.verify();
-    EXPECT_EQ(s->g->rowCount(), 1);
-    EXPECT_EQ(s->g->text(0, 4), "Party Name");
+    EXPECT_EQ(control<Grid>(s, "g")->rowCount(), 1);
+    EXPECT_EQ(control<Grid>(s, "g")->text(0, 4), "Party Name");
 
     // An order entered elsewhere shows at the next Show.
     insert_order(5, "Beta Kids", empty, "B-5");
     insert_order_line(5, "BK-1", "JC-K", {2});
-    click(s->show_button);
+    click(control<QPushButton>(s, "Command1"));
     EXPECT_EQ(column(s, 6), (QStringList{"BK-1"}));
+}
+
+// ---- the store, without the screen
+
+TEST_F(RegisterTest, StoreListsMainBuyersAndTheirOrderLines)
+{
+    const Rows buyers = main_buyers();
+    QStringList names;
+    for (const Row& r : buyers)
+        names << r.text("name");
+    EXPECT_EQ(names, (QStringList{"Alpha Stores", "Zeta Retail"}));
+
+    struct Case {
+        std::optional<int> party;
+        QString sort;
+        QStringList skus;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, "Entry No", {"ZT-1", "ST-2", "ST-3", "ST-3X"}},
+        {std::nullopt, "Date", {"ST-3", "ST-3X", "ZT-1", "ST-2"}},
+        {alpha, "Job Card", {"ST-2", "ST-3", "ST-3X"}},
+        {zeta, "", {"ZT-1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sort.toStdString());
+        const auto rows = buyer_order_lines("po_master", "po_det", c.party, c.sort);
+        QStringList skus;
+        for (int i = 0; i < rows->count(); ++i)
+            skus << rows->row(i).text("sku");
+        EXPECT_EQ(skus, c.skus);
+    }
+    const auto first = buyer_order_lines("po_master", "po_det", zeta, "Entry No");
+    ASSERT_EQ(first->count(), 1);
+    EXPECT_EQ(first->row(0).text("party"), "Zeta Retail");
+    EXPECT_EQ(first->row(0).decimal("amt"), Decimal(30));
+
+    // A table name handed over that is none of the database's reaches no statement.
+    EXPECT_THROW(buyer_order_lines("po_master; DROP TABLE po_det", "po_det", std::nullopt, "Entry No"), DbError);
 }

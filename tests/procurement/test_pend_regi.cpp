@@ -167,20 +167,20 @@ TEST_F(PendingTest, EachMenuCommandOpensItsModeWithItsLists)
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->windowTitle(), "Pending Reports");
-        EXPECT_EQ(s->title_label->text(), c.title);
-        EXPECT_EQ(s->txt_master->text(), c.master);
-        EXPECT_EQ(s->txt_detail->text(), c.detail);
-        EXPECT_FALSE(s->txt_master->isVisibleTo(s));
+        EXPECT_EQ(control<QLabel>(s, "Label1")->text(), c.title);
+        EXPECT_EQ(control<QLineEdit>(s, "txt_master")->text(), c.master);
+        EXPECT_EQ(control<QLineEdit>(s, "txt_detail")->text(), c.detail);
+        EXPECT_FALSE(control<QLineEdit>(s, "txt_master")->isVisibleTo(s));
         EXPECT_EQ(g_track_code, "");
-        EXPECT_FALSE(s->chg_frame->isVisible()) << "nothing shown before Show";
-        EXPECT_EQ(entries(s->cmb_job), (QStringList{"< All> ", "JC1", "JC2", "JC3"}));
-        EXPECT_EQ(s->cmb_job->currentIndex(), 0);
-        EXPECT_EQ(entries(s->cmb_party),
+        EXPECT_FALSE(control(s, "chg_frame")->isVisible()) << "nothing shown before Show";
+        EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"< All> ", "JC1", "JC2", "JC3"}));
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentIndex(), 0);
+        EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_party")),
                   (QStringList{"< All> ", "Amman Dyeing Works", "Kumar Knits", "Sri Ganesh Textiles"}));
-        EXPECT_EQ(s->item_list->itemText(0), "< All Items > ");
-        EXPECT_EQ(s->item_list->itemText(1), c.first_item);
-        EXPECT_EQ(plain_entries(s->sort_type), (QStringList{"ID", "Date", "Party", "Item", "Job Card"}));
-        EXPECT_EQ(s->sort_type->currentText(), "ID");
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->itemText(0), "< All Items > ");
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->itemText(1), c.first_item);
+        EXPECT_EQ(plain_entries(control<ItemCombo>(s, "sort_type")), (QStringList{"ID", "Date", "Party", "Item", "Job Card"}));
+        EXPECT_EQ(control<ItemCombo>(s, "sort_type")->currentText(), "ID");
     }
 }
 
@@ -214,27 +214,27 @@ TEST_F(PendingTest, FiltersAloneAndTogetherGiveTheirLinesTotalsAndBalance)
     ASSERT_NE(s, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE((c.job + "/" + c.party + "/" + c.item).toStdString());
-        choose(s->cmb_job, c.job.isEmpty() ? "< All> " : c.job);
-        choose(s->cmb_party, c.party.isEmpty() ? "< All> " : c.party);
-        choose(s->item_list, c.item.isEmpty() ? "< All Items > " : c.item);
+        choose(control<ItemCombo>(s, "cmb_job"), c.job.isEmpty() ? "< All> " : c.job);
+        choose(control<ItemCombo>(s, "cmb_party"), c.party.isEmpty() ? "< All> " : c.party);
+        choose(control<ItemCombo>(s, "Combo1"), c.item.isEmpty() ? "< All Items > " : c.item);
         for (int k = 0; k < c.empty_messages; ++k)
             dialogs.expect_message("", "No Record found", Icon::Information);
-        click(s->show_button);
+        click(control<QPushButton>(s, "Command1"));
         dialogs.verify();
-        EXPECT_TRUE(s->chg_frame->isVisible());
-        EXPECT_EQ(listed(s->g), c.orders);
-        EXPECT_EQ(listed(s->G2), c.receipts);
-        EXPECT_EQ(s->tissue->text(), c.issued);
-        EXPECT_EQ(s->trec->text(), c.received);
-        EXPECT_EQ(s->tbal->text(), c.balance);
+        EXPECT_TRUE(control(s, "chg_frame")->isVisible());
+        EXPECT_EQ(listed(control<Grid>(s, "g")), c.orders);
+        EXPECT_EQ(listed(control<Grid>(s, "G2")), c.receipts);
+        EXPECT_EQ(control<QLabel>(s, "tissue")->text(), c.issued);
+        EXPECT_EQ(control<QLabel>(s, "trec")->text(), c.received);
+        EXPECT_EQ(control<QLabel>(s, "tbal")->text(), c.balance);
         if (c.orders.isEmpty())
-            EXPECT_EQ(s->g->rowCount(), 1) << "only the captions";
+            EXPECT_EQ(control<Grid>(s, "g")->rowCount(), 1) << "only the captions";
         else
-            expect_total_rows(s->g, int(c.orders.size()), c.order_totals);
+            expect_total_rows(control<Grid>(s, "g"), int(c.orders.size()), c.order_totals);
         if (c.receipts.isEmpty())
-            EXPECT_EQ(s->G2->rowCount(), 1);
+            EXPECT_EQ(control<Grid>(s, "G2")->rowCount(), 1);
         else
-            expect_total_rows(s->G2, int(c.receipts.size()), c.receipt_totals);
+            expect_total_rows(control<Grid>(s, "G2"), int(c.receipts.size()), c.receipt_totals);
     }
 }
 
@@ -249,43 +249,43 @@ TEST_F(PendingTest, FiltersListTheFirstEntriesAndFindOneTypedBeyondThem)
     }
     pend_regi* s = open();
     ASSERT_NE(s, nullptr);
-    for (ItemCombo* filter : {s->item_list, s->cmb_party}) {
+    for (ItemCombo* filter : {control<ItemCombo>(s, "Combo1"), control<ItemCombo>(s, "cmb_party")}) {
         EXPECT_EQ(filter->count(), 1 + MASTER_MATCHES) << filter->objectName().toStdString();
         EXPECT_EQ(filter->find_entry("Cotton Twill"), -1);
         EXPECT_EQ(filter->find_entry("Sri Ganesh Textiles"), -1);
     }
-    choose(s->cmb_job, "< All> ");
-    move_to(s->cmb_party);
-    retype(s->cmb_party, "sri ganesh textiles");
-    press_key(s->cmb_party, Qt::Key_Tab);
-    move_to(s->item_list);
-    retype(s->item_list, " cotton twill ");
-    press_key(s->item_list, Qt::Key_Tab);
-    EXPECT_EQ(s->cmb_party->current_id(), sri);
-    EXPECT_EQ(s->item_list->current_id(), twill);
-    EXPECT_EQ(s->item_list->currentText(), "Cotton Twill");
-    click(s->show_button);
-    EXPECT_EQ(listed(s->g), QStringList({"L4", "L1"}));
-    EXPECT_EQ(listed(s->G2), QStringList({"R1"}));
-    EXPECT_EQ(s->tbal->text(), "65");
+    choose(control<ItemCombo>(s, "cmb_job"), "< All> ");
+    move_to(control<ItemCombo>(s, "cmb_party"));
+    retype(control<ItemCombo>(s, "cmb_party"), "sri ganesh textiles");
+    press_key(control<ItemCombo>(s, "cmb_party"), Qt::Key_Tab);
+    move_to(control<ItemCombo>(s, "Combo1"));
+    retype(control<ItemCombo>(s, "Combo1"), " cotton twill ");
+    press_key(control<ItemCombo>(s, "Combo1"), Qt::Key_Tab);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_party")->current_id(), sri);
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->current_id(), twill);
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "Cotton Twill");
+    click(control<QPushButton>(s, "Command1"));
+    EXPECT_EQ(listed(control<Grid>(s, "g")), QStringList({"L4", "L1"}));
+    EXPECT_EQ(listed(control<Grid>(s, "G2")), QStringList({"R1"}));
+    EXPECT_EQ(control<QLabel>(s, "tbal")->text(), "65");
 }
 
 TEST_F(PendingTest, GridsShowTheLinesColumnByColumn)
 {
     pend_regi* s = open();
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_job, "JC1");
-    choose_plain(s->sort_type, "Date");
-    click(s->show_button);
-    EXPECT_EQ(grid_row(s->g, 0, 0, 16),
+    choose(control<ItemCombo>(s, "cmb_job"), "JC1");
+    choose_plain(control<ItemCombo>(s, "sort_type"), "Date");
+    click(control<QPushButton>(s, "Command1"));
+    EXPECT_EQ(grid_row(control<Grid>(s, "g"), 0, 0, 16),
               (QStringList{"Sno", "Date", "Entry No", "Code", "Party Name", "", "Item", "Unit", "Bomm Qty", "Ext Qty",
                            "Iss Qty", "Type", "Balance", "Delivery Date ", "Job Card", "Remark", ""}));
-    EXPECT_EQ(grid_row(s->g, 1, 0, 16),
+    EXPECT_EQ(grid_row(control<Grid>(s, "g"), 1, 0, 16),
               (QStringList{"1", "31/12/2017", "1", "", "Sri Ganesh Textiles", "", "Cotton Twill", "MTR", "100", "5",
                            "105", "Purchase", "0", "15/01/2018", "JC1", "L1", ""}));
-    EXPECT_EQ(s->g->text(2, 0), "2");
-    EXPECT_EQ(grid_row(s->G2, 0, 8, 10), (QStringList{"Bomm Qty", "Ext Qty", "Rec Qty"}));
-    EXPECT_EQ(grid_row(s->G2, 1, 0, 16),
+    EXPECT_EQ(control<Grid>(s, "g")->text(2, 0), "2");
+    EXPECT_EQ(grid_row(control<Grid>(s, "G2"), 0, 8, 10), (QStringList{"Bomm Qty", "Ext Qty", "Rec Qty"}));
+    EXPECT_EQ(grid_row(control<Grid>(s, "G2"), 1, 0, 16),
               (QStringList{"1", "05/01/2018", "1", "", "Sri Ganesh Textiles", "", "Cotton Twill", "MTR", "", "",
                            "60", "Purchase", "", "", "JC1", "R1", ""}));
     const QList<int> order_widths = {800, 1200, 900, 0, 2500, 0, 2500, 1000, 1100, 1000, 1000, 1500, 0, 1450, 1300,
@@ -293,8 +293,8 @@ TEST_F(PendingTest, GridsShowTheLinesColumnByColumn)
     const QList<int> receipt_widths = {800, 1200, 900, 0, 2500, 0, 2500, 1000, 0, 0, 3000, 1500, 0, 0, 2500, 3500};
     // A width is kept in whole pixels of 15 twips.
     for (int c = 0; c < order_widths.size(); ++c) {
-        EXPECT_NEAR(s->g->width_twips(c), order_widths[c], 14) << "g column " << c;
-        EXPECT_NEAR(s->G2->width_twips(c), receipt_widths[c], 14) << "G2 column " << c;
+        EXPECT_NEAR(control<Grid>(s, "g")->width_twips(c), order_widths[c], 14) << "g column " << c;
+        EXPECT_NEAR(control<Grid>(s, "G2")->width_twips(c), receipt_widths[c], 14) << "G2 column " << c;
     }
 }
 
@@ -319,11 +319,11 @@ TEST_F(PendingTest, SortsOrderTheListedLines)
     ASSERT_NE(s, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE((c.party + "/" + c.item + "/" + c.sort).toStdString());
-        choose(s->cmb_party, c.party.isEmpty() ? "< All> " : c.party);
-        choose(s->item_list, c.item.isEmpty() ? "< All Items > " : c.item);
-        choose_plain(s->sort_type, c.sort);
-        click(s->show_button);
-        EXPECT_EQ(listed(s->g), c.orders);
+        choose(control<ItemCombo>(s, "cmb_party"), c.party.isEmpty() ? "< All> " : c.party);
+        choose(control<ItemCombo>(s, "Combo1"), c.item.isEmpty() ? "< All Items > " : c.item);
+        choose_plain(control<ItemCombo>(s, "sort_type"), c.sort);
+        click(control<QPushButton>(s, "Command1"));
+        EXPECT_EQ(listed(control<Grid>(s, "g")), c.orders);
     }
 }
 
@@ -332,51 +332,51 @@ TEST_F(PendingTest, ShowWithoutAFilterAsksForOne)
     pend_regi* s = open();
     ASSERT_NE(s, nullptr);
     dialogs.expect_message("No Selection Criteria Made", "Please Select   Parameters", Icon::Information);
-    click(s->show_button);
+    click(control<QPushButton>(s, "Command1"));
     dialogs.verify();
-    EXPECT_FALSE(s->chg_frame->isVisible());
+    EXPECT_FALSE(control(s, "chg_frame")->isVisible());
 
     // A sort order is no filter.
-    choose_plain(s->sort_type, "Party");
+    choose_plain(control<ItemCombo>(s, "sort_type"), "Party");
     dialogs.expect_message("No Selection Criteria Made", "Please Select   Parameters", Icon::Information);
-    click(s->show_button);
+    click(control<QPushButton>(s, "Command1"));
     dialogs.verify();
-    EXPECT_FALSE(s->chg_frame->isVisible());
+    EXPECT_FALSE(control(s, "chg_frame")->isVisible());
 
     // After a report, the refused Show leaves it as it was.
-    choose(s->cmb_job, "JC1");
-    click(s->show_button);
-    choose(s->cmb_job, "< All> ");
+    choose(control<ItemCombo>(s, "cmb_job"), "JC1");
+    click(control<QPushButton>(s, "Command1"));
+    choose(control<ItemCombo>(s, "cmb_job"), "< All> ");
     dialogs.expect_message("No Selection Criteria Made", "Please Select   Parameters", Icon::Information);
-    click(s->show_button);
+    click(control<QPushButton>(s, "Command1"));
     dialogs.verify();
-    EXPECT_EQ(listed(s->g), (QStringList{"L3", "L1"}));
-    EXPECT_EQ(s->tbal->text(), "-10 YDS, 45 MTR");
+    EXPECT_EQ(listed(control<Grid>(s, "g")), (QStringList{"L3", "L1"}));
+    EXPECT_EQ(control<QLabel>(s, "tbal")->text(), "-10 YDS, 45 MTR");
 
     // Text typed into a filter that matches no entry would filter nothing: it
     // is refused naming the list, and the report stays as it was.
-    choose_plain(s->sort_type, "ID");
+    choose_plain(control<ItemCombo>(s, "sort_type"), "ID");
     struct Typed {
         ItemCombo* list;
         const char* caption;
     };
-    for (const Typed& t : {Typed{s->cmb_party, "Party"}, Typed{s->cmb_job, "Job Card"}, Typed{s->item_list, "PRODUCT"}}) {
+    for (const Typed& t : {Typed{control<ItemCombo>(s, "cmb_party"), "Party"}, Typed{control<ItemCombo>(s, "cmb_job"), "Job Card"}, Typed{control<ItemCombo>(s, "Combo1"), "PRODUCT"}}) {
         SCOPED_TRACE(t.caption);
         focus_on(t.list);
         t.list->setEditText("Nobody");
         dialogs.expect_message(QString("Invalid ") + t.caption, QString(t.caption) + " is not in the list",
                                Icon::Information);
-        click(s->show_button);
+        click(control<QPushButton>(s, "Command1"));
         dialogs.verify();
         EXPECT_EQ(QApplication::focusWidget(), t.list);
-        EXPECT_EQ(listed(s->g), (QStringList{"L3", "L1"}));
+        EXPECT_EQ(listed(control<Grid>(s, "g")), (QStringList{"L3", "L1"}));
         choose(t.list, t.list->itemText(0));
     }
 
     // The sort list takes only its entries: letters typed find one or none.
-    focus_on(s->sort_type);
-    type_text(s->sort_type, "Entry Noo");
-    EXPECT_TRUE(entries(s->sort_type).contains(s->sort_type->currentText()));
+    focus_on(control<ItemCombo>(s, "sort_type"));
+    type_text(control<ItemCombo>(s, "sort_type"), "Entry Noo");
+    EXPECT_TRUE(entries(control<ItemCombo>(s, "sort_type")).contains(control<ItemCombo>(s, "sort_type")->currentText()));
 }
 
 // Coming back from another window changes nothing: the filters and sort
@@ -386,10 +386,10 @@ TEST_F(PendingTest, ReturningKeepsTheChoicesAndTheReport)
 {
     pend_regi* s = open();
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_party, "Amman Dyeing Works");
-    choose_plain(s->sort_type, "Item");
-    click(s->show_button);
-    ASSERT_EQ(listed(s->g), (QStringList{"L2"}));
+    choose(control<ItemCombo>(s, "cmb_party"), "Amman Dyeing Works");
+    choose_plain(control<ItemCombo>(s, "sort_type"), "Item");
+    click(control<QPushButton>(s, "Command1"));
+    ASSERT_EQ(listed(control<Grid>(s, "g")), (QStringList{"L2"}));
 
     // A receipt table handed to another screen meanwhile changes nothing here.
     g_pending_rec_master = "trim_rec_master";
@@ -397,25 +397,25 @@ TEST_F(PendingTest, ReturningKeepsTheChoicesAndTheReport)
     // (The headless platform leaves the closed drop-down as the active window;
     // a desktop gives the activation back to the screen.)
     switch_to(s);
-    ASSERT_EQ(s->cmb_party->currentIndex(), 1) << "the screen's own drop-down is no return to it";
+    ASSERT_EQ(control<ItemCombo>(s, "cmb_party")->currentIndex(), 1) << "the screen's own drop-down is no return to it";
     Screen* other = show_screen("buyer_po_regi");
     ASSERT_NE(other, nullptr);
     switch_to(other);
     switch_to(s);
     EXPECT_EQ(s->activation(), Screen::Activation::Returned);
-    EXPECT_EQ(s->cmb_party->currentText(), "Amman Dyeing Works");
-    EXPECT_EQ(s->sort_type->currentText(), "Item");
-    EXPECT_EQ(listed(s->g), (QStringList{"L2"}));
-    EXPECT_EQ(s->tissue->text(), "55");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_party")->currentText(), "Amman Dyeing Works");
+    EXPECT_EQ(control<ItemCombo>(s, "sort_type")->currentText(), "Item");
+    EXPECT_EQ(listed(control<Grid>(s, "g")), (QStringList{"L2"}));
+    EXPECT_EQ(control<QLabel>(s, "tissue")->text(), "55");
 
     run_menu("Feb_pending");
-    EXPECT_EQ(s->cmb_party->currentText(), "Amman Dyeing Works");
-    EXPECT_EQ(s->sort_type->currentText(), "Item");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_party")->currentText(), "Amman Dyeing Works");
+    EXPECT_EQ(control<ItemCombo>(s, "sort_type")->currentText(), "Item");
 
-    choose(s->cmb_party, "< All> ");
-    choose(s->cmb_job, "JC2");
-    click(s->show_button);
-    EXPECT_EQ(listed(s->G2), (QStringList{"R2"})) << "still the fabric receipts";
+    choose(control<ItemCombo>(s, "cmb_party"), "< All> ");
+    choose(control<ItemCombo>(s, "cmb_job"), "JC2");
+    click(control<QPushButton>(s, "Command1"));
+    EXPECT_EQ(listed(control<Grid>(s, "G2")), (QStringList{"R2"})) << "still the fabric receipts";
 }
 
 TEST_F(PendingTest, TablesOutsideTheOrderFamilyAreRefused)
@@ -443,21 +443,21 @@ TEST_F(PendingTest, TablesOutsideTheOrderFamilyAreRefused)
     dialogs.verify();
     auto* p = screen_as<pend_regi>("pend_regi");
     ASSERT_NE(p, nullptr);
-    choose(p->cmb_job, "JC1");
+    choose(control<ItemCombo>(p, "cmb_job"), "JC1");
     dialogs.expect_message("Database Error", "The pending report was opened without its tables", Icon::Error);
-    click(p->show_button);
+    click(control<QPushButton>(p, "Command1"));
     dialogs.verify();
-    EXPECT_FALSE(p->chg_frame->isVisible());
+    EXPECT_FALSE(control(p, "chg_frame")->isVisible());
 }
 
 TEST_F(PendingTest, ExportsWriteWhatEachGridShows)
 {
     pend_regi* s = open();
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_job, "JC1");
-    click(s->show_button);
-    click(s->export_orders_button);
-    click(s->export_receipts_button);
+    choose(control<ItemCombo>(s, "cmb_job"), "JC1");
+    click(control<QPushButton>(s, "Command1"));
+    click(control<QPushButton>(s, "Command2"));
+    click(control<QPushButton>(s, "Command4"));
     ASSERT_EQ(workbooks.paths().size(), 2u);
     const QJsonObject orders = read_workbook(workbooks.paths()[0]);
     EXPECT_EQ(orders["A1"].toString(), "Sno");
@@ -479,12 +479,12 @@ TEST_F(PendingTest, ExportsWriteWhatEachGridShows)
     EXPECT_EQ(receipts["K6"].toString(), "50");
 
     // A grid that found nothing exports its caption row alone.
-    choose(s->cmb_job, "JC3");
+    choose(control<ItemCombo>(s, "cmb_job"), "JC3");
     dialogs.expect_message("", "No Record found", Icon::Information);
     dialogs.expect_message("", "No Record found", Icon::Information);
-    click(s->show_button);
+    click(control<QPushButton>(s, "Command1"));
     dialogs.verify();
-    click(s->export_orders_button);
+    click(control<QPushButton>(s, "Command2"));
     ASSERT_EQ(workbooks.paths().size(), 3u);
     const QJsonObject empty = read_workbook(workbooks.paths()[2]);
     EXPECT_EQ(empty["A1"].toString(), "Sno");
@@ -531,19 +531,19 @@ TEST_F(PendingDrillDown, DyeAndPrintColumnsShowTheJobCardAtOnce)
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(g_drilldown);
         EXPECT_EQ(g_track_code, " jc1") << "handed over unchanged";
-        EXPECT_EQ(s->title_label->text(), c.title);
-        EXPECT_EQ(s->txt_master->text(), c.master);
-        EXPECT_EQ(entries(s->cmb_job), (QStringList{"< All> ", "JC1"}));
-        EXPECT_EQ(s->cmb_job->currentIndex(), 1);
-        EXPECT_TRUE(s->chg_frame->isVisible());
-        EXPECT_EQ(listed(s->g), c.orders);
-        EXPECT_EQ(listed(s->G2), c.receipts);
-        EXPECT_EQ(s->tbal->text(), c.balance);
+        EXPECT_EQ(control<QLabel>(s, "Label1")->text(), c.title);
+        EXPECT_EQ(control<QLineEdit>(s, "txt_master")->text(), c.master);
+        EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"< All> ", "JC1"}));
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentIndex(), 1);
+        EXPECT_TRUE(control(s, "chg_frame")->isVisible());
+        EXPECT_EQ(listed(control<Grid>(s, "g")), c.orders);
+        EXPECT_EQ(listed(control<Grid>(s, "G2")), c.receipts);
+        EXPECT_EQ(control<QLabel>(s, "tbal")->text(), c.balance);
     }
     EXPECT_EQ(open_pending_report_for_job_card("Grey P", "JC1"), nullptr);
     EXPECT_EQ(open_pending_report_for_job_card("Cutting", "JC1"), nullptr);
     ASSERT_NE(screen_as<pend_regi>("pend_regi"), nullptr);
-    EXPECT_EQ(screen_as<pend_regi>("pend_regi")->txt_master->text(), "print_po_master");
+    EXPECT_EQ(control<QLineEdit>(screen_as<pend_regi>("pend_regi"), "txt_master")->text(), "print_po_master");
 }
 
 TEST_F(PendingDrillDown, AJobCardTheStyleMasterDoesNotHoldStillFiltersByIt)
@@ -552,10 +552,10 @@ TEST_F(PendingDrillDown, AJobCardTheStyleMasterDoesNotHoldStillFiltersByIt)
     auto* s = dynamic_cast<pend_regi*>(open_pending_report_for_job_card("Dye", "JC9"));
     dialogs.verify();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"< All> ", "JC9"}));
-    EXPECT_EQ(s->cmb_job->currentIndex(), 1);
-    EXPECT_EQ(listed(s->g), (QStringList{"D9"})) << "never every job card";
-    EXPECT_EQ(s->tissue->text(), "12");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"< All> ", "JC9"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentIndex(), 1);
+    EXPECT_EQ(listed(control<Grid>(s, "g")), (QStringList{"D9"})) << "never every job card";
+    EXPECT_EQ(control<QLabel>(s, "tissue")->text(), "12");
 }
 
 TEST_F(PendingDrillDown, AnEmptyReportTellsOncePerActivationAndNeverLoops)
@@ -577,7 +577,7 @@ TEST_F(PendingDrillDown, AnEmptyReportTellsOncePerActivationAndNeverLoops)
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.seen().size(), 2u);
     EXPECT_EQ(QApplication::activeWindow(), s.data());
-    EXPECT_EQ(s->cmb_job->currentText(), "JC3");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentText(), "JC3");
 
     // The dashboard's drill-down again reports the job card again, once.
     dialogs.expect_message("", "No Record found", Icon::Information);
@@ -592,6 +592,53 @@ TEST_F(PendingDrillDown, AnEmptyReportTellsOncePerActivationAndNeverLoops)
     run_menu("mnupendye");
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.seen().size(), 4u);
-    EXPECT_EQ(s->cmb_job->currentIndex(), 0);
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"< All> ", "JC1", "JC2", "JC3"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentIndex(), 0);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"< All> ", "JC1", "JC2", "JC3"}));
+}
+
+// ---- the store, without the screen
+
+TEST_F(PendingTest, StoreReadsBothSidesNarrowedAlike)
+{
+    const PendingTables t = pending_tables(" GREY_PO_MASTER", "grey_po_det", "grey_rec_master", "GREY_REC_DET ");
+    EXPECT_EQ(t.order_header, "grey_po_master");
+    EXPECT_EQ(t.receipt_lines, "grey_rec_det");
+    auto remarks = [&](PendingSide side, const PendingChoice& choice) {
+        const auto rows = pending_lines(t, side, choice);
+        QStringList out;
+        for (int i = 0; i < rows->count(); ++i)
+            out << rows->row(i).text("remark");
+        return out;
+    };
+    struct Case {
+        PendingChoice choice;
+        QStringList orders, receipts;
+    };
+    const std::vector<Case> cases = {
+        // "ID": by the document's record (order 3 was entered first)
+        {{.job_card = QString("jc1 "), .sort = "ID"}, {"L3", "L1"}, {"R1", "R3"}},
+        // an item matches by its id, or by its name for lines saved without one
+        {{.item = PendingChoice::Item{twill, "Cotton Twill"}, .sort = "ID"}, {"L4", "L1"}, {"R1"}},
+        {{.party_id = amman, .sort = "ID"}, {"L2"}, {"R2"}},
+        {{.party_id = sri, .sort = "Job Card"}, {"L1", "L3", "L4"}, {"R1", "R3"}},
+        {{.party_id = kumar}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orders.join(",").toStdString());
+        EXPECT_EQ(remarks(PendingSide::Orders, c.choice), c.orders);
+        EXPECT_EQ(remarks(PendingSide::Receipts, c.choice), c.receipts);
+    }
+    const auto first = pending_lines(t, PendingSide::Orders, {.party_id = amman, .job_card = QString("JC2")});
+    ASSERT_EQ(first->count(), 1);
+    EXPECT_EQ(first->row(0).decimal("tot_qty"), Decimal(55));
+    EXPECT_EQ(first->row(0).text("date"), "15/01/2018");
+
+    // Only one member of the order family and one of the receipt family reach a statement.
+    for (const auto& bad : std::vector<QStringList>{{"grey_po_master", "grey_rec_det", "grey_rec_master", "grey_rec_det"},
+                                                    {"grey_rec_master", "grey_rec_det", "grey_rec_master", "grey_rec_det"},
+                                                    {"grey_po_master", "grey_po_det", "grey_po_master", "grey_po_det"},
+                                                    {"supplier", "grey_po_det", "grey_rec_master", "grey_rec_det"}}) {
+        SCOPED_TRACE(bad.join(" ").toStdString());
+        EXPECT_THROW(pending_tables(bad[0], bad[1], bad[2], bad[3]), DbError);
+    }
 }

@@ -55,20 +55,20 @@ TEST_F(OrderRegister, MenuCommandOpensTheOrderKindWithSuppliersAndJobCards)
     inven_regi* s = open("fab_regi");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Inventory Register");
-    EXPECT_EQ(s->title_label->text(), "Fabric Purchase Order Register");
-    EXPECT_FALSE(s->txt_master->isVisibleTo(s));
-    EXPECT_EQ(entries(s->cmb_party), (QStringList{"< All> ", "Anna Fabrics", "Kumar Mills", "Zen Dyers"}));
-    EXPECT_EQ(s->cmb_party->currentIndex(), 0);
+    EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Fabric Purchase Order Register");
+    EXPECT_FALSE(control<QLineEdit>(s, "txt_master")->isVisibleTo(s));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_party")), (QStringList{"< All> ", "Anna Fabrics", "Kumar Mills", "Zen Dyers"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_party")->currentIndex(), 0);
     // The first job cards (here every one), refilled with the matches of what is typed.
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC1", "JC2", "JC3"}));
-    EXPECT_EQ(s->cmb_job->currentIndex(), 0);
-    EXPECT_EQ(entries(s->stk_sort), (QStringList{"Entry No", "Date", "Party", "Item", "Job Card"}));
-    EXPECT_EQ(s->stk_sort->currentText(), "Entry No");
-    EXPECT_FALSE(s->chg_frame->isVisible()) << "no list before the first Show";
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<Select Job>", "JC1", "JC2", "JC3"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentIndex(), 0);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "stk_sort")), (QStringList{"Entry No", "Date", "Party", "Item", "Job Card"}));
+    EXPECT_EQ(control<ItemCombo>(s, "stk_sort")->currentText(), "Entry No");
+    EXPECT_FALSE(control(s, "chg_frame")->isVisible()) << "no list before the first Show";
 
-    click(s->show_button);
-    ASSERT_TRUE(s->chg_frame->isVisible());
-    const Grid* g = s->g;
+    click(control<QPushButton>(s, "Command1"));
+    ASSERT_TRUE(control(s, "chg_frame")->isVisible());
+    const Grid* g = control<Grid>(s, "g");
     ASSERT_EQ(g->rowCount(), 1 + 5 + 2);
     EXPECT_EQ(grid_row(g, 0, 0, 17),
               (QStringList{"Sno", "Date", "Tram No", "Code", "Party Name", "", "Item", "Unit", "Bomm Qty", "Ext Qty",
@@ -107,27 +107,27 @@ TEST_F(OrderRegister, PartyJobCardAndSortChoices)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.party + " / " + c.job + " / " + c.sort).toStdString());
-        choose(s->cmb_party, c.party);
-        choose(s->cmb_job, c.job);
-        choose(s->stk_sort, c.sort);
-        click(s->show_button);
-        EXPECT_EQ(column(s->g, 6), c.items);
-        EXPECT_EQ(s->g->rowCount(), 1 + c.items.size() + 2);
+        choose(control<ItemCombo>(s, "cmb_party"), c.party);
+        choose(control<ItemCombo>(s, "cmb_job"), c.job);
+        choose(control<ItemCombo>(s, "stk_sort"), c.sort);
+        click(control<QPushButton>(s, "Command1"));
+        EXPECT_EQ(column(control<Grid>(s, "g"), 6), c.items);
+        EXPECT_EQ(control<Grid>(s, "g")->rowCount(), 1 + c.items.size() + 2);
     }
 
     // A party typed that is no entry is refused by name, the register left as it was.
-    choose(s->stk_sort, "Item");
-    const QStringList shown = column(s->g, 6);
-    s->cmb_party->setEditText("Kumar");
+    choose(control<ItemCombo>(s, "stk_sort"), "Item");
+    const QStringList shown = column(control<Grid>(s, "g"), 6);
+    control<ItemCombo>(s, "cmb_party")->setEditText("Kumar");
     dialogs.expect_message("Invalid Party", "Party Kumar is not in the list", Icon::Information);
-    click(s->show_button);
+    click(control<QPushButton>(s, "Command1"));
     dialogs.verify();
-    EXPECT_EQ(column(s->g, 6), shown);
+    EXPECT_EQ(column(control<Grid>(s, "g"), 6), shown);
 
     // Text typed over the job card list or the sorting list is no choice:
     // refused naming the box, never read as every job card or the
     // database's order; the register stays as it was.
-    s->cmb_party->setEditText("");
+    control<ItemCombo>(s, "cmb_party")->setEditText("");
     struct Typed {
         ItemCombo* list;
         const char* text;
@@ -135,48 +135,48 @@ TEST_F(OrderRegister, PartyJobCardAndSortChoices)
         const char* message;
     };
     const Typed typed[] = {
-        {s->cmb_job, "JC", "Invalid Job Card", "Job Card is not in the list"},
-        {s->stk_sort, "Entry Noo", "Invalid Sorting By", "Sorting By is not in the list"},
-        {s->stk_sort, "", "Invalid Sorting By", "Sorting By is blank"},
+        {control<ItemCombo>(s, "cmb_job"), "JC", "Invalid Job Card", "Job Card is not in the list"},
+        {control<ItemCombo>(s, "stk_sort"), "Entry Noo", "Invalid Sorting By", "Sorting By is not in the list"},
+        {control<ItemCombo>(s, "stk_sort"), "", "Invalid Sorting By", "Sorting By is blank"},
     };
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.text);
-        choose(s->cmb_job, "<Select Job>");
-        choose(s->stk_sort, "Item");
+        choose(control<ItemCombo>(s, "cmb_job"), "<Select Job>");
+        choose(control<ItemCombo>(s, "stk_sort"), "Item");
         t.list->setEditText(t.text);
         dialogs.expect_message(t.title, t.message, Icon::Information);
-        click(s->show_button);
+        click(control<QPushButton>(s, "Command1"));
         dialogs.verify();
-        EXPECT_EQ(column(s->g, 6), shown);
+        EXPECT_EQ(column(control<Grid>(s, "g"), 6), shown);
         EXPECT_EQ(s->focusWidget(), t.list);
     }
 
     // Coming back to the screen keeps what the user chose.
-    choose(s->cmb_party, "Zen Dyers");
-    choose(s->cmb_job, "JC2");
-    choose(s->stk_sort, "Date");
+    choose(control<ItemCombo>(s, "cmb_party"), "Zen Dyers");
+    choose(control<ItemCombo>(s, "cmb_job"), "JC2");
+    choose(control<ItemCombo>(s, "stk_sort"), "Date");
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(s);
     QCoreApplication::processEvents();
-    EXPECT_EQ(s->cmb_party->currentText(), "Zen Dyers");
-    EXPECT_EQ(s->cmb_job->currentText(), "JC2");
-    EXPECT_EQ(s->stk_sort->currentText(), "Date");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_party")->currentText(), "Zen Dyers");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentText(), "JC2");
+    EXPECT_EQ(control<ItemCombo>(s, "stk_sort")->currentText(), "Date");
 }
 
 TEST_F(OrderRegister, NothingFoundIsToldAndTheCaptionsStay)
 {
     inven_regi* s = open("fab_regi");
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_party, "Anna Fabrics");
-    choose(s->cmb_job, "JC1");
+    choose(control<ItemCombo>(s, "cmb_party"), "Anna Fabrics");
+    choose(control<ItemCombo>(s, "cmb_job"), "JC1");
     dialogs.expect_message("Material Issue", "No Record found", Icon::Information);
-    click(s->show_button);
+    click(control<QPushButton>(s, "Command1"));
     dialogs.verify();
-    EXPECT_EQ(s->g->rowCount(), 1);
-    EXPECT_EQ(s->g->text(0, 2), "Tram No");
+    EXPECT_EQ(control<Grid>(s, "g")->rowCount(), 1);
+    EXPECT_EQ(control<Grid>(s, "g")->text(0, 2), "Tram No");
 }
 
 TEST_F(OrderRegister, ExportHoldsEveryColumnWithItsCaption)
@@ -184,12 +184,12 @@ TEST_F(OrderRegister, ExportHoldsEveryColumnWithItsCaption)
     CapturedWorkbooks workbooks;
     inven_regi* s = open("fab_regi");
     ASSERT_NE(s, nullptr);
-    click(s->show_button);
-    click(s->export_button);
+    click(control<QPushButton>(s, "Command1"));
+    click(control<QPushButton>(s, "Command2"));
     ASSERT_EQ(workbooks.paths().size(), 1u);
     const QJsonObject cells = read_workbook(workbooks.paths()[0]);
     for (int c = 0; c < 18; ++c) {
-        const QString caption = s->g->text(0, c);
+        const QString caption = control<Grid>(s, "g")->text(0, c);
         if (!caption.isEmpty())
             EXPECT_EQ(cells.value(excel_cell_ref(1, c + 1)).toString(), caption) << c;
     }
@@ -216,9 +216,9 @@ TEST_F(RegisterTest, ReceiptAndOpeningStockRegistersUseTheLineKind)
 
     inven_regi* s = open("purregigrey");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->title_label->text(), "Purchase Register Grey");
-    click(s->show_button);
-    const Grid* g = s->g;
+    EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Purchase Register Grey");
+    click(control<QPushButton>(s, "Command1"));
+    const Grid* g = control<Grid>(s, "g");
     EXPECT_EQ(grid_row(g, 0, 6, 10), (QStringList{"Item", "Unit", "Qty", "", ""}));
     EXPECT_EQ(grid_row(g, 1, 1, 17), (QStringList{"03/01/2018", "1", "", "Kumar Mills", "", "Cotton 40s", "Mtr", "40",
                                                   "", "", "12.5", "500.00", "JC1", "", g->text(1, 15), "Inward",
@@ -231,12 +231,12 @@ TEST_F(RegisterTest, ReceiptAndOpeningStockRegistersUseTheLineKind)
     // Another register closes this one and opens afresh on its own tables.
     s = open("fabricopen");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->title_label->text(), "Fabric Opening Stock Register");
-    EXPECT_FALSE(s->chg_frame->isVisible());
-    click(s->show_button);
-    EXPECT_EQ(column(s->g, 6), (QStringList{"Denim"}));
-    EXPECT_EQ(s->g->width_twips(13), 0) << "opening stock has no job card column";
-    EXPECT_GT(s->g->width_twips(17), 0);
+    EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Fabric Opening Stock Register");
+    EXPECT_FALSE(control(s, "chg_frame")->isVisible());
+    click(control<QPushButton>(s, "Command1"));
+    EXPECT_EQ(column(control<Grid>(s, "g"), 6), (QStringList{"Denim"}));
+    EXPECT_EQ(control<Grid>(s, "g")->width_twips(13), 0) << "opening stock has no job card column";
+    EXPECT_GT(control<Grid>(s, "g")->width_twips(17), 0);
 }
 
 TEST_F(RegisterTest, WithoutSuppliersTheSupplierRegisterSaysSo)
@@ -245,8 +245,8 @@ TEST_F(RegisterTest, WithoutSuppliersTheSupplierRegisterSaysSo)
     inven_regi* s = open("mnucutregi");
     ASSERT_NE(s, nullptr);
     dialogs.verify();
-    EXPECT_EQ(entries(s->cmb_party), (QStringList{"< All> "}));
-    EXPECT_EQ(s->cmb_party->currentIndex(), -1);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_party")), (QStringList{"< All> "}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_party")->currentIndex(), -1);
 }
 
 namespace {
@@ -289,10 +289,10 @@ TEST_F(BuyerRegister, PackingListsOneRowPerDocument)
 {
     inven_regi* s = open("mnupackr");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->title_label->text(), "Packing List Register");
-    EXPECT_EQ(entries(s->cmb_party), (QStringList{"< All> ", "ACME ( Head Office )", "Bengal Traders ( Kolkata )"}));
-    click(s->show_button);
-    const Grid* g = s->g;
+    EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Packing List Register");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_party")), (QStringList{"< All> ", "ACME ( Head Office )", "Bengal Traders ( Kolkata )"}));
+    click(control<QPushButton>(s, "Command1"));
+    const Grid* g = control<Grid>(s, "g");
     ASSERT_EQ(g->rowCount(), 1 + 2 + 1);
     EXPECT_EQ(grid_row(g, 0, 0, 6), (QStringList{"Sno", "Date", "Tram No", "Code", "Party Name", "Inv No", "Inv Date"}));
     const QString id5 = first_text("SELECT id FROM pack_master WHERE tran_no = 5");
@@ -321,10 +321,10 @@ TEST_F(BuyerRegister, PackingListsOneRowPerDocument)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.party + " / " + c.job + " / " + c.sort).toStdString());
-        choose(s->cmb_party, c.party);
-        choose(s->cmb_job, c.job);
-        choose(s->stk_sort, c.sort);
-        click(s->show_button);
+        choose(control<ItemCombo>(s, "cmb_party"), c.party);
+        choose(control<ItemCombo>(s, "cmb_job"), c.job);
+        choose(control<ItemCombo>(s, "stk_sort"), c.sort);
+        click(control<QPushButton>(s, "Command1"));
         EXPECT_EQ(column(g, 2), c.numbers);
         EXPECT_EQ(column(g, 13), c.jobs);
         EXPECT_EQ(g->rowCount(), 1 + c.numbers.size() + 1);
@@ -336,21 +336,21 @@ TEST_F(BuyerRegister, InvoiceRegisterAndTheGoodsReceivedNoteForm)
     inven_regi* s = open("grnregister");
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(g_register_grn);
-    EXPECT_EQ(s->title_label->text(), "Invoice Register Register");
-    click(s->show_button);
-    EXPECT_EQ(column(s->g, 2), (QStringList{"7", "9"})) << "only invoices with an accepted quantity, once each";
-    EXPECT_EQ(column(s->g, 13), (QStringList{"JC3", "JC1"}));
-    EXPECT_EQ(grid_row(s->g, 0, 5, 6), (QStringList{"", ""}));
+    EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Invoice Register Register");
+    click(control<QPushButton>(s, "Command1"));
+    EXPECT_EQ(column(control<Grid>(s, "g"), 2), (QStringList{"7", "9"})) << "only invoices with an accepted quantity, once each";
+    EXPECT_EQ(column(control<Grid>(s, "g"), 13), (QStringList{"JC3", "JC1"}));
+    EXPECT_EQ(grid_row(control<Grid>(s, "g"), 0, 5, 6), (QStringList{"", ""}));
     for (int c : {5, 6, 7, 8, 17})
-        EXPECT_EQ(s->g->width_twips(c), 0) << c;
+        EXPECT_EQ(control<Grid>(s, "g")->width_twips(c), 0) << c;
 
     s = open("dd");
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(g_register_grn);
-    click(s->show_button);
-    EXPECT_EQ(column(s->g, 2), (QStringList{"7", "8", "9"}));
-    EXPECT_EQ(column(s->g, 13), (QStringList{"JC3", "JC2", "JC1"}));
-    EXPECT_EQ(column(s->g, 4), (QStringList{"ACME ( Head Office )", "Bengal Traders ( Kolkata )", "ACME ( Head Office )"}));
+    click(control<QPushButton>(s, "Command1"));
+    EXPECT_EQ(column(control<Grid>(s, "g"), 2), (QStringList{"7", "8", "9"}));
+    EXPECT_EQ(column(control<Grid>(s, "g"), 13), (QStringList{"JC3", "JC2", "JC1"}));
+    EXPECT_EQ(column(control<Grid>(s, "g"), 4), (QStringList{"ACME ( Head Office )", "Bengal Traders ( Kolkata )", "ACME ( Head Office )"}));
 }
 
 TEST_F(BuyerRegister, DashboardOpensTheInvoicesOfItsJobCardAtOnce)
@@ -365,29 +365,29 @@ TEST_F(BuyerRegister, DashboardOpensTheInvoicesOfItsJobCardAtOnce)
     EXPECT_TRUE(g_drilldown);
     EXPECT_EQ(g_track_code, " jc1") << "handed over as the dashboard read it";
     EXPECT_FALSE(g_register_grn);
-    EXPECT_EQ(s->title_label->text(), "Invoice Register Register");
-    EXPECT_EQ(s->txt_master->text(), "inv_master");
-    EXPECT_EQ(s->txt_detail->text(), "inv_det");
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC1"}));
-    EXPECT_EQ(s->cmb_job->currentText(), "JC1");
-    ASSERT_TRUE(s->chg_frame->isVisible()) << "listed without pressing Show";
-    EXPECT_EQ(column(s->g, 2), (QStringList{"7", "9"}));
-    EXPECT_EQ(column(s->g, 13), (QStringList{"JC1", "JC1"}));
-    EXPECT_EQ(s->cmb_party->currentIndex(), 0);
+    EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Invoice Register Register");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_master")->text(), "inv_master");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_detail")->text(), "inv_det");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<Select Job>", "JC1"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentText(), "JC1");
+    ASSERT_TRUE(control(s, "chg_frame")->isVisible()) << "listed without pressing Show";
+    EXPECT_EQ(column(control<Grid>(s, "g"), 2), (QStringList{"7", "9"}));
+    EXPECT_EQ(column(control<Grid>(s, "g"), 13), (QStringList{"JC1", "JC1"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_party")->currentIndex(), 0);
 
     // The packing list column, for another job card.
     s = dynamic_cast<inven_regi*>(open_register_for_job_card("Despatch", "JC2"));
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->title_label->text(), "Packing List Register");
-    EXPECT_EQ(s->txt_master->text(), "pack_master");
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC2"}));
-    EXPECT_EQ(column(s->g, 2), (QStringList{"5", "6"}));
+    EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Packing List Register");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_master")->text(), "pack_master");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<Select Job>", "JC2"}));
+    EXPECT_EQ(column(control<Grid>(s, "g"), 2), (QStringList{"5", "6"}));
 
     // The menu's register after the dashboard offers every job card again.
     s = open("mnupackr");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>", "JC1", "JC2", "JC3"}));
-    EXPECT_EQ(s->cmb_job->currentIndex(), 0);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<Select Job>", "JC1", "JC2", "JC3"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentIndex(), 0);
 
     EXPECT_EQ(open_register_for_job_card("Cutting", "JC1"), nullptr);
     EXPECT_EQ(open_register_for_job_card("Grey O", "JC1"), nullptr);
@@ -398,9 +398,9 @@ TEST_F(BuyerRegister, JobCardMissingFromTheStyleMasterListsEverything)
     open_register_for_job_card("Inv", "NOPE");
     inven_regi* s = screen_as<inven_regi>("inven_regi");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<Select Job>"}));
-    EXPECT_EQ(s->cmb_job->currentIndex(), -1);
-    EXPECT_EQ(column(s->g, 2), (QStringList{"7", "8", "9"}));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<Select Job>"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentIndex(), -1);
+    EXPECT_EQ(column(control<Grid>(s, "g"), 2), (QStringList{"7", "8", "9"}));
 }
 
 // Only the register's own pairs reach a statement: any other table, or a
@@ -425,9 +425,81 @@ TEST_F(OrderRegister, TablesOutsideTheRegisterPairsAreRefused)
         set_screen_control(s, "txt_master", c.master);
         set_screen_control(s, "txt_detail", c.detail);
         dialogs.expect_message("Database Error", c.error, Icon::Error);
-        click(s->show_button);
+        click(control<QPushButton>(s, "Command1"));
         dialogs.verify();
-        EXPECT_EQ(s->g->rowCount(), 1);
+        EXPECT_EQ(control<Grid>(s, "g")->rowCount(), 1);
     }
     EXPECT_EQ(count_rows("sku"), 3);
+}
+
+// ---- the store, without the screen
+
+TEST_F(RegisterTest, StoreNamesOnlyTheKnownTablePairs)
+{
+    struct Case {
+        QString header, lines;
+        QString expected_header;  // empty: refused
+        RegisterKind kind = RegisterKind::Line;
+    };
+    const std::vector<Case> cases = {
+        {"GREY_PO_MASTER", " grey_po_det ", "grey_po_master", RegisterKind::Order},
+        {"trim_po_master", "TRIM_PO_DET", "trim_po_master", RegisterKind::Order},
+        {"grey_rec_master", "grey_rec_det", "grey_rec_master", RegisterKind::Line},
+        {"cut_iss_master", "cut_iss_det", "cut_iss_master", RegisterKind::Line},
+        {"Inv_Master", "inv_det", "inv_master", RegisterKind::Invoice},
+        {"pack_master", "PACK_DET", "pack_master", RegisterKind::Packing},
+        {"grey_po_master", "trim_po_det", {}},  // lines of another pair
+        {"inv_master", "pack_det", {}},
+        {"supplier", "grey_po_det", {}},
+        {"grey_po_master; DELETE FROM grey_po_det", "grey_po_det", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.header + " / " + c.lines).toStdString());
+        if (c.expected_header.isEmpty()) {
+            EXPECT_THROW(register_tables(c.header, c.lines), DbError);
+            continue;
+        }
+        const RegisterTables t = register_tables(c.header, c.lines);
+        EXPECT_EQ(t.header, c.expected_header);
+        EXPECT_EQ(t.kind, c.kind);
+    }
+    EXPECT_TRUE(is_buyer_document(" inv_master"));
+    EXPECT_TRUE(is_buyer_document("PACK_MASTER"));
+    EXPECT_FALSE(is_buyer_document("grey_po_master"));
+    EXPECT_TRUE(is_opening_stock("trim_open_master "));
+    EXPECT_FALSE(is_opening_stock("trim_po_master"));
+}
+
+TEST_F(OrderRegister, StoreReadsTheChosenLinesInTheChosenOrder)
+{
+    const RegisterTables orders = register_tables("grey_po_master", "grey_po_det");
+    struct Case {
+        std::optional<int> party;
+        std::optional<QString> job;
+        RegisterOrder order;
+        QStringList items;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, RegisterOrder::EntryNo, {"Rayon", "Cotton 40s", "Lycra", "Denim", "Acrylic"}},
+        {{}, {}, RegisterOrder::Item, {"Acrylic", "Cotton 40s", "Denim", "Lycra", "Rayon"}},
+        {kumar, {}, RegisterOrder::EntryNo, {"Cotton 40s", "Lycra"}},
+        {{}, QString(" jc1"), RegisterOrder::EntryNo, {"Rayon", "Lycra"}},
+        {zen, QString("JC2"), RegisterOrder::Date, {"Acrylic"}},
+        {anna, QString("JC1"), RegisterOrder::EntryNo, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items.join(",").toStdString());
+        const auto rows = read_inventory_register(orders, {.party_id = c.party, .job_card = c.job, .order = c.order});
+        QStringList items;
+        for (int i = 0; i < rows->count(); ++i)
+            items << rows->row(i).text("item");
+        EXPECT_EQ(items, c.items);
+    }
+    const auto rows = read_inventory_register(orders, {.party_id = kumar});
+    ASSERT_EQ(rows->count(), 2);
+    const Row cotton = rows->row(0);
+    EXPECT_EQ(cotton.text("id"), cotton_id) << "each row keeps its document's record";
+    EXPECT_EQ(cotton.decimal("tot_qty"), *Decimal::from_text("105.525"));
+    EXPECT_EQ(cotton.text("user_time"), "Bulk");
+    EXPECT_EQ(cotton.text("color"), "Bill 12");
 }

@@ -39,9 +39,9 @@ protected:
         inven_regi* s = open("mnupopend");
         if (!s)
             return nullptr;
-        click(s->show_button);
-        EXPECT_EQ(column(s->g, 6), (QStringList{"Button", "Zip", "Label"}));
-        s->g->select_row(3);
+        click(control<QPushButton>(s, "Command1"));
+        EXPECT_EQ(column(control<Grid>(s, "g"), 6), (QStringList{"Button", "Zip", "Label"}));
+        control<Grid>(s, "g")->select_row(3);
         return s;
     }
 
@@ -60,7 +60,7 @@ TEST_F(RegisterDelete, RightPasswordDeletesTheWholeDocumentAndNothingElse)
     ASSERT_NE(s, nullptr);
     dialogs.answer_yes("Delete Confirmation", "Sure Want to Delete this Entry")
         .expect_password("Password", "Enter Password", QString("Secret1"));
-    press_key(s->g, Qt::Key_Delete);
+    press_key(control<Grid>(s, "g"), Qt::Key_Delete);
     dialogs.verify();
 
     EXPECT_EQ(count_rows("trim_po_master", "tran_no = 2"), 0);
@@ -70,9 +70,9 @@ TEST_F(RegisterDelete, RightPasswordDeletesTheWholeDocumentAndNothingElse)
     EXPECT_EQ(count_rows("grey_po_master", "tran_no = 2"), 1) << "another pair's document of that number stays";
     EXPECT_EQ(count_rows("grey_po_det", "tran_no = 2"), 1);
 
-    EXPECT_EQ(column(s->g, 6), (QStringList{"Button", "Zip", "Label"})) << "the list stays until the next Show";
-    click(s->show_button);
-    EXPECT_EQ(column(s->g, 6), (QStringList{"Button"}));
+    EXPECT_EQ(column(control<Grid>(s, "g"), 6), (QStringList{"Button", "Zip", "Label"})) << "the list stays until the next Show";
+    click(control<QPushButton>(s, "Command1"));
+    EXPECT_EQ(column(control<Grid>(s, "g"), 6), (QStringList{"Button"}));
 }
 
 TEST_F(RegisterDelete, AnythingButYesAndTheExactPasswordDeletesNothing)
@@ -101,7 +101,7 @@ TEST_F(RegisterDelete, AnythingButYesAndTheExactPasswordDeletesNothing)
             dialogs.answer_yes("Delete Confirmation", "Sure Want to Delete this Entry")
                 .expect_password("Password", "Enter Password", c.password);
         }
-        press_key(s->g, Qt::Key_Delete);
+        press_key(control<Grid>(s, "g"), Qt::Key_Delete);
         dialogs.verify();
         EXPECT_EQ(documents(), before);
     }
@@ -116,7 +116,7 @@ TEST_F(RegisterDelete, WithoutAStoredHashNoDocumentCanBeDeleted)
         ASSERT_NE(s, nullptr);
         const int before = documents();
         dialogs.expect_message("Password", NO_PASSWORD_TEXT, Icon::Information);
-        press_key(s->g, Qt::Key_Delete);
+        press_key(control<Grid>(s, "g"), Qt::Key_Delete);
         dialogs.verify();
         EXPECT_EQ(documents(), before);
     }
@@ -128,10 +128,10 @@ TEST_F(RegisterDelete, RowWithoutADocumentAsksNothing)
     inven_regi* s = listed();
     ASSERT_NE(s, nullptr);
     const int before = documents();
-    s->g->select_row(4);  // the empty rows under the list
-    press_key(s->g, Qt::Key_Delete);
-    s->g->select_row(3);
-    press_key(s->g, Qt::Key_Insert);  // only the Delete key deletes
+    control<Grid>(s, "g")->select_row(4);  // the empty rows under the list
+    press_key(control<Grid>(s, "g"), Qt::Key_Delete);
+    control<Grid>(s, "g")->select_row(3);
+    press_key(control<Grid>(s, "g"), Qt::Key_Insert);  // only the Delete key deletes
     EXPECT_TRUE(dialogs.seen().empty());
     EXPECT_EQ(documents(), before);
 }
@@ -154,10 +154,10 @@ TEST_F(RegisterDelete, PasswordSetWithTheToolDeletes)
     ASSERT_NE(s, nullptr);
     dialogs.answer_yes("Delete Confirmation", "Sure Want to Delete this Entry")
         .expect_password("Password", "Enter Password", QString("mill gate 7"));
-    press_key(s->g, Qt::Key_Delete);
+    press_key(control<Grid>(s, "g"), Qt::Key_Delete);
     dialogs.answer_yes("Delete Confirmation", "Sure Want to Delete this Entry")
         .expect_password("Password", "Enter Password", QString("Mill Gate 7"));
-    press_key(s->g, Qt::Key_Delete);
+    press_key(control<Grid>(s, "g"), Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(count_rows("trim_po_master", "tran_no = 2"), 0);
     EXPECT_EQ(count_rows("trim_po_det", "tran_no = 2"), 0);
@@ -208,7 +208,7 @@ TEST_F(RegisterDelete, ADeleteWhoseCommitAnswerIsLostNamesTheDocumentAsMaybeDele
     std::vector<DialogRecord> seen;
     {
         AnsweringYes answers(&dialogs, "Secret1");
-        press_key(s->g, Qt::Key_Delete);
+        press_key(control<Grid>(s, "g"), Qt::Key_Delete);
         seen = answers.seen;
     }
     ASSERT_TRUE(relay.cut()) << "the COMMIT went through the relay";
@@ -220,4 +220,21 @@ TEST_F(RegisterDelete, ADeleteWhoseCommitAnswerIsLostNamesTheDocumentAsMaybeDele
     open_connection(test_server_host(), test_database_name(), test_server_settings());
     EXPECT_EQ(count_rows("trim_po_master", "tran_no = 2"), 0) << "the server did delete it";
     EXPECT_EQ(count_rows("trim_po_det", "tran_no = 2"), 0);
+}
+
+// ---- the store, without the screen
+
+TEST_F(RegisterDelete, StoreDeletesTheWholeDocumentOfTheRecordOnly)
+{
+    const RegisterTables trims = register_tables("trim_po_master", "trim_po_det");
+    const qlonglong second = first_text("SELECT id FROM trim_po_master WHERE tran_no = 2").toLongLong();
+    ASSERT_GT(second, 0);
+    EXPECT_TRUE(delete_register_document(trims, second, "Accessories Purchase Order Register"));
+    EXPECT_EQ(count_rows("trim_po_master"), 1);
+    EXPECT_EQ(count_rows("trim_po_det"), 1);
+    EXPECT_EQ(count_rows("trim_po_det", "tran_no = 1"), 1);
+    EXPECT_EQ(count_rows("grey_po_det", "tran_no = 2"), 1) << "another pair's document of that number stays";
+    // Gone meanwhile: nothing to delete, nothing else touched.
+    EXPECT_FALSE(delete_register_document(trims, second, "Accessories Purchase Order Register"));
+    EXPECT_EQ(documents(), 11);
 }

@@ -6,7 +6,7 @@
 #include "core/app/screen_host.h"
 #include "core/kit/numbers.h"
 #include "stock/Store_summary.h"
-#include "stock/stock_register_fill.h"
+#include "stock/stock_register_store.h"
 
 #include <QPushButton>
 
@@ -89,15 +89,15 @@ TEST_F(StockAgreement, RegisterAndSummaryCountEveryMovementOfAFabricAndATrim)
         const StockRegisterView reg = read_stock_register();
         EXPECT_EQ(reg.closing_balance, format_stock_quantity(item.balance));
 
-        choose(s->item_list, item.name);
-        click(s->show_button);
-        ASSERT_EQ(s->g->rowCount(), 1 + 1 + 1) << "the item and the totals row";
-        EXPECT_EQ(s->g->text(1, 1), item.name);
+        choose(control<ItemCombo>(s, "Combo1"), item.name);
+        click(control<QPushButton>(s, "Command1"));
+        ASSERT_EQ(control<Grid>(s, "g")->rowCount(), 1 + 1 + 1) << "the item and the totals row";
+        EXPECT_EQ(control<Grid>(s, "g")->text(1, 1), item.name);
         // OP, Pur. and Issue of the summary are the register's opening, inward and issue totals.
-        EXPECT_EQ(s->g->text(1, 7), reg.opening_total);
-        EXPECT_EQ(s->g->text(1, 8), reg.inward_total);
-        EXPECT_EQ(s->g->text(1, 9), reg.issue_total);
-        EXPECT_EQ(s->g->text(1, 15), reg.closing_balance);
+        EXPECT_EQ(control<Grid>(s, "g")->text(1, 7), reg.opening_total);
+        EXPECT_EQ(control<Grid>(s, "g")->text(1, 8), reg.inward_total);
+        EXPECT_EQ(control<Grid>(s, "g")->text(1, 9), reg.issue_total);
+        EXPECT_EQ(control<Grid>(s, "g")->text(1, 15), reg.closing_balance);
     }
 }
 
@@ -206,10 +206,10 @@ TEST_F(StockAgreement, RegisterTotalsSummaryAndDocumentsAgreeOnWhatWasSentAndRet
         EXPECT_TRUE(issues.contains(e.item == "Cotton Twill" ? "-50.0000" : "-20.0000")) << issues.join(',').toStdString();
         click(reg->findChild<QPushButton*>("Command3"));
 
-        choose(summary->item_list, e.item);
-        click(summary->show_button);
-        ASSERT_EQ(summary->g->rowCount(), 3) << "the item and the totals row";
-        EXPECT_EQ(summary->g->text(1, 15), e.closing) << "the summary's balance";
-        EXPECT_EQ(summary->g->text(1, 9), e.issue_total) << "the summary's issue is the register's";
+        choose(control<ItemCombo>(summary, "Combo1"), e.item);
+        click(control<QPushButton>(summary, "Command1"));
+        ASSERT_EQ(control<Grid>(summary, "g")->rowCount(), 3) << "the item and the totals row";
+        EXPECT_EQ(control<Grid>(summary, "g")->text(1, 15), e.closing) << "the summary's balance";
+        EXPECT_EQ(control<Grid>(summary, "g")->text(1, 9), e.issue_total) << "the summary's issue is the register's";
     }
 }

@@ -11,6 +11,7 @@
 #include "stock/Store_summary.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -101,19 +102,19 @@ TEST_F(StockRegisterScreens, FabricScreenOpensWithItsItemListAndNoGrid)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Stock Register");
     EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(s->title_label->text(), "Stock Register");
-    EXPECT_EQ(s->item_caption->text(), "PRODUCT");
-    EXPECT_EQ(combo_entries(s->item_list), (QStringList{"< All Items > ", "Cotton Twill", "Denim 12oz"}));
-    EXPECT_EQ(s->item_list->currentText(), "< All Items > ");
-    EXPECT_TRUE(s->item_list->isEditable());
-    EXPECT_EQ(s->show_button->text(), "&Show");
-    EXPECT_EQ(s->exit_button->text(), "E&xit");
-    EXPECT_FALSE(s->chg_frame->isVisible());
-    EXPECT_EQ(s->tdate1->text(), "01/04/2017");
-    EXPECT_EQ(s->tdate2->text(), today_text());
-    EXPECT_FALSE(s->tdate1->isVisible());
-    EXPECT_FALSE(s->tdate2->isVisible());
-    EXPECT_FALSE(s->period_caption->isVisible());
+    EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Stock Register");
+    EXPECT_EQ(control<QLabel>(s, "Label2")->text(), "PRODUCT");
+    EXPECT_EQ(combo_entries(control<ItemCombo>(s, "Combo1")), (QStringList{"< All Items > ", "Cotton Twill", "Denim 12oz"}));
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "< All Items > ");
+    EXPECT_TRUE(control<ItemCombo>(s, "Combo1")->isEditable());
+    EXPECT_EQ(control<QPushButton>(s, "Command1")->text(), "&Show");
+    EXPECT_EQ(control<QPushButton>(s, "Command3")->text(), "E&xit");
+    EXPECT_FALSE(control(s, "chg_frame")->isVisible());
+    EXPECT_EQ(control<QLineEdit>(s, "tdate1")->text(), "01/04/2017");
+    EXPECT_EQ(control<QLineEdit>(s, "tdate2")->text(), today_text());
+    EXPECT_FALSE(control<QLineEdit>(s, "tdate1")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(s, "tdate2")->isVisible());
+    EXPECT_FALSE(control<QLabel>(s, "Date1")->isVisible());
     EXPECT_EQ(s->findChild<QPushButton*>("Command4"), nullptr) << "the fabric register offers no print";
     EXPECT_EQ(s->findChild<QPushButton*>("Command5"), nullptr);
 }
@@ -122,12 +123,12 @@ TEST_F(StockRegisterScreens, FabricShowListsTheRegisterWithJobCardsAndTotals)
 {
     auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
     ASSERT_NE(s, nullptr);
-    choose(s->item_list, "Cotton Twill");
-    click(s->show_button);
+    choose(control<ItemCombo>(s, "Combo1"), "Cotton Twill");
+    click(control<QPushButton>(s, "Command1"));
 
-    Grid* g = s->g;
-    EXPECT_TRUE(s->chg_frame->isVisible());
-    EXPECT_EQ(s->chg_frame->title(), "Stock Register");
+    Grid* g = control<Grid>(s, "g");
+    EXPECT_TRUE(control(s, "chg_frame")->isVisible());
+    EXPECT_EQ(control<QGroupBox>(s, "chg_frame")->title(), "Stock Register");
     ASSERT_EQ(g->columnCount(), 14);
     ASSERT_EQ(g->rowCount(), 1 + 3 + 1);
     EXPECT_EQ(grid_row(g, 0, 0, 13), (QStringList{"Date", "Sno", "Particular", "Opening", "Inward", "Issue",
@@ -150,24 +151,24 @@ TEST_F(StockRegisterScreens, TypedNameInOtherCaseShowsThatItemAndNothingOfTheLas
 {
     auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
     ASSERT_NE(s, nullptr);
-    choose(s->item_list, "Cotton Twill");
-    click(s->show_button);
-    ASSERT_EQ(s->g->rowCount(), 5);
+    choose(control<ItemCombo>(s, "Combo1"), "Cotton Twill");
+    click(control<QPushButton>(s, "Command1"));
+    ASSERT_EQ(control<Grid>(s, "g")->rowCount(), 5);
 
-    type_into(s->item_list, "  DENIM 12OZ ");
-    click(s->show_button);
-    Grid* g = s->g;
+    type_into(control<ItemCombo>(s, "Combo1"), "  DENIM 12OZ ");
+    click(control<QPushButton>(s, "Command1"));
+    Grid* g = control<Grid>(s, "g");
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(grid_row(g, 1, 0, 9),
               (QStringList{"01/04/2017", "2", "MAIN STORE", "7.0000", "", "", "7.0000", "", "JC3", "bin 1"}));
     EXPECT_EQ(grid_row(g, 2, 0, 9), (QStringList{"", "", "", "7.0000", ".0000", ".0000", "7.0000", "", "", ""}));
     EXPECT_EQ(first_text("SELECT DISTINCT item FROM stock_register"), "  DENIM 12OZ ");
-    EXPECT_EQ(combo_entries(s->item_list), (QStringList{"< All Items > ", "Denim 12oz"}))
+    EXPECT_EQ(combo_entries(control<ItemCombo>(s, "Combo1")), (QStringList{"< All Items > ", "Denim 12oz"}))
         << "the list holds the items beginning with what is typed; a typed name is not added to it";
 
     // "< All Items > " lists no movement: the captions and the totals row.
-    choose(s->item_list, "< All Items > ");
-    click(s->show_button);
+    choose(control<ItemCombo>(s, "Combo1"), "< All Items > ");
+    click(control<QPushButton>(s, "Command1"));
     ASSERT_EQ(g->rowCount(), 2);
     EXPECT_EQ(grid_row(g, 1, 0, 9), (QStringList{"", "", "", ".0000", ".0000", ".0000", ".0000", "", "", ""}));
 }
@@ -206,22 +207,22 @@ TEST_F(StockRegisterScreens, TheItemListHoldsTheFirstItemsThenThoseBeginningWith
         run_menu(c.menu);
         auto* s = dynamic_cast<StockRegisterScreen*>(find_screen(c.screen));
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(combo_entries(s->item_list), QStringList{"< All Items > "} + c.first);
-        EXPECT_EQ(s->item_list->currentText(), "< All Items > ");
-        type_into(s->item_list, c.typed);
-        EXPECT_EQ(combo_entries(s->item_list), QStringList{"< All Items > "} + c.matches);
-        EXPECT_EQ(s->item_list->currentText(), c.typed) << "the text typed stays as typed";
+        EXPECT_EQ(combo_entries(control<ItemCombo>(s, "Combo1")), QStringList{"< All Items > "} + c.first);
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "< All Items > ");
+        type_into(control<ItemCombo>(s, "Combo1"), c.typed);
+        EXPECT_EQ(combo_entries(control<ItemCombo>(s, "Combo1")), QStringList{"< All Items > "} + c.matches);
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), c.typed) << "the text typed stays as typed";
         close_all_screens();
     }
 
     // A fabric past the first twenty, found by typing, shows its register.
     auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
     ASSERT_NE(s, nullptr);
-    type_into(s->item_list, "Poplin 2");
-    choose(s->item_list, "Poplin 24");
-    click(s->show_button);
-    ASSERT_EQ(s->g->rowCount(), 3);
-    EXPECT_EQ(grid_row(s->g, 1, 0, 9),
+    type_into(control<ItemCombo>(s, "Combo1"), "Poplin 2");
+    choose(control<ItemCombo>(s, "Combo1"), "Poplin 24");
+    click(control<QPushButton>(s, "Command1"));
+    ASSERT_EQ(control<Grid>(s, "g")->rowCount(), 3);
+    EXPECT_EQ(grid_row(control<Grid>(s, "g"), 1, 0, 9),
               (QStringList{"02/04/2017", "3", "MAIN STORE", "30.0000", "", "", "30.0000", "", "JC4", "rack 9"}));
 }
 
@@ -229,16 +230,16 @@ TEST_F(StockRegisterScreens, EnterAndDoubleClickOnTheGridChangeNothingAndExitClo
 {
     auto* s = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
     ASSERT_NE(s, nullptr);
-    choose(s->item_list, "Cotton Twill");
-    click(s->show_button);
-    s->g->select_row(2);
-    press_key(s->g, Qt::Key_Return);
-    emit s->g->double_clicked_row(2);
-    EXPECT_EQ(s->g->rowCount(), 5);
-    EXPECT_EQ(s->g->text(2, 2), "RK MILLS");
+    choose(control<ItemCombo>(s, "Combo1"), "Cotton Twill");
+    click(control<QPushButton>(s, "Command1"));
+    control<Grid>(s, "g")->select_row(2);
+    press_key(control<Grid>(s, "g"), Qt::Key_Return);
+    emit control<Grid>(s, "g")->double_clicked_row(2);
+    EXPECT_EQ(control<Grid>(s, "g")->rowCount(), 5);
+    EXPECT_EQ(control<Grid>(s, "g")->text(2, 2), "RK MILLS");
     EXPECT_EQ(count_rows("stock_register"), 3);
 
-    click(s->exit_button);
+    click(control<QPushButton>(s, "Command3"));
     QApplication::processEvents();
     EXPECT_EQ(find_screen("stock_register_fabric"), nullptr);
 }
@@ -248,17 +249,17 @@ TEST_F(StockRegisterScreens, TrimsScreenListsTrimsAndOffersPrintAll)
     auto* s = open_register<stock_register_trim>("mnustcoktrims", "stock_register_trim");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Stock Register Trims");
-    EXPECT_EQ(s->item_caption->text(), "Accesories and Trim List");
-    EXPECT_EQ(combo_entries(s->item_list), (QStringList{"< All Items > ", "Button 4 Hole", "Zip 7in"}));
+    EXPECT_EQ(control<QLabel>(s, "Label2")->text(), "Accesories and Trim List");
+    EXPECT_EQ(combo_entries(control<ItemCombo>(s, "Combo1")), (QStringList{"< All Items > ", "Button 4 Hole", "Zip 7in"}));
     EXPECT_EQ(s->print_all_button->text(), "&Print All");
     EXPECT_TRUE(s->print_all_button->isVisible());
     EXPECT_EQ(s->print_button->text(), "P&rint") << "Alt+P is Print All's";
     EXPECT_FALSE(s->print_button->isVisible()) << "Print sits in the hidden register frame";
 
-    choose(s->item_list, "Button 4 Hole");
-    click(s->show_button);
+    choose(control<ItemCombo>(s, "Combo1"), "Button 4 Hole");
+    click(control<QPushButton>(s, "Command1"));
     EXPECT_TRUE(s->print_button->isVisible());
-    Grid* g = s->g;
+    Grid* g = control<Grid>(s, "g");
     ASSERT_EQ(g->rowCount(), 5);
     EXPECT_EQ(grid_row(g, 0, 0, 13), (QStringList{"Date", "Sno", "Particular", "Opening", "Inward", "Issue",
                                                   "Balance ", "", "", "", "", "", "", ""}));
@@ -274,11 +275,11 @@ TEST_F(StockRegisterScreens, PrintAllBlanksTheGridAndPrintsTheRegisterUnderThePe
 {
     auto* s = open_register<stock_register_trim>("mnustcoktrims", "stock_register_trim");
     ASSERT_NE(s, nullptr);
-    choose(s->item_list, "Button 4 Hole");
+    choose(control<ItemCombo>(s, "Combo1"), "Button 4 Hole");
     click(s->print_all_button);
 
-    Grid* g = s->g;
-    EXPECT_TRUE(s->chg_frame->isVisible());
+    Grid* g = control<Grid>(s, "g");
+    EXPECT_TRUE(control(s, "chg_frame")->isVisible());
     ASSERT_EQ(g->rowCount(), 5) << "the grid keeps its rows";
     for (int r = 0; r < g->rowCount(); ++r)
         EXPECT_EQ(grid_row(g, r, 0, 13), QStringList(14, "")) << "row " << r;
@@ -302,7 +303,7 @@ TEST_F(StockRegisterScreens, PrintAllBlanksTheGridAndPrintsTheRegisterUnderThePe
     ASSERT_GT(total, issue);
     EXPECT_EQ(lines.mid(total, 5), (QStringList{"Total", "500", "250", "600", "150"}));
 
-    click(s->show_button);
+    click(control<QPushButton>(s, "Command1"));
     EXPECT_EQ(g->text(1, 2), "OPENING BALANCE") << "a following Show fills the grid again";
 }
 
@@ -310,9 +311,9 @@ TEST_F(StockRegisterScreens, PrintPrintsTheLastShownRegisterWhateverIsChosenNow)
 {
     auto* s = open_register<stock_register_trim>("mnustcoktrims", "stock_register_trim");
     ASSERT_NE(s, nullptr);
-    choose(s->item_list, "Zip 7in");
-    click(s->show_button);
-    choose(s->item_list, "Button 4 Hole");
+    choose(control<ItemCombo>(s, "Combo1"), "Zip 7in");
+    click(control<QPushButton>(s, "Command1"));
+    choose(control<ItemCombo>(s, "Combo1"), "Button 4 Hole");
     click(s->print_button);
 
     const QString text = printed();
@@ -320,7 +321,7 @@ TEST_F(StockRegisterScreens, PrintPrintsTheLastShownRegisterWhateverIsChosenNow)
     EXPECT_TRUE(text.contains("ZIPCOJ9")) << text.toStdString();
     EXPECT_FALSE(text.contains("OPENING BALANCE"));
     EXPECT_TRUE(text.contains("From 01/04/2017 to " + today_text()));
-    EXPECT_EQ(s->g->text(1, 2), "ZIPCOJ9") << "Print leaves the grid as it is";
+    EXPECT_EQ(control<Grid>(s, "g")->text(1, 2), "ZIPCOJ9") << "Print leaves the grid as it is";
 }
 
 // Movements of four decimals: every figure the register and the summary show
@@ -349,9 +350,9 @@ TEST_F(StockRegisterScreens, FourDecimalMovementsAddUpInEveryColumn)
 
     auto* r = open_register<stock_register_fabric>("mnustockregi", "stock_register_fabric");
     ASSERT_NE(r, nullptr);
-    choose(r->item_list, "Voile");
-    click(r->show_button);
-    Grid* g = r->g;
+    choose(control<ItemCombo>(r, "Combo1"), "Voile");
+    click(control<QPushButton>(r, "Command1"));
+    Grid* g = control<Grid>(r, "g");
     ASSERT_EQ(g->rowCount(), 1 + 4 + 1);
     EXPECT_EQ(grid_row(g, 1, 3, 6), (QStringList{"10.0005", "", "", "10.0005"}));
     EXPECT_EQ(grid_row(g, 2, 3, 6), (QStringList{"", "216.6000", "", "226.6005"}));
@@ -374,16 +375,16 @@ TEST_F(StockRegisterScreens, FourDecimalMovementsAddUpInEveryColumn)
     run_menu("mnustockSumm");
     auto* s = screen_as<Store_summary>("Store_summary");
     ASSERT_NE(s, nullptr);
-    choose(s->item_list, "Voile");
-    click(s->show_button);
+    choose(control<ItemCombo>(s, "Combo1"), "Voile");
+    click(control<QPushButton>(s, "Command1"));
     const int op = 7, pur = 8, issue = 9, bal = 15;
-    ASSERT_EQ(s->g->text(1, 3), " Voile");
-    EXPECT_EQ(s->g->text(1, op), "10.0005");
-    EXPECT_EQ(s->g->text(1, pur), "216.6000");
-    EXPECT_EQ(s->g->text(1, issue), "4.9689");
-    EXPECT_EQ(s->g->text(1, bal), "221.6316");
-    EXPECT_EQ(units(s->g->text(1, op)) + units(s->g->text(1, pur)) - units(s->g->text(1, issue)),
-              units(s->g->text(1, bal)));
+    ASSERT_EQ(control<Grid>(s, "g")->text(1, 3), " Voile");
+    EXPECT_EQ(control<Grid>(s, "g")->text(1, op), "10.0005");
+    EXPECT_EQ(control<Grid>(s, "g")->text(1, pur), "216.6000");
+    EXPECT_EQ(control<Grid>(s, "g")->text(1, issue), "4.9689");
+    EXPECT_EQ(control<Grid>(s, "g")->text(1, bal), "221.6316");
+    EXPECT_EQ(units(control<Grid>(s, "g")->text(1, op)) + units(control<Grid>(s, "g")->text(1, pur)) - units(control<Grid>(s, "g")->text(1, issue)),
+              units(control<Grid>(s, "g")->text(1, bal)));
     for (int c : {op, pur, issue, bal})
-        EXPECT_EQ(s->g->text(2, c), s->g->text(1, c)) << "the totals of one item: column " << c;
+        EXPECT_EQ(control<Grid>(s, "g")->text(2, c), control<Grid>(s, "g")->text(1, c)) << "the totals of one item: column " << c;
 }

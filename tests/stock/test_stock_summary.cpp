@@ -7,7 +7,7 @@
 #include "core/kit/numbers.h"
 #include "core/print/excel.h"
 #include "stock/Store_summary.h"
-#include "stock/fabric_stock_summary.h"
+#include "stock/stock_summary_store.h"
 #include "support/workbooks.h"
 
 #include <QApplication>
@@ -117,26 +117,26 @@ TEST_F(StockSummary, ScreenOpensWithItemAndCategoryListsAndNoGrid)
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Stock Summary Finished Goods");
-    EXPECT_EQ(s->title_label->text(), "Stock Summary");
-    EXPECT_EQ(combo_entries(s->item_list), (QStringList{"< All Items > ", "Cotton Twill", "Denim 12oz", "Khadi",
+    EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Stock Summary");
+    EXPECT_EQ(combo_entries(control<ItemCombo>(s, "Combo1")), (QStringList{"< All Items > ", "Cotton Twill", "Denim 12oz", "Khadi",
                                                      "Lycra", "Poplin", "Poplin", "Voile"}));
-    EXPECT_EQ(combo_entries(s->cmb_categ), (QStringList{"< All Category> ", "Cotton", "Denim", "Synthetic"}));
-    EXPECT_EQ(s->item_list->currentIndex(), 0);
-    EXPECT_EQ(s->cmb_categ->currentIndex(), 0);
-    EXPECT_EQ(s->gdate2->text(), today_text());
-    EXPECT_TRUE(is_valid_date(s->gdate1->text()));
-    EXPECT_FALSE(s->chg_frame->isVisible());
+    EXPECT_EQ(combo_entries(control<ItemCombo>(s, "cmb_categ")), (QStringList{"< All Category> ", "Cotton", "Denim", "Synthetic"}));
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentIndex(), 0);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_categ")->currentIndex(), 0);
+    EXPECT_EQ(control<QLineEdit>(s, "gdate2")->text(), today_text());
+    EXPECT_TRUE(is_valid_date(control<QLineEdit>(s, "gdate1")->text()));
+    EXPECT_FALSE(control(s, "chg_frame")->isVisible());
 }
 
 TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
 {
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    focus_on(s->item_list);
-    click(s->show_button);
+    focus_on(control<ItemCombo>(s, "Combo1"));
+    click(control<QPushButton>(s, "Command1"));
 
-    Grid* g = s->g;
-    EXPECT_TRUE(s->chg_frame->isVisible());
+    Grid* g = control<Grid>(s, "g");
+    EXPECT_TRUE(control(s, "chg_frame")->isVisible());
     ASSERT_EQ(g->columnCount(), 21);
     ASSERT_EQ(g->rowCount(), 1 + 6 + 1);
     EXPECT_EQ(grid_row(g, 0, 0, 20), (QStringList{"Sno", "Code", "Group", "Name", "", "", "", "OP", "Pur.",
@@ -170,7 +170,7 @@ TEST_F(StockSummary, ShowListsEveryFabricWithStockByGroupAndNameWithTotals)
     EXPECT_EQ(count_rows("store_regi"), 0);
     EXPECT_EQ(count_rows("acc_chk1"), 0);
 
-    click(s->show_button);
+    click(control<QPushButton>(s, "Command1"));
     EXPECT_EQ(g->rowCount(), 8) << "a second Show gives the same grid";
     EXPECT_EQ(listed(7).last(), "237.5000");
 }
@@ -183,9 +183,9 @@ TEST_F(StockSummary, TotalsEachUnitOnItsOwn)
             "WHEN 'Denim 12oz' THEN 'KG' ELSE '' END");
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    click(s->show_button);
+    click(control<QPushButton>(s, "Command1"));
 
-    Grid* g = s->g;
+    Grid* g = control<Grid>(s, "g");
     ASSERT_EQ(g->rowCount(), 1 + 6 + 3);
     auto totals = [g](int r) {
         QStringList c{g->text(r, 3)};
@@ -198,8 +198,8 @@ TEST_F(StockSummary, TotalsEachUnitOnItsOwn)
     EXPECT_EQ(totals(9), (QStringList{"Total KG", "30.0000", ".0000", "45.0000", "-15.0000"}));
 
     // One unit alone keeps its single totals row.
-    choose(s->cmb_categ, "Denim");
-    click(s->show_button);
+    choose(control<ItemCombo>(s, "cmb_categ"), "Denim");
+    click(control<QPushButton>(s, "Command1"));
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(totals(2), (QStringList{"", "30.0000", ".0000", "45.0000", "-15.0000"}));
 }
@@ -208,30 +208,30 @@ TEST_F(StockSummary, ItemAndCategoryNarrowTheList)
 {
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    Grid* g = s->g;
+    Grid* g = control<Grid>(s, "g");
 
-    choose(s->item_list, "Poplin");
-    click(s->show_button);
+    choose(control<ItemCombo>(s, "Combo1"), "Poplin");
+    click(control<QPushButton>(s, "Command1"));
     ASSERT_EQ(g->rowCount(), 4) << "both fabrics named Poplin";
     EXPECT_EQ(g->text(2, 1), "Poplin");
     EXPECT_EQ(g->text(3, 8), "160.0000");
 
-    choose(s->item_list, "< All Items > ");
-    choose(s->cmb_categ, "Denim");
-    click(s->show_button);
+    choose(control<ItemCombo>(s, "Combo1"), "< All Items > ");
+    choose(control<ItemCombo>(s, "cmb_categ"), "Denim");
+    click(control<QPushButton>(s, "Command1"));
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(g->text(1, 1), "Denim 12oz");
     EXPECT_EQ(g->text(2, 15), "-15.0000");
 
-    choose(s->item_list, "Cotton Twill");
-    click(s->show_button);
+    choose(control<ItemCombo>(s, "Combo1"), "Cotton Twill");
+    click(control<QPushButton>(s, "Command1"));
     ASSERT_EQ(g->rowCount(), 2) << "an item outside the chosen group: the totals row alone";
     for (int q : {7, 8, 9, 10, 11, 15})
         EXPECT_EQ(g->text(1, q), ".0000") << "column " << q;
 
-    choose(s->cmb_categ, "< All Category> ");
-    choose(s->item_list, "Voile");
-    click(s->show_button);
+    choose(control<ItemCombo>(s, "cmb_categ"), "< All Category> ");
+    choose(control<ItemCombo>(s, "Combo1"), "Voile");
+    click(control<QPushButton>(s, "Command1"));
     EXPECT_EQ(g->rowCount(), 2) << "a fabric without movement is not listed";
 }
 
@@ -247,7 +247,7 @@ TEST_F(StockSummary, AsOnDatesBoundOpeningMovementsAndBalance)
     insert_document("cut_iss", 2, "15/04/2017", "CUT MASTER", {{"Cotton Twill", "7"}});
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    Grid* g = s->g;
+    Grid* g = control<Grid>(s, "g");
     auto figures = [g](int r) {
         QStringList c{g->text(r, 1)};
         for (int q : {7, 8, 9, 15})
@@ -267,10 +267,10 @@ TEST_F(StockSummary, AsOnDatesBoundOpeningMovementsAndBalance)
         {"01/04/2017", "04/04/2017", {"Cotton Twill", "100.0000", "", "", "100.0000"}},
     };
     for (const Case& c : cases) {
-        retype(s->gdate1, c.from);
-        retype(s->gdate2, c.to);
-        choose(s->item_list, "Cotton Twill");
-        click(s->show_button);
+        retype(control<QLineEdit>(s, "gdate1"), c.from);
+        retype(control<QLineEdit>(s, "gdate2"), c.to);
+        choose(control<ItemCombo>(s, "Combo1"), "Cotton Twill");
+        click(control<QPushButton>(s, "Command1"));
         ASSERT_EQ(g->rowCount(), 3) << c.from << " - " << c.to;
         EXPECT_EQ(figures(1), c.cotton_twill) << c.from << " - " << c.to;
         QStringList totals;
@@ -280,16 +280,16 @@ TEST_F(StockSummary, AsOnDatesBoundOpeningMovementsAndBalance)
     }
 
     // Before the opening stock was entered nothing is in store.
-    retype(s->gdate1, "01/01/2017");
-    retype(s->gdate2, "31/03/2017");
-    choose(s->item_list, "< All Items > ");
-    click(s->show_button);
+    retype(control<QLineEdit>(s, "gdate1"), "01/01/2017");
+    retype(control<QLineEdit>(s, "gdate2"), "31/03/2017");
+    choose(control<ItemCombo>(s, "Combo1"), "< All Items > ");
+    click(control<QPushButton>(s, "Command1"));
     EXPECT_EQ(g->rowCount(), 2) << "the totals row alone";
 
     // The whole range of every list: the same figures as with no bound.
-    retype(s->gdate1, "01/04/2017");
-    retype(s->gdate2, "31/03/2018");
-    click(s->show_button);
+    retype(control<QLineEdit>(s, "gdate1"), "01/04/2017");
+    retype(control<QLineEdit>(s, "gdate2"), "31/03/2018");
+    click(control<QPushButton>(s, "Command1"));
     EXPECT_EQ(figures(1), (QStringList{"Cotton Twill", "100.0000", "97.5000", "112.0000", "85.5000"}));
     EXPECT_EQ(summary_rows(stock_summary()).first(), "Cotton Twill|Cotton|100|97.5|112|85.5");
 }
@@ -338,18 +338,18 @@ TEST_F(StockSummary, AsOnDateThatIsNoDateIsRefusedNamingTheBox)
         {"01/04/2018", "31/03/2018", "As on Date (from) is after As on Date (to)", "gdate1"},
     };
     for (const Case& c : cases) {
-        retype(s->gdate1, "01/04/2017");
-        retype(s->gdate2, "31/03/2019");
-        click(s->show_button);
-        ASSERT_TRUE(s->chg_frame->isVisible());
-        ASSERT_EQ(s->g->text(1, 3), " Cotton Twill");
-        retype(s->gdate1, c.from);
-        retype(s->gdate2, c.to);
+        retype(control<QLineEdit>(s, "gdate1"), "01/04/2017");
+        retype(control<QLineEdit>(s, "gdate2"), "31/03/2019");
+        click(control<QPushButton>(s, "Command1"));
+        ASSERT_TRUE(control(s, "chg_frame")->isVisible());
+        ASSERT_EQ(control<Grid>(s, "g")->text(1, 3), " Cotton Twill");
+        retype(control<QLineEdit>(s, "gdate1"), c.from);
+        retype(control<QLineEdit>(s, "gdate2"), c.to);
         dialogs.expect_message("Date not valid", c.message);
-        click(s->show_button);
+        click(control<QPushButton>(s, "Command1"));
         dialogs.verify();
-        EXPECT_FALSE(s->chg_frame->isVisible()) << c.from << " - " << c.to;
-        EXPECT_EQ(s->g->data_rows(), 0) << c.from << " - " << c.to;
+        EXPECT_FALSE(control(s, "chg_frame")->isVisible()) << c.from << " - " << c.to;
+        EXPECT_EQ(control<Grid>(s, "g")->data_rows(), 0) << c.from << " - " << c.to;
         ASSERT_NE(s->focusWidget(), nullptr);
         EXPECT_EQ(s->focusWidget()->objectName(), c.focus) << c.from << " - " << c.to;
     }
@@ -379,8 +379,8 @@ TEST_F(StockSummary, ExportToExcelWritesTheGrid)
     CapturedWorkbooks workbooks;
     Store_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_categ, "Synthetic");
-    click(s->show_button);
+    choose(control<ItemCombo>(s, "cmb_categ"), "Synthetic");
+    click(control<QPushButton>(s, "Command1"));
     auto* excel = s->findChild<QPushButton*>("cmd_excel");
     ASSERT_NE(excel, nullptr);
     EXPECT_EQ(excel->text(), "Export to Excel");
@@ -394,4 +394,25 @@ TEST_F(StockSummary, ExportToExcelWritesTheGrid)
     EXPECT_EQ(cells["H2"].toString(), "12.5000");
     EXPECT_EQ(cells["P3"].toString(), "12.5000");
     EXPECT_EQ(cells["U1"].toString(), "Id");
+}
+
+TEST_F(StockSummary, StoreListsFabricsAndTrimsAndTheirGroupsOnce)
+{
+    db_insert("INSERT INTO trim (name) VALUES (?)", {"Button 4 Hole"});
+    db_insert("INSERT INTO trim (name) VALUES (?)", {""});
+    db_insert("INSERT INTO trim_group (name) VALUES (?)", {"Cotton"});
+    db_insert("INSERT INTO trim_group (name) VALUES (?)", {"Buttons "});
+    auto names = [](const Rows& rows) {
+        QStringList out;
+        for (const Row& r : rows)
+            out << r.text("name");
+        return out;
+    };
+    EXPECT_EQ(names(summary_items()), (QStringList{"Button 4 Hole", "Cotton Twill", "Denim 12oz", "Khadi", "Lycra",
+                                                   "Poplin", "Poplin", "Voile"}));
+    const Rows groups = summary_groups();
+    EXPECT_EQ(names(groups), (QStringList{"Buttons", "Cotton", "Denim", "Synthetic"}));
+    const int fabric_cotton = first_text("SELECT MIN(id) FROM fabric_group WHERE TRIM(name) = 'Cotton'").toInt();
+    const int trim_cotton = first_text("SELECT id FROM trim_group WHERE name = 'Cotton'").toInt();
+    EXPECT_EQ(groups[1].integer("id"), std::min(fabric_cotton, trim_cotton)) << "a name of both masters keeps its lowest id";
 }

@@ -13,8 +13,8 @@ script=store-mutations.sh
 source "$root/tests/tools/mutations_drift.sh"
 
 expect_misfit "a transaction renamed" \
-  "changes nothing in src/registers/inven_regi.cpp" \
-  src/registers/inven_regi.cpp 's/^    Transaction t;/    Transaction deleting;/'
+  "changes nothing in src/registers/inven_regi_store.cpp" \
+  src/registers/inven_regi_store.cpp 's/^    Transaction t;/    Transaction deleting;/'
 expect_misfit "a new transaction" \
   "the protection at src/packing/packing_list_screen.cpp:" \
   src/packing/packing_list_screen.cpp '$_ = "    Transaction held;\n" . $_ if $. == 1'

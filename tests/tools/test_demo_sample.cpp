@@ -17,7 +17,7 @@
 #include "masters/bomm.h"
 #include "monitoring/tna_view.h"
 #include "quality/doc_store.h"
-#include "stock/fabric_stock_summary.h"
+#include "stock/stock_summary_store.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
 #include "tools/year_data.h"

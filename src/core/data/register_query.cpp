@@ -2,7 +2,6 @@
 
 #include "core/data/identifier.h"
 
-#include <QMap>
 
 namespace {
 
@@ -23,14 +22,6 @@ QString order_by(const RegisterQuery& q)
 }
 
 } // namespace
-
-RegisterSort register_sort_of(const QString& caption, RegisterSort other)
-{
-    static const QMap<QString, RegisterSort> sorts = {
-        {"Entry No", RegisterSort::EntryNo}, {"ID", RegisterSort::Id},     {"Date", RegisterSort::Date},
-        {"Party", RegisterSort::Party},      {"Item", RegisterSort::Item}, {"Job Card", RegisterSort::JobCard}};
-    return sorts.value(caption, other);
-}
 
 std::shared_ptr<const RowSet> read_register(const RegisterQuery& q)
 {

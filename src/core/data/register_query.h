@@ -20,10 +20,6 @@ enum class RegisterSort {
     Line,      // line record only
 };
 
-// The sort a register's sort list names by its caption ("Entry No", "ID",
-// "Date", "Party", "Item", "Job Card"); any other text gives `other`.
-RegisterSort register_sort_of(const QString& caption, RegisterSort other);
-
 // One register read: the numbered documents of `header` (alias a) joined with
 // their lines in `lines` (alias b) on the document number, narrowed by the
 // chosen filters and sorted. The table names must already have passed

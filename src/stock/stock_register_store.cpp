@@ -1,4 +1,4 @@
-#include "stock/stock_register_fill.h"
+#include "stock/stock_register_store.h"
 
 #include "core/data/db.h"
 #include "core/kit/numbers.h"

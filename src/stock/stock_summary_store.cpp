@@ -1,4 +1,4 @@
-#include "stock/fabric_stock_summary.h"
+#include "stock/stock_summary_store.h"
 
 #include "stock/stock_movements.h"
 
@@ -76,4 +76,17 @@ Rows stock_summary(const QString& item, const QString& group, const QDate& from,
     return db_select(store_select("fabric", fabric_stock_sources(), filter) + " UNION ALL " +
                          store_select("trim", trim_stock_sources(), filter) + " ORDER BY hname, description, id",
                      values + values);
+}
+
+Rows summary_items()
+{
+    return db_select("SELECT id, name FROM fabric WHERE CHAR_LENGTH(name) > 0 UNION ALL "
+                     "SELECT id, name FROM trim WHERE CHAR_LENGTH(name) > 0 ORDER BY name");
+}
+
+Rows summary_groups()
+{
+    return db_select("SELECT MIN(id) AS id, name FROM (SELECT id, TRIM(name) AS name FROM fabric_group "
+                     "UNION ALL SELECT id, TRIM(name) FROM trim_group) g WHERE CHAR_LENGTH(name) > 0 "
+                     "GROUP BY name ORDER BY name");
 }

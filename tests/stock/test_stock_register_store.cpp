@@ -3,7 +3,7 @@
 // running balance and totals.
 
 #include "stock_fixture.h"
-#include "stock/stock_register_fill.h"
+#include "stock/stock_register_store.h"
 #include "core/kit/numbers.h"
 #include "support/refused_statement.h"
 

@@ -36,3 +36,10 @@
 // ordered by group, then name.
 Rows stock_summary(const QString& item = {}, const QString& group = {}, const QDate& from = {},
                    const QDate& to = {});
+
+// The summary's item list: the fabrics and trims with a name, by name
+// (columns id, name).
+Rows summary_items();
+// Its group list: the fabric and trim groups' names, trimmed, each name once
+// with its lowest id, by name (columns id, name).
+Rows summary_groups();
