@@ -39,7 +39,6 @@ namespace {
 
 constexpr int TOTAL_COLUMN = 14;
 constexpr int DATE_COLUMN = 36;
-constexpr int COLUMN_COUNT = 37;
 constexpr int ROWS_BEFORE_FIRST_VIEW = 500;
 constexpr int COLUMNS_BEFORE_FIRST_VIEW = 60;
 // Rows a View lays out before it knows the lines: the captions and 999 empty rows.
@@ -48,14 +47,6 @@ constexpr int CAPTION_ROW_TWIPS = 1000;
 
 const QColor RED(255, 0, 0);
 const QColor WHITE(255, 255, 255);
-
-// Columns 0 to 15 and 36; the stage columns between come from order_status_store.h.
-QStringList captions()
-{
-    QStringList out = {"Sno", "ID", "Style No", "Color"};
-    out << size_captions() << "OS" << "MS" << "Total" << "Job No" << status_captions() << "Date";
-    return out;
-}
 
 // Widths in twips; 0 hides a column. The date column keeps the grid's default width.
 const QList<int>& widths()
@@ -67,20 +58,6 @@ const QList<int>& widths()
         return out;
     }();
     return w;
-}
-
-// A heading wider than its column widens it (the grid draws it inside the
-// style's margin on each side and the grid line): no heading is cut.
-void widen_to_headings(Grid* grid)
-{
-    const QFontMetricsF metrics(grid->font());
-    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
-    const QStringList headings = captions();
-    for (int c = 0; c < grid->columnCount() && c < headings.size(); ++c) {
-        const int needed = int(std::ceil(metrics.horizontalAdvance(headings[c]))) + margin;
-        if (!grid->isColumnHidden(c) && grid->columnWidth(c) > 0 && grid->columnWidth(c) < needed)
-            grid->setColumnWidth(c, needed);
-    }
 }
 
 // The size columns as the line holds them, in grid order from XS.
@@ -104,6 +81,57 @@ Decimal line_total(const Row& r)
     for (const QString& column : piece_columns())
         total += r.decimal(column);
     return total;
+}
+
+// The dashboard's columns, each named by what it shows: the line's style,
+// colour, sizes and total, its job card, how far each stage has got (worked
+// out by `status`; columns 16 to 35, order_status_store.h) and the order's
+// completion date, which is `date_width` twips wide. The other widths are
+// widths()'s.
+QList<GridColumn> dashboard_columns(int date_width, const std::shared_ptr<const OrderStatus>& status)
+{
+    auto width = [](int c) { return widths()[c]; };
+    QList<GridColumn> columns = {{"Sno", width(0), {}, CellFormat::Serial},
+                                 {"ID", width(1), "id"},
+                                 {"Style No", width(2), "sku"},
+                                 {"Color", width(3), "color"}};
+    for (int k = 0; k < int(std::size(SIZES)); ++k)
+        columns.append({size_captions()[k], width(columns.size()), SIZES[k], CellFormat::Plain});
+    columns.append({"OS", width(columns.size())});
+    columns.append({"MS", width(columns.size())});
+    // A figure: the column is as wide as its widest.
+    columns.append({"Total", width(columns.size()), {}, CellFormat::Plain,
+                    [](const Row& r) { return line_total(r).text(); }});
+    columns.append({"Job No", width(columns.size()), "track_code"});
+    for (int c = FIRST_STATUS_COLUMN; c <= LAST_STATUS_COLUMN; ++c)
+        columns.append({status_caption(c), width(c), {}, CellFormat::Text, [status, c](const Row& r) {
+                            return status ? status->cell(c, r.text("sku"), r.text("track_code")) : QString();
+                        }});
+    columns.append({"Date", date_width, "party_comp"});
+    return columns;
+}
+
+// The captions of the columns, in order.
+QStringList captions()
+{
+    QStringList out;
+    for (const GridColumn& c : dashboard_columns(0, nullptr))
+        out << c.caption;
+    return out;
+}
+
+// A heading wider than its column widens it (the grid draws it inside the
+// style's margin on each side and the grid line): no heading is cut.
+void widen_to_headings(Grid* grid)
+{
+    const QFontMetricsF metrics(grid->font());
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    const QStringList headings = captions();
+    for (int c = 0; c < grid->columnCount() && c < headings.size(); ++c) {
+        const int needed = int(std::ceil(metrics.horizontalAdvance(headings[c]))) + margin;
+        if (!grid->isColumnHidden(c) && grid->columnWidth(c) > 0 && grid->columnWidth(c) < needed)
+            grid->setColumnWidth(c, needed);
+    }
 }
 
 } // namespace
@@ -363,23 +391,8 @@ void order_dashboard::fill_dashboard()
     const auto status = std::make_shared<const OrderStatus>(OrderStatus::look_up(styles, job_cards));
 
     // Cells are worked out as the grid shows them.
-    const QStringList caption = captions();
-    QList<GridColumn> columns;
-    for (int c = 0; c < COLUMN_COUNT; ++c)
-        columns.append({caption[c], c < widths().size() ? widths()[c]
-                                                        : lines_grid->horizontalHeader()->defaultSectionSize() * Grid::TWIPS_PER_PIXEL});
-    columns[0].format = CellFormat::Serial;
-    columns[1].source = "id";
-    columns[2].source = "sku";
-    columns[3].source = "color";
-    for (int k = 0; k < int(std::size(SIZES)); ++k)
-        columns[4 + k] = {caption[4 + k], widths()[4 + k], SIZES[k], CellFormat::Plain};
-    columns[TOTAL_COLUMN].text_of = [](const Row& r) { return line_total(r).text(); };
-    columns[TOTAL_COLUMN].format = CellFormat::Plain;  // a figure: the column is as wide as its widest
-    columns[JOB_NO_COLUMN].source = "track_code";
-    for (int c = FIRST_STATUS_COLUMN; c <= LAST_STATUS_COLUMN; ++c)
-        columns[c].text_of = [status, c](const Row& r) { return status->cell(c, r.text("sku"), r.text("track_code")); };
-    columns[DATE_COLUMN].source = "party_comp";
+    const QList<GridColumn> columns =
+        dashboard_columns(lines_grid->horizontalHeader()->defaultSectionSize() * Grid::TWIPS_PER_PIXEL, status);
     // The totals row sums the Total column alone, exactly.
     fill_grid_streamed(lines_grid, columns, lines,
                        {.totals = GridTotals{.after_empty_rows = 1, .summed_columns = {TOTAL_COLUMN},

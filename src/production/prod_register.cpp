@@ -73,8 +73,15 @@ const QList<GridColumn>& register_columns()
     return columns;
 }
 
-const int TOTAL_ISSUED_COLUMN = 13;
-const int TOTAL_RECEIVED_COLUMN = 14;
+// The position of the register's column of this caption.
+int column_of(const QString& caption)
+{
+    const QList<GridColumn>& columns = register_columns();
+    for (int c = 0; c < columns.size(); ++c)
+        if (columns[c].caption == caption)
+            return c;
+    return -1;
+}
 
 } // namespace
 
@@ -190,7 +197,7 @@ void prod_register::fill_register()
         refused(Refusal{"Process is blank", "Invalid Process", job_type_->box()});
         return;
     }
-    RegisterFilter filter;
+    StageRegisterFilter filter;
     filter.stage = stage_;
     const QString chosen_mode = mode_->text();
     if (mode_->list()->chosen_index() >= 0 && (chosen_mode == ISSUED_ONLY || chosen_mode == RECEIVED_ONLY))
@@ -221,7 +228,7 @@ void prod_register::fill_register()
         const bool issue = mode.size() == 1 && (mode[0] == 'I' || mode[0] == 'i');
         (issue ? issued : received) += Decimal::from_stored(rows->text(r, pieces_at));
     }
-    register_grid->set_figure(totals_row, TOTAL_ISSUED_COLUMN, issued, CellFormat::Number);
-    register_grid->set_figure(totals_row, TOTAL_RECEIVED_COLUMN, received, CellFormat::Number);
+    register_grid->set_figure(totals_row, column_of("Tot. Iss"), issued, CellFormat::Number);
+    register_grid->set_figure(totals_row, column_of("Tot. Rec"), received, CellFormat::Number);
     register_grid->show();
 }

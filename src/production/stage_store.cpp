@@ -210,7 +210,7 @@ Rows job_types(bool as_written)
                                 : "SELECT id, UPPER(TRIM(name)) AS name FROM job_type ORDER BY name");
 }
 
-RowSet register_rows(const RegisterFilter& filter)
+RowSet register_rows(const StageRegisterFilter& filter)
 {
     const QString table = stage_table(filter.stage);
     QString where = " WHERE id > 0";

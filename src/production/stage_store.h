@@ -113,7 +113,7 @@ Rows job_types(bool as_written);
 // What the stage register lists: issued only, received only or both (never
 // the balance rows), optionally of one job worker and one job card, and in
 // the job stage of one job type.
-struct RegisterFilter {
+struct StageRegisterFilter {
     QString stage;
     std::optional<QChar> mode;        // 'I' or 'R'; none: both
     std::optional<int> party_id;      // none: every job worker
@@ -126,7 +126,7 @@ struct RegisterFilter {
 // order they were entered. Each list is read along an index already in that
 // order, so the server sorts none of the stage's rows; kept as the server
 // sends them.
-RowSet register_rows(const RegisterFilter& filter);
+RowSet register_rows(const StageRegisterFilter& filter);
 
 // The cloth issued for a job card to cutting (cut_iss_master/cut_iss_det) or
 // to embroidery (emb_iss_master/emb_iss_det), by line: id, tran_no,

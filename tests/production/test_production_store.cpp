@@ -56,7 +56,7 @@ TEST_F(ProductionStore, RegisterRowsUnderEachFilterInDateOrder)
     row("JC1", "B", {0, 6}, 0, "12/04/2017");  // a balance row is never listed
     struct Case {
         const char* name;
-        RegisterFilter filter;
+        StageRegisterFilter filter;
         QStringList ids;
     };
     const std::vector<Case> cases = {
