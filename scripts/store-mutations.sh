@@ -63,7 +63,7 @@ mutations=(
   "none (every protection in place)|$all"
   "transaction of a document save|order-cut-midway order-full-table|src/core/data/doc_save.cpp:s/^        Transaction transaction;/        $none transaction;/"
   "transaction of a document's delete|document-delete-cut|src/core/data/doc_save.cpp:s/^    Transaction transaction;/    $none transaction;/"
-  "transaction of a quality document's save|document-commit-cut|src/quality/doc_master.cpp:s/^        Transaction t;/        $none t;/"
+  "transaction of a quality document's save|document-commit-cut|src/quality/doc_store.cpp:s/^        Transaction t;/        $none t;/"
   "transaction of a material issue's line delete|issue-line-delete|src/stores/material_issue.cpp:s/^        Transaction transaction;/        $none transaction;/"
   "transaction of a register's document delete|register-delete|src/registers/inven_regi_store.cpp:s/^    Transaction t;/    $none t;/"
   "transaction of the set-up's item ids|item-ids-cut|src/admin/setup_store.cpp:s/^    Transaction tx;/    $none tx;/"

@@ -1,8 +1,7 @@
 #include "quality/doc_issue.h"
 
 #include "core/app/globals.h"
-#include "core/data/db.h"
-#include "core/data/doc_save.h"
+#include "core/kit/fields.h"
 #include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/date_box.h"
@@ -14,7 +13,9 @@
 #include "core/kit/item_combo.h"
 #include "core/kit/number_box.h"
 #include "core/kit/refusals.h"
+#include "core/kit/register_screen.h"
 #include "quality/doc_store.h"
+#include "quality/quality_store.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -29,28 +30,16 @@ constexpr int LOG_ROWS = 99;
 
 const QList<GridColumn>& document_columns()
 {
-    static const QList<GridColumn> columns = {
-        {"Sno", 800, {}, CellFormat::Serial},
-        {"Doc Id", 1200, "id"},
-        {"Doc No", 1500, "doc_no"},
-        {"Description", 4000, "doc_name"},
-        {"Rev(0) Date", 1500, "st_date"},
-        {"Creaed By", 1200, "created_by"},
-        {"Verified By", 1100, "verified_by"},
-        {"Group", 1000, "grp_name"},
-        {"Doc File Location", 1700, "doc_location"},
-        {"Type", 1000, "doc_type"},
-        {"Last Rev. Date ", 1500, "last_rev_date"},
-        {"Total Revisions", GridColumn::KEEP_WIDTH, "tot_rev"},
-        {"Req Pend", 1500, "change_req"},
-        {""},
-        {""},
-    };
+    static const QList<GridColumn> columns = [] {
+        QList<GridColumn> c = first_document_columns("Rev(0) Date");
+        c << GridColumn{"Group", 1000, "grp_name"} << GridColumn{"Doc File Location", 1700, "doc_location"}
+          << GridColumn{"Type", 1000, "doc_type"} << GridColumn{"Last Rev. Date ", 1500, "last_rev_date"}
+          << GridColumn{"Total Revisions", GridColumn::KEEP_WIDTH, "tot_rev"}
+          << GridColumn{"Req Pend", 1500, "change_req"} << GridColumn{""} << GridColumn{""};
+        return c;
+    }();
     return columns;
 }
-constexpr int DOC_NO_COL = 2;
-constexpr int NAME_COL = 3;
-constexpr int TYPE_COL = 9;
 
 const QList<GridColumn>& log_columns()
 {
@@ -70,89 +59,84 @@ const QList<GridColumn>& log_columns()
 doc_issue::doc_issue()
     : DocumentListScreen("doc_issue", "Quality Document Issue Receive Module", "Label4", "Document Category")
 {
-    new_doc = named(new QGroupBox("Document Issue Details"), "new_doc");
-    txt_docno = make_text_box("txt_docno");
-    txt_docno->setEnabled(false);
-    txt_name = make_text_box("txt_name");
-    txt_name->setEnabled(false);
-    txt_Date = named(new DateBox, "txt_Date");
-    txt_issue = make_text_box("txt_issue", 100);
-    txt_rec = make_text_box("txt_rec", 100);
-    txt_department = make_text_box("txt_department", 100);
+    issue_panel = named(new QGroupBox("Document Issue Details"), "new_doc");
+    QLineEdit* doc_no = make_text_box("txt_docno");
+    doc_no->setEnabled(false);
+    QLineEdit* description = make_text_box("txt_name");
+    description->setEnabled(false);
+    auto* issue_date = named(new DateBox, "txt_Date");
+    QLineEdit* issued_by = make_text_box("txt_issue", 100);
+    QLineEdit* received_by = make_text_box("txt_rec", 100);
+    QLineEdit* department = make_text_box("txt_department", 100);
     save_button = make_button("Command5", "Save");
     cancel_button = make_button("Command6", "Cancel");
     issue_log = named(new Grid, "g2");
-    FormBuilder form(new_doc);
-    form.add("Doc No", txt_docno);
-    form.add("Description", txt_name);
-    form.add("Issue Date", txt_Date);
-    form.add("Issued By", txt_issue, 1);
-    form.add("Received By", txt_rec, 1);
-    form.add("Department", txt_department, 1);
-    declare_filter(txt_docno);  // the chosen document's, shown
-    declare_filter(txt_name);
-    declare_date(txt_Date, "Issue Date", {save_button});
-    declare_text(txt_issue, "doc_issue.issuer_name", "Issued By", {save_button});
-    declare_text(txt_rec, "doc_issue.rec_name", "Received By", {save_button});
-    declare_text(txt_department, "doc_issue.rec_department", "Department", {save_button});
+    FormBuilder form(issue_panel);
+    form.add("Doc No", doc_no);
+    form.add("Description", description);
+    form.add("Issue Date", issue_date);
+    form.add("Issued By", issued_by, 1);
+    form.add("Received By", received_by, 1);
+    form.add("Department", department, 1);
+    doc_no_ = &declare_filter(doc_no);  // the chosen document's, shown
+    description_ = &declare_filter(description);
+    const QList<QAbstractButton*> save = {save_button};
+    issue_date_ = &declare_date(issue_date, "Issue Date", save);
+    issue_date_->set_column("doc_issue.issue_date");
+    issued_by_ = &declare_text(issued_by, "doc_issue.issuer_name", "Issued By", save);
+    received_by_ = &declare_text(received_by, "doc_issue.rec_name", "Received By", save);
+    department_ = &declare_text(department, "doc_issue.rec_department", "Department", save);
     form.add_below(button_bar({save_button, cancel_button}, BarSide::Left));
     form.add_below(issue_log);
-    frame_layout()->addWidget(new_doc, 1);
-    new_doc->hide();
+    frame_layout()->addWidget(issue_panel, 1);
+    issue_panel->hide();
 
-    connect(show_button, &QPushButton::clicked, this, guarded([this] { show_documents(); }));
-    connect(new_document_button, &QPushButton::clicked, this, [this] { new_doc->show(); });
-    connect(cancel_button, &QPushButton::clicked, this, [this] { new_doc->hide(); });
+    connect(new_document_button, &QPushButton::clicked, this, [this] { issue_panel->show(); });
+    connect(cancel_button, &QPushButton::clicked, this, [this] { issue_panel->hide(); });
     connect(save_button, &QPushButton::clicked, this, guarded([this] { save_issue(); }));
-    connect(cmd_view, &QPushButton::clicked, this, guarded([this] { view_document(); }));
-    connect(g, &Grid::enter_pressed, this, [this](int row) { run_guarded([&] { choose_document(row); }); });
+    connect(view_button, &QPushButton::clicked, this, guarded([this] { view_document(); }));
+    connect(view()->grid(), &Grid::enter_pressed, this,
+            [this](int row) { run_guarded([&] { choose_document(row); }); });
     connect(issue_log, &Grid::delete_pressed, this, [this](int row) { run_guarded([&] { delete_issue(row); }); });
 }
 
 bool doc_issue::load()
 {
-    fill_combo_from(stk_type, "SELECT id, name FROM doc_group ORDER BY name", {}, "name", "id",
-                    ComboEntry{"<All>", 0});
+    fill_combo(group_->list(), document_groups(), "name", "id", ComboEntry{"<All>", 0});
     return true;
 }
 
 void doc_issue::show_documents()
 {
-    QString sql = "SELECT id, doc_no, doc_name, st_date, created_by, verified_by, grp_name, doc_location, doc_type, "
-                  "last_rev_date, tot_rev, change_req FROM doc_master WHERE id > 0";
-    QVariantList values;
     // Only an entry chosen from the list filters; typed text does not.
-    const int pos = stk_type->currentIndex();
-    if (pos > 0 && stk_type->itemText(pos) == stk_type->current_text()) {
-        sql += " AND UPPER(TRIM(grp_name)) = UPPER(TRIM(?))";
-        values << stk_type->itemText(pos);
-    }
-    sql += " ORDER BY id";
+    const ItemCombo* groups = group_->list();
+    const int pos = groups->currentIndex();
+    const QString group = pos > 0 && groups->itemText(pos) == group_->text() ? groups->itemText(pos) : QString();
     // Every document of the company, kept as the server sent them: the grid
     // turns into text the values of the rows it shows.
-    auto rows = std::make_shared<const RowSet>(db_rows(sql, values));
-    fill_grid_streamed(g, document_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0});
-    // Shown once it is filled: a list that appears first and then gets its
-    // rows is painted twice.
-    chg_frame->show();
+    const auto rows = all_documents(group);
+    fill_grid_streamed(view()->grid(), document_columns(), rows, {.empty_rows = 1, .empty_rows_when_none = 0});
+    // Shown once it is filled (not through show_rows, which shows the frame
+    // first): a list that appears first and then gets its rows is painted twice.
+    view()->frame()->show();
     if (rows->count() == 0)
         message_box("No Record found", "Document Master", Icon::Information);
 }
 
 void doc_issue::choose_document(int row)
 {
-    chosen_doc_ = static_cast<int>(g->id_at(row));
-    txt_docno->setText(g->text(row, DOC_NO_COL));
-    txt_name->setText(g->text(row, NAME_COL));
-    new_doc->show();
+    const int id = static_cast<int>(view()->grid()->id_at(row));
+    const std::optional<Row> document = id > 0 ? document_record(id) : std::nullopt;
+    chosen_doc_ = document ? id : 0;
+    doc_no_->set_text(document ? document->text("doc_no") : QString());
+    description_->set_text(document ? document->text("doc_name") : QString());
+    issue_panel->show();
     fill_issue_log();
 }
 
 void doc_issue::fill_issue_log()
 {
-    const Rows rows = db_select("SELECT id, issue_date, issuer_name, rec_name, rec_department FROM doc_issue "
-                                "WHERE doc_id = ? ORDER BY id",
-                                {chosen_doc_});
+    const Rows rows = document_issues(chosen_doc_);
     const int empty = std::max(0, LOG_ROWS - static_cast<int>(rows.size()));
     fill_grid(issue_log, log_columns(), rows, {.empty_rows = empty});
 }
@@ -162,20 +146,17 @@ void doc_issue::save_issue()
     if (refused(refuse_unlisted_lists(this)) || numbers_refused(save_button))
         return;
     // An issue date typed wrong is refused by its box (numbers_refused); one left blank here.
-    if (refused(refuse_blank(txt_Date)))
+    if (refused(refuse_blank(issue_date_->box())))
         return;
     if (chosen_doc_ <= 0) {
         message_box("Please choose a document", "Document Master", Icon::Information);
         return;
     }
-    Columns issue = stored_columns(save_button, "doc_issue");
-    issue.push_back({"doc_id", chosen_doc_});
-    issue.push_back({"issue_date", txt_Date->text()});
-    insert_row("doc_issue", issue);
+    insert_issue(chosen_doc_, stored_columns(save_button, "doc_issue"));
     // The same document goes to the next receiver at once: the issuer, date
     // and department stay (a log entry, not a numbered document).
-    txt_rec->clear();
-    txt_rec->setFocus();
+    received_by_->clear();
+    received_by_->box()->setFocus();
     fill_issue_log();
 }
 
@@ -184,7 +165,7 @@ void doc_issue::delete_issue(int row)
     const qlonglong id = issue_log->id_at(row);
     if (!ask_delete("Are U sure want to Delete  this entry", "Confirm Deletion"))
         return;
-    db_exec("DELETE FROM doc_issue WHERE id = ?", {id});
+    ::delete_issue(id);
     fill_issue_log();
 }
 
@@ -194,11 +175,12 @@ void doc_issue::delete_issue(int row)
 // copies in the document store.
 void doc_issue::view_document()
 {
-    const int row = g->current_data_row();
-    const int id = row > 0 ? static_cast<int>(g->id_at(row)) : 0;
-    if (id <= 0)
+    const int row = view()->grid()->current_data_row();
+    const int id = row > 0 ? static_cast<int>(view()->grid()->id_at(row)) : 0;
+    const std::optional<Row> document = id > 0 ? document_record(id) : std::nullopt;
+    if (!document)
         return;
-    const QString type = g->text(row, TYPE_COL).toUpper();
+    const QString type = document->text("doc_type").toUpper();
     if (type == "WORD" || type == "EXCEL")
         open_document_and_tell(shared_document_path(id, type),
                                "Document Id " + QString::number(id) + ", " +

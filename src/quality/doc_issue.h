@@ -1,11 +1,9 @@
 #pragma once
 #include "quality/document_list.h"
 
-class DateBox;
 class Field;
 class Grid;
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
 
 // "Quality Document Issue Receive Module": the registered quality documents
@@ -22,13 +20,7 @@ public:
     // The doc_master id whose issues the panel shows; 0 for none.
     int chosen_document() const { return chosen_doc_; }
 
-    QGroupBox* new_doc;
-    QLineEdit* txt_docno;
-    QLineEdit* txt_name;
-    DateBox* txt_Date;
-    QLineEdit* txt_issue;
-    QLineEdit* txt_rec;
-    QLineEdit* txt_department;
+    QGroupBox* issue_panel;
     QPushButton* save_button;
     QPushButton* cancel_button;
     Grid* issue_log;
@@ -37,11 +29,20 @@ public:
     void fill_issue_log();
 
 private:
-    void show_documents();
+    void show_documents() override;
     void choose_document(int row);
     void save_issue();
     void delete_issue(int row);
     void view_document();
+
+    // The chosen document's number and description, shown.
+    Field* doc_no_ = nullptr;
+    Field* description_ = nullptr;
+    // What Save records of an issue.
+    Field* issue_date_ = nullptr;
+    Field* issued_by_ = nullptr;
+    Field* received_by_ = nullptr;
+    Field* department_ = nullptr;
 
     int chosen_doc_ = 0;
 };

@@ -1,14 +1,9 @@
 #pragma once
 #include "quality/document_list.h"
 
-#include <QVariant>
 #include <QVector>
 
-#include <utility>
-#include <vector>
-
-class DateBox;
-class ItemCombo;
+class Field;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -30,26 +25,13 @@ public:
     const QString& loaded_track_code() const { return track_code_; }
     const QString& loaded_doc_type() const { return doc_type_; }
 
-    QPushButton* cmd_issue;  // opens the issue log (doc_issue)
+    QPushButton* issue_log_button;  // opens the issue log (doc_issue)
 
-    QGroupBox* new_doc;
-    ItemCombo* cmb_buyer;
-    ItemCombo* cmb_order;
-    ItemCombo* cmb_brand;
-    DateBox* txt_Date;
-    QLineEdit* txt_name;
-    ItemCombo* type_list;  // the document type
+    QGroupBox* document_panel;
     QPushButton* browse_button;
-    QLineEdit* txt_doc_name;
     QLabel* path_label;  // the chosen file
-    QLabel* lbl_ins;
-    ItemCombo* cmb_ins;
-    QLineEdit* txt_prep;
-    QLineEdit* txt_docno;
-    QLineEdit* txt_app;
-    ItemCombo* cmb_status;
-    QLabel* lbl_comp;
-    DateBox* txt_comp;
+    QLabel* inspection_label;
+    QLabel* approval_date_label;
     QPushButton* save_button;  // "Save", or "Update" for a stored document
     QPushButton* cancel_button;
 
@@ -60,21 +42,39 @@ private:
         QString code;
     };
 
-    void show_documents();
+    void show_documents() override;
     void new_document();
     void browse_document();
     void save_document();
-    bool store_document_row(const std::vector<std::pair<QString, QVariant>>& values, const QString& job_card,
-                            const QString& type, const QString& group_code, QString* refusal);
     void start_blank_document();
     void forget_chosen_file();
     void edit_document(int row);
     void view_document();
     void show_approval_date();
+    void show_file_name(const QString& name);
+    void show_in_list(Field* list, const QString& text);
     void show_inspection_type(const QString& group_name);
     // The group a Save writes: the chosen list entry, else (editing) the record's own.
     Group group_to_save() const;
     Group chosen_group() const;
+
+    // Whose document: the job card and its buyer, chosen by the user; the
+    // brand, hidden, holds only "N/A".
+    Field* buyer_ = nullptr;
+    Field* job_card_ = nullptr;
+    Field* brand_ = nullptr;
+    // The document.
+    Field* date_ = nullptr;
+    Field* remark_ = nullptr;
+    Field* type_ = nullptr;        // PDF or JPG
+    Field* inspection_ = nullptr;  // shown for the inspection group only
+    Field* doc_no_ = nullptr;      // hidden: "QC-<group code>-" for a new one
+    // Who made and approved it, and when.
+    Field* prepared_by_ = nullptr;
+    Field* approved_by_ = nullptr;
+    Field* status_ = nullptr;
+    Field* approval_date_ = nullptr;  // shown for an approved document only
+    QLineEdit* file_name_box_ = nullptr;  // read-only: the name of the document's file
 
     QString track_code_;
     QString doc_type_;
@@ -84,6 +84,7 @@ private:
     Group edit_group_;
     QString edit_file_name_;  // the edited record's stored name
     QString chosen_file_;     // file chosen with Browse, copied into the store at Save
+    QString file_name_;       // what file_name_box_ shows
 };
 
 // Opens the register for one job card and document group code, as the order

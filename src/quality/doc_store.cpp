@@ -3,6 +3,7 @@
 #include "core/app/globals.h"
 #include "core/data/paths.h"
 #include "core/data/db.h"
+#include "quality/quality_store.h"
 #include "core/kit/columns.h"
 #include "core/kit/dialogs.h"
 
@@ -464,8 +465,7 @@ bool PendingDocumentFile::name_for(const QString& chosen_path, const QString& jo
         ::fstatat(folder_, QFile::encodeName(QFileInfo(earlier).fileName()).constData(), &at, AT_SYMLINK_NOFOLLOW) ==
             0 &&
         S_ISREG(at.st_mode) &&
-        db_value("SELECT COUNT(*) FROM doc_master WHERE id <> ? AND doc_location = ?", {id, earlier_location})
-                .toInt() == 0) {
+        !location_named_elsewhere(id, earlier_location)) {
         earlier_location_ = earlier_location;
         earlier_leaf_ = QFile::encodeName(QFileInfo(earlier).fileName());
         earlier_device_ = quint64(at.st_dev);
@@ -605,6 +605,52 @@ std::unique_ptr<PendingDocumentFile> stage_document_file(const QByteArray& data,
     return std::make_unique<PendingDocumentFile>(folder, group_code, folder_path, copy, device, inode);
 }
 
+int save_document_record(const Columns& values, int id, const QString& chosen_file, const QString& job_card,
+                         const QString& type, const QString& group_code, QString* refusal)
+{
+    clear_unsettled_document_files();
+    std::unique_ptr<PendingDocumentFile> copy;
+    if (!chosen_file.isEmpty()) {
+        const std::optional<QByteArray> data = read_chosen_file(chosen_file, refusal);
+        if (!data)
+            return 0;
+        copy = stage_document_file(*data, group_code, refusal);
+        if (!copy)
+            return 0;
+    }
+    const bool editing = id > 0;
+    try {
+        Transaction t;
+        std::optional<Row> before;
+        if (editing) {
+            // The file the record names now, kept until it names the new one.
+            before = document_file_of(id);
+            update_document(id, values);
+        } else {
+            id = insert_document(values);
+        }
+        t.names("Document Id " + QString::number(id) + " of job card " + job_card);
+        if (copy) {
+            if (!copy->name_for(chosen_file, job_card, id, type, before ? before->text("doc_location") : QString(),
+                                before ? before->text("doc_type") : QString(), refusal))
+                return 0;  // rolled back: no record without its file
+            set_document_file(id, copy->stored_name());
+            // A folder swapped meanwhile takes nothing, and the record is not stored.
+            if (!copy->place(refusal))
+                return 0;
+        }
+        t.commit();
+    } catch (const DbError& e) {
+        // The server may have committed the record naming the copy: it stays.
+        if (copy && e.fault == DbFault::OutcomeUnknown)
+            copy->keep();
+        throw;
+    }
+    if (copy)
+        copy->committed();
+    return id;
+}
+
 void set_document_link_call(std::function<int(int, const char*, int, const char*)> call)
 {
     link_call = std::move(call);
@@ -634,8 +680,8 @@ int clear_unsettled_document_files()
     std::vector<Mark> marks;
     std::vector<std::pair<int, QByteArray>> leftovers;  // copies never placed, earlier copies put aside
     std::vector<int> folders;
-    for (const Row& group : db_select("SELECT DISTINCT TRIM(code) AS code FROM doc_group WHERE TRIM(code) <> ''")) {
-        const QString group_path = group_folder(group.text("code"));
+    for (const QString& code : document_group_codes()) {
+        const QString group_path = group_folder(code);
         const QString path = group_path + "/" + company;
         if (group_path.isEmpty() || !QFileInfo(path).isDir())
             continue;
@@ -685,24 +731,15 @@ int clear_unsettled_document_files()
         }
         ::closedir(dir);
     }
-    QVariantList ids, earlier;
+    QList<int> ids;
+    QStringList earlier;
     for (const Mark& m : marks) {
         ids << m.id;
         if (!m.earlier_location.isEmpty())
             earlier << m.earlier_location;
     }
-    QHash<int, QString> named;
-    if (!ids.isEmpty())
-        for (const Row& r : db_select("SELECT id, doc_location FROM doc_master WHERE id IN (" +
-                                          placeholders(int(ids.size())) + ")",
-                                      ids))
-            named.insert(int(r.integer("id")), r.text("doc_location"));
-    QSet<QString> still_named;
-    if (!earlier.isEmpty())
-        for (const Row& r : db_select("SELECT DISTINCT doc_location FROM doc_master WHERE doc_location IN (" +
-                                          placeholders(int(earlier.size())) + ")",
-                                      earlier))
-            still_named.insert(r.text("doc_location"));
+    const QHash<int, QString> named = document_locations(ids);
+    const QSet<QString> still_named = named_locations(earlier);
     int removed = 0;
     for (const auto& [folder, leaf] : leftovers)
         if (::unlinkat(folder, leaf.constData(), 0) == 0)
@@ -775,13 +812,10 @@ void open_document_and_tell(const QString& local_path, const QString& document)
 
 void view_document_record(int id)
 {
-    const std::optional<Row> d =
-        db_first("SELECT m.doc_location, m.doc_type, m.track_code, COALESCE(g.code, m.grp_code) AS code "
-                 "FROM doc_master m LEFT JOIN doc_group g ON g.id = m.grp_id WHERE m.id = ?",
-                 {id});
+    const std::optional<Row> d = document_record(id);
     if (!d)
         return;
-    const QString code = d->text("code").trimmed();
+    const QString code = d->text("group_code").trimmed();
     const QString location = d->text("doc_location");
     const QString path = stored_document_path(code, location, d->text("doc_type"));
     QString document = "Document Id " + QString::number(id) + " of job card " + d->text("track_code") + ", file " +

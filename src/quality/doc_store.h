@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/doc_save.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -137,6 +139,22 @@ private:
 // folder of the store or the file cannot be written.
 std::unique_ptr<PendingDocumentFile> stage_document_file(const QByteArray& data, const QString& group_code,
                                                          QString* error);
+
+// Saves a document's record and its file, which never part: `values` are the
+// record's columns, `id` the record to update (0 for a new one), `chosen_file`
+// a file the user chose for it ('' keeps the file the record names). The
+// chosen file is read first; what earlier saves of this company left
+// unfinished is settled (clear_unsettled_document_files), the copy is written
+// and synced, and it takes its place, under a name of its own (name_for),
+// before the record that names it is committed, in one transaction named
+// "Document Id <id> of job card <job_card>". The file the record named before
+// stays until the record is known to name the new one. A copy that cannot be
+// made or placed stores no record: 0, with the reason in *refusal; a known
+// failure takes the copy out again; a COMMIT whose answer was lost leaves both
+// files for the next save to settle by what the record names (the DbError is
+// passed on). Returns the record's id.
+int save_document_record(const Columns& values, int id, const QString& chosen_file, const QString& job_card,
+                         const QString& type, const QString& group_code, QString* refusal);
 
 // Settles what saves of the current company left unfinished, in its folder of
 // every group, by its pending marks: where the row of the document names the

@@ -1,55 +1,58 @@
 #include "quality/document_list.h"
 
-#include "core/kit/combo_fill.h"
 #include "core/kit/form_builder.h"
-#include "core/kit/grid.h"
-#include "core/kit/item_combo.h"
+#include "core/kit/register_screen.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+namespace {
+
+RegisterLayout document_list_layout(const QString& title, const QString& group_label_name,
+                                    const QString& group_caption)
+{
+    RegisterLayout layout;
+    layout.window_title = title;
+    layout.title_name = {};  // no title band
+    layout.filters = {{RegisterFilter::Kind::TypedList, "stk_type", group_caption, group_label_name, 30,
+                       "Document Group"}};
+    layout.frame_caption = " Document L";
+    return layout;
+}
+
+} // namespace
 
 DocumentListScreen::DocumentListScreen(const QString& name, const QString& title, const QString& group_label_name,
                                        const QString& group_caption)
     : Screen(name)
 {
-    setWindowTitle(title);
-
-    group_label = make_label(group_label_name, group_caption);
-    stk_type = named(new ItemCombo(ItemCombo::Mode::Typing), "stk_type");
-    size_combo_by_length(stk_type, 30);
-    stk_type->set_master("Document Group");
-    show_button = make_button("Command1", "&Show");
-    exit_button = make_button("Command3", "E&xit");
-
-    auto* main = new QVBoxLayout(this);
-    auto* choice = new QGridLayout;
-    choice->addWidget(group_label, 0, 0);
-    choice->addWidget(stk_type, 1, 0);
-    choice->addWidget(show_button, 1, 1);
-    choice->addWidget(exit_button, 1, 2);
-    choice->setColumnStretch(3, 1);
-    main->addLayout(choice);
-
-    chg_frame = named(new QGroupBox(" Document L"), "chg_frame");
-    g = named(new Grid, "g");
+    view_ = new RegisterScreen(this, document_list_layout(title, group_label_name, group_caption),
+                               [this] { show_documents(); }, [this] { exit_screen(); });
+    group_ = view_->filter("stk_type");
     new_document_button = make_button("Command7", "New Document");
-    cmd_view = make_button("cmd_view", "View");
-    frame_ = new QVBoxLayout(chg_frame);
-    frame_->addWidget(g, 1);
-    list_buttons_ = button_bar({new_document_button, cmd_view}, BarSide::Left);
-    frame_->addLayout(list_buttons_);
-    main->addWidget(chg_frame, 1);
-    chg_frame->hide();
-
-    connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
+    view_button = make_button("cmd_view", "View");
+    view_->add_grid_button(new_document_button);
+    view_->add_grid_button(view_button);
 }
 
 void DocumentListScreen::add_list_button(QPushButton* button)
 {
-    // Before the stretch that ends the row.
-    list_buttons_->insertWidget(list_buttons_->count() - 1, button);
+    view_->add_grid_button(button);
+}
+
+QVBoxLayout* DocumentListScreen::frame_layout() const
+{
+    return view_->frame_layout();
+}
+
+QList<GridColumn> first_document_columns(const QString& date_caption)
+{
+    return {
+        {"Sno", 800, {}, CellFormat::Serial},
+        {"Doc Id", 1200, "id"},
+        {"Doc No", 1500, "doc_no"},
+        {"Description", 4000, "doc_name"},
+        {date_caption, 1500, "st_date"},
+        {"Creaed By", 1200, "created_by"},
+        {"Verified By", 1100, "verified_by"},
+    };
 }

@@ -4,6 +4,7 @@
 // without a job card open nothing.
 
 #include "dashboard_fixture.h"
+#include "core/kit/item_combo.h"
 #include "masters/bomm.h"
 #include "orders/job_card.h"
 #include "procurement/pend_regi.h"
@@ -144,9 +145,9 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
             EXPECT_EQ(g_doc_type, code);
             EXPECT_EQ(d->loaded_doc_type(), code);
             EXPECT_EQ(d->loaded_track_code(), job);
-            EXPECT_EQ(entries(d->cmb_order), QStringList{job});
-            EXPECT_EQ(d->cmb_order->chosen_index(), -1) << "the user chooses the job card of a document";
-            EXPECT_EQ(d->stk_type->current_text(), first_text("SELECT name FROM doc_group WHERE code = ?", {code}));
+            EXPECT_EQ(entries(control<ItemCombo>(d, "cmb_order")), QStringList{job});
+            EXPECT_EQ(control<ItemCombo>(d, "cmb_order")->chosen_index(), -1) << "the user chooses the job card of a document";
+            EXPECT_EQ(control<ItemCombo>(d, "stk_type")->current_text(), first_text("SELECT name FROM doc_group WHERE code = ?", {code}));
         };
     };
     auto pending = [](const QString& title, const QString& stem, const QString& job) {

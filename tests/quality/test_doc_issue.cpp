@@ -3,6 +3,8 @@
 // View from the document share folder or the document store.
 
 #include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/register_screen.h"
 #include "quality/doc_issue.h"
 #include "quality/doc_master.h"
 #include "quality_fixture.h"
@@ -50,13 +52,13 @@ struct DocIssue : QualityTest {
 
     void choose_row(doc_issue* s, int row)
     {
-        s->g->select_row(row);
-        press_key(s->g, Qt::Key_Return);
+        s->view()->grid()->select_row(row);
+        press_key(s->view()->grid(), Qt::Key_Return);
     }
 
     void issue_to(doc_issue* s, const QString& receiver)
     {
-        retype(s->txt_rec, receiver);
+        retype(control<QLineEdit>(s, "txt_rec"), receiver);
         click(s->save_button);
     }
 
@@ -69,20 +71,20 @@ TEST_F(DocIssue, ListsTheDocumentsOfEveryJobCardByCategory)
 {
     doc_issue* s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(entries(s->stk_type).first(), "<All>");
-    EXPECT_EQ(entries(s->stk_type).size(), 9);
-    EXPECT_FALSE(s->chg_frame->isVisible());
+    EXPECT_EQ(entries(control<ItemCombo>(s, "stk_type")).first(), "<All>");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "stk_type")).size(), 9);
+    EXPECT_FALSE(s->view()->frame()->isVisible());
 
-    click(s->show_button);
-    EXPECT_TRUE(s->chg_frame->isVisible());
-    EXPECT_EQ(s->g->columnCount(), 15);
-    EXPECT_EQ(grid_row(s->g, 0, 0, 12),
+    click(s->view()->show_button());
+    EXPECT_TRUE(s->view()->frame()->isVisible());
+    EXPECT_EQ(s->view()->grid()->columnCount(), 15);
+    EXPECT_EQ(grid_row(s->view()->grid(), 0, 0, 12),
               (QStringList{"Sno", "Doc Id", "Doc No", "Description", "Rev(0) Date", "Creaed By", "Verified By", "Group",
                            "Doc File Location", "Type", "Last Rev. Date ", "Total Revisions", "Req Pend"}));
-    EXPECT_EQ(grid_row(s->g, 1, 0, 12),
+    EXPECT_EQ(grid_row(s->view()->grid(), 1, 0, 12),
               (QStringList{"1", QString::number(fit), "QC-FIT-", "Fit sample", "01/03/2026", "Ravi", "Mala",
                            "Fit Approval", "JC-1-1.pdf", "PDF", "", "0", "none"}));
-    EXPECT_EQ(s->g->rowCount(), 3 + 2);
+    EXPECT_EQ(s->view()->grid()->rowCount(), 3 + 2);
 
     struct Case {
         QString category;
@@ -94,23 +96,23 @@ TEST_F(DocIssue, ListsTheDocumentsOfEveryJobCardByCategory)
         {"<All>", {"QC-FIT-", "QC-PP-", "QC-FTR-"}},
     };
     for (const Case& c : cases) {
-        choose(s->stk_type, c.category);
-        click(s->show_button);
+        choose(control<ItemCombo>(s, "stk_type"), c.category);
+        click(s->view()->show_button());
         QStringList numbers;
-        for (const QStringList& r : rows(s->g, 2, 2))
+        for (const QStringList& r : rows(s->view()->grid(), 2, 2))
             numbers << r[0];
         EXPECT_EQ(numbers, c.numbers) << c.category.toStdString();
     }
 
     // Typed text chooses no entry: every document is listed.
-    s->stk_type->setEditText("PP Appr");
-    click(s->show_button);
-    EXPECT_EQ(rows(s->g, 2, 2).size(), 3);
+    control<ItemCombo>(s, "stk_type")->setEditText("PP Appr");
+    click(s->view()->show_button());
+    EXPECT_EQ(rows(s->view()->grid(), 2, 2).size(), 3);
 
-    choose(s->stk_type, "Size Set");
+    choose(control<ItemCombo>(s, "stk_type"), "Size Set");
     dialogs.expect_message("Document Master", "No Record found", Icon::Information);
-    click(s->show_button);
-    EXPECT_EQ(s->g->rowCount(), 1);
+    click(s->view()->show_button());
+    EXPECT_EQ(s->view()->grid()->rowCount(), 1);
 }
 
 TEST_F(DocIssue, RecordsListsAndDeletesTheIssuesOfTheChosenDocument)
@@ -120,29 +122,29 @@ TEST_F(DocIssue, RecordsListsAndDeletesTheIssuesOfTheChosenDocument)
               {pp});
     doc_issue* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->show_button);
+    click(s->view()->show_button());
     choose_row(s, 1);
     EXPECT_EQ(s->chosen_document(), fit);
-    EXPECT_TRUE(s->new_doc->isVisible());
-    EXPECT_EQ(s->txt_docno->text(), "QC-FIT-");
-    EXPECT_EQ(s->txt_name->text(), "Fit sample");
-    EXPECT_FALSE(s->txt_docno->isEnabled());
-    EXPECT_EQ(s->txt_Date->text(), "") << "not preset";
+    EXPECT_TRUE(s->issue_panel->isVisible());
+    EXPECT_EQ(control<QLineEdit>(s, "txt_docno")->text(), "QC-FIT-");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_name")->text(), "Fit sample");
+    EXPECT_FALSE(control<QLineEdit>(s, "txt_docno")->isEnabled());
+    EXPECT_EQ(control<DateBox>(s, "txt_Date")->text(), "") << "not preset";
     EXPECT_TRUE(rows(s->issue_log, 0, 5).isEmpty()) << "the other document's issue is not shown";
     EXPECT_EQ(s->issue_log->rowCount(), 100);
 
-    focus_on(s->txt_Date);
-    retype(s->txt_Date, "05/03/2026");
-    retype(s->txt_issue, "Ravi");
-    retype(s->txt_department, "Stitching");
+    focus_on(control<DateBox>(s, "txt_Date"));
+    retype(control<DateBox>(s, "txt_Date"), "05/03/2026");
+    retype(control<QLineEdit>(s, "txt_issue"), "Ravi");
+    retype(control<QLineEdit>(s, "txt_department"), "Stitching");
     issue_to(s, "Kumar");
-    EXPECT_EQ(s->txt_rec->text(), "");
-    EXPECT_EQ(s->txt_issue->text(), "Ravi");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_rec")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_issue")->text(), "Ravi");
     // The next issue of the document chosen keeps its issuer, date and
     // department (the kit's table of carry-overs) and nothing else.
-    EXPECT_EQ(shown_after_save(s->new_doc, true),
+    EXPECT_EQ(shown_after_save(s->issue_panel, true),
               (QStringList{"txt_Date = 05/03/2026", "txt_department = Stitching", "txt_issue = Ravi"}));
-    EXPECT_EQ(shown_after_save(s->new_doc, false), (QStringList{"txt_docno = QC-FIT-", "txt_name = Fit sample"}))
+    EXPECT_EQ(shown_after_save(s->issue_panel, false), (QStringList{"txt_docno = QC-FIT-", "txt_name = Fit sample"}))
         << "the document chosen, shown";
     EXPECT_EQ(focus_name(), "txt_rec");
     issue_to(s, "Leela");
@@ -170,13 +172,13 @@ TEST_F(DocIssue, RecordsListsAndDeletesTheIssuesOfTheChosenDocument)
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.date.toStdString());
-        retype(s->txt_Date, r.date);
-        retype(s->txt_rec, "Nobody");
+        retype(control<DateBox>(s, "txt_Date"), r.date);
+        retype(control<QLineEdit>(s, "txt_rec"), "Nobody");
         dialogs.expect_message(r.title, r.text, Icon::Information);
         press_by_key(s->save_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("doc_issue"), 3);
-        EXPECT_EQ(s->txt_rec->text(), "Nobody");
+        EXPECT_EQ(control<QLineEdit>(s, "txt_rec")->text(), "Nobody");
         EXPECT_EQ(focus_name(), "txt_Date");
     }
 
@@ -198,10 +200,10 @@ TEST_F(DocIssue, RecordsListsAndDeletesTheIssuesOfTheChosenDocument)
 
     // Cancel hides the panel; New Document shows it again as it was.
     click(s->cancel_button);
-    EXPECT_FALSE(s->new_doc->isVisible());
+    EXPECT_FALSE(s->issue_panel->isVisible());
     click(s->new_document_button);
-    EXPECT_TRUE(s->new_doc->isVisible());
-    EXPECT_EQ(s->txt_docno->text(), "QC-FIT-");
+    EXPECT_TRUE(s->issue_panel->isVisible());
+    EXPECT_EQ(control<QLineEdit>(s, "txt_docno")->text(), "QC-FIT-");
     EXPECT_EQ(s->chosen_document(), fit);
 }
 
@@ -209,17 +211,17 @@ TEST_F(DocIssue, SaveWithoutAChosenDocumentIsRefused)
 {
     doc_issue* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->show_button);
+    click(s->view()->show_button());
     click(s->new_document_button);
-    retype(s->txt_Date, "05/03/2026");
-    retype(s->txt_rec, "Kumar");
+    retype(control<DateBox>(s, "txt_Date"), "05/03/2026");
+    retype(control<QLineEdit>(s, "txt_rec"), "Kumar");
     dialogs.expect_message("Document Master", "Please choose a document", Icon::Information);
     click(s->save_button);
 
     // The empty row below the documents chooses no document either.
     choose_row(s, 4);
     EXPECT_EQ(s->chosen_document(), 0);
-    retype(s->txt_Date, "05/03/2026");
+    retype(control<DateBox>(s, "txt_Date"), "05/03/2026");
     dialogs.expect_message("Document Master", "Please choose a document", Icon::Information);
     click(s->save_button);
     EXPECT_EQ(count_rows("doc_issue"), 0);
@@ -232,23 +234,23 @@ TEST_F(DocIssue, ViewOpensShareFilesByIdAndStoredCopiesAndNeverChangesTheChosenD
     write_drive_file("d:\\erp\\FIT\\" + test_database_name() + "\\JC-1-1.pdf.PDF", "pdf");
     doc_issue* s = open();
     ASSERT_NE(s, nullptr);
-    click(s->show_button);
+    click(s->view()->show_button());
     choose_row(s, 1);
     for (int row : {1, 2, 3}) {
-        s->g->select_row(row);
-        click(s->cmd_view);
+        s->view()->grid()->select_row(row);
+        click(s->view_button);
     }
     EXPECT_EQ(opened, (QStringList{file_of("FIT", located("JC-1-1.pdf")),
                                    resolve_path("s:\\quality\\iso\\" + QString::number(pp) + ".docx"),
                                    resolve_path("s:\\quality\\iso\\" + QString::number(ftr) + ".xlsx")}));
     EXPECT_EQ(s->chosen_document(), fit);
-    EXPECT_EQ(s->txt_docno->text(), "QC-FIT-");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_docno")->text(), "QC-FIT-");
 
     QFile::remove(resolve_path("s:\\quality\\iso\\" + QString::number(pp) + ".docx"));
-    s->g->select_row(2);
+    s->view()->grid()->select_row(2);
     dialogs.expect_message("Document", "Document file not found: Document Id " + QString::number(pp) + ", file " +
                                            resolve_path("s:\\quality\\iso\\" + QString::number(pp) + ".docx"));
-    click(s->cmd_view);
+    click(s->view_button);
     EXPECT_EQ(opened.size(), 3);
 }
 
@@ -267,12 +269,12 @@ TEST_F(DocIssue, ShowPaintsTheListOnce)
     };
     settle();
     screen_test::PaintCount paints;
-    s->g->viewport()->installEventFilter(&paints);
+    s->view()->grid()->viewport()->installEventFilter(&paints);
     for (const char* when : {"first Show", "Show again"}) {
         paints.count = 0;
-        click(s->show_button);
+        click(s->view()->show_button());
         settle();
         EXPECT_EQ(paints.count, 1) << when;
     }
-    s->g->viewport()->removeEventFilter(&paints);
+    s->view()->grid()->viewport()->removeEventFilter(&paints);
 }

@@ -4,6 +4,8 @@
 // another job card or group.
 
 #include "core/kit/grid.h"
+#include "core/kit/item_combo.h"
+#include "core/kit/register_screen.h"
 #include "core/kit/numbers.h"
 #include "core/data/statement_gate.h"
 #include "quality/doc_master.h"
@@ -43,8 +45,8 @@ struct DocMaster : QualityTest {
     // The job card and its buyer, chosen as a user does: a new document has neither.
     void choose_job_card(doc_master* s)
     {
-        choose(s->cmb_order, s->cmb_order->itemText(0));
-        choose(s->cmb_buyer, s->cmb_buyer->itemText(0));
+        choose(control<ItemCombo>(s, "cmb_order"), control<ItemCombo>(s, "cmb_order")->itemText(0));
+        choose(control<ItemCombo>(s, "cmb_buyer"), control<ItemCombo>(s, "cmb_buyer")->itemText(0));
     }
 
     // New Document, the job card chosen, the boxes typed, the file chosen
@@ -53,10 +55,10 @@ struct DocMaster : QualityTest {
     {
         click(s->new_document_button);
         choose_job_card(s);
-        retype(s->txt_Date, date);
-        retype(s->txt_name, remark);
-        retype(s->txt_prep, "Ravi");
-        retype(s->txt_app, "Mala");
+        retype(control<DateBox>(s, "txt_Date"), date);
+        retype(control<QLineEdit>(s, "txt_name"), remark);
+        retype(control<QLineEdit>(s, "txt_prep"), "Ravi");
+        retype(control<QLineEdit>(s, "txt_app"), "Mala");
         if (!file.isEmpty()) {
             dialogs.expect_open_file("Select Image file", file);
             click(s->browse_button);
@@ -66,8 +68,8 @@ struct DocMaster : QualityTest {
 
     void enter_on_row(doc_master* s, int row)
     {
-        s->g->select_row(row);
-        press_key(s->g, Qt::Key_Return);
+        s->view()->grid()->select_row(row);
+        press_key(s->view()->grid(), Qt::Key_Return);
     }
 
     QString app() const { return QApplication::applicationName(); }
@@ -105,26 +107,26 @@ TEST_F(DocMaster, OpensForTheJobCardAndGroupOfTheDashboard)
     EXPECT_EQ(g_track_code, " jc-1 ");
     EXPECT_EQ(g_doc_type, "fit");
     EXPECT_EQ(s->windowTitle(), "Docuent Master");
-    EXPECT_EQ(entries(s->cmb_order), (QStringList{"JC-1"})) << "the job card once for its two order lines";
-    EXPECT_EQ(entries(s->cmb_buyer), (QStringList{"Alpha Stores"}));
-    EXPECT_EQ(entries(s->stk_type), (QStringList{"<All>", "Fabric Test Report", "Fit Approval", "Garment Test Report",
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order")), (QStringList{"JC-1"})) << "the job card once for its two order lines";
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_buyer")), (QStringList{"Alpha Stores"}));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "stk_type")), (QStringList{"<All>", "Fabric Test Report", "Fit Approval", "Garment Test Report",
                                                  "HLP", "Inspection", "PP Approval", "Shipment Sample", "Size Set"}));
-    EXPECT_EQ(s->stk_type->currentText(), "Fit Approval");
-    EXPECT_EQ(entries(s->type_list), (QStringList{"PDF", "JPG"}));
-    EXPECT_EQ(entries(s->cmb_status), (QStringList{"Send", "Approved", "Rejected", "Re send"}));
-    EXPECT_EQ(entries(s->cmb_ins), (QStringList{"Inline", "Final"}));
+    EXPECT_EQ(control<ItemCombo>(s, "stk_type")->currentText(), "Fit Approval");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "Combo2")), (QStringList{"PDF", "JPG"}));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_status")), (QStringList{"Send", "Approved", "Rejected", "Re send"}));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_ins")), (QStringList{"Inline", "Final"}));
     // Nothing of the job card is chosen for the user; the type and status
     // open on their defaults (named in the default choices).
-    for (ItemCombo* list : {s->cmb_order, s->cmb_buyer, s->cmb_ins})
+    for (ItemCombo* list : {control<ItemCombo>(s, "cmb_order"), control<ItemCombo>(s, "cmb_buyer"), control<ItemCombo>(s, "cmb_ins")})
         EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
-    EXPECT_EQ(s->type_list->currentText(), "PDF");
-    EXPECT_EQ(s->cmb_status->currentText(), "Send");
-    EXPECT_EQ(s->txt_Date->text(), QDate::currentDate().toString("dd/MM/yyyy"));
-    EXPECT_TRUE(s->chg_frame->isVisible());
-    EXPECT_FALSE(s->new_doc->isVisible());
-    EXPECT_EQ(s->g->columnCount(), 16);
+    EXPECT_EQ(control<ItemCombo>(s, "Combo2")->currentText(), "PDF");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_status")->currentText(), "Send");
+    EXPECT_EQ(control<DateBox>(s, "txt_Date")->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_TRUE(s->view()->frame()->isVisible());
+    EXPECT_FALSE(s->document_panel->isVisible());
+    EXPECT_EQ(s->view()->grid()->columnCount(), 16);
     for (int c : {7, 9, 10, 11, 13})
-        EXPECT_EQ(s->g->width_twips(c), 0) << c;
+        EXPECT_EQ(s->view()->grid()->width_twips(c), 0) << c;
 
     // A group code that names no group: nothing chosen, every group listed.
     db_insert("INSERT INTO doc_master (doc_no, track_code, grp_name, grp_id) VALUES ('QC-PP-', 'JC-2', 'PP Approval', ?),"
@@ -132,23 +134,23 @@ TEST_F(DocMaster, OpensForTheJobCardAndGroupOfTheDashboard)
               {group_id("PP"), group_id("FIT"), group_id("FIT")});
     s = open("JC-2", "XX");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->stk_type->currentIndex(), -1);
-    EXPECT_EQ(entries(s->cmb_order), QStringList{"JC-2"}) << "loaded afresh for the other job card";
-    EXPECT_EQ(s->g->text(1, 2), "QC-PP-");
-    EXPECT_EQ(s->g->text(2, 2), "QC-FIT-");
-    EXPECT_EQ(s->g->rowCount(), 1 + 2 + 1);
+    EXPECT_EQ(control<ItemCombo>(s, "stk_type")->currentIndex(), -1);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order")), QStringList{"JC-2"}) << "loaded afresh for the other job card";
+    EXPECT_EQ(s->view()->grid()->text(1, 2), "QC-PP-");
+    EXPECT_EQ(s->view()->grid()->text(2, 2), "QC-FIT-");
+    EXPECT_EQ(s->view()->grid()->rowCount(), 1 + 2 + 1);
 
     s = open("JC-2", "PP");
-    EXPECT_EQ(s->stk_type->currentText(), "PP Approval") << "loaded afresh for the other group";
-    EXPECT_EQ(s->g->rowCount(), 1 + 1 + 1);
+    EXPECT_EQ(control<ItemCombo>(s, "stk_type")->currentText(), "PP Approval") << "loaded afresh for the other group";
+    EXPECT_EQ(s->view()->grid()->rowCount(), 1 + 1 + 1);
 
     // A job card without order lines.
     dialogs.expect_message(app(), "No Job Card Available  ");
     s = open("JC-9", "FIT");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_order->count(), 0);
-    EXPECT_EQ(s->stk_type->count(), 0);
-    EXPECT_FALSE(s->chg_frame->isVisible());
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_order")->count(), 0);
+    EXPECT_EQ(control<ItemCombo>(s, "stk_type")->count(), 0);
+    EXPECT_FALSE(s->view()->frame()->isVisible());
 }
 
 TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
@@ -156,11 +158,11 @@ TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
     doc_master* s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
     click(s->new_document_button);
-    EXPECT_TRUE(s->new_doc->isVisible());
-    EXPECT_EQ(s->txt_docno->text(), "QC-FIT-");
+    EXPECT_TRUE(s->document_panel->isVisible());
+    EXPECT_EQ(control<QLineEdit>(s, "txt_docno")->text(), "QC-FIT-");
     EXPECT_EQ(s->save_button->text(), "Save");
-    EXPECT_FALSE(s->cmb_ins->isVisible());
-    EXPECT_FALSE(s->txt_comp->isVisible());
+    EXPECT_FALSE(control<ItemCombo>(s, "cmb_ins")->isVisible());
+    EXPECT_FALSE(control<DateBox>(s, "txt_comp")->isVisible());
 
     const QString file = source_file("fit sample.pdf", "%PDF fit");
     register_document(s, "05/03/2026", "First fit", file);
@@ -184,27 +186,27 @@ TEST_F(DocMaster, RegistersAPdfWithItsCopyInTheStoreAndViewOpensIt)
     EXPECT_EQ(content(file_of("FIT", stored)), "%PDF fit");
 
     // The panel closes and the list shows the document.
-    EXPECT_FALSE(s->new_doc->isVisible());
-    EXPECT_EQ(s->txt_Date->text(), "");
-    EXPECT_EQ(s->txt_name->text(), "");
-    EXPECT_EQ(s->txt_prep->text(), "Ravi") << "kept for the next document";
+    EXPECT_FALSE(s->document_panel->isVisible());
+    EXPECT_EQ(control<DateBox>(s, "txt_Date")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_name")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_prep")->text(), "Ravi") << "kept for the next document";
     // The next document shows nothing of the one saved but who prepares and
     // approves, the values the kit's table of carry-overs keeps.
-    EXPECT_EQ(shown_after_save(s->new_doc, false), QStringList());
-    EXPECT_EQ(shown_after_save(s->new_doc, true), (QStringList{"txt_app = Mala", "txt_prep = Ravi"}));
-    EXPECT_EQ(grid_row(s->g, 1, 0, 15), (QStringList{"1", id, "QC-FIT-", "First fit", "05/03/2026", "Ravi", "Mala",
+    EXPECT_EQ(shown_after_save(s->document_panel, false), QStringList());
+    EXPECT_EQ(shown_after_save(s->document_panel, true), (QStringList{"txt_app = Mala", "txt_prep = Ravi"}));
+    EXPECT_EQ(grid_row(s->view()->grid(), 1, 0, 15), (QStringList{"1", id, "QC-FIT-", "First fit", "05/03/2026", "Ravi", "Mala",
                                                      "Fit Approval", stored, "PDF", "", "0", "Alpha Stores", "N/A",
                                                      "JC-1", "Send"}));
 
-    s->g->select_row(1);
-    click(s->cmd_view);
+    s->view()->grid()->select_row(1);
+    click(s->view_button);
     EXPECT_EQ(opened, QStringList{file_of("FIT", stored)});
 
     // A missing copy is told, naming the document and the file, and nothing is opened.
     QFile::remove(file_of("FIT", stored));
     dialogs.expect_message("Document",
                            "Document file not found: Document Id " + id + " of job card JC-1, file " + file_of("FIT", stored));
-    click(s->cmd_view);
+    click(s->view_button);
     EXPECT_EQ(opened.size(), 1);
 }
 
@@ -220,19 +222,19 @@ TEST_F(DocMaster, EditingLoadsTheWholeRecordAndKeepsItsStatusGroupAndNumber)
             "doc_no = 'QC-PP-7'");
 
     // Listed under <All>: the record keeps its own group when saved there.
-    choose(s->stk_type, "<All>");
-    click(s->show_button);
+    choose(control<ItemCombo>(s, "stk_type"), "<All>");
+    click(s->view()->show_button());
     enter_on_row(s, 1);
-    EXPECT_TRUE(s->new_doc->isVisible());
+    EXPECT_TRUE(s->document_panel->isVisible());
     EXPECT_EQ(s->save_button->text(), "Update");
-    EXPECT_EQ(s->txt_name->text(), "PP sample");
-    EXPECT_EQ(s->cmb_status->currentText(), "Approved");
-    EXPECT_TRUE(s->txt_comp->isVisible());
-    EXPECT_EQ(s->txt_comp->text(), "09/03/2026");
-    EXPECT_EQ(s->cmb_ins->currentText(), "Final");
-    EXPECT_EQ(s->txt_doc_name->text(), located("JC-1-" + id + ".pdf"));
+    EXPECT_EQ(control<QLineEdit>(s, "txt_name")->text(), "PP sample");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_status")->currentText(), "Approved");
+    EXPECT_TRUE(control<DateBox>(s, "txt_comp")->isVisible());
+    EXPECT_EQ(control<DateBox>(s, "txt_comp")->text(), "09/03/2026");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_ins")->currentText(), "Final");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_doc_name")->text(), located("JC-1-" + id + ".pdf"));
 
-    retype(s->txt_name, "PP sample, second look");
+    retype(control<QLineEdit>(s, "txt_name"), "PP sample, second look");
     click(s->save_button);
     EXPECT_EQ(count_rows("doc_master"), 1);
     const auto d = db_first("SELECT * FROM doc_master");
@@ -248,27 +250,27 @@ TEST_F(DocMaster, EditingLoadsTheWholeRecordAndKeepsItsStatusGroupAndNumber)
     EXPECT_EQ(content(file_of("PP", located("JC-1-" + id + ".pdf"))), "pp");
 
     // View under <All> opens the file from the row's own group folder.
-    s->g->select_row(1);
-    click(s->cmd_view);
+    s->view()->grid()->select_row(1);
+    click(s->view_button);
     EXPECT_EQ(opened, QStringList{file_of("PP", located("JC-1-" + id + ".pdf"))});
 
     // A status typed that is none of its entries is refused naming the box;
     // one typed in another spelling is the entry. The empty rows below are ignored.
     enter_on_row(s, 1);
-    focus_on(s->cmb_status);
-    retype(s->cmb_status->lineEdit(), "On hold");
-    retype(s->txt_Date, "02/03/2026");
+    focus_on(control<ItemCombo>(s, "cmb_status"));
+    retype(control<ItemCombo>(s, "cmb_status")->lineEdit(), "On hold");
+    retype(control<DateBox>(s, "txt_Date"), "02/03/2026");
     dialogs.expect_message("Invalid Status", "Status is not in the list", Icon::Information);
     click(s->save_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT CONCAT(status, '|', status_id) FROM doc_master"), "Approved|1");
-    focus_on(s->cmb_status);
-    retype(s->cmb_status->lineEdit(), " rejected ");
-    focus_on(s->txt_Date);
+    focus_on(control<ItemCombo>(s, "cmb_status"));
+    retype(control<ItemCombo>(s, "cmb_status")->lineEdit(), " rejected ");
+    focus_on(control<DateBox>(s, "txt_Date"));
     click(s->save_button);
     EXPECT_EQ(first_text("SELECT CONCAT(status, '|', status_id) FROM doc_master"), "Rejected|2");
     enter_on_row(s, 2);
-    EXPECT_FALSE(s->new_doc->isVisible());
+    EXPECT_FALSE(s->document_panel->isVisible());
 }
 
 TEST_F(DocMaster, TwoNewDocumentsNeverShareAFile)
@@ -286,8 +288,8 @@ TEST_F(DocMaster, TwoNewDocumentsNeverShareAFile)
     // After editing the first, a new document does not take its file.
     enter_on_row(s, 1);
     click(s->new_document_button);
-    EXPECT_EQ(s->txt_doc_name->text(), "");
-    retype(s->txt_Date, "03/03/2026");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_doc_name")->text(), "");
+    retype(control<DateBox>(s, "txt_Date"), "03/03/2026");
     dialogs.expect_message(NO_NAME_TITLE, "Document Name is Must", Icon::Information);
     click(s->save_button);
     EXPECT_EQ(count_rows("doc_master"), 2);
@@ -315,11 +317,11 @@ TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
     const QString file = source_file("f.pdf", "f");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        choose(s->cmb_status, c.status);
-        EXPECT_EQ(s->txt_comp->isVisible(), c.status == "Approved");
+        choose(control<ItemCombo>(s, "cmb_status"), c.status);
+        EXPECT_EQ(control<DateBox>(s, "txt_comp")->isVisible(), c.status == "Approved");
         if (c.status == "Approved")
-            retype(s->txt_comp, c.comp);
-        retype(s->txt_Date, c.date);
+            retype(control<DateBox>(s, "txt_comp"), c.comp);
+        retype(control<DateBox>(s, "txt_Date"), c.date);
         if (c.browse) {
             dialogs.expect_open_file("Select Image file", file);
             click(s->browse_button);
@@ -328,22 +330,22 @@ TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
         click(s->save_button);
         dialogs.verify();
         EXPECT_EQ(count_rows("doc_master"), 0);
-        EXPECT_TRUE(s->new_doc->isVisible());
+        EXPECT_TRUE(s->document_panel->isVisible());
     }
 
     // A status typed that is none of its entries is refused naming the box.
     choose_job_card(s);
-    focus_on(s->cmb_status);
-    retype(s->cmb_status->lineEdit(), "Sendd");
+    focus_on(control<ItemCombo>(s, "cmb_status"));
+    retype(control<ItemCombo>(s, "cmb_status")->lineEdit(), "Sendd");
     dialogs.expect_message("Invalid Status", "Status is not in the list", Icon::Information);
     press_by_key(s->save_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("doc_master"), 0);
 
     // "Approved" with its date saves it; "Send" saves '' as the approval date.
-    choose(s->cmb_status, "Approved");
-    retype(s->txt_comp, "10/03/2026");
-    retype(s->txt_Date, "01/03/2026");
+    choose(control<ItemCombo>(s, "cmb_status"), "Approved");
+    retype(control<DateBox>(s, "txt_comp"), "10/03/2026");
+    retype(control<DateBox>(s, "txt_Date"), "01/03/2026");
     dialogs.expect_open_file("Select Image file", file);
     click(s->browse_button);
     click(s->save_button);
@@ -351,7 +353,7 @@ TEST_F(DocMaster, SaveChecksComeInOrderAndARefusedSaveKeepsThePanel)
               "Approved|1|10/03/2026");
 
     // No group chosen: New Document refuses.
-    choose(s->stk_type, "<All>");
+    choose(control<ItemCombo>(s, "stk_type"), "<All>");
     dialogs.expect_message("No document Category Selected", "Please Select Doc Type to Register New Document",
                            Icon::Information);
     click(s->new_document_button);
@@ -386,8 +388,8 @@ TEST_F(DocMaster, ARefusedFileStoresNoRowAndSaysSo)
         ASSERT_NE(s, nullptr);
         click(s->new_document_button);
         choose_job_card(s);
-        retype(s->txt_Date, "01/03/2026");
-        retype(s->txt_name, "Refused");
+        retype(control<DateBox>(s, "txt_Date"), "01/03/2026");
+        retype(control<QLineEdit>(s, "txt_name"), "Refused");
         QStringList told;
         {
             CapturedDialogs capture(&dialogs);
@@ -402,8 +404,8 @@ TEST_F(DocMaster, ARefusedFileStoresNoRowAndSaysSo)
         EXPECT_TRUE(told[0].startsWith("Document: Document file could not be copied: " + c.text)) << told[0].toStdString();
         EXPECT_TRUE(told[0].endsWith(not_saved)) << told[0].toStdString();
         EXPECT_EQ(count_rows("doc_master"), 0);
-        EXPECT_TRUE(s->new_doc->isVisible());
-        EXPECT_EQ(s->txt_name->text(), "Refused");
+        EXPECT_TRUE(s->document_panel->isVisible());
+        EXPECT_EQ(control<QLineEdit>(s, "txt_name")->text(), "Refused");
     }
 
     // New Document after it, with a file that can be copied: one record.
@@ -428,7 +430,7 @@ TEST_F(DocMaster, ALinkPlantedAtTheNextDocumentsFileIsRefusedAndTold)
     ASSERT_NE(s, nullptr);
     click(s->new_document_button);
     choose_job_card(s);
-    retype(s->txt_Date, "01/03/2026");
+    retype(control<DateBox>(s, "txt_Date"), "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("fit.pdf", "fit"));
     click(s->browse_button);
     dialogs.expect_message("Document",
@@ -453,7 +455,7 @@ TEST_F(DocMaster, AGroupFolderSwappedDuringTheSaveLeavesNothingOutsideTheStore)
     ASSERT_NE(s, nullptr);
     click(s->new_document_button);
     choose_job_card(s);
-    retype(s->txt_Date, "01/03/2026");
+    retype(control<DateBox>(s, "txt_Date"), "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("fit.pdf", "fit"));
     click(s->browse_button);
     const QString fit = store_root + "/FIT";
@@ -495,10 +497,10 @@ TEST_F(DocMaster, AJobCardThatWouldLeaveTheStoreIsReducedAndAStoredNameOutsideIs
     // A record whose stored name points outside the store opens nothing.
     write_drive_file("d:\\secret.PDF", "secret");
     db_exec("UPDATE doc_master SET doc_location = '..\\\\..\\\\secret'");
-    s->g->select_row(1);
+    s->view()->grid()->select_row(1);
     dialogs.expect_message("Document", "Document file not found: Document Id " + first_text("SELECT id FROM doc_master") +
                                            " of job card ../../EV\\IL, file FIT\\..\\..\\secret.PDF");
-    click(s->cmd_view);
+    click(s->view_button);
     EXPECT_TRUE(opened.isEmpty());
 }
 
@@ -507,31 +509,31 @@ TEST_F(DocMaster, TheInspectionGroupShowsItsTypeAndEveryGroupSavesIt)
     doc_master* s = open("JC-1", "INS");
     ASSERT_NE(s, nullptr);
     click(s->new_document_button);
-    EXPECT_TRUE(s->cmb_ins->isVisible());
-    EXPECT_TRUE(s->lbl_ins->isVisible());
-    choose(s->cmb_ins, "Final");
+    EXPECT_TRUE(control<ItemCombo>(s, "cmb_ins")->isVisible());
+    EXPECT_TRUE(s->inspection_label->isVisible());
+    choose(control<ItemCombo>(s, "cmb_ins"), "Final");
     click(s->cancel_button);
-    EXPECT_FALSE(s->new_doc->isVisible());
+    EXPECT_FALSE(s->document_panel->isVisible());
 
     // A new document of another group starts with no inspection type: it saves none.
-    choose(s->stk_type, "Size Set");
+    choose(control<ItemCombo>(s, "stk_type"), "Size Set");
     click(s->new_document_button);
-    EXPECT_FALSE(s->cmb_ins->isVisible());
-    EXPECT_EQ(s->cmb_ins->currentIndex(), -1);
-    EXPECT_EQ(s->txt_docno->text(), "QC-SZ-");
+    EXPECT_FALSE(control<ItemCombo>(s, "cmb_ins")->isVisible());
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_ins")->currentIndex(), -1);
+    EXPECT_EQ(control<QLineEdit>(s, "txt_docno")->text(), "QC-SZ-");
     choose_job_card(s);
-    retype(s->txt_Date, "01/03/2026");
+    retype(control<DateBox>(s, "txt_Date"), "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("sz.pdf", "sz"));
     click(s->browse_button);
     click(s->save_button);
     EXPECT_EQ(first_text("SELECT CONCAT(grp_code, '|', ins_type, '|', doc_no) FROM doc_master"), "SZ||QC-SZ-");
 
     // An inspection document saves the type chosen.
-    choose(s->stk_type, "Inspection");
+    choose(control<ItemCombo>(s, "stk_type"), "Inspection");
     click(s->new_document_button);
-    choose(s->cmb_ins, "Final");
+    choose(control<ItemCombo>(s, "cmb_ins"), "Final");
     choose_job_card(s);
-    retype(s->txt_Date, "02/03/2026");
+    retype(control<DateBox>(s, "txt_Date"), "02/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("ins.pdf", "ins"));
     click(s->browse_button);
     click(s->save_button);
@@ -542,7 +544,7 @@ TEST_F(DocMaster, IssueLogButtonOpensTheIssueLog)
 {
     doc_master* s = open("JC-1", "FIT");
     ASSERT_NE(s, nullptr);
-    click(s->cmd_issue);
+    click(s->issue_log_button);
     Screen* log = find_screen("doc_issue");
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(log->isVisible());
@@ -564,12 +566,12 @@ TEST_F(DocMaster, EveryNewDocumentStartsFromTheOpeningValues)
     // The second New Document: no job card or buyer chosen for the user; the
     // job card, a remark and a file, then Save.
     click(s->new_document_button);
-    EXPECT_EQ(s->txt_Date->text(), today_text());
-    EXPECT_EQ(s->cmb_order->chosen_index(), -1);
-    EXPECT_EQ(s->cmb_buyer->chosen_index(), -1);
-    EXPECT_EQ(s->txt_prep->text(), "Ravi") << "who prepares is kept";
+    EXPECT_EQ(control<DateBox>(s, "txt_Date")->text(), today_text());
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_order")->chosen_index(), -1);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_buyer")->chosen_index(), -1);
+    EXPECT_EQ(control<QLineEdit>(s, "txt_prep")->text(), "Ravi") << "who prepares is kept";
     choose_job_card(s);
-    retype(s->txt_name, "Second fit");
+    retype(control<QLineEdit>(s, "txt_name"), "Second fit");
     dialogs.expect_open_file("Select Image file", source_file("second.pdf", "two"));
     click(s->browse_button);
     click(s->save_button);
@@ -581,15 +583,15 @@ TEST_F(DocMaster, EveryNewDocumentStartsFromTheOpeningValues)
     // After a document opened for editing, New Document shows none of it.
     db_exec("UPDATE doc_master SET status = 'Approved', status_id = 1, comp_date = '09/03/2026' "
             "WHERE doc_name = 'First fit'");
-    click(s->show_button);
+    click(s->view()->show_button());
     enter_on_row(s, 1);
-    ASSERT_EQ(s->txt_name->text(), "First fit");
+    ASSERT_EQ(control<QLineEdit>(s, "txt_name")->text(), "First fit");
     click(s->new_document_button);
-    EXPECT_EQ(s->txt_Date->text(), today_text());
-    EXPECT_EQ(s->txt_name->text(), "");
-    EXPECT_EQ(s->cmb_status->currentText(), "Send");
-    EXPECT_EQ(s->txt_comp->text(), "");
-    EXPECT_FALSE(s->txt_comp->isVisible());
+    EXPECT_EQ(control<DateBox>(s, "txt_Date")->text(), today_text());
+    EXPECT_EQ(control<QLineEdit>(s, "txt_name")->text(), "");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_status")->currentText(), "Send");
+    EXPECT_EQ(control<DateBox>(s, "txt_comp")->text(), "");
+    EXPECT_FALSE(control<DateBox>(s, "txt_comp")->isVisible());
     EXPECT_EQ(s->save_button->text(), "Save");
 }
 
@@ -599,12 +601,12 @@ TEST_F(DocMaster, NewDocumentWithoutBrowseStoresNoFile)
     ASSERT_NE(s, nullptr);
     register_document(s, "01/03/2026", "One", source_file("one.pdf", "one"));
     ASSERT_EQ(count_rows("doc_master"), 1);
-    EXPECT_EQ(s->txt_doc_name->text(), "") << "Save forgets the chosen file";
+    EXPECT_EQ(control<QLineEdit>(s, "txt_doc_name")->text(), "") << "Save forgets the chosen file";
 
     click(s->new_document_button);
-    EXPECT_EQ(s->txt_doc_name->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_doc_name")->text(), "");
     EXPECT_EQ(s->path_label->text(), "");
-    retype(s->txt_Date, "02/03/2026");
+    retype(control<DateBox>(s, "txt_Date"), "02/03/2026");
     dialogs.expect_message(NO_NAME_TITLE, "Document Name is Must", Icon::Information);
     click(s->save_button);
     dialogs.verify();
@@ -631,7 +633,7 @@ TEST_F(DocMaster, ARefusedSaveLeavesTheStoreAsItWas)
     db_exec("SET @doc_updates = 0, @refuse_at = 1");
     click(s->new_document_button);
     choose_job_card(s);
-    retype(s->txt_Date, "02/03/2026");
+    retype(control<DateBox>(s, "txt_Date"), "02/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("two.pdf", "two"));
     click(s->browse_button);
     dialogs.expect_message("Database Error", "File refused", Icon::Error);
@@ -662,10 +664,10 @@ TEST_F(DocMaster, AFileNamedInTamilIsShownAndStoredInWholeLettersWithItsEnding)
     ASSERT_NE(s, nullptr);
     click(s->new_document_button);
     choose_job_card(s);
-    retype(s->txt_Date, "01/03/2026");
+    retype(control<DateBox>(s, "txt_Date"), "01/03/2026");
     dialogs.expect_open_file("Select Image file", source_file("qc report 'final' தமிழ் ஆவணம்.pdf", "%PDF tamil"));
     click(s->browse_button);
-    EXPECT_EQ(s->txt_doc_name->text(), "qc report 'final' தமிழ் ஆவ.pdf");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_doc_name")->text(), "qc report 'final' தமிழ் ஆவ.pdf");
     EXPECT_EQ(s->path_label->text(), "qc report 'final' தமிழ் ஆவ.pdf");
     click(s->save_button);
     dialogs.verify();
@@ -726,11 +728,11 @@ struct TwoCompanies : DocMaster {
     // View on the row of document `id` of the open register: the file it opened.
     QString viewed(doc_master* s, const QString& id)
     {
-        for (int row = 1; row < s->g->rowCount(); ++row)
-            if (QString::number(s->g->id_at(row)) == id) {
-                s->g->select_row(row);
+        for (int row = 1; row < s->view()->grid()->rowCount(); ++row)
+            if (QString::number(s->view()->grid()->id_at(row)) == id) {
+                s->view()->grid()->select_row(row);
                 opened.clear();
-                click(s->cmd_view);
+                click(s->view_button);
                 return opened.value(0);
             }
         ADD_FAILURE() << "no row of document " << id.toStdString();
@@ -811,8 +813,8 @@ struct DocMasterOverRelay : OverRelay<DocMaster> {
         capture.chosen = file;
         click(s->new_document_button);
         choose_job_card(s);
-        retype(s->txt_Date, "01/03/2026");
-        retype(s->txt_name, "Lost");
+        retype(control<DateBox>(s, "txt_Date"), "01/03/2026");
+        retype(control<QLineEdit>(s, "txt_name"), "Lost");
         click(s->browse_button);
         click(s->save_button);
         std::vector<DialogRecord> told;
@@ -859,7 +861,7 @@ struct DocMasterOverRelay : OverRelay<DocMaster> {
             CapturedDialogs capture(&dialogs);
             capture.chosen = source_file("new.pdf", "%PDF new bytes");
             click(s->browse_button);
-            retype(s->txt_name, "Edited again");
+            retype(control<QLineEdit>(s, "txt_name"), "Edited again");
             click(s->save_button);
             for (const DialogRecord& r : capture.seen)
                 if (r.kind == DialogKind::Message)
@@ -888,9 +890,9 @@ struct DocMasterOverRelay : OverRelay<DocMaster> {
             ASSERT_NE(s, nullptr);
             register_document(s, "02/03/2026", "Next", source_file("next.pdf", "%PDF next"));
             dialogs.verify();
-            s->g->select_row(1);
+            s->view()->grid()->select_row(1);
             opened.clear();
-            click(s->cmd_view);
+            click(s->view_button);
             ASSERT_EQ(opened.size(), 1);
             EXPECT_EQ(opened[0], file_of("FIT", named));
             EXPECT_EQ(content(opened[0]), bytes);
