@@ -68,7 +68,7 @@ mutations=(
   "lock and transaction of the size plan|size-plan|src/masters/bomm_store.cpp:s/NamedLock lock\(company_lock_name\(\"bomm_det\"\)\);//|src/masters/bomm_store.cpp:s/Transaction plan;/struct { void names(const QString&) {} void commit() {} } plan;/"
   "lock of the article codes|article-codes|src/masters/bomm_store.cpp:s/NamedLock lock\(company_lock_name\(\"bomm_sku\"\)\);//"
   "lock of a job card's despatch|despatch|src/orders/despatch_store.cpp:s/NamedLock lock\(despatch_lock_name\(job_card\)\);//"
-  "lock of a job card in a stage|stage|src/production/stage_rows.h:s/NamedLock lock_;/int lock_ = 0;/|src/production/stage_rows.cpp:s/ : lock_\(stage_lock_name\(stage, job_card\)\)//"
+  "lock of a job card in a stage|stage|src/production/stage_store.h:s/NamedLock lock_;/int lock_ = 0;/|src/production/stage_store.cpp:s/ : lock_\(stage_lock_name\(stage, job_card\)\)//"
   "duplicate-name lock of a name master|names|src/core/data/master_table.cpp:s/NamedLock lock\(duplicate_lock_name\(t\)\);//"
   "every named lock|$all|src/core/data/db.cpp:s/db_value\(\"SELECT GET_LOCK\(\?, \?\)\", \{name_, wait\}\)/QVariant(wait * 0 + 1)/"
   "every named lock, transaction and FOR UPDATE|$all|src/core/data/db.cpp:s/db_value\(\"SELECT GET_LOCK\(\?, \?\)\", \{name_, wait\}\)/QVariant(wait * 0 + 1)/|src/core/data/db.cpp:s/outer_ = transaction_depth == 0;/outer_ = false;/|src/core/data/doc_number.cpp:s/ FOR UPDATE//g"

@@ -1,9 +1,8 @@
 #pragma once
 #include "core/app/screen.h"
 
+class Field;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 // "Software Setup Parameters": the maintenance screen. A box that runs one
@@ -18,20 +17,19 @@ public:
 
     bool load() override;
 
-    QPlainTextEdit* query_box;
     QPushButton* run_query_button;
     QLabel* prefix_caption;
-    QLineEdit* prefix;
     QPushButton* save_prefix_button;
     QPushButton* widen_invoice_number_button;
     QPushButton* create_item_ids_button;
     QPushButton* fill_item_ids_button;
     QPushButton* carton_columns_button;
 
-    void run_typed_statement();
+private:
+    void run_query();
     void save_invoice_prefix();
-    void widen_bill_invoice_number();
-    void add_carton_number_columns();
     void add_item_id_columns();
-    void fill_item_ids();
+
+    Field* query_ = nullptr;   // the statement to run
+    Field* prefix_ = nullptr;  // the invoice prefix
 };

@@ -2,8 +2,7 @@
 
 #include "core/app/globals.h"
 #include "core/app/screen_host.h"
-#include "core/kit/grid.h"
-#include "monitoring/order_status.h"
+#include "monitoring/order_status_store.h"
 #include "orders/job_card.h"
 #include "procurement/pend_regi.h"
 #include "production/production_openers.h"
@@ -100,16 +99,16 @@ bool passes(CellTest test, const QString& cell)
 
 } // namespace
 
-Screen* dashboard_drilldown(const Grid* grid, int row, int column)
+Screen* dashboard_drilldown(const QString& job_card, const QString& cell, int column)
 {
     g_drilldown = true;
-    g_track_code = grid->text(row, JOB_NO_COLUMN);
+    g_track_code = job_card;
     if (g_track_code.trimmed().isEmpty())
         return nullptr;
     for (const Target& t : targets()) {
         if (t.column != column)
             continue;
-        if (!passes(t.test, grid->text(row, column)))
+        if (!passes(t.test, cell))
             return nullptr;
         return t.open(status_caption(column), g_track_code);
     }

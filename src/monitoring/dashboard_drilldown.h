@@ -1,11 +1,12 @@
 #pragma once
+#include <QString>
 
-class Grid;
 class Screen;
 
-// The order dashboard's double click on cell (row, column) of its grid: hands
-// the row's job card over (g_drilldown true, g_track_code the "Job No" cell as
-// it stands, on every double click) and opens the working screen of the
+// The order dashboard's double click on a cell of grid column `column`, of
+// the line of job card `job_card` whose cell in that column reads `cell`:
+// hands the job card over (g_drilldown true, g_track_code the line's job card
+// as stored, on every double click) and opens the working screen of the
 // column's stage for it, when the column has one and its cell lets it:
 //
 //   Job No      the job card sheet          BOM       the bill of material
@@ -18,7 +19,7 @@ class Screen;
 //
 // A row without a job card (the empty and totals rows) opens nothing.
 // Returns the screen shown, or nullptr when nothing was opened.
-Screen* dashboard_drilldown(const Grid* grid, int row, int column);
+Screen* dashboard_drilldown(const QString& job_card, const QString& cell, int column);
 
 // Grid column of the job card ("Job No").
 constexpr int JOB_NO_COLUMN = 15;

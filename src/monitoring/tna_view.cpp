@@ -1,9 +1,9 @@
 #include "monitoring/tna_view.h"
 
-#include "core/data/db.h"
 #include "core/kit/inputs.h"
 #include "core/kit/combo_fill.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/fields.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
@@ -12,10 +12,10 @@
 #include "core/kit/numbers.h"
 #include "core/kit/refusals.h"
 #include "core/print/excel.h"
+#include "monitoring/tna_store.h"
 
 #include <QDate>
 #include <QHash>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,51 +33,48 @@ tna_view::tna_view() : Screen("tna_view")
     setWindowTitle("TNA Monitoring");
 
     toplabel = make_title_band("toplabel", "TNA Monitoring");
-    buyer_label = make_label("Label1", "Buyer Name");
-    cmb_buyer = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
-    size_combo_by_length(cmb_buyer, 30);
-    days_label = make_label("Label2", "Next  Days");
-    cmb_days = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_days");
-    size_combo_by_length(cmb_days, 4);
-    cmb_buyer->set_master("Buyer Name");
-    declare_filter(cmb_buyer);  // what the monitor shows
-    declare_filter(cmb_days);
+    auto* buyer_list = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
+    size_combo_by_length(buyer_list, 30);
+    auto* days_list = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_days");
+    size_combo_by_length(days_list, 4);
+    buyer_list->set_master("Buyer Name");
+    buyer_ = &declare_filter(buyer_list);  // what the monitor shows
+    days_ = &declare_filter(days_list);
     view_button = make_button("Command1", "&View");
     export_button = make_button("Command4", "&Export ");
     exit_button = make_button("Command2", "E&xit");
-    g = named(new Grid, "g");
+    steps_grid = named(new Grid, "g");
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(toplabel);
-    auto* band = new QGridLayout;
-    band->addWidget(buyer_label, 0, 0);
-    band->addWidget(cmb_buyer, 1, 0);
-    band->addWidget(days_label, 0, 1);
-    band->addWidget(cmb_days, 1, 1);
-    band->addWidget(view_button, 1, 2);
-    band->addWidget(export_button, 1, 3);
-    band->addWidget(exit_button, 1, 4);
-    band->setColumnStretch(5, 1);
-    main->addLayout(band);
-    main->addWidget(g, 1);
+    auto* band = new QWidget;
+    FormBuilder form(band);
+    buyer_label = form.add_caption_over("Buyer Name", buyer_list, 0, "Label1");
+    days_label = form.add_caption_over("Next  Days", days_list, 1, "Label2");
+    form.add_beside(view_button, days_list);
+    form.add_beside(export_button, view_button);
+    form.add_beside(exit_button, export_button);
+    form.layout()->setColumnStretch(form.layout()->columnCount(), 1);
+    main->addWidget(band);
+    main->addWidget(steps_grid, 1);
 
-    g->set_captions(QStringList(EMPTY_COLUMNS, QString()));
-    g->set_data_rows(GRID_ROWS - 1);
+    steps_grid->set_captions(QStringList(EMPTY_COLUMNS, QString()));
+    steps_grid->set_data_rows(GRID_ROWS - 1);
 
     connect(view_button, &QPushButton::clicked, this, guarded([this] { view(); }));
-    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
+    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(steps_grid); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
 bool tna_view::load()
 {
-    cmb_days->clear_items();
+    days_->list()->clear_items();
     for (int n = 1; n <= 7; ++n)
-        cmb_days->add_item(QString::number(n));
-    cmb_days->setCurrentIndex(3);  // four days ahead, named in the default choices
+        days_->list()->add_item(QString::number(n));
+    days_->list()->setCurrentIndex(3);  // four days ahead, named in the default choices
 
     // The main buyers matching what is typed.
-    if (fill_master_box(cmb_buyer, {"buyer", {}, {}, 0}) == 0) {
+    if (fill_master_box(buyer_->list(), {"buyer", {}, {}, 0}) == 0) {
         message_box("Please Enter Buyer Master", "Buyer Not Defined", Icon::Information);
         return true;  // stays open, with nothing to choose
     }
@@ -86,7 +83,7 @@ bool tna_view::load()
 
 int tna_view::day_count() const
 {
-    const std::optional<Decimal> n = typed_decimal(cmb_days->current_text());
+    const std::optional<Decimal> n = typed_decimal(days_->text());
     if (!n || n->text().contains('.') || *n < Decimal(1) || *n > Decimal(MAX_DAYS))
         return 0;
     return n->text().toInt();
@@ -100,16 +97,16 @@ int tna_view::day_count() const
 void tna_view::view()
 {
     // A buyer of the list, and a count of days from 1 to 31.
-    if (refused(refuse_unlisted(cmb_buyer)))
+    if (refused(refuse_unlisted(buyer_->list())))
         return;
-    if (cmb_buyer->chosen_index() < 0) {
-        refused(Refusal{"Choose the Buyer Name", "Invalid Buyer Name", cmb_buyer});
+    if (buyer_->list()->chosen_index() < 0) {
+        refused(Refusal{"Choose the Buyer Name", "Invalid Buyer Name", buyer_->box()});
         return;
     }
     const int days = day_count();
     if (days == 0) {
         refused(Refusal{QString("Next Days must be a whole number from 1 to %1").arg(MAX_DAYS), "Invalid Next Days",
-                        cmb_days});
+                        days_->box()});
         return;
     }
     const int columns = 3 + 3 * days;
@@ -121,45 +118,22 @@ void tna_view::view()
         captions << date_text(today.addDays(i - 1)) << "" << "";
         day_headings << "Job Card" << "Order Date" << "Status";
     }
-    g->clear_cells();
-    g->set_captions(captions);
-    g->set_caption_rows(2);  // the day headings are captions too: never selected
-    g->set_width_twips(1, 2000);
+    steps_grid->clear_cells();
+    steps_grid->set_captions(captions);
+    steps_grid->set_caption_rows(2);  // the day headings are captions too: never selected
+    steps_grid->set_width_twips(1, 2000);
     QList<QStringList> rows = {day_headings};  // grid row 1 onwards
 
-    const int buyer_id = cmb_buyer->current_id();
-    const Rows steps = db_select("SELECT id, name, duration FROM tna WHERE buyer_id = ? ORDER BY seq, id", {buyer_id});
+    const int buyer_id = buyer_->current_id();
+    const Rows steps = tna_steps(buyer_id);
     if (steps.empty()) {
-        g->set_data(rows, GRID_ROWS - 1 - rows.size());
+        steps_grid->set_data(rows, GRID_ROWS - 1 - rows.size());
         message_box("NO TNA Defined", "TNA Not Defined", Icon::Information);
         return;
     }
 
-    // Every due line of every step at once: the day (0 = today) on which the
-    // line's order date plus the step's duration falls, and the status of the
-    // step's document for the line's job card. Per step, only the lines whose
-    // order date lies in the step's window (today minus the duration, the
-    // days shown long) are read, along the lines' index by date; their order
-    // tells whose they are, and the first line of the job card in that order
-    // stands for it.
-    Rows lines;
-    if (days > 0)
-        lines = db_select(
-            "SELECT s.id AS step_id, d.track_code, d.po_date, DATEDIFF(d.po_day, ?) + s.duration AS day, "
-            "CASE WHEN TRIM(s.type) = '' THEN 'N/A' ELSE COALESCE((SELECT doc.status FROM doc_master doc "
-            "WHERE doc.track_key = d.track_key AND UPPER(TRIM(doc.grp_code)) = UPPER(TRIM(s.type)) "
-            "ORDER BY doc.id DESC LIMIT 1), 'N/A') END AS status "
-            "FROM tna s STRAIGHT_JOIN po_det d FORCE INDEX (po_det_po_day) "
-            "ON d.po_day BETWEEN DATE_SUB(?, INTERVAL s.duration DAY) "
-            "AND DATE_ADD(DATE_SUB(?, INTERVAL s.duration DAY), INTERVAL ? DAY) "
-            // (the order by its number only: the buyer's index would read every order of the buyer)
-            "STRAIGHT_JOIN po_master m FORCE INDEX (po_master_tran_no) ON m.tran_no = d.tran_no "
-            "WHERE s.buyer_id = ? AND m.party_id = s.buyer_id AND d.track_key > '' "
-            // (asked once the order is the buyer's, along the order's own lines)
-            "AND d.id = (SELECT MIN(f.id) FROM po_det f FORCE INDEX (po_det_tran_no) "
-            "WHERE f.tran_no = m.tran_no AND f.track_key = d.track_key) "
-            "ORDER BY day, d.id",
-            {today, today, today, days - 1, buyer_id});
+    // Every due line of every step at once; their order tells whose they are.
+    const Rows lines = tna_due_lines(buyer_id, today, days);
 
     QHash<qlonglong, std::vector<const Row*>> lines_of_step;
     for (const Row& line : lines)
@@ -182,5 +156,5 @@ void tna_view::view()
         rows << row;
     }
     // Row count: the last row used plus three.
-    g->set_data(rows, 3);
+    steps_grid->set_data(rows, 3);
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/app/screen.h"
 
+class Field;
 class Grid;
-class ItemCombo;
 class QLabel;
 class QPushButton;
 
@@ -24,18 +24,18 @@ public:
 
     QLabel* toplabel;
     QLabel* buyer_label;
-    ItemCombo* cmb_buyer;
     QLabel* days_label;
-    ItemCombo* cmb_days;
     QPushButton* view_button;  // "&View"
-    Grid* g;
+    Grid* steps_grid;
     QPushButton* export_button;
     QPushButton* exit_button;
 
-    // The day count of cmb_days: its text read as a whole number from 1 to
-    // 31; 0 for any other text (View refuses it, naming the box).
-    int day_count() const;
-
 private:
+    // The day count of the Next Days box: its text read as a whole number
+    // from 1 to 31; 0 for any other text (View refuses it, naming the box).
+    int day_count() const;
     void view();
+
+    Field* buyer_ = nullptr;
+    Field* days_ = nullptr;  // the next days shown
 };

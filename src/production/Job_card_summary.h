@@ -4,8 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+class Field;
 class Grid;
-class ItemCombo;
 class QLabel;
 class QPushButton;
 
@@ -25,14 +25,15 @@ public:
     void activate() override;
 
     QLabel* job_card_label;
-    ItemCombo* cmb_Style;   // job card: picked or typed
     QPushButton* show_button;  // Show
-    QLabel* lissue;         // title band
-    Grid* g;
+    QLabel* title_band;         // title band
+    Grid* summary_grid;
     QPushButton* export_button;
     QPushButton* exit_button;
 
 private:
     void show_summary();
     void build_job_card_summary();
+
+    Field* job_card_ = nullptr;  // picked or typed
 };

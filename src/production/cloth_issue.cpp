@@ -1,25 +1,16 @@
 #include "production/cloth_issue.h"
 
-#include "core/data/db.h"
 #include "core/kit/grid.h"
 #include "core/kit/grid_fill.h"
 #include "core/kit/numbers.h"
 #include "production/stage_rules.h"
+#include "production/stage_store.h"
 
 #include <algorithm>
 
-int fill_cloth_issue_grid(Grid* grid, const QString& master_table, const QString& detail_table,
-                          const QString& job_card)
+int fill_cloth_issue_grid(Grid* grid, const QString& job_card, bool embroidery)
 {
-    // The tables are the caller's choice of two pairs, named through the whitelist.
-    const Rows lines = db_select(
-        "SELECT d.id, d.tran_no, h.tran_date, d.item, d.qty, d.unit, b.id AS bom_id, b.grey_qty FROM " +
-            table_name(detail_table) + " d JOIN " + table_name(master_table) +
-            " h ON h.tran_no = d.tran_no "
-            "LEFT JOIN bomm b ON b.id = (SELECT MIN(f.id) FROM bomm f WHERE f.track_key = UPPER(TRIM(?)) "
-            "  AND f.grey <> '' AND UPPER(TRIM(f.grey)) = UPPER(TRIM(d.item))) "
-            "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id",
-        {job_card, job_card});
+    const Rows lines = cloth_issue_lines(job_card, embroidery);
     if (lines.empty())
         return 0;
 

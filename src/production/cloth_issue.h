@@ -11,5 +11,4 @@ class Grid;
 // ("PC(Expected)"). Room for 19 lines; more lines lengthen the grid.
 //
 // Returns the number of lines; with none the grid is left as it was.
-int fill_cloth_issue_grid(Grid* grid, const QString& master_table, const QString& detail_table,
-                          const QString& job_card);
+int fill_cloth_issue_grid(Grid* grid, const QString& job_card, bool embroidery);

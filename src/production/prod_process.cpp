@@ -4,6 +4,7 @@
 #include "core/kit/fit.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/fields.h"
 #include "core/kit/enter_chain.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
@@ -24,12 +25,10 @@
 #include "shared_store/stage_record_sizes.h"
 #include "core/print/staging.h"
 #include "production/cloth_issue.h"
-#include "production/stage_rows.h"
+#include "production/stage_store.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -43,7 +42,6 @@ namespace {
 // Issue and receive grids: 20 columns; Sno and ID hidden, the sizes, total
 // and remark narrow. The record rows come first; the label rows follow them.
 const int FIRST_FIGURE_COLUMN = 5;  // XS; the total is column 13
-const int BILL_COLUMN = 17;
 
 // The job worker list: the first suppliers, then those beginning with what is typed.
 const MasterSource WORKERS{"supplier"};
@@ -66,6 +64,15 @@ QList<GridColumn> stage_columns(const std::function<QString(const Row&)>& qualit
     return columns;
 }
 
+// The Remark column of a grid's totals row reads "0"; the other rows of no
+// record (empty, "Total Rcv", "Pending") read nothing.
+const QString TOTALS_REMARK = "0";
+
+QString totals_remark(int row, const Rows& rows)
+{
+    return !rows.empty() && row == static_cast<int>(rows.size()) + 2 ? TOTALS_REMARK : QString();
+}
+
 } // namespace
 
 prod_process::prod_process() : Screen("prod_process")
@@ -79,197 +86,212 @@ prod_process::prod_process() : Screen("prod_process")
     outer->addWidget(build_grids(), 1);
     outer->addWidget(build_balance_panel());
 
+    auto* job_card_list = job_card_->list();
+    auto* worker_list = worker_->list();
+    auto* date_box = date_->widget<DateBox>();
     auto* chain = new EnterChain(this);
-    chain->add(cmb_Style).add(worker_list);
+    chain->add(job_card_list).add(worker_list);
     auto* date_keys = new EnterChain(this);
-    date_keys->add(tdate).add(worker_list);
+    date_keys->add(date_box).add(worker_list);
 
-    on_focus_in(cmb_Style, [this] { hide_panels(); });
+    on_focus_in(job_card_list, [this] { hide_panels(); });
     // Another job card typed or passed over: what the screen shows is the
     // last Show's, so it goes until the next Show, the style labels at once;
     // the entry starts blank for the other job card.
-    connect(cmb_Style, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (text.trimmed().compare(bno->text().trimmed(), Qt::CaseInsensitive) == 0)
+    connect(job_card_list, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (text.trimmed().compare(shown_job_card_->text().trimmed(), Qt::CaseInsensitive) == 0)
             return;
-        for (QLabel* l : {lbl_name, lbl_color, lbl_detail})
+        for (QLabel* l : {style_name_label, style_color_label, style_detail_label})
             l->clear();
         hide_panels();
         blank_entry();
     });
-    on_focus_in(worker_list, [this] { tdate->hide_calendar(); });
-    on_focus_in(g, [this] { tdate->hide_calendar(); });
+    on_focus_in(worker_list, [date_box] { date_box->hide_calendar(); });
+    on_focus_in(issues_grid, [date_box] { date_box->hide_calendar(); });
     // Leaving the job type box shows the job type chosen; with none chosen
     // there is nothing to show.
-    on_focus_out(cmb_job_type, [this] {
-        if (cmb_job_type->chosen_index() >= 0)
+    on_focus_out(job_type_->box(), [this] {
+        if (job_type_->list()->chosen_index() >= 0)
             show_job_card();
     });
-    connect(tdate, &DateBox::date_picked, this, [this] { size_boxes[0]->setFocus(); });
+    connect(date_box, &DateBox::date_picked, this, [this] { sizes->box(0)->setFocus(); });
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_job_card(); }));
-    declare_master(cmb_Style);
-    declare_master(cmb_job_type).set_caption("Job Type");
-    declare_fixed_list(mode_list, "Mode", {add_button});
-    declare_fixed_list(cmb_rej, "Quality", {add_button});
     connect(add_button, &QPushButton::clicked, this, guarded([this] { add_entry(); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 
-    connect(g, &Grid::delete_pressed, this, [this](int row) { run_guarded([=, this] { delete_issue_row(row); }); });
-    connect(g2, &Grid::delete_pressed, this,
+    connect(issues_grid, &Grid::delete_pressed, this,
+            [this](int row) { run_guarded([=, this] { delete_issue_row(row); }); });
+    connect(receives_grid, &Grid::delete_pressed, this,
             [this](int row) { run_guarded([=, this] { delete_receive_row(row); }); });
-    g->installEventFilter(this);
-    g2->installEventFilter(this);
-    connect(g, &QAbstractItemView::clicked, this,
-            [this] { cap_remark->setText(g->text(g->currentRow(), 14)); });
-    connect(g2, &QAbstractItemView::clicked, this,
-            [this] { cap_remark->setText(g2->text(g2->currentRow(), 14)); });
+    issues_grid->installEventFilter(this);
+    receives_grid->installEventFilter(this);
+    // A click shows the remark of the row's record; the totals row's is "0".
+    connect(issues_grid, &QAbstractItemView::clicked, this, [this] {
+        const Row* r = issue_at(issues_grid->currentRow());
+        remark_label->setText(r ? r->text("remark") : totals_remark(issues_grid->currentRow(), issue_rows_));
+    });
+    connect(receives_grid, &QAbstractItemView::clicked, this, [this] {
+        const Row* r = receive_at(receives_grid->currentRow());
+        remark_label->setText(r ? r->text("remark") : totals_remark(receives_grid->currentRow(), receive_rows_));
+    });
     // Hovering the receive grid shows the bill number of its current row.
-    connect(g2->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { g2->setToolTip(g2->text(g2->currentRow(), BILL_COLUMN)); });
-    connect(g2, &Grid::double_clicked_row, this, [this](int row) { open_bill_details(row); });
+    connect(receives_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        const Row* r = receive_at(receives_grid->currentRow());
+        receives_grid->setToolTip(r ? r->text("bill_no") : QString());
+    });
+    connect(receives_grid, &Grid::double_clicked_row, this, [this](int row) { open_bill_details(row); });
     connect(update_bill_button, &QPushButton::clicked, this, guarded([this] { update_bill_details(); }));
-    connect(export_issues_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g); }));
-    connect(export_receives_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(g2); }));
-    connect(export_cloth_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(cut_frame); }));
+    connect(export_issues_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(issues_grid); }));
+    connect(export_receives_button, &QPushButton::clicked, this,
+            guarded([this] { export_grid_to_excel(receives_grid); }));
+    connect(export_cloth_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(cloth_grid); }));
 }
 
 QWidget* prod_process::build_selection_panel()
 {
     auto* panel = new QFrame(this);
-    auto* grid = new QGridLayout(panel);
+    auto* rows = new QVBoxLayout(panel);
     toplabel = make_label("toplabel", "", panel);
     QFont big = toplabel->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     toplabel->setFont(big);
-    grid->addWidget(toplabel, 0, 0, 1, 3);
+    rows->addWidget(toplabel);
 
-    job_card_label = make_label("Label1", "Job Order Ref No", panel);
-    cmb_Style = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
-    cmb_Style->setObjectName("cmb_Style");
-    size_combo_by_length(cmb_Style, 16);
-    worker_label = make_label("Label2", "Job Worker Name", panel);
-    worker_list = new ItemCombo(ItemCombo::Mode::Typing, panel);
+    auto* job_card_list = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
+    job_card_list->setObjectName("cmb_Style");
+    size_combo_by_length(job_card_list, 16);
+    auto* worker_list = new ItemCombo(ItemCombo::Mode::Typing, panel);
     worker_list->setObjectName("Combo1");
     // A worker typed outside the list is refused by Add's own worker check.
     worker_list->set_master("Job Worker Name", "Please Select Worker Name Properly", "Invalid Job Worker Name");
     size_combo_by_length(worker_list, 24);
     show_button = make_button("Command3", "&Show", panel);
-    cmb_job_type = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
-    cmb_job_type->setObjectName("cmb_job_type");
-    cmb_job_type->setVisible(false);
+    auto* job_type_list = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
+    job_type_list->setObjectName("cmb_job_type");
+    job_type_list->setVisible(false);
     previous_stage_check = new QCheckBox(panel);
     previous_stage_check->setObjectName("Check1");
-    lbl_name = make_label("lbl_name", "", panel);
-    lbl_color = make_label("lbl_color", "", panel);
-    lbl_detail = make_label("lbl_detail", "", panel);
-    bno = new QLineEdit(panel);
-    bno->setObjectName("bno");
-    bno->setVisible(false);
+    style_name_label = make_label("lbl_name", "", panel);
+    style_color_label = make_label("lbl_color", "", panel);
+    style_detail_label = make_label("lbl_detail", "", panel);
+    auto* shown_job_card_box = new QLineEdit(panel);
+    shown_job_card_box->setObjectName("bno");
+    shown_job_card_box->setVisible(false);
+    job_card_ = &declare_master(job_card_list);
+    worker_ = &declare_master(worker_list);
+    job_type_ = &declare_master(job_type_list);
+    job_type_->set_caption("Job Type");
+    shown_job_card_ = &declare_text(shown_job_card_box, {}, "Job Order Ref No");
 
-    grid->addWidget(job_card_label, 1, 0);
-    grid->addWidget(cmb_Style, 1, 1);
-    grid->addWidget(show_button, 1, 2);
-    grid->addWidget(worker_label, 2, 0);
-    grid->addWidget(worker_list, 2, 1);
-    grid->addWidget(previous_stage_check, 2, 2);
-    grid->addWidget(cmb_job_type, 3, 1);
+    auto* boxes = new QWidget(panel);
+    FormBuilder form(boxes);
+    form.layout()->setContentsMargins(0, 0, 0, 0);
+    job_card_label = form.add("Job Order Ref No", job_card_list, 0, "Label1");
+    worker_label = form.add("Job Worker Name", worker_list, 0, "Label2");
+    form.add_box(job_type_list);
+    form.add_beside(show_button, job_card_list);
+    form.add_beside(previous_stage_check, worker_list);
+    rows->addWidget(boxes);
     // The style labels take the width of the panel and never widen its
     // columns: a long style name must not move the boxes and Show.
     auto* style_labels = new QHBoxLayout;
-    style_labels->addWidget(lbl_name, 1);
-    style_labels->addWidget(lbl_color, 1);
-    grid->addLayout(style_labels, 4, 0, 1, 3);
-    grid->addWidget(lbl_detail, 5, 0, 1, 3);
-    for (QLabel* l : {lbl_name, lbl_color, lbl_detail})
+    style_labels->addWidget(style_name_label, 1);
+    style_labels->addWidget(style_color_label, 1);
+    rows->addLayout(style_labels);
+    rows->addWidget(style_detail_label);
+    for (QLabel* l : {style_name_label, style_color_label, style_detail_label})
         l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
     return panel;
 }
 
 QWidget* prod_process::build_entry_panel()
 {
-    style_frame = new QFrame(this);
-    style_frame->setObjectName("style_frame");
-    style_frame->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(style_frame);
+    entry_panel = new QFrame(this);
+    entry_panel->setObjectName("style_frame");
+    entry_panel->setFrameShape(QFrame::StyledPanel);
 
-    mode_list = new ItemCombo(ItemCombo::Mode::Typing, style_frame);
+    auto* mode_list = new ItemCombo(ItemCombo::Mode::Typing, entry_panel);
     mode_list->setObjectName("Combo2");
-    txt_challan = new QLineEdit(style_frame);
-    txt_challan->setObjectName("txt_challan");
-    tdate = new DateBox(style_frame);
-    tdate->setObjectName("tdate");
-    grid->addWidget(make_label({}, "Mode", style_frame), 0, 0);
-    grid->addWidget(mode_list, 0, 1);
-    grid->addWidget(make_label({}, "Challan No", style_frame), 0, 2);
-    grid->addWidget(txt_challan, 0, 3);
-    grid->addWidget(make_label({}, "Date", style_frame), 0, 4);
-    grid->addWidget(tdate, 0, 5);
-
+    auto* challan_box = new QLineEdit(entry_panel);
+    challan_box->setObjectName("txt_challan");
+    auto* date_box = new DateBox(entry_panel);
+    date_box->setObjectName("tdate");
     // XS .. FS and four more boxes ("MS", "OS", "x1", "x2") that are never shown.
     sizes = new SizeRow(SizeRow::standard_boxes({"s1_0", "s1_1", "s1_2", "s1_3", "s1_4", "s1_5", "s1_6", "s1_7"},
                                                 {{"s1_8", "MS", true},
                                                  {"s1_9", "OS", true},
                                                  {"s1_10", "x1", true},
                                                  {"s1_11", "x2", true}}),
-                        "tqty", style_frame);
-    size_boxes = sizes->boxes();
-    tqty = sizes->total_box();
+                        "tqty", entry_panel);
     connect(sizes, &SizeRow::changed, this, [this] { update_total(); });
-    grid->addWidget(sizes, 1, 0, 1, 6);
+    auto* quality_list = new ItemCombo(ItemCombo::Mode::PickOnly, entry_panel);
+    quality_list->setObjectName("cmb_rej");
+    auto* remark_box = new QLineEdit(entry_panel);
+    remark_box->setObjectName("txt_remark");
+    add_button = make_button("okk", "&Add", entry_panel);
+    auto* rate_box = new QLineEdit(entry_panel);
+    rate_box->setObjectName("txt_avg");
+    rate_box->setVisible(false);
+    auto* amount_box = new QLineEdit(entry_panel);
+    amount_box->setObjectName("txt_amt");
+    amount_box->setVisible(false);
 
-    cmb_rej = new ItemCombo(ItemCombo::Mode::PickOnly, style_frame);
-    cmb_rej->setObjectName("cmb_rej");
-    txt_remark = new QLineEdit(style_frame);
-    txt_remark->setObjectName("txt_remark");
-    add_button = make_button("okk", "&Add", style_frame);
-    grid->addWidget(make_label({}, "Quality", style_frame), 2, 0);
-    grid->addWidget(cmb_rej, 2, 1);
-    grid->addWidget(make_label({}, "Remark ", style_frame), 2, 2);
-    grid->addWidget(txt_remark, 2, 3, 1, 2);
-    grid->addWidget(add_button, 2, 5);
-
-    txt_avg = new QLineEdit(style_frame);
-    txt_avg->setObjectName("txt_avg");
-    txt_avg->setVisible(false);
-    txt_amt = new QLineEdit(style_frame);
-    txt_amt->setObjectName("txt_amt");
-    txt_amt->setVisible(false);
-
-    bill_frame = new QFrame(style_frame);
-    bill_frame->setObjectName("bill_frame");
-    auto* bill = new QHBoxLayout(bill_frame);
-    bill_no = new QLineEdit(bill_frame);
-    bill_no->setObjectName("bill_no");
-    update_bill_button = make_button("Command5", "&Update Bill Details", bill_frame);
-    bill->addWidget(make_label({}, "Bill No and Date", bill_frame));
-    bill->addWidget(bill_no, 1);
+    bill_panel = new QFrame(entry_panel);
+    bill_panel->setObjectName("bill_frame");
+    auto* bill = new QHBoxLayout(bill_panel);
+    auto* bill_box = new QLineEdit(bill_panel);
+    bill_box->setObjectName("bill_no");
+    update_bill_button = make_button("Command5", "&Update Bill Details", bill_panel);
+    bill->addWidget(make_label({}, "Bill No and Date", bill_panel));
+    bill->addWidget(bill_box, 1);
     bill->addWidget(update_bill_button);
-    grid->addWidget(bill_frame, 3, 0, 1, 6);
-    style_frame->setVisible(false);
+
+    // The columns the boxes are stored in are the stage's, known at load.
+    mode_ = &declare_fixed_list(mode_list, "Mode", {add_button});
+    challan_ = &declare_text(challan_box, {}, "Challan No", {add_button});
+    date_ = &declare_date(date_box, "Date", {add_button});
+    quality_ = &declare_fixed_list(quality_list, "Quality", {add_button});
+    remark_ = &declare_text(remark_box, {}, "Remark", {add_button});
+    rate_ = &declare_number(rate_box, NumberKind::Rate, "Rate", {add_button});
+    amount_ = &declare_number(amount_box, NumberKind::Money, "Amount", {add_button});
+    bill_no_ = &declare_text(bill_box, {}, "Bill No and Date", {update_bill_button});
+    connect(rate_box, &QLineEdit::textChanged, this, [this] {
+        amount_->widget<QLineEdit>()->setText(
+            worked_out_text([this] { return typed_total() * rate_->number(); }, amount_->column()));
+    });
+
+    FormBuilder form(entry_panel);
+    form.add("Mode", mode_list, 0);
+    form.add("Challan No", challan_box, 1);
+    form.add("Date", date_box, 2);
+    form.add_below(sizes);
+    form.add("Quality", quality_list, 0);
+    form.add("Remark ", remark_box, 1);
+    form.add_box(add_button, 2);
+    form.add_below(bill_panel);
+    entry_panel->setVisible(false);
     // Hidden until Show and while another job card is typed, the entry panel
     // keeps its room: the job card box and Show never move under the pointer.
-    keep_room_when_hidden(style_frame, true);
-    return style_frame;
+    keep_room_when_hidden(entry_panel, true);
+    return entry_panel;
 }
 
 QWidget* prod_process::build_grids()
 {
     auto* area = new QWidget(this);
-    auto* grid = new QGridLayout(area);
-    lissue = make_label("lissue", "Job Issue", area);
-    lreceive = make_label("lreceive", "Job Receive", area);
-    g = new Grid(area);
-    g->setObjectName("g");
-    cut_frame = new Grid(area);
-    cut_frame->setObjectName("cut_frame");
-    g2 = new Grid(area);
-    g2->setObjectName("g2");
-    for (QWidget* w : {static_cast<QWidget*>(g), static_cast<QWidget*>(cut_frame), static_cast<QWidget*>(g2)})
+    auto* columns = new QVBoxLayout(area);
+    issue_title = make_label("lissue", "Job Issue", area);
+    receive_title = make_label("lreceive", "Job Receive", area);
+    issues_grid = named(new Grid(area), "g");
+    cloth_grid = named(new Grid(area), "cut_frame");
+    receives_grid = named(new Grid(area), "g2");
+    for (QWidget* w : std::initializer_list<QWidget*>{issues_grid, cloth_grid, receives_grid})
         w->setVisible(false);
-    lissue->setVisible(false);
-    lreceive->setVisible(false);
+    issue_title->setVisible(false);
+    receive_title->setVisible(false);
 
-    cap_remark = make_label("cap_remark", "", area);
+    remark_label = make_label("cap_remark", "", area);
     export_issues_button = make_button("Command4", "&Export", area);
     export_cloth_button = make_button("cut_Exp", "&Export", area);
     export_receives_button = make_button("Command1", "Export", area);
@@ -280,46 +302,51 @@ QWidget* prod_process::build_grids()
     export_cloth_button->setVisible(false);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(lissue);
-    left->addWidget(cut_frame, 1);
-    left->addWidget(g, 1);
+    left->addWidget(issue_title);
+    left->addWidget(cloth_grid, 1);
+    left->addWidget(issues_grid, 1);
     left->addLayout(button_bar({export_issues_button, export_cloth_button}, BarSide::Left));
     auto* right = new QVBoxLayout;
-    right->addWidget(lreceive);
-    right->addWidget(g2, 1);
+    right->addWidget(receive_title);
+    right->addWidget(receives_grid, 1);
     right->addLayout(button_bar({export_receives_button}));
-    grid->addLayout(left, 0, 0);
-    grid->addLayout(right, 0, 1);
+    auto* both = new QHBoxLayout;
+    both->addLayout(left, 1);
+    both->addLayout(right, 1);
+    columns->addLayout(both, 1);
     // A grid title with no grid shown under it stays at the top of its column.
     keep_free_space_below(left);
     keep_free_space_below(right);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(cap_remark, 1);
+    bottom->addWidget(remark_label, 1);
     bottom->addWidget(exit_button);
-    grid->addLayout(bottom, 1, 0, 1, 2);
+    columns->addLayout(bottom);
     return area;
 }
 
 QWidget* prod_process::build_balance_panel()
 {
-    bframe = new QFrame(this);
-    bframe->setObjectName("bframe");
-    bframe->setFrameShape(QFrame::StyledPanel);
-    auto* grid = new QGridLayout(bframe);
-    grid->addWidget(make_label({}, "Balance", bframe), 1, 0);
+    balance_panel = new QFrame(this);
+    balance_panel->setObjectName("bframe");
+    balance_panel->setFrameShape(QFrame::StyledPanel);
+    // The figures stand under their size captions, "Balance" before the row.
+    auto* row = new QHBoxLayout(balance_panel);
+    row->addWidget(make_label({}, "Balance", balance_panel), 0, Qt::AlignBottom);
     QStringList captions = SizeRow::CAPTIONS;
     captions << "Tot Pc";
     for (int k = 0; k < 9; ++k) {
-        grid->addWidget(make_label({}, captions[k], bframe), 0, k + 1);
-        QLabel* box = make_label("b1_" + QString::number(k), {}, bframe);
+        auto* size = new QVBoxLayout;
+        size->addWidget(make_label({}, captions[k], balance_panel));
+        QLabel* box = make_label("b1_" + QString::number(k), {}, balance_panel);
         box->setFrameShape(QFrame::Panel);
         box->setFrameShadow(QFrame::Sunken);
-        grid->addWidget(box, 1, k + 1);
+        size->addWidget(box);
+        row->addLayout(size, 1);
         balance_labels.append(box);
     }
-    bframe->setVisible(false);
-    return bframe;
+    balance_panel->setVisible(false);
+    return balance_panel;
 }
 
 // ---------------------------------------------------------------- load and activation
@@ -331,40 +358,36 @@ bool prod_process::load()
     // A negative issue or receive would move the balance the other way and get
     // round the over-balance check.
     sizes->declare(table, size_columns(), {add_button});
-    for (QLineEdit* box : size_boxes)
-        size_fields_ << field_of(box);
-    rate_field_ = &declare_number(txt_avg, NumberKind::Rate, "Rate", table + ".rate", {add_button});
-    amount_field_ = &declare_number(txt_amt, NumberKind::Money, "Amount", table + ".amt", {add_button});
-    connect(txt_avg, &QLineEdit::textChanged, this, [this] {
-        txt_amt->setText(
-            worked_out_text([this] { return typed_total() * rate_field_->number(); }, amount_field_->column()));
-    });
-    declare_text(txt_challan, table + ".challan_no", "Challan No", {add_button});
-    declare_date(tdate, "Date", {add_button});
-    declare_text(txt_remark, table + ".remark", "Remark", {add_button});
-    declare_text(bill_no, table + ".bill_no", "Bill No and Date", {update_bill_button});
-    declare_text(bno, table + ".track_code", "Job Order Ref No");  // the job card shown
+    declare_column(rate_->widget<QLineEdit>(), table + ".rate");
+    declare_column(amount_->widget<QLineEdit>(), table + ".amt");
+    declare_text(challan_->box(), table + ".challan_no", "Challan No");
+    date_->set_column(table + ".date");
+    declare_text(remark_->box(), table + ".remark", "Remark");
+    declare_text(bill_no_->box(), table + ".bill_no", "Bill No and Date");
+    declare_text(shown_job_card_->box(), table + ".track_code", "Job Order Ref No");  // the job card shown
+    // The worker is stored by name (and by id, which Add names).
+    worker_->set_column(table + ".party");
+    worker_->add_buttons({add_button});
     // The balance panel keeps its room in the stages that show it, so Exit
     // stays where it is while the panel is hidden.
-    keep_room_when_hidden(bframe, !shows_cutting_cloth(stage()) && !shows_embroidery_cloth(stage()));
+    keep_room_when_hidden(balance_panel, !shows_cutting_cloth(stage()) && !shows_embroidery_cloth(stage()));
     if (!fill_lists())
         return false;  // told why; the screen does not open half-filled
     // The modes the stage offers, Issue first where it issues, and the
     // quality: fixed lists that open on their first entry (default_choices).
-    mode_list->addItems(stage_modes(stage()));
-    mode_list->setCurrentIndex(0);
-    cmb_rej->addItems({"OK", "REJ"});
-    cmb_rej->setCurrentIndex(0);
-    for (QLineEdit* box : size_boxes)
-        box->clear();
-    tdate->setText(today_text());
+    mode_->list()->addItems(stage_modes(stage()));
+    mode_->list()->setCurrentIndex(0);
+    quality_->list()->addItems({"OK", "REJ"});
+    quality_->list()->setCurrentIndex(0);
+    sizes->clear();
+    date_->set_text(today_text());
     if (g_drilldown) {
         // The job card the dashboard handed over is the one shown; job work
         // waits for the user's job type, shown on leaving its box.
-        bno->setText(g_track_code);
+        shown_job_card_->set_text(g_track_code);
         if (!g_track_code.trimmed().isEmpty())
-            cmb_Style->setCurrentIndex(0);  // the list holds that job card alone
-        bno->setEnabled(false);
+            job_card_->list()->setCurrentIndex(0);  // the list holds that job card alone
+        shown_job_card_->box()->setEnabled(false);
         if (is_job_stage(stage()))
             return true;
         show_job_card();
@@ -378,36 +401,36 @@ bool prod_process::load()
 bool prod_process::fill_lists()
 {
     // Job types are listed (and so written on the rows) trimmed and upper-cased.
-    if (fill_combo_from(cmb_job_type, "SELECT id, UPPER(TRIM(name)) AS name FROM job_type ORDER BY name") == 0) {
+    if (fill_combo(job_type_->list(), job_types(false)) == 0) {
         message_box("Please Enter Job work Master", "Job Work Not Defined", Icon::Information);
         return false;
     }
-    cmb_job_type->setVisible(is_job_stage(stage()));
+    job_type_->box()->setVisible(is_job_stage(stage()));
 
-    if (fill_master_box(worker_list, WORKERS) == 0) {
+    if (fill_master_box(worker_->list(), WORKERS) == 0) {
         message_box("Please Enter supplier Master", "Supplier Not Defined", Icon::Information);
         return false;
     }
 
-    return fill_job_card_box(cmb_Style, g_track_code);
+    return fill_job_card_box(job_card_->list(), g_track_code);
 }
 
 // Coming back to the screen keeps what the user set (mode, quality, worker);
 // outside a drill-down the focus goes to the job card list.
 void prod_process::activate()
 {
-    if (g_drilldown && is_job_stage(stage()) && cmb_job_type->chosen_index() < 0)
-        cmb_job_type->setFocus(Qt::OtherFocusReason);  // what the job card handed over waits for
+    if (g_drilldown && is_job_stage(stage()) && job_type_->list()->chosen_index() < 0)
+        job_type_->box()->setFocus(Qt::OtherFocusReason);  // what the job card handed over waits for
     if (!g_drilldown) {
-        cmb_Style->setFocus(Qt::OtherFocusReason);
+        job_card_->box()->setFocus(Qt::OtherFocusReason);
         hide_panels();  // what the job card list does when it takes the focus
     }
     if (shows_cutting_cloth(stage())) {
-        g->setVisible(false);
-        bframe->setVisible(false);
+        issues_grid->setVisible(false);
+        balance_panel->setVisible(false);
         // The "Cloth Issue" title stays over the cloth issued (a job card shown
         // by the dashboard at load); without it there is no title to show.
-        lissue->setVisible(cut_frame->isVisibleTo(this));
+        issue_title->setVisible(cloth_grid->isVisibleTo(this));
     }
 }
 
@@ -415,11 +438,10 @@ void prod_process::activate()
 // or bill details typed for it yet.
 void prod_process::blank_entry()
 {
-    worker_list->setCurrentIndex(-1);
-    worker_list->clearEditText();
-    for (QLineEdit* box : size_boxes)
-        box->clear();
-    for (QLineEdit* box : {txt_challan, txt_remark, txt_avg, txt_amt, tqty, bill_no})
+    worker_->list()->setCurrentIndex(-1);
+    worker_->list()->clearEditText();
+    sizes->clear();
+    for (Field* box : {challan_, remark_, rate_, amount_, bill_no_})
         box->clear();
     bill_row_id_ = 0;
 }
@@ -434,13 +456,13 @@ void prod_process::hide_panels()
             keep_room_when_hidden(w, true);
             w->setVisible(false);
         }
-    style_frame->setVisible(false);
-    bframe->setVisible(false);
+    entry_panel->setVisible(false);
+    balance_panel->setVisible(false);
 }
 
 QList<QWidget*> prod_process::grid_panels() const
 {
-    return {cut_frame, g, g2, lissue, lreceive};
+    return {cloth_grid, issues_grid, receives_grid, issue_title, receive_title};
 }
 
 // ---------------------------------------------------------------- Show
@@ -449,46 +471,43 @@ void prod_process::show_job_card()
 {
     // Show works on the job card in the box, picked or typed; a job card
     // handed over by the dashboard stays the one shown.
-    if (bno->isEnabled()) {
-        cmb_Style->settle();
-        bno->setText(cmb_Style->current_text().trimmed());
+    if (shown_job_card_->box()->isEnabled()) {
+        job_card_->list()->settle();
+        shown_job_card_->set_text(job_card_->text().trimmed());
     }
-    const auto style = db_first("SELECT name, color, detail FROM sku WHERE track_key = UPPER(TRIM(?))",
-                                {bno->text()});
+    const auto style = job_card_style(shown_job_card_->text());
     if (!style) {
         message_box("No Job Work code Found", "Job Work Code Not found", Icon::Information);
-        cmb_Style->setFocus(Qt::OtherFocusReason);
+        job_card_->box()->setFocus(Qt::OtherFocusReason);
         return;
     }
     // Job work is listed by job type: the user chooses it.
-    if (is_job_stage(stage()) && refused(refuse_blank(cmb_job_type)))
+    if (is_job_stage(stage()) && refused(refuse_blank(job_type_->list())))
         return;
-    lbl_color->setText(style->text("color"));
-    lbl_name->setText(style->text("name"));
-    lbl_detail->setText(style->text("detail"));
+    style_color_label->setText(style->text("color"));
+    style_name_label->setText(style->text("name"));
+    style_detail_label->setText(style->text("detail"));
     // Show lays the grids out for this job card.
     for (QWidget* w : grid_panels())
         keep_room_when_hidden(w, false);
-    style_frame->setVisible(true);
-    bframe->setVisible(true);
-    cut_frame->setVisible(false);
+    entry_panel->setVisible(true);
+    balance_panel->setVisible(true);
+    cloth_grid->setVisible(false);
     if (shows_cutting_cloth(stage()) && !show_cloth(false))
         return;
     if (shows_embroidery_cloth(stage()) && !show_cloth(true))
         return;
-    lissue->setVisible(true);
-    lreceive->setVisible(true);
+    issue_title->setVisible(true);
+    receive_title->setVisible(true);
     refresh_process_grids();
 }
 
 // The cloth issued for the job card; without any the screen cannot go on and closes.
 bool prod_process::show_cloth(bool embroidery)
 {
-    bframe->setVisible(false);
-    lissue->setText(embroidery ? "EMB Cloth Issue" : "Cloth Issue");
-    const int lines = embroidery
-        ? fill_cloth_issue_grid(cut_frame, "emb_iss_master", "emb_iss_det", bno->text())
-        : fill_cloth_issue_grid(cut_frame, "cut_iss_master", "cut_iss_det", bno->text());
+    balance_panel->setVisible(false);
+    issue_title->setText(embroidery ? "EMB Cloth Issue" : "Cloth Issue");
+    const int lines = fill_cloth_issue_grid(cloth_grid, shown_job_card_->text(), embroidery);
     if (lines == 0) {
         if (embroidery)
             message_box("No EMB. Issued Found ", "Critical Process Error(Not EMB. Issue )", Icon::Error);
@@ -498,7 +517,7 @@ bool prod_process::show_cloth(bool embroidery)
         exit_screen();
         return false;
     }
-    cut_frame->setVisible(true);
+    cloth_grid->setVisible(true);
     export_cloth_button->setVisible(true);
     export_issues_button->setVisible(false);
     return true;
@@ -512,20 +531,23 @@ bool prod_process::show_cloth(bool embroidery)
 // so the balance row matches the rows listed.
 void prod_process::refresh_process_grids()
 {
-    const QString job_type = cmb_job_type->current_text();
-    StageGuard guard(stage(), bno->text());
-    g->clear_cells();
-    g2->clear_cells();
+    const QString job_type = job_type_->text();
+    const QString job_card = shown_job_card_->text();
+    StageGuard guard(stage(), job_card);
+    issues_grid->clear_cells();
+    receives_grid->clear_cells();
+    issue_rows_.clear();
+    receive_rows_.clear();
     issue_totals_ = {};
     receive_totals_ = {};
 
-    const Rows issues = stage_rows(stage(), bno->text(), 'I', job_type);
-    style_frame->setVisible(true);
+    const Rows issues = stage_rows(stage(), job_card, 'I', job_type);
+    entry_panel->setVisible(true);
     if (!issues.empty())
         fill_issue_grid(issues);
 
-    g2->setVisible(true);
-    const Rows receives = stage_rows(stage(), bno->text(), 'R', job_type);
+    receives_grid->setVisible(true);
+    const Rows receives = stage_rows(stage(), job_card, 'R', job_type);
     fill_receive_grid(receives);
 
     // The balance row names the worker of the last receive listed, else of the
@@ -534,17 +556,17 @@ void prod_process::refresh_process_grids()
     // worker the user chose.
     BalanceRow balance_row;
     balance_row.stage = stage();
-    balance_row.job_card = bno->text();
-    balance_row.date = tdate->text();
-    balance_row.party = worker_list->current_text();
-    balance_row.party_id = worker_list->current_id();
+    balance_row.job_card = job_card;
+    balance_row.date = date_->text();
+    balance_row.party = worker_->text();
+    balance_row.party_id = worker_->current_id();
     const Rows& last_listed = !receives.empty() ? receives : issues;
     if (!last_listed.empty()) {
         balance_row.party = last_listed.back().text("party");
         balance_row.party_id = static_cast<int>(last_listed.back().integer("party_id"));
     }
     balance_row.job_type = job_type;
-    balance_row.job_type_id = cmb_job_type->current_id();
+    balance_row.job_type_id = job_type_->current_id();
     shown_balance_ = write_balance_row(balance_row, issues, receives);
     guard.commit();
     for (int k = 0; k < 9; ++k)
@@ -556,24 +578,25 @@ void prod_process::fill_issue_grid(const Rows& rows)
     const QString prev_stage = g_prev_stage.trimmed();
     const bool with_previous = !prev_stage.isEmpty() && previous_stage_check->isChecked();
     const int k = static_cast<int>(rows.size());
-    g->setVisible(true);
+    issues_grid->setVisible(true);
+    issue_rows_ = rows;
     // k rows, an empty row, "Total Iss" [, "Total Rcv", "Pending", one empty row | two empty rows]
-    auto quality = [this](const Row& r) { return cmb_rej->itemText(static_cast<int>(r.integer("rej"))); };
-    fill_grid(g, stage_columns(quality, false), rows, {.empty_rows = with_previous ? 5 : 4});
+    auto quality = [this](const Row& r) { return quality_->list()->itemText(static_cast<int>(r.integer("rej"))); };
+    fill_grid(issues_grid, stage_columns(quality, false), rows, {.empty_rows = with_previous ? 5 : 4});
     for (const Row& row : rows)
         add_figures(issue_totals_, row_figures(row));
-    write_totals_row(g, k + 2, "Total Iss", issue_totals_);
+    write_totals_row(issues_grid, k + 2, "Total Iss", issue_totals_);
     if (!with_previous)
         return;
-    g->set_text(k + 3, 4, "Total Rcv");
-    g->set_text(k + 4, 4, "Pending");
-    const auto delivered = received_in(prev_stage, bno->text());
+    issues_grid->set_text(k + 3, 4, "Total Rcv");
+    issues_grid->set_text(k + 4, 4, "Pending");
+    const auto delivered = received_in(prev_stage, shown_job_card_->text());
     if (!delivered)
         return;
     const PendingFigures p = pending_figures(*delivered, issue_totals_);
     for (int f = 0; f < 9; ++f) {
-        g->set_figure(k + 3, FIRST_FIGURE_COLUMN + f, p.delivered[f], CellFormat::Number);
-        g->set_figure(k + 4, FIRST_FIGURE_COLUMN + f, p.pending[f], CellFormat::Number);
+        issues_grid->set_figure(k + 3, FIRST_FIGURE_COLUMN + f, p.delivered[f], CellFormat::Number);
+        issues_grid->set_figure(k + 4, FIRST_FIGURE_COLUMN + f, p.pending[f], CellFormat::Number);
     }
 }
 
@@ -583,17 +606,18 @@ void prod_process::fill_receive_grid(const Rows& rows)
     const int k = static_cast<int>(rows.size());
     auto quality = [](const Row& r) { return QString(r.integer("rej") == 0 ? "Ok" : "Rej"); };
     // k rows, an empty row, "Total", one empty row
-    fill_grid(g2, stage_columns(quality, true), rows, {.empty_rows = 3, .empty_rows_when_none = 0});
+    receive_rows_ = rows;
+    fill_grid(receives_grid, stage_columns(quality, true), rows, {.empty_rows = 3, .empty_rows_when_none = 0});
     if (rows.empty())
         return;
     int r = 0;
     for (const Row& row : rows) {
         ++r;
         if (!row.text("bill_no").isEmpty())
-            g2->set_back_color(r, 2, Qt::red);
+            receives_grid->set_back_color(r, 2, Qt::red);
         add_figures(receive_totals_, row_figures(row));
     }
-    write_totals_row(g2, k + 2, "Total", receive_totals_);
+    write_totals_row(receives_grid, k + 2, "Total", receive_totals_);
 }
 
 void prod_process::write_totals_row(Grid* grid, int r, const QString& text, const StageFigures& totals)
@@ -601,7 +625,7 @@ void prod_process::write_totals_row(Grid* grid, int r, const QString& text, cons
     grid->set_text(r, 4, text);
     for (int c = 0; c < 9; ++c)
         grid->set_figure(r, FIRST_FIGURE_COLUMN + c, totals[c], CellFormat::Number);
-    grid->set_text(r, 14, "0");
+    grid->set_text(r, 14, TOTALS_REMARK);
     grid->set_text(r, 15, "0");
 }
 
@@ -610,15 +634,25 @@ void prod_process::write_totals_row(Grid* grid, int r, const QString& text, cons
 Decimal prod_process::typed_total() const
 {
     Decimal total;
-    for (const Field* size : size_fields_)
-        total += size->number();
+    for (const Decimal& size : sizes->figures())
+        total += size;
     return total;
+}
+
+const Row* prod_process::issue_at(int row) const
+{
+    return row >= 1 && row <= static_cast<int>(issue_rows_.size()) ? &issue_rows_[size_t(row - 1)] : nullptr;
+}
+
+const Row* prod_process::receive_at(int row) const
+{
+    return row >= 1 && row <= static_cast<int>(receive_rows_.size()) ? &receive_rows_[size_t(row - 1)] : nullptr;
 }
 
 void prod_process::update_total()
 {
-    tdate->hide_calendar();
-    tqty->setText(worked_out_text([this] { return typed_total(); }, {}));
+    date_->widget<DateBox>()->hide_calendar();
+    sizes->total_box()->setText(worked_out_text([this] { return typed_total(); }, {}));
 }
 
 void prod_process::add_entry()
@@ -626,14 +660,12 @@ void prod_process::add_entry()
     if (numbers_refused(add_button))
         return;
     // Nothing is stored under a worker nobody picked.
-    if (refused(refuse_blank(worker_list)))
+    if (refused(refuse_blank(worker_->list())))
         return;
     // The Mode box holds one of its entries or nothing (the kit refused other text).
-    const QString mode_text = mode_list->currentText().trimmed().toUpper();
+    const QString mode_text = mode_->text().trimmed().toUpper();
     const bool receive = mode_text.startsWith("R");
-    QList<Decimal> typed;
-    for (int k = 0; k < 8; ++k)
-        typed << size_fields_[k]->number();
+    const QList<Decimal> typed = sizes->figures().mid(0, SIZE_COUNT);
     if (receive && stage_limits_receive(stage()) && over_balance_refused(typed))
         return;
     // Only a mode the stage offers makes a row ("Issue" is not offered in cutting and embroidery).
@@ -644,36 +676,32 @@ void prod_process::add_entry()
     if (!offered) {
         message_box("Please Select Mode Properly: " + stage_modes(stage()).join(" or "), "Invalid Mode",
                     Icon::Information);
-        mode_list->setFocus(Qt::OtherFocusReason);
+        mode_->box()->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (typed_total().is_zero()) {
         message_box("Please Enter Qty", "Invalid Qty", Icon::Information);
         return;
     }
-    if (worker_list->chosen_index() < 0) {
-        message_box(worker_list->refusal_text(), worker_list->refusal_title());
+    if (worker_->list()->chosen_index() < 0) {
+        message_box(worker_->list()->refusal_text(), worker_->list()->refusal_title());
         return;
     }
 
     StageEntry e;
     e.stage = stage();
-    e.job_card = bno->text();
-    e.date = tdate->text();
-    e.challan_no = txt_challan->text();
-    e.party = worker_list->current_text();
-    e.party_id = worker_list->current_id();
+    e.job_card = shown_job_card_->text();
     e.mode = mode;
-    e.sizes = typed;
-    e.rate = rate_field_->number();
-    e.tot_pc = typed_total();
-    e.amt = amount_field_->number();
-    e.remark = txt_remark->text();
-    e.rej = cmb_rej->currentIndex() == 1 ? 1 : 0;
     if (is_job_stage(stage())) {
-        e.job_type = cmb_job_type->current_text();
-        e.job_type_id = cmb_job_type->current_id();
+        e.job_type = job_type_->text();
+        e.job_type_id = job_type_->current_id();
     }
+    // The boxes Add stores, then what is no box: the chosen worker's id, the
+    // pieces of all sizes and the quality as its flag (1 rejected).
+    const int worker_id = worker_->current_id();
+    const int rejected = quality_->list()->currentIndex() == 1 ? 1 : 0;
+    e.columns = stored_columns(add_button, stage_table(stage()));
+    e.columns.insert(e.columns.end(), {{"party_id", worker_id}, {"tot_pc", typed_total().text()}, {"rej", rejected}});
     if (save_stage_entry(e) == EntryResult::OverBalance) {
         // Another workstation received against the same balance meanwhile:
         // the balance it left is shown and named.
@@ -681,11 +709,9 @@ void prod_process::add_entry()
         over_balance_refused(typed);
         return;
     }
-    for (QLineEdit* box : size_boxes)
-        box->clear();
-    txt_avg->clear();
-    txt_amt->clear();
-    tqty->clear();
+    sizes->clear();
+    rate_->clear();
+    amount_->clear();
     refresh_process_grids();
     add_button->setFocus(Qt::OtherFocusReason);
 }
@@ -698,9 +724,9 @@ bool prod_process::over_balance_refused(const QList<Decimal>& typed)
     if (k < 0)
         return false;
     refused(Refusal{QString("Over Balance Receive is being done: %1 %2 of job card %3, %4 left")
-                        .arg(size_captions()[k], typed[k].text(), bno->text().trimmed(),
+                        .arg(size_captions()[k], typed[k].text(), shown_job_card_->text().trimmed(),
                              shown_balance_[size_t(k)].text()),
-                    "Balance Limit Crossed", size_boxes[k]});
+                    "Balance Limit Crossed", sizes->box(k)});
     return true;
 }
 
@@ -709,10 +735,10 @@ bool prod_process::over_balance_refused(const QList<Decimal>& typed)
 // P on a grid row prints its challan; the Delete key and clicks are signals of the grid.
 bool prod_process::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == g || watched == g2) && event->type() == QEvent::KeyPress &&
+    if ((watched == issues_grid || watched == receives_grid) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_P) {
         Grid* grid = static_cast<Grid*>(watched);
-        run_guarded([=, this] { print_challan(grid, grid == g2); });
+        run_guarded([=, this] { print_challan(grid, grid == receives_grid); });
         return true;
     }
     return Screen::eventFilter(watched, event);
@@ -720,7 +746,7 @@ bool prod_process::eventFilter(QObject* watched, QEvent* event)
 
 void prod_process::delete_issue_row(int row)
 {
-    const int id = g->id_at(row);
+    const int id = issues_grid->id_at(row);
     if (id == 0)
         return;
     if (!ask_delete("Sure Want to Delete Entry", "Confirmation Delete"))
@@ -732,7 +758,7 @@ void prod_process::delete_issue_row(int row)
 
 void prod_process::delete_receive_row(int row)
 {
-    const int id = g2->id_at(row);
+    const int id = receives_grid->id_at(row);
     if (id == 0)
         return;
     if (!ask_delete("Confirm Want to Delete this Entry", "Delete Confirmation"))
@@ -762,20 +788,22 @@ void prod_process::print_challan(Grid* grid, bool receive)
 
 void prod_process::open_bill_details(int row)
 {
-    bill_row_id_ = g2->id_at(row);
+    const Row* receive = receive_at(row);
+    bill_row_id_ = receive ? receive->integer("id") : 0;
     if (bill_row_id_ == 0)
         return;
-    bill_frame->setVisible(true);
-    bill_no->setText(g2->text(row, BILL_COLUMN));
-    bill_no->setFocus(Qt::OtherFocusReason);
+    bill_panel->setVisible(true);
+    bill_no_->set_text(receive->text("bill_no"));
+    bill_no_->box()->setFocus(Qt::OtherFocusReason);
 }
 
 void prod_process::update_bill_details()
 {
     if (numbers_refused(update_bill_button) || bill_row_id_ == 0)
         return;
-    const bool updated = set_bill_no(stage(), bill_row_id_, bill_no->text());
-    bill_frame->setVisible(false);
+    const bool updated =
+        set_bill_details(stage(), bill_row_id_, stored_columns(update_bill_button, stage_table(stage())));
+    bill_panel->setVisible(false);
     if (!updated)
         return;
     message_box("Bill Detail Updated", "Updated", Icon::Information);

@@ -5,15 +5,11 @@
 
 #include <QList>
 
-class DateBox;
 class Field;
 class Grid;
-class ItemCombo;
 class QCheckBox;
-class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class SizeRow;
 
@@ -40,48 +36,34 @@ public:
     // Selection panel
     QLabel* toplabel;
     QLabel* job_card_label;
-    ItemCombo* cmb_Style;    // the job card list
     QLabel* worker_label;
-    ItemCombo* worker_list;
     QPushButton* show_button;
-    ItemCombo* cmb_job_type;
     QCheckBox* previous_stage_check;  // the previous stage's rows in the issue grid
-    QLabel* lbl_name;
-    QLabel* lbl_color;
-    QLabel* lbl_detail;
-    QLineEdit* bno;          // the job card that Show validated (never shown)
+    QLabel* style_name_label;
+    QLabel* style_color_label;
+    QLabel* style_detail_label;
 
     // Entry panel
-    QFrame* style_frame;
-    ItemCombo* mode_list;  // "Issue", "Receive"
-    QLineEdit* txt_challan;
-    DateBox* tdate;
+    QFrame* entry_panel;
     SizeRow* sizes;          // s1_0 .. s1_7 and the total box tqty
-    QList<QLineEdit*> size_boxes;  // s1_0 .. s1_11 (8 to 11 never shown)
-    QLineEdit* tqty;
-    QComboBox* cmb_rej;      // "OK", "REJ"
-    QLineEdit* txt_remark;
-    QLineEdit* txt_avg;      // price, hidden
-    QLineEdit* txt_amt;      // amount, hidden
     QPushButton* add_button;
-    QFrame* bill_frame;
-    QLineEdit* bill_no;
+    QFrame* bill_panel;
     QPushButton* update_bill_button;
 
     // Grids
-    QLabel* lissue;
-    Grid* g;                 // issue rows
-    Grid* cut_frame;         // cloth issued to cutting or embroidery
-    QLabel* lreceive;
-    Grid* g2;                // receive rows
-    QLabel* cap_remark;
+    QLabel* issue_title;
+    Grid* issues_grid;
+    Grid* cloth_grid;        // cloth issued to cutting or embroidery
+    QLabel* receive_title;
+    Grid* receives_grid;
+    QLabel* remark_label;    // the remark of the row clicked
     QPushButton* export_issues_button;
     QPushButton* export_cloth_button;
     QPushButton* export_receives_button;
     QPushButton* exit_button;
 
     // Balance panel
-    QFrame* bframe;
+    QFrame* balance_panel;
     QList<QLabel*> balance_labels;  // b1_0 .. b1_8: XS .. FS and the total
 
     // The figures of the last grid refresh.
@@ -109,6 +91,10 @@ private:
     // The pieces typed, the sum of the size boxes.
     Decimal typed_total() const;
     void update_total();
+    // The record grid row `row` of the issue or receive grid shows; nullptr
+    // for a row of no record (the empty and totals rows).
+    const Row* issue_at(int row) const;
+    const Row* receive_at(int row) const;
 
     // Commands on grid rows and whole grids
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,11 +104,22 @@ private:
     void open_bill_details(int row);
     void update_bill_details();
 
-    // The fields of the size boxes (XS first), the rate and the amount.
-    QList<Field*> size_fields_;
-    Field* rate_field_ = nullptr;
-    Field* amount_field_ = nullptr;
+    Field* job_card_ = nullptr;        // the job card list
+    Field* shown_job_card_ = nullptr;  // the job card that Show validated (never shown)
+    Field* worker_ = nullptr;
+    Field* job_type_ = nullptr;
+    Field* mode_ = nullptr;            // "Issue", "Receive"
+    Field* challan_ = nullptr;
+    Field* date_ = nullptr;
+    Field* quality_ = nullptr;         // "OK", "REJ"
+    Field* remark_ = nullptr;
+    Field* rate_ = nullptr;            // hidden
+    Field* amount_ = nullptr;          // hidden
+    Field* bill_no_ = nullptr;         // the bill number and date of a receive row
 
+    // The rows the issue and receive grids list: grid row r shows row r - 1.
+    Rows issue_rows_;
+    Rows receive_rows_;
     StageFigures issue_totals_{};
     StageFigures receive_totals_{};
     // The balance the panel shows: what a receive is held against.

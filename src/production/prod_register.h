@@ -1,9 +1,8 @@
 #pragma once
 #include "core/app/screen.h"
 
+class Field;
 class Grid;
-class ItemCombo;
-class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -27,15 +26,11 @@ public:
     const QString& stage() const { return stage_; }
 
     QLabel* job_card_label;
-    ItemCombo* cmb_style;     // job card filter
     QLabel* party_label;
-    ItemCombo* party_list;    // job worker filter
     QLabel* mode_label;
-    QComboBox* cmb_mode;      // "Issued only", "Received only", "All"
     QLabel* process_label;
-    ItemCombo* cmb_job_type;  // job type of the job work stage
     QPushButton* show_button;
-    Grid* g;
+    Grid* register_grid;
     QPushButton* export_button;
     QPushButton* exit_button;
 
@@ -44,4 +39,8 @@ private:
     void fill_register();
 
     QString stage_;
+    Field* job_card_ = nullptr;
+    Field* party_ = nullptr;     // the job worker
+    Field* mode_ = nullptr;      // "Issued only", "Received only", "All"
+    Field* job_type_ = nullptr;  // the job type of the job work stage
 };

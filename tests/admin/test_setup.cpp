@@ -107,11 +107,11 @@ TEST_F(SetupTest, InvoicePrefixIsReadFromTheFirstCompanyAndWrittenToEveryOne)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Software Setup Parameters");
     EXPECT_EQ(s->prefix_caption->text(), "Invoice Prefix");
-    EXPECT_EQ(s->prefix->text(), first);
+    EXPECT_EQ(control<QLineEdit>(s, "prefix")->text(), first);
     EXPECT_EQ(s->save_prefix_button->text(), "Update  ");
     EXPECT_EQ(s->widen_invoice_number_button->text(), "Update June-29-2018");
 
-    retype(s->prefix, " KG/24-25/");
+    retype(control<QLineEdit>(s, "prefix"), " KG/24-25/");
     dialogs.expect_message("", "Done");
     click(s->save_prefix_button);
     dialogs.verify();
@@ -120,9 +120,9 @@ TEST_F(SetupTest, InvoicePrefixIsReadFromTheFirstCompanyAndWrittenToEveryOne)
     s->exit_screen();
     s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->prefix->text(), " KG/24-25/");
+    EXPECT_EQ(control<QLineEdit>(s, "prefix")->text(), " KG/24-25/");
 
-    retype(s->prefix, "");
+    retype(control<QLineEdit>(s, "prefix"), "");
     dialogs.expect_message("", "Done");
     click(s->save_prefix_button);
     EXPECT_EQ(count_rows("company", "ser_Tax_no = ''"), 2);
@@ -132,7 +132,7 @@ TEST_F(SetupTest, NoCompanyLeavesThePrefixEmpty)
 {
     setup* s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->prefix->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "prefix")->text(), "");
 }
 
 TEST_F(SetupTest, QueryBoxRunsOneStatementAfterTheQuestion)
@@ -141,7 +141,7 @@ TEST_F(SetupTest, QueryBoxRunsOneStatementAfterTheQuestion)
     setup* s = open();
     ASSERT_NE(s, nullptr);
     const QString update = "UPDATE company SET name = 'Renamed Mills' WHERE code = 'AAA'";
-    s->query_box->setPlainText(update);
+    control<QPlainTextEdit>(s, "mtext")->setPlainText(update);
 
     dialogs.answer_no("Confirm Updation", "Want to Execute This Query");
     click(s->run_query_button);
@@ -152,16 +152,16 @@ TEST_F(SetupTest, QueryBoxRunsOneStatementAfterTheQuestion)
     click(s->run_query_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT name FROM company"), "Renamed Mills");
-    EXPECT_EQ(s->query_box->toPlainText(), update) << "the box keeps its text";
+    EXPECT_EQ(control<QPlainTextEdit>(s, "mtext")->toPlainText(), update) << "the box keeps its text";
 
     // A query runs and shows nothing.
-    s->query_box->setPlainText("SELECT * FROM company");
+    control<QPlainTextEdit>(s, "mtext")->setPlainText("SELECT * FROM company");
     dialogs.answer_yes("Confirm Updation", "Want to Execute This Query");
     click(s->run_query_button);
     dialogs.verify();
 
     // A second statement after ";" is refused with the first one.
-    s->query_box->setPlainText("UPDATE company SET name = 'Second' WHERE code = 'AAA'; DROP TABLE sku");
+    control<QPlainTextEdit>(s, "mtext")->setPlainText("UPDATE company SET name = 'Second' WHERE code = 'AAA'; DROP TABLE sku");
     dialogs.answer_yes("Confirm Updation", "Want to Execute This Query")
         .expect_message("Database Error",
                         "You have an error in your SQL syntax; check the manual that corresponds to your MariaDB "
@@ -173,7 +173,7 @@ TEST_F(SetupTest, QueryBoxRunsOneStatementAfterTheQuestion)
     EXPECT_EQ(count_rows("sku"), 0) << "the table is still there";
 
     // A failing statement is told and changes nothing.
-    s->query_box->setPlainText("UPDATE company SET nosuchcolumn = 1");
+    control<QPlainTextEdit>(s, "mtext")->setPlainText("UPDATE company SET nosuchcolumn = 1");
     dialogs.answer_yes("Confirm Updation", "Want to Execute This Query")
         .expect_message("Database Error", "Unknown column 'nosuchcolumn' in 'SET'", Icon::Error);
     click(s->run_query_button);

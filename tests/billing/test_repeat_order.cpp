@@ -252,27 +252,27 @@ TEST_F(RepeatOrder, EachOrderIsTrackedAndShownOnItsOwn)
     run_menu("mnutna_anal");
     auto* t = screen_as<tna_view>("tna_view");
     ASSERT_NE(t, nullptr);
-    choose(t->cmb_buyer, "ZEN RETAIL");
-    t->cmb_days->setEditText("4");
+    choose(control<ItemCombo>(t, "cmb_buyer"), "ZEN RETAIL");
+    control<ItemCombo>(t, "cmb_days")->setEditText("4");
     click(t->view_button);
     QStringList due;
-    for (int r = 2; r < t->g->rowCount(); ++r)
-        for (int c = 3; c < t->g->columnCount(); c += 3)
-            if (t->g->text(r, c) == "JC1")
-                due << QString("day %1 %2").arg((c - 3) / 3).arg(t->g->text(r, c + 1));
+    for (int r = 2; r < t->steps_grid->rowCount(); ++r)
+        for (int c = 3; c < t->steps_grid->columnCount(); c += 3)
+            if (t->steps_grid->text(r, c) == "JC1")
+                due << QString("day %1 %2").arg((c - 3) / 3).arg(t->steps_grid->text(r, c + 1));
     EXPECT_EQ(due, (QStringList{"day 0 " + date_a, "day 2 " + date_b}));
 
     // The job card summary: a row per order line, naming its order and colour.
     run_menu("Jobcardsummary");
     auto* summary = screen_as<Job_card_summary>("Job_card_summary");
     ASSERT_NE(summary, nullptr);
-    ASSERT_TRUE(summary->cmb_Style->select_text("JC1"));
+    ASSERT_TRUE(control<ItemCombo>(summary, "cmb_Style")->select_text("JC1"));
     dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
     click(summary->show_button);
     dialogs.verify();
     QStringList rows;
     for (int r = 1; r <= 3; ++r)
-        rows << summary->g->text(r, 4) + " " + summary->g->text(r, 13);
+        rows << summary->summary_grid->text(r, 4) + " " + summary->summary_grid->text(r, 13);
     EXPECT_EQ(rows, (QStringList{"Buyer Po PO-9002A NAVY 600", "Buyer Po PO-9002A RED 300",
                                  "Buyer Po PO-9002B NAVY 65"}));
 

@@ -16,7 +16,7 @@
 #include "core/kit/item_combo.h"
 #include "monitoring/dashboard_drilldown.h"
 #include "monitoring/dashboard_fixture.h"
-#include "monitoring/order_status.h"
+#include "monitoring/order_status_store.h"
 #include "orders/job_card.h"
 #include "packing/packing1.h"
 #include "packing/packing_print.h"
@@ -484,19 +484,19 @@ Screen* drill_down(int column, const QString& buyer = "Marks and Spencer Relianc
         ADD_FAILURE() << "No order dashboard";
         return nullptr;
     }
-    screen_test::choose(dashboard->cmb_buyer, buyer);
+    screen_test::choose(control<ItemCombo>(dashboard, "cmb_buyer"), buyer);
     click(dashboard->view_button);
-    const int row = int(listed(dashboard->g, JOB_NO_COLUMN).indexOf(JOB)) + 1;
+    const int row = int(listed(dashboard->lines_grid, JOB_NO_COLUMN).indexOf(JOB)) + 1;
     if (row < 1) {
-        ADD_FAILURE() << "The dashboard lists " << listed(dashboard->g, JOB_NO_COLUMN).join(", ").toStdString();
+        ADD_FAILURE() << "The dashboard lists " << listed(dashboard->lines_grid, JOB_NO_COLUMN).join(", ").toStdString();
         return nullptr;
     }
-    double_click_cell(dashboard->g, row, column);
+    double_click_cell(dashboard->lines_grid, row, column);
     // Each case starts with no screen open: the one besides the dashboard is the one it opened.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* s = qobject_cast<Screen*>(w); s && s != dashboard && s->isVisible())
             return s;
-    ADD_FAILURE() << "The double click on \"" << dashboard->g->text(row, column).toStdString() << "\" opened nothing";
+    ADD_FAILURE() << "The double click on \"" << dashboard->lines_grid->text(row, column).toStdString() << "\" opened nothing";
     return nullptr;
 }
 
@@ -526,7 +526,7 @@ std::vector<Opening> code_openings()
              mainframe::instance()->menu_action("mnuordermon")->trigger();
              auto* dashboard = screen_as<order_dashboard>("order_dashboard");
              if (dashboard) {
-                 screen_test::choose(dashboard->cmb_buyer, "Marks and Spencer Reliance India Pvt Ltd",
+                 screen_test::choose(control<ItemCombo>(dashboard, "cmb_buyer"), "Marks and Spencer Reliance India Pvt Ltd",
                                      screen_test::Popups::Closed);
                  click(dashboard->view_button);
              }

@@ -79,7 +79,7 @@ struct DrilldownTest : ErpTest {
         run_menu("mnuordermon");
         order_dashboard* s = screen_as<order_dashboard>("order_dashboard");
         if (s) {
-            order_test::choose(s->cmb_buyer, "Alpha Stores");
+            order_test::choose(control<ItemCombo>(s, "cmb_buyer"), "Alpha Stores");
             click(s->view_button);
         }
         return s;
@@ -87,7 +87,7 @@ struct DrilldownTest : ErpTest {
 
     int row_of(order_dashboard* s, const QString& job)
     {
-        const int row = int(listed(s->g, 15).indexOf(job)) + 1;
+        const int row = int(listed(s->lines_grid, 15).indexOf(job)) + 1;
         EXPECT_GE(row, 1) << job.toStdString();
         return row;
     }
@@ -115,7 +115,7 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
 {
     order_dashboard* s = open_and_view();
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(listed(s->g, 15), (QStringList{"JC-A", "JC-B", "JC-C"}));
+    ASSERT_EQ(listed(s->lines_grid, 15), (QStringList{"JC-A", "JC-B", "JC-C"}));
 
     struct Case {
         int column;
@@ -133,9 +133,9 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
             EXPECT_EQ(p->stage(), stage);
             EXPECT_EQ(g_prev_stage, prev);
             EXPECT_EQ(p->toplabel->text(), title);
-            EXPECT_EQ(p->bno->text(), job);
-            EXPECT_FALSE(p->bno->isEnabled());
-            EXPECT_EQ(entries(p->cmb_Style), QStringList{job});
+            EXPECT_EQ(control<QLineEdit>(p, "bno")->text(), job);
+            EXPECT_FALSE(control<QLineEdit>(p, "bno")->isEnabled());
+            EXPECT_EQ(entries(control<ItemCombo>(p, "cmb_Style")), QStringList{job});
         };
     };
     auto documents = [](const QString& code, const QString& job) {
@@ -234,10 +234,10 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
         g_prev_stage = "press";  // as a pressing command may leave it
         g_register_grn = true;   // as the GRN register command leaves it
         const int row = row_of(s, c.job);
-        ASSERT_EQ(s->g->text(row, c.column), c.cell);
+        ASSERT_EQ(s->lines_grid->text(row, c.column), c.cell);
         if (!c.message.isEmpty())
             dialogs.expect_message("", c.message, Icon::Information);
-        double_click_cell(s->g, row, c.column);
+        double_click_cell(s->lines_grid, row, c.column);
         dialogs.verify();
         EXPECT_TRUE(g_drilldown);
         EXPECT_EQ(g_track_code, c.job);
@@ -260,20 +260,20 @@ TEST_F(DrilldownTest, RowsWithoutAJobCardOpenNothing)
     ASSERT_NE(s, nullptr);
     // Before any View: empty rows.
     g_track_code = "OLD";
-    double_click_cell(s->g, 3, 16);
+    double_click_cell(s->lines_grid, 3, 16);
     EXPECT_TRUE(g_drilldown);
     EXPECT_EQ(g_track_code, "");
     EXPECT_EQ(open_targets(), QStringList());
 
-    order_test::choose(s->cmb_buyer, "Alpha Stores");
+    order_test::choose(control<ItemCombo>(s, "cmb_buyer"), "Alpha Stores");
     click(s->view_button);
-    ASSERT_EQ(s->g->rowCount(), 3 + 3);
+    ASSERT_EQ(s->lines_grid->rowCount(), 3 + 3);
     for (int row : {4, 5}) {  // the empty row and the totals row
         for (int column : {15, 16, 30, 34}) {
             SCOPED_TRACE(QString("%1,%2").arg(row).arg(column).toStdString());
             g_track_code = "OLD";
             g_drilldown = false;
-            double_click_cell(s->g, row, column);
+            double_click_cell(s->lines_grid, row, column);
             EXPECT_TRUE(g_drilldown);
             EXPECT_EQ(g_track_code, "");
             EXPECT_EQ(open_targets(), QStringList());
@@ -285,17 +285,17 @@ TEST_F(DrilldownTest, AScreenOpenForAnotherJobCardIsLoadedAfreshForTheNewOne)
 {
     order_dashboard* s = open_and_view();
     ASSERT_NE(s, nullptr);
-    double_click_cell(s->g, row_of(s, "JC-A"), 16);
-    double_click_cell(s->g, row_of(s, "JC-C"), 16);
+    double_click_cell(s->lines_grid, row_of(s, "JC-A"), 16);
+    double_click_cell(s->lines_grid, row_of(s, "JC-C"), 16);
     auto* b = screen_as<bomm>("bomm");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(entries(control<ItemCombo>(b, "cmb_job")), QStringList{"JC-C"});
 
-    double_click_cell(s->g, row_of(s, "JC-A"), 30);
-    double_click_cell(s->g, row_of(s, "JC-B"), 30);
+    double_click_cell(s->lines_grid, row_of(s, "JC-A"), 30);
+    double_click_cell(s->lines_grid, row_of(s, "JC-B"), 30);
     auto* p = screen_as<prod_process>("prod_process");
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->bno->text(), "JC-B");
+    EXPECT_EQ(control<QLineEdit>(p, "bno")->text(), "JC-B");
 
     // The dashboard's Exit then leaves no job card for the next screen.
     click(s->exit_button);

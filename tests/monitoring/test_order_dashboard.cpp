@@ -4,7 +4,7 @@
 
 #include "core/print/excel.h"
 #include "dashboard_fixture.h"
-#include "monitoring/order_status.h"
+#include "monitoring/order_status_store.h"
 #include "orders/order_fixture.h"
 #include "support/workbooks.h"
 #include "support/screen_reader.h"
@@ -71,10 +71,10 @@ struct DashboardTest : ErpTest {
     // Types a buyer and leaves the box, then leaves the PO box: both lists refilled.
     void take_buyer(order_dashboard* s, const QString& buyer)
     {
-        focus_on(s->cmb_buyer);
-        retype(s->cmb_buyer->lineEdit(), buyer);
-        focus_on(s->cmb_order);
-        focus_on(s->cmb_job);
+        focus_on(control<ItemCombo>(s, "cmb_buyer"));
+        retype(control<ItemCombo>(s, "cmb_buyer")->lineEdit(), buyer);
+        focus_on(control<ItemCombo>(s, "cmb_order"));
+        focus_on(control<ItemCombo>(s, "cmb_job"));
     }
 
     void view(order_dashboard* s) { click(s->view_button); }
@@ -99,18 +99,18 @@ TEST_F(DashboardTest, OpensWithItsListsAndAnEmptyGrid)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Order Dashboard");
     EXPECT_EQ(s->toplabel->text(), "Order Dashboard");
-    EXPECT_EQ(entries(s->cmb_buyer), (QStringList{"Alpha Stores", "Zeta Retail"}));
-    EXPECT_EQ(s->cmb_buyer->chosen_index(), -1) << "no buyer is chosen for the user";
-    EXPECT_EQ(s->cmb_buyer->current_text(), "");
-    EXPECT_EQ(entries(s->cmb_order), (QStringList{"< ALL PO >"}));
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"< All Job No >"}));
-    EXPECT_EQ(entries(s->cmb_status), (QStringList{"Pending", "Completed", "All"}));
-    EXPECT_EQ(s->cmb_status->current_text(), "Pending");
-    EXPECT_EQ(entries(s->cmb_month), months());
-    EXPECT_EQ(s->cmb_month->chosen_index(), 0);
-    EXPECT_EQ(s->cyear->text(), QString::number(QDate::currentDate().year()));
-    EXPECT_EQ(s->g->rowCount(), 500);
-    EXPECT_EQ(s->g->columnCount(), 60);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_buyer")), (QStringList{"Alpha Stores", "Zeta Retail"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_buyer")->chosen_index(), -1) << "no buyer is chosen for the user";
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_buyer")->current_text(), "");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order")), (QStringList{"< ALL PO >"}));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"< All Job No >"}));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_status")), (QStringList{"Pending", "Completed", "All"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_status")->current_text(), "Pending");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_month")), months());
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_month")->chosen_index(), 0);
+    EXPECT_EQ(control<QLineEdit>(s, "cyear")->text(), QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(s->lines_grid->rowCount(), 500);
+    EXPECT_EQ(s->lines_grid->columnCount(), 60);
     EXPECT_EQ(s->view_button->text(), "&View");
     EXPECT_EQ(s->export_button->text(), "&Export ");
     EXPECT_EQ(s->exit_button->text(), "E&xit");
@@ -123,8 +123,8 @@ TEST_F(DashboardTest, NoMainBuyerIsToldAndTheScreenStaysOpen)
     order_dashboard* s = open();
     dialogs.verify();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_buyer->count(), 0);
-    EXPECT_EQ(s->cmb_status->count(), 3);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_buyer")->count(), 0);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_status")->count(), 3);
 }
 
 TEST_F(DashboardTest, ChoosingTheBuyerAndPoRefillsTheNextListsAtOnce)
@@ -133,36 +133,36 @@ TEST_F(DashboardTest, ChoosingTheBuyerAndPoRefillsTheNextListsAtOnce)
     ASSERT_NE(s, nullptr);
 
     // Leaving the buyer box with no buyer chosen fills nothing.
-    focus_on(s->cmb_buyer);
-    focus_on(s->cmb_order);
-    EXPECT_EQ(entries(s->cmb_order), (QStringList{"< ALL PO >"}));
+    focus_on(control<ItemCombo>(s, "cmb_buyer"));
+    focus_on(control<ItemCombo>(s, "cmb_order"));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order")), (QStringList{"< ALL PO >"}));
 
-    choose(s->cmb_buyer, "Alpha Stores");
+    choose(control<ItemCombo>(s, "cmb_buyer"), "Alpha Stores");
     // One entry per order header, by PO number; a header with other case and blanks counts.
-    EXPECT_EQ(entries(s->cmb_order), (QStringList{"<All Orders>", "PO-11", "PO-12", "PO-13", "PO-14"}));
-    EXPECT_EQ(s->cmb_order->current_text(), "<All Orders>");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order")), (QStringList{"<All Orders>", "PO-11", "PO-12", "PO-13", "PO-14"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_order")->current_text(), "<All Orders>");
     // One entry per job card of the lines, by job card (JC-C stands on two lines).
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>", "JC-A", "JC-B", "JC-C", "JC-D", "JC-E"}));
-    EXPECT_EQ(s->cmb_job->current_text(), "<All>");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<All>", "JC-A", "JC-B", "JC-C", "JC-D", "JC-E"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->current_text(), "<All>");
 
-    choose(s->cmb_order, "PO-12");
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>", "JC-A", "JC-C"}));
-    choose(s->cmb_job, "JC-C");
+    choose(control<ItemCombo>(s, "cmb_order"), "PO-12");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<All>", "JC-A", "JC-C"}));
+    choose(control<ItemCombo>(s, "cmb_job"), "JC-C");
 
     // Passing through the boxes with the same buyer and PO changes nothing the user chose.
-    focus_on(s->cmb_buyer);
-    focus_on(s->cmb_order);
-    focus_on(s->cmb_job);
-    focus_on(s->cmb_month);
-    EXPECT_EQ(s->cmb_order->current_text(), "PO-12");
-    EXPECT_EQ(s->cmb_job->current_text(), "JC-C");
+    focus_on(control<ItemCombo>(s, "cmb_buyer"));
+    focus_on(control<ItemCombo>(s, "cmb_order"));
+    focus_on(control<ItemCombo>(s, "cmb_job"));
+    focus_on(control<ItemCombo>(s, "cmb_month"));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_order")->current_text(), "PO-12");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->current_text(), "JC-C");
 
     // Another buyer: both lists are the new buyer's at once.
-    choose(s->cmb_buyer, "Zeta Retail");
-    EXPECT_EQ(entries(s->cmb_order), (QStringList{"<All Orders>", "PO-51"}));
-    EXPECT_EQ(s->cmb_order->current_text(), "<All Orders>");
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>", "JC-Z"}));
-    EXPECT_EQ(s->cmb_job->current_text(), "<All>");
+    choose(control<ItemCombo>(s, "cmb_buyer"), "Zeta Retail");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order")), (QStringList{"<All Orders>", "PO-51"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_order")->current_text(), "<All Orders>");
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<All>", "JC-Z"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->current_text(), "<All>");
 }
 
 // View refuses a filter that is none of its entries, naming the box, and
@@ -192,16 +192,16 @@ TEST_F(DashboardTest, ViewRefusesAFilterOutsideItsEntriesNamingTheBox)
         dialogs.verify();
         EXPECT_TRUE(box->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == box)
             << "the focus on the box refused";
-        EXPECT_EQ(s->g->columnCount(), 60) << "nothing shown";
+        EXPECT_EQ(s->lines_grid->columnCount(), 60) << "nothing shown";
         if (c.box != "cmb_buyer")
             retype(box->lineEdit(), c.box == "cmb_status" ? "Pending" : "<-Any->");
     }
     // The entries typed in another case are the entries.
     take_buyer(s, "Alpha Stores");
-    retype(s->cmb_status->lineEdit(), "completed");
-    retype(s->cmb_month->lineEdit(), " june ");
+    retype(control<ItemCombo>(s, "cmb_status")->lineEdit(), "completed");
+    retype(control<ItemCombo>(s, "cmb_month")->lineEdit(), " june ");
     press_by_key(s->view_button);
-    EXPECT_EQ(listed(s->g, 15), (QStringList{"JC-B", "JC-C"}));
+    EXPECT_EQ(listed(s->lines_grid, 15), (QStringList{"JC-B", "JC-C"}));
 }
 
 TEST_F(DashboardTest, ABuyerWithoutOrdersAndAPoWithoutJobCardsAreTold)
@@ -213,26 +213,26 @@ TEST_F(DashboardTest, ABuyerWithoutOrdersAndAPoWithoutJobCardsAreTold)
     ASSERT_NE(s, nullptr);
 
     dialogs.expect_message("", "No Order Available  for this Buyer", Icon::None);
-    focus_on(s->cmb_buyer);
-    retype(s->cmb_buyer->lineEdit(), "Beta Kids");
-    focus_on(s->cmb_order);
+    focus_on(control<ItemCombo>(s, "cmb_buyer"));
+    retype(control<ItemCombo>(s, "cmb_buyer")->lineEdit(), "Beta Kids");
+    focus_on(control<ItemCombo>(s, "cmb_order"));
     dialogs.verify();
-    EXPECT_EQ(entries(s->cmb_order), (QStringList{"<All Orders>"}));
-    EXPECT_EQ(s->cmb_order->chosen_index(), -1);
-    EXPECT_EQ(s->cmb_job->chosen_index(), -1) << "no job card of another buyer stays";
-    EXPECT_TRUE(s->cmb_buyer->isAncestorOf(QApplication::focusWidget()) ||
-                QApplication::focusWidget() == s->cmb_buyer);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order")), (QStringList{"<All Orders>"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_order")->chosen_index(), -1);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->chosen_index(), -1) << "no job card of another buyer stays";
+    EXPECT_TRUE(control<ItemCombo>(s, "cmb_buyer")->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == control<ItemCombo>(s, "cmb_buyer"));
 
     // "Gamma" is no main buyer, yet its typed name finds its order, which has
     // no line with a job card: told as the buyer box is left.
-    retype(s->cmb_buyer->lineEdit(), "Gamma");
+    retype(control<ItemCombo>(s, "cmb_buyer")->lineEdit(), "Gamma");
     dialogs.expect_message("", "No Job Work Available  for this Order", Icon::None);
-    focus_on(s->cmb_order);
+    focus_on(control<ItemCombo>(s, "cmb_order"));
     dialogs.verify();
-    EXPECT_EQ(entries(s->cmb_order), (QStringList{"<All Orders>", "PO-61"}));
-    EXPECT_EQ(entries(s->cmb_job), (QStringList{"<All>"}));
-    EXPECT_TRUE(s->cmb_buyer->isAncestorOf(QApplication::focusWidget()) ||
-                QApplication::focusWidget() == s->cmb_buyer);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_order")), (QStringList{"<All Orders>", "PO-61"}));
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<All>"}));
+    EXPECT_TRUE(control<ItemCombo>(s, "cmb_buyer")->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == control<ItemCombo>(s, "cmb_buyer"));
 }
 
 TEST_F(DashboardTest, AViewListsEachLineWithItsStatusTotalsAndColours)
@@ -241,7 +241,7 @@ TEST_F(DashboardTest, AViewListsEachLineWithItsStatusTotalsAndColours)
     ASSERT_NE(s, nullptr);
     take_buyer(s, "Alpha Stores");
     view(s);
-    Grid* g = s->g;
+    Grid* g = s->lines_grid;
     ASSERT_EQ(g->columnCount(), 37);
     ASSERT_EQ(g->rowCount(), 6 + 3);
     EXPECT_EQ(grid_row(g, 0, 0, 36),
@@ -326,24 +326,24 @@ TEST_F(DashboardTest, FiltersByBuyerPoJobCardAndMonth)
     for (const Case& c : cases) {
         SCOPED_TRACE((c.buyer + "/" + c.po + "/" + c.job + "/" + QString::number(c.month)).toStdString());
         take_buyer(s, c.buyer);
-        choose(s->cmb_order, c.po.isEmpty() ? "<All Orders>" : c.po);
-        choose(s->cmb_job, c.job.isEmpty() ? "<All>" : c.job);
-        choose(s->cmb_month, months().at(c.month));
+        choose(control<ItemCombo>(s, "cmb_order"), c.po.isEmpty() ? "<All Orders>" : c.po);
+        choose(control<ItemCombo>(s, "cmb_job"), c.job.isEmpty() ? "<All>" : c.job);
+        choose(control<ItemCombo>(s, "cmb_month"), months().at(c.month));
         view(s);
-        EXPECT_EQ(listed(s->g, 15), c.shown);
-        EXPECT_EQ(s->g->rowCount(), c.shown.size() + 3);
+        EXPECT_EQ(listed(s->lines_grid, 15), c.shown);
+        EXPECT_EQ(s->lines_grid->rowCount(), c.shown.size() + 3);
     }
 
     // A job card chosen for one buyer goes with it: another buyer typed and
     // not yet left brings its own job cards, and the View finds its lines.
     take_buyer(s, "Alpha Stores");
-    choose(s->cmb_job, "JC-A");
-    choose(s->cmb_month, "<-Any->");
-    focus_on(s->cmb_buyer);
-    retype(s->cmb_buyer->lineEdit(), "Zeta Retail");
+    choose(control<ItemCombo>(s, "cmb_job"), "JC-A");
+    choose(control<ItemCombo>(s, "cmb_month"), "<-Any->");
+    focus_on(control<ItemCombo>(s, "cmb_buyer"));
+    retype(control<ItemCombo>(s, "cmb_buyer")->lineEdit(), "Zeta Retail");
     press_by_key(s->view_button);
-    EXPECT_EQ(s->cmb_job->current_text(), "<All>");
-    EXPECT_EQ(listed(s->g, 15), QStringList{"JC-Z"});
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->current_text(), "<All>");
+    EXPECT_EQ(listed(s->lines_grid, 15), QStringList{"JC-Z"});
 }
 
 TEST_F(DashboardTest, AViewFindingNothingLeavesTheCaptionsOverEmptyRows)
@@ -352,11 +352,11 @@ TEST_F(DashboardTest, AViewFindingNothingLeavesTheCaptionsOverEmptyRows)
     ASSERT_NE(s, nullptr);
     take_buyer(s, "Alpha Stores");
     view(s);  // a filled grid first: nothing of it may stay
-    choose(s->cmb_month, months().at(2));  // February: only an impossible date
+    choose(control<ItemCombo>(s, "cmb_month"), months().at(2));  // February: only an impossible date
     dialogs.expect_message("PO Error", "No PO Found", Icon::Information);
     view(s);
     dialogs.verify();
-    Grid* g = s->g;
+    Grid* g = s->lines_grid;
     ASSERT_EQ(g->rowCount(), 1000);
     ASSERT_EQ(g->columnCount(), 37);
     EXPECT_EQ(g->text(0, 15), "Job No");
@@ -381,7 +381,7 @@ TEST_F(DashboardTest, TheGridGrowsWithTheLines)
     ASSERT_NE(s, nullptr);
     take_buyer(s, "Zeta Retail");
     view(s);
-    Grid* g = s->g;
+    Grid* g = s->lines_grid;
     ASSERT_EQ(g->rowCount(), 1001 + 3);
     EXPECT_EQ(g->text(1001, 0), "1001");
     EXPECT_EQ(g->text(1001, 15), "JC-Z");
@@ -410,7 +410,7 @@ TEST_F(DashboardTest, AViewOfAThousandLinesTakesNoLongerWithAScreenReader)
     ASSERT_NE(s, nullptr);
     take_buyer(s, "Zeta Retail");
     view(s);
-    ASSERT_EQ(s->g->rowCount(), 1001 + 3);
+    ASSERT_EQ(s->lines_grid->rowCount(), 1001 + 3);
 
     auto timed_view = [&] {
         QElapsedTimer clock;
@@ -423,10 +423,10 @@ TEST_F(DashboardTest, AViewOfAThousandLinesTakesNoLongerWithAScreenReader)
     for (int run = 0; run < 6; ++run) {
         without = std::min(without, timed_view());
         screen_reader::set_bridge_active(true);
-        screen_reader::read_cells(s->g, 100);
+        screen_reader::read_cells(s->lines_grid, 100);
         with = std::min(with, timed_view());
-        EXPECT_EQ(s->g->rowCount(), 1001 + 3);
-        EXPECT_EQ(s->g->text(1000, 15), "JB-0999");
+        EXPECT_EQ(s->lines_grid->rowCount(), 1001 + 3);
+        EXPECT_EQ(s->lines_grid->text(1000, 15), "JB-0999");
         screen_reader::set_bridge_active(false);
     }
     EXPECT_LE(with, 1.5 * without) << "with the bridge " << with << " ms, without " << without << " ms";
@@ -520,16 +520,16 @@ TEST_F(DashboardTest, AViewCostsTheSameStatementsForThreeLinesAsForThirty)
     qlonglong before = statements_so_far();
     view(s);
     const qlonglong for_three = statements_so_far() - before;
-    ASSERT_EQ(s->g->rowCount(), 3 + 3);
-    EXPECT_EQ(s->g->text(1, 29), "Y");
+    ASSERT_EQ(s->lines_grid->rowCount(), 3 + 3);
+    EXPECT_EQ(s->lines_grid->text(1, 29), "Y");
 
     take_buyer(s, "Many Lines");
     before = statements_so_far();
     view(s);
     const qlonglong for_thirty = statements_so_far() - before;
-    ASSERT_EQ(s->g->rowCount(), 30 + 3);
-    EXPECT_EQ(listed(s->g, 29).count("YX"), 20);
-    EXPECT_EQ(listed(s->g, 18), QStringList(30, "Send"));
+    ASSERT_EQ(s->lines_grid->rowCount(), 30 + 3);
+    EXPECT_EQ(listed(s->lines_grid, 29).count("YX"), 20);
+    EXPECT_EQ(listed(s->lines_grid, 18), QStringList(30, "Send"));
 
     EXPECT_GT(for_three, 1);
     EXPECT_EQ(for_thirty, for_three);

@@ -4,7 +4,7 @@
 // flags, the production, packing and invoice flags and the cutting mark.
 
 #include "dashboard_fixture.h"
-#include "monitoring/order_status.h"
+#include "monitoring/order_status_store.h"
 
 using namespace dashboard_test;
 

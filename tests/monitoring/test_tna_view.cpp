@@ -86,8 +86,8 @@ struct TnaView : ErpTest {
 
     void view(tna_view* s, const QString& buyer, const QString& days)
     {
-        choose(s->cmb_buyer, buyer);
-        s->cmb_days->setEditText(days);
+        choose(control<ItemCombo>(s, "cmb_buyer"), buyer);
+        control<ItemCombo>(s, "cmb_days")->setEditText(days);
         click(s->view_button);
     }
 
@@ -121,14 +121,14 @@ TEST_F(TnaView, ListsTheStepsWithTheLinesDueOnEachDayAndTheirStatuses)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "TNA Monitoring");
     EXPECT_EQ(s->toplabel->text(), "TNA Monitoring");
-    EXPECT_EQ(entries(s->cmb_buyer), (QStringList{"Alpha Stores", "Beta Kids"}));
-    EXPECT_EQ(s->cmb_buyer->chosen_index(), -1) << "no buyer is chosen for the user";
-    EXPECT_EQ(entries(s->cmb_days), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
-    EXPECT_EQ(s->cmb_days->currentText(), "4");
-    EXPECT_EQ(s->g->rowCount(), 500);
-    EXPECT_EQ(s->g->columnCount(), 60);
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_buyer")), (QStringList{"Alpha Stores", "Beta Kids"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_buyer")->chosen_index(), -1) << "no buyer is chosen for the user";
+    EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_days")), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_days")->currentText(), "4");
+    EXPECT_EQ(s->steps_grid->rowCount(), 500);
+    EXPECT_EQ(s->steps_grid->columnCount(), 60);
 
-    choose(s->cmb_buyer, "Alpha Stores");
+    choose(control<ItemCombo>(s, "cmb_buyer"), "Alpha Stores");
     press_by_key(s->view_button);
     const int n = 15;
     const QList<QStringList> expected = {
@@ -147,8 +147,8 @@ TEST_F(TnaView, ListsTheStepsWithTheLinesDueOnEachDayAndTheirStatuses)
         row(n, {}),
         row(n, {}),
     };
-    EXPECT_EQ(grid(s->g), expected);
-    EXPECT_NEAR(s->g->width_twips(1), 2000, Grid::TWIPS_PER_PIXEL);
+    EXPECT_EQ(grid(s->steps_grid), expected);
+    EXPECT_NEAR(s->steps_grid->width_twips(1), 2000, Grid::TWIPS_PER_PIXEL);
 
     // The export writes every cell of the grid.
     click(s->export_button);
@@ -183,15 +183,15 @@ TEST_F(TnaView, TheDayCountLaysOutItsColumnsAndKeepsToWholeDaysUpToAMonth)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.days.toStdString());
         view(s, "Alpha Stores", c.days);
-        ASSERT_EQ(s->g->columnCount(), c.columns);
+        ASSERT_EQ(s->steps_grid->columnCount(), c.columns);
         if (c.columns > 3)
-            EXPECT_EQ(s->g->text(0, c.columns - 3), day((c.columns - 6) / 3)) << "the last day's date";
+            EXPECT_EQ(s->steps_grid->text(0, c.columns - 3), day((c.columns - 6) / 3)) << "the last day's date";
         else
-            EXPECT_EQ(s->g->text(0, 2), "Duration");
+            EXPECT_EQ(s->steps_grid->text(0, 2), "Duration");
         for (int k = 0; k < c.steps.size(); ++k)
-            EXPECT_EQ(grid_row(s->g, 2 + k, 0, c.steps[k].size() - 1), c.steps[k]) << "row " << 2 + k;
+            EXPECT_EQ(grid_row(s->steps_grid, 2 + k, 0, c.steps[k].size() - 1), c.steps[k]) << "row " << 2 + k;
         if (!c.steps.isEmpty())
-            EXPECT_EQ(s->g->rowCount(), 2 + c.steps.size() + 3);
+            EXPECT_EQ(s->steps_grid->rowCount(), 2 + c.steps.size() + 3);
     }
 }
 
@@ -202,35 +202,35 @@ TEST_F(TnaView, ViewRefusesADayCountOutOfRangeAndABuyerNotListed)
     tna_view* s = open();
     ASSERT_NE(s, nullptr);
     view(s, "Alpha Stores", "2");
-    ASSERT_EQ(s->g->columnCount(), 9);
+    ASSERT_EQ(s->steps_grid->columnCount(), 9);
     struct Case {
         QString buyer, days, title, text;
         QWidget* box;
     };
     const QString days_text = "Next Days must be a whole number from 1 to 31";
     const std::vector<Case> cases = {
-        {"Alpha Stores", "0", "Invalid Next Days", days_text, s->cmb_days},
-        {"Alpha Stores", "-3", "Invalid Next Days", days_text, s->cmb_days},
-        {"Alpha Stores", "2.9", "Invalid Next Days", days_text, s->cmb_days},
-        {"Alpha Stores", "45", "Invalid Next Days", days_text, s->cmb_days},
-        {"Alpha Stores", "1,000", "Invalid Next Days", days_text, s->cmb_days},
-        {"Alpha Stores", "99999999999", "Invalid Next Days", days_text, s->cmb_days},
-        {"Alpha Stores", "four", "Invalid Next Days", days_text, s->cmb_days},
-        {"Alpha Stores", "", "Invalid Next Days", days_text, s->cmb_days},
-        {"", "4", "Invalid Buyer Name", "Choose the Buyer Name", s->cmb_buyer},
-        {"Zara Qzx", "4", "Invalid Buyer Name", "Buyer Name is not in the list", s->cmb_buyer},
+        {"Alpha Stores", "0", "Invalid Next Days", days_text, control<ItemCombo>(s, "cmb_days")},
+        {"Alpha Stores", "-3", "Invalid Next Days", days_text, control<ItemCombo>(s, "cmb_days")},
+        {"Alpha Stores", "2.9", "Invalid Next Days", days_text, control<ItemCombo>(s, "cmb_days")},
+        {"Alpha Stores", "45", "Invalid Next Days", days_text, control<ItemCombo>(s, "cmb_days")},
+        {"Alpha Stores", "1,000", "Invalid Next Days", days_text, control<ItemCombo>(s, "cmb_days")},
+        {"Alpha Stores", "99999999999", "Invalid Next Days", days_text, control<ItemCombo>(s, "cmb_days")},
+        {"Alpha Stores", "four", "Invalid Next Days", days_text, control<ItemCombo>(s, "cmb_days")},
+        {"Alpha Stores", "", "Invalid Next Days", days_text, control<ItemCombo>(s, "cmb_days")},
+        {"", "4", "Invalid Buyer Name", "Choose the Buyer Name", control<ItemCombo>(s, "cmb_buyer")},
+        {"Zara Qzx", "4", "Invalid Buyer Name", "Buyer Name is not in the list", control<ItemCombo>(s, "cmb_buyer")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.buyer + "|" + c.days).toStdString());
-        focus_on(s->cmb_buyer);
-        retype(s->cmb_buyer->lineEdit(), c.buyer);
-        focus_on(s->cmb_days);
-        retype(s->cmb_days->lineEdit(), c.days);
+        focus_on(control<ItemCombo>(s, "cmb_buyer"));
+        retype(control<ItemCombo>(s, "cmb_buyer")->lineEdit(), c.buyer);
+        focus_on(control<ItemCombo>(s, "cmb_days"));
+        retype(control<ItemCombo>(s, "cmb_days")->lineEdit(), c.days);
         dialogs.expect_message(c.title, c.text, Icon::Information);
         press_by_key(s->view_button);
         dialogs.verify();
         EXPECT_TRUE(c.box->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == c.box);
-        EXPECT_EQ(s->g->columnCount(), 9) << "the listing shown stays";
+        EXPECT_EQ(s->steps_grid->columnCount(), 9) << "the listing shown stays";
     }
 }
 
@@ -239,8 +239,8 @@ TEST_F(TnaView, OnlyTheChosenBuyersLinesAreListed)
     tna_view* s = open();
     ASSERT_NE(s, nullptr);
     view(s, "Beta Kids", "4");
-    EXPECT_EQ(grid_row(s->g, 2, 0, 5), (QStringList{"2", "Beta Fit", "10", "JC-X", day(-10), "N/A"}));
-    EXPECT_EQ(s->g->rowCount(), 2 + 2 + 3);
+    EXPECT_EQ(grid_row(s->steps_grid, 2, 0, 5), (QStringList{"2", "Beta Fit", "10", "JC-X", day(-10), "N/A"}));
+    EXPECT_EQ(s->steps_grid->rowCount(), 2 + 2 + 3);
 }
 
 TEST_F(TnaView, ABuyerWithoutStepsAndNoBuyersAtAllAreTold)
@@ -254,11 +254,11 @@ TEST_F(TnaView, ABuyerWithoutStepsAndNoBuyersAtAllAreTold)
     dialogs.expect_message("TNA Not Defined", "NO TNA Defined", Icon::Information);
     view(s, "Gamma Wear", "2");
     dialogs.verify();
-    EXPECT_EQ(s->g->columnCount(), 9);
-    EXPECT_EQ(s->g->rowCount(), 500);
-    EXPECT_EQ(grid_row(s->g, 1, 0, 8),
+    EXPECT_EQ(s->steps_grid->columnCount(), 9);
+    EXPECT_EQ(s->steps_grid->rowCount(), 500);
+    EXPECT_EQ(grid_row(s->steps_grid, 1, 0, 8),
               (QStringList{"", "", "", "Job Card", "Order Date", "Status", "Job Card", "Order Date", "Status"}));
-    EXPECT_EQ(grid_row(s->g, 2, 0, 8), QStringList(9)) << "the earlier listing is gone";
+    EXPECT_EQ(grid_row(s->steps_grid, 2, 0, 8), QStringList(9)) << "the earlier listing is gone";
     click(s->exit_button);
     QApplication::processEvents();
     EXPECT_EQ(find_screen("tna_view"), nullptr);
@@ -267,8 +267,8 @@ TEST_F(TnaView, ABuyerWithoutStepsAndNoBuyersAtAllAreTold)
     dialogs.expect_message("Buyer Not Defined", "Please Enter Buyer Master", Icon::Information);
     s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_buyer->count(), 0);
-    EXPECT_EQ(s->cmb_days->currentText(), "4");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_buyer")->count(), 0);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_days")->currentText(), "4");
 }
 
 TEST_F(TnaView, StepStatusIsTheNewestDocumentOfTheGroupOrNotApplicable)
@@ -293,7 +293,7 @@ TEST_F(TnaView, StepStatusIsTheNewestDocumentOfTheGroupOrNotApplicable)
         insert_step(gamma, 1, "Step", 10, c.type);
         line(3, c.job_card, day(-10));
         view(s, "Gamma Wear", "1");
-        EXPECT_EQ(grid_row(s->g, 2, 3, 5), (QStringList{c.job_card, day(-10), c.status}));
+        EXPECT_EQ(grid_row(s->steps_grid, 2, 3, 5), (QStringList{c.job_card, day(-10), c.status}));
     }
 }
 
@@ -335,7 +335,7 @@ TEST_F(TnaView, EveryOrderDateTheSystemAcceptsIsRead)
             expected[4 + 3 * c.day] = c.po_date;
             expected[5 + 3 * c.day] = "N/A";
         }
-        EXPECT_EQ(grid_row(s->g, 2, 0, expected.size() - 1), expected);
+        EXPECT_EQ(grid_row(s->steps_grid, 2, 0, expected.size() - 1), expected);
     }
 }
 
@@ -406,8 +406,8 @@ TEST_F(TnaView, EachStepListsTheLinesOfItsWindowEdgesIncludedAndNoneBeyond)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.days.toStdString());
         view(s, "Gamma Wear", c.days);
-        EXPECT_EQ(due(s->g), c.due);
-        EXPECT_EQ(s->g->text(2, 1), "Fit");
+        EXPECT_EQ(due(s->steps_grid), c.due);
+        EXPECT_EQ(s->steps_grid->text(2, 1), "Fit");
     }
 }
 
@@ -431,7 +431,7 @@ TEST_F(TnaView, AStepGivenItsGroupOnTheStepsMasterShowsItsDocumentsStatus)
     tna_view* s = open();
     ASSERT_NE(s, nullptr);
     view(s, "Beta Kids", "1");
-    EXPECT_EQ(grid_row(s->g, 2, 0, 5), (QStringList{"2", "Fit", "10", "JC-X", day(-10), "Approved"}));
+    EXPECT_EQ(grid_row(s->steps_grid, 2, 0, 5), (QStringList{"2", "Fit", "10", "JC-X", day(-10), "Approved"}));
 }
 
 // The day headings under the dates are a second caption row: grey like the
@@ -442,7 +442,7 @@ TEST_F(TnaView, TheDayHeadingsAreACaptionRowNotADataRow)
     tna_view* s = open();
     ASSERT_NE(s, nullptr);
     view(s, "Alpha Stores", "2");
-    Grid* g = s->g;
+    Grid* g = s->steps_grid;
     ASSERT_EQ(g->text(1, 3), "Job Card");
     const auto background = [g](int row, int col) { return g->model()->index(row, col).data(Qt::BackgroundRole); };
     const auto click_cell = [g](int row, int col) {

@@ -9,6 +9,7 @@
 #include "core/kit/date_box.h"
 #include "core/kit/grid.h"
 #include "core/kit/item_combo.h"
+#include "core/kit/size_row.h"
 #include "production/prod_process.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
@@ -121,7 +122,7 @@ protected:
         prod_process* s = open_stage(menu_name);
         if (!s)
             return nullptr;
-        production_test::choose(s->cmb_Style, job_card);
+        production_test::choose(control<ItemCombo>(s, "cmb_Style"), job_card);
         click(s->show_button);
         return s;
     }
@@ -130,12 +131,12 @@ protected:
     void enter(prod_process* s, const QString& mode, const QString& worker, const QStringList& sizes,
                const QString& challan = {}, const QString& remark = {})
     {
-        production_test::choose(s->mode_list, mode);
-        production_test::choose(s->worker_list, worker);
-        retype(s->txt_challan, challan);
+        production_test::choose(control<ItemCombo>(s, "Combo2"), mode);
+        production_test::choose(control<ItemCombo>(s, "Combo1"), worker);
+        retype(control<QLineEdit>(s, "txt_challan"), challan);
         for (int k = 0; k < 8; ++k)
-            retype(s->size_boxes[k], sizes.value(k));
-        retype(s->txt_remark, remark);
+            retype(s->sizes->box(k), sizes.value(k));
+        retype(control<QLineEdit>(s, "txt_remark"), remark);
         click(s->add_button);
     }
 

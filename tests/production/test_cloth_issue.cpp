@@ -42,12 +42,12 @@ TEST_F(ProductionTest, CuttingShowsTheClothIssuedWithTheExpectedPieces)
 
     prod_process* s = show_job("mnucutting", "JC1");
     ASSERT_NE(s, nullptr);
-    Grid* c = s->cut_frame;
+    Grid* c = s->cloth_grid;
     EXPECT_TRUE(c->isVisible());
-    EXPECT_EQ(s->lissue->text(), "Cloth Issue");
-    EXPECT_FALSE(s->bframe->isVisible());
-    EXPECT_FALSE(s->g->isVisible()) << "cutting issues nothing";
-    EXPECT_TRUE(s->g2->isVisible());
+    EXPECT_EQ(s->issue_title->text(), "Cloth Issue");
+    EXPECT_FALSE(s->balance_panel->isVisible());
+    EXPECT_FALSE(s->issues_grid->isVisible()) << "cutting issues nothing";
+    EXPECT_TRUE(s->receives_grid->isVisible());
     EXPECT_TRUE(s->export_cloth_button->isVisible());
     EXPECT_FALSE(s->export_issues_button->isVisible());
     EXPECT_EQ(grid_row(c, 0, 0, 7),
@@ -76,8 +76,8 @@ TEST_F(ProductionTest, ClothIssueGridLengthensForMoreThanNineteenLines)
         insert_cloth_issue("cut_iss", i, "01/04/2017", "JC1", "Cotton Twill", QString::number(i));
     prod_process* s = show_job("mnucutting", "JC1");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cut_frame->rowCount(), 22);
-    EXPECT_EQ(s->cut_frame->text(21, 4), "21");
+    EXPECT_EQ(s->cloth_grid->rowCount(), 22);
+    EXPECT_EQ(s->cloth_grid->text(21, 4), "21");
 }
 
 TEST_F(ProductionTest, CheckingShowsCuttingClothBesideItsOwnIssues)
@@ -86,14 +86,14 @@ TEST_F(ProductionTest, CheckingShowsCuttingClothBesideItsOwnIssues)
     insert_stage_row("checking", "JC1", "I", {0, 8}, ravi, "RAVI TAILORS");
     prod_process* s = open_stage("mnu_qual");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->mode_list->itemText(0), "Issue");
-    choose(s->cmb_Style, "JC1");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo2")->itemText(0), "Issue");
+    choose(control<ItemCombo>(s, "cmb_Style"), "JC1");
     click(s->show_button);
-    EXPECT_TRUE(s->cut_frame->isVisible());
-    EXPECT_EQ(s->lissue->text(), "Cloth Issue");
-    EXPECT_FALSE(s->bframe->isVisible()) << "checking keeps its balance panel hidden";
-    EXPECT_TRUE(s->g->isVisible());
-    EXPECT_EQ(s->g->text(1, 6), "8");
+    EXPECT_TRUE(s->cloth_grid->isVisible());
+    EXPECT_EQ(s->issue_title->text(), "Cloth Issue");
+    EXPECT_FALSE(s->balance_panel->isVisible()) << "checking keeps its balance panel hidden";
+    EXPECT_TRUE(s->issues_grid->isVisible());
+    EXPECT_EQ(s->issues_grid->text(1, 6), "8");
 
     // The balance is enforced all the same.
     dialogs.expect_message("Balance Limit Crossed", "Over Balance Receive is being done: S 9 of job card JC1, 8 left",
@@ -122,7 +122,7 @@ TEST_F(ProductionTest, NoClothIssuedClosesTheScreen)
         SCOPED_TRACE(c.menu);
         prod_process* s = open_stage(c.menu);
         ASSERT_NE(s, nullptr);
-        choose(s->cmb_Style, "JC2");
+        choose(control<ItemCombo>(s, "cmb_Style"), "JC2");
         dialogs.expect_message(c.title, c.text, Icon::Error);
         click(s->show_button);
         dialogs.verify();
@@ -139,10 +139,10 @@ TEST_F(ProductionTest, EmbroideryShowsEmbroideryClothAndReceivesWithoutLimit)
     insert_cloth_issue("cut_iss", 3, "02/04/2017", "JC2", "Denim", "70");
     prod_process* s = show_job("mnuebrec", "JC2");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->lissue->text(), "EMB Cloth Issue");
-    EXPECT_EQ(grid_row(s->cut_frame, 1, 1, 7), (QStringList{"3", "02/04/2017", "Poplin", "20", "MTR", "0.5", "40"}));
-    EXPECT_EQ(s->cut_frame->text(2, 3), "");
-    EXPECT_FALSE(s->bframe->isVisible());
+    EXPECT_EQ(s->issue_title->text(), "EMB Cloth Issue");
+    EXPECT_EQ(grid_row(s->cloth_grid, 1, 1, 7), (QStringList{"3", "02/04/2017", "Poplin", "20", "MTR", "0.5", "40"}));
+    EXPECT_EQ(s->cloth_grid->text(2, 3), "");
+    EXPECT_FALSE(s->balance_panel->isVisible());
     enter(s, "Receive", "MOHAN CUTTERS", {"", "500"});
     EXPECT_EQ(balance_rows("EMBROIDERY", "JC2"),
               (std::vector<QStringList>{{"0", "-500", "0", "0", "0", "0", "0", "0", "-500"}}));
@@ -169,7 +169,7 @@ TEST_F(ProductionTest, CuttingDrillDownShowsTheClothIssueTitleAsTheMenuDoes)
         bool issue_grid_visible;
     };
     const auto seen = [](prod_process* s) {
-        return Seen{s->lissue->isVisible(), s->lissue->text(), s->cut_frame->isVisible(), s->g->isVisible()};
+        return Seen{s->issue_title->isVisible(), s->issue_title->text(), s->cloth_grid->isVisible(), s->issues_grid->isVisible()};
     };
 
     prod_process* s = show_job("mnucutting", "JC1");

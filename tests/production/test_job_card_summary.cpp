@@ -132,9 +132,9 @@ TEST_F(SummaryTest, EverySectionInItsRowsWithEverySpellingOfTheJobCard)
 
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(s->cmb_Style->select_text("JC1"));
+    ASSERT_TRUE(control<ItemCombo>(s, "cmb_Style")->select_text("JC1"));
     click(s->show_button);
-    ASSERT_TRUE(s->g->isVisible());
+    ASSERT_TRUE(s->summary_grid->isVisible());
 
     const std::vector<QStringList> expected = {
         summary_row(1, "Purchase Order", "Buyer Po", {"0", "10", "20", "20", "10", "0", "0", "0", "60"}),
@@ -171,22 +171,22 @@ TEST_F(SummaryTest, EverySectionInItsRowsWithEverySpellingOfTheJobCard)
         heading("Goods Receipt Note"),
         summary_row(33, "", "GRN", {"", "0", "38", "", "3", "", "", "", "41"}),
     };
-    const std::vector<QStringList> shown = grid_rows(s->g);
+    const std::vector<QStringList> shown = grid_rows(s->summary_grid);
     ASSERT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(shown[i], expected[i]) << "grid row " << i + 1;
     EXPECT_TRUE(dialogs.seen().empty()) << "an order and good cutting exist: no notice";
 
-    EXPECT_EQ(s->g->columnCount(), 20);
-    EXPECT_EQ(grid_row(s->g, 0, 0, 19),
+    EXPECT_EQ(s->summary_grid->columnCount(), 20);
+    EXPECT_EQ(grid_row(s->summary_grid, 0, 0, 19),
               QStringList({"Sno", "ID", "Date", "Particular", "Type", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS",
                            "Total", "", "", "", "", "", ""}));
     for (int c : {0, 1, 2})
-        EXPECT_EQ(s->g->width_twips(c), 0);
-    EXPECT_NEAR(s->g->width_twips(3), 2500, Grid::TWIPS_PER_PIXEL);
-    EXPECT_NEAR(s->g->width_twips(4), 2500, Grid::TWIPS_PER_PIXEL);
-    EXPECT_NEAR(s->g->width_twips(5), 1100, Grid::TWIPS_PER_PIXEL);
-    EXPECT_NEAR(s->g->width_twips(13), 1100, Grid::TWIPS_PER_PIXEL);
+        EXPECT_EQ(s->summary_grid->width_twips(c), 0);
+    EXPECT_NEAR(s->summary_grid->width_twips(3), 2500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->summary_grid->width_twips(4), 2500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->summary_grid->width_twips(5), 1100, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->summary_grid->width_twips(13), 1100, Grid::TWIPS_PER_PIXEL);
 }
 
 // A long buyer PO number with its colour shows whole: its column is widened,
@@ -201,9 +201,9 @@ TEST_F(SummaryTest, TheInvoiceTotalsAreEveryDigitOfTheirSizes)
     invoice_line("JC1", "S", Decimal::from_stored("0.0001"), Decimal::from_stored("0.2"));
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(s->cmb_Style->select_text("JC1"));
+    ASSERT_TRUE(control<ItemCombo>(s, "cmb_Style")->select_text("JC1"));
     click(s->show_button);
-    const std::vector<QStringList> shown = grid_rows(s->g);
+    const std::vector<QStringList> shown = grid_rows(s->summary_grid);
     ASSERT_GE(shown.size(), 2u);
     const int billing = int(shown.size()) - 3;  // then a blank row, the heading and the GRN row
     EXPECT_EQ(shown[size_t(billing - 1)],
@@ -211,8 +211,8 @@ TEST_F(SummaryTest, TheInvoiceTotalsAreEveryDigitOfTheirSizes)
                                                    "12345678901234.5679"}));
     EXPECT_EQ(shown.back(),
               summary_row(billing + 3, "", "GRN", {"", "0.2", "0.1", "", "", "", "", "", "0.3"}));
-    EXPECT_EQ(s->g->figure(billing, 13).text(), "12345678901234.5679");
-    EXPECT_EQ(s->g->figure(billing + 3, 13).text(), "0.3");
+    EXPECT_EQ(s->summary_grid->figure(billing, 13).text(), "12345678901234.5679");
+    EXPECT_EQ(s->summary_grid->figure(billing + 3, 13).text(), "0.3");
 }
 
 TEST_F(SummaryTest, ALongBuyerPoNumberShowsWhole)
@@ -223,21 +223,21 @@ TEST_F(SummaryTest, ALongBuyerPoNumberShowsWhole)
     db_insert("INSERT INTO po_master (tran_no, party_no) VALUES (7, ?)", {po});
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(s->cmb_Style->select_text("JC1"));
+    ASSERT_TRUE(control<ItemCombo>(s, "cmb_Style")->select_text("JC1"));
     dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
     click(s->show_button);
     const QString shown = "Buyer Po " + po + " NAVY BLUE MELANGE";
-    ASSERT_EQ(s->g->text(1, 4), shown);
-    const int margin = s->g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s->g) + 1;
-    EXPECT_GE(s->g->columnWidth(4), QFontMetricsF(s->g->font()).horizontalAdvance(shown) + 2 * margin);
-    EXPECT_NEAR(s->g->width_twips(5), 1100, Grid::TWIPS_PER_PIXEL);
+    ASSERT_EQ(s->summary_grid->text(1, 4), shown);
+    const int margin = s->summary_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, s->summary_grid) + 1;
+    EXPECT_GE(s->summary_grid->columnWidth(4), QFontMetricsF(s->summary_grid->font()).horizontalAdvance(shown) + 2 * margin);
+    EXPECT_NEAR(s->summary_grid->width_twips(5), 1100, Grid::TWIPS_PER_PIXEL);
 }
 
 TEST_F(SummaryTest, AJobCardWithNothingButItsStyleGivesBothNoticesAndEveryHeading)
 {
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(s->cmb_Style->select_text("JC2"));
+    ASSERT_TRUE(control<ItemCombo>(s, "cmb_Style")->select_text("JC2"));
     dialogs.expect_message("Process Information", "No Order found", Icon::Information);
     dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
     click(s->show_button);
@@ -252,7 +252,7 @@ TEST_F(SummaryTest, AJobCardWithNothingButItsStyleGivesBothNoticesAndEveryHeadin
         heading("Goods Receipt Note"),
         summary_row(20, "", "GRN", {"", "", "", "", "", "", "", "", "0"}),
     };
-    EXPECT_EQ(grid_rows(s->g), expected);
+    EXPECT_EQ(grid_rows(s->summary_grid), expected);
 }
 
 TEST_F(SummaryTest, OnlyRejectedCuttingFollowsTheCuttingNotice)
@@ -262,16 +262,16 @@ TEST_F(SummaryTest, OnlyRejectedCuttingFollowsTheCuttingNotice)
     invoice_line("JC2", "M", 6, 0);
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(s->cmb_Style->select_text("JC2"));
+    ASSERT_TRUE(control<ItemCombo>(s, "cmb_Style")->select_text("JC2"));
     dialogs.expect_message("Process Information", "No Cutting found", Icon::Information);
     click(s->show_button);
     dialogs.verify();
-    EXPECT_EQ(grid_row(s->g, 3, 0, 13), heading("Cutting"));
-    EXPECT_EQ(grid_row(s->g, 4, 0, 13), summary_row(4, "", "Rejected", {"0", "1", "0", "0", "0", "0", "0", "0", "1"}));
-    EXPECT_EQ(grid_row(s->g, 6, 0, 13), heading("Stitching"));
+    EXPECT_EQ(grid_row(s->summary_grid, 3, 0, 13), heading("Cutting"));
+    EXPECT_EQ(grid_row(s->summary_grid, 4, 0, 13), summary_row(4, "", "Rejected", {"0", "1", "0", "0", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(grid_row(s->summary_grid, 6, 0, 13), heading("Stitching"));
     // Invoiced M, nothing accepted yet: "0" under M, blanks under the sizes never invoiced.
-    EXPECT_EQ(grid_row(s->g, 19, 0, 13), summary_row(19, "", "Billing", {"", "", "6", "", "", "", "", "", "6"}));
-    EXPECT_EQ(grid_row(s->g, 22, 0, 13), summary_row(22, "", "GRN", {"", "", "0", "", "", "", "", "", "0"}));
+    EXPECT_EQ(grid_row(s->summary_grid, 19, 0, 13), summary_row(19, "", "Billing", {"", "", "6", "", "", "", "", "", "6"}));
+    EXPECT_EQ(grid_row(s->summary_grid, 22, 0, 13), summary_row(22, "", "GRN", {"", "", "0", "", "", "", "", "", "0"}));
 }
 
 TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
@@ -281,41 +281,41 @@ TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Job Card Summary");
-    EXPECT_EQ(s->lissue->text(), "Job Card Summary");
+    EXPECT_EQ(s->title_band->text(), "Job Card Summary");
     EXPECT_EQ(s->job_card_label->text(), "Job Order Ref No");
-    EXPECT_EQ(s->cmb_Style->count(), 2);
-    EXPECT_EQ(s->cmb_Style->currentText(), "") << "no job card is chosen for the user";
-    EXPECT_EQ(s->cmb_Style->currentIndex(), -1);
-    EXPECT_FALSE(s->g->isVisible());
-    focus_on(s->cmb_Style);  // the user is at the screen
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->count(), 2);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->currentText(), "") << "no job card is chosen for the user";
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->currentIndex(), -1);
+    EXPECT_FALSE(s->summary_grid->isVisible());
+    focus_on(control<ItemCombo>(s, "cmb_Style"));  // the user is at the screen
 
-    retype(s->cmb_Style, " jc1 ");
+    retype(control<ItemCombo>(s, "cmb_Style"), " jc1 ");
     click(s->show_button);
-    ASSERT_TRUE(s->g->isVisible());
-    EXPECT_EQ(s->g->text(1, 7), "3");
-
-    dialogs.expect_message("Job Work Code Not found", "No Job Work code Found", Icon::Information);
-    retype(s->cmb_Style, "JC9");
-    click(s->show_button);
-    dialogs.verify();
-    EXPECT_FALSE(s->g->isVisible());
-    EXPECT_EQ(s->focusWidget(), s->cmb_Style);
-    EXPECT_EQ(s->g->text(1, 7), "3") << "the previous summary stays in the grid";
+    ASSERT_TRUE(s->summary_grid->isVisible());
+    EXPECT_EQ(s->summary_grid->text(1, 7), "3");
 
     dialogs.expect_message("Job Work Code Not found", "No Job Work code Found", Icon::Information);
-    retype(s->cmb_Style, "");
+    retype(control<ItemCombo>(s, "cmb_Style"), "JC9");
+    click(s->show_button);
+    dialogs.verify();
+    EXPECT_FALSE(s->summary_grid->isVisible());
+    EXPECT_EQ(s->focusWidget(), control<ItemCombo>(s, "cmb_Style"));
+    EXPECT_EQ(s->summary_grid->text(1, 7), "3") << "the previous summary stays in the grid";
+
+    dialogs.expect_message("Job Work Code Not found", "No Job Work code Found", Icon::Information);
+    retype(control<ItemCombo>(s, "cmb_Style"), "");
     click(s->show_button);
     dialogs.verify();
 
-    retype(s->cmb_Style, "JC1");
+    retype(control<ItemCombo>(s, "cmb_Style"), "JC1");
     click(s->show_button);
-    EXPECT_TRUE(s->g->isVisible());
+    EXPECT_TRUE(s->summary_grid->isVisible());
     focus_on(s->export_button);
-    EXPECT_TRUE(s->g->isVisible());
-    focus_on(s->cmb_Style);
-    EXPECT_FALSE(s->g->isVisible()) << "a click into the job card box hides the summary";
+    EXPECT_TRUE(s->summary_grid->isVisible());
+    focus_on(control<ItemCombo>(s, "cmb_Style"));
+    EXPECT_FALSE(s->summary_grid->isVisible()) << "a click into the job card box hides the summary";
     click(s->show_button);
-    EXPECT_TRUE(s->g->isVisible());
+    EXPECT_TRUE(s->summary_grid->isVisible());
 
     // Coming back to the screen from another window hides the summary until
     // the next Show.
@@ -323,7 +323,7 @@ TEST_F(SummaryTest, TheJobCardBoxTakesTypedTextAndHidesTheGrid)
     other.show();
     focus_on(&other);
     focus_on(s->export_button);
-    EXPECT_FALSE(s->g->isVisible());
+    EXPECT_FALSE(s->summary_grid->isVisible());
 }
 
 TEST_F(SummaryTest, TheHandedJobCardNarrowsTheListAndADrillDownShowsAtOnce)
@@ -334,18 +334,18 @@ TEST_F(SummaryTest, TheHandedJobCardNarrowsTheListAndADrillDownShowsAtOnce)
     g_drilldown = true;
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_Style->count(), 1);
-    EXPECT_EQ(s->cmb_Style->currentText(), "JC2");
-    EXPECT_TRUE(s->g->isVisible());
-    EXPECT_EQ(s->g->text(1, 13), "5");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->count(), 1);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->currentText(), "JC2");
+    EXPECT_TRUE(s->summary_grid->isVisible());
+    EXPECT_EQ(s->summary_grid->text(1, 13), "5");
     close_all_screens();
 
     g_drilldown = false;
     s = open_summary();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_Style->count(), 1);
-    EXPECT_EQ(s->cmb_Style->currentText(), "") << "no drill-down: the user picks the job card";
-    EXPECT_FALSE(s->g->isVisible()) << "no drill-down: nothing is shown before Show";
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->count(), 1);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->currentText(), "") << "no drill-down: the user picks the job card";
+    EXPECT_FALSE(s->summary_grid->isVisible()) << "no drill-down: nothing is shown before Show";
 
     close_all_screens();
     g_track_code = "JC9";
@@ -354,8 +354,8 @@ TEST_F(SummaryTest, TheHandedJobCardNarrowsTheListAndADrillDownShowsAtOnce)
     s = open_summary();
     dialogs.verify();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->cmb_Style->count(), 0);
-    EXPECT_FALSE(s->g->isVisible());
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->count(), 0);
+    EXPECT_FALSE(s->summary_grid->isVisible());
 }
 
 TEST_F(SummaryTest, ExportWritesTheGridCellByCell)
@@ -364,7 +364,7 @@ TEST_F(SummaryTest, ExportWritesTheGridCellByCell)
     received("cutting", "JC1", {0, 10, 20});
     Job_card_summary* s = open_summary();
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_Style, "JC1");
+    choose(control<ItemCombo>(s, "cmb_Style"), "JC1");
     click(s->show_button);
     click(s->export_button);
     ASSERT_EQ(workbooks.paths().size(), 1u);

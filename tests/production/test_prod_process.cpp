@@ -16,11 +16,12 @@ using namespace production_test;
 
 namespace {
 
-QStringList mode_entries(const prod_process* s)
+QStringList mode_entries(prod_process* s)
 {
+    const ItemCombo* modes = control<ItemCombo>(s, "Combo2");
     QStringList entries;
-    for (int i = 0; i < s->mode_list->count(); ++i)
-        entries << s->mode_list->itemText(i);
+    for (int i = 0; i < modes->count(); ++i)
+        entries << modes->itemText(i);
     return entries;
 }
 
@@ -61,25 +62,25 @@ TEST_F(ProductionTest, EveryMenuCommandHandsOverItsStage)
         EXPECT_FALSE(g_drilldown);
         EXPECT_EQ(g_track_code, "");
         EXPECT_EQ(mode_entries(s), c.modes);
-        EXPECT_EQ(s->mode_list->currentIndex(), 0);
-        EXPECT_EQ(s->cmb_rej->currentText(), "OK");
-        EXPECT_EQ(s->cmb_job_type->isVisible(), c.job_type_box);
-        EXPECT_EQ(s->cmb_Style->count(), 2) << "every job card is listed";
-        EXPECT_EQ(s->focusWidget(), s->cmb_Style);
-        EXPECT_FALSE(s->style_frame->isVisible()) << "nothing to enter before Show";
-        EXPECT_FALSE(s->bframe->isVisible());
-        EXPECT_FALSE(s->g->isVisible());
-        EXPECT_FALSE(s->g2->isVisible());
-        EXPECT_EQ(s->tdate->text(), today_text());
-        EXPECT_EQ(s->worker_list->currentIndex(), -1) << "no worker chosen for the user";
-        EXPECT_EQ(s->worker_list->currentText(), "");
-        EXPECT_EQ(s->cmb_Style->currentText(), "") << "no job card chosen for the user";
-        EXPECT_EQ(s->cmb_job_type->currentIndex(), -1) << "no job type chosen for the user";
+        EXPECT_EQ(control<ItemCombo>(s, "Combo2")->currentIndex(), 0);
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_rej")->currentText(), "OK");
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_job_type")->isVisible(), c.job_type_box);
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->count(), 2) << "every job card is listed";
+        EXPECT_EQ(s->focusWidget(), control<ItemCombo>(s, "cmb_Style"));
+        EXPECT_FALSE(s->entry_panel->isVisible()) << "nothing to enter before Show";
+        EXPECT_FALSE(s->balance_panel->isVisible());
+        EXPECT_FALSE(s->issues_grid->isVisible());
+        EXPECT_FALSE(s->receives_grid->isVisible());
+        EXPECT_EQ(control<DateBox>(s, "tdate")->text(), today_text());
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentIndex(), -1) << "no worker chosen for the user";
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "");
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->currentText(), "") << "no job card chosen for the user";
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_job_type")->currentIndex(), -1) << "no job type chosen for the user";
         // Mode and Quality open on their first entry, named in the kit's table of default choices.
-        EXPECT_NE(default_choice_of(s->mode_list), nullptr);
-        EXPECT_NE(default_choice_of(s->cmb_rej), nullptr);
-        for (QComboBox* list : {static_cast<QComboBox*>(s->worker_list), static_cast<QComboBox*>(s->cmb_Style),
-                                static_cast<QComboBox*>(s->cmb_job_type)})
+        EXPECT_NE(default_choice_of(control<ItemCombo>(s, "Combo2")), nullptr);
+        EXPECT_NE(default_choice_of(control<ItemCombo>(s, "cmb_rej")), nullptr);
+        for (QComboBox* list : {static_cast<QComboBox*>(control<ItemCombo>(s, "Combo1")), static_cast<QComboBox*>(control<ItemCombo>(s, "cmb_Style")),
+                                static_cast<QComboBox*>(control<ItemCombo>(s, "cmb_job_type"))})
             EXPECT_EQ(default_choice_of(list), nullptr) << list->objectName().toStdString();
     }
     // The two hidden commands stay hidden.
@@ -138,14 +139,14 @@ TEST_F(ProductionTest, DashboardOpensTheScreenForOneJobCardLaidOutAtOnce)
     EXPECT_EQ(s->toplabel->text(), "stich");
     EXPECT_EQ(g_prev_stage, "cutting");
     EXPECT_TRUE(g_drilldown);
-    ASSERT_EQ(s->cmb_Style->count(), 1);
-    EXPECT_EQ(s->cmb_Style->itemText(0), "JC2");
-    EXPECT_FALSE(s->bno->isEnabled());
-    EXPECT_NE(QApplication::focusWidget(), s->cmb_Style);
-    EXPECT_TRUE(s->style_frame->isVisible());
-    EXPECT_TRUE(s->g->isVisible());
-    EXPECT_EQ(s->g->text(1, 6), "12");
-    EXPECT_EQ(s->lbl_name->text(), "ST-2");
+    ASSERT_EQ(control<ItemCombo>(s, "cmb_Style")->count(), 1);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->itemText(0), "JC2");
+    EXPECT_FALSE(control<QLineEdit>(s, "bno")->isEnabled());
+    EXPECT_NE(QApplication::focusWidget(), control<ItemCombo>(s, "cmb_Style"));
+    EXPECT_TRUE(s->entry_panel->isVisible());
+    EXPECT_TRUE(s->issues_grid->isVisible());
+    EXPECT_EQ(s->issues_grid->text(1, 6), "12");
+    EXPECT_EQ(s->style_name_label->text(), "ST-2");
 
     // Another column of another row: the screen is loaded afresh for that job card.
     s = dynamic_cast<prod_process*>(open_production_stage_for_job_card("Job Work", "JC1"));
@@ -153,16 +154,16 @@ TEST_F(ProductionTest, DashboardOpensTheScreenForOneJobCardLaidOutAtOnce)
     EXPECT_EQ(s->stage(), "job");
     EXPECT_EQ(s->toplabel->text(), "Job Work");
     EXPECT_EQ(g_prev_stage, "stich");
-    EXPECT_EQ(s->cmb_Style->currentText(), "JC1");
-    EXPECT_TRUE(s->cmb_job_type->isVisible());
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->currentText(), "JC1");
+    EXPECT_TRUE(control<ItemCombo>(s, "cmb_job_type")->isVisible());
     // Job work is listed by job type: the user's choice, shown on leaving its box.
-    EXPECT_EQ(s->cmb_job_type->currentIndex(), -1);
-    EXPECT_EQ(s->focusWidget(), s->cmb_job_type);
-    EXPECT_FALSE(s->g2->isVisible());
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job_type")->currentIndex(), -1);
+    EXPECT_EQ(s->focusWidget(), control<ItemCombo>(s, "cmb_job_type"));
+    EXPECT_FALSE(s->receives_grid->isVisible());
     EXPECT_EQ(count_rows("job"), 0) << "no balance row for a job type nobody chose";
-    choose(s->cmb_job_type, "WASH");
-    focus_on(s->worker_list);
-    EXPECT_TRUE(s->g2->isVisible());
+    choose(control<ItemCombo>(s, "cmb_job_type"), "WASH");
+    focus_on(control<ItemCombo>(s, "Combo1"));
+    EXPECT_TRUE(s->receives_grid->isVisible());
     EXPECT_EQ(first_text("SELECT type FROM job WHERE mode = 'B'"), "WASH");
 
     s = dynamic_cast<prod_process*>(open_production_stage_for_job_card("Final Chk", "JC1"));
@@ -182,15 +183,15 @@ TEST_F(ProductionTest, LoadListsJobTypesNormalisedAndEveryNamedSupplier)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(first_text("SELECT GROUP_CONCAT(name ORDER BY id SEPARATOR '|') FROM job_type"), " print |Wash")
         << "opening the screen writes nothing";
-    ASSERT_EQ(s->cmb_job_type->count(), 2);
-    EXPECT_EQ(s->cmb_job_type->itemText(0), "PRINT");
-    EXPECT_EQ(s->cmb_job_type->itemText(1), "WASH");
-    EXPECT_EQ(s->cmb_job_type->currentText(), "") << "the job type is the user's choice";
+    ASSERT_EQ(control<ItemCombo>(s, "cmb_job_type")->count(), 2);
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job_type")->itemText(0), "PRINT");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job_type")->itemText(1), "WASH");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_job_type")->currentText(), "") << "the job type is the user's choice";
     QStringList workers;
-    for (int i = 0; i < s->worker_list->count(); ++i)
-        workers << s->worker_list->itemText(i);
+    for (int i = 0; i < control<ItemCombo>(s, "Combo1")->count(); ++i)
+        workers << control<ItemCombo>(s, "Combo1")->itemText(i);
     EXPECT_EQ(workers, (QStringList{"ANAND STITCH", "BUYER SIDE PARTY", "MOHAN CUTTERS", "RAVI TAILORS"}));
-    EXPECT_TRUE(s->cmb_Style->isEditable()) << "a job card is found by typing its number";
+    EXPECT_TRUE(control<ItemCombo>(s, "cmb_Style")->isEditable()) << "a job card is found by typing its number";
 }
 
 TEST_F(ProductionTest, EmptyMastersStopTheLoadWithTheirMessage)
@@ -240,20 +241,20 @@ TEST_F(Stitching, ShowListsIssuesWithTotalsAndThePreviousStagesFigures)
     prod_process* s = open_stage("mnustich");
     ASSERT_NE(s, nullptr);
     click(s->previous_stage_check);
-    choose(s->cmb_Style, "JC1");
+    choose(control<ItemCombo>(s, "cmb_Style"), "JC1");
     click(s->show_button);
 
-    EXPECT_EQ(s->lbl_name->text(), "ST-1");
-    EXPECT_EQ(s->lbl_color->text(), "NAVY");
-    EXPECT_EQ(s->lbl_detail->text(), "Round neck tee");
-    EXPECT_TRUE(s->style_frame->isVisible());
-    EXPECT_TRUE(s->bframe->isVisible());
-    EXPECT_TRUE(s->g->isVisible());
-    EXPECT_FALSE(s->cut_frame->isVisible());
-    EXPECT_EQ(s->lissue->text(), "Job Issue");
-    EXPECT_EQ(s->lreceive->text(), "Job Receive");
+    EXPECT_EQ(s->style_name_label->text(), "ST-1");
+    EXPECT_EQ(s->style_color_label->text(), "NAVY");
+    EXPECT_EQ(s->style_detail_label->text(), "Round neck tee");
+    EXPECT_TRUE(s->entry_panel->isVisible());
+    EXPECT_TRUE(s->balance_panel->isVisible());
+    EXPECT_TRUE(s->issues_grid->isVisible());
+    EXPECT_FALSE(s->cloth_grid->isVisible());
+    EXPECT_EQ(s->issue_title->text(), "Job Issue");
+    EXPECT_EQ(s->receive_title->text(), "Job Receive");
 
-    Grid* g = s->g;
+    Grid* g = s->issues_grid;
     EXPECT_EQ(grid_row(g, 0, 0, 17),
               (QStringList{"Sno", "ID", "Date", "Party", "Type", "XS", "S", "M", "L", "XL", "XXL", "XXXL", "FS",
                            "Total", "Remark", "Quality", "Challan", ""}));
@@ -275,8 +276,8 @@ TEST_F(Stitching, ShowListsIssuesWithTotalsAndThePreviousStagesFigures)
     EXPECT_EQ(g->rowCount(), 8) << "one empty row after Pending";
     EXPECT_EQ(g->id_at(4), 0) << "label rows name no record";
 
-    EXPECT_EQ(s->g2->rowCount(), 1) << "no receive: captions only";
-    EXPECT_EQ(s->g2->text(0, 17), "Bill no");
+    EXPECT_EQ(s->receives_grid->rowCount(), 1) << "no receive: captions only";
+    EXPECT_EQ(s->receives_grid->text(0, 17), "Bill no");
     EXPECT_EQ(first_text("SELECT party FROM stich WHERE mode = 'B'"), "ANAND STITCH")
         << "the balance row names the worker of the last issue listed";
     EXPECT_EQ(balance_boxes(s), (QStringList{"0", "20", "30", "30", "0", "0", "0", "0", "80"}));
@@ -287,8 +288,8 @@ TEST_F(Stitching, ShowListsIssuesWithTotalsAndThePreviousStagesFigures)
     // Without the check box the issue grid ends two empty rows after "Total Iss".
     click(s->previous_stage_check);
     click(s->show_button);
-    EXPECT_EQ(s->g->rowCount(), 7);
-    EXPECT_EQ(s->g->text(5, 4), "");
+    EXPECT_EQ(s->issues_grid->rowCount(), 7);
+    EXPECT_EQ(s->issues_grid->text(5, 4), "");
     EXPECT_EQ(balance_rows("stich", "JC1").size(), 1u) << "every refresh rewrites the one balance row";
 }
 
@@ -297,22 +298,22 @@ TEST_F(Stitching, PreviousStageWithoutReceivesShowsLabelsOnly)
     db_exec("DELETE FROM cutting");
     prod_process* s = open_stage("mnustich");
     click(s->previous_stage_check);
-    choose(s->cmb_Style, "JC1");
+    choose(control<ItemCombo>(s, "cmb_Style"), "JC1");
     click(s->show_button);
-    EXPECT_EQ(s->g->text(5, 4), "Total Rcv");
-    EXPECT_EQ(s->g->text(6, 4), "Pending");
-    EXPECT_EQ(grid_row(s->g, 5, 5, 13), QStringList(9, ""));
-    EXPECT_EQ(grid_row(s->g, 6, 5, 13), QStringList(9, ""));
+    EXPECT_EQ(s->issues_grid->text(5, 4), "Total Rcv");
+    EXPECT_EQ(s->issues_grid->text(6, 4), "Pending");
+    EXPECT_EQ(grid_row(s->issues_grid, 5, 5, 13), QStringList(9, ""));
+    EXPECT_EQ(grid_row(s->issues_grid, 6, 5, 13), QStringList(9, ""));
 
     // A balance row alone delivers nothing; the receives do.
     insert_stage_row("cutting", "JC1", "B", {0, 0, -5});
     click(s->show_button);
-    EXPECT_EQ(grid_row(s->g, 5, 5, 13), QStringList(9, ""));
+    EXPECT_EQ(grid_row(s->issues_grid, 5, 5, 13), QStringList(9, ""));
     insert_stage_row("cutting", "JC1", "R", {0, 0, 5});
     insert_stage_row("cutting", "JC1", "R", {0, 0, 2});
     click(s->show_button);
-    EXPECT_EQ(s->g->text(5, 7), "7");
-    EXPECT_EQ(s->g->text(6, 7), "-23");
+    EXPECT_EQ(s->issues_grid->text(5, 7), "7");
+    EXPECT_EQ(s->issues_grid->text(6, 7), "-23");
 }
 
 // One job card through every stage: each stage shows what its previous stage
@@ -354,12 +355,12 @@ TEST_F(ProductionTest, EveryStageShowsWhatItsPreviousStageDelivered)
         ASSERT_NE(s, nullptr);
         if (!s->previous_stage_check->isChecked())
             click(s->previous_stage_check);
-        choose(s->cmb_Style, "JC1");
+        choose(control<ItemCombo>(s, "cmb_Style"), "JC1");
         click(s->show_button);
         // One issue row, an empty row, "Total Iss", then the previous stage's two rows.
-        EXPECT_EQ(grid_row(s->g, 4, 4, 13), (QStringList{"Total Rcv", "0", "0", c.delivered, "0", "0", "0", "0",
+        EXPECT_EQ(grid_row(s->issues_grid, 4, 4, 13), (QStringList{"Total Rcv", "0", "0", c.delivered, "0", "0", "0", "0",
                                                          "0", c.delivered}));
-        EXPECT_EQ(grid_row(s->g, 5, 4, 13),
+        EXPECT_EQ(grid_row(s->issues_grid, 5, 4, 13),
                   (QStringList{"Pending", "0", "0", c.pending, "0", "0", "0", "0", "0", c.pending}));
     }
 }
@@ -385,13 +386,13 @@ TEST_F(ProductionTest, RejectedPiecesStopWhereTheyWereRejected)
         ASSERT_NE(s, nullptr);
         if (!s->previous_stage_check->isChecked())
             click(s->previous_stage_check);
-        choose(s->cmb_Style, "JC1");
+        choose(control<ItemCombo>(s, "cmb_Style"), "JC1");
         click(s->show_button);
-        const int total_iss = s->g->rowCount() - 4;  // then "Total Rcv", "Pending", one empty row
-        ASSERT_EQ(s->g->text(total_iss, 4), "Total Iss");
-        EXPECT_EQ(grid_row(s->g, total_iss + 1, 4, 13),
+        const int total_iss = s->issues_grid->rowCount() - 4;  // then "Total Rcv", "Pending", one empty row
+        ASSERT_EQ(s->issues_grid->text(total_iss, 4), "Total Iss");
+        EXPECT_EQ(grid_row(s->issues_grid, total_iss + 1, 4, 13),
                   (QStringList{"Total Rcv", "0", "0", c.delivered, "0", "0", "0", "0", "0", c.delivered}));
-        EXPECT_EQ(grid_row(s->g, total_iss + 2, 4, 13),
+        EXPECT_EQ(grid_row(s->issues_grid, total_iss + 2, 4, 13),
                   (QStringList{"Pending", "0", "0", c.pending, "0", "0", "0", "0", "0", c.pending}));
     }
 }
@@ -406,9 +407,9 @@ TEST_F(ProductionTest, TotalsAndBalanceShowEveryDigitOfTheStoredFigures)
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
     const int total_iss = 2 + 2;  // the two issues, an empty row, then the totals
-    ASSERT_EQ(s->g->text(total_iss, 4), "Total Iss");
-    EXPECT_EQ(s->g->text(total_iss, 7), "12345678901234.5679");
-    EXPECT_EQ(s->g->figure(total_iss, 13).text(), "12345678901234.5679");
+    ASSERT_EQ(s->issues_grid->text(total_iss, 4), "Total Iss");
+    EXPECT_EQ(s->issues_grid->text(total_iss, 7), "12345678901234.5679");
+    EXPECT_EQ(s->issues_grid->figure(total_iss, 13).text(), "12345678901234.5679");
     EXPECT_EQ(s->balance_labels[2]->text(), "12345678901234.4679");
     EXPECT_EQ(balance_rows("stich", "JC1"),
               (std::vector<QStringList>{{"0", "0", "12345678901234.4679", "0", "0", "0", "0", "0",
@@ -421,7 +422,7 @@ TEST_F(Stitching, ReceivesAreListedMarkedWhenBilledAndCountAgainstTheBalance)
     insert_stage_row("stich", "JC1", "R", {0, 0, 4}, ravi, "RAVI TAILORS", "rej", {1});
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
-    Grid* g2 = s->g2;
+    Grid* g2 = s->receives_grid;
     ASSERT_EQ(g2->rowCount(), 1 + 2 + 3);
     EXPECT_EQ(grid_row(g2, 1, 2, 17), (QStringList{"03/04/2017", "RAVI TAILORS", "R", "0", "5", "0", "0", "0", "0",
                                                    "0", "0", "5", "", "Ok", "", "B-17 of 02/04/2017"}));
@@ -432,7 +433,7 @@ TEST_F(Stitching, ReceivesAreListedMarkedWhenBilledAndCountAgainstTheBalance)
               (QStringList{"Total", "0", "5", "4", "0", "0", "0", "0", "0", "9", "0", "0"}));
     EXPECT_EQ(first_text("SELECT party_id FROM stich WHERE mode = 'B'"), QString::number(ravi))
         << "the balance row names the worker of the last receive listed";
-    EXPECT_EQ(s->worker_list->currentText(), "") << "no worker chosen yet: Show fills nothing the user left empty";
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "") << "no worker chosen yet: Show fills nothing the user left empty";
     EXPECT_EQ(balance_boxes(s), (QStringList{"0", "15", "26", "30", "0", "0", "0", "0", "71"}));
     EXPECT_EQ(balance_rows("stich", "JC1"),
               (std::vector<QStringList>{{"0", "15", "26", "30", "0", "0", "0", "0", "71"}}));
@@ -442,8 +443,8 @@ TEST_F(Stitching, IssueAndReceiveThroughTheEntryRewriteTheBalanceRow)
 {
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->mode_list->currentText(), "Issue");
-    retype(s->tdate, "05/04/2017");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo2")->currentText(), "Issue");
+    retype(control<DateBox>(s, "tdate"), "05/04/2017");
     enter(s, "Issue", "RAVI TAILORS", {"", "10", "", "", "", "", "", "2"}, "CH-9", "urgent");
     const auto row = db_first("SELECT * FROM stich WHERE mode = 'I' ORDER BY id DESC LIMIT 1");
     ASSERT_TRUE(row.has_value());
@@ -465,19 +466,19 @@ TEST_F(Stitching, IssueAndReceiveThroughTheEntryRewriteTheBalanceRow)
     EXPECT_EQ(row->text("bill_no"), "");
 
     // The size boxes are emptied; challan, remark, date and worker stay.
-    for (QLineEdit* box : s->size_boxes)
+    for (QLineEdit* box : s->sizes->boxes())
         EXPECT_EQ(box->text(), "");
-    EXPECT_EQ(s->tqty->text(), "");
-    EXPECT_EQ(s->txt_challan->text(), "CH-9");
-    EXPECT_EQ(s->txt_remark->text(), "urgent");
-    EXPECT_EQ(s->tdate->text(), "05/04/2017");
+    EXPECT_EQ(s->sizes->total_box()->text(), "");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_challan")->text(), "CH-9");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_remark")->text(), "urgent");
+    EXPECT_EQ(control<DateBox>(s, "tdate")->text(), "05/04/2017");
     EXPECT_EQ(QApplication::focusWidget(), s->add_button);
-    EXPECT_EQ(s->g->text(3, 13), "12");
+    EXPECT_EQ(s->issues_grid->text(3, 13), "12");
     EXPECT_EQ(balance_rows("stich", "JC1"),
               (std::vector<QStringList>{{"0", "30", "30", "30", "0", "0", "0", "2", "92"}}));
 
     // A receive of rejected pieces: stored with rej 1, the balance falls.
-    choose(s->cmb_rej, "REJ");
+    choose(control<ItemCombo>(s, "cmb_rej"), "REJ");
     enter(s, "Receive", "ANAND STITCH", {"", "30", "5"});
     EXPECT_EQ(count_rows("stich", "mode = 'R' AND rej = 1 AND s = 30 AND m = 5 AND tot_pc = 35"), 1);
     EXPECT_EQ(balance_rows("stich", "JC1"),
@@ -494,20 +495,20 @@ TEST_F(Stitching, AddAndShowLeaveTheWorkerBoxAsTheUserSetIt)
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
     enter(s, "Issue", "RAVI TAILORS", {"", "4"});
-    EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS") << "Add keeps the worker chosen";
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "RAVI TAILORS") << "Add keeps the worker chosen";
 
     // Receive with the worker box untouched.
-    choose(s->mode_list, "Receive");
-    retype(s->size_boxes[1], "3");
+    choose(control<ItemCombo>(s, "Combo2"), "Receive");
+    retype(s->sizes->box(1), "3");
     click(s->add_button);
     const auto received = db_first("SELECT party, party_id FROM stich WHERE mode = 'R' ORDER BY id DESC LIMIT 1");
     ASSERT_TRUE(received.has_value());
     EXPECT_EQ(received->text("party"), "RAVI TAILORS");
     EXPECT_EQ(received->integer("party_id"), ravi);
-    EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "RAVI TAILORS");
 
     click(s->show_button);
-    EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS") << "Show keeps it too";
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "RAVI TAILORS") << "Show keeps it too";
 }
 
 // Every stage screen: a new job card, XS 10 and Alt+A store nothing under a
@@ -535,28 +536,28 @@ TEST_F(ProductionTest, NoRowIsStoredUnderAWorkerNobodyPicked)
         insert_stage_row(st.table, "JC1", "R", {0, 0, 0}, ravi, "RAVI TAILORS", "type", {"PRINT"});
         prod_process* s = open_stage(st.menu);
         ASSERT_NE(s, nullptr);
-        choose(s->cmb_Style, "JC1");
+        choose(control<ItemCombo>(s, "cmb_Style"), "JC1");
         if (is_job_stage(st.table))
-            choose(s->cmb_job_type, "PRINT");
+            choose(control<ItemCombo>(s, "cmb_job_type"), "PRINT");
         click(s->show_button);
-        ASSERT_TRUE(s->style_frame->isVisible());
-        EXPECT_EQ(s->worker_list->currentText(), "");
+        ASSERT_TRUE(s->entry_panel->isVisible());
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "");
         const int rows = count_rows(st.table, "mode <> 'B'");
-        focus_on(s->size_boxes[0]);
-        retype(s->size_boxes[0], "10");
+        focus_on(s->sizes->box(0));
+        retype(s->sizes->box(0), "10");
         dialogs.expect_message("Invalid Job Worker Name", "Job Worker Name is blank", Icon::Information);
         press_by_key(s->add_button);
         dialogs.verify();
         EXPECT_EQ(count_rows(st.table, "mode <> 'B'"), rows);
-        EXPECT_EQ(QApplication::focusWidget(), s->worker_list);
+        EXPECT_EQ(QApplication::focusWidget(), control<ItemCombo>(s, "Combo1"));
 
         // The worker picked, the entry typed; then another job card: all blank again.
-        choose(s->worker_list, "ANAND STITCH");
-        retype(s->txt_challan, "CH-1");
-        retype(s->txt_remark, "lot 2");
-        choose(s->cmb_Style, "JC2");
-        EXPECT_EQ(s->worker_list->currentText(), "");
-        for (QLineEdit* box : {s->size_boxes[0], s->txt_challan, s->txt_remark, s->tqty, s->bill_no})
+        choose(control<ItemCombo>(s, "Combo1"), "ANAND STITCH");
+        retype(control<QLineEdit>(s, "txt_challan"), "CH-1");
+        retype(control<QLineEdit>(s, "txt_remark"), "lot 2");
+        choose(control<ItemCombo>(s, "cmb_Style"), "JC2");
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "");
+        for (QLineEdit* box : {s->sizes->box(0), control<QLineEdit>(s, "txt_challan"), control<QLineEdit>(s, "txt_remark"), s->sizes->total_box(), control<QLineEdit>(s, "bill_no")})
             EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
         close_all_screens();
     }
@@ -567,7 +568,7 @@ TEST_F(ProductionTest, StageWithoutRowsWritesABalanceRowOfZeros)
     prod_process* s = show_job("mnupress", "JC2");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(balance_rows("press", "JC2"), (std::vector<QStringList>{QStringList(9, "0")}));
-    EXPECT_EQ(s->g2->rowCount(), 1);
+    EXPECT_EQ(s->receives_grid->rowCount(), 1);
     EXPECT_EQ(balance_boxes(s), QStringList(9, "0"));
 }
 
@@ -607,10 +608,10 @@ TEST_F(Stitching, EntryChecksRunInTheirOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        retype(s->worker_list, c.worker);
-        retype(s->mode_list, c.mode);
+        retype(control<ItemCombo>(s, "Combo1"), c.worker);
+        retype(control<ItemCombo>(s, "Combo2"), c.mode);
         for (int k = 0; k < 8; ++k)
-            retype(s->size_boxes[k], c.sizes.value(k));
+            retype(s->sizes->box(k), c.sizes.value(k));
         if (!c.text.isEmpty())
             dialogs.expect_message(c.title, c.text, c.icon);
         click(s->add_button);
@@ -628,7 +629,7 @@ TEST_F(Stitching, ReceiveUpToTheBalanceOfEachSize)
                            Icon::Information);
     enter(s, "Receive", "RAVI TAILORS", {"", "", "31"});
     dialogs.verify();
-    EXPECT_EQ(QApplication::focusWidget(), s->size_boxes[2]);
+    EXPECT_EQ(QApplication::focusWidget(), s->sizes->box(2));
     EXPECT_EQ(count_rows("stich", "mode = 'R'"), 0);
 
     enter(s, "Receive", "RAVI TAILORS", {"", "", "30"});
@@ -660,74 +661,74 @@ TEST_F(ProductionTest, SizeBoxesAddUpAndMoveTheFocus)
 {
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
-    retype(s->size_boxes[0], "2");
-    retype(s->size_boxes[3], "1.5");
-    retype(s->size_boxes[7], "abc");
-    EXPECT_EQ(s->tqty->text(), "3.5");
-    EXPECT_TRUE(s->tqty->isReadOnly());
+    retype(s->sizes->box(0), "2");
+    retype(s->sizes->box(3), "1.5");
+    retype(s->sizes->box(7), "abc");
+    EXPECT_EQ(s->sizes->total_box()->text(), "3.5");
+    EXPECT_TRUE(s->sizes->total_box()->isReadOnly());
     for (int k = 8; k < 12; ++k)
-        EXPECT_FALSE(s->size_boxes[k]->isVisible());
+        EXPECT_FALSE(s->sizes->box(k)->isVisible());
 
-    focus_on(s->size_boxes[2]);
-    press_key(s->size_boxes[2], Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->size_boxes[3]);
-    press_key(s->size_boxes[3], Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), s->size_boxes[2]);
-    focus_on(s->size_boxes[0]);
-    press_key(s->size_boxes[0], Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), s->size_boxes[0]);
-    focus_on(s->size_boxes[7]);
-    press_key(s->size_boxes[7], Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->size_boxes[7]);
+    focus_on(s->sizes->box(2));
+    press_key(s->sizes->box(2), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->sizes->box(3));
+    press_key(s->sizes->box(3), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), s->sizes->box(2));
+    focus_on(s->sizes->box(0));
+    press_key(s->sizes->box(0), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), s->sizes->box(0));
+    focus_on(s->sizes->box(7));
+    press_key(s->sizes->box(7), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s->sizes->box(7));
 
     // Enter in the job card list and in the date box moves to the worker box.
-    focus_on(s->cmb_Style);
-    press_key(s->cmb_Style, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->worker_list);
-    focus_on(s->tdate);
-    press_key(s->tdate, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->worker_list);
+    focus_on(control<ItemCombo>(s, "cmb_Style"));
+    press_key(control<ItemCombo>(s, "cmb_Style"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<ItemCombo>(s, "Combo1"));
+    focus_on(control<DateBox>(s, "tdate"));
+    press_key(control<DateBox>(s, "tdate"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<ItemCombo>(s, "Combo1"));
 }
 
 TEST_F(ProductionTest, ChoosingAJobCardHidesThePanelsUntilShow)
 {
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(s->style_frame->isVisible());
-    focus_on(s->size_boxes[0]);  // the user works in the entry panel, then picks another job card
-    choose(s->cmb_Style, "JC2");
-    EXPECT_FALSE(s->style_frame->isVisible());
-    EXPECT_FALSE(s->g2->isVisible());
-    EXPECT_FALSE(s->bframe->isVisible());
+    ASSERT_TRUE(s->entry_panel->isVisible());
+    focus_on(s->sizes->box(0));  // the user works in the entry panel, then picks another job card
+    choose(control<ItemCombo>(s, "cmb_Style"), "JC2");
+    EXPECT_FALSE(s->entry_panel->isVisible());
+    EXPECT_FALSE(s->receives_grid->isVisible());
+    EXPECT_FALSE(s->balance_panel->isVisible());
     click(s->show_button);
-    EXPECT_EQ(s->lbl_name->text(), "ST-2");
+    EXPECT_EQ(s->style_name_label->text(), "ST-2");
     EXPECT_EQ(balance_rows("stich", "JC2").size(), 1u);
 
     // Another job card typed into the list (the focus already there) hides
     // the shown one's panels before Show.
-    focus_on(s->cmb_Style);
+    focus_on(control<ItemCombo>(s, "cmb_Style"));
     click(s->show_button);
-    ASSERT_TRUE(s->style_frame->isVisible());
-    retype(s->cmb_Style, "JC1");
-    EXPECT_FALSE(s->style_frame->isVisible());
-    EXPECT_FALSE(s->g->isVisible());
+    ASSERT_TRUE(s->entry_panel->isVisible());
+    retype(control<ItemCombo>(s, "cmb_Style"), "JC1");
+    EXPECT_FALSE(s->entry_panel->isVisible());
+    EXPECT_FALSE(s->issues_grid->isVisible());
     click(s->show_button);
-    EXPECT_EQ(s->lbl_name->text(), "ST-1");
+    EXPECT_EQ(s->style_name_label->text(), "ST-1");
 
     // Coming back from the main window keeps Mode, Quality and the worker as
     // the user set them, and hides the panels again.
-    choose(s->mode_list, "Receive");
-    choose(s->cmb_rej, "REJ");
-    choose(s->worker_list, "RAVI TAILORS");
+    choose(control<ItemCombo>(s, "Combo2"), "Receive");
+    choose(control<ItemCombo>(s, "cmb_rej"), "REJ");
+    choose(control<ItemCombo>(s, "Combo1"), "RAVI TAILORS");
     focus_on(main_window());
     QApplication::setActiveWindow(s);  // the user switches back to the screen
     QCoreApplication::processEvents();
-    EXPECT_EQ(s->mode_list->currentText(), "Receive");
-    EXPECT_EQ(s->cmb_rej->currentText(), "REJ");
-    EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS");
-    EXPECT_EQ(QApplication::focusWidget(), s->cmb_Style);
-    EXPECT_FALSE(s->style_frame->isVisible());
-    EXPECT_FALSE(s->g2->isVisible());
+    EXPECT_EQ(control<ItemCombo>(s, "Combo2")->currentText(), "Receive");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_rej")->currentText(), "REJ");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "RAVI TAILORS");
+    EXPECT_EQ(QApplication::focusWidget(), control<ItemCombo>(s, "cmb_Style"));
+    EXPECT_FALSE(s->entry_panel->isVisible());
+    EXPECT_FALSE(s->receives_grid->isVisible());
 }
 
 // ---------------------------------------------------------------- job work
@@ -742,18 +743,18 @@ TEST_F(ProductionTest, JobWorkListsOneJobTypeAndKeepsOneBalanceRow)
     // Show waits for the job type, and names its box.
     prod_process* s = open_stage("mnujobiss");
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_Style, "JC1");
-    ASSERT_EQ(s->cmb_job_type->currentText(), "");
+    choose(control<ItemCombo>(s, "cmb_Style"), "JC1");
+    ASSERT_EQ(control<ItemCombo>(s, "cmb_job_type")->currentText(), "");
     dialogs.expect_message("Invalid Job Type", "Job Type is blank", Icon::Information);
     click(s->show_button);
     dialogs.verify();
-    EXPECT_EQ(QApplication::focusWidget(), s->cmb_job_type);
+    EXPECT_EQ(QApplication::focusWidget(), control<ItemCombo>(s, "cmb_job_type"));
     EXPECT_EQ(count_rows("job", "mode = 'B'"), 0);
-    EXPECT_FALSE(s->g->isVisible());
-    choose(s->cmb_job_type, "PRINT");
+    EXPECT_FALSE(s->issues_grid->isVisible());
+    choose(control<ItemCombo>(s, "cmb_job_type"), "PRINT");
     click(s->show_button);
-    EXPECT_EQ(s->g->text(1, 5), "10");
-    EXPECT_EQ(s->g->text(2, 4), "") << "only the PRINT rows";
+    EXPECT_EQ(s->issues_grid->text(1, 5), "10");
+    EXPECT_EQ(s->issues_grid->text(2, 4), "") << "only the PRINT rows";
     EXPECT_EQ(balance_boxes(s)[8], "10");
 
     enter(s, "Receive", "RAVI TAILORS", {"4"});
@@ -763,10 +764,10 @@ TEST_F(ProductionTest, JobWorkListsOneJobTypeAndKeepsOneBalanceRow)
     EXPECT_EQ(received->integer("type_id"), print);
 
     // Choosing the other job type and leaving the box shows it.
-    choose(s->cmb_job_type, "WASH");
+    choose(control<ItemCombo>(s, "cmb_job_type"), "WASH");
     focus_on(s->add_button);
-    EXPECT_EQ(s->g->text(1, 6), "7");
-    EXPECT_EQ(s->g2->rowCount(), 1);
+    EXPECT_EQ(s->issues_grid->text(1, 6), "7");
+    EXPECT_EQ(s->receives_grid->rowCount(), 1);
     const Rows balance = db_select("SELECT type, type_id, s + 0, tot_pc + 0 FROM job WHERE mode = 'B'");
     ASSERT_EQ(balance.size(), 1u);
     EXPECT_EQ(balance[0].text(0), "WASH");
@@ -812,17 +813,17 @@ TEST_F(ProductionTest, ATypedJobCardIsShownAndStoredAsAPickedOneIs)
             db_exec("DELETE FROM " + QString(st.table));
             prod_process* s = show_job(st.menu, "JC1");
             ASSERT_NE(s, nullptr);
-            ASSERT_EQ(s->lbl_name->text(), "ST-1");
+            ASSERT_EQ(s->style_name_label->text(), "ST-1");
 
-            focus_on(s->cmb_Style);
-            retype(s->cmb_Style, how.typed);
+            focus_on(control<ItemCombo>(s, "cmb_Style"));
+            retype(control<ItemCombo>(s, "cmb_Style"), how.typed);
             if (how.key)
-                press_key(s->cmb_Style, *how.key);
+                press_key(control<ItemCombo>(s, "cmb_Style"), *how.key);
             screen_test::close_popup();
             click(s->show_button);
-            EXPECT_EQ(s->cmb_Style->currentText(), "JC2");
-            EXPECT_EQ(s->lbl_name->text(), "ST-2") << "Show shows the job card typed";
-            EXPECT_EQ(s->lbl_detail->text(), "Polo");
+            EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->currentText(), "JC2");
+            EXPECT_EQ(s->style_name_label->text(), "ST-2") << "Show shows the job card typed";
+            EXPECT_EQ(s->style_detail_label->text(), "Polo");
 
             enter(s, st.mode, "RAVI TAILORS", {"", "", "7"});
             EXPECT_EQ(count_rows(st.table, "mode <> 'B' AND track_code = 'JC2' AND m = 7"), 1);
@@ -840,12 +841,16 @@ namespace {
 // Where the controls the pointer reaches stand in the window, by name: the
 // job card box, Show, the worker box, the entry panel and Exit, and (laid out
 // from the first Show on) the entry panel's own boxes and the export buttons.
-QStringList places(const prod_process* s, bool entry_boxes = false)
+QStringList places(prod_process* s, bool entry_boxes = false)
 {
     QStringList out;
     const QList<const QWidget*> controls =
-        entry_boxes ? QList<const QWidget*>{s->add_button, s->tdate, s->size_boxes[0], s->txt_remark, s->export_issues_button, s->export_receives_button}
-                    : QList<const QWidget*>{s->cmb_Style, s->show_button, s->worker_list, s->previous_stage_check, s->style_frame, s->exit_button};
+        entry_boxes ? QList<const QWidget*>{s->add_button,         control<DateBox>(s, "tdate"),
+                                            s->sizes->box(0),      control<QLineEdit>(s, "txt_remark"),
+                                            s->export_issues_button, s->export_receives_button}
+                    : QList<const QWidget*>{control<ItemCombo>(s, "cmb_Style"), s->show_button,
+                                            control<ItemCombo>(s, "Combo1"),    s->previous_stage_check,
+                                            s->entry_panel,                     s->exit_button};
     for (const QWidget* w : controls) {
         const QPoint at = w->mapTo(s, QPoint(0, 0));
         out << QString("%1 %2,%3 %4x%5").arg(w->objectName()).arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height());
@@ -855,7 +860,7 @@ QStringList places(const prod_process* s, bool entry_boxes = false)
 
 QStringList style_labels(const prod_process* s)
 {
-    return {s->lbl_name->text(), s->lbl_color->text(), s->lbl_detail->text()};
+    return {s->style_name_label->text(), s->style_color_label->text(), s->style_detail_label->text()};
 }
 
 } // namespace
@@ -874,22 +879,22 @@ TEST_F(Stitching, NothingMovesUnderThePointerWhileAJobCardIsTyped)
     QCoreApplication::processEvents();
     const QStringList opened = places(s);
 
-    choose(s->cmb_Style, "JC1");
+    choose(control<ItemCombo>(s, "cmb_Style"), "JC1");
     click(s->show_button);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(s->style_frame->isVisible());
-    ASSERT_EQ(s->lbl_name->text(), "TS-1000-CREW-NECK-LONG-SLEEVE");
+    ASSERT_TRUE(s->entry_panel->isVisible());
+    ASSERT_EQ(s->style_name_label->text(), "TS-1000-CREW-NECK-LONG-SLEEVE");
     EXPECT_EQ(places(s), opened) << "after Show";
     const QStringList entry = places(s, true);
 
-    focus_on(s->cmb_Style);
-    retype(s->cmb_Style, "J");
+    focus_on(control<ItemCombo>(s, "cmb_Style"));
+    retype(control<ItemCombo>(s, "cmb_Style"), "J");
     QCoreApplication::processEvents();
     EXPECT_EQ(style_labels(s), QStringList({"", "", ""})) << "the first key clears the last job card's labels";
-    EXPECT_FALSE(s->style_frame->isVisible());
+    EXPECT_FALSE(s->entry_panel->isVisible());
     EXPECT_EQ(places(s), opened) << "while the job card is typed";
     EXPECT_EQ(places(s, true), entry) << "while the job card is typed";
-    type_text(s->cmb_Style, "C2");
+    type_text(control<ItemCombo>(s, "cmb_Style"), "C2");
     QCoreApplication::processEvents();
     EXPECT_EQ(style_labels(s), QStringList({"", "", ""}));
     EXPECT_EQ(places(s), opened) << "while the job card is typed";
@@ -912,25 +917,25 @@ TEST_F(ProductionTest, ATypedWorkerStaysThroughShowAndAnUnlistedOneIsRefusedAtAd
     insert_stage_row("job", "JC1", "I", {0, 10}, anand, "ANAND STITCH", "type, type_id", {"PRINT", print});
     prod_process* s = open_stage("mnujobiss");
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_Style, "JC1");
-    choose(s->cmb_job_type, "PRINT");
-    retype(s->worker_list, "Sakthi Trims");
-    press_key(s->worker_list, Qt::Key_Return);
+    choose(control<ItemCombo>(s, "cmb_Style"), "JC1");
+    choose(control<ItemCombo>(s, "cmb_job_type"), "PRINT");
+    retype(control<ItemCombo>(s, "Combo1"), "Sakthi Trims");
+    press_key(control<ItemCombo>(s, "Combo1"), Qt::Key_Return);
     click(s->show_button);
-    EXPECT_EQ(s->worker_list->currentText(), "Sakthi Trims") << "Show keeps the worker typed";
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "Sakthi Trims") << "Show keeps the worker typed";
 
     const int rows_before = count_rows("job", "mode <> 'B'");
-    retype(s->size_boxes[0], "1");
+    retype(s->sizes->box(0), "1");
     dialogs.expect_message("Invalid Job Worker Name", "Please Select Worker Name Properly", Icon::None);
     click(s->add_button);
     dialogs.verify();
     EXPECT_EQ(count_rows("job", "mode <> 'B'"), rows_before) << "nothing stored under the job card's last worker";
-    EXPECT_EQ(s->worker_list->currentText(), "Sakthi Trims") << "Add keeps it too";
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "Sakthi Trims") << "Add keeps it too";
 
     // A listed worker typed whole is the user's too: Show keeps it.
-    retype(s->worker_list, "RAVI TAILORS");
+    retype(control<ItemCombo>(s, "Combo1"), "RAVI TAILORS");
     click(s->show_button);
-    EXPECT_EQ(s->worker_list->currentText(), "RAVI TAILORS");
+    EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentText(), "RAVI TAILORS");
     click(s->add_button);
     EXPECT_EQ(count_rows("job", "mode = 'I' AND party = 'RAVI TAILORS' AND party_id = ? AND xs = 1", {ravi}), 1);
 }
@@ -950,9 +955,9 @@ TEST_F(Stitching, TheModeBoxTakesOnlyItsEntries)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         const int before = count_rows("stich", "mode <> 'B'");
-        choose(s->worker_list, "RAVI TAILORS");
-        retype(s->mode_list, c.typed);
-        retype(s->size_boxes[1], "1");
+        choose(control<ItemCombo>(s, "Combo1"), "RAVI TAILORS");
+        retype(control<ItemCombo>(s, "Combo2"), c.typed);
+        retype(s->sizes->box(1), "1");
         if (c.stored.isEmpty())
             dialogs.expect_message("Invalid Mode", "Mode is not in the list", Icon::Information);
         click(s->add_button);

@@ -90,23 +90,23 @@ TEST_F(RegisterTest, EachMenuCommandOpensTheRegisterOnItsStage)
         EXPECT_EQ(s->stage(), c.stage);
         EXPECT_EQ(s->windowTitle(), "Production Process");
         EXPECT_TRUE(s->isVisible());
-        EXPECT_EQ(entries(s->cmb_mode), QStringList({"Issued only", "Received only", "All"}));
-        EXPECT_EQ(s->cmb_mode->currentText(), "Issued only");
-        EXPECT_EQ(s->cmb_job_type->isVisible(), c.process_list);
+        EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_mode")), QStringList({"Issued only", "Received only", "All"}));
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_mode")->currentText(), "Issued only");
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_job_type")->isVisible(), c.process_list);
         EXPECT_TRUE(s->process_label->isVisible()) << "the label stays in every stage";
-        EXPECT_EQ(entries(s->cmb_job_type), QStringList({" print ", "Wash"}));
-        EXPECT_EQ(s->cmb_job_type->currentIndex(), -1) << "the job type is the user's choice";
-        EXPECT_EQ(entries(s->party_list),
+        EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job_type")), QStringList({" print ", "Wash"}));
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_job_type")->currentIndex(), -1) << "the job type is the user's choice";
+        EXPECT_EQ(entries(control<ItemCombo>(s, "Combo1")),
                   QStringList({"<Select Party>", "ANAND STITCH", "MOHAN CUTTERS", "RAVI TAILORS"}));
-        EXPECT_EQ(s->party_list->currentIndex(), 0);
-        EXPECT_EQ(entries(s->cmb_style), QStringList({"<Select Job Card>", "JC1", "JC2"}));
-        EXPECT_EQ(s->cmb_style->currentIndex(), 0);
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->currentIndex(), 0);
+        EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_style")), QStringList({"<Select Job Card>", "JC1", "JC2"}));
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->currentIndex(), 0);
         // The lists that open on an entry are the kit's table of default choices.
-        for (QComboBox* list : {static_cast<QComboBox*>(s->cmb_mode), static_cast<QComboBox*>(s->party_list),
-                                static_cast<QComboBox*>(s->cmb_style)})
+        for (QComboBox* list : {static_cast<QComboBox*>(control<ItemCombo>(s, "cmb_mode")), static_cast<QComboBox*>(control<ItemCombo>(s, "Combo1")),
+                                static_cast<QComboBox*>(control<ItemCombo>(s, "cmb_style"))})
             EXPECT_NE(default_choice_of(list), nullptr) << list->objectName().toStdString();
-        EXPECT_EQ(default_choice_of(s->cmb_job_type), nullptr);
-        EXPECT_FALSE(s->g->isVisible()) << "hidden until a Show finds rows";
+        EXPECT_EQ(default_choice_of(control<ItemCombo>(s, "cmb_job_type")), nullptr);
+        EXPECT_FALSE(s->register_grid->isVisible()) << "hidden until a Show finds rows";
     }
 }
 
@@ -139,22 +139,22 @@ TEST_F(RegisterTest, StitchingFiltersModesDateOrderAndTotals)
     ASSERT_NE(s, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(QString("%1 / %2 / %3").arg(c.mode, c.party, c.job_card).toStdString());
-        choose(s->cmb_mode, c.mode);
-        choose(s->party_list, c.party);
-        choose(s->cmb_style, c.job_card);
+        choose(control<ItemCombo>(s, "cmb_mode"), c.mode);
+        choose(control<ItemCombo>(s, "Combo1"), c.party);
+        choose(control<ItemCombo>(s, "cmb_style"), c.job_card);
         click(s->show_button);
-        ASSERT_TRUE(s->g->isVisible());
-        EXPECT_EQ(s->g->columnCount(), 20);
-        EXPECT_EQ(dates(s->g), c.dates);
+        ASSERT_TRUE(s->register_grid->isVisible());
+        EXPECT_EQ(s->register_grid->columnCount(), 20);
+        EXPECT_EQ(dates(s->register_grid), c.dates);
         const int n = int(c.dates.size());
-        EXPECT_EQ(s->g->rowCount(), n + 3) << "captions, the rows, one empty row, the totals row";
-        EXPECT_EQ(grid_row(s->g, n + 1, 0, 19), QStringList(20)) << "the empty row";
+        EXPECT_EQ(s->register_grid->rowCount(), n + 3) << "captions, the rows, one empty row, the totals row";
+        EXPECT_EQ(grid_row(s->register_grid, n + 1, 0, 19), QStringList(20)) << "the empty row";
         QStringList totals(20);
         totals[13] = c.issued;
         totals[14] = c.received;
-        EXPECT_EQ(grid_row(s->g, n + 2, 0, 19), totals);
+        EXPECT_EQ(grid_row(s->register_grid, n + 2, 0, 19), totals);
         for (int r = 1; r <= n; ++r)
-            EXPECT_EQ(s->g->text(r, 0), QString::number(r));
+            EXPECT_EQ(s->register_grid->text(r, 0), QString::number(r));
     }
 }
 
@@ -169,14 +169,14 @@ TEST_F(RegisterTest, TotalsShowEveryDigitOfTheStoredFigures)
     row("stich", "JC1", "R", pieces("0.2"), ravi, "RAVI TAILORS", "04/04/2017");
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_mode, "All");
+    choose(control<ItemCombo>(s, "cmb_mode"), "All");
     click(s->show_button);
-    ASSERT_EQ(s->g->rowCount(), 4 + 3);
-    EXPECT_EQ(s->g->text(1, 13), "12345678901234.5678");
-    EXPECT_EQ(s->g->text(6, 13), "12345678901234.5679");
-    EXPECT_EQ(s->g->figure(6, 13).text(), "12345678901234.5679");
-    EXPECT_EQ(s->g->text(6, 14), "0.3");
-    EXPECT_EQ(s->g->figure(6, 14).text(), "0.3");
+    ASSERT_EQ(s->register_grid->rowCount(), 4 + 3);
+    EXPECT_EQ(s->register_grid->text(1, 13), "12345678901234.5678");
+    EXPECT_EQ(s->register_grid->text(6, 13), "12345678901234.5679");
+    EXPECT_EQ(s->register_grid->figure(6, 13).text(), "12345678901234.5679");
+    EXPECT_EQ(s->register_grid->text(6, 14), "0.3");
+    EXPECT_EQ(s->register_grid->figure(6, 14).text(), "0.3");
 }
 
 // Rows of one date keep the order they were entered in, across months and years.
@@ -189,11 +189,11 @@ TEST_F(RegisterTest, RowsOfOneDateKeepTheirEntryOrder)
     row("stich", "JC2", "R", {1}, anand, "ANAND STITCH", "02/05/2017", "e");
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_mode, "All");
+    choose(control<ItemCombo>(s, "cmb_mode"), "All");
     click(s->show_button);
     QStringList remarks;
     for (int r = 1; r <= 5; ++r)
-        remarks << s->g->text(r, 15);
+        remarks << s->register_grid->text(r, 15);
     EXPECT_EQ(remarks, QStringList({"b", "d", "a", "c", "e"}));
 }
 
@@ -202,28 +202,28 @@ TEST_F(RegisterTest, RowsShowTheirStoredValuesUnderTheirCaptions)
     stitching_rows();
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_mode, "All");
+    choose(control<ItemCombo>(s, "cmb_mode"), "All");
     click(s->show_button);
-    EXPECT_EQ(grid_row(s->g, 0, 0, 19),
+    EXPECT_EQ(grid_row(s->register_grid, 0, 0, 19),
               QStringList({"Sno", "Job Card", "Date", "Party", "Type", "XS", "S", "M", "L", "XL", "XXL", "XXXL",
                            "FS", "Tot. Iss", "Tot. Rec", "Remark", "Challan", "Bill", "", ""}));
-    EXPECT_EQ(grid_row(s->g, 2, 0, 19),
+    EXPECT_EQ(grid_row(s->register_grid, 2, 0, 19),
               QStringList({"2", "JC1", "05/04/2017", "RAVI TAILORS", "I", "0", "10", "5", "0", "0", "0", "0", "0",
                            "15", "", "first", "C1", "", "", ""}));
-    EXPECT_EQ(grid_row(s->g, 3, 0, 19),
+    EXPECT_EQ(grid_row(s->register_grid, 3, 0, 19),
               QStringList({"3", "JC1", "10/04/2017", "RAVI TAILORS", "R", "0", "4", "3", "0", "0", "0", "0", "0",
                            "", "7", "", "C2", "B-9 of 11/04/2017", "", ""}));
-    EXPECT_EQ(grid_row(s->g, 4, 0, 17),
+    EXPECT_EQ(grid_row(s->register_grid, 4, 0, 17),
               QStringList({"4", " jc1 ", "12/04/2017", "ANAND STITCH", "R", "0", "1", "0", "0", "0", "0", "0", "0",
                            "", "1", "torn", "", ""}))
         << "a rejected receipt is listed and counted like any other";
-    EXPECT_EQ(s->g->width_twips(0), 0) << "Sno is not shown";
-    EXPECT_NEAR(s->g->width_twips(2), 1500, Grid::TWIPS_PER_PIXEL);
-    EXPECT_NEAR(s->g->width_twips(3), 2500, Grid::TWIPS_PER_PIXEL);
-    EXPECT_NEAR(s->g->width_twips(7), 600, Grid::TWIPS_PER_PIXEL);
-    EXPECT_NEAR(s->g->width_twips(13), 1500, Grid::TWIPS_PER_PIXEL);
-    EXPECT_NEAR(s->g->width_twips(14), 1500, Grid::TWIPS_PER_PIXEL);
-    EXPECT_GT(s->g->width_twips(1), 0);
+    EXPECT_EQ(s->register_grid->width_twips(0), 0) << "Sno is not shown";
+    EXPECT_NEAR(s->register_grid->width_twips(2), 1500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->register_grid->width_twips(3), 2500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->register_grid->width_twips(7), 600, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->register_grid->width_twips(13), 1500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_NEAR(s->register_grid->width_twips(14), 1500, Grid::TWIPS_PER_PIXEL);
+    EXPECT_GT(s->register_grid->width_twips(1), 0);
 }
 
 TEST_F(RegisterTest, AShowThatFindsNothingLeavesTheGridBlankWithoutAMessage)
@@ -231,23 +231,23 @@ TEST_F(RegisterTest, AShowThatFindsNothingLeavesTheGridBlankWithoutAMessage)
     stitching_rows();
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
-    choose(s->party_list, "MOHAN CUTTERS");
+    choose(control<ItemCombo>(s, "Combo1"), "MOHAN CUTTERS");
     click(s->show_button);
-    EXPECT_FALSE(s->g->isVisible()) << "still hidden";
+    EXPECT_FALSE(s->register_grid->isVisible()) << "still hidden";
 
-    choose(s->party_list, "<Select Party>");
+    choose(control<ItemCombo>(s, "Combo1"), "<Select Party>");
     click(s->show_button);
-    ASSERT_TRUE(s->g->isVisible());
-    EXPECT_EQ(s->g->rowCount(), 5);
+    ASSERT_TRUE(s->register_grid->isVisible());
+    EXPECT_EQ(s->register_grid->rowCount(), 5);
 
-    choose(s->cmb_style, "JC2");
-    choose(s->cmb_mode, "Received only");
-    choose(s->party_list, "ANAND STITCH");
+    choose(control<ItemCombo>(s, "cmb_style"), "JC2");
+    choose(control<ItemCombo>(s, "cmb_mode"), "Received only");
+    choose(control<ItemCombo>(s, "Combo1"), "ANAND STITCH");
     click(s->show_button);
-    EXPECT_TRUE(s->g->isVisible());
-    EXPECT_EQ(s->g->rowCount(), 1) << "no rows and no totals";
-    for (int c = 0; c < s->g->columnCount(); ++c)
-        EXPECT_EQ(s->g->text(0, c), "") << "no captions either";
+    EXPECT_TRUE(s->register_grid->isVisible());
+    EXPECT_EQ(s->register_grid->rowCount(), 1) << "no rows and no totals";
+    for (int c = 0; c < s->register_grid->columnCount(); ++c)
+        EXPECT_EQ(s->register_grid->text(0, c), "") << "no captions either";
     EXPECT_TRUE(dialogs.seen().empty());
 }
 
@@ -260,9 +260,9 @@ TEST_F(RegisterTest, TheGridHoldsEveryRowFound)
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
     click(s->show_button);
-    EXPECT_EQ(s->g->rowCount(), 10050 + 3);
-    EXPECT_EQ(s->g->text(10050, 0), "10050");
-    EXPECT_EQ(s->g->text(10052, 13), "10050");
+    EXPECT_EQ(s->register_grid->rowCount(), 10050 + 3);
+    EXPECT_EQ(s->register_grid->text(10050, 0), "10050");
+    EXPECT_EQ(s->register_grid->text(10052, 13), "10050");
 }
 
 TEST_F(RegisterTest, JobWorkListsOneJobTypeAndLeavingTheProcessListShows)
@@ -273,35 +273,35 @@ TEST_F(RegisterTest, JobWorkListsOneJobTypeAndLeavingTheProcessListShows)
     row("job", "JC2", "I", {1}, anand, "ANAND STITCH", "04/05/2017", {}, {}, {}, 0, " wash ");
     prod_register* s = open_register("mnujobregi");
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(s->cmb_job_type->isVisible());
+    ASSERT_TRUE(control<ItemCombo>(s, "cmb_job_type")->isVisible());
 
     // No job type chosen: Show refuses naming the Process list; leaving it empty shows nothing.
     dialogs.expect_message("Invalid Process", "Process is blank", Icon::Information);
     click(s->show_button);
     dialogs.verify();
-    EXPECT_EQ(s->focusWidget(), s->cmb_job_type);
-    focus_on(s->party_list);
-    EXPECT_FALSE(s->g->isVisible());
+    EXPECT_EQ(s->focusWidget(), control<ItemCombo>(s, "cmb_job_type"));
+    focus_on(control<ItemCombo>(s, "Combo1"));
+    EXPECT_FALSE(s->register_grid->isVisible());
 
-    choose(s->cmb_job_type, " print ");
+    choose(control<ItemCombo>(s, "cmb_job_type"), " print ");
     click(s->show_button);
-    EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"}));
-    EXPECT_EQ(s->g->text(3, 13), "5");
+    EXPECT_EQ(dates(s->register_grid), QStringList({"01/05/2017"}));
+    EXPECT_EQ(s->register_grid->text(3, 13), "5");
 
-    choose(s->cmb_job_type, "Wash");
-    EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"})) << "choosing alone refreshes nothing";
-    focus_on(s->party_list);
-    EXPECT_EQ(dates(s->g), QStringList({"02/05/2017", "04/05/2017"})) << "leaving the Process list shows";
-    EXPECT_EQ(s->g->text(4, 13), "8");
+    choose(control<ItemCombo>(s, "cmb_job_type"), "Wash");
+    EXPECT_EQ(dates(s->register_grid), QStringList({"01/05/2017"})) << "choosing alone refreshes nothing";
+    focus_on(control<ItemCombo>(s, "Combo1"));
+    EXPECT_EQ(dates(s->register_grid), QStringList({"02/05/2017", "04/05/2017"})) << "leaving the Process list shows";
+    EXPECT_EQ(s->register_grid->text(4, 13), "8");
 
-    choose(s->cmb_mode, "Received only");
+    choose(control<ItemCombo>(s, "cmb_mode"), "Received only");
     click(s->show_button);
-    EXPECT_EQ(s->g->rowCount(), 1) << "no WASH receipt";
-    choose(s->cmb_job_type, " print ");
-    choose(s->cmb_mode, "All");
+    EXPECT_EQ(s->register_grid->rowCount(), 1) << "no WASH receipt";
+    choose(control<ItemCombo>(s, "cmb_job_type"), " print ");
+    choose(control<ItemCombo>(s, "cmb_mode"), "All");
     click(s->show_button);
-    EXPECT_EQ(dates(s->g), QStringList({"01/05/2017", "03/05/2017"}));
-    EXPECT_EQ(grid_row(s->g, 4, 13, 14), QStringList({"5", "5"}));
+    EXPECT_EQ(dates(s->register_grid), QStringList({"01/05/2017", "03/05/2017"}));
+    EXPECT_EQ(grid_row(s->register_grid, 4, 13, 14), QStringList({"5", "5"}));
 }
 
 TEST_F(RegisterTest, CuttingOpensOnIssuedOnlyAndListsItsReceipts)
@@ -311,11 +311,11 @@ TEST_F(RegisterTest, CuttingOpensOnIssuedOnlyAndListsItsReceipts)
     prod_register* s = open_register("mnucutreginew");
     ASSERT_NE(s, nullptr);
     click(s->show_button);
-    EXPECT_FALSE(s->g->isVisible()) << "cutting records receipts only";
-    choose(s->cmb_mode, "Received only");
+    EXPECT_FALSE(s->register_grid->isVisible()) << "cutting records receipts only";
+    choose(control<ItemCombo>(s, "cmb_mode"), "Received only");
     click(s->show_button);
-    EXPECT_EQ(dates(s->g), QStringList({"01/04/2017"}));
-    EXPECT_EQ(grid_row(s->g, 3, 13, 14), QStringList({"0", "70"}));
+    EXPECT_EQ(dates(s->register_grid), QStringList({"01/04/2017"}));
+    EXPECT_EQ(grid_row(s->register_grid, 3, 13, 14), QStringList({"0", "70"}));
 }
 
 TEST_F(RegisterTest, AnotherStageOpensTheRegisterAfreshAndOtherOpenersChangeNothing)
@@ -324,35 +324,35 @@ TEST_F(RegisterTest, AnotherStageOpensTheRegisterAfreshAndOtherOpenersChangeNoth
     row("job", "JC1", "I", {0, 2}, ravi, "RAVI TAILORS", "01/05/2017", {}, {}, {}, 0, "PRINT");
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
-    choose(s->cmb_mode, "All");
+    choose(control<ItemCombo>(s, "cmb_mode"), "All");
 
     // Another screen's opener writes the stage; this register still lists stitching.
     g_stage = "press";
     click(s->show_button);
-    EXPECT_EQ(dates(s->g).size(), 5);
+    EXPECT_EQ(dates(s->register_grid).size(), 5);
 
     s = open_register("mnujobregi");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->stage(), "job");
-    EXPECT_TRUE(s->cmb_job_type->isVisible()) << "the lists are loaded for the job work stage";
-    EXPECT_EQ(s->cmb_mode->currentText(), "Issued only");
-    EXPECT_FALSE(s->g->isVisible());
-    choose(s->cmb_job_type, " print ");
+    EXPECT_TRUE(control<ItemCombo>(s, "cmb_job_type")->isVisible()) << "the lists are loaded for the job work stage";
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_mode")->currentText(), "Issued only");
+    EXPECT_FALSE(s->register_grid->isVisible());
+    choose(control<ItemCombo>(s, "cmb_job_type"), " print ");
     click(s->show_button);
-    EXPECT_EQ(dates(s->g), QStringList({"01/05/2017"}));
+    EXPECT_EQ(dates(s->register_grid), QStringList({"01/05/2017"}));
 
     s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(s->cmb_job_type->isVisible());
+    EXPECT_FALSE(control<ItemCombo>(s, "cmb_job_type")->isVisible());
 }
 
 TEST_F(RegisterTest, EnterInTheJobCardListMovesToTheParty)
 {
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
-    focus_on(s->cmb_style);
-    press_key(s->cmb_style, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->party_list);
+    focus_on(control<ItemCombo>(s, "cmb_style"));
+    press_key(control<ItemCombo>(s, "cmb_style"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<ItemCombo>(s, "Combo1"));
 }
 
 TEST_F(RegisterTest, AnEmptyMasterIsToldAndTheRegisterStillShows)
@@ -384,13 +384,13 @@ TEST_F(RegisterTest, AnEmptyMasterIsToldAndTheRegisterStillShows)
         prod_register* s = open_register("mnustichregi");
         dialogs.verify();
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->cmb_job_type->count(), c.job_types);
-        EXPECT_EQ(s->party_list->count(), c.parties);
-        EXPECT_EQ(s->cmb_style->count(), c.job_cards);
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_job_type")->count(), c.job_types);
+        EXPECT_EQ(control<ItemCombo>(s, "Combo1")->count(), c.parties);
+        EXPECT_EQ(control<ItemCombo>(s, "cmb_style")->count(), c.job_cards);
         if (c.job_types == 0)
-            EXPECT_TRUE(s->cmb_job_type->isVisible()) << "left visible when the load stops there";
+            EXPECT_TRUE(control<ItemCombo>(s, "cmb_job_type")->isVisible()) << "left visible when the load stops there";
         click(s->show_button);
-        EXPECT_EQ(dates(s->g), QStringList({"01/04/2017", "02/04/2017"})) << "no party or job card condition";
+        EXPECT_EQ(dates(s->register_grid), QStringList({"01/04/2017", "02/04/2017"})) << "no party or job card condition";
     }
 }
 
@@ -403,7 +403,7 @@ TEST_F(RegisterTest, ExportWritesEveryCellWithTheHiddenSerialAndTheTotals)
     EXPECT_TRUE(dialogs.seen().empty());
 
     stitching_rows();
-    choose(s->cmb_mode, "All");
+    choose(control<ItemCombo>(s, "cmb_mode"), "All");
     click(s->show_button);
     click(s->export_button);
     ASSERT_EQ(workbooks.paths().size(), 2u);
@@ -457,15 +457,15 @@ TEST_F(RegisterTest, EveryListIsReadInDateOrderWithoutSorting)
                     SCOPED_TRACE(QString("%1 %2 / %3 / %4").arg(menu, mode, party, job_card).toStdString());
                     prod_register* s = open_register(menu);
                     ASSERT_NE(s, nullptr);
-                    choose(s->cmb_mode, mode);
-                    choose(s->party_list, party);
-                    choose(s->cmb_style, job_card);
-                    if (s->cmb_job_type->isVisible())
-                        choose(s->cmb_job_type, " print ");
+                    choose(control<ItemCombo>(s, "cmb_mode"), mode);
+                    choose(control<ItemCombo>(s, "Combo1"), party);
+                    choose(control<ItemCombo>(s, "cmb_style"), job_card);
+                    if (control<ItemCombo>(s, "cmb_job_type")->isVisible())
+                        choose(control<ItemCombo>(s, "cmb_job_type"), " print ");
                     sql.clear();
                     click(s->show_button);
                     ASSERT_TRUE(sql.contains("ORDER BY date_key, id")) << sql.toStdString();
-                    EXPECT_GT(s->g->rowCount(), 3) << "the list is not empty";
+                    EXPECT_GT(s->register_grid->rowCount(), 3) << "the list is not empty";
                     for (const Row& step : db_select("EXPLAIN " + sql, values)) {
                         EXPECT_FALSE(step.text("Extra").contains("filesort")) << step.text("Extra").toStdString();
                         EXPECT_NE(step.text("type"), "ALL") << "no scan of the whole table";
@@ -490,7 +490,7 @@ TEST_F(RegisterTest, RowsWhoseDatesUpdateDateRewritesMoveToTheirDates)
     prod_register* s = open_register("mnustichregi");
     ASSERT_NE(s, nullptr);
     click(s->show_button);
-    EXPECT_EQ(remarks(s->g), QStringList({"dashed", "early", "late", "late too"}))
+    EXPECT_EQ(remarks(s->register_grid), QStringList({"dashed", "early", "late", "late too"}))
         << "a date that is no dd/mm/yyyy text comes first";
 
     dialogs.expect_message("", "Over");
@@ -500,6 +500,6 @@ TEST_F(RegisterTest, RowsWhoseDatesUpdateDateRewritesMoveToTheirDates)
     EXPECT_EQ(db_value("SELECT date_key FROM stich WHERE id = ?", {late}).toInt(), 20180105);
     s = open_register("mnustichregi");
     click(s->show_button);
-    EXPECT_EQ(remarks(s->g), QStringList({"early", "dashed", "late", "late too"}));
-    EXPECT_EQ(s->g->text(2, 2), "30/12/2017") << "the date as now stored";
+    EXPECT_EQ(remarks(s->register_grid), QStringList({"early", "dashed", "late", "late too"}));
+    EXPECT_EQ(s->register_grid->text(2, 2), "30/12/2017") << "the date as now stored";
 }

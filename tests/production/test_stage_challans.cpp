@@ -66,22 +66,22 @@ TEST_F(StageRows, DeletingAnIssueRowAsksTellsAndRewritesTheBalance)
 
     // No: nothing changes.
     dialogs.answer_no("Confirmation Delete", "Sure Want to Delete Entry");
-    key_on_row(s->g, 2, Qt::Key_Delete);
+    key_on_row(s->issues_grid, 2, Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(count_rows("stich", "mode = 'I'"), 2);
 
     dialogs.answer_yes("Confirmation Delete", "Sure Want to Delete Entry")
         .expect_message("Deleted Sussesfully", "Deleted", Icon::Information);
-    key_on_row(s->g, 2, Qt::Key_Delete);
+    key_on_row(s->issues_grid, 2, Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(count_rows("stich", "id = ?", {issue2}), 0);
     EXPECT_EQ(count_rows("stich", "id = ?", {issue1}), 1);
-    EXPECT_EQ(s->g->text(2, 4), "") << "the grid is refreshed";
+    EXPECT_EQ(s->issues_grid->text(2, 4), "") << "the grid is refreshed";
     EXPECT_EQ(balance_rows("stich", "JC1"),
               (std::vector<QStringList>{{"1", "-2", "3", "4", "5", "6", "7", "8", "32"}}));
 
     // The total row names no record: the Delete key does nothing there.
-    key_on_row(s->g, 3, Qt::Key_Delete);
+    key_on_row(s->issues_grid, 3, Qt::Key_Delete);
     EXPECT_EQ(count_rows("stich", "mode = 'I'"), 1);
 }
 
@@ -90,15 +90,15 @@ TEST_F(StageRows, DeletingAReceiveRowAsksAndRewritesTheBalance)
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
     dialogs.answer_no("Delete Confirmation", "Confirm Want to Delete this Entry");
-    key_on_row(s->g2, 1, Qt::Key_Delete);
+    key_on_row(s->receives_grid, 1, Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(count_rows("stich", "mode = 'R'"), 1);
 
     dialogs.answer_yes("Delete Confirmation", "Confirm Want to Delete this Entry");
-    key_on_row(s->g2, 1, Qt::Key_Delete);
+    key_on_row(s->receives_grid, 1, Qt::Key_Delete);
     dialogs.verify();
     EXPECT_EQ(count_rows("stich", "mode = 'R'"), 0);
-    EXPECT_EQ(s->g2->rowCount(), 1);
+    EXPECT_EQ(s->receives_grid->rowCount(), 1);
     EXPECT_EQ(balance_rows("stich", "JC1")[0][8], "46");
     EXPECT_EQ(balance_rows("stich", "JC1").size(), 1u);
 }
@@ -107,11 +107,11 @@ TEST_F(StageRows, RemarkLineShowsTheClickedRowsRemark)
 {
     prod_process* s = show_job("mnustich", "JC1");
     ASSERT_NE(s, nullptr);
-    click_cell(s->g, 1, 3);
-    EXPECT_EQ(s->cap_remark->text(), "rush order");
-    click_cell(s->g2, 1, 3);
-    EXPECT_EQ(s->cap_remark->text(), "second lot");
-    EXPECT_EQ(s->g2->toolTip(), "B-17 of 02/04/2017") << "the bill number of the current receive row";
+    click_cell(s->issues_grid, 1, 3);
+    EXPECT_EQ(s->remark_label->text(), "rush order");
+    click_cell(s->receives_grid, 1, 3);
+    EXPECT_EQ(s->remark_label->text(), "second lot");
+    EXPECT_EQ(s->receives_grid->toolTip(), "B-17 of 02/04/2017") << "the bill number of the current receive row";
 }
 
 TEST_F(StageRows, BillDetailsOfAReceiveRow)
@@ -121,39 +121,39 @@ TEST_F(StageRows, BillDetailsOfAReceiveRow)
     ASSERT_NE(s, nullptr);
 
     // Double-clicking a billed row shows its bill in the bill box.
-    double_click_cell(s->g2, 1, 3);
-    EXPECT_TRUE(s->bill_frame->isVisible());
-    EXPECT_EQ(s->bill_no->text(), "B-17 of 02/04/2017");
-    EXPECT_EQ(QApplication::focusWidget(), s->bill_no);
+    double_click_cell(s->receives_grid, 1, 3);
+    EXPECT_TRUE(s->bill_panel->isVisible());
+    EXPECT_EQ(control<QLineEdit>(s, "bill_no")->text(), "B-17 of 02/04/2017");
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "bill_no"));
 
     // The other row gets a bill; the grid shows it at once. A Show between
     // the typing and the update leaves the bill box as the user typed it.
-    double_click_cell(s->g2, 2, 3);
-    EXPECT_EQ(s->bill_no->text(), "");
-    retype(s->bill_no, "B-20 dt 09/04/2017");
+    double_click_cell(s->receives_grid, 2, 3);
+    EXPECT_EQ(control<QLineEdit>(s, "bill_no")->text(), "");
+    retype(control<QLineEdit>(s, "bill_no"), "B-20 dt 09/04/2017");
     click(s->show_button);
-    EXPECT_EQ(s->bill_no->text(), "B-20 dt 09/04/2017");
+    EXPECT_EQ(control<QLineEdit>(s, "bill_no")->text(), "B-20 dt 09/04/2017");
     dialogs.expect_message("Updated", "Bill Detail Updated", Icon::Information);
     click(s->update_bill_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT bill_no FROM stich WHERE id = ?", {receive2}), "B-20 dt 09/04/2017");
     EXPECT_EQ(first_text("SELECT bill_no FROM stich WHERE id = ?", {receive1}), "B-17 of 02/04/2017");
-    EXPECT_FALSE(s->bill_frame->isVisible());
-    EXPECT_EQ(s->g2->text(2, 17), "B-20 dt 09/04/2017");
-    EXPECT_EQ(s->g2->back_color(2, 2), QColor(Qt::red));
+    EXPECT_FALSE(s->bill_panel->isVisible());
+    EXPECT_EQ(s->receives_grid->text(2, 17), "B-20 dt 09/04/2017");
+    EXPECT_EQ(s->receives_grid->back_color(2, 2), QColor(Qt::red));
 
     // An empty box clears the bill.
-    double_click_cell(s->g2, 1, 3);
-    retype(s->bill_no, "");
+    double_click_cell(s->receives_grid, 1, 3);
+    retype(control<QLineEdit>(s, "bill_no"), "");
     dialogs.expect_message("Updated", "Bill Detail Updated", Icon::Information);
     click(s->update_bill_button);
     dialogs.verify();
     EXPECT_EQ(first_text("SELECT bill_no FROM stich WHERE id = ?", {receive1}), "");
-    EXPECT_EQ(s->g2->text(1, 17), "");
+    EXPECT_EQ(s->receives_grid->text(1, 17), "");
 
     // A double-click on the totals row chooses nothing: the update then does nothing.
-    double_click_cell(s->g2, 4, 3);
-    EXPECT_FALSE(s->bill_frame->isVisible());
+    double_click_cell(s->receives_grid, 4, 3);
+    EXPECT_FALSE(s->bill_panel->isVisible());
     EXPECT_EQ(count_rows("stich", "bill_no <> ''"), 1);
 }
 
@@ -201,7 +201,7 @@ TEST_F(StageChallans, IssueChallanAndReceiveConfirmationOfStitching)
     ASSERT_NE(s, nullptr);
 
     dialogs.answer_yes("Printing Confirmation", "Sure Want to Print Issue Challan ");
-    key_on_row(s->g, 1, Qt::Key_P);
+    key_on_row(s->issues_grid, 1, Qt::Key_P);
     dialogs.verify();
     const QString issue = challan();
     EXPECT_TRUE(issue.contains("Kelmora Knits")) << issue.toStdString();
@@ -221,7 +221,7 @@ TEST_F(StageChallans, IssueChallanAndReceiveConfirmationOfStitching)
     EXPECT_EQ(count_rows("bill"), 1);
 
     dialogs.answer_yes("Printing Confirmation", "Sure Want to Print Receive Challan ");
-    key_on_row(s->g2, 1, Qt::Key_P, Qt::ShiftModifier);
+    key_on_row(s->receives_grid, 1, Qt::Key_P, Qt::ShiftModifier);
     dialogs.verify();
     const QString receive = challan();
     EXPECT_TRUE(receive.contains("Stiching Receive Confirmation")) << receive.toStdString();
@@ -231,13 +231,13 @@ TEST_F(StageChallans, IssueChallanAndReceiveConfirmationOfStitching)
 
     // No to the question: nothing is staged or printed.
     dialogs.answer_no("Printing Confirmation", "Sure Want to Print Issue Challan ");
-    key_on_row(s->g, 2, Qt::Key_P);
+    key_on_row(s->issues_grid, 2, Qt::Key_P);
     dialogs.verify();
     EXPECT_EQ(challan(), "");
     EXPECT_EQ(first_text("SELECT tran_no FROM " + ensure_private_staging("bill")), QString::number(receive1));
 
     // P on a row without a record asks nothing and prints nothing.
-    key_on_row(s->g, 4, Qt::Key_P);
+    key_on_row(s->issues_grid, 4, Qt::Key_P);
     EXPECT_EQ(challan(), "");
 }
 
@@ -246,7 +246,7 @@ TEST_F(StageChallans, PressingPrintsWithoutATitleAndCheckingWithItsOwn)
     prod_process* s = show_job("mnupress", "JC1");
     ASSERT_NE(s, nullptr);
     dialogs.answer_yes("Printing Confirmation", "Sure Want to Print Issue Challan ");
-    key_on_row(s->g, 1, Qt::Key_P);
+    key_on_row(s->issues_grid, 1, Qt::Key_P);
     dialogs.verify();
     const QString pressed = challan();
     EXPECT_TRUE(pressed.split('\n').contains("0 0 9 0 0 0 0 0 9")) << pressed.toStdString();
@@ -258,7 +258,7 @@ TEST_F(StageChallans, PressingPrintsWithoutATitleAndCheckingWithItsOwn)
     s = show_job("mnu_qual", "JC1");
     ASSERT_NE(s, nullptr);
     dialogs.answer_yes("Printing Confirmation", "Sure Want to Print Issue Challan ");
-    key_on_row(s->g, 1, Qt::Key_P);
+    key_on_row(s->issues_grid, 1, Qt::Key_P);
     dialogs.verify();
     EXPECT_TRUE(challan().contains("Checking Challan(In House)"));
     EXPECT_EQ(first_text("SELECT doc_name FROM " + ensure_private_staging("bill")), "Checking Challan(In House)");

@@ -2,7 +2,8 @@
 // the receive limit holds across workstations, and a job card keeps exactly
 // one balance row in a stage.
 
-#include "production/stage_rows.h"
+#include "core/data/sizes.h"
+#include "production/stage_store.h"
 #include "production_fixture.h"
 #include "support/race.h"
 #include "support/refused_statement.h"
@@ -23,12 +24,14 @@ StageEntry receive_of(const QString& stage, const QString& job_card, int party_i
     StageEntry e;
     e.stage = stage;
     e.job_card = job_card;
-    e.party = "RAVI TAILORS";
-    e.party_id = party_id;
     e.mode = 'R';
-    e.sizes = sizes;
-    for (const Decimal& v : sizes)
-        e.tot_pc += v;
+    e.columns = {{"party", "RAVI TAILORS"}, {"party_id", party_id}};
+    Decimal total;
+    for (int k = 0; k < sizes.size(); ++k) {
+        e.columns.push_back({size_columns()[k], sizes[k].text()});
+        total += sizes[k];
+    }
+    e.columns.push_back({"tot_pc", total.text()});
     return e;
 }
 
@@ -106,9 +109,9 @@ TEST_F(TwoWorkstations, ReceiveIsCheckedAgainstWhatAnotherWorkstationReceived)
     dialogs.verify();
     EXPECT_EQ(Decimal::from_stored(db_value("SELECT SUM(m) FROM stich WHERE mode = \'R\'").toString()), Decimal(20));
     EXPECT_EQ(s->balance_labels[2]->text(), "10") << "the refusal shows the balance as it stands";
-    EXPECT_EQ(s->size_boxes[2]->text(), "20") << "the entry stays for the user to correct";
+    EXPECT_EQ(s->sizes->box(2)->text(), "20") << "the entry stays for the user to correct";
 
-    retype(s->size_boxes[2], "10");
+    retype(s->sizes->box(2), "10");
     click(s->add_button);
     EXPECT_EQ(Decimal::from_stored(db_value("SELECT SUM(m) FROM stich WHERE mode = \'R\'").toString()), Decimal(30));
     EXPECT_EQ(balance_rows("stich", "JC1"), (std::vector<QStringList>{{"0", "0", "0", "0", "0", "0", "0", "0", "0"}}));
@@ -180,7 +183,7 @@ TEST_F(TwoWorkstations, RefreshesFromTwoWorkstationsKeepOneBalanceRow)
 
     click(s->show_button);
     EXPECT_EQ(balance_rows("stich", "JC1"), (std::vector<QStringList>{{"0", "0", "25", "0", "0", "0", "0", "0", "25"}}));
-    EXPECT_EQ(s->g2->text(1, 7), "5") << "the other workstation's receive is listed after the refresh";
+    EXPECT_EQ(s->receives_grid->text(1, 7), "5") << "the other workstation's receive is listed after the refresh";
 }
 
 // The balance row is replaced, never lost: a rewrite whose new row is
@@ -229,14 +232,14 @@ TEST_F(StageRaceWorker, ReceivesInRounds)
     prod_process* s = open_stage("mnustich");
     ASSERT_NE(s, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
-        production_test::choose(s->cmb_Style, stage_race_job_card(round));
+        production_test::choose(control<ItemCombo>(s, "cmb_Style"), stage_race_job_card(round));
         click(s->show_button);
         ASSERT_EQ(s->balance_labels[2]->text(), "30");
-        production_test::choose(s->mode_list, "Receive");
-        production_test::choose(s->worker_list, "RAVI TAILORS");
+        production_test::choose(control<ItemCombo>(s, "Combo2"), "Receive");
+        production_test::choose(control<ItemCombo>(s, "Combo1"), "RAVI TAILORS");
         for (int k = 0; k < 8; ++k)
-            retype(s->size_boxes[k], k == 2 ? "20" : "");
-        retype(s->txt_remark, QString::number(race_tag(round)));
+            retype(s->sizes->box(k), k == 2 ? "20" : "");
+        retype(control<QLineEdit>(s, "txt_remark"), QString::number(race_tag(round)));
         race_barrier_before_save("^SELECT mode, SUM\\(xs\\)");
         click(s->add_button);
     }
@@ -285,13 +288,13 @@ TEST_F(StageRaceWorker, WorksOnItsOwnJobCardsInRounds)
     prod_process* s = open_stage("mnustich");
     ASSERT_NE(s, nullptr);
     for (int round = 0; round < race_rounds(); ++round) {
-        production_test::choose(s->cmb_Style, own_job_card(race_worker_index(), round));
+        production_test::choose(control<ItemCombo>(s, "cmb_Style"), own_job_card(race_worker_index(), round));
         race_barrier_before_save();
         click(s->show_button);
-        production_test::choose(s->mode_list, "Receive");
-        production_test::choose(s->worker_list, "RAVI TAILORS");
+        production_test::choose(control<ItemCombo>(s, "Combo2"), "Receive");
+        production_test::choose(control<ItemCombo>(s, "Combo1"), "RAVI TAILORS");
         for (int k = 0; k < 8; ++k)
-            retype(s->size_boxes[k], k == 2 ? "1" : "");
+            retype(s->sizes->box(k), k == 2 ? "1" : "");
         click(s->add_button);
     }
 }

@@ -729,14 +729,14 @@ TEST_F(DemoLookAhead, ListsTheLatestJobCardsFromToday)
     run_menu("mnutna_anal");
     tna_view* s = screen_as<tna_view>("tna_view");
     ASSERT_NE(s, nullptr);
-    screen_test::choose(s->cmb_buyer, "Crescent Retail LLP");
-    EXPECT_EQ(s->cmb_days->currentText(), "4");  // as it opens
+    screen_test::choose(control<ItemCombo>(s, "cmb_buyer"), "Crescent Retail LLP");
+    EXPECT_EQ(control<ItemCombo>(s, "cmb_days")->currentText(), "4");  // as it opens
     click(s->view_button);
     QStringList job_cards;
-    for (int r = 2; r < s->g->rowCount(); ++r)
-        for (int c = 3; c < s->g->columnCount(); c += 3)
-            if (s->g->text(r, c).startsWith("JC-"))
-                job_cards << s->g->text(r, c);
+    for (int r = 2; r < s->steps_grid->rowCount(); ++r)
+        for (int c = 3; c < s->steps_grid->columnCount(); c += 3)
+            if (s->steps_grid->text(r, c).startsWith("JC-"))
+                job_cards << s->steps_grid->text(r, c);
     EXPECT_FALSE(job_cards.isEmpty());
 }
 

@@ -1,4 +1,4 @@
-#include "monitoring/order_status.h"
+#include "monitoring/order_status_store.h"
 
 #include "core/data/db.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/data/db.h"
 #include "core/data/decimal.h"
+#include "core/data/doc_save.h"
 #include "production/stage_rules.h"
 
 #include <QList>
@@ -8,8 +9,10 @@
 #include <QStringList>
 #include <optional>
 
-// The rows of the production stage tables: reading a job card's issue and
-// receive rows, its balance row, and saving an entry.
+// The statements of the production stage screens: reading a job card's
+// issue and receive rows, its balance row, saving an entry, the stage
+// register's rows, the cloth issued for a job card and the lists the
+// screens offer.
 //
 // Several shop-floor workstations issue and receive the same job card at once.
 // Every write of a job card in a stage (an entry, the balance row) runs in one
@@ -75,31 +78,59 @@ StageFigures write_balance_row(const BalanceRow& row, const Rows& issues, const 
 struct StageEntry {
     QString stage;
     QString job_card;
-    QString date;
-    QString challan_no;
-    QString party;
-    int party_id = 0;
     QChar mode;              // 'I' or 'R'
-    QList<Decimal> sizes;    // XS..FS, exactly as typed
-    Decimal tot_pc;
-    Decimal rate;
-    Decimal amt;
-    QString remark;
-    int rej = 0;             // 0 OK, 1 rejected
     QString job_type;        // job stage only
     int job_type_id = 0;
+    // Every other column of the row: what the entry panel's boxes store
+    // (challan_no, date, party, the sizes xs .. fs exactly as typed, rate,
+    // amt, remark) and the figures that are no box (party_id, tot_pc, rej).
+    Columns columns;
 };
 
 enum class EntryResult { Saved, OverBalance };
 
 // Inserts the entry. A receive in a stage that limits receives is checked
 // again against the job card's balance as the rows stand now, under the lock:
-// a size above it gives OverBalance and nothing is written.
+// a size (its column among the entry's) above it gives OverBalance and
+// nothing is written.
 EntryResult save_stage_entry(const StageEntry& entry);
 
 // Deletes one issue or receive row by id; false when the stage has no such row.
 bool delete_stage_row(const QString& stage, qlonglong id);
 
-// Sets the job worker's bill number and date on one receive row; false when
-// the stage has no receive row of that id.
-bool set_bill_no(const QString& stage, qlonglong id, const QString& bill_no);
+// Writes the job worker's bill details (bill_no, the bill number and date)
+// on one receive row; false when the stage has no receive row of that id.
+bool set_bill_details(const QString& stage, qlonglong id, const Columns& bill);
+
+// The style of a job card (compared trimmed and upper-cased): name, color and
+// detail; none when no style has that job card.
+std::optional<Row> job_card_style(const QString& job_card);
+
+// The job types (id, name) by name; `as_written` keeps the names as stored,
+// else they are read trimmed and upper-cased (as the stage rows take them).
+Rows job_types(bool as_written);
+
+// What the stage register lists: issued only, received only or both (never
+// the balance rows), optionally of one job worker and one job card, and in
+// the job stage of one job type.
+struct StageRegisterFilter {
+    QString stage;
+    std::optional<QChar> mode;        // 'I' or 'R'; none: both
+    std::optional<int> party_id;      // none: every job worker
+    std::optional<QString> job_card;  // none: every job card
+    QString job_type;                 // job stage only
+};
+
+// The register's rows (id, track_code, date, party, mode, the sizes XS..FS,
+// tot_pc, remark, challan_no, bill_no) in date order, rows of one date in the
+// order they were entered. Each list is read along an index already in that
+// order, so the server sorts none of the stage's rows; kept as the server
+// sends them.
+RowSet register_rows(const StageRegisterFilter& filter);
+
+// The cloth issued for a job card to cutting (cut_iss_master/cut_iss_det) or
+// to embroidery (emb_iss_master/emb_iss_det), by line: id, tran_no,
+// tran_date, item, qty, unit and, from the job card's bill of material, the
+// first fabric line of that item (bom_id, 0 when none, and grey_qty, its
+// consumption per piece).
+Rows cloth_issue_lines(const QString& job_card, bool embroidery);

@@ -1,6 +1,7 @@
-#include "production/stage_rows.h"
+#include "production/stage_store.h"
 
 #include "core/data/doc_save.h"
+#include "core/data/identifier.h"
 #include "core/data/sizes.h"
 
 
@@ -156,17 +157,21 @@ EntryResult save_stage_entry(const StageEntry& e)
 {
     const QString table = stage_table(e.stage);
     StageGuard guard(e.stage, e.job_card);
-    if (e.mode == 'R' && stage_limits_receive(e.stage) &&
-        first_size_over_balance(e.sizes, live_balance(e.stage, e.job_card, e.job_type)) >= 0)
-        return EntryResult::OverBalance;
+    if (e.mode == 'R' && stage_limits_receive(e.stage)) {
+        QList<Decimal> sizes;
+        for (const QString& size : size_columns()) {
+            Decimal figure;
+            for (const auto& [column, value] : e.columns)
+                if (column.compare(size, Qt::CaseInsensitive) == 0)
+                    figure = Decimal::from_stored(value.toString());
+            sizes << figure;
+        }
+        if (first_size_over_balance(sizes, live_balance(e.stage, e.job_card, e.job_type)) >= 0)
+            return EntryResult::OverBalance;
+    }
 
-    Columns values = {{"track_code", e.job_card}, {"date", e.date},         {"challan_no", e.challan_no},
-                      {"party", e.party},         {"mode", QString(e.mode)}, {"party_id", e.party_id}};
-    for (int k = 0; k < SIZE_COUNT; ++k)
-        values.push_back({size_columns()[k], e.sizes.value(k).text()});
-    values.insert(values.end(), {{"rate", e.rate.text()}, {"tot_pc", e.tot_pc.text()}, {"amt", e.amt.text()},
-                                 {"remark", e.remark},
-                                 {"rej", e.rej}});
+    Columns values = {{"track_code", e.job_card}, {"mode", QString(e.mode)}};
+    values.insert(values.end(), e.columns.begin(), e.columns.end());
     if (is_job_stage(e.stage))
         values.insert(values.end(), {{"type", e.job_type}, {"type_id", e.job_type_id}});
     insert_row(table, values);
@@ -179,7 +184,74 @@ bool delete_stage_row(const QString& stage, qlonglong id)
     return db_exec("DELETE FROM " + stage_table(stage) + " WHERE id = ? AND mode IN ('I', 'R')", {id}) > 0;
 }
 
-bool set_bill_no(const QString& stage, qlonglong id, const QString& bill_no)
+bool set_bill_details(const QString& stage, qlonglong id, const Columns& bill)
 {
-    return db_exec("UPDATE " + stage_table(stage) + " SET bill_no = ? WHERE id = ? AND mode = 'R'", {bill_no, id}) > 0;
+    QStringList sets;
+    QVariantList values;
+    for (const auto& [column, value] : bill) {
+        sets << quoted_identifier(column) + " = ?";
+        values << value;
+    }
+    if (sets.isEmpty())
+        return false;
+    values << id;
+    return db_exec("UPDATE " + stage_table(stage) + " SET " + sets.join(", ") + " WHERE id = ? AND mode = 'R'",
+                   values) > 0;
+}
+
+std::optional<Row> job_card_style(const QString& job_card)
+{
+    return db_first("SELECT name, color, detail FROM sku WHERE track_key = UPPER(TRIM(?))", {job_card});
+}
+
+Rows job_types(bool as_written)
+{
+    return db_select(as_written ? "SELECT id, name FROM job_type ORDER BY name"
+                                : "SELECT id, UPPER(TRIM(name)) AS name FROM job_type ORDER BY name");
+}
+
+RowSet register_rows(const StageRegisterFilter& filter)
+{
+    const QString table = stage_table(filter.stage);
+    QString where = " WHERE id > 0";
+    QVariantList values;
+    if (filter.mode)
+        where += *filter.mode == 'I' ? " AND mode = 'I'" : " AND mode = 'R'";
+    else
+        where += " AND mode <> 'B'";
+    if (filter.party_id) {
+        where += " AND party_id = ?";
+        values << *filter.party_id;
+    }
+    if (filter.job_card) {
+        where += " AND track_key = UPPER(TRIM(?))";
+        values << *filter.job_card;
+    }
+    if (is_job_stage(filter.stage)) {
+        where += " AND UPPER(TRIM(type)) = UPPER(TRIM(?))";
+        values << filter.job_type;
+    }
+    // date_key is the stored date as a number (yyyymmdd); rows of one date
+    // keep the order they were entered in. Each list is read along an index
+    // already in that order (the job card's, the job worker's, the mode's or
+    // the stage's), so the server sorts none of the stage's rows.
+    const QString index = filter.job_card ? "track_date" : filter.party_id ? "party_date" : filter.mode ? "mode_date" : "date";
+    const QString hint = " FORCE INDEX (" + table.toLower() + "_" + index + ")";
+    const QString columns = "id, track_code, date, party, mode, " + size_columns().join(", ") +
+                            ", tot_pc, remark, challan_no, bill_no";
+    return db_rows("SELECT " + columns + " FROM " + table + hint + where + " ORDER BY date_key, id", values);
+}
+
+Rows cloth_issue_lines(const QString& job_card, bool embroidery)
+{
+    const QString master = table_name(embroidery ? "emb_iss_master" : "cut_iss_master");
+    const QString detail = table_name(embroidery ? "emb_iss_det" : "cut_iss_det");
+    return db_select(
+        "SELECT d.id, d.tran_no, h.tran_date, d.item, d.qty, d.unit, COALESCE(b.id, 0) AS bom_id, b.grey_qty FROM " +
+            detail + " d JOIN " + master +
+            " h ON h.tran_no = d.tran_no "
+            "LEFT JOIN bomm b ON b.id = (SELECT MIN(f.id) FROM bomm f WHERE f.track_key = UPPER(TRIM(?)) "
+            "  AND f.grey <> '' AND UPPER(TRIM(f.grey)) = UPPER(TRIM(d.item))) "
+            "WHERE d.track_key = UPPER(TRIM(?)) ORDER BY d.id",
+        {job_card, job_card});
 }

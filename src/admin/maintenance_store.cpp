@@ -1,9 +1,8 @@
-#include "admin/maintenance.h"
+#include "admin/maintenance_store.h"
 
 #include "core/data/db.h"
 #include "core/data/identifier.h"
 #include "shared_store/order_copies.h"
-#include "core/kit/dialogs.h"
 
 #include <QStringList>
 
@@ -54,7 +53,6 @@ void rewrite_date_separators()
     // The order lines' and despatch rows' copies of the rewritten dates.
     refresh_order_copies();
     t.commit();
-    message_box("Over", "");
 }
 
 void relink_bom_and_opening_ids()
