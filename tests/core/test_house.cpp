@@ -1,0 +1,432 @@
+// The house rules a newcomer relies on to change a thing in one place:
+//  - a screen file (one that builds widgets) runs no statement: it asks its
+//    subsystem's store;
+//  - core names no business table: the tables belong to the subsystems and
+//    to the shared store above core;
+//  - a box has one handle, its field: a screen reads no input widget's text
+//    and keeps no input widget beside the field declared on it;
+//  - a save's columns come from its fields, never listed by hand from boxes;
+//  - entry panels are laid out by the form builder, boxes reached through the
+//    fields the screen keeps;
+//  - members are named by their role, not by the kind of their control.
+// Each check is a scanner over a file's text; the planted cases show each
+// finds what it looks for and passes over what is allowed.
+
+#include "support/harness.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// The folders of src that hold the program's business: the subsystems and
+// the shared store above core.
+const QStringList BUSINESS_FOLDERS = {"admin",      "billing",    "masters", "monitoring", "orders",
+                                      "packing",    "procurement", "production", "quality", "registers",
+                                      "shared_store", "stock",      "stores"};
+
+// What a file of the house is.
+struct SourceFile {
+    QString name;    // relative to src, e.g. "orders/poform.cpp"
+    QString text;    // with // comments blanked
+    QString header;  // the text of its header, for a .cpp whose .h stands beside it
+};
+
+QString without_comments(const QString& text)
+{
+    static const QRegularExpression line_comment(R"((?<!:)//[^\n]*)");
+    QString out = text;
+    return out.replace(line_comment, QString());
+}
+
+// The string literals of a text, each with its line number.
+std::vector<std::pair<int, QString>> literals(const QString& text)
+{
+    static const QRegularExpression literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    std::vector<std::pair<int, QString>> found;
+    for (auto it = literal.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        found.emplace_back(text.left(m.capturedStart()).count('\n') + 1, m.captured(1));
+    }
+    return found;
+}
+
+int line_of(const QString& text, qsizetype at)
+{
+    return text.left(at).count('\n') + 1;
+}
+
+QString where(const SourceFile& f, int line)
+{
+    return QString("%1:%2").arg(f.name).arg(line);
+}
+
+// A file that builds widgets.
+bool builds_widgets(const QString& text)
+{
+    static const QRegularExpression builds(
+        R"(\bnew\s+(Q[A-Z]\w*|ItemCombo|DateBox|Grid|FlexGrid)\s*[({]|\bmake_(button|text_box|label|title_band)\s*\(|\bdeclare_(number|text|date|master|fixed_list|filter)\s*\()");
+    return builds.match(text).hasMatch();
+}
+
+// --- the checks: each returns "file:line what" for every fault it finds ---
+
+// A screen file that runs a statement or holds a statement's text.
+QStringList statements_in_screen(const SourceFile& f)
+{
+    QStringList found;
+    if (!f.name.endsWith(".cpp") || !builds_widgets(f.text))
+        return found;
+    static const QRegularExpression call(R"(\bdb_[a-z_]+\s*\()");
+    for (auto it = call.globalMatch(f.text); it.hasNext();) {
+        const auto m = it.next();
+        found << where(f, line_of(f.text, m.capturedStart())) + " runs " + m.captured(0).chopped(1).trimmed();
+    }
+    static const QRegularExpression sql(
+        R"(^\s*(SELECT|INSERT|UPDATE|DELETE|REPLACE)\s|(^|\s)(FROM|JOIN|INTO)\s+`?\w+`?(\s|$)|\bWHERE\s+\w)");
+    for (const auto& [line, lit] : literals(f.text))
+        if (sql.match(lit).hasMatch())
+            found << where(f, line) + " holds statement text \"" + lit.left(60) + "\"";
+    return found;
+}
+
+// A core file that names a business table: in a statement, or as a table
+// ("po_det") or a table's column ("po_det.qty") name.
+QStringList business_tables_in_core(const SourceFile& f, const QSet<QString>& tables)
+{
+    QStringList found;
+    static const QRegularExpression in_statement(R"((?i)\b(?:FROM|JOIN|INTO|UPDATE|TABLE)\s+`?(\w+)`?)");
+    static const QRegularExpression table_name(R"(^`?([A-Za-z_]\w*)`?(?:\.\w+)?$)");
+    for (const auto& [line, lit] : literals(f.text)) {
+        QStringList named;
+        for (auto it = in_statement.globalMatch(lit); it.hasNext();) {
+            const QString t = it.next().captured(1);
+            if (tables.contains(t.toLower()))
+                named << t;
+        }
+        const auto whole = table_name.match(lit);
+        if (whole.hasMatch() && tables.contains(whole.captured(1)))
+            named << whole.captured(1);
+        if (!named.isEmpty())
+            found << where(f, line) + " names " + named.join(", ");
+    }
+    return found;
+}
+
+// The input widgets of the kit and of Qt, by their class names.
+const QString INPUT_TYPES = "QLineEdit|QComboBox|ItemCombo|QTextEdit|QPlainTextEdit|DateBox";
+
+// The names of the variables and members of a text (and its header) that
+// are input widgets.
+QSet<QString> input_widget_names(const QString& text)
+{
+    QSet<QString> names;
+    const QRegularExpression declared("\\b(?:" + INPUT_TYPES + ")\\s*\\*\\s*(?:const\\s+)?(\\w+)\\s*[;=,)]");
+    for (auto it = declared.globalMatch(text); it.hasNext();)
+        names << it.next().captured(1);
+    const QRegularExpression made("\\bauto\\s*\\*\\s*(\\w+)\\s*=\\s*(?:new\\s+|named\\s*\\(\\s*new\\s+)(?:" +
+                                  INPUT_TYPES + ")\\b");
+    for (auto it = made.globalMatch(text); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+
+// A screen that reads an input widget's text instead of its field, or keeps
+// an input widget member beside the field declared on it.
+QStringList input_widget_reads(const SourceFile& f)
+{
+    QStringList found;
+    if (!f.name.endsWith(".cpp") || !builds_widgets(f.text))
+        return found;
+    const QSet<QString> names = input_widget_names(f.text) + input_widget_names(f.header);
+    static const QRegularExpression read(
+        R"(\b(\w+)\s*->\s*(text|current_text|currentText|toPlainText|currentIndex|chosen_index)\s*\(\s*\))");
+    for (auto it = read.globalMatch(f.text); it.hasNext();) {
+        const auto m = it.next();
+        if (names.contains(m.captured(1)))
+            found << where(f, line_of(f.text, m.capturedStart())) + " reads " + m.captured(0);
+    }
+    static const QRegularExpression list_read(R"(->\s*list\s*\(\s*\)\s*->\s*(current_text|currentText)\s*\()");
+    for (auto it = list_read.globalMatch(f.text); it.hasNext();)
+        found << where(f, line_of(f.text, it.next().capturedStart())) + " reads a list's text past its field";
+    const QSet<QString> members = input_widget_names(f.header);
+    static const QRegularExpression declared(R"(\b(?:declare_\w+|set_master)\s*\(\s*(\w+)\b|\b(\w+)\s*->\s*set_master\s*\()");
+    for (auto it = declared.globalMatch(f.text); it.hasNext();) {
+        const auto m = it.next();
+        const QString box = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        if (members.contains(box))
+            found << where(f, line_of(f.text, m.capturedStart())) + " keeps the box " + box +
+                         " beside its field";
+    }
+    return found;
+}
+
+// A save that lists a column with a box's value by hand.
+QStringList hand_listed_columns(const SourceFile& f)
+{
+    QStringList found;
+    static const QRegularExpression pair(
+        R"re(\{\s*"(\w+)"\s*,\s*(\w+)\s*->\s*(text|value|number|number_text|current_text|currentText|toPlainText)\s*\(\s*\))re");
+    for (auto it = pair.globalMatch(f.text); it.hasNext();) {
+        const auto m = it.next();
+        found << where(f, line_of(f.text, m.capturedStart())) + " lists column " + m.captured(1) + " from " +
+                     m.captured(2);
+    }
+    return found;
+}
+
+// A panel laid out by hand, or a box's field looked up instead of kept.
+QStringList hand_layouts(const SourceFile& f)
+{
+    QStringList found;
+    static const QRegularExpression hand(R"(\bnew\s+QGridLayout\b|\bfield_of\s*\()");
+    for (auto it = hand.globalMatch(f.text); it.hasNext();) {
+        const auto m = it.next();
+        found << where(f, line_of(f.text, m.capturedStart())) + " " + m.captured(0).trimmed();
+    }
+    return found;
+}
+
+// A member named after the kind of its control.
+QStringList control_named_members(const SourceFile& f)
+{
+    QStringList found;
+    if (!f.name.endsWith(".h"))
+        return found;
+    static const QRegularExpression member(
+        R"(^\s+(?:const\s+)?[\w:<>]+(?:\s*\*\s*|\s+)(\w+)\s*(?:=[^;]*|\{[^;]*\})?;)",
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression control_name(
+        R"(^(txt|cmb|lbl|chk|opt|grd|cmd)_|^(Text|Combo|Label|Command|Check|Option|Frame|Picture|MSFlexGrid)\d+_?$|^(g|s1|tno|tdate|mdate)_?$)");
+    for (auto it = member.globalMatch(f.text); it.hasNext();) {
+        const auto m = it.next();
+        if (control_name.match(m.captured(1)).hasMatch())
+            found << where(f, line_of(f.text, m.capturedStart(1))) + " member " + m.captured(1);
+    }
+    return found;
+}
+
+// --- the files of the house ---
+
+QString read_text(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+std::vector<SourceFile> files_of(const QStringList& folders)
+{
+    std::vector<SourceFile> files;
+    const QDir src(source_dir() + "/src");
+    for (const QString& folder : folders) {
+        if (!src.exists(folder))
+            continue;
+        for (QDirIterator it(src.filePath(folder), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString path = it.next();
+            SourceFile f{src.relativeFilePath(path), without_comments(read_text(path)), {}};
+            if (path.endsWith(".cpp") && QFile::exists(path.chopped(4) + ".h"))
+                f.header = without_comments(read_text(path.chopped(4) + ".h"));
+            files.push_back(f);
+        }
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return files;
+}
+
+// The business tables: every table of schema/*.sql but those of core.sql
+// (the company, its users, the bill numbers), in lower case.
+QSet<QString> business_tables()
+{
+    QSet<QString> tables;
+    static const QRegularExpression create(R"((?i)CREATE TABLE(?: IF NOT EXISTS)?\s+`?(\w+)`?)");
+    const QDir schema(source_dir() + "/schema");
+    for (const QString& name : schema.entryList({"*.sql"}, QDir::Files)) {
+        if (name == "core.sql")
+            continue;
+        const QString text = read_text(schema.filePath(name));
+        for (auto it = create.globalMatch(text); it.hasNext();)
+            tables << it.next().captured(1).toLower();
+    }
+    return tables;
+}
+
+using Check = std::function<QStringList(const SourceFile&)>;
+
+QStringList faults_of(const std::vector<SourceFile>& files, const Check& check)
+{
+    QStringList faults;
+    for (const SourceFile& f : files)
+        faults << check(f);
+    return faults;
+}
+
+// --- the planted cases ---
+
+struct Planted {
+    const char* check;
+    const char* file;
+    const char* text;
+    const char* header;
+    int faults;  // how many the check must find
+};
+
+Check check_named(const QString& name, const QSet<QString>& tables)
+{
+    if (name == "statements")
+        return statements_in_screen;
+    if (name == "core tables")
+        return [tables](const SourceFile& f) { return business_tables_in_core(f, tables); };
+    if (name == "input reads")
+        return input_widget_reads;
+    if (name == "hand columns")
+        return hand_listed_columns;
+    if (name == "hand layouts")
+        return hand_layouts;
+    return control_named_members;
+}
+
+const Planted PLANTED[] = {
+    // A screen that runs a statement, and one that holds a statement's text.
+    {"statements", "orders/x.cpp",
+     "void X::build() { save_button_ = make_button(\"Command1\", \"&Save\"); }\n"
+     "void X::save() { db_exec(\"UPDATE po_master SET closed = 1\"); }\n",
+     "", 2},
+    {"statements", "orders/x.cpp",
+     "void X::build() { auto* b = new QPushButton(this); }\n"
+     "const char* Q = \"SELECT id, name \"\n \"FROM buyer ORDER BY name\";\n",
+     "", 2},
+    // A store builds no widget: its statements are its job.
+    {"statements", "orders/x_store.cpp", "Rows orders() { return db_select(\"SELECT id FROM po_master\"); }\n", "", 0},
+    // A screen's captions are no statements.
+    {"statements", "orders/x.cpp",
+     "void X::build() { make_label(\"Label1\", \"Select From Date\"); make_label(\"Label2\", \"Insert Style\"); }\n",
+     "", 0},
+    // Core naming a business table, in a statement and as a table or column name.
+    {"core tables", "core/data/x.cpp",
+     "Rows r = db_select(\"SELECT qty FROM po_det WHERE id = ?\", {id});\n"
+     "const QString table = \"pack_master\";\nColumnKind k = kind(\"buyer.detail_3\");\n",
+     "", 3},
+    // Core's own tables, a master named by its caller, and words that are no table.
+    {"core tables", "core/data/x.cpp",
+     "db_select(\"SELECT name FROM company\"); db_select(\"SELECT \" + column + \" FROM \" + table);\n"
+     "QString caption = \"Buyer\"; QString words = \"TRIM(name)\";\n",
+     "", 0},
+    // Reading a box past its field, and keeping the box beside its field.
+    {"input reads", "orders/x.cpp",
+     "void X::build() { rate_ = &declare_number(txt_rate, NumberKind::Rate, \"Rate\", \"po_det.rate\"); }\n"
+     "void X::save() { auto* d = new DateBox(this); QString when = d->text(); QString r = txt_rate->text(); }\n"
+     "void X::pick() { QString b = buyer_->list()->current_text(); }\n",
+     "class X { QLineEdit* txt_rate; Field* rate_; };\n", 4},
+    // Reading through the fields, and a label's or a button's text.
+    {"input reads", "orders/x.cpp",
+     "void X::build() { auto* box = new QLineEdit(this); rate_ = &declare_number(box, NumberKind::Rate, \"Rate\", "
+     "\"po_det.rate\"); }\n"
+     "void X::save() { QString r = rate_->text(); QString c = total_label_->text(); QString b = "
+     "save_button_->text(); }\n",
+     "class X { Field* rate_; QLabel* total_label_; QPushButton* save_button_; };\n", 0},
+    // A save listing its columns from boxes and fields by hand, and one from its fields.
+    {"hand columns", "orders/x.cpp",
+     "Columns c = {{\"remark\", remark_->text()}, {\"rate\", txt_rate->text()}, {\"qty\", qty_->number()}};\n", "", 3},
+    {"hand columns", "orders/x.cpp",
+     "Columns c = stored_columns(add_button_, \"po_det\");\nc.append({\"track_code\", job_card});\n"
+     "c.append({\"amt\", amount.text(2)});\n",
+     "", 0},
+    {"hand layouts", "orders/x.cpp",
+     "void X::build() { auto* grid = new QGridLayout(panel); Field* f = field_of(box); FormBuilder form(panel); }\n",
+     "", 2},
+    {"control names", "orders/x.h",
+     "class X : public Screen {\n    QLineEdit* txt_rate = nullptr;\n    ItemCombo* Combo1;\n    Grid* g;\n"
+     "    QPushButton* Command1 = nullptr;\n    Field* rate_ = nullptr;\n    Grid* lines_grid_;\n"
+     "    QLabel* total_label_;\n};\n",
+     "", 4},
+};
+
+TEST(HouseChecks, EachFindsItsPlantedCasesAndPassesWhatIsAllowed)
+{
+    const QSet<QString> tables = {"po_det", "po_master", "pack_master", "buyer"};
+    for (const Planted& p : PLANTED) {
+        const SourceFile f{p.file, without_comments(p.text), without_comments(p.header)};
+        const QStringList found = check_named(p.check, tables)(f);
+        EXPECT_EQ(found.size(), p.faults) << p.check << " over " << p.text << "\nfound:\n"
+                                          << found.join("\n").toStdString();
+    }
+}
+
+// --- the house as it stands ---
+
+// Files of the house that a check still finds, each with its reason. An entry
+// that no longer holds fails too: it must not hide a new fault.
+const QMap<QString, QString> STILL_SO = {};
+
+void expect_none(const char* check, const QStringList& faults, int files)
+{
+    EXPECT_GT(files, 100) << check;
+    QStringList unexplained;
+    for (const QString& fault : faults) {
+        const QString file = fault.section(':', 0, 0);
+        if (!STILL_SO.contains(QString(check) + " " + file))
+            unexplained << fault;
+    }
+    EXPECT_TRUE(unexplained.isEmpty()) << check << ": " << unexplained.size() << "\n"
+                                       << unexplained.join("\n").toStdString();
+    for (auto it = STILL_SO.cbegin(); it != STILL_SO.cend(); ++it) {
+        if (!it.key().startsWith(QString(check) + " "))
+            continue;
+        const QString file = it.key().mid(int(strlen(check)) + 1);
+        const bool holds = std::any_of(faults.cbegin(), faults.cend(),
+                                       [&](const QString& fault) { return fault.section(':', 0, 0) == file; });
+        EXPECT_TRUE(holds) << "no longer true, remove it: " << it.key().toStdString();
+    }
+}
+
+TEST(House, NoScreenFileRunsAStatement)
+{
+    const auto files = files_of(BUSINESS_FOLDERS);
+    expect_none("statements", faults_of(files, statements_in_screen), int(files.size()));
+}
+
+TEST(House, CoreNamesNoBusinessTable)
+{
+    const QSet<QString> tables = business_tables();
+    ASSERT_GT(tables.size(), 50);
+    const auto files = files_of({"core"});
+    QStringList faults;
+    for (const SourceFile& f : files)
+        faults << business_tables_in_core(f, tables);
+    EXPECT_GT(files.size(), 60u);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << "\n" << faults.join("\n").toStdString();
+}
+
+TEST(House, AScreenReadsItsBoxesThroughTheirFields)
+{
+    const auto files = files_of(BUSINESS_FOLDERS);
+    expect_none("input reads", faults_of(files, input_widget_reads), int(files.size()));
+}
+
+TEST(House, ASaveTakesItsColumnsFromItsFields)
+{
+    const auto files = files_of(BUSINESS_FOLDERS);
+    expect_none("hand columns", faults_of(files, hand_listed_columns), int(files.size()));
+}
+
+TEST(House, PanelsAreLaidOutByTheFormBuilder)
+{
+    const auto files = files_of(BUSINESS_FOLDERS);
+    expect_none("hand layouts", faults_of(files, hand_layouts), int(files.size()));
+}
+
+TEST(House, MembersAreNamedByRole)
+{
+    const auto files = files_of(BUSINESS_FOLDERS);
+    expect_none("control names", faults_of(files, control_named_members), int(files.size()));
+}
+
+} // namespace
