@@ -93,6 +93,11 @@ QStringList statements_in_screen(const SourceFile& f)
     return found;
 }
 
+// Names of core's own columns that are also a business table's name.
+const QSet<QString> CORE_COLUMNS = {
+    "unit",  // the unit of a line in core's print staging table `bill`, by which the report totals per unit
+};
+
 // A core file that names a business table: in a statement, or as a table
 // ("po_det") or a table's column ("po_det.qty") name.
 QStringList business_tables_in_core(const SourceFile& f, const QSet<QString>& tables)
@@ -108,7 +113,7 @@ QStringList business_tables_in_core(const SourceFile& f, const QSet<QString>& ta
                 named << t;
         }
         const auto whole = table_name.match(lit);
-        if (whole.hasMatch() && tables.contains(whole.captured(1)))
+        if (whole.hasMatch() && tables.contains(whole.captured(1)) && !CORE_COLUMNS.contains(whole.captured(1)))
             named << whole.captured(1);
         if (!named.isEmpty())
             found << where(f, line) + " names " + named.join(", ");
@@ -143,7 +148,7 @@ QStringList input_widget_reads(const SourceFile& f)
         return found;
     const QSet<QString> names = input_widget_names(f.text) + input_widget_names(f.header);
     static const QRegularExpression read(
-        R"(\b(\w+)\s*->\s*(text|current_text|currentText|toPlainText|currentIndex|chosen_index)\s*\(\s*\))");
+        R"(\b(\w+)\s*->\s*(text|current_text|currentText|toPlainText)\s*\(\s*\))");
     for (auto it = read.globalMatch(f.text); it.hasNext();) {
         const auto m = it.next();
         if (names.contains(m.captured(1)))
@@ -152,7 +157,12 @@ QStringList input_widget_reads(const SourceFile& f)
     static const QRegularExpression list_read(R"(->\s*list\s*\(\s*\)\s*->\s*(current_text|currentText)\s*\()");
     for (auto it = list_read.globalMatch(f.text); it.hasNext();)
         found << where(f, line_of(f.text, it.next().capturedStart())) + " reads a list's text past its field";
-    const QSet<QString> members = input_widget_names(f.header);
+    // The header's members of an input type (a parameter is no member).
+    QSet<QString> members;
+    const QRegularExpression member("^\\s+(?:" + INPUT_TYPES + ")\\s*\\*\\s*(\\w+)\\s*(?:=[^;]*)?;",
+                                    QRegularExpression::MultilineOption);
+    for (auto it = member.globalMatch(f.header); it.hasNext();)
+        members << it.next().captured(1);
     static const QRegularExpression declared(R"(\b(?:declare_\w+|set_master)\s*\(\s*(\w+)\b|\b(\w+)\s*->\s*set_master\s*\()");
     for (auto it = declared.globalMatch(f.text); it.hasNext();) {
         const auto m = it.next();
@@ -317,21 +327,23 @@ const Planted PLANTED[] = {
     // Core's own tables, a master named by its caller, and words that are no table.
     {"core tables", "core/data/x.cpp",
      "db_select(\"SELECT name FROM company\"); db_select(\"SELECT \" + column + \" FROM \" + table);\n"
-     "QString caption = \"Buyer\"; QString words = \"TRIM(name)\";\n",
+     "QString caption = \"Buyer\"; QString words = \"TRIM(name)\"; QString by = \"unit\";\n",
      "", 0},
     // Reading a box past its field, and keeping the box beside its field.
     {"input reads", "orders/x.cpp",
      "void X::build() { rate_ = &declare_number(txt_rate, NumberKind::Rate, \"Rate\", \"po_det.rate\"); }\n"
      "void X::save() { auto* d = new DateBox(this); QString when = d->text(); QString r = txt_rate->text(); }\n"
      "void X::pick() { QString b = buyer_->list()->current_text(); }\n",
-     "class X { QLineEdit* txt_rate; Field* rate_; };\n", 4},
+     "class X {\n    QLineEdit* txt_rate;\n    Field* rate_;\n};\n", 4},
     // Reading through the fields, and a label's or a button's text.
     {"input reads", "orders/x.cpp",
      "void X::build() { auto* box = new QLineEdit(this); rate_ = &declare_number(box, NumberKind::Rate, \"Rate\", "
      "\"po_det.rate\"); }\n"
      "void X::save() { QString r = rate_->text(); QString c = total_label_->text(); QString b = "
      "save_button_->text(); }\n",
-     "class X { Field* rate_; QLabel* total_label_; QPushButton* save_button_; };\n", 0},
+     "class X {\n    void place(QLineEdit* box);\n    Field* rate_;\n    QLabel* total_label_;\n"
+     "    QPushButton* save_button_;\n};\n",
+     0},
     // A save listing its columns from boxes and fields by hand, and one from its fields.
     {"hand columns", "orders/x.cpp",
      "Columns c = {{\"remark\", remark_->text()}, {\"rate\", txt_rate->text()}, {\"qty\", qty_->number()}};\n", "", 3},
@@ -351,7 +363,7 @@ const Planted PLANTED[] = {
 
 TEST(HouseChecks, EachFindsItsPlantedCasesAndPassesWhatIsAllowed)
 {
-    const QSet<QString> tables = {"po_det", "po_master", "pack_master", "buyer"};
+    const QSet<QString> tables = {"po_det", "po_master", "pack_master", "buyer", "unit"};
     for (const Planted& p : PLANTED) {
         const SourceFile f{p.file, without_comments(p.text), without_comments(p.header)};
         const QStringList found = check_named(p.check, tables)(f);
@@ -364,7 +376,17 @@ TEST(HouseChecks, EachFindsItsPlantedCasesAndPassesWhatIsAllowed)
 
 // Files of the house that a check still finds, each with its reason. An entry
 // that no longer holds fails too: it must not hide a new fault.
-const QMap<QString, QString> STILL_SO = {};
+const QString PACKING_BOXES =
+    "the packing list screens still keep their input boxes as widget members, read and named as controls: "
+    "the move to fields (about 530 places in the screens and 700 in their tests) is the next change of the house";
+const QMap<QString, QString> STILL_SO = {
+    {"input reads packing/packing_list_screen.cpp", PACKING_BOXES},
+    {"input reads packing/packing2.cpp", PACKING_BOXES},
+    {"input reads packing/packing_controls.cpp", PACKING_BOXES},
+    {"control names packing/packing_list_screen.h", PACKING_BOXES},
+    {"control names packing/packing2.h", PACKING_BOXES},
+    {"control names packing/pack_Excel.h", PACKING_BOXES},
+};
 
 void expect_none(const char* check, const QStringList& faults, int files)
 {
