@@ -219,6 +219,55 @@ QStringList control_named_members(const SourceFile& f)
     return found;
 }
 
+// A file's text with its anonymous namespaces left out: what it declares for
+// the whole program.
+QString outside_anonymous_namespaces(const QString& text)
+{
+    QString out;
+    qsizetype at = 0;
+    static const QRegularExpression opening(R"(\bnamespace\s*\{)");
+    for (auto m = opening.match(text, at); m.hasMatch(); m = opening.match(text, at)) {
+        out += text.mid(at, m.capturedStart() - at);
+        int depth = 1;
+        qsizetype i = m.capturedEnd();
+        for (; i < text.size() && depth > 0; ++i) {
+            if (text[i] == '{')
+                ++depth;
+            else if (text[i] == '}')
+                --depth;
+        }
+        out += QString(text.mid(m.capturedStart(), i - m.capturedStart()).count('\n'), '\n');
+        at = i;
+    }
+    return out + text.mid(at);
+}
+
+// The classes and structs a file defines for the whole program, by name.
+QStringList program_classes(const SourceFile& f)
+{
+    QStringList names;
+    static const QRegularExpression defined(R"(^(?:class|struct)\s+(\w+)(?!\w|::)(?:\s+final)?\s*(?::(?!:)[^;{]*)?\{)",
+                                            QRegularExpression::MultilineOption);
+    for (auto it = defined.globalMatch(outside_anonymous_namespaces(f.text)); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+
+// Classes of one name defined in two files: the program is one library, so
+// the two silently become one and a screen runs the other's code.
+QStringList classes_defined_twice(const std::vector<SourceFile>& files)
+{
+    QMap<QString, QStringList> where_defined;
+    for (const SourceFile& f : files)
+        for (const QString& name : program_classes(f))
+            where_defined[name] << f.name;
+    QStringList found;
+    for (auto it = where_defined.cbegin(); it != where_defined.cend(); ++it)
+        if (it.value().size() > 1)
+            found << it.key() + " is defined in " + it.value().join(" and ");
+    return found;
+}
+
 // --- the files of the house ---
 
 QString read_text(const QString& path)
@@ -372,6 +421,19 @@ TEST(HouseChecks, EachFindsItsPlantedCasesAndPassesWhatIsAllowed)
     }
 }
 
+TEST(HouseChecks, AClassDefinedInTwoFilesIsFound)
+{
+    const std::vector<SourceFile> files = {
+        {"core/kit/register_screen.h", "struct RegisterFilter {\n    int kind;\n};\nclass Grid;\n", {}},
+        {"production/prod_register.cpp",
+         "namespace {\nstruct Row {\n    int a;\n};\n} // namespace\nstruct RegisterFilter {\n    QString stage;\n};\n", {}},
+        {"stores/stock_entry.cpp",
+         "namespace {\nstruct Row {\n    int b;\n};\n}\nclass Grid : public QWidget {\n};\nstruct Grid::Cell {\n};\n", {}},
+    };
+    EXPECT_EQ(classes_defined_twice(files), (QStringList{"RegisterFilter is defined in core/kit/register_screen.h and "
+                                                         "production/prod_register.cpp"}));
+}
+
 // --- the house as it stands ---
 
 // Files of the house that a check still finds, each with its reason. An entry
@@ -449,6 +511,15 @@ TEST(House, MembersAreNamedByRole)
 {
     const auto files = files_of(BUSINESS_FOLDERS);
     expect_none("control names", faults_of(files, control_named_members), int(files.size()));
+}
+
+TEST(House, NoTwoFilesDefineAClassOfOneName)
+{
+    const QStringList all = {"core", "screens", "tools"};
+    const auto files = files_of(all + BUSINESS_FOLDERS);
+    EXPECT_GT(files.size(), 300u);
+    const QStringList twice = classes_defined_twice(files);
+    EXPECT_TRUE(twice.isEmpty()) << twice.join("\n").toStdString();
 }
 
 } // namespace
