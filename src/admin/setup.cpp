@@ -34,7 +34,7 @@ setup::setup() : Screen("setup")
     auto* panel = new QWidget;
     FormBuilder form(panel);
     form.add_box(run_query_button);
-    prefix_caption = form.add_caption_over("Invoice Prefix", prefix_box, 0, "Label1");
+    prefix_caption = form.add_over("Invoice Prefix", prefix_box, 0, "Label1");
     form.add_box(widen_invoice_number_button);
     form.add_box(create_item_ids_button);
     form.add_box(carton_columns_button);

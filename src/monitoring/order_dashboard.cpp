@@ -173,7 +173,7 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
         {"Status", status_list},    {"Completion Month", month_list},  {"Year", year_box},
     };
     for (int k = 0; k < filters.size(); ++k)
-        form.add_caption_over(filters[k].first, filters[k].second, k, "Label" + QString::number(k + 1));
+        form.add_over(filters[k].first, filters[k].second, k, "Label" + QString::number(k + 1));
     form.add_beside(view_button, year_box);
     form.layout()->setColumnStretch(form.layout()->columnCount(), 1);
     main->addWidget(band);

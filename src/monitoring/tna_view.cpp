@@ -49,8 +49,8 @@ tna_view::tna_view() : Screen("tna_view")
     main->addWidget(toplabel);
     auto* band = new QWidget;
     FormBuilder form(band);
-    buyer_label = form.add_caption_over("Buyer Name", buyer_list, 0, "Label1");
-    days_label = form.add_caption_over("Next  Days", days_list, 1, "Label2");
+    buyer_label = form.add_over("Buyer Name", buyer_list, 0, "Label1");
+    days_label = form.add_over("Next  Days", days_list, 1, "Label2");
     form.add_beside(view_button, days_list);
     form.add_beside(export_button, view_button);
     form.add_beside(exit_button, export_button);

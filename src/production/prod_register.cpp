@@ -110,10 +110,10 @@ prod_register::prod_register() : Screen("prod_register")
     auto* panel = new QFrame;
     panel->setFrameShape(QFrame::StyledPanel);
     FormBuilder filters(panel);
-    job_card_label = filters.add_caption_over("Job Card", job_card_list, 0, "Label1");
-    party_label = filters.add_caption_over("Party", party_list, 1, "Label2");
-    mode_label = filters.add_caption_over("Mode", mode_list, 2, "Label3");
-    process_label = filters.add_caption_over("Process", job_type_list, 3, "Label4");
+    job_card_label = filters.add_over("Job Card", job_card_list, 0, "Label1");
+    party_label = filters.add_over("Party", party_list, 1, "Label2");
+    mode_label = filters.add_over("Mode", mode_list, 2, "Label3");
+    process_label = filters.add_over("Process", job_type_list, 3, "Label4");
     filters.add_beside(show_button, job_type_list);
     filters.layout()->setColumnStretch(filters.layout()->columnCount(), 1);
 

@@ -225,16 +225,6 @@ QLabel* FormBuilder::add_row(const QString& caption, const QList<QWidget*>& cont
     return label;
 }
 
-QLabel* FormBuilder::add_caption_over(const QString& caption, QWidget* box, int column, const QString& label_name)
-{
-    auto* label = new QLabel(caption, panel_);
-    if (!label_name.isEmpty())
-        label->setObjectName(label_name);
-    layout_->addWidget(label, next_row(column), 2 * column + 1);
-    layout_->addWidget(box, next_row(column), 2 * column + 1);
-    return label;
-}
-
 void FormBuilder::add_beside(QWidget* control, QWidget* neighbour)
 {
     int row = 0, column = 0, row_span = 1, column_span = 1;

@@ -104,11 +104,6 @@ public:
     // form column 0 (a totals block: caption, rate, amount); a nullptr leaves
     // its place empty. The caption label is returned.
     QLabel* add_row(const QString& caption, const QList<QWidget*>& controls);
-    // A caption over its box in form column `column`: the caption on the
-    // column's next row and the box on the row under it, both in the box
-    // place; a band of filters side by side takes one column each. The
-    // caption label (named label_name when given) is returned.
-    QLabel* add_caption_over(const QString& caption, QWidget* box, int column = 0, const QString& label_name = {});
     // A control in the grid column right after `neighbour`'s, on its row
     // (a button beside the box it acts on).
     void add_beside(QWidget* control, QWidget* neighbour);
