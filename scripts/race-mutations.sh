@@ -63,7 +63,7 @@ mutations=(
   "number lock of a document save|$numbered|src/core/data/doc_save.cpp:s/NamedLock lock\(doc\.lock_name\(\)\);//"
   "locking read of the number claimed|number-claim|src/core/data/doc_number.cpp:s/(WHERE tran_no = \?) FOR UPDATE/\$1/"
   "locking read of the highest number|number-claim|src/core/data/doc_number.cpp:s/(MAX\(tran_no\).*) FOR UPDATE/\$1/"
-  "number lock of the invoice import|invoice-import|src/billing/invoice_import.cpp:s/NamedLock lock\(DocNumber\(\"inv_master\"\)\.lock_name\(\)\);//"
+  "number lock of the invoice import|invoice-import|src/billing/invoice_import_store.cpp:s/NamedLock lock\(DocNumber\(\"inv_master\"\)\.lock_name\(\)\);//"
   "lock of the size plan|size-plan|src/masters/bomm_store.cpp:s/NamedLock lock\(company_lock_name\(\"bomm_det\"\)\);//"
   "lock and transaction of the size plan|size-plan|src/masters/bomm_store.cpp:s/NamedLock lock\(company_lock_name\(\"bomm_det\"\)\);//|src/masters/bomm_store.cpp:s/Transaction plan;/struct { void names(const QString&) {} void commit() {} } plan;/"
   "lock of the article codes|article-codes|src/masters/bomm_store.cpp:s/NamedLock lock\(company_lock_name\(\"bomm_sku\"\)\);//"

@@ -72,7 +72,7 @@ mutations=(
   "transaction of a despatch line's add|despatch-cut|src/orders/despatch_store.cpp:s/^    Transaction t;/    $none t;/"
   "transaction of a single carton's delete|carton-delete-cut|src/packing/packing1.cpp:s/^        Transaction t;/        $none t;/"
   "transaction of a packing line's delete|range-delete-cut|src/packing/packing2.cpp:s/^    Transaction t;/    $none t;/"
-  "transaction of the invoice import|import-cut|src/billing/invoice_import.cpp:s/^            Transaction transaction;/            $none transaction;/"
+  "transaction of the invoice import|import-cut|src/billing/invoice_import_store.cpp:s/^    Transaction transaction;/    $none transaction;/"
   "transaction of a stage's job card|balance-cut|src/production/stage_store.h:s/^    Transaction transaction_;/    $none transaction_;/"
   "transaction of the size plan's save|size-plan-cut|src/masters/bomm_store.cpp:s/^    Transaction plan;/    $none plan;/"
   "transaction of the stock register's fill|stock-fill-cut|src/stock/stock_register_store.cpp:s/^    Transaction t;/    $none t;/"

@@ -25,8 +25,3 @@
 // invoice screen), false when nothing was changed.
 bool import_invoice_from_packing_lists();
 
-
-// The condition that picks the packing lists of an invoice from `pack_master h`:
-// those whose invoice number is the bound value written in digits (blanks
-// around it allowed); "12A" is no list of invoice 12.
-QString packing_lists_of_invoice();

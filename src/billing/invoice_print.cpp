@@ -1,16 +1,15 @@
 #include "billing/invoice_print.h"
 
 #include "billing/invoice_amounts.h"
-#include "billing/invoice_import.h"
+#include "billing/invoice_print_store.h"
 #include "core/app/globals.h"
-#include "core/data/db.h"
 #include "core/kit/columns.h"
 #include "core/kit/dialogs.h"
 #include "core/print/amount_words.h"
 #include "core/print/report.h"
+#include "core/print/staging.h"
 #include "shared_store/stage_invoice_lines.h"
 #include "shared_store/stagers.h"
-#include "core/print/staging.h"
 
 #include <vector>
 
@@ -20,9 +19,7 @@ namespace {
 InvoiceTotals stored_totals(int invoice_no, const Decimal& freight, const Decimal& packing_charges)
 {
     std::vector<InvoiceLine> lines;
-    for (const Row& r : db_select("SELECT tot_pc, rate, gst, cgst_p, sgst_p FROM inv_det "
-                                  "FORCE INDEX (inv_det_tran_no) WHERE tran_no = ? ORDER BY id",
-                                  {invoice_no}))
+    for (const Row& r : invoice_line_figures(invoice_no))
         lines.push_back(stored_invoice_line(r.decimal("tot_pc"), r.decimal("rate"), r.decimal("gst"),
                                             r.decimal("cgst_p"), r.decimal("sgst_p")));
     return invoice_totals(lines, freight, packing_charges);
@@ -64,9 +61,7 @@ void stage_totals(const InvoiceTotals& t)
 // Cartons of all the invoice's packing lists; DC of the lowest-numbered one.
 void stage_packing_lists(int invoice_no)
 {
-    const Rows lists = db_select("SELECT h.no_cartons, h.dc_code, h.dc_name FROM pack_master h WHERE " +
-                                     packing_lists_of_invoice() + " ORDER BY h.tran_no",
-                                 {invoice_no});
+    const Rows lists = invoice_packing_lists(invoice_no);
     if (lists.empty())
         return;
     // The cartons of a list are a text: its leading number counts.
@@ -76,46 +71,6 @@ void stage_packing_lists(int invoice_no)
     stamp({{"no_cartons", cartons.text()},
            {"dc_code", lists.front().text("dc_code")},
            {"dc_name", lists.front().text("dc_name")}});
-}
-
-// Each row's buyer order: the line's own PO number (lines stored before
-// lines kept it take the lowest packing list's), never the invoice header's;
-// its date that of the job card's line on that order, else the order's.
-// Returns the heading that names the orders when the lines come from several
-// ("PO-A (02/01/2027), PO-C (05/01/2027)"), else nothing.
-QString stage_buyer_orders(int invoice_no)
-{
-    const QString bill = ensure_private_staging("bill");
-    const QString list_po = db_value("SELECT TRIM(h.party_no) FROM pack_master h WHERE " +
-                                         packing_lists_of_invoice() + " ORDER BY h.tran_no LIMIT 1",
-                                     {invoice_no})
-                                .toString();
-    db_exec("UPDATE " + bill + " SET party_po_no = ? WHERE TRIM(party_po_no) = ''", {list_po});
-    // A line's date is its job card's line on the order, else the order's
-    // own: read once for each order the lines name (usually one), so the
-    // order header is not searched again for every line.
-    for (const Row& po : db_select("SELECT DISTINCT UPPER(TRIM(party_po_no)) FROM " + bill +
-                                   " WHERE TRIM(party_po_no) <> ''")) {
-        const QString order_date = db_value("SELECT party_date FROM po_master "
-                                            "WHERE UPPER(TRIM(party_no)) = ? ORDER BY tran_no LIMIT 1",
-                                            {po.text(0)})
-                                       .toString();
-        db_exec("UPDATE " + bill + " b SET b.party_po_date = COALESCE("
-                "(SELECT IF(TRIM(d.po_date) <> '', d.po_date, m.party_date) FROM po_det d JOIN po_master "
-                "m ON m.tran_no = d.tran_no WHERE d.track_key = UPPER(TRIM(b.track_code)) "
-                "AND UPPER(TRIM(m.party_no)) = UPPER(TRIM(b.party_po_no)) ORDER BY d.id LIMIT 1), ?) "
-                "WHERE UPPER(TRIM(b.party_po_no)) = ?",
-                {order_date, po.text(0)});
-    }
-    QStringList orders, seen;
-    for (const Row& r : db_select("SELECT party_po_no, party_po_date FROM " + bill + " ORDER BY row_id")) {
-        const QString key = r.text(0).trimmed().toUpper();
-        if (key.isEmpty() || seen.contains(key))
-            continue;
-        seen << key;
-        orders << r.text(0).trimmed() + (r.text(1).isEmpty() ? QString() : " (" + r.text(1) + ")");
-    }
-    return orders.size() > 1 ? orders.join(", ") : QString();
 }
 
 } // namespace
@@ -140,9 +95,7 @@ std::optional<PrintedTotalRefused> print_invoice(int invoice_no, int ship_id, co
     stage_packing_lists(invoice_no);
     const QString several_orders = stage_buyer_orders(invoice_no);
 
-    const auto header = db_first("SELECT transport, document, lr_no, lr_date, tmode, e_way, pack_format "
-                                 "FROM inv_master WHERE tran_no = ? ORDER BY id LIMIT 1",
-                                 {invoice_no});
+    const auto header = invoice_transport(invoice_no);
     if (header)
         stamp({{"transport_mode", header->text("transport")},
                {"document", header->text("document")},
@@ -152,15 +105,7 @@ std::optional<PrintedTotalRefused> print_invoice(int invoice_no, int ship_id, co
                {"e_way", header->text("e_way")},
                {"pack_format", header->text("pack_format")}});
 
-    // Each row describes its own line: the line's description, the style's
-    // when the line has none; and the article code of the row's size (stored
-    // "Xl" is XL), on the rows whose job card has codes.
-    db_exec("UPDATE " + ensure_private_staging("bill") + " b LEFT JOIN bomm_sku k ON k.id = "
-            "(SELECT MIN(id) FROM bomm_sku WHERE track_key = UPPER(TRIM(b.track_code))) "
-            "SET b.detail = b.item, b.description = IF(CHAR_LENGTH(b.item) > 0, b.item, b.description), "
-            "b.bcode = CASE WHEN k.id IS NULL THEN b.bcode ELSE CASE UPPER(TRIM(b.size)) WHEN 'XS' THEN k.xs "
-            "WHEN 'S' THEN k.s WHEN 'M' THEN k.m WHEN 'L' THEN k.l WHEN 'XL' THEN k.xl WHEN 'XXL' THEN k.xxl "
-            "WHEN 'XXXL' THEN k.xxxl WHEN 'FS' THEN k.fs ELSE b.bcode END END");
+    stage_line_descriptions_and_codes();
 
     stamps.write();
     run_report(report_template_path(g_report_dir, "inv"), several_orders);

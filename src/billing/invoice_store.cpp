@@ -109,3 +109,15 @@ void record_accepted_pieces(int line_id, const Decimal& accepted)
 {
     update_doc_line("inv_det", line_id, {{"xxxs", accepted.text()}});
 }
+
+std::optional<Row> party_state_code(int party_id)
+{
+    return db_first("SELECT TRIM(st_code) AS code, name, loc_name FROM buyer WHERE id = ?", {party_id});
+}
+
+QString company_state_code(const QString& company_code)
+{
+    return db_value("SELECT st_code FROM company WHERE UPPER(TRIM(code)) = UPPER(TRIM(?)) ORDER BY id LIMIT 1",
+                    {company_code})
+        .toString();
+}

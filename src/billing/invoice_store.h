@@ -70,3 +70,11 @@ std::optional<Decimal> despatched_pieces(int line_id);
 
 // Stores the pieces the buyer accepted of invoice line `line_id` (inv_det.xxxs).
 void record_accepted_pieces(int line_id, const Decimal& accepted);
+
+// The State code of buyer `party_id` as stored, trimmed (code), with its name
+// and loc_name; nothing for no such party.
+std::optional<Row> party_state_code(int party_id);
+
+// The State code of the company `company_code` (its code compared trimmed and
+// case-blind; the first record of that code), as stored; '' when there is none.
+QString company_state_code(const QString& company_code);

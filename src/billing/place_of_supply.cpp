@@ -1,7 +1,7 @@
 #include "billing/place_of_supply.h"
 
+#include "billing/invoice_store.h"
 #include "core/app/globals.h"
-#include "core/data/db.h"
 
 #include <QStringList>
 
@@ -22,7 +22,7 @@ PlaceOfSupply place_of_supply(int ship_id, int party_id)
     PlaceOfSupply place;
     QStringList lacking;
     for (const int id : {ship_id, party_id}) {
-        const auto party = db_first("SELECT TRIM(st_code) AS code, name, loc_name FROM buyer WHERE id = ?", {id});
+        const auto party = party_state_code(id);
         if (!party)
             continue;
         if (!party->text("code").isEmpty()) {
@@ -39,10 +39,7 @@ PlaceOfSupply place_of_supply(int ship_id, int party_id)
 
 TaxHeads supply_tax_heads(int ship_id, int party_id)
 {
-    const QString supplier = state_code_key(
-        db_value("SELECT st_code FROM company WHERE UPPER(TRIM(code)) = UPPER(TRIM(?)) ORDER BY id LIMIT 1",
-                 {g_company_code})
-            .toString());
+    const QString supplier = state_code_key(company_state_code(g_company_code));
     const QString place = state_code_key(place_of_supply(ship_id, party_id).code);
     return !supplier.isEmpty() && supplier == place ? TaxHeads::CgstSgst : TaxHeads::Igst;
 }

@@ -1,6 +1,6 @@
 #include "orders/buyer_po_regi_store.h"
 
-#include "core/data/register_query.h"
+#include "shared_store/register_query.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 #include "procurement/pend_regi_store.h"
 
 #include "shared_store/order_family.h"
-#include "core/data/register_query.h"
+#include "shared_store/register_query.h"
 
 #include <QMap>
 

@@ -2,6 +2,8 @@
 // and buyer orders read back, the choices of the entry frame, the saves held
 // to the order line, and the accepted pieces of the goods received note.
 
+#include "billing/invoice_import_store.h"
+#include "billing/invoice_print_store.h"
 #include "billing/invoice_store.h"
 #include "billing_fixture.h"
 #include "core/data/sizes.h"
@@ -9,6 +11,7 @@
 #include <QStringList>
 
 using namespace billing_test;
+using packing_test::insert_range_line;
 
 namespace {
 
@@ -118,4 +121,117 @@ TEST_F(InvoiceStore, LineIsHeldToWhatItsOrderLineLeaves)
         EXPECT_EQ(count_rows("inv_det"), lines);
         EXPECT_EQ(count_rows("inv_master"), lines) << "a refused line leaves no header";
     }
+}
+
+// A party's State code reads back trimmed with the names that tell the user
+// which party lacks one; the company's is found by its code in any letter
+// case and blanks, the first record of that code.
+TEST_F(InvoiceStore, StateCodesOfPartiesAndOfTheCompany)
+{
+    db_exec("UPDATE buyer SET st_code = ? WHERE id = ?", {" 07 ", chennai});
+    const auto ship_to = party_state_code(chennai);
+    ASSERT_TRUE(ship_to.has_value());
+    EXPECT_EQ(ship_to->text("code"), "07");
+    EXPECT_EQ(ship_to->text("name"), "ACME");
+    EXPECT_EQ(ship_to->text("loc_name"), "Chennai DC");
+    EXPECT_FALSE(party_state_code(chennai + acme + bengal + 100).has_value());
+
+    insert_record("company", {{"code", "KK"}, {"name", "Kelmora Knits"}, {"st_code", "33"}});
+    insert_record("company", {{"code", "KK"}, {"name", "Kelmora Knits Two"}, {"st_code", "29"}});
+    insert_record("company", {{"code", "ZZ"}, {"name", "Zenith"}, {"st_code", "07"}});
+    struct Case {
+        const char* code;
+        const char* state;
+    };
+    for (const Case& c : {Case{"KK", "33"}, Case{" kk ", "33"}, Case{"zz", "07"}, Case{"QQ", ""}}) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(company_state_code(c.code), c.state);
+    }
+}
+
+// The packing lists of an invoice are those whose invoice number is its
+// number in digits, blanks around it allowed; their pieces are summed per
+// buyer PO, job card and colour (size x cartons), lowest list first.
+TEST_F(InvoiceStore, PackingListsOfAnInvoiceNumber)
+{
+    insert_style("ST-100", "JC1", "5");
+    insert_pack_list(3, " 7 ", acme, chennai, {{"no_cartons", "4 boxes"}});
+    insert_pack_list(1, "7", acme, chennai);
+    insert_pack_list(2, "7A", acme, chennai);
+    insert_pack_list(4, "17", acme, chennai);
+    insert_range_line(1, "ST-100", "JC1", "Red", 1, 3, {0, 0, 10, 5});
+    insert_range_line(3, "ST-100", "JC1", "Red", 1, 2, {0, 0, 4, 0});
+    insert_range_line(2, "ST-100", "JC1", "Red", 1, 1, {0, 0, 100, 0});
+    insert_range_line(4, "ST-100", "JC1", "Red", 1, 1, {0, 0, 100, 0});
+
+    const Rows groups = packed_groups(7);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.front().text("po"), "PO-77");
+    EXPECT_EQ(groups.front().decimal("m").text(), "38");
+    EXPECT_EQ(groups.front().decimal("l").text(), "15");
+    EXPECT_EQ(groups.front().text("hsn"), "61091");
+    EXPECT_EQ(groups.front().decimal("gst").text(), "5");
+    EXPECT_TRUE(group_has_pieces(groups.front()));
+    EXPECT_TRUE(packed_groups(8).empty());
+
+    const Rows lists = invoice_lists(7);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0].integer("tran_no"), 1);
+    EXPECT_EQ(lists[1].integer("tran_no"), 3);
+    EXPECT_EQ(lists[0].integer("ship_id"), chennai);
+    const Rows printed = invoice_packing_lists(7);
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0].text("dc_code"), "DC1");
+    EXPECT_EQ(printed[1].text("no_cartons"), "4 boxes");
+}
+
+// The import replaces the invoice only while what is stored under its number
+// and its packing lists are what the user agreed to; otherwise it writes
+// nothing and returns what it found, so the user is asked again.
+TEST_F(InvoiceStore, PackingImportReplacesOnlyWhatTheUserAgreedTo)
+{
+    insert_style("ST-100", "JC1", "5");
+    insert_order_line(1, "ST-100", "JC1", "250");
+    order_each_size(1000);
+    insert_pack_list(1, "7", acme, chennai);
+    insert_range_line(1, "ST-100", "JC1", "Red", 1, 3, {0, 0, 10, 5});
+    const int old_line = insert_invoice_line(7, "JC9", "S", "1", "10", "5");
+    insert_record("inv_master", {{"tran_no", 7}, {"transport", "Old"}});
+
+    const StoredInvoice agreed = stored_invoice(7);
+    EXPECT_TRUE(agreed.exists());
+    EXPECT_FALSE(agreed.received);
+    EXPECT_EQ(agreed.last_line_id, old_line);
+    const Rows groups = packed_groups(7);
+    const Rows lists = invoice_lists(7);
+    const QString seen = packing_text(7, groups);
+
+    // The packing lists changed since: nothing is written.
+    insert_range_line(1, "ST-100", "JC1", "Red", 4, 4, {0, 0, 1, 0});
+    const PackingImport stale = replace_invoice_from_packing(7, agreed, seen, groups, {"250"}, lists);
+    EXPECT_FALSE(stale.imported);
+    EXPECT_FALSE(stale.beyond.has_value());
+    EXPECT_EQ(stale.now, agreed);
+    EXPECT_EQ(first_text("SELECT COUNT(*) FROM inv_det WHERE tran_no = 7"), "1");
+
+    const Rows now_groups = packed_groups(7);
+    const PackingImport done =
+        replace_invoice_from_packing(7, agreed, packing_text(7, now_groups), now_groups, {"250"}, lists);
+    EXPECT_TRUE(done.imported);
+    EXPECT_FALSE(done.beyond.has_value());
+    const Rows figures = invoice_line_figures(7);
+    ASSERT_EQ(figures.size(), 2u) << "the old line is replaced by one line per size";
+    EXPECT_EQ(figures[0].decimal("tot_pc").text(), "31");
+    EXPECT_EQ(figures[1].decimal("tot_pc").text(), "15");
+    EXPECT_EQ(figures[0].decimal("rate").text(), "250");
+    const auto transport = invoice_transport(7);
+    ASSERT_TRUE(transport.has_value());
+    EXPECT_EQ(transport->text("transport"), "Blue Dart");
+    EXPECT_EQ(transport->text("pack_format"), "Carton Pack");
+    EXPECT_EQ(first_text("SELECT party_no FROM inv_master WHERE tran_no = 7"), "PO-77");
+    EXPECT_FALSE(invoice_transport(8).has_value());
+
+    // Goods received on it: the stored invoice says so.
+    db_exec("UPDATE inv_det SET xxxs = 1 WHERE tran_no = 7");
+    EXPECT_TRUE(stored_invoice(7).received);
 }

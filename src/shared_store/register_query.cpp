@@ -1,4 +1,4 @@
-#include "core/data/register_query.h"
+#include "shared_store/register_query.h"
 
 #include "core/data/identifier.h"
 
