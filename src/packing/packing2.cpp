@@ -272,8 +272,9 @@ void packing2::refresh_packing_grid()
         // when it is chosen, for a range added to this list.
         if (choose_job_card(last.text("track_code")))
             show_bom_weights(last.text("color"));
-        offer_job_colours(cmb_color, last.text("track_code"), bom_[std::max(picker_->current_index(), 0)].text("color"),
-                          last.text("color"), header ? header->text("party_no") : QString());
+        offer_job_colours(colour_field_, last.text("track_code"),
+                          bom_[std::max(picker_->current_index(), 0)].text("color"), last.text("color"),
+                          header ? header->text("party_no") : QString());
     }
     if (header) {
         doc_.opened(number);
