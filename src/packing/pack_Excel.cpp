@@ -83,13 +83,13 @@ pack_Excel::pack_Excel() : Screen("pack_Excel")
 {
     setWindowTitle("Packing Slip in Excel");
     auto* main = new QVBoxLayout(this);
-    g = named(new Grid, "g");
-    main->addWidget(g, 1);
+    slip_grid_ = named(new Grid, "g");
+    main->addWidget(slip_grid_, 1);
     export_button = make_button("Command1", "Export to Excel");
     exit_button = make_button("Command2", "Exit");
     main->addLayout(button_bar({export_button, exit_button}));
 
-    connect(export_button, &QPushButton::clicked, this, [this] { export_grid_to_excel(g); });
+    connect(export_button, &QPushButton::clicked, this, [this] { export_grid_to_excel(slip_grid_); });
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
@@ -106,18 +106,18 @@ bool pack_Excel::load()
 
 void pack_Excel::put(int row, int col, const QString& text)
 {
-    g->set_text(row, col, text);
+    slip_grid_->set_text(row, col, text);
 }
 
 void pack_Excel::put_code(int row, int col, const QString& text)
 {
     put(row, col, text);
-    g->set_code_cell(row, col);
+    slip_grid_->set_code_cell(row, col);
 }
 
 void pack_Excel::put_figure(int row, int col, const Decimal& figure)
 {
-    g->set_figure(row, col, figure, CellFormat::Plain);
+    slip_grid_->set_figure(row, col, figure, CellFormat::Plain);
 }
 
 void pack_Excel::lay_out_packing_slip(const Rows& staged)
@@ -128,14 +128,14 @@ void pack_Excel::lay_out_packing_slip(const Rows& staged)
     const int totals_row = FIRST_LINE_ROW + n;  // R
     // The summary: five rows a job card after the first.
     const int more_summary_rows = SUMMARY_ROWS_PER_JOB_CARD * (static_cast<int>(jobs.size()) - 1);
-    g->clear_cells();
-    g->setColumnCount(COLUMNS);
+    slip_grid_->clear_cells();
+    slip_grid_->setColumnCount(COLUMNS);
     // Room for the codes: styles and order numbers, and the 13-digit article codes of the summary.
     for (int col = 5; col < 5 + SIZES_WITH_ARTICLE; ++col)
-        g->set_width_twips(col, 1650);
+        slip_grid_->set_width_twips(col, 1650);
     for (int col : {1, 8})
-        g->set_width_twips(col, 2250);
-    g->set_data_rows(std::max(ROWS, totals_row + 13 + more_summary_rows) - 1);
+        slip_grid_->set_width_twips(col, 2250);
+    slip_grid_->set_data_rows(std::max(ROWS, totals_row + 13 + more_summary_rows) - 1);
 
     // Header block, from the first staged row.
     const Row& h = staged.front();

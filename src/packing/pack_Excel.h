@@ -29,7 +29,7 @@ public:
     // Lays the slip out; an empty staging table is told and the window does not open.
     bool load() override;
 
-    Grid* g;
+    Grid* slip_grid_;  // the slip, cell by cell
     QPushButton* export_button;
     QPushButton* exit_button;
 

@@ -47,30 +47,32 @@ packing2::packing2()
 {
     auto* main = new QVBoxLayout(this);
     main->addWidget(build_top_band());
-    main->addWidget(build_entry_frame());
+    QLineEdit* first_box = nullptr;
+    QLineEdit* last_box = nullptr;
+    main->addWidget(build_entry_frame(first_box, last_box));
     g = named(new Grid, "g");
     main->addWidget(g, 1);
-    l_prefix = make_label("l_prefix", {});
+    invoice_prefix_label_ = make_label("l_prefix", {});
     main->addWidget(build_bottom_band({{"Command4", "&Print Pack List"},
                                        {"Command3", "Print Parcel Add&ress"},
                                        {"Command5", "Print Parcel &Detail"},
                                        {"Command7", "&Convert to Excel"}},
-                                      l_prefix));
+                                      invoice_prefix_label_));
     parcel_address_button = print_buttons_[1];
     parcel_detail_button = print_buttons_[2];
     excel_button = print_buttons_[3];
-    connect_events();
+    connect_events(first_box, last_box);
 }
 
-QWidget* packing2::build_entry_frame()
+QWidget* packing2::build_entry_frame(QLineEdit*& first_box, QLineEdit*& last_box)
 {
     style_frame = named(new QGroupBox("Style Selection"), "style_frame");
     auto* rows = new QVBoxLayout(style_frame);
 
-    txt_cn1 = make_text_box("txt_cn1", 9, 60);
-    txt_cn2 = make_text_box("txt_cn2", 9, 60);
-    carton_from = txt_cn1;
-    tot_cartoon = figure("tot_cartoon");
+    first_box = make_text_box("txt_cn1", 9, 60);
+    last_box = make_text_box("txt_cn2", 9, 60);
+    carton_from = first_box;
+    range_cartons_label_ = figure("tot_cartoon");
     txt_Carton_size = make_text_box("txt_Carton_size", 100, 110);
     cmb_style = named(new ItemCombo, "cmb_style");
     cmb_color = named(new ItemCombo, "cmb_color");
@@ -81,7 +83,7 @@ QWidget* packing2::build_entry_frame()
     s1->set_total_caption("Tot Pc/Ctn");  // the pieces of one carton
     tqty = s1->total_box();
     tqty->setEnabled(false);
-    tot_qty = figure("tot_qty");
+    range_pieces_label_ = figure("tot_qty");
 
     auto* orders = new QHBoxLayout;
     orders->addWidget(make_label("Label7", "Order Qty"));
@@ -97,8 +99,8 @@ QWidget* packing2::build_entry_frame()
     okk = make_button("okk", "&Add");
 
     auto* cartons = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{make_label("Label8", "Carton No"), txt_cn1, txt_cn2,
-                                                      tot_cartoon, make_label("Label9", "Carton Size"),
+    for (QWidget* w : std::initializer_list<QWidget*>{make_label("Label8", "Carton No"), first_box, last_box,
+                                                      range_cartons_label_, make_label("Label9", "Carton Size"),
                                                       txt_Carton_size, make_label("Label10", "Style No"), cmb_style,
                                                       make_label("Label11", "Color"), cmb_color})
         cartons->addWidget(w);
@@ -108,7 +110,7 @@ QWidget* packing2::build_entry_frame()
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(s1);
     sizes->addWidget(make_label("Label12", "Tot Pc"));  // the pieces of the whole range
-    sizes->addWidget(tot_qty);
+    sizes->addWidget(range_pieces_label_);
     sizes->addStretch(1);
     rows->addLayout(sizes);
     rows->addLayout(orders);
@@ -124,21 +126,21 @@ QWidget* packing2::build_entry_frame()
     return style_frame;
 }
 
-void packing2::connect_events()
+void packing2::connect_events(QLineEdit* first_box, QLineEdit* last_box)
 {
     EnterChain* chain = connect_common_events();
-    chain->add(txt_cn1).add(txt_cn2).add(txt_Carton_size).add(s1).add(txt_avg).add(okk);
+    chain->add(first_box).add(last_box).add(txt_Carton_size).add(s1).add(txt_avg).add(okk);
 
-    declare_number(txt_cn1, NumberKind::CartonNumber, "Carton No From", "pack_det.st_no", {okk});
-    declare_number(txt_cn2, NumberKind::CartonNumber, "Carton No To", "pack_det.fin_no", {okk});
+    first_carton_ = &declare_number(first_box, NumberKind::CartonNumber, "Carton No From", "pack_det.st_no", {okk});
+    last_carton_ = &declare_number(last_box, NumberKind::CartonNumber, "Carton No To", "pack_det.fin_no", {okk});
     carton_size_field_ = &declare_text(txt_Carton_size, "pack_det.carton_size", "Carton Size", {okk});
     // Pieces are whole: a size is refused as a fraction, never stored cut.
     s1->declare("pack_det", size_columns(), {okk});
     avg_wt_field_ = &declare_number(txt_avg, NumberKind::Weight, "Avg Wt", "pack_det.avg_wt", {okk});
     declare_number(txt_net, NumberKind::Weight, "Net Wt", "pack_det.net_wt", {okk});
     declare_number(txt_gross, NumberKind::Weight, "Gross Wt", "pack_det.gross_wt", {okk});
-    connect(txt_cn1, &QLineEdit::textChanged, this, [this](const QString& text) { txt_cn2->setText(text); });
-    for (QLineEdit* e : {txt_cn1, txt_cn2, txt_avg})
+    connect(first_box, &QLineEdit::textChanged, this, [this](const QString& text) { last_carton_->set_text(text); });
+    for (QLineEdit* e : {first_box, last_box, txt_avg})
         connect(e, &QLineEdit::textChanged, this, [this] { recompute_range(); });
     connect(s1, &SizeRow::changed, this, [this] { recompute_range(); });
     for (QWidget* w : std::initializer_list<QWidget*>{txt_Carton_size, txt_avg, okk})
@@ -164,7 +166,7 @@ bool packing2::load()
 // card lists, empty size boxes, today's date and the next number.
 void packing2::open_list()
 {
-    l_prefix->setText(invoice_prefix());
+    invoice_prefix_label_->setText(invoice_prefix());
     load_bom_lists();
     load_job_parties();
     propose_new_list();
@@ -203,22 +205,25 @@ void packing2::leave_ship_to()
 
 void packing2::clear_own_entry_boxes()
 {
-    for (QLineEdit* box : {txt_cn1, txt_cn2})
-        box->clear();
-    for (QLabel* label : {tot_cartoon, tot_qty})
-        label->clear();
+    first_carton_->clear();
+    last_carton_->clear();
+    range_cartons_label_->clear();
+    range_pieces_label_->clear();
+    range_pieces_ = {};
 }
 
 // Cartons, pieces and weights of the range as the user types.
 void packing2::recompute_range()
 {
-    const int cartons = range_cartons(carton_number(txt_cn1->text()), carton_number(txt_cn2->text()));
-    tot_cartoon->setText(QString::number(cartons));
+    const int cartons = range_cartons(carton_number(first_carton_->text()), carton_number(last_carton_->text()));
+    range_cartons_label_->setText(QString::number(cartons));
     try {
-        if (cartons > 0)
-            tot_qty->setText((Decimal(cartons) * Decimal::from_stored(s1->total_text())).text());
-        const RangeWeights w = stored_weights(range_weights(
-            Decimal::from_stored(tot_qty->text()), avg_wt_field_->number(), empty_carton_wt_, Decimal(cartons)));
+        if (cartons > 0) {
+            range_pieces_ = Decimal(cartons) * Decimal::from_stored(s1->total_text());
+            range_pieces_label_->setText(range_pieces_.text());
+        }
+        const RangeWeights w = stored_weights(
+            range_weights(range_pieces_, avg_wt_field_->number(), empty_carton_wt_, Decimal(cartons)));
         txt_net->setText(w.net.text());
         txt_gross->setText(w.gross.text());
     } catch (const std::overflow_error&) {  // more digits than can be worked out: the boxes refuse them
@@ -267,8 +272,9 @@ void packing2::refresh_packing_grid()
         // when it is chosen, for a range added to this list.
         if (choose_job_card(last.text("track_code")))
             show_bom_weights(last.text("color"));
-        offer_job_colours(cmb_color, last.text("track_code"), bom_[std::max(picker_->current_index(), 0)].text("color"),
-                          last.text("color"), header ? header->text("party_no") : QString());
+        offer_job_colours(colour_field_, last.text("track_code"),
+                          bom_[std::max(picker_->current_index(), 0)].text("color"), last.text("color"),
+                          header ? header->text("party_no") : QString());
     }
     if (header) {
         doc_.opened(number);
@@ -326,8 +332,8 @@ void packing2::add_line()
         refused(Refusal{"Choose the Color", "Invalid Color", cmb_color});
         return;
     }
-    const int first = carton_number(txt_cn1->text());
-    const int last = carton_number(txt_cn2->text());
+    const int first = carton_number(first_carton_->text());
+    const int last = carton_number(last_carton_->text());
     if (last < first) {
         message_box("Invalid Cartoon no Specefied", {});
         return;
@@ -342,13 +348,13 @@ void packing2::add_line()
         refused(invalid("Carton Size is empty", txt_Carton_size));
         return;
     }
-    if (txt_cn1->text().trimmed().isEmpty()) {
-        refused(invalid("Carton No From is empty", txt_cn1));
+    if (first_carton_->text().trimmed().isEmpty()) {
+        refused(invalid("Carton No From is empty", first_carton_->box()));
         return;
     }
     if (overlaps) {
         refused(invalid(QString("cartons %1 to %2 overlap cartons already on this list").arg(first).arg(last),
-                        txt_cn1));
+                        first_carton_->box()));
         return;
     }
     if (!check_header() || !carton_weights_known() ||
@@ -375,7 +381,7 @@ void packing2::add_line()
                              {"empty_wt", empty.text()},
                              {"track_code", picker_->job_card().trimmed().toUpper()},
                              {"carton_size", carton_size},
-                             {"carton_no", carton_label(txt_cn1->text(), txt_cn2->text())},
+                             {"carton_no", carton_label(first_carton_->text(), last_carton_->text())},
                              {"total_cartoon", cartons},
                              {"st_no", first},
                              {"fin_no", last}});
@@ -386,12 +392,13 @@ void packing2::add_line()
         return;
 
     // The next range starts after this one, with empty sizes and weights.
-    txt_cn1->setText(QString::number(last + 1));
+    first_carton_->set_text(QString::number(last + 1));
     s1->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{txt_gross, txt_net, tot_qty})
+    for (QWidget* w : std::initializer_list<QWidget*>{txt_gross, txt_net, range_pieces_label_})
         w->setProperty("text", QString());
+    range_pieces_ = {};
     refresh_packing_grid();
-    txt_cn1->setFocus();
+    first_carton_->box()->setFocus();
 }
 
 // The Delete key on a line: after the question, the line goes and the list's

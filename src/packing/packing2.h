@@ -22,20 +22,23 @@ public:
 
     // Line entry frame (the size boxes s1 hold the pieces of one carton, their
     // total box is tqty)
-    QLineEdit* txt_cn1;
-    QLineEdit* txt_cn2;
-    QLabel* tot_cartoon;
-    QLabel* tot_qty;
+    QLabel* range_cartons_label_;  // the cartons of the range typed
+    QLabel* range_pieces_label_;   // the pieces of the range typed
 
     // Bottom band
-    QLabel* l_prefix;
+    QLabel* invoice_prefix_label_;
     QPushButton* parcel_address_button;  // Alt+R: Alt+A adds a line
     QPushButton* parcel_detail_button;
     QPushButton* excel_button;
 
 private:
-    QWidget* build_entry_frame();
-    void connect_events();
+    Field* first_carton_ = nullptr;  // "Carton No From"
+    Field* last_carton_ = nullptr;   // "Carton No To"
+    Decimal range_pieces_;           // as range_pieces_label_ shows them
+
+    // The frame; its carton number boxes in `first_box` and `last_box`.
+    QWidget* build_entry_frame(QLineEdit*& first_box, QLineEdit*& last_box);
+    void connect_events(QLineEdit* first_box, QLineEdit* last_box);
 
     // Opening and the lists
     void open_list();

@@ -3,6 +3,7 @@
 #include "shared_store/order_lines.h"
 #include "core/kit/date_box.h"
 #include "core/kit/dialogs.h"
+#include "core/kit/fields.h"
 #include "core/kit/focus_events.h"
 #include "core/kit/form_builder.h"
 #include "core/kit/item_combo.h"
@@ -74,15 +75,16 @@ void fill_party_lists(ItemCombo* bill_to, ItemCombo* ship_to, const std::vector<
     }
 }
 
-void offer_job_colours(ItemCombo* colours, const QString& job_card, const QString& bom_colour, const QString& keep,
+void offer_job_colours(Field* colour, const QString& job_card, const QString& bom_colour, const QString& keep,
                        const QString& po_no)
 {
+    ItemCombo* colours = colour->list();
     QStringList offered = order_colours_of_po(job_card, po_no);
     if (offered.isEmpty())
         offered = order_colours(job_card);
     if (offered.isEmpty() && !bom_colour.trimmed().isEmpty())
         offered << bom_colour;
-    const QString chosen = keep.trimmed().isEmpty() ? colours->current_text() : keep;
+    const QString chosen = keep.trimmed().isEmpty() ? colour->text() : keep;
     colours->clear_items();
     for (const QString& c : offered)
         colours->add_item(c);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class DateBox;
+class Field;
 class ItemCombo;
 class QComboBox;
 class QLabel;
@@ -39,13 +40,13 @@ bool packing_header_acceptable(const ItemCombo* bill_to, const ItemCombo* ship_t
 void fill_party_lists(ItemCombo* bill_to, ItemCombo* ship_to, const std::vector<PartyEntry>& parties,
                       int saved_bill_to, int saved_ship_to);
 
-// The colour box of a chosen job card: the colours of its lines on the buyer
+// The colour list of a chosen job card: the colours of its lines on the buyer
 // order of PO `po_no` (every order line's colour while the PO names no order
 // of the job card; the bill of material's colour when it has none), then
 // `keep` chosen (added when it is not among them), else the colour chosen
 // before when it is among them, else none: the user picks it. Enabled when
 // it offers a colour.
-void offer_job_colours(ItemCombo* colours, const QString& job_card, const QString& bom_colour,
+void offer_job_colours(Field* colours, const QString& job_card, const QString& bom_colour,
                        const QString& keep = {}, const QString& po_no = {});
 
 // False after telling the user when the buyer order of PO `po_no` has lines

@@ -356,14 +356,14 @@ void PackingListScreen::order_chosen()
     order_shown_ = cmb_border->current_text();
     show_order_quantities();
     if (picker_->current_index() > 0)
-        offer_job_colours(cmb_color, picker_->job_card(), bom_[picker_->current_index()].text("color"), {},
+        offer_job_colours(colour_field_, picker_->job_card(), bom_[picker_->current_index()].text("color"), {},
                           order_shown_);
 }
 
 const Row& PackingListScreen::show_bom_weights(const QString& colour)
 {
     const Row& bom = bom_[std::max(picker_->current_index(), 0)];
-    offer_job_colours(cmb_color, picker_->job_card(), bom.text("color"), colour, cmb_border->current_text());
+    offer_job_colours(colour_field_, picker_->job_card(), bom.text("color"), colour, cmb_border->current_text());
     txt_avg->setText(bom.decimal("avg_wt").text());
     empty_carton_wt_ = bom.decimal("carton_wt_empty");
     lempty_wt->setText(empty_carton_wt_.text());
@@ -603,7 +603,7 @@ void PackingListScreen::show_entry_frame()
 {
     show_order_quantities();
     if (picker_->current_index() > 0)  // the colours of the order chosen
-        offer_job_colours(cmb_color, picker_->job_card(), bom_[picker_->current_index()].text("color"), {},
+        offer_job_colours(colour_field_, picker_->job_card(), bom_[picker_->current_index()].text("color"), {},
                           cmb_border->current_text());
     style_frame->show();
     carton_from->setText(QString::number(next_carton_of_list(shown_number())));

@@ -117,7 +117,9 @@ struct RepeatOrder : BillingTest {
     void pack_carton(packing2* s, const QString& carton)
     {
         const QList<std::pair<QLineEdit*, QString>> typed = {
-            {s->txt_cn1, carton}, {s->txt_cn2, carton}, {s->txt_Carton_size, "60X40X40"},
+            {control<QLineEdit>(s, "txt_cn1"), carton},
+            {control<QLineEdit>(s, "txt_cn2"), carton},
+            {s->txt_Carton_size, "60X40X40"},
             {s->s1->box(0), "10"}, {s->s1->box(1), "20"}, {s->s1->box(2), "20"}, {s->s1->box(3), "10"}};
         for (const auto& [box, text] : typed) {
             focus_on(box);

@@ -443,11 +443,7 @@ const QString PACKING_BOXES =
     "the move to fields (about 530 places in the screens and 700 in their tests) is the next change of the house";
 const QMap<QString, QString> STILL_SO = {
     {"input reads packing/packing_list_screen.cpp", PACKING_BOXES},
-    {"input reads packing/packing2.cpp", PACKING_BOXES},
-    {"input reads packing/packing_controls.cpp", PACKING_BOXES},
     {"control names packing/packing_list_screen.h", PACKING_BOXES},
-    {"control names packing/packing2.h", PACKING_BOXES},
-    {"control names packing/pack_Excel.h", PACKING_BOXES},
 };
 
 void expect_none(const char* check, const QStringList& faults, int files)

@@ -118,10 +118,11 @@ struct HeldByOrderLine : BillingTest {
         ASSERT_NE(p, nullptr);
         choose(p->cmb_color, colour);
         const int carton = db_value("SELECT COALESCE(MAX(fin_no), 0) + 1 FROM pack_det").toInt();
-        const QList<std::pair<QLineEdit*, QString>> typed = {{p->txt_cn1, QString::number(carton)},
-                                                             {p->txt_cn2, QString::number(carton)},
-                                                             {p->txt_Carton_size, "60X40X40"},
-                                                             {p->s1->box(size), pieces}};
+        const QList<std::pair<QLineEdit*, QString>> typed = {
+            {control<QLineEdit>(p, "txt_cn1"), QString::number(carton)},
+            {control<QLineEdit>(p, "txt_cn2"), QString::number(carton)},
+            {p->txt_Carton_size, "60X40X40"},
+            {p->s1->box(size), pieces}};
         for (const auto& [box, text] : typed) {
             focus_on(box);
             retype(box, text);
@@ -416,10 +417,11 @@ TEST_F(ColourRaceWorker, PacksTheLastPiecesOfAColourInRounds)
         retype(p->inv_no, "41");
         click(p->show_button);
         choose(p->cmb_color, "RED");
-        const QList<std::pair<QLineEdit*, QString>> typed = {{p->txt_cn1, QString::number(tag)},
-                                                             {p->txt_cn2, QString::number(tag)},
-                                                             {p->txt_Carton_size, "60X40X40"},
-                                                             {p->s1->box(2), "6"}};
+        const QList<std::pair<QLineEdit*, QString>> typed = {
+            {control<QLineEdit>(p, "txt_cn1"), QString::number(tag)},
+            {control<QLineEdit>(p, "txt_cn2"), QString::number(tag)},
+            {p->txt_Carton_size, "60X40X40"},
+            {p->s1->box(2), "6"}};
         for (const auto& [box, text] : typed) {
             focus_on(box);
             retype(box, text);

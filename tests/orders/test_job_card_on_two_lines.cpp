@@ -80,7 +80,9 @@ struct JobCardOnTwoLines : ErpTest {
     {
         choose(s->cmb_color, colour);
         const QList<std::pair<QLineEdit*, QString>> typed = {
-            {s->txt_cn1, first}, {s->txt_cn2, last}, {s->txt_Carton_size, "60X40X40"},
+            {control<QLineEdit>(s, "txt_cn1"), first},
+            {control<QLineEdit>(s, "txt_cn2"), last},
+            {s->txt_Carton_size, "60X40X40"},
             {s->s1->box(0), "10"}, {s->s1->box(1), "20"}, {s->s1->box(2), "20"}, {s->s1->box(3), "10"}};
         for (const auto& [box, text] : typed) {
             focus_on(box);

@@ -239,8 +239,8 @@ protected:
         using namespace packing_test;
         press_by_key(s->show_button);
         choose(s->cmb_color, "NAVY");
-        focus_on(s->txt_cn1);
-        retype(s->txt_cn1, carton);
+        focus_on(control<QLineEdit>(s, "txt_cn1"));
+        retype(control<QLineEdit>(s, "txt_cn1"), carton);
         focus_on(s->txt_Carton_size);
         retype(s->txt_Carton_size, "60X40X40");
         focus_on(s->s1->box(2));

@@ -57,6 +57,12 @@ protected:
     }
 };
 
+// The slip's grid, found as the user sees it.
+Grid* slip(pack_Excel* x)
+{
+    return control<Grid>(x, "g");
+}
+
 // Cells by worksheet reference; a row of cells from a column on.
 using Cells = std::vector<std::pair<QString, QString>>;
 void add_row(Cells& cells, int worksheet_row, char first_column, const QStringList& texts)
@@ -77,8 +83,8 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
     EXPECT_EQ(x->windowTitle(), "Packing Slip in Excel");
     EXPECT_EQ(screen_as<packing2>("packing2")->tno->text(), "1")
         << "the conversion saves the list and keeps it on screen";
-    EXPECT_EQ(x->g->rowCount(), 100);
-    EXPECT_EQ(x->g->columnCount(), 17);
+    EXPECT_EQ(slip(x)->rowCount(), 100);
+    EXPECT_EQ(slip(x)->columnCount(), 17);
     click(x->export_button);
     ASSERT_EQ(capture.paths().size(), 1u);
     const QJsonObject book = read_workbook(capture.paths()[0]);
@@ -125,8 +131,8 @@ TEST_F(PackExcel, SlipOfARangeAndASingleCartonReadBackFromTheWorkbook)
             wanted[ref] = text;
     EXPECT_EQ(QJsonDocument(book).toJson(), QJsonDocument(wanted).toJson());
     // The grid shows what the workbook holds.
-    EXPECT_EQ(x->g->text(27, 14), "135");
-    EXPECT_EQ(x->g->text(25, 0), "1-10");
+    EXPECT_EQ(slip(x)->text(27, 14), "135");
+    EXPECT_EQ(slip(x)->text(25, 0), "1-10");
 }
 
 TEST_F(PackExcel, SheetGrowsWithTheListAndKeepsTheListsCartonSize)
@@ -152,17 +158,17 @@ TEST_F(PackExcel, SheetGrowsWithTheListAndKeepsTheListsCartonSize)
         pack_Excel* x = convert(number);
         ASSERT_NE(x, nullptr);
         const int R = 25 + c.cartons;
-        EXPECT_EQ(x->g->rowCount(), c.grid_rows);
-        EXPECT_EQ(x->g->text(R - 1, 0), QString::number(c.cartons));
-        EXPECT_EQ(x->g->text(R, 10), "Total");
-        EXPECT_EQ(x->g->text(R, 13), QString::number(c.cartons));
-        EXPECT_EQ(x->g->text(R, 14), QString::number(2 * c.cartons)) << "XXXL pieces are counted";
-        EXPECT_EQ(x->g->text(R - 1, 10), "1") << "and shown in their column";
-        EXPECT_EQ(x->g->text(R + 5, 6), c.shown_size);
-        EXPECT_EQ(x->g->text(R + 12, 4), "Desp Qty");
-        EXPECT_EQ(x->g->text(R + 12, 5), QString::number(c.cartons));
-        EXPECT_EQ(x->g->text(R + 12, 11), QString::number(c.cartons)) << "despatched XXXL";
-        EXPECT_EQ(x->g->text(R + 12, 13), QString::number(2 * c.cartons)) << "the summary adds every size";
+        EXPECT_EQ(slip(x)->rowCount(), c.grid_rows);
+        EXPECT_EQ(slip(x)->text(R - 1, 0), QString::number(c.cartons));
+        EXPECT_EQ(slip(x)->text(R, 10), "Total");
+        EXPECT_EQ(slip(x)->text(R, 13), QString::number(c.cartons));
+        EXPECT_EQ(slip(x)->text(R, 14), QString::number(2 * c.cartons)) << "XXXL pieces are counted";
+        EXPECT_EQ(slip(x)->text(R - 1, 10), "1") << "and shown in their column";
+        EXPECT_EQ(slip(x)->text(R + 5, 6), c.shown_size);
+        EXPECT_EQ(slip(x)->text(R + 12, 4), "Desp Qty");
+        EXPECT_EQ(slip(x)->text(R + 12, 5), QString::number(c.cartons));
+        EXPECT_EQ(slip(x)->text(R + 12, 11), QString::number(c.cartons)) << "despatched XXXL";
+        EXPECT_EQ(slip(x)->text(R + 12, 13), QString::number(2 * c.cartons)) << "the summary adds every size";
     }
 }
 
@@ -172,15 +178,15 @@ TEST_F(PackExcel, EachConversionShowsItsOwnListAndAnEmptyOneIsTold)
     insert_range_line(3, "ST-30", "JC30", "BLACK", 1, 4, {3});
     pack_Excel* x = convert(1);
     ASSERT_NE(x, nullptr);
-    EXPECT_EQ(x->g->text(25, 0), "1-10");
+    EXPECT_EQ(slip(x)->text(25, 0), "1-10");
 
     // A second conversion while the slip is open lays out the new list.
     x = convert(3);
     ASSERT_NE(x, nullptr);
-    EXPECT_EQ(x->g->text(25, 0), "1-4");
-    EXPECT_EQ(x->g->text(25, 1), "ST-30");
-    EXPECT_EQ(x->g->text(26, 10), "Total");
-    EXPECT_EQ(x->g->text(26, 14), "12");
+    EXPECT_EQ(slip(x)->text(25, 0), "1-4");
+    EXPECT_EQ(slip(x)->text(25, 1), "ST-30");
+    EXPECT_EQ(slip(x)->text(26, 10), "Total");
+    EXPECT_EQ(slip(x)->text(26, 14), "12");
 
     // A list without lines is neither saved nor staged: told, and no slip
     // (of list 3 or any other) stays open.
@@ -340,7 +346,7 @@ TEST_F(PackExcel, WeightsOfEighteenDigitsStayExactOnTheSlip)
 
     const int first = pack_Excel::FIRST_LINE_ROW, totals = first + 2;
     const int net = 15, gross = 16;
-    ASSERT_EQ(x->g->text(23, net), "Net Wt");
+    ASSERT_EQ(slip(x)->text(23, net), "Net Wt");
     struct Cell {
         int row, col;
         QString figure;
@@ -353,7 +359,7 @@ TEST_F(PackExcel, WeightsOfEighteenDigitsStayExactOnTheSlip)
     };
     for (const Cell& c : cells) {
         SCOPED_TRACE(testing::Message() << c.row << ", " << c.col);
-        EXPECT_EQ(x->g->text(c.row, c.col), c.figure);
-        EXPECT_EQ(x->g->figure(c.row, c.col).text(), c.figure);
+        EXPECT_EQ(slip(x)->text(c.row, c.col), c.figure);
+        EXPECT_EQ(slip(x)->figure(c.row, c.col).text(), c.figure);
     }
 }

@@ -64,7 +64,7 @@ TEST_F(PackingScreenTest, OpensOnTheNextNumberWithTodayAndTheInvoicePrefix)
     EXPECT_EQ(s->title_label->text(), "Buyer Packing List");
     EXPECT_EQ(s->tno->text(), "7");
     EXPECT_EQ(s->tdate->text(), today_text());
-    EXPECT_EQ(s->l_prefix->text(), "KK/");
+    EXPECT_EQ(control<QLabel>(s, "l_prefix")->text(), "KK/");
     EXPECT_EQ(entries(s->cmb_job), QStringList{"<Select Job>"}) << "read when the list is visited";
     EXPECT_EQ(entries(s->cmb_style), QStringList{"<Select Style>"});
     EXPECT_EQ(s->bill_to_list->count(), 0);
@@ -145,9 +145,9 @@ TEST_F(PackingScreenTest, JobCardGivesItsPartiesPosDcAndOrderedPieces)
     click(s->show_button);
     EXPECT_TRUE(s->style_frame->isVisible());
     EXPECT_EQ(ordered(s), (QStringList{"10", "20", "30", "40", "0", "0", "0", "5"})) << "the ship-to row of PO-1";
-    EXPECT_EQ(s->txt_cn1->text(), "1");
-    EXPECT_EQ(s->txt_cn2->text(), "1");
-    EXPECT_EQ(QApplication::focusWidget(), s->txt_cn1);
+    EXPECT_EQ(control<QLineEdit>(s, "txt_cn1")->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_cn2")->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "txt_cn1"));
 
     // Shipping to the head office instead: its own row of the PO, which
     // stays chosen (the bill-to party still has it).
@@ -233,8 +233,8 @@ TEST_F(PackingScreenTest, SaveStoresTheHeaderAndStartsANewList)
     EXPECT_EQ(s->tno->text(), "2");
     EXPECT_EQ(QApplication::focusWidget(), s->tno);
     for (QLineEdit* e : {s->source, s->destination, s->transport, s->inv_no, s->inv_Date, s->terms, s->no_cartons,
-                         s->carton_size, s->txt_cn1, s->txt_cn2, s->txt_Carton_size, s->txt_avg, s->txt_gross,
-                         s->txt_net, s->tqty})
+                         s->carton_size, control<QLineEdit>(s, "txt_cn1"), control<QLineEdit>(s, "txt_cn2"),
+                         s->txt_Carton_size, s->txt_avg, s->txt_gross, s->txt_net, s->tqty})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     for (QLineEdit* box : s->s1->boxes())
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
@@ -374,7 +374,7 @@ TEST_F(PackingScreenTest, ATypedNumberIsOpenedBeforeAnyButtonActsUnderIt)
         enter_header(s);
         click(s->show_button);
         choose(s->cmb_color, "NAVY");
-        retype(s->txt_cn1, "1");
+        retype(control<QLineEdit>(s, "txt_cn1"), "1");
         retype(s->txt_Carton_size, "60X40X40");
         retype(s->s1->box(2), "2");
         focus_on(s->tno);
@@ -495,12 +495,12 @@ TEST_F(PackingScreenTest, RangeFiguresFollowTheTyping)
     ASSERT_NE(s, nullptr);
     choose_parties(s);
     click(s->show_button);
-    retype(s->txt_cn1, "5");
-    EXPECT_EQ(s->txt_cn2->text(), "5");
-    focus_on(s->txt_cn2);
-    retype(s->txt_cn2, "8");
+    retype(control<QLineEdit>(s, "txt_cn1"), "5");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_cn2")->text(), "5");
+    focus_on(control<QLineEdit>(s, "txt_cn2"));
+    retype(control<QLineEdit>(s, "txt_cn2"), "8");
     focus_on(s->txt_Carton_size);
-    EXPECT_EQ(s->tot_cartoon->text(), "4");
+    EXPECT_EQ(control<QLabel>(s, "tot_cartoon")->text(), "4");
     focus_on(s->s1->box(0));
     type_text(s->s1->box(0), "12");
     focus_on(s->s1->box(2));
@@ -512,8 +512,8 @@ TEST_F(PackingScreenTest, RangeFiguresFollowTheTyping)
     };
     const Figure figures[] = {
         {s->tqty, "Tot Pc/Ctn", "24"},
-        {s->tot_qty, "Tot Pc", "96"},
-        {s->tot_cartoon, "", "4"},
+        {control<QLabel>(s, "tot_qty"), "Tot Pc", "96"},
+        {control<QLabel>(s, "tot_cartoon"), "", "4"},
         {s->txt_net, "Net Wt", "24"},
         {s->txt_gross, "Gross Wt", "27.2"},
     };
@@ -546,10 +546,10 @@ TEST_F(PackingScreenTest, EnterMovesAlongTheHeaderAndTheFrameSkippingLockedBoxes
     press_key(s->shp_cmb, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->cmb_border);
 
-    focus_on(s->txt_cn1);
-    press_key(s->txt_cn1, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->txt_cn2);
-    press_key(s->txt_cn2, Qt::Key_Return);
+    focus_on(control<QLineEdit>(s, "txt_cn1"));
+    press_key(control<QLineEdit>(s, "txt_cn1"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "txt_cn2"));
+    press_key(control<QLineEdit>(s, "txt_cn2"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), s->txt_Carton_size);
     EXPECT_EQ(s->txt_Carton_size->styleSheet(), "background-color: yellow;");
     press_key(s->txt_Carton_size, Qt::Key_Return);
@@ -660,8 +660,8 @@ TEST_F(PackingScreenTest, OrderQtyAddsEveryDespatchRowOfTheOrderAndEachOrderIsOf
     // The list's slip shows the same Order Qty.
     focus_on(s->inv_no);
     retype(s->inv_no, "41");
-    focus_on(s->txt_cn1);
-    retype(s->txt_cn1, "1");
+    focus_on(control<QLineEdit>(s, "txt_cn1"));
+    retype(control<QLineEdit>(s, "txt_cn1"), "1");
     focus_on(s->txt_Carton_size);
     retype(s->txt_Carton_size, "60X40X40");
     focus_on(s->s1->box(0));
@@ -674,9 +674,9 @@ TEST_F(PackingScreenTest, OrderQtyAddsEveryDespatchRowOfTheOrderAndEachOrderIsOf
     pack_Excel* slip = screen_as<pack_Excel>("pack_Excel");
     ASSERT_NE(slip, nullptr);
     const int R = pack_Excel::FIRST_LINE_ROW + 1;
-    ASSERT_EQ(slip->g->text(R + 11, 4), "Order Qty");
+    ASSERT_EQ(control<Grid>(slip, "g")->text(R + 11, 4), "Order Qty");
     QStringList on_slip;
     for (int size = 0; size < 8; ++size)
-        on_slip << slip->g->text(R + 11, 5 + size);
+        on_slip << control<Grid>(slip, "g")->text(R + 11, 5 + size);
     EXPECT_EQ(on_slip, both_rows);
 }

@@ -49,10 +49,10 @@ protected:
     void add_range(packing2* s, const QString& first, const QString& last, const QList<std::pair<int, QString>>& sizes,
                    const QString& carton_size = "60x40x40 ")
     {
-        focus_on(s->txt_cn1);
-        retype(s->txt_cn1, first);
-        focus_on(s->txt_cn2);
-        retype(s->txt_cn2, last);
+        focus_on(control<QLineEdit>(s, "txt_cn1"));
+        retype(control<QLineEdit>(s, "txt_cn1"), first);
+        focus_on(control<QLineEdit>(s, "txt_cn2"));
+        retype(control<QLineEdit>(s, "txt_cn2"), last);
         focus_on(s->txt_Carton_size);
         retype(s->txt_Carton_size, carton_size);
         for (const auto& [box, pieces] : sizes) {
@@ -126,15 +126,15 @@ TEST_F(PackingLines, AddStoresTheRangeWithItsCountsAndWeights)
         EXPECT_EQ(line.text(column), value) << column.toStdString();
 
     // Ready for the next range of the same job card.
-    EXPECT_EQ(s->txt_cn1->text(), "4");
-    EXPECT_EQ(s->txt_cn2->text(), "4");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_cn1")->text(), "4");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_cn2")->text(), "4");
     EXPECT_EQ(s->s1->box(2)->text(), "");
     EXPECT_EQ(s->tqty->text(), "");
     EXPECT_EQ(s->txt_net->text(), "");
     EXPECT_EQ(s->txt_gross->text(), "");
     EXPECT_EQ(s->txt_avg->text(), "0.25");
     EXPECT_EQ(s->txt_Carton_size->text(), "60x40x40 ");
-    EXPECT_EQ(QApplication::focusWidget(), s->txt_cn1);
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(s, "txt_cn1"));
     for (QWidget* w : std::initializer_list<QWidget*>{s->cmb_job, s->bill_to_list, s->shp_cmb, s->cmb_border})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
@@ -211,7 +211,7 @@ TEST_F(PackingLines, RangesThatCannotBePackedAreRefused)
 
     // Show proposes the carton after the last one of the list.
     click(s->show_button);
-    EXPECT_EQ(s->txt_cn1->text(), "6");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_cn1")->text(), "6");
     add_range(s, "6", "6", {{0, "7"}});
     EXPECT_EQ(count_rows("pack_det"), 3);
     EXPECT_EQ(first_text("SELECT carton_no FROM pack_det ORDER BY id DESC LIMIT 1"), "6");
@@ -227,7 +227,7 @@ TEST_F(PackingLines, LeavingTheNumberBoxOfAnotherListShowsItAndShowStartsAfterIt
     retype(s->tno, "8");
     focus_on(s->inv_no);
     click(s->show_button);
-    EXPECT_EQ(s->txt_cn1->text(), "20");
+    EXPECT_EQ(control<QLineEdit>(s, "txt_cn1")->text(), "20");
 
     add_range(s, "20", "21", {{1, "6"}});
     EXPECT_EQ(count_rows("pack_det", "tran_no = 8"), 2);
