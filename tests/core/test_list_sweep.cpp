@@ -90,6 +90,20 @@ QString passed_over_faults(const std::string& opening, const ListCount& counted)
     return faults.join("; ") + (row ? " (\"" + row->reason + "\")" : " (no row: every list is to be swept)");
 }
 
+// A list of a master's entries takes typing (it finds the master's entries
+// as one types), but these, picked only, with the reason: by the screen's
+// registered name and the list's.
+struct PickedOnly {
+    QString screen;
+    QString list;
+    const char* reason;
+};
+const std::vector<PickedOnly> MASTER_LISTS_PICKED_ONLY = {
+    {"buyer", "cmb_type", "the party's group: a few groups, picked from the list"},
+    {"Ledger", "cmb_type", "the supplier's group: a few groups, picked from the list"},
+    {"fabric", "cmb_unit", "the fabric's or trim's unit: a few units, picked from the list"},
+};
+
 // What a user chooses first on a screen whose other lists follow it, with the
 // reason: each run starts from the screen opened and these made.
 struct ChosenFirst {
@@ -339,6 +353,7 @@ protected:
     {
         QList<ListAt> lists;
         ListCount counted;
+        QStringList picked_only;  // the swept lists of a master's entries that take no typing
         QMap<QString, int> names;
         for (QComboBox* list : s->findChildren<QComboBox*>()) {
             const int number = names[list->objectName()]++;
@@ -353,10 +368,20 @@ protected:
             else {
                 ++counted.swept;
                 counted.typing += list->isEditable();
+                if (auto* item = qobject_cast<ItemCombo*>(list); item && item->is_master() && !item->isEditable())
+                    picked_only << list->objectName();
                 lists.append({list->objectName(), number, index, list->itemText(index)});
             }
         }
         const std::string screen = screen_table::screen_of(QString::fromStdString(GetParam().name)).toStdString();
+        QStringList named_picked_only;
+        for (const PickedOnly& p : MASTER_LISTS_PICKED_ONLY)
+            if (p.screen.toStdString() == screen)
+                named_picked_only << p.list;
+        picked_only.sort();
+        named_picked_only.sort();
+        EXPECT_EQ(picked_only.join(", ").toStdString(), named_picked_only.join(", ").toStdString())
+            << GetParam().name << " (" << screen << "): the lists of a master's entries that take no typing";
         const QString passed_over = passed_over_faults(GetParam().name, counted);
         EXPECT_TRUE(passed_over.isEmpty()) << GetParam().name << " (" << screen << "), lists counted " << counted
                                            << ": " << passed_over.toStdString();
@@ -883,7 +908,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ListSweep, ::testing::ValuesIn(screen_openings
                          [](const auto& info) { return opening_test_name(info.param); });
 
 // Every row of the exceptions' lists passed over names a screen the sweep
-// opens, or a menu item it opens, each once.
+// opens, or a menu item it opens, each once; every master list picked only
+// is on a screen the sweep opens.
 TEST(ListSweepTable, NamesOnlyScreensTheSweepOpens)
 {
     QSet<QString> opened;
@@ -895,6 +921,8 @@ TEST(ListSweepTable, NamesOnlyScreensTheSweepOpens)
         EXPECT_FALSE(named.contains(row.opening)) << row.opening.toStdString() << " has two rows";
         named << row.opening;
     }
+    for (const PickedOnly& p : MASTER_LISTS_PICKED_ONLY)
+        EXPECT_TRUE(opened.contains(p.screen)) << p.screen.toStdString();
 }
 
 } // namespace
