@@ -10,6 +10,7 @@
 #include "core/kit/numbers.h"
 #include "core/kit/register_screen.h"
 #include "core/print/excel.h"
+#include "stock/stock_columns.h"
 #include "stock/stock_summary_store.h"
 
 #include <QLineEdit>
@@ -24,15 +25,6 @@ const QString ALL_CATEGORIES = "< All Category> ";
 const QString FROM_CAPTION = "As on Date (from)";
 const QString TO_CAPTION = "As on Date (to)";
 
-// A quantity cell: the stock quantity format, empty when 0.
-GridColumn quantity(const QString& caption, int width, const QString& column)
-{
-    return {caption, width, column, CellFormat::Text, [column](const Row& r) {
-                const Decimal value = r.decimal(column);
-                return value.is_zero() ? QString() : format_stock_quantity(value);
-            }};
-}
-
 constexpr int NAME_COLUMN = 3;
 
 // The grid: 21 columns; the hidden ones are kept for the layout the users know.
@@ -42,13 +34,13 @@ const QList<GridColumn> COLUMNS = {
     {"Group", 5200, {}, CellFormat::Text, [](const Row& r) { return " " + r.text("hname"); }},
     {"Name", 4200, {}, CellFormat::Text, [](const Row& r) { return " " + r.text("description"); }},
     {"", 0}, {"", 0}, {"", 0},
-    quantity("OP", 1500, "open"),
-    quantity("Pur.", 1400, "pur"),
-    quantity("Issue", 1500, "job_out"),
-    quantity("Receive", 1500, "job_in"),
-    quantity("", 1500, "dept_out"),
+    stock_quantity_column("OP", 1500, "open"),
+    stock_quantity_column("Pur.", 1400, "pur"),
+    stock_quantity_column("Issue", 1500, "job_out"),
+    stock_quantity_column("Receive", 1500, "job_in"),
+    stock_quantity_column("", 1500, "dept_out"),
     {"", 0}, {"", 0}, {"", 0},
-    quantity("Balance ", 1500, "balance"),
+    stock_quantity_column("Balance ", 1500, "balance"),
     {"", GridColumn::KEEP_WIDTH},
     {"", 0}, {"", 0}, {"", 0},
     {"Id", 0},

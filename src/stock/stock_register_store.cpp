@@ -1,7 +1,6 @@
 #include "stock/stock_register_store.h"
 
 #include "core/data/db.h"
-#include "core/kit/numbers.h"
 #include "core/print/staging.h"
 #include "stock/stock_movements.h"
 
@@ -88,18 +87,6 @@ void fill_trim_stock_table(const QString& item)
     fill_stock_table(trim_stock_sources(), false, item);
 }
 
-namespace {
-
-// A quantity as the register shows it: the four decimals it is stored with,
-// so that each line shows what is stored and every column adds up to its
-// total and to the running balance.
-QString register_quantity(const Decimal& value)
-{
-    return format_stock_quantity(value);
-}
-
-} // namespace
-
 StockRegisterView read_stock_register()
 {
     const QString table = ensure_private_staging("stock_register");
@@ -113,30 +100,12 @@ StockRegisterView read_stock_register()
                            " ORDER BY " + day_key("`date`") + ", `type`, id");
 
     // The totals as stored, so that opening + inward - issue is the closing.
-    const Rows sums = db_select("SELECT COALESCE(SUM(`open`), 0), COALESCE(SUM(pur), 0), COALESCE(SUM(dept_in), 0), "
-                                "COALESCE(SUM(`open` + pur - dept_in), 0)" + moved);
-    view.opening_total = register_quantity(sums[0].decimal(0));
-    view.inward_total = register_quantity(sums[0].decimal(1));
-    view.issue_total = register_quantity(sums[0].decimal(2));
-    view.closing_balance = register_quantity(sums[0].decimal(3));
+    const Rows sums = db_select("SELECT COALESCE(SUM(`open`), 0) AS opening, COALESCE(SUM(pur), 0) AS inward, "
+                                "COALESCE(SUM(dept_in), 0) AS issue, COALESCE(SUM(`open` + pur - dept_in), 0) AS balance" +
+                                moved);
+    view.opening_total = sums[0].decimal("opening");
+    view.inward_total = sums[0].decimal("inward");
+    view.issue_total = sums[0].decimal("issue");
+    view.closing_balance = sums[0].decimal("balance");
     return view;
-}
-
-StockRegisterLine register_line(const Row& r)
-{
-    StockRegisterLine line;
-    line.date = r.text(0);
-    line.sno = r.text(1);
-    line.particular = r.text(2);
-    const Decimal open = r.decimal(3), pur = r.decimal(4), dept_in = r.decimal(5);
-    if (!open.is_zero())
-        line.opening = register_quantity(open);
-    if (!pur.is_zero())
-        line.inward = register_quantity(pur);
-    if (!dept_in.is_zero())
-        line.issue = register_quantity(dept_in);
-    line.balance = register_quantity(r.decimal(6));
-    line.job_card = r.text(7);
-    line.remark = r.text(8);
-    return line;
 }

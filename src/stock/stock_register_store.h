@@ -26,40 +26,23 @@ void fill_fabric_stock_table(const QString& item);
 // the party followed at once by the job card.
 void fill_trim_stock_table(const QString& item);
 
-// One listed movement as the register shows it.
-struct StockRegisterLine {
-    QString date;
-    QString sno;
-    QString particular;
-    QString opening;   // stock quantity text, empty when 0
-    QString inward;    // plain number text, empty when 0
-    QString issue;     // stock quantity text, empty when 0
-    QString balance;   // running balance after the movement, stock quantity text
-    QString job_card;
-    QString remark;
-};
-
 // The listed movements and their totals.
 struct StockRegisterView {
-    // One row per movement, in register order, as stored: date, sno, name
-    // (the Particular), open, pur and dept_in (the opening, inward and issue
-    // quantities), balance (the running balance after the movement),
-    // track_code and remark.
+    // One row per movement, in register order, as stored, read by name:
+    // date, sno, name (the Particular), open, pur and dept_in (the opening,
+    // inward and issue quantities, 0 where the movement has none), balance
+    // (the running balance after the movement), track_code and remark.
     Rows lines;
-    // The totals row: the three sums and the closing balance, stock quantity text.
-    QString opening_total;
-    QString inward_total;
-    QString issue_total;
-    QString closing_balance;
+    // The totals row: the three sums and the closing balance, exact.
+    Decimal opening_total;
+    Decimal inward_total;
+    Decimal issue_total;
+    Decimal closing_balance;
 };
 
 // The movements of this connection's stock_register whose quantity is not 0
-// (a negative one, such as material coming back on a cutting issue, shows
-// with its minus sign in its own column), in register order, and the totals,
-// which add up to the closing balance: balances and totals are worked from
-// the stored quantities and shown with the decimals they are stored with
-// (the stock pattern, or four decimals where the fourth is not 0).
+// (a negative one, such as material coming back on a cutting issue, is
+// listed with its sign), in register order, and the totals, which add up to
+// the closing balance: balances and totals are worked from the stored
+// quantities. The screen shows them with the decimals they are stored with.
 StockRegisterView read_stock_register();
-
-// A row of StockRegisterView::lines as the register shows it.
-StockRegisterLine register_line(const Row& row);

@@ -3,22 +3,22 @@
 #include "core/kit/form_builder.h"
 #include "core/kit/grid.h"
 #include "core/kit/guarded.h"
+#include "core/kit/register_screen.h"
 #include "core/print/report.h"
 #include "core/print/staging.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 
 const QString stock_register_trim::TEMPLATE = "c:\\tobrin\\stock_regi.rpt";
 
 stock_register_trim::stock_register_trim() : StockRegisterScreen("stock_register_trim", Kind::Trims)
 {
+    // Alt+P is Print All's, shown from the start between Show and Exit:
+    // Print, shown in the register frame after Show, answers Alt+R.
     print_all_button = make_button("Command4", "&Print All");
-    buttons->insertWidget(1, print_all_button);
-    // Alt+P is Print All's, shown from the start: Print, shown with the
-    // register after Show, answers Alt+R.
+    view()->add_row_button(print_all_button);
     print_button = make_button("Command5", "P&rint");
-    frame_buttons->addWidget(print_button);
+    view()->add_grid_button(print_button);
 
     add_staging_table("stock_register");  // the table the register template reads
 
@@ -29,7 +29,7 @@ stock_register_trim::stock_register_trim() : StockRegisterScreen("stock_register
 void stock_register_trim::print_all()
 {
     show_trim_stock_register();
-    grid()->clear_cells();  // the grid keeps its rows and columns, every cell blank
+    view()->grid()->clear_cells();  // the grid keeps its rows and columns, every cell blank
     run_report(TEMPLATE, print_heading());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "stock/stock_register_screen.h"
 
+class QPushButton;
+
 // "Stock Register Trims": the register of one trim, and its print through
 // the template c:\tobrin\stock_regi.rpt, which reads stock_register.
 class stock_register_trim : public StockRegisterScreen {

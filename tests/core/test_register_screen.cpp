@@ -8,6 +8,7 @@
 #include "core/kit/register_screen.h"
 #include "support/harness.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -165,4 +166,69 @@ TEST_F(RegisterScreenTest, ShowRowsFillsTheGridOrSaysNothingWasFound)
     // Without a title nothing is told.
     EXPECT_FALSE(view->show_rows(COLUMNS, none));
     EXPECT_EQ(dialogs.seen().size(), 1u);
+}
+
+// A register whose captions stand beside their boxes, whose Show and Exit
+// have a row of their own (with a button of its own between them), whose
+// period nobody sees, and whose frame is as wide as its grid.
+TEST_F(RegisterScreenTest, ButtonsOnTheirOwnRowCaptionsBesideAndAHiddenPeriod)
+{
+    RegisterScreen* view = make({.window_title = "Stock Register",
+                                 .filters = {{K::TypedList, "Combo1", "PRODUCT", "Label2", 40},
+                                             {.kind = K::Period, .name = "tdate1", .caption = "Date Range",
+                                              .label_name = "Date1", .to_name = "tdate2", .hidden = true}},
+                                 .frame_caption = "Stock Register",
+                                 .excel_side = BarSide::Right,
+                                 .buttons_row = true,
+                                 .captions_beside = true,
+                                 .grid_width = 900});
+    window->resize(2000, 800);
+    auto* caption = control<QLabel>(window.get(), "Label2");
+    auto* item = control<ItemCombo>(window.get(), "Combo1");
+    ASSERT_TRUE(caption && item);
+    EXPECT_EQ(column_of(caption), 0);
+    EXPECT_EQ(column_of(item), 1) << "the caption on the left of its box";
+    QApplication::processEvents();
+    const int middle = caption->geometry().center().y();
+    EXPECT_TRUE(middle >= item->y() && middle <= item->y() + item->height()) << "in the box's row";
+    EXPECT_TRUE(caption->isVisible());
+
+    // The hidden period: declared, written and read, never shown.
+    for (const char* name : {"Date1", "tdate1", "tdate2"})
+        EXPECT_FALSE(control(window.get(), name)->isVisible()) << name;
+    view->filter("tdate1")->set_text("01/04/2017");
+    EXPECT_EQ(view->filter("tdate1")->text(), "01/04/2017");
+    EXPECT_EQ(view->filter("tdate2")->role(), InputRole::Filter);
+
+    // Show and Exit are not in the filter row but on a row of their own
+    // under it, on the left; a register's own row button goes before Exit.
+    EXPECT_EQ(column_of(view->show_button()), -1);
+    EXPECT_EQ(column_of(view->exit_button()), -1);
+    auto* print_all = new QPushButton("&Print All");
+    view->add_row_button(print_all);
+    QApplication::processEvents();
+    EXPECT_GT(view->show_button()->y(), item->y() + item->height() - 1) << "under the filter row";
+    EXPECT_EQ(view->show_button()->y(), view->exit_button()->y());
+    EXPECT_EQ(print_all->y(), view->show_button()->y());
+    EXPECT_LT(view->show_button()->x(), print_all->x());
+    EXPECT_LT(print_all->x(), view->exit_button()->x());
+    EXPECT_LT(view->exit_button()->x(), window->width() / 2) << "the row stands on the left";
+
+    // The frame as wide as its grid, on the left; a grid button on the right of the frame.
+    auto* print = new QPushButton("P&rint");
+    view->add_grid_button(print);
+    view->show_captions(COLUMNS);
+    QApplication::processEvents();
+    EXPECT_GE(view->grid()->width(), 900);
+    EXPECT_LT(view->frame()->width(), 1500) << "not across the screen";
+    EXPECT_GT(print->x() + print->width(), view->frame()->width() - 40) << "on the frame's right";
+    press_by_key(view->show_button());
+    EXPECT_EQ(shows, 1);
+}
+
+TEST_F(RegisterScreenTest, ARowButtonNeedsTheButtonsOnTheirOwnRow)
+{
+    RegisterScreen* view = make({.window_title = "Register", .filters = {{K::List, "stk_sort", "Sort", "Label2"}}});
+    auto* extra = new QPushButton("Extra", window.get());
+    EXPECT_THROW(view->add_row_button(extra), std::logic_error);
 }

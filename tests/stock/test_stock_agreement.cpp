@@ -87,17 +87,17 @@ TEST_F(StockAgreement, RegisterAndSummaryCountEveryMovementOfAFabricAndATrim)
         else
             fill_trim_stock_table(item.name);
         const StockRegisterView reg = read_stock_register();
-        EXPECT_EQ(reg.closing_balance, format_stock_quantity(item.balance));
+        EXPECT_EQ(format_stock_quantity(reg.closing_balance), format_stock_quantity(item.balance));
 
         choose(control<ItemCombo>(s, "Combo1"), item.name);
         click(control<QPushButton>(s, "Command1"));
         ASSERT_EQ(control<Grid>(s, "g")->rowCount(), 1 + 1 + 1) << "the item and the totals row";
         EXPECT_EQ(control<Grid>(s, "g")->text(1, 1), item.name);
         // OP, Pur. and Issue of the summary are the register's opening, inward and issue totals.
-        EXPECT_EQ(control<Grid>(s, "g")->text(1, 7), reg.opening_total);
-        EXPECT_EQ(control<Grid>(s, "g")->text(1, 8), reg.inward_total);
-        EXPECT_EQ(control<Grid>(s, "g")->text(1, 9), reg.issue_total);
-        EXPECT_EQ(control<Grid>(s, "g")->text(1, 15), reg.closing_balance);
+        EXPECT_EQ(control<Grid>(s, "g")->text(1, 7), format_stock_quantity(reg.opening_total));
+        EXPECT_EQ(control<Grid>(s, "g")->text(1, 8), format_stock_quantity(reg.inward_total));
+        EXPECT_EQ(control<Grid>(s, "g")->text(1, 9), format_stock_quantity(reg.issue_total));
+        EXPECT_EQ(control<Grid>(s, "g")->text(1, 15), format_stock_quantity(reg.closing_balance));
     }
 }
 

@@ -388,3 +388,65 @@ TEST_F(StockRegisterScreens, FourDecimalMovementsAddUpInEveryColumn)
     for (int c : {op, pur, issue, bal})
         EXPECT_EQ(control<Grid>(s, "g")->text(2, c), control<Grid>(s, "g")->text(1, c)) << "the totals of one item: column " << c;
 }
+
+// The screens keep the layout their users know: the item caption on the left
+// of its box, Show and Exit (and the trims register's Print All between
+// them) on a row of their own under it, the register frame on the left as
+// wide as its grid, and the trims register's Print on the frame's right.
+TEST_F(StockRegisterScreens, LayoutOfBothRegisters)
+{
+    struct Case {
+        const char* menu;
+        const char* screen;
+        const char* item;
+        int grid_width;
+        bool prints;
+    };
+    const Case cases[] = {
+        {"mnustockregi", "stock_register_fabric", "Cotton Twill", 1080, false},
+        {"mnustcoktrims", "stock_register_trim", "Button 4 Hole", 860, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        run_menu(c.menu);
+        QWidget* s = find_screen(c.screen);
+        ASSERT_NE(s, nullptr);
+        QApplication::processEvents();
+        const auto at = [s](QWidget* w) { return QRect(w->mapTo(s, QPoint(0, 0)), w->size()); };
+        const QRect caption = at(control(s, "Label2")), item = at(control(s, "Combo1"));
+        const QRect show = at(control(s, "Command1")), exit = at(control(s, "Command3"));
+        EXPECT_LE(caption.right(), item.left()) << "the caption on the left of its box";
+        EXPECT_TRUE(caption.center().y() >= item.top() && caption.center().y() <= item.bottom());
+        EXPECT_GT(show.top(), item.bottom()) << "Show and Exit on their own row under the item box";
+        EXPECT_EQ(exit.top(), show.top());
+        EXPECT_LT(show.left(), exit.left());
+        EXPECT_LT(exit.right(), s->width() / 2) << "the buttons stand on the left";
+        if (c.prints) {
+            const QRect print_all = at(control(s, "Command4"));
+            EXPECT_EQ(print_all.top(), show.top());
+            EXPECT_TRUE(show.left() < print_all.left() && print_all.left() < exit.left()) << "between Show and Exit";
+        }
+
+        choose(control<ItemCombo>(s, "Combo1"), c.item);
+        press_by_key(control<QPushButton>(s, "Command1"));
+        QApplication::processEvents();
+        QWidget* frame = control(s, "chg_frame");
+        ASSERT_TRUE(frame->isVisible());
+        EXPECT_GE(control(s, "g")->width(), c.grid_width);
+        EXPECT_LT(at(frame).left(), show.right()) << "the frame stands on the left";
+        // On a wide window the frame keeps the width of its grid.
+        s->setWindowState(Qt::WindowNoState);
+        s->resize(c.grid_width + 1200, 900);
+        QApplication::processEvents();
+        ASSERT_EQ(s->width(), c.grid_width + 1200);
+        EXPECT_LT(frame->width(), c.grid_width + 200) << "not across the screen";
+        EXPECT_GT(at(frame).top(), show.bottom()) << "under the buttons";
+        if (c.prints) {
+            QWidget* print = control(s, "Command5");
+            EXPECT_EQ(print->parentWidget(), frame);
+            EXPECT_GT(print->geometry().right(), frame->width() - print->width()) << "on the frame's right";
+            EXPECT_GT(print->geometry().top(), control(s, "g")->geometry().bottom()) << "under the grid";
+        }
+        close_all_screens();
+    }
+}

@@ -13,18 +13,27 @@ using namespace stock_test;
 
 namespace {
 
+// A figure of a listed movement as the register shows it: the stock
+// quantity text, empty for a 0 quantity (the balance always shows).
+QString figure(const Row& row, const QString& column)
+{
+    const Decimal value = row.decimal(column);
+    return value.is_zero() && column != "balance" ? QString() : format_stock_quantity(value);
+}
+
 QStringList cells(const Row& row, bool fabric)
 {
-    const StockRegisterLine l = register_line(row);
-    QStringList c{l.date, l.sno, l.particular, l.opening, l.inward, l.issue, l.balance};
+    QStringList c{row.text("date"),     row.text("sno"),        row.text("name"),        figure(row, "open"),
+                  figure(row, "pur"), figure(row, "dept_in"), figure(row, "balance")};
     if (fabric)
-        c << l.job_card << l.remark;
+        c << row.text("track_code") << row.text("remark");
     return c;
 }
 
 QStringList totals(const StockRegisterView& v)
 {
-    return {v.opening_total, v.inward_total, v.issue_total, v.closing_balance};
+    return {format_stock_quantity(v.opening_total), format_stock_quantity(v.inward_total),
+            format_stock_quantity(v.issue_total), format_stock_quantity(v.closing_balance)};
 }
 
 // Cotton Twill moves through every fabric source on dates whose text order
@@ -153,10 +162,10 @@ TEST_F(FabricMovements, TwoWorkstationsFillAtOnceAndEachSeesItsOwn)
 
     EXPECT_EQ(theirs, QStringList{"01/04/2017|1|MAIN STORE|30.0000|0.0000|0.0000|1|JC1||Denim 12oz"});
     ASSERT_EQ(their_view.lines.size(), 1u);
-    EXPECT_EQ(their_view.closing_balance, "30.0000");
+    EXPECT_EQ(format_stock_quantity(their_view.closing_balance), "30.0000");
 
     EXPECT_EQ(count_rows("stock_register"), 9) << "the other fill removed none of ours";
-    EXPECT_EQ(read_stock_register().closing_balance, "-148.2504");
+    EXPECT_EQ(format_stock_quantity(read_stock_register().closing_balance), "-148.2504");
 
     // The shared table itself holds nobody's rows.
     int shared = -1;
@@ -245,13 +254,13 @@ TEST_F(StockRegisterFill, BalanceIsWorkedFromTheStoredQuantitiesAndShownAsStored
     fill_fabric_stock_table("Voile");
     const StockRegisterView v = read_stock_register();
     ASSERT_EQ(v.lines.size(), 3u);
-    EXPECT_EQ(register_line(v.lines[0]).opening, ".0005") << "shown with the decimals it is stored with";
-    EXPECT_EQ(register_line(v.lines[0]).balance, ".0005");
-    EXPECT_EQ(register_line(v.lines[1]).balance, ".0010") << "0.0005 twice is 0.001";
-    EXPECT_EQ(register_line(v.lines[2]).inward, ".0004") << "the inward cell shows the quantity as stored";
-    EXPECT_EQ(register_line(v.lines[2]).balance, ".0014");
-    EXPECT_EQ(v.closing_balance, ".0014");
-    EXPECT_EQ(v.opening_total, ".0010") << "the totals add the quantities themselves";
+    EXPECT_EQ(figure(v.lines[0], "open"), ".0005") << "shown with the decimals it is stored with";
+    EXPECT_EQ(figure(v.lines[0], "balance"), ".0005");
+    EXPECT_EQ(figure(v.lines[1], "balance"), ".0010") << "0.0005 twice is 0.001";
+    EXPECT_EQ(figure(v.lines[2], "pur"), ".0004") << "the inward cell shows the quantity as stored";
+    EXPECT_EQ(figure(v.lines[2], "balance"), ".0014");
+    EXPECT_EQ(format_stock_quantity(v.closing_balance), ".0014");
+    EXPECT_EQ(format_stock_quantity(v.opening_total), ".0010") << "the totals add the quantities themselves";
 }
 
 // Movements of four decimals: every column the user sees adds up to its
@@ -272,22 +281,23 @@ TEST_F(StockRegisterFill, EveryVisibleColumnOfFourDecimalMovementsAddsUp)
     Decimal opening, inward, issue, balance;
     QStringList issues;
     for (const Row& r : v.lines) {
-        const StockRegisterLine line = register_line(r);
-        balance += shown(line.opening) + shown(line.inward) - shown(line.issue);
-        EXPECT_EQ(shown(line.balance).text(), balance.text()) << line.balance.toStdString();
-        opening += shown(line.opening);
-        inward += shown(line.inward);
-        issue += shown(line.issue);
-        if (!line.issue.isEmpty())
-            issues << line.issue;
+        const QString line_opening = figure(r, "open"), line_inward = figure(r, "pur"),
+                      line_issue = figure(r, "dept_in"), line_balance = figure(r, "balance");
+        balance += shown(line_opening) + shown(line_inward) - shown(line_issue);
+        EXPECT_EQ(shown(line_balance).text(), balance.text()) << line_balance.toStdString();
+        opening += shown(line_opening);
+        inward += shown(line_inward);
+        issue += shown(line_issue);
+        if (!line_issue.isEmpty())
+            issues << line_issue;
     }
     EXPECT_EQ(issues, (QStringList{"1.2345", "156.2345", "-.0005"}));
-    EXPECT_EQ(shown(v.opening_total).text(), opening.text());
-    EXPECT_EQ(shown(v.inward_total).text(), inward.text());
-    EXPECT_EQ(shown(v.issue_total).text(), issue.text());
-    EXPECT_EQ(shown(v.closing_balance).text(), balance.text());
-    EXPECT_EQ(v.issue_total, "157.4685");
-    EXPECT_EQ(v.closing_balance, "1.2661");
+    EXPECT_EQ(shown(format_stock_quantity(v.opening_total)).text(), opening.text());
+    EXPECT_EQ(shown(format_stock_quantity(v.inward_total)).text(), inward.text());
+    EXPECT_EQ(shown(format_stock_quantity(v.issue_total)).text(), issue.text());
+    EXPECT_EQ(shown(format_stock_quantity(v.closing_balance)).text(), balance.text());
+    EXPECT_EQ(format_stock_quantity(v.issue_total), "157.4685");
+    EXPECT_EQ(format_stock_quantity(v.closing_balance), "1.2661");
 }
 
 // Quantities beyond the fifteen digits a double holds: the lines, the
@@ -300,12 +310,11 @@ TEST_F(StockRegisterFill, EighteenDigitQuantitiesShowEveryDigit)
     fill_fabric_stock_table("Voile");
     const StockRegisterView v = read_stock_register();
     ASSERT_EQ(v.lines.size(), 2u);
-    const StockRegisterLine in = register_line(v.lines[0]), out = register_line(v.lines[1]);
-    EXPECT_EQ(in.inward, "12345678901234.5678");
-    EXPECT_EQ(in.balance, "12345678901234.5678");
-    EXPECT_EQ(out.issue, ".0001");
-    EXPECT_EQ(out.balance, "12345678901234.5677");
-    EXPECT_EQ(v.inward_total, "12345678901234.5678");
-    EXPECT_EQ(v.issue_total, ".0001");
-    EXPECT_EQ(v.closing_balance, "12345678901234.5677");
+    EXPECT_EQ(figure(v.lines[0], "pur"), "12345678901234.5678");
+    EXPECT_EQ(figure(v.lines[0], "balance"), "12345678901234.5678");
+    EXPECT_EQ(figure(v.lines[1], "dept_in"), ".0001");
+    EXPECT_EQ(figure(v.lines[1], "balance"), "12345678901234.5677");
+    EXPECT_EQ(format_stock_quantity(v.inward_total), "12345678901234.5678");
+    EXPECT_EQ(format_stock_quantity(v.issue_total), ".0001");
+    EXPECT_EQ(format_stock_quantity(v.closing_balance), "12345678901234.5677");
 }

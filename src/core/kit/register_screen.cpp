@@ -30,16 +30,23 @@ RegisterScreen::RegisterScreen(QWidget* screen, const RegisterLayout& layout, co
         main->addWidget(title_band_);
     }
 
-    // The filter row: each caption over its box, Show and Exit where the
-    // register puts them (after the boxes when it does not say).
+    // The filter row: each caption over its box (or on its left), Show and
+    // Exit where the register puts them (after the boxes when it does not
+    // say, or on a row of their own).
     show_button_ = make_button("Command1", "&Show");
     exit_button_ = make_button("Command3", "E&xit");
     auto* row = new QGridLayout;
     int col = 0;
-    bool buttons_placed = false;
-    auto caption = [&](const RegisterFilter& f, int span) {
-        if (!f.caption.isEmpty() || !f.label_name.isEmpty())
-            row->addWidget(make_label(f.label_name, f.caption), 0, col, 1, span);
+    bool buttons_placed = layout.buttons_row;
+    auto caption = [&](const RegisterFilter& f, int span) -> QLabel* {
+        if (f.caption.isEmpty() && f.label_name.isEmpty())
+            return nullptr;
+        auto* label = make_label(f.label_name, f.caption);
+        if (layout.captions_beside)
+            row->addWidget(label, 1, col++);
+        else
+            row->addWidget(label, 0, col, 1, span);
+        return label;
     };
     auto place_buttons = [&] {
         row->addWidget(show_button_, 1, col++);
@@ -47,9 +54,11 @@ RegisterScreen::RegisterScreen(QWidget* screen, const RegisterLayout& layout, co
         buttons_placed = true;
     };
     for (const RegisterFilter& f : layout.filters) {
+        QList<QWidget*> laid;  // what the filter put in the row
         switch (f.kind) {
         case RegisterFilter::Kind::Buttons:
-            place_buttons();
+            if (!buttons_placed)
+                place_buttons();
             break;
         case RegisterFilter::Kind::List:
         case RegisterFilter::Kind::TypedList: {
@@ -60,18 +69,20 @@ RegisterScreen::RegisterScreen(QWidget* screen, const RegisterLayout& layout, co
             filters_.insert(f.name, &declare_filter(list));
             if (!f.master.isEmpty())
                 list->set_master(f.master);
-            caption(f, 1);
+            laid << caption(f, 1);
             row->addWidget(list, 1, col++);
+            laid << list;
             break;
         }
         case RegisterFilter::Kind::Period: {
-            caption(f, 2);
+            laid << caption(f, 2);
             for (const QString& name : {f.name, f.to_name}) {
                 auto* box = named(new QLineEdit, name);
                 if (f.width > 0)
                     box->setFixedWidth(f.width);
                 filters_.insert(name, &declare_filter(box));
                 row->addWidget(box, 1, col++);
+                laid << box;
             }
             break;
         }
@@ -85,11 +96,20 @@ RegisterScreen::RegisterScreen(QWidget* screen, const RegisterLayout& layout, co
             break;
         }
         }
+        if (f.hidden) {
+            for (QWidget* w : laid)
+                if (w)
+                    w->hide();
+        }
     }
     if (!buttons_placed)
         place_buttons();
     row->setColumnStretch(col, 1);
     main->addLayout(row);
+    if (layout.buttons_row) {
+        buttons_row_ = button_bar({show_button_, exit_button_}, BarSide::Left);
+        main->addLayout(buttons_row_);
+    }
 
     // The frame with the grid, hidden until the first Show.
     if (layout.frame_caption.isEmpty()) {
@@ -108,7 +128,15 @@ RegisterScreen::RegisterScreen(QWidget* screen, const RegisterLayout& layout, co
         add_grid_button(excel_button_);
     }
     frame_->hide();
-    main->addWidget(frame_, 1);
+    if (layout.grid_width > 0) {
+        grid_->setMinimumWidth(layout.grid_width);
+        auto* body = new QHBoxLayout;
+        body->addWidget(frame_, 0);
+        body->addStretch(1);
+        main->addLayout(body, 1);
+    } else {
+        main->addWidget(frame_, 1);
+    }
 
     connect(show_button_, &QPushButton::clicked, this, guarded(show));
     connect(exit_button_, &QPushButton::clicked, this, exit);
@@ -165,4 +193,11 @@ bool RegisterScreen::show_rows(const QList<GridColumn>& columns, const Rows& row
     if (nothing_title)
         message_box("No Record found", *nothing_title, Icon::Information);
     return false;
+}
+
+void RegisterScreen::add_row_button(QPushButton* button)
+{
+    if (!buttons_row_)
+        throw std::logic_error("The register's Show and Exit stand in its filter row");
+    buttons_row_->insertWidget(buttons_row_->indexOf(exit_button_), button);
 }

@@ -43,6 +43,9 @@ struct RegisterFilter {
     QString master = {};
     // A period's "to" box.
     QString to_name = {};
+    // Laid out but never shown, caption and boxes: a value only the register
+    // itself reads (the period a print's heading names).
+    bool hidden = false;
 };
 
 // What a register shows above and around its grid.
@@ -60,6 +63,15 @@ struct RegisterLayout {
     QString excel_name = {};
     QString excel_caption = "Export to Excel";
     BarSide excel_side = BarSide::Left;
+    // Show and Exit on a row of their own under the filter row, on the left
+    // (add_row_button puts a register's own buttons there), instead of in
+    // the filter row; a Buttons entry of the filters is then not used.
+    bool buttons_row = false;
+    // Each caption on the left of its box, in the box's row, instead of over it.
+    bool captions_beside = false;
+    // The grid's least width in pixels: the frame then stands on the left as
+    // wide as its grid instead of across the screen (0: across).
+    int grid_width = 0;
 };
 
 // The one register screen of the kit: a screen that lists rows of its
@@ -112,6 +124,10 @@ public:
     // An empty grid: the captions and widths of the columns, the frame shown.
     void show_captions(const QList<GridColumn>& columns);
 
+    // A button of the register's own in the row of Show and Exit, before
+    // Exit; the layout must put the buttons on a row of their own.
+    void add_row_button(QPushButton* button);
+
 private:
     QMap<QString, Field*> filters_;
     BarSide grid_buttons_side_ = BarSide::Left;
@@ -123,4 +139,5 @@ private:
     QPushButton* show_button_ = nullptr;
     QPushButton* exit_button_ = nullptr;
     QPushButton* excel_button_ = nullptr;
+    QHBoxLayout* buttons_row_ = nullptr;  // Show and Exit when they stand on a row of their own
 };
