@@ -8,6 +8,7 @@
 #include "core/kit/master_box.h"
 #include "core/print/excel.h"
 #include "support/workbooks.h"
+#include "support/row_texts.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -604,11 +605,7 @@ TEST_F(PendingTest, StoreReadsBothSidesNarrowedAlike)
     EXPECT_EQ(t.order_header, "grey_po_master");
     EXPECT_EQ(t.receipt_lines, "grey_rec_det");
     auto remarks = [&](PendingSide side, const PendingChoice& choice) {
-        const auto rows = pending_lines(t, side, choice);
-        QStringList out;
-        for (int i = 0; i < rows->count(); ++i)
-            out << rows->row(i).text("remark");
-        return out;
+        return texts(*pending_lines(t, side, choice), "remark");
     };
     struct Case {
         PendingChoice choice;

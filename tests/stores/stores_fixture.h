@@ -12,6 +12,7 @@
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
 #include "support/harness.h"
+#include "support/row_texts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -110,14 +111,6 @@ inline QStringList grid_row(const Grid* g, int row, int from, int to)
     for (int c = from; c <= to; ++c)
         cells << g->text(row, c);
     return cells;
-}
-
-inline QStringList row_texts(const Row& r, const QStringList& columns)
-{
-    QStringList texts;
-    for (const QString& c : columns)
-        texts << r.text(c);
-    return texts;
 }
 
 // The controls of a stock entry screen (the opening stock, the goods issue
