@@ -125,14 +125,8 @@ protected:
         return screen_as<pend_regi>("pend_regi");
     }
 
-    // The remarks (column 15) of the listed lines of a grid: rows 1 on until the empty row.
-    static QStringList listed(const Grid* grid)
-    {
-        QStringList out;
-        for (int r = 1; r < grid->rowCount() && !grid->text(r, 0).isEmpty(); ++r)
-            out << grid->text(r, 15);
-        return out;
-    }
+    // The remarks (column 15) of the listed lines of a grid.
+    static QStringList listed(const Grid* grid) { return screen_test::listed(grid, 15); }
 
     // The totals rows of a listing of k lines, one per unit ("Total MTR|105"),
     // from row k + 2 on; the grid ends with them.

@@ -34,13 +34,13 @@ protected:
     }
 
     // The trims register listed, with the row of the Label line (order 2's second line) current.
-    inven_regi* listed()
+    inven_regi* trims_listed()
     {
         inven_regi* s = open("mnupopend");
         if (!s)
             return nullptr;
         click(control<QPushButton>(s, "Command1"));
-        EXPECT_EQ(column(control<Grid>(s, "g"), 6), (QStringList{"Button", "Zip", "Label"}));
+        EXPECT_EQ(listed(control<Grid>(s, "g"), 6), (QStringList{"Button", "Zip", "Label"}));
         control<Grid>(s, "g")->select_row(3);
         return s;
     }
@@ -56,7 +56,7 @@ const char* const NO_PASSWORD_TEXT =
 TEST_F(RegisterDelete, RightPasswordDeletesTheWholeDocumentAndNothingElse)
 {
     set_delete_password_setting(hash_exact_password("Secret1"));
-    inven_regi* s = listed();
+    inven_regi* s = trims_listed();
     ASSERT_NE(s, nullptr);
     dialogs.answer_yes("Delete Confirmation", "Sure Want to Delete this Entry")
         .expect_password("Password", "Enter Password", QString("Secret1"));
@@ -70,9 +70,9 @@ TEST_F(RegisterDelete, RightPasswordDeletesTheWholeDocumentAndNothingElse)
     EXPECT_EQ(count_rows("grey_po_master", "tran_no = 2"), 1) << "another pair's document of that number stays";
     EXPECT_EQ(count_rows("grey_po_det", "tran_no = 2"), 1);
 
-    EXPECT_EQ(column(control<Grid>(s, "g"), 6), (QStringList{"Button", "Zip", "Label"})) << "the list stays until the next Show";
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 6), (QStringList{"Button", "Zip", "Label"})) << "the list stays until the next Show";
     click(control<QPushButton>(s, "Command1"));
-    EXPECT_EQ(column(control<Grid>(s, "g"), 6), (QStringList{"Button"}));
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 6), (QStringList{"Button"}));
 }
 
 TEST_F(RegisterDelete, AnythingButYesAndTheExactPasswordDeletesNothing)
@@ -90,7 +90,7 @@ TEST_F(RegisterDelete, AnythingButYesAndTheExactPasswordDeletesNothing)
         {"trailing blank", true, QString("Secret1 ")},
         {"empty password", true, QString("")},
     };
-    inven_regi* s = listed();
+    inven_regi* s = trims_listed();
     ASSERT_NE(s, nullptr);
     const int before = documents();
     for (const Case& c : cases) {
@@ -112,7 +112,7 @@ TEST_F(RegisterDelete, WithoutAStoredHashNoDocumentCanBeDeleted)
     for (const QString& setting : {QString(""), QString("Secret1")}) {
         SCOPED_TRACE(setting.toStdString());
         set_delete_password_setting(setting);  // a clear-text value counts as none
-        inven_regi* s = listed();
+        inven_regi* s = trims_listed();
         ASSERT_NE(s, nullptr);
         const int before = documents();
         dialogs.expect_message("Password", NO_PASSWORD_TEXT, Icon::Information);
@@ -125,7 +125,7 @@ TEST_F(RegisterDelete, WithoutAStoredHashNoDocumentCanBeDeleted)
 TEST_F(RegisterDelete, RowWithoutADocumentAsksNothing)
 {
     set_delete_password_setting(hash_exact_password("Secret1"));
-    inven_regi* s = listed();
+    inven_regi* s = trims_listed();
     ASSERT_NE(s, nullptr);
     const int before = documents();
     control<Grid>(s, "g")->select_row(4);  // the empty rows under the list
@@ -150,7 +150,7 @@ TEST_F(RegisterDelete, PasswordSetWithTheToolDeletes)
     ASSERT_TRUE(stored.startsWith("$argon2id$")) << stored.toStdString();
     set_delete_password_setting(stored);
 
-    inven_regi* s = listed();
+    inven_regi* s = trims_listed();
     ASSERT_NE(s, nullptr);
     dialogs.answer_yes("Delete Confirmation", "Sure Want to Delete this Entry")
         .expect_password("Password", "Enter Password", QString("mill gate 7"));
@@ -197,7 +197,7 @@ struct AnsweringYes : DialogBackend {
 TEST_F(RegisterDelete, ADeleteWhoseCommitAnswerIsLostNamesTheDocumentAsMaybeDeleted)
 {
     set_delete_password_setting(hash_exact_password("Secret1"));
-    inven_regi* s = listed();
+    inven_regi* s = trims_listed();
     ASSERT_NE(s, nullptr);
     AnswerCut relay(test_server_settings().port.toInt());
     ConnectionSettings settings = test_server_settings();
