@@ -4,6 +4,7 @@
 
 #include "register_fixture.h"
 #include "support/answer_cut.h"
+#include "support/kept_dialogs.h"
 
 #include <QProcess>
 
@@ -166,31 +167,6 @@ TEST_F(RegisterDelete, PasswordSetWithTheToolDeletes)
 
 // ---- a deletion whose outcome is not known
 
-namespace {
-
-// Answers Yes to every question, gives `password` to the password box and
-// OK to every message, and keeps the messages.
-struct AnsweringYes : DialogBackend {
-    std::vector<DialogRecord> seen;
-    DialogBackend* previous = nullptr;
-    QString password;
-    AnsweringYes(DialogBackend* restore, const QString& typed) : previous(restore), password(typed)
-    {
-        set_dialog_backend(this);
-    }
-    ~AnsweringYes() override { set_dialog_backend(previous); }
-    Answer message(const DialogRequest& r) override
-    {
-        seen.push_back({r.kind, r.title, r.text, r.icon});
-        return r.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-    }
-    std::optional<QString> text(const DialogRequest&) override { return password; }
-    QString open_file(const DialogRequest&) override { return {}; }
-    QString save_file(const DialogRequest&) override { return {}; }
-};
-
-} // namespace
-
 // The server deletes the document, but the answer to the COMMIT never comes
 // back: the user is told the document may have been deleted, which one of
 // which register, never that nothing was saved.
@@ -207,7 +183,9 @@ TEST_F(RegisterDelete, ADeleteWhoseCommitAnswerIsLostNamesTheDocumentAsMaybeDele
     relay.cut_after("COMMIT");
     std::vector<DialogRecord> seen;
     {
-        AnsweringYes answers(&dialogs, "Secret1");
+        KeptDialogs answers(&dialogs);
+        answers.yes_to_questions = true;
+        answers.typed = "Secret1";
         press_key(control<Grid>(s, "g"), Qt::Key_Delete);
         seen = answers.seen;
     }
