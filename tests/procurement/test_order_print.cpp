@@ -8,6 +8,7 @@
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
 #include "core/print/staging.h"
+#include "support/row_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,25 +16,6 @@
 #include <QTemporaryDir>
 
 using namespace order_test;
-
-namespace {
-
-
-
-std::vector<QStringList> staged(const QStringList& columns)
-{
-    std::vector<QStringList> rows;
-    for (const Row& r : db_select("SELECT " + columns.join(", ") + " FROM " + ensure_private_staging("bill") +
-                                  " ORDER BY row_id")) {
-        QStringList texts;
-        for (int i = 0; i < r.count(); ++i)
-            texts << r.text(i);
-        rows.push_back(texts);
-    }
-    return rows;
-}
-
-} // namespace
 
 class OrderPrint : public OrderTest {
 protected:
@@ -58,19 +40,6 @@ protected:
     }
 
     QString output(const QString& base) const { return QDir(out.path()).filePath(base); }
-
-    // Types a line for the chosen job card and adds it.
-    void add(grey_poform* s, const QString& item, const QString& ext, const QString& tot, const QString& rate_text,
-             const QString& delivery, const QString& remark)
-    {
-        choose(control<ItemCombo>(s, "cmb_item"), item);
-        type_into(control<QLineEdit>(s, "ext_perc"), ext);
-        type_into(control<QLineEdit>(s, "tot_qty"), tot);
-        type_into(control<QLineEdit>(s, "rate"), rate_text);
-        type_into(control<DateBox>(s, "mdate"), delivery);
-        type_into(control<QLineEdit>(s, "txt_remark"), remark);
-        click(s->add_button);
-    }
 
     // A document of three lines typed on the screen of `menu` for Sri Ganesh
     // Textiles: two of JC1, then one of JC3 (of JC1 again in the trims modes).

@@ -1,12 +1,16 @@
 #pragma once
-// Reading back what a store returned: the texts of one column over its rows,
-// or of several columns of one row. A column the rows do not have fails the
-// test (it would read as empty text and let a wrong read pass).
+// Reading back what a store returned or a print staged: the texts of one
+// column over its rows, or of several columns of one row. A column the rows
+// do not have fails the test (it would read as empty text and let a wrong
+// read pass).
 
 #include "core/data/db.h"
+#include "core/print/staging.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 // The texts of `column` over the rows, in their order.
 inline QStringList texts(const Rows& rows, const QString& column)
@@ -44,4 +48,21 @@ inline QStringList row_texts(const Row& row, const QStringList& columns)
         out << row.text(c);
     }
     return out;
+}
+
+// The texts of `columns` (names or expressions) of every row this connection
+// staged for printing in `table`, in the order staged (the bill of
+// material's staging table keeps it in its id, the others in row_id).
+inline std::vector<QStringList> staged(const QStringList& columns, const QString& table = "bill")
+{
+    const QString key = table == "bomm_bill" ? "id" : "row_id";
+    std::vector<QStringList> rows;
+    for (const Row& r :
+         db_select("SELECT " + columns.join(", ") + " FROM " + ensure_private_staging(table) + " ORDER BY " + key)) {
+        QStringList texts;
+        for (int i = 0; i < r.count(); ++i)
+            texts << r.text(i);
+        rows.push_back(texts);
+    }
+    return rows;
 }
