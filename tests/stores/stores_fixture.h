@@ -15,6 +15,7 @@
 #include "support/read_back.h"
 #include "support/screen_moves.h"
 #include "support/row_texts.h"
+#include "support/captured_prints.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -198,30 +199,19 @@ protected:
     void SetUp() override
     {
         ErpTest::SetUp();
-        ASSERT_TRUE(out.isValid());
-        set_report_output_folder(out.path());
-        g_report_dir = "D:\\rep";
-        for (const QString& base : QDir(source_dir() + "/reports").entryList({"*.rpt"})) {
-            const QByteArray bytes = stores_test::read_text_file(source_dir() + "/reports/" + base).toUtf8();
-            write_drive_file("D:\\rep\\" + base, bytes);
-            write_drive_file("c:\\zalvo\\bill\\" + base, bytes);
-        }
+        out.start();
+        install_shipped_templates();
         g_company_code = "KK";
         db_insert("INSERT INTO company (code, name, address1, city, state, tin, active) "
                   "VALUES ('KK', 'Kelmora Knits', '14 Mill Road', 'Tiruppur', 'Tamil Nadu', '33AAACK1234F1Z5', 1)");
-    }
-    void TearDown() override
-    {
-        set_report_output_folder({});
-        ErpTest::TearDown();
     }
 
     // The rendered print <base>.html, as words.
     QString printed(const QString& base) const
     {
-        return stores_test::html_words(stores_test::read_text_file(QDir(out.path()).filePath(base + ".html")));
+        return stores_test::html_words(stores_test::read_text_file(out.file(base + ".html")));
     }
-    bool was_printed(const QString& base) const { return QFile::exists(QDir(out.path()).filePath(base + ".html")); }
+    bool was_printed(const QString& base) const { return QFile::exists(out.file(base + ".html")); }
 
-    QTemporaryDir out;
+    CapturedPrints out;
 };
