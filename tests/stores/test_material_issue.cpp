@@ -936,10 +936,7 @@ TEST_F(IssueData, EveryLineOfARunningIssueKeepsItsUnitAndTheChallanTotalsItOnce)
     retype(s->txt_unit, "");  // a blank Unit box takes the item's unit
     add(s, "10", "1");
 
-    QStringList units;
-    for (const Row& r : db_select("SELECT unit FROM cut_iss_det ORDER BY id"))
-        units << r.text(0);
-    EXPECT_EQ(units, (QStringList{"MTR", "MTR", "PCS"}));
+    EXPECT_EQ(query_texts("SELECT unit FROM cut_iss_det ORDER BY id"), (QStringList{"MTR", "MTR", "PCS"}));
 
     click(s->print_button);
     const QString challan = printed_challan();

@@ -38,6 +38,15 @@ inline QStringList texts(const RowSet& rows, const QString& column)
     return out;
 }
 
+// The texts of the first column of a query's rows, in their order.
+inline QStringList query_texts(const QString& sql, const QVariantList& values = {})
+{
+    QStringList out;
+    for (const Row& r : db_select(sql, values))
+        out << r.text(0);
+    return out;
+}
+
 // The texts of `columns` of one row, in the order named.
 inline QStringList row_texts(const Row& row, const QStringList& columns)
 {
