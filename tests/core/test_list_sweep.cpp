@@ -14,10 +14,11 @@
 // list keeps the text (a list of the master's entries then refuses it) or,
 // for a list that takes no typing, the entry it showed; nothing is stored.
 //
-// A screen that does not open fails. Each screen's lists are counted (swept,
-// hidden, disabled, without an entry to choose) against the table below, by
-// the screen every command of it opens; the screens swept are the menu's
-// (support/screen_table.h).
+// A screen that does not open fails. Every list of a screen is swept but
+// those the table of exceptions counts (hidden, disabled, without an entry
+// to choose), with the reason, by the screen every command of it opens or
+// by the command whose mode shows other lists; the screens swept are the
+// menu's (support/screen_table.h).
 
 #include "core/app/screen_host.h"
 #include "core/kit/fields.h"
@@ -40,6 +41,7 @@
 #include <QMap>
 #include <map>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -48,17 +50,18 @@ using namespace sweep_test;
 
 namespace {
 
-// The lists of each screen: swept (shown, enabled, with an entry other than
+// The lists of a screen: swept (shown, enabled, with an entry other than
 // the one shown), and those passed over, counted: hidden (shown only later,
 // or never on this screen's mode), disabled (they show what the screen
-// found), or holding no entry to choose on the company in use.
+// found), or holding no entry to choose on the company in use. Every list of
+// a screen is swept but those its row of the exceptions counts
+// (screen_table::lists_passed_over, each with the reason).
 struct ListCount {
     int swept = 0;
     int hidden = 0;
     int disabled = 0;
     int no_entry = 0;
     int typing = 0;  // of the lists swept, those that take typing (and so find as one types)
-    bool operator==(const ListCount&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const ListCount& c)
@@ -67,56 +70,39 @@ std::ostream& operator<<(std::ostream& os, const ListCount& c)
               << c.no_entry << ", typing " << c.typing << "}";
 }
 
-// clang-format off
-//  screen (its registered name)    {swept, hidden, disabled, no entry, typing}
-const std::map<std::string, ListCount> EXPECTED_LISTS = {
-    {"bomm",                    {4, 1, 0, 0, 4}},
-    {"buyer",                   {1, 0, 0, 0, 0}},
-    {"buyer_po_regi",           {2, 0, 0, 0, 1}},
-    {"cut_iss",                 {3, 0, 0, 1, 1}},
-    {"doc_issue",               {1, 0, 0, 0, 1}},
-    {"doc_master",              {1, 6, 0, 0, 1}},
-    {"emb_cut_iss",             {3, 0, 0, 1, 1}},
-    {"fabric",                  {3, 0, 0, 0, 1}},
-    {"goods_iss",               {3, 0, 0, 0, 3}},
-    {"goods_rcv",               {3, 0, 0, 1, 3}},
-    {"grey_poform",             {3, 0, 0, 1, 2}},
-    {"grn_form",                {0, 0, 3, 0, 0}},
-    {"inven_regi",              {3, 0, 0, 0, 3}},
-    {"invoice",                 {1, 3, 3, 0, 1}},
-    {"Job_card_summary",        {1, 0, 0, 0, 1}},
-    {"Ledger",                  {1, 0, 0, 0, 0}},
-    {"Opening_stock",           {2, 1, 0, 0, 2}},
-    {"order_dashboard",         {5, 0, 0, 0, 5}},
-    {"packing1",                {2, 3, 0, 3, 1}},
-    {"packing2",                {2, 2, 0, 3, 1}},
-    {"pend_regi",               {4, 0, 0, 0, 3}},
-    {"po_dist",                 {1, 2, 1, 0, 1}},
-    {"poform",                  {4, 0, 0, 0, 4}},
-    {"prod_process",            {2, 3, 0, 0, 2}},
-    {"prod_register",           {3, 1, 0, 0, 2}},
-    {"setup",                   {0, 0, 0, 0, 0}},
-    {"sku_group",               {0, 0, 0, 0, 0}},
-    {"skumaster",               {5, 0, 0, 0, 5}},
-    {"skurate",                 {1, 0, 4, 0, 1}},
-    {"stock_register_fabric",   {1, 0, 0, 0, 1}},
-    {"stock_register_trim",     {1, 0, 0, 0, 1}},
-    {"Store_summary",           {2, 0, 0, 0, 0}},
-    {"tna",                     {2, 0, 0, 0, 1}},
-    {"tna_view",                {2, 0, 0, 0, 2}},
-};
+// What the exceptions say of the lists passed over on the opening, and how
+// the lists counted differ from it; empty when they agree.
+QString passed_over_faults(const std::string& opening, const ListCount& counted)
+{
+    const screen_table::ListsPassedOver none;
+    const screen_table::ListsPassedOver* row = screen_table::lists_passed_over_on(QString::fromStdString(opening));
+    const screen_table::ListsPassedOver& expected = row ? *row : none;
+    QStringList faults;
+    const auto compare = [&](const char* what, int found, int named) {
+        if (found != named)
+            faults << QString("%1 %2 lists, the exceptions name %3").arg(what).arg(found).arg(named);
+    };
+    compare("hidden", counted.hidden, expected.hidden);
+    compare("disabled", counted.disabled, expected.disabled);
+    compare("no entry to choose in", counted.no_entry, expected.no_entry);
+    if (faults.isEmpty())
+        return {};
+    return faults.join("; ") + (row ? " (\"" + row->reason + "\")" : " (no row: every list is to be swept)");
+}
 
-// A menu command whose mode shows other lists than its screen's row counts:
-//  menu item (its object name)      {swept, hidden, disabled, no entry, typing}
-const std::map<std::string, ListCount> EXPECTED_LISTS_OF_MODE = {
-    {"mnudyerec",               {4, 0, 0, 0, 4}},  // goods_rcv
-    {"mnuprinrec",              {4, 0, 0, 0, 4}},  // goods_rcv
-    {"fissmisc",                {2, 1, 0, 1, 2}},  // grey_poform
-    {"mnuacciss",               {2, 1, 0, 1, 2}},  // grey_poform
-    {"mnujobiss",               {3, 2, 0, 0, 2}},  // prod_process
-    {"mnujobregi",              {4, 0, 0, 0, 2}},  // prod_register
+// A list of a master's entries takes typing (it finds the master's entries
+// as one types), but these, picked only, with the reason: by the screen's
+// registered name and the list's.
+struct PickedOnly {
+    QString screen;
+    QString list;
+    const char* reason;
 };
-// clang-format on
+const std::vector<PickedOnly> MASTER_LISTS_PICKED_ONLY = {
+    {"buyer", "cmb_type", "the party's group: a few groups, picked from the list"},
+    {"Ledger", "cmb_type", "the supplier's group: a few groups, picked from the list"},
+    {"fabric", "cmb_unit", "the fabric's or trim's unit: a few units, picked from the list"},
+};
 
 // What a user chooses first on a screen whose other lists follow it, with the
 // reason: each run starts from the screen opened and these made.
@@ -367,6 +353,7 @@ protected:
     {
         QList<ListAt> lists;
         ListCount counted;
+        QStringList picked_only;  // the swept lists of a master's entries that take no typing
         QMap<QString, int> names;
         for (QComboBox* list : s->findChildren<QComboBox*>()) {
             const int number = names[list->objectName()]++;
@@ -381,20 +368,23 @@ protected:
             else {
                 ++counted.swept;
                 counted.typing += list->isEditable();
+                if (auto* item = qobject_cast<ItemCombo*>(list); item && item->is_master() && !item->isEditable())
+                    picked_only << list->objectName();
                 lists.append({list->objectName(), number, index, list->itemText(index)});
             }
         }
         const std::string screen = screen_table::screen_of(QString::fromStdString(GetParam().name)).toStdString();
-        const ListCount* expected = nullptr;
-        if (const auto mode = EXPECTED_LISTS_OF_MODE.find(GetParam().name); mode != EXPECTED_LISTS_OF_MODE.end())
-            expected = &mode->second;
-        else if (const auto own = EXPECTED_LISTS.find(screen); own != EXPECTED_LISTS.end())
-            expected = &own->second;
-        if (!expected)
-            ADD_FAILURE() << GetParam().name << " (" << screen << ") is in no row of the table of lists: it has "
-                          << counted;
-        else
-            EXPECT_EQ(counted, *expected) << GetParam().name << " (" << screen << "): lists counted";
+        QStringList named_picked_only;
+        for (const PickedOnly& p : MASTER_LISTS_PICKED_ONLY)
+            if (p.screen.toStdString() == screen)
+                named_picked_only << p.list;
+        picked_only.sort();
+        named_picked_only.sort();
+        EXPECT_EQ(picked_only.join(", ").toStdString(), named_picked_only.join(", ").toStdString())
+            << GetParam().name << " (" << screen << "): the lists of a master's entries that take no typing";
+        const QString passed_over = passed_over_faults(GetParam().name, counted);
+        EXPECT_TRUE(passed_over.isEmpty()) << GetParam().name << " (" << screen << "), lists counted " << counted
+                                           << ": " << passed_over.toStdString();
         const bool no_list = !screen_table::exception_reason(QString::fromStdString(GetParam().name),
                                                              screen_table::Exception::SweepsNoList)
                                   .isEmpty();
@@ -916,5 +906,23 @@ TEST_P(ListSweep, EveryListThatTakesTypingSettlesATypedEntry)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ListSweep, ::testing::ValuesIn(screen_openings()),
                          [](const auto& info) { return opening_test_name(info.param); });
+
+// Every row of the exceptions' lists passed over names a screen the sweep
+// opens, or a menu item it opens, each once; every master list picked only
+// is on a screen the sweep opens.
+TEST(ListSweepTable, NamesOnlyScreensTheSweepOpens)
+{
+    QSet<QString> opened;
+    for (const Opening& o : screen_openings())
+        opened << QString::fromStdString(o.name) << screen_table::screen_of(QString::fromStdString(o.name));
+    QSet<QString> named;
+    for (const screen_table::ListsPassedOver& row : screen_table::lists_passed_over()) {
+        EXPECT_TRUE(opened.contains(row.opening)) << row.opening.toStdString();
+        EXPECT_FALSE(named.contains(row.opening)) << row.opening.toStdString() << " has two rows";
+        named << row.opening;
+    }
+    for (const PickedOnly& p : MASTER_LISTS_PICKED_ONLY)
+        EXPECT_TRUE(opened.contains(p.screen)) << p.screen.toStdString();
+}
 
 } // namespace

@@ -10,15 +10,18 @@
 // a number read as the number they write.
 //
 // Every screen that saves is then filled as a user fills it (the table of
-// cases below: what to choose, what to type, which buttons to press): each
-// declared number box it shows is typed, the save goes through without a
-// word, and every value is read back from the row it was stored in and
-// compared with the value the table writes out.
+// cases below: what to choose, what to type, which buttons to press; a
+// screen whose stored boxes are only texts of one table, stored by one
+// button, needs no row: its case is that button pressed): each declared
+// number box it shows is typed, the save goes through without a word, and
+// every value is read back from the row it was stored in and compared with
+// the value the table writes out.
 
 #include "core/app/globals.h"
 #include "core/app/menu_table.h"
 #include "core/data/paths.h"
 #include "core/app/screen_host.h"
+#include "core/data/identifier.h"
 #include "core/kit/fields.h"
 #include "core/kit/inputs.h"
 #include "core/kit/item_combo.h"
@@ -40,6 +43,7 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -364,21 +368,12 @@ SaveCase stage_case(const std::string& menu, const QString& table, const QString
 const std::vector<SaveCase>& save_cases()
 {
     static const std::vector<SaveCase> cases = {
-        // Masters: the texts a Save stores, no number box.
-        {"mnubuyer", {press("Command1")}, "name LIKE 'SWEEP %'", {}},
+        // Masters whose save needs a choice or a figure. (The buyer and the
+        // name masters store only texts of one table by one button: their
+        // case is derived from their boxes, with no row here.)
         {"mnusupp", {choose("cmb_type", "Knitting and Dyeing Units"), press("Command1")}, "name LIKE 'SWEEP %'",
          {{"sup_group.name", "Knitting and Dyeing Units", "id = (SELECT type FROM supplier WHERE name LIKE 'SWEEP %')",
            "cmb_type"}}},
-        {"mnusupgrp", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
-        {"mnucateg", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
-        {"brandmaster", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
-        {"mnucolor", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
-        {"mnuunit", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
-        {"mnujob", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
-        {"mnudyeoritd", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
-        {"fgroup", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
-        {"tfroup", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
-        {"mnuinstype", {press("Command3")}, "name LIKE 'SWEEP %'", {}},
         {"mnufabricee22", {choose("cmb_unit", "KGS"), choose("cmb_grp", "Knits"), press("Command3")}, "name LIKE 'SWEEP %'",
          {{"fabric.unit", "KGS", {}, "cmb_unit"}, {"fabric.categ", "Knits", {}, "cmb_grp"}}},
         {"mnutrim", {choose("cmb_unit", "PCS"), choose("cmb_grp", "Labels"), press("Command3")}, "name LIKE 'SWEEP %'",
@@ -607,6 +602,40 @@ const std::vector<SaveCase>& save_cases()
 QString stores_nothing(const std::string& screen)
 {
     return screen_table::exception_reason(QString::fromStdString(screen), screen_table::Exception::StoresNothing);
+}
+
+// The case of a screen with no row of the table above, derived from its
+// declared boxes where it needs no choice and no figure: every box it stores
+// is a text box, stored in one table by one button (a name master). The case
+// presses that button, the sweep having filled each box with its own text,
+// and reads the texts back from the row holding the first of them.
+std::optional<SaveCase> derived_case(QWidget* screen, const std::string& name)
+{
+    const QAbstractButton* button = nullptr;
+    QString table;
+    for (const Field* f : fields_of(screen)) {
+        const QList<QAbstractButton*> buttons = f->buttons();
+        if (buttons.isEmpty())
+            continue;
+        if (f->role() != InputRole::Text || f->column().isEmpty() || buttons.size() != 1 ||
+            (button && buttons[0] != button) || (!table.isEmpty() && f->table() != table))
+            return std::nullopt;
+        button = buttons[0];
+        table = f->table();
+    }
+    if (!button || button->objectName().isEmpty())
+        return std::nullopt;
+    return SaveCase{name, {press(button->objectName())}, {}, {}};
+}
+
+// The row a derived case stored: the one holding the text filled into its
+// first box (the sweep's texts are capitals, digits, blanks and "_").
+QString row_holding(const QString& column, const QString& text)
+{
+    static const QRegularExpression plain("^[A-Z0-9_ ]+$");
+    if (!plain.match(text).hasMatch())
+        return "FALSE";
+    return quoted_identifier(column.section('.', 1)) + " = '" + text + "'";
 }
 
 const SaveCase* save_case(const std::string& screen)
@@ -981,6 +1010,12 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
         return;
     const std::string screen = GetParam().name;
     const SaveCase* c = save_case(screen);
+    const std::optional<SaveCase> derived = derived_case(s, screen);
+    if (c && derived && c->moves.size() == 1 && c->moves[0].control == derived->moves[0].control &&
+        c->stored.empty() && c->said.isEmpty())
+        ADD_FAILURE() << screen << ": its row of the table of cases is the case its boxes give: drop the row";
+    if (!c && derived && stores_nothing(screen).isEmpty())
+        c = &*derived;
     if (!c) {
         const QString reason = stores_nothing(screen);
         ASSERT_FALSE(reason.isEmpty()) << screen << " is neither a saving case nor named as storing nothing";
@@ -1036,6 +1071,14 @@ TEST_P(NumberSweep, WhatIsStoredIsTheNumberTyped)
     ASSERT_TRUE(make_moves(s, moves, dialogs, before_press)) << screen;
     EXPECT_EQ(said_since(dialogs, said_before), c->said) << screen << ": what the screen said";
     EXPECT_TRUE(faults.isEmpty()) << screen << ":\n  " << faults.join("\n  ").toStdString();
+    // A derived case reads its texts from the row holding the first.
+    SaveCase found;
+    if (derived && c == &*derived) {
+        ASSERT_FALSE(filled.isEmpty()) << screen << ": the sweep filled no text box of the case its boxes give";
+        found = *derived;
+        found.where = row_holding(filled.front().column, filled.front().text);
+        c = &found;
+    }
 
     // What every box was given, typed, chosen or filled: a value found in
     // the wrong column is named with the box it was given to.

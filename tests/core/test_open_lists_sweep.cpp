@@ -27,6 +27,7 @@
 #include "support/documents.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
+#include "support/screen_table.h"
 #include "support/sweeps.h"
 
 #include <QApplication>
@@ -43,20 +44,12 @@ using namespace sweep_test;
 
 namespace {
 
-// Screens that have no list, and why.
-const std::map<std::string, const char*> NO_LIST = {
-    {"brandmaster", "the brand master: a name box and its grid"},
-    {"fgroup", "the fabric group master: a name box and its grid"},
-    {"mnucateg", "the style group master: a name box and its grid"},
-    {"mnucolor", "the colour master: a name box and its grid"},
-    {"mnudyeoritd", "the dyeing and printing type master: a name box and its grid"},
-    {"mnuinstype", "the inspection type master: a name box and its grid"},
-    {"mnujob", "the job type master: a name box and its grid"},
-    {"mnusetup", "the company set-up: text boxes only"},
-    {"mnusupgrp", "the supplier group master: a name box and its grid"},
-    {"mnuunit", "the unit master: a name box and its grid"},
-    {"tfroup", "the trim group master: a name box and its grid"},
-};
+// Whether the screen of an opening has no list, by the table of exceptions
+// (a screen that sweeps no list and passes over none, with the reason).
+bool has_no_list(const std::string& name)
+{
+    return screen_table::has_no_list(QString::fromStdString(name));
+}
 
 // The buttons after which the lists may show something else than the user
 // left in them, by caption (access key and blanks aside), and why.
@@ -164,7 +157,7 @@ TEST_P(OpenListsSweep, AScreenOpensWithNoEntryChosen)
     Screen* s = open_afresh(GetParam());
     ASSERT_NE(s, nullptr) << name << " did not open";
     const QList<QComboBox*> lists = lists_of(s);
-    if (NO_LIST.count(name)) {
+    if (has_no_list(name)) {
         EXPECT_TRUE(lists.isEmpty()) << name << " is named as having no list, yet has " << lists.size();
         return;
     }
@@ -240,7 +233,7 @@ TEST_P(OpenListsSweep, AChoiceStaysAfterEveryButtonAndAfterComingBack)
     const std::string name = GetParam().name;
     Screen* s = open_afresh(GetParam());
     ASSERT_NE(s, nullptr) << name << " did not open";
-    if (NO_LIST.count(name))
+    if (has_no_list(name))
         return;
     // The buttons to press, by name and place among those of the same name.
     struct ButtonAt {
@@ -318,11 +311,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, OpenListsSweep, ::testing::ValuesIn(openings()
 
 TEST(OpenListsSweepTables, NameOnlyScreensTheSweepOpens)
 {
-    QSet<std::string> opened;
+    QSet<QString> opened;
     for (const Opening& o : openings())
-        opened << o.name;
-    for (const auto& [screen, reason] : NO_LIST)
-        EXPECT_TRUE(opened.contains(screen)) << screen;
+        opened << screen_table::screen_of(QString::fromStdString(o.name));
+    int without_lists = 0;
+    for (const screen_table::ScreenException& x : screen_table::screen_exceptions())
+        if (screen_table::has_no_list(x.screen)) {
+            ++without_lists;
+            EXPECT_TRUE(opened.contains(x.screen)) << x.screen.toStdString();
+        }
+    EXPECT_GT(without_lists, 0);
 }
 
 // ---------------------------------------------------------------- the kit's tables

@@ -6,6 +6,7 @@
 #include "core/app/screen_host.h"
 #include "support/harness.h"
 #include "support/screen_moves.h"
+#include "support/screen_table.h"
 #include "support/sweeps.h"
 
 #include <QAbstractButton>
@@ -53,17 +54,6 @@ QStringList changed_tables(const QMap<QString, qlonglong>& before, const QMap<QS
             out << QString("%1: %2 -> %3").arg(it.key()).arg(before.value(it.key(), -1)).arg(it.value());
     return out;
 }
-
-// Every screen that shows a Save button when it opens on the company in use:
-// the masters, then the documents.
-const QSet<std::string> SAVING_SCREENS = {
-    "mnubuyer",   "mnusupp",     "mnusupgrp", "mnucateg",    "brandmaster", "mnucolor",      "mnuunit",
-    "mnujob",     "mnudyeoritd", "mnusku",    "fgroup",      "tfroup",      "mnutna",        "mnuinstype",
-    "mnuprodu",
-    "mnufabopen", "mnutrimopen", "mnuponew",  "mnugrey",     "mnuacc",      "mnudyeissus",   "mnuprinting",
-    "fissmisc",   "mnuacciss",   "mnugreyr",  "mnuuaccrec",  "mnudyerec",   "mnuprinrec",    "mnuaccinw",
-    "mnucutiss",  "mnuembspecial", "mnupack2", "packing1",   "mnuinv",      "goods_iss",
-};
 
 // Screens the sweep opens but does not press Save on, with the reason.
 struct PassedOver {
@@ -116,9 +106,12 @@ TEST_P(UntouchedSaveSweep, SaveOnAnUntouchedScreenStoresNothing)
         return;
     }
     const QList<QAbstractButton*> saves = save_buttons(s);
-    ASSERT_EQ(!saves.isEmpty(), SAVING_SCREENS.contains(name))
-        << name << (saves.isEmpty() ? " shows no Save button, yet the sweep's table names it"
-                                    : " shows a Save button the sweep's table does not name");
+    // Every screen that stores what is typed shows a Save button as it opens
+    // on the company in use, but those the table of exceptions names.
+    ASSERT_EQ(!saves.isEmpty(), screen_table::shows_save_button(QString::fromStdString(name)))
+        << name << (saves.isEmpty() ? " shows no Save button, yet stores what is typed and the table of "
+                                      "exceptions does not name it"
+                                    : " shows a Save button, yet the table of exceptions names it");
     if (saves.isEmpty())
         return;
     const auto before = rows_of_every_table();
@@ -140,8 +133,14 @@ TEST(UntouchedSaveSweepTable, NamesOnlyScreensTheSweepOpens)
     QSet<std::string> opened;
     for (const Opening& o : screen_openings())
         opened << o.name;
-    for (const std::string& name : SAVING_SCREENS)
-        EXPECT_TRUE(opened.contains(name)) << name;
+    for (const screen_table::ScreenException& x : screen_table::screen_exceptions())
+        if (x.kind == screen_table::Exception::NoSaveButton) {
+            bool shown = false;
+            for (const Opening& o : screen_openings())
+                shown = shown || screen_table::screen_of(QString::fromStdString(o.name)) == x.screen;
+            EXPECT_TRUE(shown) << x.screen.toStdString() << " is named as showing no Save button, yet the sweep "
+                                                            "opens no such screen";
+        }
     for (const PassedOver& p : PASSED_OVER)
         EXPECT_TRUE(opened.contains(p.screen)) << p.screen;
 }
