@@ -6,6 +6,7 @@
 #include "core/app/startup.h"
 #include "core/kit/dialogs.h"
 #include "core/kit/grid.h"
+#include "support/kept_dialogs.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -506,20 +507,6 @@ TEST_F(Database, EmptyTextFromAControlIsStoredAsEmptyNotNull)
 
 namespace {
 
-// Answers every dialog OK and keeps what was shown, where a test cannot know
-// the messages beforehand.
-struct CapturedDialogs : DialogBackend {
-    std::vector<DialogRecord> seen;
-    Answer message(const DialogRequest& r) override
-    {
-        seen.push_back({r.kind, r.title, r.text, r.icon});
-        return Answer::Ok;
-    }
-    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-    QString open_file(const DialogRequest&) override { return {}; }
-    QString save_file(const DialogRequest&) override { return {}; }
-};
-
 TEST_F(Database, SchemaFilesCanRunAgainOnAnExistingDatabase)
 {
     // The set-up script runs every schema file on each start to add new tables.
@@ -620,10 +607,8 @@ echo "$mariadb_port")",
     // Presses Save and returns the messages shown.
     std::vector<DialogRecord> save_and_collect()
     {
-        CapturedDialogs capture;
-        set_dialog_backend(&capture);
+        KeptDialogs capture(&dialogs);
         click(control<QPushButton>(screen_, "Command3"));
-        set_dialog_backend(&dialogs);
         return capture.seen;
     }
     static void expect_lost_message(const std::vector<DialogRecord>& seen)
@@ -678,13 +663,15 @@ TEST_F(LostConnection, ADocumentScreenOpenedAfterTheServerStoppedIsToldPlainly)
         QThread::msleep(50);
     ASSERT_NE(QProcess::execute("kill", {"-0", pid_}), 0) << "the server did not stop";
     EXPECT_EQ(table_name("PACK_MASTER"), "pack_master");
-    CapturedDialogs capture;
-    set_dialog_backend(&capture);
-    for (const char* menu : {"mnupack2", "mnugreyr", "mnuponew"})
-        run_menu(menu);
-    set_dialog_backend(&dialogs);
-    ASSERT_FALSE(capture.seen.empty());
-    for (const DialogRecord& r : capture.seen)
+    std::vector<DialogRecord> seen;
+    {
+        KeptDialogs capture(&dialogs);
+        for (const char* menu : {"mnupack2", "mnugreyr", "mnuponew"})
+            run_menu(menu);
+        seen = capture.seen;
+    }
+    ASSERT_FALSE(seen.empty());
+    for (const DialogRecord& r : seen)
         EXPECT_TRUE(r.text.startsWith(CONNECTION_LOST_TEXT)) << r.title.toStdString() << ": " << r.text.toStdString();
     for (const char* screen : {"packing2", "goods_rcv", "poform"})
         EXPECT_EQ(find_screen(screen), nullptr) << screen;

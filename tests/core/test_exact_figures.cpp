@@ -19,6 +19,7 @@
 #include "support/screen_moves.h"
 #include "support/sweeps.h"
 #include "support/workbooks.h"
+#include "support/captured_prints.h"
 
 #include <QApplication>
 #include <QDir>
@@ -196,27 +197,16 @@ public:
     void SetUp() override
     {
         ErpTest::SetUp();
-        ASSERT_TRUE(out.isValid());
-        set_report_output_folder(out.path());
-        g_report_dir = "D:\\rep";
-        for (const QString& base : QDir(source_dir() + "/reports").entryList({"*.rpt"})) {
-            const QByteArray bytes = read_bytes(source_dir() + "/reports/" + base);
-            write_drive_file("D:\\rep\\" + base, bytes);
-            write_drive_file("c:\\zalvo\\bill\\" + base, bytes);
-        }
+        out.start();
+        install_shipped_templates();
         install_fixed_templates();
         insert_masters();
-    }
-    void TearDown() override
-    {
-        set_report_output_folder({});
-        ErpTest::TearDown();
     }
 
     // The text of the page a print rendered, blank runs single.
     QString printed(const QString& base) const
     {
-        const QString pdf = QDir(out.path()).filePath(base + ".pdf");
+        const QString pdf = out.file(base + ".pdf");
         if (!QFile::exists(pdf))
             return QString("(nothing printed as %1)").arg(base);
         return pdf_text(pdf);
@@ -226,7 +216,7 @@ public:
     // beside another cell on paper reads whole).
     QString printed_document(const QString& base) const
     {
-        const QString html = QDir(out.path()).filePath(base + ".html");
+        const QString html = out.file(base + ".html");
         if (!QFile::exists(html))
             return QString("(nothing printed as %1)").arg(base);
         QTextDocument doc;
@@ -877,7 +867,7 @@ public:
         note_cell(seen, "order register Rate", rg, row_where(rg, 6, "ST-10"), "Rate");
     }
 
-    QTemporaryDir out;
+    CapturedPrints out;
 };
 
 // Whether `page` holds `words` as a run of whole words (blank runs single).

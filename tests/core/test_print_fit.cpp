@@ -9,6 +9,7 @@
 #include "core/print/staging.h"
 #include "support/harness.h"
 #include "support/read_back.h"
+#include "support/captured_prints.h"
 
 #include <QDir>
 #include <QProcess>
@@ -136,14 +137,7 @@ protected:
     void SetUp() override
     {
         ErpTest::SetUp();
-        ASSERT_TRUE(out_.isValid());
-        set_report_output_folder(out_.path());
-        g_report_dir = "D:\\rep";
-    }
-    void TearDown() override
-    {
-        set_report_output_folder({});
-        ErpTest::TearDown();
+        out_.start();
     }
 
     // Fills this connection's copy of the template's staging table with `rows`
@@ -187,13 +181,13 @@ protected:
         }
         run_report(report_template_path(g_report_dir, base));
         Rendered out;
-        out.html = QString::fromUtf8(read_bytes(out_.filePath(base + ".html")));
-        out.path = out_.filePath(base + ".pdf");
+        out.html = QString::fromUtf8(read_bytes(out_.file(base + ".html")));
+        out.path = out_.file(base + ".pdf");
         out.pdf = pdf_text(out.path);
         return out;
     }
 
-    QTemporaryDir out_;
+    CapturedPrints out_;
 };
 
 class PrintFit : public PrintFixture, public ::testing::WithParamInterface<QString> {};

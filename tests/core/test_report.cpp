@@ -8,6 +8,7 @@
 #include "support/harness.h"
 #include "support/read_back.h"
 #include "support/refused_statement.h"
+#include "support/captured_prints.h"
 
 #include <algorithm>
 #include <functional>
@@ -67,12 +68,6 @@ void write_file(const QString& path, const QString& text)
 }
 
 // Copies a template of reports/ into the test drives as <windows folder>\<name>.
-void install_template(const QString& windows_folder, const QString& name)
-{
-    write_drive_file(windows_folder + "\\" + name,
-                     read_file(source_dir() + "/reports/" + name).toUtf8());
-}
-
 void stage_item(const QString& item, const QString& qty, const QString& rate, const QString& amt)
 {
     db_exec("INSERT INTO " + ensure_private_staging("bill") +
@@ -93,17 +88,10 @@ protected:
     void SetUp() override
     {
         ErpTest::SetUp();
-        ASSERT_TRUE(out.isValid());
-        set_report_output_folder(out.path());
-        g_report_dir = "D:\\rep";
+        out.start();
         install_template(g_report_dir, "sample_list.rpt");
     }
-    void TearDown() override
-    {
-        set_report_output_folder({});
-        ErpTest::TearDown();
-    }
-    QString output(const QString& name) const { return QDir(out.path()).filePath(name); }
+    QString output(const QString& name) const { return out.file(name); }
 
     // The text `source`, a template of the report folder, prints for two lines.
     QString two_lines_printed(const QString& name, const QString& source)
@@ -119,7 +107,7 @@ protected:
         return doc.toPlainText();
     }
 
-    QTemporaryDir out;
+    CapturedPrints out;
 };
 
 TEST_F(Report, TemplateOfTheReportFolderIsFoundThroughTheDriveMapping)

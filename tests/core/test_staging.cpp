@@ -1,6 +1,7 @@
 #include "core/data/db.h"
 #include "core/print/staging.h"
 #include "support/harness.h"
+#include "support/row_texts.h"
 
 #include <QSqlQuery>
 
@@ -11,10 +12,7 @@ namespace {
 
 QStringList bill_columns()
 {
-    QStringList names;
-    for (const Row& r : db_select("SHOW COLUMNS FROM bill"))
-        names << r.text("Field");
-    return names;
+    return texts(db_select("SHOW COLUMNS FROM bill"), "Field");
 }
 
 void stage_line(int tran_no, const QString& item)

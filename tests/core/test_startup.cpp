@@ -2,6 +2,7 @@
 #include "core/data/paths.h"
 #include "core/app/startup.h"
 #include "support/harness.h"
+#include "support/kept_dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,21 +54,6 @@ TEST(DrivePaths, DriveLetterMapsUnderDrivesFolder)
 // ---- the settings files on disk and the whole start-up
 
 namespace {
-
-// Records every message start-up shows and answers OK: the driver's words are
-// not ours, so a test reads only what it names.
-struct CaptureDialogs : DialogBackend {
-    explicit CaptureDialogs(std::vector<DialogRecord>& seen) : out(&seen) {}
-    std::vector<DialogRecord>* out;
-    Answer message(const DialogRequest& r) override
-    {
-        out->push_back({r.kind, r.title, r.text, r.icon});
-        return Answer::Ok;
-    }
-    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-    QString open_file(const DialogRequest&) override { return {}; }
-    QString save_file(const DialogRequest&) override { return {}; }
-};
 
 class Startup : public ErpTest {
 protected:
@@ -170,10 +156,12 @@ TEST_F(Startup, RefusedConnectionIsAFailure)
     write_settings("not-the-password");
     // The driver's wording is not ours: check only that start-up names the database and server.
     std::vector<DialogRecord> seen;
-    CaptureDialogs capture(seen);
-    set_dialog_backend(&capture);
-    const int status = main_startup();
-    set_dialog_backend(&dialogs);
+    int status = 0;
+    {
+        KeptDialogs capture(&dialogs);
+        status = main_startup();
+        seen = capture.seen;
+    }
     dialogs.verify();
     EXPECT_EQ(status, 1);
     ASSERT_EQ(seen.size(), 1u);
@@ -238,10 +226,9 @@ TEST_F(Startup, ConnectionSettingsAreReadOrRefusedByName)
             ASSERT_TRUE(QFile::remove(resolve_path(ini)));
         std::vector<DialogRecord> seen;
         {
-            CaptureDialogs capture(seen);
-            set_dialog_backend(&capture);
+            KeptDialogs capture(&dialogs);
             EXPECT_EQ(main_startup(), 1);
-            set_dialog_backend(&dialogs);
+            seen = capture.seen;
         }
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].title, "Start-up Failed");
@@ -285,10 +272,9 @@ TEST_F(Startup, AMissingCompanyDatabaseNamesMyDataTxt)
         }
         std::vector<DialogRecord> seen;
         {
-            CaptureDialogs capture(seen);
-            set_dialog_backend(&capture);
+            KeptDialogs capture(&dialogs);
             EXPECT_EQ(main_startup(), 1);
-            set_dialog_backend(&dialogs);
+            seen = capture.seen;
         }
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].title, "Start-up Failed");

@@ -2,6 +2,7 @@
 // What a user does with the list of a master screen, for the master tests.
 #include "core/kit/grid.h"
 #include "support/harness.h"
+#include "support/row_texts.h"
 
 #include <QStringList>
 #include <QTest>
@@ -31,14 +32,5 @@ inline QStringList column_texts(const Grid* g, int col)
     QStringList texts;
     for (int r = 1; r < g->rowCount(); ++r)
         texts << g->text(r, col);
-    return texts;
-}
-
-// The texts of one column of a query, in its order.
-inline QStringList query_texts(const QString& sql, const QVariantList& values = {})
-{
-    QStringList texts;
-    for (const Row& r : db_select(sql, values))
-        texts << r.text(0);
     return texts;
 }

@@ -7,6 +7,7 @@
 #include "core/app/globals.h"
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
+#include "support/captured_prints.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +27,8 @@ struct Print : BommTest {
     void SetUp() override
     {
         BommTest::SetUp();
-        ASSERT_TRUE(out.isValid());
-        set_report_output_folder(out.path());
-        g_report_dir = "D:\\rep";
-        write_drive_file("D:\\rep\\bomm.rpt", read_bytes(source_dir() + "/reports/bomm.rpt"));
+        out.start();
+        install_template(g_report_dir, "bomm.rpt");
         g_company_code = "kk ";
         db_insert("INSERT INTO company (code, name, address1, city, state, tin, phone, email, active) "
                   "VALUES ('KK', 'Kelmora Knits', '14 Mill Road', 'Tiruppur', 'Tamil Nadu', '33AAACK1234F1Z5', "
@@ -41,14 +40,9 @@ struct Print : BommTest {
                   "VALUES ('ST-100', 'JC1', '   ', 'Zip 7in', 1, 0.75, 0.75, 'NOS')");
         insert_trim_line("ST-100", "JC2", "Zip 7in", "2", "4", "8", "NOS");
     }
-    void TearDown() override
-    {
-        set_report_output_folder({});
-        BommTest::TearDown();
-    }
-    QString output(const QString& name) const { return QDir(out.path()).filePath(name); }
+    QString output(const QString& name) const { return out.file(name); }
 
-    QTemporaryDir out;
+    CapturedPrints out;
 };
 
 } // namespace

@@ -4,18 +4,11 @@
 #include "bomm_fixture.h"
 #include "core/print/staging.h"
 #include "masters/bomm_store.h"
+#include "support/row_texts.h"
 
 using namespace bomm_test;
 
 namespace {
-
-QStringList texts(const Rows& rows, const QString& column)
-{
-    QStringList out;
-    for (const Row& r : rows)
-        out << r.text(column);
-    return out;
-}
 
 using BommStore = BommTest;
 

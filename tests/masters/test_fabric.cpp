@@ -12,6 +12,7 @@
 namespace {
 
 using screen_test::choose;
+using screen_test::entries;
 
 const QString YES = "Yes(Only For costing Purpose)";
 
@@ -60,13 +61,6 @@ protected:
     QPushButton* save_button() { return box<QPushButton>("Command3"); }
     Grid* list() { return box<Grid>("g"); }
 
-    static QStringList entries(const ItemCombo* c)
-    {
-        QStringList texts;
-        for (int i = 0; i < c->count(); ++i)
-            texts << c->itemText(i);
-        return texts;
-    }
 
     void save_item(const QString& name)
     {

@@ -3,25 +3,9 @@
 
 #include "masters/master_list_store.h"
 #include "support/harness.h"
+#include "support/row_texts.h"
 
 namespace {
-
-QStringList texts(const RowSet& rows, const QString& column)
-{
-    QStringList out;
-    const int at = rows.position(column);
-    for (int r = 0; r < rows.count(); ++r)
-        out << rows.text(r, at);
-    return out;
-}
-
-QStringList texts(const Rows& rows, const QString& column)
-{
-    QStringList out;
-    for (const Row& r : rows)
-        out << r.text(column);
-    return out;
-}
 
 int add(const QString& table, const QString& name)
 {

@@ -27,14 +27,6 @@ protected:
     Screen* buyer_list() { return open_list("mnubuyer", "buyer", "CUST_LIST"); }
     Screen* supplier_list() { return open_list("mnusupp", "Ledger", "led_list"); }
     static Grid* grid_of(Screen* s) { return control<Grid>(s, "grid"); }
-    // Column 0 of the record rows, in grid order.
-    static QStringList ids(Grid* g)
-    {
-        QStringList out;
-        for (int r = 1; r < g->rowCount() && !g->text(r, 0).isEmpty(); ++r)
-            out << g->text(r, 0);
-        return out;
-    }
     // A party with a distinct value in every text column: "<prefix><position>".
     static QMap<QString, QVariant> every_column(const QString& prefix, int type)
     {
@@ -97,7 +89,7 @@ TEST_F(PartyList, SupplierListShowsTheGroupNameInColumn20AndKeepsTheVendorCode)
     ASSERT_EQ(g->columnCount(), 30);
     for (int c = 0; c < 27; ++c)
         EXPECT_EQ(g->text(0, c), columns[c]) << "caption of column " << c;
-    ASSERT_EQ(ids(g), (QStringList{QString::number(dye_house), QString::number(orphan)}));
+    ASSERT_EQ(screen_test::listed(g, 0), (QStringList{QString::number(dye_house), QString::number(orphan)}));
     EXPECT_EQ(g->text(1, 20), "Dyers");
     EXPECT_EQ(g->text(2, 20), "o20");  // no such group: its own vendor code
     EXPECT_EQ(g->text(1, 19), "d19");
@@ -191,9 +183,9 @@ TEST_F(PartyList, ShowingTheListAgainKeepsItsRowsUntilShowIsPressed)
     insert_party("buyer", {{"name", "Second"}});
     click(button(find_screen("buyer"), "Command3"));
     EXPECT_EQ(find_screen("CUST_LIST"), list);
-    EXPECT_EQ(ids(grid_of(list)).size(), 1);
+    EXPECT_EQ(screen_test::listed(grid_of(list), 0).size(), 1);
     click(control<QPushButton>(list, "Command2"));
-    EXPECT_EQ(ids(grid_of(list)).size(), 2);
+    EXPECT_EQ(screen_test::listed(grid_of(list), 0).size(), 2);
 }
 
 TEST_F(PartyList, PrintAndExportDoNothing)
@@ -205,7 +197,7 @@ TEST_F(PartyList, PrintAndExportDoNothing)
     click(control<QPushButton>(list, "Command1"));
     click(control<QPushButton>(list, "Command3"));
     EXPECT_TRUE(dialogs.seen().empty());
-    EXPECT_EQ(ids(grid_of(list)).size(), 1);
+    EXPECT_EQ(screen_test::listed(grid_of(list), 0).size(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

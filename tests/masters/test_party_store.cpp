@@ -3,18 +3,11 @@
 
 #include "masters/party_fixtures.h"
 #include "masters/party_store.h"
+#include "support/row_texts.h"
 
 using namespace party_test;
 
 namespace {
-
-QStringList texts(const Rows& rows, const QString& column)
-{
-    QStringList out;
-    for (const Row& r : rows)
-        out << r.text(column);
-    return out;
-}
 
 using PartyStore = ErpTest;
 

@@ -110,13 +110,7 @@ protected:
     int kurta = 0, shirt = 0, zed = 0, acme = 0, red = 0, navy = 0;
 };
 
-QStringList entries(const ItemCombo* c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
+using screen_test::entries;
 
 // ---------------------------------------------------------------- opening and the grid
 

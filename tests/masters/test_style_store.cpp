@@ -3,25 +3,9 @@
 
 #include "masters/style_fixture.h"
 #include "masters/style_store.h"
+#include "support/row_texts.h"
 
 namespace {
-
-QStringList texts(const RowSet& rows, const QString& column)
-{
-    QStringList out;
-    const int at = rows.position(column);
-    for (int r = 0; r < rows.count(); ++r)
-        out << rows.text(r, at);
-    return out;
-}
-
-QStringList texts(const Rows& rows, const QString& column)
-{
-    QStringList out;
-    for (const Row& r : rows)
-        out << r.text(column);
-    return out;
-}
 
 using StyleStore = ErpTest;
 

@@ -91,14 +91,7 @@ inline int insert_document(int group_id, const QString& job, const QString& stat
                          {group_id, job, status}));
 }
 
-// Column `col` of the listed order lines (rows with a serial number).
-inline QStringList listed(const Grid* g, int col)
-{
-    QStringList out;
-    for (int r = 1; r < g->rowCount() && !g->text(r, 0).isEmpty(); ++r)
-        out << g->text(r, col);
-    return out;
-}
+using screen_test::listed;
 
 // Double-clicks a cell as a user does; a hidden column (width 0) cannot be
 // hit with the mouse, so its double click is sent as the view sends it.

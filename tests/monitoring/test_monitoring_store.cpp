@@ -5,6 +5,7 @@
 #include "dashboard_fixture.h"
 #include "monitoring/dashboard_store.h"
 #include "monitoring/tna_store.h"
+#include "support/row_texts.h"
 
 #include <QDate>
 
@@ -28,14 +29,6 @@ protected:
         insert_line(2, "ST-C", "JC-C", {4});
         insert_line(2, "ST-C", "", {5});  // no job card
         insert_line(3, "ST-D", "JC-D", {6});
-    }
-
-    static QStringList texts(const Rows& rows, const QString& column)
-    {
-        QStringList out;
-        for (const Row& r : rows)
-            out << r.text(column);
-        return out;
     }
 
     static QStringList keys(const Rows& rows)

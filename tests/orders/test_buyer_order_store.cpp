@@ -4,18 +4,11 @@
 
 #include "order_fixture.h"
 #include "orders/buyer_order_store.h"
+#include "support/row_texts.h"
 
 using namespace order_test;
 
 namespace {
-
-QStringList texts(const Rows& rows, const QString& column)
-{
-    QStringList out;
-    for (const Row& r : rows)
-        out << r.text(column);
-    return out;
-}
 
 struct BuyerOrderStore : ErpTest {
     void SetUp() override

@@ -39,10 +39,7 @@ struct RegisterTest : ErpTest {
     // Column `col` of the listed rows.
     QStringList column(buyer_po_regi* s, int col)
     {
-        QStringList out;
-        for (int r = 1; r < control<Grid>(s, "g")->rowCount() && !control<Grid>(s, "g")->text(r, 0).isEmpty(); ++r)
-            out << control<Grid>(s, "g")->text(r, col);
-        return out;
+        return screen_test::listed(control<Grid>(s, "g"), col);
     }
 
     int alpha = 0, zeta = 0;

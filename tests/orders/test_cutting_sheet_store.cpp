@@ -3,18 +3,11 @@
 
 #include "order_fixture.h"
 #include "orders/cutting_sheet_store.h"
+#include "support/row_texts.h"
 
 using namespace order_test;
 
 namespace {
-
-QStringList texts(const Rows& rows, const QString& column)
-{
-    QStringList out;
-    for (const Row& r : rows)
-        out << r.text(column);
-    return out;
-}
 
 //   JC1: orders 7 (PO-77, a Red and a Blue line) and 8 (no header), a size
 //        plan of kinds 2 and 0, three bill lines (one for costing only), a picture.

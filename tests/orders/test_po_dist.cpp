@@ -10,6 +10,7 @@
 #include "support/race.h"
 #include "support/read_back.h"
 #include "support/refused_statement.h"
+#include "support/captured_prints.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -476,8 +477,8 @@ TEST_F(PoDistTest, PKeyPrintsTheDespatchOfTheRow)
     click(s->add_button);
     ASSERT_EQ(s->lines_grid->rowCount(), 5);
 
-    QTemporaryDir out;
-    set_report_output_folder(out.path());
+    CapturedPrints out;
+    out.start();
     QFile shipped(source_dir() + "/reports/despatch_instruction.rpt");
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     write_drive_file("c:\\zalvo\\bill\\job.rpt", shipped.readAll());

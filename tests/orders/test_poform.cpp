@@ -8,6 +8,7 @@
 
 #include "core/kit/guarded.h"
 #include "core/kit/numbers.h"
+#include "support/row_texts.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -140,12 +141,7 @@ TEST_F(PoformTest, TwoLinesEnteredThroughTheScreen)
     ASSERT_EQ(lines.size(), 2u);
     const QStringList columns = {"sku", "tran_no", "color", "xs", "s", "m", "l", "xl", "xxl", "xxxl", "fs",
                                  "xxxs", "rate", "tot_pc", "amt", "track_code", "po_date", "party_no", "xxs"};
-    auto stored = [&](const Row& r) {
-        QStringList out;
-        for (const QString& c : columns)
-            out << r.text(c);
-        return out;
-    };
+    auto stored = [&](const Row& r) { return row_texts(r, columns); };
     // Each line carries its header's PO date and PO number from its save on.
     EXPECT_EQ(stored(lines[0]), (QStringList{"ST-10", "1", "Red", "10.0000", "0.0000", "5.0000", "0.0000", "0.0000",
                                              "0.0000", "0.0000", "0.0000", "0.0000", "12.5000", "15.0000",

@@ -8,6 +8,7 @@
 #include "core/data/doc_number.h"
 #include "core/data/statement_gate.h"
 #include "core/kit/dialogs.h"
+#include "support/kept_dialogs.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,23 +16,6 @@
 using namespace order_test;
 
 namespace {
-
-// Answers every message OK and keeps it, where the server's own words in a
-// message are not known beforehand.
-struct CapturedDialogs : DialogBackend {
-    std::vector<DialogRecord> seen;
-    DialogBackend* previous = nullptr;
-    explicit CapturedDialogs(DialogBackend* restore) : previous(restore) { set_dialog_backend(this); }
-    ~CapturedDialogs() override { set_dialog_backend(previous); }
-    Answer message(const DialogRequest& r) override
-    {
-        seen.push_back({r.kind, r.title, r.text, r.icon});
-        return Answer::Ok;
-    }
-    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-    QString open_file(const DialogRequest&) override { return {}; }
-    QString save_file(const DialogRequest&) override { return {}; }
-};
 
 // The order screen on a connection through a relay that can hold the server's
 // answers back.
@@ -52,7 +36,7 @@ TEST_F(PoformOverRelay, ACommitWhoseAnswerIsLostIsToldAsMaybeSavedNamingTheOrder
     relay->cut_after("COMMIT");
     std::vector<DialogRecord> seen;
     {
-        CapturedDialogs capture(&dialogs);
+        KeptDialogs capture(&dialogs);
         click(s->add_button);
         seen = capture.seen;
     }
@@ -84,7 +68,7 @@ TEST_F(PoformOverRelay, ASaveCutBetweenItsHeaderAndItsLineStoresNoPartOfTheOrder
             relay->cut_before(sql.toUtf8());
     });
     {
-        CapturedDialogs capture(&dialogs);
+        KeptDialogs capture(&dialogs);
         click(s->add_button);
     }
     set_statement_gate({});
@@ -106,7 +90,7 @@ TEST_F(PoformOverRelay, AReadWhoseAnswerIsLostSaysNothingOfSaving)
     relay->cut_now();
     std::vector<DialogRecord> seen;
     {
-        CapturedDialogs capture(&dialogs);
+        KeptDialogs capture(&dialogs);
         press_key(control<QLineEdit>(s, "tno"), Qt::Key_Return);
         seen = capture.seen;
     }

@@ -192,4 +192,17 @@ protected:
         choose_job(s, job);
         order_test::choose(control<ItemCombo>(s, "cmb_item"), item);
     }
+
+    // Types a line for the chosen job card and adds it.
+    void add(grey_poform* s, const QString& item, const QString& ext, const QString& tot, const QString& rate_text,
+             const QString& delivery, const QString& remark)
+    {
+        order_test::choose(control<ItemCombo>(s, "cmb_item"), item);
+        order_test::type_into(control<QLineEdit>(s, "ext_perc"), ext);
+        order_test::type_into(control<QLineEdit>(s, "tot_qty"), tot);
+        order_test::type_into(control<QLineEdit>(s, "rate"), rate_text);
+        order_test::type_into(control<DateBox>(s, "mdate"), delivery);
+        order_test::type_into(control<QLineEdit>(s, "txt_remark"), remark);
+        click(s->add_button);
+    }
 };

@@ -12,19 +12,6 @@ using namespace order_test;
 
 class OrderLines : public OrderTest {
 protected:
-    // Types a line for the chosen job card and adds it.
-    void add(grey_poform* s, const QString& item, const QString& ext, const QString& tot, const QString& rate_text,
-             const QString& delivery, const QString& remark)
-    {
-        choose(control<ItemCombo>(s, "cmb_item"), item);
-        type_into(control<QLineEdit>(s, "ext_perc"), ext);
-        type_into(control<QLineEdit>(s, "tot_qty"), tot);
-        type_into(control<QLineEdit>(s, "rate"), rate_text);
-        type_into(control<DateBox>(s, "mdate"), delivery);
-        type_into(control<QLineEdit>(s, "txt_remark"), remark);
-        click(s->add_button);
-    }
-
     QStringList line(const QString& table, int id, const QStringList& columns)
     {
         const Row r = row_of("SELECT " + columns.join(", ") + " FROM " + table + " WHERE id = ?", {id});

@@ -8,6 +8,8 @@
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
 #include "core/print/staging.h"
+#include "support/row_texts.h"
+#include "support/captured_prints.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,61 +18,20 @@
 
 using namespace order_test;
 
-namespace {
-
-
-
-std::vector<QStringList> staged(const QStringList& columns)
-{
-    std::vector<QStringList> rows;
-    for (const Row& r : db_select("SELECT " + columns.join(", ") + " FROM " + ensure_private_staging("bill") +
-                                  " ORDER BY row_id")) {
-        QStringList texts;
-        for (int i = 0; i < r.count(); ++i)
-            texts << r.text(i);
-        rows.push_back(texts);
-    }
-    return rows;
-}
-
-} // namespace
-
 class OrderPrint : public OrderTest {
 protected:
     void SetUp() override
     {
         OrderTest::SetUp();
-        ASSERT_TRUE(out.isValid());
-        set_report_output_folder(out.path());
-        g_report_dir = "D:\\rep";
+        out.start();
         for (const char* base : {"grey_po", "acc_po", "prn_chn", "grey_chn", "acc_chn"})
-            write_drive_file(QString("D:\\rep\\%1.rpt").arg(base),
-                             read_bytes(source_dir() + "/reports/" + base + ".rpt"));
+            install_template(g_report_dir, QString(base) + ".rpt");
         g_company_code = "kel01";
         db_insert("INSERT INTO company (code, name, address1, city, state, tin, phone, active) "
                   "VALUES ('KEL01', 'Kelmora Knits', '14 Avinashi Road', 'Tiruppur', 'Tamil Nadu', "
                   "'33AAKCK1234E1Z9', '0421 2471100', 1)");
     }
-    void TearDown() override
-    {
-        set_report_output_folder({});
-        OrderTest::TearDown();
-    }
-
-    QString output(const QString& base) const { return QDir(out.path()).filePath(base); }
-
-    // Types a line for the chosen job card and adds it.
-    void add(grey_poform* s, const QString& item, const QString& ext, const QString& tot, const QString& rate_text,
-             const QString& delivery, const QString& remark)
-    {
-        choose(control<ItemCombo>(s, "cmb_item"), item);
-        type_into(control<QLineEdit>(s, "ext_perc"), ext);
-        type_into(control<QLineEdit>(s, "tot_qty"), tot);
-        type_into(control<QLineEdit>(s, "rate"), rate_text);
-        type_into(control<DateBox>(s, "mdate"), delivery);
-        type_into(control<QLineEdit>(s, "txt_remark"), remark);
-        click(s->add_button);
-    }
+    QString output(const QString& base) const { return out.file(base); }
 
     // A document of three lines typed on the screen of `menu` for Sri Ganesh
     // Textiles: two of JC1, then one of JC3 (of JC1 again in the trims modes).
@@ -94,7 +55,7 @@ protected:
         return s;
     }
 
-    QTemporaryDir out;
+    CapturedPrints out;
 };
 
 TEST_F(OrderPrint, AFabricPurchaseOrderPrintsItsLinesAndTotals)

@@ -8,6 +8,7 @@
 #include "core/kit/master_box.h"
 #include "core/print/excel.h"
 #include "support/workbooks.h"
+#include "support/row_texts.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -124,14 +125,8 @@ protected:
         return screen_as<pend_regi>("pend_regi");
     }
 
-    // The remarks (column 15) of the listed lines of a grid: rows 1 on until the empty row.
-    static QStringList listed(const Grid* grid)
-    {
-        QStringList out;
-        for (int r = 1; r < grid->rowCount() && !grid->text(r, 0).isEmpty(); ++r)
-            out << grid->text(r, 15);
-        return out;
-    }
+    // The remarks (column 15) of the listed lines of a grid.
+    static QStringList listed(const Grid* grid) { return screen_test::listed(grid, 15); }
 
     // The totals rows of a listing of k lines, one per unit ("Total MTR|105"),
     // from row k + 2 on; the grid ends with them.
@@ -604,11 +599,7 @@ TEST_F(PendingTest, StoreReadsBothSidesNarrowedAlike)
     EXPECT_EQ(t.order_header, "grey_po_master");
     EXPECT_EQ(t.receipt_lines, "grey_rec_det");
     auto remarks = [&](PendingSide side, const PendingChoice& choice) {
-        const auto rows = pending_lines(t, side, choice);
-        QStringList out;
-        for (int i = 0; i < rows->count(); ++i)
-            out << rows->row(i).text("remark");
-        return out;
+        return texts(*pending_lines(t, side, choice), "remark");
     };
     struct Case {
         PendingChoice choice;

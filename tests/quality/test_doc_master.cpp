@@ -11,6 +11,7 @@
 #include "quality/doc_master.h"
 #include "quality_fixture.h"
 #include "support/over_relay.h"
+#include "support/kept_dialogs.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -75,27 +76,6 @@ struct DocMaster : QualityTest {
     QString app() const { return QApplication::applicationName(); }
 };
 
-// Answers every message OK and keeps it, where the server's own words in a
-// message are not known beforehand.
-struct CapturedDialogs : DialogBackend {
-    std::vector<DialogRecord> seen;
-    DialogBackend* previous = nullptr;
-    explicit CapturedDialogs(DialogBackend* restore) : previous(restore) { set_dialog_backend(this); }
-    ~CapturedDialogs() override { set_dialog_backend(previous); }
-    Answer message(const DialogRequest& r) override
-    {
-        seen.push_back({r.kind, r.title, r.text, r.icon});
-        return Answer::Ok;
-    }
-    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-    QString open_file(const DialogRequest& r) override
-    {
-        seen.push_back({r.kind, r.title, r.text, r.icon});
-        return chosen;
-    }
-    QString save_file(const DialogRequest&) override { return {}; }
-    QString chosen;  // what the open-file dialog gives
-};
 
 } // namespace
 
@@ -392,7 +372,7 @@ TEST_F(DocMaster, ARefusedFileStoresNoRowAndSaysSo)
         retype(control<QLineEdit>(s, "txt_name"), "Refused");
         QStringList told;
         {
-            CapturedDialogs capture(&dialogs);
+            KeptDialogs capture(&dialogs);
             capture.chosen = c.chosen;
             click(s->browse_button);
             click(s->save_button);
@@ -809,7 +789,7 @@ struct DocMasterOverRelay : OverRelay<DocMaster> {
     // New Document, the boxes typed, `file` chosen, Save: what was told.
     std::vector<DialogRecord> save_new(doc_master* s, const QString& file)
     {
-        CapturedDialogs capture(&dialogs);
+        KeptDialogs capture(&dialogs);
         capture.chosen = file;
         click(s->new_document_button);
         choose_job_card(s);
@@ -858,7 +838,7 @@ struct DocMasterOverRelay : OverRelay<DocMaster> {
             relay->cut_before("COMMIT");
         std::vector<DialogRecord> told;
         {
-            CapturedDialogs capture(&dialogs);
+            KeptDialogs capture(&dialogs);
             capture.chosen = source_file("new.pdf", "%PDF new bytes");
             click(s->browse_button);
             retype(control<QLineEdit>(s, "txt_name"), "Edited again");

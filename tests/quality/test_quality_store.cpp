@@ -5,6 +5,7 @@
 
 #include "quality/quality_store.h"
 #include "quality_fixture.h"
+#include "support/row_texts.h"
 
 using namespace quality_test;
 
@@ -21,14 +22,6 @@ struct QualityStore : QualityTest {
                                           {doc_no, "About " + doc_no, job_card, job_card, group_id, group_name,
                                            location, location}));
     }
-
-    static QStringList column(const Rows& rows, const QString& name)
-    {
-        QStringList out;
-        for (const Row& r : rows)
-            out << r.text(name);
-        return out;
-    }
 };
 
 } // namespace
@@ -37,9 +30,9 @@ TEST_F(QualityStore, ListsGroupsTheirCodesAndInspectionTypes)
 {
     db_insert("INSERT INTO ins_type (id, name) VALUES (2, 'Final'), (1, 'Inline')");
     const Rows groups = document_groups();
-    EXPECT_EQ(column(groups, "name"), (QStringList{"Fabric Test Report", "Fit Approval", "Garment Test Report", "HLP",
+    EXPECT_EQ(texts(groups, "name"), (QStringList{"Fabric Test Report", "Fit Approval", "Garment Test Report", "HLP",
                                                     "Inspection", "PP Approval", "Shipment Sample", "Size Set"}));
-    EXPECT_EQ(column(groups, "code").first(), "FTR");
+    EXPECT_EQ(texts(groups, "code").first(), "FTR");
     EXPECT_EQ(groups.front().integer("id"), 5);
 
     // A blank code names no folder; a code with blanks around it is given trimmed.
@@ -48,7 +41,7 @@ TEST_F(QualityStore, ListsGroupsTheirCodesAndInspectionTypes)
     codes.sort();
     EXPECT_EQ(codes, (QStringList{"FIT", "FTR", "GTR", "HLP", "INS", "PAD", "PP", "SS", "SZ"}));
 
-    EXPECT_EQ(column(inspection_types(), "name"), (QStringList{"Inline", "Final"}));
+    EXPECT_EQ(texts(inspection_types(), "name"), (QStringList{"Inline", "Final"}));
 }
 
 TEST_F(QualityStore, AJobCardGivesItsFirstLinesBuyer)
@@ -100,7 +93,7 @@ TEST_F(QualityStore, TheRegisterOfAJobCardAndOfTheCompanyNarrowsByGroupName)
     for (const Case& k : cases) {
         SCOPED_TRACE((k.job_card + " / " + k.group).toStdString());
         const Rows own = job_card_documents(k.job_card, k.group);
-        EXPECT_EQ(column(own, "doc_no"), k.of_job_card);
+        EXPECT_EQ(texts(own, "doc_no"), k.of_job_card);
         const auto all = all_documents(k.group);
         QStringList numbers;
         for (int i = 0; i < all->count(); ++i)
@@ -215,13 +208,13 @@ TEST_F(QualityStore, TheIssueLogOfADocumentIsWrittenReadAndDeletedByItsOwnRows)
     EXPECT_EQ(log[0].text("issue_date") + "|" + log[0].text("issuer_name") + "|" + log[0].text("rec_name") + "|" +
                   log[0].text("rec_department"),
               "05/03/2026|Ravi|Mala|Cutting");
-    EXPECT_EQ(column(log, "rec_name"), (QStringList{"Mala", "Leela"}));
-    EXPECT_EQ(column(document_issues(size), "rec_name"), QStringList{"Other"});
+    EXPECT_EQ(texts(log, "rec_name"), (QStringList{"Mala", "Leela"}));
+    EXPECT_EQ(texts(document_issues(size), "rec_name"), QStringList{"Other"});
     EXPECT_TRUE(document_issues(0).empty());
 
     EXPECT_EQ(delete_issue(first), 1);
     EXPECT_EQ(delete_issue(first), 0) << "gone already";
-    EXPECT_EQ(column(document_issues(fit), "rec_name"), QStringList{"Leela"});
+    EXPECT_EQ(texts(document_issues(fit), "rec_name"), QStringList{"Leela"});
     EXPECT_EQ(document_issues(fit).front().integer("id"), second);
     EXPECT_EQ(count_rows("doc_issue"), 2);
 }

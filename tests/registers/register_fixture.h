@@ -13,6 +13,7 @@
 #include "packing/packing_fixture.h"
 #include "registers/inven_regi.h"
 #include "support/harness.h"
+#include "support/screen_moves.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -74,14 +75,7 @@ inline void choose(ItemCombo* combo, const QString& text)
 using packing_test::entries;
 using packing_test::grid_row;
 
-// Column `col` of the listed rows (those with a serial number).
-inline QStringList column(const Grid* g, int col)
-{
-    QStringList out;
-    for (int r = 1; r < g->rowCount() && !g->text(r, 0).isEmpty(); ++r)
-        out << g->text(r, col);
-    return out;
-}
+using screen_test::listed;
 
 // Writes connection.ini with the register delete password setting `stored` (empty: none set).
 inline void set_delete_password_setting(const QString& stored)

@@ -76,8 +76,8 @@ TEST_F(OrderRegister, MenuCommandOpensTheOrderKindWithSuppliersAndJobCards)
     EXPECT_EQ(grid_row(g, 2, 0, 17),
               (QStringList{"2", "05/01/2018", "2", "", "Kumar Mills", "", "Cotton 40s", "Mtr", "100.5", "5", "105.525",
                            "80", "8442.00", "JC2", "urgent", cotton_id, "Bulk", "Bill 12"}));
-    EXPECT_EQ(column(g, 6), (QStringList{"Rayon", "Cotton 40s", "Lycra", "Denim", "Acrylic"}));
-    EXPECT_EQ(column(g, 0), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(listed(g, 6), (QStringList{"Rayon", "Cotton 40s", "Lycra", "Denim", "Acrylic"}));
+    EXPECT_EQ(listed(g, 0), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(grid_row(g, 7, 0, 17), QStringList(18, ""));
     for (int c : {3, 15})
         EXPECT_EQ(g->width_twips(c), 0) << c;
@@ -111,18 +111,18 @@ TEST_F(OrderRegister, PartyJobCardAndSortChoices)
         choose(control<ItemCombo>(s, "cmb_job"), c.job);
         choose(control<ItemCombo>(s, "stk_sort"), c.sort);
         click(control<QPushButton>(s, "Command1"));
-        EXPECT_EQ(column(control<Grid>(s, "g"), 6), c.items);
+        EXPECT_EQ(listed(control<Grid>(s, "g"), 6), c.items);
         EXPECT_EQ(control<Grid>(s, "g")->rowCount(), 1 + c.items.size() + 2);
     }
 
     // A party typed that is no entry is refused by name, the register left as it was.
     choose(control<ItemCombo>(s, "stk_sort"), "Item");
-    const QStringList shown = column(control<Grid>(s, "g"), 6);
+    const QStringList shown = listed(control<Grid>(s, "g"), 6);
     control<ItemCombo>(s, "cmb_party")->setEditText("Kumar");
     dialogs.expect_message("Invalid Party", "Party Kumar is not in the list", Icon::Information);
     click(control<QPushButton>(s, "Command1"));
     dialogs.verify();
-    EXPECT_EQ(column(control<Grid>(s, "g"), 6), shown);
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 6), shown);
 
     // Text typed over the job card list or the sorting list is no choice:
     // refused naming the box, never read as every job card or the
@@ -147,7 +147,7 @@ TEST_F(OrderRegister, PartyJobCardAndSortChoices)
         dialogs.expect_message(t.title, t.message, Icon::Information);
         click(control<QPushButton>(s, "Command1"));
         dialogs.verify();
-        EXPECT_EQ(column(control<Grid>(s, "g"), 6), shown);
+        EXPECT_EQ(listed(control<Grid>(s, "g"), 6), shown);
         EXPECT_EQ(s->focusWidget(), t.list);
     }
 
@@ -234,7 +234,7 @@ TEST_F(RegisterTest, ReceiptAndOpeningStockRegistersUseTheLineKind)
     EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Fabric Opening Stock Register");
     EXPECT_FALSE(control(s, "chg_frame")->isVisible());
     click(control<QPushButton>(s, "Command1"));
-    EXPECT_EQ(column(control<Grid>(s, "g"), 6), (QStringList{"Denim"}));
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 6), (QStringList{"Denim"}));
     EXPECT_EQ(control<Grid>(s, "g")->width_twips(13), 0) << "opening stock has no job card column";
     EXPECT_GT(control<Grid>(s, "g")->width_twips(17), 0);
 }
@@ -325,8 +325,8 @@ TEST_F(BuyerRegister, PackingListsOneRowPerDocument)
         choose(control<ItemCombo>(s, "cmb_job"), c.job);
         choose(control<ItemCombo>(s, "stk_sort"), c.sort);
         click(control<QPushButton>(s, "Command1"));
-        EXPECT_EQ(column(g, 2), c.numbers);
-        EXPECT_EQ(column(g, 13), c.jobs);
+        EXPECT_EQ(listed(g, 2), c.numbers);
+        EXPECT_EQ(listed(g, 13), c.jobs);
         EXPECT_EQ(g->rowCount(), 1 + c.numbers.size() + 1);
     }
 }
@@ -338,8 +338,8 @@ TEST_F(BuyerRegister, InvoiceRegisterAndTheGoodsReceivedNoteForm)
     EXPECT_TRUE(g_register_grn);
     EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Invoice Register Register");
     click(control<QPushButton>(s, "Command1"));
-    EXPECT_EQ(column(control<Grid>(s, "g"), 2), (QStringList{"7", "9"})) << "only invoices with an accepted quantity, once each";
-    EXPECT_EQ(column(control<Grid>(s, "g"), 13), (QStringList{"JC3", "JC1"}));
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 2), (QStringList{"7", "9"})) << "only invoices with an accepted quantity, once each";
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 13), (QStringList{"JC3", "JC1"}));
     EXPECT_EQ(grid_row(control<Grid>(s, "g"), 0, 5, 6), (QStringList{"", ""}));
     for (int c : {5, 6, 7, 8, 17})
         EXPECT_EQ(control<Grid>(s, "g")->width_twips(c), 0) << c;
@@ -348,9 +348,9 @@ TEST_F(BuyerRegister, InvoiceRegisterAndTheGoodsReceivedNoteForm)
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(g_register_grn);
     click(control<QPushButton>(s, "Command1"));
-    EXPECT_EQ(column(control<Grid>(s, "g"), 2), (QStringList{"7", "8", "9"}));
-    EXPECT_EQ(column(control<Grid>(s, "g"), 13), (QStringList{"JC3", "JC2", "JC1"}));
-    EXPECT_EQ(column(control<Grid>(s, "g"), 4), (QStringList{"ACME ( Head Office )", "Bengal Traders ( Kolkata )", "ACME ( Head Office )"}));
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 2), (QStringList{"7", "8", "9"}));
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 13), (QStringList{"JC3", "JC2", "JC1"}));
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 4), (QStringList{"ACME ( Head Office )", "Bengal Traders ( Kolkata )", "ACME ( Head Office )"}));
 }
 
 TEST_F(BuyerRegister, DashboardOpensTheInvoicesOfItsJobCardAtOnce)
@@ -371,8 +371,8 @@ TEST_F(BuyerRegister, DashboardOpensTheInvoicesOfItsJobCardAtOnce)
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<Select Job>", "JC1"}));
     EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentText(), "JC1");
     ASSERT_TRUE(control(s, "chg_frame")->isVisible()) << "listed without pressing Show";
-    EXPECT_EQ(column(control<Grid>(s, "g"), 2), (QStringList{"7", "9"}));
-    EXPECT_EQ(column(control<Grid>(s, "g"), 13), (QStringList{"JC1", "JC1"}));
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 2), (QStringList{"7", "9"}));
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 13), (QStringList{"JC1", "JC1"}));
     EXPECT_EQ(control<ItemCombo>(s, "cmb_party")->currentIndex(), 0);
 
     // The packing list column, for another job card.
@@ -381,7 +381,7 @@ TEST_F(BuyerRegister, DashboardOpensTheInvoicesOfItsJobCardAtOnce)
     EXPECT_EQ(control<QLabel>(s, "Label1")->text(), "Packing List Register");
     EXPECT_EQ(control<QLineEdit>(s, "txt_master")->text(), "pack_master");
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<Select Job>", "JC2"}));
-    EXPECT_EQ(column(control<Grid>(s, "g"), 2), (QStringList{"5", "6"}));
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 2), (QStringList{"5", "6"}));
 
     // The menu's register after the dashboard offers every job card again.
     s = open("mnupackr");
@@ -400,7 +400,7 @@ TEST_F(BuyerRegister, JobCardMissingFromTheStyleMasterListsEverything)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_job")), (QStringList{"<Select Job>"}));
     EXPECT_EQ(control<ItemCombo>(s, "cmb_job")->currentIndex(), -1);
-    EXPECT_EQ(column(control<Grid>(s, "g"), 2), (QStringList{"7", "8", "9"}));
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 2), (QStringList{"7", "8", "9"}));
 }
 
 // Only the register's own pairs reach a statement: any other table, or a

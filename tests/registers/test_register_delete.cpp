@@ -4,6 +4,7 @@
 
 #include "register_fixture.h"
 #include "support/answer_cut.h"
+#include "support/kept_dialogs.h"
 
 #include <QProcess>
 
@@ -34,13 +35,13 @@ protected:
     }
 
     // The trims register listed, with the row of the Label line (order 2's second line) current.
-    inven_regi* listed()
+    inven_regi* trims_listed()
     {
         inven_regi* s = open("mnupopend");
         if (!s)
             return nullptr;
         click(control<QPushButton>(s, "Command1"));
-        EXPECT_EQ(column(control<Grid>(s, "g"), 6), (QStringList{"Button", "Zip", "Label"}));
+        EXPECT_EQ(listed(control<Grid>(s, "g"), 6), (QStringList{"Button", "Zip", "Label"}));
         control<Grid>(s, "g")->select_row(3);
         return s;
     }
@@ -56,7 +57,7 @@ const char* const NO_PASSWORD_TEXT =
 TEST_F(RegisterDelete, RightPasswordDeletesTheWholeDocumentAndNothingElse)
 {
     set_delete_password_setting(hash_exact_password("Secret1"));
-    inven_regi* s = listed();
+    inven_regi* s = trims_listed();
     ASSERT_NE(s, nullptr);
     dialogs.answer_yes("Delete Confirmation", "Sure Want to Delete this Entry")
         .expect_password("Password", "Enter Password", QString("Secret1"));
@@ -70,9 +71,9 @@ TEST_F(RegisterDelete, RightPasswordDeletesTheWholeDocumentAndNothingElse)
     EXPECT_EQ(count_rows("grey_po_master", "tran_no = 2"), 1) << "another pair's document of that number stays";
     EXPECT_EQ(count_rows("grey_po_det", "tran_no = 2"), 1);
 
-    EXPECT_EQ(column(control<Grid>(s, "g"), 6), (QStringList{"Button", "Zip", "Label"})) << "the list stays until the next Show";
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 6), (QStringList{"Button", "Zip", "Label"})) << "the list stays until the next Show";
     click(control<QPushButton>(s, "Command1"));
-    EXPECT_EQ(column(control<Grid>(s, "g"), 6), (QStringList{"Button"}));
+    EXPECT_EQ(listed(control<Grid>(s, "g"), 6), (QStringList{"Button"}));
 }
 
 TEST_F(RegisterDelete, AnythingButYesAndTheExactPasswordDeletesNothing)
@@ -90,7 +91,7 @@ TEST_F(RegisterDelete, AnythingButYesAndTheExactPasswordDeletesNothing)
         {"trailing blank", true, QString("Secret1 ")},
         {"empty password", true, QString("")},
     };
-    inven_regi* s = listed();
+    inven_regi* s = trims_listed();
     ASSERT_NE(s, nullptr);
     const int before = documents();
     for (const Case& c : cases) {
@@ -112,7 +113,7 @@ TEST_F(RegisterDelete, WithoutAStoredHashNoDocumentCanBeDeleted)
     for (const QString& setting : {QString(""), QString("Secret1")}) {
         SCOPED_TRACE(setting.toStdString());
         set_delete_password_setting(setting);  // a clear-text value counts as none
-        inven_regi* s = listed();
+        inven_regi* s = trims_listed();
         ASSERT_NE(s, nullptr);
         const int before = documents();
         dialogs.expect_message("Password", NO_PASSWORD_TEXT, Icon::Information);
@@ -125,7 +126,7 @@ TEST_F(RegisterDelete, WithoutAStoredHashNoDocumentCanBeDeleted)
 TEST_F(RegisterDelete, RowWithoutADocumentAsksNothing)
 {
     set_delete_password_setting(hash_exact_password("Secret1"));
-    inven_regi* s = listed();
+    inven_regi* s = trims_listed();
     ASSERT_NE(s, nullptr);
     const int before = documents();
     control<Grid>(s, "g")->select_row(4);  // the empty rows under the list
@@ -150,7 +151,7 @@ TEST_F(RegisterDelete, PasswordSetWithTheToolDeletes)
     ASSERT_TRUE(stored.startsWith("$argon2id$")) << stored.toStdString();
     set_delete_password_setting(stored);
 
-    inven_regi* s = listed();
+    inven_regi* s = trims_listed();
     ASSERT_NE(s, nullptr);
     dialogs.answer_yes("Delete Confirmation", "Sure Want to Delete this Entry")
         .expect_password("Password", "Enter Password", QString("mill gate 7"));
@@ -166,38 +167,13 @@ TEST_F(RegisterDelete, PasswordSetWithTheToolDeletes)
 
 // ---- a deletion whose outcome is not known
 
-namespace {
-
-// Answers Yes to every question, gives `password` to the password box and
-// OK to every message, and keeps the messages.
-struct AnsweringYes : DialogBackend {
-    std::vector<DialogRecord> seen;
-    DialogBackend* previous = nullptr;
-    QString password;
-    AnsweringYes(DialogBackend* restore, const QString& typed) : previous(restore), password(typed)
-    {
-        set_dialog_backend(this);
-    }
-    ~AnsweringYes() override { set_dialog_backend(previous); }
-    Answer message(const DialogRequest& r) override
-    {
-        seen.push_back({r.kind, r.title, r.text, r.icon});
-        return r.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-    }
-    std::optional<QString> text(const DialogRequest&) override { return password; }
-    QString open_file(const DialogRequest&) override { return {}; }
-    QString save_file(const DialogRequest&) override { return {}; }
-};
-
-} // namespace
-
 // The server deletes the document, but the answer to the COMMIT never comes
 // back: the user is told the document may have been deleted, which one of
 // which register, never that nothing was saved.
 TEST_F(RegisterDelete, ADeleteWhoseCommitAnswerIsLostNamesTheDocumentAsMaybeDeleted)
 {
     set_delete_password_setting(hash_exact_password("Secret1"));
-    inven_regi* s = listed();
+    inven_regi* s = trims_listed();
     ASSERT_NE(s, nullptr);
     AnswerCut relay(test_server_settings().port.toInt());
     ConnectionSettings settings = test_server_settings();
@@ -207,7 +183,9 @@ TEST_F(RegisterDelete, ADeleteWhoseCommitAnswerIsLostNamesTheDocumentAsMaybeDele
     relay.cut_after("COMMIT");
     std::vector<DialogRecord> seen;
     {
-        AnsweringYes answers(&dialogs, "Secret1");
+        KeptDialogs answers(&dialogs);
+        answers.yes_to_questions = true;
+        answers.typed = "Secret1";
         press_key(control<Grid>(s, "g"), Qt::Key_Delete);
         seen = answers.seen;
     }

@@ -6,6 +6,7 @@
 #include "shared_store/stage_order_lines.h"
 #include "core/print/staging.h"
 #include "support/harness.h"
+#include "support/row_texts.h"
 
 #include <QSqlQuery>
 
@@ -59,19 +60,6 @@ void insert_line(const QString& stem, int tran_no, const Line& l)
 
 const QStringList line_columns = {"tran_no", "tran_date", "sku",   "track_code", "item",    "unit",   "qty",
                                   "EXT_QTY", "TTOT_QTY",  "rate",  "amt",        "date",    "remark", "color"};
-
-std::vector<QStringList> staged(const QStringList& columns)
-{
-    std::vector<QStringList> rows;
-    for (const Row& r : db_select("SELECT " + columns.join(", ") + " FROM " + ensure_private_staging("bill") +
-                                  " ORDER BY row_id")) {
-        QStringList texts;
-        for (int i = 0; i < r.count(); ++i)
-            texts << r.text(i);
-        rows.push_back(texts);
-    }
-    return rows;
-}
 
 const Line line1 = {"JC1", "Cotton Twill", "MTR", "600", "5", "630", "42.5", "26775", "20/01/2027", "urgent"};
 const Line line2 = {"JC2", "Denim 12oz", "YDS", "120", "0", "125", "80", "10000", "25/01/2027", ""};

@@ -6,21 +6,9 @@
 #include "shared_store/stage_record_sizes.h"
 #include "core/print/staging.h"
 #include "support/harness.h"
+#include "support/row_texts.h"
 
 namespace {
-
-// The staged rows: the given columns of each, in staging order.
-std::vector<QStringList> staged(const QString& columns)
-{
-    std::vector<QStringList> rows;
-    for (const Row& r : db_select("SELECT " + columns + " FROM " + ensure_private_staging("bill") + " ORDER BY row_id")) {
-        QStringList texts;
-        for (int i = 0; i < r.count(); ++i)
-            texts << r.text(i);
-        rows.push_back(texts);
-    }
-    return rows;
-}
 
 int insert_stage_row(const QString& table, const QString& job_card, int party_id, const QString& sku = {},
                      const QString& challan_no = {})
@@ -57,8 +45,8 @@ TEST_F(RecordStager, StagesTheRecordAsStoredWithItsBlocks)
     const int id = insert_stage_row("stich", "JC1", worker, "", "CH-9");
     ASSERT_EQ(id, 57);
     EXPECT_TRUE(stage_record_sizes(g_company_code, id, "stich"));
-    EXPECT_EQ(staged("tran_no, tran_date, sku, track_code, xs, s, m, l, xl, xxl, xxxl, fs, rate, qty, remark, "
-                     "comp_name, comp_city, name, add1, gstin, description, hsn, eancode, doc_name"),
+    EXPECT_EQ(staged({"tran_no, tran_date, sku, track_code, xs, s, m, l, xl, xxl, xxxl, fs, rate, qty, remark, "
+                     "comp_name, comp_city, name, add1, gstin, description, hsn, eancode, doc_name"}),
               (std::vector<QStringList>{{"57", "06/04/2017", "", "JC1", "1.0000", "2.0000", "3.5000", "0.0000",
                                          "0.0000", "0.0000", "0.0000", "4.0000", "2.2500", "10.5000", "",
                                          "Kelmora Knits", "Tiruppur", "RAVI TAILORS", "7 Loom Street", "33ABC",
@@ -94,7 +82,7 @@ TEST_F(RecordStager, EdgeCases)
             dialogs.expect_message("Ledger Not Defined", "Please Contact Service Provider", Icon::Error);
         EXPECT_EQ(stage_record_sizes(g_company_code, id, c.print_table), c.staged);
         dialogs.verify();
-        const auto rows = staged("tran_no, comp_name, name, description");
+        const auto rows = staged({"tran_no, comp_name, name, description"});
         if (!c.staged) {
             EXPECT_TRUE(rows.empty());
             continue;
@@ -111,11 +99,11 @@ TEST_F(RecordStager, TwoChallansInARowShowTheSecondOnly)
     stage_record_sizes(g_company_code, first, "stich");
     clear_staging();
     stage_record_sizes(g_company_code, second, "stich");
-    EXPECT_EQ(staged("tran_no"), (std::vector<QStringList>{{QString::number(second)}}));
+    EXPECT_EQ(staged({"tran_no"}), (std::vector<QStringList>{{QString::number(second)}}));
 }
 
 TEST_F(RecordStager, OnlyTablesOfTheDatabaseReachTheStatement)
 {
     EXPECT_THROW(stage_record_sizes(g_company_code, 1, "stich WHERE 1=1; --"), DbError);
-    EXPECT_TRUE(staged("tran_no").empty());
+    EXPECT_TRUE(staged({"tran_no"}).empty());
 }

@@ -2,6 +2,7 @@
 #include "shared_store/stagers.h"
 #include "core/print/staging.h"
 #include "support/harness.h"
+#include "support/row_texts.h"
 
 #include <QSqlQuery>
 #include <utility>
@@ -38,21 +39,6 @@ void stage_row(const QString& track_code, const Values& extra = {})
 void stage_bom_row(const QString& item)
 {
     insert_record(ensure_private_staging("bomm_bill"), {{"track_code", "JC-1"}, {"item", item}});
-}
-
-// The given columns of every row of a staging table, in staging order.
-std::vector<QStringList> staged(const QString& table, const QStringList& columns)
-{
-    const QString key = table == "bomm_bill" ? "id" : "row_id";
-    std::vector<QStringList> rows;
-    for (const Row& r : db_select("SELECT " + columns.join(", ") + " FROM " +
-                                  ensure_private_staging(table) + " ORDER BY " + key)) {
-        QStringList texts;
-        for (int i = 0; i < r.count(); ++i)
-            texts << r.text(i);
-        rows.push_back(texts);
-    }
-    return rows;
 }
 
 const QStringList company_columns = {"comp_name", "comp_add1",  "comp_add2",  "comp_add3",
@@ -108,7 +94,7 @@ TEST_F(Stagers, CompanyCodeMatchesWhateverItsCaseAndBlanks)
 
         stage_company_header(c.passed);
 
-        const auto rows = staged("bill", company_columns);
+        const auto rows = staged(company_columns);
         ASSERT_EQ(rows.size(), 2u);
         for (const QStringList& r : rows)
             EXPECT_EQ(r, company_block_of("Kelmora Knits"));
@@ -123,7 +109,7 @@ TEST_F(Stagers, CompanyBlockRestampsABillOfMaterialStagedEarlier)
     stage_bom_row("Single Jersey");
     stage_bom_row("Rib");
     stage_company_header("KEL01");
-    ASSERT_EQ(staged("bomm_bill", {"comp_name"}), (std::vector<QStringList>{{"Kelmora Knits"}, {"Kelmora Knits"}}));
+    ASSERT_EQ(staged({"comp_name"}, "bomm_bill"), (std::vector<QStringList>{{"Kelmora Knits"}, {"Kelmora Knits"}}));
 
     // A later print of some other document stamps its company on the bill of
     // material rows as well, and leaves the rows themselves alone.
@@ -131,11 +117,11 @@ TEST_F(Stagers, CompanyBlockRestampsABillOfMaterialStagedEarlier)
     stage_row("JC-9");
     stage_company_header("ZEN02");
 
-    const auto bom = staged("bomm_bill", QStringList{"item"} + company_columns);
+    const auto bom = staged(QStringList{"item"} + company_columns, "bomm_bill");
     ASSERT_EQ(bom.size(), 2u);
     EXPECT_EQ(bom[0], QStringList{"Single Jersey"} + company_block_of("Zenith Apparels"));
     EXPECT_EQ(bom[1], QStringList{"Rib"} + company_block_of("Zenith Apparels"));
-    EXPECT_EQ(staged("bill", {"comp_name"}), (std::vector<QStringList>{{"Zenith Apparels"}}));
+    EXPECT_EQ(staged({"comp_name"}), (std::vector<QStringList>{{"Zenith Apparels"}}));
 }
 
 TEST_F(Stagers, CompanyColumnsThatAreNullStampEmptyText)
@@ -158,7 +144,7 @@ TEST_F(Stagers, CompanyColumnsThatAreNullStampEmptyText)
 
     stage_company_header("KEL01");
 
-    EXPECT_EQ(staged("bill", {"comp_name", "comp_add3", "comp_tel", "comp_city"}),
+    EXPECT_EQ(staged({"comp_name", "comp_add3", "comp_tel", "comp_city"}),
               (std::vector<QStringList>{{"Kelmora Knits", "", "", "Tiruppur"}}));
 }
 
@@ -175,8 +161,8 @@ TEST_F(Stagers, MissingCompanyIsReportedAndChangesNothing)
     stage_company_header("KEL0");
     dialogs.verify();
 
-    EXPECT_EQ(staged("bill", company_columns), (std::vector<QStringList>{QStringList(12, "")}));
-    EXPECT_EQ(staged("bomm_bill", company_columns),
+    EXPECT_EQ(staged(company_columns), (std::vector<QStringList>{QStringList(12, "")}));
+    EXPECT_EQ(staged(company_columns, "bomm_bill"),
               (std::vector<QStringList>{company_block_of("Kelmora Knits")}));
     ASSERT_EQ(dialogs.seen().size(), 1u);
 }
@@ -272,7 +258,7 @@ TEST_F(Stagers, BuyerShowsPinAndSupplierShowsTelephone)
 
         c.stage(c.id);
 
-        const auto rows = staged("bill", party_columns + QStringList{"desp_pname", "track_code"});
+        const auto rows = staged(party_columns + QStringList{"desp_pname", "track_code"});
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0], c.expected + QStringList({"Ship To", "JC-1"}));
         EXPECT_EQ(rows[1], c.expected + QStringList({"Ship To", "JC-2"}));
@@ -296,7 +282,7 @@ TEST_F(Stagers, DespatchLocationFillsTheShipToBlockAndLeavesThePartyBlock)
 
     stage_consignee_header(location_id);
 
-    const auto rows = staged("bill", consignee_columns + QStringList{"name", "add1", "pin"});
+    const auto rows = staged(consignee_columns + QStringList{"name", "add1", "pin"});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (QStringList{" dd", "Kovai Retail Chennai", "Plot 9, SIDCO Estate", "Ambattur",
                                     "Chennai", "Chennai", "600098", "Tamil Nadu", "33", "DC-07",
@@ -316,7 +302,7 @@ TEST_F(Stagers, LongGstNumbersArriveWhole)
     stage_buyer_header(id);
     stage_consignee_header(id);
 
-    EXPECT_EQ(staged("bill", {"gstin", "desp_gstin"}), (std::vector<QStringList>{{gstin, gstin}}));
+    EXPECT_EQ(staged({"gstin", "desp_gstin"}), (std::vector<QStringList>{{gstin, gstin}}));
 }
 
 TEST_F(Stagers, MissingPartyIsReportedOnceAndTheBlockKeepsItsDefaults)
@@ -349,7 +335,7 @@ TEST_F(Stagers, MissingPartyIsReportedOnceAndTheBlockKeepsItsDefaults)
         dialogs.verify();
 
         const QStringList defaults(c.columns.size(), "");
-        EXPECT_EQ(staged("bill", c.columns), (std::vector<QStringList>{defaults, defaults}));
+        EXPECT_EQ(staged(c.columns), (std::vector<QStringList>{defaults, defaults}));
     }
     EXPECT_EQ(dialogs.seen().size(), std::size(cases));
 }
@@ -386,7 +372,7 @@ TEST_F(Stagers, StyleDetailsReachOnlyRowsWhoseJobCardIsAStyle)
 
         stage_sku_details(c.with_product_code);
 
-        EXPECT_EQ(staged("bill", columns),
+        EXPECT_EQ(staged(columns),
                   (std::vector<QStringList>{{"JC-100", "Mens Polo T-Shirt", "6105", "8901234567890", c.pcode},
                                             {"JC-404", "kept", "kept", "kept", "kept"},
                                             {"", "kept", "kept", "kept", "kept"}}));
@@ -422,23 +408,23 @@ TEST_F(Stagers, TwoWorkstationsStampOnlyTheirOwnRows)
     g_connection = own;
 
     // Our rows saw nothing of the other print.
-    EXPECT_EQ(staged("bill", {"comp_name", "name", "desp_pname", "description"}),
+    EXPECT_EQ(staged({"comp_name", "name", "desp_pname", "description"}),
               (std::vector<QStringList>{{"", "", "", ""}}));
-    EXPECT_EQ(staged("bomm_bill", {"item", "comp_name"}), (std::vector<QStringList>{{"Rib", ""}}));
+    EXPECT_EQ(staged({"item", "comp_name"}, "bomm_bill"), (std::vector<QStringList>{{"Rib", ""}}));
 
     stage_company_header("KEL01");
     stage_supplier_header(ours);
     stage_sku_details(false);
-    EXPECT_EQ(staged("bill", {"comp_name", "name", "desp_pname", "description"}),
+    EXPECT_EQ(staged({"comp_name", "name", "desp_pname", "description"}),
               (std::vector<QStringList>{{"Kelmora Knits", "Sri Fabrics", "", "Mens Polo"}}));
-    EXPECT_EQ(staged("bomm_bill", {"item", "comp_name"}),
+    EXPECT_EQ(staged({"item", "comp_name"}, "bomm_bill"),
               (std::vector<QStringList>{{"Rib", "Kelmora Knits"}}));
 
     // ... and theirs nothing of ours.
     g_connection = other;
-    EXPECT_EQ(staged("bill", {"comp_name", "name", "desp_pname", "description"}),
+    EXPECT_EQ(staged({"comp_name", "name", "desp_pname", "description"}),
               (std::vector<QStringList>(2, {"Zenith Apparels", "Kovai Retail", "Kovai Retail", ""})));
-    EXPECT_EQ(staged("bomm_bill", {"item", "comp_name"}),
+    EXPECT_EQ(staged({"item", "comp_name"}, "bomm_bill"),
               (std::vector<QStringList>{{"Single Jersey", "Zenith Apparels"}}));
     g_connection = own;
 

@@ -12,6 +12,10 @@
 #include "core/kit/numbers.h"
 #include "core/print/report.h"
 #include "support/harness.h"
+#include "support/read_back.h"
+#include "support/screen_moves.h"
+#include "support/row_texts.h"
+#include "support/captured_prints.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -21,10 +25,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
 namespace stores_test {
+
+using screen_test::entries;
+using screen_test::grid_row;
+using screen_test::switch_to;
 
 inline int insert_supplier(const QString& name, int type = 0, const QString& city = "Tiruppur")
 {
@@ -63,16 +72,6 @@ inline int insert_order_line(const QString& stem, int tran_no, const QString& jo
                          {tran_no, job, job, item, unit, ordered, ordered}));
 }
 
-// The entries of a combo box, in list order.
-inline QStringList entries(const QComboBox* combo)
-{
-    QStringList texts;
-    if (combo)
-        for (int i = 0; i < combo->count(); ++i)
-            texts << combo->itemText(i);
-    return texts;
-}
-
 // Puts the focus on a control as a user's click does: a list left open by a
 // combo box closes first.
 inline void move_to(QWidget* w)
@@ -82,57 +81,26 @@ inline void move_to(QWidget* w)
     focus_on(w);
 }
 
-// Chooses an entry of a combo from its drop-down list, as a user does.
+// Chooses an entry of a combo from its drop-down list, as a user does, after
+// moving to it (leaving the last box may refill this list).
 inline void choose(QComboBox* combo, const QString& text)
 {
     ASSERT_NE(combo, nullptr);
-    move_to(combo);  // leaving the last box may refill this list
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << "No entry " << text.toStdString() << " in " << combo->objectName().toStdString();
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    list->setCurrentIndex(list->model()->index(index, 0));
-    press_key(list, Qt::Key_Return);
-    ASSERT_EQ(combo->currentIndex(), index);
+    move_to(combo);
+    screen_test::choose(combo, text);
 }
 
-// Makes another window of the program the active one, as a user's click does.
-inline void switch_to(QWidget* window)
-{
-    QApplication::setActiveWindow(window);
-    QCoreApplication::processEvents();
-}
-
-// One row of a grid, columns `from`..`to`.
-inline QStringList grid_row(const Grid* g, int row, int from, int to)
-{
-    QStringList cells;
-    for (int c = from; c <= to; ++c)
-        cells << g->text(row, c);
-    return cells;
-}
-
-inline QStringList row_texts(const Row& r, const QStringList& columns)
-{
-    QStringList texts;
-    for (const QString& c : columns)
-        texts << r.text(c);
-    return texts;
-}
-
-// The controls of a stock entry screen (the opening stock, the goods issue
-// and the goods receipt), found by their names as a user finds them; `s->tno`
-// reads as the box the user sees as "tno". The goods receipt's own boxes are
-// null on the other screens. `screen` is null when the screen did not open.
-template <class S>
-struct StockControls {
-    explicit StockControls(S* opened = nullptr) : screen(opened)
+// The controls every stores entry screen has (the stock entries and the
+// material issue), found by their names as a user finds them; `s->tno` reads
+// as the box the user sees as "tno".
+struct EntryControls {
+    explicit EntryControls(QWidget* screen)
     {
         if (!screen)
             return;
+        toplabel = control<QLabel>(screen, "toplabel");
         tno = control<QLineEdit>(screen, "tno");
         tdate = control<DateBox>(screen, "tdate");
-        party_list = control<ItemCombo>(screen, "Combo1");
         cmb_style = control<ItemCombo>(screen, "cmb_style");
         cmb_item = control<ItemCombo>(screen, "cmb_item");
         qty = control<QLineEdit>(screen, "qty");
@@ -145,7 +113,35 @@ struct StockControls {
         save_button = control<QPushButton>(screen, "Command1");
         print_button = control<QPushButton>(screen, "Command4");
         exit_button = control<QPushButton>(screen, "Command2");
-        toplabel = control<QLabel>(screen, "toplabel");
+    }
+
+    QLabel* toplabel = nullptr;
+    QLineEdit* tno = nullptr;
+    DateBox* tdate = nullptr;
+    ItemCombo* cmb_style = nullptr;
+    ItemCombo* cmb_item = nullptr;
+    QLineEdit* qty = nullptr;
+    QLineEdit* txt_unit = nullptr;
+    QLineEdit* rate = nullptr;
+    QLineEdit* txt_amt = nullptr;
+    QLineEdit* txt_remark = nullptr;
+    QPushButton* okk = nullptr;
+    Grid* g = nullptr;
+    QPushButton* save_button = nullptr;
+    QPushButton* print_button = nullptr;
+    QPushButton* exit_button = nullptr;
+};
+
+// The controls of a stock entry screen (the opening stock, the goods issue
+// and the goods receipt). The goods receipt's own boxes are null on the other
+// screens. `screen` is null when the screen did not open.
+template <class S>
+struct StockControls : EntryControls {
+    explicit StockControls(S* opened = nullptr) : EntryControls(opened), screen(opened)
+    {
+        if (!screen)
+            return;
+        party_list = control<ItemCombo>(screen, "Combo1");
         number_label = control<QLabel>(screen, "Label1");
         l_width = screen->template findChild<QLabel*>("l_width");
         lorder = screen->template findChild<QLabel*>("lorder");
@@ -162,22 +158,7 @@ struct StockControls {
     const StockControls* operator->() const { return this; }
 
     S* screen = nullptr;
-    QLineEdit* tno = nullptr;
-    DateBox* tdate = nullptr;
     ItemCombo* party_list = nullptr;
-    ItemCombo* cmb_style = nullptr;
-    ItemCombo* cmb_item = nullptr;
-    QLineEdit* qty = nullptr;
-    QLineEdit* txt_unit = nullptr;
-    QLineEdit* rate = nullptr;
-    QLineEdit* txt_amt = nullptr;
-    QLineEdit* txt_remark = nullptr;
-    QPushButton* okk = nullptr;
-    Grid* g = nullptr;
-    QPushButton* save_button = nullptr;
-    QPushButton* print_button = nullptr;
-    QPushButton* exit_button = nullptr;
-    QLabel* toplabel = nullptr;
     QLabel* number_label = nullptr;
     QLabel* l_width = nullptr;
     QLabel* lorder = nullptr;
@@ -192,14 +173,10 @@ struct StockControls {
     QPushButton* update_remark_button = nullptr;
 };
 
+// A text file's contents; a test failure (and empty text) when it cannot be read.
 inline QString read_text_file(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "Cannot read " << path.toStdString();
-        return {};
-    }
-    return QString::fromUtf8(f.readAll());
+    return QString::fromUtf8(read_bytes(path));
 }
 
 // The words of a rendered HTML page: tags dropped, blank runs made single.
@@ -222,30 +199,19 @@ protected:
     void SetUp() override
     {
         ErpTest::SetUp();
-        ASSERT_TRUE(out.isValid());
-        set_report_output_folder(out.path());
-        g_report_dir = "D:\\rep";
-        for (const QString& base : QDir(source_dir() + "/reports").entryList({"*.rpt"})) {
-            const QByteArray bytes = stores_test::read_text_file(source_dir() + "/reports/" + base).toUtf8();
-            write_drive_file("D:\\rep\\" + base, bytes);
-            write_drive_file("c:\\zalvo\\bill\\" + base, bytes);
-        }
+        out.start();
+        install_shipped_templates();
         g_company_code = "KK";
         db_insert("INSERT INTO company (code, name, address1, city, state, tin, active) "
                   "VALUES ('KK', 'Kelmora Knits', '14 Mill Road', 'Tiruppur', 'Tamil Nadu', '33AAACK1234F1Z5', 1)");
-    }
-    void TearDown() override
-    {
-        set_report_output_folder({});
-        ErpTest::TearDown();
     }
 
     // The rendered print <base>.html, as words.
     QString printed(const QString& base) const
     {
-        return stores_test::html_words(stores_test::read_text_file(QDir(out.path()).filePath(base + ".html")));
+        return stores_test::html_words(stores_test::read_text_file(out.file(base + ".html")));
     }
-    bool was_printed(const QString& base) const { return QFile::exists(QDir(out.path()).filePath(base + ".html")); }
+    bool was_printed(const QString& base) const { return QFile::exists(out.file(base + ".html")); }
 
-    QTemporaryDir out;
+    CapturedPrints out;
 };

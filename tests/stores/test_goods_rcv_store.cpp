@@ -6,20 +6,9 @@
 #include "stores_fixture.h"
 
 #include "core/kit/combo_fill.h"
+#include "support/row_texts.h"
 
 using namespace stores_test;
-
-namespace {
-
-QStringList job_cards(const Rows& rows)
-{
-    QStringList texts;
-    for (const Row& r : rows)
-        texts << r.text("track_code");
-    return texts;
-}
-
-} // namespace
 
 class GoodsRcvStore : public ErpTest {};
 
@@ -63,9 +52,9 @@ TEST_F(GoodsRcvStore, ASuppliersJobCardsBeginWithTheTypedTextThenContainIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         const QString prefix = like_escaped(QString(c.typed).trimmed().toUpper());
-        EXPECT_EQ(job_cards(supplier_job_cards("grey_po_det", anand, prefix, c.limit)), c.listed);
+        EXPECT_EQ(texts(supplier_job_cards("grey_po_det", anand, prefix, c.limit), "track_code"), c.listed);
     }
-    EXPECT_EQ(job_cards(supplier_job_cards("grey_po_det", kumar, {}, 20)), QStringList{"JC-30"});
+    EXPECT_EQ(texts(supplier_job_cards("grey_po_det", kumar, {}, 20), "track_code"), QStringList{"JC-30"});
     EXPECT_TRUE(supplier_job_cards("grey_po_det", 0, {}, 20).empty());
 }
 

@@ -7,6 +7,7 @@
 #include "support/over_relay.h"
 #include "support/race.h"
 #include "support/read_back.h"
+#include "support/kept_dialogs.h"
 
 #include <QGlyphRun>
 #include <QProcess>
@@ -935,10 +936,7 @@ TEST_F(IssueData, EveryLineOfARunningIssueKeepsItsUnitAndTheChallanTotalsItOnce)
     retype(s->txt_unit, "");  // a blank Unit box takes the item's unit
     add(s, "10", "1");
 
-    QStringList units;
-    for (const Row& r : db_select("SELECT unit FROM cut_iss_det ORDER BY id"))
-        units << r.text(0);
-    EXPECT_EQ(units, (QStringList{"MTR", "MTR", "PCS"}));
+    EXPECT_EQ(query_texts("SELECT unit FROM cut_iss_det ORDER BY id"), (QStringList{"MTR", "MTR", "PCS"}));
 
     click(s->print_button);
     const QString challan = printed_challan();
@@ -1051,22 +1049,6 @@ TEST_F(IssueData, ARemarkIsStoredAsTheBoxShowsIt)
 
 namespace {
 
-// Answers Yes to every question and OK to every message, and keeps them.
-struct AnsweringYes : DialogBackend {
-    std::vector<DialogRecord> seen;
-    DialogBackend* previous = nullptr;
-    explicit AnsweringYes(DialogBackend* restore) : previous(restore) { set_dialog_backend(this); }
-    ~AnsweringYes() override { set_dialog_backend(previous); }
-    Answer message(const DialogRequest& r) override
-    {
-        seen.push_back({r.kind, r.title, r.text, r.icon});
-        return r.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-    }
-    std::optional<QString> text(const DialogRequest&) override { return std::nullopt; }
-    QString open_file(const DialogRequest&) override { return {}; }
-    QString save_file(const DialogRequest&) override { return {}; }
-};
-
 // The issue screen on a connection through a relay that can hold the
 // server's answers back.
 using IssueOverRelay = OverRelay<IssueData>;
@@ -1091,7 +1073,8 @@ TEST_F(IssueOverRelay, ALineDeleteWhoseCommitAnswerIsLostNamesTheLineAndItsDocum
     relay->cut_after("COMMIT");
     std::vector<DialogRecord> seen;
     {
-        AnsweringYes answers(&dialogs);
+        KeptDialogs answers(&dialogs);
+        answers.yes_to_questions = true;
         press_key(s->g, Qt::Key_Delete);
         seen = answers.seen;
     }

@@ -4,6 +4,7 @@
 
 #include "stores/material_issue_store.h"
 #include "material_issue_fixture.h"
+#include "support/row_texts.h"
 
 using namespace issue_test;
 
@@ -12,14 +13,6 @@ namespace {
 QString balance_of(int bom_line)
 {
     return first_text("SELECT bal_qty FROM bomm WHERE id = ?", {bom_line});
-}
-
-QStringList texts(const Rows& rows, const QString& column)
-{
-    QStringList out;
-    for (const Row& r : rows)
-        out << r.text(column);
-    return out;
 }
 
 } // namespace

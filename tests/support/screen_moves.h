@@ -111,6 +111,16 @@ inline QStringList grid_row(const Grid* g, int row, int from, int to)
     return cells;
 }
 
+// Column `col` of the listed rows of a grid: row 1 on, up to the first row
+// without a serial number (the empty rows and the totals below are not listed).
+inline QStringList listed(const Grid* g, int col)
+{
+    QStringList out;
+    for (int r = 1; r < g->rowCount() && !g->text(r, 0).isEmpty(); ++r)
+        out << g->text(r, col);
+    return out;
+}
+
 // Makes another window of the program the active one, as a user's click does.
 inline void switch_to(QWidget* window)
 {

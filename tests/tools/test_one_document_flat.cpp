@@ -20,6 +20,7 @@
 #include "tools/bench_cases.h"
 #include "tools/bench_floor.h"
 #include "tools/year_data.h"
+#include "support/row_texts.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -260,14 +261,6 @@ const std::map<QString, QString> SAME_ON_BOTH = {
     {"bill", "the print's staging table: a print writes its own document's rows there, the same on both"},
 };
 
-QStringList job_cards_of(const QString& sql, const QVariantList& values = {})
-{
-    QStringList keys;
-    for (const Row& r : db_select(sql, values))
-        keys << r.text(0);
-    return keys;
-}
-
 // Cuts the company down to the job cards kept: every row of another job card
 // goes, then the documents left without lines, the buyers without orders or
 // invoices, the suppliers no document or stage row names, and the fabrics and
@@ -463,16 +456,16 @@ TEST_F(OneDocumentFlat, SameStatementsAndRowsOnACompanyOf46JobCardsAndOf500)
         {"emb_iss_det", subjects.embroidery_issue}, {"pack_det", subjects.packing_list},
         {"inv_det", subjects.invoice},            {"grey_open_det", 1}};
     for (const auto& [lines, number] : documents)
-        for (const QString& key : job_cards_of(QString("SELECT DISTINCT track_key FROM `%1` WHERE tran_no = ? AND "
+        for (const QString& key : query_texts(QString("SELECT DISTINCT track_key FROM `%1` WHERE tran_no = ? AND "
                                                        "track_key <> ''").arg(lines),
                                                {number}))
             kept << key;
     // (the buyer whose steps are shown keeps an order)
-    kept << job_cards_of("SELECT MIN(d.track_key) FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no "
+    kept << query_texts("SELECT MIN(d.track_key) FROM po_det d JOIN po_master m ON m.tran_no = d.tran_no "
                          "WHERE m.party = ?",
                          {subjects.big_buyer})
                 .value(0);
-    const QStringList styles = job_cards_of("SELECT track_key FROM sku ORDER BY track_key");
+    const QStringList styles = query_texts("SELECT track_key FROM sku ORDER BY track_key");
     const auto kept_styles = [&] { return (kept & QSet<QString>(styles.begin(), styles.end())).size(); };
     ASSERT_LE(kept_styles(), 46) << "the shown documents and job cards need more than 46 job cards";
     for (const QString& key : styles)
@@ -624,7 +617,7 @@ TEST_F(OneDocumentFlat, TheLookAheadReadsTheSameRowsWithoutTheBuyersOrdersOutsid
     // For each step of the buyer, an order with a line due today and one
     // with a line due on the last of the four days the case shows.
     const int buyer = db_value("SELECT id FROM buyer WHERE name = ? AND type = 0", {subjects.big_buyer}).toInt();
-    const QStringList job_cards = job_cards_of("SELECT DISTINCT d.track_code FROM po_det d JOIN po_master m "
+    const QStringList job_cards = query_texts("SELECT DISTINCT d.track_code FROM po_det d JOIN po_master m "
                                                "ON m.tran_no = d.tran_no WHERE m.party_id = ? ORDER BY 1",
                                                {buyer});
     ASSERT_FALSE(job_cards.isEmpty());
