@@ -196,6 +196,25 @@ TEST_F(ListKitTest, GridFillComputedColumnAndKeptWidth)
     EXPECT_EQ(g.text(2, 1), "LINEN/9");
 }
 
+TEST_F(ListKitTest, AColumnIsFoundByWhatItShowsWhereverItStands)
+{
+    EXPECT_EQ(column_of(COLUMNS, "qty"), 3);
+    EXPECT_EQ(column_of(COLUMNS, "AMT"), 4) << "in any letter case";
+    // A column put in front moves the column found with it.
+    QList<GridColumn> wider = COLUMNS;
+    wider.insert(2, GridColumn{"Date", 1200, "date"});
+    EXPECT_EQ(column_of(wider, "qty"), 4);
+    Grid g;
+    fill_grid(&g, wider, Rows{});
+    g.set_data_rows(1);
+    g.set_text(1, column_of(wider, "amt"), "Total");
+    EXPECT_EQ(g.text(0, column_of(wider, "amt")), "Amt");
+    EXPECT_EQ(g.text(1, 5), "Total");
+    // A source no column shows, and the empty source of the serial column, are refused.
+    EXPECT_THROW(column_of(COLUMNS, "rate"), std::logic_error);
+    EXPECT_THROW(column_of(COLUMNS, ""), std::logic_error);
+}
+
 TEST_F(ListKitTest, GridFillOfManyRowsKeepsEveryRow)
 {
     const QString digits = "(SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
