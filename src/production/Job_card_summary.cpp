@@ -23,14 +23,15 @@
 
 namespace {
 
-// The summary's 20 columns, each named by what it shows: the section a row
-// opens ("particular", written by the screen), the row's label ("kind", the
-// order line's buyer PO and colour), the eight sizes and the total as the
-// reads name them. Sno, ID and Date are hidden; the last columns stay empty.
+// The summary's 20 columns, each found by what it shows: the section a row
+// opens (by its caption "Particular": the screen writes it), the row's label
+// ("kind", the order line's buyer PO and colour), the eight sizes and the
+// total as the reads name them. Sno, ID and Date are hidden; the last columns
+// stay empty.
 const QList<GridColumn>& summary_columns()
 {
     static const QList<GridColumn> columns = [] {
-        QList<GridColumn> c = {{"Sno", 0}, {"ID", 0}, {"Date", 0}, {"Particular", 2500, "particular"},
+        QList<GridColumn> c = {{"Sno", 0}, {"ID", 0}, {"Date", 0}, {"Particular", 2500},
                                {"Type", 2500, "kind"}};
         for (int k = 0; k < SIZE_COUNT; ++k)
             c.append({size_captions()[k], 1100, size_columns()[k]});
@@ -42,9 +43,9 @@ const QList<GridColumn>& summary_columns()
     return columns;
 }
 
-int summary_column(const QString& source)
+int summary_column(const QString& name)
 {
-    return column_of(summary_columns(), source);
+    return column_of(summary_columns(), name);
 }
 
 // The columns of the nine figures, XS..FS and the total.
@@ -82,7 +83,7 @@ public:
     {
         put(row, 0, QString::number(row));
         if (!particular.isEmpty())  // keeps "Purchase Order" beside the first order line
-            put(row, summary_column("particular"), particular);
+            put(row, summary_column("Particular"), particular);
         put(row, summary_column("kind"), label);
         for (int k = 0; k < figures.size(); ++k)
             if (figures[k])
@@ -204,7 +205,7 @@ void Job_card_summary::build_job_card_summary()
     SummaryRows out;
     int r = 1;
     auto heading = [&](const QString& text) {
-        out.put(r + 1, summary_column("particular"), text);
+        out.put(r + 1, summary_column("Particular"), text);
         r += 2;
     };
     auto data_rows = [&](const Rows& rows, const QString& particular, const QString& label) {
@@ -212,7 +213,7 @@ void Job_card_summary::build_job_card_summary()
             out.data_row(r++, particular, label.isEmpty() ? row.text("kind") : label, figures_of(row));
     };
 
-    out.put(1, summary_column("particular"), "Purchase Order");
+    out.put(1, summary_column("Particular"), "Purchase Order");
     // Each order line names its buyer PO and colour: a job card repeated on
     // several orders has a row per order.
     const Rows order = summary_order_lines(job_card);

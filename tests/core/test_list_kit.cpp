@@ -210,8 +210,18 @@ TEST_F(ListKitTest, AColumnIsFoundByWhatItShowsWhereverItStands)
     g.set_text(1, column_of(wider, "amt"), "Total");
     EXPECT_EQ(g.text(0, column_of(wider, "amt")), "Amt");
     EXPECT_EQ(g.text(1, 5), "Total");
-    // A source no column shows, and the empty source of the serial column, are refused.
+    // A worked-out column (no source) is found by its caption; a source names
+    // its column before a caption does.
+    const QList<GridColumn> worked_out = {{"Name", 2000, "name"},
+                                          {"qty", 600, "amt"},
+                                          {"Big", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
+                                           [](const Row& r) { return r.text("name").toUpper(); }},
+                                          {"Qty", 600, "qty"}};
+    EXPECT_EQ(column_of(worked_out, "Big"), 2);
+    EXPECT_EQ(column_of(worked_out, "qty"), 3);
+    // A name no column shows or bears, and the empty name of the serial column, are refused.
     EXPECT_THROW(column_of(COLUMNS, "rate"), std::logic_error);
+    EXPECT_THROW(column_of(worked_out, "big"), std::logic_error) << "a caption in its own letter case";
     EXPECT_THROW(column_of(COLUMNS, ""), std::logic_error);
 }
 

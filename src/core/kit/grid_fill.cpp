@@ -386,10 +386,15 @@ QString unit_sums_text(const QList<UnitSum>& sums, CellFormat format)
     return parts.join(", ");
 }
 
-int column_of(const QList<GridColumn>& columns, const QString& source)
+int column_of(const QList<GridColumn>& columns, const QString& name)
 {
-    for (int c = 0; c < columns.size(); ++c)
-        if (!source.isEmpty() && columns[c].source.compare(source, Qt::CaseInsensitive) == 0)
-            return c;
-    throw std::logic_error(("No grid column shows " + source).toStdString());
+    if (!name.isEmpty()) {
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns[c].source.compare(name, Qt::CaseInsensitive) == 0)
+                return c;
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns[c].caption == name)
+                return c;
+    }
+    throw std::logic_error(("No grid column shows " + name).toStdString());
 }
