@@ -33,14 +33,19 @@ setup::setup() : Screen("setup")
     main->addWidget(query_box);
     auto* panel = new QWidget;
     FormBuilder form(panel);
-    form.add_box(run_query_button);
-    prefix_caption = form.add_over("Invoice Prefix", prefix_box, 0, "Label1");
-    form.add_box(widen_invoice_number_button);
-    form.add_box(create_item_ids_button);
-    form.add_box(carton_columns_button);
-    form.add_beside(save_prefix_button, prefix_box);
-    form.add_beside(fill_item_ids_button, create_item_ids_button);
-    form.layout()->setColumnStretch(form.layout()->columnCount(), 1);
+    prefix_caption = make_label("Label1", "Invoice Prefix");
+    // A band to each line, one under the other: the buttons of a line side by
+    // side, the prefix's caption over its box.
+    const QList<QPair<QLabel*, QList<QWidget*>>> lines = {
+        {nullptr, {run_query_button}},
+        {prefix_caption, {prefix_box, save_prefix_button}},
+        {nullptr, {widen_invoice_number_button}},
+        {nullptr, {create_item_ids_button, fill_item_ids_button}},
+        {nullptr, {carton_columns_button}},
+    };
+    for (int k = 0; k < lines.size(); ++k)
+        form.add_over(lines[k].first, lines[k].second, nullptr, 2 * k);
+    form.close_bands();
     main->addWidget(panel);
     main->addStretch(1);
 

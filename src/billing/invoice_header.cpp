@@ -61,12 +61,12 @@ InvoiceHeader::InvoiceHeader(Use use, const QList<QAbstractButton*>& stored_by, 
     // share one caption.
     FormBuilder form(this);
     form.layout()->setContentsMargins(0, 0, 0, 0);
-    form.add_above(number_label, {number_box, date_box});
-    form.add_above(make_label("Label3", "Bill To"), {bill_to_list});
-    form.add_above(make_label("Label4", "Ship To"), {ship_to_list});
-    form.add_above(make_label("Label5", "Buyer Ref (PO No)"), {po_list});
-    form.add_above(make_label("Label6", "PO Date"), {po_date_box});
-    form.layout()->setColumnStretch(form.layout()->columnCount(), 1);
+    form.add_over(number_label, {number_box, date_box});
+    form.add_over(make_label("Label3", "Bill To"), {bill_to_list});
+    form.add_over(make_label("Label4", "Ship To"), {ship_to_list});
+    form.add_over(make_label("Label5", "Buyer Ref (PO No)"), {po_list});
+    form.add_over(make_label("Label6", "PO Date"), {po_date_box});
+    form.close_bands();
 
     if (invoice) {
         invoice_no = &declare_number(number_box, NumberKind::DocumentNumber, "Invoice No", "inv_master.tran_no",

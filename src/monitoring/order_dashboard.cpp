@@ -173,9 +173,9 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
         {"Status", status_list},    {"Completion Month", month_list},  {"Year", year_box},
     };
     for (int k = 0; k < filters.size(); ++k)
-        form.add_over(filters[k].first, filters[k].second, k, "Label" + QString::number(k + 1));
+        form.add_over(make_label("Label" + QString::number(k + 1), filters[k].first), {filters[k].second});
     form.add_beside(view_button, year_box);
-    form.layout()->setColumnStretch(form.layout()->columnCount(), 1);
+    form.close_bands();
     main->addWidget(band);
     main->addWidget(lines_grid, 1);
     main->addLayout(button_bar({export_button, exit_button}));

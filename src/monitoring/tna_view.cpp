@@ -49,12 +49,14 @@ tna_view::tna_view() : Screen("tna_view")
     main->addWidget(title_band);
     auto* band = new QWidget;
     FormBuilder form(band);
-    buyer_label = form.add_over("Buyer Name", buyer_list, 0, "Label1");
-    days_label = form.add_over("Next  Days", days_list, 1, "Label2");
+    buyer_label = make_label("Label1", "Buyer Name");
+    form.add_over(buyer_label, {buyer_list});
+    days_label = make_label("Label2", "Next  Days");
+    form.add_over(days_label, {days_list});
     form.add_beside(view_button, days_list);
     form.add_beside(export_button, view_button);
     form.add_beside(exit_button, export_button);
-    form.layout()->setColumnStretch(form.layout()->columnCount(), 1);
+    form.close_bands();
     main->addWidget(band);
     main->addWidget(steps_grid, 1);
 

@@ -162,11 +162,11 @@ QWidget* po_dist::build_top_panel()
     auto* row = new QWidget;
     FormBuilder form(row);
     form.layout()->setContentsMargins(0, 0, 0, 0);
-    form.add_over("Job Order Ref No", job_card, 0);
-    form.layout()->addWidget(show_button, 1, 2);  // on the line of the boxes
-    form.add_over("Buyer Name", buyer, 2);
-    form.add_over({}, size_figures("ord", ordered_figures), 3);
-    form.layout()->setColumnStretch(8, 1);
+    form.add_over(new QLabel("Job Order Ref No"), {job_card});
+    form.add_over(nullptr, {show_button});
+    form.add_over(new QLabel("Buyer Name"), {buyer});
+    form.add_over(size_figures("ord", ordered_figures));
+    form.close_bands();
     layout->addWidget(row);
     return panel;
 }
@@ -200,12 +200,12 @@ QWidget* po_dist::build_entry_row()
     remark_ = &declare_text(remark, "po_distribution.remark", "Remark", add);
 
     FormBuilder form(style_frame);
-    form.add_over("Despatch Party", location, 0);
-    form.add_over({}, sizes, 1);
-    form.add_over("PO NO", po_no, 2);
-    form.add_over("Date", date, 3);
-    form.add_over("Remark ", remark, 4);
-    form.layout()->addWidget(add_button, 1, 10);  // on the line of the boxes
+    form.add_over(new QLabel("Despatch Party"), {location});
+    form.add_over(sizes);
+    form.add_over(new QLabel("PO NO"), {po_no});
+    form.add_over(new QLabel("Date"), {date});
+    form.add_over(new QLabel("Remark "), {remark});
+    form.add_over(nullptr, {add_button});
     style_frame->hide();
     return style_frame;
 }

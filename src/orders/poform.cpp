@@ -87,6 +87,14 @@ Refusal incomplete(QWidget* box, const QString& caption)
     return {"Please Enter All Value Related to Order: " + caption, "Incomplete ORder Entries", box};
 }
 
+// The caption over a box, naming it (a buddy label shows "&&" as one ampersand).
+QLabel* caption_of(QWidget* box, const QString& caption)
+{
+    auto* label = new QLabel(caption);
+    label->setBuddy(box);
+    return label;
+}
+
 } // namespace
 
 poform::poform() : Screen("poform")
@@ -175,13 +183,13 @@ QWidget* poform::build_header()
     row->addWidget(date);
     FormBuilder form(panel);
     form.layout()->setContentsMargins(0, 0, 0, 0);
-    form.add_over("Transaction No && Date", number_and_date, 0)->setBuddy(number);
-    form.add_over("Buyer", buyer, 1)->setBuddy(buyer);
-    form.add_over("Buyer Ref (PO No)", buyer_ref, 2)->setBuddy(buyer_ref);
-    form.add_over("PO Date", po_date, 3)->setBuddy(po_date);
-    form.add_over("Completion Date", completion, 4)->setBuddy(completion);
-    form.add_over("Expiry Date", expiry, 5)->setBuddy(expiry);
-    form.layout()->setColumnStretch(12, 1);
+    form.add_over(caption_of(number, "Transaction No && Date"), {number_and_date});
+    form.add_over(caption_of(buyer, "Buyer"), {buyer});
+    form.add_over(caption_of(buyer_ref, "Buyer Ref (PO No)"), {buyer_ref});
+    form.add_over(caption_of(po_date, "PO Date"), {po_date});
+    form.add_over(caption_of(completion, "Completion Date"), {completion});
+    form.add_over(caption_of(expiry, "Expiry Date"), {expiry});
+    form.close_bands();
     return panel;
 }
 
@@ -235,17 +243,14 @@ QWidget* poform::build_line_entry()
     style_row->setContentsMargins(0, 0, 0, 0);
     style_row->addWidget(style);
     style_row->addWidget(new_style_button);
-    form.add_over("Style No", job_card, 0)->setBuddy(job_card);
-    form.add_box(style_and_new, 0);
-    form.add_over("Job Card No", job_card_label, 1);
-    form.add_box(description_label, 1);
-    form.add_over("Color", colour, 2)->setBuddy(colour);
-    form.add_box(new_colour_button, 2);
-    form.add_over({}, sizes, 3);
-    form.add_over("Price", price, 4)->setBuddy(price);
-    form.add_over("Amount", amount, 5)->setBuddy(amount);
-    form.layout()->addWidget(add_button, 1, 12);  // on the line of the boxes
-    form.layout()->setColumnStretch(14, 1);
+    form.add_over(caption_of(job_card, "Style No"), {job_card}, style_and_new);
+    form.add_over(new QLabel("Job Card No"), {job_card_label}, description_label);
+    form.add_over(caption_of(colour, "Color"), {colour}, new_colour_button);
+    form.add_over(sizes);
+    form.add_over(caption_of(price, "Price"), {price});
+    form.add_over(caption_of(amount, "Amount"), {amount});
+    form.add_over(nullptr, {add_button});
+    form.close_bands();
     return panel;
 }
 

@@ -100,12 +100,16 @@ prod_register::prod_register() : Screen("prod_register")
     auto* panel = new QFrame;
     panel->setFrameShape(QFrame::StyledPanel);
     FormBuilder filters(panel);
-    job_card_label = filters.add_over("Job Card", job_card_list, 0, "Label1");
-    party_label = filters.add_over("Party", party_list, 1, "Label2");
-    mode_label = filters.add_over("Mode", mode_list, 2, "Label3");
-    process_label = filters.add_over("Process", job_type_list, 3, "Label4");
+    job_card_label = make_label("Label1", "Job Card");
+    party_label = make_label("Label2", "Party");
+    mode_label = make_label("Label3", "Mode");
+    process_label = make_label("Label4", "Process");
+    filters.add_over(job_card_label, {job_card_list});
+    filters.add_over(party_label, {party_list});
+    filters.add_over(mode_label, {mode_list});
+    filters.add_over(process_label, {job_type_list});
     filters.add_beside(show_button, job_type_list);
-    filters.layout()->setColumnStretch(filters.layout()->columnCount(), 1);
+    filters.close_bands();
 
     register_grid = named(new Grid, "g");
     register_grid->hide();

@@ -100,7 +100,7 @@ goods_rcv::goods_rcv() : StockEntry(receipt_setup(), OwnForm{})
     std::unique_ptr<FormBuilder> header = add_header(form);
     auto* type_box = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_order");
     size_combo_by_length(type_box, 20);
-    header->add_over(make_label("Label3", "Type"), type_box);
+    header->add_over(make_label("Label3", "Type"), {type_box});
     header->close_bands();
     type_box->set_master("Type");
     // The header keeps the type as typed, and as a number in party_no.
@@ -136,25 +136,25 @@ QWidget* goods_rcv::build_line_frame()
     lshort_ = &declare_number(make_text_box("lno", 0, 60), NumberKind::Percentage, "L-short", lines + "lshort", {});
     shrinkage_ = &declare_number(make_text_box("sperc", 0, 60), NumberKind::Percentage, "Shrinkage %",
                                  lines + "shrinkage", {});
-    received.add_over(make_label("Label7", "Qty Received"), received_->box());
-    received.add_over(make_label("Label8", "L-short"), lshort_->box());
-    received.add_over(make_label("Label9", "Shrinkage % (If Any)"), shrinkage_->box());
+    received.add_over(make_label("Label7", "Qty Received"), {received_->box()});
+    received.add_over(make_label("Label8", "L-short"), {lshort_->box()});
+    received.add_over(make_label("Label9", "Shrinkage % (If Any)"), {shrinkage_->box()});
 
     // Two bands, so that the line fits the width of the desktop: what is
     // received, then what it comes to.
     auto* line = named(new QFrame, "Frame2");
     line->setFrameShape(QFrame::StyledPanel);
     FormBuilder band(line);
-    band.add_over(make_label("Label4", "PO/Job  Ref No"), job_card_->box());
-    band.add_over(make_label("Label5", "Item Name"), item_->box(), item_note_);
-    band.add_over(make_label("Label6", "Unit"), unit_->box());
-    band.add_over(nullptr, received_frame);
+    band.add_over(make_label("Label4", "PO/Job  Ref No"), {job_card_->box()});
+    band.add_over(make_label("Label5", "Item Name"), {item_->box()}, item_note_);
+    band.add_over(make_label("Label6", "Unit"), {unit_->box()});
+    band.add_over(nullptr, {received_frame});
     const int second = 3;
-    band.add_over(make_label("Label10", "Net Qty"), quantity_->box(), nullptr, second);
-    band.add_over(make_label("Label11", "Rate"), rate_->box(), nullptr, second);
-    band.add_over(make_label("Label12", "Amount"), amount_->box(), nullptr, second);
-    band.add_over(make_label("Label13", "Remark (If Any)"), remark_->box(), nullptr, second);
-    band.add_over(nullptr, add_button_, nullptr, second);
+    band.add_over(make_label("Label10", "Net Qty"), {quantity_->box()}, nullptr, second);
+    band.add_over(make_label("Label11", "Rate"), {rate_->box()}, nullptr, second);
+    band.add_over(make_label("Label12", "Amount"), {amount_->box()}, nullptr, second);
+    band.add_over(make_label("Label13", "Remark (If Any)"), {remark_->box()}, nullptr, second);
+    band.add_over(nullptr, {add_button_}, nullptr, second);
     band.close_bands();
     return line;
 }

@@ -147,15 +147,16 @@ QWidget* material_issue::header_band()
     auto* band = named(new QFrame, "Frame1");
     band->setFrameShape(QFrame::StyledPanel);
     FormBuilder form(band);
-    const auto number = [&] {
-        auto* number_date = new QHBoxLayout;
-        number_date->addWidget(number_box);
-        number_date->addWidget(date_box);
-        form.add_over(make_label("LINV_NO", variant_.ref_caption), number_date);
-    };
-    const auto worker = [&] { form.add_over(make_label("Label1", "Job Worker Name"), worker_box); };
-    const auto job = [&] { form.add_over(make_label("Label2", "Job Card No"), job_card_box); };
-    const auto type = [&] { form.add_over(make_label("Label3", "Type"), type_box); };
+    // The number and the date share the width of their caption.
+    auto* number_date = new QWidget;
+    auto* pair = new QHBoxLayout(number_date);
+    pair->setContentsMargins(0, 0, 0, 0);
+    pair->addWidget(number_box);
+    pair->addWidget(date_box);
+    const auto number = [&] { form.add_over(make_label("LINV_NO", variant_.ref_caption), {number_date}); };
+    const auto worker = [&] { form.add_over(make_label("Label1", "Job Worker Name"), {worker_box}); };
+    const auto job = [&] { form.add_over(make_label("Label2", "Job Card No"), {job_card_box}); };
+    const auto type = [&] { form.add_over(make_label("Label3", "Type"), {type_box}); };
     if (variant_.embroidery) {
         number();
         worker();
@@ -220,14 +221,14 @@ QWidget* material_issue::line_entry()
     auto* boxes = new QWidget;
     FormBuilder band(boxes);
     band.layout()->setContentsMargins(0, 0, 0, 0);
-    band.add_over(make_label("Label5", "Issue Qty"), qty_box);
-    band.add_over(make_label("Label6", "Unit"), unit_box);
-    band.add_over(make_label("Label7", "Balance"), balance_label_);
-    band.add_over(make_label("Label8", "Rate"), rate_box);
-    band.add_over(make_label("Label9", "Amount"), amount_box);
-    band.add_over(delivery_date_label, delivery_date_box);
-    band.add_over(make_label("Label11", "Remark (If Any)"), remark_box);
-    band.add_over(nullptr, add_button_);
+    band.add_over(make_label("Label5", "Issue Qty"), {qty_box});
+    band.add_over(make_label("Label6", "Unit"), {unit_box});
+    band.add_over(make_label("Label7", "Balance"), {balance_label_});
+    band.add_over(make_label("Label8", "Rate"), {rate_box});
+    band.add_over(make_label("Label9", "Amount"), {amount_box});
+    band.add_over(delivery_date_label, {delivery_date_box});
+    band.add_over(make_label("Label11", "Remark (If Any)"), {remark_box});
+    band.add_over(nullptr, {add_button_});
     band.close_bands();
     form.add_below(boxes);
     delivery_date_label->setVisible(variant_.embroidery);

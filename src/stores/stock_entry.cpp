@@ -92,15 +92,15 @@ StockEntry::StockEntry(const Setup& setup) : StockEntry(setup, OwnForm{})
     line->setFrameShape(QFrame::StyledPanel);
     FormBuilder band(line);
     auto* job_card_label = make_label("Label3", "Job Card No");
-    band.add_over(job_card_label, job_card_->box());
-    band.add_over(make_label("Label4", "Item Name"), item_->box());
-    band.add_over(make_label("Label5", "Qty"), quantity_->box());
+    band.add_over(job_card_label, {job_card_->box()});
+    band.add_over(make_label("Label4", "Item Name"), {item_->box()});
+    band.add_over(make_label("Label5", "Qty"), {quantity_->box()});
     item_note_ = make_label("l_width", {});
-    band.add_over(make_label("Label6", "Unit"), unit_->box(), item_note_);
-    band.add_over(make_label("Label7", "Rate"), rate_->box());
-    band.add_over(make_label("Label8", "Amount"), amount_->box());
-    band.add_over(make_label("Label9", "Remark (If Any)"), remark_->box());
-    band.add_over(nullptr, add_button_);
+    band.add_over(make_label("Label6", "Unit"), {unit_->box()}, item_note_);
+    band.add_over(make_label("Label7", "Rate"), {rate_->box()});
+    band.add_over(make_label("Label8", "Amount"), {amount_->box()});
+    band.add_over(make_label("Label9", "Remark (If Any)"), {remark_->box()});
+    band.add_over(nullptr, {add_button_});
     band.close_bands();
     amount_->box()->setEnabled(false);
     form->addWidget(line);
@@ -139,11 +139,14 @@ std::unique_ptr<FormBuilder> StockEntry::add_header(QVBoxLayout* form)
     party_label_ = make_label("Label2", setup_.party_caption);
     auto* party_box = named(new ItemCombo(ItemCombo::Mode::Typing), "Combo1");
     size_combo_by_length(party_box, 30);
-    auto* number_date = new QHBoxLayout;
-    number_date->addWidget(number_box);
-    number_date->addWidget(date_box);
-    band->add_over(number_label_, number_date);
-    band->add_over(party_label_, party_box);
+    // The number and the date share the width of their caption.
+    auto* number_date = new QWidget;
+    auto* pair = new QHBoxLayout(number_date);
+    pair->setContentsMargins(0, 0, 0, 0);
+    pair->addWidget(number_box);
+    pair->addWidget(date_box);
+    band->add_over(number_label_, {number_date});
+    band->add_over(party_label_, {party_box});
 
     number_ = &declare_number(number_box, NumberKind::DocumentNumber,
                               setup_.number_caption.section("Date", 0, 0).simplified(), master_ + ".tran_no", {});

@@ -155,65 +155,6 @@ void FormBuilder::add_row_layout(QLayout* layout, int column)
     layout_->addLayout(layout, next_row(column), 2 * column, 1, 2);
 }
 
-int FormBuilder::next_band_column(int top)
-{
-    return band_columns_[top]++;
-}
-
-int FormBuilder::add_over(QWidget* caption, QWidget* box, QWidget* under, int top)
-{
-    const int column = next_band_column(top);
-    if (caption)
-        layout_->addWidget(caption, top, column);
-    layout_->addWidget(box, top + 1, column);
-    if (under)
-        layout_->addWidget(under, top + 2, column);
-    return column;
-}
-
-int FormBuilder::add_over(QWidget* caption, QLayout* box, int top)
-{
-    const int column = next_band_column(top);
-    if (caption)
-        layout_->addWidget(caption, top, column);
-    layout_->addLayout(box, top + 1, column);
-    return column;
-}
-
-void FormBuilder::close_bands()
-{
-    int widest = 0;
-    for (int next : band_columns_)
-        widest = qMax(widest, next);
-    layout_->setColumnStretch(widest, 1);
-}
-
-QLabel* FormBuilder::add_over(const QString& caption, QWidget* box, int column, const QString& label_name)
-{
-    const int row = next_row(column);
-    next_row(column);
-    if (caption.isEmpty()) {
-        layout_->addWidget(box, row, 2 * column, 2, 2);
-        return nullptr;
-    }
-    auto* label = new QLabel(caption, panel_);
-    if (!label_name.isEmpty())
-        label->setObjectName(label_name);
-    layout_->addWidget(label, row, 2 * column, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
-    layout_->addWidget(box, row + 1, 2 * column, 1, 2);
-    return label;
-}
-
-void FormBuilder::add_above(QWidget* caption, const QList<QWidget*>& boxes)
-{
-    const int first = above_columns_;
-    if (caption)
-        layout_->addWidget(caption, 0, first, 1, qMax(1, int(boxes.size())));
-    for (int i = 0; i < boxes.size(); ++i)
-        layout_->addWidget(boxes[i], 1, first + i);
-    above_columns_ += qMax(1, int(boxes.size()));
-}
-
 QLabel* FormBuilder::add_row(const QString& caption, const QList<QWidget*>& controls)
 {
     const int row = next_row(0);
@@ -230,4 +171,30 @@ void FormBuilder::add_beside(QWidget* control, QWidget* neighbour)
     int row = 0, column = 0, row_span = 1, column_span = 1;
     layout_->getItemPosition(layout_->indexOf(neighbour), &row, &column, &row_span, &column_span);
     layout_->addWidget(control, row, column + column_span);
+}
+
+int FormBuilder::add_over(QWidget* caption, const QList<QWidget*>& boxes, QWidget* under, int top)
+{
+    int& next = band_columns_[top];
+    const int first = next;
+    if (boxes.isEmpty()) {
+        if (caption)
+            layout_->addWidget(caption, top, first, 2, 1);
+        next = first + 1;
+        return first;
+    }
+    const int span = int(boxes.size());
+    if (caption)
+        layout_->addWidget(caption, top, first, 1, span, Qt::AlignLeft | Qt::AlignBottom);
+    for (int i = 0; i < span; ++i)
+        layout_->addWidget(boxes[i], top + 1, first + i);
+    if (under)
+        layout_->addWidget(under, top + 2, first, 1, span, Qt::AlignLeft);
+    next = first + span;
+    return first;
+}
+
+void FormBuilder::close_bands()
+{
+    layout_->setColumnStretch(layout_->columnCount(), 1);
 }

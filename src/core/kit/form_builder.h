@@ -65,6 +65,15 @@ QIcon standard_icon(const QWidget* control, QStyle::StandardPixmap which);
 //   form.add_below(buttons);                             // a row under every column
 //
 // Column k of the form takes grid columns 2k (captions) and 2k + 1 (boxes).
+//
+// Panels that read across put each caption over its box instead, in bands
+// (add_over; a builder lays out either columns or bands):
+//
+//   FormBuilder band(Frame2);
+//   band.add_over(make_label("Label4", "Item Name"), {item_box});
+//   band.add_over(make_label("LINV_NO", "Issue No && Date"), {number_box, date_box});
+//   band.add_over(nullptr, {add_button});                // on the line of the boxes
+//   band.close_bands();
 class FormBuilder {
 public:
     // Puts a new grid layout on `panel`.
@@ -88,18 +97,6 @@ public:
     // A layout (a row of controls) across the caption and box places of the
     // next row of `column`.
     void add_row_layout(QLayout* layout, int column = 0);
-    // A caption over its box in form column `column`, as panels that read
-    // across show them: two rows of the column, the caption (kept to its own
-    // height, at the foot of its row) then the box, each across both grid
-    // columns of the form column. Without a caption the box takes both rows.
-    // The caption label (named label_name when given) is returned, nullptr
-    // without one.
-    QLabel* add_over(const QString& caption, QWidget* box, int column = 0, const QString& label_name = {});
-    // A band of captions above their boxes (a document's header row): the
-    // caption (none when nullptr) on the band's first row across its boxes,
-    // the boxes side by side under it, right of what the band holds so far.
-    // A band is laid out by this alone, never mixed with add().
-    void add_above(QWidget* caption, const QList<QWidget*>& boxes);
     // A caption and the controls after it, side by side, on the next row of
     // form column 0 (a totals block: caption, rate, amount); a nullptr leaves
     // its place empty. The caption label is returned.
@@ -118,22 +115,29 @@ private:
     QVector<int> rows_;
 
 public:
-    // Boxes side by side with their captions over them, as a line of entry
-    // shows them (the stores screens' header and line frames): the caption in
-    // row `top` and the box under it, in the next grid column of the band
-    // that starts at row `top`; `under` (when given) below the box. A null
-    // caption leaves its place empty (a button beside the boxes). Returns the
-    // grid column used.
-    //   form.add_over(qty_label, qty_box);
-    //   form.add_over(nullptr, add_button);
-    int add_over(QWidget* caption, QWidget* box, QWidget* under = nullptr, int top = 0);
-    int add_over(QWidget* caption, QLayout* box, int top = 0);
-    // The grid column after the widest band takes the spare width, so the
-    // bands keep to the left.
+    // A band of captions over their boxes, as panels that read across show
+    // them (a document's header, a line of entry, a register's filters): the
+    // caption on row `top` across its boxes, the boxes side by side on the
+    // row under it, `under` (when given) on the row under the boxes, at their
+    // left; all in the next grid columns of the band that starts at row `top`.
+    // A caption keeps its own size, at the foot of its row. A null caption
+    // leaves its place empty (a button on the line of the boxes). A control
+    // that shows its own captions over its own boxes (a row of size boxes) is
+    // given alone, with no boxes: it takes the caption and box rows both.
+    // Returns the first grid column used.
+    //   form.add_over(make_label("Label5", "Qty"), {qty_box});
+    //   form.add_over(number_label, {number_box, date_box});        // one caption over two boxes
+    //   form.add_over(make_label("Label6", "Unit"), {unit_box}, width_note);
+    //   form.add_over(sizes);                                        // captions of its own
+    //   form.add_over(nullptr, {add_button});
+    //   form.add_over(make_label("Label10", "Rate"), {rate_box}, nullptr, 3);  // a second band, from row 3
+    //   form.close_bands();
+    // A band is laid out by this alone, never mixed with add() in one builder.
+    int add_over(QWidget* caption, const QList<QWidget*>& boxes = {}, QWidget* under = nullptr, int top = 0);
+    // The grid column after the last one used takes the spare width, so the
+    // bands (and what stands beside them) keep to the left.
     void close_bands();
 
 private:
-    int next_band_column(int top);
     QMap<int, int> band_columns_;  // the next free grid column of each band, by its top row
-    int above_columns_ = 0;  // grid columns the band of add_above holds
 };
