@@ -140,7 +140,7 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
 {
     setWindowTitle("Order Dashboard");
 
-    toplabel = make_title_band("toplabel", "Order Dashboard");
+    title_band = make_title_band("toplabel", "Order Dashboard");
     auto* buyer_list = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
     size_combo_by_length(buyer_list, 30);
     auto* order_list = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_order");
@@ -165,7 +165,7 @@ order_dashboard::order_dashboard() : Screen("order_dashboard")
     exit_button = make_button("Command2", "E&xit");
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(toplabel);
+    main->addWidget(title_band);
     auto* band = new QWidget;
     FormBuilder form(band);
     const QList<QPair<QString, QWidget*>> filters = {

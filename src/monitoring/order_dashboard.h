@@ -31,7 +31,7 @@ public:
     // View: rebuilds the grid from the filters.
     void fill_dashboard();
 
-    QLabel* toplabel;
+    QLabel* title_band;
     QPushButton* view_button;  // "&View"
     Grid* lines_grid;
     QPushButton* export_button;

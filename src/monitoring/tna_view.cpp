@@ -32,7 +32,7 @@ tna_view::tna_view() : Screen("tna_view")
 {
     setWindowTitle("TNA Monitoring");
 
-    toplabel = make_title_band("toplabel", "TNA Monitoring");
+    title_band = make_title_band("toplabel", "TNA Monitoring");
     auto* buyer_list = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_buyer");
     size_combo_by_length(buyer_list, 30);
     auto* days_list = named(new ItemCombo(ItemCombo::Mode::Typing), "cmb_days");
@@ -46,7 +46,7 @@ tna_view::tna_view() : Screen("tna_view")
     steps_grid = named(new Grid, "g");
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(toplabel);
+    main->addWidget(title_band);
     auto* band = new QWidget;
     FormBuilder form(band);
     buyer_label = make_label("Label1", "Buyer Name");
@@ -85,10 +85,10 @@ bool tna_view::load()
 
 int tna_view::day_count() const
 {
-    const std::optional<Decimal> n = typed_decimal(days_->text());
-    if (!n || n->text().contains('.') || *n < Decimal(1) || *n > Decimal(MAX_DAYS))
+    const Decimal n = days_->number();  // 0 for a blank box or text that is no number
+    if (!n.is_whole() || n < Decimal(1) || n > Decimal(MAX_DAYS))
         return 0;
-    return n->text().toInt();
+    return n.text().toInt();
 }
 
 // Rows 0 and 1 are the headings: the step columns, then for each day its

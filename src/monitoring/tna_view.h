@@ -22,7 +22,7 @@ public:
 
     bool load() override;
 
-    QLabel* toplabel;
+    QLabel* title_band;
     QLabel* buyer_label;
     QLabel* days_label;
     QPushButton* view_button;  // "&View"
@@ -31,8 +31,9 @@ public:
     QPushButton* exit_button;
 
 private:
-    // The day count of the Next Days box: its text read as a whole number
-    // from 1 to 31; 0 for any other text (View refuses it, naming the box).
+    // The day count of the Next Days box: its exact number when it is a
+    // whole number from 1 to 31; 0 for any other text (View refuses it,
+    // naming the box).
     int day_count() const;
     void view();
 

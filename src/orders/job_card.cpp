@@ -103,16 +103,16 @@ job_card::job_card() : Screen("job_card")
         header->addLayout(column);
         values << v;
     }
-    buyer = values[0];
-    ord_no = values[1];
-    ord_date = values[2];
-    comp_date = values[3];
-    ord_qty = values[4];
+    buyer_label_ = values[0];
+    order_number_label_ = values[1];
+    order_date_label_ = values[2];
+    completion_date_label_ = values[3];
+    ordered_qty_label_ = values[4];
 
     sheet_caption = make_label("lissue", "Job Order Cutting Sheet Details");
     sheet_caption->setStyleSheet("QLabel { color: white; background-color: rgb(0, 0, 128); padding: 3px; }");
-    tgrid = named(new Grid, "tgrid");
-    tgrid->setColumnCount(SHEET_COLUMNS);
+    sheet_grid_ = named(new Grid, "tgrid");
+    sheet_grid_->setColumnCount(SHEET_COLUMNS);
     style_picture = make_label("Image1", {});
     style_picture->setScaledContents(true);
     style_picture->setFrameShape(QFrame::Box);
@@ -131,7 +131,7 @@ job_card::job_card() : Screen("job_card")
     main->addLayout(heads);
     main->addWidget(sheet_caption);
     auto* body = new QHBoxLayout;
-    body->addWidget(tgrid, 1);
+    body->addWidget(sheet_grid_, 1);
     auto* side = new QVBoxLayout;
     side->addWidget(style_picture);
     side->addStretch(1);
@@ -141,7 +141,7 @@ job_card::job_card() : Screen("job_card")
     main->addLayout(button_bar({export_button, exit_button}));
 
     connect(show_button, &QPushButton::clicked, this, guarded([this] { show_sheet(); }));
-    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(tgrid); }));
+    connect(export_button, &QPushButton::clicked, this, guarded([this] { export_grid_to_excel(sheet_grid_); }));
     connect(exit_button, &QPushButton::clicked, this, [this] { exit_screen(); });
 }
 
@@ -157,10 +157,10 @@ bool job_card::load()
 // Nothing of an earlier job card stays: empty 100 x 12 sheet, header values and picture.
 void job_card::clear_sheet()
 {
-    tgrid->clear_cells();
-    tgrid->set_data_rows(SHEET_ROWS - 1);
-    tgrid->setColumnCount(SHEET_COLUMNS);
-    for (QLabel* l : {buyer, ord_no, ord_date, comp_date, ord_qty})
+    sheet_grid_->clear_cells();
+    sheet_grid_->set_data_rows(SHEET_ROWS - 1);
+    sheet_grid_->setColumnCount(SHEET_COLUMNS);
+    for (QLabel* l : {buyer_label_, order_number_label_, order_date_label_, completion_date_label_, ordered_qty_label_})
         l->clear();
     style_picture->clear();
 }
@@ -168,24 +168,24 @@ void job_card::clear_sheet()
 // Writes a cell, growing the sheet when a long bill of material runs past its last row.
 void job_card::put(int row, int col, const QString& text)
 {
-    if (row >= tgrid->rowCount())
-        tgrid->set_data_rows(row);
-    tgrid->set_text(row, col, text);
+    if (row >= sheet_grid_->rowCount())
+        sheet_grid_->set_data_rows(row);
+    sheet_grid_->set_text(row, col, text);
 }
 
 // Writes a quantity, kept exactly beside the text it shows ("12.5000" -> "12.5").
 void job_card::put_figure(int row, int col, const Decimal& figure)
 {
-    if (row >= tgrid->rowCount())
-        tgrid->set_data_rows(row);
-    tgrid->set_figure(row, col, figure, CellFormat::Number);
+    if (row >= sheet_grid_->rowCount())
+        sheet_grid_->set_data_rows(row);
+    sheet_grid_->set_figure(row, col, figure, CellFormat::Number);
 }
 
 void job_card::put_title(int row, const QString& text)
 {
     put(row, 0, text);
-    tgrid->set_back_color(row, 0, TITLE_BACK);
-    tgrid->set_fore_color(row, 0, Qt::white);
+    sheet_grid_->set_back_color(row, 0, TITLE_BACK);
+    sheet_grid_->set_fore_color(row, 0, Qt::white);
 }
 
 void job_card::show_sheet()
@@ -204,13 +204,13 @@ void job_card::show_sheet()
 
     const std::optional<Row> ordered = ordered_sizes(job);
     ordered_pieces_ = ordered ? ordered->decimal("tot_pc") : Decimal();
-    ord_qty->setText(format_quantity(ordered_pieces_));
-    buyer->setText(order->text("party"));
+    ordered_qty_label_->setText(format_quantity(ordered_pieces_));
+    buyer_label_->setText(order->text("party"));
     // The quantity covers every order of the job card: the header names them all.
     const Rows orders = sheet_orders(job);
-    ord_no->setText(each_order(orders, "tran_no"));
-    ord_date->setText(each_order(orders, "party_date"));
-    comp_date->setText(each_order(orders, "party_comp"));
+    order_number_label_->setText(each_order(orders, "tran_no"));
+    order_date_label_->setText(each_order(orders, "party_date"));
+    completion_date_label_->setText(each_order(orders, "party_comp"));
 
     put(0, 0, "Buyer");
     put(0, 1, "Style No");
@@ -228,9 +228,9 @@ void job_card::show_sheet()
     } else {
         const int shift = fill_order_detail(job, *ordered);
         const int next_free = fill_bill_of_material(lines, fill_other_detail(job, shift), shift);
-        for (int r = ORDER_CAPTION_ROW; r <= next_free && r < tgrid->rowCount(); ++r)
+        for (int r = ORDER_CAPTION_ROW; r <= next_free && r < sheet_grid_->rowCount(); ++r)
             for (int c = FIRST_SIZE_COLUMN; c <= TOTAL_COLUMN; ++c)
-                tgrid->set_alignment(r, c, Qt::AlignCenter);
+                sheet_grid_->set_alignment(r, c, Qt::AlignCenter);
     }
     show_style_picture(job);
 }
@@ -336,8 +336,8 @@ int job_card::fill_bill_of_material(const Rows& lines, int next_free, int shift)
     const QStringList captions = {"Particulars", "Avg Qty", "Unit", "Ord Qty", "Total Req."};
     for (int k = 0; k < captions.size(); ++k)
         put(title_row + 1, 1 + k, captions[k]);
-    tgrid->set_width_twips(0, 2500);
-    tgrid->set_width_twips(1, 2500);
+    sheet_grid_->set_width_twips(0, 2500);
+    sheet_grid_->set_width_twips(1, 2500);
 
     int row = title_row + 2;
     for (const Row& line : lines) {

@@ -29,13 +29,7 @@ public:
     QLabel* title;
     QLabel* job_card_caption;
     QPushButton* show_button;
-    QLabel* buyer;
-    QLabel* ord_no;
-    QLabel* ord_date;
-    QLabel* comp_date;
-    QLabel* ord_qty;
     QLabel* sheet_caption;
-    Grid* tgrid;
     QLabel* style_picture;
     QPushButton* export_button;
     QPushButton* exit_button;
@@ -50,6 +44,15 @@ private:
     int fill_other_detail(const QString& job, int shift);
     int fill_bill_of_material(const Rows& lines, int next_free, int shift);
     void show_style_picture(const QString& job);
+
+    // The header values of the job card's orders ("buyer", "ord_no",
+    // "ord_date", "comp_date", "ord_qty") and the sheet ("tgrid").
+    QLabel* buyer_label_ = nullptr;
+    QLabel* order_number_label_ = nullptr;
+    QLabel* order_date_label_ = nullptr;
+    QLabel* completion_date_label_ = nullptr;
+    QLabel* ordered_qty_label_ = nullptr;
+    Grid* sheet_grid_ = nullptr;
 
     Field* job_card_ = nullptr;    // the job card to show
     Field* plan_kinds_ = nullptr;  // the size plan's kinds by their number, hidden

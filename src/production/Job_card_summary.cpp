@@ -23,11 +23,42 @@
 
 namespace {
 
-const int COLUMNS = 20;
-const int PARTICULAR = 3;
-const int LABEL = 4;
-const int FIRST_SIZE = 5;  // XS .. FS in columns 5 to 12, the total in 13
-const int TOTAL = 13;
+// The summary's 20 columns, each found by what it shows: the section a row
+// opens (by its caption "Particular": the screen writes it), the row's label
+// ("kind", the order line's buyer PO and colour), the eight sizes and the
+// total as the reads name them. Sno, ID and Date are hidden; the last columns
+// stay empty.
+const QList<GridColumn>& summary_columns()
+{
+    static const QList<GridColumn> columns = [] {
+        QList<GridColumn> c = {{"Sno", 0}, {"ID", 0}, {"Date", 0}, {"Particular", 2500},
+                               {"Type", 2500, "kind"}};
+        for (int k = 0; k < SIZE_COUNT; ++k)
+            c.append({size_captions()[k], 1100, size_columns()[k]});
+        c.append({"Total", 1100, "tot_pc"});
+        while (c.size() < 20)
+            c.append(GridColumn{});
+        return c;
+    }();
+    return columns;
+}
+
+int summary_column(const QString& name)
+{
+    return column_of(summary_columns(), name);
+}
+
+// The columns of the nine figures, XS..FS and the total.
+const QList<int>& figure_columns()
+{
+    static const QList<int> columns = [] {
+        QList<int> c;
+        for (const QString& source : size_columns() + QStringList{"tot_pc"})
+            c << summary_column(source);
+        return c;
+    }();
+    return columns;
+}
 
 // The nine figures of a summary row, XS..FS and the total; a figure left
 // out shows blank.
@@ -52,11 +83,11 @@ public:
     {
         put(row, 0, QString::number(row));
         if (!particular.isEmpty())  // keeps "Purchase Order" beside the first order line
-            put(row, PARTICULAR, particular);
-        put(row, LABEL, label);
+            put(row, summary_column("Particular"), particular);
+        put(row, summary_column("kind"), label);
         for (int k = 0; k < figures.size(); ++k)
             if (figures[k])
-                figures_.append({row, FIRST_SIZE + k, *figures[k]});
+                figures_.append({row, figure_columns()[k], *figures[k]});
     }
 
     // Shows the rows in the grid, each figure as a quantity.
@@ -174,7 +205,7 @@ void Job_card_summary::build_job_card_summary()
     SummaryRows out;
     int r = 1;
     auto heading = [&](const QString& text) {
-        out.put(r + 1, PARTICULAR, text);
+        out.put(r + 1, summary_column("Particular"), text);
         r += 2;
     };
     auto data_rows = [&](const Rows& rows, const QString& particular, const QString& label) {
@@ -182,7 +213,7 @@ void Job_card_summary::build_job_card_summary()
             out.data_row(r++, particular, label.isEmpty() ? row.text("kind") : label, figures_of(row));
     };
 
-    out.put(1, PARTICULAR, "Purchase Order");
+    out.put(1, summary_column("Particular"), "Purchase Order");
     // Each order line names its buyer PO and colour: a job card repeated on
     // several orders has a row per order.
     const Rows order = summary_order_lines(job_card);
@@ -235,16 +266,9 @@ void Job_card_summary::build_job_card_summary()
         out.data_row(r++, {}, invoiced ? "Billing" : "GRN", figures);
     }
 
-    QStringList captions = {"Sno", "ID", "Date", "Particular", "Type"};
-    captions << size_captions() << "Total";
-    while (captions.size() < COLUMNS)
-        captions << QString();
-    summary_grid->clear_rows();
-    summary_grid->clear_cells();
-    summary_grid->set_captions(captions);
-    summary_grid->set_widths_twips({0, 0, 0, 2500, 2500, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100});
+    fill_grid(summary_grid, summary_columns(), {});  // the captions and widths
     out.show_in(summary_grid);
     // A buyer PO number with its colour is as long as the buyer wrote it.
-    summary_grid->widen_to_texts(4);
+    summary_grid->widen_to_texts(summary_column("kind"));
     summary_grid->show();
 }

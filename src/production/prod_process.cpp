@@ -39,13 +39,11 @@
 
 namespace {
 
-// Issue and receive grids: 20 columns; Sno and ID hidden, the sizes, total
-// and remark narrow. The record rows come first; the label rows follow them.
-const int FIRST_FIGURE_COLUMN = 5;  // XS; the total is column 13
-
 // The job worker list: the first suppliers, then those beginning with what is typed.
 const MasterSource WORKERS{"supplier"};
 
+// Issue and receive grids: 20 columns; Sno and ID hidden, the sizes, total
+// and remark narrow. The record rows come first; the label rows follow them.
 QList<GridColumn> stage_columns(const std::function<QString(const Row&)>& quality, bool with_bill)
 {
     const int keep = GridColumn::KEEP_WIDTH;
@@ -56,7 +54,7 @@ QList<GridColumn> stage_columns(const std::function<QString(const Row&)>& qualit
         columns.append({size_captions()[k], 600, size_columns()[k], CellFormat::Number});
     columns.append({"Total", 600, "tot_pc", CellFormat::Number});
     columns.append({"Remark", 850, "remark"});
-    columns.append({"Quality", keep, {}, CellFormat::Text, quality});
+    columns.append({"Quality", keep, "rej", CellFormat::Text, quality});
     columns.append({"Challan", keep, "challan_no"});
     columns.append(with_bill ? GridColumn{"Bill no", keep, "bill_no"} : GridColumn{"", keep});
     columns.append({"", keep});
@@ -67,6 +65,31 @@ QList<GridColumn> stage_columns(const std::function<QString(const Row&)>& qualit
 // The Remark column of a grid's totals row reads "0"; the other rows of no
 // record (empty, "Total Rcv", "Pending") read nothing.
 const QString TOTALS_REMARK = "0";
+
+// A row of no record: its label in the Type column and the nine figures,
+// XS..FS and the total, under their columns.
+void write_figures_row(Grid* grid, const QList<GridColumn>& columns, int r, const StageFigures& figures)
+{
+    for (int f = 0; f < 9; ++f) {
+        const QString source = f == FIGURE_TOTAL ? QString("tot_pc") : size_columns()[f];
+        grid->set_figure(r, column_of(columns, source), figures[size_t(f)], CellFormat::Number);
+    }
+}
+
+void write_label(Grid* grid, const QList<GridColumn>& columns, int r, const QString& label)
+{
+    grid->set_text(r, column_of(columns, "mode"), label);
+}
+
+// A grid's totals row: its label, the nine sums, and "0" as the remark and the quality.
+void write_totals_row(Grid* grid, const QList<GridColumn>& columns, int r, const QString& label,
+                      const StageFigures& totals)
+{
+    write_label(grid, columns, r, label);
+    write_figures_row(grid, columns, r, totals);
+    grid->set_text(r, column_of(columns, "remark"), TOTALS_REMARK);
+    grid->set_text(r, column_of(columns, "rej"), "0");
+}
 
 QString totals_remark(int row, const Rows& rows)
 {
@@ -151,12 +174,12 @@ QWidget* prod_process::build_selection_panel()
 {
     auto* panel = new QFrame(this);
     auto* rows = new QVBoxLayout(panel);
-    toplabel = make_label("toplabel", "", panel);
-    QFont big = toplabel->font();
+    title_label = make_label("toplabel", "", panel);
+    QFont big = title_label->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
-    toplabel->setFont(big);
-    rows->addWidget(toplabel);
+    title_label->setFont(big);
+    rows->addWidget(title_label);
 
     auto* job_card_list = new ItemCombo(ItemCombo::Mode::PickOnly, panel);
     job_card_list->setObjectName("cmb_Style");
@@ -582,22 +605,21 @@ void prod_process::fill_issue_grid(const Rows& rows)
     issue_rows_ = rows;
     // k rows, an empty row, "Total Iss" [, "Total Rcv", "Pending", one empty row | two empty rows]
     auto quality = [this](const Row& r) { return quality_->list()->itemText(static_cast<int>(r.integer("rej"))); };
-    fill_grid(issues_grid, stage_columns(quality, false), rows, {.empty_rows = with_previous ? 5 : 4});
+    const QList<GridColumn> columns = stage_columns(quality, false);
+    fill_grid(issues_grid, columns, rows, {.empty_rows = with_previous ? 5 : 4});
     for (const Row& row : rows)
         add_figures(issue_totals_, row_figures(row));
-    write_totals_row(issues_grid, k + 2, "Total Iss", issue_totals_);
+    write_totals_row(issues_grid, columns, k + 2, "Total Iss", issue_totals_);
     if (!with_previous)
         return;
-    issues_grid->set_text(k + 3, 4, "Total Rcv");
-    issues_grid->set_text(k + 4, 4, "Pending");
+    write_label(issues_grid, columns, k + 3, "Total Rcv");
+    write_label(issues_grid, columns, k + 4, "Pending");
     const auto delivered = received_in(prev_stage, shown_job_card_->text());
     if (!delivered)
         return;
     const PendingFigures p = pending_figures(*delivered, issue_totals_);
-    for (int f = 0; f < 9; ++f) {
-        issues_grid->set_figure(k + 3, FIRST_FIGURE_COLUMN + f, p.delivered[f], CellFormat::Number);
-        issues_grid->set_figure(k + 4, FIRST_FIGURE_COLUMN + f, p.pending[f], CellFormat::Number);
-    }
+    write_figures_row(issues_grid, columns, k + 3, p.delivered);
+    write_figures_row(issues_grid, columns, k + 4, p.pending);
 }
 
 // Without receive rows the grid shows its captions only.
@@ -607,26 +629,19 @@ void prod_process::fill_receive_grid(const Rows& rows)
     auto quality = [](const Row& r) { return QString(r.integer("rej") == 0 ? "Ok" : "Rej"); };
     // k rows, an empty row, "Total", one empty row
     receive_rows_ = rows;
-    fill_grid(receives_grid, stage_columns(quality, true), rows, {.empty_rows = 3, .empty_rows_when_none = 0});
+    const QList<GridColumn> columns = stage_columns(quality, true);
+    fill_grid(receives_grid, columns, rows, {.empty_rows = 3, .empty_rows_when_none = 0});
     if (rows.empty())
         return;
     int r = 0;
     for (const Row& row : rows) {
         ++r;
+        // A row with its bill details shows its date on red.
         if (!row.text("bill_no").isEmpty())
-            receives_grid->set_back_color(r, 2, Qt::red);
+            receives_grid->set_back_color(r, column_of(columns, "date"), Qt::red);
         add_figures(receive_totals_, row_figures(row));
     }
-    write_totals_row(receives_grid, k + 2, "Total", receive_totals_);
-}
-
-void prod_process::write_totals_row(Grid* grid, int r, const QString& text, const StageFigures& totals)
-{
-    grid->set_text(r, 4, text);
-    for (int c = 0; c < 9; ++c)
-        grid->set_figure(r, FIRST_FIGURE_COLUMN + c, totals[c], CellFormat::Number);
-    grid->set_text(r, 14, TOTALS_REMARK);
-    grid->set_text(r, 15, "0");
+    write_totals_row(receives_grid, columns, k + 2, "Total", receive_totals_);
 }
 
 // ---------------------------------------------------------------- entry
@@ -780,7 +795,7 @@ void prod_process::print_challan(Grid* grid, bool receive)
     clear_staging();
     if (!stage_record_sizes(g_company_code, id, stage_table(stage())))
         return;
-    const QString title = challan_title(stage(), toplabel->text(), receive);
+    const QString title = challan_title(stage(), receive);
     if (!title.isEmpty())
         stage_doc_name(title);
     run_report(report_template_path(g_report_dir, "job"));

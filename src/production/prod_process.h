@@ -34,7 +34,7 @@ public:
     const QString& stage() const { return mode(); }
 
     // Selection panel
-    QLabel* toplabel;
+    QLabel* title_label;  // "toplabel": the stage title the opener writes
     QLabel* job_card_label;
     QLabel* worker_label;
     QPushButton* show_button;
@@ -84,7 +84,6 @@ private:
     void refresh_process_grids();
     void fill_issue_grid(const Rows& rows);
     void fill_receive_grid(const Rows& rows);
-    void write_totals_row(Grid* grid, int r, const QString& label, const StageFigures& totals);
     void add_entry();
     bool over_balance_refused(const QList<Decimal>& typed);
     void blank_entry();

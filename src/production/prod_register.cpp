@@ -73,16 +73,6 @@ const QList<GridColumn>& register_columns()
     return columns;
 }
 
-// The position of the register's column of this caption.
-int column_of(const QString& caption)
-{
-    const QList<GridColumn>& columns = register_columns();
-    for (int c = 0; c < columns.size(); ++c)
-        if (columns[c].caption == caption)
-            return c;
-    return -1;
-}
-
 } // namespace
 
 prod_register::prod_register() : Screen("prod_register")
@@ -232,7 +222,7 @@ void prod_register::fill_register()
         const bool issue = mode.size() == 1 && (mode[0] == 'I' || mode[0] == 'i');
         (issue ? issued : received) += Decimal::from_stored(rows->text(r, pieces_at));
     }
-    register_grid->set_figure(totals_row, column_of("Tot. Iss"), issued, CellFormat::Number);
-    register_grid->set_figure(totals_row, column_of("Tot. Rec"), received, CellFormat::Number);
+    register_grid->set_figure(totals_row, column_of(register_columns(), "Tot. Iss"), issued, CellFormat::Number);
+    register_grid->set_figure(totals_row, column_of(register_columns(), "Tot. Rec"), received, CellFormat::Number);
     register_grid->show();
 }

@@ -71,10 +71,9 @@ QString expected_pieces_text(const Decimal& issued_qty, const Decimal& consumpti
     return pieces.text();
 }
 
-QString challan_title(const QString& stage, const QString& screen_title, bool receive)
+QString challan_title(const QString& stage, bool receive)
 {
     const QString key = stage_key(stage);
-    const QString title = screen_title.trimmed().toUpper();
     QString chosen;
     if (key.startsWith("C"))
         chosen = receive ? "Cutting Receive Confirmation " : "Cutting Work Order ";
@@ -82,7 +81,7 @@ QString challan_title(const QString& stage, const QString& screen_title, bool re
         chosen = receive ? "Stiching Receive Confirmation " : "Stiching Work Order & Challan";
     if (key.startsWith("J"))
         chosen = receive ? "Job Work Receive Confirmation " : "Job Work Order & Challan";
-    if (title.startsWith("Q"))
+    if (key == "CHECKING")
         chosen = receive ? "Checking Challan Receive Confirmation " : "Checking Challan(In House)";
     return chosen;
 }

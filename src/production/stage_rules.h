@@ -60,6 +60,6 @@ QString expected_pieces_text(const Decimal& issued_qty, const Decimal& consumpti
 
 // Title of a challan printed from a stage row. The four tests run in order and
 // the last one that matches gives the title: stage beginning with "C" cutting,
-// "S" stitching, "J" job work, screen title beginning with "Q" checking. Empty
-// when none matches.
-QString challan_title(const QString& stage, const QString& screen_title, bool receive);
+// "S" stitching, "J" job work, the checking stage (the one its command titles
+// "Quality Checking") checking. Empty when none matches.
+QString challan_title(const QString& stage, bool receive);

@@ -281,12 +281,13 @@ TEST_F(RepeatOrder, EachOrderIsTrackedAndShownOnItsOwn)
     // The job card sheet names both orders and each order line.
     auto* s = dynamic_cast<job_card*>(open_job_card_sheet("JC1"));
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->ord_no->text(), "1, 2");
-    EXPECT_EQ(s->ord_date->text(), date_a + ", " + date_b);
-    EXPECT_EQ(s->ord_qty->text(), "965");
+    EXPECT_EQ(control<QLabel>(s, "ord_no")->text(), "1, 2");
+    EXPECT_EQ(control<QLabel>(s, "ord_date")->text(), date_a + ", " + date_b);
+    EXPECT_EQ(control<QLabel>(s, "ord_qty")->text(), "965");
+    const Grid* sheet = control<Grid>(s, "tgrid");
     QStringList lines;
     for (int r = 6; r <= 9; ++r)
-        lines << s->tgrid->text(r, 0) + " | " + s->tgrid->text(r, 1) + " | " + s->tgrid->text(r, 10);
+        lines << sheet->text(r, 0) + " | " + sheet->text(r, 1) + " | " + sheet->text(r, 10);
     EXPECT_EQ(lines, (QStringList{"1 PO-9002A | NAVY | 600", "1 PO-9002A | RED | 300", "2 PO-9002B | NAVY | 65",
                                   " | Total | 965"}));
 }

@@ -196,6 +196,35 @@ TEST_F(ListKitTest, GridFillComputedColumnAndKeptWidth)
     EXPECT_EQ(g.text(2, 1), "LINEN/9");
 }
 
+TEST_F(ListKitTest, AColumnIsFoundByWhatItShowsWhereverItStands)
+{
+    EXPECT_EQ(column_of(COLUMNS, "qty"), 3);
+    EXPECT_EQ(column_of(COLUMNS, "AMT"), 4) << "in any letter case";
+    // A column put in front moves the column found with it.
+    QList<GridColumn> wider = COLUMNS;
+    wider.insert(2, GridColumn{"Date", 1200, "date"});
+    EXPECT_EQ(column_of(wider, "qty"), 4);
+    Grid g;
+    fill_grid(&g, wider, Rows{});
+    g.set_data_rows(1);
+    g.set_text(1, column_of(wider, "amt"), "Total");
+    EXPECT_EQ(g.text(0, column_of(wider, "amt")), "Amt");
+    EXPECT_EQ(g.text(1, 5), "Total");
+    // A worked-out column (no source) is found by its caption; a source names
+    // its column before a caption does.
+    const QList<GridColumn> worked_out = {{"Name", 2000, "name"},
+                                          {"qty", 600, "amt"},
+                                          {"Big", GridColumn::KEEP_WIDTH, {}, CellFormat::Text,
+                                           [](const Row& r) { return r.text("name").toUpper(); }},
+                                          {"Qty", 600, "qty"}};
+    EXPECT_EQ(column_of(worked_out, "Big"), 2);
+    EXPECT_EQ(column_of(worked_out, "qty"), 3);
+    // A name no column shows or bears, and the empty name of the serial column, are refused.
+    EXPECT_THROW(column_of(COLUMNS, "rate"), std::logic_error);
+    EXPECT_THROW(column_of(worked_out, "big"), std::logic_error) << "a caption in its own letter case";
+    EXPECT_THROW(column_of(COLUMNS, ""), std::logic_error);
+}
+
 TEST_F(ListKitTest, GridFillOfManyRowsKeepsEveryRow)
 {
     const QString digits = "(SELECT 0 AS d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "

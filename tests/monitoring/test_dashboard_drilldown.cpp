@@ -132,7 +132,7 @@ TEST_F(DrilldownTest, EachColumnOpensItsScreenInItsModeOrNothing)
             EXPECT_EQ(g_stage, stage);
             EXPECT_EQ(p->stage(), stage);
             EXPECT_EQ(g_prev_stage, prev);
-            EXPECT_EQ(p->toplabel->text(), title);
+            EXPECT_EQ(p->title_label->text(), title);
             EXPECT_EQ(control<QLineEdit>(p, "bno")->text(), job);
             EXPECT_FALSE(control<QLineEdit>(p, "bno")->isEnabled());
             EXPECT_EQ(entries(control<ItemCombo>(p, "cmb_Style")), QStringList{job});

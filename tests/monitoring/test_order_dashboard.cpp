@@ -98,7 +98,7 @@ TEST_F(DashboardTest, OpensWithItsListsAndAnEmptyGrid)
     order_dashboard* s = open();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Order Dashboard");
-    EXPECT_EQ(s->toplabel->text(), "Order Dashboard");
+    EXPECT_EQ(s->title_band->text(), "Order Dashboard");
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_buyer")), (QStringList{"Alpha Stores", "Zeta Retail"}));
     EXPECT_EQ(control<ItemCombo>(s, "cmb_buyer")->chosen_index(), -1) << "no buyer is chosen for the user";
     EXPECT_EQ(control<ItemCombo>(s, "cmb_buyer")->current_text(), "");

@@ -120,7 +120,7 @@ TEST_F(TnaView, ListsTheStepsWithTheLinesDueOnEachDayAndTheirStatuses)
     tna_view* s = open();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "TNA Monitoring");
-    EXPECT_EQ(s->toplabel->text(), "TNA Monitoring");
+    EXPECT_EQ(s->title_band->text(), "TNA Monitoring");
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_buyer")), (QStringList{"Alpha Stores", "Beta Kids"}));
     EXPECT_EQ(control<ItemCombo>(s, "cmb_buyer")->chosen_index(), -1) << "no buyer is chosen for the user";
     EXPECT_EQ(entries(control<ItemCombo>(s, "cmb_days")), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));

@@ -103,7 +103,11 @@ protected:
 
     }
 
-    static QStringList row(const job_card* s, int r) { return grid_row(s->tgrid, r, 0, 11); }
+    // The sheet and the header values, found by their names as a user sees them.
+    static Grid* sheet(job_card* s) { return control<Grid>(s, "tgrid"); }
+    static QString header(job_card* s, const char* name) { return control<QLabel>(s, name)->text(); }
+
+    static QStringList row(job_card* s, int r) { return grid_row(sheet(s), r, 0, 11); }
 
     // A sheet row: the given cells, then empty ones up to column 11.
     static QStringList cells(QStringList given)
@@ -113,11 +117,12 @@ protected:
         return given;
     }
 
-    static bool sheet_is_empty(const job_card* s)
+    static bool sheet_is_empty(job_card* s)
     {
-        for (int r = 0; r < s->tgrid->rowCount(); ++r)
-            for (int c = 0; c < s->tgrid->columnCount(); ++c)
-                if (!s->tgrid->text(r, c).isEmpty())
+        const Grid* g = sheet(s);
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (!g->text(r, c).isEmpty())
                     return false;
         return true;
     }
@@ -138,14 +143,14 @@ TEST_F(JobCardTest, SheetLaysOutOrderSizePlanAndBillOfMaterial)
     EXPECT_EQ(control<QLineEdit>(s, "bno")->text(), " jc1");
     EXPECT_FALSE(control<QComboBox>(s, "cmb_spec")->isVisible());
 
-    EXPECT_EQ(s->buyer->text(), "Alpha Stores");
-    EXPECT_EQ(s->ord_no->text(), "7");
-    EXPECT_EQ(s->ord_date->text(), "01/04/2026");
-    EXPECT_EQ(s->comp_date->text(), "15/06/2026");
-    EXPECT_EQ(s->ord_qty->text(), "1002") << "the pieces stored on both order lines";
+    EXPECT_EQ(header(s, "buyer"), "Alpha Stores");
+    EXPECT_EQ(header(s, "ord_no"), "7");
+    EXPECT_EQ(header(s, "ord_date"), "01/04/2026");
+    EXPECT_EQ(header(s, "comp_date"), "15/06/2026");
+    EXPECT_EQ(header(s, "ord_qty"), "1002") << "the pieces stored on both order lines";
 
-    EXPECT_EQ(s->tgrid->rowCount(), 100);
-    EXPECT_EQ(s->tgrid->columnCount(), 12);
+    EXPECT_EQ(sheet(s)->rowCount(), 100);
+    EXPECT_EQ(sheet(s)->columnCount(), 12);
     EXPECT_EQ(row(s, 0), cells({"Buyer", "Style No", "", "", "Cutting", "Sheet"}));
     EXPECT_EQ(row(s, 1), cells({"Alpha Stores", "ST-1"}));
     EXPECT_EQ(row(s, 2), cells({" jc1", "Red, Blue"}));
@@ -177,20 +182,20 @@ TEST_F(JobCardTest, SheetLaysOutOrderSizePlanAndBillOfMaterial)
         EXPECT_EQ(row(s, r), cells({})) << r;
 
     for (int r : {4, 10, 19}) {
-        EXPECT_EQ(s->tgrid->back_color(r, 0), QColor(255, 0, 0)) << r;
-        EXPECT_EQ(s->tgrid->fore_color(r, 0), QColor(Qt::white)) << r;
+        EXPECT_EQ(sheet(s)->back_color(r, 0), QColor(255, 0, 0)) << r;
+        EXPECT_EQ(sheet(s)->fore_color(r, 0), QColor(Qt::white)) << r;
     }
-    EXPECT_FALSE(s->tgrid->back_color(5, 0).isValid());
+    EXPECT_FALSE(sheet(s)->back_color(5, 0).isValid());
     // Columns 2 to 10 are centred from row 5 to the next free row (25).
-    EXPECT_EQ(s->tgrid->alignment(5, 2), Qt::AlignCenter);
-    EXPECT_EQ(s->tgrid->alignment(25, 10), Qt::AlignCenter);
-    EXPECT_EQ(s->tgrid->alignment(16, 6), Qt::AlignCenter);
-    EXPECT_EQ(s->tgrid->alignment(26, 2), Qt::Alignment());
-    EXPECT_EQ(s->tgrid->alignment(4, 2), Qt::Alignment());
-    EXPECT_EQ(s->tgrid->alignment(21, 1), Qt::Alignment());
-    EXPECT_EQ(s->tgrid->alignment(21, 11), Qt::Alignment());
-    EXPECT_NEAR(s->tgrid->width_twips(0), 2500, 14);
-    EXPECT_NEAR(s->tgrid->width_twips(1), 2500, 14);
+    EXPECT_EQ(sheet(s)->alignment(5, 2), Qt::AlignCenter);
+    EXPECT_EQ(sheet(s)->alignment(25, 10), Qt::AlignCenter);
+    EXPECT_EQ(sheet(s)->alignment(16, 6), Qt::AlignCenter);
+    EXPECT_EQ(sheet(s)->alignment(26, 2), Qt::Alignment());
+    EXPECT_EQ(sheet(s)->alignment(4, 2), Qt::Alignment());
+    EXPECT_EQ(sheet(s)->alignment(21, 1), Qt::Alignment());
+    EXPECT_EQ(sheet(s)->alignment(21, 11), Qt::Alignment());
+    EXPECT_NEAR(sheet(s)->width_twips(0), 2500, 14);
+    EXPECT_NEAR(sheet(s)->width_twips(1), 2500, 14);
 
     EXPECT_FALSE(s->style_picture->pixmap().isNull()) << "the picture by its file name in the picture folder";
 }
@@ -251,12 +256,12 @@ TEST_F(JobCardTest, ShowTellsWhatIsMissing)
     ASSERT_NE(s, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        ASSERT_EQ(s->tgrid->text(21, 1), "Cotton Twill");  // JC1 shown before each case
+        ASSERT_EQ(sheet(s)->text(21, 1), "Cotton Twill");  // JC1 shown before each case
         type_into(control<QLineEdit>(s, "bno"), c.typed);
         dialogs.expect_message(c.title, c.text, c.icon);
         click(s->show_button);
         dialogs.verify();
-        EXPECT_EQ(s->buyer->text(), c.buyer);
+        EXPECT_EQ(header(s, "buyer"), c.buyer);
         EXPECT_TRUE(s->style_picture->pixmap().isNull()) << "nothing of JC1 stays";
         if (c.buyer.isEmpty()) {
             EXPECT_TRUE(sheet_is_empty(s));
@@ -278,19 +283,19 @@ TEST_F(JobCardTest, AnotherJobCardLeavesNothingOfTheFirst)
     ASSERT_FALSE(s->style_picture->pixmap().isNull());
     type_into(control<QLineEdit>(s, "bno"), "JC2");
     click(s->show_button);
-    EXPECT_EQ(s->buyer->text(), "Zeta Retail");
-    EXPECT_EQ(s->ord_no->text(), "8");
-    EXPECT_EQ(s->ord_qty->text(), "5");
+    EXPECT_EQ(header(s, "buyer"), "Zeta Retail");
+    EXPECT_EQ(header(s, "ord_no"), "8");
+    EXPECT_EQ(header(s, "ord_qty"), "5");
     EXPECT_EQ(row(s, 1), cells({"Zeta Retail", "ST-2"}));
     EXPECT_EQ(row(s, 6), cells({"8 PO-88", "Navy", "5", "0", "0", "0", "0", "0", "0", "0", "5"}));
     for (int r = 8; r <= 16; ++r)
         EXPECT_EQ(row(s, r), cells({})) << r;
-    EXPECT_FALSE(s->tgrid->back_color(8, 0).isValid());
+    EXPECT_FALSE(sheet(s)->back_color(8, 0).isValid());
     EXPECT_EQ(row(s, 19), cells({"", "Thread", "0.5", "CONE", "5", "2.5"}));
     for (int r = 20; r < 100; ++r)
         EXPECT_EQ(row(s, r), cells({})) << r;
-    EXPECT_EQ(s->tgrid->alignment(21, 2), Qt::AlignCenter);
-    EXPECT_EQ(s->tgrid->alignment(23, 2), Qt::Alignment()) << "the first sheet's centring is gone";
+    EXPECT_EQ(sheet(s)->alignment(21, 2), Qt::AlignCenter);
+    EXPECT_EQ(sheet(s)->alignment(23, 2), Qt::Alignment()) << "the first sheet's centring is gone";
     // Its picture name leads out of the picture folder: only its file name is looked for there.
     EXPECT_TRUE(s->style_picture->pixmap().isNull());
 }
@@ -305,12 +310,12 @@ TEST_F(JobCardTest, ALongBillOfMaterialGrowsTheSheet)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(row(s, 19), cells({"", "T1", "1", "NOS", "4", "4"}));
     EXPECT_EQ(row(s, 108), cells({"", "T90", "1", "NOS", "4", "4"}));
-    EXPECT_GE(s->tgrid->rowCount(), 109);
+    EXPECT_GE(sheet(s)->rowCount(), 109);
 
     // Back to a short sheet: 100 rows again.
     type_into(control<QLineEdit>(s, "bno"), "JC1");
     click(s->show_button);
-    EXPECT_EQ(s->tgrid->rowCount(), 100);
+    EXPECT_EQ(sheet(s)->rowCount(), 100);
 }
 
 TEST_F(JobCardTest, ExportWritesTheSheet)
@@ -350,7 +355,7 @@ TEST_F(JobCardTest, OpenerLoadsAfreshOnlyForAnotherJobCard)
     ASSERT_FALSE(second.isNull());
     EXPECT_TRUE(first.isNull()) << "the first sheet was closed";
     EXPECT_EQ(control<QLineEdit>(second.data(), "bno")->text(), "JC2");
-    EXPECT_EQ(second->buyer->text(), "Zeta Retail");
+    EXPECT_EQ(control<QLabel>(second.data(), "buyer")->text(), "Zeta Retail");
 
     // Exit closes it; the next opening loads it again.
     click(second->exit_button);

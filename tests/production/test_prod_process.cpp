@@ -56,7 +56,7 @@ TEST_F(ProductionTest, EveryMenuCommandHandsOverItsStage)
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->stage(), c.stage);
         EXPECT_EQ(g_stage, c.stage);
-        EXPECT_EQ(s->toplabel->text(), c.title);
+        EXPECT_EQ(s->title_label->text(), c.title);
         EXPECT_EQ(s->windowTitle(), "Production Process");
         EXPECT_EQ(g_prev_stage, c.prev_stage);
         EXPECT_FALSE(g_drilldown);
@@ -120,7 +120,7 @@ TEST_F(ProductionTest, LoginShortcutsOpenTheScreenBesideTheMainWindow)
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->stage(), c.stage);
-        EXPECT_EQ(s->toplabel->text(), c.title);
+        EXPECT_EQ(s->title_label->text(), c.title);
         EXPECT_FALSE(g_drilldown);
         EXPECT_EQ(g_prev_stage, "");
     }
@@ -136,7 +136,7 @@ TEST_F(ProductionTest, DashboardOpensTheScreenForOneJobCardLaidOutAtOnce)
     prod_process* s = dynamic_cast<prod_process*>(open_production_stage_for_job_card("Stich", " jc2 "));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->stage(), "stich");
-    EXPECT_EQ(s->toplabel->text(), "stich");
+    EXPECT_EQ(s->title_label->text(), "stich");
     EXPECT_EQ(g_prev_stage, "cutting");
     EXPECT_TRUE(g_drilldown);
     ASSERT_EQ(control<ItemCombo>(s, "cmb_Style")->count(), 1);
@@ -152,7 +152,7 @@ TEST_F(ProductionTest, DashboardOpensTheScreenForOneJobCardLaidOutAtOnce)
     s = dynamic_cast<prod_process*>(open_production_stage_for_job_card("Job Work", "JC1"));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->stage(), "job");
-    EXPECT_EQ(s->toplabel->text(), "Job Work");
+    EXPECT_EQ(s->title_label->text(), "Job Work");
     EXPECT_EQ(g_prev_stage, "stich");
     EXPECT_EQ(control<ItemCombo>(s, "cmb_Style")->currentText(), "JC1");
     EXPECT_TRUE(control<ItemCombo>(s, "cmb_job_type")->isVisible());
@@ -169,7 +169,7 @@ TEST_F(ProductionTest, DashboardOpensTheScreenForOneJobCardLaidOutAtOnce)
     s = dynamic_cast<prod_process*>(open_production_stage_for_job_card("Final Chk", "JC1"));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->stage(), "packing");
-    EXPECT_EQ(s->toplabel->text(), "Final Checking/Packing");
+    EXPECT_EQ(s->title_label->text(), "Final Checking/Packing");
     EXPECT_EQ(open_production_stage_for_job_card("Invoice", "JC1"), nullptr);
 }
 

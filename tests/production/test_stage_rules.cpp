@@ -149,25 +149,26 @@ TEST(StageRules, ChallanTitlesTheLastMatchingTestWins)
 {
     struct Case {
         const char* stage;
-        const char* screen_title;
         const char* issue;
         const char* receive;
     };
     const Case cases[] = {
-        {"cutting", "Cutting", "Cutting Work Order ", "Cutting Receive Confirmation "},
-        {"stich", "STITCHING", "Stiching Work Order & Challan", "Stiching Receive Confirmation "},
-        {"checking", "Quality Checking", "Checking Challan(In House)", "Checking Challan Receive Confirmation "},
-        {"job", "Job Work Issue", "Job Work Order & Challan", "Job Work Receive Confirmation "},
-        {"sample", "sample", "Stiching Work Order & Challan", "Stiching Receive Confirmation "},
-        {"press", "Ironing or Pressing", "", ""},
-        {"packing", "Final Packing", "", ""},
-        {"EMBROIDERY", "EMBROIDERY", "", ""},
-        {"Rejection", "Rejection", "", ""},
-        {" Cutting ", "quality", "Checking Challan(In House)", "Checking Challan Receive Confirmation "},
+        {"cutting", "Cutting Work Order ", "Cutting Receive Confirmation "},
+        {"stich", "Stiching Work Order & Challan", "Stiching Receive Confirmation "},
+        {"checking", "Checking Challan(In House)", "Checking Challan Receive Confirmation "},
+        {"job", "Job Work Order & Challan", "Job Work Receive Confirmation "},
+        {"sample", "Stiching Work Order & Challan", "Stiching Receive Confirmation "},
+        {"press", "", ""},
+        {"packing", "", ""},
+        {"EMBROIDERY", "", ""},
+        {"Rejection", "", ""},
+        {" Cutting ", "Cutting Work Order ", "Cutting Receive Confirmation "},
+        {" CHECKING ", "Checking Challan(In House)", "Checking Challan Receive Confirmation "},
+        {"checkings", "Cutting Work Order ", "Cutting Receive Confirmation "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
-        EXPECT_EQ(challan_title(c.stage, c.screen_title, false), QString(c.issue));
-        EXPECT_EQ(challan_title(c.stage, c.screen_title, true), QString(c.receive));
+        EXPECT_EQ(challan_title(c.stage, false), QString(c.issue));
+        EXPECT_EQ(challan_title(c.stage, true), QString(c.receive));
     }
 }

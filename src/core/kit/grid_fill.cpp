@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <stdexcept>
+
 QString format_cell(const QString& value, CellFormat format)
 {
     if (format == CellFormat::Text)
@@ -382,4 +384,17 @@ QString unit_sums_text(const QList<UnitSum>& sums, CellFormat format)
     for (const UnitSum& u : sums)
         parts << (u.unit.isEmpty() ? shown(u.sum) : shown(u.sum) + " " + u.unit);
     return parts.join(", ");
+}
+
+int column_of(const QList<GridColumn>& columns, const QString& name)
+{
+    if (!name.isEmpty()) {
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns[c].source.compare(name, Qt::CaseInsensitive) == 0)
+                return c;
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns[c].caption == name)
+                return c;
+    }
+    throw std::logic_error(("No grid column shows " + name).toStdString());
 }

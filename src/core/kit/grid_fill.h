@@ -110,3 +110,10 @@ void add_unit_sums(QList<UnitSum>& sums, const QList<UnitSum>& other, const Deci
 // The sums as one text: "135.00 KG, 1600.00 PCS"; a single unit's sum alone
 // ("1600.00") and no unit at all 0. `format` shapes each sum (Amount or Number).
 QString unit_sums_text(const QList<UnitSum>& sums, CellFormat format);
+
+// The position of the column that shows the query column `name` (compared in
+// any letter case) in a column list, else of the column captioned `name` (a
+// worked-out column), so a screen writes a cell of its own (a totals row) by
+// what the column shows, never by where it stands. Throws std::logic_error
+// when no column shows it.
+int column_of(const QList<GridColumn>& columns, const QString& name);
