@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -75,7 +76,6 @@ packing1::packing1()
 QWidget* packing1::build_entry_frame()
 {
     style_frame = named(new QGroupBox("Style Selection"), "style_frame");
-    auto* rows = new QVBoxLayout(style_frame);
     const QList<QAbstractButton*> add = {add_button};
     QLineEdit* carton_box = make_text_box("txt_cn", 100, 70);
     carton_from_ = &declare_text(carton_box, "pack_det.carton_no", "Carton No", add);
@@ -106,29 +106,25 @@ QWidget* packing1::build_entry_frame()
     detail = figure("detail");
     empty_weight_label_ = figure("lempty_wt");
 
-    auto* first = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             caption_for("Label7", "Carton No", carton_box), carton_box, caption_for("Label8", "Style No", style),
-             style, caption_for("Label9", "Color", colour), colour,
-             caption_for("Label10", "Size", size_list), size_list, caption_for("Label11", "Pcs", pieces), pieces})
-        first->addWidget(w);
-    first->addStretch(1);
-    auto* second = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             caption_for("Label12", "Avg Wt", average), average, make_label("Label13", "Empty Ctn Wt"),
-             empty_weight_label_, caption_for("Label14", "Gross Wt", gross), gross,
-             caption_for("Label15", "Net Wt", net), net, caption_for("Label16", "Carton Size", carton_size),
-             carton_size, add_button})
-        second->addWidget(w);
-    second->addStretch(1);
-    auto* third = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{make_label("Label17", "Article No"), article,
-                                                      make_label("Label18", "Description"), detail})
-        third->addWidget(w);
-    third->addStretch(1);
-    rows->addLayout(first);
-    rows->addLayout(second);
-    rows->addLayout(third);
+    // The carton and its pieces, then the weights and the carton size, then
+    // what the job card says of the style: caption-and-box rows read across.
+    FormBuilder form(style_frame);
+    const std::tuple<const char*, const char*, QWidget*, int> boxes[] = {
+        {"Label7", "Carton No", carton_box, 0}, {"Label8", "Style No", style, 1},
+        {"Label9", "Color", colour, 2},         {"Label10", "Size", size_list, 3},
+        {"Label11", "Pcs", pieces, 4},          {"Label12", "Avg Wt", average, 0},
+        {"Label13", "Empty Ctn Wt", empty_weight_label_, 1}, {"Label14", "Gross Wt", gross, 2},
+        {"Label15", "Net Wt", net, 3},          {"Label16", "Carton Size", carton_size, 4},
+    };
+    for (const auto& [name, caption, box, column] : boxes) {
+        QLabel* label = form.add(caption, box, column, name);
+        if (box != empty_weight_label_)
+            label->setBuddy(box);
+    }
+    form.add_beside(add_button, carton_size);
+    form.add("Article No", article, 0, "Label17");
+    form.add("Description", detail, 1, "Label18");
+    form.layout()->setColumnStretch(form.layout()->columnCount(), 1);
     return style_frame;
 }
 

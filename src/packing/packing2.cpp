@@ -65,7 +65,6 @@ packing2::packing2()
 QWidget* packing2::build_entry_frame()
 {
     style_frame = named(new QGroupBox("Style Selection"), "style_frame");
-    auto* rows = new QVBoxLayout(style_frame);
     const QList<QAbstractButton*> add = {add_button};
 
     QLineEdit* first_box = make_text_box("txt_cn1", 9, 60);
@@ -107,31 +106,33 @@ QWidget* packing2::build_entry_frame()
     net->setEnabled(false);
     gross->setEnabled(false);
 
-    auto* cartons = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{make_label("Label8", "Carton No"), first_box, last_box,
-                                                      range_cartons_label_, make_label("Label9", "Carton Size"),
-                                                      carton_size, make_label("Label10", "Style No"), style,
-                                                      make_label("Label11", "Color"), colour})
-        cartons->addWidget(w);
-    cartons->addStretch(1);
-    rows->addLayout(cartons);
+    // The range of cartons and what they hold, the size row and the pieces
+    // ordered under it, then the weights: caption-and-box rows read across.
+    FormBuilder form(style_frame);
+    auto* range = new QWidget;  // the first and the last carton, and their count
+    auto* range_row = new QHBoxLayout(range);
+    range_row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{first_box, last_box, range_cartons_label_})
+        range_row->addWidget(w);
+    form.add("Carton No", range, 0, "Label8");
+    form.add("Carton Size", carton_size, 1, "Label9");
+    form.add("Style No", style, 2, "Label10");
+    form.add("Color", colour, 3, "Label11");
 
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(sizes_);
     sizes->addWidget(make_label("Label12", "Tot Pc"));  // the pieces of the whole range
     sizes->addWidget(range_pieces_label_);
     sizes->addStretch(1);
-    rows->addLayout(sizes);
-    rows->addLayout(orders);
+    form.add_below(sizes);
+    form.add_below(orders);
 
-    auto* weights = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{make_label("Label13", "Avg Wt"), average,
-                                                      make_label("Label14", "Empty Ctn Wt"), empty_weight_label_,
-                                                      make_label("Label15", "Net Wt"), net,
-                                                      make_label("Label16", "Gross Wt"), gross, add_button})
-        weights->addWidget(w);
-    weights->addStretch(1);
-    rows->addLayout(weights);
+    form.add("Avg Wt", average, 0, "Label13");
+    form.add("Empty Ctn Wt", empty_weight_label_, 1, "Label14");
+    form.add("Net Wt", net, 2, "Label15");
+    form.add("Gross Wt", gross, 3, "Label16");
+    form.add_beside(add_button, gross);
+    form.layout()->setColumnStretch(form.layout()->columnCount(), 1);
     return style_frame;
 }
 
